@@ -1,0 +1,65 @@
+# Helpers shared by every CMakeLists of the tree.
+include(GoogleTest)
+
+# Adds every direct sub-folder of the current folder that has a CMakeLists.txt.
+# Modules are discovered, so adding one never touches a parent's list.
+function(tolvane_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# tolvane_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+function(tolvane_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# tolvane_test(name SOURCES ... LIBS ...): one GoogleTest binary, registered with CTest.
+# Tests run headless: dummy video and audio drivers, software renderer.
+set(TOLVANE_TEST_ENV
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+  TOLVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+  TOLVANE_BINARY_DIR=${PROJECT_BINARY_DIR}
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+function(tolvane_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "${TOLVANE_TEST_ENV}" TIMEOUT 120)
+endfunction()
+
+# tolvane_bench(name SOURCES ... LIBS ...): a Google Benchmark program (not run by ctest).
+function(tolvane_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# tolvane_fuzz(name SOURCES ... LIBS ... [SEEDS dir]): a libFuzzer target; in the fuzz
+# configuration ctest runs it over its seed corpus for a fixed, short number of runs.
+function(tolvane_fuzz name)
+  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  if(NOT TOLVANE_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+      sh -c "mkdir -p '${corpus}' && '$<TARGET_FILE:${name}>' -runs=20000 -max_len=65536 '${corpus}' '${ARG_SEEDS}'")
+endfunction()

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Connection.h"
+
+namespace engine::core {
+
+// A list of callbacks owned by the emitter. Subscribers keep the returned Connection
+// (normally in their Subscriptions member), so destroying a subscriber disconnects it.
+// Emitting walks a snapshot: a disconnect during an emit takes effect at once, a
+// connect takes effect from the next emit.
+template <class... Args>
+class Signal {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() {
+        *alive_ = false;
+        for (auto& s : slots_) s->connected = false;
+    }
+
+    [[nodiscard]] Connection connect(Callback cb) {
+        auto slot = std::make_shared<Slot>();
+        slot->fn = std::move(cb);
+        slots_.push_back(slot);
+        return Connection(slot);
+    }
+
+    void emit(Args... args) {
+        if (slots_.empty()) return;
+        auto snapshot = slots_;
+        auto alive = alive_;  // a callback may destroy the emitter itself
+        ++emitting_;
+        for (auto& s : snapshot) {
+            if (s->connected) s->fn(args...);
+        }
+        if (!*alive) return;
+        --emitting_;
+        if (emitting_ == 0) prune();
+    }
+
+    void operator()(Args... args) { emit(args...); }
+
+    std::size_t connectionCount() const {
+        return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(),
+                                                      [](const auto& s) { return s->connected; }));
+    }
+    bool empty() const { return connectionCount() == 0; }
+
+    void disconnectAll() {
+        for (auto& s : slots_) s->connected = false;
+        if (emitting_ == 0) slots_.clear();
+    }
+
+private:
+    struct Slot : SlotState {
+        Callback fn;
+    };
+
+    void prune() {
+        slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const auto& s) { return !s->connected; }),
+                     slots_.end());
+    }
+
+    std::vector<std::shared_ptr<Slot>> slots_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    int emitting_ = 0;
+};
+
+}  // namespace engine::core
