@@ -5,9 +5,8 @@
 #include <limits>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "client/utils/RequestConfig.h"
+#include "engine/codec/Json.h"
 
 namespace client::utils {
 
@@ -41,7 +40,8 @@ int intOf(const nlohmann::ordered_json& value) {
 std::string textOf(const nlohmann::ordered_json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return {};
-    return value.dump();
+    if (value.is_number()) return engine::codec::numberToText(value);
+    return engine::codec::dumpJson(value);
 }
 
 std::string channelBase() { return RequestConfig::instance().channel.value_or(""); }

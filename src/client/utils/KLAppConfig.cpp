@@ -3,9 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "client/utils/Constants.h"
+#include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
 
 namespace client::utils {
@@ -38,13 +37,13 @@ void KLAppConfig::load() {
     std::stringstream text;
     text << in.rdbuf();
     // A file that is not valid JSON counts as empty too, so a damaged package still starts.
-    auto config = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (config.is_discarded() || !config.is_object()) {
+    engine::codec::JsonResult config = engine::codec::parseJson(text.str());
+    if (!config || !config.value->is_object()) {
         engine::core::Trace::write("appConfig.json is not a JSON object; using no channel code");
         return;
     }
-    auto it = config.find("cid");
-    if (it != config.end() && it->is_string()) _cid = it->get<std::string>();
+    auto it = config.value->find("cid");
+    if (it != config.value->end() && it->is_string()) _cid = it->get<std::string>();
 }
 
 }  // namespace client::utils

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
 
 namespace client::utils {
@@ -38,7 +37,8 @@ std::unique_ptr<RequestConfig>& slot() {
 std::string asText(const nlohmann::ordered_json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return "null";
-    return value.dump();
+    if (value.is_number()) return engine::codec::numberToText(value);
+    return engine::codec::dumpJson(value);
 }
 
 }  // namespace

@@ -2,27 +2,13 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <limits>
+
+#include "engine/codec/Json.h"
 
 
 namespace client::sorvell::utils {
 
-namespace {
-
-// The shortest decimal text that reads back as the same number, as the game's scripts print
-// numbers ("7", "1.5", "NaN").
-std::string numberText(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    if (value == 0.0) return "0";
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc()) return "NaN";
-    return std::string(buffer, ptr);
-}
-
-}  // namespace
 
 std::string DateUtil::format(std::string text, const std::vector<Arg>& args) {
     for (const Arg& arg : args) {
@@ -46,7 +32,7 @@ std::string DateUtil::formatOne(const std::string& text, double value) {
         ++pos;
     }
     if (pos >= text.size() || text[pos] != 'd') return text;
-    std::string digits = numberText(value);
+    std::string digits = engine::codec::numberToText(value);
     if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     return text.substr(0, percent) + digits + text.substr(pos + 1);
 }
