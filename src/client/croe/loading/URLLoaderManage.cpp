@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "client/GlobalVars.h"
+#include "client/platforms/PlatformConstants.h"
+#include "client/utils/Constants.h"
 #include "engine/core/Trace.h"
 
 namespace client::croe::loading {
@@ -25,6 +27,8 @@ std::int32_t steadyMs() {
 
 URLLoaderManage::ReportContext defaultReportContext() {
     URLLoaderManage::ReportContext context;
+    context.baseUrl = utils::Constants::Config_BaseURL;
+    context.channel = platforms::PlatformConstants::platformFlag;
     context.openId = GlobalVars::openId;
     context.serverId = GlobalVars::serverId;
     return context;
