@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "devserver/RecordedRequest.h"
+
+namespace devserver {
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+};
+
+using Handler = std::function<Reply(const RecordedRequest&)>;
+
+// What a route does to a request before (or instead of) answering it.
+struct Fault {
+    enum class Kind {
+        None,
+        Drop,       // close the connection without a reply
+        Status500,  // answer 500 whatever the route says
+        Garbage,    // answer 200 with bytes that are neither UTF-8 nor JSON
+    };
+    Kind kind = Kind::None;
+    int delayMs = 0;  // waited before answering, or before dropping
+};
+
+}  // namespace devserver
