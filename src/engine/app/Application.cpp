@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/app/FileSystem.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/SystemClock.h"
 #include "engine/core/Graveyard.h"
