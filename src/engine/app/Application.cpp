@@ -101,6 +101,10 @@ bool Application::openStage() {
         error_ = sdlError("cannot create the renderer");
         return false;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    engine::core::Trace::write(std::string("stage: ") + std::to_string(w) + "x" + std::to_string(h) + ", video " +
+                               SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?"));
     return true;
 }
 
