@@ -32,10 +32,15 @@ inline bool writeTestZip(const std::filesystem::path& path, const std::vector<Te
         if (!e.name.empty() && e.name.back() == '/') {
             index = zip_dir_add(archive, e.name.c_str(), ZIP_FL_ENC_UTF_8);
         } else {
-            // libzip copies the data lazily: keep it in a buffer it owns.
-            void* copy = std::malloc(e.content.size() + 1);
-            std::memcpy(copy, e.content.data(), e.content.size());
-            zip_source_t* source = zip_source_buffer(archive, copy, e.content.size(), 1);
+            // libzip reads the data lazily: hand it a copy it owns and frees.
+            zip_source_t* source = nullptr;
+            if (e.content.empty()) {
+                source = zip_source_buffer(archive, nullptr, 0, 0);
+            } else {
+                void* copy = std::malloc(e.content.size());
+                std::memcpy(copy, e.content.data(), e.content.size());
+                source = zip_source_buffer(archive, copy, e.content.size(), 1);
+            }
             index = zip_file_add(archive, e.name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
             if (index < 0) zip_source_free(source);
         }
