@@ -23,6 +23,8 @@ void DelayedCall::advanceTime(double seconds) {
         if (repeatCount_ == 0 || repeatCount_ > 1) {
             if (repeatCount_ > 1) --repeatCount_;
             currentTime_ = 0;
+        } else {
+            done_ = true;
         }
         if (call_) call_();
         if (!self || totalTime_ <= 0) return;

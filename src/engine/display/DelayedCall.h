@@ -13,7 +13,7 @@ public:
     DelayedCall(std::function<void()> call, double delay, int repeatCount = 1);
 
     void advanceTime(double seconds) override;
-    bool isComplete() const override { return repeatCount_ == 1 && currentTime_ >= totalTime_; }
+    bool isComplete() const override { return done_; }
     void setRepeatCount(int count) { repeatCount_ = count; }
     double totalTime() const { return totalTime_; }
     double currentTime() const { return currentTime_; }
@@ -23,6 +23,7 @@ private:
     double totalTime_;
     double currentTime_ = 0;
     int repeatCount_;
+    bool done_ = false;
 };
 
 }  // namespace engine::display
