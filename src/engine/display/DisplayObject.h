@@ -67,8 +67,8 @@ public:
     // Size in the parent's space (scaled and rotated bounds). Setting it changes the scale.
     float width() const { return bounds().width; }
     float height() const { return bounds().height; }
-    void setWidth(float w);
-    void setHeight(float h);
+    virtual void setWidth(float w);
+    virtual void setHeight(float h);
     // Content size: the displayed size, which a subclass may report otherwise (a picture that
     // is still loading reports the size it will have).
     virtual float cWidth() const { return width(); }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/display/AtfDecoder.h"
 #include "engine/display/TextureSource.h"
 
 namespace engine::display {
@@ -38,6 +39,12 @@ std::shared_ptr<const Texture> Texture::fromMemory(std::span<const std::uint8_t>
         return nullptr;
     }
     return fromSurface(s);
+}
+
+std::shared_ptr<const Texture> Texture::fromAtf(std::span<const std::uint8_t> bytes, std::string* error) {
+    auto image = AtfDecoder::decode(bytes, error);
+    if (!image) return nullptr;
+    return fromRgba(image->width, image->height, image->rgba);
 }
 
 std::shared_ptr<const Texture> Texture::fromRgba(int width, int height, std::span<const std::uint8_t> rgba) {

@@ -26,6 +26,8 @@ public:
     static std::shared_ptr<const Texture> fromFile(const std::string& path, std::string* error = nullptr);
     static std::shared_ptr<const Texture> fromMemory(std::span<const std::uint8_t> bytes,
                                                      std::string* error = nullptr);
+    // Decodes ATF bytes (see AtfDecoder); the bytes stay the caller's.
+    static std::shared_ptr<const Texture> fromAtf(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // Takes ownership of the surface.
     static std::shared_ptr<const Texture> fromSurface(SDL_Surface* surface);
     // RGBA bytes, 4 per pixel, rows top to bottom.
