@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::codec {
+
+// Key order is kept and integers stay apart from doubles, so a reply read and written
+// again keeps its shape.
+using Json = nlohmann::ordered_json;
+
+// The outcome of a parse: the value, or the reason it could not be read.
+struct JsonResult {
+    std::optional<Json> value;
+    std::string error;
+
+    bool ok() const { return value.has_value(); }
+    explicit operator bool() const { return ok(); }
+};
+
+// Parses text into a Json value; never throws. Depth is capped so hostile input cannot
+// exhaust the stack.
+JsonResult parseJson(std::string_view text);
+
+// Writes a Json value as compact text; never throws (invalid UTF-8 is replaced).
+std::string dumpJson(const Json& value);
+
+// Number to text as ECMAScript writes it: the shortest text that reads back as the same
+// double, "100" for integral values, exponent form from 1e21 up and below 1e-6,
+// "0" for -0, "NaN", "Infinity", "-Infinity".
+std::string numberToText(double value);
+
+// The same for a Json number (integers print as integers); other values give dumpJson.
+std::string numberToText(const Json& value);
+
+}  // namespace engine::codec

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResult.h"
+
+namespace engine::net {
+
+class HttpClientCore;
+
+// Ordered (name, value) pairs: form fields and query parameters keep the order given.
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// HTTP and HTTPS over libcurl's multi interface, on the caller's thread: pump() drives the
+// transfers and delivers progress and results. TLS peers and host names are always verified.
+class HttpClient {
+public:
+    using ResultCallback = std::function<void(const HttpResult&)>;
+    // Bytes received so far and the expected total (0 while unknown).
+    using ProgressCallback = std::function<void(std::uint64_t loaded, std::uint64_t total)>;
+
+    static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{30000};
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // A GET that bypasses every cache. A zero timeout means the client's default.
+    [[nodiscard]] HttpRequest get(const std::string& url, ResultCallback onResult, ProgressCallback onProgress = {},
+                                  std::chrono::milliseconds timeout = std::chrono::milliseconds{0});
+    // A url-encoded form POST, fields in the order given.
+    [[nodiscard]] HttpRequest postForm(const std::string& url, const Fields& fields, ResultCallback onResult,
+                                       std::chrono::milliseconds timeout = std::chrono::milliseconds{0});
+
+    void setDefaultTimeout(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds defaultTimeout() const;
+
+    // Drives the transfers without blocking and delivers what is ready. Called every loop turn.
+    void pump();
+    // Waits up to maxMs for network activity, then pumps. For tools and tests.
+    void waitAndPump(int maxMs);
+
+    // Transfers started and not yet delivered or cancelled.
+    std::size_t activeCount() const;
+
+private:
+    std::shared_ptr<HttpClientCore> core_;
+};
+
+}  // namespace engine::net
