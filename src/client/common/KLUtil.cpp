@@ -6,6 +6,13 @@
 #include <vector>
 
 #include "client/FontSize.h"
+#include "client/common/Assets.h"
+#include "engine/display/Image.h"
+#include "engine/display/Scale3Image.h"
+#include "engine/display/Scale9Image.h"
+#include "engine/display/Texture.h"
+#include "engine/display/TextureAtlas.h"
+#include "engine/display/TouchEvent.h"
 #include "client/Lang.h"
 #include "client/common/Debug.h"
 #include "client/utils/Constants.h"
@@ -81,7 +88,67 @@ int bytesInCharset(std::string_view text, iconv_t cd) {
     return total;
 }
 
+// The region of the atlas, or null with a trace saying what was missing.
+std::shared_ptr<const engine::display::Texture> region(std::string_view name, const KLUtil::Atlas& atlas,
+                                                       bool traceMissing) {
+    if (!atlas) {
+        Debug::fmTrace("KLUtil: no atlas for image \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    auto texture = atlas->getTexture(name);
+    if (!texture && traceMissing) Debug::fmTrace("KLUtil: the atlas has no image \"" + std::string(name) + "\"");
+    return texture;
+}
+
 }  // namespace
+
+std::unique_ptr<engine::display::Image> KLUtil::getImage(std::string_view name, const Atlas& atlas,
+                                                         bool touchable) {
+    auto texture = region(name, atlas, false);
+    if (!texture) return nullptr;
+    auto image = std::make_unique<engine::display::Image>(texture);
+    image->setTouchable(touchable);
+    return image;
+}
+
+std::unique_ptr<engine::display::Image> KLUtil::getImage(std::string_view name, std::string_view atlasName,
+                                                         bool touchable) {
+    return getImage(name, Assets::getAtlas(atlasName), touchable);
+}
+
+std::unique_ptr<engine::display::Scale3Image> KLUtil::getScale3Image(std::string_view name, const Atlas& atlas,
+                                                                     double first, double middle,
+                                                                     std::string_view direction) {
+    auto texture = region(name, atlas, true);
+    if (!texture) return nullptr;
+    using Direction = engine::display::Scale3Image::Direction;
+    return std::make_unique<engine::display::Scale3Image>(
+        texture, static_cast<float>(numberDPITrans(first)), static_cast<float>(numberDPITrans(middle)),
+        direction == "vertical" ? Direction::VERTICAL : Direction::HORIZONTAL);
+}
+
+std::unique_ptr<engine::display::Scale3Image> KLUtil::getScale3Image(std::string_view name,
+                                                                     std::string_view atlasName, double first,
+                                                                     double middle, std::string_view direction) {
+    return getScale3Image(name, Assets::getAtlas(atlasName), first, middle, direction);
+}
+
+std::unique_ptr<engine::display::Scale9Image> KLUtil::getScale9Image(std::string_view name, const Atlas& atlas,
+                                                                     const engine::display::Rectangle& grid) {
+    auto texture = region(name, atlas, true);
+    if (!texture) return nullptr;
+    return std::make_unique<engine::display::Scale9Image>(texture, grid);
+}
+
+std::unique_ptr<engine::display::Scale9Image> KLUtil::getScale9Image(std::string_view name,
+                                                                     std::string_view atlasName,
+                                                                     const engine::display::Rectangle& grid) {
+    return getScale9Image(name, Assets::getAtlas(atlasName), grid);
+}
+
+bool KLUtil::isTouchEnd(const engine::display::DisplayObject& target, const engine::display::TouchEvent& event) {
+    return event.getTouch(target, engine::display::TouchPhase::ENDED) != nullptr;
+}
 
 double KLUtil::numberDPITrans(double x) {
     if (reverseRatioDPI == UNSET_FACTOR) reverseRatioDPI = 1.0 / utils::Constants::RatioDPI;

@@ -1,10 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/display/Rectangle.h"
+
+namespace engine::display {
+class DisplayObject;
+class Image;
+class Scale3Image;
+class Scale9Image;
+class TextureAtlas;
+class TouchEvent;
+}  // namespace engine::display
 
 namespace client::common {
 
@@ -14,8 +26,37 @@ namespace client::common {
 class KLUtil {
 public:
     using Json = nlohmann::ordered_json;
+    using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
 
     KLUtil() = delete;
+
+    // An image of the atlas region called name at the region's size, touchable only when
+    // asked; null when the atlas lacks the region. The atlas is an atlas object or the name
+    // of an embedded atlas; a null atlas gives null and a trace.
+    static std::unique_ptr<engine::display::Image> getImage(std::string_view name, const Atlas& atlas,
+                                                            bool touchable = false);
+    static std::unique_ptr<engine::display::Image> getImage(std::string_view name, std::string_view atlasName,
+                                                            bool touchable = false);
+    // The region cut in three along direction ("horizontal" or "vertical"): a fixed first
+    // slice of length first, a stretched middle of length middle, both in design-DPI
+    // lengths, and a fixed last slice. Null (and a trace) when the region is missing.
+    static std::unique_ptr<engine::display::Scale3Image> getScale3Image(std::string_view name, const Atlas& atlas,
+                                                                        double first, double middle,
+                                                                        std::string_view direction = "horizontal");
+    static std::unique_ptr<engine::display::Scale3Image> getScale3Image(std::string_view name,
+                                                                        std::string_view atlasName, double first,
+                                                                        double middle,
+                                                                        std::string_view direction = "horizontal");
+    // The region cut in nine by grid, a rectangle in region pixels marking the stretched
+    // centre. Null (and a trace) when the region is missing.
+    static std::unique_ptr<engine::display::Scale9Image> getScale9Image(std::string_view name, const Atlas& atlas,
+                                                                        const engine::display::Rectangle& grid);
+    static std::unique_ptr<engine::display::Scale9Image> getScale9Image(std::string_view name,
+                                                                        std::string_view atlasName,
+                                                                        const engine::display::Rectangle& grid);
+
+    // True when the event holds a touch on target that has ended.
+    static bool isTouchEnd(const engine::display::DisplayObject& target, const engine::display::TouchEvent& event);
 
     // A length drawn for the 326-dpi design screen, in device pixels: x * DeviceDPI / 326.
     // The factor is worked out on the first call and kept for the run.
