@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/app/FileSystem.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/SystemClock.h"
 #include "engine/core/Graveyard.h"
@@ -100,6 +101,10 @@ bool Application::openStage() {
         error_ = sdlError("cannot create the renderer");
         return false;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    engine::core::Trace::write(std::string("stage: ") + std::to_string(w) + "x" + std::to_string(h) + ", video " +
+                               SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?"));
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/app/Clock.h"
 #include "engine/app/DeferredCalls.h"
 #include "engine/app/Device.h"
-#include "engine/app/FileSystem.h"
 #include "engine/app/Timers.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Signal.h"
@@ -19,6 +18,8 @@ struct SDL_Surface;
 union SDL_Event;
 
 namespace engine::app {
+
+class FileSystem;
 
 // The runtime of the client: one thread, one loop. Each turn handles, in this order, SDL
 // events, the pumps (deferred calls first, then HTTP and other registered pumps), due timers,

@@ -17,10 +17,10 @@ namespace engine::codec {
 // only when the member is asked for.
 
 struct FileBytesResult {
-  std::optional<std::vector<std::uint8_t>> bytes;
-  std::string error;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    std::string error;
 
-  bool ok() const { return bytes.has_value(); }
+    bool ok() const { return bytes.has_value(); }
 };
 
 // Files larger than this are refused rather than read.
@@ -36,8 +36,7 @@ Amf3Result readTableFile(const std::filesystem::path& path, const Amf3Limits& li
 
 // Decodes one member: a byte array is inflated as zlib and read as one AMF3 value; any
 // other value is the member itself.
-Amf3Result decodeTableMember(Json member, const Amf3Limits& limits = {},
-                             std::size_t maxInflated = DEFAULT_INFLATE_CAP);
+Amf3Result decodeTableMember(Json member, const Amf3Limits& limits = {}, std::size_t maxInflated = DEFAULT_INFLATE_CAP);
 
 // Builds a table file from an object; with `compressMembers` each member is stored as
 // a zlib-compressed AMF3 byte array, as the shipped tables are.

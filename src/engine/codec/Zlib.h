@@ -10,19 +10,19 @@
 namespace engine::codec {
 
 enum class ZlibFormat {
-  ZLIB,  // with the two-byte header and the Adler-32 trailer
-  RAW,   // bare deflate data, as inside a zip entry
+    ZLIB,  // with the two-byte header and the Adler-32 trailer
+    RAW,   // bare deflate data, as inside a zip entry
 };
 
 // The default cap on inflated output.
 constexpr std::size_t DEFAULT_INFLATE_CAP = std::size_t{256} << 20;
 
 struct InflateResult {
-  std::optional<std::vector<std::uint8_t>> bytes;
-  std::string error;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    std::string error;
 
-  bool ok() const { return bytes.has_value(); }
-  explicit operator bool() const { return ok(); }
+    bool ok() const { return bytes.has_value(); }
+    explicit operator bool() const { return ok(); }
 };
 
 // Inflates a whole stream. Output past `maxOutput` bytes, a damaged or truncated stream
