@@ -111,23 +111,38 @@ public:
             if (auto it = faults.find(req.path); it != faults.end()) fault = it->second;
             root = staticRoot;
         }
-        if (fault.delayMs > 0 && !sleepUnlessStopping(fault.delayMs)) return dropConnection(req);
-        switch (fault.kind) {
-            case Fault::Kind::Drop: return dropConnection(req);
-            case Fault::Kind::Status500:
-                res.status = 500;
-                res.set_content("Internal Server Error", "text/plain");
-                return;
-            case Fault::Kind::Garbage:
-                res.status = 200;
-                res.set_content(DevServer::GARBAGE_BODY, "application/json");
-                return;
-            case Fault::Kind::None: break;
+        if (applyFault(fault, req, res)) return;
+        if (handler) {
+            Reply reply = call(handler, record);
+            if (applyFault(reply.fault, req, res)) return;
+            res.status = reply.status;
+            res.set_content(reply.body, reply.contentType);
+            return;
         }
-        if (handler) return answer(handler, record, res);
         if (req.method == "GET" && serveFile(root, req.path, res)) return;
         res.status = 404;
         res.set_content("not found", "text/plain");
+    }
+
+    // True when the fault answered (or dropped) the request; a bare delay only waits.
+    bool applyFault(const Fault& fault, const httplib::Request& req, httplib::Response& res) {
+        if (fault.delayMs > 0 && !sleepUnlessStopping(fault.delayMs)) {
+            dropConnection(req);
+            return true;
+        }
+        switch (fault.kind) {
+            case Fault::Kind::Drop: dropConnection(req); return true;
+            case Fault::Kind::Status500:
+                res.status = 500;
+                res.set_content("Internal Server Error", "text/plain");
+                return true;
+            case Fault::Kind::Garbage:
+                res.status = 200;
+                res.set_content(DevServer::GARBAGE_BODY, "application/json");
+                return true;
+            case Fault::Kind::None: return false;
+        }
+        return false;
     }
 
     // False when the server is stopping: a delayed reply must not hold up shutdown.
@@ -136,15 +151,12 @@ public:
         return !stopSignal.wait_for(lock, std::chrono::milliseconds(ms), [&] { return stopping; });
     }
 
-    static void answer(const Handler& handler, const RecordedRequest& record, httplib::Response& res) {
-        Reply reply;
+    static Reply call(const Handler& handler, const RecordedRequest& record) {
         try {
-            reply = handler(record);
+            return handler(record);
         } catch (const std::exception& e) {
-            reply = {500, std::string("handler failed: ") + e.what(), "text/plain"};
+            return {500, std::string("handler failed: ") + e.what(), "text/plain"};
         }
-        res.status = reply.status;
-        res.set_content(reply.body, reply.contentType);
     }
 
     static bool serveFile(const std::string& root, const std::string& path, httplib::Response& res) {

@@ -7,14 +7,6 @@
 
 namespace devserver {
 
-struct Reply {
-    int status = 200;
-    std::string body;
-    std::string contentType = "text/plain; charset=utf-8";
-};
-
-using Handler = std::function<Reply(const RecordedRequest&)>;
-
 // What a route does to a request before (or instead of) answering it.
 struct Fault {
     enum class Kind {
@@ -26,5 +18,15 @@ struct Fault {
     Kind kind = Kind::None;
     int delayMs = 0;  // waited before answering, or before dropping
 };
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+    // A handler may answer with a fault of its own, applied like a route's.
+    Fault fault = {};
+};
+
+using Handler = std::function<Reply(const RecordedRequest&)>;
 
 }  // namespace devserver

@@ -1,5 +1,6 @@
 #include "devserver/Services.h"
 
+#include "devserver/CmdService.h"
 #include "devserver/DevServer.h"
 #include "devserver/EntranceService.h"
 
@@ -9,6 +10,8 @@ void registerServices(DevServer& server) {
     // A liveness check for scripts waiting on the server to come up.
     server.setText("/ping", "pong");
     registerEntrance(server);
+    // The game server's command script: unscripted commands get an empty batch.
+    static_cast<void>(CmdService(server));
 }
 
 }  // namespace devserver

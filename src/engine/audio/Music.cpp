@@ -8,13 +8,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/app/Clock.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Volume.h"
 #include "engine/core/Trace.h"
 
 namespace engine::audio {
 
-Music::Music(AudioDevice& device, AudioClock clock) : device_(device), clock_(std::move(clock)) {}
+Music::Music(AudioDevice& device, const engine::app::Clock& clock)
+    : device_(device), clock_(clock) {}
+
+std::int64_t Music::now() const { return static_cast<std::int64_t>(std::llround(clock_.nowMs())); }
 
 Music::~Music() { close(); }
 
@@ -43,7 +47,7 @@ bool Music::play(const std::string& path, const MusicOptions& options) {
             engine::core::Trace::write("audio: cannot start music " + path + ": " + Mix_GetError());
         }
     }
-    startedAt_ = clock_();
+    startedAt_ = now();
     playing_ = true;
     return true;
 }
@@ -69,7 +73,7 @@ std::int64_t Music::positionMs() const {
         const double seconds = Mix_GetMusicPosition(music_);
         if (seconds >= 0) return static_cast<std::int64_t>(std::llround(seconds * 1000.0));
     }
-    const std::int64_t position = startMs_ + std::max<std::int64_t>(0, clock_() - startedAt_);
+    const std::int64_t position = startMs_ + std::max<std::int64_t>(0, now() - startedAt_);
     return lengthMs_ > 0 ? std::min(position, lengthMs_) : position;
 }
 

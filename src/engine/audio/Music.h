@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/audio/AudioClock.h"
 #include "engine/core/Signal.h"
 
 struct _Mix_Music;
+
+namespace engine::app {
+class Clock;
+}
 
 namespace engine::audio {
 
@@ -24,7 +27,7 @@ struct MusicOptions {
 // it plays audibly); update() delivers the end notice once the track has played out.
 class Music {
 public:
-    Music(AudioDevice& device, AudioClock clock);
+    Music(AudioDevice& device, const engine::app::Clock& clock);
     ~Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
@@ -59,7 +62,9 @@ private:
     void applyVolume();
 
     AudioDevice& device_;
-    AudioClock clock_;
+    std::int64_t now() const;
+
+    const engine::app::Clock& clock_;
     _Mix_Music* music_ = nullptr;
     std::string path_;
     bool playing_ = false;

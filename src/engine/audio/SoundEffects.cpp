@@ -2,13 +2,19 @@
 
 #include <SDL_mixer.h>
 
+#include <cmath>
+
+#include "engine/app/Clock.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/Volume.h"
 
 namespace engine::audio {
 
-SoundEffects::SoundEffects(AudioDevice& device, AudioClock clock) : device_(device), clock_(std::move(clock)) {}
+SoundEffects::SoundEffects(AudioDevice& device, const engine::app::Clock& clock)
+    : device_(device), clock_(clock) {}
+
+std::int64_t SoundEffects::now() const { return static_cast<std::int64_t>(std::llround(clock_.nowMs())); }
 
 SoundEffects::~SoundEffects() { stopAll(); }
 
@@ -19,17 +25,17 @@ SoundId SoundEffects::play(std::shared_ptr<const Sound> sound, double volume) {
         channel = Mix_PlayChannel(-1, sound->chunk(), 0);
         if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
     }
-    const std::int64_t now = clock_();
+    const std::int64_t time = now();
     // The mixer only reuses a channel whose sound has ended.
     for (auto& p : playing_) {
         if (channel >= 0 && p.channel == channel) {
             p.channel = -1;
-            p.endsAt = now;
+            p.endsAt = time;
         }
     }
     const std::int64_t length = sound->lengthMs();
     const SoundId id = nextId_++;
-    playing_.push_back(Playback{id, std::move(sound), channel, now + length});
+    playing_.push_back(Playback{id, std::move(sound), channel, time + length});
     return id;
 }
 
@@ -45,10 +51,10 @@ bool SoundEffects::finished(const Playback& p, std::int64_t now) const {
 }
 
 void SoundEffects::update() {
-    const std::int64_t now = clock_();
+    const std::int64_t time = now();
     std::vector<SoundId> done;
     std::erase_if(playing_, [&](const Playback& p) {
-        if (!finished(p, now)) return false;
+        if (!finished(p, time)) return false;
         done.push_back(p.id);
         return true;
     });

@@ -4,8 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioClock.h"
 #include "engine/core/Signal.h"
+
+namespace engine::app {
+class Clock;
+}
 
 namespace engine::audio {
 
@@ -19,7 +22,7 @@ using SoundId = std::uint64_t;
 // update() reports the playbacks that have finished.
 class SoundEffects {
 public:
-    SoundEffects(AudioDevice& device, AudioClock clock);
+    SoundEffects(AudioDevice& device, const engine::app::Clock& clock);
     ~SoundEffects();
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
@@ -44,7 +47,9 @@ private:
     bool finished(const Playback& p, std::int64_t now) const;
 
     AudioDevice& device_;
-    AudioClock clock_;
+    std::int64_t now() const;
+
+    const engine::app::Clock& clock_;
     std::vector<Playback> playing_;
     SoundId nextId_ = 1;
 };

@@ -33,13 +33,13 @@ protected:
         put("app/andResources/resources/sound/btnclick.mp3", 1);
         Constants::setFolders(dir / "app", dir / "storage");
         resetAll();
-        MP3Player::setAudio(device.get(), clock());
-        SoundPlayer::setAudio(device.get(), clock());
+        MP3Player::setAudio(device.get(), &clock);
+        SoundPlayer::setAudio(device.get(), &clock);
     }
     ~MusicAndSoundTest() override {
         resetAll();
-        MP3Player::setAudio(nullptr, {});
-        SoundPlayer::setAudio(nullptr, {});
+        MP3Player::setAudio(nullptr, nullptr);
+        SoundPlayer::setAudio(nullptr, nullptr);
         Constants::setFolders({}, {});
     }
     static void resetAll() {
@@ -55,7 +55,7 @@ protected:
     // Time passes on the clock and the loop delivers what ended.
     void pass(std::int64_t ms) {
         for (std::int64_t step = 0; step < ms; step += 50) {
-            now += 50;
+            clock.advance(50);
             music().update();
             SoundPlayer::getInstance().update();
         }

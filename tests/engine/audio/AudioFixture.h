@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClock.h"
+#include "engine/app/ManualClock.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Trace.h"
 
@@ -20,18 +20,14 @@ std::vector<std::uint8_t> silentMp3(int frames);
 // Frames that make one second of audio, near enough.
 constexpr int FRAMES_PER_SECOND = 38;
 
-// A device on the test's dummy driver, a manual millisecond clock and a temp folder.
+// A device on the test's dummy driver, a manual clock and a temp folder.
 class AudioFixture : public ::testing::Test {
 protected:
     AudioFixture();
     ~AudioFixture() override;
 
     std::string writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
-    AudioClock clock() {
-        return [this] { return now; };
-    }
-
-    std::int64_t now = 1000;
+    engine::app::ManualClock clock{1000};
     std::unique_ptr<AudioDevice> device;
     std::filesystem::path dir;
     std::vector<std::string> traces;

@@ -11,7 +11,7 @@ namespace {
 
 class MusicTest : public AudioFixture {
 protected:
-    MusicTest() : music(*device, clock()) { subs += music.ended.connect([this] { ++endings; }); }
+    MusicTest() : music(*device, clock) { subs += music.ended.connect([this] { ++endings; }); }
 
     Music music;
     int endings = 0;
@@ -33,12 +33,12 @@ TEST_F(MusicTest, PlaysToTheEndOnTheClockAndNotifiesOnce) {
     EXPECT_EQ(music.bytesTotal(), 2 * FRAMES_PER_SECOND * 417);
     EXPECT_FALSE(music.buffering());
 
-    now += 1000;
+    clock.advance(1000);
     music.update();
     EXPECT_EQ(music.positionMs(), 1000);
     EXPECT_EQ(endings, 0);
 
-    now += 2000;
+    clock.advance(2000);
     music.update();
     music.update();
     EXPECT_EQ(endings, 1);
@@ -53,10 +53,10 @@ TEST_F(MusicTest, StartPositionAndBufferTimeAreTaken) {
     ASSERT_TRUE(music.play(path, MusicOptions{.bufferMs = 500, .startMs = 1500}));
     EXPECT_EQ(music.bufferMs(), 500);
     EXPECT_EQ(music.positionMs(), 1500);
-    now += 400;
+    clock.advance(400);
     music.update();
     EXPECT_EQ(endings, 0);
-    now += 200;
+    clock.advance(200);
     music.update();
     EXPECT_EQ(endings, 1);
 }
@@ -65,25 +65,25 @@ TEST_F(MusicTest, SwitchingTracksReplacesTheOldOneWithoutItsEndNotice) {
     const auto first = writeFile("a.mp3", silentMp3(FRAMES_PER_SECOND));
     const auto second = writeFile("b.mp3", silentMp3(3 * FRAMES_PER_SECOND));
     ASSERT_TRUE(music.play(first));
-    now += 800;
+    clock.advance(800);
     ASSERT_TRUE(music.play(second));
     EXPECT_EQ(music.path(), second);
     EXPECT_EQ(music.positionMs(), 0);
-    now += 1500;
+    clock.advance(1500);
     music.update();
     EXPECT_EQ(endings, 0) << "the first track's end must not be reported";
-    now += 1600;
+    clock.advance(1600);
     music.update();
     EXPECT_EQ(endings, 1);
 }
 
 TEST_F(MusicTest, StopKeepsThePositionAndNeverNotifies) {
     ASSERT_TRUE(music.play(writeFile("a.mp3", silentMp3(FRAMES_PER_SECOND))));
-    now += 300;
+    clock.advance(300);
     music.stop();
     EXPECT_FALSE(music.playing());
     EXPECT_EQ(music.positionMs(), 300);
-    now += 5000;
+    clock.advance(5000);
     music.update();
     EXPECT_EQ(endings, 0);
 }
@@ -118,7 +118,7 @@ TEST_F(MusicTest, MissingOrBrokenFilesAreReportedAndSkipped) {
         ASSERT_EQ(traces.size(), 1u) << path;
         EXPECT_NE(traces[0].find(path), std::string::npos);
     }
-    now += 10000;
+    clock.advance(10000);
     music.update();
     EXPECT_EQ(endings, 0);
     EXPECT_TRUE(music.play(writeFile("again.mp3", silentMp3(FRAMES_PER_SECOND)))) << "a later track still plays";
@@ -130,7 +130,7 @@ TEST_F(MusicTest, ListenerGoneBeforeTheEndIsNotCalled) {
     *listener += music.ended.connect([&] { ++calls; });
     ASSERT_TRUE(music.play(writeFile("a.mp3", silentMp3(5))));
     listener.reset();
-    now += 1000;
+    clock.advance(1000);
     music.update();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(endings, 1);
@@ -141,7 +141,7 @@ TEST_F(MusicTest, AnEndListenerMayStartTheNextTrack) {
     engine::core::Subscriptions chain;
     chain += music.ended.connect([&] { music.play(next); });
     ASSERT_TRUE(music.play(writeFile("a.mp3", silentMp3(5))));
-    now += 1000;
+    clock.advance(1000);
     music.update();
     EXPECT_TRUE(music.playing());
     EXPECT_EQ(music.path(), next);

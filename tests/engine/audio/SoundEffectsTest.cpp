@@ -10,7 +10,7 @@ namespace {
 
 class SoundEffectsTest : public AudioFixture {
 protected:
-    SoundEffectsTest() : effects(*device, clock()) {
+    SoundEffectsTest() : effects(*device, clock) {
         subs += effects.ended.connect([this](SoundId id) { endedIds.push_back(id); });
     }
 
@@ -39,16 +39,16 @@ TEST_F(SoundEffectsTest, OverlappingPlaysEndInTurnAndOutliveTheCallersSound) {
     auto sound = Sound::fromBytes(*device, silentMp3(FRAMES_PER_SECOND / 2));
     ASSERT_TRUE(sound);
     const SoundId first = effects.play(sound, 0.8);
-    now += 300;
+    clock.advance(300);
     const SoundId second = effects.play(sound);
     sound.reset();  // the playbacks hold their own reference
     EXPECT_NE(first, second);
     EXPECT_EQ(effects.playingCount(), 2u);
 
-    now += 250;
+    clock.advance(250);
     effects.update();
     EXPECT_EQ(endedIds, std::vector<SoundId>{first});
-    now += 300;
+    clock.advance(300);
     effects.update();
     EXPECT_EQ(endedIds, (std::vector<SoundId>{first, second}));
     EXPECT_EQ(effects.playingCount(), 0u);
@@ -58,7 +58,7 @@ TEST_F(SoundEffectsTest, StopAllEndsWithoutNotices) {
     auto sound = Sound::fromBytes(*device, silentMp3(10));
     effects.play(sound);
     effects.stopAll();
-    now += 5000;
+    clock.advance(5000);
     effects.update();
     EXPECT_TRUE(endedIds.empty());
 }

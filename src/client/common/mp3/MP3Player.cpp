@@ -10,7 +10,7 @@ namespace {
 
 struct Audio {
     engine::audio::AudioDevice* device = nullptr;
-    engine::audio::AudioClock clock;
+    const engine::app::Clock* clock = nullptr;
 };
 
 Audio& audio() {
@@ -25,8 +25,8 @@ std::unique_ptr<MP3Player>& slot() {
 
 }  // namespace
 
-void MP3Player::setAudio(engine::audio::AudioDevice* device, engine::audio::AudioClock clock) {
-    audio() = Audio{device, std::move(clock)};
+void MP3Player::setAudio(engine::audio::AudioDevice* device, const engine::app::Clock* clock) {
+    audio() = Audio{device, clock};
 }
 
 MP3Player& MP3Player::getInstance() {
@@ -37,8 +37,8 @@ MP3Player& MP3Player::getInstance() {
 void MP3Player::resetInstance() { slot().reset(); }
 
 MP3Player::MP3Player() {
-    if (audio().device) {
-        _sound = std::make_unique<engine::audio::Music>(*audio().device, audio().clock);
+    if (audio().device && audio().clock) {
+        _sound = std::make_unique<engine::audio::Music>(*audio().device, *audio().clock);
         _subscriptions += _sound->ended.connect([this] { onSoundComplete(_sound->positionMs()); });
     }
 }

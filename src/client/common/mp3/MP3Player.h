@@ -6,8 +6,11 @@
 #include <string>
 
 #include "client/common/mp3/IAudioPlayer.h"
-#include "engine/audio/AudioClock.h"
 #include "engine/core/Subscriptions.h"
+
+namespace engine::app {
+class Clock;
+}  // namespace engine::app
 
 namespace engine::audio {
 class AudioDevice;
@@ -35,7 +38,7 @@ public:
 
     // The audio output the player uses; set before the first getInstance. Without one the
     // player keeps its state and plays nothing.
-    static void setAudio(engine::audio::AudioDevice* device, engine::audio::AudioClock clock);
+    static void setAudio(engine::audio::AudioDevice* device, const engine::app::Clock* clock);
     static MP3Player& getInstance();
     // Drops the player (tests, and before the audio device closes).
     static void resetInstance();

@@ -16,7 +16,7 @@ namespace {
 
 struct Audio {
     engine::audio::AudioDevice* device = nullptr;
-    engine::audio::AudioClock clock;
+    const engine::app::Clock* clock = nullptr;
 };
 
 Audio& audio() {
@@ -40,8 +40,8 @@ std::shared_ptr<const std::vector<std::uint8_t>> readBytes(const std::filesystem
 
 }  // namespace
 
-void SoundPlayer::setAudio(engine::audio::AudioDevice* device, engine::audio::AudioClock clock) {
-    audio() = Audio{device, std::move(clock)};
+void SoundPlayer::setAudio(engine::audio::AudioDevice* device, const engine::app::Clock* clock) {
+    audio() = Audio{device, clock};
 }
 
 SoundPlayer& SoundPlayer::getInstance() {
@@ -52,8 +52,8 @@ SoundPlayer& SoundPlayer::getInstance() {
 void SoundPlayer::resetInstance() { slot().reset(); }
 
 SoundPlayer::SoundPlayer() {
-    if (audio().device) {
-        _effects = std::make_unique<engine::audio::SoundEffects>(*audio().device, audio().clock);
+    if (audio().device && audio().clock) {
+        _effects = std::make_unique<engine::audio::SoundEffects>(*audio().device, *audio().clock);
         _subscriptions += _effects->ended.connect([this](engine::audio::SoundId id) { onEnded(id); });
     }
 }

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClock.h"
 #include "engine/core/Subscriptions.h"
+
+namespace engine::app {
+class Clock;
+}  // namespace engine::app
 
 namespace engine::audio {
 class AudioDevice;
@@ -23,7 +26,7 @@ public:
     static constexpr const char* SOUND_BTN_CLICK = "btnclick";
     static constexpr const char* ZHAOMU_FILE = "resources/mp3/zhaomu.mp3";
 
-    static void setAudio(engine::audio::AudioDevice* device, engine::audio::AudioClock clock);
+    static void setAudio(engine::audio::AudioDevice* device, const engine::app::Clock* clock);
     static SoundPlayer& getInstance();
     static void resetInstance();
 

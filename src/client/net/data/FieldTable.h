@@ -1,0 +1,35 @@
+#pragma once
+
+#include "client/net/data/ProtoObj.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace client::net::data {
+
+// One field of a record: its JSON key and how a JSON value is stored into the member.
+// The decode function returns false when a nested record or list fails.
+struct FieldDesc {
+  std::string_view name;
+  bool (*decode)(ProtoObj& record, const Json& value);
+};
+
+// The fields of one record type, looked up by JSON key. A derived record's table starts
+// from its base's table; a field declared again replaces the base's.
+class FieldTable {
+ public:
+  FieldTable(std::initializer_list<FieldDesc> own);
+  FieldTable(const FieldTable& base, std::initializer_list<FieldDesc> own);
+
+  const FieldDesc* find(std::string_view key) const;
+  std::size_t size() const { return _byName.size(); }
+  bool empty() const { return _byName.empty(); }
+
+ private:
+  void add(const FieldDesc& field);
+
+  std::vector<FieldDesc> _byName;  // sorted by name
+};
+
+}  // namespace client::net::data

@@ -1,0 +1,35 @@
+#include "client/net/data/ProtoObj.h"
+
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/FieldTable.h"
+#include "engine/codec/Json.h"
+
+#include <string>
+
+namespace client::net::data {
+
+const FieldTable& ProtoObj::fields() const {
+  static const FieldTable NONE{};
+  return NONE;
+}
+
+bool ProtoObj::fromObject(const Json& obj) {
+  if (EcmaConvert::isEmpty(obj)) return false;
+  const FieldTable& table = fields();
+  if (table.empty()) return true;
+  if (obj.is_object()) {
+    for (const auto& [key, value] : obj.get_ref<const Json::object_t&>()) {
+      const FieldDesc* field = table.find(key);
+      if (field != nullptr && !field->decode(*this, value)) return false;
+    }
+  } else if (obj.is_array()) {
+    // An array enumerates its indices as keys.
+    for (std::size_t index = 0; index < obj.size(); ++index) {
+      const FieldDesc* field = table.find(std::to_string(index));
+      if (field != nullptr && !field->decode(*this, obj[index])) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace client::net::data

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace engine::codec {
+// The same alias as engine/codec/Json.h; records that only hold plain values need no more
+// than the declaration, which keeps their headers light.
+using Json = nlohmann::ordered_json;
+}  // namespace engine::codec
+
+namespace client::net::data {
+
+using Json = engine::codec::Json;
+
+// A text field of a reply record: null until the server sends a text.
+using String = std::optional<std::string>;
+
+// The value a Number field holds until its key is decoded.
+inline constexpr double UNSET_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+class FieldTable;
+
+// Base of every reply record. A record lists its fields once, in a FieldTable that names
+// each JSON key and the member it fills; fromObject decodes any record through that table.
+class ProtoObj {
+ public:
+  ProtoObj() = default;
+  ProtoObj(const ProtoObj&) = default;
+  ProtoObj(ProtoObj&&) = default;
+  ProtoObj& operator=(const ProtoObj&) = default;
+  ProtoObj& operator=(ProtoObj&&) = default;
+  virtual ~ProtoObj() = default;
+
+  // Fills the record from a parsed JSON value. False when the value is empty (null, false,
+  // 0, NaN, "") or a nested record or list fails; the keys taken before the failing one
+  // keep their new values. A value that cannot be converted at all (a number for an Array
+  // field) throws DecodeFault: that ends the handling of the whole reply.
+  virtual bool fromObject(const Json& obj);
+
+  // The record's fields by JSON key. The base has none.
+  virtual const FieldTable& fields() const;
+};
+
+}  // namespace client::net::data

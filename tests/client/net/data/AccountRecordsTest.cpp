@@ -1,0 +1,58 @@
+#include "ReplyFixture.h"
+#include "client/net/data/account/ErrorCode.h"
+#include "client/net/data/account/LoginRes.h"
+
+#include <gtest/gtest.h>
+
+namespace client::net::data::account {
+namespace {
+
+using engine::codec::Json;
+
+TEST(AccountRecordsTest, ErrorCodeFromFixtures) {
+  const testing_fixtures::ReplyFixture fixture("account");
+  struct Case {
+    const char* name;
+    int result;
+    String errMsg;
+  };
+  const Case cases[] = {
+      {"ErrorCode_createPlayerOk", 2001, ""},
+      {"ErrorCode_renameRefused", 2002, "名字已被使用"},
+      {"ErrorCode_textCode", 1002, "404"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ErrorCode record;
+    EXPECT_TRUE(record.fromObject(fixture.data(c.name)));
+    EXPECT_EQ(record.result, c.result);
+    EXPECT_EQ(record.err_msg, c.errMsg);
+  }
+}
+
+TEST(AccountRecordsTest, LoginResCarriesTheBaseFieldsTokenAndSwitches) {
+  const testing_fixtures::ReplyFixture fixture("account");
+  LoginRes entered;
+  ASSERT_TRUE(entered.fromObject(fixture.data("LoginRes_entered")));
+  EXPECT_EQ(entered.result, 1001);
+  EXPECT_FALSE(entered.err_msg.has_value());
+  EXPECT_EQ(entered.player_id, 10086);
+  EXPECT_EQ(entered.token, "c2Vzc2lvbi10b2tlbg");
+  EXPECT_EQ(entered.setting, fixture.data("LoginRes_entered")["setting"]);
+
+  LoginRes noPlayer;
+  ASSERT_TRUE(noPlayer.fromObject(fixture.data("LoginRes_noPlayer")));
+  EXPECT_EQ(noPlayer.result, 1003);
+  EXPECT_EQ(noPlayer.player_id, 77);
+  EXPECT_FALSE(noPlayer.token.has_value());
+  EXPECT_EQ(noPlayer.setting, Json::object());
+
+  // A null setting is kept as null: the game core then leaves the current switches alone.
+  LoginRes refused;
+  ASSERT_TRUE(refused.fromObject(fixture.data("LoginRes_refused")));
+  EXPECT_EQ(refused.err_msg, "服务器维护中");
+  EXPECT_TRUE(refused.setting.is_null());
+}
+
+}  // namespace
+}  // namespace client::net::data::account
