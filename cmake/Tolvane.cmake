@@ -34,9 +34,12 @@ function(tolvane_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  # gtest_discover_tests splits a list-valued ENVIRONMENT into separate properties (only the
+  # first variable would reach the test), so the variables are set by running through `env`.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${TOLVANE_TEST_ENV})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${TOLVANE_TEST_ENV}" TIMEOUT 120)
+    PROPERTIES TIMEOUT 120)
 endfunction()
 
 # tolvane_bench(name SOURCES ... LIBS ...): a Google Benchmark program (not run by ctest).

@@ -14,11 +14,11 @@ using Json = nlohmann::ordered_json;
 
 // The outcome of a parse: the value, or the reason it could not be read.
 struct JsonResult {
-  std::optional<Json> value;
-  std::string error;
+    std::optional<Json> value;
+    std::string error;
 
-  bool ok() const { return value.has_value(); }
-  explicit operator bool() const { return ok(); }
+    bool ok() const { return value.has_value(); }
+    explicit operator bool() const { return ok(); }
 };
 
 // Parses text into a Json value; never throws. Depth is capped so hostile input cannot

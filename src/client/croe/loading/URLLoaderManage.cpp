@@ -1,0 +1,246 @@
+#include "client/croe/loading/URLLoaderManage.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+#include "client/GlobalVars.h"
+#include "client/platforms/PlatformConstants.h"
+#include "client/utils/Constants.h"
+#include "engine/core/Trace.h"
+
+namespace client::croe::loading {
+namespace {
+
+constexpr const char* ERRLOG_SCRIPT = "errlog.php";
+
+std::unique_ptr<URLLoaderManage>& holder() {
+    static std::unique_ptr<URLLoaderManage> held;
+    return held;
+}
+
+std::int32_t steadyMs() {
+    static const auto start = std::chrono::steady_clock::now();
+    return static_cast<std::int32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
+URLLoaderManage::ReportContext defaultReportContext() {
+    URLLoaderManage::ReportContext context;
+    context.baseUrl = utils::Constants::Config_BaseURL;
+    context.channel = platforms::PlatformConstants::platformFlag;
+    context.openId = GlobalVars::openId;
+    context.serverId = GlobalVars::serverId;
+    return context;
+}
+
+// The value of the url's "token" query key, or "".
+std::string tokenValueOf(const std::string& url) {
+    const auto query = url.find('?');
+    if (query == std::string::npos) return {};
+    std::size_t at = query + 1;
+    while (at < url.size()) {
+        const auto end = std::min(url.find('&', at), url.size());
+        if (url.compare(at, 6, "token=") == 0 && end > at + 6) return url.substr(at + 6, end - at - 6);
+        at = end + 1;
+    }
+    return {};
+}
+
+void callSafely(const LoaderVO::ErrCallback& callback, const std::string& text) {
+    if (!callback) return;
+    try {
+        callback(text);
+    } catch (const std::exception& e) {
+        engine::core::Trace::write(std::string("error callback failed: ") + e.what());
+    }
+}
+
+}  // namespace
+
+URLLoaderManage& URLLoaderManage::instance() {
+    auto& held = holder();
+    if (!held) held.reset(new URLLoaderManage());
+    return *held;
+}
+
+void URLLoaderManage::resetForTests() {
+    auto& held = holder();
+    if (held) held->destroy();
+    held.reset();
+}
+
+URLLoaderManage::URLLoaderManage() : clock_(&steadyMs), reportContext_(&defaultReportContext) {}
+
+URLLoaderManage::~URLLoaderManage() { destroy(); }
+
+engine::net::HttpClient& URLLoaderManage::httpClient() {
+    if (!http_) {
+        ownHttp_ = std::make_unique<engine::net::HttpClient>();
+        http_ = ownHttp_.get();
+    }
+    return *http_;
+}
+
+void URLLoaderManage::setHttpClient(engine::net::HttpClient& http) {
+    destroy();
+    http_ = &http;
+    ownHttp_.reset();
+}
+
+void URLLoaderManage::setClock(URLLoaderExtend::MsClock clock) { clock_ = std::move(clock); }
+
+void URLLoaderManage::setReportContextSource(ReportContextSource source) { reportContext_ = std::move(source); }
+
+void URLLoaderManage::addLoad(const std::string& url, std::optional<engine::net::Fields> data,
+                              LoaderVO::SucCallback sucCallback, LoaderVO::ErrCallback errCallback,
+                              std::int32_t priority) {
+    auto entry = std::make_shared<LoaderVO>();
+    entry->url = url;
+    entry->data = std::move(data);
+    entry->sucCallback = std::move(sucCallback);
+    entry->errCallback = std::move(errCallback);
+    entry->priority = priority;
+    insert(std::move(entry));
+    startLoads();
+}
+
+void URLLoaderManage::startLoads() {
+    closeStaleLoaders();
+    for (std::size_t i = 0; i < loaders_.size() && !_queue.empty(); ++i) {
+        auto loader = loaders_[i];
+        if (!loader->loading) postNext(*loader);
+    }
+    while (!_queue.empty() && loaders_.size() < _maxConcurrent) createLoader();
+}
+
+void URLLoaderManage::closeStaleLoaders() {
+    const auto now = clock_();
+    for (auto& loader : loaders_) {
+        if (!loader->loading || loader.get() == handling_) continue;
+        if (static_cast<std::int64_t>(now) - loader->loadTime() > static_cast<std::int64_t>(_maxLoadTimeout)) {
+            engine::core::Trace::write("stale post dropped " + withoutToken(loader->loaderVO()->url, loader->loaderVO()->url));
+            loader->close();
+            loader->loading = false;
+        }
+    }
+}
+
+void URLLoaderManage::createLoader() {
+    auto loader = std::make_shared<URLLoaderExtend>(httpClient(), clock_);
+    loader->tag = static_cast<std::int32_t>(loaders_.size());
+    loader->loading = false;
+    engine::core::Subscriptions subs;
+    subs += loader->complete.connect([this](URLLoaderExtend& l) { onComplete(l); });
+    subs += loader->ioError.connect([this](URLLoaderExtend& l, const std::string& text) { onIoError(l, text); });
+    subs += loader->httpStatus.connect([this](URLLoaderExtend& l, int status) { onHttpStatus(l, status); });
+    subs += loader->securityError.connect(
+        [this](URLLoaderExtend& l, const std::string& text) { onSecurityError(l, text); });
+    loaders_.push_back(loader);
+    loaderSubscriptions_.push_back(std::move(subs));
+    postNext(*loader);
+}
+
+void URLLoaderManage::postNext(URLLoaderExtend& loader) {
+    if (auto head = takeHead()) loader.startLoad(std::move(head));
+}
+
+std::shared_ptr<URLLoaderExtend> URLLoaderManage::find(const URLLoaderExtend& loader) const {
+    auto it = std::find_if(loaders_.begin(), loaders_.end(), [&](const auto& l) { return l.get() == &loader; });
+    return it == loaders_.end() ? nullptr : *it;
+}
+
+bool URLLoaderManage::owns(const URLLoaderExtend& loader) const { return find(loader) != nullptr; }
+
+void URLLoaderManage::onHttpStatus(URLLoaderExtend& loader, int status) {
+    engine::core::Trace::write("http status " + std::to_string(status) + " " + loader.loaderVO()->url);
+}
+
+void URLLoaderManage::onComplete(URLLoaderExtend& loader) {
+    // The callbacks may add posts or destroy the loaders: hold on to both until the end.
+    auto entry = loader.loaderVO();
+    auto self = find(loader);
+    const auto* previous = handling_;
+    handling_ = &loader;
+    const std::string text = loader.data();
+    engine::core::Trace::write("---加载完成--------" + entry->url);
+    std::optional<std::string> fault;
+    auto parsed = engine::codec::parseJson(text);
+    if (!parsed) {
+        fault = parsed.error;
+    } else if (entry->sucCallback) {
+        try {
+            entry->sucCallback(*parsed.value);
+        } catch (const std::exception& e) {
+            fault = e.what();
+        } catch (...) {
+            fault = "unknown fault";
+        }
+    }
+    if (fault) {
+        callSafely(entry->errCallback, withoutToken("url:" + entry->url + "\nerrorMessage:" + *fault +
+                                                        "\nserverResultData:" + text,
+                                                    entry->url));
+    }
+    handling_ = previous;
+    if (!owns(loader)) return;  // destroyed while the reply was handled
+    loader.loading = false;
+    postNext(loader);
+}
+
+void URLLoaderManage::onIoError(URLLoaderExtend& loader, const std::string& text) {
+    auto self = find(loader);
+    auto entry = loader.loaderVO();
+    const bool isReport = entry->url.find(ERRLOG_SCRIPT) != std::string::npos;
+    if (entry->errorCount < _maxRetries && !isReport) {
+        ++entry->errorCount;
+        loader.retryLoad();
+        addErrorReport(entry->url, text);
+    } else {
+        loader.loading = false;
+        postNext(loader);
+    }
+    callSafely(entry->errCallback, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+}
+
+// A peer that fails verification will fail again: the post ends at once, without retries or a
+// report (which would go to the same unverified server).
+void URLLoaderManage::onSecurityError(URLLoaderExtend& loader, const std::string& text) {
+    auto self = find(loader);
+    auto entry = loader.loaderVO();
+    loader.loading = false;
+    postNext(loader);
+    callSafely(entry->errCallback, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+}
+
+void URLLoaderManage::addErrorReport(const std::string& failedUrl, const std::string& text) {
+    const auto context = reportContext_ ? reportContext_() : ReportContext{};
+    engine::net::Fields fields = {
+        {"channel", std::to_string(context.channel)},
+        {"openId", context.openId},
+        {"serverId", context.serverId},
+        {"errinfo", withoutToken("url:" + failedUrl + "errorMessage:" + text, failedUrl)},
+    };
+    addLoad(context.baseUrl + ERRLOG_SCRIPT, std::move(fields));
+}
+
+void URLLoaderManage::destroy() {
+    while (!loaders_.empty()) {
+        loaderSubscriptions_.pop_back();
+        auto loader = std::move(loaders_.back());
+        loaders_.pop_back();
+        if (loader->loading) loader->close();
+        loader->loading = false;
+    }
+    _queue.clear();
+}
+
+std::string URLLoaderManage::withoutToken(const std::string& text, const std::string& url) {
+    const std::string token = tokenValueOf(url);
+    if (token.empty()) return text;
+    std::string out = text;
+    for (auto at = out.find(token); at != std::string::npos; at = out.find(token, at)) out.erase(at, token.size());
+    return out;
+}
+
+}  // namespace client::croe::loading

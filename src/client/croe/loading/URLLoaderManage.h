@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/croe/loading/LoaderBase.h"
+#include "client/croe/loading/URLLoaderExtend.h"
+#include "engine/core/Subscriptions.h"
+
+namespace client::croe::loading {
+
+// The one queue of command posts: priority order, at most five in flight, JSON replies,
+// retries of I/O failures with a report of each to the game server's "errlog.php".
+class URLLoaderManage : public LoaderBase {
+public:
+    // What an error report says besides the failure: filled from the running login.
+    struct ReportContext {
+        std::string baseUrl;  // the chosen server's base; the report goes to baseUrl + "errlog.php"
+        std::int32_t channel = 0;
+        std::string openId;
+        std::string serverId;
+    };
+    using ReportContextSource = std::function<ReportContext()>;
+
+    static URLLoaderManage& instance();
+    // Tests start from a fresh queue: the old one's posts are closed and its entries dropped.
+    static void resetForTests();
+
+    ~URLLoaderManage() override;
+
+    void addLoad(const std::string& url, std::optional<engine::net::Fields> data,
+                 LoaderVO::SucCallback sucCallback = {}, LoaderVO::ErrCallback errCallback = {},
+                 std::int32_t priority = -1);
+    // Stops every loader. Waiting entries are dropped too: posted after a logout they would act
+    // with the previous login's session values.
+    void destroy();
+
+    const std::vector<std::shared_ptr<URLLoaderExtend>>& loaders() const { return loaders_; }
+
+    // The HTTP client the loaders post through; by default one of the queue's own.
+    engine::net::HttpClient& httpClient();
+    void setHttpClient(engine::net::HttpClient& http);
+    // The app's millisecond clock (since start-up); by default the system's steady clock.
+    void setClock(URLLoaderExtend::MsClock clock);
+    void setReportContextSource(ReportContextSource source);
+
+    // The text without the value of any "token" query key of the url, wherever that value stands.
+    static std::string withoutToken(const std::string& text, const std::string& url);
+
+private:
+    URLLoaderManage();
+
+    void startLoads();
+    void closeStaleLoaders();
+    void createLoader();
+    void postNext(URLLoaderExtend& loader);
+    void onComplete(URLLoaderExtend& loader);
+    void onIoError(URLLoaderExtend& loader, const std::string& text);
+    void onHttpStatus(URLLoaderExtend& loader, int status);
+    void onSecurityError(URLLoaderExtend& loader, const std::string& text);
+    void addErrorReport(const std::string& failedUrl, const std::string& text);
+    bool owns(const URLLoaderExtend& loader) const;
+    std::shared_ptr<URLLoaderExtend> find(const URLLoaderExtend& loader) const;
+
+    std::unique_ptr<engine::net::HttpClient> ownHttp_;
+    engine::net::HttpClient* http_ = nullptr;
+    URLLoaderExtend::MsClock clock_;
+    ReportContextSource reportContext_;
+    std::vector<std::shared_ptr<URLLoaderExtend>> loaders_;
+    const URLLoaderExtend* handling_ = nullptr;  // the loader whose reply is being handled
+    std::vector<engine::core::Subscriptions> loaderSubscriptions_;
+};
+
+}  // namespace client::croe::loading

@@ -1,0 +1,120 @@
+#include "client/net/client/AbstractProcessor.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "client/Eventer.h"
+#include "client/GlobalVars.h"
+#include "client/PHPEvent.h"
+#include "client/croe/loading/URLLoaderManage.h"
+#include "client/net/client/BaseClient.h"
+#include "client/net/client/ICommandFeedback.h"
+#include "client/utils/Constants.h"
+#include "engine/core/Trace.h"
+#include "engine/net/Url.h"
+
+namespace client::net::client {
+namespace {
+
+ICommandFeedback*& feedback() {
+    static ICommandFeedback* installed = nullptr;
+    return installed;
+}
+
+AbstractProcessor::EpochClock& epochClock() {
+    static AbstractProcessor::EpochClock clock = [] {
+        return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count());
+    };
+    return clock;
+}
+
+void showLoading() {
+    if (auto* f = feedback()) f->showLoading();
+}
+void hideLoading() {
+    if (auto* f = feedback()) f->hideLoading();
+}
+
+}  // namespace
+
+AbstractProcessor::AbstractProcessor(int moduleId) : moduleId_(moduleId) {}
+
+AbstractProcessor::~AbstractProcessor() = default;
+
+void AbstractProcessor::init(BaseClient& client) {
+    client_ = &client;
+    onInit();
+}
+
+IBaseClientListener* AbstractProcessor::baseListener() const { return client_ ? client_->baseListener() : nullptr; }
+
+void AbstractProcessor::registerAction(int actionId, ActionHandler handler) {
+    actionHandlers_[actionId] = std::move(handler);
+}
+
+void AbstractProcessor::processAction(int actionId, const Json& data) {
+    auto it = actionHandlers_.find(actionId);
+    if (it == actionHandlers_.end()) {
+        engine::core::Trace::write("Unknown action mod = " + std::to_string(moduleId_) +
+                                   ", act = " + std::to_string(actionId));
+        return;
+    }
+    it->second(actionId, data);
+}
+
+std::string AbstractProcessor::commandUrl(int moduleId, int actionId) {
+    using engine::net::Url;
+    std::string url = utils::Constants::Config_CmdURL;
+    url += "?moduleId=" + std::to_string(moduleId);
+    url += "&actId=" + std::to_string(actionId);
+    if (!GlobalVars::token.empty()) url += "&token=" + Url::encode(GlobalVars::token);
+    if (!GlobalVars::verison.empty()) url += "&version=" + Url::encode(GlobalVars::verison);
+    url += "&ts=" + std::to_string(epochClock()());
+    if (!GlobalVars::openId.empty()) url += "&_session=" + Url::encode(GlobalVars::openId);
+    return url;
+}
+
+void AbstractProcessor::sendRequest(int actionId, const Json& payload) {
+    std::weak_ptr<int> alive = alive_;
+    croe::loading::URLLoaderManage::instance().addLoad(
+        commandUrl(moduleId_, actionId), engine::net::Fields{{"data", engine::codec::dumpJson(payload)}},
+        [this, alive](const Json& reply) {
+            if (!alive.expired()) onSuccess(reply);
+        },
+        [this, alive](const std::string& description) {
+            if (!alive.expired()) onError(description);
+        });
+    showLoading();
+}
+
+// A fault while the reply is routed ends it here: the queue turns it into the error callback.
+void AbstractProcessor::onSuccess(const Json& reply) {
+    hideLoading();
+    PHPEvent event(PHPEvent::DATA_BACK, &reply);
+    Eventer::getInstance().dispatchEvent(event);
+    if (event.fault()) throw std::runtime_error(*event.fault());
+}
+
+void AbstractProcessor::onError(const std::string&) {
+    hideLoading();
+    if (auto* f = feedback()) f->addSystemNotice(NETWORK_FAILED_NOTICE);
+}
+
+void AbstractProcessor::dispose() {
+    client_ = nullptr;
+    croe::loading::URLLoaderManage::instance().destroy();
+}
+
+bool AbstractProcessor::listenerSet(const void* listener, const char* callback) const {
+    if (listener) return true;
+    engine::core::Trace::write("no listener for mod = " + std::to_string(moduleId_) + ": " + callback + " skipped");
+    return false;
+}
+
+void AbstractProcessor::setFeedback(ICommandFeedback* f) { feedback() = f; }
+
+void AbstractProcessor::setEpochClock(EpochClock clock) { epochClock() = std::move(clock); }
+
+}  // namespace client::net::client

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/codec/Json.h"
+
+namespace client::net::client {
+
+class BaseClient;
+class IBaseClientListener;
+class ICommandFeedback;
+
+// The base of the module processors: sends its module's commands and hands the packets of its
+// module to its reply handlers by action id.
+class AbstractProcessor {
+public:
+    using Json = engine::codec::Json;
+    using ActionHandler = std::function<void(int actionId, const Json& data)>;
+    using EpochClock = std::function<std::int64_t()>;
+
+    static constexpr const char* NETWORK_FAILED_NOTICE = "网络连接失败！";
+
+    explicit AbstractProcessor(int moduleId);
+    virtual ~AbstractProcessor();
+    AbstractProcessor(const AbstractProcessor&) = delete;
+    AbstractProcessor& operator=(const AbstractProcessor&) = delete;
+
+    int moduleId() const { return moduleId_; }
+
+    // Called once, by the client that owns the processor, when it registers it. The processor
+    // then reports to whatever base listener that client holds at the time of a report.
+    void init(BaseClient& client);
+    void processAction(int actionId, const Json& data);
+    void onSuccess(const Json& reply);
+    void onError(const std::string& description);
+    void dispose();
+
+    // Where the busy overlay and the failure notice go; the installer removes it before it goes.
+    static void setFeedback(ICommandFeedback* feedback);
+    // Milliseconds since 1970 for the command's "ts"; tests fix it.
+    static void setEpochClock(EpochClock clock);
+    // The command URL of an action with the login's values (module, action, token, version,
+    // ts, session), query values percent-encoded.
+    static std::string commandUrl(int moduleId, int actionId);
+
+protected:
+    virtual void onInit() {}
+    void registerAction(int actionId, ActionHandler handler);
+    void sendRequest(int actionId, const Json& payload);
+    IBaseClientListener* baseListener() const;
+
+    // False, with a trace, when a module listener has not been set: the callback is skipped.
+    bool listenerSet(const void* listener, const char* callback) const;
+
+private:
+    int moduleId_;
+    BaseClient* client_ = nullptr;  // the owner: it outlives the processor
+    std::map<int, ActionHandler> actionHandlers_;
+    // Queued commands reach the processor only while it lives.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace client::net::client

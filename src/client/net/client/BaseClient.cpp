@@ -1,0 +1,88 @@
+#include "client/net/client/BaseClient.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "client/Eventer.h"
+#include "client/PHPEvent.h"
+#include "client/croe/loading/URLLoaderManage.h"
+#include "client/net/client/AbstractProcessor.h"
+#include "client/net/client/IBaseClientListener.h"
+#include "client/net/data/EcmaConvert.h"
+
+namespace client::net::client {
+namespace {
+
+using Json = engine::codec::Json;
+
+// The module id as a key of the module table, or none when the packet names no module.
+bool moduleIdOf(const Json& packet, int& id) {
+    auto it = packet.find("mod");
+    if (it == packet.end() || !it->is_number()) return false;
+    const double value = it->get<double>();
+    if (value != std::trunc(value) || std::abs(value) > 2147483647.0) return false;
+    id = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace
+
+BaseClient::BaseClient(const std::string&, int) {
+    subscriptions_ += Eventer::getInstance().addEventListener(PHPEvent::DATA_BACK,
+                                                              [this](engine::core::Event& e) { onSetData(e); });
+}
+
+BaseClient::~BaseClient() = default;
+
+void BaseClient::connect() {
+    isConnected_ = true;
+    socketConnectionEstablished1();
+}
+
+void BaseClient::socketConnectionEstablished1() {
+    if (listener_) listener_->onConnection();
+}
+
+void BaseClient::disconnect(bool isLogout) {
+    isConnected_ = false;
+    if (isLogout) {
+        croe::loading::URLLoaderManage::instance().destroy();
+        return;
+    }
+    if (listener_) listener_->onConnectionLost(true);
+}
+
+void BaseClient::registerProcessors(const std::vector<AbstractProcessor*>& list) {
+    for (auto* processor : list) {
+        processor->init(*this);
+        packetHandlers_[processor->moduleId()] = processor;
+    }
+}
+
+// Packets are handled in order, each wholly before the next. A fault in one ends the reply:
+// the rest is not handled and the fault goes back to the sender through the event.
+void BaseClient::onSetData(engine::core::Event& event) {
+    auto* reply = dynamic_cast<PHPEvent*>(&event);
+    if (!reply || !reply->data().is_array()) return;
+    try {
+        for (const auto& packet : reply->data()) {
+            if (packet.is_array()) continue;
+            if (!packet.is_object()) throw std::runtime_error("a reply packet is not an object: " + packet.dump());
+            int module = 0;
+            if (!moduleIdOf(packet, module)) continue;
+            auto it = packetHandlers_.find(module);
+            if (it == packetHandlers_.end()) continue;
+            const auto act = packet.find("act");
+            const auto data = packet.find("data");
+            static const Json NONE;
+            it->second->processAction(act == packet.end() ? 0 : data::EcmaConvert::toInt32(*act), data == packet.end() ? NONE : *data);
+        }
+    } catch (const std::exception& e) {
+        reply->setFault(e.what());
+    } catch (...) {
+        reply->setFault("unknown fault");
+    }
+}
+
+}  // namespace client::net::client

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
+
+namespace client::net::client {
+
+class AbstractProcessor;
+class IBaseClientListener;
+
+// Routes each packet of a command reply to the processor of its module. There is no socket:
+// commands go over HTTP through the request queue, and replies come back as PHPEvents.
+class BaseClient {
+public:
+    // Host and port are accepted and not used: every command goes to the command URL.
+    BaseClient(const std::string& host, int port);
+    virtual ~BaseClient();
+    BaseClient(const BaseClient&) = delete;
+    BaseClient& operator=(const BaseClient&) = delete;
+
+    // The listener belongs to the game core, which outlives its client.
+    IBaseClientListener* baseListener() const { return listener_; }
+    void setBaseListener(IBaseClientListener* listener) { listener_ = listener; }
+
+    void connect();
+    // With isLogout, stops the posts in flight and drops the waiting ones, and tells nobody;
+    // otherwise tells the listener that the connection was lost.
+    void disconnect(bool isLogout = false);
+    bool isConnected() const { return isConnected_; }
+
+protected:
+    // The processors are the subclass's members; they live as long as the client.
+    void registerProcessors(const std::vector<AbstractProcessor*>& list);
+    void onSetData(engine::core::Event& event);
+    void socketConnectionEstablished1();
+
+private:
+    IBaseClientListener* listener_ = nullptr;
+    bool isConnected_ = false;
+    std::map<int, AbstractProcessor*> packetHandlers_;
+    engine::core::Subscriptions subscriptions_;
+};
+
+}  // namespace client::net::client

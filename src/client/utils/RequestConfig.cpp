@@ -1,0 +1,183 @@
+#include "client/utils/RequestConfig.h"
+
+#include <memory>
+
+#include "engine/codec/Json.h"
+#include "engine/core/Trace.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpResult.h"
+
+namespace client::utils {
+
+namespace {
+
+using Field = std::optional<std::string> RequestConfig::*;
+
+struct NamedField {
+    const char* key;
+    Field member;
+};
+
+constexpr NamedField FIELDS[] = {
+    {"channel", &RequestConfig::channel},         {"static", &RequestConfig::static_},
+    {"version", &RequestConfig::version},         {"testVersion", &RequestConfig::testVersion},
+    {"appstoreUnzip", &RequestConfig::appstoreUnzip}, {"id", &RequestConfig::id},
+    {"name", &RequestConfig::name},               {"mainDomain", &RequestConfig::mainDomain},
+    {"notice", &RequestConfig::notice},           {"snsPXDomain", &RequestConfig::snsPXDomain},
+    {"version2", &RequestConfig::version2},       {"version3", &RequestConfig::version3},
+    {"version4", &RequestConfig::version4},       {"version5", &RequestConfig::version5},
+    {"version6", &RequestConfig::version6},       {"version7", &RequestConfig::version7},
+    {"version8", &RequestConfig::version8},       {"version9", &RequestConfig::version9},
+    {"version10", &RequestConfig::version10},
+};
+
+std::unique_ptr<RequestConfig>& slot() {
+    static std::unique_ptr<RequestConfig> instance;
+    return instance;
+}
+
+std::string asText(const nlohmann::ordered_json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_null()) return "null";
+    if (value.is_number()) return engine::codec::numberToText(value);
+    return engine::codec::dumpJson(value);
+}
+
+}  // namespace
+
+RequestConfig& RequestConfig::instance() {
+    if (!slot()) slot().reset(new RequestConfig());
+    return *slot();
+}
+
+void RequestConfig::resetInstance() { slot().reset(); }
+
+RequestConfig::~RequestConfig() = default;
+
+void RequestConfig::attach(engine::net::HttpClient& http, NowMs now, StartTimer startTimer) {
+    _http = &http;
+    _now = std::move(now);
+    _startTimer = std::move(startTimer);
+}
+
+void RequestConfig::getRequestConfig(const std::string& platformFalg, Callback callback) {
+    // One fetch per run: a later request gets the outcome of the first.
+    if (_state == State::Fetched || _state == State::Failed) {
+        if (callback) callback(_state == State::Fetched, _error);
+        return;
+    }
+    _callback = std::move(callback);
+    if (_state == State::Fetching) return;
+    _state = State::Fetching;
+    _channelId = platformFalg;
+    _mirrorIndex = 0;
+    _tries = 0;
+    _error.clear();
+    if (mirrors.empty() || !_http) {
+        _error += "\n无可用备用地址！";
+        finish(false);
+        return;
+    }
+    startTry();
+}
+
+std::string RequestConfig::currentUrl() const { return mirrors[_mirrorIndex] + _channelId + ".html"; }
+
+void RequestConfig::startTry() {
+    _tryStart = _now ? _now() : 0;
+    // The transport's own time-out lies beyond the watchdog, so a stalled try always ends
+    // the same way: abandoned and retried without an error line.
+    loader_ = _http->get(
+        currentUrl(), [this](const engine::net::HttpResult& r) { onResult(r); },
+        [this](std::uint64_t, std::uint64_t) { onProgress(); }, std::chrono::milliseconds(2 * REQUEST_TIMEOUT));
+    if (_startTimer) _watchdog = _startTimer(REQUEST_TIMEOUT, [this] { retry(); });
+}
+
+void RequestConfig::closeTry() {
+    _watchdog.disconnect();
+    loader_.cancel();
+}
+
+void RequestConfig::onProgress() {
+    if (_now && _now() - _tryStart >= REQUEST_TIMEOUT) retry();
+}
+
+void RequestConfig::onResult(const engine::net::HttpResult& result) {
+    using engine::net::HttpOutcome;
+    switch (result.outcome) {
+        case HttpOutcome::Complete: {
+            engine::codec::JsonResult parsed = engine::codec::parseJson(result.body);
+            if (!parsed) {
+                _error += "\nonLoadComplete:" + parsed.error;
+                nextMirror();
+            } else if (!apply(*parsed.value)) {
+                _error += "\nonLoadComplete:the configuration is not a JSON object";
+                nextMirror();
+            } else {
+                finish(true);
+            }
+            return;
+        }
+        case HttpOutcome::SecurityError:
+            _error += "\nonSecurityError:" + result.error;
+            nextMirror();
+            return;
+        case HttpOutcome::HttpStatus:
+            _error += "\nonIOError:HTTP status " + std::to_string(result.status);
+            retry();
+            return;
+        case HttpOutcome::IoError:
+            _error += "\nonIOError:" + result.error;
+            retry();
+            return;
+    }
+}
+
+void RequestConfig::retry() {
+    closeTry();
+    if (++_tries < MAX_RETRIES) {
+        startTry();
+    } else {
+        nextMirror();
+    }
+}
+
+void RequestConfig::nextMirror() {
+    closeTry();
+    _tries = 0;
+    if (++_mirrorIndex < mirrors.size()) {
+        startTry();
+        return;
+    }
+    _error += "\n无可用备用地址！";
+    finish(false);
+}
+
+void RequestConfig::finish(bool ok) {
+    closeTry();
+    _state = ok ? State::Fetched : State::Failed;
+    Callback callback = std::move(_callback);
+    _callback = nullptr;
+    if (callback) callback(ok, _error);
+}
+
+std::optional<std::string>* RequestConfig::field(const std::string& key) {
+    for (const NamedField& f : FIELDS) {
+        if (key == f.key) return &(this->*f.member);
+    }
+    return nullptr;
+}
+
+bool RequestConfig::apply(const nlohmann::ordered_json& config) {
+    if (!config.is_object()) return false;
+    for (const auto& [key, value] : config.items()) {
+        if (auto* target = field(key)) {
+            *target = asText(value);
+        } else {
+            engine::core::Trace::write("本类没有属性:" + key);
+        }
+    }
+    return true;
+}
+
+}  // namespace client::utils

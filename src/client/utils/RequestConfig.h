@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Connection.h"
+#include "engine/net/HttpRequest.h"
+
+namespace engine::net {
+class HttpClient;
+struct HttpResult;
+}  // namespace engine::net
+
+namespace client::utils {
+
+// The entrance configuration: fetched once per start from the first mirror that answers.
+// Each mirror gets up to three tries; a try that stalls is abandoned after 30 s, both when a
+// late progress event shows it and, should none come, by a watchdog of its own.
+class RequestConfig {
+public:
+    static constexpr int REQUEST_TIMEOUT = 30000;
+    static constexpr int MAX_RETRIES = 3;
+
+    // Called exactly once: true after a successful fetch, or false with the collected error text.
+    using Callback = std::function<void(bool ok, const std::string& error)>;
+    // The app's millisecond clock, and a one-shot timer on it that runs while its connection is held.
+    using NowMs = std::function<std::int64_t()>;
+    using StartTimer = std::function<engine::core::Connection(int ms, std::function<void()> fire)>;
+
+    static RequestConfig& instance();
+
+    // What the fetch runs on; set by the launcher before the start-up screen fetches.
+    void attach(engine::net::HttpClient& http, NowMs now, StartTimer startTimer);
+    // The mirror base addresses, each ending in "/", tried in this order.
+    std::vector<std::string> mirrors;
+
+    // platformFalg: the channel id as decimal text.
+    void getRequestConfig(const std::string& platformFalg, Callback callback);
+
+    std::optional<std::string> channel;
+    std::optional<std::string> static_;  // the key "static"
+    std::optional<std::string> version;
+    std::optional<std::string> testVersion;
+    std::optional<std::string> appstoreUnzip;
+    std::optional<std::string> id;
+    std::optional<std::string> name;
+    std::optional<std::string> mainDomain;
+    std::optional<std::string> notice;
+    std::optional<std::string> snsPXDomain;
+    std::optional<std::string> version2;
+    std::optional<std::string> version3;
+    std::optional<std::string> version4;
+    std::optional<std::string> version5;
+    std::optional<std::string> version6;
+    std::optional<std::string> version7;
+    std::optional<std::string> version8;
+    std::optional<std::string> version9;
+    std::optional<std::string> version10;
+
+    // The field a configuration key names, or null when no field has that name.
+    std::optional<std::string>* field(const std::string& key);
+    // Stores every key of the object that names a field, each value as text; other keys are
+    // ignored. False (and nothing stored) when the reply is not a JSON object.
+    bool apply(const nlohmann::ordered_json& config);
+
+    // A fresh, unfetched instance (tests).
+    static void resetInstance();
+
+    ~RequestConfig();
+
+private:
+    enum class State { Idle, Fetching, Fetched, Failed };
+
+    RequestConfig() = default;
+    void startTry();
+    void onResult(const engine::net::HttpResult& result);
+    void onProgress();
+    void retry();
+    void nextMirror();
+    void finish(bool ok);
+    void closeTry();
+    std::string currentUrl() const;
+
+    engine::net::HttpClient* _http = nullptr;  // the app's client, which outlives every fetch
+    NowMs _now;
+    StartTimer _startTimer;
+
+    State _state = State::Idle;
+    std::string _channelId;
+    std::size_t _mirrorIndex = 0;
+    int _tries = 0;
+    std::int64_t _tryStart = 0;
+    std::string _error;
+    Callback _callback;
+    engine::net::HttpRequest loader_;
+    engine::core::Connection _watchdog;
+};
+
+}  // namespace client::utils

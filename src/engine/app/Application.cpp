@@ -1,0 +1,253 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/app/FileSystem.h"
+#include "engine/app/ManualClock.h"
+#include "engine/app/SystemClock.h"
+#include "engine/core/Graveyard.h"
+#include "engine/core/Trace.h"
+
+namespace engine::app {
+namespace {
+
+constexpr const char* WINDOW_TITLE = "Tolvane";
+constexpr std::uint32_t STAGE_PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+bool isBackKey(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK ||
+           key.keysym.scancode == SDL_SCANCODE_AC_BACK;
+}
+
+// Shrinks the window (keeping the stage's proportions) when the screen is smaller than the stage.
+void fitToScreen(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double scale = std::min({1.0, usable.w / double(width), usable.h / double(height)});
+    width = std::max(1, int(width * scale));
+    height = std::max(1, int(height * scale));
+}
+
+}  // namespace
+
+Application::Application(AppOptions options, std::unique_ptr<Clock> clock)
+    : options_(std::move(options)),
+      clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
+      timers_(*clock_) {
+    files_ = std::make_unique<FileSystem>(Folders::fromOptions(options_), deferred_);
+    deferredPump_ = pumps_.connect([this] { deferred_.run(); });
+    if (auto made = files_->makeDirectories(""); !made.ok()) {
+        error_ = made.error;
+        return;
+    }
+    if (!openStage()) return;
+    device_.setFacts(Device::detect());
+    lastFrameMs_ = clock_->nowMs();
+}
+
+Application::~Application() {
+    // Writes and copies already asked for still happen, even when the loop has ended.
+    for (int i = 0; i < 8 && !deferred_.empty(); ++i) deferred_.run();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Application::openStage() {
+    if (options_.headless) {
+        // The environment wins over a hint, so both are set.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = sdlError("cannot start the video system");
+        return false;
+    }
+    sdlStarted_ = true;
+    const int w = options_.width;
+    const int h = options_.height;
+    if (options_.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, STAGE_PIXEL_FORMAT);
+        if (!surface_) {
+            error_ = sdlError("cannot create the offscreen stage");
+            return false;
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    } else {
+        int windowW = w;
+        int windowH = h;
+        fitToScreen(windowW, windowH);
+        window_ = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            error_ = sdlError("cannot open the window");
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        // Drawing happens in stage pixels; SDL scales to the window and maps input back.
+        if (renderer_) SDL_RenderSetLogicalSize(renderer_, w, h);
+    }
+    if (!renderer_) {
+        error_ = sdlError("cannot create the renderer");
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    engine::core::Trace::write(std::string("stage: ") + std::to_string(w) + "x" + std::to_string(h) + ", video " +
+                               SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?"));
+    return true;
+}
+
+int Application::run() {
+    if (!ok()) return 1;
+    auto* manual = dynamic_cast<ManualClock*>(clock_.get());
+    const double startMs = clock_->nowMs();
+    const double frameMs = FRAME_SECONDS * 1000.0;
+    std::optional<double> runForMs;
+    if (options_.runForSeconds) runForMs = *options_.runForSeconds * 1000.0;
+    for (;;) {
+        const double turnStart = clock_->nowMs();
+        turn();
+        if (quitting_) break;
+        if (runForMs && clock_->nowMs() - startMs >= *runForMs) break;
+        if (manual) {
+            manual->advance(frameMs);
+            continue;
+        }
+        double wait = frameMs - (clock_->nowMs() - turnStart);
+        if (runForMs) wait = std::min(wait, startMs + *runForMs - clock_->nowMs());
+        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+    }
+    emitExitOnce();
+    if (!options_.screenshotPath.empty() && !saveScreenshot(options_.screenshotPath)) {
+        engine::core::Trace::write("cannot write the screenshot " + options_.screenshotPath + ": " + SDL_GetError());
+        return 1;
+    }
+    return 0;
+}
+
+void Application::step(double seconds) {
+    if (auto* manual = dynamic_cast<ManualClock*>(clock_.get())) manual->advanceSeconds(seconds);
+    turn();
+}
+
+void Application::quit() { quitting_ = true; }
+
+engine::core::Connection Application::addPump(std::function<void()> pump) { return pumps_.connect(std::move(pump)); }
+
+engine::core::Connection Application::onRender(std::function<void(SDL_Renderer&)> render) {
+    return renderHooks_.connect(std::move(render));
+}
+
+void Application::turn() {
+    if (!ok()) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    pumps_.emit();
+    timers_.fireDue();
+    const double now = clock_->nowMs();
+    const double elapsed = std::max(0.0, now - lastFrameMs_) / 1000.0;
+    lastFrameMs_ = now;
+    frame.emit(elapsed);
+    render();
+    engine::core::Graveyard::instance().flush();
+}
+
+void Application::handleEvent(const SDL_Event& event) {
+    sdlEvent.emit(event);
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            emitExitOnce();
+            quitting_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setActive(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setActive(true);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    setActive(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    setActive(false);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    emitExitOnce();
+                    quitting_ = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat && isBackKey(event.key)) keyDown.emit(BACK_KEY_CODE);
+            break;
+        default:
+            break;
+    }
+}
+
+// Focus loss and minimising often arrive together: listeners hear each change once.
+void Application::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active)
+        activate.emit();
+    else
+        deactivate.emit();
+}
+
+void Application::render() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    renderHooks_.emit(*renderer_);
+    if (window_ && !options_.screenshotPath.empty()) captureFrame();
+    SDL_RenderPresent(renderer_);
+    rendered_ = true;
+}
+
+// A window's back buffer is undefined after present, so the frame is copied out before it.
+void Application::captureFrame() {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (surface_ && (surface_->w != w || surface_->h != h)) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+    if (!surface_) surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, STAGE_PIXEL_FORMAT);
+    if (!surface_) return;
+    SDL_RenderReadPixels(renderer_, nullptr, STAGE_PIXEL_FORMAT, surface_->pixels, surface_->pitch);
+}
+
+bool Application::saveScreenshot(const std::string& path) const {
+    if (!rendered_ || !surface_) {
+        SDL_SetError("no frame was rendered");
+        return false;
+    }
+    return IMG_SavePNG(surface_, path.c_str()) == 0;
+}
+
+void Application::emitExitOnce() {
+    if (exitEmitted_) return;
+    exitEmitted_ = true;
+    exit.emit();
+}
+
+}  // namespace engine::app

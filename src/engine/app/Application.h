@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Clock.h"
+#include "engine/app/DeferredCalls.h"
+#include "engine/app/Device.h"
+#include "engine/app/Timers.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Signal.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace engine::app {
+
+class FileSystem;
+
+// The runtime of the client: one thread, one loop. Each turn handles, in this order, SDL
+// events, the pumps (deferred calls first, then HTTP and other registered pumps), due timers,
+// the frame clock, and rendering followed by present; it ends by flushing the graveyard.
+class Application {
+public:
+    // The key code the back key is delivered with (Escape on a desktop, the system back key).
+    static constexpr int BACK_KEY_CODE = 16777238;
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    // Opens the stage: a window, or with `headless` a software renderer on an offscreen surface.
+    // A failure leaves ok() false with the reason in error(); nothing else may be used then.
+    explicit Application(AppOptions options, std::unique_ptr<Clock> clock = nullptr);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // Runs the loop until quit(), the window is closed, or --run-for has passed on the clock.
+    // On a ManualClock each turn advances it by one frame, so no real time passes.
+    // Returns the exit code: 0, or 1 when the screenshot could not be written.
+    int run();
+    // One turn for tests: advances a ManualClock by `seconds` first (other clocks are left as
+    // they are), then runs events, pumps, timers, frame and render.
+    void step(double seconds);
+    void quit();
+    bool quitting() const { return quitting_; }
+
+    [[nodiscard]] engine::core::Connection addPump(std::function<void()> pump);
+    [[nodiscard]] engine::core::Connection onRender(std::function<void(SDL_Renderer&)> render);
+
+    // Writes the last rendered frame as PNG; false when nothing was rendered or writing failed.
+    bool saveScreenshot(const std::string& path) const;
+
+    engine::core::Signal<> activate;
+    engine::core::Signal<> deactivate;
+    engine::core::Signal<> exit;
+    engine::core::Signal<double> frame;        // seconds since the previous frame
+    engine::core::Signal<int> keyDown;         // platform key codes (BACK_KEY_CODE)
+    engine::core::Signal<const SDL_Event&> sdlEvent;  // every SDL event, for input handling
+
+    const AppOptions& options() const { return options_; }
+    Clock& clock() { return *clock_; }
+    Timers& timers() { return timers_; }
+    DeferredCalls& deferred() { return deferred_; }
+    FileSystem& files() { return *files_; }
+    Device& device() { return device_; }
+    bool active() const { return active_; }
+    int stageWidth() const { return options_.width; }
+    int stageHeight() const { return options_.height; }
+    SDL_Window* window() const { return window_; }       // null when headless
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    bool openStage();
+    void turn();
+    void handleEvent(const SDL_Event& event);
+    void setActive(bool active);
+    void render();
+    void captureFrame();
+    void emitExitOnce();
+
+    AppOptions options_;
+    std::unique_ptr<Clock> clock_;
+    std::string error_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;   // the headless target, or the last captured window frame
+    bool rendered_ = false;
+    bool active_ = true;
+    bool quitting_ = false;
+    bool exitEmitted_ = false;
+    double lastFrameMs_ = 0;
+    Timers timers_;
+    DeferredCalls deferred_;
+    Device device_;
+    std::unique_ptr<FileSystem> files_;
+    engine::core::Signal<> pumps_;
+    engine::core::Signal<SDL_Renderer&> renderHooks_;
+    engine::core::Connection deferredPump_;
+};
+
+}  // namespace engine::app

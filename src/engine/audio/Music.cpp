@@ -1,0 +1,99 @@
+#include "engine/audio/Music.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/app/Clock.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Volume.h"
+#include "engine/core/Trace.h"
+
+namespace engine::audio {
+
+Music::Music(AudioDevice& device, const engine::app::Clock& clock)
+    : device_(device), clock_(clock) {}
+
+std::int64_t Music::now() const { return static_cast<std::int64_t>(std::llround(clock_.nowMs())); }
+
+Music::~Music() { close(); }
+
+bool Music::play(const std::string& path, const MusicOptions& options) {
+    close();
+    path_ = path;
+    bufferMs_ = std::max<std::int64_t>(0, options.bufferMs);
+    startMs_ = std::max<std::int64_t>(0, options.startMs);
+    stoppedAt_ = startMs_;
+    if (!device_.isOpen()) return false;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    music_ = ec ? nullptr : Mix_LoadMUS(path.c_str());
+    if (music_ == nullptr) {
+        engine::core::Trace::write("audio: cannot play music " + path + ": " +
+                                   (ec ? ec.message() : std::string(Mix_GetError())));
+        path_.clear();
+        return false;
+    }
+    bytesTotal_ = static_cast<std::int64_t>(size);
+    const double seconds = Mix_MusicDuration(music_);
+    lengthMs_ = seconds > 0 ? static_cast<std::int64_t>(std::llround(seconds * 1000.0)) : 0;
+    if (device_.audible()) {
+        applyVolume();
+        if (Mix_FadeInMusicPos(music_, 0, 0, static_cast<double>(startMs_) / 1000.0) != 0) {
+            engine::core::Trace::write("audio: cannot start music " + path + ": " + Mix_GetError());
+        }
+    }
+    startedAt_ = now();
+    playing_ = true;
+    return true;
+}
+
+void Music::stop() {
+    if (playing_) stoppedAt_ = positionMs();
+    close();
+}
+
+void Music::close() {
+    playing_ = false;
+    if (music_ == nullptr) return;
+    if (device_.audible()) Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    lengthMs_ = 0;
+    bytesTotal_ = 0;
+}
+
+std::int64_t Music::positionMs() const {
+    if (!playing_) return stoppedAt_;
+    if (device_.audible()) {
+        const double seconds = Mix_GetMusicPosition(music_);
+        if (seconds >= 0) return static_cast<std::int64_t>(std::llround(seconds * 1000.0));
+    }
+    const std::int64_t position = startMs_ + std::max<std::int64_t>(0, now() - startedAt_);
+    return lengthMs_ > 0 ? std::min(position, lengthMs_) : position;
+}
+
+void Music::update() {
+    if (!playing_) return;
+    const bool finished = device_.audible() ? Mix_PlayingMusic() == 0
+                                            : lengthMs_ > 0 && positionMs() >= lengthMs_;
+    if (!finished) return;
+    stoppedAt_ = lengthMs_ > 0 ? lengthMs_ : positionMs();
+    close();
+    ended.emit();
+}
+
+void Music::setVolume(double volume) {
+    volume_ = clampVolume(volume);
+    applyVolume();
+}
+
+void Music::applyVolume() {
+    if (device_.audible()) Mix_VolumeMusic(mixerVolume(volume_));
+}
+
+}  // namespace engine::audio

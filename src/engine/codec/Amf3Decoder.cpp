@@ -1,0 +1,516 @@
+#include "engine/codec/Amf3.h"
+
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace engine::codec {
+namespace {
+
+// Approximate cost of one value in the decoded tree, for the output cap.
+constexpr std::size_t NODE_COST = sizeof(Json);
+constexpr std::size_t MEMBER_COST = sizeof(std::pair<const std::string, Json>);
+// Objects with more members than this get a hash index for duplicate names.
+constexpr std::size_t LINEAR_LOOKUP_MAX = 16;
+
+struct Traits {
+    std::string_view className;
+    bool dynamic = false;
+    std::vector<std::string_view> sealed;
+};
+
+// An entry of the object reference table. Complex values live on the heap behind their
+// Json node, so the pointer stays valid while the node is moved into its parent.
+struct ObjectEntry {
+    enum class Kind : std::uint8_t { PENDING, ARRAY, OBJECT, BINARY, STRING, DATE };
+    Kind kind = Kind::PENDING;
+    const void* heap = nullptr;
+    double date = 0;
+    std::size_t cost = 0;
+};
+
+// Gathers an object's members; a repeated name replaces the earlier value, as an
+// assignment would. The members are moved into the object once complete: growing the
+// object itself would copy every member (its keys are const). Large objects get an
+// index of name hashes to positions, so filling one stays linear.
+class MemberWriter {
+public:
+    explicit MemberWriter(std::vector<Json>& graveyard) : graveyard_(graveyard) {}
+
+    void reserve(std::size_t n) { members_.reserve(members_.size() + n); }
+    bool empty() const { return members_.empty(); }
+
+    void put(std::string_view name, Json&& value) {
+        if (std::optional<std::size_t> at = find(name)) {
+            Json& slot = members_[*at].second;
+            // The old value may be the target of a reference entry: keep it alive.
+            graveyard_.push_back(std::move(slot));
+            slot = std::move(value);
+            return;
+        }
+        members_.emplace_back(std::string(name), std::move(value));
+        if (!slots_.empty()) {
+            if (members_.size() * 2 > slots_.size()) {
+                rebuildIndex();
+            } else {
+                insertSlot(members_.size() - 1);
+            }
+        } else if (members_.size() > LINEAR_LOOKUP_MAX) {
+            rebuildIndex();
+        }
+    }
+
+    void finish(Json::object_t& object) {
+        Json::object_t::Container& container = object;
+        container.reserve(members_.size());
+        for (auto& [name, value] : members_) container.emplace_back(std::move(name), std::move(value));
+        members_.clear();
+    }
+
+private:
+    static std::size_t hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+    // Open addressing: a slot holds a member's position + 1, or 0 when free.
+    void insertSlot(std::size_t position) {
+        std::size_t mask = slots_.size() - 1;
+        std::size_t i = hash(members_[position].first) & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = position + 1;
+    }
+
+    void rebuildIndex() {
+        std::size_t size = 64;
+        while (size < members_.size() * 4) size *= 2;
+        slots_.assign(size, 0);
+        for (std::size_t i = 0; i < members_.size(); ++i) insertSlot(i);
+    }
+
+    std::optional<std::size_t> find(std::string_view name) {
+        if (!slots_.empty()) {
+            std::size_t mask = slots_.size() - 1;
+            for (std::size_t i = hash(name) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+                if (members_[slots_[i] - 1].first == name) return slots_[i] - 1;
+            }
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            if (members_[i].first == name) return i;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::pair<std::string, Json>> members_;
+    std::vector<Json>& graveyard_;
+    std::vector<std::size_t> slots_;
+};
+
+class Decoder {
+public:
+    Decoder(std::span<const std::uint8_t> data, const Amf3Limits& limits) : data_(data), limits_(limits) {}
+
+    bool run(Json& out) { return readValue(out, 0); }
+    const std::string& error() const { return error_; }
+    std::size_t position() const { return pos_; }
+
+private:
+    bool fail(std::string text) {
+        if (error_.empty()) error_ = "AMF3: " + text + " at byte " + std::to_string(pos_);
+        return false;
+    }
+
+    bool charge(std::size_t n) {
+        used_ += n;
+        if (used_ > limits_.maxOutputBytes) {
+            return fail("decoded value larger than " + std::to_string(limits_.maxOutputBytes) + " bytes");
+        }
+        return true;
+    }
+
+    std::size_t remaining() const { return data_.size() - pos_; }
+
+    bool readByte(std::uint8_t& b) {
+        if (pos_ >= data_.size()) return fail("truncated data");
+        b = data_[pos_++];
+        return true;
+    }
+
+    bool readU29(std::uint32_t& value) {
+        value = 0;
+        for (int i = 0; i < 4; ++i) {
+            std::uint8_t b = 0;
+            if (!readByte(b)) return false;
+            if (i == 3) {
+                value = (value << 8) | b;
+                return true;
+            }
+            value = (value << 7) | (b & 0x7Fu);
+            if ((b & 0x80u) == 0) return true;
+        }
+        return true;
+    }
+
+    bool readDouble(double& value) {
+        if (remaining() < 8) return fail("truncated data");
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits = (bits << 8) | data_[pos_++];
+        std::memcpy(&value, &bits, sizeof value);
+        return true;
+    }
+
+    bool readBytes(std::size_t n, std::string_view& out) {
+        if (n > remaining()) {
+            return fail("length " + std::to_string(n) + " past the end of the data (" + std::to_string(remaining()) +
+                        " bytes left)");
+        }
+        out = std::string_view(reinterpret_cast<const char*>(data_.data() + pos_), n);
+        pos_ += n;
+        return true;
+    }
+
+    // A UTF-8 string, inline or by reference to the string table. The empty string is
+    // never entered in the table.
+    bool readString(std::string_view& out) {
+        std::uint32_t header = 0;
+        if (!readU29(header)) return false;
+        if ((header & 1u) == 0) {
+            std::uint32_t index = header >> 1;
+            if (index >= strings_.size()) {
+                return fail("string reference " + std::to_string(index) + " past the table of " +
+                            std::to_string(strings_.size()));
+            }
+            out = strings_[index];
+            return true;
+        }
+        if (!readBytes(header >> 1, out)) return false;
+        if (!out.empty()) strings_.push_back(out);
+        return true;
+    }
+
+    // Reads a U29O header; a reference is resolved into `out` and `isReference` set.
+    bool readObjectHeader(std::uint32_t& header, bool& isReference, Json& out) {
+        isReference = false;
+        if (!readU29(header)) return false;
+        if ((header & 1u) != 0) return true;
+        isReference = true;
+        return copyReference(header >> 1, out);
+    }
+
+    bool copyReference(std::uint32_t index, Json& out) {
+        if (index >= objects_.size()) {
+            return fail("object reference " + std::to_string(index) + " past the table of " +
+                        std::to_string(objects_.size()));
+        }
+        const ObjectEntry entry = objects_[index];
+        if (entry.kind == ObjectEntry::Kind::PENDING) {
+            return fail("object reference " + std::to_string(index) + " to a value still being decoded");
+        }
+        if (!charge(entry.cost)) return false;
+        switch (entry.kind) {
+            case ObjectEntry::Kind::ARRAY:
+                out = Json(*static_cast<const Json::array_t*>(entry.heap));
+                break;
+            case ObjectEntry::Kind::OBJECT:
+                out = Json(*static_cast<const Json::object_t*>(entry.heap));
+                break;
+            case ObjectEntry::Kind::BINARY:
+                out = Json::binary(*static_cast<const Json::binary_t*>(entry.heap));
+                break;
+            case ObjectEntry::Kind::STRING:
+                out = *static_cast<const Json::string_t*>(entry.heap);
+                break;
+            case ObjectEntry::Kind::DATE:
+                out = entry.date;
+                break;
+            case ObjectEntry::Kind::PENDING:
+                break;
+        }
+        return true;
+    }
+
+    std::size_t beginEntry() {
+        objects_.push_back(ObjectEntry{});
+        return objects_.size() - 1;
+    }
+
+    void completeEntry(std::size_t index, std::size_t usedBefore, Json& value) {
+        ObjectEntry& entry = objects_[index];
+        entry.cost = used_ - usedBefore;
+        if (value.is_array()) {
+            entry.kind = ObjectEntry::Kind::ARRAY;
+            entry.heap = value.get_ptr<Json::array_t*>();
+        } else if (value.is_object()) {
+            entry.kind = ObjectEntry::Kind::OBJECT;
+            entry.heap = value.get_ptr<Json::object_t*>();
+        } else if (value.is_binary()) {
+            entry.kind = ObjectEntry::Kind::BINARY;
+            entry.heap = value.get_ptr<Json::binary_t*>();
+        } else if (value.is_string()) {
+            entry.kind = ObjectEntry::Kind::STRING;
+            entry.heap = value.get_ptr<Json::string_t*>();
+        } else {
+            entry.kind = ObjectEntry::Kind::DATE;
+            entry.date = value.get<double>();
+        }
+    }
+
+    bool readValue(Json& out, std::size_t depth) {
+        std::uint8_t marker = 0;
+        if (!readByte(marker)) return false;
+        if (!charge(NODE_COST)) return false;
+        switch (static_cast<Amf3Marker>(marker)) {
+            case Amf3Marker::UNDEFINED:
+            case Amf3Marker::NULL_VALUE:
+                out = nullptr;
+                return true;
+            case Amf3Marker::FALSE_VALUE:
+                out = false;
+                return true;
+            case Amf3Marker::TRUE_VALUE:
+                out = true;
+                return true;
+            case Amf3Marker::INTEGER: {
+                std::uint32_t u = 0;
+                if (!readU29(u)) return false;
+                // Sign-extend from 29 bits.
+                std::int32_t v =
+                    (u & 0x10000000u) ? static_cast<std::int32_t>(u | 0xE0000000u) : static_cast<std::int32_t>(u);
+                out = static_cast<std::int64_t>(v);
+                return true;
+            }
+            case Amf3Marker::DOUBLE: {
+                double d = 0;
+                if (!readDouble(d)) return false;
+                out = d;
+                return true;
+            }
+            case Amf3Marker::STRING: {
+                std::string_view s;
+                if (!readString(s) || !charge(s.size())) return false;
+                out = Json::string_t(s);
+                return true;
+            }
+            case Amf3Marker::XML_DOC:
+            case Amf3Marker::XML:
+                return readXml(out);
+            case Amf3Marker::DATE:
+                return readDate(out);
+            case Amf3Marker::ARRAY:
+                return readArray(out, depth);
+            case Amf3Marker::OBJECT:
+                return readObject(out, depth);
+            case Amf3Marker::BYTE_ARRAY:
+                return readByteArray(out);
+            case Amf3Marker::VECTOR_INT:
+            case Amf3Marker::VECTOR_UINT:
+            case Amf3Marker::VECTOR_DOUBLE:
+            case Amf3Marker::VECTOR_OBJECT:
+                --pos_;
+                return fail("vectors are not supported");
+            case Amf3Marker::DICTIONARY:
+                --pos_;
+                return fail("dictionaries are not supported");
+        }
+        --pos_;
+        return fail("unknown type marker " + std::to_string(marker));
+    }
+
+    bool readXml(Json& out) {
+        std::uint32_t header = 0;
+        bool isReference = false;
+        if (!readObjectHeader(header, isReference, out)) return false;
+        if (isReference) return true;
+        std::size_t used = used_;
+        std::size_t index = beginEntry();
+        std::string_view text;
+        if (!readBytes(header >> 1, text) || !charge(text.size())) return false;
+        out = Json::string_t(text);
+        completeEntry(index, used, out);
+        return true;
+    }
+
+    bool readDate(Json& out) {
+        std::uint32_t header = 0;
+        bool isReference = false;
+        if (!readObjectHeader(header, isReference, out)) return false;
+        if (isReference) return true;
+        std::size_t used = used_;
+        std::size_t index = beginEntry();
+        double ms = 0;
+        if (!readDouble(ms)) return false;
+        out = ms;
+        completeEntry(index, used, out);
+        return true;
+    }
+
+    bool readByteArray(Json& out) {
+        std::uint32_t header = 0;
+        bool isReference = false;
+        if (!readObjectHeader(header, isReference, out)) return false;
+        if (isReference) return true;
+        std::size_t used = used_;
+        std::size_t index = beginEntry();
+        std::string_view bytes;
+        if (!readBytes(header >> 1, bytes) || !charge(bytes.size())) return false;
+        out = Json::binary(Json::binary_t::container_type(bytes.begin(), bytes.end()));
+        completeEntry(index, used, out);
+        return true;
+    }
+
+    bool enter(std::size_t depth) {
+        if (depth >= limits_.maxDepth) {
+            return fail("nesting deeper than " + std::to_string(limits_.maxDepth) + " levels");
+        }
+        return true;
+    }
+
+    bool readArray(Json& out, std::size_t depth) {
+        std::uint32_t header = 0;
+        bool isReference = false;
+        if (!readObjectHeader(header, isReference, out)) return false;
+        if (isReference) return true;
+        if (!enter(depth)) return false;
+        std::size_t used = used_;
+        std::size_t index = beginEntry();
+        const std::size_t denseCount = header >> 1;
+
+        // Named members first, up to the empty name.
+        MemberWriter writer(graveyard_);
+        for (;;) {
+            std::string_view name;
+            if (!readString(name)) return false;
+            if (name.empty()) break;
+            Json value;
+            if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
+            writer.put(name, std::move(value));
+        }
+        // Each element takes at least one byte: a count beyond the data is a lie.
+        if (denseCount > remaining()) {
+            return fail("array of " + std::to_string(denseCount) + " elements past the end of the data");
+        }
+        if (writer.empty()) {
+            out = Json::array();
+            Json::array_t& elements = *out.get_ptr<Json::array_t*>();
+            elements.reserve(denseCount);
+            for (std::size_t i = 0; i < denseCount; ++i) {
+                elements.emplace_back();
+                if (!readValue(elements.back(), depth + 1)) return false;
+            }
+        } else {
+            writer.reserve(denseCount);
+            for (std::size_t i = 0; i < denseCount; ++i) {
+                Json value;
+                std::string name = std::to_string(i);
+                if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
+                writer.put(name, std::move(value));
+            }
+            out = Json::object();
+            writer.finish(*out.get_ptr<Json::object_t*>());
+        }
+        completeEntry(index, used, out);
+        return true;
+    }
+
+    bool readTraits(std::uint32_t header, std::size_t& traitIndex) {
+        if ((header & 2u) == 0) {
+            traitIndex = header >> 2;
+            if (traitIndex >= traits_.size()) {
+                return fail("trait reference " + std::to_string(traitIndex) + " past the table of " +
+                            std::to_string(traits_.size()));
+            }
+            return true;
+        }
+        if ((header & 4u) != 0) {
+            std::string_view className;
+            if (!readString(className)) return false;
+            return fail("externalizable objects are not supported (class \"" + std::string(className) + "\")");
+        }
+        Traits traits;
+        traits.dynamic = (header & 8u) != 0;
+        const std::size_t sealedCount = header >> 4;
+        if (!readString(traits.className)) return false;
+        // Each name takes at least one byte.
+        if (sealedCount > remaining()) {
+            return fail("traits of " + std::to_string(sealedCount) + " members past the end of the data");
+        }
+        traits.sealed.reserve(sealedCount);
+        for (std::size_t i = 0; i < sealedCount; ++i) {
+            std::string_view name;
+            if (!readString(name)) return false;
+            traits.sealed.push_back(name);
+        }
+        traits_.push_back(std::move(traits));
+        traitIndex = traits_.size() - 1;
+        return true;
+    }
+
+    bool readObject(Json& out, std::size_t depth) {
+        std::uint32_t header = 0;
+        bool isReference = false;
+        if (!readObjectHeader(header, isReference, out)) return false;
+        if (isReference) return true;
+        if (!enter(depth)) return false;
+        std::size_t used = used_;
+        std::size_t index = beginEntry();
+        std::size_t traitIndex = 0;
+        if (!readTraits(header, traitIndex)) return false;
+
+        MemberWriter writer(graveyard_);
+        // Nested objects may grow the trait table: index it afresh on each member.
+        const std::size_t sealedCount = traits_[traitIndex].sealed.size();
+        writer.reserve(sealedCount);
+        for (std::size_t i = 0; i < sealedCount; ++i) {
+            std::string_view name = traits_[traitIndex].sealed[i];
+            Json value;
+            if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
+            writer.put(name, std::move(value));
+        }
+        if (traits_[traitIndex].dynamic) {
+            for (;;) {
+                std::string_view name;
+                if (!readString(name)) return false;
+                if (name.empty()) break;
+                Json value;
+                if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
+                writer.put(name, std::move(value));
+            }
+        }
+        out = Json::object();
+        writer.finish(*out.get_ptr<Json::object_t*>());
+        completeEntry(index, used, out);
+        return true;
+    }
+
+    std::span<const std::uint8_t> data_;
+    const Amf3Limits& limits_;
+    std::size_t pos_ = 0;
+    std::size_t used_ = 0;
+    std::vector<std::string_view> strings_;
+    std::vector<Traits> traits_;
+    std::vector<ObjectEntry> objects_;
+    std::vector<Json> graveyard_;
+    std::string error_;
+};
+
+}  // namespace
+
+Amf3Result decodeAmf3(std::span<const std::uint8_t> data, const Amf3Limits& limits) {
+    Amf3Result result;
+    try {
+        Decoder decoder(data, limits);
+        Json value;
+        if (decoder.run(value)) {
+            result.value = std::move(value);
+        } else {
+            result.error = decoder.error();
+        }
+        result.consumed = decoder.position();
+    } catch (const std::bad_alloc&) {
+        result.error = "AMF3: out of memory";
+    } catch (const std::exception& ex) {
+        result.error = std::string("AMF3: ") + ex.what();
+    }
+    return result;
+}
+
+}  // namespace engine::codec

@@ -1,0 +1,83 @@
+#include "engine/codec/TableFile.h"
+
+#include "engine/codec/Amf3Encoder.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace engine::codec {
+
+FileBytesResult readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    FileBytesResult result;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        result.error = path.string() + ": " + ec.message();
+        return result;
+    }
+    if (size > maxBytes) {
+        result.error = path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result.error = path.string() + ": cannot be opened";
+        return result;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) {
+        result.error = path.string() + ": read error";
+        return result;
+    }
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+Amf3Result decodeTableFile(std::span<const std::uint8_t> bytes, const Amf3Limits& limits) {
+    Amf3Result result = decodeAmf3(bytes, limits);
+    if (result.ok() && !result.value->is_object()) {
+        result.value.reset();
+        result.error = "table file: the top value is not an object";
+    }
+    return result;
+}
+
+Amf3Result readTableFile(const std::filesystem::path& path, const Amf3Limits& limits) {
+    FileBytesResult file = readFileBytes(path);
+    if (!file.ok()) {
+        Amf3Result result;
+        result.error = file.error;
+        return result;
+    }
+    Amf3Result result = decodeTableFile(*file.bytes, limits);
+    if (!result.ok()) result.error = path.string() + ": " + result.error;
+    return result;
+}
+
+Amf3Result decodeTableMember(Json member, const Amf3Limits& limits, std::size_t maxInflated) {
+    if (!member.is_binary()) {
+        Amf3Result result;
+        result.value = std::move(member);
+        return result;
+    }
+    InflateResult inflated = inflate(member.get_binary(), ZlibFormat::ZLIB, maxInflated);
+    if (!inflated.ok()) {
+        Amf3Result result;
+        result.error = inflated.error;
+        return result;
+    }
+    return decodeAmf3(*inflated.bytes, limits);
+}
+
+std::vector<std::uint8_t> encodeTableFile(const Json& members, bool compressMembers) {
+    if (!compressMembers) return encodeAmf3(members);
+    Json top = Json::object();
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        std::vector<std::uint8_t> packed = deflate(encodeAmf3(it.value()));
+        top[it.key()] = Json::binary(std::move(packed));
+    }
+    return encodeAmf3(top);
+}
+
+}  // namespace engine::codec

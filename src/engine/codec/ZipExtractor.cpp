@@ -1,0 +1,212 @@
+#include "engine/codec/ZipExtractor.h"
+
+#include "engine/codec/ZipArchive.h"
+#include "engine/codec/ZipPath.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <system_error>
+
+namespace engine::codec {
+namespace {
+
+constexpr std::size_t CHUNK = 64 * 1024;
+// Directory entries cost no bytes; cap how many one step handles.
+constexpr std::size_t MAX_ENTRIES_PER_STEP = 256;
+constexpr const char* PARTIAL_SUFFIX = ".tolvane-part";
+
+}  // namespace
+
+ZipExtractor::ZipExtractor(std::filesystem::path archive, std::filesystem::path root, ZipLimits limits)
+    : archivePath_(std::move(archive)), root_(std::move(root)), limits_(limits) {}
+
+ZipExtractor::~ZipExtractor() { dropPartial(); }
+
+ZipExtractor::Status ZipExtractor::fail(std::string text) {
+    dropPartial();
+    archive_.reset();
+    error_ = std::move(text);
+    status_ = Status::FAILED;
+    return status_;
+}
+
+void ZipExtractor::dropPartial() {
+    reader_.reset();
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!partial_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(partial_, ec);
+        partial_.clear();
+    }
+}
+
+bool ZipExtractor::openAndCheck() {
+    ZipOpenResult opened = ZipArchive::open(archivePath_);
+    if (!opened.ok()) {
+        fail(opened.error);
+        return false;
+    }
+    archive_ = std::move(opened.archive);
+    std::error_code ec;
+    std::filesystem::create_directories(root_, ec);
+    if (ec) {
+        fail("zip: cannot create " + root_.string() + ": " + ec.message());
+        return false;
+    }
+    std::uint64_t total = 0;
+    planned_.reserve(archive_->entries().size());
+    for (const ZipEntry& entry : archive_->entries()) {
+        ZipPathResult path = checkZipEntryName(entry.name);
+        if (!path.ok()) {
+            fail(path.error);
+            return false;
+        }
+        if (entry.special) {
+            fail("zip: entry \"" + entry.name + "\": links and special files are not extracted");
+            return false;
+        }
+        if (entry.size > limits_.maxEntryBytes) {
+            fail("zip: entry \"" + entry.name + "\": larger than " + std::to_string(limits_.maxEntryBytes) + " bytes");
+            return false;
+        }
+        total += entry.size;
+        if (total > limits_.maxTotalBytes) {
+            fail("zip: archive larger than " + std::to_string(limits_.maxTotalBytes) + " bytes unpacked");
+            return false;
+        }
+        planned_.push_back(Planned{entry.index, entry.name, *path.relative, entry.size, entry.directory});
+    }
+    bytesTotal_ = total;
+    buffer_.resize(CHUNK);
+    return true;
+}
+
+bool ZipExtractor::makeDirectory(const Planned& entry) {
+    if (!staysUnderRoot(root_, entry.relative)) {
+        fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(root_ / entry.relative, ec);
+    if (ec) {
+        fail("zip: entry \"" + entry.name + "\": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool ZipExtractor::beginFile(const Planned& entry) {
+    std::filesystem::path relative(entry.relative);
+    if (relative.has_parent_path()) {
+        Planned parent{entry.index, entry.name, relative.parent_path().string(), 0, true};
+        if (!makeDirectory(parent)) return false;
+    }
+    if (!staysUnderRoot(root_, relative)) {
+        fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
+        return false;
+    }
+    std::string error;
+    reader_ = archive_->openEntry(entry.index, error);
+    if (!reader_) {
+        fail(error);
+        return false;
+    }
+    partial_ = root_ / (entry.relative + PARTIAL_SUFFIX);
+    // O_NOFOLLOW: a link planted under the temporary name is not followed.
+    fd_ = ::open(partial_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        std::string why = std::strerror(errno);
+        partial_.clear();
+        fail("zip: entry \"" + entry.name + "\": cannot write: " + why);
+        return false;
+    }
+    written_ = 0;
+    return true;
+}
+
+bool ZipExtractor::finishFile(const Planned& entry) {
+    if (written_ != entry.size) {
+        fail("zip: entry \"" + entry.name + "\": shorter than its declared size");
+        return false;
+    }
+    reader_.reset();
+    if (::close(fd_) != 0) {
+        fd_ = -1;
+        fail("zip: entry \"" + entry.name + "\": write error");
+        return false;
+    }
+    fd_ = -1;
+    std::error_code ec;
+    std::filesystem::rename(partial_, root_ / entry.relative, ec);
+    if (ec) {
+        fail("zip: entry \"" + entry.name + "\": " + ec.message());
+        return false;
+    }
+    partial_.clear();
+    return true;
+}
+
+ZipExtractor::Status ZipExtractor::step(std::size_t budgetBytes) {
+    if (status_ != Status::WORKING) return status_;
+    try {
+        if (!archive_) {
+            if (!openAndCheck()) return status_;
+        }
+        std::size_t budget = std::max<std::size_t>(budgetBytes, 1);
+        std::size_t entries = 0;
+        while (budget > 0 && entries < MAX_ENTRIES_PER_STEP) {
+            if (next_ == planned_.size()) {
+                archive_.reset();
+                status_ = Status::DONE;
+                return status_;
+            }
+            const Planned& entry = planned_[next_];
+            if (!reader_) {
+                if (entry.directory) {
+                    if (!makeDirectory(entry)) return status_;
+                    ++next_;
+                    ++entries;
+                    continue;
+                }
+                if (!beginFile(entry)) return status_;
+            }
+            std::size_t want = std::min(budget, buffer_.size());
+            std::int64_t n = reader_->read(std::span<std::uint8_t>(buffer_.data(), want));
+            if (n < 0) return fail("zip: entry \"" + entry.name + "\": " + reader_->error());
+            if (n == 0) {
+                if (!finishFile(entry)) return status_;
+                ++next_;
+                ++entries;
+                continue;
+            }
+            written_ += static_cast<std::uint64_t>(n);
+            if (written_ > entry.size) return fail("zip: entry \"" + entry.name + "\": longer than its declared size");
+            const std::uint8_t* p = buffer_.data();
+            std::size_t left = static_cast<std::size_t>(n);
+            while (left > 0) {
+                ssize_t w = ::write(fd_, p, left);
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) return fail("zip: entry \"" + entry.name + "\": write error: " + std::strerror(errno));
+                p += w;
+                left -= static_cast<std::size_t>(w);
+            }
+            bytesDone_ += static_cast<std::uint64_t>(n);
+            budget -= std::min(budget, static_cast<std::size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        return fail("zip: out of memory");
+    } catch (const std::exception& ex) {
+        return fail(std::string("zip: ") + ex.what());
+    }
+    return status_;
+}
+
+}  // namespace engine::codec

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::codec {
+
+class ZipArchive;
+class ZipEntryReader;
+
+struct ZipLimits {
+    std::uint64_t maxEntryBytes = std::uint64_t{512} << 20;
+    std::uint64_t maxTotalBytes = std::uint64_t{4} << 30;
+};
+
+// Extracts an archive under a root folder a slice at a time, so the loop stays live:
+// the owner calls step() once a frame until it reports DONE or FAILED. Every name is
+// checked before the first byte is written; an unsafe name, a link, an oversized entry
+// or a damaged archive fails the whole extraction with an error text. Each file is
+// written to a temporary name and renamed into place only when complete and intact.
+class ZipExtractor {
+public:
+    enum class Status { WORKING, DONE, FAILED };
+
+    ZipExtractor(std::filesystem::path archive, std::filesystem::path root, ZipLimits limits = {});
+    ~ZipExtractor();
+    ZipExtractor(const ZipExtractor&) = delete;
+    ZipExtractor& operator=(const ZipExtractor&) = delete;
+
+    // Does up to about `budgetBytes` of writing and returns the status.
+    Status step(std::size_t budgetBytes = std::size_t{1} << 20);
+
+    Status status() const { return status_; }
+    const std::string& error() const { return error_; }
+
+    // Known once the first step has listed the archive.
+    std::size_t entryCount() const { return planned_.size(); }
+    std::size_t entriesDone() const { return next_; }
+    std::uint64_t bytesTotal() const { return bytesTotal_; }
+    std::uint64_t bytesDone() const { return bytesDone_; }
+
+private:
+    struct Planned {
+        std::uint64_t index;
+        std::string name;
+        std::string relative;
+        std::uint64_t size;
+        bool directory;
+    };
+
+    bool openAndCheck();
+    bool beginFile(const Planned& entry);
+    bool finishFile(const Planned& entry);
+    bool makeDirectory(const Planned& entry);
+    Status fail(std::string text);
+    void dropPartial();
+
+    std::filesystem::path archivePath_;
+    std::filesystem::path root_;
+    ZipLimits limits_;
+    Status status_ = Status::WORKING;
+    std::string error_;
+
+    std::unique_ptr<ZipArchive> archive_;
+    std::vector<Planned> planned_;
+    std::size_t next_ = 0;
+    std::uint64_t bytesTotal_ = 0;
+    std::uint64_t bytesDone_ = 0;
+
+    std::unique_ptr<ZipEntryReader> reader_;
+    int fd_ = -1;
+    std::filesystem::path partial_;
+    std::uint64_t written_ = 0;
+    std::vector<std::uint8_t> buffer_;
+};
+
+}  // namespace engine::codec

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine::display {
+
+class Texture;
+class TextureAtlas;
+
+// The one place textures and atlases are loaded from files. Each file is loaded once while
+// someone uses it (the cache holds weak references); a keep-always texture is pinned for
+// the whole run. ".atf" files are decoded as ATF, everything else through SDL_image.
+class AssetCache {
+public:
+    static AssetCache& instance();
+
+    std::shared_ptr<const Texture> texture(const std::string& path, bool keepAlways = false,
+                                           std::string* error = nullptr);
+    // A texture file plus its XML description.
+    std::shared_ptr<const TextureAtlas> atlas(const std::string& texturePath, const std::string& xmlPath,
+                                              bool keepAlways = false, std::string* error = nullptr);
+    // Unpins a keep-always texture (and its atlases); it goes once its last user lets go.
+    void release(const std::string& path);
+    // Forgets everything (tests start from a fresh cache).
+    void clear();
+
+    // Textures alive anywhere in the process (not only those of this cache).
+    static std::size_t liveTextures();
+
+private:
+    std::map<std::string, std::weak_ptr<const Texture>> textures_;
+    std::map<std::string, std::weak_ptr<const TextureAtlas>> atlases_;
+    std::map<std::string, std::shared_ptr<const Texture>> pinnedTextures_;
+    std::map<std::string, std::shared_ptr<const TextureAtlas>> pinnedAtlases_;
+};
+
+}  // namespace engine::display

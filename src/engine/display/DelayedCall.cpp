@@ -1,0 +1,34 @@
+#include "engine/display/DelayedCall.h"
+
+#include <algorithm>
+
+#include "engine/core/NodeRef.h"
+
+namespace engine::display {
+
+DelayedCall::DelayedCall(std::function<void()> call, double delay, int repeatCount)
+    : call_(std::move(call)), totalTime_(std::max(0.0, delay)), repeatCount_(repeatCount) {}
+
+void DelayedCall::advanceTime(double seconds) {
+    core::NodeRef<DelayedCall> self(this);
+    // A long step fires a repeating call once per period it covers.
+    while (seconds >= 0 && !isComplete()) {
+        double rest = totalTime_ - currentTime_;
+        if (seconds < rest) {
+            currentTime_ += seconds;
+            return;
+        }
+        seconds -= rest;
+        currentTime_ = totalTime_;
+        if (repeatCount_ == 0 || repeatCount_ > 1) {
+            if (repeatCount_ > 1) --repeatCount_;
+            currentTime_ = 0;
+        } else {
+            done_ = true;
+        }
+        if (call_) call_();
+        if (!self || totalTime_ <= 0) return;
+    }
+}
+
+}  // namespace engine::display

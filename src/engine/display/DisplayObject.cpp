@@ -1,0 +1,185 @@
+#include "engine/display/DisplayObject.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/NodeRef.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
+
+namespace engine::display {
+
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setX(float v) {
+    if (x_ == v) return;
+    x_ = v;
+    contentChanged();
+}
+
+void DisplayObject::setY(float v) {
+    if (y_ == v) return;
+    y_ = v;
+    contentChanged();
+}
+
+void DisplayObject::setPosition(float x, float y) {
+    setX(x);
+    setY(y);
+}
+
+void DisplayObject::setPivotX(float v) {
+    if (pivotX_ == v) return;
+    pivotX_ = v;
+    contentChanged();
+}
+
+void DisplayObject::setPivotY(float v) {
+    if (pivotY_ == v) return;
+    pivotY_ = v;
+    contentChanged();
+}
+
+void DisplayObject::setScaleX(float v) {
+    if (scaleX_ == v) return;
+    scaleX_ = v;
+    contentChanged();
+}
+
+void DisplayObject::setScaleY(float v) {
+    if (scaleY_ == v) return;
+    scaleY_ = v;
+    contentChanged();
+}
+
+void DisplayObject::setScale(float v) {
+    setScaleX(v);
+    setScaleY(v);
+}
+
+void DisplayObject::setRotation(float radians) {
+    if (rotation_ == radians) return;
+    rotation_ = radians;
+    contentChanged();
+}
+
+void DisplayObject::setAlpha(float v) {
+    v = std::fmin(1.0f, std::fmax(0.0f, v));
+    if (alpha_ == v) return;
+    alpha_ = v;
+    contentChanged();
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    contentChanged();
+}
+
+void DisplayObject::setClipRect(std::optional<Rectangle> r) {
+    clipRect_ = r;
+    contentChanged();
+}
+
+void DisplayObject::setWidth(float w) {
+    float current = width();
+    if (current == 0) return;
+    setScaleX(scaleX_ * w / current);
+}
+
+void DisplayObject::setHeight(float h) {
+    float current = height();
+    if (current == 0) return;
+    setScaleY(scaleY_ * h / current);
+}
+
+Matrix DisplayObject::transformationMatrix() const {
+    float cs = std::cos(rotation_), sn = std::sin(rotation_);
+    if (rotation_ == 0) cs = 1, sn = 0;
+    Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+    m.tx -= m.a * pivotX_ + m.c * pivotY_;
+    m.ty -= m.b * pivotX_ + m.d * pivotY_;
+    return m;
+}
+
+Matrix DisplayObject::transformationMatrixTo(const DisplayObject* targetSpace) const {
+    if (targetSpace == this) return {};
+    Matrix toRoot;
+    for (const DisplayObject* o = this; o && o->parent_; o = o->parentObject()) {
+        toRoot = o->transformationMatrix() * toRoot;
+        if (o->parentObject() == targetSpace) return toRoot;
+    }
+    if (!targetSpace) return toRoot;
+    Matrix targetToRoot = targetSpace->transformationMatrixTo(nullptr);
+    return targetToRoot.inverted() * toRoot;
+}
+
+Rectangle DisplayObject::boundsIn(const DisplayObject* targetSpace) const { return leafBoundsIn(targetSpace); }
+
+Rectangle DisplayObject::leafBoundsIn(const DisplayObject* targetSpace) const {
+    return transformationMatrixTo(targetSpace).transformBounds(localBounds());
+}
+
+Point DisplayObject::localToGlobal(Point local) const { return transformationMatrixTo(nullptr).transform(local); }
+
+Point DisplayObject::globalToLocal(Point global) const {
+    return transformationMatrixTo(nullptr).inverted().transform(global);
+}
+
+bool DisplayObject::hitGate(Point local) const {
+    if (!visible_ || !touchable_ || alpha_ <= 0) return false;
+    return !clipRect_ || clipRect_->contains(local);
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!hitGate(local)) return nullptr;
+    return localBounds().contains(local) ? this : nullptr;
+}
+
+const DisplayObject* DisplayObject::parentObject() const { return parent_; }
+
+const DisplayObject* DisplayObject::root() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parentObject();
+    return o;
+}
+
+Stage* DisplayObject::stage() const {
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root()));
+}
+
+std::unique_ptr<DisplayObject> DisplayObject::removeFromParent(bool dispose) {
+    if (!parent_) return nullptr;
+    return parent_->removeChild(*this, dispose);
+}
+
+void DisplayObject::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    removeEventListeners();
+    if (parent_) parent_->removeChild(*this, true);
+}
+
+void DisplayObject::dispatchEvent(core::Event& event) {
+    if (!event.bubbles()) {
+        core::EventDispatcher::dispatchEvent(event);
+        return;
+    }
+    if (!event.target()) event.setTarget(this);
+    // Listeners may remove or destroy ancestors, so the chain is held by handles.
+    std::vector<core::NodeRef<DisplayObject>> chain;
+    for (DisplayObject* o = this; o; o = o->parent_) chain.emplace_back(o);
+    for (auto& ref : chain) {
+        DisplayObject* o = ref.get();
+        if (!o) continue;
+        o->invokeListeners(event);
+        if (event.propagationStopped()) break;
+    }
+}
+
+void DisplayObject::contentChanged() {
+    if (parent_) parent_->childChanged();
+}
+
+}  // namespace engine::display

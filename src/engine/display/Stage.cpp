@@ -1,0 +1,142 @@
+#include "engine/display/Stage.h"
+
+#include <SDL.h>
+
+#include "engine/core/Graveyard.h"
+#include "engine/display/EventType.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/TouchEvent.h"
+
+namespace engine::display {
+
+Stage::Stage(int width, int height)
+    : width_(width), height_(height), juggler_(std::make_unique<Juggler>()) {}
+
+Stage::~Stage() = default;
+
+void Stage::setStageSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    dispatchEventWith(EventType::RESIZE);
+}
+
+void Stage::advanceTime(double seconds) {
+    if (seconds < 0) seconds = 0;
+    elapsed_ += seconds;
+    juggler_->advanceTime(seconds);
+    std::vector<core::NodeRef<DisplayObject>> listeners;
+    std::vector<DisplayObject*> todo{this};
+    while (!todo.empty()) {
+        DisplayObject* o = todo.back();
+        todo.pop_back();
+        if (o->hasEventListener(EventType::ENTER_FRAME)) listeners.emplace_back(o);
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = c->numChildren() - 1; i >= 0; --i) todo.push_back(c->getChildAt(i));
+    }
+    for (auto& ref : listeners)
+        if (auto* o = ref.get(); o && o->stage() == this) o->dispatchEventWith(EventType::ENTER_FRAME, seconds);
+}
+
+void Stage::render(SDL_Renderer& renderer) {
+    if (!painter_ || &painter_->renderer() != &renderer) painter_ = std::make_unique<Painter>(renderer);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetRenderDrawColor(&renderer, std::uint8_t(color_ >> 16), std::uint8_t(color_ >> 8), std::uint8_t(color_), 255);
+    SDL_RenderClear(&renderer);
+    painter_->begin();
+    painter_->pushState();
+    painter_->prependMatrix(transformationMatrix());
+    painter_->multiplyAlpha(alpha());
+    if (visible()) DisplayObjectContainer::render(*painter_);
+    painter_->popState();
+    painter_->finish();
+    stats_ = painter_->stats();
+    core::Graveyard::instance().flush();
+}
+
+DisplayObject* Stage::hitTest(Point local) {
+    DisplayObject* hit = DisplayObjectContainer::hitTest(local);
+    if (hit) return hit;
+    return visible() && touchable() ? this : nullptr;
+}
+
+DisplayObject* Stage::hitTestStage(Point p) {
+    return hitTest(transformationMatrix().inverted().transform(p));
+}
+
+void Stage::touch(int id, TouchPhase phase, float x, float y) {
+    auto it = touches_.find(id);
+    Touch t;
+    if (it != touches_.end()) t = it->second;
+    t.id = id;
+    t.previousGlobalX = it != touches_.end() ? t.globalX : x;
+    t.previousGlobalY = it != touches_.end() ? t.globalY : y;
+    t.globalX = x;
+    t.globalY = y;
+    t.phase = phase;
+    t.timestamp = elapsed_;
+
+    if (phase == TouchPhase::HOVER) {
+        DisplayObject* target = hitTestStage({x, y});
+        t.target = target;
+        core::NodeRef<DisplayObject> previous = hover_;
+        hover_ = target;
+        if (target) dispatchTouch(t, *target);
+        // The object the pointer left learns it through a touch that is no longer over it.
+        if (auto* old = previous.get(); old && !(previous == hover_)) dispatchTouch(t, *old);
+        return;
+    }
+    if (phase == TouchPhase::BEGAN) {
+        t.target = hitTestStage({x, y});
+        touches_[id] = t;
+    } else if (it == touches_.end()) {
+        return;  // moved or ended without a beginning
+    } else if (phase == TouchPhase::ENDED) {
+        touches_.erase(it);
+    } else {
+        it->second = t;
+    }
+    if (auto* target = t.target.get()) dispatchTouch(t, *target);
+}
+
+void Stage::dispatchTouch(const Touch& changed, DisplayObject& target) {
+    std::vector<Touch> all{changed};
+    for (const auto& [id, other] : touches_) {
+        if (id == changed.id) continue;
+        Touch s = other;
+        s.phase = TouchPhase::STATIONARY;
+        all.push_back(s);
+    }
+    TouchEvent e(std::move(all));
+    target.dispatchEvent(e);
+}
+
+bool Stage::handleSdlEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            touch(0, event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::BEGAN : TouchPhase::ENDED,
+                  float(event.button.x) * inputScaleX_, float(event.button.y) * inputScaleY_);
+            return true;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
+            touch(0, (event.motion.state & SDL_BUTTON_LMASK) ? TouchPhase::MOVED : TouchPhase::HOVER,
+                  float(event.motion.x) * inputScaleX_, float(event.motion.y) * inputScaleY_);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::BEGAN
+                               : event.type == SDL_FINGERUP   ? TouchPhase::ENDED
+                                                              : TouchPhase::MOVED;
+            touch(int(event.tfinger.fingerId) + 1, phase, event.tfinger.x * float(width_),
+                  event.tfinger.y * float(height_));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace engine::display

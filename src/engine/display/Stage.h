@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/core/NodeRef.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Painter.h"
+#include "engine/display/Touch.h"
+
+union SDL_Event;
+struct SDL_Renderer;
+
+namespace engine::display {
+
+class Juggler;
+
+// The root of the display list, with the screen's pixel size. The caller drives it: feeds
+// input (touch() or SDL events), advances time, renders. Objects disposed during the
+// frame are destroyed at the end of render().
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(int width, int height);
+    ~Stage() override;
+
+    int stageWidth() const { return width_; }
+    int stageHeight() const { return height_; }
+    // Raises "resize" when the size changes.
+    void setStageSize(int width, int height);
+    std::uint32_t color() const { return color_; }
+    void setColor(std::uint32_t rgb) { color_ = rgb; }
+
+    // The frame clock: what it holds is advanced by advanceTime.
+    Juggler& juggler() { return *juggler_; }
+    // Advances the juggler, then sends "enterFrame" (data: the seconds, a double) to every
+    // object on the stage that listens for it.
+    void advanceTime(double seconds);
+    double elapsed() const { return elapsed_; }
+
+    // Clears to the stage colour, draws the list and submits it, then empties the graveyard.
+    void render(SDL_Renderer& renderer);
+    const RenderStats& lastStats() const { return stats_; }
+
+    // A touch in stage coordinates: began hit-tests, moved and ended go to the object the
+    // touch began on, hover goes to the object under the pointer (and tells the one it left).
+    void touch(int id, TouchPhase phase, float x, float y);
+    // Maps SDL mouse and finger events to touches (mouse: id 0, fingers: 1 and up). Window
+    // coordinates are multiplied by the input scale. True when the event was a pointer event.
+    bool handleSdlEvent(const SDL_Event& event);
+    void setInputScale(float sx, float sy) { inputScaleX_ = sx, inputScaleY_ = sy; }
+
+    // The top-most object at a stage point; the stage itself where nothing else is hit.
+    DisplayObject* hitTestStage(Point p);
+    DisplayObject* hitTest(Point local) override;
+
+private:
+    void dispatchTouch(const Touch& changed, DisplayObject& target);
+
+    int width_, height_;
+    std::uint32_t color_ = 0x000000;
+    std::unique_ptr<Juggler> juggler_;
+    double elapsed_ = 0;
+    std::unique_ptr<Painter> painter_;
+    RenderStats stats_;
+    std::map<int, Touch> touches_;
+    core::NodeRef<DisplayObject> hover_;
+    float inputScaleX_ = 1, inputScaleY_ = 1;
+};
+
+}  // namespace engine::display

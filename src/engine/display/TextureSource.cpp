@@ -1,0 +1,76 @@
+#include "engine/display/TextureSource.h"
+
+#include <SDL.h>
+
+#include <unordered_set>
+#include <vector>
+
+namespace engine::display {
+
+namespace {
+std::size_t liveSources = 0;
+
+// Sources that hold a GPU copy, so a renderer going away can drop them all.
+std::unordered_set<const TextureSource*>& uploaded() {
+    static std::unordered_set<const TextureSource*> set;
+    return set;
+}
+}  // namespace
+
+TextureSource::TextureSource(SDL_Surface* surface) {
+    ++liveSources;
+    if (!surface) return;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (!surface) return;
+    }
+    surface_ = surface;
+    width_ = surface->w;
+    height_ = surface->h;
+}
+
+TextureSource::~TextureSource() {
+    dropGpu();
+    if (surface_) SDL_FreeSurface(surface_);
+    --liveSources;
+}
+
+std::uint32_t TextureSource::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    const std::uint8_t* p = row + x * 4;
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+SDL_Texture* TextureSource::sdlTexture(SDL_Renderer& renderer) const {
+    if (texture_ && owner_ == &renderer) return texture_;
+    dropGpu();
+    if (!surface_) return nullptr;
+    texture_ = SDL_CreateTextureFromSurface(&renderer, surface_);
+    if (!texture_) return nullptr;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    owner_ = &renderer;
+    uploaded().insert(this);
+    return texture_;
+}
+
+void TextureSource::dropGpu() const {
+    if (!texture_) return;
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    owner_ = nullptr;
+    uploaded().erase(this);
+}
+
+void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
+    std::vector<const TextureSource*> matching;
+    for (const auto* s : uploaded())
+        if (s->owner_ == renderer) matching.push_back(s);
+    for (const auto* s : matching) s->dropGpu();
+}
+
+std::size_t TextureSource::liveCount() { return liveSources; }
+
+}  // namespace engine::display

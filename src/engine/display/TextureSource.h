@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine::display {
+
+// The pixels behind one or more textures: an RGBA32 surface kept on the CPU and uploaded
+// to the renderer on first draw. Every live source is counted, so tests can check that
+// textures are freed when their last user lets go.
+class TextureSource {
+public:
+    // Takes ownership of the surface and converts it to RGBA32 when it is in another format.
+    explicit TextureSource(SDL_Surface* surface);
+    ~TextureSource();
+    TextureSource(const TextureSource&) = delete;
+    TextureSource& operator=(const TextureSource&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool valid() const { return surface_ != nullptr; }
+    // RGBA bytes of pixel (x, y), packed as 0xRRGGBBAA; 0 outside the surface.
+    std::uint32_t pixel(int x, int y) const;
+
+    // The GPU copy for a renderer, created on first use. A source used with another
+    // renderer re-uploads.
+    SDL_Texture* sdlTexture(SDL_Renderer& renderer) const;
+
+    // Drops every GPU copy made for the renderer. Whoever destroys a renderer calls this
+    // first, since SDL frees the renderer's textures with it.
+    static void forgetRenderer(SDL_Renderer* renderer);
+    static std::size_t liveCount();
+
+private:
+    void dropGpu() const;
+
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    mutable SDL_Texture* texture_ = nullptr;
+    mutable SDL_Renderer* owner_ = nullptr;
+};
+
+}  // namespace engine::display

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "client/croe/loading/URLLoaderManage.h"
+#include "devserver/DevServerFixture.h"
+#include "engine/codec/Json.h"
+#include "engine/core/Trace.h"
+#include "support/HttpPump.h"
+
+using client::croe::loading::URLLoaderManage;
+using devserver::Fault;
+using devserver::Pairs;
+using devserver::RecordedRequest;
+using devserver::Reply;
+using engine::codec::Json;
+using testsupport::pumpUntil;
+using namespace std::chrono_literals;
+
+namespace {
+
+class URLLoaderManageTest : public devserver::DevServerFixture {
+protected:
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        URLLoaderManage::resetForTests();
+        queue().setClock([this] { return nowMs; });
+        queue().setReportContextSource([this] {
+            return URLLoaderManage::ReportContext{server.url("/"), 7, "open-1", "s9"};
+        });
+        server.setText("/errlog.php", "1");
+        previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
+    }
+    void TearDown() override {
+        engine::core::Trace::setSink(previousSink);
+        URLLoaderManage::resetForTests();
+        DevServerFixture::TearDown();
+    }
+
+    static URLLoaderManage& queue() { return URLLoaderManage::instance(); }
+    bool pump(const std::function<bool()>& done, int maxMs = 5000) {
+        return pumpUntil(queue().httpClient(), done, maxMs);
+    }
+    bool idle() const {
+        const auto& loaders = URLLoaderManage::instance().loaders();
+        return URLLoaderManage::instance().waitingCount() == 0 &&
+               std::none_of(loaders.begin(), loaders.end(), [](const auto& l) { return l->loading; });
+    }
+    // A URL on which every attempt fails at once: nothing listens there.
+    std::string deadUrl(const std::string& path) {
+        devserver::DevServer gone;
+        gone.start();
+        const std::string url = gone.url(path);
+        gone.stop();
+        return url;
+    }
+    std::size_t tracesContaining(const std::string& text) const {
+        return static_cast<std::size_t>(
+            std::count_if(traces.begin(), traces.end(), [&](const auto& l) { return l.find(text) != std::string::npos; }));
+    }
+
+    std::int32_t nowMs = 1000;
+    std::vector<std::string> traces;
+    engine::core::Trace::Sink previousSink;
+};
+
+TEST_F(URLLoaderManageTest, SixPostsRunFiveAtATime) {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int inside = 0;
+    int most = 0;
+    server.setHandler("/cmd.php", [&](const RecordedRequest& r) {
+        std::unique_lock lock(mutex);
+        most = std::max(most, ++inside);
+        arrived.notify_all();
+        arrived.wait_for(lock, 2s, [&] { return most >= 5; });
+        --inside;
+        return Reply{200, "[" + r.formValue("n") + "]"};
+    });
+    std::vector<int> replies;
+    for (int i = 0; i < 6; ++i)
+        queue().addLoad(server.url("/cmd.php"), engine::net::Fields{{"n", std::to_string(i)}},
+                        [&](const Json& reply) { replies.push_back(reply.at(0).get<int>()); });
+    EXPECT_EQ(queue().loaders().size(), 5u);
+    EXPECT_EQ(queue().waitingCount(), 1u);
+    ASSERT_TRUE(pump([&] { return replies.size() == 6; }));
+    EXPECT_EQ(most, 5);
+    EXPECT_EQ(queue().loaders().size(), 5u);
+    for (std::size_t i = 0; i < queue().loaders().size(); ++i) EXPECT_EQ(queue().loaders()[i]->tag, static_cast<int>(i));
+    std::sort(replies.begin(), replies.end());
+    EXPECT_EQ(replies, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(URLLoaderManageTest, ReplyThatIsNotJsonOrThatFaultsGoesToTheErrorCallback) {
+    server.setText("/text", "not json");
+    server.setText("/fault", "[1]");
+    server.setText("/next", "{}");
+    std::vector<std::string> errors;
+    bool succeeded = false;
+    queue().addLoad(server.url("/text"), std::nullopt, [&](const Json&) { succeeded = true; },
+                    [&](const std::string& e) { errors.push_back(e); });
+    queue().addLoad(server.url("/fault"), std::nullopt, [](const Json&) { throw std::runtime_error("handler broke"); },
+                    [&](const std::string& e) { errors.push_back(e); });
+    ASSERT_TRUE(pump([&] { return errors.size() == 2; }));
+    EXPECT_FALSE(succeeded);
+    std::sort(errors.begin(), errors.end());
+    EXPECT_EQ(errors[0], "url:" + server.url("/fault") + "\nerrorMessage:handler broke\nserverResultData:[1]");
+    EXPECT_EQ(errors[1], "url:" + server.url("/text") + "\nerrorMessage:" + engine::codec::parseJson("not json").error +
+                             "\nserverResultData:not json");
+    // Both loaders are free again and take new work.
+    bool next = false;
+    queue().addLoad(server.url("/next"), std::nullopt, [&](const Json&) { next = true; });
+    ASSERT_TRUE(pump([&] { return next; }));
+    EXPECT_EQ(queue().loaders().size(), 2u);
+    // A post without fields goes without a body.
+    EXPECT_EQ(server.requestsTo("/text").at(0).body, "");
+}
+
+TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken) {
+    server.setText("/slow", "[]");
+    server.setFault("/slow", {Fault::Kind::None, 800});
+    server.setText("/extra", "[]");
+    const std::string failing = deadUrl("/cmd.php?moduleId=3&actId=1&token=SEKRET-7&ts=5");
+    const std::string shown = deadUrl("/cmd.php");  // same host and port as failing
+    std::vector<std::string> errors;
+    queue().addLoad(failing, engine::net::Fields{{"data", "{}"}}, {}, [&](const std::string& e) { errors.push_back(e); });
+    for (int i = 0; i < 4; ++i) queue().addLoad(server.url("/slow"), std::nullopt);
+    bool extra = false;
+    queue().addLoad(server.url("/extra"), std::nullopt, [&](const Json&) { extra = true; });
+
+    ASSERT_TRUE(pump([&] { return errors.size() == 4 && extra && server.requestsTo("/errlog.php").size() == 3 && idle(); }));
+    EXPECT_EQ(tracesContaining("http POST " + failing.substr(0, failing.find('?'))), 4u);  // one try and three retries
+    for (const auto& e : errors) {
+        EXPECT_EQ(e.rfind("url:" + failing.substr(0, failing.find("SEKRET-7")) + "&ts=5errorMessage:", 0), 0u) << e;
+        EXPECT_GT(e.size(), failing.size());
+    }
+    // The post after the failing one goes before the reports queued behind it.
+    const auto all = server.requests();
+    const auto extraAt = std::find_if(all.begin(), all.end(), [](const auto& r) { return r.path == "/extra"; });
+    const auto reportAt = std::find_if(all.begin(), all.end(), [](const auto& r) { return r.path == "/errlog.php"; });
+    EXPECT_LT(extraAt - all.begin(), reportAt - all.begin());
+
+    const auto reports = server.requestsTo("/errlog.php");
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        ASSERT_EQ(reports[i].form.size(), 4u);
+        EXPECT_EQ(reports[i].form[0], (std::pair<std::string, std::string>{"channel", "7"}));
+        EXPECT_EQ(reports[i].form[1], (std::pair<std::string, std::string>{"openId", "open-1"}));
+        EXPECT_EQ(reports[i].form[2], (std::pair<std::string, std::string>{"serverId", "s9"}));
+        EXPECT_EQ(reports[i].form[3].first, "errinfo");
+        EXPECT_EQ(reports[i].form[3].second, errors[i]);
+    }
+    for (const auto& line : traces) EXPECT_EQ(line.find("SEKRET-7"), std::string::npos) << line;
+    for (const auto& r : reports) EXPECT_EQ(r.body.find("SEKRET-7"), std::string::npos);
+}
+
+TEST_F(URLLoaderManageTest, FailingReportIsNeitherRetriedNorReported) {
+    const std::string dead = deadUrl("/");
+    queue().setReportContextSource([&] { return URLLoaderManage::ReportContext{dead, 7, "o", "s"}; });
+    int errors = 0;
+    queue().addLoad(dead + "cmd.php", std::nullopt, {}, [&](const std::string&) { ++errors; });
+    ASSERT_TRUE(pump([&] { return errors == 4 && idle(); }));
+    queue().httpClient().waitAndPump(20);
+    EXPECT_EQ(tracesContaining("http POST " + dead + "cmd.php"), 4u);
+    EXPECT_EQ(tracesContaining("http POST " + dead + "errlog.php"), 3u);
+    EXPECT_EQ(errors, 4);
+}
+
+TEST_F(URLLoaderManageTest, StalePostIsDroppedWithoutCallbacksWhenTheNextIsAdded) {
+    server.setText("/slow", "[]");
+    server.setFault("/slow", {Fault::Kind::None, 1500});
+    server.setText("/fast", "[2]");
+    int staleCalls = 0;
+    queue().addLoad(server.url("/slow"), std::nullopt, [&](const Json&) { ++staleCalls; },
+                    [&](const std::string&) { ++staleCalls; });
+    ASSERT_TRUE(pump([&] { return server.requestsTo("/slow").size() == 1; }));
+    nowMs += 300000;
+    bool fresh = false;
+    queue().addLoad(server.url("/fast"), std::nullopt, [&](const Json&) { fresh = true; });
+    EXPECT_EQ(queue().loaders().size(), 2u);  // exactly 300 s is not yet stale
+    nowMs += 1;
+    queue().addLoad(server.url("/fast"), std::nullopt);
+    ASSERT_TRUE(pump([&] { return fresh && idle(); }));
+    EXPECT_EQ(queue().loaders().size(), 2u);  // the stale loader took the third post
+    EXPECT_EQ(staleCalls, 0);
+}
+
+TEST_F(URLLoaderManageTest, DestroyStopsEverythingAndDropsWaitingEntries) {
+    server.setText("/slow", "[]");
+    server.setFault("/slow", {Fault::Kind::None, 300});
+    server.setText("/fresh", "[]");
+    int oldCalls = 0;
+    for (int i = 0; i < 7; ++i)
+        queue().addLoad(server.url(i < 5 ? "/slow" : "/waiting"), std::nullopt, [&](const Json&) { ++oldCalls; },
+                        [&](const std::string&) { ++oldCalls; });
+    queue().destroy();
+    EXPECT_TRUE(queue().loaders().empty());
+    EXPECT_EQ(queue().waitingCount(), 0u);
+    bool fresh = false;
+    queue().addLoad(server.url("/fresh"), std::nullopt, [&](const Json&) { fresh = true; });
+    EXPECT_EQ(queue().loaders().size(), 1u);
+    ASSERT_TRUE(pump([&] { return fresh; }));
+    queue().httpClient().waitAndPump(400);
+    EXPECT_EQ(oldCalls, 0);
+    EXPECT_TRUE(server.requestsTo("/waiting").empty());
+}
+
+}  // namespace

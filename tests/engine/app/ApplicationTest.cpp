@@ -1,0 +1,199 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppVersion.h"
+#include "engine/app/ManualClock.h"
+#include "engine/core/Graveyard.h"
+#include "engine/core/Subscriptions.h"
+#include "TempDir.h"
+
+using engine::app::Application;
+using engine::app::AppOptions;
+using engine::app::ManualClock;
+
+namespace {
+
+struct ApplicationTest : ::testing::Test {
+    TempDir dir;
+    ManualClock* clock = nullptr;
+    std::unique_ptr<Application> app;
+    std::vector<std::string> log;
+    engine::core::Subscriptions subs;
+
+    void SetUp() override { app = makeApp({}); }
+
+    std::unique_ptr<Application> makeApp(AppOptions options) {
+        options.headless = true;
+        options.storageDir = (dir / "storage").string();
+        options.appDir = (dir / "app").string();
+        auto manual = std::make_unique<ManualClock>();
+        clock = manual.get();
+        auto made = std::make_unique<Application>(options, std::move(manual));
+        EXPECT_TRUE(made->ok()) << made->error();
+        return made;
+    }
+
+    static void pushWindowEvent(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        SDL_PushEvent(&e);
+    }
+    static void pushKey(SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = scancode;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(ApplicationTest, ATurnRunsEventsPumpsTimersFrameRenderThenFlushesTheGraveyard) {
+    struct Buried {
+        explicit Buried(std::vector<std::string>& l) : log(l) {}
+        ~Buried() { log.push_back("graveyard"); }
+        std::vector<std::string>& log;
+    };
+    subs += app->sdlEvent.connect([&](const SDL_Event& e) {
+        if (e.type == SDL_USEREVENT) log.push_back("event");
+    });
+    subs += app->addPump([&] { log.push_back("pump"); });
+    subs += app->timers().after(0, [&] { log.push_back("timer"); });
+    subs += app->frame.connect([&](double) { log.push_back("frame"); });
+    subs += app->onRender([&](SDL_Renderer&) {
+        log.push_back("render");
+        engine::core::Graveyard::instance().bury(std::make_unique<Buried>(log));
+    });
+    SDL_Event user{};
+    user.type = SDL_USEREVENT;
+    SDL_PushEvent(&user);
+    app->step(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"event", "pump", "timer", "frame", "render", "graveyard"}));
+}
+
+TEST_F(ApplicationTest, FrameListenersReceiveTheSecondsElapsedOnTheClock) {
+    std::vector<double> elapsed;
+    subs += app->frame.connect([&](double s) { elapsed.push_back(s); });
+    app->step(0.25);
+    clock->advance(40);
+    app->step(0.01);
+    EXPECT_EQ(elapsed, (std::vector<double>{0.25, 0.05}));
+}
+
+TEST_F(ApplicationTest, DestroyedSubscriberIsNeverCalled) {
+    int calls = 0;
+    {
+        engine::core::Subscriptions gone;
+        gone += app->frame.connect([&](double) { ++calls; });
+        gone += app->addPump([&] { ++calls; });
+        gone += app->onRender([&](SDL_Renderer&) { ++calls; });
+        gone += app->keyDown.connect([&](int) { ++calls; });
+    }
+    pushKey(SDLK_ESCAPE);
+    app->step(0.1);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ApplicationTest, FocusAndMinimiseBecomeActivateAndDeactivateOnce) {
+    subs += app->activate.connect([&] { log.push_back("activate"); });
+    subs += app->deactivate.connect([&] { log.push_back("deactivate"); });
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    app->step(0);
+    EXPECT_FALSE(app->active());
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    app->step(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate"}));
+    EXPECT_TRUE(app->active());
+}
+
+TEST_F(ApplicationTest, WindowCloseAndQuitEmitExitOnceAndEndTheLoop) {
+    for (Uint32 type : {Uint32(SDL_WINDOWEVENT), Uint32(SDL_QUIT)}) {
+        app = makeApp({});
+        int exits = 0;
+        auto c = app->exit.connect([&] { ++exits; });
+        if (type == SDL_QUIT) {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+        } else {
+            pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        }
+        EXPECT_EQ(app->run(), 0);
+        EXPECT_TRUE(app->quitting());
+        EXPECT_EQ(exits, 1);
+    }
+}
+
+TEST_F(ApplicationTest, BackKeyIsDeliveredWithItsKeyCode) {
+    std::vector<int> keys;
+    subs += app->keyDown.connect([&](int code) { keys.push_back(code); });
+    pushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    pushKey(SDLK_a, SDL_SCANCODE_A);
+    pushKey(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK);
+    app->step(0);
+    EXPECT_EQ(keys, (std::vector<int>{16777238, 16777238}));
+}
+
+TEST_F(ApplicationTest, RunForEndsOnTheManualClockAndWritesTheLastFrame) {
+    AppOptions options;
+    options.runForSeconds = 1.0;
+    options.width = 32;
+    options.height = 48;
+    options.screenshotPath = (dir / "shot.png").string();
+    app = makeApp(options);
+    int frames = 0;
+    subs += app->frame.connect([&](double) { ++frames; });
+    subs += app->onRender([&](SDL_Renderer& r) {
+        SDL_SetRenderDrawColor(&r, frames > 30 ? 255 : 0, 0, 0, 255);
+        SDL_RenderClear(&r);
+    });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_NEAR(clock->nowSeconds(), 1.0, Application::FRAME_SECONDS);
+    EXPECT_NEAR(frames, 61, 1);
+
+    SDL_Surface* shot = IMG_Load(options.screenshotPath.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 32);
+    EXPECT_EQ(shot->h, 48);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*static_cast<Uint32*>(shot->pixels), shot->format, &r, &g, &b);
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(g, 0);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(ApplicationTest, ScreenshotFailsWhenNothingWasRendered) {
+    EXPECT_FALSE(app->saveScreenshot((dir / "none.png").string()));
+}
+
+TEST_F(ApplicationTest, DeviceFactsAreDetectedAndSettable) {
+    const auto& facts = app->device().facts();
+    EXPECT_GT(facts.dpi, 0);
+    EXPECT_FALSE(facts.cpuArchitecture.empty());
+    EXPECT_NE(facts.osName.find("Linux"), std::string::npos);
+    app->device().setFacts({326, "iPhone OS 16", "arm64", "Apple iOS"});
+    EXPECT_EQ(app->device().manufacturer(), "Apple iOS");
+    EXPECT_EQ(app->device().dpi(), 326);
+    app->device().setKeepAwake(true);
+    EXPECT_TRUE(app->device().keepAwake());
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    app->device().setKeepAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+TEST(AppVersionTest, ComesFromTheBuild) {
+    const std::string version = engine::app::appVersion();
+    EXPECT_FALSE(version.empty());
+    EXPECT_NE(version.find('.'), std::string::npos);
+}
+
+}  // namespace

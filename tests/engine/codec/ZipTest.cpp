@@ -1,0 +1,184 @@
+#include "engine/codec/ZipArchive.h"
+#include "engine/codec/ZipExtractor.h"
+#include "engine/codec/ZipPath.h"
+
+#include "ZipTestArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace engine::codec {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TestEntry;
+using testing::writeTestZip;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every file under a folder, relative, sorted.
+std::vector<std::string> listTree(const fs::path& root) {
+    std::vector<std::string> names;
+    if (!fs::exists(root)) return names;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        names.push_back(fs::relative(e.path(), root).string() + (e.is_directory() ? "/" : ""));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Zip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = fs::temp_directory_path() / ("tolvane-zip-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(base_);
+        fs::create_directories(base_);
+        root_ = base_ / "storage" / "root";
+        archive_ = base_ / "a.zip";
+    }
+    void TearDown() override { fs::remove_all(base_); }
+
+    ZipExtractor::Status runToEnd(ZipExtractor& x, std::size_t slice, int* steps = nullptr) {
+        int n = 0;
+        while (x.step(slice) == ZipExtractor::Status::WORKING && n < 100000) ++n;
+        if (steps) *steps = n;
+        return x.status();
+    }
+
+    fs::path base_;
+    fs::path root_;
+    fs::path archive_;
+};
+
+TEST_F(Zip, ExtractsEntryByEntryInSlices) {
+    std::string big(300000, 'x');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + (i * 31) % 26);
+    ASSERT_TRUE(writeTestZip(archive_, {{"andResources/", ""},
+                                        {"andResources/dat/Role.dat", big},
+                                        {"version.json", R"({"version":[]})", false, true},
+                                        {"andResources/empty.txt", ""}}));
+    // An older file is replaced; one the archive lacks stays.
+    fs::create_directories(root_);
+    std::ofstream(root_ / "version.json") << "old";
+    std::ofstream(root_ / "keep.txt") << "keep";
+
+    ZipExtractor x(archive_, root_);
+    int steps = 0;
+    ASSERT_EQ(runToEnd(x, 16 * 1024, &steps), ZipExtractor::Status::DONE) << x.error();
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(x.entryCount(), 4u);
+    EXPECT_EQ(x.entriesDone(), 4u);
+    EXPECT_EQ(x.bytesDone(), x.bytesTotal());
+    EXPECT_EQ(readFile(root_ / "andResources/dat/Role.dat"), big);
+    EXPECT_EQ(readFile(root_ / "version.json"), R"({"version":[]})");
+    EXPECT_EQ(listTree(root_),
+              (std::vector<std::string>{"andResources/", "andResources/dat/", "andResources/dat/Role.dat",
+                                        "andResources/empty.txt", "keep.txt", "version.json"}));
+}
+
+TEST_F(Zip, UnsafeEntriesWriteNothingOutsideTheRoot) {
+    const std::vector<TestEntry> hostile[] = {
+        {{"ok.txt", "fine"}, {"../escape.txt", "evil"}},   {{"ok.txt", "fine"}, {"a/../../escape.txt", "evil"}},
+        {{"ok.txt", "fine"}, {"/tmp/escape.txt", "evil"}}, {{"ok.txt", "fine"}, {"..\\escape.txt", "evil"}},
+        {{"ok.txt", "fine"}, {"C:/escape.txt", "evil"}},   {{"ok.txt", "fine"}, {"dir/NUL.txt", "evil"}},
+        {{"ok.txt", "fine"}, {"link", "../../..", true}},
+    };
+    for (const auto& entries : hostile) {
+        fs::remove_all(base_ / "storage");
+        ASSERT_TRUE(writeTestZip(archive_, entries)) << entries[1].name;
+        ZipExtractor x(archive_, root_);
+        EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED) << entries[1].name;
+        EXPECT_NE(x.error().find(entries[1].name), std::string::npos) << x.error();
+        // Names are checked before anything is written.
+        EXPECT_EQ(listTree(base_ / "storage"), (std::vector<std::string>{"root/"})) << entries[1].name;
+        EXPECT_FALSE(fs::exists(base_ / "escape.txt"));
+        EXPECT_FALSE(fs::exists(base_ / "storage" / "escape.txt"));
+    }
+}
+
+TEST_F(Zip, ALinkAlreadyInTheRootIsNotFollowed) {
+    fs::create_directories(root_);
+    fs::create_directories(base_ / "outside");
+    fs::create_directory_symlink(base_ / "outside", root_ / "res");
+    ASSERT_TRUE(writeTestZip(archive_, {{"res/file.txt", "evil"}}));
+    ZipExtractor x(archive_, root_);
+    EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED);
+    EXPECT_NE(x.error().find("outside the extraction folder"), std::string::npos) << x.error();
+    EXPECT_TRUE(fs::is_empty(base_ / "outside"));
+}
+
+TEST_F(Zip, DamagedArchivesFailCleanly) {
+    std::string content(200000, 'q');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 7919) % 251);
+    ASSERT_TRUE(writeTestZip(archive_, {{"a.bin", content}, {"b.txt", "second"}}));
+    std::string whole = readFile(archive_);
+
+    // Truncated: the directory at the end is gone.
+    std::ofstream(archive_, std::ios::binary | std::ios::trunc)
+        .write(whole.data(), static_cast<std::streamsize>(whole.size() / 2));
+    {
+        ZipExtractor x(archive_, root_);
+        EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED);
+        EXPECT_FALSE(x.error().empty());
+    }
+    // Corrupted data inside the first entry: no file, whole or partial, is left for it.
+    std::string corrupt = whole;
+    for (std::size_t i = 1000; i < 1100; ++i) corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
+    std::ofstream(archive_, std::ios::binary | std::ios::trunc)
+        .write(corrupt.data(), static_cast<std::streamsize>(corrupt.size()));
+    {
+        ZipExtractor x(archive_, root_);
+        EXPECT_EQ(runToEnd(x, 4096), ZipExtractor::Status::FAILED);
+        EXPECT_FALSE(x.error().empty());
+        EXPECT_EQ(listTree(root_), std::vector<std::string>{});
+    }
+    // Not a zip at all, and a missing file.
+    std::ofstream(archive_, std::ios::binary | std::ios::trunc) << "not a zip";
+    for (const fs::path& p : {archive_, base_ / "missing.zip"}) {
+        ZipExtractor x(p, root_);
+        EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED);
+        EXPECT_FALSE(x.error().empty());
+    }
+}
+
+TEST_F(Zip, OversizedEntriesAreRefused) {
+    ASSERT_TRUE(writeTestZip(archive_, {{"big.bin", std::string(10000, 'z')}}));
+    ZipExtractor x(archive_, root_, ZipLimits{.maxEntryBytes = 9999, .maxTotalBytes = 1 << 20});
+    EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED);
+    EXPECT_NE(x.error().find("larger than 9999"), std::string::npos) << x.error();
+
+    ZipOpenResult opened = ZipArchive::open(archive_);
+    ASSERT_TRUE(opened.ok()) << opened.error;
+    std::string error;
+    EXPECT_FALSE(opened.archive->readEntry(0, 100, error).has_value());
+    auto bytes = opened.archive->readEntry(0, 1 << 20, error);
+    ASSERT_TRUE(bytes.has_value()) << error;
+    EXPECT_EQ(bytes->size(), 10000u);
+}
+
+TEST(ZipPath, NormalisesSafeNamesAndRefusesTheRest) {
+    EXPECT_EQ(checkZipEntryName("a/b.txt").relative, "a/b.txt");
+    EXPECT_EQ(checkZipEntryName("./a//b/").relative, "a/b");
+    EXPECT_EQ(checkZipEntryName("a\\b").relative, "a/b");
+    EXPECT_EQ(checkZipEntryName("icon.d/..x").relative, "icon.d/..x");
+    for (const char* bad :
+         {"", "/", "./", "/etc/passwd", "../x", "a/../../x", "a/..", "D:x", "COM1", "a/lpt9.log", "aux", "a\nb"}) {
+        EXPECT_FALSE(checkZipEntryName(bad).ok()) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace engine::codec

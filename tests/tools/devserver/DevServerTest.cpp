@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "devserver/DevServerFixture.h"
+#include "engine/net/HttpClient.h"
+#include "support/HttpPump.h"
+
+using devserver::Pairs;
+using devserver::RecordedRequest;
+using devserver::Reply;
+using engine::net::HttpClient;
+using engine::net::HttpResult;
+using testsupport::pumpUntil;
+
+namespace {
+
+std::optional<HttpResult> fetch(HttpClient& client, const std::string& url) {
+    std::optional<HttpResult> result;
+    auto request = client.get(url, [&](const HttpResult& r) { result = r; });
+    pumpUntil(client, [&] { return result.has_value(); });
+    return result;
+}
+
+class DevServerTest : public devserver::DevServerFixture {
+protected:
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        root = std::filesystem::temp_directory_path() / ("tolvane-devserver-" + std::to_string(server.port()));
+        std::filesystem::create_directories(root / "pack");
+        std::ofstream(root / "pack" / "version.json") << R"({"v":3})";
+        std::ofstream(root.parent_path() / "outside.txt") << "private";
+        server.setStaticRoot(root.string());
+    }
+    void TearDown() override {
+        DevServerFixture::TearDown();
+        std::filesystem::remove_all(root);
+        std::filesystem::remove(root.parent_path() / "outside.txt");
+    }
+
+    std::filesystem::path root;
+    HttpClient client;
+};
+
+TEST_F(DevServerTest, ServesFilesBelowItsRootOnly) {
+    struct Case {
+        std::string path;
+        int status;
+        std::string body;
+    } cases[] = {
+        {"/pack/version.json", 200, R"({"v":3})"},
+        {"/pack/none.json", 404, "not found"},
+        {"/pack", 404, "not found"},
+        {"/%2e%2e/outside.txt", 404, "not found"},
+        {"/pack/%2e%2e/%2e%2e/outside.txt", 404, "not found"},
+    };
+    for (const auto& c : cases) {
+        const auto r = fetch(client, url(c.path));
+        ASSERT_TRUE(r) << c.path;
+        EXPECT_EQ(r->status, c.status) << c.path;
+        EXPECT_EQ(r->body, c.body) << c.path;
+    }
+}
+
+TEST_F(DevServerTest, HandlerSeesMethodQueryAndFormInOrder) {
+    std::optional<RecordedRequest> seen;
+    server.setHandler("/cmd.php", [&](const RecordedRequest& r) {
+        seen = r;
+        return Reply{201, "made", "application/json"};
+    });
+    std::optional<HttpResult> result;
+    auto request = client.postForm(url("/cmd.php?z=1&a=%E8%88%B9+x&z=2"), {{"b", "1"}, {"a", "2"}},
+                                   [&](const HttpResult& r) { result = r; });
+    ASSERT_TRUE(pumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->status, 201);
+    EXPECT_EQ(result->body, "made");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->method, "POST");
+    EXPECT_EQ(seen->path, "/cmd.php");
+    EXPECT_EQ(seen->query, (Pairs{{"z", "1"}, {"a", "船 x"}, {"z", "2"}}));
+    EXPECT_EQ(seen->form, (Pairs{{"b", "1"}, {"a", "2"}}));
+    EXPECT_EQ(seen->body, "b=1&a=2");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(DevServerTest, RoutesWinOverFilesAndFailingHandlersAnswer500) {
+    server.setText("/pack/version.json", "scripted");
+    server.setHandler("/fails", [](const RecordedRequest&) -> Reply { throw std::runtime_error("boom"); });
+    EXPECT_EQ(fetch(client, url("/pack/version.json"))->body, "scripted");
+    const auto failed = fetch(client, url("/fails"));
+    EXPECT_EQ(failed->status, 500);
+    EXPECT_NE(failed->body.find("boom"), std::string::npos);
+    server.removeRoute("/pack/version.json");
+    EXPECT_EQ(fetch(client, url("/pack/version.json"))->body, R"({"v":3})");
+    EXPECT_EQ(server.requestsTo("/pack/version.json").size(), 2u);
+}
+
+// The executable picks a free port, writes it to the port file and serves until told to stop.
+TEST(DevServerExecutable, WritesItsPortAndStopsOnSigterm) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tolvane-devserver-exe-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto portFile = dir / "port";
+    std::ofstream(dir / "hello.txt") << "hello";
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        execl(DEVSERVER_EXE, DEVSERVER_EXE, "--root", dir.c_str(), "--port-file", portFile.c_str(), nullptr);
+        _exit(127);
+    }
+    int port = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (port == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(portFile);
+        if (!(in >> port)) {
+            port = 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    std::optional<HttpResult> hello;
+    std::optional<HttpResult> ping;
+    if (port > 0) {
+        HttpClient client;
+        const std::string base = "http://127.0.0.1:" + std::to_string(port);
+        hello = fetch(client, base + "/hello.txt");
+        ping = fetch(client, base + "/ping");
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::filesystem::remove_all(dir);
+
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(hello && ping);
+    EXPECT_EQ(hello->body, "hello");
+    EXPECT_EQ(ping->body, "pong");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace

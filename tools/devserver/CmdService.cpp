@@ -1,0 +1,71 @@
+#include "devserver/CmdService.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "devserver/DevServer.h"
+
+namespace devserver {
+
+struct CmdService::State {
+    std::mutex mutex;
+    std::map<std::pair<int, int>, Reply> replies;
+};
+
+namespace {
+
+int intValue(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (...) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+CmdService::CmdService(DevServer& server) : server_(server), state_(std::make_shared<State>()) {
+    server_.setHandler(CMD_PATH, [state = state_](const RecordedRequest& r) {
+        const auto key = std::make_pair(intValue(r.queryValue("moduleId")), intValue(r.queryValue("actId")));
+        std::lock_guard lock(state->mutex);
+        auto it = state->replies.find(key);
+        return it == state->replies.end() ? Reply{200, "[]", "text/html; charset=utf-8", {}} : it->second;
+    });
+    server_.setText(ERRLOG_PATH, "1");
+}
+
+CmdService::Json CmdService::packet(int module, int action, Json data) {
+    Json p = Json::object();
+    p["mod"] = module;
+    p["act"] = action;
+    p["data"] = std::move(data);
+    return p;
+}
+
+void CmdService::answer(int module, int action, Json reply) { answerText(module, action, reply.dump()); }
+
+void CmdService::answerText(int module, int action, std::string body) {
+    std::lock_guard lock(state_->mutex);
+    auto& reply = state_->replies[{module, action}];
+    reply.status = 200;
+    reply.body = std::move(body);
+    reply.contentType = "text/html; charset=utf-8";
+}
+
+void CmdService::setFault(int module, int action, Fault fault) {
+    std::lock_guard lock(state_->mutex);
+    auto& reply = state_->replies[{module, action}];
+    if (reply.body.empty()) reply.body = "[]";
+    reply.fault = fault;
+}
+
+void CmdService::clear() {
+    std::lock_guard lock(state_->mutex);
+    state_->replies.clear();
+}
+
+std::vector<RecordedRequest> CmdService::commands() const { return server_.requestsTo(CMD_PATH); }
+std::vector<RecordedRequest> CmdService::errorReports() const { return server_.requestsTo(ERRLOG_PATH); }
+
+}  // namespace devserver

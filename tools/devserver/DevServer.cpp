@@ -1,0 +1,290 @@
+#include "devserver/DevServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "devserver/UrlEncoded.h"
+
+namespace devserver {
+namespace {
+
+constexpr std::size_t WORKER_THREADS = 16;
+constexpr int SOCKET_SCAN_LIMIT = 4096;
+
+int localPortOf(int fd, bool peer) {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof(addr);
+    const int rc = peer ? getpeername(fd, reinterpret_cast<sockaddr*>(&addr), &len)
+                        : getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    if (rc != 0) return -1;
+    if (addr.ss_family == AF_INET) return ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
+    if (addr.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port);
+    return -1;
+}
+
+// httplib gives a handler no socket, so the connection is found by its two ports and shut down:
+// the client then sees the connection close with no reply at all.
+void dropConnection(const httplib::Request& req) {
+    for (int fd = 0; fd < SOCKET_SCAN_LIMIT; ++fd) {
+        if (localPortOf(fd, false) == req.local_port && localPortOf(fd, true) == req.remote_port) {
+            ::shutdown(fd, SHUT_RDWR);
+            return;
+        }
+    }
+}
+
+// Idle keep-alive connections would hold the workers until their time-out: end them at once.
+void closeConnectionsTo(int port) {
+    for (int fd = 0; fd < SOCKET_SCAN_LIMIT; ++fd) {
+        if (localPortOf(fd, false) == port && localPortOf(fd, true) > 0) ::shutdown(fd, SHUT_RDWR);
+    }
+}
+
+std::string contentTypeFor(const std::filesystem::path& file) {
+    static const std::map<std::string, std::string> types = {
+        {".json", "application/json"}, {".txt", "text/plain; charset=utf-8"}, {".html", "text/html; charset=utf-8"},
+        {".xml", "application/xml"},   {".png", "image/png"},                 {".jpg", "image/jpeg"},
+        {".zip", "application/zip"},   {".mp3", "audio/mpeg"},                {".atf", "application/octet-stream"},
+    };
+    auto it = types.find(file.extension().string());
+    return it == types.end() ? "application/octet-stream" : it->second;
+}
+
+RecordedRequest recordOf(const httplib::Request& req) {
+    RecordedRequest r;
+    r.method = req.method;
+    r.path = req.path;
+    const auto q = req.target.find('?');
+    if (q != std::string::npos) r.query = parseUrlEncoded(std::string_view(req.target).substr(q + 1));
+    r.body = req.body;
+    for (const auto& [name, value] : req.headers) r.headers.emplace_back(name, value);
+    if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+        r.form = parseUrlEncoded(req.body);
+    return r;
+}
+
+}  // namespace
+
+namespace {
+// A NUL, stray continuation bytes and a cut multi-byte sequence inside what starts like JSON.
+constexpr char GARBAGE[] = "\xff\xfe\x00\x80{\"broken\": \xc3(\xe2\x28\xa1";
+}  // namespace
+
+const std::string DevServer::GARBAGE_BODY(GARBAGE, sizeof(GARBAGE) - 1);
+
+class DevServerImpl {
+public:
+    std::string staticRoot;
+    mutable std::mutex mutex;
+    std::map<std::string, Handler> routes;
+    std::map<std::string, Fault> faults;
+    std::vector<RecordedRequest> recorded;
+
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+    int port = 0;
+    bool stopping = false;
+    std::condition_variable stopSignal;
+
+    void serve(const httplib::Request& req, httplib::Response& res) {
+        RecordedRequest record = recordOf(req);
+        Handler handler;
+        Fault fault;
+        std::string root;
+        {
+            std::lock_guard lock(mutex);
+            recorded.push_back(record);
+            if (auto it = routes.find(req.path); it != routes.end()) handler = it->second;
+            if (auto it = faults.find(req.path); it != faults.end()) fault = it->second;
+            root = staticRoot;
+        }
+        if (applyFault(fault, req, res)) return;
+        if (handler) {
+            Reply reply = call(handler, record);
+            if (applyFault(reply.fault, req, res)) return;
+            res.status = reply.status;
+            res.set_content(reply.body, reply.contentType);
+            return;
+        }
+        if (req.method == "GET" && serveFile(root, req.path, res)) return;
+        res.status = 404;
+        res.set_content("not found", "text/plain");
+    }
+
+    // True when the fault answered (or dropped) the request; a bare delay only waits.
+    bool applyFault(const Fault& fault, const httplib::Request& req, httplib::Response& res) {
+        if (fault.delayMs > 0 && !sleepUnlessStopping(fault.delayMs)) {
+            dropConnection(req);
+            return true;
+        }
+        switch (fault.kind) {
+            case Fault::Kind::Drop: dropConnection(req); return true;
+            case Fault::Kind::Status500:
+                res.status = 500;
+                res.set_content("Internal Server Error", "text/plain");
+                return true;
+            case Fault::Kind::Garbage:
+                res.status = 200;
+                res.set_content(DevServer::GARBAGE_BODY, "application/json");
+                return true;
+            case Fault::Kind::None: return false;
+        }
+        return false;
+    }
+
+    // False when the server is stopping: a delayed reply must not hold up shutdown.
+    bool sleepUnlessStopping(int ms) {
+        std::unique_lock lock(mutex);
+        return !stopSignal.wait_for(lock, std::chrono::milliseconds(ms), [&] { return stopping; });
+    }
+
+    static Reply call(const Handler& handler, const RecordedRequest& record) {
+        try {
+            return handler(record);
+        } catch (const std::exception& e) {
+            return {500, std::string("handler failed: ") + e.what(), "text/plain"};
+        }
+    }
+
+    static bool serveFile(const std::string& root, const std::string& path, httplib::Response& res) {
+        if (root.empty() || path.empty() || path[0] != '/') return false;
+        const std::filesystem::path rel = std::filesystem::path(path.substr(1)).lexically_normal();
+        if (rel.empty() || rel.is_absolute() || *rel.begin() == "..") return false;
+        const auto file = std::filesystem::path(root) / rel;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return false;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return false;
+        std::ostringstream data;
+        data << in.rdbuf();
+        res.status = 200;
+        res.set_content(data.str(), contentTypeFor(file));
+        return true;
+    }
+};
+
+DevServer::DevServer(std::string staticRoot) : impl_(std::make_unique<DevServerImpl>()) {
+    // A client that hangs up mid-reply must not kill the process that serves it.
+    std::signal(SIGPIPE, SIG_IGN);
+    impl_->staticRoot = std::move(staticRoot);
+}
+
+DevServer::~DevServer() { stop(); }
+
+bool DevServer::start(int port) {
+    if (impl_->server) return true;
+    auto server = std::make_unique<httplib::Server>();
+    server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
+    server->set_keep_alive_timeout(1);
+    server->set_tcp_nodelay(true);
+    auto* impl = impl_.get();
+    auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->serve(req, res); };
+    server->Get(".*", handler);
+    server->Post(".*", handler);
+    server->Put(".*", handler);
+    server->Delete(".*", handler);
+    const int bound = port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) return false;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = false;
+    }
+    impl_->port = bound;
+    impl_->server = std::move(server);
+    impl_->thread = std::thread([s = impl_->server.get()] { s->listen_after_bind(); });
+    while (!impl_->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void DevServer::stop() {
+    if (!impl_->server) return;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->stopSignal.notify_all();
+    impl_->server->stop();
+    closeConnectionsTo(impl_->port);
+    if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->server.reset();
+    impl_->port = 0;
+}
+
+int DevServer::port() const { return impl_->port; }
+std::string DevServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+std::string DevServer::url(const std::string& path) const { return baseUrl() + path; }
+
+void DevServer::setStaticRoot(std::string dir) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->staticRoot = std::move(dir);
+}
+
+void DevServer::setText(const std::string& path, std::string body, std::string contentType) {
+    setHandler(path, [body = std::move(body), contentType = std::move(contentType)](const RecordedRequest&) {
+        return Reply{200, body, contentType};
+    });
+}
+
+void DevServer::setStatus(const std::string& path, int status, std::string body) {
+    setHandler(path, [status, body = std::move(body)](const RecordedRequest&) {
+        return Reply{status, body, "text/plain; charset=utf-8"};
+    });
+}
+
+void DevServer::setHandler(const std::string& path, Handler handler) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->routes[path] = std::move(handler);
+}
+
+void DevServer::removeRoute(const std::string& path) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->routes.erase(path);
+}
+
+void DevServer::setFault(const std::string& path, Fault fault) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults[path] = fault;
+}
+
+void DevServer::clearFault(const std::string& path) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.erase(path);
+}
+
+std::vector<RecordedRequest> DevServer::requests() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->recorded;
+}
+
+std::vector<RecordedRequest> DevServer::requestsTo(const std::string& path) const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<RecordedRequest> out;
+    for (const auto& r : impl_->recorded)
+        if (r.path == path) out.push_back(r);
+    return out;
+}
+
+std::size_t DevServer::requestCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->recorded.size();
+}
+
+void DevServer::clearRequests() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->recorded.clear();
+}
+
+}  // namespace devserver

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/RecordedRequest.h"
+#include "devserver/Route.h"
+
+namespace devserver {
+
+class DevServerImpl;
+
+// A local stand-in for every server the client talks to. Binds 127.0.0.1 only. Serves a folder
+// of static files, answers scripted routes (exact paths, any method), records every request
+// and injects faults per route. Thread-safe: tests script and read it while it serves.
+class DevServer {
+public:
+    static const std::string GARBAGE_BODY;
+
+    explicit DevServer(std::string staticRoot = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Port 0 picks a free port. False when the port cannot be bound.
+    bool start(int port = 0);
+    void stop();
+    int port() const;
+    // "http://127.0.0.1:PORT"
+    std::string baseUrl() const;
+    std::string url(const std::string& path) const;
+
+    void setStaticRoot(std::string dir);
+    void setText(const std::string& path, std::string body, std::string contentType = "text/plain; charset=utf-8");
+    void setStatus(const std::string& path, int status, std::string body = {});
+    void setHandler(const std::string& path, Handler handler);
+    void removeRoute(const std::string& path);
+    void setFault(const std::string& path, Fault fault);
+    void clearFault(const std::string& path);
+
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> requestsTo(const std::string& path) const;
+    std::size_t requestCount() const;
+    void clearRequests();
+
+private:
+    std::unique_ptr<DevServerImpl> impl_;
+};
+
+}  // namespace devserver

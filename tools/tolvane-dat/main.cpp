@@ -1,0 +1,51 @@
+// tolvane-dat FILE [MEMBER]: prints a static table file as JSON, whole or one member.
+// Compressed members are inflated and decoded; byte arrays that are not compressed
+// tables print as nlohmann's binary form.
+
+#include "engine/codec/Json.h"
+#include "engine/codec/TableFile.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+using engine::codec::Amf3Result;
+using engine::codec::Json;
+
+int failWith(const std::string& text) {
+    std::cerr << "tolvane-dat: " << text << "\n";
+    return 1;
+}
+
+std::string pretty(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: tolvane-dat FILE [MEMBER]\n";
+        return 2;
+    }
+    Amf3Result file = engine::codec::readTableFile(argv[1]);
+    if (!file.ok()) return failWith(file.error);
+    Json& top = *file.value;
+
+    if (argc == 3) {
+        auto it = top.find(argv[2]);
+        if (it == top.end()) return failWith(std::string(argv[1]) + ": no member \"" + argv[2] + "\"");
+        Amf3Result member = engine::codec::decodeTableMember(std::move(*it));
+        if (!member.ok()) return failWith(std::string(argv[1]) + ": member \"" + argv[2] + "\": " + member.error);
+        std::cout << pretty(*member.value) << "\n";
+        return 0;
+    }
+
+    for (auto it = top.begin(); it != top.end(); ++it) {
+        Amf3Result member = engine::codec::decodeTableMember(std::move(it.value()));
+        if (!member.ok()) return failWith(std::string(argv[1]) + ": member \"" + it.key() + "\": " + member.error);
+        it.value() = std::move(*member.value);
+    }
+    std::cout << pretty(top) << "\n";
+    return 0;
+}
