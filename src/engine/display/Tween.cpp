@@ -31,6 +31,8 @@ const Accessor ACCESSORS[] = {
     {"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
     {"scale", &DisplayObject::scale, &DisplayObject::setScale},
     {"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
+    {"skewX", &DisplayObject::skewX, &DisplayObject::setSkewX},
+    {"skewY", &DisplayObject::skewY, &DisplayObject::setSkewY},
     {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
     {"width", &DisplayObject::width, &DisplayObject::setWidth},
     {"height", &DisplayObject::height, &DisplayObject::setHeight},
