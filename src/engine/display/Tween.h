@@ -56,6 +56,9 @@ public:
     void reset(double seconds, std::string_view transition = Transitions::LINEAR);
 
 private:
+    // One step within a round; false when nothing more may happen in this call.
+    bool step(double seconds);
+
     struct Property {
         Getter get;
         Setter set;
