@@ -51,6 +51,8 @@ SDL_Texture* TextureSource::sdlTexture(SDL_Renderer& renderer) const {
     texture_ = SDL_CreateTextureFromSurface(&renderer, surface_);
     if (!texture_) return nullptr;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Layouts scale everything by the screen's ratio; smoothed scaling keeps that legible.
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     owner_ = &renderer;
     uploaded().insert(this);
     return texture_;
