@@ -94,6 +94,7 @@ void BM_DisplayListFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = scene.stage.lastStats().drawCalls;
     state.counters["images"] = IMAGES;
+    if (scene.stage.lastStats().drawCalls != IMAGES / RUN) state.SkipWithError("not one draw call per run of one texture");
 }
 
 void BM_NaiveRenderCopyExFrame(benchmark::State& state) {
@@ -122,6 +123,8 @@ void BM_FlattenedThousandImages(benchmark::State& state) {
     }
     state.counters["objectsVisited"] = scene.stage.lastStats().objectsVisited;
     state.counters["drawCalls"] = scene.stage.lastStats().drawCalls;
+    if (state.range(0) && scene.stage.lastStats().objectsVisited != 1)
+        state.SkipWithError("an unchanged flattened container traversed its children");
 }
 
 }  // namespace
