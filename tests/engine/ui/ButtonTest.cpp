@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/display/TextField.h"
 #include "engine/display/TouchPhase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ToggleButton.h"
@@ -82,6 +83,23 @@ TEST_F(ButtonTest, MovesBeyondTheThresholdOrEndingOutsideAreNoTap) {
     EXPECT_EQ(b.currentState(), ButtonState::DISABLED);
     testing::tap(stage, b);
     EXPECT_EQ(triggered, 0) << "disabled";
+}
+
+TEST_F(ButtonTest, LabelIsCentredOnTheSkin) {
+    Button& b = makeButton();
+    b.setLabel("\u51fa\u822a");
+    b.setLabelFormat({"", 20, 0xffee00});
+    b.validate();
+    auto* label = dynamic_cast<display::TextField*>(b.labelDisplay());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "\u51fa\u822a");
+    EXPECT_EQ(label->color(), 0xffee00u);
+    EXPECT_GT(label->width(), 0);
+    EXPECT_NEAR(label->x() + label->width() / 2, 60, 1);
+    EXPECT_NEAR(label->y() + label->height() / 2, 20, 1);
+    EXPECT_EQ(b.cWidth(), 120);
+    testing::tapAt(stage, testing::stageCentre(*label));  // the label takes no touches itself
+    EXPECT_EQ(triggered, 1);
 }
 
 TEST_F(ButtonTest, ListenerGoneBeforeTheTapIsNotCalled) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "UiFixture.h"
+#include "engine/display/TextField.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiEventType.h"
 
@@ -81,6 +82,20 @@ TEST_F(TextInputTest, PasswordIsMaskedWhereItIsShown) {
     send(textEvent("s3cret"));
     EXPECT_EQ(input.text(), "s3cret");
     EXPECT_EQ(input.displayText(), "\u2022\u2022\u2022\u2022\u2022\u2022");
+    input.validate();
+    auto* field = dynamic_cast<display::TextField*>(input.textDisplay());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), input.displayText()) << "the secret itself is never drawn";
+}
+
+TEST_F(TextInputTest, TypedMarkupIsShownAsTyped) {
+    input.setFocus();
+    send(textEvent("<b>x</b>"));
+    input.validate();
+    auto* field = dynamic_cast<display::TextField*>(input.textDisplay());
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->markup());
+    EXPECT_EQ(field->text(), "<b>x</b>");
 }
 
 TEST_F(TextInputTest, ReturnRaisesEnterOnOneLineAndBreaksTheLineInAnArea) {
