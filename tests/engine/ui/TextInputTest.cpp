@@ -134,6 +134,33 @@ TEST_F(TextInputTest, CompositionShowsUntilCommitted) {
     EXPECT_EQ(input.text(), "z") << "select all, then type over it";
 }
 
+TEST_F(TextInputTest, CaretFollowsTypingAndTheSelectionIsHighlighted) {
+    input.setFontSize(20);
+    input.setFocus();
+    input.validate();
+    const display::DisplayObject* caret = input.getChildAt(input.numChildren() - 1);
+    ASSERT_TRUE(caret->visible());
+    EXPECT_EQ(caret->x(), 0);
+    send(textEvent("\u822a\u6d77"));
+    input.validate();
+    const float end = caret->x();
+    EXPECT_GT(end, 20);
+    send(keyEvent(SDLK_LEFT));
+    input.validate();
+    EXPECT_GT(caret->x(), 0);
+    EXPECT_LT(caret->x(), end);
+    send(keyEvent(SDLK_END));
+    send(keyEvent(SDLK_HOME, KMOD_SHIFT));
+    input.validate();
+    const display::DisplayObject* highlight = input.getChildAt(0);
+    ASSERT_TRUE(highlight->visible());
+    EXPECT_NEAR(highlight->width(), end, 1);
+    input.clearFocus();
+    input.validate();
+    EXPECT_FALSE(caret->visible());
+    EXPECT_FALSE(highlight->visible());
+}
+
 TEST_F(TextInputTest, ReadOnlyInputTakesNoFocusAndNoTyping) {
     input.setEditable(false);
     testing::tap(stage, input);
