@@ -12,15 +12,24 @@ ItemRenderer::ItemRenderer() {
 
 ItemRenderer::~ItemRenderer() = default;
 
-void ItemRenderer::assign(List& owner, const ListItem& data, int index, bool selected) {
-    owner_ = &owner;
-    if (data_ != data || index_ != index) {
-        data_ = data;
-        index_ = index;
-        tap_.cancel();
-        invalidate(INVALIDATION_FLAG_DATA);
-    }
-    setSelected(selected);
+void ItemRenderer::setData(const ListItem& data) {
+    if (data_ == data) return;
+    data_ = data;
+    tap_.cancel();
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void ItemRenderer::setIndex(int index) {
+    if (index_ == index) return;
+    index_ = index;
+    tap_.cancel();
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void ItemRenderer::setOwner(List* owner) {
+    if (owner_.get() == owner) return;
+    owner_ = owner;
+    invalidate(INVALIDATION_FLAG_DATA);
 }
 
 void ItemRenderer::setSelected(bool selected) {
