@@ -17,9 +17,17 @@ float sizeOf(display::DisplayObject& o, bool width) {
     return width ? o.cWidth() : o.cHeight();
 }
 
+PopUpManager*& current() {
+    static PopUpManager* manager = nullptr;
+    return manager;
+}
+
 }  // namespace
 
+PopUpManager* PopUpManager::instance() { return current(); }
+
 PopUpManager::PopUpManager(display::Stage& stage) : stage_(stage) {
+    current() = this;
     layer_ = &stage.addChild(std::make_unique<display::Sprite>());
     layer_->setName("popUpLayer");
     // Whatever is added to the stage later still lies below the pop-ups.
@@ -36,6 +44,7 @@ PopUpManager::PopUpManager(display::Stage& stage) : stage_(stage) {
 }
 
 PopUpManager::~PopUpManager() {
+    if (current() == this) current() = nullptr;
     if (auto* layer = layer_.get()) layer->removeFromParent(true);
 }
 

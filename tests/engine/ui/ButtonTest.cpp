@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/Trace.h"
 #include "engine/display/TextField.h"
 #include "engine/display/TouchPhase.h"
 #include "engine/ui/Button.h"
@@ -36,6 +37,31 @@ TEST_F(ButtonTest, StatesAreNamedAndAnUnknownNameIsAnError) {
         const auto s = static_cast<ButtonState>(i);
         EXPECT_EQ(buttonStateFromName(buttonStateName(s)), s);
     }
+}
+
+// A button that plays its click when it goes down, as the game's button does.
+class ClickingButton : public Button {
+public:
+    using Button::setCurrentState;
+    void setCurrentState(ButtonState s) override {
+        if (s == ButtonState::DOWN) ++clicks;
+        Button::setCurrentState(s);
+    }
+    int clicks = 0;
+};
+
+TEST_F(ButtonTest, StateSetterCanBeOverriddenAndRefusesUnknownNames) {
+    auto& b = add(std::make_unique<ClickingButton>());
+    b.setDefaultSkin(quad(50, 50));
+    testing::tap(stage, b);
+    EXPECT_EQ(b.clicks, 1);
+    std::vector<std::string> traces;
+    auto previous = core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
+    EXPECT_FALSE(b.setCurrentState("pressed"));
+    EXPECT_TRUE(b.setCurrentState("hover"));
+    core::Trace::setSink(std::move(previous));
+    EXPECT_EQ(traces, std::vector<std::string>{"Invalid state: pressed."});
+    EXPECT_EQ(b.currentState(), ButtonState::HOVER);
 }
 
 TEST_F(ButtonTest, TapTriggersAndTheStatesFollowTheTouch) {

@@ -66,6 +66,15 @@ TEST_F(PopUpManagerTest, PopUpsKeepTheirOrderAndTheLayerStaysOnTop) {
     EXPECT_EQ(popUps.layer().numChildren(), 2) << "its overlay is gone";
 }
 
+TEST_F(PopUpManagerTest, TheLiveManagerIsReachable) {
+    EXPECT_EQ(PopUpManager::instance(), &popUps);
+    {
+        PopUpManager other(stage);
+        EXPECT_EQ(PopUpManager::instance(), &other);
+    }
+    EXPECT_EQ(PopUpManager::instance(), nullptr);
+}
+
 TEST_F(PopUpManagerTest, RemovingWhatIsNotAPopUpIsAnError) {
     auto r = popUps.removePopUp(*background);
     EXPECT_FALSE(r.removed);
