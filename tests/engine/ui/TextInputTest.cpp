@@ -5,8 +5,15 @@
 #include <cstring>
 
 #include "UiFixture.h"
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/TextInputHost.h"
 #include "engine/ui/UiEventType.h"
 
 namespace engine::ui {
@@ -176,6 +183,31 @@ TEST_F(TextInputTest, RemovedFromTheStageLosesTheFocus) {
     EXPECT_EQ(events.back(), "focusOut");
     removed.reset();
     send(textEvent("x"));  // nobody to reach
+}
+
+TEST(TextInputHost, TypingReachesTheFocusedInputThroughTheApplicationLoop) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tolvane-ui-" + std::to_string(::getpid()));
+    app::AppOptions options;
+    options.headless = true;
+    options.appDir = (dir / "app").string();
+    options.storageDir = (dir / "storage").string();
+    app::Application application(options, std::make_unique<app::ManualClock>());
+    ASSERT_TRUE(application.ok()) << application.error();
+    TextInputHost host(application);
+    display::Stage stage(640, 960);
+    auto& input = stage.addChild(std::make_unique<TextInput>());
+    input.setFocus();
+    SDL_Event typed = textEvent("\u6d77");
+    SDL_PushEvent(&typed);
+    SDL_Event enter = keyEvent(SDLK_BACKSPACE);
+    SDL_PushEvent(&enter);
+    typed = textEvent("ok");
+    SDL_PushEvent(&typed);
+    application.step(0);
+    EXPECT_EQ(input.text(), "ok");
+    input.clearFocus();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
