@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Control.h"
@@ -94,7 +95,10 @@ PopUpManager::Removal PopUpManager::removePopUp(display::DisplayObject& popUp, b
     prune();
     const auto it = std::find_if(entries_.begin(), entries_.end(),
                                  [&](const Entry& e) { return e.popUp.get() == &popUp; });
-    if (it == entries_.end()) return {};
+    if (it == entries_.end()) {
+        core::Trace::write("PopUpManager: removePopUp of an object that is not a pop-up");
+        return {};
+    }
     Removal result;
     result.removed = true;
     if (auto* overlay = it->overlay.get()) overlay->removeFromParent(true);

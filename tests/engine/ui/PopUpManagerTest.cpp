@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PopUpManager.h"
@@ -76,8 +77,12 @@ TEST_F(PopUpManagerTest, TheLiveManagerIsReachable) {
 }
 
 TEST_F(PopUpManagerTest, RemovingWhatIsNotAPopUpIsAnError) {
+    std::vector<std::string> traces;
+    auto previous = core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
     auto r = popUps.removePopUp(*background);
+    core::Trace::setSink(std::move(previous));
     EXPECT_FALSE(r.removed);
+    EXPECT_EQ(traces.size(), 1u);
     EXPECT_EQ(background->parent(), &stage);
 }
 
