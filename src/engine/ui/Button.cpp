@@ -11,6 +11,11 @@ namespace engine::ui {
 
 Button::Button() {
     subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
+    // A touch followed when the button left the stage never ends here.
+    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) {
+        tap_.cancel();
+        changeState(ButtonState::UP);
+    });
 }
 
 Button::~Button() = default;

@@ -8,6 +8,7 @@ namespace engine::ui {
 
 ItemRenderer::ItemRenderer() {
     subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
+    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) { tap_.cancel(); });
 }
 
 ItemRenderer::~ItemRenderer() = default;

@@ -27,7 +27,10 @@ core::NodeRef<TextInput>& focusedRef() {
 
 TextInput::TextInput(bool multiline) : editor_(multiline) {
     subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
-    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) { clearFocus(); });
+    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) {
+        tap_.cancel();
+        clearFocus();
+    });
 }
 
 TextInput::~TextInput() {

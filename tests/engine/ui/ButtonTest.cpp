@@ -128,6 +128,20 @@ TEST_F(ButtonTest, LabelIsCentredOnTheSkin) {
     EXPECT_EQ(triggered, 1);
 }
 
+TEST_F(ButtonTest, ATouchCutShortByLeavingTheStageIsForgotten) {
+    Button& b = makeButton();
+    b.validate();
+    stage.touch(1, TouchPhase::BEGAN, 150, 120);
+    EXPECT_EQ(b.currentState(), ButtonState::DOWN);
+    auto away = stage.removeChild(b);
+    stage.touch(1, TouchPhase::ENDED, 150, 120);
+    Button& back = stage.addChild(std::unique_ptr<Button>(static_cast<Button*>(away.release())));
+    EXPECT_EQ(back.currentState(), ButtonState::UP);
+    EXPECT_EQ(triggered, 0);
+    testing::tap(stage, back, 2);
+    EXPECT_EQ(triggered, 1);
+}
+
 TEST_F(ButtonTest, ListenerGoneBeforeTheTapIsNotCalled) {
     Button& b = makeButton();
     int calls = 0;
