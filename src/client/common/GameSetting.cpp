@@ -1,6 +1,7 @@
 #include "client/common/GameSetting.h"
 
 #include "client/common/LocalParams.h"
+#include "client/common/mp3/MP3Player.h"
 
 namespace client::common {
 
@@ -37,12 +38,18 @@ void GameSetting::resetInstance() { slot().reset(); }
 void GameSetting::bgm_volumn(double value) {
     if (!(value >= 0 && value <= 1) || value == _bgmVolumn) return;
     _bgmVolumn = value;
+    mp3::MP3Player::getInstance().volume(value);
 }
 
 bool GameSetting::bgm_mute() { return readSwitch(_bgmMute, LocalParams::PARAM_BGM_MUTE); }
 
 void GameSetting::bgm_mute(bool value) {
     if (!writeSwitch(_bgmMute, LocalParams::PARAM_BGM_MUTE, value)) return;
+    if (value) {
+        mp3::MP3Player::getInstance().stop();
+    } else {
+        mp3::MP3Player::getInstance().play();
+    }
 }
 
 void GameSetting::switchBGMMute() { bgm_mute(!bgm_mute()); }

@@ -14,6 +14,7 @@
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
+#include "engine/store/CredentialStore.h"
 
 namespace client::common {
 
@@ -44,9 +45,24 @@ std::unique_ptr<LocalParams>& slot() {
     return instance;
 }
 
-LocalParams::SecretStore& secrets() {
-    static LocalParams::SecretStore store;
+std::shared_ptr<engine::store::CredentialStore>& secrets() {
+    static std::shared_ptr<engine::store::CredentialStore> store;
     return store;
+}
+
+std::optional<std::string> loadSecret(const std::string& key) {
+    if (!secrets()) return std::nullopt;
+    engine::store::CredentialResult result = secrets()->load(key);
+    if (!result.ok()) return std::nullopt;
+    return result.secret;
+}
+
+void saveSecret(const std::string& key, const std::string& value) {
+    if (!secrets()) return;
+    engine::store::CredentialResult result = secrets()->save(key, value);
+    if (!result.ok() && result.status != engine::store::CredentialStatus::UNAVAILABLE) {
+        engine::core::Trace::write("the password could not be stored: " + result.error);
+    }
 }
 
 std::string textOf(const Json& value) {
@@ -99,7 +115,9 @@ bool writeSynced(const std::filesystem::path& file, const std::string& text) {
 
 }  // namespace
 
-void LocalParams::setSecretStore(SecretStore store) { secrets() = std::move(store); }
+void LocalParams::setCredentialStore(std::shared_ptr<engine::store::CredentialStore> store) {
+    secrets() = std::move(store);
+}
 
 LocalParams& LocalParams::getInstance() {
     if (!slot()) {
@@ -149,13 +167,13 @@ void LocalParams::setDefaults() {
 void LocalParams::movePasswordOut() {
     auto it = _store->find(PARAM_PASSWORD);
     if (it == _store->end()) return;
-    if (it->is_string() && secrets().save) secrets().save(PARAM_PASSWORD, it->get<std::string>());
+    if (it->is_string()) saveSecret(PARAM_PASSWORD, it->get<std::string>());
     _store->erase(it);
     flush();
 }
 
 std::optional<std::string> LocalParams::readString(const std::string& key) {
-    if (key == PARAM_PASSWORD) return secrets().load ? secrets().load(key) : std::nullopt;
+    if (key == PARAM_PASSWORD) return loadSecret(key);
     auto it = _store->find(key);
     if (it != _store->end()) {
         if (it->is_null()) return std::nullopt;
@@ -187,7 +205,7 @@ int LocalParams::readInt(const std::string& key) {
 
 void LocalParams::writeString(const std::string& key, const std::string& text, bool writeNow) {
     if (key == PARAM_PASSWORD) {
-        if (secrets().save) secrets().save(key, text);
+        saveSecret(key, text);
         return;
     }
     (*_store)[key] = text;

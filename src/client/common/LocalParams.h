@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
+
+namespace engine::store {
+class CredentialStore;
+}  // namespace engine::store
 
 namespace client::common {
 
@@ -28,15 +31,9 @@ public:
     static constexpr const char* PARAM_BUFF_OPEN = "buffOpen";
     static constexpr const char* PARAM_BGM_VOLUMN = "bgmVolumn";
 
-    // Where secrets go: the platform's protected store. Without one, nothing is remembered.
-    struct SecretStore {
-        std::function<std::optional<std::string>(const std::string& key)> load;
-        std::function<bool(const std::string& key, const std::string& value)> save;
-        std::function<void(const std::string& key)> remove;
-    };
-
-    // Set before the first getInstance (the launcher does, tests too).
-    static void setSecretStore(SecretStore store);
+    // Where the password goes: the platform's protected store. Without one, nothing is
+    // remembered. Set before the first getInstance (the launcher does, tests too).
+    static void setCredentialStore(std::shared_ptr<engine::store::CredentialStore> store);
     static LocalParams& getInstance();
     // Drops the instance, so the next getInstance reads the file again (tests).
     static void resetInstance();

@@ -9,6 +9,9 @@
 
 #include "client/common/GameSetting.h"
 #include "client/utils/Constants.h"
+#include "engine/store/CredentialStore.h"
+#include "engine/store/MemoryCredentialBackend.h"
+#include "engine/store/UnavailableCredentialBackend.h"
 
 namespace {
 
@@ -26,24 +29,15 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         Constants::setFolders(dir / "app", dir);
-        LocalParams::setSecretStore({
-            [this](const std::string& k) -> std::optional<std::string> {
-                auto it = secrets.find(k);
-                if (it == secrets.end()) return std::nullopt;
-                return it->second;
-            },
-            [this](const std::string& k, const std::string& v) {
-                secrets[k] = v;
-                return true;
-            },
-            [this](const std::string& k) { secrets.erase(k); },
-        });
+        credentials = std::make_shared<engine::store::CredentialStore>(
+            std::make_unique<engine::store::MemoryCredentialBackend>());
+        LocalParams::setCredentialStore(credentials);
         restart();
     }
     void TearDown() override {
         LocalParams::resetInstance();
         GameSetting::resetInstance();
-        LocalParams::setSecretStore({});
+        LocalParams::setCredentialStore(nullptr);
         Constants::setFolders({}, {});
         fs::remove_all(dir);
     }
@@ -63,7 +57,9 @@ protected:
     LocalParams& params() { return LocalParams::getInstance(); }
 
     fs::path dir;
-    std::map<std::string, std::string> secrets;
+    std::string secret(const std::string& key) { return credentials->load(key).secret; }
+
+    std::shared_ptr<engine::store::CredentialStore> credentials;
 };
 
 constexpr const char* DEFAULTS_FILE =
@@ -144,7 +140,7 @@ TEST_F(LocalParamsTest, PasswordLivesOnlyInTheCredentialStore) {
     params().writeString("password", "s3cret!");
     EXPECT_EQ(fileText().find("s3cret"), std::string::npos);
     EXPECT_EQ(fileText().find("password"), std::string::npos);
-    EXPECT_EQ(secrets["password"], "s3cret!");
+    EXPECT_EQ(secret("password"), "s3cret!");
     restart();
     EXPECT_EQ(params().readString("password"), "s3cret!");
 }
@@ -152,12 +148,13 @@ TEST_F(LocalParamsTest, PasswordLivesOnlyInTheCredentialStore) {
 TEST_F(LocalParamsTest, PasswordInAnOldFileIsMovedOut) {
     writeFile(R"({"account":"sailor7","password":"old-pass","finishMoveFMZip":1})");
     EXPECT_EQ(params().readString("password"), "old-pass");
-    EXPECT_EQ(secrets["password"], "old-pass");
+    EXPECT_EQ(secret("password"), "old-pass");
     EXPECT_EQ(fileText(), R"({"account":"sailor7","finishMoveFMZip":1})");
 }
 
 TEST_F(LocalParamsTest, WithoutCredentialStoreNoPasswordIsRemembered) {
-    LocalParams::setSecretStore({});
+    LocalParams::setCredentialStore(
+        std::make_shared<engine::store::CredentialStore>(std::make_unique<engine::store::UnavailableCredentialBackend>("no secret service")));
     restart();
     params().writeString("password", "s3cret!");
     EXPECT_EQ(params().readString("password"), std::nullopt);

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Signal.h"
+#include "engine/app/ManualClock.h"
+#include "engine/app/Timers.h"
 
 namespace {
 
 using client::common::TimerCallback;
 using client::common::TimerManager;
 
-// The 100 ms timer as a signal the test fires by hand; its connection count shows whether
-// the manager holds a timer.
+// The 100 ms timer runs on the app's timers over a manual clock, stepped 100 ms per tick.
 class TimerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,7 +21,7 @@ protected:
         TimerManager::setTickSource([this](int ms, std::function<void()> fn) {
             lastPeriod = ms;
             ++timersStarted;
-            return ticker.connect(std::move(fn));
+            return timers.every(ms, std::move(fn));
         });
     }
     void TearDown() override {
@@ -29,11 +29,15 @@ protected:
         TimerManager::setTickSource({});
     }
     void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) ticker.emit();
+        for (int i = 0; i < n; ++i) {
+            clock.advance(100);
+            timers.fireDue();
+        }
     }
     TimerManager& manager() { return TimerManager::getInstance(); }
 
-    engine::core::Signal<> ticker;
+    engine::app::ManualClock clock;
+    engine::app::Timers timers{clock};
     int lastPeriod = 0;
     int timersStarted = 0;
 };
@@ -76,7 +80,7 @@ TEST_F(TimerManagerTest, SingleShotRemovesItselfAndStopsTimer) {
     tick(1);
     EXPECT_EQ(log.size(), 1u);
     EXPECT_FALSE(manager().hasTimer());
-    EXPECT_EQ(ticker.connectionCount(), 0u);
+    EXPECT_EQ(timers.pendingCount(), 0u);
     EXPECT_EQ(manager().isExist(a.cb()), nullptr);
 }
 

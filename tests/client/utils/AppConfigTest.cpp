@@ -77,7 +77,7 @@ TEST_F(KLAppConfigTest, InvalidOrKeylessFileGivesNoChannelCode) {
     }
 }
 
-TEST(RequestConfigTest, StoresNamedKeysAsTextAndIgnoresOthers) {
+TEST(RequestConfigFieldsTest, StoresNamedKeysAsTextAndIgnoresOthers) {
     RequestConfig::resetInstance();
     auto& config = RequestConfig::instance();
     EXPECT_FALSE(config.channel);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/display/Sprite.h"
+
+namespace client {
+
+// The root of the display list. When it reaches the stage it loads the welcome module and
+// shows the start-up screen; the game root goes above it and, once the game has logged in,
+// the start-up screen is disposed of.
+class GameContainer : public engine::display::Sprite {
+public:
+    static constexpr const char* EVENT_GAME_LOGINED = "eventGameLogined";
+    using GameClass = std::function<std::unique_ptr<engine::display::DisplayObjectContainer>()>;
+
+    GameContainer();
+
+    // Adds a new instance of the class as the topmost child and waits for its login.
+    void showGame(const GameClass& gameClass);
+
+    engine::display::DisplayObjectContainer* welcomeSprite() const { return _welcome.get(); }
+    engine::display::DisplayObjectContainer* gameSprite() const { return _game.get(); }
+
+private:
+    void onAddedToStage();
+    void loadWelcome();
+    void showWelcome();
+    void onGameLogined();
+
+    bool _started = false;
+    engine::core::NodeRef<engine::display::DisplayObjectContainer> _welcome;
+    engine::core::NodeRef<engine::display::DisplayObjectContainer> _game;
+    engine::core::Connection _loginListener;
+    engine::core::Subscriptions _subscriptions;
+};
+
+}  // namespace client

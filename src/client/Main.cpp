@@ -1,0 +1,149 @@
+#include "client/Main.h"
+
+#include <SDL.h>
+
+#include "client/GameContainer.h"
+#include "client/TolvaneMain.h"
+#include "client/TolvaneWelcome.h"
+#include "client/common/LocalParams.h"
+#include "client/common/TimerManager.h"
+#include "client/common/mp3/MP3Player.h"
+#include "client/common/sound/SoundPlayer.h"
+#include "client/platforms/PlatformConfig.h"
+#include "client/platforms/PlatformConstants.h"
+#include "client/utils/AppConfig.h"
+#include "client/utils/Constants.h"
+#include "client/utils/InstanceCache.h"
+#include "client/utils/RequestConfig.h"
+#include "engine/app/AppVersion.h"
+#include "engine/app/Application.h"
+#include "engine/app/FileSystem.h"
+#include "engine/app/ClassRegistry.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/display/Stage.h"
+#include "engine/net/HttpClient.h"
+#include "engine/store/CredentialStore.h"
+
+namespace client {
+
+using utils::Constants;
+
+Main::Main(engine::app::Application& app, BuildSettings settings) : _app(app) {
+    applySettings(settings);
+    startServices();
+    utils::AppConfig::isIOS = _app.device().manufacturer().find("iOS") != std::string::npos;
+    _app.device().setKeepAwake(true);
+    _subscriptions += _app.activate.connect([this] { onActivate(); });
+    _subscriptions += _app.deactivate.connect([this] { onDeactivate(); });
+    applyStageSize(_app.stageWidth(), _app.stageHeight());
+    Constants::refreshRatioScreen();
+    Constants::DeviceDPI = static_cast<int>(_app.device().dpi());
+    if (Constants::DeviceDPI <= 0) Constants::DeviceDPI = Constants::DEFAULT_DPI;
+    Constants::RatioDPI = static_cast<double>(Constants::DEFAULT_DPI) / Constants::DeviceDPI;
+    // Last, as when the display list reports its root: everything above is in place when
+    // the welcome module starts.
+    startDisplayList();
+}
+
+Main::~Main() {
+    _subscriptions.clear();
+    _stage.reset();
+    // The singletons that hold the app's services let go of them before they close.
+    common::mp3::MP3Player::resetInstance();
+    common::sound::SoundPlayer::resetInstance();
+    common::mp3::MP3Player::setAudio(nullptr, nullptr);
+    common::sound::SoundPlayer::setAudio(nullptr, nullptr);
+    common::TimerManager::resetInstance();
+    common::TimerManager::setTickSource({});
+    utils::RequestConfig::resetInstance();
+    utils::InstanceCache::gameContainer.reset();
+}
+
+GameContainer* Main::gameContainer() const { return _root.get(); }
+
+void Main::defineModules(engine::app::ClassRegistry& registry) {
+    TolvaneWelcome::define(registry);
+    TolvaneMain::define(registry);
+}
+
+void Main::applySettings(const BuildSettings& settings) {
+    platforms::PlatformConstants::platformFlag = settings.platformFlag;
+    utils::AppConfig::isDebug = settings.isDebug;
+    utils::AppConfig::unZipMode = settings.unZipMode;
+    utils::AppConfig::versionNumber = engine::app::appVersion();
+    utils::RequestConfig::instance().mirrors = settings.mirrors;
+    platforms::Platform_UC::settings = settings.uc;
+    if (settings.channelSdk) platforms::PlatformConfig::setChannelServices(settings.channelSdk, settings.analytics);
+    _pumpChannelSdk = settings.pumpChannelSdk;
+}
+
+void Main::startServices() {
+    const auto& folders = _app.files().folders();
+    Constants::setFolders(folders.app, folders.storage);
+
+    common::TimerManager::setTickSource(
+        [this](int ms, std::function<void()> tick) { return _app.timers().every(ms, std::move(tick)); });
+
+    _http = std::make_unique<engine::net::HttpClient>();
+    utils::RequestConfig::instance().attach(
+        *_http, [this] { return static_cast<std::int64_t>(_app.clock().nowMs()); },
+        [this](int ms, std::function<void()> fire) { return _app.timers().after(ms, std::move(fire)); });
+
+    common::LocalParams::setCredentialStore(engine::store::CredentialStore::createDefault());
+
+    _audio = std::make_unique<engine::audio::AudioDevice>();
+    common::mp3::MP3Player::setAudio(_audio.get(), &_app.clock());
+    common::sound::SoundPlayer::setAudio(_audio.get(), &_app.clock());
+
+    _subscriptions += _app.addPump([this] {
+        _http->pump();
+        if (_pumpChannelSdk) _pumpChannelSdk();
+        common::mp3::MP3Player::getInstance().update();
+        common::sound::SoundPlayer::getInstance().update();
+    });
+}
+
+void Main::startDisplayList() {
+    _stage = std::make_unique<engine::display::Stage>(Constants::StageWidth, Constants::StageHeight);
+    _rendering = true;
+    _subscriptions += _app.frame.connect([this](double seconds) {
+        if (_rendering) _stage->advanceTime(seconds);
+    });
+    _subscriptions += _app.onRender([this](SDL_Renderer& renderer) {
+        if (_rendering) _stage->render(renderer);
+    });
+    _subscriptions += _app.sdlEvent.connect([this](const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            int w = 0, h = 0;
+            if (SDL_Renderer* renderer = _app.renderer()) SDL_RenderGetLogicalSize(renderer, &w, &h);
+            if (w <= 0 || h <= 0) {
+                w = event.window.data1;
+                h = event.window.data2;
+            }
+            applyStageSize(w, h);
+            return;
+        }
+        _stage->handleSdlEvent(event);
+    });
+    _root = &_stage->addChild(std::make_unique<GameContainer>());
+}
+
+void Main::applyStageSize(int width, int height) {
+    // A size the display list cannot take leaves the previous values.
+    if (width <= 0 || height <= 0) return;
+    Constants::StageWidth = width;
+    Constants::StageHeight = height;
+    if (_stage) _stage->setStageSize(width, height);
+}
+
+void Main::onDeactivate() {
+    _rendering = false;
+    _app.device().setKeepAwake(false);
+}
+
+void Main::onActivate() {
+    _app.device().setKeepAwake(true);
+    _rendering = true;
+}
+
+}  // namespace client

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "client/platforms/IPlatform.h"
+
+namespace client::platforms {
+
+// The default platform: the game's own channel and every channel without an implementation
+// of its own. It never becomes initialised, reports nothing, and its exit asks the game's own
+// question at once.
+class PlatformBase : public IPlatform {
+public:
+    void platformInit() override;
+    bool initialized() const override { return _initialized; }
+    const Callback& initCallback() const override { return _initCallback; }
+    void initCallback(Callback callback) override { _initCallback = std::move(callback); }
+    void login() override {}
+    const LoginCallback& loginCallback() const override { return _loginCallback; }
+    void loginCallback(LoginCallback callback) override { _loginCallback = std::move(callback); }
+    const std::string& uid() const override { return _uid; }
+    void logout() override {}
+    const Callback& logoutCallback() const override { return _logoutCallback; }
+    void logoutCallback(Callback callback) override { _logoutCallback = std::move(callback); }
+    void pay(const Json&) override {}
+    const Callback& payCallback() const override { return _payCallback; }
+    void payCallback(Callback callback) override { _payCallback = std::move(callback); }
+    void pause() override {}
+    void exit(Callback gameExitFunc) override;
+    void exitCallback(Callback callback) override { _exitCallback = std::move(callback); }
+    void switchAccount() override {}
+    bool needSwitchAccountMenu() const override { return _needSwitchAccountMenu; }
+    void userCenter() override {}
+    bool needUserCenterMenu() const override { return _needUserCenterMenu; }
+    bool needSwitchAccountBtn() const override { return _needSwitchAccountBtn; }
+    bool hasPayCallback() const override { return _hasPayCallback; }
+    void showDropzone() override {}
+    void hideDropzone() override {}
+    void showUI() override {}
+    void hideUI() override {}
+    void bbs() override {}
+    bool needBBSMenu() const override { return _needBBSMenu; }
+    void antiAddictionQuery(const std::string&, const Json&) override {}
+    const QueryCallback& antiAddictionQueryCallback() const override { return _antiAddictionQueryCallback; }
+    void antiAddictionQueryCallback(QueryCallback callback) override {
+        _antiAddictionQueryCallback = std::move(callback);
+    }
+    void realNameRegister(const std::string&, const Json&) override {}
+    void bindPhone() override {}
+    void setPlatformData(const Json&) override {}
+    void setValidUser(const Json&) override {}
+    void sendUserInfo(const Json&) override {}
+    void sendChannelInfo(const Json&) override {}
+    void destroy() override {}
+    void onPause() override {}
+    void onResume() override {}
+
+protected:
+    // Calls a stored callback through a copy, so the callback may replace itself.
+    static void call(const Callback& callback) {
+        if (Callback copy = callback) copy();
+    }
+
+    bool _initialized = false;
+    std::string _uid;
+    Callback _initCallback;
+    LoginCallback _loginCallback;
+    Callback _logoutCallback;
+    Callback _payCallback;
+    Callback _exitCallback;
+    QueryCallback _antiAddictionQueryCallback;
+    bool _needSwitchAccountMenu = false;
+    bool _needUserCenterMenu = false;
+    bool _needBBSMenu = false;
+    bool _needSwitchAccountBtn = false;
+    bool _hasPayCallback = false;
+};
+
+}  // namespace client::platforms

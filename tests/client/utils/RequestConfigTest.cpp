@@ -1,0 +1,179 @@
+#include "client/utils/RequestConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "client/utils/Constants.h"
+#include "devserver/DevServerFixture.h"
+#include "devserver/Services.h"
+#include "engine/app/ManualClock.h"
+#include "engine/app/Timers.h"
+#include "engine/core/Trace.h"
+#include "engine/net/HttpClient.h"
+
+namespace {
+
+using client::utils::RequestConfig;
+using devserver::Fault;
+
+const std::string VALID = R"({"channel":"http://acc/","static":"http://st/","version":"http://v/version.json"})";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+class RequestConfigTest : public devserver::DevServerFixture {
+protected:
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        devserver::registerServices(server);
+        RequestConfig::resetInstance();
+        config().attach(
+            http, [this] { return static_cast<std::int64_t>(clock.nowMs()); },
+            [this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
+        config().mirrors = {url("/m1/"), url("/m2/"), url("/m3/")};
+    }
+    void TearDown() override {
+        RequestConfig::resetInstance();
+        DevServerFixture::TearDown();
+    }
+    RequestConfig& config() { return RequestConfig::instance(); }
+
+    // Starts the fetch for channel 10 and runs the loop until the callback; `onTurn` may move
+    // the manual clock. Real time only passes for the network.
+    void fetch(const std::function<void()>& onTurn = {}) {
+        config().getRequestConfig("10", [this](bool ok, const std::string& error) {
+            ++calls;
+            result = ok;
+            errorText = error;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (calls == 0 && std::chrono::steady_clock::now() < deadline) {
+            http.waitAndPump(5);
+            if (onTurn) onTurn();
+            timers.fireDue();
+        }
+    }
+    std::size_t hits(const std::string& mirror) { return server.requestsTo(mirror + "10.html").size(); }
+
+    engine::app::ManualClock clock{1000};
+    engine::app::Timers timers{clock};
+    engine::net::HttpClient http;
+    int calls = 0;
+    std::optional<bool> result;
+    std::string errorText;
+};
+
+TEST_F(RequestConfigTest, IoErrorsUseUpAMirrorThenTheNextAnswers) {
+    server.setText("/m1/10.html", VALID);
+    server.setFault("/m1/10.html", Fault{Fault::Kind::Drop, 0});
+    server.setText("/m2/10.html", VALID);
+    fetch();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(hits("/m1/"), 3u);
+    EXPECT_EQ(hits("/m2/"), 1u);
+    EXPECT_EQ(server.requestCount(), 4u);
+    EXPECT_EQ(config().channel, "http://acc/");
+    EXPECT_EQ(config().version, "http://v/version.json");
+}
+
+TEST_F(RequestConfigTest, ReplyThatIsNotJsonMovesToTheNextMirrorAtOnce) {
+    server.setText("/m1/10.html", "<html>maintenance</html>");
+    server.setText("/m2/10.html", "[1,2,3]");
+    server.setText("/m3/10.html", VALID);
+    fetch();
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(hits("/m1/"), 1u);
+    EXPECT_EQ(hits("/m2/"), 1u);
+    EXPECT_EQ(hits("/m3/"), 1u);
+}
+
+TEST_F(RequestConfigTest, AllMirrorsFailingCollectsEveryCause) {
+    server.setText("/m1/10.html", VALID);
+    server.setFault("/m1/10.html", Fault{Fault::Kind::Drop, 0});
+    server.setStatus("/m2/10.html", 500, "oops");
+    server.setText("/m3/10.html", VALID);
+    server.setFault("/m3/10.html", Fault{Fault::Kind::Garbage, 0});
+    fetch();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(hits("/m1/") + hits("/m2/") + hits("/m3/"), 7u);
+    auto got = lines(errorText);
+    ASSERT_EQ(got.size(), 9u) << errorText;
+    EXPECT_EQ(got[0], "");  // every cause starts with a line break
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(got[i].rfind("onIOError:", 0), 0u) << got[i];
+    for (int i = 4; i <= 6; ++i) EXPECT_EQ(got[i], "onIOError:HTTP status 500");
+    EXPECT_EQ(got[7].rfind("onLoadComplete:", 0), 0u) << got[7];
+    EXPECT_EQ(got[8], "无可用备用地址！");
+    EXPECT_EQ(errorText.substr(errorText.size() - std::string("\n无可用备用地址！").size()), "\n无可用备用地址！");
+}
+
+TEST_F(RequestConfigTest, StalledTriesAreAbandonedByTheWatchdogWithoutAnErrorLine) {
+    server.setText("/m1/10.html", VALID);
+    server.setFault("/m1/10.html", Fault{Fault::Kind::None, 1500});
+    server.setText("/m2/10.html", VALID);
+    std::size_t seen = 0;
+    fetch([&] {
+        // Each time the stalled mirror has the next try in hand, the try's 30 s run out.
+        if (hits("/m1/") > seen) {
+            seen = hits("/m1/");
+            clock.advance(RequestConfig::REQUEST_TIMEOUT - 1);
+            timers.fireDue();
+            EXPECT_EQ(hits("/m1/"), seen);  // not yet
+            clock.advance(1);
+        }
+    });
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(hits("/m1/"), 3u);
+    EXPECT_EQ(hits("/m2/"), 1u);
+    EXPECT_EQ(errorText, "");
+}
+
+TEST_F(RequestConfigTest, SecurityErrorSkipsTheMirror) {
+    std::string plain = url("/m1/");
+    config().mirrors = {"https" + plain.substr(4), url("/m2/")};
+    server.setText("/m1/10.html", VALID);
+    server.setText("/m2/10.html", VALID);
+    fetch();
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(hits("/m2/"), 1u);
+    EXPECT_EQ(lines(errorText).size(), 2u) << errorText;  // one try only on the failing mirror
+    EXPECT_EQ(errorText.rfind("\nonSecurityError:", 0), 0u) << errorText;
+}
+
+TEST_F(RequestConfigTest, DevServerEntranceRouteAndUnknownKeys) {
+    std::vector<std::string> traces;
+    auto previous = engine::core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
+    config().mirrors = {url("/mirror1/")};
+    server.setText("/mirror1/10.html", R"({"channel":"http://acc/","extra":"x"})");
+    fetch();
+    engine::core::Trace::setSink(previous);
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(config().channel, "http://acc/");
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "本类没有属性:extra"), traces.end());
+}
+
+TEST_F(RequestConfigTest, DevServerServesTheChannelConfiguration) {
+    config().mirrors = {url("/mirror1/")};
+    fetch();
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(config().channel, server.baseUrl() + "/account/");
+    EXPECT_EQ(client::utils::Constants::config_authUrl(), server.baseUrl() + "/account/auth.php");
+    // A second request in the same run reuses the outcome without fetching again.
+    std::size_t before = server.requestCount();
+    int again = 0;
+    config().getRequestConfig("10", [&](bool ok, const std::string&) { again += ok ? 1 : 100; });
+    EXPECT_EQ(again, 1);
+    EXPECT_EQ(server.requestCount(), before);
+}
+
+}  // namespace
