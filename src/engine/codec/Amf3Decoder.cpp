@@ -3,7 +3,6 @@
 #include <cstring>
 #include <new>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine::codec {
@@ -31,55 +30,79 @@ struct ObjectEntry {
     std::size_t cost = 0;
 };
 
-// Fills an object member by member; a repeated name replaces the earlier value, as an
-// assignment would. Large objects get an index of name hashes to positions, so filling
-// one stays linear without copying the names a second time.
+// Gathers an object's members; a repeated name replaces the earlier value, as an
+// assignment would. The members are moved into the object once complete: growing the
+// object itself would copy every member (its keys are const). Large objects get an
+// index of name hashes to positions, so filling one stays linear.
 class MemberWriter {
 public:
-    MemberWriter(Json::object_t& object, std::vector<Json>& graveyard) : object_(object), graveyard_(graveyard) {}
+    explicit MemberWriter(std::vector<Json>& graveyard) : graveyard_(graveyard) {}
 
-    void reserve(std::size_t n) { container().reserve(container().size() + n); }
+    void reserve(std::size_t n) { members_.reserve(members_.size() + n); }
+    bool empty() const { return members_.empty(); }
 
     void put(std::string_view name, Json&& value) {
         if (std::optional<std::size_t> at = find(name)) {
-            Json& slot = container()[*at].second;
+            Json& slot = members_[*at].second;
             // The old value may be the target of a reference entry: keep it alive.
             graveyard_.push_back(std::move(slot));
             slot = std::move(value);
             return;
         }
-        container().emplace_back(std::string(name), std::move(value));
-        if (indexed_) {
-            index_.emplace(hash(name), container().size() - 1);
-        } else if (container().size() > LINEAR_LOOKUP_MAX) {
-            indexed_ = true;
-            for (std::size_t i = 0; i < container().size(); ++i) index_.emplace(hash(container()[i].first), i);
+        members_.emplace_back(std::string(name), std::move(value));
+        if (!slots_.empty()) {
+            if (members_.size() * 2 > slots_.size()) {
+                rebuildIndex();
+            } else {
+                insertSlot(members_.size() - 1);
+            }
+        } else if (members_.size() > LINEAR_LOOKUP_MAX) {
+            rebuildIndex();
         }
     }
 
+    void finish(Json::object_t& object) {
+        Json::object_t::Container& container = object;
+        container.reserve(members_.size());
+        for (auto& [name, value] : members_) container.emplace_back(std::move(name), std::move(value));
+        members_.clear();
+    }
+
 private:
-    using Container = Json::object_t::Container;
-    Container& container() { return object_; }
     static std::size_t hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
+    // Open addressing: a slot holds a member's position + 1, or 0 when free.
+    void insertSlot(std::size_t position) {
+        std::size_t mask = slots_.size() - 1;
+        std::size_t i = hash(members_[position].first) & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = position + 1;
+    }
+
+    void rebuildIndex() {
+        std::size_t size = 64;
+        while (size < members_.size() * 4) size *= 2;
+        slots_.assign(size, 0);
+        for (std::size_t i = 0; i < members_.size(); ++i) insertSlot(i);
+    }
+
     std::optional<std::size_t> find(std::string_view name) {
-        if (indexed_) {
-            auto [it, end] = index_.equal_range(hash(name));
-            for (; it != end; ++it) {
-                if (container()[it->second].first == name) return it->second;
+        if (!slots_.empty()) {
+            std::size_t mask = slots_.size() - 1;
+            for (std::size_t i = hash(name) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+                if (members_[slots_[i] - 1].first == name) return slots_[i] - 1;
             }
             return std::nullopt;
         }
-        for (std::size_t i = 0; i < container().size(); ++i) {
-            if (container()[i].first == name) return i;
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            if (members_[i].first == name) return i;
         }
         return std::nullopt;
     }
 
-    Json::object_t& object_;
+    std::vector<std::pair<std::string, Json>> members_;
     std::vector<Json>& graveyard_;
-    std::unordered_multimap<std::size_t, std::size_t> index_;
-    bool indexed_ = false;
+    std::vector<std::size_t> slots_;
 };
 
 class Decoder {
@@ -352,23 +375,20 @@ private:
         const std::size_t denseCount = header >> 1;
 
         // Named members first, up to the empty name.
-        Json named = Json::object();
-        {
-            MemberWriter writer(*named.get_ptr<Json::object_t*>(), graveyard_);
-            for (;;) {
-                std::string_view name;
-                if (!readString(name)) return false;
-                if (name.empty()) break;
-                Json value;
-                if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-                writer.put(name, std::move(value));
-            }
+        MemberWriter writer(graveyard_);
+        for (;;) {
+            std::string_view name;
+            if (!readString(name)) return false;
+            if (name.empty()) break;
+            Json value;
+            if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
+            writer.put(name, std::move(value));
         }
         // Each element takes at least one byte: a count beyond the data is a lie.
         if (denseCount > remaining()) {
             return fail("array of " + std::to_string(denseCount) + " elements past the end of the data");
         }
-        if (named.empty()) {
+        if (writer.empty()) {
             out = Json::array();
             Json::array_t& elements = *out.get_ptr<Json::array_t*>();
             elements.reserve(denseCount);
@@ -377,7 +397,6 @@ private:
                 if (!readValue(elements.back(), depth + 1)) return false;
             }
         } else {
-            MemberWriter writer(*named.get_ptr<Json::object_t*>(), graveyard_);
             writer.reserve(denseCount);
             for (std::size_t i = 0; i < denseCount; ++i) {
                 Json value;
@@ -385,7 +404,8 @@ private:
                 if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
                 writer.put(name, std::move(value));
             }
-            out = std::move(named);
+            out = Json::object();
+            writer.finish(*out.get_ptr<Json::object_t*>());
         }
         completeEntry(index, used, out);
         return true;
@@ -435,8 +455,7 @@ private:
         std::size_t traitIndex = 0;
         if (!readTraits(header, traitIndex)) return false;
 
-        out = Json::object();
-        MemberWriter writer(*out.get_ptr<Json::object_t*>(), graveyard_);
+        MemberWriter writer(graveyard_);
         // Nested objects may grow the trait table: index it afresh on each member.
         const std::size_t sealedCount = traits_[traitIndex].sealed.size();
         writer.reserve(sealedCount);
@@ -456,6 +475,8 @@ private:
                 writer.put(name, std::move(value));
             }
         }
+        out = Json::object();
+        writer.finish(*out.get_ptr<Json::object_t*>());
         completeEntry(index, used, out);
         return true;
     }

@@ -27,10 +27,11 @@ public:
 
     void render(Painter& painter) override;
 
+    // Draws one texture in a rectangle of the painter's space, honouring its trim frame.
+    static void drawTexture(Painter& painter, const Texture& texture, const Rectangle& rect, std::uint32_t color);
+
 protected:
     Rectangle localBounds() const override { return {0, 0, w_, h_}; }
-    // Draws one texture in a rectangle of this object's space, honouring its trim frame.
-    static void drawTexture(Painter& painter, const Texture& texture, const Rectangle& rect, std::uint32_t color);
 
 private:
     std::shared_ptr<const Texture> texture_;

@@ -16,7 +16,6 @@ namespace {
 
 static_assert(sizeof(Transfer::errorText) >= CURL_ERROR_SIZE);
 
-constexpr std::size_t TRACE_BODY_MAX = 512;
 constexpr long MAX_REDIRECTS = 5;
 
 void globalInit() {
@@ -69,10 +68,6 @@ bool isSecurityFailure(CURLcode code) {
 std::string errorTextOf(const Transfer& t, CURLcode code) {
     if (t.errorText[0] != '\0') return t.errorText;
     return curl_easy_strerror(code);
-}
-
-std::string clip(const std::string& text) {
-    return text.size() <= TRACE_BODY_MAX ? text : text.substr(0, TRACE_BODY_MAX) + "...";
 }
 
 }  // namespace
@@ -138,7 +133,8 @@ std::uint64_t HttpClientCore::start(std::unique_ptr<Transfer> transfer) {
     const std::uint64_t id = nextId_++;
     if (closed_) return id;
     std::string line = "http " + transfer->method + " " + transfer->url;
-    if (!transfer->postBody.empty()) line += " form " + clip(transfer->postBody);
+    // Form bodies carry credentials that no redaction can see inside encoded JSON: only their size.
+    if (transfer->method == "POST") line += " (" + std::to_string(transfer->postBody.size()) + " bytes of form)";
     core::Trace::write(line);
     if (!configure(*transfer, id)) {
         // Reported on the next pump like any other failure, never from inside start().

@@ -101,6 +101,38 @@ TEST(Amf3, ReferencesAreResolvedByIndex) {
     EXPECT_EQ(decodeOk(e.bytes()), Json::parse(R"([{"name":"Item"},{"name":"name"},{"name":"Item"}])"));
 }
 
+TEST(Amf3, ReferencesSurviveTheGrowthOfTheirParent) {
+    // Members referred to after many more were added to the same object, and from an
+    // associative array: their copies must come from live values.
+    Amf3Encoder e;
+    e.writeMarker(0x0A);
+    e.writeU29(0x0B);
+    e.writeStringBody("");
+    e.writeStringBody("first");
+    e.write(Json::array({"x", Json::binary({7})}));  // object table 1 (array) and 2 (bytes)
+    for (int i = 0; i < 100; ++i) {
+        e.writeStringBody("m" + std::to_string(i));
+        e.writeMarker(0x0B);  // xml, object table 3..
+        e.writeU29((1 << 1) | 1);
+        e.writeRaw(Bytes{'a'});
+    }
+    e.writeStringBody("again");
+    e.writeMarker(0x09);
+    e.writeU29(1 << 1);
+    e.writeStringBody("bytes");
+    e.writeMarker(0x0C);
+    e.writeU29(2 << 1);
+    e.writeStringBody("text");
+    e.writeMarker(0x0B);
+    e.writeU29(50 << 1);
+    e.writeStringBody("");
+    Json v = decodeOk(e.bytes());
+    EXPECT_EQ(v["again"], v["first"]);
+    EXPECT_EQ(v["bytes"], Json::binary({7}));
+    EXPECT_EQ(v["text"], "a");
+    EXPECT_EQ(v.size(), 104u);
+}
+
 TEST(Amf3, ReadsTheOtherTypes) {
     Amf3Encoder e;
     e.writeMarker(0x09);

@@ -57,7 +57,7 @@ inline Half encodeHalf(const std::uint8_t* rgba, bool flip, int half) {
 
 // 16 RGBA pixels row by row in, 8 bytes out.
 inline void encodeBlock(const std::uint8_t* rgba, std::uint8_t* out) {
-    Half best[2];
+    Half best[2] = {};
     long bestErr = LONG_MAX;
     bool bestFlip = false;
     for (int flip = 0; flip < 2; ++flip) {

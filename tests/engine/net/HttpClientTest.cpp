@@ -248,7 +248,7 @@ TEST_F(HttpClientTest, TracesNeverShowTheToken) {
     std::optional<HttpResult> result;
     auto get = client.get(url("/cmd.php?moduleId=2&token=SECRET-42&x=1"), [&](const HttpResult& r) { result = r; });
     std::optional<HttpResult> posted;
-    auto post = client.postForm(url("/cmd.php"), {{"password", "hunter2"}, {"a", "1"}},
+    auto post = client.postForm(url("/cmd.php"), {{"password", "hunter2"}, {"data", R"({"signature":"S1GN-REPLY"})"}},
                                 [&](const HttpResult& r) { posted = r; });
     pumpUntil(client, [&] { return result.has_value() && posted.has_value(); });
     engine::core::Trace::setSink(previous);
@@ -258,6 +258,7 @@ TEST_F(HttpClientTest, TracesNeverShowTheToken) {
     for (const auto& line : lines) {
         EXPECT_EQ(line.find("SECRET-42"), std::string::npos) << line;
         EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+        EXPECT_EQ(line.find("S1GN"), std::string::npos) << line;
         sawMaskedToken = sawMaskedToken || line.find("token=***") != std::string::npos;
     }
     EXPECT_TRUE(sawMaskedToken);

@@ -9,34 +9,12 @@
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/net/client/AbstractProcessor.h"
 #include "client/net/client/IBaseClientListener.h"
+#include "client/net/data/EcmaConvert.h"
 
 namespace client::net::client {
 namespace {
 
 using Json = engine::codec::Json;
-
-// ECMAScript's ToInt32 for the action id: truncated toward zero and wrapped to 32 bits;
-// texts are read as numbers; anything unreadable is 0.
-std::int32_t toInt32(const Json& value) {
-    double number = 0;
-    if (value.is_number()) {
-        number = value.get<double>();
-        if (value.is_number_integer()) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.get<std::int64_t>()));
-    } else if (value.is_boolean()) {
-        return value.get<bool>() ? 1 : 0;
-    } else if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        char* end = nullptr;
-        number = std::strtod(text.c_str(), &end);
-        while (end && *end == ' ') ++end;
-        if (text.empty() || !end || *end != '\0') return 0;
-    } else {
-        return 0;
-    }
-    if (!std::isfinite(number)) return 0;
-    const double wrapped = std::fmod(std::trunc(number), 4294967296.0);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped)));
-}
 
 // The module id as a key of the module table, or none when the packet names no module.
 bool moduleIdOf(const Json& packet, int& id) {
@@ -98,10 +76,12 @@ void BaseClient::onSetData(engine::core::Event& event) {
             const auto act = packet.find("act");
             const auto data = packet.find("data");
             static const Json NONE;
-            it->second->processAction(act == packet.end() ? 0 : toInt32(*act), data == packet.end() ? NONE : *data);
+            it->second->processAction(act == packet.end() ? 0 : data::EcmaConvert::toInt32(*act), data == packet.end() ? NONE : *data);
         }
     } catch (const std::exception& e) {
         reply->setFault(e.what());
+    } catch (...) {
+        reply->setFault("unknown fault");
     }
 }
 

@@ -8,11 +8,12 @@
 
 namespace client::net::data {
 
-// One field of a record: its JSON key and how a JSON value is stored into the member.
-// The decode function returns false when a nested record or list fails.
+// One field of a record: its JSON key, how a JSON value is stored into the member (false
+// when a nested record or list fails), and how the member reads back as JSON.
 struct FieldDesc {
   std::string_view name;
   bool (*decode)(ProtoObj& record, const Json& value);
+  Json (*read)(const ProtoObj& record);
 };
 
 // The fields of one record type, looked up by JSON key. A derived record's table starts
@@ -24,6 +25,7 @@ class FieldTable {
 
   const FieldDesc* find(std::string_view key) const;
   std::size_t size() const { return _byName.size(); }
+  const std::vector<FieldDesc>& byName() const { return _byName; }
   bool empty() const { return _byName.empty(); }
 
  private:

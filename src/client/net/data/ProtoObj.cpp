@@ -32,4 +32,10 @@ bool ProtoObj::fromObject(const Json& obj) {
   return true;
 }
 
+Json ProtoObj::toJson() const {
+  Json out = Json::object();
+  for (const FieldDesc& field : fields().byName()) out[std::string(field.name)] = field.read(*this);
+  return out;
+}
+
 }  // namespace client::net::data

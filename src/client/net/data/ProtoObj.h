@@ -41,6 +41,10 @@ class ProtoObj {
   // field) throws DecodeFault: that ends the handling of the whole reply.
   virtual bool fromObject(const Json& obj);
 
+  // The record as JSON, one key per field (for traces and tests): a list not received
+  // reads as null, an unset Number as NaN.
+  Json toJson() const;
+
   // The record's fields by JSON key. The base has none.
   virtual const FieldTable& fields() const;
 };

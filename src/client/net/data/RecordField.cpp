@@ -40,4 +40,11 @@ bool assignArrayField(Json& field, const Json& value) {
   return true;
 }
 
+Json readField(int field) { return field; }
+Json readField(double field) { return field; }
+Json readField(const String& field) { return field ? Json(*field) : Json(nullptr); }
+Json readField(bool field) { return field; }
+Json readField(const Json& field) { return field; }
+Json readField(const ProtoObj& field) { return field.toJson(); }
+
 }  // namespace client::net::data

@@ -45,6 +45,33 @@ bool assignField(std::optional<R>& field, const Json& value) {
   return complete;
 }
 
+// Each member kind read back as JSON.
+Json readField(int field);
+Json readField(double field);
+Json readField(const String& field);
+Json readField(bool field);
+Json readField(const Json& field);
+Json readField(const ProtoObj& field);
+
+template <class E>
+Json readField(const ArrayObj<E>& field) {
+  if (!field.received()) return nullptr;
+  Json out = Json::array();
+  for (const E& element : field) {
+    if constexpr (std::is_base_of_v<ProtoObj, E>) {
+      out.push_back(element.toJson());
+    } else {
+      out.push_back(element);
+    }
+  }
+  return out;
+}
+
+template <class R>
+Json readField(const std::optional<R>& field) {
+  return field ? field->toJson() : Json(nullptr);
+}
+
 namespace detail {
 
 template <class>
@@ -67,18 +94,24 @@ bool decodeArrayMember(ProtoObj& record, const Json& value) {
   return assignArrayField(static_cast<Class&>(record).*Member, value);
 }
 
+template <auto Member>
+Json readMember(const ProtoObj& record) {
+  using Class = typename MemberPointer<decltype(Member)>::Class;
+  return readField(static_cast<const Class&>(record).*Member);
+}
+
 }  // namespace detail
 
 // The descriptor of one field: its JSON key and the member it fills.
 template <auto Member>
 FieldDesc recordField(std::string_view key) {
-  return FieldDesc{key, &detail::decodeMember<Member>};
+  return FieldDesc{key, &detail::decodeMember<Member>, &detail::readMember<Member>};
 }
 
 template <auto Member>
 FieldDesc recordArrayField(std::string_view key) {
   static_assert(std::is_same_v<typename detail::MemberPointer<decltype(Member)>::Type, Json>);
-  return FieldDesc{key, &detail::decodeArrayMember<Member>};
+  return FieldDesc{key, &detail::decodeArrayMember<Member>, &detail::readMember<Member>};
 }
 
 }  // namespace client::net::data

@@ -1,4 +1,9 @@
+#include "RecordCheck.h"
 #include "ReplyFixture.h"
+#include "client/net/data/mail/MailList.h"
+#include "client/net/data/mail/MailType.h"
+#include "client/net/data/message/MessageChat.h"
+#include "client/net/data/message/MessageChatItem.h"
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/account/LoginRes.h"
 
@@ -8,6 +13,34 @@ namespace client::net::data::account {
 namespace {
 
 using engine::codec::Json;
+
+using testing_fixtures::recordType;
+
+TEST(AccountRecordsTest, FixturesDecodeFieldByField) {
+  testing_fixtures::checkFamilyFixture(
+      "account", {recordType<ErrorCode>("ErrorCode"), recordType<LoginRes>("LoginRes"),
+                  recordType<message::MessageChat>("MessageChat"), recordType<message::MessageChatItem>("MessageChatItem"),
+                  recordType<mail::MailList>("MailList"), recordType<mail::MailItem>("MailItem")});
+}
+
+TEST(AccountRecordsTest, MailAgeAndOrder) {
+  const std::pair<int, const char*> ages[] = {{0, "1秒前"}, {-5, "1秒前"}, {59, "59秒前"}, {60, "1分钟前"},
+                                              {7200, "2小时前"}, {86399, "23小时前"}, {172800, "2天前"}};
+  for (const auto& [seconds, text] : ages) {
+    mail::MailItem mail;
+    mail.time = seconds;
+    EXPECT_EQ(mail.ageText(), text) << seconds;
+  }
+  mail::MailList box;
+  mail::MailItem older;
+  older.time = 100;
+  box.pushNew(older);
+  mail::MailItem newer;
+  newer.type = mail::MailType::SYSTEM;
+  box.pushNew(newer);
+  ASSERT_EQ(box.mails.size(), 2u);
+  EXPECT_EQ(box.mails.value()[0].type, mail::MailType::SYSTEM);
+}
 
 TEST(AccountRecordsTest, ErrorCodeFromFixtures) {
   const testing_fixtures::ReplyFixture fixture("account");

@@ -15,6 +15,7 @@ class ReplyFixture {
   // The data of the named packet; fails the current test when the case is missing.
   const engine::codec::Json& data(const std::string& name) const;
   const engine::codec::Json& packet(const std::string& name) const;
+  const engine::codec::Json& all() const { return _cases; }
 
  private:
   std::string _family;

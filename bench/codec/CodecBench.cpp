@@ -1,0 +1,100 @@
+// Decoder throughput: AMF3 tables, inflate and JSON replies. Prints figures only.
+
+#include "engine/codec/Amf3.h"
+#include "engine/codec/Amf3Encoder.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/Zlib.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::codec::Json;
+
+constexpr int TABLE_ROWS = 50000;
+
+// A sheet keyed by id, each row with the same member names, as the equipment tables are.
+Json makeTable() {
+    Json table = Json::object();
+    // Keys are unique: append without the object's linear search for an existing key.
+    Json::object_t::Container& rows = table.get_ref<Json::object_t&>();
+    rows.reserve(TABLE_ROWS);
+    for (int i = 0; i < TABLE_ROWS; ++i) {
+        const int id = 22010001 + i;
+        rows.emplace_back(std::to_string(id), Json{{"id", id},
+                                                   {"name", "装备" + std::to_string(i % 997)},
+                                                   {"aptitude", 10 + i % 7},
+                                                   {"quality", i % 5},
+                                                   {"price", 1.5 * (i % 100)},
+                                                   {"desc", "描述文本 " + std::to_string(i % 50)},
+                                                   {"attrs", Json::array({i % 13, i % 17, i % 19})}});
+    }
+    return table;
+}
+
+const std::vector<std::uint8_t>& tableBytes() {
+    static const std::vector<std::uint8_t> bytes = engine::codec::encodeAmf3(makeTable());
+    return bytes;
+}
+
+void BM_Amf3DecodeTable(benchmark::State& state) {
+    const std::vector<std::uint8_t>& bytes = tableBytes();
+    for (auto _ : state) {
+        engine::codec::Amf3Result r = engine::codec::decodeAmf3(bytes);
+        if (!r.ok()) state.SkipWithError(r.error.c_str());
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * TABLE_ROWS, benchmark::Counter::kIsRate);
+    state.counters["input_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
+}
+BENCHMARK(BM_Amf3DecodeTable)->Unit(benchmark::kMillisecond);
+
+void BM_Inflate(benchmark::State& state) {
+    const std::vector<std::uint8_t>& raw = tableBytes();
+    const std::vector<std::uint8_t> packed = engine::codec::deflate(raw);
+    for (auto _ : state) {
+        engine::codec::InflateResult r = engine::codec::inflate(packed);
+        if (!r.ok()) state.SkipWithError(r.error.c_str());
+        benchmark::DoNotOptimize(r);
+    }
+    // Measured on the inflated side.
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(raw.size()));
+}
+BENCHMARK(BM_Inflate)->Unit(benchmark::kMillisecond);
+
+// A reply of about 1 MB: packets with nested records, texts and numbers.
+std::string makeReply() {
+    Json packets = Json::array();
+    int i = 0;
+    while (packets.dump().size() < (1u << 20)) {
+        Json items = Json::array();
+        for (int k = 0; k < 20; ++k)
+            items.push_back(Json{{"itemId", 22010001 + k}, {"num", k * 3}, {"rate", 0.25 * k}});
+        packets.push_back(Json{{"moduleId", i % 33},
+                               {"actId", i % 12},
+                               {"data", Json{{"id", i}, {"name", "船长" + std::to_string(i)}, {"items", items}}}});
+        ++i;
+    }
+    return packets.dump();
+}
+
+void BM_JsonParseReply(benchmark::State& state) {
+    static const std::string reply = makeReply();
+    for (auto _ : state) {
+        engine::codec::JsonResult r = engine::codec::parseJson(reply);
+        if (!r.ok()) state.SkipWithError(r.error.c_str());
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(reply.size()));
+}
+BENCHMARK(BM_JsonParseReply)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,99 @@
+#include "client/net/client/handlers/AccountProcessor.h"
+
+#include "client/net/client/ModuleCodes.h"
+#include "client/net/client/listeners/IAccountListener.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/account/ErrorCode.h"
+#include "client/net/data/account/LoginRes.h"
+
+namespace client::net::client::handlers {
+namespace {
+
+using data::EcmaConvert;
+using data::account::ErrorCode;
+using data::account::LoginRes;
+
+// A member of the packet's data, or null when the data has none.
+const engine::codec::Json& member(const engine::codec::Json& data, const char* key) {
+    static const engine::codec::Json NONE;
+    if (!data.is_object()) return NONE;
+    auto it = data.find(key);
+    return it == data.end() ? NONE : *it;
+}
+
+template <class Record>
+std::shared_ptr<Record> decode(const engine::codec::Json& data) {
+    auto record = std::make_shared<Record>();
+    record->fromObject(data);  // a partly filled record is passed on all the same
+    return record;
+}
+
+}  // namespace
+
+AccountProcessor::AccountProcessor() : AbstractProcessor(ModuleCodes::MOD_ACCOUNT) {}
+
+void AccountProcessor::onInit() {
+    registerAction(ACT_VERSION, [this](int a, const Json& d) { handleVersion(a, d); });
+    registerAction(ACT_LOGIN, [this](int a, const Json& d) { handleLogin(a, d); });
+    registerAction(ACT_RANDOM_NAME, [this](int a, const Json& d) { handleRandomName(a, d); });
+    registerAction(ACT_CREATE_PLAYER, [this](int a, const Json& d) { handleCreatePlayer(a, d); });
+    registerAction(ACT_CREATE_ACCOUNT, [this](int a, const Json& d) { handleCreateAccount(a, d); });
+    registerAction(ACT_CHANGE_PASS, [this](int a, const Json& d) { handleChangePass(a, d); });
+}
+
+void AccountProcessor::requestVersion() { sendRequest(ACT_VERSION, Json()); }
+
+void AccountProcessor::requestLogin(const std::string& account, int serverId, const std::string& signature,
+                                    const std::string& promotion, const Json& extra) {
+    Json payload = Json::object();
+    payload["account"] = account;
+    payload["server_id"] = serverId;
+    payload["signature"] = signature;
+    payload["promotion"] = promotion;
+    payload["extra"] = extra;
+    sendRequest(ACT_LOGIN, payload);
+}
+
+void AccountProcessor::requestRandomName(const std::string& gender) {
+    Json payload = Json::object();
+    payload["gender"] = gender;
+    sendRequest(ACT_RANDOM_NAME, payload);
+}
+
+void AccountProcessor::requestCreatePlayer(int roleId, const std::string& name, const std::string& invCode) {
+    Json payload = Json::object();
+    payload["role_id"] = roleId;
+    payload["name"] = name;
+    payload["invid"] = invCode;
+    sendRequest(ACT_CREATE_PLAYER, payload);
+}
+
+void AccountProcessor::handleVersion(int, const Json& data) {
+    if (listenerSet(listener, "onVersion")) listener->onVersion(EcmaConvert::toInt32(member(data, "v")));
+}
+
+void AccountProcessor::handleLogin(int, const Json& data) {
+    auto record = decode<LoginRes>(data);
+    if (listenerSet(listener, "onLoginResult")) listener->onLoginResult(std::move(record));
+}
+
+void AccountProcessor::handleRandomName(int, const Json& data) {
+    if (listenerSet(listener, "onRandomName")) listener->onRandomName(EcmaConvert::toText(member(data, "name")));
+}
+
+void AccountProcessor::handleCreatePlayer(int, const Json& data) {
+    auto record = decode<ErrorCode>(data);
+    if (listenerSet(listener, "onCreatePlayerResult")) listener->onCreatePlayerResult(std::move(record));
+}
+
+void AccountProcessor::handleCreateAccount(int, const Json& data) {
+    auto record = decode<ErrorCode>(data);
+    if (listenerSet(listener, "onCreateAccountResult")) listener->onCreateAccountResult(std::move(record));
+}
+
+void AccountProcessor::handleChangePass(int, const Json& data) {
+    auto record = decode<ErrorCode>(data);
+    if (listenerSet(listener, "onChangePassResult")) listener->onChangePassResult(std::move(record));
+}
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IAccountListener;
+}
+
+namespace client::net::client::handlers {
+
+// The account module (2): the version query, the command login, random names and creating
+// the player.
+class AccountProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_VERSION = 1;
+    static constexpr int ACT_LOGIN = 2;
+    static constexpr int ACT_RANDOM_NAME = 3;
+    static constexpr int ACT_CREATE_PLAYER = 4;
+    static constexpr int ACT_CREATE_ACCOUNT = 5;
+    static constexpr int ACT_CHANGE_PASS = 6;
+
+    static constexpr int CONST_LOGIN_OK = 1001;
+    static constexpr int CONST_LOGIN_ERROR = 1002;
+    static constexpr int CONST_LOGIN_CREATE_PLAYER = 1003;
+    static constexpr int CONST_CREATE_OK = 2001;
+    static constexpr int CONST_CREATE_ERROR = 2002;
+
+    AccountProcessor();
+
+    // Set once by the game core, which outlives the command client.
+    listeners::IAccountListener* listener = nullptr;
+
+    void requestVersion();
+    void requestLogin(const std::string& account, int serverId, const std::string& signature,
+                      const std::string& promotion, const Json& extra);
+    void requestRandomName(const std::string& gender = "m");
+    void requestCreatePlayer(int roleId, const std::string& name, const std::string& invCode = "");
+
+protected:
+    void onInit() override;
+
+private:
+    void handleVersion(int actionId, const Json& data);
+    void handleLogin(int actionId, const Json& data);
+    void handleRandomName(int actionId, const Json& data);
+    void handleCreatePlayer(int actionId, const Json& data);
+    void handleCreateAccount(int actionId, const Json& data);
+    void handleChangePass(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,35 @@
+#include "client/net/data/fight/FightReport.h"
+
+#include "client/net/data/RecordField.h"
+
+namespace client::net::data::fight {
+
+const FieldTable& FightReport::fields() const {
+  static const FieldTable TABLE{
+      RECORD_FIELD(FightReport, type),
+      RECORD_FIELD(FightReport, star),
+      RECORD_FIELD(FightReport, rounds),
+      RECORD_FIELD(FightReport, result),
+      RECORD_FIELD(FightReport, reward),
+      RECORD_FIELD(FightReport, expGains),
+      RECORD_FIELD(FightReport, extra),
+  };
+  return TABLE;
+}
+
+int FightReport::playedRoundCount() const {
+  const int sent = static_cast<int>(rounds.size());
+  return result.round < 0 ? 0 : (result.round < sent ? result.round : sent);
+}
+
+int FightReport::firstMoveTeam() const {
+  const FightReportRound* first = round(0);
+  return first == nullptr || first->team1.qishi >= first->team2.qishi ? 1 : 2;
+}
+
+bool FightReport::canViewOpponent() const {
+  const FightReportRound* first = round(0);
+  return first != nullptr && first->team2.isPlayerTeam();
+}
+
+}  // namespace client::net::data::fight

@@ -1,0 +1,30 @@
+#include "client/net/data/skill/SkillBagData.h"
+
+#include "client/net/data/RecordField.h"
+
+namespace client::net::data::skill {
+
+const FieldTable& SkillBagData::fields() const {
+  static const FieldTable TABLE{
+      RECORD_FIELD(SkillBagData, skills),
+      RECORD_FIELD(SkillBagData, tuobens),
+      RECORD_FIELD(SkillBagData, suiPians),
+  };
+  return TABLE;
+}
+
+void SkillBagData::putSkill(const SkillData& skill) {
+  auto& list = skills.value();
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->uid != skill.uid) continue;
+    if (skill.quantity == -1) {
+      list.erase(it);
+    } else {
+      *it = skill;
+    }
+    return;
+  }
+  if (skill.quantity != -1) list.push_back(skill);
+}
+
+}  // namespace client::net::data::skill

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/net/data/ArrayObj.h"
+#include "client/net/data/ProtoObj.h"
+
+namespace client::ui::displays::family::familyFight {
+
+using ::client::net::data::ArrayObj;
+using ::client::net::data::FieldTable;
+using ::client::net::data::Json;
+using ::client::net::data::String;
+using ::client::net::data::UNSET_NUMBER;
+
+// A crew member of the war's outcome.
+class FFFightReportMember : public ::client::net::data::ProtoObj {
+ public:
+  int role = 0;
+  int rounds = 0;
+
+  const FieldTable& fields() const override;
+};
+
+}  // namespace client::ui::displays::family::familyFight

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine::display {
+
+// The metrics text layout needs of a font at one size (a TrueType font or a bitmap font).
+class FontFace {
+public:
+    virtual ~FontFace() = default;
+    virtual float textWidth(std::string_view utf8, bool bold) const = 0;
+    virtual float lineHeight() const = 0;
+};
+
+}  // namespace engine::display

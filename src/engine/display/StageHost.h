@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Subscriptions.h"
+
+namespace engine::app {
+class Application;
+}
+
+namespace engine::display {
+
+class Stage;
+
+// Runs a stage inside the application: sizes it to the application's stage, feeds it the
+// pointer events, advances it every frame and draws it in the render pass. Create it after
+// the application and destroy it before; on destruction the stage's textures let go of the
+// application's renderer.
+class StageHost {
+public:
+    StageHost(app::Application& app, Stage& stage);
+    ~StageHost();
+    StageHost(const StageHost&) = delete;
+    StageHost& operator=(const StageHost&) = delete;
+
+private:
+    app::Application& app_;
+    core::Subscriptions subscriptions_;
+};
+
+}  // namespace engine::display

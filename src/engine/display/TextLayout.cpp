@@ -1,0 +1,149 @@
+#include "engine/display/TextLayout.h"
+
+#include "engine/display/FontFace.h"
+#include "engine/display/Utf8.h"
+
+namespace engine::display {
+
+namespace {
+
+// The smallest unit a line breaks around: a word with the spaces after it, one CJK
+// character, or a line break.
+struct Piece {
+    std::string text;
+    std::size_t run;
+    bool lineBreak = false;
+};
+
+bool isSpace(char32_t c) { return c == ' ' || c == '\t'; }
+
+std::vector<Piece> split(const std::vector<TextRun>& runs) {
+    std::vector<Piece> pieces;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        std::string_view s = runs[r].text;
+        std::string word;
+        bool inSpaces = false;
+        auto emit = [&] {
+            if (!word.empty()) pieces.push_back({std::move(word), r});
+            word.clear();
+            inSpaces = false;
+        };
+        for (std::size_t pos = 0; pos < s.size();) {
+            std::size_t start = pos;
+            char32_t c = Utf8::next(s, pos);
+            std::string_view bytes = s.substr(start, pos - start);
+            if (c == '\r' || c == '\n') {
+                emit();
+                if (c == '\r' && pos < s.size() && s[pos] == '\n') ++pos;
+                pieces.push_back({"", r, true});
+            } else if (Utf8::breaksAnywhere(c)) {
+                emit();
+                pieces.push_back({std::string(bytes), r});
+            } else if (isSpace(c)) {
+                word += bytes;
+                inSpaces = true;
+            } else {
+                if (inSpaces) emit();
+                word += bytes;
+            }
+        }
+        emit();
+    }
+    return pieces;
+}
+
+std::string_view trimTrailingSpaces(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+class Builder {
+public:
+    Builder(const std::vector<TextRun>& runs, const FontFace& face, float maxWidth)
+        : runs_(runs), face_(face), maxWidth_(maxWidth) {
+        out_.lineHeight = face.lineHeight();
+        out_.lines.emplace_back();
+    }
+
+    void add(const Piece& p) {
+        if (p.lineBreak) {
+            newLine();
+            return;
+        }
+        const TextRun& run = runs_[p.run];
+        float w = face_.textWidth(trimTrailingSpaces(p.text), run.bold);
+        if (maxWidth_ > 0 && !line().segments.empty() && lineWidth_ + w > maxWidth_) newLine();
+        if (maxWidth_ > 0 && w > maxWidth_) {
+            addCharacters(p, run);
+            return;
+        }
+        append(p.text, run);
+    }
+
+    LaidOutText finish() {
+        endLine();
+        out_.height = out_.lineHeight * float(out_.lines.size());
+        return std::move(out_);
+    }
+
+private:
+    TextLine& line() { return out_.lines.back(); }
+
+    // A word wider than the line: as many characters per line as fit.
+    void addCharacters(const Piece& p, const TextRun& run) {
+        std::string_view s = p.text;
+        for (std::size_t pos = 0; pos < s.size();) {
+            std::size_t start = pos;
+            Utf8::next(s, pos);
+            std::string_view ch = s.substr(start, pos - start);
+            float w = face_.textWidth(ch, run.bold);
+            if (!line().segments.empty() && lineWidth_ + w > maxWidth_ && ch != " ") newLine();
+            append(ch, run);
+        }
+    }
+
+    void append(std::string_view text, const TextRun& run) {
+        auto& segs = line().segments;
+        if (segs.empty() || segs.back().color != run.color || segs.back().bold != run.bold) {
+            segs.push_back({"", run.color, run.bold, 0, 0});
+        }
+        segs.back().text += text;
+        measure();
+    }
+
+    // The line's width so far, trailing spaces not counted.
+    void measure() {
+        auto& segs = line().segments;
+        auto& last = segs.back();
+        last.x = segs.size() > 1 ? segs[segs.size() - 2].x + segs[segs.size() - 2].width : 0;
+        last.width = face_.textWidth(last.text, last.bold);
+        lineWidth_ = last.x + face_.textWidth(trimTrailingSpaces(last.text), last.bold);
+    }
+
+    void endLine() {
+        line().width = lineWidth_;
+        if (lineWidth_ > out_.width) out_.width = lineWidth_;
+    }
+
+    void newLine() {
+        endLine();
+        out_.lines.emplace_back();
+        lineWidth_ = 0;
+    }
+
+    const std::vector<TextRun>& runs_;
+    const FontFace& face_;
+    float maxWidth_;
+    float lineWidth_ = 0;
+    LaidOutText out_;
+};
+
+}  // namespace
+
+LaidOutText TextLayout::layout(const std::vector<TextRun>& runs, const FontFace& face, float maxWidth) {
+    Builder b(runs, face, maxWidth);
+    for (const auto& p : split(runs)) b.add(p);
+    return b.finish();
+}
+
+}  // namespace engine::display

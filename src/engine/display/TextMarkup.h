@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::display {
+
+// A piece of text in one style.
+struct TextRun {
+    std::string text;
+    std::optional<std::uint32_t> color;  // 0xRRGGBB; none: the field's colour
+    bool bold = false;
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// The simple markup of text fields: <font color='#RRGGBB'>...</font> (either quote style)
+// and <b>...</b>, nested freely. Anything else, a closing tag without its opening one
+// included, is shown literally; a tag left open runs to the end of the text.
+class TextMarkup {
+public:
+    static std::vector<TextRun> parse(std::string_view text);
+    // The text without markup, as the runs would show it.
+    static std::string plain(std::string_view text);
+};
+
+}  // namespace engine::display

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/display/FontFace.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::display {
+
+// A TrueType font at one pixel size, regular and bold (the bold one synthesised by SDL_ttf).
+class TtfFace : public FontFace {
+public:
+    // valid() is false when the file cannot be opened.
+    TtfFace(const std::string& path, int pixelSize);
+    ~TtfFace() override;
+    TtfFace(const TtfFace&) = delete;
+    TtfFace& operator=(const TtfFace&) = delete;
+
+    bool valid() const { return regular_ && bold_; }
+    TTF_Font* font(bool bold) const { return bold ? bold_ : regular_; }
+    float textWidth(std::string_view utf8, bool bold) const override;
+    float lineHeight() const override;
+
+private:
+    TTF_Font* regular_ = nullptr;
+    TTF_Font* bold_ = nullptr;
+};
+
+}  // namespace engine::display

@@ -1,0 +1,180 @@
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+#include "engine/display/EventType.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/ui/UiEventType.h"
+
+namespace engine::ui {
+
+Button::Button() {
+    subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
+}
+
+Button::~Button() = default;
+
+void Button::replace(std::array<display::DisplayObject*, 8>& byState, ButtonState s,
+                     std::unique_ptr<display::DisplayObject> object) {
+    auto& slot = byState[static_cast<std::size_t>(s)];
+    if (slot && slot->parent() == this) removeChild(*slot, true);
+    slot = nullptr;
+    if (object) {
+        object->setVisible(false);
+        slot = &addChildAt(std::move(object), 0);
+    }
+    invalidate(INVALIDATION_FLAG_SKIN);
+}
+
+void Button::setSkin(ButtonState state, std::unique_ptr<display::DisplayObject> skin) {
+    replace(skins_, state, std::move(skin));
+}
+
+void Button::setIcon(ButtonState state, std::unique_ptr<display::DisplayObject> icon) {
+    auto& slot = icons_[static_cast<std::size_t>(state)];
+    if (slot && slot->parent() == this) removeChild(*slot, true);
+    slot = nullptr;
+    if (icon) {
+        icon->setVisible(false);
+        slot = &addChild(std::move(icon));
+    }
+    invalidate(INVALIDATION_FLAG_SKIN);
+}
+
+bool Button::setSkin(std::string_view state, std::unique_ptr<display::DisplayObject> skin) {
+    const auto s = buttonStateFromName(state);
+    if (!s) return false;
+    setSkin(*s, std::move(skin));
+    return true;
+}
+
+bool Button::setIcon(std::string_view state, std::unique_ptr<display::DisplayObject> icon) {
+    const auto s = buttonStateFromName(state);
+    if (!s) return false;
+    setIcon(*s, std::move(icon));
+    return true;
+}
+
+display::DisplayObject* Button::skin(ButtonState state) const { return skins_[static_cast<std::size_t>(state)]; }
+display::DisplayObject* Button::icon(ButtonState state) const { return icons_[static_cast<std::size_t>(state)]; }
+
+display::DisplayObject* Button::pick(const std::array<display::DisplayObject*, 8>& byState) const {
+    const auto at = [&](ButtonState s) { return byState[static_cast<std::size_t>(s)]; };
+    if (auto* own = at(state_)) return own;
+    if (isSelectedState(state_)) {
+        if (auto* selectedUp = at(ButtonState::UP_SELECTED)) return selectedUp;
+        if (auto* plain = at(unselectedState(state_))) return plain;
+    }
+    return at(ButtonState::UP);
+}
+
+display::DisplayObject* Button::currentSkin() const { return pick(skins_); }
+display::DisplayObject* Button::currentIcon() const { return pick(icons_); }
+
+void Button::setLabel(std::string label) {
+    if (label_ == label) return;
+    label_ = std::move(label);
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void Button::setLabelFormat(TextFormat format) {
+    format_ = std::move(format);
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void Button::setEnabled(bool enabled) {
+    if (!enabled) tap_.cancel();
+    Control::setEnabled(enabled);
+    changeState(enabled ? ButtonState::UP : ButtonState::DISABLED);
+}
+
+void Button::changeState(ButtonState s) {
+    touchState_ = unselectedState(s);
+    const ButtonState shown = withSelection(isEnabled() ? touchState_ : ButtonState::DISABLED, isSelected());
+    if (shown == state_) return;
+    state_ = shown;
+    invalidate(INVALIDATION_FLAG_STATE);
+}
+
+void Button::updateTouchState(ButtonState s) { changeState(s); }
+
+void Button::onTouch(core::Event& e) {
+    if (!isEnabled()) return;
+    auto* event = dynamic_cast<display::TouchEvent*>(&e);
+    if (!event) return;
+    if (!tap_.tracking()) {
+        const display::Touch* hover = event->getTouch(*this, display::TouchPhase::HOVER);
+        if (hover) {
+            updateTouchState(ButtonState::HOVER);
+        } else if (touchState_ == ButtonState::HOVER && !event->getTouch(*this)) {
+            updateTouchState(ButtonState::UP);  // the pointer left
+        }
+    }
+    switch (tap_.handle(*event, *this)) {
+        case TapTracker::Result::Began: updateTouchState(ButtonState::DOWN); break;
+        case TapTracker::Result::Moved: updateTouchState(tap_.over() ? ButtonState::DOWN : ButtonState::UP); break;
+        case TapTracker::Result::Cancelled:
+        case TapTracker::Result::Released: updateTouchState(ButtonState::UP); break;
+        case TapTracker::Result::Tap:
+            updateTouchState(ButtonState::UP);
+            trigger();
+            break;
+        case TapTracker::Result::None: break;
+    }
+}
+
+void Button::trigger() { dispatchEventWith(UiEventType::TRIGGERED); }
+
+void Button::refreshLabel() {
+    if (labelDisplay_) {
+        removeChild(*labelDisplay_, true);
+        labelDisplay_ = nullptr;
+    }
+    const TextFactory& factory = defaultTextFactory();
+    if (label_.empty() || !factory) return;
+    if (auto text = factory(label_, format_, 0)) labelDisplay_ = &addChild(std::move(text));
+}
+
+void Button::layoutContent() {
+    display::DisplayObject* skin = currentSkin();
+    display::DisplayObject* icon = currentIcon();
+    float w = skin ? skin->width() : 0;
+    float h = skin ? skin->height() : 0;
+    if (labelDisplay_) {
+        w = std::max(w, labelDisplay_->width());
+        h = std::max(h, labelDisplay_->height());
+    }
+    if (icon && iconLaidOut_) {
+        w = std::max(w, icon->width());
+        h = std::max(h, icon->height());
+    }
+    setSizeInternal(w, h);
+    if (skin && (hasExplicitWidth() || hasExplicitHeight())) {
+        skin->setWidth(actualWidth());
+        skin->setHeight(actualHeight());
+    }
+    // The label and a laid-out icon are centred; an icon that is not laid out stays at 0, 0.
+    if (labelDisplay_)
+        labelDisplay_->setPosition((actualWidth() - labelDisplay_->width()) / 2,
+                                   (actualHeight() - labelDisplay_->height()) / 2);
+    if (icon) {
+        if (iconLaidOut_) {
+            icon->setPosition((actualWidth() - icon->width()) / 2, (actualHeight() - icon->height()) / 2);
+        } else {
+            icon->setPosition(0, 0);
+        }
+    }
+}
+
+void Button::draw() {
+    if (isInvalid(INVALIDATION_FLAG_DATA) || isInvalid(INVALIDATION_FLAG_STYLES)) refreshLabel();
+    display::DisplayObject* skin = currentSkin();
+    display::DisplayObject* icon = currentIcon();
+    for (auto* s : skins_)
+        if (s) s->setVisible(s == skin);
+    for (auto* i : icons_)
+        if (i) i->setVisible(i == icon);
+    layoutContent();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Subscriptions.h"
+#include "engine/ui/ButtonState.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/TapTracker.h"
+#include "engine/ui/TextFactory.h"
+
+namespace engine::ui {
+
+// A button: a skin and an icon per state, a label, and a "triggered" event on a tap. A state
+// without its own skin shows the skin of its unselected variant, then the up skin.
+class Button : public Control {
+public:
+    Button();
+    ~Button() override;
+
+    ButtonState currentState() const { return state_; }
+
+    // The button owns its skins and icons; setting one for a state replaces the old one.
+    void setSkin(ButtonState state, std::unique_ptr<display::DisplayObject> skin);
+    void setIcon(ButtonState state, std::unique_ptr<display::DisplayObject> icon);
+    // By state name ("up", "downAndSelected", ...); false for a name that is not a state.
+    bool setSkin(std::string_view state, std::unique_ptr<display::DisplayObject> skin);
+    bool setIcon(std::string_view state, std::unique_ptr<display::DisplayObject> icon);
+    display::DisplayObject* skin(ButtonState state) const;
+    display::DisplayObject* icon(ButtonState state) const;
+    // What shows now (after validation).
+    display::DisplayObject* currentSkin() const;
+    display::DisplayObject* currentIcon() const;
+
+    const std::string& label() const { return label_; }
+    void setLabel(std::string label);
+    // How the label is written: font face, size (pixels) and colour (0xRRGGBB).
+    void setLabelFormat(TextFormat format);
+    const TextFormat& labelFormat() const { return format_; }
+    // The object showing the label, null without a label or a text factory.
+    display::DisplayObject* labelDisplay() const { return labelDisplay_; }
+
+    // Stage pixels a touch may move and still be a tap.
+    float tapThreshold() const { return tap_.threshold(); }
+    void setTapThreshold(float t) { tap_.setThreshold(t); }
+
+    void setEnabled(bool enabled) override;
+
+    // For a toggle: whether the selected variants show.
+    virtual bool isSelected() const { return false; }
+
+protected:
+    void draw() override;
+    // A tap ended on the button.
+    virtual void trigger();
+    void changeState(ButtonState s);
+    // Shows the selected variant (or not) of the current state.
+    void refreshState() { changeState(touchState_); }
+    // The icon sits at the top-left and is not laid out (radio buttons).
+    bool iconLaidOut_ = true;
+
+private:
+    display::DisplayObject* pick(const std::array<display::DisplayObject*, 8>& byState) const;
+    void replace(std::array<display::DisplayObject*, 8>& byState, ButtonState s,
+                 std::unique_ptr<display::DisplayObject> object);
+    void onTouch(core::Event& e);
+    void updateTouchState(ButtonState s);
+    void refreshLabel();
+    void layoutContent();
+
+    ButtonState touchState_ = ButtonState::UP;
+    ButtonState state_ = ButtonState::UP;
+    std::array<display::DisplayObject*, 8> skins_{};
+    std::array<display::DisplayObject*, 8> icons_{};
+    std::string label_;
+    TextFormat format_;
+    display::DisplayObject* labelDisplay_ = nullptr;  // our own child
+    TapTracker tap_;
+    core::Subscriptions subscriptions_;
+};
+
+}  // namespace engine::ui

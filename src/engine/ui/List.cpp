@@ -1,0 +1,170 @@
+#include "engine/ui/List.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/ui/LinearLayout.h"
+#include "engine/ui/UiEventType.h"
+
+namespace engine::ui {
+
+List::List() {
+    auto vertical = std::make_unique<VerticalLayout>();
+    vertical->crossAlign = Align::Justify;
+    layout_ = std::move(vertical);
+}
+
+List::~List() = default;
+
+void List::setDataProvider(std::shared_ptr<ListCollection> data) {
+    if (data_ == data) return;
+    data_ = std::move(data);
+    dataChanged_ = data_ ? data_->changed.connect([this] { invalidate(INVALIDATION_FLAG_DATA); }) : core::Connection{};
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void List::setItemRendererFactory(RendererFactory factory) {
+    factory_ = std::move(factory);
+    for (ItemRenderer* r : active_) r->removeFromParent(true);
+    for (ItemRenderer* r : pool_) r->removeFromParent(true);
+    active_.clear();
+    pool_.clear();
+    if (!typicalGiven_) typical_ = {};
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void List::setLayout(std::unique_ptr<Layout> layout) {
+    if (!layout) return;
+    layout_ = std::move(layout);
+    invalidate(INVALIDATION_FLAG_LAYOUT);
+}
+
+void List::setTypicalItemSize(Size size) {
+    typical_ = size;
+    typicalGiven_ = size.width > 0 && size.height > 0;
+    invalidate(INVALIDATION_FLAG_LAYOUT);
+}
+
+void List::setSelectable(bool selectable) {
+    selectable_ = selectable;
+    if (!selectable) setSelectedIndex(-1);
+}
+
+void List::setSelectedIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(itemCount())) index = -1;
+    if (!selectable_ && index >= 0) return;
+    if (index == selectedIndex_) return;
+    selectedIndex_ = index;
+    selectedItem_ = index >= 0 ? data_->getItemAt(static_cast<std::size_t>(index)) : nullptr;
+    for (ItemRenderer* r : active_) r->setSelected(r->index() == selectedIndex_);
+    dispatchEventWith(UiEventType::CHANGE);
+}
+
+void List::setSelectedItem(const ListItem& item) { setSelectedIndex(data_ ? data_->indexOf(item) : -1); }
+
+// After the data changed, the selection stays on its item wherever it went, and is dropped
+// when the item left.
+void List::followSelectedItem() {
+    if (!selectedItem_) return;
+    const int index = data_ ? data_->indexOf(selectedItem_) : -1;
+    if (index == selectedIndex_) return;
+    selectedIndex_ = index;
+    if (index < 0) selectedItem_.reset();
+    dispatchEventWith(UiEventType::CHANGE);
+}
+
+ItemRenderer& List::obtainRenderer() {
+    if (!pool_.empty()) {
+        ItemRenderer* r = pool_.back();
+        pool_.pop_back();
+        r->setVisible(true);
+        return *r;
+    }
+    ++created_;
+    return viewPort().addChild(factory_());
+}
+
+void List::release(ItemRenderer& r) {
+    r.setVisible(false);
+    r.assign(*this, nullptr, -1, false);
+    pool_.push_back(&r);
+}
+
+void List::measureTypicalItem() {
+    if (typicalGiven_ || !factory_ || itemCount() == 0) return;
+    for (ItemRenderer* r : active_) release(*r);
+    active_.clear();
+    ItemRenderer& r = obtainRenderer();
+    r.assign(*this, data_->getItemAt(0), 0, selectedIndex_ == 0);
+    r.validate();
+    typical_ = {r.cWidth(), r.cHeight()};
+    active_.push_back(&r);
+}
+
+void List::draw() {
+    if (isInvalid(INVALIDATION_FLAG_DATA)) followSelectedItem();
+    if (typical_.width <= 0 || typical_.height <= 0) measureTypicalItem();
+    setContentSize(layout_->contentSize(itemCount(), typical_, viewPortSize()));
+    Scroller::draw();
+    refreshRenderers();
+}
+
+void List::scrolled() {
+    if (isInitialized()) refreshRenderers();
+}
+
+void List::refreshRenderers() {
+    const std::size_t count = itemCount();
+    if (!factory_ || count == 0 || typical_.width <= 0 || typical_.height <= 0) {
+        for (ItemRenderer* r : active_) release(*r);
+        active_.clear();
+        return;
+    }
+    const Size viewport = viewPortSize();
+    const IndexRange range =
+        layout_->visibleRange(count, typical_, viewport, horizontalScrollPosition(), verticalScrollPosition());
+    // Renderers whose item stays in view keep it; the others wait in the pool for new items.
+    std::unordered_map<int, ItemRenderer*> kept;
+    for (ItemRenderer* r : active_) {
+        if (r->index() >= 0 && range.contains(static_cast<std::size_t>(r->index())) && !kept.contains(r->index())) {
+            kept.emplace(r->index(), r);
+        } else {
+            release(*r);
+        }
+    }
+    active_.clear();
+    for (std::size_t i = range.begin; i < range.end; ++i) {
+        const int index = static_cast<int>(i);
+        const auto it = kept.find(index);
+        ItemRenderer& r = it != kept.end() ? *it->second : obtainRenderer();
+        r.assign(*this, data_->getItemAt(i), index, index == selectedIndex_);
+        const LayoutRect box = layout_->itemBounds(i, count, typical_, viewport);
+        r.setPosition(box.x, box.y);
+        r.setSize(box.width, box.height);
+        active_.push_back(&r);
+    }
+}
+
+ItemRenderer* List::rendererAt(int index) const {
+    for (ItemRenderer* r : active_)
+        if (r->index() == index) return r;
+    return nullptr;
+}
+
+std::vector<ItemRenderer*> List::activeRenderers() const { return active_; }
+
+void List::scrollToDisplayIndex(int index, double duration) {
+    validate();
+    const std::size_t count = itemCount();
+    if (index < 0 || static_cast<std::size_t>(index) >= count) return;
+    const LayoutRect box = layout_->itemBounds(static_cast<std::size_t>(index), count, typical_, viewPortSize());
+    float x = box.x;
+    float y = box.y;
+    // A paging layout shows the page that holds the item.
+    if (layout_->pagesHorizontally() && actualWidth() > 0) x = std::floor(x / actualWidth()) * actualWidth();
+    if (layout_->pagesVertically() && actualHeight() > 0) y = std::floor(y / actualHeight()) * actualHeight();
+    scrollToPosition(x, y, duration);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Subscriptions.h"
+#include "engine/ui/ItemRenderer.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListCollection.h"
+#include "engine/ui/Scroller.h"
+
+namespace engine::ui {
+
+// A scrolled list of items drawn by item renderers. Only the items in view have a renderer:
+// scrolling hands renderers that leave the view to items that enter it (a few wait hidden when
+// the view holds one row less), so a list of any length holds about one screenful of them. All items take the typical item size (given,
+// or measured from a renderer of the first item). Raises "change" when the selection changes.
+class List : public Scroller {
+public:
+    using RendererFactory = std::function<std::unique_ptr<ItemRenderer>()>;
+
+    List();
+    ~List() override;
+
+    void setDataProvider(std::shared_ptr<ListCollection> data);
+    const std::shared_ptr<ListCollection>& dataProvider() const { return data_; }
+    void setItemRendererFactory(RendererFactory factory);
+    // Vertical by default.
+    void setLayout(std::unique_ptr<Layout> layout);
+    Layout& layout() const { return *layout_; }
+    void setTypicalItemSize(Size size);
+    Size typicalItemSize() const { return typical_; }
+
+    bool isSelectable() const { return selectable_; }
+    void setSelectable(bool selectable);
+    int selectedIndex() const { return selectedIndex_; }
+    void setSelectedIndex(int index);
+    ListItem selectedItem() const { return selectedItem_; }
+    void setSelectedItem(const ListItem& item);
+
+    // Scrolls so that the item is in view at the start of the viewport (clamped to the range).
+    void scrollToDisplayIndex(int index, double duration = 0);
+
+    // The renderers showing items now, those waiting hidden, and how many were ever made.
+    std::size_t activeRendererCount() const { return active_.size(); }
+    std::size_t pooledRendererCount() const { return pool_.size(); }
+    std::size_t renderersCreated() const { return created_; }
+    // The renderer showing an item, null when the item is not in view.
+    ItemRenderer* rendererAt(int index) const;
+    std::vector<ItemRenderer*> activeRenderers() const;
+
+protected:
+    void draw() override;
+    void scrolled() override;
+
+private:
+    void measureTypicalItem();
+    void refreshRenderers();
+    ItemRenderer& obtainRenderer();
+    void release(ItemRenderer& r);
+    void followSelectedItem();
+    std::size_t itemCount() const { return data_ ? data_->size() : 0; }
+
+    std::shared_ptr<ListCollection> data_;
+    RendererFactory factory_;
+    std::unique_ptr<Layout> layout_;
+    Size typical_;
+    bool typicalGiven_ = false;
+    bool selectable_ = true;
+    int selectedIndex_ = -1;
+    ListItem selectedItem_;
+    std::vector<ItemRenderer*> active_;  // own descendants (children of the viewport), by index order
+    std::vector<ItemRenderer*> pool_;    // hidden, waiting for an item
+    std::size_t created_ = 0;
+    core::Connection dataChanged_;
+    core::Subscriptions subscriptions_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,152 @@
+#include "engine/ui/PopUpManager.h"
+
+#include <algorithm>
+
+#include "engine/display/EventType.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/Control.h"
+
+namespace engine::ui {
+namespace {
+
+// The default overlay: draws nothing and takes every touch on the stage.
+class ModalOverlay : public Control {};
+
+float sizeOf(display::DisplayObject& o, bool width) {
+    if (auto* control = dynamic_cast<Control*>(&o)) control->validate();
+    return width ? o.cWidth() : o.cHeight();
+}
+
+}  // namespace
+
+PopUpManager::PopUpManager(display::Stage& stage) : stage_(stage) {
+    layer_ = &stage.addChild(std::make_unique<display::Sprite>());
+    layer_->setName("popUpLayer");
+    // Whatever is added to the stage later still lies below the pop-ups.
+    subscriptions_ += stage.addEventListener(display::EventType::ADDED, [this](core::Event& e) {
+        auto* target = dynamic_cast<display::DisplayObject*>(e.target());
+        if (target && target->parent() == &stage_ && target != layer_.get()) raiseLayer();
+    });
+    subscriptions_ += stage.addEventListener(display::EventType::RESIZE, [this](core::Event&) {
+        fitOverlays();
+        prune();
+        for (auto& e : entries_)
+            if (auto* p = e.popUp.get(); p && e.centered) centerPopUp(*p);
+    });
+}
+
+PopUpManager::~PopUpManager() {
+    if (auto* layer = layer_.get()) layer->removeFromParent(true);
+}
+
+display::Sprite& PopUpManager::layer() const { return *layer_; }
+
+void PopUpManager::raiseLayer() {
+    display::Sprite* layer = layer_.get();
+    if (!layer || layer->parent() != &stage_) return;
+    const int top = stage_.numChildren() - 1;
+    if (stage_.getChildIndex(*layer) != top) stage_.setChildIndex(*layer, top);
+}
+
+std::unique_ptr<display::DisplayObject> PopUpManager::defaultOverlay() const {
+    auto overlay = std::make_unique<ModalOverlay>();
+    return overlay;
+}
+
+void PopUpManager::fitOverlays() {
+    for (auto& e : entries_) {
+        if (auto* control = dynamic_cast<Control*>(e.overlay.get()))
+            control->setSize(static_cast<float>(stage_.stageWidth()), static_cast<float>(stage_.stageHeight()));
+    }
+}
+
+display::DisplayObject& PopUpManager::addPopUp(std::unique_ptr<display::DisplayObject> popUp, bool isModal,
+                                               bool isCentered, OverlayFactory overlay) {
+    prune();
+    raiseLayer();
+    display::Sprite& layer = *layer_;
+    Entry entry;
+    entry.centered = isCentered;
+    if (isModal) {
+        const OverlayFactory& make = overlay ? overlay : overlayFactory_;
+        std::unique_ptr<display::DisplayObject> o = make ? make() : defaultOverlay();
+        if (!o) o = defaultOverlay();
+        entry.overlay = &layer.addChild(std::move(o));
+    }
+    display::DisplayObject& added = layer.addChild(std::move(popUp));
+    entry.popUp = &added;
+    entries_.push_back(std::move(entry));
+    fitOverlays();
+    if (isCentered) centerPopUp(added);
+    return added;
+}
+
+PopUpManager::Removal PopUpManager::removePopUp(display::DisplayObject& popUp, bool dispose) {
+    prune();
+    const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const Entry& e) { return e.popUp.get() == &popUp; });
+    if (it == entries_.end()) return {};
+    Removal result;
+    result.removed = true;
+    if (auto* overlay = it->overlay.get()) overlay->removeFromParent(true);
+    entries_.erase(it);
+    result.popUp = popUp.removeFromParent(dispose);
+    return result;
+}
+
+void PopUpManager::removeAllPopUps(bool dispose) {
+    prune();
+    while (!entries_.empty()) {
+        display::DisplayObject* p = entries_.back().popUp.get();
+        if (p) {
+            (void)removePopUp(*p, dispose);
+        } else {
+            entries_.pop_back();
+        }
+    }
+}
+
+void PopUpManager::prune() {
+    // A pop-up that closed itself (removed from the layer or destroyed) takes its overlay along.
+    std::erase_if(entries_, [this](const Entry& e) {
+        display::DisplayObject* p = e.popUp.get();
+        const bool gone = !p || p->parent() != layer_.get() || p->disposed();
+        if (gone)
+            if (auto* overlay = e.overlay.get()) overlay->removeFromParent(true);
+        return gone;
+    });
+}
+
+bool PopUpManager::isPopUp(const display::DisplayObject& object) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        const display::DisplayObject* p = e.popUp.get();
+        return p == &object && p->parent() == layer_.get();
+    });
+}
+
+bool PopUpManager::isTopLevelPopUp(const display::DisplayObject& object) const {
+    // Top level: no modal pop-up was opened above it.
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (it->popUp.get() == &object) return true;
+        if (it->overlay.get()) return false;
+    }
+    return false;
+}
+
+void PopUpManager::centerPopUp(display::DisplayObject& popUp) {
+    const float w = sizeOf(popUp, true);
+    const float h = sizeOf(popUp, false);
+    popUp.setPosition((static_cast<float>(stage_.stageWidth()) - w) / 2 + popUp.pivotX() * popUp.scaleX(),
+                      (static_cast<float>(stage_.stageHeight()) - h) / 2 + popUp.pivotY() * popUp.scaleY());
+}
+
+std::vector<display::DisplayObject*> PopUpManager::popUps() const {
+    std::vector<display::DisplayObject*> out;
+    for (const auto& e : entries_)
+        if (auto* p = e.popUp.get(); p && p->parent() == layer_.get()) out.push_back(p);
+    return out;
+}
+
+std::size_t PopUpManager::popUpCount() const { return popUps().size(); }
+
+}  // namespace engine::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Control.h"
+
+namespace engine::ui {
+
+// A horizontal bar: the background skin spans the bar, the fill skin grows from the left with
+// (value - minimum) / (maximum - minimum). The value is kept within minimum..maximum.
+class ProgressBar : public Control {
+public:
+    ProgressBar() = default;
+
+    float minimum() const { return minimum_; }
+    float maximum() const { return maximum_; }
+    float value() const { return value_; }
+    void setMinimum(float v);
+    void setMaximum(float v);
+    void setValue(float v);
+    // 0 to 1.
+    float ratio() const;
+
+    void setBackgroundSkin(std::unique_ptr<display::DisplayObject> skin);
+    void setFillSkin(std::unique_ptr<display::DisplayObject> skin);
+    display::DisplayObject* backgroundSkin() const { return background_; }
+    display::DisplayObject* fillSkin() const { return fill_; }
+
+protected:
+    void draw() override;
+
+private:
+    display::DisplayObject* swap(display::DisplayObject* old, std::unique_ptr<display::DisplayObject> skin, int index);
+
+    float minimum_ = 0;
+    float maximum_ = 1;
+    float value_ = 0;
+    float fillFullWidth_ = 0;
+    display::DisplayObject* background_ = nullptr;  // own children
+    display::DisplayObject* fill_ = nullptr;
+};
+
+}  // namespace engine::ui

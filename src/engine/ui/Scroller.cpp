@@ -1,0 +1,182 @@
+#include "engine/ui/Scroller.h"
+
+#include <cmath>
+
+#include "engine/display/EventType.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/ui/UiEventType.h"
+
+namespace engine::ui {
+
+Scroller::Scroller() : viewPort_(&addChild(std::make_unique<display::Sprite>())) {
+    subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
+    subscriptions_ += addEventListener(display::EventType::ENTER_FRAME, [this](core::Event& e) {
+        if (const double* s = e.dataAs<double>()) onEnterFrame(*s);
+    });
+}
+
+Scroller::~Scroller() = default;
+
+void Scroller::setHorizontalScrollPolicy(ScrollPolicy p) {
+    hPolicy_ = p;
+    invalidate(INVALIDATION_FLAG_SCROLL);
+}
+
+void Scroller::setVerticalScrollPolicy(ScrollPolicy p) {
+    vPolicy_ = p;
+    invalidate(INVALIDATION_FLAG_SCROLL);
+}
+
+void Scroller::setSnapToPages(bool snap) {
+    snapToPages_ = snap;
+    invalidate(INVALIDATION_FLAG_SCROLL);
+}
+
+void Scroller::setElasticSnapDuration(double seconds) {
+    horizontal_.settings().elasticSnapDuration = seconds;
+    vertical_.settings().elasticSnapDuration = seconds;
+}
+
+void Scroller::setPageThrowDuration(double seconds) {
+    horizontal_.settings().pageThrowDuration = seconds;
+    vertical_.settings().pageThrowDuration = seconds;
+}
+
+void Scroller::setHasElasticEdges(bool elastic) {
+    const float e = elastic ? ScrollAxis::Settings{}.elasticity : 0.0f;
+    horizontal_.settings().elasticity = e;
+    vertical_.settings().elasticity = e;
+}
+
+bool Scroller::canScrollHorizontally() const {
+    return hPolicy_ == ScrollPolicy::ON || (hPolicy_ == ScrollPolicy::AUTO && horizontal_.maxPosition() > 0);
+}
+
+bool Scroller::canScrollVertically() const {
+    return vPolicy_ == ScrollPolicy::ON || (vPolicy_ == ScrollPolicy::AUTO && vertical_.maxPosition() > 0);
+}
+
+void Scroller::setContentSize(Size size) {
+    content_ = size;
+    setSizeInternal(size.width, size.height);
+    updateBounds();
+}
+
+void Scroller::updateBounds() {
+    horizontal_.setBounds(0, hPolicy_ == ScrollPolicy::OFF ? 0 : std::max(0.0f, content_.width - actualWidth()));
+    vertical_.setBounds(0, vPolicy_ == ScrollPolicy::OFF ? 0 : std::max(0.0f, content_.height - actualHeight()));
+    horizontal_.setPageSize(snapToPages_ ? actualWidth() : 0);
+    vertical_.setPageSize(snapToPages_ ? actualHeight() : 0);
+    setClipRect(display::Rectangle{0, 0, actualWidth(), actualHeight()});
+    apply();
+}
+
+void Scroller::draw() { updateBounds(); }
+
+void Scroller::setHorizontalScrollPosition(float x) {
+    validate();
+    horizontal_.setPosition(x);
+    apply();
+}
+
+void Scroller::setVerticalScrollPosition(float y) {
+    validate();
+    vertical_.setPosition(y);
+    apply();
+}
+
+void Scroller::scrollToPosition(float x, float y, double duration) {
+    validate();
+    horizontal_.animateTo(x, duration);
+    vertical_.animateTo(y, duration);
+    apply();
+}
+
+void Scroller::scrollToPageIndex(int horizontalPage, int verticalPage, double duration) {
+    validate();
+    const float x = static_cast<float>(horizontalPage) * actualWidth();
+    const float y = static_cast<float>(verticalPage) * actualHeight();
+    scrollToPosition(x, y, duration);
+}
+
+void Scroller::stopScrolling() {
+    horizontal_.stop();
+    vertical_.stop();
+    touchId_ = -1;
+    draggingH_ = draggingV_ = false;
+    apply();
+}
+
+// Moves the content to the axes' positions and tells listeners when it moved.
+void Scroller::apply() {
+    const float x = horizontal_.position();
+    const float y = vertical_.position();
+    const bool moving = isScrolling();
+    if (x != appliedX_ || y != appliedY_) {
+        appliedX_ = x;
+        appliedY_ = y;
+        viewPort_->setPosition(-x, -y);
+        scrolled();
+        dispatchEventWith(UiEventType::SCROLL);
+    }
+    if (wasMoving_ && !moving) {
+        wasMoving_ = false;
+        dispatchEventWith(UiEventType::SCROLL_COMPLETE);
+    }
+    wasMoving_ = wasMoving_ || moving;
+}
+
+void Scroller::onEnterFrame(double seconds) {
+    const bool movedH = horizontal_.advance(seconds);
+    const bool movedV = vertical_.advance(seconds);
+    if (movedH || movedV || wasMoving_) apply();
+}
+
+void Scroller::onTouch(core::Event& e) {
+    auto* event = dynamic_cast<display::TouchEvent*>(&e);
+    if (!event) return;
+    if (touchId_ < 0) {
+        const display::Touch* t = event->getTouch(*this, display::TouchPhase::BEGAN);
+        if (!t) return;
+        validate();
+        touchId_ = t->id;
+        beginX_ = t->globalX;
+        beginY_ = t->globalY;
+        draggingH_ = draggingV_ = false;
+        // A touch catches a throw in flight.
+        if (horizontal_.moving() || vertical_.moving()) {
+            horizontal_.stop();
+            vertical_.stop();
+            apply();
+        }
+        return;
+    }
+    const display::Touch* t = nullptr;
+    for (const display::Touch& candidate : event->touches())
+        if (candidate.id == touchId_) t = &candidate;
+    if (!t) return;
+    // Drags move in stage pixels; the content moves in this scroller's own pixels.
+    const float sx = scaleX() != 0 ? 1.0f / scaleX() : 1.0f;
+    const float sy = scaleY() != 0 ? 1.0f / scaleY() : 1.0f;
+    if (t->phase == display::TouchPhase::MOVED) {
+        if (!draggingH_ && canScrollHorizontally() && std::fabs(t->globalX - beginX_) > minimumDragDistance_) {
+            draggingH_ = true;
+            horizontal_.beginDrag(t->globalX * sx, t->timestamp);
+        }
+        if (!draggingV_ && canScrollVertically() && std::fabs(t->globalY - beginY_) > minimumDragDistance_) {
+            draggingV_ = true;
+            vertical_.beginDrag(t->globalY * sy, t->timestamp);
+        }
+        if (draggingH_) horizontal_.dragTo(t->globalX * sx, t->timestamp);
+        if (draggingV_) vertical_.dragTo(t->globalY * sy, t->timestamp);
+        apply();
+    } else if (t->phase == display::TouchPhase::ENDED) {
+        if (draggingH_) horizontal_.endDrag(t->timestamp);
+        if (draggingV_) vertical_.endDrag(t->timestamp);
+        touchId_ = -1;
+        draggingH_ = draggingV_ = false;
+        apply();
+    }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,52 @@
+#include "engine/ui/TapTracker.h"
+
+#include <cmath>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/TouchEvent.h"
+
+namespace engine::ui {
+namespace {
+
+bool isOver(const display::Touch& t, const display::DisplayObject& object) {
+    const display::Rectangle b = object.boundsIn(nullptr);
+    return b.contains({t.globalX, t.globalY});
+}
+
+}  // namespace
+
+TapTracker::Result TapTracker::handle(const display::TouchEvent& event, const display::DisplayObject& object) {
+    if (touchId_ < 0) {
+        const display::Touch* t = event.getTouch(object, display::TouchPhase::BEGAN);
+        if (!t) return Result::None;
+        touchId_ = t->id;
+        begin_ = {t->globalX, t->globalY};
+        over_ = true;
+        return Result::Began;
+    }
+    const display::Touch* t = nullptr;
+    for (const display::Touch& candidate : event.touches())
+        if (candidate.id == touchId_) t = &candidate;
+    if (!t) return Result::None;
+    const float dx = t->globalX - begin_.x;
+    const float dy = t->globalY - begin_.y;
+    const bool near = std::sqrt(dx * dx + dy * dy) <= threshold_;
+    if (t->phase == display::TouchPhase::MOVED) {
+        over_ = isOver(*t, object);
+        if (!near) {
+            touchId_ = -1;
+            over_ = false;
+            return Result::Cancelled;
+        }
+        return Result::Moved;
+    }
+    if (t->phase == display::TouchPhase::ENDED) {
+        touchId_ = -1;
+        const bool tap = near && isOver(*t, object);
+        over_ = false;
+        return tap ? Result::Tap : Result::Released;
+    }
+    return Result::None;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,247 @@
+#include "engine/ui/TextInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/NodeRef.h"
+#include "engine/display/EventType.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/ui/UiEventType.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float CARET_WIDTH = 2;
+
+core::NodeRef<TextInput>& focusedRef() {
+    static core::NodeRef<TextInput> ref;
+    return ref;
+}
+
+}  // namespace
+
+TextInput::TextInput(bool multiline) : editor_(multiline) {
+    subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
+    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) { clearFocus(); });
+}
+
+TextInput::~TextInput() {
+    if (focusedRef().get() == this) {
+        focusedRef().reset();
+        SDL_StopTextInput();
+    }
+}
+
+TextInput* TextInput::focused() { return focusedRef().get(); }
+
+bool TextInput::dispatchToFocused(const SDL_Event& event) {
+    TextInput* input = focused();
+    return input && input->handleSdlEvent(event);
+}
+
+void TextInput::setText(std::string_view text) {
+    const std::string before = editor_.text();
+    editor_.setText(text);
+    if (editor_.text() != before) changed();
+}
+
+void TextInput::setFontName(std::string name) {
+    format_.fontName = std::move(name);
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void TextInput::setFontSize(float size) {
+    format_.fontSize = size;
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void TextInput::setColor(std::uint32_t rgb) {
+    format_.color = rgb;
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void TextInput::setEditable(bool editable) {
+    if (editable_ == editable) return;
+    editable_ = editable;
+    if (!editable) clearFocus();
+    invalidate(INVALIDATION_FLAG_STATE);
+}
+
+void TextInput::setDisplayAsPassword(bool password) {
+    if (password_ == password) return;
+    password_ = password;
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+bool TextInput::hasFocus() const { return focusedRef().get() == this; }
+
+void TextInput::setFocus() {
+    if (hasFocus() || !editable_ || !isEnabled()) return;
+    if (TextInput* other = focused()) other->clearFocus();
+    focusedRef() = this;
+    SDL_StartTextInput();
+    // A touch that begins anywhere else on the stage takes the focus away.
+    if (display::Stage* s = stage()) {
+        stageTouch_ = s->addEventListener(display::EventType::TOUCH, [this](core::Event& e) {
+            auto* event = dynamic_cast<display::TouchEvent*>(&e);
+            if (!event) return;
+            for (const display::Touch& t : event->touches())
+                if (t.phase == display::TouchPhase::BEGAN && !t.isTouching(*this)) {
+                    clearFocus();
+                    return;
+                }
+        });
+    }
+    invalidate(INVALIDATION_FLAG_STATE);
+    dispatchEventWith(UiEventType::FOCUS_IN);
+}
+
+void TextInput::clearFocus() {
+    if (!hasFocus()) return;
+    focusedRef().reset();
+    stageTouch_.disconnect();
+    SDL_StopTextInput();
+    editor_.clearComposition();
+    invalidate(INVALIDATION_FLAG_STATE);
+    dispatchEventWith(UiEventType::FOCUS_OUT);
+}
+
+void TextInput::onTouch(core::Event& e) {
+    auto* event = dynamic_cast<display::TouchEvent*>(&e);
+    if (!event || !editable_ || !isEnabled()) return;
+    if (tap_.handle(*event, *this) == TapTracker::Result::Tap) setFocus();
+}
+
+void TextInput::changed() {
+    invalidate(INVALIDATION_FLAG_DATA);
+    dispatchEventWith(UiEventType::CHANGE);
+}
+
+void TextInput::typeText(std::string_view text) {
+    if (!editable_) return;
+    if (editor_.insert(text)) {
+        changed();
+    } else {
+        invalidate(INVALIDATION_FLAG_DATA);  // a composition may have ended
+    }
+}
+
+void TextInput::compose(std::string_view text, std::size_t cursor) {
+    if (!editable_) return;
+    editor_.setComposition(text, cursor);
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void TextInput::pressKey(TextEditor::Key key, bool shift) {
+    if (!editable_) return;
+    // While the IME composes, editing keys belong to it.
+    if (editor_.composing()) return;
+    const std::string before = editor_.text();
+    const bool moved = editor_.press(key, shift);
+    if (editor_.takeReturnPressed()) {
+        dispatchEventWith(UiEventType::ENTER);
+        return;
+    }
+    if (editor_.text() != before) {
+        changed();
+    } else if (moved) {
+        invalidate(INVALIDATION_FLAG_SELECTED);
+    }
+}
+
+bool TextInput::handleSdlEvent(const SDL_Event& event) {
+    if (!hasFocus()) return false;
+    switch (event.type) {
+        case SDL_TEXTINPUT:
+            typeText(event.text.text);
+            return true;
+        case SDL_TEXTEDITING:
+            compose(event.edit.text, static_cast<std::size_t>(std::max(0, event.edit.start)));
+            return true;
+        case SDL_KEYDOWN: {
+            const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+            const bool ctrl = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+            switch (event.key.keysym.sym) {
+                case SDLK_BACKSPACE: pressKey(TextEditor::Key::Backspace); return true;
+                case SDLK_DELETE: pressKey(TextEditor::Key::Delete); return true;
+                case SDLK_LEFT: pressKey(TextEditor::Key::Left, shift); return true;
+                case SDLK_RIGHT: pressKey(TextEditor::Key::Right, shift); return true;
+                case SDLK_HOME: pressKey(TextEditor::Key::Home, shift); return true;
+                case SDLK_END: pressKey(TextEditor::Key::End, shift); return true;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: pressKey(TextEditor::Key::Return); return true;
+                case SDLK_a:
+                    if (!ctrl) return false;
+                    editor_.selectAll();
+                    invalidate(INVALIDATION_FLAG_SELECTED);
+                    return true;
+                case SDLK_v: {
+                    if (!ctrl || !SDL_HasClipboardText()) return false;
+                    char* clip = SDL_GetClipboardText();
+                    if (clip) {
+                        typeText(clip);
+                        SDL_free(clip);
+                    }
+                    return true;
+                }
+                default: return false;
+            }
+        }
+        default: return false;
+    }
+}
+
+std::string TextInput::displayText() const { return editor_.displayText(password_); }
+
+float TextInput::measure(const std::string& text) const {
+    const TextFactory& factory = defaultTextFactory();
+    if (text.empty() || !factory) return 0;
+    auto probe = factory(text, format_, 0);
+    return probe ? probe->width() : 0;
+}
+
+void TextInput::refreshText() {
+    if (textDisplay_) {
+        removeChild(*textDisplay_, true);
+        textDisplay_ = nullptr;
+    }
+    const TextFactory& factory = defaultTextFactory();
+    const std::string shown = displayText();
+    if (shown.empty() || !factory) return;
+    const float wrap = editor_.multiline() ? actualWidth() : 0;
+    if (auto t = factory(shown, format_, wrap)) textDisplay_ = &addChildAt(std::move(t), 0);
+}
+
+void TextInput::placeCaret() {
+    if (!caret_) caret_ = &addChild(std::make_unique<display::Quad>(CARET_WIDTH, format_.fontSize, format_.color));
+    caret_->setVisible(hasFocus());
+    if (!hasFocus()) return;
+    caret_->setColor(format_.color);
+    caret_->setSize(CARET_WIDTH, format_.fontSize);
+    // The caret sits after the shown characters before it (on the last line for several lines).
+    const std::u32string shown = decodeUtf8(displayText());
+    std::u32string before = shown.substr(0, std::min(editor_.displayCaret(), shown.size()));
+    const std::size_t lineStart = before.rfind(U'\n');
+    const std::size_t lines = static_cast<std::size_t>(std::count(before.begin(), before.end(), U'\n'));
+    if (lineStart != std::u32string::npos) before = before.substr(lineStart + 1);
+    caret_->setPosition(measure(encodeUtf8(before)), static_cast<float>(lines) * format_.fontSize);
+    if (stage()) {
+        const display::Point p = caret_->localToGlobal({0, 0});
+        SDL_Rect r{static_cast<int>(p.x), static_cast<int>(p.y), 1, static_cast<int>(format_.fontSize)};
+        SDL_SetTextInputRect(&r);
+    }
+}
+
+void TextInput::draw() {
+    if (isInvalid(INVALIDATION_FLAG_DATA) || isInvalid(INVALIDATION_FLAG_STYLES) || isInvalid(INVALIDATION_FLAG_SIZE))
+        refreshText();
+    const float h = textDisplay_ ? std::max(textDisplay_->height(), format_.fontSize) : format_.fontSize;
+    setSizeInternal(textDisplay_ ? textDisplay_->width() : 0, h);
+    placeCaret();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/display/EventType.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Screen.h"
+#include "engine/display/Stage.h"
+#include "engine/display/StageHost.h"
+#include "engine/display/TouchEvent.h"
+
+using namespace engine::display;
+
+TEST(DisplayStageHost, StageRunsInsideTheApplication) {
+    auto dir = std::filesystem::temp_directory_path() / "display-stage-host";
+    std::filesystem::create_directories(dir);
+    engine::app::AppOptions options;
+    options.headless = true;
+    options.width = 40;
+    options.height = 60;
+    options.storageDir = (dir / "storage").string();
+    options.appDir = (dir / "app").string();
+    engine::app::Application app(options, std::make_unique<engine::app::ManualClock>());
+    ASSERT_TRUE(app.ok()) << app.error();
+
+    Stage stage(1, 1);
+    stage.setColor(0x00ff00);
+    Quad& q = stage.addChild(std::make_unique<Quad>(10, 10, 0xff0000));
+    std::vector<TouchPhase> phases;
+    double frames = 0;
+    engine::core::Subscriptions subs;
+    subs += q.addEventListener(EventType::TOUCH, [&](engine::core::Event& e) {
+        for (const auto& t : static_cast<TouchEvent&>(e).touches()) phases.push_back(t.phase);
+    });
+    subs += q.addEventListener(EventType::ENTER_FRAME, [&](engine::core::Event& e) { frames += *e.dataAs<double>(); });
+    {
+        StageHost host(app, stage);
+        EXPECT_EQ(stage.stageWidth(), 40);
+        SDL_Event down{};
+        down.type = SDL_MOUSEBUTTONDOWN;
+        down.button.button = SDL_BUTTON_LEFT;
+        down.button.x = 5;
+        down.button.y = 5;
+        SDL_PushEvent(&down);
+        SDL_Event up = down;
+        up.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&up);
+        app.step(0.5);
+        EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::BEGAN, TouchPhase::ENDED}));
+        EXPECT_GT(frames, 0);
+
+        auto path = dir / "frame.png";
+        ASSERT_TRUE(app.saveScreenshot(path.string()));
+        SDL_Surface* png = IMG_Load(path.string().c_str());
+        ASSERT_NE(png, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        EXPECT_EQ(Screen::pixelAt(*rgba, 5, 5), 0xff0000ffu);
+        EXPECT_EQ(Screen::pixelAt(*rgba, 20, 30), 0x00ff00ffu);
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(png);
+    }
+    double before = frames;
+    app.step(0.5);  // the host is gone: the stage is left alone
+    EXPECT_EQ(frames, before);
+    std::filesystem::remove_all(dir);
+}

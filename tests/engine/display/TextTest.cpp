@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/display/BitmapFont.h"
+#include "engine/display/FontLibrary.h"
+#include "engine/display/Screen.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/display/TextMarkup.h"
+#include "engine/display/TextMeasure.h"
+#include "engine/display/Texture.h"
+
+using namespace engine::display;
+
+TEST(DisplayTextMarkup, ParsesColourAndBoldAndShowsTheRestLiterally) {
+    using Runs = std::vector<TextRun>;
+    struct Case {
+        const char* in;
+        Runs want;
+    };
+    const Case cases[] = {
+        {"plain", {{"plain", std::nullopt, false}}},
+        {"a<font color='#FF0000'>red</font>b",
+         {{"a", std::nullopt, false}, {"red", 0xff0000, false}, {"b", std::nullopt, false}}},
+        {"<font color=\"#00ff00\">g</font>", {{"g", 0x00ff00, false}}},
+        {"<b>bold <font color='#0000FF'>blue</font></b>!",
+         {{"bold ", std::nullopt, true}, {"blue", 0x0000ff, true}, {"!", std::nullopt, false}}},
+        {"<font color='#111111'>a<font color='#222222'>b</font>c</font>",
+         {{"a", 0x111111, false}, {"b", 0x222222, false}, {"c", 0x111111, false}}},
+        {"<b>open to the end", {{"open to the end", std::nullopt, true}}},
+        {"stray </b> and </font>", {{"stray </b> and </font>", std::nullopt, false}}},
+        {"1 < 2 and a<b", {{"1 < 2 and a<b", std::nullopt, false}}},
+        {"<i>x</i>", {{"<i>x</i>", std::nullopt, false}}},
+        {"<font color='red'>x</font>", {{"<font color='red'>x</font>", std::nullopt, false}}},
+        {"<font color='#12345'>x", {{"<font color='#12345'>x", std::nullopt, false}}},
+        {"<font size='3' color='#ffffff'>x", {{"<font size='3' color='#ffffff'>x", std::nullopt, false}}},
+        {"<FONT COLOR = '#ABCDEF'>x</FONT>", {{"x", 0xabcdef, false}}},
+        {"中<b>文</b>", {{"中", std::nullopt, false}, {"文", std::nullopt, true}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextMarkup::parse(c.in), c.want) << c.in;
+    }
+    EXPECT_EQ(TextMarkup::plain("<b>a</b><font color='#000000'>b</font>"), "ab");
+}
+
+TEST(DisplayText, MeasuresOneLineAndWrapped) {
+    float one = TextMeasure::width("Hello", 20);
+    EXPECT_GT(one, 20);
+    EXPECT_LT(one, 100);
+    EXPECT_GT(TextMeasure::width("Hello", 20, true), one);  // bold is wider
+    EXPECT_FLOAT_EQ(TextMeasure::width("<b>Hello</b>", 20), TextMeasure::width("Hello", 20, true));
+    EXPECT_FLOAT_EQ(TextMeasure::width("Hello", 20, false, "Verdana"), one);  // the UI font stands in
+
+    float line = TextMeasure::height(0, "x", 20);
+    EXPECT_GT(line, 15);
+    EXPECT_FLOAT_EQ(TextMeasure::height(1000, "one two three", 20), line);
+    EXPECT_FLOAT_EQ(TextMeasure::height(one * 1.5f, "Hello Hello Hello", 20), 3 * line);
+    EXPECT_FLOAT_EQ(TextMeasure::height(1000, "a\nb\r\nc\rd", 20), 4 * line);
+    // Chinese breaks between characters, and a word wider than the line between letters.
+    float han = TextMeasure::width("中", 20);
+    EXPECT_FLOAT_EQ(TextMeasure::height(han * 2.5f, "中文中文中文", 20), 3 * line);
+    EXPECT_FLOAT_EQ(TextMeasure::height(one / 2, "Hello", 20), 3 * line);
+}
+
+TEST(DisplayText, FieldAlignsWrapsAndCachesItsRendering) {
+    TextField f(200, 100, "Hello", "", 20, 0xff0000);
+    Rectangle left = f.textBounds();
+    EXPECT_FLOAT_EQ(left.x, 0);
+    EXPECT_FLOAT_EQ(left.y, 0);
+    f.setHAlign(TextField::HAlign::RIGHT);
+    f.setVAlign(TextField::VAlign::CENTER);
+    Rectangle r = f.textBounds();
+    EXPECT_NEAR(r.right(), 200, 1);
+    EXPECT_NEAR(r.y + r.height / 2, 50, 1);
+
+    f.setText("one two three four five six seven eight nine ten");
+    EXPECT_GT(f.numLines(), 1);
+    f.setWordWrap(false);
+    EXPECT_EQ(f.numLines(), 1);
+
+    TextField wide(5000, 20, "x");
+    EXPECT_FLOAT_EQ(wide.boxWidth(), TextField::MAX_WIDTH);
+
+    auto screen = Screen::headless(64, 32);
+    Stage stage(64, 32);
+    stage.setColor(0xffffff);
+    TextField& label = stage.addChild(std::make_unique<TextField>(64, 32, "<font color='#0000ff'>██</font>", "", 24));
+    stage.render(screen->renderer());
+    std::size_t before = TextField::renderCount();
+    stage.render(screen->renderer());
+    label.setText(label.text());  // unchanged: no new glyph work
+    stage.render(screen->renderer());
+    EXPECT_EQ(TextField::renderCount(), before);
+    auto px = Screen::readPixels(screen->renderer());
+    Rectangle tb = label.textBounds();
+    std::uint32_t mid = Screen::pixelAt(*px, int(tb.x + tb.width / 2), int(tb.y + tb.height / 2));
+    EXPECT_EQ(mid >> 8 & 0xff, 0xffu);  // blue text
+    EXPECT_LT(mid >> 24, 0x40u);
+    label.setText("x");
+    stage.render(screen->renderer());
+    EXPECT_EQ(TextField::renderCount(), before + 1);
+}
+
+TEST(DisplayText, BitmapFontGlyphsAreDrawnTinted) {
+    const char* xml = R"(<?xml version="1.0"?>
+<font>
+  <info face="digits" size="8"/>
+  <common lineHeight="10" base="8" scaleW="16" scaleH="8" pages="1"/>
+  <pages><page id="0" file="digits.png"/></pages>
+  <chars count="2">
+    <char id="49" x="0" y="0" width="4" height="8" xoffset="0" yoffset="1" xadvance="5"/>
+    <char id="50" x="8" y="0" width="6" height="8" xoffset="1" yoffset="1" xadvance="7"/>
+  </chars>
+  <kernings><kerning first="49" second="50" amount="-1"/></kernings>
+</font>)";
+    std::string error;
+    auto font = BitmapFont::fromXml(Texture::solid(0xffffffff, 16, 8), xml, &error);
+    ASSERT_TRUE(font) << error;
+    EXPECT_EQ(font->name(), "digits");
+    EXPECT_FLOAT_EQ(font->kerning('1', '2'), -1);
+    FontLibrary::instance().registerBitmapFont("digits", font);
+
+    EXPECT_FLOAT_EQ(TextMeasure::width("12", 16, false, "digits"), (5 - 1 + 7) * 2);  // double size
+    auto screen = Screen::headless(64, 32);
+    Stage stage(64, 32);
+    TextField& f = stage.addChild(std::make_unique<TextField>(64, 32, "12", "digits", 16, 0x00ff00));
+    EXPECT_FLOAT_EQ(f.textBounds().height, 20);
+    stage.render(screen->renderer());
+    auto px = Screen::readPixels(screen->renderer());
+    EXPECT_EQ(Screen::pixelAt(*px, 2, 10), 0x00ff00ffu);  // first glyph, tinted green
+    EXPECT_EQ(Screen::pixelAt(*px, 9, 10), 0x000000ffu);  // the gap before the second
+    EXPECT_EQ(Screen::pixelAt(*px, (4 + 1) * 2 + 2, 10), 0x00ff00ffu);
+    FontLibrary::instance().unregisterBitmapFont("digits");
+
+    EXPECT_FALSE(BitmapFont::fromXml(Texture::solid(0xffffffff), "<nofont/>", &error));
+}
+
+TEST(DisplayText, MissingFontFileShowsNothingAndDoesNotFail) {
+    FontLibrary::instance().setUiFontPath("/nonexistent/font.ttf");
+    TextField f(100, 20, "text");
+    EXPECT_EQ(f.numLines(), 0);
+    EXPECT_FLOAT_EQ(TextMeasure::width("text", 12), 0);
+    FontLibrary::instance().clear();
+    EXPECT_EQ(FontLibrary::instance().uiFontPath(), FontLibrary::DEFAULT_UI_FONT);
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/display/TouchPhase.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ToggleButton.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiEventType.h"
+
+namespace engine::ui {
+namespace {
+
+using display::TouchPhase;
+
+class ButtonTest : public UiFixture {
+protected:
+    Button& makeButton() {
+        Button& b = add(std::make_unique<Button>());
+        b.setPosition(100, 100);
+        b.setSkin(ButtonState::UP, quad(120, 40));
+        subs += b.addEventListener(UiEventType::TRIGGERED, [this](core::Event&) { ++triggered; });
+        return b;
+    }
+    int triggered = 0;
+    core::Subscriptions subs;
+};
+
+TEST_F(ButtonTest, StatesAreNamedAndAnUnknownNameIsAnError) {
+    Button b;
+    EXPECT_TRUE(b.setSkin("hoverAndSelected", quad(10, 10)));
+    EXPECT_NE(b.skin(ButtonState::HOVER_SELECTED), nullptr);
+    EXPECT_FALSE(b.setSkin("pressed", quad(1, 1)));
+    EXPECT_FALSE(b.setIcon("Up", quad(1, 1)));
+    for (std::size_t i = 0; i < BUTTON_STATE_NAMES.size(); ++i) {
+        const auto s = static_cast<ButtonState>(i);
+        EXPECT_EQ(buttonStateFromName(buttonStateName(s)), s);
+    }
+}
+
+TEST_F(ButtonTest, TapTriggersAndTheStatesFollowTheTouch) {
+    Button& b = makeButton();
+    auto down = quad(120, 40);
+    display::DisplayObject* downSkin = down.get();
+    b.setSkin(ButtonState::DOWN, std::move(down));
+    b.validate();
+
+    stage.touch(1, TouchPhase::BEGAN, 150, 120);
+    b.validate();
+    EXPECT_EQ(b.currentState(), ButtonState::DOWN);
+    EXPECT_EQ(b.currentSkin(), downSkin);
+    EXPECT_TRUE(downSkin->visible());
+    EXPECT_FALSE(b.skin(ButtonState::UP)->visible());
+    stage.touch(1, TouchPhase::ENDED, 150, 120);
+    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(b.currentState(), ButtonState::UP);
+
+    EXPECT_TRUE(testing::tap(stage, b));
+    EXPECT_EQ(triggered, 2);
+}
+
+TEST_F(ButtonTest, MovesBeyondTheThresholdOrEndingOutsideAreNoTap) {
+    Button& b = makeButton();
+    b.setTapThreshold(10);
+    struct Case {
+        const char* what;
+        float endX;
+        float endY;
+        int triggers;
+    };
+    const Case cases[] = {
+        {"within the threshold", 158, 120, 1},
+        {"beyond the threshold", 175, 120, 0},
+        {"ends outside", 150, 139 + 30, 0},
+    };
+    for (const Case& c : cases) {
+        triggered = 0;
+        testing::drag(stage, {150, 120}, {c.endX, c.endY}, 3);
+        EXPECT_EQ(triggered, c.triggers) << c.what;
+    }
+    b.setEnabled(false);
+    b.validate();
+    EXPECT_EQ(b.currentState(), ButtonState::DISABLED);
+    testing::tap(stage, b);
+    EXPECT_EQ(triggered, 0) << "disabled";
+}
+
+TEST_F(ButtonTest, ListenerGoneBeforeTheTapIsNotCalled) {
+    Button& b = makeButton();
+    int calls = 0;
+    auto listener = std::make_unique<core::Subscriptions>();
+    *listener += b.addEventListener(UiEventType::TRIGGERED, [&](core::Event&) { ++calls; });
+    listener.reset();
+    testing::tap(stage, b);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(ButtonTest, ToggleFlipsSelectionAndShowsSelectedVariants) {
+    auto& t = add(std::make_unique<ToggleButton>());
+    t.setSkin(ButtonState::UP, quad(50, 50));
+    auto sel = quad(50, 50);
+    display::DisplayObject* selectedSkin = sel.get();
+    t.setSkin(ButtonState::UP_SELECTED, std::move(sel));
+    int changes = 0;
+    subs += t.addEventListener(UiEventType::CHANGE, [&](core::Event&) { ++changes; });
+
+    testing::tap(stage, t);
+    t.validate();
+    EXPECT_TRUE(t.isSelected());
+    EXPECT_EQ(t.currentState(), ButtonState::UP_SELECTED);
+    EXPECT_EQ(t.currentSkin(), selectedSkin);
+    stage.touch(1, TouchPhase::BEGAN, 25, 25);
+    EXPECT_EQ(t.currentState(), ButtonState::DOWN_SELECTED);
+    EXPECT_EQ(t.currentSkin(), selectedSkin) << "falls back to the selected up skin";
+    stage.touch(1, TouchPhase::ENDED, 25, 25);
+    EXPECT_FALSE(t.isSelected());
+    EXPECT_EQ(changes, 2);
+
+    t.setToggle(false);
+    testing::tap(stage, t);
+    EXPECT_FALSE(t.isSelected());
+}
+
+TEST_F(ButtonTest, RadiosInAGroupKeepExactlyOneSelected) {
+    ToggleGroup group;
+    std::vector<Radio*> radios;
+    for (int i = 0; i < 3; ++i) {
+        Radio& r = add(std::make_unique<Radio>());
+        r.setPosition(static_cast<float>(i) * 100, 0);
+        r.setSkin(ButtonState::UP, quad(80, 40));
+        r.setIcon(ButtonState::UP, quad(10, 10));
+        r.setToggleGroup(&group);
+        radios.push_back(&r);
+    }
+    int changes = 0;
+    subs += group.addEventListener(UiEventType::CHANGE, [&](core::Event&) { ++changes; });
+    EXPECT_EQ(group.selectedIndex(), 0) << "a group that requires a selection takes the first";
+
+    testing::tap(stage, *radios[2]);
+    EXPECT_EQ(group.selectedIndex(), 2);
+    EXPECT_FALSE(radios[0]->isSelected());
+    EXPECT_TRUE(radios[2]->isSelected());
+    testing::tap(stage, *radios[2]);
+    EXPECT_TRUE(radios[2]->isSelected()) << "tapping the selected radio keeps it";
+    EXPECT_EQ(changes, 1);
+
+    radios[1]->validate();
+    EXPECT_EQ(radios[1]->currentIcon()->x(), 0) << "a radio's icon sits at the top-left";
+    EXPECT_EQ(radios[1]->currentIcon()->y(), 0);
+
+    stage.removeChild(*radios[2], true);
+    core::Graveyard::instance().flush();
+    EXPECT_EQ(group.numItems(), 2u);
+    EXPECT_EQ(group.selectedIndex(), 0) << "the selection moves on when its radio goes";
+
+    group.setSelectionRequired(false);
+    group.setSelectedIndex(-1);
+    EXPECT_FALSE(radios[0]->isSelected());
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/ProgressBar.h"
+
+namespace engine::ui {
+namespace {
+
+class Probe : public Control {
+public:
+    int initialized = 0;
+    int draws = 0;
+    bool sawGlow = false;
+    bool sawSize = false;
+
+protected:
+    void initialize() override { ++initialized; }
+    void draw() override {
+        ++draws;
+        sawGlow = isInvalid("glow");
+        sawSize = isInvalid(INVALIDATION_FLAG_SIZE);
+        setSizeInternal(30, 20);
+    }
+};
+
+using ControlTest = UiFixture;
+
+TEST_F(ControlTest, InitialisesOnceOnFirstArrivalOnTheStage) {
+    auto owned = std::make_unique<Probe>();
+    Probe& p = *owned;
+    p.invalidate();
+    p.validate();
+    EXPECT_EQ(p.draws, 0) << "nothing is drawn before initialisation";
+    add(std::move(owned));
+    EXPECT_EQ(p.initialized, 1);
+    auto back = stage.removeChild(p);
+    stage.addChild(std::move(back));
+    EXPECT_EQ(p.initialized, 1);
+}
+
+TEST_F(ControlTest, ValidationDrawsOnceForAllChangesAndSeesTheirFlags) {
+    Probe& p = add(std::make_unique<Probe>());
+    p.validate();
+    EXPECT_EQ(p.draws, 1);
+    p.validate();
+    EXPECT_EQ(p.draws, 1) << "nothing invalid, nothing drawn";
+    p.invalidate("glow");
+    p.invalidate("glow");
+    p.invalidate(Control::INVALIDATION_FLAG_DATA);
+    EXPECT_TRUE(p.isInvalid("glow"));
+    EXPECT_FALSE(p.isInvalid(Control::INVALIDATION_FLAG_SIZE));
+    p.validate();
+    EXPECT_EQ(p.draws, 2);
+    EXPECT_TRUE(p.sawGlow);
+    EXPECT_FALSE(p.sawSize);
+    EXPECT_FALSE(p.isInvalid());
+}
+
+TEST_F(ControlTest, ExplicitSizeWinsOverTheMeasuredOneAndLayoutsReadIt) {
+    Probe& p = add(std::make_unique<Probe>());
+    p.validate();
+    EXPECT_EQ(p.cWidth(), 30);
+    EXPECT_EQ(p.cHeight(), 20);
+    p.setExplicitWidth(100);
+    p.validate();
+    EXPECT_TRUE(p.sawSize);
+    EXPECT_EQ(p.cWidth(), 100);
+    EXPECT_EQ(p.cHeight(), 20);
+    EXPECT_EQ(stage.hitTestStage({90, 10}), &p) << "the whole control takes touches";
+}
+
+TEST_F(ControlTest, ProgressBarFillFollowsTheValueWithinItsRange) {
+    auto& bar = add(std::make_unique<ProgressBar>());
+    bar.setBackgroundSkin(quad(200, 20));
+    bar.setFillSkin(quad(200, 20));
+    bar.setMinimum(10);
+    bar.setMaximum(50);
+    struct Case {
+        float value;
+        float kept;
+        float fill;
+    };
+    for (const Case c : {Case{30, 30, 100}, Case{5, 10, 0}, Case{80, 50, 200}, Case{20, 20, 50}}) {
+        bar.setValue(c.value);
+        bar.validate();
+        EXPECT_EQ(bar.value(), c.kept);
+        if (c.fill > 0) EXPECT_FLOAT_EQ(bar.fillSkin()->width(), c.fill) << c.value;
+        EXPECT_EQ(bar.fillSkin()->visible(), c.fill > 0);
+    }
+    EXPECT_EQ(bar.cWidth(), 200);
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/TiledLayout.h"
+#include "engine/ui/UiEventType.h"
+
+namespace engine::ui {
+namespace {
+
+// The paged horizontal scroller the screens build: five full-size pages side by side.
+class PagedScrollerTest : public UiFixture {
+protected:
+    PagedScrollerTest() : scroller(add(std::make_unique<ScrollContainer>())) {
+        scroller.setSize(640, 600);
+        scroller.setPosition(0, 100);
+        auto layout = std::make_unique<TiledRowsLayout>();
+        layout->paging = TiledLayout::Paging::Horizontal;
+        scroller.setLayout(std::move(layout));
+        scroller.setSnapToPages(true);
+        scroller.setHorizontalScrollPolicy(ScrollPolicy::ON);
+        scroller.setVerticalScrollPolicy(ScrollPolicy::OFF);
+        scroller.setElasticSnapDuration(0.1);
+        scroller.setPageThrowDuration(0.1);
+        for (int i = 0; i < 5; ++i) scroller.add(quad(640, 600, 0x100000 * static_cast<std::uint32_t>(i)));
+        subs += scroller.addEventListener(UiEventType::SCROLL, [this](core::Event&) {
+            pagesSeen.push_back(scroller.horizontalPageIndex());
+        });
+        frames(1);
+    }
+
+    ScrollContainer& scroller;
+    std::vector<int> pagesSeen;
+    core::Subscriptions subs;
+};
+
+TEST_F(PagedScrollerTest, DragsAndThrowsLandOnWholePages) {
+    EXPECT_EQ(scroller.horizontalPageCount(), 5);
+    EXPECT_FLOAT_EQ(scroller.maxHorizontalScrollPosition(), 4 * 640);
+    struct Case {
+        const char* what;
+        float fromX;
+        float toX;
+        int steps;  // frames the drag takes
+        int holdFrames;
+        int page;
+    };
+    const Case cases[] = {
+        {"slow drag past half a page", 600, 200, 60, 0, 1},
+        {"slow short drag returns", 400, 200, 60, 10, 1},
+        {"quick throw", 400, 300, 3, 0, 2},
+        {"throw back", 200, 350, 3, 0, 1},
+        {"drag beyond the first page snaps back", 100, 600, 30, 0, 0},
+    };
+    for (const Case& c : cases) {
+        testing::drag(stage, {c.fromX, 400}, {c.toX, 400}, c.steps, 1, c.holdFrames);
+        frames(7);  // the 0.1 s snap
+        EXPECT_FALSE(scroller.isScrolling()) << c.what;
+        EXPECT_EQ(scroller.horizontalPageIndex(), c.page) << c.what;
+        EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), static_cast<float>(c.page) * 640) << c.what;
+    }
+    EXPECT_FALSE(pagesSeen.empty());
+}
+
+TEST_F(PagedScrollerTest, PositionSetWithoutAnimationAndClippedToTheViewport) {
+    scroller.setHorizontalScrollPosition(3 * 640);
+    EXPECT_EQ(scroller.horizontalPageIndex(), 3);
+    EXPECT_EQ(pagesSeen, std::vector<int>{3}) << "a jump is a scroll too";
+    EXPECT_FALSE(scroller.isScrolling());
+    ASSERT_TRUE(scroller.clipRect());
+    EXPECT_EQ(*scroller.clipRect(), (display::Rectangle{0, 0, 640, 600}));
+    EXPECT_EQ(scroller.contentAt(3)->x(), 3 * 640);
+    EXPECT_EQ(stage.hitTestStage({320, 50}), &stage) << "nothing of the content shows above the viewport";
+    scroller.scrollToPageIndex(1, 0, 0.1);
+    frames(7);
+    EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), 640);
+}
+
+TEST_F(PagedScrollerTest, AThrowIsCaughtByANewTouchAndStopScrollingStops) {
+    scroller.setSnapToPages(false);
+    frames(1);
+    testing::drag(stage, {600, 400}, {300, 400}, 3);
+    frames(2);
+    EXPECT_TRUE(scroller.isScrolling());
+    scroller.stopScrolling();
+    const float stoppedAt = scroller.horizontalScrollPosition();
+    frames(30);
+    EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), stoppedAt);
+}
+
+class RefusingContainer : public ScrollContainer {
+public:
+    display::DisplayObject* addContent(std::unique_ptr<display::DisplayObject>, int) override { return nullptr; }
+};
+
+TEST(ScrollContainer, ASubclassDecidesWhatContentGoesIn) {
+    RefusingContainer c;
+    EXPECT_EQ(c.add(std::make_unique<display::Quad>(10, 10)), nullptr);
+    EXPECT_EQ(c.numContent(), 0);
+    ScrollContainer plain;
+    auto* q = plain.add(std::make_unique<display::Quad>(10, 10));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(plain.numContent(), 1);
+    display::Quad other(5, 5);
+    EXPECT_EQ(plain.removeContent(other), nullptr) << "not content";
+    EXPECT_NE(plain.removeContent(*q), nullptr);
+    EXPECT_EQ(plain.numContent(), 0);
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "UiFixture.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiEventType.h"
+
+namespace engine::ui {
+namespace {
+
+SDL_Event textEvent(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, text, sizeof(e.text.text) - 1);
+    return e;
+}
+
+SDL_Event editingEvent(const char* text, int start) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::strncpy(e.edit.text, text, sizeof(e.edit.text) - 1);
+    e.edit.start = start;
+    return e;
+}
+
+SDL_Event keyEvent(SDL_Keycode key, Uint16 mod = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+class TextInputTest : public UiFixture {
+protected:
+    TextInputTest() : input(add(std::make_unique<TextInput>())) {
+        input.setSize(300, 40);
+        input.setPosition(20, 20);
+        for (const char* type : {UiEventType::FOCUS_IN, UiEventType::FOCUS_OUT, UiEventType::ENTER, UiEventType::CHANGE})
+            subs += input.addEventListener(type, [this, type](core::Event&) { events.push_back(type); });
+    }
+    void send(const SDL_Event& e) { TextInput::dispatchToFocused(e); }
+
+    TextInput& input;
+    std::vector<std::string> events;
+    core::Subscriptions subs;
+};
+
+TEST_F(TextInputTest, TapFocusesAndATouchElsewhereTakesTheFocus) {
+    EXPECT_TRUE(testing::tap(stage, input));
+    EXPECT_TRUE(input.hasFocus());
+    EXPECT_EQ(TextInput::focused(), &input);
+    testing::tapAt(stage, {600, 900});
+    EXPECT_FALSE(input.hasFocus());
+    EXPECT_EQ(events, (std::vector<std::string>{"focusIn", "focusOut"}));
+    send(textEvent("x"));
+    EXPECT_EQ(input.text(), "") << "an input without the focus gets no typing";
+}
+
+TEST_F(TextInputTest, TypingHonoursAcceptedCharactersAndTheLimit) {
+    input.setRestrict("0-9");
+    input.setMaxChars(4);
+    input.setFocus();
+    send(textEvent("12a34"));
+    send(textEvent("5"));
+    EXPECT_EQ(input.text(), "1234");
+    events.clear();
+    send(keyEvent(SDLK_BACKSPACE));
+    EXPECT_EQ(input.text(), "123");
+    EXPECT_EQ(events, std::vector<std::string>{"change"});
+    input.setText("123456789");
+    EXPECT_EQ(input.text(), "123456789") << "text set by code is not cut";
+}
+
+TEST_F(TextInputTest, PasswordIsMaskedWhereItIsShown) {
+    input.setDisplayAsPassword(true);
+    input.setFocus();
+    send(textEvent("s3cret"));
+    EXPECT_EQ(input.text(), "s3cret");
+    EXPECT_EQ(input.displayText(), "\u2022\u2022\u2022\u2022\u2022\u2022");
+}
+
+TEST_F(TextInputTest, ReturnRaisesEnterOnOneLineAndBreaksTheLineInAnArea) {
+    input.setFocus();
+    send(textEvent("hi"));
+    events.clear();
+    send(keyEvent(SDLK_RETURN));
+    EXPECT_EQ(events, std::vector<std::string>{"enter"});
+    EXPECT_EQ(input.text(), "hi");
+
+    auto& area = add(std::make_unique<TextArea>());
+    area.setFocus();
+    EXPECT_FALSE(input.hasFocus()) << "one input has the focus at a time";
+    send(textEvent("a"));
+    send(keyEvent(SDLK_KP_ENTER));
+    send(textEvent("b"));
+    EXPECT_EQ(area.text(), "a\nb");
+}
+
+TEST_F(TextInputTest, CompositionShowsUntilCommitted) {
+    input.setFocus();
+    send(textEvent("ab"));
+    send(keyEvent(SDLK_LEFT));
+    send(editingEvent("zhong", 5));
+    EXPECT_EQ(input.text(), "ab");
+    EXPECT_EQ(input.displayText(), "azhongb");
+    send(keyEvent(SDLK_BACKSPACE));
+    EXPECT_EQ(input.text(), "ab") << "editing keys belong to the IME while it composes";
+    events.clear();
+    send(textEvent("\u4e2d"));
+    EXPECT_EQ(input.text(), "a\u4e2db");
+    EXPECT_EQ(input.displayText(), "a\u4e2db");
+    EXPECT_EQ(events, std::vector<std::string>{"change"});
+    send(keyEvent(SDLK_a, KMOD_CTRL));
+    send(textEvent("z"));
+    EXPECT_EQ(input.text(), "z") << "select all, then type over it";
+}
+
+TEST_F(TextInputTest, ReadOnlyInputTakesNoFocusAndNoTyping) {
+    input.setEditable(false);
+    testing::tap(stage, input);
+    EXPECT_FALSE(input.hasFocus());
+    input.setText("fixed");
+    EXPECT_EQ(input.text(), "fixed");
+}
+
+TEST_F(TextInputTest, RemovedFromTheStageLosesTheFocus) {
+    input.setFocus();
+    auto removed = stage.removeChild(input);
+    EXPECT_EQ(TextInput::focused(), nullptr);
+    EXPECT_EQ(events.back(), "focusOut");
+    removed.reset();
+    send(textEvent("x"));  // nobody to reach
+}
+
+}  // namespace
+}  // namespace engine::ui
