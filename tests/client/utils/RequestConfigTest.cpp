@@ -158,6 +158,21 @@ TEST_F(RequestConfigTest, ProgressArriving30sAfterTheTryStartedEndsIt) {
     EXPECT_EQ(errorText, "");
 }
 
+TEST_F(RequestConfigTest, NothingIsCalledAfterTheConfigurationIsGone) {
+    server.setText("/m1/10.html", VALID);
+    server.setFault("/m1/10.html", Fault{Fault::Kind::None, 100});
+    config().getRequestConfig("10", [this](bool, const std::string&) { ++calls; });
+    RequestConfig::resetInstance();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until) {
+        http.waitAndPump(10);
+        clock.advance(RequestConfig::REQUEST_TIMEOUT);
+        timers.fireDue();
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(http.activeCount(), 0u);
+}
+
 TEST_F(RequestConfigTest, SecurityErrorSkipsTheMirror) {
     std::string plain = url("/m1/");
     config().mirrors = {"https" + plain.substr(4), url("/m2/")};
