@@ -31,6 +31,10 @@ KLPopupWindow::KLPopupWindow(bool showCloseBtn, bool showHuaWen)
 
 KLPopupWindow::~KLPopupWindow() = default;
 
+engine::display::TextField* KLPopupWindow::titleField() const { return _titleField.get(); }
+engine::ui::Button* KLPopupWindow::closeButton() const { return _closeBtn.get(); }
+engine::display::Scale9Image* KLPopupWindow::huaWen() const { return _huaWen.get(); }
+
 void KLPopupWindow::initialize() {
     UIWindow::initialize();
     loadAtlas();

@@ -40,9 +40,9 @@ public:
     void closeWindow();
     void dispose() override;
 
-    engine::display::TextField* titleField() const { return _titleField.get(); }
-    engine::ui::Button* closeButton() const { return _closeBtn.get(); }
-    engine::display::Scale9Image* huaWen() const { return _huaWen.get(); }
+    engine::display::TextField* titleField() const;
+    engine::ui::Button* closeButton() const;
+    engine::display::Scale9Image* huaWen() const;
 
 protected:
     void initialize() override;

@@ -53,7 +53,8 @@ void Loading::initialize() {
     const auto stage = UiStage::get();
     const float w = stage ? float(stage->stageWidth()) : 0;
     const float h = stage ? float(stage->stageHeight()) : 0;
-    // Invisible, but it takes every touch on the stage.
+    // The cover is invisible; the overlay's own rectangle takes every touch on the stage.
+    setSize(w, h);
     auto cover = std::make_unique<engine::display::Image>(client::common::Assets::BlackTexture());
     cover->setScaleX(w / 8);
     cover->setScaleY(h / 8);
@@ -104,6 +105,12 @@ void Loading::bringToFront() {
 
 void Loading::loadingOutOfTime() {
     Overlay& o = overlay();
+    if (!o.ref.get()) {
+        // The overlay went with its stage: nothing is waiting any more.
+        client::common::TimerManager::getInstance().remove(checkCallback());
+        o.checks = 0;
+        return;
+    }
     if (o.checks > CHECKS_BEFORE_NOTICE) {
         client::common::TimerManager::getInstance().remove(checkCallback());
         engine::core::Trace::write("Loading: time-out");
