@@ -105,8 +105,7 @@ void GameUI::initUI() {
 
 void GameUI::initRegisterUiTypes() {
     _registry.clear();
-    // The rows of the page registry, in order, as their page classes are built:
-    // registerUiType(KLUiType::INDEX_PAGE, {.cla = PageClass::of<FirstPage>("FirstPage"), .index = 0}); ...
+    // Each page id is registered here, in the registry's order, once its page class exists.
 }
 
 void GameUI::registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj) {

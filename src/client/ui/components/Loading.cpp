@@ -2,15 +2,18 @@
 
 #include <memory>
 
+#include "client/FontSize.h"
 #include "client/Lang.h"
 #include "client/common/Assets.h"
 #include "client/common/TimerManager.h"
 #include "client/ui/IUiHost.h"
 #include "client/ui/UiStage.h"
+#include "client/utils/Constants.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 
 namespace client::ui::components {
 
@@ -60,10 +63,26 @@ void Loading::initialize() {
     cover->setScaleY(h / 8);
     cover->setAlpha(0);
     addChild(std::move(cover));
+    const float scale = float(client::utils::Constants::uiScale());
+    auto line = std::make_unique<engine::display::TextField>(w, 60 * scale, _text, "Verdana",
+                                                             float(client::FontSize::H1()), 0xFFFFFF);
+    line->setHAlign(engine::display::TextField::HAlign::CENTER);
+    line->setVAlign(engine::display::TextField::VAlign::TOP);
+    line->setY(h / 2 + 60 * scale);
+    line->setTouchable(false);
+    _textField = &addChild(std::move(line));
     if (auto animation = IUiHost::get().makeLoadingAnimation()) addChild(std::move(animation));
 }
 
-void Loading::setText(const std::string& text) { _text = text; }
+void Loading::setText(const std::string& text) {
+    _text = text;
+    if (auto* field = _textField.get()) field->setText(text);
+}
+
+const std::string& Loading::text() const {
+    auto* field = _textField.get();
+    return field ? field->text() : _text;
+}
 
 void Loading::showLoading(int period, const std::string& text) {
     Overlay& o = overlay();

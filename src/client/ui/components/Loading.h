@@ -4,6 +4,10 @@
 
 #include "client/ui/components/VJBaseControl.h"
 
+namespace engine::display {
+class TextField;
+}
+
 namespace client::ui::components {
 
 // The busy overlay: covers the whole stage and swallows every touch while the game waits for
@@ -29,7 +33,7 @@ public:
     // Forgets the overlay and the counter (tests).
     static void resetForTests();
 
-    const std::string& text() const { return _text; }
+    const std::string& text() const;
 
 protected:
     void initialize() override;
@@ -39,6 +43,7 @@ private:
     void setText(const std::string& text);
 
     std::string _text;
+    engine::core::NodeRef<engine::display::TextField> _textField;
 };
 
 }  // namespace client::ui::components
