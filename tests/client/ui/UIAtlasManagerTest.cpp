@@ -24,7 +24,9 @@ protected:
 };
 
 TEST_F(UIAtlasManagerTest, LoadsOneAtATimeInFirstRegistrationOrderAndCompletesEachControlOnItsLastAtlas) {
-    for (const char* name : {"ui_a", "ui_b", "ui_c"}) writeAtlas(name);
+    writeAtlas("ui_a");
+    writePngAtlas("ui_b");
+    writeAtlas("ui_c");
     Probe& first = onStage({"ui_b", "ui_a"});
     Probe& second = onStage({"ui_a", "ui_c"});
     EXPECT_EQ(reads, (std::vector<std::string>{"ui_b"}));  // one read in flight, started inside load

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -166,6 +168,15 @@ protected:
             std::ofstream atf(base.string() + ".atf", std::ios::binary);
             atf.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         }
+    }
+    // The same atlas with a PNG texture (development art) under the texture's name.
+    void writePngAtlas(const std::string& name, const std::vector<std::string>& regions = {"bg"}) {
+        writeAtlas(name, regions, true, false);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, 0xffffffff);
+        const auto base = dir / "app" / "andResources" / client::ui::components::UIAtlasManager::basePathOf(name);
+        IMG_SavePNG(s, (base.string() + ".atf").c_str());
+        SDL_FreeSurface(s);
     }
     void writeFile(const std::string& relative, const std::string& content) {
         const auto path = dir / "app" / "andResources" / relative;

@@ -71,6 +71,11 @@ struct KLUiType {
     static constexpr const char* FAMILY_FIGHT_PAGE = "0515";
     static constexpr const char* FAMILY_ZHANLIPIN = "0516";
     static constexpr const char* WARSUB_PAGE = "0302";
+
+    // The names the level-gate notices give the aura, shells and secret-shop pages.
+    static constexpr const char* XINFA_PAGE_NAME = "心法";
+    static constexpr const char* RENDAO_PAGE_NAME = "贝壳";
+    static constexpr const char* CORVASSE_PAGE_NAME = "神秘商店";
 };
 
 }  // namespace client::ui::data
