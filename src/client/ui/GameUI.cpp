@@ -84,7 +84,9 @@ GameUI::GameUI() {
     net::client::AbstractProcessor::setFeedback(&_commandFeedback);
 }
 
-GameUI::~GameUI() { net::client::AbstractProcessor::setFeedback(nullptr); }
+GameUI::~GameUI() {
+    if (currentUi().get() == this) net::client::AbstractProcessor::setFeedback(nullptr);
+}
 
 GameUI* GameUI::current() { return currentUi().get(); }
 

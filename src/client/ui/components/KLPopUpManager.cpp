@@ -41,8 +41,6 @@ engine::ui::PopUpManager* KLPopUpManager::popUpLayer() {
 
 void KLPopUpManager::resetForTests() {
     State& s = state();
-    // The layer goes with its stage when that is gone already.
-    if (!s.stage.get()) (void)s.layer.release();
     s.layer.reset();
     s.delayPopWindow.clear();
 }
