@@ -4,6 +4,9 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/BottomBoard.h"
+#include "client/ui/displays/UIWindow.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextureAtlas.h"
 
 namespace {
 
@@ -41,6 +44,17 @@ struct MarqueePage : Probe {
     MarqueePage() : Probe({"ui_team"}) { isNoTopBoard = true; }
 };
 
+// Pages with a background type: they register the background atlas themselves.
+template <int Type>
+struct BackgroundPage : client::ui::displays::UIWindow {
+    BackgroundPage() : UIWindow(Type) {}
+    void initialize() override { loadAtlas(); }
+};
+struct SeaPage : BackgroundPage<client::ui::displays::BgPage::BING_SHAN> {};
+struct PlainPage : client::ui::displays::UIWindow {
+    void initialize() override { loadAtlasComplete(); }
+};
+
 struct Bottom : client::ui::displays::BottomBoard {
     std::vector<std::string>* log;
     void showIndexButtons() override { log->push_back("show"); }
@@ -57,7 +71,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         writeSharedAtlases();
-        for (const char* name : {"ui_home", "ui_team", "ui_map", "ui_setting", "ui_arena", "ui_fight", "ui_title"})
+        for (const char* name : {"ui_bg_1", "ui_home", "ui_team", "ui_map", "ui_setting", "ui_arena", "ui_fight", "ui_title"})
             writeAtlas(name);
         GameUI::setBottomBoardFactory([this] {
             auto bottom = std::make_unique<Bottom>();
@@ -77,6 +91,8 @@ protected:
         ui->registerUiType("05", {.cla = cls<ArenaPage>(), .level = 5, .name = "竞技"});
         ui->registerUiType("07", {.cla = cls<FightPage>(), .type = KLWindowType::FULL_SCREEN});
         ui->registerUiType("0501", {.cla = cls<MarqueePage>()});
+        ui->registerUiType("04", {.cla = cls<SeaPage>()});
+        ui->registerUiType("0401", {.cla = cls<PlainPage>()});
     }
 
     void go(const std::string& id) {
@@ -235,6 +251,27 @@ TEST_F(GameUITest, FullScreenPageHidesTheBoardsUntilTheNextNormalPage) {
     EXPECT_FALSE(ui->topBoard()->visible());
     go("02");
     EXPECT_TRUE(ui->bg->visible() && ui->bottomBoard->visible() && ui->topBoard()->visible());
+}
+
+TEST_F(GameUITest, PagesSetTheBackgroundBoardAlsoWhenTheyComeBackFromTheCache) {
+    host.guideFinished = true;
+    const auto* defaultPicture = ui->bg->currentImage();
+    ASSERT_NE(defaultPicture, nullptr);
+    go("04");
+    auto* sea = onBoard<SeaPage>();
+    ASSERT_NE(sea, nullptr);
+    const auto seaTexture = sea->getAtlas("ui_bg_1")->getTexture("bg");
+    EXPECT_EQ(ui->bg->currentImage()->texture(), seaTexture);
+    EXPECT_EQ(ui->bg->bgType, client::ui::displays::BgPage::BING_SHAN);
+    EXPECT_FLOAT_EQ(ui->bg->currentImage()->width(), 960);  // 4 x 4 covering 640 x 960
+    EXPECT_FLOAT_EQ(ui->bg->currentImage()->x(), -160);
+
+    go("0401");  // type -1: the board keeps what it shows
+    EXPECT_EQ(ui->bg->currentImage()->texture(), seaTexture);
+    ui->bg->setDefaultBackgroundImage();
+    go("04");  // from the page cache
+    EXPECT_EQ(onBoard<SeaPage>(), sea);
+    EXPECT_EQ(ui->bg->currentImage()->texture(), seaTexture);
 }
 
 TEST_F(GameUITest, FightReportGoesToTheFightPageWithoutASecondSwitch) {

@@ -26,13 +26,15 @@ void BgPage::fit(std::unique_ptr<engine::display::Image> image) {
     if (auto* old = _image.get()) old->removeFromParent(true);
     const float stageW = float(Constants::StageWidth);
     const float stageH = float(Constants::StageHeight);
+    // Sizes of the picture itself: it has no parent yet, so these are unscaled.
     const float w = image->width();
     const float h = image->height();
-    if (w > 0 && h > 0) image->setScale(std::max(stageW / w, stageH / h));
+    const float scale = w > 0 && h > 0 ? std::max(stageW / w, stageH / h) : 1;
+    image->setScale(scale);
     // The overflow is cut evenly on both sides: the whole pixels of the difference, halved
     // towards minus infinity.
-    image->setX(float(int(stageW - image->width()) >> 1));
-    image->setY(float(int(stageH - image->height()) >> 1));
+    image->setX(float(int(stageW - w * scale) >> 1));
+    image->setY(float(int(stageH - h * scale) >> 1));
     _image = &addChildAt(std::move(image), 0);
 }
 
