@@ -1,5 +1,7 @@
 #include "client/ui/GameUI.h"
 
+#include "client/net/client/AbstractProcessor.h"
+
 #include "UiFixture.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/BgPage.h"
@@ -292,6 +294,14 @@ TEST_F(GameUITest, RegisteringAClassTwiceUnderOneIdKeepsTheFirstEntry) {
     ASSERT_EQ(entries->size(), 1u);
     EXPECT_EQ(entries->front().index, -1);
     EXPECT_EQ(entries->front().level, 0);
+}
+
+TEST_F(GameUITest, CommandFailuresReachTheBusyOverlayAndTheNotices) {
+    client::net::client::AbstractProcessor processor(2);
+    Loading::showLoading();
+    processor.onError("I/O error");
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(host.notices, (std::vector<std::string>{"网络连接失败！"}));
 }
 
 TEST_F(GameUITest, APageReportAfterThePageSystemIsGoneCallsNothing) {
