@@ -4,22 +4,14 @@ namespace client {
 
 Eventer* Eventer::instance = nullptr;
 
-std::unique_ptr<Eventer>& Eventer::holder() {
-    static std::unique_ptr<Eventer> held;
-    return held;
-}
-
+// Never destroyed: listeners of other static objects may still go after it at exit.
 Eventer& Eventer::getInstance() {
-    auto& held = holder();
-    if (!held) {
-        held.reset(new Eventer());
-        instance = held.get();
-    }
-    return *held;
+    if (!instance) instance = new Eventer();
+    return *instance;
 }
 
 void Eventer::resetForTests() {
-    if (auto& held = holder()) held->removeEventListeners();
+    if (instance) instance->removeEventListeners();
 }
 
 }  // namespace client

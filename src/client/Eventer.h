@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/EventDispatcher.h"
 
 namespace client {
@@ -18,7 +16,6 @@ public:
 
 private:
     Eventer() = default;
-    static std::unique_ptr<Eventer>& holder();
 };
 
 }  // namespace client

@@ -185,9 +185,12 @@ TEST_F(CommandChannelTest, PacketsReachTheirProcessorsInOrder) {
                             CmdService::packet(2, 7, Json::object()),
                             CmdService::packet(99, 1, Json::object()),
                             {{"mod", 2}, {"act", "1"}, {"data", {{"v", "12"}}}},
-                            CmdService::packet(2, 4, nullptr)}));
+                            CmdService::packet(2, 4, nullptr),
+                            CmdService::packet(2, 5, {{"result", 7}}),
+                            CmdService::packet(2, 6, {{"result", 8}})}));
     sendAndWait([&] { modAccount().requestLogin("a", 1, "s", "a", Json::object()); });
-    EXPECT_EQ(account.calls, (std::vector<std::string>{"login 1001", "name 小明", "version 12", "create 0"}));
+    EXPECT_EQ(account.calls, (std::vector<std::string>{"login 1001", "name 小明", "version 12", "create 0", "account",
+                                                   "pass"}));
     ASSERT_TRUE(account.login);
     EXPECT_EQ(account.login->player_id, 5);
     EXPECT_EQ(account.login->token, "T1");

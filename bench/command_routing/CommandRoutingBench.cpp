@@ -1,0 +1,109 @@
+// Decoding and routing of one large command reply: a 1 MB batch of 2,000 packets, parsed as
+// JSON and handed packet by packet to the account processor, which decodes each into a record.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "client/Eventer.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/AccountProcessor.h"
+#include "client/net/client/listeners/IAccountListener.h"
+#include "client/net/data/account/ErrorCode.h"
+#include "client/net/data/account/LoginRes.h"
+#include "engine/codec/Json.h"
+#include "engine/core/Trace.h"
+
+namespace {
+
+std::atomic<std::size_t> allocatedBytes{0};
+
+}  // namespace
+
+// Counts every allocation of the process; the delete operators must match the replaced new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocatedBytes.fetch_add(size, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using client::net::data::account::ErrorCode;
+using client::net::data::account::LoginRes;
+using engine::codec::Json;
+
+constexpr int PACKETS = 2000;
+
+struct CountingListener : client::net::client::listeners::IAccountListener {
+    std::size_t calls = 0;
+    void onVersion(int) override { ++calls; }
+    void onLoginResult(std::shared_ptr<LoginRes>) override { ++calls; }
+    void onRandomName(client::net::data::String) override { ++calls; }
+    void onCreatePlayerResult(std::shared_ptr<ErrorCode>) override { ++calls; }
+    void onCreateAccountResult(std::shared_ptr<ErrorCode>) override { ++calls; }
+    void onChangePassResult(std::shared_ptr<ErrorCode>) override { ++calls; }
+};
+
+// About 1 MB: login replies with their switches and error texts, and create-player replies.
+std::string makeReply() {
+    Json batch = Json::array();
+    for (int i = 0; i < PACKETS; ++i) {
+        Json data = Json::object();
+        data["result"] = i % 2 ? 1001 : 2001;
+        data["err_msg"] = "服务器消息 " + std::to_string(i) + std::string(120, 'x');
+        if (i % 2) {
+            data["player_id"] = 100000 + i;
+            data["token"] = "tk-" + std::to_string(i) + std::string(40, 'a');
+            Json setting = Json::object();
+            for (int s = 0; s < 27; ++s) setting["switch" + std::to_string(s)] = s % 3 == 0;
+            setting["qqQun"] = "123456789";
+            data["setting"] = std::move(setting);
+        }
+        batch.push_back({{"mod", 2}, {"act", i % 2 ? 2 : 4}, {"data", std::move(data)}});
+    }
+    return batch.dump();
+}
+
+// With parse: the whole road from the reply text. Without: routing and record decoding only.
+void runReply(benchmark::State& state, bool parse) {
+    engine::core::Trace::setEnabled(false);
+    const std::string text = makeReply();
+    const Json parsedOnce = *engine::codec::parseJson(text).value;
+    client::net::client::KLClient klClient("unused", 0);
+    CountingListener listener;
+    klClient.modAccount().listener = &listener;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocatedBytes.load(std::memory_order_relaxed);
+        if (parse) {
+            auto parsed = engine::codec::parseJson(text);
+            klClient.modAccount().onSuccess(*parsed.value);
+        } else {
+            klClient.modAccount().onSuccess(parsedOnce);
+        }
+        bytes += allocatedBytes.load(std::memory_order_relaxed) - before;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * PACKETS);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["reply_bytes"] = static_cast<double>(text.size());
+    state.counters["alloc_bytes_per_packet"] =
+        static_cast<double>(bytes) / static_cast<double>(state.iterations() * PACKETS);
+    state.counters["listener_calls"] = static_cast<double>(listener.calls);
+}
+
+void BM_ParseDecodeAndRouteReply(benchmark::State& state) { runReply(state, true); }
+void BM_DecodeAndRouteParsedReply(benchmark::State& state) { runReply(state, false); }
+BENCHMARK(BM_ParseDecodeAndRouteReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeAndRouteParsedReply)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
