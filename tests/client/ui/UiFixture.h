@@ -13,6 +13,7 @@
 
 #include "../../engine/app/TempDir.h"
 #include "client/common/TimerManager.h"
+#include "client/common/mp3/MP3Player.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/IUiHost.h"
 #include "client/ui/UICacheManager2.h"
@@ -114,6 +115,7 @@ protected:
         client::ui::components::UIAtlasManager::setByteReader({});
         client::ui::IUiHost::set(nullptr);
         client::ui::UiStage::set(nullptr);
+        client::common::mp3::MP3Player::resetInstance();
         client::common::TimerManager::resetInstance();
         client::common::TimerManager::setTickSource({});
         client::utils::Constants::reset();
