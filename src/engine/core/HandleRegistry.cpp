@@ -4,9 +4,10 @@
 
 namespace engine::core {
 
+// Never destroyed: trackable objects held by other statics are released after it at exit.
 HandleRegistry& HandleRegistry::instance() {
-    static HandleRegistry registry;
-    return registry;
+    static auto* registry = new HandleRegistry();
+    return *registry;
 }
 
 HandleRegistry::Handle HandleRegistry::acquire(Trackable* object) {
