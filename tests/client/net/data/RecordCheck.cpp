@@ -46,6 +46,8 @@ void checkFamilyFixture(const std::string& family, const RecordFactories& factor
   const Json& cases = fixture.all();
   ASSERT_TRUE(cases.is_object()) << family;
   for (const auto& [name, packet] : cases.items()) {
+    // Packets that are no single record (keyed collections) are read by their own tests.
+    if (!packet.contains("record")) continue;
     SCOPED_TRACE(family + ": " + name);
     const std::string type = packet.value("record", std::string());
     const auto factory = factories.find(type);

@@ -24,7 +24,8 @@ std::pair<const std::string, RecordFactory> recordType(const char* name) {
 void expectMatches(const engine::codec::Json& actual, const engine::codec::Json& expected, const std::string& path);
 
 // Decodes every case of a family fixture into a new record of its "record" type and checks
-// the outcome ("ok", default true) and the decoded fields against its "expect".
+// the outcome ("ok", default true) and the decoded fields against its "expect". Cases
+// without a "record" are left to the family's own tests.
 void checkFamilyFixture(const std::string& family, const RecordFactories& factories);
 
 }  // namespace testing_fixtures

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/net/data/ArrayObj.h"
+#include "client/net/data/ProtoObj.h"
+#include "client/net/data/arena/ReportRecord.h"
+
+namespace client::net::data::arena {
+
+// The cross-server reports (module 13, action 22).
+class ReportList : public ProtoObj {
+ public:
+  ArrayObj<ReportRecord> reports;
+
+  const FieldTable& fields() const override;
+};
+
+}  // namespace client::net::data::arena

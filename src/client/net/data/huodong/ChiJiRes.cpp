@@ -1,0 +1,36 @@
+#include "client/net/data/huodong/ChiJiRes.h"
+
+#include "client/net/data/RecordField.h"
+#include "client/net/data/EcmaConvert.h"
+#include <ctime>
+
+namespace client::net::data::huodong {
+
+const FieldTable& ChiJiRes::fields() const {
+  static const FieldTable TABLE{
+      RECORD_FIELD(ChiJiRes, nowTime),
+      RECORD_FIELD(ChiJiRes, eatUp),
+  };
+  return TABLE;
+}
+
+bool ChiJiRes::eaten(int meal) const {
+  const Json* taken = eatUp.at(meal);
+  return taken != nullptr && EcmaConvert::toBoolean(*taken);
+}
+
+int ChiJiRes::offeredMealAt(int hour) const {
+  int meal = NO_MEAL;
+  if (hour == 12 || hour == 13) meal = NOON;
+  if (hour == 18 || hour == 19) meal = EVENING;
+  return meal != NO_MEAL && !eaten(meal) ? meal : NO_MEAL;
+}
+
+int ChiJiRes::offeredMeal() const {
+  const std::time_t at = nowTime;
+  std::tm local{};
+  localtime_r(&at, &local);
+  return offeredMealAt(local.tm_hour);
+}
+
+}  // namespace client::net::data::huodong

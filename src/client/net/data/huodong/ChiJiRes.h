@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/net/data/ArrayObj.h"
+#include "client/net/data/ProtoObj.h"
+#include "engine/codec/Json.h"
+
+namespace client::net::data::huodong {
+
+// The stamina meals (module 18, actions 1 and 2).
+class ChiJiRes : public ProtoObj {
+ public:
+  static constexpr int NOON = 0;
+  static constexpr int EVENING = 1;
+  static constexpr int NO_MEAL = -1;
+
+  // Server time in seconds since 1970; its local hour decides the meal windows.
+  int nowTime = 0;
+  // Entry 0 the noon meal was taken today, entry 1 the evening meal.
+  ArrayObj<Json> eatUp;
+
+  // Whether a meal was taken; a missing entry counts as not taken.
+  bool eaten(int meal) const;
+  // The meal offered at an hour of the day: noon in hours 12 and 13, evening in 18 and 19,
+  // unless already taken; NO_MEAL otherwise.
+  int offeredMealAt(int hour) const;
+  // The same at nowTime in the device's time zone.
+  int offeredMeal() const;
+
+  const FieldTable& fields() const override;
+};
+
+}  // namespace client::net::data::huodong

@@ -1,0 +1,36 @@
+#include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
+
+#include "client/net/data/RecordField.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/huodong/ContinuousLoginQueryResult.h"
+
+namespace client::net::data::huodong {
+
+const FieldTable& ContinuousLoginPrizeResult::fields() const {
+  static const FieldTable TABLE{
+      RECORD_FIELD(ContinuousLoginPrizeResult, days),
+      RECORD_FIELD(ContinuousLoginPrizeResult, success),
+      RECORD_FIELD(ContinuousLoginPrizeResult, gainInfo),
+  };
+  return TABLE;
+}
+
+std::optional<std::vector<ContinuousLoginPrizeResult>> ContinuousLoginPrizeResult::listFrom(const Json& data) {
+  if (!data.is_object() || !data.contains(SUCCESS_KEY)) return std::nullopt;
+  const int success = EcmaConvert::toInt32(data[SUCCESS_KEY]);
+  if (success != 1) return std::nullopt;
+  std::vector<ContinuousLoginPrizeResult> list;
+  auto append = [&](const Json& value) {
+    ContinuousLoginPrizeResult& entry = list.emplace_back();
+    entry.fromObject(value);
+    entry.success = success;
+  };
+  const char* newPlayer = ContinuousLoginQueryResult::NEW_PLAYER;
+  if (data.contains(newPlayer)) append(data[newPlayer]);
+  for (const auto& [key, value] : data.items()) {
+    if (key != SUCCESS_KEY && key != newPlayer) append(value);
+  }
+  return list;
+}
+
+}  // namespace client::net::data::huodong

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/net/data/ArrayObj.h"
+#include "client/net/data/ProtoObj.h"
+#include "client/net/data/worldboss/DamageRecord.h"
+
+namespace client::net::data::worldboss {
+
+// The live damage ranking (module 27, action 9).
+class WorldBossActivePaiHang : public ProtoObj {
+ public:
+  ArrayObj<DamageRecord> ranks;
+
+  const FieldTable& fields() const override;
+};
+
+}  // namespace client::net::data::worldboss
