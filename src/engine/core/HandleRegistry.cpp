@@ -5,8 +5,10 @@
 namespace engine::core {
 
 HandleRegistry& HandleRegistry::instance() {
-    static HandleRegistry registry;
-    return registry;
+    // Never destroyed: single instances kept in statics are Trackable too, and may be destroyed
+    // at exit after a registry that was first used while they were being made.
+    static HandleRegistry* registry = new HandleRegistry;
+    return *registry;
 }
 
 HandleRegistry::Handle HandleRegistry::acquire(Trackable* object) {
