@@ -25,7 +25,7 @@ std::filesystem::path& storageFolder() {
 }
 
 // A server-list value as an int: numbers as they are, numeric texts read; anything else 0.
-int intOf(const nlohmann::ordered_json& value) {
+int intOf(const engine::codec::Json& value) {
     if (value.is_number()) return static_cast<int>(value.get<double>());
     if (value.is_string()) {
         try {
@@ -37,7 +37,7 @@ int intOf(const nlohmann::ordered_json& value) {
     return 0;
 }
 
-std::string textOf(const nlohmann::ordered_json& value) {
+std::string textOf(const engine::codec::Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return {};
     if (value.is_number()) return engine::codec::numberToText(value);
@@ -88,11 +88,11 @@ void Constants::refreshRatioScreen() {
     RationScreenMin = std::min(RationScreenWidth, RationScreenHeight);
 }
 
-void Constants::setServer(const nlohmann::ordered_json& entry) {
+void Constants::setServer(const engine::codec::Json& entry) {
     if (!entry.is_object()) return;
     auto field = [&](const char* key) {
         auto it = entry.find(key);
-        return it == entry.end() ? nlohmann::ordered_json() : *it;
+        return it == entry.end() ? engine::codec::Json() : *it;
     };
     Config_ServerID = intOf(field("server_id"));
     Config_ServerIP = textOf(field("ip"));

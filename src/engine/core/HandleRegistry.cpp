@@ -5,9 +5,9 @@
 namespace engine::core {
 
 HandleRegistry& HandleRegistry::instance() {
-    // Never destroyed: single instances kept in statics are Trackable too, and may be destroyed
-    // at exit after a registry that was first used while they were being made.
-    static HandleRegistry* registry = new HandleRegistry;
+    // Never destroyed: trackable statics of any translation unit may still be torn down
+    // after this one at exit, and each of them releases its slot here.
+    static auto* registry = new HandleRegistry;
     return *registry;
 }
 
