@@ -7,9 +7,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
+
+// Counts allocations, so the figures show what a decode allocates per row.
+namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -43,11 +59,16 @@ const std::vector<std::uint8_t>& tableBytes() {
 
 void BM_Amf3DecodeTable(benchmark::State& state) {
     const std::vector<std::uint8_t>& bytes = tableBytes();
+    std::size_t allocated = 0;
     for (auto _ : state) {
+        const std::size_t before = allocations.load(std::memory_order_relaxed);
         engine::codec::Amf3Result r = engine::codec::decodeAmf3(bytes);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
         if (!r.ok()) state.SkipWithError(r.error.c_str());
         benchmark::DoNotOptimize(r);
     }
+    state.counters["allocs/row"] =
+        static_cast<double>(allocated) / (static_cast<double>(state.iterations()) * TABLE_ROWS);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
     state.counters["rows/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * TABLE_ROWS, benchmark::Counter::kIsRate);

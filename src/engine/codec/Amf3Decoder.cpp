@@ -1,5 +1,6 @@
 #include "engine/codec/Amf3.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -17,8 +18,15 @@ constexpr std::size_t LINEAR_LOOKUP_MAX = 16;
 struct Traits {
     std::string_view className;
     bool dynamic = false;
+    // No name repeats among the sealed ones: such objects need no duplicate checks.
+    bool uniqueSealed = true;
     std::vector<std::string_view> sealed;
 };
+
+bool allDistinct(std::vector<std::string_view> names) {
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) == names.end();
+}
 
 // An entry of the object reference table. Complex values live on the heap behind their
 // Json node, so the pointer stays valid while the node is moved into its parent.
@@ -439,6 +447,7 @@ private:
             if (!readString(name)) return false;
             traits.sealed.push_back(name);
         }
+        traits.uniqueSealed = allDistinct(traits.sealed);
         traits_.push_back(std::move(traits));
         traitIndex = traits_.size() - 1;
         return true;
@@ -455,9 +464,23 @@ private:
         std::size_t traitIndex = 0;
         if (!readTraits(header, traitIndex)) return false;
 
-        MemberWriter writer(graveyard_);
         // Nested objects may grow the trait table: index it afresh on each member.
         const std::size_t sealedCount = traits_[traitIndex].sealed.size();
+        if (!traits_[traitIndex].dynamic && traits_[traitIndex].uniqueSealed) {
+            // The common typed row: the members are known, so they go straight in.
+            out = Json::object();
+            Json::object_t::Container& members = *out.get_ptr<Json::object_t*>();
+            members.reserve(sealedCount);
+            for (std::size_t i = 0; i < sealedCount; ++i) {
+                std::string_view name = traits_[traitIndex].sealed[i];
+                if (!charge(MEMBER_COST + name.size())) return false;
+                members.emplace_back(std::string(name), Json());
+                if (!readValue(members.back().second, depth + 1)) return false;
+            }
+            completeEntry(index, used, out);
+            return true;
+        }
+        MemberWriter writer(graveyard_);
         writer.reserve(sealedCount);
         for (std::size_t i = 0; i < sealedCount; ++i) {
             std::string_view name = traits_[traitIndex].sealed[i];

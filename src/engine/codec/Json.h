@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/codec/JsonFwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -8,9 +10,8 @@
 
 namespace engine::codec {
 
-// Key order is kept and integers stay apart from doubles, so a reply read and written
-// again keeps its shape.
-using Json = nlohmann::ordered_json;
+// Json (see JsonFwd.h) is nlohmann's ordered_json: key order is kept and integers stay
+// apart from doubles, so a reply read and written again keeps its shape.
 
 // The outcome of a parse: the value, or the reason it could not be read.
 struct JsonResult {

@@ -68,6 +68,15 @@ std::shared_ptr<const TextureAtlas> AssetCache::atlas(const std::string& texture
     return a;
 }
 
+std::shared_ptr<const Texture> AssetCache::keepAlways(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) return nullptr;
+    if (texture->keepAlways()) return texture;
+    auto kept = std::make_shared<Texture>(*texture);
+    kept->setKeepAlways(true);
+    pinnedMade_.push_back(kept);
+    return kept;
+}
+
 void AssetCache::release(const std::string& path) {
     pinnedTextures_.erase(path);
     for (auto it = pinnedAtlases_.begin(); it != pinnedAtlases_.end();) {
@@ -77,6 +86,7 @@ void AssetCache::release(const std::string& path) {
 }
 
 void AssetCache::clear() {
+    pinnedMade_.clear();
     pinnedAtlases_.clear();
     pinnedTextures_.clear();
     atlases_.clear();

@@ -23,6 +23,8 @@ public:
     // A texture file plus its XML description.
     std::shared_ptr<const TextureAtlas> atlas(const std::string& texturePath, const std::string& xmlPath,
                                               bool keepAlways = false, std::string* error = nullptr);
+    // A keep-always copy of a texture made in code (a solid colour, say), pinned for the run.
+    std::shared_ptr<const Texture> keepAlways(const std::shared_ptr<const Texture>& texture);
     // Unpins a keep-always texture (and its atlases); it goes once its last user lets go.
     void release(const std::string& path);
     // Forgets everything (tests start from a fresh cache).
@@ -36,6 +38,7 @@ private:
     std::map<std::string, std::weak_ptr<const TextureAtlas>> atlases_;
     std::map<std::string, std::shared_ptr<const Texture>> pinnedTextures_;
     std::map<std::string, std::shared_ptr<const TextureAtlas>> pinnedAtlases_;
+    std::vector<std::shared_ptr<const Texture>> pinnedMade_;
 };
 
 }  // namespace engine::display

@@ -1,6 +1,7 @@
 #include "engine/display/DelayedCall.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/NodeRef.h"
 
@@ -11,7 +12,11 @@ DelayedCall::DelayedCall(std::function<void()> call, double delay, int repeatCou
 
 void DelayedCall::advanceTime(double seconds) {
     core::NodeRef<DelayedCall> self(this);
-    // A long step fires a repeating call once per period it covers.
+    // A long step fires a repeating call once per period it covers, up to a limit: an
+    // endless call after hours of pause catches up a little, not by the million.
+    constexpr double MAX_CATCH_UP = 100;
+    if (repeatCount_ == 0 && totalTime_ > 0 && seconds > MAX_CATCH_UP * totalTime_)
+        seconds = (MAX_CATCH_UP - 1) * totalTime_ + std::fmod(seconds, totalTime_);
     while (seconds >= 0 && !isComplete()) {
         double rest = totalTime_ - currentTime_;
         if (seconds < rest) {

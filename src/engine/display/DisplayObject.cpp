@@ -64,6 +64,18 @@ void DisplayObject::setRotation(float radians) {
     contentChanged();
 }
 
+void DisplayObject::setSkewX(float radians) {
+    if (skewX_ == radians) return;
+    skewX_ = radians;
+    contentChanged();
+}
+
+void DisplayObject::setSkewY(float radians) {
+    if (skewY_ == radians) return;
+    skewY_ = radians;
+    contentChanged();
+}
+
 void DisplayObject::setAlpha(float v) {
     v = std::fmin(1.0f, std::fmax(0.0f, v));
     if (alpha_ == v) return;
@@ -95,12 +107,38 @@ void DisplayObject::setHeight(float h) {
 }
 
 Matrix DisplayObject::transformationMatrix() const {
-    float cs = std::cos(rotation_), sn = std::sin(rotation_);
-    if (rotation_ == 0) cs = 1, sn = 0;
-    Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+    Matrix m{scaleX_, 0, 0, scaleY_, x_, y_};
+    if (rotation_ != 0 || skewX_ != 0 || skewY_ != 0) {
+        float ay = rotation_ + skewY_, ax = rotation_ + skewX_;
+        m.a = scaleX_ * std::cos(ay);
+        m.b = scaleX_ * std::sin(ay);
+        m.c = -scaleY_ * std::sin(ax);
+        m.d = scaleY_ * std::cos(ax);
+    }
     m.tx -= m.a * pivotX_ + m.c * pivotY_;
     m.ty -= m.b * pivotX_ + m.d * pivotY_;
     return m;
+}
+
+void DisplayObject::setTransformationMatrix(const Matrix& m) {
+    constexpr float QUARTER_PI = 0.78539816f;
+    float skewX = std::atan(-m.c / m.d), skewY = std::atan(m.b / m.a);
+    if (std::isnan(skewX)) skewX = 0;
+    if (std::isnan(skewY)) skewY = 0;
+    scaleY_ = (skewX > -QUARTER_PI && skewX < QUARTER_PI) ? m.d / std::cos(skewX) : -m.c / std::sin(skewX);
+    scaleX_ = (skewY > -QUARTER_PI && skewY < QUARTER_PI) ? m.a / std::cos(skewY) : m.b / std::sin(skewY);
+    if (std::fabs(skewX - skewY) < 1e-4f) {
+        rotation_ = skewX;
+        skewX_ = skewY_ = 0;
+    } else {
+        rotation_ = 0;
+        skewX_ = skewX;
+        skewY_ = skewY;
+    }
+    pivotX_ = pivotY_ = 0;
+    x_ = m.tx;
+    y_ = m.ty;
+    contentChanged();
 }
 
 Matrix DisplayObject::transformationMatrixTo(const DisplayObject* targetSpace) const {

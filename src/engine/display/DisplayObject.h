@@ -41,6 +41,11 @@ public:
     void setScale(float v);
     float rotation() const { return rotation_; }
     void setRotation(float radians);
+    // Skews in radians (the horizontal axis turns by skewY, the vertical by skewX).
+    float skewX() const { return skewX_; }
+    float skewY() const { return skewY_; }
+    void setSkewX(float radians);
+    void setSkewY(float radians);
     float alpha() const { return alpha_; }
     void setAlpha(float v);
     bool visible() const { return visible_; }
@@ -75,6 +80,9 @@ public:
     virtual float cHeight() const { return height(); }
 
     Matrix transformationMatrix() const;
+    // Takes position, scale, rotation and skew from an affine matrix; the pivot becomes 0,
+    // so the position is (tx, ty). A mirroring matrix keeps a negative scale.
+    void setTransformationMatrix(const Matrix& m);
     // From this object's space to the target's; null means the root's (stage) space.
     Matrix transformationMatrixTo(const DisplayObject* targetSpace) const;
     // Bounds in another object's space (null: stage space).
@@ -119,7 +127,8 @@ private:
     friend class DisplayObjectContainer;
     const DisplayObject* parentObject() const;
 
-    float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0,
+          skewX_ = 0, skewY_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;
     bool disposed_ = false;

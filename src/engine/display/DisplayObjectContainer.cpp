@@ -1,6 +1,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Graveyard.h"
 #include "engine/core/NodeRef.h"
@@ -35,7 +36,9 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 }
 
 void DisplayObjectContainer::insert(std::unique_ptr<DisplayObject> child, int index) {
-    if (!child || child.get() == this) return;
+    // An object owned by the caller cannot be this container or one of its ancestors.
+    assert(child && child.get() != this && !child->parent_);
+    if (!child) return;
     index = std::clamp(index, 0, int(children_.size()));
     DisplayObject& c = *child;
     c.parent_ = this;

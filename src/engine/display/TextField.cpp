@@ -184,7 +184,15 @@ void TextField::drawTrueType(const FontFace& face) const {
         }
         y += layout_.lineHeight;
     }
-    rendered_ = Texture::fromSurface(target);
+    auto whole = Texture::fromSurface(target);
+    if (!whole) return;
+    // Text beyond the box is cut off, as a fixed-size label shows it.
+    Rectangle full{textBounds_.x, textBounds_.y, whole->width(), whole->height()};
+    renderedRect_ = full.intersection({0, 0, w_, h_});
+    if (renderedRect_ == full) rendered_ = std::move(whole);
+    else if (!renderedRect_.isEmpty())
+        rendered_ = Texture::sub(whole, {renderedRect_.x - full.x, renderedRect_.y - full.y, renderedRect_.width,
+                                         renderedRect_.height});
 }
 
 void TextField::placeGlyphs(const FontFace& face) const {
@@ -217,10 +225,7 @@ void TextField::placeGlyphs(const FontFace& face) const {
 
 void TextField::render(Painter& painter) {
     rebuild();
-    if (rendered_) {
-        Rectangle r{textBounds_.x, textBounds_.y, rendered_->width(), rendered_->height()};
-        Image::drawTexture(painter, *rendered_, r, 0xffffff);
-    }
+    if (rendered_) Image::drawTexture(painter, *rendered_, renderedRect_, 0xffffff);
     for (const auto& g : glyphs_) Image::drawTexture(painter, *g.texture, g.rect, g.color);
 }
 

@@ -95,6 +95,7 @@ private:
     mutable LaidOutText layout_;
     mutable Rectangle textBounds_;
     mutable std::shared_ptr<const Texture> rendered_;
+    mutable Rectangle renderedRect_;
     mutable std::vector<Glyph> glyphs_;
 };
 

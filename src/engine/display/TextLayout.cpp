@@ -9,7 +9,7 @@ namespace {
 
 // The smallest unit a line breaks around: a word with the spaces after it, one CJK
 // character, or a line break.
-struct Piece {
+struct Chunk {
     std::string text;
     std::size_t run;
     bool lineBreak = false;
@@ -17,14 +17,14 @@ struct Piece {
 
 bool isSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
-std::vector<Piece> split(const std::vector<TextRun>& runs) {
-    std::vector<Piece> pieces;
+std::vector<Chunk> split(const std::vector<TextRun>& runs) {
+    std::vector<Chunk> chunks;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         std::string_view s = runs[r].text;
         std::string word;
         bool inSpaces = false;
         auto emit = [&] {
-            if (!word.empty()) pieces.push_back({std::move(word), r});
+            if (!word.empty()) chunks.push_back({std::move(word), r});
             word.clear();
             inSpaces = false;
         };
@@ -35,10 +35,10 @@ std::vector<Piece> split(const std::vector<TextRun>& runs) {
             if (c == '\r' || c == '\n') {
                 emit();
                 if (c == '\r' && pos < s.size() && s[pos] == '\n') ++pos;
-                pieces.push_back({"", r, true});
+                chunks.push_back({"", r, true});
             } else if (Utf8::breaksAnywhere(c)) {
                 emit();
-                pieces.push_back({std::string(bytes), r});
+                chunks.push_back({std::string(bytes), r});
             } else if (isSpace(c)) {
                 word += bytes;
                 inSpaces = true;
@@ -49,7 +49,7 @@ std::vector<Piece> split(const std::vector<TextRun>& runs) {
         }
         emit();
     }
-    return pieces;
+    return chunks;
 }
 
 std::string_view trimTrailingSpaces(std::string_view s) {
@@ -65,7 +65,7 @@ public:
         out_.lines.emplace_back();
     }
 
-    void add(const Piece& p) {
+    void add(const Chunk& p) {
         if (p.lineBreak) {
             newLine();
             return;
@@ -90,7 +90,7 @@ private:
     TextLine& line() { return out_.lines.back(); }
 
     // A word wider than the line: as many characters per line as fit.
-    void addCharacters(const Piece& p, const TextRun& run) {
+    void addCharacters(const Chunk& p, const TextRun& run) {
         std::string_view s = p.text;
         for (std::size_t pos = 0; pos < s.size();) {
             std::size_t start = pos;

@@ -11,7 +11,7 @@ namespace engine::display {
 
 class FontFace;
 
-// One styled piece of a laid-out line, at x from the line's start.
+// One styled part of a laid-out line, at x from the line's start.
 struct TextSegment {
     std::string text;
     std::optional<std::uint32_t> color;

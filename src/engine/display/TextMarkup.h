@@ -8,7 +8,7 @@
 
 namespace engine::display {
 
-// A piece of text in one style.
+// A stretch of text in one style.
 struct TextRun {
     std::string text;
     std::optional<std::uint32_t> color;  // 0xRRGGBB; none: the field's colour

@@ -10,10 +10,11 @@ namespace engine::display {
 namespace {
 std::size_t liveSources = 0;
 
-// Sources that hold a GPU copy, so a renderer going away can drop them all.
+// Sources that hold a GPU copy, so a renderer going away can drop them all. Never destroyed:
+// textures pinned for the whole run are released during static destruction.
 std::unordered_set<const TextureSource*>& uploaded() {
-    static std::unordered_set<const TextureSource*> set;
-    return set;
+    static auto* set = new std::unordered_set<const TextureSource*>;
+    return *set;
 }
 }  // namespace
 
@@ -51,6 +52,8 @@ SDL_Texture* TextureSource::sdlTexture(SDL_Renderer& renderer) const {
     texture_ = SDL_CreateTextureFromSurface(&renderer, surface_);
     if (!texture_) return nullptr;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Layouts scale everything by the screen's ratio; smoothed scaling keeps that legible.
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     owner_ = &renderer;
     uploaded().insert(this);
     return texture_;

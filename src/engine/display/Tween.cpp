@@ -1,6 +1,7 @@
 #include "engine/display/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/display/DisplayObject.h"
@@ -31,6 +32,8 @@ const Accessor ACCESSORS[] = {
     {"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
     {"scale", &DisplayObject::scale, &DisplayObject::setScale},
     {"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
+    {"skewX", &DisplayObject::skewX, &DisplayObject::setSkewX},
+    {"skewY", &DisplayObject::skewY, &DisplayObject::setSkewY},
     {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
     {"width", &DisplayObject::width, &DisplayObject::setWidth},
     {"height", &DisplayObject::height, &DisplayObject::setHeight},
@@ -94,19 +97,32 @@ bool Tween::isComplete() const {
 }
 
 void Tween::advanceTime(double seconds) {
-    if (seconds < 0 || isComplete()) return;
+    if (seconds < 0) return;
+    core::NodeRef<Tween> self(this);
+    // Time left over at the end of a round carries into the next; an endless tween skips
+    // whole rounds so a long step stays cheap.
+    while (!isComplete()) {
+        double rest = totalTime_ - currentTime_;
+        double cycle = totalTime_ + repeatDelay_;
+        if (repeatCount_ == 0 && cycle > 0 && seconds > rest + cycle) seconds = rest + std::fmod(seconds - rest, cycle);
+        double carryOver = seconds > rest ? seconds - rest : 0.0;
+        if (!step(seconds) || !self) return;
+        if (carryOver <= 0 || totalTime_ <= 0) return;
+        seconds = carryOver;
+    }
+}
+
+bool Tween::step(double seconds) {
     core::NodeRef<Tween> self(this);
     double previous = currentTime_;
-    double rest = totalTime_ - currentTime_;
-    double carryOver = seconds > rest ? seconds - rest : 0.0;
     currentTime_ = std::min(totalTime_, currentTime_ + seconds);
-    if (currentTime_ < 0) return;  // still in the delay
+    if (currentTime_ < 0) return false;  // still in the delay
 
     if (currentCycle_ < 0 && previous <= 0 && currentTime_ >= 0) {
         ++currentCycle_;
         if (onStart_) {
             onStart_();
-            if (!self) return;
+            if (!self) return false;
         }
     }
     double value = transition_(progress());
@@ -116,11 +132,11 @@ void Tween::advanceTime(double seconds) {
             p.started = true;
         }
         p.set(p.start + (p.end - p.start) * value);
-        if (!self) return;
+        if (!self) return false;
     }
     if (onUpdate_) {
         onUpdate_();
-        if (!self) return;
+        if (!self) return false;
     }
     if (currentTime_ >= totalTime_ && (previous < totalTime_ || totalTime_ <= 0)) {
         if (repeatCount_ == 0 || repeatCount_ > 1) {
@@ -129,15 +145,15 @@ void Tween::advanceTime(double seconds) {
             if (repeatCount_ > 1) --repeatCount_;
             if (onRepeat_) {
                 onRepeat_();
-                if (!self) return;
+                if (!self) return false;
             }
         } else {
             // Callers may drop the tween here; nothing of it is touched afterwards.
             if (onComplete_) onComplete_();
-            return;
+            return false;
         }
     }
-    if (carryOver > 0 && totalTime_ > 0) advanceTime(carryOver);
+    return true;
 }
 
 }  // namespace engine::display

@@ -29,7 +29,7 @@ public:
     // Any numeric property: its start value is read when the tween starts.
     Tween& animate(Getter getter, Setter setter, double endValue);
     // A property of the target display object by name: x, y, mx, my, pivotX, pivotY, scaleX,
-    // scaleY, scale, rotation, alpha, width, height. Unknown names are ignored.
+    // scaleY, scale, rotation, skewX, skewY, alpha, width, height. Unknown names are ignored.
     Tween& animate(std::string_view property, double endValue);
     Tween& moveTo(double x, double y) { return animate("x", x).animate("y", y); }
     Tween& scaleTo(double s) { return animate("scale", s); }
@@ -56,6 +56,9 @@ public:
     void reset(double seconds, std::string_view transition = Transitions::LINEAR);
 
 private:
+    // One step within a round; false when nothing more may happen in this call.
+    bool step(double seconds);
+
     struct Property {
         Getter get;
         Setter set;

@@ -173,6 +173,14 @@ TEST(Amf3, RepeatedMemberNameKeepsTheLastValue) {
     }
     e.writeStringBody("");
     Json v = decodeOk(e.bytes());
+    // A sealed trait that names a member twice.
+    Amf3Encoder sealed;
+    sealed.writeMarker(0x0A);
+    sealed.writeU29((3 << 4) | 3);
+    sealed.writeStringBody("");
+    for (const char* name : {"a", "b", "a"}) sealed.writeStringBody(name);
+    for (int i = 1; i <= 3; ++i) sealed.write(Json(i));
+    EXPECT_EQ(decodeOk(sealed.bytes()), Json::parse(R"({"a":3,"b":2})"));
     ASSERT_EQ(v.size(), 20u);
     EXPECT_EQ(v["k0"], 20);
     EXPECT_EQ(v["k19"], 39);

@@ -189,3 +189,14 @@ TEST(DisplayStage, EnterFrameReachesListenersOnTheStage) {
     stage.advanceTime(0.5);
     EXPECT_DOUBLE_EQ(total, 0.75);
 }
+
+TEST(DisplayTween, EndlessTweenTakesALongStepInOneGo) {
+    double v = 0;
+    int repeats = 0;
+    Tween t(0.1);
+    t.animate([&] { return v; }, [&](double x) { v = x; }, 10).setRepeatCount(0).onRepeat([&] { ++repeats; });
+    t.advanceTime(100000.05);  // hours of a paused app: no deep recursion, still in phase
+    EXPECT_NEAR(v, 5, 1e-3);
+    EXPECT_GE(repeats, 1);
+    EXPECT_FALSE(t.isComplete());
+}

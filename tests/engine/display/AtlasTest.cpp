@@ -155,6 +155,13 @@ TEST(DisplayAtlas, CacheSharesFilesAndFreesThemWithTheLastUser) {
     cache.release((dir / "ui.png").string());
     EXPECT_EQ(AssetCache::liveTextures(), before);
 
+    auto solid = cache.keepAlways(Texture::solid(0xff000000, 8, 8));
+    EXPECT_TRUE(solid->keepAlways());
+    solid.reset();
+    EXPECT_EQ(AssetCache::liveTextures(), before + 1);
+    cache.clear();
+    EXPECT_EQ(AssetCache::liveTextures(), before);
+
     std::string error;
     EXPECT_FALSE(cache.texture((dir / "missing.png").string(), false, &error));
     EXPECT_NE(error.find("missing.png"), std::string::npos);

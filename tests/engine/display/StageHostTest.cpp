@@ -70,3 +70,22 @@ TEST(DisplayStageHost, StageRunsInsideTheApplication) {
     EXPECT_EQ(frames, before);
     std::filesystem::remove_all(dir);
 }
+
+TEST(DisplayStageHost, StageGoneBeforeTheHostIsLeftAlone) {
+    auto dir = std::filesystem::temp_directory_path() / "display-stage-host-2";
+    engine::app::AppOptions options;
+    options.headless = true;
+    options.width = 20;
+    options.height = 20;
+    options.storageDir = (dir / "storage").string();
+    options.appDir = (dir / "app").string();
+    engine::app::Application app(options, std::make_unique<engine::app::ManualClock>());
+    ASSERT_TRUE(app.ok()) << app.error();
+    auto stage = std::make_unique<Stage>(1, 1);
+    StageHost host(app, *stage);
+    app.step(0.1);
+    stage.reset();
+    app.step(0.1);  // frames and renders reach no stage
+    SUCCEED();
+    std::filesystem::remove_all(dir);
+}

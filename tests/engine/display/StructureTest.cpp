@@ -153,3 +153,34 @@ TEST(DisplayStructure, DesignPixelPositionFollowsTheDesignScale) {
     EXPECT_FLOAT_EQ(q.mx(), 100);
     DisplayObject::setDesignScale(1);
 }
+
+TEST(DisplayStructure, TransformTakenFromAMatrix) {
+    struct Case {
+        const char* what;
+        Matrix m;
+    };
+    const Case cases[] = {
+        {"translation", {1, 0, 0, 1, 5, 6}},
+        {"mirrored", {-1, 0, 0, 1, 10, 0}},
+        {"rotated and scaled", {0, 2, -2, 0, 3, 4}},
+        {"skewed", {1, 0.5f, 0.2f, 1, 0, 0}},
+        {"flattened to a line", {0, 0, 0, 1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Quad q(10, 10);
+        q.setPivotX(3);
+        q.setTransformationMatrix(c.m);
+        Matrix got = q.transformationMatrix();
+        EXPECT_NEAR(got.a, c.m.a, 1e-4) << c.what;
+        EXPECT_NEAR(got.b, c.m.b, 1e-4) << c.what;
+        EXPECT_NEAR(got.c, c.m.c, 1e-4) << c.what;
+        EXPECT_NEAR(got.d, c.m.d, 1e-4) << c.what;
+        EXPECT_FLOAT_EQ(got.tx, c.m.tx) << c.what;
+        EXPECT_FLOAT_EQ(got.ty, c.m.ty) << c.what;
+        EXPECT_FLOAT_EQ(q.pivotX(), 0) << c.what;
+    }
+    Quad mirrored(10, 10);
+    mirrored.setTransformationMatrix({-1, 0, 0, 1, 0, 0});
+    EXPECT_FLOAT_EQ(mirrored.scaleX(), -1);
+    EXPECT_FLOAT_EQ(mirrored.rotation(), 0);
+}

@@ -142,3 +142,17 @@ TEST(DisplayText, MissingFontFileShowsNothingAndDoesNotFail) {
     FontLibrary::instance().clear();
     EXPECT_EQ(FontLibrary::instance().uiFontPath(), FontLibrary::DEFAULT_UI_FONT);
 }
+
+TEST(DisplayText, TextBeyondTheBoxIsCutOff) {
+    auto screen = Screen::headless(64, 64);
+    Stage stage(64, 64);
+    stage.setColor(0xffffff);
+    TextField& f = stage.addChild(std::make_unique<TextField>(20, 20, "██████████", "", 30, 0x000000));
+    f.setWordWrap(false);
+    stage.render(screen->renderer());
+    auto px = Screen::readPixels(screen->renderer());
+    EXPECT_GT(f.textBounds().width, 40);
+    EXPECT_EQ(Screen::pixelAt(*px, 30, 10), 0xffffffffu);  // past the box's right edge
+    std::uint32_t inside = Screen::pixelAt(*px, 10, 10);
+    EXPECT_LT(inside >> 24, 0x40u);
+}

@@ -70,5 +70,15 @@ TEST(CredentialStore, WithoutASecretServiceNothingIsRememberedAndTheCallerIsTold
     }
 }
 
+// Runs under a private session bus (see the CMakeLists); skipped elsewhere.
+TEST(CredentialStoreOnBus, WithoutTheServiceNothingIsRemembered) {
+    if (!std::getenv("TOLVANE_SESSION_BUS_TEST")) GTEST_SKIP() << "needs a private session bus";
+    std::unique_ptr<CredentialStore> store = CredentialStore::createDefault("tolvane-test");
+    EXPECT_FALSE(store->remembers());
+    CredentialResult saved = store->save("alice", "secret-pw");
+    EXPECT_EQ(saved.status, CredentialStatus::UNAVAILABLE);
+    EXPECT_NE(saved.error.find("secret service"), std::string::npos) << saved.error;
+}
+
 }  // namespace
 }  // namespace engine::store
