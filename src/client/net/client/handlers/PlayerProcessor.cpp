@@ -148,7 +148,7 @@ void PlayerProcessor::handleLoadTeam(int, const Json& data) {
     if (listenerSet(listener, "onLoadTeamRes")) listener->onLoadTeamRes(std::move(record));
 }
 
-void PlayerProcessor::handleEnterGame(int, const Json& data) {
+void PlayerProcessor::handleEnterGame(int, const Json&) {
     if (listenerSet(listener, "onEnterGame")) listener->onEnterGame();
 }
 

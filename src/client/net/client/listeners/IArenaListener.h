@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::arena {
 class ArenaChallenge;
 class ArenaFightResult;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::battle {
 class BattleGateInfo;
 class BattleNodeBuff;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::cashshop {
 class BuyItemRes;
 class RecruitInfoRes;

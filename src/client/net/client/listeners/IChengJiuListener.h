@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::chengjiu {
 class ChengJiuInfo;
 }  // namespace client::net::data::chengjiu

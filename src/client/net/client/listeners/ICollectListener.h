@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::collect {
 class CollectData;
 }  // namespace client::net::data::collect

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+
 namespace client::net::data::huodong {
 class ContinuousLoginPrizeResult;
 class ContinuousLoginQueryResult;

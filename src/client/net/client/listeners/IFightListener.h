@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::fight {
 class FightReport;
 }  // namespace client::net::data::fight

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::sns {
 class FriendInfo;
 class FriendInfoRes;

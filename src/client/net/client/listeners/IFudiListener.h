@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::huodong {
 class FudiGainResult;
 class FudiQueryResult;

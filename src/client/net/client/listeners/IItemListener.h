@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::equip {
 class EquipData;
 }  // namespace client::net::data::equip
@@ -23,7 +24,7 @@ public:
     virtual ~IItemListener() = default;
     // Item bag contents (action 1).
     virtual void onOpenBag(std::shared_ptr<data::item::ItemBagData> data) = 0;
-    // One owned item changed: a skill, an equipment or a plain item, by its id (action 3).
+    // One owned item changed (type chosen by item id, see Algorithms) (action 3).
     virtual void onItemUpdate(std::shared_ptr<data::item::ItemData> data) = 0;
     // Contents of a gift pack just opened (action 4).
     virtual void onOpenLibao(std::shared_ptr<data::item::LibaoData> data) = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::jue {
 class JueData;
 class JueListData;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::mail {
 class MailItem;
 class MailLen;

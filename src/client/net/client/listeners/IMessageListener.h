@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::message {
 class MessageChat;
 class MessageChatItem;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::quest {
 class BuyTiliRes;
 class KillSweepCdRes;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::role {
 class RoleBagData;
 class RoleData;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::canjuan {
 class CanjuanBag;
 class CanjuanMergeRes;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::spirit {
 class SpiritData;
 class SpiritExchangeRes;

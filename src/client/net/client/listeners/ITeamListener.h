@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::team {
 class FormationData;
 class RearrangeTeamRes;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+
 namespace client::net::data::worldboss {
 class WorldBossActivePaiHang;
 class WorldBossAttackInfo;
