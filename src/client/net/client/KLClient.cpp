@@ -1,5 +1,7 @@
 #include "client/net/client/KLClient.h"
 
+#include "client/idea/activity/ActivityProcessor.h"
+#include "client/idea/fb/protocol/FBProcessor.h"
 #include "client/net/client/IKLClientListener.h"
 #include "client/net/client/handlers/AccountProcessor.h"
 #include "client/net/client/handlers/ArenaProcessor.h"
@@ -71,15 +73,17 @@ KLClient::KLClient(const std::string& host, int port)
       modSpirit_(std::make_unique<handlers::SpiritProcessor>()),
       modTea_(std::make_unique<handlers::TeaProcessor>()),
       modBanghui_(std::make_unique<handlers::BanghuiProcessor>()),
-      modLTHuodong_(std::make_unique<handlers::LTHuodongProcessor>()) {
+      modLTHuodong_(std::make_unique<handlers::LTHuodongProcessor>()),
+      fbProcessor_(std::make_unique<idea::fb::protocol::FBProcessor>()),
+      modActivity_(std::make_unique<idea::activity::ActivityProcessor>()) {
     registerProcessors(
-        {modAccount_.get(),   modPlayer_.get(),     modQuest_.get(),    modEquip_.get(),    modSkill_.get(),
-         modItem_.get(),      modRole_.get(),       modTeam_.get(),     modMessage_.get(),  modFight_.get(),
-         modCollect_.get(),   modArena_.get(),      modJue_.get(),      modMail_.get(),     modCashShop_.get(),
-         modChiji_.get(),     modLevelPrize_.get(), modFudi_.get(),     modFriend_.get(),   modCanBai_.get(),
-         modZhidian_.get(),   modBattle_.get(),     modXuyuan_.get(),   modZhaocai_.get(),  modWorldBoss_.get(),
-         modCZHuoDong_.get(), modCaiquan_.get(),    ModDie_.get(),      modChengJiu_.get(), modSpirit_.get(),
-         modTea_.get(),       modBanghui_.get(),    modLTHuodong_.get()});
+        {modAccount_.get(),   modPlayer_.get(),     modQuest_.get(),     modEquip_.get(),    modSkill_.get(),
+         modItem_.get(),      modRole_.get(),       modTeam_.get(),      modMessage_.get(),  modFight_.get(),
+         modCollect_.get(),   modArena_.get(),      modJue_.get(),       modMail_.get(),     modCashShop_.get(),
+         modChiji_.get(),     modLevelPrize_.get(), modFudi_.get(),      modFriend_.get(),   modCanBai_.get(),
+         modZhidian_.get(),   modBattle_.get(),     modXuyuan_.get(),    modZhaocai_.get(),  modWorldBoss_.get(),
+         modCZHuoDong_.get(), modCaiquan_.get(),    ModDie_.get(),       modChengJiu_.get(), modSpirit_.get(),
+         modTea_.get(),       modBanghui_.get(),    modLTHuodong_.get(), fbProcessor_.get(), modActivity_.get()});
 }
 
 KLClient::~KLClient() = default;

@@ -5,6 +5,15 @@
 
 #include "client/net/client/BaseClient.h"
 
+namespace client::idea {
+namespace activity {
+class ActivityProcessor;
+}
+namespace fb::protocol {
+class FBProcessor;
+}
+}  // namespace client::idea
+
 namespace client::net::client {
 
 class IKLClientListener;
@@ -84,6 +93,8 @@ public:
     handlers::TeaProcessor& modTea() { return *modTea_; }
     handlers::BanghuiProcessor& modBanghui() { return *modBanghui_; }
     handlers::LTHuodongProcessor& modLTHuodong() { return *modLTHuodong_; }
+    idea::fb::protocol::FBProcessor& fbProcessor() { return *fbProcessor_; }
+    idea::activity::ActivityProcessor& modActivity() { return *modActivity_; }
 
     // The base listener seen as the game's listener: null when it is not one.
     IKLClientListener* clientListener() const;
@@ -123,6 +134,8 @@ private:
     std::unique_ptr<handlers::TeaProcessor> modTea_;
     std::unique_ptr<handlers::BanghuiProcessor> modBanghui_;
     std::unique_ptr<handlers::LTHuodongProcessor> modLTHuodong_;
+    std::unique_ptr<idea::fb::protocol::FBProcessor> fbProcessor_;
+    std::unique_ptr<idea::activity::ActivityProcessor> modActivity_;
 };
 
 }  // namespace client::net::client

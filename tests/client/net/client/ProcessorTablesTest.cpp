@@ -9,6 +9,17 @@
 #include "RecordingListeners.h"
 #include "ReplyFixture.h"
 #include "client/Eventer.h"
+#include "client/idea/activity/ActivityProcessor.h"
+#include "client/idea/activity/IActivityListener.h"
+#include "client/idea/activity/monthsign/MonthSignData.h"
+#include "client/idea/fb/protocol/FBData.h"
+#include "client/idea/fb/protocol/FBProcessor.h"
+#include "client/idea/fb/protocol/FBSubData.h"
+#include "client/idea/fb/protocol/FBSubMission.h"
+#include "client/idea/fb/protocol/FBTimesRes.h"
+#include "client/idea/fb/protocol/GainEventRes.h"
+#include "client/idea/fb/protocol/IFBListener.h"
+#include "client/net/data/item/LibaoData.h"
 #include "client/GlobalVars.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/net/client/AbstractProcessor.h"
@@ -323,3 +334,83 @@ TEST_F(ProcessorTablesTest, UnknownActionsAndModulesReachNoListener) {
 }
 
 }  // namespace
+
+namespace dungeonandsignin {
+
+using client::idea::activity::monthsign::MonthSignData;
+using client::idea::fb::protocol::FBData;
+using client::idea::fb::protocol::FBSubData;
+using client::idea::fb::protocol::FBSubMission;
+
+struct FBListener : client::idea::fb::protocol::IFBListener {
+    Calls& log;
+    std::shared_ptr<FBSubData> sub;
+    explicit FBListener(Calls& l) : log(l) {}
+    void onUpdateAll(std::shared_ptr<FBData> d) override {
+        log.push_back("onUpdateAll " + std::to_string(d->fbs.size()));
+    }
+    void onQuerySubFBResult(std::shared_ptr<FBSubData> d) override {
+        log.push_back("onQuerySubFBResult");
+        sub = std::move(d);
+    }
+    void onRandomEvent(std::shared_ptr<client::idea::fb::protocol::GainEventRes>) override { log.push_back("random"); }
+    void onBuyTimes(std::shared_ptr<client::idea::fb::protocol::FBTimesRes>) override { log.push_back("times"); }
+    void onUpdateMission(std::shared_ptr<FBSubMission> d) override {
+        log.push_back("onUpdateMission star " + std::to_string(d->star));
+    }
+};
+
+struct ActivityListener : client::idea::activity::IActivityListener {
+    Calls& log;
+    explicit ActivityListener(Calls& l) : log(l) {}
+    void onOpen(std::shared_ptr<MonthSignData> d) override {
+        log.push_back("onOpen " + std::to_string(d->today) + " " + d->info.value_or("null"));
+    }
+    void onSignResult(const Json&) override { log.push_back("sign"); }
+    void onGainGoods(std::shared_ptr<client::net::data::item::LibaoData>) override { log.push_back("onGainGoods"); }
+};
+
+TEST_F(ProcessorTablesTest, DungeonAndMonthSignInModules) {
+    FBListener fb{log};
+    ActivityListener activity{log};
+    klClient->fbProcessor().listener = &fb;
+    klClient->modActivity().listener = &activity;
+    checkRequests({
+        {99, 1, [](KLClient& k) { k.fbProcessor().requestOpen(); }, "{}"},
+        {99, 2, [](KLClient& k) { k.fbProcessor().requestQuery(3); }, R"({"id":3})"},
+        {99, 3, [](KLClient& k) { k.fbProcessor().requestFight(3, 4); }, R"({"chapter":3,"mission":4})"},
+        {99, 5, [](KLClient& k) { k.fbProcessor().requestReset(3); }, R"({"id":3})"},
+        {98, 1, [](KLClient& k) { k.modActivity().requestOpen(); }, "null"},
+        {98, 2, [](KLClient& k) { k.modActivity().requestSign("normal"); }, R"({"sign":"normal"})"},
+        {98, 2,
+         [](KLClient& k) {
+             k.modActivity().requestSign("past", Json{{"pday", 4}});
+         },
+         R"({"sign":"past","pday":4})"},
+        {98, 2,
+         [](KLClient& k) {
+             k.modActivity().requestSign("reward", Json{{"rtype", 7}, {"sign", "x"}});
+         },
+         R"({"sign":"x","rtype":7})"},
+    });
+    replyWith(Json::array({
+        CmdService::packet(99, 1, {{"count", 2}, {"fbs", {{{"id", 1}, {"a", true}}, {{"id", 2}}}}}),
+        CmdService::packet(99, 2, {{"id", 3}, {"chapters", {{{"missions", {{{"mission", 0}, {"star", 2}}}}}}}}),
+        CmdService::packet(99, 3, Json::object()),
+        CmdService::packet(99, 4, {{"star", 3}}),
+        CmdService::packet(99, 5, Json::object()),
+        CmdService::packet(98, 1, {{"today", 5}, {"info", R"({"1":1})"}}),
+        CmdService::packet(98, 2, {{"today", 6}}),
+        CmdService::packet(98, 3, {{"items", Json::array()}}),
+    }));
+    EXPECT_EQ(log, (Calls{"onUpdateAll 2", "onQuerySubFBResult", "onUpdateMission star 3", R"(onOpen 5 {"1":1})",
+                          "onOpen 6 null", "onGainGoods"}));
+    ASSERT_TRUE(fb.sub);
+    ASSERT_EQ(fb.sub->chapters.size(), 1u);
+    ASSERT_TRUE(fb.sub->chapters.at(0)->missions.at(0));
+    EXPECT_EQ(fb.sub->chapters.at(0)->missions.at(0)->star, 2);
+    EXPECT_TRUE(traced("Unknown action mod = 99, act = 3"));
+    EXPECT_TRUE(traced("重置返回"));
+}
+
+}  // namespace dungeonandsignin

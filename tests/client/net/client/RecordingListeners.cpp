@@ -256,9 +256,6 @@ std::string describe(const std::vector<T>& list) {
 std::string describe(int v) {
     return std::to_string(v);
 }
-std::string describe(const ::client::net::data::String& v) {
-    return v.value_or("null");
-}
 std::string describe(const Json&) {
     return "raw";
 }
