@@ -10,6 +10,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale3Image.h"
 #include "engine/display/Scale9Image.h"
+#include "engine/display/TextMeasure.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
 #include "engine/display/TouchEvent.h"
@@ -23,6 +24,7 @@ namespace client::common {
 namespace {
 
 constexpr double UNSET_FACTOR = -1;
+constexpr std::string_view MEASURE_FONT = "Verdana";
 double reverseRatioDPI = UNSET_FACTOR;
 
 // The keys of a path: a dotted text is split at every "."; a list gives its elements.
@@ -144,6 +146,16 @@ std::unique_ptr<engine::display::Scale9Image> KLUtil::getScale9Image(std::string
                                                                      std::string_view atlasName,
                                                                      const engine::display::Rectangle& grid) {
     return getScale9Image(name, Assets::getAtlas(atlasName), grid);
+}
+
+double KLUtil::getTextWidth(std::string_view text, int size, bool bold) {
+    float pixels = static_cast<float>(size == 0 ? FontSize::NORMAL() : size);
+    return engine::display::TextMeasure::width(text, pixels, bold, MEASURE_FONT) + 10.0;
+}
+
+double KLUtil::getTextHeight(double width, std::string_view text, int size, bool bold) {
+    float pixels = static_cast<float>(size == 0 ? FontSize::NORMAL() : size);
+    return engine::display::TextMeasure::height(static_cast<float>(width), text, pixels, bold, MEASURE_FONT) + 4.0;
 }
 
 bool KLUtil::isTouchEnd(const engine::display::DisplayObject& target, const engine::display::TouchEvent& event) {

@@ -55,6 +55,11 @@ public:
                                                                         std::string_view atlasName,
                                                                         const engine::display::Rectangle& grid);
 
+    // The width of text set as one unwrapped line, plus 10, and the height of text wrapped
+    // to width, plus 4; in the font "Verdana" at size pixels (0: the normal text size).
+    static double getTextWidth(std::string_view text, int size = 0, bool bold = false);
+    static double getTextHeight(double width, std::string_view text, int size = 0, bool bold = false);
+
     // True when the event holds a touch on target that has ended.
     static bool isTouchEnd(const engine::display::DisplayObject& target, const engine::display::TouchEvent& event);
 

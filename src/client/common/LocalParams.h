@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/codec/JsonFwd.h"
 
 namespace engine::store {
 class CredentialStore;
@@ -56,7 +56,7 @@ private:
     bool flush();
     std::filesystem::path path() const;
 
-    std::unique_ptr<nlohmann::ordered_json> _store;
+    std::unique_ptr<engine::codec::Json> _store;
 };
 
 }  // namespace client::common

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/codec/JsonFwd.h"
 
 namespace client::platforms {
 
@@ -14,7 +14,7 @@ namespace client::platforms {
 // still alive.
 class IPlatform {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = engine::codec::Json;
     using Callback = std::function<void()>;
     // The arguments of the account login: the account and the channel's session id.
     using LoginCallback = std::function<void(const std::string& account, const std::string& sessionId)>;

@@ -1,5 +1,6 @@
 #include "client/platforms/PlatformConfig.h"
 
+#include "client/common/TimerManager.h"
 #include "client/platforms/PlatformBase.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/platforms/Platform_UC.h"
@@ -21,6 +22,8 @@ Services& services() {
 }
 
 std::unique_ptr<IPlatform>& slot() {
+    // A platform leaves the shared ticker when it goes, so the ticker must outlive it.
+    common::TimerManager::getInstance();
     static std::unique_ptr<IPlatform> platform;
     return platform;
 }

@@ -7,6 +7,7 @@
 
 #include "client/utils/RequestConfig.h"
 #include "engine/codec/Json.h"
+#include "engine/display/DisplayObject.h"
 
 namespace client::utils {
 
@@ -25,7 +26,7 @@ std::filesystem::path& storageFolder() {
 }
 
 // A server-list value as an int: numbers as they are, numeric texts read; anything else 0.
-int intOf(const nlohmann::ordered_json& value) {
+int intOf(const engine::codec::Json& value) {
     if (value.is_number()) return static_cast<int>(value.get<double>());
     if (value.is_string()) {
         try {
@@ -37,7 +38,7 @@ int intOf(const nlohmann::ordered_json& value) {
     return 0;
 }
 
-std::string textOf(const nlohmann::ordered_json& value) {
+std::string textOf(const engine::codec::Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return {};
     if (value.is_number()) return engine::codec::numberToText(value);
@@ -86,13 +87,15 @@ void Constants::refreshRatioScreen() {
     RationScreenHeight = static_cast<double>(StageHeight) / DESIGN_STAGE_HEIGHT;
     RationScreenMax = std::max(RationScreenWidth, RationScreenHeight);
     RationScreenMin = std::min(RationScreenWidth, RationScreenHeight);
+    // Display objects read and write mx/my in design pixels through the same scale.
+    engine::display::DisplayObject::setDesignScale(static_cast<float>(RationScreenMin));
 }
 
-void Constants::setServer(const nlohmann::ordered_json& entry) {
+void Constants::setServer(const engine::codec::Json& entry) {
     if (!entry.is_object()) return;
     auto field = [&](const char* key) {
         auto it = entry.find(key);
-        return it == entry.end() ? nlohmann::ordered_json() : *it;
+        return it == entry.end() ? engine::codec::Json() : *it;
     };
     Config_ServerID = intOf(field("server_id"));
     Config_ServerIP = textOf(field("ip"));
@@ -134,6 +137,7 @@ std::optional<std::filesystem::path> Constants::getSafeFile(const std::string& p
 void Constants::reset() {
     StageWidth = StageHeight = 0;
     RationScreenWidth = RationScreenHeight = RationScreenMax = RationScreenMin = UNSET;
+    engine::display::DisplayObject::setDesignScale(1);
     DeviceDPI = DEFAULT_DPI;
     RatioDPI = UNSET;
     MainBoardHeight = 0;

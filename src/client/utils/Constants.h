@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/codec/JsonFwd.h"
 
 namespace client::utils {
 
@@ -51,7 +51,7 @@ public:
     static std::string Config_CmdURL;
     // Takes the values of one server-list entry (server_id, ip, port, channel, base). A port
     // or channel that is missing, 0 or empty keeps the previous server's value.
-    static void setServer(const nlohmann::ordered_json& entry);
+    static void setServer(const engine::codec::Json& entry);
 
     // Account-service and static-file addresses, built on the entrance configuration.
     static std::string config_authUrl();

@@ -36,7 +36,7 @@ std::unique_ptr<RequestConfig>& slot() {
     return instance;
 }
 
-std::string asText(const nlohmann::ordered_json& value) {
+std::string asText(const engine::codec::Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return "null";
     if (value.is_number()) return engine::codec::numberToText(value);
@@ -168,7 +168,7 @@ std::optional<std::string>* RequestConfig::field(const std::string& key) {
     return nullptr;
 }
 
-bool RequestConfig::apply(const nlohmann::ordered_json& config) {
+bool RequestConfig::apply(const engine::codec::Json& config) {
     if (!config.is_object()) return false;
     for (const auto& [key, value] : config.items()) {
         if (auto* target = field(key)) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/codec/JsonFwd.h"
 
 #include "engine/core/Connection.h"
 #include "engine/net/HttpRequest.h"
@@ -66,7 +66,7 @@ public:
     std::optional<std::string>* field(const std::string& key);
     // Stores every key of the object that names a field, each value as text; other keys are
     // ignored. False (and nothing stored) when the reply is not a JSON object.
-    bool apply(const nlohmann::ordered_json& config);
+    bool apply(const engine::codec::Json& config);
 
     // A fresh, unfetched instance (tests).
     static void resetInstance();

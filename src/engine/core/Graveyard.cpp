@@ -3,8 +3,10 @@
 namespace engine::core {
 
 Graveyard& Graveyard::instance() {
-    static Graveyard graveyard;
-    return graveyard;
+    // Never destroyed, for the same reason as the handle registry: objects buried while
+    // statics are torn down at exit must still find it.
+    static auto* graveyard = new Graveyard;
+    return *graveyard;
 }
 
 void Graveyard::flush() {

@@ -5,8 +5,10 @@
 namespace engine::core {
 
 HandleRegistry& HandleRegistry::instance() {
-    static HandleRegistry registry;
-    return registry;
+    // Never destroyed: trackable statics of any translation unit may still be torn down
+    // after this one at exit, and each of them releases its slot here.
+    static auto* registry = new HandleRegistry;
+    return *registry;
 }
 
 HandleRegistry::Handle HandleRegistry::acquire(Trackable* object) {

@@ -6,12 +6,29 @@
 
 namespace engine::testing {
 
-void validateAll(display::DisplayObject& root) {
-    if (auto* control = dynamic_cast<ui::Control*>(&root)) control->validate();
+namespace {
+
+// One pass from the root down; true when some control had something to draw.
+bool validatePass(display::DisplayObject& root) {
+    bool drew = false;
+    if (auto* control = dynamic_cast<ui::Control*>(&root); control && control->isInvalid()) {
+        control->validate();
+        drew = true;
+    }
     auto* container = dynamic_cast<display::DisplayObjectContainer*>(&root);
-    if (!container) return;
+    if (!container) return drew;
     // Validation may add or remove children; walk by index and re-read the count.
-    for (int i = 0; i < container->numChildren(); ++i) validateAll(*container->getChildAt(i));
+    for (int i = 0; i < container->numChildren(); ++i) drew = validatePass(*container->getChildAt(i)) || drew;
+    return drew;
+}
+
+}  // namespace
+
+void validateAll(display::DisplayObject& root) {
+    // A child that changes size during its validation asks its parent to lay out again.
+    constexpr int MAX_PASSES = 4;
+    for (int pass = 0; pass < MAX_PASSES; ++pass)
+        if (!validatePass(root)) break;
 }
 
 void advanceFrames(display::Stage& stage, int frames, double frameSeconds) {

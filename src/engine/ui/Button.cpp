@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/ui/UiEventType.h"
@@ -10,6 +11,11 @@ namespace engine::ui {
 
 Button::Button() {
     subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
+    // A touch followed when the button left the stage never ends here.
+    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) {
+        tap_.cancel();
+        changeState(ButtonState::UP);
+    });
 }
 
 Button::~Button() = default;
@@ -91,9 +97,23 @@ void Button::setEnabled(bool enabled) {
 void Button::changeState(ButtonState s) {
     touchState_ = unselectedState(s);
     const ButtonState shown = withSelection(isEnabled() ? touchState_ : ButtonState::DISABLED, isSelected());
-    if (shown == state_) return;
-    state_ = shown;
+    if (shown != state_) setCurrentState(shown);
+}
+
+void Button::setCurrentState(ButtonState state) {
+    if (state == state_) return;
+    state_ = state;
     invalidate(INVALIDATION_FLAG_STATE);
+}
+
+bool Button::setCurrentState(std::string_view state) {
+    const auto s = buttonStateFromName(state);
+    if (!s) {
+        core::Trace::write("Invalid state: " + std::string(state) + ".");
+        return false;
+    }
+    setCurrentState(*s);
+    return true;
 }
 
 void Button::updateTouchState(ButtonState s) { changeState(s); }

@@ -21,6 +21,11 @@ public:
     ~Button() override;
 
     ButtonState currentState() const { return state_; }
+    // Shows a state (touches move it on as they come). Subclasses may override to react to a
+    // state change, calling this version.
+    virtual void setCurrentState(ButtonState state);
+    // By name; a name that is not a state is refused with a trace ("Invalid state: <name>.").
+    bool setCurrentState(std::string_view state);
 
     // The button owns its skins and icons; setting one for a state replaces the old one.
     void setSkin(ButtonState state, std::unique_ptr<display::DisplayObject> skin);
@@ -28,6 +33,23 @@ public:
     // By state name ("up", "downAndSelected", ...); false for a name that is not a state.
     bool setSkin(std::string_view state, std::unique_ptr<display::DisplayObject> skin);
     bool setIcon(std::string_view state, std::unique_ptr<display::DisplayObject> icon);
+    // The usual names: the default skin and icon show in every state that has none of its own.
+    void setDefaultSkin(std::unique_ptr<display::DisplayObject> s) { setSkin(ButtonState::UP, std::move(s)); }
+    void setDownSkin(std::unique_ptr<display::DisplayObject> s) { setSkin(ButtonState::DOWN, std::move(s)); }
+    void setHoverSkin(std::unique_ptr<display::DisplayObject> s) { setSkin(ButtonState::HOVER, std::move(s)); }
+    void setDisabledSkin(std::unique_ptr<display::DisplayObject> s) { setSkin(ButtonState::DISABLED, std::move(s)); }
+    void setSelectedUpSkin(std::unique_ptr<display::DisplayObject> s) {
+        setSkin(ButtonState::UP_SELECTED, std::move(s));
+    }
+    void setSelectedDownSkin(std::unique_ptr<display::DisplayObject> s) {
+        setSkin(ButtonState::DOWN_SELECTED, std::move(s));
+    }
+    void setSelectedHoverSkin(std::unique_ptr<display::DisplayObject> s) {
+        setSkin(ButtonState::HOVER_SELECTED, std::move(s));
+    }
+    void setDefaultIcon(std::unique_ptr<display::DisplayObject> i) { setIcon(ButtonState::UP, std::move(i)); }
+    void setDownIcon(std::unique_ptr<display::DisplayObject> i) { setIcon(ButtonState::DOWN, std::move(i)); }
+    void setDisabledIcon(std::unique_ptr<display::DisplayObject> i) { setIcon(ButtonState::DISABLED, std::move(i)); }
     display::DisplayObject* skin(ButtonState state) const;
     display::DisplayObject* icon(ButtonState state) const;
     // What shows now (after validation).

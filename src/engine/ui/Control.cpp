@@ -26,20 +26,40 @@ void Control::invalidate(std::string_view flag) {
     }
 }
 
+bool Control::isInvalid() const {
+    if (validating_) return drawingAll_ || !drawingFlags_.empty();
+    return allInvalid_ || !flags_.empty();
+}
+
 bool Control::isInvalid(std::string_view flag) const {
-    if (allInvalid_) return true;
-    if (flag == INVALIDATION_FLAG_ALL) return !flags_.empty();
-    return flags_.contains(flag);
+    const bool all = validating_ ? drawingAll_ : allInvalid_;
+    const auto& flags = validating_ ? drawingFlags_ : flags_;
+    if (all) return true;
+    if (flag == INVALIDATION_FLAG_ALL) return !flags.empty();
+    return flags.contains(flag);
 }
 
 void Control::validate() {
     if (!initialized_ || validating_ || !isInvalid()) return;
+    // What draw() invalidates for itself waits for the next validation.
+    drawingFlags_.swap(flags_);
+    flags_.clear();
+    drawingAll_ = allInvalid_;
+    allInvalid_ = false;
     validating_ = true;
     draw();
-    // What draw() invalidated for itself waits for the next validation.
-    allInvalid_ = false;
-    flags_.clear();
     validating_ = false;
+    drawingFlags_.clear();
+    drawingAll_ = false;
+}
+
+void Control::sizeChanged() {
+    for (display::DisplayObject* p = parent(); p; p = p->parent()) {
+        if (auto* control = dynamic_cast<Control*>(p)) {
+            control->invalidate(INVALIDATION_FLAG_LAYOUT);
+            return;
+        }
+    }
 }
 
 void Control::setSize(float width, float height) {
@@ -50,15 +70,21 @@ void Control::setSize(float width, float height) {
 void Control::setExplicitWidth(float width) {
     if (explicitWidth_ == width) return;
     explicitWidth_ = width;
-    if (width >= 0) actualWidth_ = width;
     invalidate(INVALIDATION_FLAG_SIZE);
+    if (width >= 0 && actualWidth_ != width) {
+        actualWidth_ = width;
+        sizeChanged();
+    }
 }
 
 void Control::setExplicitHeight(float height) {
     if (explicitHeight_ == height) return;
     explicitHeight_ = height;
-    if (height >= 0) actualHeight_ = height;
     invalidate(INVALIDATION_FLAG_SIZE);
+    if (height >= 0 && actualHeight_ != height) {
+        actualHeight_ = height;
+        sizeChanged();
+    }
 }
 
 bool Control::setSizeInternal(float width, float height) {
@@ -67,6 +93,7 @@ bool Control::setSizeInternal(float width, float height) {
     if (w == actualWidth_ && h == actualHeight_) return false;
     actualWidth_ = w;
     actualHeight_ = h;
+    sizeChanged();
     return true;
 }
 

@@ -33,7 +33,7 @@ public:
 
     // Marks a flag (any name; "all" marks everything). Nothing is redrawn before validate().
     void invalidate(std::string_view flag = INVALIDATION_FLAG_ALL);
-    bool isInvalid() const { return allInvalid_ || !flags_.empty(); }
+    bool isInvalid() const;
     bool isInvalid(std::string_view flag) const;
     // Runs draw() when something is invalid; does nothing before initialisation.
     void validate();
@@ -70,9 +70,14 @@ protected:
 
 private:
     void onAddedToStage();
+    // The nearest control above lays its children out again when this one changes size.
+    void sizeChanged();
 
     std::set<std::string, std::less<>> flags_;
     bool allInvalid_ = true;
+    // What the running draw() sees; invalidations made meanwhile wait in flags_.
+    std::set<std::string, std::less<>> drawingFlags_;
+    bool drawingAll_ = false;
     bool initialized_ = false;
     bool validating_ = false;
     bool enabled_ = true;

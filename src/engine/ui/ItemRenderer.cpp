@@ -8,19 +8,29 @@ namespace engine::ui {
 
 ItemRenderer::ItemRenderer() {
     subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
+    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) { tap_.cancel(); });
 }
 
 ItemRenderer::~ItemRenderer() = default;
 
-void ItemRenderer::assign(List& owner, const ListItem& data, int index, bool selected) {
-    owner_ = &owner;
-    if (data_ != data || index_ != index) {
-        data_ = data;
-        index_ = index;
-        tap_.cancel();
-        invalidate(INVALIDATION_FLAG_DATA);
-    }
-    setSelected(selected);
+void ItemRenderer::setData(const ListItem& data) {
+    if (data_ == data) return;
+    data_ = data;
+    tap_.cancel();
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void ItemRenderer::setIndex(int index) {
+    if (index_ == index) return;
+    index_ = index;
+    tap_.cancel();
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void ItemRenderer::setOwner(List* owner) {
+    if (owner_.get() == owner) return;
+    owner_ = owner;
+    invalidate(INVALIDATION_FLAG_DATA);
 }
 
 void ItemRenderer::setSelected(bool selected) {

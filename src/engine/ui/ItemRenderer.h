@@ -3,38 +3,35 @@
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/ListCollection.h"
+#include "engine/ui/IListItemRenderer.h"
 #include "engine/ui/TapTracker.h"
 
 namespace engine::ui {
 
-class List;
-
-// One visible row (or tile) of a list. The list recycles renderers: as the player scrolls, a
-// renderer gets another item, index and selection, and redraws in draw() when
+// The ready-made row: keeps what the list hands it and redraws in draw() when
 // INVALIDATION_FLAG_DATA or INVALIDATION_FLAG_SELECTED is set. A tap selects its item.
-class ItemRenderer : public Control {
+class ItemRenderer : public Control, public IListItemRenderer {
 public:
     ItemRenderer();
     ~ItemRenderer() override;
 
-    const ListItem& data() const { return data_; }
+    const ListItem& data() const override { return data_; }
+    void setData(const ListItem& data) override;
     template <class T>
     std::shared_ptr<const T> dataAs() const {
         return itemAs<T>(data_);
     }
-    // -1 while it shows nothing.
-    int index() const { return index_; }
-    List* owner() const { return owner_.get(); }
-    bool isSelected() const { return selected_; }
+    int index() const override { return index_; }
+    void setIndex(int index) override;
+    List* owner() const override { return owner_.get(); }
+    void setOwner(List* owner) override;
+    bool isSelected() const override { return selected_; }
+    void setSelected(bool selected) override;
 
     float tapThreshold() const { return tap_.threshold(); }
     void setTapThreshold(float t) { tap_.setThreshold(t); }
 
 private:
-    friend class List;
-    void assign(List& owner, const ListItem& data, int index, bool selected);
-    void setSelected(bool selected);
     void onTouch(core::Event& e);
 
     ListItem data_;

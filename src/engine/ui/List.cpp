@@ -25,9 +25,21 @@ void List::setDataProvider(std::shared_ptr<ListCollection> data) {
 }
 
 void List::setItemRendererFactory(RendererFactory factory) {
+    if (!factory) {
+        setRowFactory({});
+        return;
+    }
+    setRowFactory([factory = std::move(factory)] {
+        std::unique_ptr<ItemRenderer> made = factory();
+        IListItemRenderer* row = made.get();
+        return std::make_pair(std::unique_ptr<Control>(std::move(made)), row);
+    });
+}
+
+void List::setRowFactory(RowFactory factory) {
     factory_ = std::move(factory);
-    for (ItemRenderer* r : active_) r->removeFromParent(true);
-    for (ItemRenderer* r : pool_) r->removeFromParent(true);
+    for (const Row& r : active_) r.view->removeFromParent(true);
+    for (const Row& r : pool_) r.view->removeFromParent(true);
     active_.clear();
     pool_.clear();
     if (!typicalGiven_) typical_ = {};
@@ -57,7 +69,7 @@ void List::setSelectedIndex(int index) {
     if (index == selectedIndex_) return;
     selectedIndex_ = index;
     selectedItem_ = index >= 0 ? data_->getItemAt(static_cast<std::size_t>(index)) : nullptr;
-    for (ItemRenderer* r : active_) r->setSelected(r->index() == selectedIndex_);
+    for (const Row& r : active_) r.row->setSelected(r.row->index() == selectedIndex_);
     dispatchEventWith(UiEventType::CHANGE);
 }
 
@@ -74,32 +86,45 @@ void List::followSelectedItem() {
     dispatchEventWith(UiEventType::CHANGE);
 }
 
-ItemRenderer& List::obtainRenderer() {
+List::Row List::obtainRenderer() {
     if (!pool_.empty()) {
-        ItemRenderer* r = pool_.back();
+        Row r = pool_.back();
         pool_.pop_back();
-        r->setVisible(true);
-        return *r;
+        r.view->setVisible(true);
+        return r;
     }
+    auto [view, row] = factory_();
     ++created_;
-    return viewPort().addChild(factory_());
+    Row r{view.get(), row};
+    viewPort().addChild(std::move(view));
+    r.row->setOwner(this);
+    return r;
 }
 
-void List::release(ItemRenderer& r) {
-    r.setVisible(false);
-    r.assign(*this, nullptr, -1, false);
-    pool_.push_back(&r);
+void List::release(const Row& r) {
+    r.view->setVisible(false);
+    r.row->setData(nullptr);
+    r.row->setIndex(-1);
+    r.row->setSelected(false);
+    pool_.push_back(r);
+}
+
+void List::assign(const Row& r, const ListItem& data, int index) {
+    r.row->setOwner(this);
+    r.row->setIndex(index);
+    r.row->setData(data);
+    r.row->setSelected(index == selectedIndex_);
 }
 
 void List::measureTypicalItem() {
     if (typicalGiven_ || !factory_ || itemCount() == 0) return;
-    for (ItemRenderer* r : active_) release(*r);
+    for (const Row& r : active_) release(r);
     active_.clear();
-    ItemRenderer& r = obtainRenderer();
-    r.assign(*this, data_->getItemAt(0), 0, selectedIndex_ == 0);
-    r.validate();
-    typical_ = {r.cWidth(), r.cHeight()};
-    active_.push_back(&r);
+    const Row r = obtainRenderer();
+    assign(r, data_->getItemAt(0), 0);
+    r.view->validate();
+    typical_ = {r.view->cWidth(), r.view->cHeight()};
+    active_.push_back(r);
 }
 
 void List::draw() {
@@ -117,42 +142,54 @@ void List::scrolled() {
 void List::refreshRenderers() {
     const std::size_t count = itemCount();
     if (!factory_ || count == 0 || typical_.width <= 0 || typical_.height <= 0) {
-        for (ItemRenderer* r : active_) release(*r);
+        for (const Row& r : active_) release(r);
         active_.clear();
         return;
     }
     const Size viewport = viewPortSize();
     const IndexRange range =
         layout_->visibleRange(count, typical_, viewport, horizontalScrollPosition(), verticalScrollPosition());
-    // Renderers whose item stays in view keep it; the others wait in the pool for new items.
-    std::unordered_map<int, ItemRenderer*> kept;
-    for (ItemRenderer* r : active_) {
-        if (r->index() >= 0 && range.contains(static_cast<std::size_t>(r->index())) && !kept.contains(r->index())) {
-            kept.emplace(r->index(), r);
+    // Rows whose item stays in view keep it; the others wait in the pool for new items.
+    std::unordered_map<int, Row> kept;
+    for (const Row& r : active_) {
+        const int index = r.row->index();
+        if (index >= 0 && range.contains(static_cast<std::size_t>(index)) && !kept.contains(index)) {
+            kept.emplace(index, r);
         } else {
-            release(*r);
+            release(r);
         }
     }
     active_.clear();
     for (std::size_t i = range.begin; i < range.end; ++i) {
         const int index = static_cast<int>(i);
         const auto it = kept.find(index);
-        ItemRenderer& r = it != kept.end() ? *it->second : obtainRenderer();
-        r.assign(*this, data_->getItemAt(i), index, index == selectedIndex_);
+        const Row r = it != kept.end() ? it->second : obtainRenderer();
+        assign(r, data_->getItemAt(i), index);
         const LayoutRect box = layout_->itemBounds(i, count, typical_, viewport);
-        r.setPosition(box.x, box.y);
-        r.setSize(box.width, box.height);
-        active_.push_back(&r);
+        r.view->setPosition(box.x, box.y);
+        r.view->setSize(box.width, box.height);
+        active_.push_back(r);
     }
 }
 
-ItemRenderer* List::rendererAt(int index) const {
-    for (ItemRenderer* r : active_)
-        if (r->index() == index) return r;
+IListItemRenderer* List::rendererAt(int index) const {
+    for (const Row& r : active_)
+        if (r.row->index() == index) return r.row;
     return nullptr;
 }
 
-std::vector<ItemRenderer*> List::activeRenderers() const { return active_; }
+std::vector<IListItemRenderer*> List::activeRenderers() const {
+    std::vector<IListItemRenderer*> out;
+    out.reserve(active_.size());
+    for (const Row& r : active_) out.push_back(r.row);
+    return out;
+}
+
+Control* List::viewOf(const IListItemRenderer* row) const {
+    for (const Row& r : active_)
+        if (r.row == row) return r.view;
+    return nullptr;
+}
 
 void List::scrollToDisplayIndex(int index, double duration) {
     validate();

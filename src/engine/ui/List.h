@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Subscriptions.h"
@@ -19,6 +21,11 @@ namespace engine::ui {
 class List : public Scroller {
 public:
     using RendererFactory = std::function<std::unique_ptr<ItemRenderer>()>;
+    // A row made by a factory: the control to show and its row contract (the same object).
+    struct Row {
+        Control* view = nullptr;
+        IListItemRenderer* row = nullptr;
+    };
 
     List();
     ~List() override;
@@ -26,6 +33,16 @@ public:
     void setDataProvider(std::shared_ptr<ListCollection> data);
     const std::shared_ptr<ListCollection>& dataProvider() const { return data_; }
     void setItemRendererFactory(RendererFactory factory);
+    // Rows of a class that is a Control and implements IListItemRenderer, made with no argument.
+    template <class T>
+    void setItemRendererType() {
+        static_assert(std::is_base_of_v<Control, T> && std::is_base_of_v<IListItemRenderer, T>);
+        setRowFactory([] {
+            auto made = std::make_unique<T>();
+            IListItemRenderer* row = made.get();
+            return std::make_pair(std::unique_ptr<Control>(std::move(made)), row);
+        });
+    }
     // Vertical by default.
     void setLayout(std::unique_ptr<Layout> layout);
     Layout& layout() const { return *layout_; }
@@ -46,32 +63,37 @@ public:
     std::size_t activeRendererCount() const { return active_.size(); }
     std::size_t pooledRendererCount() const { return pool_.size(); }
     std::size_t renderersCreated() const { return created_; }
-    // The renderer showing an item, null when the item is not in view.
-    ItemRenderer* rendererAt(int index) const;
-    std::vector<ItemRenderer*> activeRenderers() const;
+    // The row showing an item, null when the item is not in view.
+    IListItemRenderer* rendererAt(int index) const;
+    // The rows in view, by index.
+    std::vector<IListItemRenderer*> activeRenderers() const;
+    Control* viewOf(const IListItemRenderer* row) const;
 
 protected:
     void draw() override;
     void scrolled() override;
 
 private:
+    using RowFactory = std::function<std::pair<std::unique_ptr<Control>, IListItemRenderer*>()>;
+    void setRowFactory(RowFactory factory);
+    void assign(const Row& r, const ListItem& data, int index);
     void measureTypicalItem();
     void refreshRenderers();
-    ItemRenderer& obtainRenderer();
-    void release(ItemRenderer& r);
+    Row obtainRenderer();
+    void release(const Row& r);
     void followSelectedItem();
     std::size_t itemCount() const { return data_ ? data_->size() : 0; }
 
     std::shared_ptr<ListCollection> data_;
-    RendererFactory factory_;
+    RowFactory factory_;
     std::unique_ptr<Layout> layout_;
     Size typical_;
     bool typicalGiven_ = false;
     bool selectable_ = true;
     int selectedIndex_ = -1;
     ListItem selectedItem_;
-    std::vector<ItemRenderer*> active_;  // own descendants (children of the viewport), by index order
-    std::vector<ItemRenderer*> pool_;    // hidden, waiting for an item
+    std::vector<Row> active_;  // own descendants (children of the viewport), by index order
+    std::vector<Row> pool_;    // hidden, waiting for an item
     std::size_t created_ = 0;
     core::Connection dataChanged_;
     core::Subscriptions subscriptions_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Control.h"
@@ -17,9 +18,17 @@ float sizeOf(display::DisplayObject& o, bool width) {
     return width ? o.cWidth() : o.cHeight();
 }
 
+PopUpManager*& current() {
+    static PopUpManager* manager = nullptr;
+    return manager;
+}
+
 }  // namespace
 
+PopUpManager* PopUpManager::instance() { return current(); }
+
 PopUpManager::PopUpManager(display::Stage& stage) : stage_(stage) {
+    current() = this;
     layer_ = &stage.addChild(std::make_unique<display::Sprite>());
     layer_->setName("popUpLayer");
     // Whatever is added to the stage later still lies below the pop-ups.
@@ -36,6 +45,7 @@ PopUpManager::PopUpManager(display::Stage& stage) : stage_(stage) {
 }
 
 PopUpManager::~PopUpManager() {
+    if (current() == this) current() = nullptr;
     if (auto* layer = layer_.get()) layer->removeFromParent(true);
 }
 
@@ -85,7 +95,10 @@ PopUpManager::Removal PopUpManager::removePopUp(display::DisplayObject& popUp, b
     prune();
     const auto it = std::find_if(entries_.begin(), entries_.end(),
                                  [&](const Entry& e) { return e.popUp.get() == &popUp; });
-    if (it == entries_.end()) return {};
+    if (it == entries_.end()) {
+        core::Trace::write("PopUpManager: removePopUp of an object that is not a pop-up");
+        return {};
+    }
     Removal result;
     result.removed = true;
     if (auto* overlay = it->overlay.get()) overlay->removeFromParent(true);

@@ -23,6 +23,8 @@ public:
     using OverlayFactory = std::function<std::unique_ptr<display::DisplayObject>()>;
 
     explicit PopUpManager(display::Stage& stage);
+    // The manager made last that still lives (the game has one, for its stage), or null.
+    static PopUpManager* instance();
     ~PopUpManager();
     PopUpManager(const PopUpManager&) = delete;
     PopUpManager& operator=(const PopUpManager&) = delete;

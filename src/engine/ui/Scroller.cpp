@@ -13,6 +13,8 @@ Scroller::Scroller() : viewPort_(&addChild(std::make_unique<display::Sprite>()))
     subscriptions_ += addEventListener(display::EventType::ENTER_FRAME, [this](core::Event& e) {
         if (const double* s = e.dataAs<double>()) onEnterFrame(*s);
     });
+    // A touch followed when the scroller left the stage never ends here.
+    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) { stopScrolling(); });
 }
 
 Scroller::~Scroller() = default;
@@ -155,20 +157,20 @@ void Scroller::onTouch(core::Event& e) {
     for (const display::Touch& candidate : event->touches())
         if (candidate.id == touchId_) t = &candidate;
     if (!t) return;
-    // Drags move in stage pixels; the content moves in this scroller's own pixels.
-    const float sx = scaleX() != 0 ? 1.0f / scaleX() : 1.0f;
-    const float sy = scaleY() != 0 ? 1.0f / scaleY() : 1.0f;
+    // The threshold is in stage pixels; the content follows the finger in this scroller's own
+    // space (which does not move while its content scrolls).
     if (t->phase == display::TouchPhase::MOVED) {
+        const display::Point local = t->getLocation(*this);
         if (!draggingH_ && canScrollHorizontally() && std::fabs(t->globalX - beginX_) > minimumDragDistance_) {
             draggingH_ = true;
-            horizontal_.beginDrag(t->globalX * sx, t->timestamp);
+            horizontal_.beginDrag(local.x, t->timestamp);
         }
         if (!draggingV_ && canScrollVertically() && std::fabs(t->globalY - beginY_) > minimumDragDistance_) {
             draggingV_ = true;
-            vertical_.beginDrag(t->globalY * sy, t->timestamp);
+            vertical_.beginDrag(local.y, t->timestamp);
         }
-        if (draggingH_) horizontal_.dragTo(t->globalX * sx, t->timestamp);
-        if (draggingV_) vertical_.dragTo(t->globalY * sy, t->timestamp);
+        if (draggingH_) horizontal_.dragTo(local.x, t->timestamp);
+        if (draggingV_) vertical_.dragTo(local.y, t->timestamp);
         apply();
     } else if (t->phase == display::TouchPhase::ENDED) {
         if (draggingH_) horizontal_.endDrag(t->timestamp);

@@ -16,14 +16,15 @@ bool isOver(const display::Touch& t, const display::DisplayObject& object) {
 }  // namespace
 
 TapTracker::Result TapTracker::handle(const display::TouchEvent& event, const display::DisplayObject& object) {
-    if (touchId_ < 0) {
-        const display::Touch* t = event.getTouch(object, display::TouchPhase::BEGAN);
-        if (!t) return Result::None;
+    // A touch that begins always starts afresh (one whose end never came here is forgotten).
+    if (const display::Touch* t = event.getTouch(object, display::TouchPhase::BEGAN);
+        t && (touchId_ < 0 || t->id == touchId_)) {
         touchId_ = t->id;
         begin_ = {t->globalX, t->globalY};
         over_ = true;
         return Result::Began;
     }
+    if (touchId_ < 0) return Result::None;
     const display::Touch* t = nullptr;
     for (const display::Touch& candidate : event.touches())
         if (candidate.id == touchId_) t = &candidate;

@@ -22,7 +22,8 @@ struct TextFormat {
 using TextFactory =
     std::function<std::unique_ptr<display::DisplayObject>(const std::string& text, const TextFormat& format, float wrapWidth)>;
 
-// The factory controls use unless given their own. Empty: texts are kept but not drawn.
+// The factory controls use: display text fields, unless replaced. Empty: texts are kept but
+// not drawn.
 TextFactory& defaultTextFactory();
 
 }  // namespace engine::ui

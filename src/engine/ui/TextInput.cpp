@@ -16,6 +16,7 @@ namespace engine::ui {
 namespace {
 
 constexpr float CARET_WIDTH = 2;
+constexpr std::uint32_t SELECTION_COLOR = 0x3870c8;
 
 core::NodeRef<TextInput>& focusedRef() {
     static core::NodeRef<TextInput> ref;
@@ -26,7 +27,10 @@ core::NodeRef<TextInput>& focusedRef() {
 
 TextInput::TextInput(bool multiline) : editor_(multiline) {
     subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
-    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) { clearFocus(); });
+    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) {
+        tap_.cancel();
+        clearFocus();
+    });
 }
 
 TextInput::~TextInput() {
@@ -213,7 +217,17 @@ void TextInput::refreshText() {
     const std::string shown = displayText();
     if (shown.empty() || !factory) return;
     const float wrap = editor_.multiline() ? actualWidth() : 0;
-    if (auto t = factory(shown, format_, wrap)) textDisplay_ = &addChildAt(std::move(t), 0);
+    // Above the selection highlight, below the caret.
+    if (auto t = factory(shown, format_, wrap)) textDisplay_ = &addChildAt(std::move(t), selection_ ? 1 : 0);
+}
+
+display::Point TextInput::positionOf(std::size_t shownIndex) const {
+    const std::u32string shown = decodeUtf8(displayText());
+    std::u32string before = shown.substr(0, std::min(shownIndex, shown.size()));
+    const auto lines = static_cast<float>(std::count(before.begin(), before.end(), U'\n'));
+    const std::size_t lineStart = before.rfind(U'\n');
+    if (lineStart != std::u32string::npos) before = before.substr(lineStart + 1);
+    return {measure(encodeUtf8(before)), lines * format_.fontSize};
 }
 
 void TextInput::placeCaret() {
@@ -222,18 +236,27 @@ void TextInput::placeCaret() {
     if (!hasFocus()) return;
     caret_->setColor(format_.color);
     caret_->setSize(CARET_WIDTH, format_.fontSize);
-    // The caret sits after the shown characters before it (on the last line for several lines).
-    const std::u32string shown = decodeUtf8(displayText());
-    std::u32string before = shown.substr(0, std::min(editor_.displayCaret(), shown.size()));
-    const std::size_t lineStart = before.rfind(U'\n');
-    const std::size_t lines = static_cast<std::size_t>(std::count(before.begin(), before.end(), U'\n'));
-    if (lineStart != std::u32string::npos) before = before.substr(lineStart + 1);
-    caret_->setPosition(measure(encodeUtf8(before)), static_cast<float>(lines) * format_.fontSize);
+    const display::Point at = positionOf(editor_.displayCaret());
+    caret_->setPosition(at.x, at.y);
+    // The IME shows its candidates next to the caret.
     if (stage()) {
         const display::Point p = caret_->localToGlobal({0, 0});
         SDL_Rect r{static_cast<int>(p.x), static_cast<int>(p.y), 1, static_cast<int>(format_.fontSize)};
         SDL_SetTextInputRect(&r);
     }
+}
+
+// A highlight behind the selected characters (a selection within one line; a composition
+// in progress hides it).
+void TextInput::placeSelection() {
+    if (!selection_) selection_ = &addChildAt(std::make_unique<display::Quad>(1, 1, SELECTION_COLOR), 0);
+    const display::Point from = positionOf(editor_.selectionBegin());
+    const display::Point to = positionOf(editor_.selectionEnd());
+    const bool shown = hasFocus() && editor_.hasSelection() && !editor_.composing() && from.y == to.y;
+    selection_->setVisible(shown);
+    if (!shown) return;
+    selection_->setSize(std::max(1.0f, to.x - from.x), format_.fontSize);
+    selection_->setPosition(from.x, from.y);
 }
 
 void TextInput::draw() {
@@ -242,6 +265,7 @@ void TextInput::draw() {
     const float h = textDisplay_ ? std::max(textDisplay_->height(), format_.fontSize) : format_.fontSize;
     setSizeInternal(textDisplay_ ? textDisplay_->width() : 0, h);
     placeCaret();
+    placeSelection();
 }
 
 }  // namespace engine::ui

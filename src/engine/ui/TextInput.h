@@ -82,6 +82,9 @@ private:
     void changed();
     void refreshText();
     void placeCaret();
+    void placeSelection();
+    // Where a character of the shown text starts: x on its line, and the line.
+    display::Point positionOf(std::size_t shownIndex) const;
     float measure(const std::string& text) const;
 
     TextEditor editor_;
@@ -92,6 +95,7 @@ private:
     ReturnKeyLabel returnLabel_ = ReturnKeyLabel::DEFAULT;
     display::DisplayObject* textDisplay_ = nullptr;  // own children
     display::Quad* caret_ = nullptr;
+    display::Quad* selection_ = nullptr;
     TapTracker tap_;
     core::Connection stageTouch_;
     core::Subscriptions subscriptions_;

@@ -87,6 +87,18 @@ TEST_F(AssetsTest, SolidTexturesAreMadeOnceAndKept) {
     EXPECT_TRUE(Assets::RedTexture()->keepAlways());
 }
 
+TEST_F(AssetsTest, MeasuresTextWithItsMargins) {
+    EXPECT_DOUBLE_EQ(KLUtil::getTextWidth("", 20), 10);
+    double one = KLUtil::getTextWidth("船长", 20);
+    double two = KLUtil::getTextWidth("船长船长", 20);
+    EXPECT_GT(one, 10);
+    EXPECT_GT(two, one);
+    EXPECT_GT(KLUtil::getTextWidth("船长", 40), one);
+    double line = KLUtil::getTextHeight(1000, "船长", 20);
+    EXPECT_GT(line, 4);
+    EXPECT_GT(KLUtil::getTextHeight(two - 10 - 1, "船长船长", 20), line);
+}
+
 TEST_F(AssetsTest, TouchEndsOnlyOnTheTarget) {
     Sprite target;
     Sprite other;

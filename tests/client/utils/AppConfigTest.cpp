@@ -10,7 +10,7 @@
 #include "client/utils/KLAppConfig.h"
 #include "client/utils/RequestConfig.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/codec/Json.h"
 
 namespace {
 
@@ -81,14 +81,14 @@ TEST(RequestConfigFieldsTest, StoresNamedKeysAsTextAndIgnoresOthers) {
     RequestConfig::resetInstance();
     auto& config = RequestConfig::instance();
     EXPECT_FALSE(config.channel);
-    auto reply = nlohmann::ordered_json::parse(
+    auto reply = engine::codec::Json::parse(
         R"({"channel":"http://a/","static":"http://s/","version":"http://v/version.json","id":7,"extra":"x"})");
     ASSERT_TRUE(config.apply(reply));
     EXPECT_EQ(config.channel, "http://a/");
     EXPECT_EQ(config.static_, "http://s/");
     EXPECT_EQ(config.id, "7");
     EXPECT_EQ(config.field("extra"), nullptr);
-    EXPECT_FALSE(config.apply(nlohmann::ordered_json::parse("[1]")));
+    EXPECT_FALSE(config.apply(engine::codec::Json::parse("[1]")));
     EXPECT_EQ(Constants::config_authUrl(), "http://a/auth.php");
     EXPECT_EQ(Constants::Channel_Url(), "http://a/server_status2.php");
     EXPECT_EQ(Constants::Exchange_CDKey_Url(), "http://a/activate.php");

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/codec/Json.h"
+#include "engine/display/Quad.h"
 
 #include "client/FontSize.h"
 
@@ -42,6 +43,15 @@ TEST(ConstantsTest, RatiosFromStageSize) {
     Constants::reset();
 }
 
+TEST(ConstantsTest, DisplayObjectsTakeDesignPixelsAtTheLayoutScale) {
+    stage(480, 800);
+    engine::display::Quad quad(10, 10);
+    quad.setX(75);
+    EXPECT_FLOAT_EQ(quad.mx(), 100);  // 75 screen pixels at a scale of 0.75
+    Constants::reset();
+    EXPECT_FLOAT_EQ(quad.mx(), 75);
+}
+
 TEST(FontSizeTest, SizesAtScales) {
     struct Case {
         int w, h;
@@ -76,14 +86,14 @@ TEST(FontSizeTest, NamedSizesAreFixedAtFirstRead) {
 
 TEST(ConstantsTest, ServerPickKeepsChannelAndPortWhenMissing) {
     Constants::reset();
-    Constants::setServer(nlohmann::ordered_json::parse(
+    Constants::setServer(engine::codec::Json::parse(
         R"({"server_id":3,"ip":"10.0.0.1","port":"8080","channel":12,"base":"http://g/"})"));
     EXPECT_EQ(Constants::Config_ServerID, 3);
     EXPECT_EQ(Constants::Config_ServerPort, 8080);
     EXPECT_EQ(Constants::Config_Channel, 12);
     EXPECT_EQ(Constants::Config_CmdURL, "http://g/cmd.php");
     for (const char* entry : {R"({"server_id":4,"base":"http://h/"})", R"({"server_id":4,"port":0,"channel":"","base":"http://h/"})"}) {
-        Constants::setServer(nlohmann::ordered_json::parse(entry));
+        Constants::setServer(engine::codec::Json::parse(entry));
         EXPECT_EQ(Constants::Config_ServerID, 4);
         EXPECT_EQ(Constants::Config_ServerPort, 8080) << entry;
         EXPECT_EQ(Constants::Config_Channel, 12) << entry;

@@ -49,7 +49,7 @@ protected:
 
     // Starts the fetch for channel 10 and runs the loop until the callback; `onTurn` may move
     // the manual clock. Real time only passes for the network.
-    void fetch(const std::function<void()>& onTurn = {}) {
+    void fetch(const std::function<void()>& onTurn = {}, bool fireTimers = true) {
         config().getRequestConfig("10", [this](bool ok, const std::string& error) {
             ++calls;
             result = ok;
@@ -59,7 +59,7 @@ protected:
         while (calls == 0 && std::chrono::steady_clock::now() < deadline) {
             http.waitAndPump(5);
             if (onTurn) onTurn();
-            timers.fireDue();
+            if (fireTimers) timers.fireDue();
         }
     }
     std::size_t hits(const std::string& mirror) { return server.requestsTo(mirror + "10.html").size(); }
@@ -136,6 +136,41 @@ TEST_F(RequestConfigTest, StalledTriesAreAbandonedByTheWatchdogWithoutAnErrorLin
     EXPECT_EQ(hits("/m1/"), 3u);
     EXPECT_EQ(hits("/m2/"), 1u);
     EXPECT_EQ(errorText, "");
+}
+
+TEST_F(RequestConfigTest, ProgressArriving30sAfterTheTryStartedEndsIt) {
+    server.setText("/m1/10.html", VALID);
+    server.setFault("/m1/10.html", Fault{Fault::Kind::None, 200});
+    server.setText("/m2/10.html", VALID);
+    std::size_t seen = 0;
+    fetch(
+        [&] {
+            // The reply is late on the app's clock; no watchdog runs, so only its progress can tell.
+            if (hits("/m1/") > seen) {
+                seen = hits("/m1/");
+                clock.advance(RequestConfig::REQUEST_TIMEOUT);
+            }
+        },
+        false);
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(hits("/m1/"), 3u);
+    EXPECT_EQ(hits("/m2/"), 1u);
+    EXPECT_EQ(errorText, "");
+}
+
+TEST_F(RequestConfigTest, NothingIsCalledAfterTheConfigurationIsGone) {
+    server.setText("/m1/10.html", VALID);
+    server.setFault("/m1/10.html", Fault{Fault::Kind::None, 100});
+    config().getRequestConfig("10", [this](bool, const std::string&) { ++calls; });
+    RequestConfig::resetInstance();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until) {
+        http.waitAndPump(10);
+        clock.advance(RequestConfig::REQUEST_TIMEOUT);
+        timers.fireDue();
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(http.activeCount(), 0u);
 }
 
 TEST_F(RequestConfigTest, SecurityErrorSkipsTheMirror) {

@@ -54,6 +54,18 @@ TEST_F(SoundEffectsTest, OverlappingPlaysEndInTurnAndOutliveTheCallersSound) {
     EXPECT_EQ(effects.playingCount(), 0u);
 }
 
+TEST_F(SoundEffectsTest, ListenerGoneBeforeTheEndIsNotCalled) {
+    int calls = 0;
+    auto listener = std::make_unique<engine::core::Subscriptions>();
+    *listener += effects.ended.connect([&](SoundId) { ++calls; });
+    effects.play(Sound::fromBytes(*device, silentMp3(5)));
+    listener.reset();
+    clock.advance(1000);
+    effects.update();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(endedIds.size(), 1u);
+}
+
 TEST_F(SoundEffectsTest, StopAllEndsWithoutNotices) {
     auto sound = Sound::fromBytes(*device, silentMp3(10));
     effects.play(sound);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/Trace.h"
+#include "engine/display/TextField.h"
 #include "engine/display/TouchPhase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ToggleButton.h"
@@ -35,6 +37,31 @@ TEST_F(ButtonTest, StatesAreNamedAndAnUnknownNameIsAnError) {
         const auto s = static_cast<ButtonState>(i);
         EXPECT_EQ(buttonStateFromName(buttonStateName(s)), s);
     }
+}
+
+// A button that plays its click when it goes down, as the game's button does.
+class ClickingButton : public Button {
+public:
+    using Button::setCurrentState;
+    void setCurrentState(ButtonState s) override {
+        if (s == ButtonState::DOWN) ++clicks;
+        Button::setCurrentState(s);
+    }
+    int clicks = 0;
+};
+
+TEST_F(ButtonTest, StateSetterCanBeOverriddenAndRefusesUnknownNames) {
+    auto& b = add(std::make_unique<ClickingButton>());
+    b.setDefaultSkin(quad(50, 50));
+    testing::tap(stage, b);
+    EXPECT_EQ(b.clicks, 1);
+    std::vector<std::string> traces;
+    auto previous = core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
+    EXPECT_FALSE(b.setCurrentState("pressed"));
+    EXPECT_TRUE(b.setCurrentState("hover"));
+    core::Trace::setSink(std::move(previous));
+    EXPECT_EQ(traces, std::vector<std::string>{"Invalid state: pressed."});
+    EXPECT_EQ(b.currentState(), ButtonState::HOVER);
 }
 
 TEST_F(ButtonTest, TapTriggersAndTheStatesFollowTheTouch) {
@@ -82,6 +109,37 @@ TEST_F(ButtonTest, MovesBeyondTheThresholdOrEndingOutsideAreNoTap) {
     EXPECT_EQ(b.currentState(), ButtonState::DISABLED);
     testing::tap(stage, b);
     EXPECT_EQ(triggered, 0) << "disabled";
+}
+
+TEST_F(ButtonTest, LabelIsCentredOnTheSkin) {
+    Button& b = makeButton();
+    b.setLabel("\u51fa\u822a");
+    b.setLabelFormat({"", 20, 0xffee00});
+    b.validate();
+    auto* label = dynamic_cast<display::TextField*>(b.labelDisplay());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "\u51fa\u822a");
+    EXPECT_EQ(label->color(), 0xffee00u);
+    EXPECT_GT(label->width(), 0);
+    EXPECT_NEAR(label->x() + label->width() / 2, 60, 1);
+    EXPECT_NEAR(label->y() + label->height() / 2, 20, 1);
+    EXPECT_EQ(b.cWidth(), 120);
+    testing::tapAt(stage, testing::stageCentre(*label));  // the label takes no touches itself
+    EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(ButtonTest, ATouchCutShortByLeavingTheStageIsForgotten) {
+    Button& b = makeButton();
+    b.validate();
+    stage.touch(1, TouchPhase::BEGAN, 150, 120);
+    EXPECT_EQ(b.currentState(), ButtonState::DOWN);
+    auto away = stage.removeChild(b);
+    stage.touch(1, TouchPhase::ENDED, 150, 120);
+    Button& back = stage.addChild(std::unique_ptr<Button>(static_cast<Button*>(away.release())));
+    EXPECT_EQ(back.currentState(), ButtonState::UP);
+    EXPECT_EQ(triggered, 0);
+    testing::tap(stage, back, 2);
+    EXPECT_EQ(triggered, 1);
 }
 
 TEST_F(ButtonTest, ListenerGoneBeforeTheTapIsNotCalled) {

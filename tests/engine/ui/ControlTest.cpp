@@ -2,6 +2,8 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LinearLayout.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace engine::ui {
@@ -9,6 +11,8 @@ namespace {
 
 class Probe : public Control {
 public:
+    float measuredHeight = 20;
+    bool invalidateWhileDrawing = false;
     int initialized = 0;
     int draws = 0;
     bool sawGlow = false;
@@ -20,7 +24,11 @@ protected:
         ++draws;
         sawGlow = isInvalid("glow");
         sawSize = isInvalid(INVALIDATION_FLAG_SIZE);
-        setSizeInternal(30, 20);
+        setSizeInternal(30, measuredHeight);
+        if (invalidateWhileDrawing) {
+            invalidateWhileDrawing = false;
+            invalidate("again");
+        }
     }
 };
 
@@ -57,6 +65,36 @@ TEST_F(ControlTest, ValidationDrawsOnceForAllChangesAndSeesTheirFlags) {
     EXPECT_FALSE(p.isInvalid());
 }
 
+TEST_F(ControlTest, AnInvalidationDuringDrawWaitsForTheNextValidation) {
+    Probe& p = add(std::make_unique<Probe>());
+    p.invalidateWhileDrawing = true;
+    p.validate();
+    EXPECT_TRUE(p.isInvalid("again"));
+    p.validate();
+    EXPECT_EQ(p.draws, 2);
+    EXPECT_FALSE(p.isInvalid());
+}
+
+TEST_F(ControlTest, GroupLaysChildrenOutAgainWhenOneChangesSize) {
+    auto& group = add(std::make_unique<LayoutGroup>());
+    auto layout = std::make_unique<VerticalLayout>();
+    layout->gap = 5;
+    group.setLayout(std::move(layout));
+    Probe& a = group.addChild(std::make_unique<Probe>());
+    Probe& b = group.addChild(std::make_unique<Probe>());
+    testing::validateAll(stage);
+    EXPECT_EQ(b.y(), 25);
+    EXPECT_EQ(group.cHeight(), 45);
+    a.measuredHeight = 50;
+    a.invalidate(Control::INVALIDATION_FLAG_SIZE);
+    testing::validateAll(stage);
+    EXPECT_EQ(b.y(), 55);
+    EXPECT_EQ(group.cHeight(), 75);
+    group.removeChild(a, true);
+    testing::validateAll(stage);
+    EXPECT_EQ(b.y(), 0);
+}
+
 TEST_F(ControlTest, ExplicitSizeWinsOverTheMeasuredOneAndLayoutsReadIt) {
     Probe& p = add(std::make_unique<Probe>());
     p.validate();
@@ -85,7 +123,9 @@ TEST_F(ControlTest, ProgressBarFillFollowsTheValueWithinItsRange) {
         bar.setValue(c.value);
         bar.validate();
         EXPECT_EQ(bar.value(), c.kept);
-        if (c.fill > 0) EXPECT_FLOAT_EQ(bar.fillSkin()->width(), c.fill) << c.value;
+        if (c.fill > 0) {
+            EXPECT_FLOAT_EQ(bar.fillSkin()->width(), c.fill) << c.value;
+        }
         EXPECT_EQ(bar.fillSkin()->visible(), c.fill > 0);
     }
     EXPECT_EQ(bar.cWidth(), 200);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "UiFixture.h"
+#include "engine/ui/LinearLayout.h"
 #include "engine/ui/List.h"
 #include "engine/ui/TiledLayout.h"
 #include "engine/ui/UiEventType.h"
@@ -50,13 +51,15 @@ protected:
     // Every shown renderer has the data and index of the row it stands on.
     void expectRenderersMatchRows() {
         std::set<int> indexes;
-        for (ItemRenderer* r : list.activeRenderers()) {
-            auto row = r->dataAs<Row>();
+        for (IListItemRenderer* r : list.activeRenderers()) {
+            auto* rr = dynamic_cast<RowRenderer*>(r);
+            ASSERT_NE(rr, nullptr);
+            auto row = rr->dataAs<Row>();
             ASSERT_TRUE(row);
             EXPECT_EQ(row.get(), data->getItemAt(static_cast<std::size_t>(r->index())).get());
             EXPECT_EQ(r->owner(), &list);
-            EXPECT_FLOAT_EQ(r->y(), static_cast<float>(r->index()) * 80);
-            auto* rr = static_cast<RowRenderer*>(r);
+            EXPECT_EQ(list.viewOf(r), rr);
+            EXPECT_FLOAT_EQ(rr->y(), static_cast<float>(r->index()) * 80);
             EXPECT_EQ(rr->drawnIndex, r->index());
             EXPECT_EQ(rr->drawnId, row->id);
             indexes.insert(r->index());
@@ -99,9 +102,9 @@ TEST_F(ListTest, ScrollingRecyclesRenderersAndKeepsDataAndIndexRight) {
 TEST_F(ListTest, TapSelectsAndSelectionSurvivesARefreshWhereTheItemStays) {
     list.setVerticalScrollPosition(800);
     frames(1);
-    ItemRenderer* r = list.rendererAt(12);
+    IListItemRenderer* r = list.rendererAt(12);
     ASSERT_NE(r, nullptr);
-    testing::tap(stage, *r);
+    testing::tap(stage, *list.viewOf(r));
     EXPECT_EQ(list.selectedIndex(), 12);
     EXPECT_TRUE(r->isSelected());
     EXPECT_EQ(changes, 1);
@@ -128,10 +131,53 @@ TEST_F(ListTest, TapSelectsAndSelectionSurvivesARefreshWhereTheItemStays) {
 }
 
 TEST_F(ListTest, ADragIsNoSelection) {
-    ItemRenderer* r = list.rendererAt(3);
-    ASSERT_NE(r, nullptr);
+    ASSERT_NE(list.rendererAt(3), nullptr);
     testing::drag(stage, {320, 280}, {320, 180}, 5);
     EXPECT_EQ(list.selectedIndex(), -1);
+}
+
+// A row class of its own, on any control: it implements the row contract itself and
+// reports its height through cHeight, and selects nothing on a tap.
+class StripCell : public Control, public IListItemRenderer {
+public:
+    const ListItem& data() const override { return data_; }
+    void setData(const ListItem& d) override { data_ = d; }
+    int index() const override { return index_; }
+    void setIndex(int i) override { index_ = i; }
+    List* owner() const override { return owner_; }
+    void setOwner(List* o) override {
+        if (o != owner_) ++ownerChanges;
+        owner_ = o;
+    }
+    bool isSelected() const override { return false; }
+    void setSelected(bool) override {}
+    float cHeight() const override { return 120; }
+    float cWidth() const override { return 90; }
+    int ownerChanges = 0;
+
+private:
+    ListItem data_;
+    int index_ = -1;
+    List* owner_ = nullptr;
+};
+
+TEST_F(ListTest, RowsOfAnyControlClassThatKeepsTheContract) {
+    auto& strip = add(std::make_unique<List>());
+    strip.setSize(640, 120);
+    strip.setLayout(std::make_unique<HorizontalLayout>());
+    strip.setItemRendererType<StripCell>();
+    strip.setDataProvider(std::make_shared<ListCollection>(rows(30)));
+    frames(1);
+    EXPECT_EQ(strip.typicalItemSize(), (Size{90, 120}));
+    EXPECT_EQ(strip.activeRendererCount(), 8u);
+    EXPECT_FLOAT_EQ(strip.maxHorizontalScrollPosition(), 30 * 90 - 640);
+    strip.setHorizontalScrollPosition(strip.maxHorizontalScrollPosition());
+    frames(1);
+    ASSERT_NE(strip.rendererAt(29), nullptr);
+    EXPECT_EQ(strip.rendererAt(29)->owner(), &strip);
+    EXPECT_EQ(dynamic_cast<StripCell*>(strip.rendererAt(29))->ownerChanges, 1) << "the owner is set once";
+    testing::tap(stage, *strip.viewOf(strip.rendererAt(29)));
+    EXPECT_EQ(strip.selectedIndex(), -1) << "such rows decide for themselves what a tap does";
 }
 
 TEST_F(ListTest, TiledRowsPagingHorizontallyShowOnlyTheCurrentPages) {
@@ -149,7 +195,7 @@ TEST_F(ListTest, TiledRowsPagingHorizontallyShowOnlyTheCurrentPages) {
     frames(1);
     EXPECT_EQ(list.horizontalPageIndex(), 2);
     ASSERT_NE(list.rendererAt(40), nullptr);
-    EXPECT_EQ(list.rendererAt(32)->x(), 2 * 640);
+    EXPECT_EQ(list.viewOf(list.rendererAt(32))->x(), 2 * 640);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PopUpManager.h"
@@ -66,9 +67,22 @@ TEST_F(PopUpManagerTest, PopUpsKeepTheirOrderAndTheLayerStaysOnTop) {
     EXPECT_EQ(popUps.layer().numChildren(), 2) << "its overlay is gone";
 }
 
+TEST_F(PopUpManagerTest, TheLiveManagerIsReachable) {
+    EXPECT_EQ(PopUpManager::instance(), &popUps);
+    {
+        PopUpManager other(stage);
+        EXPECT_EQ(PopUpManager::instance(), &other);
+    }
+    EXPECT_EQ(PopUpManager::instance(), nullptr);
+}
+
 TEST_F(PopUpManagerTest, RemovingWhatIsNotAPopUpIsAnError) {
+    std::vector<std::string> traces;
+    auto previous = core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
     auto r = popUps.removePopUp(*background);
+    core::Trace::setSink(std::move(previous));
     EXPECT_FALSE(r.removed);
+    EXPECT_EQ(traces.size(), 1u);
     EXPECT_EQ(background->parent(), &stage);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/display/Sprite.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TiledLayout.h"
 #include "engine/ui/UiEventType.h"
@@ -86,6 +87,20 @@ TEST_F(PagedScrollerTest, AThrowIsCaughtByANewTouchAndStopScrollingStops) {
     const float stoppedAt = scroller.horizontalScrollPosition();
     frames(30);
     EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), stoppedAt);
+}
+
+TEST_F(UiFixture, ContentFollowsTheFingerInsideAScaledParent) {
+    auto& holder = add(std::make_unique<display::Sprite>());
+    holder.setScale(2);
+    auto& s = holder.addChild(std::make_unique<ScrollContainer>());
+    s.setSize(300, 400);  // 600 x 800 on the stage
+    s.add(quad(300, 4000));
+    frames(1);
+    testing::drag(stage, {100, 700}, {100, 500}, 20, 1, 10);  // 200 stage pixels up, then rest
+    frames(60);
+    // The drag takes over at the second move (20 stage pixels, past the 10-pixel threshold),
+    // without a jump; from there the content moves half the stage distance.
+    EXPECT_NEAR(s.verticalScrollPosition(), 90, 0.5f);
 }
 
 class RefusingContainer : public ScrollContainer {

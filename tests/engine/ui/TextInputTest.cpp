@@ -5,7 +5,15 @@
 #include <cstring>
 
 #include "UiFixture.h"
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
+#include "engine/display/TextField.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/TextInputHost.h"
 #include "engine/ui/UiEventType.h"
 
 namespace engine::ui {
@@ -81,6 +89,20 @@ TEST_F(TextInputTest, PasswordIsMaskedWhereItIsShown) {
     send(textEvent("s3cret"));
     EXPECT_EQ(input.text(), "s3cret");
     EXPECT_EQ(input.displayText(), "\u2022\u2022\u2022\u2022\u2022\u2022");
+    input.validate();
+    auto* field = dynamic_cast<display::TextField*>(input.textDisplay());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), input.displayText()) << "the secret itself is never drawn";
+}
+
+TEST_F(TextInputTest, TypedMarkupIsShownAsTyped) {
+    input.setFocus();
+    send(textEvent("<b>x</b>"));
+    input.validate();
+    auto* field = dynamic_cast<display::TextField*>(input.textDisplay());
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->markup());
+    EXPECT_EQ(field->text(), "<b>x</b>");
 }
 
 TEST_F(TextInputTest, ReturnRaisesEnterOnOneLineAndBreaksTheLineInAnArea) {
@@ -119,6 +141,33 @@ TEST_F(TextInputTest, CompositionShowsUntilCommitted) {
     EXPECT_EQ(input.text(), "z") << "select all, then type over it";
 }
 
+TEST_F(TextInputTest, CaretFollowsTypingAndTheSelectionIsHighlighted) {
+    input.setFontSize(20);
+    input.setFocus();
+    input.validate();
+    const display::DisplayObject* caret = input.getChildAt(input.numChildren() - 1);
+    ASSERT_TRUE(caret->visible());
+    EXPECT_EQ(caret->x(), 0);
+    send(textEvent("\u822a\u6d77"));
+    input.validate();
+    const float end = caret->x();
+    EXPECT_GT(end, 20);
+    send(keyEvent(SDLK_LEFT));
+    input.validate();
+    EXPECT_GT(caret->x(), 0);
+    EXPECT_LT(caret->x(), end);
+    send(keyEvent(SDLK_END));
+    send(keyEvent(SDLK_HOME, KMOD_SHIFT));
+    input.validate();
+    const display::DisplayObject* highlight = input.getChildAt(0);
+    ASSERT_TRUE(highlight->visible());
+    EXPECT_NEAR(highlight->width(), end, 1);
+    input.clearFocus();
+    input.validate();
+    EXPECT_FALSE(caret->visible());
+    EXPECT_FALSE(highlight->visible());
+}
+
 TEST_F(TextInputTest, ReadOnlyInputTakesNoFocusAndNoTyping) {
     input.setEditable(false);
     testing::tap(stage, input);
@@ -134,6 +183,31 @@ TEST_F(TextInputTest, RemovedFromTheStageLosesTheFocus) {
     EXPECT_EQ(events.back(), "focusOut");
     removed.reset();
     send(textEvent("x"));  // nobody to reach
+}
+
+TEST(TextInputHost, TypingReachesTheFocusedInputThroughTheApplicationLoop) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tolvane-ui-" + std::to_string(::getpid()));
+    app::AppOptions options;
+    options.headless = true;
+    options.appDir = (dir / "app").string();
+    options.storageDir = (dir / "storage").string();
+    app::Application application(options, std::make_unique<app::ManualClock>());
+    ASSERT_TRUE(application.ok()) << application.error();
+    TextInputHost host(application);
+    display::Stage stage(640, 960);
+    auto& input = stage.addChild(std::make_unique<TextInput>());
+    input.setFocus();
+    SDL_Event typed = textEvent("\u6d77");
+    SDL_PushEvent(&typed);
+    SDL_Event enter = keyEvent(SDLK_BACKSPACE);
+    SDL_PushEvent(&enter);
+    typed = textEvent("ok");
+    SDL_PushEvent(&typed);
+    application.step(0);
+    EXPECT_EQ(input.text(), "ok");
+    input.clearFocus();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using Row = DatTool::Row;
 struct Caches {
     // Table name to the file's top object.
     std::unordered_map<std::string, Row> files;
-    // Table name + "_" + key to the decoded member.
+    // Table name and key to the decoded member.
     std::unordered_map<std::string, Row> members;
     DatTool::FileResolver resolver;
 };
@@ -118,7 +118,8 @@ Row DatTool::getDatFileObj(std::string_view name) {
 }
 
 Row DatTool::getDatObj(std::string_view file, const Key& key) {
-    std::string cacheKey = std::string(file) + "_" + key.text();
+    // The table name and the key, kept apart so no pair of them can collide.
+    std::string cacheKey = std::string(file) + std::string(1, '\0') + key.text();
     auto& members = caches().members;
     if (auto it = members.find(cacheKey); it != members.end()) return it->second;
     Row top = getDatFileObj(file);
@@ -127,7 +128,7 @@ Row DatTool::getDatObj(std::string_view file, const Key& key) {
     if (member == top->end()) return nullptr;
     auto decoded = engine::codec::decodeTableMember(*member);
     if (!decoded) {
-        trace("bad member", cacheKey, decoded.error);
+        trace("bad member", std::string(file) + "_" + key.text(), decoded.error);
         return nullptr;
     }
     Row result = std::make_shared<Json>(std::move(*decoded.value));

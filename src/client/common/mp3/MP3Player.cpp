@@ -3,6 +3,7 @@
 #include "client/common/GameSetting.h"
 #include "client/utils/Constants.h"
 #include "engine/audio/Music.h"
+#include "engine/core/HandleRegistry.h"
 
 namespace client::common::mp3 {
 
@@ -19,6 +20,8 @@ Audio& audio() {
 }
 
 std::unique_ptr<MP3Player>& slot() {
+    // The player is trackable: the handle registry must be made first, so it is destroyed last.
+    engine::core::HandleRegistry::instance();
     static std::unique_ptr<MP3Player> instance;
     return instance;
 }

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/display/Sprite.h"
+#include "engine/ui/List.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/ToggleButton.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiEventType.h"
+
+namespace engine::ui {
+namespace {
+
+// Whatever an owner subscribed to must go quiet when the owner goes.
+using LifetimeTest = UiFixture;
+
+TEST_F(LifetimeTest, GroupGoneBeforeItsToggles) {
+    auto group = std::make_unique<ToggleGroup>();
+    auto& a = add(std::make_unique<ToggleButton>());
+    a.setSkin(ButtonState::UP, quad(50, 50));
+    a.setToggleGroup(group.get());
+    EXPECT_TRUE(a.isSelected()) << "the group's required selection";
+    group.reset();
+    EXPECT_EQ(a.toggleGroup(), nullptr);
+    testing::tap(stage, a);
+    EXPECT_FALSE(a.isSelected()) << "without its group it is a plain toggle again";
+}
+
+TEST_F(LifetimeTest, TogglesGoneBeforeTheirGroup) {
+    ToggleGroup group;
+    for (int i = 0; i < 2; ++i) {
+        auto& t = add(std::make_unique<ToggleButton>());
+        t.setToggleGroup(&group);
+    }
+    stage.removeChildren(0, -1, true);
+    core::Graveyard::instance().flush();
+    EXPECT_EQ(group.numItems(), 0u);
+    EXPECT_EQ(group.selectedItem(), nullptr);
+}
+
+TEST_F(LifetimeTest, DataOutlivesItsList) {
+    auto data = std::make_shared<ListCollection>();
+    {
+        auto& list = add(std::make_unique<List>());
+        list.setSize(100, 100);
+        list.setDataProvider(data);
+        stage.removeChild(list, true);
+        core::Graveyard::instance().flush();
+    }
+    data->addItem(std::make_shared<const int>(1));
+    EXPECT_TRUE(data->changed.empty());
+}
+
+TEST_F(LifetimeTest, FocusedInputGoneWhileTheStageStillTakesTouches) {
+    auto& input = add(std::make_unique<TextInput>());
+    input.setSize(100, 30);
+    input.setFocus();
+    stage.removeChild(input, true);
+    core::Graveyard::instance().flush();
+    EXPECT_EQ(TextInput::focused(), nullptr);
+    testing::tapAt(stage, {10, 10});
+}
+
+TEST_F(LifetimeTest, ScrollerGoneMidThrow) {
+    auto& s = add(std::make_unique<ScrollContainer>());
+    s.setSize(640, 400);
+    s.add(quad(640, 5000));
+    frames(1);
+    testing::drag(stage, {300, 390}, {300, 20}, 3);
+    ASSERT_TRUE(s.isScrolling());
+    stage.removeChild(s, true);
+    frames(10);
+}
+
+TEST_F(LifetimeTest, PopUpManagerGoneBeforeItsStage) {
+    auto manager = std::make_unique<PopUpManager>(stage);
+    (void)manager->addPopUp(std::make_unique<display::Sprite>(), true);
+    manager.reset();
+    core::Graveyard::instance().flush();
+    EXPECT_EQ(stage.numChildren(), 0) << "the layer and its pop-ups went with it";
+    add(std::make_unique<display::Sprite>());
+    stage.setStageSize(320, 480);
+}
+
+}  // namespace
+}  // namespace engine::ui
