@@ -10,7 +10,7 @@ class IArenaListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 13.
+// The arena module (13): the server's arena and the cross-server arena.
 class ArenaProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_OPEN_ARENA = 1;

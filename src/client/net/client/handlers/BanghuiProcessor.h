@@ -9,7 +9,8 @@ class IBanghuiListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 34.
+// The guild module (34): the guild hub, founding, lists and search, applications, members and
+// posts, the notice, construction, rock-paper-scissors, events, the guild war and its spoils.
 class BanghuiProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_OPEN_BANGHUI = 1;

@@ -10,7 +10,7 @@ class IBattleListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 24.
+// The blood battle (24): the entry state, gates, bonuses, fights, node and ranking prizes.
 class BattleProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_OPEN_BATTLE = 1;

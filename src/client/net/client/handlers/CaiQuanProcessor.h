@@ -9,7 +9,7 @@ class ICaiQuanListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 29.
+// The stake rock-paper-scissors (29): the offers and one game.
 class CaiQuanProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY = 1;

@@ -9,7 +9,7 @@ class ICanBaiListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 22.
+// The ship-care module (22): the care streak and the day's care.
 class CanBaiProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY = 1;

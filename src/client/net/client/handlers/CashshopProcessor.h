@@ -9,7 +9,7 @@ class ICashShopListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 17.
+// The cash shop (17): recruiting, buying articles, recruit cool-downs and the secret shop.
 class CashshopProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_ROLE_RECRUIT = 1;
@@ -32,15 +32,17 @@ public:
     void requestRefreshMystery();
     void requestGainMystery(int id);
 
+    // The secret shop's replies: its goods, and its goods changed.
+    void onOpenMystery(int actionId, const Json& data);
+    void updateMystery(int actionId, const Json& data);
+
 protected:
     void onInit() override;
 
 private:
-    void handleRoleRecruit(int actionId, const Json& data);
-    void handleBuyItem(int actionId, const Json& data);
-    void handleRecruitCooldown(int actionId, const Json& data);
-    void handleOpenMystery(int actionId, const Json& data);
-    void handleUpdateMystery(int actionId, const Json& data);
+    void onRoleRecruit(int actionId, const Json& data);
+    void onBuyItem(int actionId, const Json& data);
+    void onRecruitCooldown(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -9,7 +9,7 @@ class IChengJiuListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 31.
+// The achievement module (31): the push of one changed title.
 class ChengJiuProcessor : public AbstractProcessor {
 public:
     static constexpr int ACTION_UPDATE = 2;

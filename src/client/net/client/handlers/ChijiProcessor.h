@@ -9,7 +9,7 @@ class IChiJiListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 18.
+// The meal module (18): the day's meals and eating the current one.
 class ChijiProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY = 1;

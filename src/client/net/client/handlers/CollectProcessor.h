@@ -9,7 +9,7 @@ class ICollectListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 12.
+// The collect module (12): the crew, skill and equipment collections.
 class CollectProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_ROLE = 1;

@@ -9,7 +9,8 @@ class ICzHuodongListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 28.
+// The recharge activities (28): recharge gifts, the spending rebate and its ranking, month cards
+// and invitation prizes.
 class CzHuodongProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY = 1;

@@ -9,7 +9,7 @@ class IDieListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 30.
+// The dice board (30): its page, state, rolls and gains.
 class DieProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_OPEN = 1;

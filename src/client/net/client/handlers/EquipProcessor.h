@@ -9,7 +9,8 @@ class IEquipListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 5.
+// The equipment module (5): the equipment and fragment bags, strengthening, selling, fragment
+// merging, refining, decomposing, recasting and the gems.
 class EquipProcessor : public AbstractProcessor {
 public:
     static constexpr int ACTION_OPEN = 1;

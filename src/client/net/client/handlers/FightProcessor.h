@@ -9,7 +9,7 @@ class IFightListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 11.
+// The fight module (11): the report of every fight, whatever command started it.
 class FightProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_FIGHT_RESULT = 0;

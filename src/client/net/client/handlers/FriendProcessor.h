@@ -9,7 +9,8 @@ class IFriendListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 21.
+// The friend module (21): friends, enemies, followed players, the search by name and friend
+// requests.
 class FriendProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY_FRIEND = 1;

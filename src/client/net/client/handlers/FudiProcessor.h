@@ -10,7 +10,7 @@ class IContinuousLoginListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 20.
+// Module 20: the treasure-land digging (listener) and the login-streak prizes (loginListener).
 class FudiProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY = 1;

@@ -9,7 +9,8 @@ class IItemListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 7.
+// The item module (7): the item bag, using items, gift packs and chests, experience cards and the
+// owned-item pushes.
 class ItemProcessor : public AbstractProcessor {
 public:
     static constexpr int ACTION_OPEN = 1;

@@ -9,7 +9,7 @@ class IJueListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 14.
+// The aura module (14): the crew-wide aura attributes and raising them.
 class JueProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY_JUE_INFO = 1;

@@ -9,7 +9,8 @@ class ILTHuodongListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 37.
+// The limited-time activities (37): the running activities, taking their prizes and the count of
+// prizes waiting.
 class LTHuodongProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_LT_QUERY = 1;

@@ -9,7 +9,7 @@ class IlevelPrizeListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 19.
+// The level-prize module (19): the level prizes and the VIP gift packs.
 class LevelPrizeProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY = 1;

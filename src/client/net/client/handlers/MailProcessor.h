@@ -9,7 +9,7 @@ class IMailListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 15.
+// The mail module (15): the mailbox, messages to other players, new-mail pushes and prize claims.
 class MailProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY_MAILS = 1;

@@ -9,7 +9,7 @@ class IMessageListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 10.
+// The message module (10): chat lines, public notices, hints and the chat item.
 class MessageProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_CHAT = 0;

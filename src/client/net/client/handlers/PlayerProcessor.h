@@ -9,7 +9,9 @@ class IPlayerListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 3.
+// The player module (3): entering the game, the player and line-up records, stat pushes, renaming,
+// the client data kept on the server, the handbook, charges and first-charge offers, stamina
+// recovery, daily login gifts, fusion and closed-door cultivation.
 class PlayerProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_LOAD_PLAYER = 1;

@@ -9,7 +9,8 @@ class IQuestListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 4.
+// The quest module (4): the story map's chapters and missions, mission fights, quick battles and
+// their cool-down, challenge resets, chapter meals and stamina purchases.
 class QuestProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_OPEN = 1;

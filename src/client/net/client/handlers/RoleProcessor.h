@@ -9,7 +9,8 @@ class IRoleListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 8.
+// The role module (8): the crew roster and souls, training, experience transfer, recruiting from
+// souls and breakthroughs.
 class RoleProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_OPEN_BAG = 1;

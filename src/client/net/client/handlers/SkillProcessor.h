@@ -9,7 +9,8 @@ class ISkillListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 6.
+// The skill module (6): the skill bag, comprehension, skill fragments and their robbery, and the
+// engravings.
 class SkillProcessor : public AbstractProcessor {
 public:
     static constexpr int ACTION_OPEN = 1;

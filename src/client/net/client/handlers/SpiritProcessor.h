@@ -9,7 +9,8 @@ class ISpiritListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 32.
+// The shell module (32): the shell panel, buying from traders, soul points and exchange, levelling
+// and shell pushes.
 class SpiritProcessor : public AbstractProcessor {
 public:
     static constexpr int ACTION_OPEN = 1;

@@ -10,10 +10,10 @@ namespace client::net::client::handlers {
 TeaProcessor::TeaProcessor() : AbstractProcessor(ModuleCodes::MOD_TEA) {}
 
 void TeaProcessor::onInit() {
-    registerAction(QUERY_TEA, [this](int a, const Json& d) { handleQueryTea(a, d); });
-    registerAction(REQUEST_CHOOSE_TEA_BAG, [this](int a, const Json& d) { handleRequestChooseTeaBag(a, d); });
-    registerAction(REQUEST_DRINK, [this](int a, const Json& d) { handleRequestDrink(a, d); });
-    registerAction(REQUEST_EXCHANGE, [this](int a, const Json& d) { handleRequestExchange(a, d); });
+    registerAction(QUERY_TEA, [this](int a, const Json& d) { handleQueryTeaResult(a, d); });
+    registerAction(REQUEST_CHOOSE_TEA_BAG, [this](int a, const Json& d) { handleDianCanQueryResult(a, d); });
+    registerAction(REQUEST_DRINK, [this](int a, const Json& d) { handleKaiChiQueryResult(a, d); });
+    registerAction(REQUEST_EXCHANGE, [this](int a, const Json& d) { handleDuiHuanQueryResult(a, d); });
 }
 
 void TeaProcessor::requestQuery() {
@@ -38,22 +38,22 @@ void TeaProcessor::requestDuiHuanQuery(int type) {
     sendRequest(REQUEST_EXCHANGE, payload);
 }
 
-void TeaProcessor::handleQueryTea(int, const Json& data) {
+void TeaProcessor::handleQueryTeaResult(int, const Json& data) {
     auto record = decode<data::huodong::TeaQueryResult>(data);
     if (listenerSet(listener, "onQueryTea")) listener->onQueryTea(std::move(record));
 }
 
-void TeaProcessor::handleRequestChooseTeaBag(int, const Json& data) {
+void TeaProcessor::handleDianCanQueryResult(int, const Json& data) {
     auto record = decode<data::huodong::TeaQueryResult>(data);
     if (listenerSet(listener, "onRequestChooseTeaBag")) listener->onRequestChooseTeaBag(std::move(record));
 }
 
-void TeaProcessor::handleRequestDrink(int, const Json& data) {
+void TeaProcessor::handleKaiChiQueryResult(int, const Json& data) {
     auto record = decode<data::huodong::TeaQueryResult>(data);
     if (listenerSet(listener, "onRequestDrink")) listener->onRequestDrink(std::move(record));
 }
 
-void TeaProcessor::handleRequestExchange(int, const Json& data) {
+void TeaProcessor::handleDuiHuanQueryResult(int, const Json& data) {
     auto record = decode<data::huodong::TeaQueryResult>(data);
     if (listenerSet(listener, "onRequestExchange")) listener->onRequestExchange(std::move(record));
 }

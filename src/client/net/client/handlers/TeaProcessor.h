@@ -9,7 +9,7 @@ class ITeaListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 33.
+// The fishing activity (33): its state, bait, fishing for a crew member and exchange.
 class TeaProcessor : public AbstractProcessor {
 public:
     static constexpr int QUERY_TEA = 1;
@@ -30,10 +30,10 @@ protected:
     void onInit() override;
 
 private:
-    void handleQueryTea(int actionId, const Json& data);
-    void handleRequestChooseTeaBag(int actionId, const Json& data);
-    void handleRequestDrink(int actionId, const Json& data);
-    void handleRequestExchange(int actionId, const Json& data);
+    void handleQueryTeaResult(int actionId, const Json& data);
+    void handleDianCanQueryResult(int actionId, const Json& data);
+    void handleKaiChiQueryResult(int actionId, const Json& data);
+    void handleDuiHuanQueryResult(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -9,7 +9,8 @@ class ITeamListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 9.
+// The team module (9): the line-up's slots, its order, another player's line-up and the sub-team
+// slots.
 class TeamProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_UPDATE_MEMBER = 1;

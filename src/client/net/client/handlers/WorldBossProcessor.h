@@ -9,7 +9,8 @@ class IWorldBossListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 27.
+// The world boss (27): the boss's state, entering, attacks, rankings, prizes and automatic
+// fighting.
 class WorldBossProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_OPEN_PANEL = 1;

@@ -9,7 +9,7 @@ class IXuyuanListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 25.
+// The prayer module (25): praying for souls and choosing the crew member prayed for.
 class XuyuanProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY = 1;

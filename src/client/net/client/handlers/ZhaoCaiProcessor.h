@@ -9,7 +9,7 @@ class IZhaoCaiListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 26.
+// The fortune slot (26): its state, spins and the ticker of other players' wins.
 class ZhaoCaiProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_REQUEST_QUERY = 1;

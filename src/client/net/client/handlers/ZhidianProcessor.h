@@ -9,7 +9,7 @@ class IZhidianListener;
 
 namespace client::net::client::handlers {
 
-// The client side of server module 23.
+// The guidance module (23): the guidance offers and taking one, plainly or doubled.
 class ZhidianProcessor : public AbstractProcessor {
 public:
     static constexpr int ACT_QUERY = 1;
