@@ -37,7 +37,7 @@ using engine::display::TextField;
 namespace {
 
 // Bytes written per frame while extracting: small enough that the screen stays live.
-constexpr std::size_t SLICE_BYTES = std::size_t{256} << 10;
+constexpr std::size_t SLICE_BYTES = std::size_t{64} << 10;
 
 std::unique_ptr<engine::ui::Button> atlasButton(const engine::display::TextureAtlas& atlas, const char* region) {
     auto button = std::make_unique<engine::ui::Button>();
@@ -175,11 +175,16 @@ void VersionPage::onCopied(bool ok, const std::string& error) {
     auto archive = app->files().resolve(engine::app::Folder::Storage, ARCHIVE);
     _state = State::Extracting;
     _shownPercent = -1;
+    _extractionDone = false;
     _extractor = std::make_unique<engine::codec::ZipExtractor>(*archive, app->files().root(engine::app::Folder::Storage));
     _slices = app->frame.connect([this](double) { extractSlice(); });
 }
 
 void VersionPage::extractSlice() {
+    if (_extractionDone) {
+        onExtracted();
+        return;
+    }
     engine::codec::ZipExtractor& extractor = *_extractor;
     auto status = extractor.step(SLICE_BYTES);
     if (status == engine::codec::ZipExtractor::Status::FAILED) {
@@ -200,7 +205,8 @@ void VersionPage::extractSlice() {
             setStatus(std::string(TEXT_EXTRACTING) + std::to_string(shown) + "%", p);
         }
     }
-    if (status == engine::codec::ZipExtractor::Status::DONE) onExtracted();
+    // The last percentage stays up for one frame before the next step's text replaces it.
+    if (status == engine::codec::ZipExtractor::Status::DONE) _extractionDone = true;
 }
 
 void VersionPage::onExtracted() {

@@ -102,6 +102,7 @@ private:
     std::unique_ptr<utils::Version> _version;
     std::unique_ptr<engine::codec::ZipExtractor> _extractor;
     int _shownPercent = -1;
+    bool _extractionDone = false;
     engine::core::Connection _copy;
     engine::core::Connection _slices;
     engine::core::Subscriptions _versionListeners;
