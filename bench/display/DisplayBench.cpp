@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -45,20 +46,32 @@ std::shared_ptr<const TextureAtlas> makeAtlas(int seed) {
     return TextureAtlas::fromXml(Texture::fromRgba(128, 128, px), xml);
 }
 
+// A GPU renderer where one is available (the offscreen video driver gives OpenGL without a
+// display), else the software renderer.
+std::unique_ptr<Screen> openScreen() {
+    if (auto s = Screen::window("bench", WIDTH, HEIGHT)) return s;
+    return Screen::headless(WIDTH, HEIGHT);
+}
+
+// Submits the frame's commands. The CPU time reported is this thread's: traversal, batching
+// and submission; a GPU's rasterising (or the software rasteriser of Mesa's threads) is not
+// the display list's work and is left out where it runs elsewhere.
+void finishFrame(SDL_Renderer& r) { SDL_RenderFlush(&r); }
+
 struct Scene {
-    std::unique_ptr<Screen> screen = Screen::headless(WIDTH, HEIGHT);
+    std::unique_ptr<Screen> screen = openScreen();
     Stage stage{WIDTH, HEIGHT};
     std::vector<std::shared_ptr<const TextureAtlas>> atlases;
 
-    explicit Scene(int images) {
+    Scene(int images, float scale) {
         for (int a = 0; a < ATLASES; ++a) atlases.push_back(makeAtlas(a));
         auto& layer = stage.addChild(std::make_unique<Sprite>());
         for (int i = 0; i < images; ++i) {
             const auto& atlas = atlases[std::size_t(i / RUN % ATLASES)];
             auto& img = layer.addChild(std::make_unique<Image>(atlas->getTexture("r" + std::to_string(i % 64))));
             img.setPosition(float(i * 37 % WIDTH), float(i * 53 % HEIGHT));
-            img.setScale(0.5f);
-            if (i % 7 == 0) img.setScaleX(-0.5f);  // some mirrored, as sprites facing left are
+            img.setScale(scale);
+            if (i % 7 == 0) img.setScaleX(-scale);  // some mirrored, as sprites facing left are
         }
     }
 };
@@ -85,12 +98,14 @@ void drawNaive(SDL_Renderer& r, DisplayObject& o, const Matrix& parent, float al
                       flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+// The argument is the drawn size in percent of the 16-pixel regions: at 10 % the software
+// rasteriser's share is small and the frame's own work (traverse, batch, submit) shows.
 void BM_DisplayListFrame(benchmark::State& state) {
-    Scene scene(IMAGES);
+    Scene scene(IMAGES, float(state.range(0)) / 100);
     SDL_Renderer& r = scene.screen->renderer();
     for (auto _ : state) {
         scene.stage.render(r);
-        SDL_RenderFlush(&r);
+        finishFrame(r);
     }
     state.counters["drawCalls"] = scene.stage.lastStats().drawCalls;
     state.counters["images"] = IMAGES;
@@ -98,13 +113,13 @@ void BM_DisplayListFrame(benchmark::State& state) {
 }
 
 void BM_NaiveRenderCopyExFrame(benchmark::State& state) {
-    Scene scene(IMAGES);
+    Scene scene(IMAGES, float(state.range(0)) / 100);
     SDL_Renderer& r = scene.screen->renderer();
     int calls = 0;
     for (auto _ : state) {
         SDL_RenderClear(&r);
         drawNaive(r, scene.stage, {}, 1);
-        SDL_RenderFlush(&r);
+        finishFrame(r);
         calls = IMAGES;
     }
     state.counters["drawCalls"] = calls;
@@ -112,14 +127,14 @@ void BM_NaiveRenderCopyExFrame(benchmark::State& state) {
 }
 
 void BM_FlattenedThousandImages(benchmark::State& state) {
-    Scene scene(1000);
+    Scene scene(1000, 0.5f);
     auto& layer = static_cast<Sprite&>(*scene.stage.getChildAt(0));
     if (state.range(0)) layer.flatten();
     SDL_Renderer& r = scene.screen->renderer();
     scene.stage.render(r);  // records the batch once
     for (auto _ : state) {
         scene.stage.render(r);
-        SDL_RenderFlush(&r);
+        finishFrame(r);
     }
     state.counters["objectsVisited"] = scene.stage.lastStats().objectsVisited;
     state.counters["drawCalls"] = scene.stage.lastStats().drawCalls;
@@ -129,12 +144,19 @@ void BM_FlattenedThousandImages(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DisplayListFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_NaiveRenderCopyExFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_FlattenedThousandImages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DisplayListFrame)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaiveRenderCopyExFrame)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlattenedThousandImages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    {
+        auto screen = openScreen();
+        SDL_RendererInfo info{};
+        if (screen) SDL_GetRendererInfo(&screen->renderer(), &info);
+        benchmark::AddCustomContext("renderer", info.name ? info.name : "none");
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -74,7 +74,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> children_;
     bool flattened_ = false;
     bool cacheValid_ = false;
-    std::vector<MeshBatch> cache_;
+    RecordedBatches cache_;
 };
 
 }  // namespace engine::display

@@ -1,6 +1,7 @@
 #include "engine/display/Painter.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/display/TextureSource.h"
 
@@ -112,11 +113,11 @@ void Painter::flush() {
     pending_.indices.clear();
 }
 
-void Painter::beginRecording(std::vector<MeshBatch>& into) {
+void Painter::beginRecording(RecordedBatches& into) {
     pushState();
     state_ = {};
     into.clear();
-    recordings_.push_back(&into);
+    recordings_.push_back(&into.recorded);
 }
 
 void Painter::endRecording() {
@@ -125,8 +126,17 @@ void Painter::endRecording() {
     popState();
 }
 
-void Painter::drawRecorded(const std::vector<MeshBatch>& batches) {
-    for (const auto& b : batches) {
+void Painter::drawRecorded(RecordedBatches& batches) {
+    bool same = batches.placedValid && batches.alpha == state_.alpha && sameClip(batches.clip, state_.clip) &&
+                std::memcmp(&batches.matrix, &state_.matrix, sizeof(Matrix)) == 0;
+    if (same) {
+        for (const auto& b : batches.placed) appendPlaced(b);
+        return;
+    }
+    // Placing the runs once more, into a list of their own that the next frames reuse.
+    std::vector<MeshBatch> placed;
+    recordings_.push_back(&placed);
+    for (const auto& b : batches.recorded) {
         std::optional<Rectangle> clip = state_.clip;
         if (b.clip) {
             Rectangle r = state_.matrix.transformBounds(*b.clip);
@@ -135,6 +145,21 @@ void Painter::drawRecorded(const std::vector<MeshBatch>& batches) {
         }
         append(b.texture, clip, b.vertices.data(), int(b.vertices.size()), b.indices.data(), int(b.indices.size()));
     }
+    recordings_.pop_back();
+    batches.placed = std::move(placed);
+    batches.placedValid = true;
+    batches.matrix = state_.matrix;
+    batches.alpha = state_.alpha;
+    batches.clip = state_.clip;
+    for (const auto& b : batches.placed) appendPlaced(b);
+}
+
+void Painter::appendPlaced(const MeshBatch& batch) {
+    MeshBatch& b = target(batch.texture, batch.clip);
+    int base = int(b.vertices.size());
+    b.vertices.insert(b.vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    b.indices.reserve(b.indices.size() + batch.indices.size());
+    for (int i : batch.indices) b.indices.push_back(base + i);
 }
 
 }  // namespace engine::display

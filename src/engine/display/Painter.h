@@ -22,6 +22,23 @@ struct MeshBatch {
     std::vector<int> indices;
 };
 
+// What a flattened container keeps: its recorded runs, and the same runs as they were last
+// placed on the screen, reused as they are while the container has not moved.
+struct RecordedBatches {
+    std::vector<MeshBatch> recorded;
+    std::vector<MeshBatch> placed;
+    bool placedValid = false;
+    Matrix matrix;
+    float alpha = 1;
+    std::optional<Rectangle> clip;
+
+    void clear() {
+        recorded.clear();
+        placed.clear();
+        placedValid = false;
+    }
+};
+
 // Counts of one rendered frame.
 struct RenderStats {
     int drawCalls = 0;
@@ -63,9 +80,9 @@ public:
 
     // Recording for flattened containers: everything drawn between the two calls goes into
     // `into`, in the space current when recording began.
-    void beginRecording(std::vector<MeshBatch>& into);
+    void beginRecording(RecordedBatches& into);
     void endRecording();
-    void drawRecorded(const std::vector<MeshBatch>& batches);
+    void drawRecorded(RecordedBatches& batches);
 
 private:
     struct State {
@@ -76,6 +93,8 @@ private:
 
     void append(const std::shared_ptr<const TextureSource>& texture, const std::optional<Rectangle>& clip,
                 const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    // Geometry already in the target space.
+    void appendPlaced(const MeshBatch& batch);
     MeshBatch& target(const std::shared_ptr<const TextureSource>& texture, const std::optional<Rectangle>& clip);
     void flush();
 

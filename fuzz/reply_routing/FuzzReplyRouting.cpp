@@ -1,0 +1,27 @@
+// A command reply from the network: parsed, routed packet by packet and decoded into records.
+// A bad reply may end as a fault (which the request queue turns into its error callback),
+// never as a crash.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/AccountProcessor.h"
+#include "engine/codec/Json.h"
+#include "engine/core/Trace.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static client::net::client::KLClient* klClient = [] {
+        engine::core::Trace::setEnabled(false);
+        return new client::net::client::KLClient("unused", 0);
+    }();
+    auto parsed = engine::codec::parseJson(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!parsed) return 0;
+    try {
+        klClient->modAccount().onSuccess(*parsed.value);
+    } catch (const std::exception&) {
+        // The reply ended as a fault: what the queue reports to the sender.
+    }
+    return 0;
+}

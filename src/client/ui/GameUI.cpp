@@ -1,0 +1,290 @@
+#include "client/ui/GameUI.h"
+
+#include <chrono>
+
+#include "client/common/mp3/MP3Player.h"
+#include "client/net/client/AbstractProcessor.h"
+#include "client/ui/IUiHost.h"
+#include "client/ui/UICacheManager2.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/displays/BgPage.h"
+#include "client/ui/displays/BottomBoard.h"
+#include "engine/core/Graveyard.h"
+#include "engine/core/NodeRef.h"
+#include "engine/core/Trace.h"
+
+namespace client::ui {
+
+using components::VJBaseControl;
+using data::KLWindowType;
+using data::UiTypeData;
+
+GameUI::Atlas GameUI::atlas_index;
+GameUI::Atlas GameUI::atlas_head;
+GameUI::Atlas GameUI::atlas_icon;
+GameUI::Atlas GameUI::atlas_icon2;
+GameUI::Atlas GameUI::atlas_icon3;
+GameUI::Atlas GameUI::atlas_number;
+GameUI::Atlas GameUI::atlas_czyl_icon;
+GameUI::Atlas GameUI::atlas_equip_jinglian;
+GameUI::Atlas GameUI::atlas_popupwindow;
+GameUI::Atlas GameUI::atlas_bottom;
+
+namespace {
+
+engine::core::NodeRef<GameUI>& currentUi() {
+    static engine::core::NodeRef<GameUI> ui;
+    return ui;
+}
+
+GameUI::BottomBoardFactory& bottomBoardFactory() {
+    static GameUI::BottomBoardFactory factory;
+    return factory;
+}
+
+std::optional<data::PageClass>& noticeUIClass() {
+    static std::optional<data::PageClass> cla;
+    return cla;
+}
+
+std::int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+const std::array<GameUI::SharedAtlas, 10>& GameUI::sharedAtlases() {
+    static const std::array<SharedAtlas, 10> atlases = {{
+        {&atlas_index, "ui_index"},
+        {&atlas_head, "ui_role_head"},
+        {&atlas_icon, "ui_icon"},
+        {&atlas_icon2, "ui_icon2"},
+        {&atlas_icon3, "ui_icon3"},
+        {&atlas_number, "ui_number"},
+        {&atlas_czyl_icon, "ui_czyl_icon"},
+        {&atlas_equip_jinglian, "ui_icon_jinglian"},
+        {&atlas_popupwindow, "ui_popupwindow"},
+        {&atlas_bottom, "ui_bottom"},
+    }};
+    return atlases;
+}
+
+void GameUI::resetSharedAtlases() {
+    for (const auto& shared : sharedAtlases()) shared.field->reset();
+}
+
+void GameUI::setBottomBoardFactory(BottomBoardFactory factory) { bottomBoardFactory() = std::move(factory); }
+
+void GameUI::setNoticeUIClass(std::optional<data::PageClass> cla) { noticeUIClass() = std::move(cla); }
+
+GameUI::GameUI() {
+    currentUi() = this;
+    net::client::AbstractProcessor::setFeedback(&_commandFeedback);
+}
+
+GameUI::~GameUI() {
+    if (currentUi().get() == this) net::client::AbstractProcessor::setFeedback(nullptr);
+}
+
+GameUI* GameUI::current() { return currentUi().get(); }
+
+void GameUI::initialize() {
+    VJBaseControl::initialize();
+    IUiHost::get().initDataCenter();
+    for (const auto& shared : sharedAtlases()) addAtlas(shared.name);
+    loadAtlas();
+}
+
+void GameUI::initUI() {
+    for (const auto& shared : sharedAtlases()) *shared.field = getAtlas(shared.name);
+    client::common::mp3::MP3Player::getInstance().playMp3(client::common::mp3::MP3Player::MP3_BG, true);
+    initRegisterUiTypes();
+    initView();
+    swapPage(data::KLUiType::LOGIN_PAGE);
+}
+
+void GameUI::initRegisterUiTypes() {
+    _registry.clear();
+    // Each page id is registered here, in the registry's order, once its page class exists.
+}
+
+void GameUI::registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj) {
+    UiTypeData entry;
+    entry.cla = std::move(clsObj.cla);
+    if (clsObj.index) entry.index = *clsObj.index;
+    if (clsObj.isCache) entry.isCache = *clsObj.isCache;
+    if (clsObj.type) entry.type = *clsObj.type;
+    if (clsObj.level) entry.level = *clsObj.level;
+    if (clsObj.name) entry.name = *clsObj.name;
+    auto& list = _registry[uiType];
+    // A class registered twice under one id keeps its first entry, flags and all.
+    for (const auto& existing : list)
+        if (existing.cla == entry.cla) return;
+    list.push_back(std::move(entry));
+}
+
+const std::vector<UiTypeData>* GameUI::entriesOf(const std::string& uiType) const {
+    auto it = _registry.find(uiType);
+    return it == _registry.end() ? nullptr : &it->second;
+}
+
+void GameUI::initView() {
+    removeChildren(0, -1, true);
+    bg = &addChild(std::make_unique<displays::BgPage>());
+    _stageView = &addChild(std::make_unique<engine::display::Sprite>());
+    auto bottom = bottomBoardFactory() ? bottomBoardFactory()() : nullptr;
+    if (!bottom) bottom = std::make_unique<displays::BottomBoard>();
+    bottomBoard = &addChild(std::move(bottom));
+    _topBoard = &addChild(std::make_unique<engine::display::Sprite>());
+    bg->setVisible(false);
+    bottomBoard->setVisible(false);
+    _topBoard->setVisible(false);
+    if (noticeUIClass()) {
+        VJBaseControl& notice = _uiCache.getUiFromCache(*noticeUIClass());
+        if (auto owned = _uiCache.take(notice)) _topBoard->addChild(std::move(owned));
+    }
+}
+
+bool GameUI::gated(const UiTypeData& first) const {
+    const std::optional<int> level = IUiHost::get().playerLevel();
+    if (!level || first.level <= *level) return false;
+    IUiHost::get().addSystemNotice(first.name + GATE_NOTICE_MIDDLE + std::to_string(first.level) + GATE_NOTICE_END);
+    return true;
+}
+
+void GameUI::swapPage(const std::string& uiType) {
+    if (uiType == _nowPageIndex || !_stageView) return;
+    const std::vector<UiTypeData>* entries = entriesOf(uiType);
+    if (!entries || entries->empty()) return;
+    if (gated(entries->front())) return;
+
+    _pageToCache = UICacheManager2::getInstance().needCache(_nowPageIndex) ? _nowPageIndex : std::string();
+    _nowPageIndex = uiType;
+    _switchStart = nowMs();
+    components::Loading::showLoading();
+    engine::core::Trace::write("GameUI: swapPage " + uiType);
+
+    // A copy: a control made here may register further pages.
+    const std::vector<UiTypeData> list = *entries;
+    for (const auto& entry : list) {
+        VJBaseControl& control = placeEntry(entry, uiType);
+        if (entry.type == KLWindowType::FULL_SCREEN) {
+            control.isFullScreen = true;
+            control.setY(-_stageView->y());
+            setChildIndex(*_stageView, numChildren() - 1);
+        } else {
+            setChildIndex(*_stageView, 1);
+        }
+    }
+}
+
+VJBaseControl& GameUI::placeEntry(const UiTypeData& entry, const std::string& uiType) {
+    UICacheManager2& pageCache = UICacheManager2::getInstance();
+    std::unique_ptr<VJBaseControl> owned;
+    VJBaseControl* control = pageCache.getUIFromCachePage(entry.cla, uiType);
+    if (control) {
+        owned = pageCache.take(*control);
+    } else if (entry.isCache) {
+        control = &_uiCache.getUiFromCache(entry.cla);
+        control->cached = true;
+        owned = _uiCache.take(*control);
+    } else {
+        owned = entry.cla.create();
+        control = owned.get();
+    }
+    control->pageType = uiType;
+    // We own it exactly when it is off the display list; one already on the board keeps its place.
+    if (owned) {
+        if (entry.index != -1) {
+            _stageView->addChildAt(std::move(owned), entry.index);
+        } else {
+            _stageView->addChild(std::move(owned));
+        }
+        if (!control->atlasLoadComplete() || entry.isCache) control->setVisible(false);
+    }
+    return *control;
+}
+
+
+void GameUI::swapComplete(bool isFromCache) {
+    if (!_stageView) return;
+    if (bottomBoard) {
+        if (_nowPageIndex == data::KLUiType::INDEX_PAGE) {
+            bottomBoard->showIndexButtons();
+        } else {
+            bottomBoard->hideIndexButtons();
+        }
+    }
+    // Handles: retiring one control may dispose or move others.
+    std::vector<engine::core::NodeRef<VJBaseControl>> children;
+    for (int i = 0; i < _stageView->numChildren(); ++i)
+        children.emplace_back(dynamic_cast<VJBaseControl*>(_stageView->getChildAt(i)));
+    for (const auto& ref : children)
+        if (VJBaseControl* c = ref.get(); c && c->parent() == _stageView && c->pageType != _nowPageIndex) retire(*c);
+
+    if (_stageView->numChildren() > 0) IUiHost::get().gc(true);
+    for (int i = 0; i < _stageView->numChildren(); ++i) {
+        auto* child = dynamic_cast<VJBaseControl*>(_stageView->getChildAt(i));
+        if (!child) continue;
+        setBoards(*child);
+        child->setVisible(true);
+    }
+    components::Loading::hideLoading();
+    engine::core::Trace::write("GameUI: swapComplete " + _nowPageIndex + " in " + std::to_string(nowMs() - _switchStart) +
+                               " ms, from cache " + (isFromCache ? "true" : "false"));
+}
+
+void GameUI::retire(VJBaseControl& control) {
+    UICacheManager2& pageCache = UICacheManager2::getInstance();
+    const bool toCache = !_pageToCache.empty() && control.pageType == _pageToCache;
+    if (toCache && !control.cached) pageCache.cachePage(control);
+    if (!toCache && !control.cached && !control.inCache()) {
+        control.dispose();
+        return;
+    }
+    auto owned = std::unique_ptr<VJBaseControl>(static_cast<VJBaseControl*>(control.removeFromParent(false).release()));
+    control.setInStage(false);
+    if (control.cached) owned = _uiCache.keep(std::move(owned));
+    if (owned) owned = pageCache.keep(std::move(owned));
+    // Neither cache holds it any more (the page cache was dropped at logout): it goes.
+    if (owned) {
+        owned->dispose();
+        engine::core::Graveyard::instance().bury(std::move(owned));
+    }
+}
+
+void GameUI::setBoards(const VJBaseControl& control) {
+    if (control.isFullScreen) {
+        if (bg) bg->setVisible(false);
+        _topBoard->setVisible(false);
+        if (bottomBoard) bottomBoard->setVisible(false);
+    } else if (control.isNoTopBoard) {
+        _topBoard->setVisible(false);
+    } else {
+        if (bg) bg->setVisible(true);
+        _topBoard->setVisible(true);
+        if (bottomBoard) bottomBoard->setVisible(true);
+    }
+}
+
+VJBaseControl* GameUI::getUiFromStage(const data::PageClass& cla) const {
+    if (!_stageView) return nullptr;
+    for (int i = 0; i < _stageView->numChildren(); ++i)
+        if (auto* c = dynamic_cast<VJBaseControl*>(_stageView->getChildAt(i)); c && cla.isInstance(*c)) return c;
+    return nullptr;
+}
+
+void GameUI::passReport(const std::string& uiType, const std::any& data) {
+    swapPage(uiType);
+    const std::vector<UiTypeData>* entries = entriesOf(uiType);
+    if (!entries || entries->empty()) return;
+    if (VJBaseControl* page = getUiFromStage(entries->front().cla)) page->setData("", data);
+}
+
+void GameUI::createFightView(const std::any& data) { passReport(data::KLUiType::FIGHT_PAGE, data); }
+
+void GameUI::createFightResultView(const std::any& data) { passReport(data::KLUiType::FIGHT_RESULT_PAGE, data); }
+
+}  // namespace client::ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/ui/UiCommandFeedback.h"
+#include "client/ui/UiInstanceCache.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/UiTypeData.h"
+
+namespace client::ui::displays {
+class BgPage;
+class BottomBoard;
+}  // namespace client::ui::displays
+
+namespace client::ui {
+
+// The root under which every page is drawn. It holds the ten shared atlases, starts the
+// music, and owns the four boards (background, main, bottom, top). Pages are switched by id:
+// swapPage puts the controls registered for the id on the main board, hidden while they load,
+// and swapComplete finishes the switch once a control of the new page is ready, retiring the
+// previous page's controls (into the page cache, detached, or disposed).
+class GameUI : public components::VJBaseControl {
+public:
+    static constexpr const char* GATE_NOTICE_MIDDLE = "系统将在";
+    static constexpr const char* GATE_NOTICE_END = "级后开放，努力升级吧~";
+
+    static Atlas atlas_index;
+    static Atlas atlas_head;
+    static Atlas atlas_icon;
+    static Atlas atlas_icon2;
+    static Atlas atlas_icon3;
+    static Atlas atlas_number;
+    static Atlas atlas_czyl_icon;
+    static Atlas atlas_equip_jinglian;
+    static Atlas atlas_popupwindow;
+    static Atlas atlas_bottom;
+    struct SharedAtlas {
+        Atlas* field;
+        const char* name;
+    };
+    // In the order they load.
+    static const std::array<SharedAtlas, 10>& sharedAtlases();
+
+    using BottomBoardFactory = std::function<std::unique_ptr<displays::BottomBoard>()>;
+    // The home screen's bottom board and broadcast marquee; without them the boards stay empty.
+    static void setBottomBoardFactory(BottomBoardFactory factory);
+    static void setNoticeUIClass(std::optional<data::PageClass> cla);
+
+    GameUI();
+    ~GameUI() override;
+
+    // The page system (null when there is none).
+    static GameUI* current();
+
+    void swapPage(const std::string& uiType);
+    void swapComplete(bool isFromCache = false);
+    const std::string& nowPageIndex() const { return _nowPageIndex; }
+    engine::display::Sprite& stageView() const { return *_stageView; }
+    void initView();
+    // Switches to the fight ("07") or its result ("0701") and hands the report to its control.
+    void createFightView(const std::any& data);
+    void createFightResultView(const std::any& data);
+
+    void initRegisterUiTypes();
+    void registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj);
+    // The entries of a page id; null when it is not registered.
+    const std::vector<data::UiTypeData>* entriesOf(const std::string& uiType) const;
+
+    // The first control on the main board that is an instance of the class.
+    components::VJBaseControl* getUiFromStage(const data::PageClass& cla) const;
+    // The shared instances of the classes that pages list as shared.
+    UiInstanceCache& uiCache() { return _uiCache; }
+
+    displays::BgPage* bg = nullptr;
+    displays::BottomBoard* bottomBoard = nullptr;
+    engine::display::Sprite* topBoard() const { return _topBoard; }
+
+    // Forgets the shared atlases (tests).
+    static void resetSharedAtlases();
+
+protected:
+    void initialize() override;
+    void initUI() override;
+
+private:
+    bool gated(const data::UiTypeData& first) const;
+    components::VJBaseControl& placeEntry(const data::UiTypeData& entry, const std::string& uiType);
+    void retire(components::VJBaseControl& control);
+    void setBoards(const components::VJBaseControl& control);
+    void passReport(const std::string& uiType, const std::any& data);
+
+    // The boards are our own children: raw pointers to them stay valid for our life.
+    engine::display::Sprite* _stageView = nullptr;
+    engine::display::Sprite* _topBoard = nullptr;
+    std::string _nowPageIndex;
+    std::map<std::string, std::vector<data::UiTypeData>> _registry;
+    std::string _pageToCache;
+    std::int64_t _switchStart = 0;
+    UiInstanceCache _uiCache;
+    UiCommandFeedback _commandFeedback;
+};
+
+}  // namespace client::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine::display {
+class Stage;
+}
+
+namespace client::ui {
+
+// The stage the game is drawn on, for the services that put things directly on it (the busy
+// overlay, the pop-up layer). The game root sets it once its stage exists; tests set their own.
+class UiStage {
+public:
+    UiStage() = delete;
+
+    static void set(engine::display::Stage* stage);
+    // Null before it is set or once that stage is gone.
+    static engine::display::Stage* get();
+};
+
+}  // namespace client::ui

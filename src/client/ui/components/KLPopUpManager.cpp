@@ -1,0 +1,130 @@
+#include "client/ui/components/KLPopUpManager.h"
+
+#include "client/common/Assets.h"
+#include "client/ui/UiStage.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "engine/core/Graveyard.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/PopUpManager.h"
+
+namespace client::ui::components {
+
+namespace {
+
+struct State {
+    std::unique_ptr<engine::ui::PopUpManager> layer;
+    engine::core::NodeRef<engine::display::Stage> stage;  // the stage the layer lives on
+    // Used as a stack: the last one is shown next.
+    std::vector<std::unique_ptr<VJBaseControl>> delayPopWindow;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+engine::ui::PopUpManager* KLPopUpManager::popUpLayer() {
+    State& s = state();
+    engine::display::Stage* stage = UiStage::get();
+    if (s.layer && s.stage.get() != stage) s.layer.reset();
+    if (!s.layer && stage) {
+        s.layer = std::make_unique<engine::ui::PopUpManager>(*stage);
+        s.stage = stage;
+    }
+    return s.layer.get();
+}
+
+void KLPopUpManager::resetForTests() {
+    State& s = state();
+    s.layer.reset();
+    s.delayPopWindow.clear();
+}
+
+std::unique_ptr<engine::display::DisplayObject> KLPopUpManager::fmOverlayFactory() {
+    auto overlay = std::make_unique<engine::display::Sprite>();
+    auto black = std::make_unique<engine::display::Image>(client::common::Assets::BlackTexture());
+    black->setAlpha(0.5f);
+    if (engine::display::Stage* stage = UiStage::get()) {
+        black->setScaleX(float(stage->stageWidth()) / 8);
+        black->setScaleY(float(stage->stageHeight()) / 8);
+    }
+    overlay->addChild(std::move(black));
+    overlay->flatten();
+    return overlay;
+}
+
+engine::display::DisplayObject* KLPopUpManager::addPopUp(std::unique_ptr<engine::display::DisplayObject> object,
+                                                         bool modal) {
+    Loading::showLoading();
+    engine::ui::PopUpManager* layer = popUpLayer();
+    if (!layer || !object) return nullptr;
+    engine::display::DisplayObject& added = layer->addPopUp(std::move(object), modal, true, fmOverlayFactory);
+    layer->centerPopUp(added);
+    // The layer rises above whatever joins the stage; the busy overlay stays on top of it.
+    Loading::bringToFront();
+    return &added;
+}
+
+void KLPopUpManager::addDelayPop(std::unique_ptr<VJBaseControl> window, bool toBottom) {
+    if (!window) return;
+    auto& waiting = state().delayPopWindow;
+    if (toBottom) {
+        waiting.insert(waiting.begin(), std::move(window));
+    } else {
+        waiting.push_back(std::move(window));
+    }
+}
+
+void KLPopUpManager::popDelay() {
+    auto& waiting = state().delayPopWindow;
+    if (waiting.empty()) return;
+    Loading::showLoading();
+    std::unique_ptr<VJBaseControl> next = std::move(waiting.back());
+    waiting.pop_back();
+    addPopUp(std::move(next), true);
+}
+
+std::size_t KLPopUpManager::delayCount() { return state().delayPopWindow.size(); }
+
+engine::display::DisplayObject* KLPopUpManager::findPopUp(const Match& match) {
+    engine::ui::PopUpManager* layer = popUpLayer();
+    if (!layer) return nullptr;
+    for (engine::display::DisplayObject* p : layer->popUps())
+        if (match(*p)) return p;
+    return nullptr;
+}
+
+void KLPopUpManager::removePopUps(const Match& match) {
+    engine::ui::PopUpManager* layer = popUpLayer();
+    if (!layer) return;
+    const auto open = layer->popUps();
+    std::vector<engine::core::NodeRef<engine::display::DisplayObject>> matches;
+    for (engine::display::DisplayObject* p : open)
+        if (match(*p)) matches.emplace_back(p);
+    for (auto& ref : matches) {
+        engine::display::DisplayObject* p = ref.get();
+        if (!p) continue;
+        // Detached, not disposed; nobody else holds it, so it goes at the end of the frame (it
+        // may be the one whose handler is running now).
+        auto removal = layer->removePopUp(*p, false);
+        engine::core::Graveyard::instance().bury(std::move(removal.popUp));
+    }
+}
+
+bool KLPopUpManager::removePopUp(engine::display::DisplayObject& popUp, bool dispose) {
+    engine::ui::PopUpManager* layer = popUpLayer();
+    if (!layer || !layer->isPopUp(popUp)) return false;
+    auto removal = layer->removePopUp(popUp, false);
+    // Its own dispose() runs (a window releases its atlases at once); it is destroyed at the
+    // end of the frame, as it may be the one whose handler is running now.
+    if (dispose && removal.popUp) removal.popUp->dispose();
+    engine::core::Graveyard::instance().bury(std::move(removal.popUp));
+    return removal.removed;
+}
+
+}  // namespace client::ui::components

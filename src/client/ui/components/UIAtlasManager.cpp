@@ -1,0 +1,296 @@
+#include "client/ui/components/UIAtlasManager.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "client/ui/components/AtlasItem.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/utils/Constants.h"
+#include "engine/core/NodeRef.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Texture.h"
+#include "engine/display/TextureAtlas.h"
+
+namespace client::ui::components {
+
+using client::utils::Constants;
+
+namespace {
+
+std::unique_ptr<UIAtlasManager>& slot() {
+    static std::unique_ptr<UIAtlasManager> instance;
+    return instance;
+}
+
+UIAtlasManager::ByteReader& byteReader() {
+    static UIAtlasManager::ByteReader reader;
+    return reader;
+}
+
+// The texture file is normally ATF; a PNG (development art) is taken as well.
+std::shared_ptr<const engine::display::Texture> textureFrom(const UIAtlasManager::Bytes& bytes, std::string* error) {
+    if (bytes.size() >= 3 && std::memcmp(bytes.data(), "ATF", 3) == 0)
+        return engine::display::Texture::fromAtf(bytes, error);
+    return engine::display::Texture::fromMemory(bytes, error);
+}
+
+std::optional<std::string> readText(const std::filesystem::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    char buffer[8192];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return text;
+}
+
+bool isInside(const std::filesystem::path& file, const std::filesystem::path& root, std::string& relative) {
+    if (root.empty()) return false;
+    std::filesystem::path rel = file.lexically_normal().lexically_relative(root.lexically_normal());
+    if (rel.empty() || *rel.begin() == "..") return false;
+    relative = rel.generic_string();
+    return true;
+}
+
+}  // namespace
+
+UIAtlasManager::UIAtlasManager() = default;
+UIAtlasManager::~UIAtlasManager() = default;
+
+UIAtlasManager& UIAtlasManager::getInstance() {
+    if (!slot()) slot().reset(new UIAtlasManager());
+    return *slot();
+}
+
+void UIAtlasManager::resetInstance() { slot().reset(); }
+
+void UIAtlasManager::setByteReader(ByteReader reader) { byteReader() = std::move(reader); }
+
+UIAtlasManager::ByteReader UIAtlasManager::readerOf(engine::app::FileSystem& files) {
+    return [&files](const std::filesystem::path& file, BytesCallback done) {
+        std::string relative;
+        for (auto folder : {engine::app::Folder::Storage, engine::app::Folder::App})
+            if (isInside(file, files.root(folder), relative))
+                return files.readBytesAsync(folder, relative, std::move(done));
+        // Outside both folders: answered on the next turn like any read, as a failure.
+        return files.readBytesAsync(engine::app::Folder::App, "../" + file.filename().string(), std::move(done));
+    };
+}
+
+void UIAtlasManager::release(const VJBaseControl& control) {
+    if (slot()) slot()->dispose(control);
+}
+
+std::string UIAtlasManager::prefixOf(const std::string& atlasName) {
+    return atlasName.substr(0, atlasName.find('_'));
+}
+
+std::string UIAtlasManager::basePathOf(const std::string& atlasName) {
+    return "resources/" + prefixOf(atlasName) + "/" + atlasName;
+}
+
+UIAtlasManager::ControlNames* UIAtlasManager::namesOf(const VJBaseControl& control) {
+    for (auto& entry : _dicControlToAtlasName)
+        if (entry.control == &control) return &entry;
+    return nullptr;
+}
+
+int UIAtlasManager::positionOf(const std::string& atlasName) const {
+    for (std::size_t i = 0; i < _vecAtlasItem.size(); ++i)
+        if (_vecAtlasItem[i]->name == atlasName) return int(i);
+    return -1;
+}
+
+bool UIAtlasManager::isLoaded(const std::string& atlasName) const {
+    const int at = positionOf(atlasName);
+    return at >= 0 && at < _indexLoaded && _vecAtlasItem[std::size_t(at)]->hasLoaded();
+}
+
+void UIAtlasManager::add(VJBaseControl& control, const std::string& atlasName) {
+    ControlNames* entry = namesOf(control);
+    if (!entry) entry = &_dicControlToAtlasName.emplace_back(ControlNames{&control, {}});
+    if (std::find(entry->names.begin(), entry->names.end(), atlasName) == entry->names.end())
+        entry->names.push_back(atlasName);
+
+    const engine::core::NodeRef<VJBaseControl> ref(control);
+    const int at = positionOf(atlasName);
+    if (at < 0) {
+        auto item = std::make_shared<AtlasItem>(atlasName);
+        item->controls.push_back(ref);
+        _vecAtlasItem.push_back(std::move(item));
+        return;
+    }
+    auto& controls = _vecAtlasItem[std::size_t(at)]->controls;
+    if (std::find(controls.begin(), controls.end(), ref) == controls.end()) controls.push_back(ref);
+}
+
+bool UIAtlasManager::allLoaded(const VJBaseControl& control) {
+    const ControlNames* entry = namesOf(control);
+    if (!entry || entry->names.empty()) return false;
+    return std::all_of(entry->names.begin(), entry->names.end(), [this](const auto& n) { return isLoaded(n); });
+}
+
+bool UIAtlasManager::load(VJBaseControl& control) {
+    if (allLoaded(control)) {
+        control.loadAtlasComplete();
+        return true;
+    }
+    if (!_nowloading) loadNext();
+    return false;
+}
+
+std::shared_ptr<const engine::display::TextureAtlas> UIAtlasManager::getAtlas(const VJBaseControl& control,
+                                                                              const std::string& atlasName) {
+    const ControlNames* entry = namesOf(control);
+    if (!entry || entry->names.empty()) {
+        raise(NOT_ADDED_TEXT + atlasName);
+        return nullptr;
+    }
+    const int at = positionOf(atlasName);
+    if (at < 0 || at >= _indexLoaded) return nullptr;
+    return _vecAtlasItem[std::size_t(at)]->atlas;
+}
+
+void UIAtlasManager::dispose(const VJBaseControl& control) {
+    std::erase_if(_dicControlToAtlasName, [&](const ControlNames& e) { return e.control == &control; });
+    std::vector<int> freed;
+    for (std::size_t i = 0; i < _vecAtlasItem.size(); ++i) {
+        AtlasItem& item = *_vecAtlasItem[i];
+        std::erase_if(item.controls, [&](const auto& ref) {
+            VJBaseControl* c = ref.get();
+            return !c || c == &control;
+        });
+        if (item.controls.empty()) {
+            item.dispose();
+            freed.push_back(int(i));
+        }
+    }
+    // Last position first, so the earlier positions stay valid; the loading position keeps
+    // pointing at the same waiting item.
+    for (auto it = freed.rbegin(); it != freed.rend(); ++it) {
+        _vecAtlasItem.erase(_vecAtlasItem.begin() + *it);
+        if (*it < _indexLoaded) --_indexLoaded;
+    }
+}
+
+void UIAtlasManager::raise(const std::string& text) {
+    engine::core::Trace::write("UIAtlasManager: " + text);
+    errorRaised.emit(text);
+}
+
+void UIAtlasManager::loadNext() {
+    while (_indexLoaded < int(_vecAtlasItem.size())) {
+        if (startItem(_vecAtlasItem[std::size_t(_indexLoaded)])) return;
+    }
+    _nowloading = false;
+    _loadingItem.reset();
+}
+
+bool UIAtlasManager::startItem(const std::shared_ptr<AtlasItem>& item) {
+    _nowloading = true;
+    _loadingItem = item;
+    const std::string base = basePathOf(item->name);
+    const std::string texturePath = base + "." + Constants::imageExtension();
+    if (!Constants::getSafeFile(base + ".xml")) {
+        raise(base + ".xml" + MISSING_TEXT);
+        settleFailed(*item);
+        return false;
+    }
+    const auto texture = Constants::getSafeFile(texturePath);
+    if (!texture) {
+        raise(texturePath + MISSING_TEXT);
+        settleFailed(*item);
+        return false;
+    }
+    if (!byteReader()) {
+        raise(READ_ERROR_TEXT + item->name);
+        settleFailed(*item);
+        return false;
+    }
+    std::weak_ptr<AtlasItem> weak = item;
+    _read = byteReader()(*texture, [this, weak](engine::app::FileResult<Bytes> result) {
+        onBytes(weak, std::move(result));
+    });
+    return true;
+}
+
+void UIAtlasManager::settleFailed(AtlasItem& item) {
+    item.failed = true;
+    item.dispose();
+    const int at = positionOf(item.name);
+    // The failed item joins the settled head of the list: the chain goes on after it.
+    if (at >= 0 && at >= _indexLoaded) {
+        if (at != _indexLoaded) std::swap(_vecAtlasItem[std::size_t(at)], _vecAtlasItem[std::size_t(_indexLoaded)]);
+        ++_indexLoaded;
+    }
+}
+
+void UIAtlasManager::onBytes(std::weak_ptr<AtlasItem> weak, engine::app::FileResult<Bytes> result) {
+    // The reader's callback is done with once we are here; the connection may go.
+    auto read = std::move(_read);
+    _read.reset();
+    std::shared_ptr<AtlasItem> item = weak.lock();
+    if (!item || positionOf(item->name) < 0 || _vecAtlasItem[std::size_t(positionOf(item->name))] != item) {
+        // Released while it was read: the bytes are dropped.
+        if (_indexLoaded < int(_vecAtlasItem.size())) {
+            loadNext();
+        } else {
+            Loading::hideLoading();
+            _nowloading = false;
+            _loadingItem.reset();
+        }
+        return;
+    }
+    if (!result.ok()) {
+        raise(READ_ERROR_TEXT + item->name);
+        settleFailed(*item);
+    } else {
+        item->ba = std::move(result.value);
+        if (buildAtlas(*item)) {
+            ++_indexLoaded;
+            notify(*item);
+        } else {
+            settleFailed(*item);
+        }
+    }
+    loadNext();
+}
+
+bool UIAtlasManager::buildAtlas(AtlasItem& item) {
+    const std::string base = basePathOf(item.name);
+    std::string error;
+    auto texture = textureFrom(item.ba, &error);
+    if (!texture) {
+        raise(READ_ERROR_TEXT + item.name);
+        return false;
+    }
+    const auto xmlFile = Constants::getSafeFile(base + ".xml");
+    if (!xmlFile) {
+        raise(base + ".xml" + MISSING_TEXT);
+        return false;
+    }
+    const auto xml = readText(*xmlFile);
+    auto atlas = xml ? engine::display::TextureAtlas::fromXml(texture, *xml, &error) : nullptr;
+    if (!atlas) {
+        raise(READ_ERROR_TEXT + item.name);
+        return false;
+    }
+    item.atlas = std::move(atlas);
+    return true;
+}
+
+void UIAtlasManager::notify(AtlasItem& item) {
+    // A snapshot: a control may register, load or dispose others while it is completed.
+    const auto controls = item.controls;
+    for (const auto& ref : controls) {
+        VJBaseControl* control = ref.get();
+        if (!control || control->disposed() || !namesOf(*control)) continue;
+        if (allLoaded(*control)) control->loadAtlasComplete();
+    }
+}
+
+}  // namespace client::ui::components

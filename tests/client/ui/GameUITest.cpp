@@ -1,0 +1,320 @@
+#include "client/ui/GameUI.h"
+
+#include "client/net/client/AbstractProcessor.h"
+
+#include "UiFixture.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/displays/BgPage.h"
+#include "client/ui/displays/BottomBoard.h"
+#include "client/ui/displays/UIWindow.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextureAtlas.h"
+
+namespace {
+
+using client::ui::GameUI;
+using client::ui::UICacheManager2;
+using client::ui::components::Loading;
+using client::ui::components::VJBaseControl;
+using client::ui::data::KLWindowType;
+using client::ui::data::PageClass;
+using client::ui::data::UiTypeRegistration;
+using uitest::Probe;
+
+struct HomePage : Probe {
+    HomePage() : Probe({"ui_home"}) {}
+};
+struct TeamPage : Probe {
+    TeamPage() : Probe({"ui_team"}) {}
+};
+struct MapPage : Probe {
+    MapPage() : Probe({"ui_map"}) {}
+};
+struct SettingPage : Probe {
+    SettingPage() : Probe({"ui_setting"}) {}
+};
+struct ArenaPage : Probe {
+    ArenaPage() : Probe({"ui_arena"}) {}
+};
+struct FightPage : Probe {
+    FightPage() : Probe({"ui_fight"}) {}
+};
+struct TitleBar : Probe {
+    TitleBar() : Probe({"ui_title"}) {}
+};
+struct MarqueePage : Probe {
+    MarqueePage() : Probe({"ui_team"}) { isNoTopBoard = true; }
+};
+
+// Pages with a background type: they register the background atlas themselves.
+template <int Type>
+struct BackgroundPage : client::ui::displays::UIWindow {
+    BackgroundPage() : UIWindow(Type) {}
+    void initialize() override { loadAtlas(); }
+};
+struct SeaPage : BackgroundPage<client::ui::displays::BgPage::BING_SHAN> {};
+struct PlainPage : client::ui::displays::UIWindow {
+    void initialize() override { loadAtlasComplete(); }
+};
+
+struct Bottom : client::ui::displays::BottomBoard {
+    std::vector<std::string>* log;
+    void showIndexButtons() override { log->push_back("show"); }
+    void hideIndexButtons() override { log->push_back("hide"); }
+};
+
+template <class T>
+PageClass cls() {
+    return PageClass::of<T>(typeid(T).name());
+}
+
+class GameUITest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        writeSharedAtlases();
+        for (const char* name : {"ui_bg_1", "ui_home", "ui_team", "ui_map", "ui_setting", "ui_arena", "ui_fight", "ui_title"})
+            writeAtlas(name);
+        GameUI::setBottomBoardFactory([this] {
+            auto bottom = std::make_unique<Bottom>();
+            bottom->log = &bottomLog;
+            return bottom;
+        });
+        ui = &stage->addChild(std::make_unique<GameUI>());
+        turns(int(GameUI::sharedAtlases().size()) + 1);
+        ui->registerUiType("01", {.cla = cls<HomePage>(), .index = 0});
+        ui->registerUiType("01", {.cla = cls<TitleBar>(), .isCache = true});
+        ui->registerUiType("02", {.cla = cls<TeamPage>()});
+        ui->registerUiType("03", {.cla = cls<MapPage>(), .index = 0});
+        ui->registerUiType("03", {.cla = cls<TitleBar>(), .isCache = true});
+        ui->registerUiType("0108", {.cla = cls<SettingPage>()});
+        ui->registerUiType("0108", {.cla = cls<TitleBar>(), .isCache = true});
+        ui->registerUiType("05", {.cla = cls<TitleBar>(), .isCache = true, .level = 5, .name = "竞技"});
+        ui->registerUiType("05", {.cla = cls<ArenaPage>(), .level = 5, .name = "竞技"});
+        ui->registerUiType("07", {.cla = cls<FightPage>(), .type = KLWindowType::FULL_SCREEN});
+        ui->registerUiType("0501", {.cla = cls<MarqueePage>()});
+        ui->registerUiType("04", {.cla = cls<SeaPage>()});
+        ui->registerUiType("0401", {.cla = cls<PlainPage>()});
+    }
+
+    void go(const std::string& id) {
+        ui->swapPage(id);
+        turns(2);
+    }
+    template <class T>
+    T* onBoard() const {
+        return dynamic_cast<T*>(ui->getUiFromStage(cls<T>()));
+    }
+
+    GameUI* ui = nullptr;
+    std::vector<std::string> bottomLog;
+};
+
+TEST_F(GameUITest, StartsWithTheSharedAtlasesLoadedAndTheBoardsBuiltAndHidden) {
+    for (const auto& shared : GameUI::sharedAtlases()) EXPECT_TRUE(*shared.field) << shared.name;
+    EXPECT_EQ(ui->numChildren(), 4);
+    EXPECT_EQ(ui->getChildAt(1), &ui->stageView());
+    EXPECT_FALSE(ui->bg->visible());
+    EXPECT_FALSE(ui->bottomBoard->visible());
+    EXPECT_FALSE(ui->topBoard()->visible());
+    EXPECT_EQ(ui->nowPageIndex(), "");  // the login page has no class yet: not registered
+}
+
+TEST_F(GameUITest, SwitchKeepsTheNewPageHiddenUntilItReportsThenShowsTheBoards) {
+    ui->swapPage("01");
+    EXPECT_TRUE(Loading::isLoading());
+    EXPECT_EQ(ui->nowPageIndex(), "01");
+    HomePage* home = onBoard<HomePage>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->visible());
+    EXPECT_EQ(ui->stageView().getChildIndex(*home), 0);  // index 0: beneath the title bar
+    turns(2);
+    EXPECT_TRUE(home->visible());
+    EXPECT_TRUE(onBoard<TitleBar>()->visible());
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_TRUE(ui->bg->visible() && ui->bottomBoard->visible() && ui->topBoard()->visible());
+    EXPECT_EQ(bottomLog.back(), "show");
+    EXPECT_GE(host.gcCount, 1);
+
+    go("02");
+    EXPECT_EQ(bottomLog.back(), "hide");
+}
+
+TEST_F(GameUITest, SwitchToTheCurrentOrAnUnregisteredPageChangesNothing) {
+    go("01");
+    const int children = ui->stageView().numChildren();
+    for (const char* id : {"01", "4242"}) {
+        ui->swapPage(id);
+        EXPECT_FALSE(Loading::isLoading()) << id;
+        EXPECT_EQ(ui->nowPageIndex(), "01");
+        EXPECT_EQ(ui->stageView().numChildren(), children);
+    }
+}
+
+TEST_F(GameUITest, LevelGateShowsTheNoticeAndKeepsTheCurrentPage) {
+    host.level = 4;
+    go("01");
+    ui->swapPage("05");
+    EXPECT_EQ(host.notices, (std::vector<std::string>{"竞技系统将在5级后开放，努力升级吧~"}));
+    EXPECT_EQ(ui->nowPageIndex(), "01");
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(onBoard<ArenaPage>(), nullptr);
+
+    host.level = 5;
+    go("05");
+    EXPECT_EQ(ui->nowPageIndex(), "05");
+    ASSERT_NE(onBoard<ArenaPage>(), nullptr);
+    EXPECT_TRUE(onBoard<ArenaPage>()->visible());
+}
+
+TEST_F(GameUITest, NoGateWhileThereIsNoPlayerRecord) {
+    go("05");
+    EXPECT_EQ(ui->nowPageIndex(), "05");
+    EXPECT_TRUE(host.notices.empty());
+}
+
+TEST_F(GameUITest, BeforeTheTutorialEndsLeftPagesAreDisposedAndTheSharedTitleBarStays) {
+    go("01");
+    engine::core::NodeRef<VJBaseControl> home = onBoard<HomePage>();
+    TitleBar* title = onBoard<TitleBar>();
+    go("0108");
+    EXPECT_FALSE(home);
+    EXPECT_EQ(onBoard<TitleBar>(), title);
+    EXPECT_EQ(title->pageType, "0108");
+    EXPECT_TRUE(title->visible());
+
+    go("02");  // no title bar: it is detached, never disposed
+    engine::core::NodeRef<VJBaseControl> kept = title;
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(title->parent(), nullptr);
+    EXPECT_FALSE(title->inStage());
+    go("03");
+    EXPECT_EQ(onBoard<TitleBar>(), title);
+    EXPECT_EQ(title->initUICount, 1);  // built once
+}
+
+TEST_F(GameUITest, AfterTheTutorialALeftMainPageComesBackFromTheCacheAtOnce) {
+    host.guideFinished = true;
+    go("01");
+    HomePage* home = onBoard<HomePage>();
+    go("0108");
+    EXPECT_EQ(home->parent(), nullptr);
+    EXPECT_TRUE(home->inCache());
+    EXPECT_FALSE(home->inStage());
+    go("02");  // the cached page survives a switch that skips over it
+    const auto readsBefore = reads.size();
+
+    ui->swapPage("01");
+    EXPECT_EQ(onBoard<HomePage>(), home);
+    EXPECT_TRUE(home->visible());  // loaded already: it shows at once
+    EXPECT_EQ(reads.size(), readsBefore);
+    EXPECT_TRUE(Loading::isLoading());
+    turn();
+    EXPECT_FALSE(Loading::isLoading());  // reported one frame after it was back
+    EXPECT_EQ(home->initUICount, 1);
+    EXPECT_EQ(onBoard<TeamPage>(), nullptr);
+}
+
+TEST_F(GameUITest, CacheHoldsTwoPagesAndNeverDropsTheCurrentOne) {
+    host.guideFinished = true;
+    go("01");
+    engine::core::NodeRef<VJBaseControl> home = onBoard<HomePage>();
+    go("0108");
+    go("02");
+    go("0108");
+    go("03");
+    go("0108");
+    EXPECT_EQ(UICacheManager2::getInstance().cacheKeys(), (std::vector<std::string>{"02", "03"}));
+    EXPECT_FALSE(home);
+
+    // "02" and "03" held; from "03" to "02"...
+    go("03");
+    go("02");
+    EXPECT_EQ(UICacheManager2::getInstance().cacheKeys(), (std::vector<std::string>{"02", "03"}));
+    // ...and with the oldest being the page shown, three ids stay for a moment.
+    go("03");
+    go("01");
+    go("02");
+    EXPECT_EQ(UICacheManager2::getInstance().cacheKeys(), (std::vector<std::string>{"02", "03", "01"}));
+    engine::core::NodeRef<VJBaseControl> team = onBoard<TeamPage>();
+    go("0108");
+    EXPECT_EQ(UICacheManager2::getInstance().cacheKeys(), (std::vector<std::string>{"01", "02"}));
+    EXPECT_TRUE(team);  // the page shown was kept
+}
+
+TEST_F(GameUITest, FullScreenPageHidesTheBoardsUntilTheNextNormalPage) {
+    go("01");
+    go("07");
+    EXPECT_FALSE(ui->bg->visible() || ui->bottomBoard->visible() || ui->topBoard()->visible());
+    EXPECT_EQ(ui->getChildIndex(ui->stageView()), ui->numChildren() - 1);
+    EXPECT_TRUE(onBoard<FightPage>()->isFullScreen);
+    go("0501");  // hides only the marquee board
+    EXPECT_EQ(ui->getChildIndex(ui->stageView()), 1);
+    EXPECT_FALSE(ui->topBoard()->visible());
+    go("02");
+    EXPECT_TRUE(ui->bg->visible() && ui->bottomBoard->visible() && ui->topBoard()->visible());
+}
+
+TEST_F(GameUITest, PagesSetTheBackgroundBoardAlsoWhenTheyComeBackFromTheCache) {
+    host.guideFinished = true;
+    const auto* defaultPicture = ui->bg->currentImage();
+    ASSERT_NE(defaultPicture, nullptr);
+    go("04");
+    auto* sea = onBoard<SeaPage>();
+    ASSERT_NE(sea, nullptr);
+    const auto seaTexture = sea->getAtlas("ui_bg_1")->getTexture("bg");
+    EXPECT_EQ(ui->bg->currentImage()->texture(), seaTexture);
+    EXPECT_EQ(ui->bg->bgType, client::ui::displays::BgPage::BING_SHAN);
+    EXPECT_FLOAT_EQ(ui->bg->currentImage()->width(), 960);  // 4 x 4 covering 640 x 960
+    EXPECT_FLOAT_EQ(ui->bg->currentImage()->x(), -160);
+
+    go("0401");  // type -1: the board keeps what it shows
+    EXPECT_EQ(ui->bg->currentImage()->texture(), seaTexture);
+    ui->bg->setDefaultBackgroundImage();
+    go("04");  // from the page cache
+    EXPECT_EQ(onBoard<SeaPage>(), sea);
+    EXPECT_EQ(ui->bg->currentImage()->texture(), seaTexture);
+}
+
+TEST_F(GameUITest, FightReportGoesToTheFightPageWithoutASecondSwitch) {
+    ui->createFightView(std::any(1));
+    FightPage* fight = onBoard<FightPage>();
+    ASSERT_NE(fight, nullptr);
+    turns(2);
+    ui->createFightView(std::any(2));
+    EXPECT_EQ(onBoard<FightPage>(), fight);
+    EXPECT_EQ(fight->data, (std::vector<std::string>{"", ""}));
+    EXPECT_FALSE(Loading::isLoading());
+}
+
+TEST_F(GameUITest, RegisteringAClassTwiceUnderOneIdKeepsTheFirstEntry) {
+    ui->registerUiType("02", {.cla = cls<TeamPage>(), .index = 0, .level = 9});
+    const auto* entries = ui->entriesOf("02");
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ(entries->front().index, -1);
+    EXPECT_EQ(entries->front().level, 0);
+}
+
+TEST_F(GameUITest, CommandFailuresReachTheBusyOverlayAndTheNotices) {
+    client::net::client::AbstractProcessor processor(2);
+    Loading::showLoading();
+    processor.onError("I/O error");
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(host.notices, (std::vector<std::string>{"网络连接失败！"}));
+}
+
+TEST_F(GameUITest, APageReportAfterThePageSystemIsGoneCallsNothing) {
+    Probe& loose = stage->addChild(std::make_unique<Probe>());
+    loose.pageType = "01";
+    ui->removeFromParent(true);
+    engine::core::Graveyard::instance().flush();
+    EXPECT_EQ(GameUI::current(), nullptr);
+    loose.loadAtlasComplete();
+    turn();
+    EXPECT_EQ(loose.initUICount, 1);
+    UICacheManager2::getInstance().cachePage(loose);  // no current page to compare with
+    EXPECT_TRUE(loose.inCache());
+}
+
+}  // namespace

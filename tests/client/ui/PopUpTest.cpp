@@ -1,0 +1,135 @@
+#include "client/ui/components/KLPopUpManager.h"
+
+#include "UiFixture.h"
+#include "client/ui/components/KLPopupWindow.h"
+#include "engine/display/TextField.h"
+#include "engine/ui/PopUpManager.h"
+
+namespace {
+
+using client::ui::components::KLPopUpManager;
+using client::ui::components::KLPopupWindow;
+using client::ui::components::Loading;
+
+// A window without atlases of its own: it builds itself right after the base's initialise.
+struct Window : KLPopupWindow {
+    explicit Window(std::string n, std::vector<std::string>* shown = nullptr) : name(std::move(n)), log(shown) {}
+    void initialize() override {
+        KLPopupWindow::initialize();
+        initUI();
+    }
+    void configUI() override {
+        configured = true;
+        if (log) log->push_back(name);
+    }
+    std::string name;
+    std::vector<std::string>* log;
+    bool configured = false;
+};
+struct OtherWindow : Window {
+    using Window::Window;
+};
+struct NamedWindow : Window {
+    using Window::Window;
+};
+
+class PopUpTest : public uitest::UiFixture {
+protected:
+    Window& open(std::unique_ptr<Window> w) {
+        auto* added = KLPopUpManager::addPopUp(std::move(w));
+        return *dynamic_cast<Window*>(added);
+    }
+    std::vector<Window*> openWindows() {
+        std::vector<Window*> out;
+        for (auto* p : KLPopUpManager::popUpLayer()->popUps()) out.push_back(dynamic_cast<Window*>(p));
+        return out;
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(PopUpTest, AddPopUpShowsTheBusyOverlayUntilTheWindowIsBuilt) {
+    struct Slow : Window {
+        using Window::Window;
+        void initialize() override { KLPopupWindow::initialize(); }  // waits for an atlas that never comes
+    };
+    KLPopUpManager::addPopUp(std::make_unique<Slow>("slow"));
+    EXPECT_TRUE(Loading::isLoading());
+    EXPECT_EQ(stage->getChildIndex(*Loading::instance()), stage->numChildren() - 1);  // above the pop-ups
+    Loading::hideLoading();
+
+    Window& built = open(std::make_unique<Window>("w"));
+    EXPECT_TRUE(built.configured);
+    EXPECT_FALSE(Loading::isLoading());
+    ASSERT_NE(built.titleField(), nullptr);
+    EXPECT_FLOAT_EQ(built.x(), (640 - built.cWidth()) / 2);  // centred by its reported size
+}
+
+TEST_F(PopUpTest, DelayedWindowsComeOutNewestFirstAndToBottomOnesLast) {
+    Window& current = open(std::make_unique<Window>("current", &shown));
+    KLPopUpManager::addDelayPop(std::make_unique<Window>("a", &shown));
+    KLPopUpManager::addDelayPop(std::make_unique<Window>("b", &shown));
+    KLPopUpManager::addDelayPop(std::make_unique<Window>("c", &shown), true);
+    EXPECT_EQ(shown, (std::vector<std::string>{"current"}));
+    current.closeWindow();
+    turn();
+    EXPECT_EQ(shown.back(), "b");
+    openWindows().front()->closeWindow();
+    turn();
+    EXPECT_EQ(shown.back(), "a");
+    openWindows().front()->closeWindow();
+    turn();
+    EXPECT_EQ(shown, (std::vector<std::string>{"current", "b", "a", "c"}));
+    EXPECT_FALSE(Loading::isLoading());
+    openWindows().front()->closeWindow();
+    EXPECT_TRUE(openWindows().empty());
+}
+
+TEST_F(PopUpTest, PopDelayWithNothingQueuedDoesNothing) {
+    KLPopUpManager::popDelay();
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(KLPopUpManager::popUpLayer()->popUpCount(), 0u);
+}
+
+TEST_F(PopUpTest, RemovingByClassFindsEveryMatch) {
+    open(std::make_unique<OtherWindow>("o1"));
+    Window& keep = open(std::make_unique<NamedWindow>("keep"));
+    open(std::make_unique<OtherWindow>("o2"));
+    open(std::make_unique<Window>("o3"));
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<NamedWindow>()->name, "keep");
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<Window>()->name, "o1");  // subclasses count
+    KLPopUpManager::removePopUpExceptClassName<NamedWindow>();
+    EXPECT_EQ(openWindows(), (std::vector<Window*>{&keep}));
+    // Only the window's own overlay remains below it.
+    EXPECT_EQ(KLPopUpManager::popUpLayer()->layer().numChildren(), 2);
+    Window& other = open(std::make_unique<OtherWindow>("o4"));
+    KLPopUpManager::removePopUpByClassName<NamedWindow>();
+    EXPECT_EQ(openWindows(), (std::vector<Window*>{&other}));
+}
+
+TEST_F(PopUpTest, TitleIgnoresEmptyTextAndBlackIsAColour) {
+    Window& w = open(std::make_unique<Window>("w"));
+    w.setTitle("任务");
+    w.setTitle("");
+    EXPECT_EQ(w.titleField()->text(), "任务");
+    w.setTitleColor(0);
+    EXPECT_EQ(w.titleField()->color(), 0u);
+}
+
+TEST_F(PopUpTest, WindowClosingItselfFromItsOwnCallIsSafe) {
+    Window& w = open(std::make_unique<Window>("w"));
+    engine::core::NodeRef<Window> ref(w);
+    w.callater([&w] { w.closeWindow(); });
+    turn();
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(openWindows().empty());
+}
+
+TEST_F(PopUpTest, QueuedWindowAfterTheStageIsGoneIsDroppedQuietly) {
+    KLPopUpManager::addDelayPop(std::make_unique<Window>("late", &shown));
+    stage.reset();
+    KLPopUpManager::popDelay();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(KLPopUpManager::delayCount(), 0u);
+}
+
+}  // namespace
