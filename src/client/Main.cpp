@@ -11,6 +11,7 @@
 #include "client/common/sound/SoundPlayer.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
+#include "client/ui/components/UIAtlasManager.h"
 #include "client/utils/AppConfig.h"
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
@@ -59,6 +60,7 @@ Main::~Main() {
     common::TimerManager::setTickSource({});
     utils::RequestConfig::resetInstance();
     utils::InstanceCache::gameContainer.reset();
+    ui::components::UIAtlasManager::setByteReader({});
     utils::AppContext::http = nullptr;
     utils::AppContext::app = nullptr;
 }
@@ -93,6 +95,9 @@ void Main::startServices() {
     utils::RequestConfig::instance().attach(
         *_http, [this] { return static_cast<std::int64_t>(_app.clock().nowMs()); },
         [this](int ms, std::function<void()> fire) { return _app.timers().after(ms, std::move(fire)); });
+
+    // The UI atlases are read from the app's folders, asynchronously on the loop.
+    ui::components::UIAtlasManager::setByteReader(ui::components::UIAtlasManager::readerOf(_app.files()));
 
     common::LocalParams::setCredentialStore(engine::store::CredentialStore::createDefault());
 

@@ -1,6 +1,9 @@
 #include "client/croe/GameHandle.h"
 
 #include "client/croe/PopNoticeWindow.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/common/ReturnPanelHandler.h"
+#include "client/ui/components/Loading.h"
 #include "engine/core/NodeRef.h"
 #include "engine/display/DisplayObjectContainer.h"
 
@@ -25,13 +28,19 @@ const GameHandle::Hooks& GameHandle::hooks() { return storedHooks(); }
 
 void GameHandle::init(engine::display::DisplayObjectContainer& gameRoot) {
     root() = &gameRoot;
-    if (!storedHooks().createUi) return;
-    if (auto ui = storedHooks().createUi()) gameRoot.addChild(std::move(ui));
+    std::unique_ptr<engine::display::DisplayObject> ui =
+        storedHooks().createUi ? storedHooks().createUi() : std::make_unique<client::ui::GameUI>();
+    if (ui) gameRoot.addChild(std::move(ui));
 }
 
-bool GameHandle::isLoading() { return storedHooks().isLoading && storedHooks().isLoading(); }
+bool GameHandle::isLoading() {
+    return storedHooks().isLoading ? storedHooks().isLoading() : client::ui::components::Loading::isLoading();
+}
 
-bool GameHandle::removeOnePanel() { return storedHooks().removeOnePanel && storedHooks().removeOnePanel(); }
+bool GameHandle::removeOnePanel() {
+    return storedHooks().removeOnePanel ? storedHooks().removeOnePanel()
+                                        : client::ui::common::ReturnPanelHandler::inst().removeOne();
+}
 
 PopNoticeWindow* GameHandle::addPopNoticeWindow(const std::string& title, const std::string& text,
                                                 std::function<void()> confirm) {

@@ -13,10 +13,9 @@ namespace client::croe {
 
 class PopNoticeWindow;
 
-// The hub through which the game root starts the game: it adds the UI root under the game
-// root and opens notice windows. The UI framework plugs in its root, its busy overlay and its
-// back-key panel stack through the hooks; without them the game root has no UI root, nothing
-// is ever busy and no panel is open.
+// The hub through which the game root starts the game: it adds the UI root (GameUI) under the
+// game root and opens notice windows; the back key asks it about the busy overlay and the
+// panel stack. Hooks replace those parts (tests, tools); unset ones use the UI framework's.
 class GameHandle {
 public:
     using UiFactory = std::function<std::unique_ptr<engine::display::DisplayObject>()>;
