@@ -114,7 +114,7 @@ protected:
     }
 
     // One start of the app on the same folders.
-    void launch() {
+    void launch(int platformFlag = 0) {
         shutDown();
         engine::app::AppOptions options;
         options.headless = true;
@@ -125,6 +125,7 @@ protected:
         client::Main::defineModules(engine::app::ClassRegistry::instance());
         client::BuildSettings settings;
         settings.mirrors = {url("/mirror1/")};
+        settings.platformFlag = platformFlag;
         launcher = std::make_unique<client::Main>(*app, settings);
     }
 
@@ -258,6 +259,34 @@ TEST_F(StartupTest, FailedEntranceStopsWithTheBuildsText) {
     ASSERT_TRUE(runToGameOrStop());
     EXPECT_EQ(status(), VersionPage::TEXT_CONFIG_FAILED);
     EXPECT_TRUE(server.requestsTo(devserver::VERSION_PATH).empty());
+}
+
+TEST_F(StartupTest, AppStoreBuildShowsTheCollectedErrorOverTheWholeScreen) {
+    devserver::failEntrance(server);
+    launch(VersionPage::APP_STORE_FLAG);
+    ASSERT_TRUE(runToGameOrStop());
+    EXPECT_EQ(page()->state(), State::Stopped);
+    EXPECT_NE(status(), VersionPage::TEXT_CONFIG_FAILED);
+    EXPECT_FALSE(status().empty());
+    EXPECT_FLOAT_EQ(page()->statusLine()->boxHeight(), float(launcher->stage().stageHeight()));
+}
+
+TEST_F(StartupTest, TestVersionFileWhenTheDebugSettingIsOn) {
+    writeFile(storage() / LocalParams::FILE_NAME, R"({"debuger":1})");
+    launch();
+    ASSERT_TRUE(runToGameOrStop());
+    // The pack has no test version file: every one of the ten fetches goes there and fails.
+    EXPECT_EQ(server.requestsTo(devserver::TEST_VERSION_PATH).size(), 10u);
+    EXPECT_TRUE(server.requestsTo(devserver::VERSION_PATH).empty());
+    EXPECT_EQ(status(), VersionPage::TEXT_CHECK_FAILED);
+}
+
+TEST_F(StartupTest, MissingMainModuleStopsWithItsText) {
+    fs::remove(dir / "app/andResources/TolvaneMain.module");
+    writeZip(dir / "app" / "andResources.zip", {{"andResources/readme.txt", "no modules here"}});
+    launch();
+    ASSERT_TRUE(runUntil([this] { return page() && page()->statusText() == client::welcome::Welcome::TEXT_MAIN_FAILED; }));
+    EXPECT_EQ(game(), nullptr);
 }
 
 TEST_F(StartupTest, NewPackageWithAnAddressKeepsThePlayerOnTheScreen) {

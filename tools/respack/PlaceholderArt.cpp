@@ -32,7 +32,7 @@ Canvas background(const LabelFont& font) {
     for (int i = 0; i < 6; ++i) c.fill(0, 200 + i * 40, 320, 6, DEEP);
     c.fill(180, 330, 110, 40, SAND);
     c.fill(225, 270, 12, 60, WOOD);
-    font.drawCentred(c, "开发用资源", 0, 420, 320, 40, 20, 0x80ffffff);
+    font.drawCentred(c, "开发用资源", 0, 100, 320, 40, 20, 0x80ffffff);
     return c;
 }
 
