@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Graveyard.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
@@ -118,7 +119,9 @@ void PopUpManager::removeAllPopUps(bool dispose) {
     while (!entries_.empty()) {
         display::DisplayObject* p = entries_.back().popUp.get();
         if (p) {
-            (void)removePopUp(*p, dispose);
+            // Nobody takes them back here, and this may run inside a handler of one of them:
+            // what is not disposed is destroyed at the end of the frame all the same.
+            core::Graveyard::instance().bury(removePopUp(*p, dispose).popUp);
         } else {
             entries_.pop_back();
         }

@@ -133,5 +133,23 @@ TEST_F(PopUpManagerTest, APopUpClosingItselfWhileReCentredLeavesTheOthersCentred
     }
 }
 
+// Closing every pop-up from a button of one of them: nobody takes them back, and the button is
+// still handling its touch, so they are destroyed at the end of the frame, not at once.
+TEST_F(PopUpManagerTest, ClosingAllFromAPopUpsOwnButtonKeepsItUntilTheFrameEnds) {
+    auto& b = popUps.add(std::make_unique<Button>(), true, true);
+    b.setSkin(ButtonState::UP, quad(100, 100));
+    core::NodeRef<display::DisplayObject> ref(b);
+    bool aliveInHandler = false;
+    subs += b.addEventListener(UiEventType::TRIGGERED, [&](core::Event&) {
+        popUps.removeAllPopUps(false);
+        aliveInHandler = static_cast<bool>(ref);
+    });
+    testing::tap(stage, b);
+    EXPECT_TRUE(aliveInHandler);
+    EXPECT_EQ(popUps.popUpCount(), 0u);
+    core::Graveyard::instance().flush();
+    EXPECT_FALSE(ref);
+}
+
 }  // namespace
 }  // namespace engine::ui
