@@ -110,5 +110,27 @@ TEST_F(LifetimeTest, ListClosedByItsOwnChangeWhileTheFrameRenders) {
     EXPECT_EQ(stage.numChildren(), 2) << "the two quads are left";
 }
 
+// A toggle's listener takes another toggle out of the group while the group is still setting
+// the selection: the group leaves what is no longer its own alone.
+TEST_F(LifetimeTest, ToggleTakenOutOfItsGroupWhileTheGroupSelects) {
+    ToggleGroup group;
+    std::vector<ToggleButton*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto& t = add(std::make_unique<ToggleButton>());
+        t.setToggleGroup(&group);
+        toggles.push_back(&t);
+    }
+    core::Subscriptions subs;
+    subs += toggles[0]->addEventListener(UiEventType::CHANGE, [&](core::Event&) {
+        if (toggles[0]->isSelected()) return;
+        group.removeItem(*toggles[2]);
+        toggles[2]->setSelected(true);
+    });
+    group.setSelectedIndex(1);
+    EXPECT_TRUE(toggles[1]->isSelected());
+    EXPECT_TRUE(toggles[2]->isSelected()) << "no longer the group's to change";
+    EXPECT_EQ(group.numItems(), 2u);
+}
+
 }  // namespace
 }  // namespace engine::ui
