@@ -20,31 +20,24 @@ Button::Button() {
 
 Button::~Button() = default;
 
-void Button::replace(std::array<display::DisplayObject*, 8>& byState, ButtonState s,
-                     std::unique_ptr<display::DisplayObject> object) {
+// Skins go below everything else, icons on top.
+void Button::replace(ByState& byState, ButtonState s, std::unique_ptr<display::DisplayObject> object, bool onTop) {
     auto& slot = byState[static_cast<std::size_t>(s)];
-    if (slot && slot->parent() == this) removeChild(*slot, true);
-    slot = nullptr;
+    if (auto* old = slot.get(); old && old->parent() == this) removeChild(*old, true);
+    slot.reset();
     if (object) {
         object->setVisible(false);
-        slot = &addChildAt(std::move(object), 0);
+        slot = onTop ? &addChild(std::move(object)) : &addChildAt(std::move(object), 0);
     }
     invalidate(INVALIDATION_FLAG_SKIN);
 }
 
 void Button::setSkin(ButtonState state, std::unique_ptr<display::DisplayObject> skin) {
-    replace(skins_, state, std::move(skin));
+    replace(skins_, state, std::move(skin), false);
 }
 
 void Button::setIcon(ButtonState state, std::unique_ptr<display::DisplayObject> icon) {
-    auto& slot = icons_[static_cast<std::size_t>(state)];
-    if (slot && slot->parent() == this) removeChild(*slot, true);
-    slot = nullptr;
-    if (icon) {
-        icon->setVisible(false);
-        slot = &addChild(std::move(icon));
-    }
-    invalidate(INVALIDATION_FLAG_SKIN);
+    replace(icons_, state, std::move(icon), true);
 }
 
 bool Button::setSkin(std::string_view state, std::unique_ptr<display::DisplayObject> skin) {
@@ -61,11 +54,11 @@ bool Button::setIcon(std::string_view state, std::unique_ptr<display::DisplayObj
     return true;
 }
 
-display::DisplayObject* Button::skin(ButtonState state) const { return skins_[static_cast<std::size_t>(state)]; }
-display::DisplayObject* Button::icon(ButtonState state) const { return icons_[static_cast<std::size_t>(state)]; }
+display::DisplayObject* Button::skin(ButtonState state) const { return skins_[static_cast<std::size_t>(state)].get(); }
+display::DisplayObject* Button::icon(ButtonState state) const { return icons_[static_cast<std::size_t>(state)].get(); }
 
-display::DisplayObject* Button::pick(const std::array<display::DisplayObject*, 8>& byState) const {
-    const auto at = [&](ButtonState s) { return byState[static_cast<std::size_t>(s)]; };
+display::DisplayObject* Button::pick(const ByState& byState) const {
+    const auto at = [&](ButtonState s) { return byState[static_cast<std::size_t>(s)].get(); };
     if (auto* own = at(state_)) return own;
     if (isSelectedState(state_)) {
         if (auto* selectedUp = at(ButtonState::UP_SELECTED)) return selectedUp;
@@ -190,10 +183,10 @@ void Button::draw() {
     if (isInvalid(INVALIDATION_FLAG_DATA) || isInvalid(INVALIDATION_FLAG_STYLES)) refreshLabel();
     display::DisplayObject* skin = currentSkin();
     display::DisplayObject* icon = currentIcon();
-    for (auto* s : skins_)
-        if (s) s->setVisible(s == skin);
-    for (auto* i : icons_)
-        if (i) i->setVisible(i == icon);
+    for (const auto& ref : skins_)
+        if (auto* s = ref.get()) s->setVisible(s == skin);
+    for (const auto& ref : icons_)
+        if (auto* i = ref.get()) i->setVisible(i == icon);
     layoutContent();
 }
 

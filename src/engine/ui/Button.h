@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/ButtonState.h"
 #include "engine/ui/Control.h"
@@ -84,9 +85,9 @@ protected:
     bool iconLaidOut_ = true;
 
 private:
-    display::DisplayObject* pick(const std::array<display::DisplayObject*, 8>& byState) const;
-    void replace(std::array<display::DisplayObject*, 8>& byState, ButtonState s,
-                 std::unique_ptr<display::DisplayObject> object);
+    using ByState = std::array<core::NodeRef<display::DisplayObject>, 8>;
+    display::DisplayObject* pick(const ByState& byState) const;
+    void replace(ByState& byState, ButtonState s, std::unique_ptr<display::DisplayObject> object, bool onTop);
     void onTouch(core::Event& e);
     void updateTouchState(ButtonState s);
     void refreshLabel();
@@ -94,8 +95,9 @@ private:
 
     ButtonState touchState_ = ButtonState::UP;
     ButtonState state_ = ButtonState::UP;
-    std::array<display::DisplayObject*, 8> skins_{};
-    std::array<display::DisplayObject*, 8> icons_{};
+    // Our children, but a caller can still take them away: held by handle.
+    ByState skins_{};
+    ByState icons_{};
     std::string label_;
     TextFormat format_;
     display::DisplayObject* labelDisplay_ = nullptr;  // our own child

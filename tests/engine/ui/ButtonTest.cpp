@@ -216,5 +216,20 @@ TEST_F(ButtonTest, RadiosInAGroupKeepExactlyOneSelected) {
     EXPECT_FALSE(radios[0]->isSelected());
 }
 
+// Skins and icons are the button's children, but a caller can still take them away.
+TEST_F(ButtonTest, SkinsTakenAwayByOthersAreForgotten) {
+    Button& b = makeButton();
+    b.setIcon(ButtonState::UP, quad(10, 10));
+    frames(1);
+    b.removeChildren(0, -1, true);
+    core::Graveyard::instance().flush();
+    EXPECT_EQ(b.currentSkin(), nullptr);
+    EXPECT_EQ(b.currentIcon(), nullptr);
+    b.setSkin(ButtonState::UP, quad(60, 30));
+    frames(1);
+    EXPECT_EQ(b.cWidth(), 60);
+    EXPECT_EQ(b.numChildren(), 1);
+}
+
 }  // namespace
 }  // namespace engine::ui
