@@ -4,6 +4,12 @@
 
 namespace engine::ui {
 
+const ListItem& ListCollection::getItemAt(std::size_t index) const {
+    // A bad index is answered with no item: nothing thrown may reach the frame loop.
+    static const ListItem NONE;
+    return index < items_.size() ? items_[index] : NONE;
+}
+
 int ListCollection::indexOf(const ListItem& item) const {
     if (!item) return -1;
     const auto it = std::find(items_.begin(), items_.end(), item);

@@ -23,7 +23,8 @@ public:
     explicit ListCollection(std::vector<ListItem> items) : items_(std::move(items)) {}
 
     std::size_t size() const { return items_.size(); }
-    const ListItem& getItemAt(std::size_t index) const { return items_.at(index); }
+    // Null past the end.
+    const ListItem& getItemAt(std::size_t index) const;
     // -1 when the item is not in the collection.
     int indexOf(const ListItem& item) const;
     const std::vector<ListItem>& items() const { return items_; }

@@ -198,5 +198,13 @@ TEST_F(ListTest, TiledRowsPagingHorizontallyShowOnlyTheCurrentPages) {
     EXPECT_EQ(list.viewOf(list.rendererAt(32))->x(), 2 * 640);
 }
 
+TEST(ListCollectionTest, AnIndexPastTheEndHasNoItem) {
+    ListCollection data(rows(2));
+    EXPECT_TRUE(data.getItemAt(1));
+    EXPECT_EQ(data.getItemAt(2), nullptr);
+    data.removeAll();
+    EXPECT_EQ(data.getItemAt(0), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::ui
