@@ -141,7 +141,7 @@ void Button::trigger() { dispatchEventWith(UiEventType::TRIGGERED); }
 void Button::refreshLabel() {
     if (labelDisplay_) {
         removeChild(*labelDisplay_, true);
-        labelDisplay_ = nullptr;
+        labelDisplay_.reset();
     }
     const TextFactory& factory = defaultTextFactory();
     if (label_.empty() || !factory) return;

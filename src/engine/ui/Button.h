@@ -63,7 +63,7 @@ public:
     void setLabelFormat(TextFormat format);
     const TextFormat& labelFormat() const { return format_; }
     // The object showing the label, null without a label or a text factory.
-    display::DisplayObject* labelDisplay() const { return labelDisplay_; }
+    display::DisplayObject* labelDisplay() const { return labelDisplay_.get(); }
 
     // Stage pixels a touch may move and still be a tap.
     float tapThreshold() const { return tap_.threshold(); }
@@ -100,7 +100,7 @@ private:
     ByState icons_{};
     std::string label_;
     TextFormat format_;
-    display::DisplayObject* labelDisplay_ = nullptr;  // our own child
+    core::NodeRef<display::DisplayObject> labelDisplay_;  // our own child, held by handle too
     TapTracker tap_;
     core::Subscriptions subscriptions_;
 };

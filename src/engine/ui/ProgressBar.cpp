@@ -40,12 +40,12 @@ display::DisplayObject* ProgressBar::swap(display::DisplayObject* old, std::uniq
 }
 
 void ProgressBar::setBackgroundSkin(std::unique_ptr<display::DisplayObject> skin) {
-    background_ = swap(background_, std::move(skin), 0);
+    background_ = swap(background_.get(), std::move(skin), 0);
 }
 
 void ProgressBar::setFillSkin(std::unique_ptr<display::DisplayObject> skin) {
     fillFullWidth_ = 0;
-    fill_ = swap(fill_, std::move(skin), numChildren());
+    fill_ = swap(fill_.get(), std::move(skin), numChildren());
 }
 
 void ProgressBar::draw() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/NodeRef.h"
 #include "engine/ui/Control.h"
 
 namespace engine::ui {
@@ -23,8 +24,8 @@ public:
 
     void setBackgroundSkin(std::unique_ptr<display::DisplayObject> skin);
     void setFillSkin(std::unique_ptr<display::DisplayObject> skin);
-    display::DisplayObject* backgroundSkin() const { return background_; }
-    display::DisplayObject* fillSkin() const { return fill_; }
+    display::DisplayObject* backgroundSkin() const { return background_.get(); }
+    display::DisplayObject* fillSkin() const { return fill_.get(); }
 
 protected:
     void draw() override;
@@ -36,8 +37,9 @@ private:
     float maximum_ = 1;
     float value_ = 0;
     float fillFullWidth_ = 0;
-    display::DisplayObject* background_ = nullptr;  // own children
-    display::DisplayObject* fill_ = nullptr;
+    // Our children, but a caller can still take them away: held by handle.
+    core::NodeRef<display::DisplayObject> background_;
+    core::NodeRef<display::DisplayObject> fill_;
 };
 
 }  // namespace engine::ui

@@ -211,7 +211,7 @@ float TextInput::measure(const std::string& text) const {
 void TextInput::refreshText() {
     if (textDisplay_) {
         removeChild(*textDisplay_, true);
-        textDisplay_ = nullptr;
+        textDisplay_.reset();
     }
     const TextFactory& factory = defaultTextFactory();
     const std::string shown = displayText();

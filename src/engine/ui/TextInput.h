@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TapTracker.h"
@@ -66,7 +67,7 @@ public:
     const TextEditor& editor() const { return editor_; }
     // What is drawn: the text (masked for a password) with the composition in progress.
     std::string displayText() const;
-    display::DisplayObject* textDisplay() const { return textDisplay_; }
+    display::DisplayObject* textDisplay() const { return textDisplay_.get(); }
 
     // The focused input on any stage, or null.
     static TextInput* focused();
@@ -93,9 +94,10 @@ private:
     bool password_ = false;
     SoftKeyboardType keyboard_ = SoftKeyboardType::DEFAULT;
     ReturnKeyLabel returnLabel_ = ReturnKeyLabel::DEFAULT;
-    display::DisplayObject* textDisplay_ = nullptr;  // own children
-    display::Quad* caret_ = nullptr;
-    display::Quad* selection_ = nullptr;
+    // Our children, but a caller can still take them away: held by handle.
+    core::NodeRef<display::DisplayObject> textDisplay_;
+    core::NodeRef<display::Quad> caret_;
+    core::NodeRef<display::Quad> selection_;
     TapTracker tap_;
     core::Connection stageTouch_;
     core::Subscriptions subscriptions_;

@@ -131,5 +131,22 @@ TEST_F(ControlTest, ProgressBarFillFollowsTheValueWithinItsRange) {
     EXPECT_EQ(bar.cWidth(), 200);
 }
 
+// A control's skins are its children, and a caller can still take them away.
+TEST_F(ControlTest, ProgressBarSkinsTakenAwayByOthersAreForgotten) {
+    auto& bar = add(std::make_unique<ProgressBar>());
+    bar.setBackgroundSkin(quad(200, 20));
+    bar.setFillSkin(quad(200, 20));
+    bar.validate();
+    bar.removeChildren(0, -1, true);
+    core::Graveyard::instance().flush();
+    EXPECT_EQ(bar.backgroundSkin(), nullptr);
+    EXPECT_EQ(bar.fillSkin(), nullptr);
+    bar.setValue(0.5f);
+    bar.setFillSkin(quad(100, 10));
+    bar.validate();
+    EXPECT_EQ(bar.numChildren(), 1);
+    EXPECT_FLOAT_EQ(bar.fillSkin()->width(), 50);
+}
+
 }  // namespace
 }  // namespace engine::ui
