@@ -323,46 +323,46 @@ private:
         return fail("unknown type marker " + std::to_string(marker));
     }
 
-    bool readXml(Json& out) {
+    // Reads a value that takes a slot in the object table: a reference is copied into `out`;
+    // otherwise `body(header)` reads the value into `out` and the slot records it.
+    template <typename Body>
+    bool readReferable(Json& out, Body&& body) {
         std::uint32_t header = 0;
         bool isReference = false;
         if (!readObjectHeader(header, isReference, out)) return false;
         if (isReference) return true;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
-        std::string_view text;
-        if (!readBytes(header >> 1, text) || !charge(text.size())) return false;
-        out = Json::string_t(text);
+        const std::size_t used = used_;
+        const std::size_t index = beginEntry();
+        if (!body(header)) return false;
         completeEntry(index, used, out);
         return true;
+    }
+
+    bool readXml(Json& out) {
+        return readReferable(out, [&](std::uint32_t header) {
+            std::string_view text;
+            if (!readBytes(header >> 1, text) || !charge(text.size())) return false;
+            out = Json::string_t(text);
+            return true;
+        });
     }
 
     bool readDate(Json& out) {
-        std::uint32_t header = 0;
-        bool isReference = false;
-        if (!readObjectHeader(header, isReference, out)) return false;
-        if (isReference) return true;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
-        double ms = 0;
-        if (!readDouble(ms)) return false;
-        out = ms;
-        completeEntry(index, used, out);
-        return true;
+        return readReferable(out, [&](std::uint32_t) {
+            double ms = 0;
+            if (!readDouble(ms)) return false;
+            out = ms;
+            return true;
+        });
     }
 
     bool readByteArray(Json& out) {
-        std::uint32_t header = 0;
-        bool isReference = false;
-        if (!readObjectHeader(header, isReference, out)) return false;
-        if (isReference) return true;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
-        std::string_view bytes;
-        if (!readBytes(header >> 1, bytes) || !charge(bytes.size())) return false;
-        out = Json::binary(Json::binary_t::container_type(bytes.begin(), bytes.end()));
-        completeEntry(index, used, out);
-        return true;
+        return readReferable(out, [&](std::uint32_t header) {
+            std::string_view bytes;
+            if (!readBytes(header >> 1, bytes) || !charge(bytes.size())) return false;
+            out = Json::binary(Json::binary_t::container_type(bytes.begin(), bytes.end()));
+            return true;
+        });
     }
 
     bool enter(std::size_t depth) {
@@ -373,13 +373,12 @@ private:
     }
 
     bool readArray(Json& out, std::size_t depth) {
-        std::uint32_t header = 0;
-        bool isReference = false;
-        if (!readObjectHeader(header, isReference, out)) return false;
-        if (isReference) return true;
-        if (!enter(depth)) return false;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
+        return readReferable(out, [&](std::uint32_t header) {
+            return enter(depth) && readArrayBody(header, out, depth);
+        });
+    }
+
+    bool readArrayBody(std::uint32_t header, Json& out, std::size_t depth) {
         const std::size_t denseCount = header >> 1;
 
         // Named members first, up to the empty name.
@@ -415,7 +414,6 @@ private:
             out = Json::object();
             writer.finish(*out.get_ptr<Json::object_t*>());
         }
-        completeEntry(index, used, out);
         return true;
     }
 
@@ -454,13 +452,12 @@ private:
     }
 
     bool readObject(Json& out, std::size_t depth) {
-        std::uint32_t header = 0;
-        bool isReference = false;
-        if (!readObjectHeader(header, isReference, out)) return false;
-        if (isReference) return true;
-        if (!enter(depth)) return false;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
+        return readReferable(out, [&](std::uint32_t header) {
+            return enter(depth) && readObjectBody(header, out, depth);
+        });
+    }
+
+    bool readObjectBody(std::uint32_t header, Json& out, std::size_t depth) {
         std::size_t traitIndex = 0;
         if (!readTraits(header, traitIndex)) return false;
 
@@ -477,7 +474,6 @@ private:
                 members.emplace_back(std::string(name), Json());
                 if (!readValue(members.back().second, depth + 1)) return false;
             }
-            completeEntry(index, used, out);
             return true;
         }
         MemberWriter writer(graveyard_);
@@ -500,7 +496,6 @@ private:
         }
         out = Json::object();
         writer.finish(*out.get_ptr<Json::object_t*>());
-        completeEntry(index, used, out);
         return true;
     }
 
