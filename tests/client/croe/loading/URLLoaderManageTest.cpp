@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "devserver/DevServerFixture.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
+#include "support/ConcurrencyGate.h"
 #include "support/HttpPump.h"
 
 using client::croe::loading::URLLoaderManage;
@@ -69,16 +68,9 @@ protected:
 };
 
 TEST_F(URLLoaderManageTest, SixPostsRunFiveAtATime) {
-    std::mutex mutex;
-    std::condition_variable arrived;
-    int inside = 0;
-    int most = 0;
+    testsupport::ConcurrencyGate gate(5, 2s);
     server.setHandler("/cmd.php", [&](const RecordedRequest& r) {
-        std::unique_lock lock(mutex);
-        most = std::max(most, ++inside);
-        arrived.notify_all();
-        arrived.wait_for(lock, 2s, [&] { return most >= 5; });
-        --inside;
+        gate.pass();
         return Reply{200, "[" + r.formValue("n") + "]"};
     });
     std::vector<int> replies;
@@ -88,7 +80,7 @@ TEST_F(URLLoaderManageTest, SixPostsRunFiveAtATime) {
     EXPECT_EQ(queue().loaders().size(), 5u);
     EXPECT_EQ(queue().waitingCount(), 1u);
     ASSERT_TRUE(pump([&] { return replies.size() == 6; }));
-    EXPECT_EQ(most, 5);
+    EXPECT_EQ(gate.most(), 5);
     EXPECT_EQ(queue().loaders().size(), 5u);
     for (std::size_t i = 0; i < queue().loaders().size(); ++i) EXPECT_EQ(queue().loaders()[i]->tag, static_cast<int>(i));
     std::sort(replies.begin(), replies.end());
