@@ -64,7 +64,7 @@ URLLoaderManage& URLLoaderManage::instance() {
     return *held;
 }
 
-void URLLoaderManage::resetForTests() {
+void URLLoaderManage::resetInstance() {
     auto& held = holder();
     if (held) held->destroy();
     held.reset();
