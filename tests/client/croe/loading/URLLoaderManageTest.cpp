@@ -112,6 +112,25 @@ TEST_F(URLLoaderManageTest, ReplyThatIsNotJsonOrThatFaultsGoesToTheErrorCallback
     EXPECT_EQ(server.requestsTo("/text").at(0).body, "");
 }
 
+// Whatever an error callback throws stays in the queue; the next post is served.
+TEST_F(URLLoaderManageTest, ErrorCallbackThatThrowsStopsThere) {
+    server.setText("/text", "not json");
+    server.setText("/next", "{}");
+    int errors = 0;
+    queue().addLoad(server.url("/text"), std::nullopt, {}, [&](const std::string&) {
+        ++errors;
+        throw 7;
+    });
+    queue().addLoad(server.url("/text"), std::nullopt, {}, [&](const std::string&) {
+        ++errors;
+        throw std::runtime_error("callback broke");
+    });
+    ASSERT_TRUE(pump([&] { return errors == 2; }));
+    bool next = false;
+    queue().addLoad(server.url("/next"), std::nullopt, [&](const Json&) { next = true; });
+    EXPECT_TRUE(pump([&] { return next; }));
+}
+
 TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken) {
     server.setText("/slow", "[]");
     server.setFault("/slow", {Fault::Kind::None, 800});
