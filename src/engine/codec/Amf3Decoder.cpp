@@ -372,6 +372,23 @@ private:
         return true;
     }
 
+    bool readMember(MemberWriter& writer, std::string_view name, std::size_t depth) {
+        Json value;
+        if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
+        writer.put(name, std::move(value));
+        return true;
+    }
+
+    // Members given by name, up to the empty name.
+    bool readNamedMembers(MemberWriter& writer, std::size_t depth) {
+        for (;;) {
+            std::string_view name;
+            if (!readString(name)) return false;
+            if (name.empty()) return true;
+            if (!readMember(writer, name, depth)) return false;
+        }
+    }
+
     bool readArray(Json& out, std::size_t depth) {
         return readReferable(out, [&](std::uint32_t header) {
             return enter(depth) && readArrayBody(header, out, depth);
@@ -381,16 +398,9 @@ private:
     bool readArrayBody(std::uint32_t header, Json& out, std::size_t depth) {
         const std::size_t denseCount = header >> 1;
 
-        // Named members first, up to the empty name.
+        // Named members first.
         MemberWriter writer(graveyard_);
-        for (;;) {
-            std::string_view name;
-            if (!readString(name)) return false;
-            if (name.empty()) break;
-            Json value;
-            if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-            writer.put(name, std::move(value));
-        }
+        if (!readNamedMembers(writer, depth)) return false;
         // Each element takes at least one byte: a count beyond the data is a lie.
         if (denseCount > remaining()) {
             return fail("array of " + std::to_string(denseCount) + " elements past the end of the data");
@@ -406,10 +416,7 @@ private:
         } else {
             writer.reserve(denseCount);
             for (std::size_t i = 0; i < denseCount; ++i) {
-                Json value;
-                std::string name = std::to_string(i);
-                if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-                writer.put(name, std::move(value));
+                if (!readMember(writer, std::to_string(i), depth)) return false;
             }
             out = Json::object();
             writer.finish(*out.get_ptr<Json::object_t*>());
@@ -480,20 +487,9 @@ private:
         writer.reserve(sealedCount);
         for (std::size_t i = 0; i < sealedCount; ++i) {
             std::string_view name = traits_[traitIndex].sealed[i];
-            Json value;
-            if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-            writer.put(name, std::move(value));
+            if (!readMember(writer, name, depth)) return false;
         }
-        if (traits_[traitIndex].dynamic) {
-            for (;;) {
-                std::string_view name;
-                if (!readString(name)) return false;
-                if (name.empty()) break;
-                Json value;
-                if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-                writer.put(name, std::move(value));
-            }
-        }
+        if (traits_[traitIndex].dynamic && !readNamedMembers(writer, depth)) return false;
         out = Json::object();
         writer.finish(*out.get_ptr<Json::object_t*>());
         return true;
