@@ -1,6 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+namespace client::net::data {
+class SwitchSetting;
+namespace player {
+class PlayerData;
+}
+}  // namespace client::net::data
 
 namespace client {
 
@@ -20,6 +28,10 @@ public:
     static std::string serverName;
     // The serial of the last payment order.
     static std::string cooOrderSerial;
+    // The session's feature switches, from the login reply.
+    static std::shared_ptr<net::data::SwitchSetting> setting;
+    // The player record, as the server last sent it.
+    static std::shared_ptr<net::data::player::PlayerData> playerData;
 
     // Back to the state before any login (tests).
     static void reset();

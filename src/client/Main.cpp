@@ -12,7 +12,9 @@
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
+#include "client/ui/components/UIAtlasManager.h"
 #include "client/utils/AppConfig.h"
+#include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
 #include "client/utils/InstanceCache.h"
 #include "client/utils/RequestConfig.h"
@@ -30,6 +32,7 @@ namespace client {
 using utils::Constants;
 
 Main::Main(engine::app::Application& app, BuildSettings settings) : _app(app) {
+    utils::AppContext::app = &_app;
     applySettings(settings);
     startServices();
     utils::AppConfig::isIOS = _app.device().manufacturer().find("iOS") != std::string::npos;
@@ -59,6 +62,9 @@ Main::~Main() {
     utils::RequestConfig::resetInstance();
     croe::loading::URLLoaderManage::resetInstance();
     utils::InstanceCache::gameContainer.reset();
+    ui::components::UIAtlasManager::setByteReader({});
+    utils::AppContext::http = nullptr;
+    utils::AppContext::app = nullptr;
 }
 
 GameContainer* Main::gameContainer() const { return _root.get(); }
@@ -87,11 +93,15 @@ void Main::startServices() {
         [this](int ms, std::function<void()> tick) { return _app.timers().every(ms, std::move(tick)); });
 
     _http = std::make_unique<engine::net::HttpClient>();
+    utils::AppContext::http = _http.get();
     utils::RequestConfig::instance().attach(
         *_http, [this] { return static_cast<std::int64_t>(_app.clock().nowMs()); },
         [this](int ms, std::function<void()> fire) { return _app.timers().after(ms, std::move(fire)); });
     // Game commands post through the loader queue: on the client the loop pumps.
     croe::loading::URLLoaderManage::instance().setHttpClient(*_http);
+
+    // The UI atlases are read from the app's folders, asynchronously on the loop.
+    ui::components::UIAtlasManager::setByteReader(ui::components::UIAtlasManager::readerOf(_app.files()));
 
     common::LocalParams::setCredentialStore(engine::store::CredentialStore::createDefault());
 

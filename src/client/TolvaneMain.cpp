@@ -1,12 +1,15 @@
 #include "client/TolvaneMain.h"
 
+#include "client/Game.h"
 #include "engine/app/ClassRegistry.h"
 
 namespace client {
 
 void TolvaneMain::define(engine::app::ClassRegistry& registry) { registry.defineModule(NAME, &registerClasses); }
 
-// The game root's classes are listed here as they are built.
-void TolvaneMain::registerClasses(engine::app::ClassRegistry&) {}
+void TolvaneMain::registerClasses(engine::app::ClassRegistry& registry) {
+    registry.registerClass<engine::display::DisplayObjectContainer>(GAME_CLASS,
+                                                                    [] { return std::make_unique<Game>(); });
+}
 
 }  // namespace client

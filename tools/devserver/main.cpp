@@ -1,5 +1,9 @@
-// tolvane-devserver [--port N] [--root DIR] [--port-file FILE]
+// tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--new-package VERSION URL]
+//                   [--fail-version] [--fail-entrance]
 // Serves the development pack and the scripted services on 127.0.0.1 until interrupted.
+//   --new-package VERSION URL  the version file announces app package VERSION at URL ("" for none)
+//   --fail-version             every fetch of the version file fails
+//   --fail-entrance            every entrance mirror fails
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -11,6 +15,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/Services.h"
+#include "devserver/VersionService.h"
 
 namespace {
 
@@ -19,7 +24,9 @@ std::atomic<bool> interrupted{false};
 void onSignal(int) { interrupted = true; }
 
 int usage() {
-    std::fprintf(stderr, "usage: tolvane-devserver [--port N] [--root DIR] [--port-file FILE]\n");
+    std::fprintf(stderr,
+                 "usage: tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--new-package VERSION URL]\n"
+                 "                         [--fail-version] [--fail-entrance]\n");
     return 2;
 }
 
@@ -29,8 +36,25 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string root;
     std::string portFile;
+    bool newPackage = false, failVersion = false, failEntrance = false;
+    std::string newVersion, newUrl;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--fail-version") {
+            failVersion = true;
+            continue;
+        }
+        if (arg == "--fail-entrance") {
+            failEntrance = true;
+            continue;
+        }
+        if (arg == "--new-package") {
+            if (i + 2 >= argc) return usage();
+            newPackage = true;
+            newVersion = argv[++i];
+            newUrl = argv[++i];
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         if (arg == "--port") {
             char* end = nullptr;
@@ -48,6 +72,9 @@ int main(int argc, char** argv) {
 
     devserver::DevServer server(root);
     devserver::registerServices(server);
+    if (newPackage) devserver::announceNewPackage(server, root, newVersion, newUrl);
+    if (failVersion) devserver::failVersionCheck(server);
+    if (failEntrance) devserver::failEntrance(server);
     if (!server.start(port)) {
         std::fprintf(stderr, "tolvane-devserver: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

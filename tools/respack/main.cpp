@@ -1,17 +1,24 @@
-// tolvane-respack: builds parts of the development resource pack from the sources under
-// assets/.
-//   tolvane-respack tables SOURCE_DIR PACK_ROOT   writes PACK_ROOT/dat/<Name>.dat from
-//                                                 every SOURCE_DIR/<Name>.json
+// tolvane-respack: builds the development resource pack from the sources under assets/.
+//   tolvane-respack tables SOURCE_DIR PACK_ROOT    writes PACK_ROOT/dat/<Name>.dat from
+//                                                  every SOURCE_DIR/<Name>.json
+//   tolvane-respack art APP_DIR PACK_ROOT FONT     draws the welcome atlas into APP_DIR and
+//                                                  the shared UI atlases into PACK_ROOT
+//   tolvane-respack pack STAGE_DIR ARCHIVE         writes STAGE_DIR/version.json and zips
+//                                                  STAGE_DIR into ARCHIVE
 
 #include <iostream>
 #include <string>
 
+#include "PackWriter.h"
+#include "PlaceholderArt.h"
 #include "TableWriter.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: tolvane-respack tables SOURCE_DIR PACK_ROOT\n";
+    std::cerr << "usage: tolvane-respack tables SOURCE_DIR PACK_ROOT\n"
+                 "       tolvane-respack art APP_DIR PACK_ROOT FONT\n"
+                 "       tolvane-respack pack STAGE_DIR ARCHIVE\n";
     return 2;
 }
 
@@ -22,11 +29,30 @@ int runTables(const std::string& sourceDir, const std::string& packRoot) {
     return report.ok() ? 0 : 1;
 }
 
+int runArt(const std::string& appDir, const std::string& packRoot, const std::string& font) {
+    respack::ArtReport report = respack::writePlaceholderArt(appDir, packRoot, font);
+    for (const std::string& error : report.errors) std::cerr << "tolvane-respack: " << error << "\n";
+    std::cout << "tolvane-respack: " << report.written.size() << " atlases written\n";
+    return report.ok() ? 0 : 1;
+}
+
+int runPack(const std::string& stageDir, const std::string& archive) {
+    std::string error;
+    if (!respack::writePack(stageDir, archive, error)) {
+        std::cerr << "tolvane-respack: " << error << "\n";
+        return 1;
+    }
+    std::cout << "tolvane-respack: packed " << archive << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string mode = argv[1];
     if (mode == "tables" && argc == 4) return runTables(argv[2], argv[3]);
+    if (mode == "art" && argc == 5) return runArt(argv[2], argv[3], argv[4]);
+    if (mode == "pack" && argc == 4) return runPack(argv[2], argv[3]);
     return usage();
 }

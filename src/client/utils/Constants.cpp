@@ -7,6 +7,7 @@
 
 #include "client/utils/RequestConfig.h"
 #include "engine/codec/Json.h"
+#include "engine/display/DisplayObject.h"
 
 namespace client::utils {
 
@@ -91,6 +92,8 @@ void Constants::refreshRatioScreen() {
     RationScreenHeight = static_cast<double>(StageHeight) / DESIGN_STAGE_HEIGHT;
     RationScreenMax = std::max(RationScreenWidth, RationScreenHeight);
     RationScreenMin = std::min(RationScreenWidth, RationScreenHeight);
+    // Display objects read and write mx/my in design pixels through the same scale.
+    engine::display::DisplayObject::setDesignScale(static_cast<float>(RationScreenMin));
 }
 
 void Constants::setServer(const engine::codec::Json& entry) {
@@ -139,6 +142,7 @@ std::optional<std::filesystem::path> Constants::getSafeFile(const std::string& p
 void Constants::reset() {
     StageWidth = StageHeight = 0;
     RationScreenWidth = RationScreenHeight = RationScreenMax = RationScreenMin = UNSET;
+    engine::display::DisplayObject::setDesignScale(1);
     DeviceDPI = DEFAULT_DPI;
     RatioDPI = UNSET;
     MainBoardHeight = 0;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/codec/Json.h"
+#include "engine/display/Quad.h"
 
 #include "client/FontSize.h"
 
@@ -40,6 +41,15 @@ TEST(ConstantsTest, RatiosFromStageSize) {
         EXPECT_DOUBLE_EQ(Constants::uiScale(), c.min);
     }
     Constants::reset();
+}
+
+TEST(ConstantsTest, DisplayObjectsTakeDesignPixelsAtTheLayoutScale) {
+    stage(480, 800);
+    engine::display::Quad quad(10, 10);
+    quad.setX(75);
+    EXPECT_FLOAT_EQ(quad.mx(), 100);  // 75 screen pixels at a scale of 0.75
+    Constants::reset();
+    EXPECT_FLOAT_EQ(quad.mx(), 75);
 }
 
 TEST(FontSizeTest, SizesAtScales) {

@@ -113,6 +113,10 @@ bool AbstractProcessor::listenerSet(const void* listener, const char* callback) 
     return false;
 }
 
+void AbstractProcessor::systemNotice(const std::string& text) {
+    if (auto* f = feedback()) f->addSystemNotice(text);
+}
+
 void AbstractProcessor::setFeedback(ICommandFeedback* f) { feedback() = f; }
 
 void AbstractProcessor::setEpochClock(EpochClock clock) { epochClock() = std::move(clock); }

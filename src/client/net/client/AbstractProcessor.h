@@ -52,6 +52,8 @@ protected:
     void registerAction(int actionId, ActionHandler handler);
     void sendRequest(int actionId, const Json& payload);
     IBaseClientListener* baseListener() const;
+    // A notice for the player, through the installed feedback.
+    static void systemNotice(const std::string& text);
 
     // False, with a trace, when a module listener has not been set: the callback is skipped.
     bool listenerSet(const void* listener, const char* callback) const;

@@ -27,6 +27,11 @@ TEST(FightRecordsTest, PlaybackHelpersStayInsideTheReport) {
   EXPECT_FALSE(report.canViewOpponent());
   EXPECT_TRUE(report.result.won());
   EXPECT_TRUE(report.expGains.value()[0].levelledUp());
+  EXPECT_EQ(report.extraChapter(), 0);
+  const auto cards = report.extraItems();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0].itemid, -1);
+  EXPECT_EQ(cards[1].quantity, 1);
 
   const FightReportRound* first = report.round(0);
   ASSERT_NE(first, nullptr);
@@ -60,6 +65,10 @@ TEST(FightRecordsTest, RoundCountsAnchorsMoraleAndNames) {
   EXPECT_EQ(report.anchorsEarned(), 12);
   report.result.round = -2;
   EXPECT_EQ(report.playedRoundCount(), 0);
+  report.extra = Json::parse(R"({"chapter": "3", "items": {"a": {"itemid": 5}, "b": 7}})");
+  EXPECT_EQ(report.extraChapter(), 3);
+  ASSERT_EQ(report.extraItems().size(), 1u);
+  EXPECT_EQ(report.extraItems()[0].itemid, 5);
 
   FightTeam team;
   EXPECT_EQ(team.shownName(), "");

@@ -104,6 +104,7 @@ TEST(PlayerRecordsTest, EngravingsStayPlainObjects) {
   EXPECT_EQ(skill::SkillTuoBenData::pos(skill.tuoBen.value()[0]), 0);
   EXPECT_EQ(skill::SkillTuoBenData::id(skill.tuoBen.value()[0]), 22000005);
   EXPECT_EQ(record.team.members.value()[0].role.totalPotentialOfTea(), 70);
+  EXPECT_EQ(record.team.members.value()[0].role.shownSkillLevel(), 1);
   EXPECT_FALSE(record.team.members.value()[0].equips.value()[0].recasts.value()[0].hasExtraAttr());
 }
 

@@ -1,6 +1,7 @@
 #include "client/net/data/fight/FightReport.h"
 
 #include "client/net/data/RecordField.h"
+#include "client/net/data/EcmaConvert.h"
 
 namespace client::net::data::fight {
 
@@ -15,6 +16,24 @@ const FieldTable& FightReport::fields() const {
       RECORD_FIELD(FightReport, extra),
   };
   return TABLE;
+}
+
+int FightReport::extraChapter() const {
+  if (!extra.is_object()) return 0;
+  const auto found = extra.find("chapter");
+  return found == extra.end() ? 0 : EcmaConvert::toInt32(*found);
+}
+
+std::vector<item::SimpleItemData> FightReport::extraItems() const {
+  std::vector<item::SimpleItemData> items;
+  if (!extra.is_object()) return items;
+  const auto found = extra.find("items");
+  if (found == extra.end() || !found->is_structured()) return items;
+  for (const Json& entry : *found) {
+    if (!entry.is_object()) continue;
+    items.emplace_back().fromObject(entry);
+  }
+  return items;
 }
 
 int FightReport::playedRoundCount() const {

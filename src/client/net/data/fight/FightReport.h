@@ -6,7 +6,10 @@
 #include "client/net/data/fight/FightResult.h"
 #include "client/net/data/fight/FightReward.h"
 #include "client/net/data/huodong/RoleExp.h"
+#include "client/net/data/item/SimpleItemData.h"
 #include "engine/codec/Json.h"
+
+#include <vector>
 
 namespace client::net::data::fight {
 
@@ -44,6 +47,11 @@ class FightReport : public ProtoObj {
   bool canViewOpponent() const;
   // The anchors a won blood-battle fight earns: (4 - rounds fought) x star.
   int anchorsEarned() const { return (4 - result.round) * star; }
+  // The story chapter of a mission fight (extra's chapter), or 0.
+  int extraChapter() const;
+  // The other cards of the card pick (extra's items, an array or an object of entries with
+  // itemid and quantity); entries that are no object are skipped.
+  std::vector<item::SimpleItemData> extraItems() const;
 
   const FieldTable& fields() const override;
 };

@@ -33,6 +33,8 @@ class RoleData : public ProtoObj {
 
   // The most potential the fishing activity can give the member: twice its level.
   int totalPotentialOfTea() const { return level * 2; }
+  // The talent skill level as shown: values below 1 count as 1.
+  int shownSkillLevel() const { return skill_level < 1 ? 1 : skill_level; }
 
   const FieldTable& fields() const override;
 };

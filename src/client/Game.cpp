@@ -1,0 +1,115 @@
+#include "client/Game.h"
+
+#include "client/common/GameSetting.h"
+#include "client/croe/GameHandle.h"
+#include "client/croe/PopNoticeWindow.h"
+#include "client/platforms/IPlatform.h"
+#include "client/platforms/PlatformConfig.h"
+#include "client/platforms/PlatformConstants.h"
+#include "client/utils/AppContext.h"
+#include "client/utils/Constants.h"
+#include "client/utils/KLAppConfig.h"
+#include "engine/app/Application.h"
+#include "engine/core/Event.h"
+#include "engine/display/EventType.h"
+#include "engine/display/Stage.h"
+
+namespace client {
+
+using utils::Constants;
+
+std::optional<std::string> Game::CID;
+
+Game::Game() {
+    CID = utils::KLAppConfig::getInstance().cid();
+    _subscriptions += addEventListener(engine::display::EventType::ADDED_TO_STAGE,
+                                       [this](engine::core::Event&) { onAddedToStage(); });
+}
+
+Game::~Game() = default;
+
+bool Game::isArm(const std::string& architecture) {
+    return architecture.starts_with("arm") || architecture.starts_with("ARM") || architecture.starts_with("aarch64");
+}
+
+croe::PopNoticeWindow* Game::exitWindow() const {
+    croe::PopNoticeWindow* window = _exitWindow.get();
+    return window && !window->disposed() ? window : nullptr;
+}
+
+void Game::onAddedToStage() {
+    if (_started) return;
+    _started = true;
+    engine::app::Application* app = utils::AppContext::app;
+    // Desktop builds have no back key.
+    if (app && isArm(app->device().cpuArchitecture()))
+        _subscriptions += app->keyDown.connect([this](int keyCode) { onKeyDown(keyCode); });
+    if (engine::display::Stage* s = stage()) {
+        Constants::StageWidth = s->stageWidth();
+        Constants::StageHeight = s->stageHeight();
+    }
+    Constants::refreshRatioScreen();
+    if (app && app->device().dpi() > 0) {
+        Constants::DeviceDPI = static_cast<int>(app->device().dpi());
+        Constants::RatioDPI = static_cast<double>(Constants::DEFAULT_DPI) / Constants::DeviceDPI;
+    }
+    croe::GameHandle::init(*this);
+    if (app) _subscriptions += app->deactivate.connect([this] { onDeactivate(); });
+    platforms::PlatformConfig::platform().onResume();
+}
+
+// The key signal carries no default action to prevent: the loop hands keys to nobody else.
+void Game::onKeyDown(int keyCode) {
+    if (keyCode != engine::app::Application::BACK_KEY_CODE) return;
+    if (croe::GameHandle::isLoading()) return;
+    if (croe::GameHandle::removeOnePanel()) return;
+    if (exitWindow()) return;
+    if (platforms::PlatformConstants::platformFlag > 0) {
+        // The channel may show its own exit dialog, which calls the exit callback on confirmation.
+        auto& platform = platforms::PlatformConfig::platform();
+        engine::core::NodeRef<Game> self(this);
+        platform.exitCallback([self] {
+            if (Game* game = self.get()) game->exitGame();
+        });
+        platform.exit([self] {
+            if (Game* game = self.get()) game->showExitConfirm();
+        });
+        return;
+    }
+    showExitConfirm();
+}
+
+void Game::showExitConfirm(std::function<void()> confirm) {
+    if (exitWindow()) return;
+    if (!confirm) {
+        engine::core::NodeRef<Game> self(this);
+        confirm = [self] {
+            if (Game* game = self.get()) game->exitGame();
+        };
+    }
+    _exitWindow = croe::GameHandle::addPopNoticeWindow(EXIT_TITLE, EXIT_TEXT, std::move(confirm));
+}
+
+void Game::exitGame() {
+    platforms::PlatformConfig::platform().destroy();
+    if (engine::app::Application* app = utils::AppContext::app) app->quit();
+}
+
+void Game::onDeactivate() {
+    auto& platform = platforms::PlatformConfig::platform();
+    platform.onPause();
+    platform.hideUI();
+    common::GameSetting::getInstance().bgm_volumn(0);
+    if (engine::app::Application* app = utils::AppContext::app)
+        _activate = app->activate.connect([this] { onActivate(); });
+}
+
+void Game::onActivate() {
+    auto& platform = platforms::PlatformConfig::platform();
+    platform.onResume();
+    platform.showUI();
+    _activate.disconnect();
+    common::GameSetting::getInstance().bgm_volumn(1);
+}
+
+}  // namespace client

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Connection.h"
+#include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/display/Sprite.h"
+
+namespace client::croe {
+class PopNoticeWindow;
+}  // namespace client::croe
+
+namespace client {
+
+// The main module's root: starts the game through GameHandle, handles the back key with the
+// exit question, and pauses and resumes the channel platform and the music when the app goes
+// to the background and comes back.
+class Game : public engine::display::Sprite {
+public:
+    static constexpr const char* EVENT_GAME_LOGINED = "eventGameLogined";
+    static constexpr const char* EXIT_TITLE = "提示";
+    static constexpr const char* EXIT_TEXT = "要退出游戏吗？";
+
+    // The build's channel code; empty until the first Game, then `cid` of the app configuration.
+    static std::optional<std::string> CID;
+
+    Game();
+    ~Game() override;
+
+    // Whether a processor architecture name is of the ARM family, whose devices have a back key.
+    static bool isArm(const std::string& architecture);
+
+    // The exit question, if one is open.
+    croe::PopNoticeWindow* exitWindow() const;
+    // Asks whether to exit, unless the question is already open; OK runs `confirm` (by default,
+    // shutting the platform down and ending the app).
+    void showExitConfirm(std::function<void()> confirm = {});
+
+private:
+    void onAddedToStage();
+    void onKeyDown(int keyCode);
+    void exitGame();
+    void onDeactivate();
+    void onActivate();
+
+    bool _started = false;
+    engine::core::NodeRef<croe::PopNoticeWindow> _exitWindow;
+    engine::core::Connection _activate;
+    engine::core::Subscriptions _subscriptions;
+};
+
+}  // namespace client

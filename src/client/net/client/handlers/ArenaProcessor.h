@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/IJumpRound.h"
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IArenaListener;
+}
+
+namespace client::net::client::handlers {
+
+// The arena module (13): the server's arena and the cross-server arena.
+class ArenaProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_OPEN_ARENA = 1;
+    static constexpr int ACT_UPDATE_SCORE = 2;
+    static constexpr int ACT_FIGHT = 3;
+    static constexpr int ACT_OPEN_PRIZE = 4;
+    static constexpr int ACT_GAIN_PRIZE = 5;
+    static constexpr int ACT_GAIN_TZF = 6;
+    static constexpr int ACT_BUY_YIZHI = 7;
+    static constexpr int ACT_QUERY_BUY_YIZHI = 8;
+    static constexpr int ACT_OPEN_WORLD_PLAYERS = 21;
+    static constexpr int ACT_OPEN_WORLD_REPORTS = 22;
+    static constexpr int ACT_OPEN_WORLD_REPORT = 23;
+    static constexpr int ACT_OPEN_WORLD_STATUS = 24;
+    static constexpr int ACT_WORLD_FIGHT = 25;
+    static constexpr int ACT_VIEW_TEAM = 26;
+    static constexpr int ACT_WORLD_ENCOURAGE = 27;
+    static constexpr int ACT_WORLD_GAIN_PRIZE = 28;
+
+    ArenaProcessor();
+
+    listeners::IArenaListener* listener = nullptr;
+    // Where the fight requests set the skip mode of the coming fight; set by the game core.
+    IJumpRound* jumpRound = nullptr;
+
+    void requestOpen();
+    void requestUpdateScore();
+    void requestFight(int serverId, int playerId);
+    void requestOpenPrize();
+    void requestGainPrize(int prizeId);
+    void requestUseItem(int itemId, const Json& data = Json());
+    void requestBuyYiZhi();
+    void requestQueryBuyYiZhi();
+    void requestQueryWorldPlayers();
+    void requestQueryWorldReports();
+    void requestQueryWorldReport(int reportId);
+    void requestQueryWorldStatus();
+    void requestWorldFight(int rank);
+    void requestViewTeam(int serverId, int playerId);
+    void requestEncourage(int attr, int type);
+    void requestWorldGainPrize(int prizeId);
+
+protected:
+    void onInit() override;
+
+private:
+    void handleOpenArena(int actionId, const Json& data);
+    void handleUpdateScore(int actionId, const Json& data);
+    void handleFight(int actionId, const Json& data);
+    void handleOpenPrize(int actionId, const Json& data);
+    void handleGainPrize(int actionId, const Json& data);
+    void handleGainTzf(int actionId, const Json& data);
+    void handleQueryBuyYizhi(int actionId, const Json& data);
+    void handleOpenWorldPlayers(int actionId, const Json& data);
+    void handleOpenWorldReports(int actionId, const Json& data);
+    void handleOpenWorldReport(int actionId, const Json& data);
+    void handleOpenWorldStatus(int actionId, const Json& data);
+    void handleWorldGainPrize(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/IJumpRound.h"
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IBattleListener;
+}
+
+namespace client::net::client::handlers {
+
+// The blood battle (24): the entry state, gates, bonuses, fights, node and ranking prizes.
+class BattleProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_OPEN_BATTLE = 1;
+    static constexpr int ACT_SHOW_GATE = 2;
+    static constexpr int ACT_SELECT_YESTADAY_BUFF = 3;
+    static constexpr int ACT_SELECT_NODE_BUFF = 4;
+    static constexpr int ACT_FIGHT = 5;
+    static constexpr int ACT_SHOW_PAIHANG = 6;
+    static constexpr int ACT_SHOW_NODE_PRIZE = 7;
+    static constexpr int ACT_GAIN_NODE_PRIZE = 8;
+    static constexpr int ACT_PAIHANG_PRIZE = 9;
+
+    BattleProcessor();
+
+    listeners::IBattleListener* listener = nullptr;
+    // Where the fight requests set the skip mode of the coming fight; set by the game core.
+    IJumpRound* jumpRound = nullptr;
+
+    void requestOpen();
+    void requestShowGate();
+    void requestSelectYestodayBuff(const std::string& type);
+    void requestSeleteNodeBuff(int select);
+    // skip: the gate may be skipped, so the playback offers its skip button at once.
+    void requestFight(int mobIndex, bool skip = false);
+    void requestShowPaihang(int players);
+    void requestGainNodePrize();
+    void requestGainPaihangPrize();
+
+protected:
+    void onInit() override;
+
+private:
+    void handleOpenBattle(int actionId, const Json& data);
+    void handleShowGate(int actionId, const Json& data);
+    void handleSelectYestadayBuff(int actionId, const Json& data);
+    void handleSelectNodeBuff(int actionId, const Json& data);
+    void handleFight(int actionId, const Json& data);
+    void handleShowPaihang(int actionId, const Json& data);
+    void handleShowNodePrize(int actionId, const Json& data);
+    void handlePaihangPrize(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class ICaiQuanListener;
+}
+
+namespace client::net::client::handlers {
+
+// The stake rock-paper-scissors (29): the offers and one game.
+class CaiQuanProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_QUERY = 1;
+    static constexpr int ACT_DO = 2;
+
+    CaiQuanProcessor();
+
+    listeners::ICaiQuanListener* listener = nullptr;
+
+    void requestQueryItems();
+    void requestCaiQuanAtIndex(int itemPos, const std::string& uid);
+
+protected:
+    void onInit() override;
+
+private:
+    void handleQuery(int actionId, const Json& data);
+    void handleDo(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

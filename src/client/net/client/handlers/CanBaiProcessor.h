@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class ICanBaiListener;
+}
+
+namespace client::net::client::handlers {
+
+// The ship-care module (22): the care streak and the day's care.
+class CanBaiProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_QUERY = 1;
+    static constexpr int ACT_SIGN = 2;
+
+    CanBaiProcessor();
+
+    listeners::ICanBaiListener* listener = nullptr;
+
+    void requestQuery();
+    void requestSign();
+
+protected:
+    void onInit() override;
+
+private:
+    void handleQuery(int actionId, const Json& data);
+    void handleSign(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IChengJiuListener;
+}
+
+namespace client::net::client::handlers {
+
+// The achievement module (31): the push of one changed title.
+class ChengJiuProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACTION_UPDATE = 2;
+
+    ChengJiuProcessor();
+
+    listeners::IChengJiuListener* listener = nullptr;
+
+protected:
+    void onInit() override;
+
+private:
+    void handleUpdate(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IChiJiListener;
+}
+
+namespace client::net::client::handlers {
+
+// The meal module (18): the day's meals and eating the current one.
+class ChijiProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_QUERY = 1;
+    static constexpr int ACT_EAT = 2;
+
+    ChijiProcessor();
+
+    listeners::IChiJiListener* listener = nullptr;
+
+    void requestQuery();
+    void requestEat();
+
+protected:
+    void onInit() override;
+
+private:
+    void handleQuery(int actionId, const Json& data);
+    void handleEat(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class ICollectListener;
+}
+
+namespace client::net::client::handlers {
+
+// The collect module (12): the crew, skill and equipment collections.
+class CollectProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_ROLE = 1;
+    static constexpr int ACT_SKILL = 2;
+    static constexpr int ACT_EQUIP = 3;
+
+    CollectProcessor();
+
+    listeners::ICollectListener* listener = nullptr;
+
+    void requestRole();
+    void requestSkill();
+    void requestEquip();
+
+protected:
+    void onInit() override;
+
+private:
+    void handleRole(int actionId, const Json& data);
+    void handleSkill(int actionId, const Json& data);
+    void handleEquip(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

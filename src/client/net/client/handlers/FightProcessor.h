@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IFightListener;
+}
+
+namespace client::net::client::handlers {
+
+// The fight module (11): the report of every fight, whatever command started it.
+class FightProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_FIGHT_RESULT = 0;
+
+    FightProcessor();
+
+    listeners::IFightListener* listener = nullptr;
+
+protected:
+    void onInit() override;
+
+private:
+    void handleFightResult(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,77 @@
+#include "client/net/client/handlers/FudiProcessor.h"
+
+#include "client/net/client/ModuleCodes.h"
+#include "client/net/client/handlers/HandlerSupport.h"
+#include "client/net/client/listeners/IContinuousLoginListener.h"
+#include "client/net/client/listeners/IFudiListener.h"
+#include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
+#include "client/net/data/huodong/ContinuousLoginQueryResult.h"
+#include "client/net/data/huodong/ContinuousLoginState.h"
+#include "client/net/data/huodong/FudiGainResult.h"
+#include "client/net/data/huodong/FudiQueryResult.h"
+
+namespace client::net::client::handlers {
+
+FudiProcessor::FudiProcessor() : AbstractProcessor(ModuleCodes::MOD_FUDI) {}
+
+void FudiProcessor::onInit() {
+    registerAction(ACT_QUERY, [this](int a, const Json& d) { handleQuery(a, d); });
+    registerAction(ACT_GAIN, [this](int a, const Json& d) { handleGain(a, d); });
+    registerAction(LANDING_ACT_QUERY, [this](int a, const Json& d) { handleQueryForContinuousLogin(a, d); });
+    registerAction(LANDING_ACT_GAIN, [this](int a, const Json& d) { handleGainForContinuousLogin(a, d); });
+    registerAction(FIRSTPAGE_ACT_QUERY, [this](int a, const Json& d) { handleFirstpageActQuery(a, d); });
+}
+
+void FudiProcessor::requestQuery(bool isRequestFudis) {
+    Json payload = Json::object();
+    payload["isRequestFudis"] = isRequestFudis;
+    sendRequest(ACT_QUERY, payload);
+}
+
+void FudiProcessor::requestGain(int fudiId) {
+    Json payload = Json::object();
+    payload["fudiId"] = fudiId;
+    sendRequest(ACT_GAIN, payload);
+}
+
+void FudiProcessor::requestQueryForContinuousLogin() {
+    sendRequest(LANDING_ACT_QUERY, Json::object());
+}
+
+void FudiProcessor::requestGainForContinuousLogin(const std::string& huoDongId, int pos) {
+    Json payload = Json::object();
+    payload["huoDongId"] = huoDongId;
+    payload["pos"] = pos;
+    sendRequest(LANDING_ACT_GAIN, payload);
+}
+
+void FudiProcessor::handleQuery(int, const Json& data) {
+    auto record = decode<data::huodong::FudiQueryResult>(data);
+    if (listenerSet(listener, "onQueryResult")) listener->onQueryResult(std::move(record));
+}
+
+void FudiProcessor::handleGain(int, const Json& data) {
+    auto record = decode<data::huodong::FudiGainResult>(data);
+    if (listenerSet(listener, "onGainResult")) listener->onGainResult(std::move(record));
+}
+
+void FudiProcessor::handleQueryForContinuousLogin(int, const Json& data) {
+    auto list = data::huodong::ContinuousLoginQueryResult::listFrom(data);
+    if (listenerSet(loginListener, "onQueryResult")) loginListener->onQueryResult(std::move(list));
+}
+
+void FudiProcessor::handleGainForContinuousLogin(int, const Json& data) {
+    auto list = data::huodong::ContinuousLoginPrizeResult::listFrom(data);
+    if (!list) {
+        systemNotice(GAIN_ERROR_NOTICE);
+        return;
+    }
+    if (listenerSet(loginListener, "onGainResult")) loginListener->onGainResult(std::move(*list));
+}
+
+void FudiProcessor::handleFirstpageActQuery(int, const Json& data) {
+    auto record = decode<data::huodong::ContinuousLoginState>(data);
+    if (listenerSet(loginListener, "onFirstPageQueryResult")) loginListener->onFirstPageQueryResult(std::move(record));
+}
+
+}  // namespace client::net::client::handlers

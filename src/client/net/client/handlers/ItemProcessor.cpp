@@ -1,0 +1,86 @@
+#include "client/net/client/handlers/ItemProcessor.h"
+
+#include "client/common/enum/ItemType.h"
+#include "client/net/client/ModuleCodes.h"
+#include "client/net/client/handlers/HandlerSupport.h"
+#include "client/net/client/listeners/IItemListener.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/equip/EquipData.h"
+#include "client/net/data/item/ExpCardUseRes.h"
+#include "client/net/data/item/ItemBagData.h"
+#include "client/net/data/item/ItemData.h"
+#include "client/net/data/item/LibaoData.h"
+#include "client/net/data/skill/SkillData.h"
+
+namespace client::net::client::handlers {
+
+ItemProcessor::ItemProcessor() : AbstractProcessor(ModuleCodes::MOD_ITEM) {}
+
+void ItemProcessor::onInit() {
+    registerAction(ACTION_OPEN, [this](int a, const Json& d) { handleOpen(a, d); });
+    registerAction(ACTION_UPDATE, [this](int a, const Json& d) { handleUpdate(a, d); });
+    registerAction(ACTION_OPEN_LIBAO, [this](int a, const Json& d) { handleOpenLibao(a, d); });
+    registerAction(ACTION_USE_EXPCARD, [this](int a, const Json& d) { handleUseExpcard(a, d); });
+    registerAction(ACTION_OPEN_BOXES, [this](int a, const Json& d) { handleOpenBoxes(a, d); });
+}
+
+void ItemProcessor::requestOpenBag() {
+    sendRequest(ACTION_OPEN, Json::object());
+}
+
+void ItemProcessor::requestUseItem(int itemid, const Json& data) {
+    Json payload = Json::object();
+    payload["itemid"] = itemid;
+    payload["data"] = data;
+    sendRequest(ACTION_USE, payload);
+}
+
+void ItemProcessor::requestUseExpCard(int itemid, int roleid) {
+    Json payload = Json::object();
+    payload["itemid"] = itemid;
+    payload["roleid"] = roleid;
+    sendRequest(ACTION_USE_EXPCARD, payload);
+}
+
+void ItemProcessor::requestOpenBoxes(int itemid, int count) {
+    Json payload = Json::object();
+    payload["itemid"] = itemid;
+    payload["count"] = count;
+    sendRequest(ACTION_OPEN_BOXES, payload);
+}
+
+void ItemProcessor::handleOpen(int, const Json& data) {
+    auto record = decode<data::item::ItemBagData>(data);
+    if (listenerSet(listener, "onOpenBag")) listener->onOpenBag(std::move(record));
+}
+
+void ItemProcessor::handleUpdate(int, const Json& data) {
+    if (data.is_null()) return;
+    // The item id's group says which kind of owned item this is.
+    const long long id = data::EcmaConvert::toInt32(member(data, "itemid"));
+    std::shared_ptr<data::item::ItemData> record;
+    if (common::enum_::ItemType::isItemASkill(id))
+        record = decode<data::skill::SkillData>(data);
+    else if (common::enum_::ItemType::isItemAEquip(id))
+        record = decode<data::equip::EquipData>(data);
+    else
+        record = decode<data::item::ItemData>(data);
+    if (listenerSet(listener, "onItemUpdate")) listener->onItemUpdate(std::move(record));
+}
+
+void ItemProcessor::handleOpenLibao(int, const Json& data) {
+    auto record = decode<data::item::LibaoData>(data);
+    if (listenerSet(listener, "onOpenLibao")) listener->onOpenLibao(std::move(record));
+}
+
+void ItemProcessor::handleUseExpcard(int, const Json& data) {
+    auto record = decode<data::item::ExpCardUseRes>(data);
+    if (listenerSet(listener, "onUseExpCardRes")) listener->onUseExpCardRes(std::move(record));
+}
+
+void ItemProcessor::handleOpenBoxes(int, const Json& data) {
+    auto record = decode<data::item::LibaoData>(data);
+    if (listenerSet(listener, "onOpenBoxes")) listener->onOpenBoxes(std::move(record));
+}
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IlevelPrizeListener;
+}
+
+namespace client::net::client::handlers {
+
+// The level-prize module (19): the level prizes and the VIP gift packs.
+class LevelPrizeProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_QUERY = 1;
+    static constexpr int ACT_GAIN_PRIZE = 2;
+    static constexpr int ACT_VIP_LIBAO_QUERY = 3;
+    static constexpr int ACT_BUY_VIP_LIBAO = 4;
+
+    LevelPrizeProcessor();
+
+    listeners::IlevelPrizeListener* listener = nullptr;
+
+    void requestQuery();
+    void requestGainPrize(int level);
+    void requestVipLibaoQuery();
+    void requestBuyVipLibao(int level);
+
+protected:
+    void onInit() override;
+
+private:
+    void handleQuery(int actionId, const Json& data);
+    void handleGainPrize(int actionId, const Json& data);
+    void handleVipLibaoQuery(int actionId, const Json& data);
+    void handleBuyVipLibao(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

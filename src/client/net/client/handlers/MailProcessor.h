@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IMailListener;
+}
+
+namespace client::net::client::handlers {
+
+// The mail module (15): the mailbox, messages to other players, new-mail pushes and prize claims.
+class MailProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_QUERY_MAILS = 1;
+    static constexpr int ACT_SEND_MAIL = 2;
+    static constexpr int ACT_UPDATE_MAIL_LEN = 4;
+    static constexpr int ACT_GAIN_PRIZE = 5;
+
+    MailProcessor();
+
+    listeners::IMailListener* listener = nullptr;
+
+    void requestQueryMails();
+    void requestSendMail(int serverId, int playerId, const std::string& content);
+    void requestQueryPrize(int serverId, int playerId);
+
+protected:
+    void onInit() override;
+
+private:
+    void handleQueryMails(int actionId, const Json& data);
+    void handleSendMail(int actionId, const Json& data);
+    void handleUpdateMailLen(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IQuestListener;
+}
+
+namespace client::net::client::handlers {
+
+// The quest module (4): the story map's chapters and missions, mission fights, quick battles and
+// their cool-down, challenge resets, chapter meals and stamina purchases.
+class QuestProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_OPEN = 1;
+    static constexpr int ACT_UPDATE_CHAPTER = 2;
+    static constexpr int ACT_UPDATE_MISSION = 3;
+    static constexpr int ACT_FIGHT = 4;
+    static constexpr int ACT_EAT = 5;
+    static constexpr int ACT_RAND_EVENT = 6;
+    static constexpr int ACT_REFRESH_MISSION = 7;
+    static constexpr int ACT_BUY_TILI = 8;
+    static constexpr int ACT_QUERY_BUY_TILI = 9;
+    static constexpr int ACT_SWEEP_MISSION = 10;
+    static constexpr int ACT_SWEEP_CD = 11;
+
+    QuestProcessor();
+
+    listeners::IQuestListener* listener = nullptr;
+
+    void requestOpen();
+    void requestUpdateChapter(int chapter);
+    void requestUpdateMission(int chapter, int mission);
+    void requestFight(int chapter, int mission);
+    void requestEat(int chapter);
+    void requestRefreshMission(int chapter, int mission);
+    void requestBuyTili();
+    void requestQueryBuyTili();
+    void requestSweepMission(int chapter, int mission);
+    void requestKillSweepCd();
+
+protected:
+    void onInit() override;
+
+private:
+    void handleOpen(int actionId, const Json& data);
+    void handleUpdateChapter(int actionId, const Json& data);
+    void handleUpdateMission(int actionId, const Json& data);
+    void handleEat(int actionId, const Json& data);
+    void handleRandEvent(int actionId, const Json& data);
+    void handleRefreshMission(int actionId, const Json& data);
+    void handleQueryBuyTili(int actionId, const Json& data);
+    void handleSweepMission(int actionId, const Json& data);
+    void handleSweepCd(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class ITeaListener;
+}
+
+namespace client::net::client::handlers {
+
+// The fishing activity (33): its state, bait, fishing for a crew member and exchange.
+class TeaProcessor : public AbstractProcessor {
+public:
+    static constexpr int QUERY_TEA = 1;
+    static constexpr int REQUEST_CHOOSE_TEA_BAG = 2;
+    static constexpr int REQUEST_DRINK = 3;
+    static constexpr int REQUEST_EXCHANGE = 4;
+
+    TeaProcessor();
+
+    listeners::ITeaListener* listener = nullptr;
+
+    void requestQuery();
+    void requestDianCanQuery(int isAverage);
+    void requestKaiChiQuery(int roleId);
+    void requestDuiHuanQuery(int type);
+
+protected:
+    void onInit() override;
+
+private:
+    void handleQueryTeaResult(int actionId, const Json& data);
+    void handleDianCanQueryResult(int actionId, const Json& data);
+    void handleKaiChiQueryResult(int actionId, const Json& data);
+    void handleDuiHuanQueryResult(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IXuyuanListener;
+}
+
+namespace client::net::client::handlers {
+
+// The prayer module (25): praying for souls and choosing the crew member prayed for.
+class XuyuanProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_QUERY = 1;
+    static constexpr int ACT_CHANGE = 2;
+    static constexpr int ACT_XUYUAN = 3;
+
+    XuyuanProcessor();
+
+    listeners::IXuyuanListener* listener = nullptr;
+
+    void requestQuery();
+    void requestChangeRole(int role);
+    void requestXuyuan();
+
+protected:
+    void onInit() override;
+
+private:
+    void handleQuery(int actionId, const Json& data);
+    void handleXuyuan(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

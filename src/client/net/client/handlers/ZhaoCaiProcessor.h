@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IZhaoCaiListener;
+}
+
+namespace client::net::client::handlers {
+
+// The fortune slot (26): its state, spins and the ticker of other players' wins.
+class ZhaoCaiProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_REQUEST_QUERY = 1;
+    static constexpr int ACT_REQUEST_YBRESULT = 2;
+    static constexpr int ACT_NOTICE_ROLLMESSAGE = 3;
+
+    ZhaoCaiProcessor();
+
+    listeners::IZhaoCaiListener* listener = nullptr;
+
+    void requestQuery();
+    void requestZhaoCai();
+
+protected:
+    void onInit() override;
+
+private:
+    void handleRequestQuery(int actionId, const Json& data);
+    void handleRequestYbresult(int actionId, const Json& data);
+    void handleNoticeRollmessage(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

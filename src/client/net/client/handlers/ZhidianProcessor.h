@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include "client/net/client/AbstractProcessor.h"
+
+namespace client::net::client::listeners {
+class IZhidianListener;
+}
+
+namespace client::net::client::handlers {
+
+// The guidance module (23): the guidance offers and taking one, plainly or doubled.
+class ZhidianProcessor : public AbstractProcessor {
+public:
+    static constexpr int ACT_QUERY = 1;
+    static constexpr int ACT_GAIN = 2;
+
+    ZhidianProcessor();
+
+    listeners::IZhidianListener* listener = nullptr;
+
+    void requestQuery();
+    void requestGain(int index, int doubling);
+
+protected:
+    void onInit() override;
+
+private:
+    void handleQuery(int actionId, const Json& data);
+    void handleGain(int actionId, const Json& data);
+};
+
+}  // namespace client::net::client::handlers

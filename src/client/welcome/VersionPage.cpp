@@ -1,0 +1,353 @@
+#include "client/welcome/VersionPage.h"
+
+#include <algorithm>
+
+#include "client/FontSize.h"
+#include "client/common/LocalParams.h"
+#include "client/platforms/PlatformConstants.h"
+#include "client/utils/AppConfig.h"
+#include "client/utils/AppContext.h"
+#include "client/utils/Constants.h"
+#include "client/utils/RequestConfig.h"
+#include "client/utils/Version.h"
+#include "client/utils/VersionEvent.h"
+#include "client/welcome/UIConfig.h"
+#include "client/welcome/WelcomeProgressBar.h"
+#include "engine/app/Application.h"
+#include "engine/app/FileSystem.h"
+#include "engine/app/SystemBrowser.h"
+#include "engine/codec/ZipExtractor.h"
+#include "engine/core/Event.h"
+#include "engine/core/Trace.h"
+#include "engine/display/EventType.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+#include "engine/display/Texture.h"
+#include "engine/display/TextureAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiEventType.h"
+
+namespace client::welcome {
+
+using common::LocalParams;
+using utils::Constants;
+using utils::VersionEvent;
+using engine::display::TextField;
+
+namespace {
+
+// Bytes written per frame while extracting: small enough that the screen stays live.
+constexpr std::size_t SLICE_BYTES = std::size_t{64} << 10;
+
+std::unique_ptr<engine::ui::Button> atlasButton(const engine::display::TextureAtlas& atlas, const char* region) {
+    auto button = std::make_unique<engine::ui::Button>();
+    if (auto texture = atlas.getTexture(region)) button->setDefaultSkin(std::make_unique<engine::display::Image>(texture));
+    return button;
+}
+
+}  // namespace
+
+VersionPage::VersionPage(std::shared_ptr<const engine::display::TextureAtlas> atlas) : _atlas(std::move(atlas)) {
+    _subscriptions += addEventListener(engine::display::EventType::ADDED_TO_STAGE,
+                                       [this](engine::core::Event&) { onAddedToStage(); });
+}
+
+VersionPage::~VersionPage() = default;
+
+WelcomeProgressBar* VersionPage::progressBar() const { return _bar.get(); }
+TextField* VersionPage::statusLine() const { return _status.get(); }
+engine::ui::Button* VersionPage::okButton() const { return _ok.get(); }
+engine::ui::Button* VersionPage::cancelButton() const { return _cancel.get(); }
+bool VersionPage::popupShowing() const { return _popupBg.get() != nullptr; }
+
+const std::string& VersionPage::statusText() const {
+    static const std::string none;
+    return _status ? _status->text() : none;
+}
+
+void VersionPage::onAddedToStage() {
+    if (_started) return;
+    _started = true;
+    layout();
+    engine::core::NodeRef<VersionPage> self(this);
+    utils::RequestConfig::instance().getRequestConfig(
+        std::to_string(platforms::PlatformConstants::platformFlag), [self](bool ok, const std::string& error) {
+            if (VersionPage* page = self.get()) page->onConfig(ok, error);
+        });
+}
+
+void VersionPage::layout() {
+    const float stageW = static_cast<float>(Constants::StageWidth);
+    const float stageH = static_cast<float>(Constants::StageHeight);
+    const float ui = static_cast<float>(Constants::uiScale());
+    const float h2 = static_cast<float>(FontSize::H2());
+    float barBottom = stageH - 2 * h2;
+    float barX = stageW / 2, barY = barBottom;
+    if (auto texture = _atlas ? _atlas->getTexture("progress_bg") : nullptr) {
+        auto& bg = addChild(std::make_unique<engine::display::Image>(texture));
+        bg.setScale(ui);
+        barX = (stageW - texture->width() * ui) / 2;
+        barY = barBottom - texture->height() * ui;
+        bg.setPosition(barX, barY);
+        _barBg = &bg;
+    }
+    auto& bar = addChild(std::make_unique<WelcomeProgressBar>(_atlas));
+    bar.setScale(ui);
+    bar.setPosition(barX, barY);
+    bar.value(100);
+    _bar = &bar;
+    auto status = std::make_unique<TextField>(stageW, 2 * h2, TEXT_INIT, UIConfig::COMMON_FONT, h2,
+                                              UIConfig::COLOR_WHITE, true);
+    status->setHAlign(TextField::HAlign::CENTER);
+    status->setPosition(0, barBottom);
+    _status = &addChild(std::move(status));
+}
+
+void VersionPage::setStatus(const std::string& text, int bar) {
+    if (TextField* status = _status.get()) status->setText(text);
+    if (WelcomeProgressBar* progress = _bar.get()) progress->value(bar);
+}
+
+void VersionPage::showError(const std::string& text) {
+    if (TextField* status = _status.get()) status->setText(text);
+}
+
+void VersionPage::stop(const std::string& text) {
+    _state = State::Stopped;
+    _slices.disconnect();
+    _copy.disconnect();
+    _versionListeners.clear();
+    showError(text);
+}
+
+void VersionPage::onConfig(bool ok, const std::string& error) {
+    if (!ok) {
+        if (platforms::PlatformConstants::platformFlag == APP_STORE_FLAG) {
+            // The App Store build shows the whole collected text over the whole screen.
+            if (TextField* status = _status.get()) {
+                status->setPosition(0, 0);
+                status->setSize(static_cast<float>(Constants::StageWidth), static_cast<float>(Constants::StageHeight));
+                status->setWordWrap(true);
+            }
+            stop(error);
+        } else {
+            stop(TEXT_CONFIG_FAILED);
+        }
+        return;
+    }
+    decideFirstRun();
+}
+
+void VersionPage::decideFirstRun() {
+    auto& params = LocalParams::getInstance();
+    if (utils::AppConfig::unZipMode && params.readInt(LocalParams::PARAM_APPSTORE_ZIP) != 1) {
+        startVersionCheck();
+        return;
+    }
+    if (params.readInt(LocalParams::PARAM_FINISH_MOVE_FMZIP) == 0 ||
+        params.readInt(LocalParams::PARAM_APP_VERSION) < utils::AppConfig::getVersionInt()) {
+        copyArchive();
+        return;
+    }
+    startVersionCheck();
+}
+
+void VersionPage::copyArchive() {
+    engine::app::Application* app = utils::AppContext::app;
+    if (!app || !app->files().exists(engine::app::Folder::App, ARCHIVE)) {
+        startVersionCheck();
+        return;
+    }
+    _state = State::Copying;
+    app->files().remove(ARCHIVE);
+    setStatus(TEXT_COPYING, 100);
+    _copy = app->files().copyAsync(engine::app::Folder::App, ARCHIVE, ARCHIVE,
+                                   [this](engine::app::FileStatus status) { onCopied(status.ok(), status.error); });
+}
+
+void VersionPage::onCopied(bool ok, const std::string& error) {
+    if (!ok) {
+        engine::core::Trace::write("the resource archive could not be copied: " + error);
+        stop(TEXT_COPY_FAILED);
+        return;
+    }
+    engine::app::Application* app = utils::AppContext::app;
+    auto archive = app->files().resolve(engine::app::Folder::Storage, ARCHIVE);
+    _state = State::Extracting;
+    _shownPercent = -1;
+    _extractionDone = false;
+    _extractor = std::make_unique<engine::codec::ZipExtractor>(*archive, app->files().root(engine::app::Folder::Storage));
+    _slices = app->frame.connect([this](double) { extractSlice(); });
+}
+
+void VersionPage::extractSlice() {
+    if (_extractionDone) {
+        onExtracted();
+        return;
+    }
+    engine::codec::ZipExtractor& extractor = *_extractor;
+    auto status = extractor.step(SLICE_BYTES);
+    if (status == engine::codec::ZipExtractor::Status::FAILED) {
+        // Refused names, links and damage end the start-up; the settings stay as they were,
+        // so the next start extracts again.
+        engine::core::Trace::write("the resource archive could not be extracted: " + extractor.error());
+        if (engine::app::Application* app = utils::AppContext::app) app->files().remove(ARCHIVE);
+        stop(TEXT_COPY_FAILED);
+        return;
+    }
+    const std::size_t total = extractor.entryCount();
+    if (total > 0) {
+        const std::size_t left = total - std::min(extractor.entriesDone(), total);
+        const int p = std::clamp(static_cast<int>((total - left) * 100 / total), 0, 100);
+        const int shown = WelcomeProgressBar::shownPercent(p);
+        if (shown != _shownPercent || (_bar && _bar->value() != p)) {
+            _shownPercent = shown;
+            setStatus(std::string(TEXT_EXTRACTING) + std::to_string(shown) + "%", p);
+        }
+    }
+    // The last percentage stays up for one frame before the next step's text replaces it.
+    if (status == engine::codec::ZipExtractor::Status::DONE) _extractionDone = true;
+}
+
+void VersionPage::onExtracted() {
+    _slices.disconnect();
+    _extractor.reset();
+    if (engine::app::Application* app = utils::AppContext::app) app->files().remove(ARCHIVE);
+    auto& params = LocalParams::getInstance();
+    params.writeInt(LocalParams::PARAM_FINISH_MOVE_FMZIP, 1);
+    params.writeInt(LocalParams::PARAM_APP_VERSION, static_cast<int>(utils::AppConfig::getVersionInt()));
+    startVersionCheck();
+}
+
+void VersionPage::startVersionCheck() {
+    _state = State::Checking;
+    setStatus(TEXT_CHECKING, 100);
+    if (!utils::AppContext::http) {
+        stop(TEXT_CHECK_FAILED);
+        return;
+    }
+    _version = std::make_unique<utils::Version>(*utils::AppContext::http);
+    _versionListeners += _version->addEventListener(VersionEvent::EVENT_FOUND_NEW_PACKAGE, [this](engine::core::Event& e) {
+        const VersionEvent::NewPackage* data = VersionEvent::data(e);
+        onNewPackage(data ? data->downloadUrl : std::string());
+    });
+    _versionListeners += _version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_COMPLETE,
+                                                    [this](engine::core::Event&) {
+                                                        _versionListeners.clear();
+                                                        finish();
+                                                    });
+    _versionListeners += _version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_ERROR,
+                                                    [this](engine::core::Event&) { stop(TEXT_CHECK_FAILED); });
+}
+
+void VersionPage::onNewPackage(const std::string& url) {
+    _state = State::NewPackage;
+    _downloadUrl = url;
+    showPopup();
+}
+
+void VersionPage::showPopup() {
+    if (!_atlas) return;
+    const float stageW = static_cast<float>(Constants::StageWidth);
+    const float stageH = static_cast<float>(Constants::StageHeight);
+    const float ui = static_cast<float>(Constants::uiScale());
+    const float scale = static_cast<float>(Constants::RationScreenMax);
+    auto bgTexture = _atlas->getTexture("popupBg");
+    const float w = bgTexture ? bgTexture->width() * scale : 500 * scale;
+    const float h = bgTexture ? bgTexture->height() * scale : 300 * scale;
+    const float x = (stageW - w) / 2;
+    const float y = (stageH - h) / 2 - 100 * ui;
+    auto& bg = addChild(std::make_unique<engine::display::Image>(bgTexture));
+    bg.setScale(scale);
+    bg.setPosition(x, y);
+    _popupBg = &bg;
+
+    const float h2 = static_cast<float>(FontSize::H2());
+    auto title = std::make_unique<TextField>(w, 2 * h2, TEXT_NEW_PACKAGE_TITLE, UIConfig::COMMON_FONT, h2,
+                                             UIConfig::COLOR_SHEN_ZHONG, true);
+    title->setHAlign(TextField::HAlign::CENTER);
+    title->setPosition(x, y + h2 / 2);
+    _popupTitle = &addChild(std::move(title));
+    auto text = std::make_unique<TextField>(w - 2 * h2, h / 2, std::string(TEXT_NEW_PACKAGE) + "\n" + _downloadUrl,
+                                            UIConfig::COMMON_FONT, h2 * 0.8f, UIConfig::COLOR_SHEN_ZHONG);
+    text->setHAlign(TextField::HAlign::LEFT);
+    text->setVAlign(TextField::VAlign::CENTER);
+    text->setWordWrap(true);
+    text->setMarkup(false);
+    text->setPosition(x + h2, y + h / 4);
+    _popupText = &addChild(std::move(text));
+
+    auto okTexture = _atlas->getTexture("btn_ok");
+    const float bw = okTexture ? okTexture->width() * ui : 0;
+    const float bh = okTexture ? okTexture->height() * ui : 0;
+    const float by = y + h - bh - h2 / 2;
+    auto ok = atlasButton(*_atlas, "btn_ok");
+    ok->setScale(ui);
+    _subscriptions += ok->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onPopupOk(); });
+    if (_downloadUrl.empty()) {
+        auto cancel = atlasButton(*_atlas, "btn_cancel");
+        cancel->setScale(ui);
+        cancel->setPosition(stageW / 2 - 30 * ui - bw, by);
+        _subscriptions += cancel->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) {
+            removePopup();
+            finish();
+        });
+        _cancel = &addChild(std::move(cancel));
+        ok->setPosition(stageW / 2 + 30 * ui, by);
+    } else {
+        ok->setPosition((stageW - bw) / 2, by);
+    }
+    _ok = &addChild(std::move(ok));
+}
+
+void VersionPage::removePopup() {
+    for (engine::display::DisplayObject* part :
+         {static_cast<engine::display::DisplayObject*>(_popupBg.get()), static_cast<engine::display::DisplayObject*>(_popupTitle.get()),
+          static_cast<engine::display::DisplayObject*>(_popupText.get()), static_cast<engine::display::DisplayObject*>(_ok.get()),
+          static_cast<engine::display::DisplayObject*>(_cancel.get())}) {
+        if (part) part->removeFromParent(true);
+    }
+    _popupBg.reset();
+    _popupTitle.reset();
+    _popupText.reset();
+    _ok.reset();
+    _cancel.reset();
+}
+
+void VersionPage::onPopupOk() {
+    if (!_downloadUrl.empty()) {
+        // The player stays here: the new package has to be installed from the browser. Only
+        // web addresses are opened.
+        if (!engine::app::SystemBrowser::openUrl(_downloadUrl))
+            engine::core::Trace::write("the new package's address was not opened");
+        return;
+    }
+    removePopup();
+    runUpdateStep();
+}
+
+void VersionPage::runUpdateStep() {
+    _state = State::Updating;
+    utils::Version& version = *_version;
+    _versionListeners.clear();
+    _versionListeners += version.addEventListener(VersionEvent::EVENT_DOWNLOAD_COMPLETE, [this](engine::core::Event&) {
+        _versionListeners.clear();
+        _versionListeners += _version->addEventListener(VersionEvent::EVENT_UNZIP_COMPLETE, [this](engine::core::Event&) {
+            _versionListeners.clear();
+            _version->dispose();
+            finish();
+        });
+        setStatus(TEXT_UNZIPPING, 100);
+        _version->unzipUpdates();
+    });
+    setStatus(TEXT_DOWNLOADING, 100);
+    version.downloadUpdates();
+}
+
+void VersionPage::finish() {
+    if (_state == State::Done) return;
+    _state = State::Done;
+    dispatchEventWith(EVETN_VERSION_OVER);
+}
+
+}  // namespace client::welcome

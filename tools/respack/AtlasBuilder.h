@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace respack {
+
+// Packs named pictures into one power-of-two texture and writes the atlas as the client
+// reads it: BASE.xml (TextureAtlas / SubTexture) and BASE.atf (DXT5, one level).
+class AtlasBuilder {
+public:
+    void add(std::string name, Canvas picture);
+    // False with the reason in `error` when the files cannot be written or the pictures do
+    // not fit the largest texture the client decodes.
+    bool write(const std::filesystem::path& base, std::string& error) const;
+
+private:
+    struct Entry {
+        std::string name;
+        Canvas picture;
+    };
+    std::vector<Entry> entries_;
+};
+
+}  // namespace respack

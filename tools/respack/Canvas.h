@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace respack {
+
+// An RGBA picture that the placeholder art is drawn on: flat rectangles, frames and labels
+// in the UI font. Colours are 0xAARRGGBB.
+class Canvas {
+public:
+    Canvas(int width, int height, std::uint32_t argb = 0);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+
+    void fill(int x, int y, int w, int h, std::uint32_t argb);
+    void frame(int x, int y, int w, int h, int thickness, std::uint32_t argb);
+    // Copies another canvas in at (x, y), replacing what is there.
+    void blit(const Canvas& from, int x, int y);
+    std::uint32_t pixel(int x, int y) const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> rgba_;
+};
+
+// Draws UTF-8 labels with a TrueType font (a collection's first face).
+class LabelFont {
+public:
+    explicit LabelFont(const std::string& fontFile);
+    ~LabelFont();
+    LabelFont(const LabelFont&) = delete;
+    LabelFont& operator=(const LabelFont&) = delete;
+
+    bool ok() const { return ok_; }
+    // Draws the label centred in the box, blended over what is there.
+    void drawCentred(Canvas& canvas, const std::string& text, int x, int y, int w, int h, float pixelHeight,
+                     std::uint32_t argb) const;
+
+private:
+    struct Impl;
+    Impl* impl_;
+    bool ok_ = false;
+};
+
+}  // namespace respack

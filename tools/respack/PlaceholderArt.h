@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace respack {
+
+// The development pack's generated art: flat shapes with labels in the UI font.
+struct ArtReport {
+    std::vector<std::string> written;
+    std::vector<std::string> errors;
+    bool ok() const { return errors.empty(); }
+};
+
+// The welcome atlas goes to APP_DIR/resources/wel/wel.{xml,atf} (the start-up screen reads it
+// from the app folder only); the shared UI atlases to PACK_ROOT/resources/ui/<name>.{xml,atf}.
+ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::filesystem::path& packRoot,
+                              const std::string& fontFile);
+
+// The names of the shared atlases the UI root loads at start.
+const std::vector<std::string>& sharedAtlasNames();
+
+}  // namespace respack
