@@ -32,7 +32,7 @@ public:
     using Json = engine::codec::Json;
 
     virtual ~IPlayerListener() = default;
-    // The player's summary; the processor has already stored it as the app-wide player record (Part 3.104) (action 1).
+    // The player's summary; the processor has already stored it as the app-wide player record (action 1).
     virtual void onLoadPlayerRes(std::shared_ptr<data::player::PlayerData> data) = 0;
     // Name, level, line-up capacity, line-up, titles and sub-team (action 2).
     virtual void onLoadTeamRes(std::shared_ptr<data::team::TeamRes> data) = 0;
