@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/codec/JsonFwd.h"
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::account {
 class ErrorCode;
@@ -27,7 +28,7 @@ class TeamRes;
 namespace client::net::client::listeners {
 
 // The replies of module 3. Records are fresh per packet; a listener may keep them.
-class IPlayerListener {
+class IPlayerListener : public engine::core::Trackable {
 public:
     using Json = engine::codec::Json;
 
