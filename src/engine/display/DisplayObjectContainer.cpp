@@ -183,16 +183,20 @@ void DisplayObjectContainer::render(Painter& painter) {
         return;
     }
     if (!cacheValid_) {
+        // Marked valid first: a change made while recording invalidates it for the next frame.
+        cacheValid_ = true;
         painter.beginRecording(cache_);
         renderChildren(painter);
         painter.endRecording();
-        cacheValid_ = true;
     }
     painter.drawRecorded(cache_);
 }
 
 void DisplayObjectContainer::renderChildren(Painter& painter) {
-    for (const auto& c : children_) {
+    // A control validates as it renders, and what its listeners do then may remove children
+    // here (to the graveyard): walk by index and re-read the count.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        DisplayObject* c = children_[i].get();
         painter.countVisit();
         if (!c->visible() || c->alpha() <= 0) continue;
         painter.pushState();

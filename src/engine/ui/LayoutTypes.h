@@ -28,6 +28,17 @@ struct Padding {
 // Alignment along one axis: left or top, centre, right or bottom, or stretched to fill.
 enum class Align { Start, Center, End, Justify };
 
+// Where an item starts inside `room` spare pixels for the given alignment; no spare room, no offset.
+// Justify stretches the item instead, so it starts where Start does.
+inline float alignOffset(Align align, float room) {
+    if (room <= 0) return 0;
+    switch (align) {
+        case Align::Center: return room / 2;
+        case Align::End: return room;
+        default: return 0;
+    }
+}
+
 // Item indexes [begin, end).
 struct IndexRange {
     std::size_t begin = 0;

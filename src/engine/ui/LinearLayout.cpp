@@ -4,18 +4,6 @@
 #include <cmath>
 
 namespace engine::ui {
-namespace {
-
-float alignOffset(Align align, float room) {
-    if (room <= 0) return 0;
-    switch (align) {
-        case Align::Center: return room / 2;
-        case Align::End: return room;
-        default: return 0;
-    }
-}
-
-}  // namespace
 
 float LinearLayout::runOffset(float run, float viewportMain) const {
     return alignOffset(mainAlign, viewportMain - padStart() - padEnd() - run);

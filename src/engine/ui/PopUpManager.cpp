@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Graveyard.h"
+#include "engine/core/NodeRef.h"
 #include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Stage.h"
@@ -39,8 +41,13 @@ PopUpManager::PopUpManager(display::Stage& stage) : stage_(stage) {
     subscriptions_ += stage.addEventListener(display::EventType::RESIZE, [this](core::Event&) {
         fitOverlays();
         prune();
-        for (auto& e : entries_)
-            if (auto* p = e.popUp.get(); p && e.centered) centerPopUp(*p);
+        // Centring validates the pop-up, and what it raises then may close pop-ups: the list
+        // to centre is taken first.
+        std::vector<core::NodeRef<display::DisplayObject>> centred;
+        for (const auto& e : entries_)
+            if (e.centered) centred.push_back(e.popUp);
+        for (const auto& ref : centred)
+            if (auto* p = ref.get(); p && isPopUp(*p)) centerPopUp(*p);
     });
 }
 
@@ -112,7 +119,9 @@ void PopUpManager::removeAllPopUps(bool dispose) {
     while (!entries_.empty()) {
         display::DisplayObject* p = entries_.back().popUp.get();
         if (p) {
-            (void)removePopUp(*p, dispose);
+            // Nobody takes them back here, and this may run inside a handler of one of them:
+            // what is not disposed is destroyed at the end of the frame all the same.
+            core::Graveyard::instance().bury(removePopUp(*p, dispose).popUp);
         } else {
             entries_.pop_back();
         }

@@ -44,6 +44,8 @@ public:
     };
     // Takes a pop-up (and its overlay) away: disposed, or handed back.
     [[nodiscard]] Removal removePopUp(display::DisplayObject& popUp, bool dispose = false);
+    // Takes every pop-up away; none is handed back, so without dispose they are only spared
+    // the dispose step and still destroyed at the end of the frame.
     void removeAllPopUps(bool dispose = true);
 
     bool isPopUp(const display::DisplayObject& object) const;

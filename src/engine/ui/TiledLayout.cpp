@@ -6,15 +6,6 @@
 namespace engine::ui {
 namespace {
 
-float alignOffset(Align align, float room) {
-    if (room <= 0) return 0;
-    switch (align) {
-        case Align::Center: return room / 2;
-        case Align::End: return room;
-        default: return 0;
-    }
-}
-
 std::size_t fit(float room, float tile, float gap) {
     if (tile + gap <= 0) return 1;
     const float n = std::floor((room + gap) / (tile + gap));

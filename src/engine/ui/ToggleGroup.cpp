@@ -88,8 +88,9 @@ void ToggleGroup::setSelectedIndex(int index) {
     const bool changed = index != selectedIndex_;
     selectedIndex_ = index;
     updating_ = true;
-    for (int i = 0; i < count; ++i)
-        if (auto* b = items_[static_cast<std::size_t>(i)].ref.get()) b->setSelected(i == index);
+    // A toggle's own listeners may take items out meanwhile: the length is read again each step.
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (auto* b = items_[i].ref.get()) b->setSelected(static_cast<int>(i) == index);
     updating_ = false;
     if (changed) dispatchEventWith(UiEventType::CHANGE);
 }

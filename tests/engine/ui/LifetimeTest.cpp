@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/display/Screen.h"
 #include "engine/display/Sprite.h"
 #include "engine/ui/List.h"
 #include "engine/ui/PopUpManager.h"
@@ -82,6 +83,53 @@ TEST_F(LifetimeTest, PopUpManagerGoneBeforeItsStage) {
     EXPECT_EQ(stage.numChildren(), 0) << "the layer and its pop-ups went with it";
     add(std::make_unique<display::Sprite>());
     stage.setStageSize(320, 480);
+}
+
+// A list that draws while the frame renders tells its listeners the selection moved; one of
+// them closes the list. Rendering goes on over the siblings left, and the list dies at the end
+// of the frame.
+TEST_F(LifetimeTest, ListClosedByItsOwnChangeWhileTheFrameRenders) {
+    auto screen = display::Screen::headless(64, 64);
+    ASSERT_TRUE(screen);
+    auto& list = add(std::make_unique<List>());
+    list.setSize(640, 400);
+    list.setItemRendererFactory([] { return std::make_unique<ItemRenderer>(); });
+    list.setTypicalItemSize({640, 80});
+    auto data = std::make_shared<ListCollection>(std::vector<ListItem>{std::make_shared<const int>(1)});
+    list.setDataProvider(data);
+    add(quad(10, 10));
+    add(quad(10, 10));
+    frames(1);
+    list.setSelectedIndex(0);
+    core::NodeRef<List> ref(list);
+    core::Subscriptions subs;
+    subs += list.addEventListener(UiEventType::CHANGE, [&list](core::Event&) { list.removeFromParent(true); });
+    data->removeItemAt(0);
+    stage.render(screen->renderer());
+    EXPECT_FALSE(ref) << "destroyed once the frame was drawn";
+    EXPECT_EQ(stage.numChildren(), 2) << "the two quads are left";
+}
+
+// A toggle's listener takes another toggle out of the group while the group is still setting
+// the selection: the group leaves what is no longer its own alone.
+TEST_F(LifetimeTest, ToggleTakenOutOfItsGroupWhileTheGroupSelects) {
+    ToggleGroup group;
+    std::vector<ToggleButton*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto& t = add(std::make_unique<ToggleButton>());
+        t.setToggleGroup(&group);
+        toggles.push_back(&t);
+    }
+    core::Subscriptions subs;
+    subs += toggles[0]->addEventListener(UiEventType::CHANGE, [&](core::Event&) {
+        if (toggles[0]->isSelected()) return;
+        group.removeItem(*toggles[2]);
+        toggles[2]->setSelected(true);
+    });
+    group.setSelectedIndex(1);
+    EXPECT_TRUE(toggles[1]->isSelected());
+    EXPECT_TRUE(toggles[2]->isSelected()) << "no longer the group's to change";
+    EXPECT_EQ(group.numItems(), 2u);
 }
 
 }  // namespace

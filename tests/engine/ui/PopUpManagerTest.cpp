@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/Trace.h"
+#include "engine/core/NodeRef.h"
 #include "engine/display/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PopUpManager.h"
@@ -104,6 +105,50 @@ TEST_F(PopUpManagerTest, APopUpThatClosesItselfTakesItsOverlayAlong) {
     EXPECT_EQ(popUps.popUpCount(), 0u);
     (void)popUps.addPopUp(window(10, 10), false);
     EXPECT_EQ(popUps.layer().numChildren(), 1);
+}
+
+// A pop-up that closes itself while it draws.
+class ClosesWhenDrawn : public Control {
+public:
+    std::function<void()> onDraw;
+
+protected:
+    void draw() override {
+        setSizeInternal(100, 100);
+        if (onDraw) onDraw();
+    }
+};
+
+TEST_F(PopUpManagerTest, APopUpClosingItselfWhileReCentredLeavesTheOthersCentred) {
+    auto& closing = popUps.add(std::make_unique<ClosesWhenDrawn>(), false, true);
+    auto& first = popUps.addPopUp(window(200, 100), false, true);
+    auto& second = popUps.addPopUp(window(200, 100), false, true);
+    closing.onDraw = [this, &closing] { (void)popUps.removePopUp(closing, true); };
+    closing.setSize(50, 50);
+    stage.setStageSize(1000, 500);
+    EXPECT_EQ(popUps.popUps(), (std::vector<display::DisplayObject*>{&first, &second}));
+    for (const display::DisplayObject* p : {&first, &second}) {
+        EXPECT_EQ(p->x(), 400);
+        EXPECT_EQ(p->y(), 200);
+    }
+}
+
+// Closing every pop-up from a button of one of them: nobody takes them back, and the button is
+// still handling its touch, so they are destroyed at the end of the frame, not at once.
+TEST_F(PopUpManagerTest, ClosingAllFromAPopUpsOwnButtonKeepsItUntilTheFrameEnds) {
+    auto& b = popUps.add(std::make_unique<Button>(), true, true);
+    b.setSkin(ButtonState::UP, quad(100, 100));
+    core::NodeRef<display::DisplayObject> ref(b);
+    bool aliveInHandler = false;
+    subs += b.addEventListener(UiEventType::TRIGGERED, [&](core::Event&) {
+        popUps.removeAllPopUps(false);
+        aliveInHandler = static_cast<bool>(ref);
+    });
+    testing::tap(stage, b);
+    EXPECT_TRUE(aliveInHandler);
+    EXPECT_EQ(popUps.popUpCount(), 0u);
+    core::Graveyard::instance().flush();
+    EXPECT_FALSE(ref);
 }
 
 }  // namespace

@@ -12,17 +12,7 @@ const FieldTable& FragmentBagData::fields() const {
 }
 
 void FragmentBagData::applyFragment(const role::SoulData& update) {
-  auto& list = fragments.value();
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->id != update.id) continue;
-    if (update.count == 0) {
-      list.erase(it);
-    } else {
-      *it = update;
-    }
-    return;
-  }
-  if (update.count != 0) list.push_back(update);
+  role::SoulData::applyTo(fragments.value(), update);
 }
 
 }  // namespace client::net::data::equip

@@ -13,17 +13,7 @@ const FieldTable& RoleBagData::fields() const {
 }
 
 void RoleBagData::applySoul(const SoulData& update) {
-  auto& list = souls.value();
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->id != update.id) continue;
-    if (update.count == 0) {
-      list.erase(it);
-    } else {
-      *it = update;
-    }
-    return;
-  }
-  if (update.count != 0) list.push_back(update);
+  SoulData::applyTo(souls.value(), update);
 }
 
 }  // namespace client::net::data::role

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/net/data/ProtoObj.h"
 
 namespace client::net::data::role {
@@ -10,6 +12,10 @@ class SoulData : public ProtoObj {
  public:
   int id = 0;
   int count = 0;
+
+  // Applies an update to a list of counts (souls or fragments alike): a count of 0 removes the
+  // entry, an id not held yet is appended, any other replaces the entry in place.
+  static void applyTo(std::vector<SoulData>& list, const SoulData& update);
 
   const FieldTable& fields() const override;
 };
