@@ -2,9 +2,6 @@
 // JSON and handed packet by packet to the account processor, which decodes each into a record.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "client/Eventer.h"
@@ -16,23 +13,9 @@
 #include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
 
-namespace {
+#include "../common/AllocationCounter.h"
 
-std::atomic<std::size_t> allocatedBytes{0};
-
-}  // namespace
-
-// Counts every allocation of the process; the delete operators must match the replaced new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using bench::allocatedBytes;
 
 namespace {
 

@@ -2,32 +2,15 @@
 // packet's data decoded into a fresh record as the reply handlers do.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "client/net/data/fight/FightReport.h"
 #include "client/net/data/team/TeamRes.h"
 #include "engine/codec/Json.h"
 
-namespace {
+#include "../common/AllocationCounter.h"
 
-std::atomic<std::size_t> allocatedBytes{0};
-
-}  // namespace
-
-// Counts every allocation of the process; the delete operators must match the replaced new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using bench::allocatedBytes;
 
 namespace {
 

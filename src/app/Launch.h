@@ -27,11 +27,11 @@ int launch(const char* name, int argc, char** argv) {
     using engine::app::AppOptions;
     auto parsed = AppOptions::parse(argc, argv);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "%s: %s\n%s", name, parsed.error.c_str(), AppOptions::usage().c_str());
+        std::fprintf(stderr, "%s: %s\n%s", name, parsed.error.c_str(), AppOptions::usage(name).c_str());
         return 2;
     }
     if (parsed.helpRequested) {
-        std::fputs(AppOptions::usage().c_str(), stdout);
+        std::fputs(AppOptions::usage(name).c_str(), stdout);
         return 0;
     }
     engine::app::Application application(parsed.options);

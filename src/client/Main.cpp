@@ -9,6 +9,7 @@
 #include "client/common/TimerManager.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/common/sound/SoundPlayer.h"
+#include "client/croe/loading/URLLoaderManage.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/UIAtlasManager.h"
@@ -59,6 +60,7 @@ Main::~Main() {
     common::TimerManager::resetInstance();
     common::TimerManager::setTickSource({});
     utils::RequestConfig::resetInstance();
+    croe::loading::URLLoaderManage::resetInstance();
     utils::InstanceCache::gameContainer.reset();
     ui::components::UIAtlasManager::setByteReader({});
     utils::AppContext::http = nullptr;
@@ -95,6 +97,8 @@ void Main::startServices() {
     utils::RequestConfig::instance().attach(
         *_http, [this] { return static_cast<std::int64_t>(_app.clock().nowMs()); },
         [this](int ms, std::function<void()> fire) { return _app.timers().after(ms, std::move(fire)); });
+    // Game commands post through the loader queue: on the client the loop pumps.
+    croe::loading::URLLoaderManage::instance().setHttpClient(*_http);
 
     // The UI atlases are read from the app's folders, asynchronously on the loop.
     ui::components::UIAtlasManager::setByteReader(ui::components::UIAtlasManager::readerOf(_app.files()));

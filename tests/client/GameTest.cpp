@@ -136,12 +136,22 @@ TEST_F(GameTest, ChannelBuildHandsTheQuestionToItsPlatform) {
     auto sdk = std::make_shared<engine::sdk::LocalChannelSdk>();
     PlatformConstants::platformFlag = PlatformConstants::PLATFORM_UC;
     client::platforms::PlatformConfig::setChannelServices(sdk, std::make_shared<engine::sdk::LocalAnalytics>());
+    client::platforms::PlatformConfig::platform().platformInit();  // as the login page does
+    sdk->deliver();
     start();
+    // The SDK's own dialog asks instead; the app ends only when the player confirms there.
+    sdk->setAnswer(engine::sdk::CALLBACK_EXIT, {engine::sdk::EXIT_CONFIRMED + 1, {}});
     back();
+    sdk->deliver();
     EXPECT_EQ(game->exitWindow(), nullptr);
     auto names = sdk->callNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "exitSdk"), names.end());
     EXPECT_FALSE(app->quitting());
+    sdk->setAnswer(engine::sdk::CALLBACK_EXIT, {engine::sdk::EXIT_CONFIRMED, {}});
+    back();
+    sdk->deliver();
+    EXPECT_EQ(game->exitWindow(), nullptr);
+    EXPECT_TRUE(app->quitting());
 }
 
 TEST_F(GameTest, BackgroundSilencesTheMusicAndForegroundRestoresIt) {

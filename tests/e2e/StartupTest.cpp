@@ -114,7 +114,7 @@ protected:
     }
 
     // One start of the app on the same folders.
-    void launch(int platformFlag = 0) {
+    void launch(int platformFlag = 0, bool unZipMode = false) {
         shutDown();
         engine::app::AppOptions options;
         options.headless = true;
@@ -126,6 +126,7 @@ protected:
         client::BuildSettings settings;
         settings.mirrors = {url("/mirror1/")};
         settings.platformFlag = platformFlag;
+        settings.unZipMode = unZipMode;
         launcher = std::make_unique<client::Main>(*app, settings);
     }
 
@@ -190,6 +191,19 @@ TEST_F(StartupTest, FirstRunExtractsOnceAndAgainAfterAnAppUpdate) {
     ASSERT_TRUE(runToGameOrStop());
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(fs::exists(marker));
+}
+
+TEST_F(StartupTest, UnzipModeCopiesOnlyWhenTheServerAllowsIt) {
+    launch(0, true);
+    ASSERT_TRUE(runToGameOrStop());
+    ASSERT_NE(game(), nullptr);
+    EXPECT_FALSE(fs::exists(storage() / "andResources"));
+    EXPECT_EQ(LocalParams::getInstance().readInt(LocalParams::PARAM_FINISH_MOVE_FMZIP), 0);
+    LocalParams::getInstance().writeInt(LocalParams::PARAM_APPSTORE_ZIP, 1);
+    launch(0, true);
+    ASSERT_TRUE(runToGameOrStop());
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(fs::exists(storage() / "andResources/dat"));
 }
 
 TEST_F(StartupTest, BadArchivesStopTheStartAndLeaveNothingOutside) {

@@ -25,9 +25,14 @@ std::filesystem::path& storageFolder() {
     return folder;
 }
 
-// A server-list value as an int: numbers as they are, numeric texts read; anything else 0.
+// A server-list value as an int: numbers as they are (cut toward zero), numeric texts read;
+// anything else, or out of an int's range, 0.
 int intOf(const engine::codec::Json& value) {
-    if (value.is_number()) return static_cast<int>(value.get<double>());
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        const bool fits = number > std::numeric_limits<int>::min() - 1.0 && number < std::numeric_limits<int>::max() + 1.0;
+        return fits ? static_cast<int>(number) : 0;
+    }
     if (value.is_string()) {
         try {
             return std::stoi(value.get<std::string>());

@@ -104,8 +104,8 @@ AppOptions::Parsed AppOptions::parse(int argc, char** argv) {
     return parse(args);
 }
 
-std::string AppOptions::usage() {
-    return "usage: tolvane [options]\n"
+std::string AppOptions::usage(const std::string& program) {
+    return "usage: " + program + " [options]\n"
            "  --headless            no window: dummy video and audio, offscreen software rendering\n"
            "  --run-for SECONDS     run for this long on the app's clock, then exit\n"
            "  --screenshot FILE     at the end of the run, write the last frame as PNG\n"

@@ -24,7 +24,7 @@ struct AppOptions {
     // Arguments without the program name; both "--name value" and "--name=value" are accepted.
     static Parsed parse(const std::vector<std::string>& args);
     static Parsed parse(int argc, char** argv);
-    static std::string usage();
+    static std::string usage(const std::string& program = "tolvane");
 };
 
 struct AppOptions::Parsed {

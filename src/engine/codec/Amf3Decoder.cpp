@@ -323,46 +323,46 @@ private:
         return fail("unknown type marker " + std::to_string(marker));
     }
 
-    bool readXml(Json& out) {
+    // Reads a value that takes a slot in the object table: a reference is copied into `out`;
+    // otherwise `body(header)` reads the value into `out` and the slot records it.
+    template <typename Body>
+    bool readReferable(Json& out, Body&& body) {
         std::uint32_t header = 0;
         bool isReference = false;
         if (!readObjectHeader(header, isReference, out)) return false;
         if (isReference) return true;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
-        std::string_view text;
-        if (!readBytes(header >> 1, text) || !charge(text.size())) return false;
-        out = Json::string_t(text);
+        const std::size_t used = used_;
+        const std::size_t index = beginEntry();
+        if (!body(header)) return false;
         completeEntry(index, used, out);
         return true;
+    }
+
+    bool readXml(Json& out) {
+        return readReferable(out, [&](std::uint32_t header) {
+            std::string_view text;
+            if (!readBytes(header >> 1, text) || !charge(text.size())) return false;
+            out = Json::string_t(text);
+            return true;
+        });
     }
 
     bool readDate(Json& out) {
-        std::uint32_t header = 0;
-        bool isReference = false;
-        if (!readObjectHeader(header, isReference, out)) return false;
-        if (isReference) return true;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
-        double ms = 0;
-        if (!readDouble(ms)) return false;
-        out = ms;
-        completeEntry(index, used, out);
-        return true;
+        return readReferable(out, [&](std::uint32_t) {
+            double ms = 0;
+            if (!readDouble(ms)) return false;
+            out = ms;
+            return true;
+        });
     }
 
     bool readByteArray(Json& out) {
-        std::uint32_t header = 0;
-        bool isReference = false;
-        if (!readObjectHeader(header, isReference, out)) return false;
-        if (isReference) return true;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
-        std::string_view bytes;
-        if (!readBytes(header >> 1, bytes) || !charge(bytes.size())) return false;
-        out = Json::binary(Json::binary_t::container_type(bytes.begin(), bytes.end()));
-        completeEntry(index, used, out);
-        return true;
+        return readReferable(out, [&](std::uint32_t header) {
+            std::string_view bytes;
+            if (!readBytes(header >> 1, bytes) || !charge(bytes.size())) return false;
+            out = Json::binary(Json::binary_t::container_type(bytes.begin(), bytes.end()));
+            return true;
+        });
     }
 
     bool enter(std::size_t depth) {
@@ -372,26 +372,35 @@ private:
         return true;
     }
 
-    bool readArray(Json& out, std::size_t depth) {
-        std::uint32_t header = 0;
-        bool isReference = false;
-        if (!readObjectHeader(header, isReference, out)) return false;
-        if (isReference) return true;
-        if (!enter(depth)) return false;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
-        const std::size_t denseCount = header >> 1;
+    bool readMember(MemberWriter& writer, std::string_view name, std::size_t depth) {
+        Json value;
+        if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
+        writer.put(name, std::move(value));
+        return true;
+    }
 
-        // Named members first, up to the empty name.
-        MemberWriter writer(graveyard_);
+    // Members given by name, up to the empty name.
+    bool readNamedMembers(MemberWriter& writer, std::size_t depth) {
         for (;;) {
             std::string_view name;
             if (!readString(name)) return false;
-            if (name.empty()) break;
-            Json value;
-            if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-            writer.put(name, std::move(value));
+            if (name.empty()) return true;
+            if (!readMember(writer, name, depth)) return false;
         }
+    }
+
+    bool readArray(Json& out, std::size_t depth) {
+        return readReferable(out, [&](std::uint32_t header) {
+            return enter(depth) && readArrayBody(header, out, depth);
+        });
+    }
+
+    bool readArrayBody(std::uint32_t header, Json& out, std::size_t depth) {
+        const std::size_t denseCount = header >> 1;
+
+        // Named members first.
+        MemberWriter writer(graveyard_);
+        if (!readNamedMembers(writer, depth)) return false;
         // Each element takes at least one byte: a count beyond the data is a lie.
         if (denseCount > remaining()) {
             return fail("array of " + std::to_string(denseCount) + " elements past the end of the data");
@@ -407,15 +416,11 @@ private:
         } else {
             writer.reserve(denseCount);
             for (std::size_t i = 0; i < denseCount; ++i) {
-                Json value;
-                std::string name = std::to_string(i);
-                if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-                writer.put(name, std::move(value));
+                if (!readMember(writer, std::to_string(i), depth)) return false;
             }
             out = Json::object();
             writer.finish(*out.get_ptr<Json::object_t*>());
         }
-        completeEntry(index, used, out);
         return true;
     }
 
@@ -454,13 +459,12 @@ private:
     }
 
     bool readObject(Json& out, std::size_t depth) {
-        std::uint32_t header = 0;
-        bool isReference = false;
-        if (!readObjectHeader(header, isReference, out)) return false;
-        if (isReference) return true;
-        if (!enter(depth)) return false;
-        std::size_t used = used_;
-        std::size_t index = beginEntry();
+        return readReferable(out, [&](std::uint32_t header) {
+            return enter(depth) && readObjectBody(header, out, depth);
+        });
+    }
+
+    bool readObjectBody(std::uint32_t header, Json& out, std::size_t depth) {
         std::size_t traitIndex = 0;
         if (!readTraits(header, traitIndex)) return false;
 
@@ -477,30 +481,17 @@ private:
                 members.emplace_back(std::string(name), Json());
                 if (!readValue(members.back().second, depth + 1)) return false;
             }
-            completeEntry(index, used, out);
             return true;
         }
         MemberWriter writer(graveyard_);
         writer.reserve(sealedCount);
         for (std::size_t i = 0; i < sealedCount; ++i) {
             std::string_view name = traits_[traitIndex].sealed[i];
-            Json value;
-            if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-            writer.put(name, std::move(value));
+            if (!readMember(writer, name, depth)) return false;
         }
-        if (traits_[traitIndex].dynamic) {
-            for (;;) {
-                std::string_view name;
-                if (!readString(name)) return false;
-                if (name.empty()) break;
-                Json value;
-                if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-                writer.put(name, std::move(value));
-            }
-        }
+        if (traits_[traitIndex].dynamic && !readNamedMembers(writer, depth)) return false;
         out = Json::object();
         writer.finish(*out.get_ptr<Json::object_t*>());
-        completeEntry(index, used, out);
         return true;
     }
 

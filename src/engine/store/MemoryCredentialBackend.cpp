@@ -38,14 +38,18 @@ CredentialResult MemoryCredentialBackend::save(std::string_view key, std::string
     return result;
 }
 
+MemoryCredentialBackend::Secrets::iterator MemoryCredentialBackend::findStored(std::string_view key,
+                                                                              CredentialResult& result) {
+    if (takeFailure(result)) return secrets_.end();
+    auto it = secrets_.find(key);
+    if (it == secrets_.end()) result.status = CredentialStatus::NOT_FOUND;
+    return it;
+}
+
 CredentialResult MemoryCredentialBackend::load(std::string_view key) {
     CredentialResult result;
-    if (takeFailure(result)) return result;
-    auto it = secrets_.find(key);
-    if (it == secrets_.end()) {
-        result.status = CredentialStatus::NOT_FOUND;
-        return result;
-    }
+    auto it = findStored(key, result);
+    if (it == secrets_.end()) return result;
     result.status = CredentialStatus::OK;
     result.secret = it->second;
     return result;
@@ -53,12 +57,8 @@ CredentialResult MemoryCredentialBackend::load(std::string_view key) {
 
 CredentialResult MemoryCredentialBackend::remove(std::string_view key) {
     CredentialResult result;
-    if (takeFailure(result)) return result;
-    auto it = secrets_.find(key);
-    if (it == secrets_.end()) {
-        result.status = CredentialStatus::NOT_FOUND;
-        return result;
-    }
+    auto it = findStored(key, result);
+    if (it == secrets_.end()) return result;
     wipe(it->second);
     secrets_.erase(it);
     result.status = CredentialStatus::OK;

@@ -21,9 +21,14 @@ public:
     std::size_t size() const { return secrets_.size(); }
 
 private:
-    bool takeFailure(CredentialResult& result);
+    using Secrets = std::map<std::string, std::string, std::less<>>;
 
-    std::map<std::string, std::string, std::less<>> secrets_;
+    bool takeFailure(CredentialResult& result);
+    // The entry of the key; end() when the call fails or the key is unknown, with `result`
+    // saying which.
+    Secrets::iterator findStored(std::string_view key, CredentialResult& result);
+
+    Secrets secrets_;
     std::string failNext_;
 };
 

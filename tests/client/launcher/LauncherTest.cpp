@@ -10,6 +10,7 @@
 #include "client/GameContainer.h"
 #include "client/Main.h"
 #include "client/TolvaneWelcome.h"
+#include "client/croe/loading/URLLoaderManage.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/utils/AppConfig.h"
 #include "client/utils/Constants.h"
@@ -22,6 +23,8 @@
 #include "engine/core/Event.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "devserver/DevServer.h"
+#include "support/HttpPump.h"
 
 extern char** environ;
 
@@ -193,6 +196,27 @@ TEST_F(LauncherTest, GameRootGoesAboveAndTheFirstLoginEndsTheStartScreen) {
     app->step(0.016);
     EXPECT_EQ(root().numChildren(), 1);
     EXPECT_EQ(root().gameSprite(), game);
+}
+
+// Game commands go through the loader queue; the app's loop must drive its posts, and the
+// queue must not keep the launcher's HTTP client once the launcher is gone.
+TEST_F(LauncherTest, CommandsPostedThroughTheQueueCompleteOnTheAppLoop) {
+    using client::croe::loading::URLLoaderManage;
+    devserver::DevServer server;
+    ASSERT_TRUE(server.start());
+    server.setText("/cmd.php", "[1]");
+    start();
+    int replies = 0;
+    URLLoaderManage::instance().addLoad(server.url("/cmd.php"), engine::net::Fields{{"data", "{}"}},
+                                        [&](const engine::codec::Json&) { ++replies; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (replies == 0 && std::chrono::steady_clock::now() < deadline) app->step(0.01);
+    EXPECT_EQ(replies, 1);
+    launcher.reset();
+    EXPECT_EQ(URLLoaderManage::instance().loaders().size(), 0u);
+    URLLoaderManage::instance().addLoad(server.url("/cmd.php"), engine::net::Fields{{"data", "{}"}},
+                                        [&](const engine::codec::Json&) { ++replies; });
+    EXPECT_TRUE(testsupport::pumpUntil(URLLoaderManage::instance().httpClient(), [&] { return replies == 2; }));
 }
 
 TEST_F(LauncherTest, ShowGameWithoutContainerDoesNothing) {

@@ -92,7 +92,10 @@ TEST(ConstantsTest, ServerPickKeepsChannelAndPortWhenMissing) {
     EXPECT_EQ(Constants::Config_ServerPort, 8080);
     EXPECT_EQ(Constants::Config_Channel, 12);
     EXPECT_EQ(Constants::Config_CmdURL, "http://g/cmd.php");
-    for (const char* entry : {R"({"server_id":4,"base":"http://h/"})", R"({"server_id":4,"port":0,"channel":"","base":"http://h/"})"}) {
+    // Numbers out of an int's range count as missing, as texts out of range do.
+    for (const char* entry : {R"({"server_id":4,"base":"http://h/"})", R"({"server_id":4,"port":0,"channel":"","base":"http://h/"})",
+                              R"({"server_id":4,"port":1e20,"channel":-3e9,"base":"http://h/"})",
+                              R"({"server_id":4,"port":"99999999999","channel":12.5e99,"base":"http://h/"})"}) {
         Constants::setServer(engine::codec::Json::parse(entry));
         EXPECT_EQ(Constants::Config_ServerID, 4);
         EXPECT_EQ(Constants::Config_ServerPort, 8080) << entry;

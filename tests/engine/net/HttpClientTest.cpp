@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "devserver/DevServerFixture.h"
 #include "engine/core/Trace.h"
 #include "engine/net/HttpClient.h"
+#include "support/ConcurrencyGate.h"
 #include "support/HttpPump.h"
 
 using devserver::Fault;
@@ -41,17 +40,10 @@ protected:
 };
 
 TEST_F(HttpClientTest, FivePostsAreInFlightAtOnce) {
-    std::mutex mutex;
-    std::condition_variable arrived;
-    int inside = 0;
-    int most = 0;
+    testsupport::ConcurrencyGate gate(5, 3s);
     // Each request waits (server side) until all five are inside, or gives up after a while.
     server.setHandler("/cmd.php", [&](const RecordedRequest& r) {
-        std::unique_lock lock(mutex);
-        most = std::max(most, ++inside);
-        arrived.notify_all();
-        arrived.wait_for(lock, 3s, [&] { return most >= 5; });
-        --inside;
+        gate.pass();
         return Reply{200, "ok " + r.formValue("n")};
     });
     std::vector<HttpRequest> requests;
@@ -61,7 +53,7 @@ TEST_F(HttpClientTest, FivePostsAreInFlightAtOnce) {
                                            [&](const HttpResult& r) { bodies.push_back(r.body); }));
     EXPECT_EQ(client.activeCount(), 5u);
     ASSERT_TRUE(pumpUntil(client, [&] { return bodies.size() == 5; }));
-    EXPECT_EQ(most, 5);
+    EXPECT_EQ(gate.most(), 5);
     std::sort(bodies.begin(), bodies.end());
     EXPECT_EQ(bodies, (std::vector<std::string>{"ok 0", "ok 1", "ok 2", "ok 3", "ok 4"}));
     EXPECT_EQ(client.activeCount(), 0u);

@@ -1,47 +1,29 @@
 #include "client/common/mp3/MP3Player.h"
 
+#include "client/common/AudioSlot.h"
 #include "client/common/GameSetting.h"
 #include "client/utils/Constants.h"
 #include "engine/audio/Music.h"
-#include "engine/core/HandleRegistry.h"
 
 namespace client::common::mp3 {
 
 namespace {
 
-struct Audio {
-    engine::audio::AudioDevice* device = nullptr;
-    const engine::app::Clock* clock = nullptr;
-};
-
-Audio& audio() {
-    static Audio output;
-    return output;
-}
-
-std::unique_ptr<MP3Player>& slot() {
-    // The player is trackable: the handle registry must be made first, so it is destroyed last.
-    engine::core::HandleRegistry::instance();
-    static std::unique_ptr<MP3Player> instance;
-    return instance;
-}
+using Slot = AudioSlot<MP3Player>;
 
 }  // namespace
 
 void MP3Player::setAudio(engine::audio::AudioDevice* device, const engine::app::Clock* clock) {
-    audio() = Audio{device, clock};
+    Slot::output() = AudioOutput{device, clock};
 }
 
-MP3Player& MP3Player::getInstance() {
-    if (!slot()) slot().reset(new MP3Player());
-    return *slot();
-}
+MP3Player& MP3Player::getInstance() { return Slot::get(); }
 
-void MP3Player::resetInstance() { slot().reset(); }
+void MP3Player::resetInstance() { Slot::instance().reset(); }
 
 MP3Player::MP3Player() {
-    if (audio().device && audio().clock) {
-        _sound = std::make_unique<engine::audio::Music>(*audio().device, *audio().clock);
+    if (Slot::output().ready()) {
+        _sound = std::make_unique<engine::audio::Music>(*Slot::output().device, *Slot::output().clock);
         _subscriptions += _sound->ended.connect([this] { onSoundComplete(_sound->positionMs()); });
     }
 }

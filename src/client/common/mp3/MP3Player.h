@@ -5,15 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "client/common/AudioOutput.h"
 #include "client/common/mp3/IAudioPlayer.h"
 #include "engine/core/Subscriptions.h"
 
-namespace engine::app {
-class Clock;
-}  // namespace engine::app
-
 namespace engine::audio {
-class AudioDevice;
 class Music;
 }  // namespace engine::audio
 
@@ -72,6 +68,8 @@ public:
     ~MP3Player() override;
 
 private:
+    friend struct AudioSlot<MP3Player>;
+
     MP3Player();
     void setStatus(AudioPlayerStatus status);
     void startAt(std::int64_t positionMs);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "client/common/AudioSlot.h"
 #include "client/common/GameSetting.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/utils/Constants.h"
@@ -14,20 +15,7 @@ namespace client::common::sound {
 
 namespace {
 
-struct Audio {
-    engine::audio::AudioDevice* device = nullptr;
-    const engine::app::Clock* clock = nullptr;
-};
-
-Audio& audio() {
-    static Audio output;
-    return output;
-}
-
-std::unique_ptr<SoundPlayer>& slot() {
-    static std::unique_ptr<SoundPlayer> instance;
-    return instance;
-}
+using Slot = AudioSlot<SoundPlayer>;
 
 std::shared_ptr<const std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -41,19 +29,16 @@ std::shared_ptr<const std::vector<std::uint8_t>> readBytes(const std::filesystem
 }  // namespace
 
 void SoundPlayer::setAudio(engine::audio::AudioDevice* device, const engine::app::Clock* clock) {
-    audio() = Audio{device, clock};
+    Slot::output() = AudioOutput{device, clock};
 }
 
-SoundPlayer& SoundPlayer::getInstance() {
-    if (!slot()) slot().reset(new SoundPlayer());
-    return *slot();
-}
+SoundPlayer& SoundPlayer::getInstance() { return Slot::get(); }
 
-void SoundPlayer::resetInstance() { slot().reset(); }
+void SoundPlayer::resetInstance() { Slot::instance().reset(); }
 
 SoundPlayer::SoundPlayer() {
-    if (audio().device && audio().clock) {
-        _effects = std::make_unique<engine::audio::SoundEffects>(*audio().device, *audio().clock);
+    if (Slot::output().ready()) {
+        _effects = std::make_unique<engine::audio::SoundEffects>(*Slot::output().device, *Slot::output().clock);
         _subscriptions += _effects->ended.connect([this](engine::audio::SoundId id) { onEnded(id); });
     }
 }
@@ -74,7 +59,7 @@ void SoundPlayer::play(const std::string& key) {
     if (!GameSetting::getInstance().clickSoundOpen()) return;
     auto bytes = getSoundBA(key);
     if (!bytes || !_effects) return;
-    _effects->play(engine::audio::Sound::fromBytes(*audio().device, *bytes), 1.0);
+    _effects->play(engine::audio::Sound::fromBytes(*Slot::output().device, *bytes), 1.0);
 }
 
 void SoundPlayer::playZhaoMu(long long) {
@@ -85,7 +70,7 @@ void SoundPlayer::playZhaoMu(long long) {
     mp3::MP3Player::getInstance().volume(settings.bgm_volumn() / 4);
     auto bytes = readBytes(*file);
     std::shared_ptr<const engine::audio::Sound> jingle;
-    if (bytes && _effects) jingle = engine::audio::Sound::fromBytes(*audio().device, *bytes);
+    if (bytes && _effects) jingle = engine::audio::Sound::fromBytes(*Slot::output().device, *bytes);
     engine::audio::SoundId id = jingle ? _effects->play(jingle, 1.0) : 0;
     // A jingle that cannot play has no end notice, so the music comes back up at once.
     if (id == 0) {

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "client/common/AudioOutput.h"
 #include "engine/core/Subscriptions.h"
 
-namespace engine::app {
-class Clock;
-}  // namespace engine::app
-
 namespace engine::audio {
-class AudioDevice;
 class SoundEffects;
 }  // namespace engine::audio
 
@@ -47,6 +43,8 @@ public:
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
 private:
+    friend struct AudioSlot<SoundPlayer>;
+
     SoundPlayer();
     void onEnded(std::uint64_t id);
 

@@ -53,6 +53,8 @@ void callSafely(const LoaderVO::ErrCallback& callback, const std::string& text) 
         callback(text);
     } catch (const std::exception& e) {
         engine::core::Trace::write(std::string("error callback failed: ") + e.what());
+    } catch (...) {
+        engine::core::Trace::write("error callback failed: unknown fault");
     }
 }
 
@@ -64,7 +66,7 @@ URLLoaderManage& URLLoaderManage::instance() {
     return *held;
 }
 
-void URLLoaderManage::resetForTests() {
+void URLLoaderManage::resetInstance() {
     auto& held = holder();
     if (held) held->destroy();
     held.reset();

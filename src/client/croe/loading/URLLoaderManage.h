@@ -27,8 +27,11 @@ public:
     using ReportContextSource = std::function<ReportContext()>;
 
     static URLLoaderManage& instance();
-    // Tests start from a fresh queue: the old one's posts are closed and its entries dropped.
-    static void resetForTests();
+    // Drops the queue: its posts are closed and its entries dropped; the next instance()
+    // starts afresh. The launcher calls it before its HTTP client goes.
+    static void resetInstance();
+    // Tests start from a fresh queue.
+    static void resetForTests() { resetInstance(); }
 
     ~URLLoaderManage() override;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::idea::activity {
 
@@ -18,7 +19,7 @@ public:
 
     ActivityProcessor();
 
-    IActivityListener* listener = nullptr;
+    engine::core::NodeRef<IActivityListener> listener;
 
     void requestOpen();
     // type is "normal", "past" (data gives pday) or "reward" (data gives rtype); every member of

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/codec/Json.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client {
 
@@ -57,6 +58,10 @@ protected:
 
     // False, with a trace, when a module listener has not been set: the callback is skipped.
     bool listenerSet(const void* listener, const char* callback) const;
+    template <class Listener>
+    bool listenerSet(const engine::core::NodeRef<Listener>& listener, const char* callback) const {
+        return listenerSet(static_cast<const void*>(listener.get()), callback);
+    }
 
 private:
     int moduleId_;

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "client/net/client/IBaseClientListener.h"
 #include "engine/core/Event.h"
+#include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 
 namespace client::net::client {
 
 class AbstractProcessor;
-class IBaseClientListener;
 
 // Routes each packet of a command reply to the processor of its module. There is no socket:
 // commands go over HTTP through the request queue, and replies come back as PHPEvents.
@@ -23,7 +24,7 @@ public:
     BaseClient& operator=(const BaseClient&) = delete;
 
     // The listener belongs to the game core, which outlives its client.
-    IBaseClientListener* baseListener() const { return listener_; }
+    IBaseClientListener* baseListener() const { return listener_.get(); }
     void setBaseListener(IBaseClientListener* listener) { listener_ = listener; }
 
     void connect();
@@ -39,7 +40,7 @@ protected:
     void socketConnectionEstablished1();
 
 private:
-    IBaseClientListener* listener_ = nullptr;
+    engine::core::NodeRef<IBaseClientListener> listener_;  // the listener may go first
     bool isConnected_ = false;
     std::map<int, AbstractProcessor*> packetHandlers_;
     engine::core::Subscriptions subscriptions_;

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/core/Trackable.h"
+
 namespace client::net::client {
 
 // The connection events of the command client.
-class IBaseClientListener {
+class IBaseClientListener : public engine::core::Trackable {
 public:
     virtual ~IBaseClientListener() = default;
     virtual void onConnection() = 0;

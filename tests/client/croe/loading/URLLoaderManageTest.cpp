@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "devserver/DevServerFixture.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
+#include "support/ConcurrencyGate.h"
 #include "support/HttpPump.h"
 
 using client::croe::loading::URLLoaderManage;
@@ -69,16 +68,9 @@ protected:
 };
 
 TEST_F(URLLoaderManageTest, SixPostsRunFiveAtATime) {
-    std::mutex mutex;
-    std::condition_variable arrived;
-    int inside = 0;
-    int most = 0;
+    testsupport::ConcurrencyGate gate(5, 2s);
     server.setHandler("/cmd.php", [&](const RecordedRequest& r) {
-        std::unique_lock lock(mutex);
-        most = std::max(most, ++inside);
-        arrived.notify_all();
-        arrived.wait_for(lock, 2s, [&] { return most >= 5; });
-        --inside;
+        gate.pass();
         return Reply{200, "[" + r.formValue("n") + "]"};
     });
     std::vector<int> replies;
@@ -88,7 +80,7 @@ TEST_F(URLLoaderManageTest, SixPostsRunFiveAtATime) {
     EXPECT_EQ(queue().loaders().size(), 5u);
     EXPECT_EQ(queue().waitingCount(), 1u);
     ASSERT_TRUE(pump([&] { return replies.size() == 6; }));
-    EXPECT_EQ(most, 5);
+    EXPECT_EQ(gate.most(), 5);
     EXPECT_EQ(queue().loaders().size(), 5u);
     for (std::size_t i = 0; i < queue().loaders().size(); ++i) EXPECT_EQ(queue().loaders()[i]->tag, static_cast<int>(i));
     std::sort(replies.begin(), replies.end());
@@ -118,6 +110,25 @@ TEST_F(URLLoaderManageTest, ReplyThatIsNotJsonOrThatFaultsGoesToTheErrorCallback
     EXPECT_EQ(queue().loaders().size(), 2u);
     // A post without fields goes without a body.
     EXPECT_EQ(server.requestsTo("/text").at(0).body, "");
+}
+
+// Whatever an error callback throws stays in the queue; the next post is served.
+TEST_F(URLLoaderManageTest, ErrorCallbackThatThrowsStopsThere) {
+    server.setText("/text", "not json");
+    server.setText("/next", "{}");
+    int errors = 0;
+    queue().addLoad(server.url("/text"), std::nullopt, {}, [&](const std::string&) {
+        ++errors;
+        throw 7;
+    });
+    queue().addLoad(server.url("/text"), std::nullopt, {}, [&](const std::string&) {
+        ++errors;
+        throw std::runtime_error("callback broke");
+    });
+    ASSERT_TRUE(pump([&] { return errors == 2; }));
+    bool next = false;
+    queue().addLoad(server.url("/next"), std::nullopt, [&](const Json&) { next = true; });
+    EXPECT_TRUE(pump([&] { return next; }));
 }
 
 TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken) {

@@ -241,6 +241,15 @@ TEST_F(CommandChannelTest, ProcessorWithoutListenerSkipsTheCallback) {
     EXPECT_TRUE(feedback.notices.empty());
 }
 
+TEST_F(CommandChannelTest, ListenerGoneBeforeTheReplyIsSkipped) {
+    auto gone = std::make_unique<AccountListener>();
+    modAccount().listener = gone.get();
+    gone.reset();
+    cmd.answer(2, 2, Json::array({CmdService::packet(2, 2, {{"result", 1001}})}));
+    sendAndWait([&] { modAccount().requestLogin("a", 1, "s", "a", Json::object()); });
+    EXPECT_TRUE(traced("onLoginResult skipped"));
+}
+
 TEST_F(CommandChannelTest, FailedPostsShowTheNoticeOncePerAttempt) {
     cmd.answerText(2, 1, "<html>busy</html>");
     sendAndWait([&] { modAccount().requestVersion(); });

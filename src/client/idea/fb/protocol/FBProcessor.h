@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::idea::fb::protocol {
 
@@ -19,7 +20,7 @@ public:
 
     FBProcessor();
 
-    IFBListener* listener = nullptr;
+    engine::core::NodeRef<IFBListener> listener;
 
     void requestOpen();
     void requestQuery(int fbId);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
+
 namespace client::idea::fb::protocol {
 
 class FBData;
@@ -11,7 +13,7 @@ class FBTimesRes;
 class GainEventRes;
 
 // The replies of the dungeon module (99). Records are fresh per packet; a listener may keep them.
-class IFBListener {
+class IFBListener : public engine::core::Trackable {
 public:
     virtual ~IFBListener() = default;
     // The dungeon list (action 1).

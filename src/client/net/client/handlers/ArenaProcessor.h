@@ -3,6 +3,7 @@
 #include <string>
 #include "client/net/client/IJumpRound.h"
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IArenaListener;
@@ -32,7 +33,7 @@ public:
 
     ArenaProcessor();
 
-    listeners::IArenaListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IArenaListener> listener;
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
     IJumpRound* jumpRound = nullptr;
 

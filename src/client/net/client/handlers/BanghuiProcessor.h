@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IBanghuiListener;
@@ -58,7 +59,7 @@ public:
 
     BanghuiProcessor();
 
-    listeners::IBanghuiListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IBanghuiListener> listener;
 
     void requestOpenBanghui();
     void requestCreateBanghui(const std::string& bangName);

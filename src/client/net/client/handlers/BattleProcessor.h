@@ -3,6 +3,7 @@
 #include <string>
 #include "client/net/client/IJumpRound.h"
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IBattleListener;
@@ -25,7 +26,7 @@ public:
 
     BattleProcessor();
 
-    listeners::IBattleListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IBattleListener> listener;
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
     IJumpRound* jumpRound = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ICaiQuanListener;
@@ -17,7 +18,7 @@ public:
 
     CaiQuanProcessor();
 
-    listeners::ICaiQuanListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ICaiQuanListener> listener;
 
     void requestQueryItems();
     void requestCaiQuanAtIndex(int itemPos, const std::string& uid);

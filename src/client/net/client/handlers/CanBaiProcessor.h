@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ICanBaiListener;
@@ -17,7 +18,7 @@ public:
 
     CanBaiProcessor();
 
-    listeners::ICanBaiListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ICanBaiListener> listener;
 
     void requestQuery();
     void requestSign();

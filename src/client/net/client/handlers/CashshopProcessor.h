@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ICashShopListener;
@@ -23,7 +24,7 @@ public:
 
     CashshopProcessor();
 
-    listeners::ICashShopListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ICashShopListener> listener;
 
     void requestRoleRecruit(int type);
     void requestBuyItem(int sn, int count);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IChengJiuListener;
@@ -16,7 +17,7 @@ public:
 
     ChengJiuProcessor();
 
-    listeners::IChengJiuListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IChengJiuListener> listener;
 
 protected:
     void onInit() override;

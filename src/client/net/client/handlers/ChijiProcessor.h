@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IChiJiListener;
@@ -17,7 +18,7 @@ public:
 
     ChijiProcessor();
 
-    listeners::IChiJiListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IChiJiListener> listener;
 
     void requestQuery();
     void requestEat();

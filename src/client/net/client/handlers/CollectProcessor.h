@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ICollectListener;
@@ -18,7 +19,7 @@ public:
 
     CollectProcessor();
 
-    listeners::ICollectListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ICollectListener> listener;
 
     void requestRole();
     void requestSkill();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ICzHuodongListener;
@@ -28,7 +29,7 @@ public:
 
     CzHuodongProcessor();
 
-    listeners::ICzHuodongListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ICzHuodongListener> listener;
 
     void requestOpenCZHDWindow(bool isQueryResource);
     void requestOpenCZHDGain(int index, const std::string& type, int huoDongId);

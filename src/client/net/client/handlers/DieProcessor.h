@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IDieListener;
@@ -19,7 +20,7 @@ public:
 
     DieProcessor();
 
-    listeners::IDieListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IDieListener> listener;
 
     void requestOpen();
     void requestQuery();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IEquipListener;
@@ -30,7 +31,7 @@ public:
 
     EquipProcessor();
 
-    listeners::IEquipListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IEquipListener> listener;
 
     void requestOpenBag();
     void requestStrength(int teamMember, int memberPos, const std::string& uid);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IFightListener;
@@ -16,7 +17,7 @@ public:
 
     FightProcessor();
 
-    listeners::IFightListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IFightListener> listener;
 
 protected:
     void onInit() override;

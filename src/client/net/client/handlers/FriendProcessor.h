@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IFriendListener;
@@ -28,7 +29,7 @@ public:
 
     FriendProcessor();
 
-    listeners::IFriendListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IFriendListener> listener;
 
     void requestQueryFriend();
     void requestQueryEnemy();

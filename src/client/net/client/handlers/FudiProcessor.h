@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IFudiListener;
@@ -21,8 +22,8 @@ public:
 
     FudiProcessor();
 
-    listeners::IFudiListener* listener = nullptr;
-    listeners::IContinuousLoginListener* loginListener = nullptr;
+    engine::core::NodeRef<listeners::IFudiListener> listener;
+    engine::core::NodeRef<listeners::IContinuousLoginListener> loginListener;
     static constexpr const char* GAIN_ERROR_NOTICE = "领取奖励错误！";
 
     void requestQuery(bool isRequestFudis);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IItemListener;
@@ -22,7 +23,7 @@ public:
 
     ItemProcessor();
 
-    listeners::IItemListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IItemListener> listener;
 
     void requestOpenBag();
     void requestUseItem(int itemid, const Json& data = Json());

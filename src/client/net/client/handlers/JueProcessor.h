@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IJueListener;
@@ -17,7 +18,7 @@ public:
 
     JueProcessor();
 
-    listeners::IJueListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IJueListener> listener;
 
     void requestQueryJueInfo();
     void requestUpgradeJue(const std::string& jue, const Json& roles);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ILTHuodongListener;
@@ -20,7 +21,7 @@ public:
 
     LTHuodongProcessor();
 
-    listeners::ILTHuodongListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ILTHuodongListener> listener;
 
     void requestLTQuery();
     void requestLTGain(int huodongId, int index);

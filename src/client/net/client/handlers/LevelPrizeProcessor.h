@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IlevelPrizeListener;
@@ -19,7 +20,7 @@ public:
 
     LevelPrizeProcessor();
 
-    listeners::IlevelPrizeListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IlevelPrizeListener> listener;
 
     void requestQuery();
     void requestGainPrize(int level);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IMailListener;
@@ -19,7 +20,7 @@ public:
 
     MailProcessor();
 
-    listeners::IMailListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IMailListener> listener;
 
     void requestQueryMails();
     void requestSendMail(int serverId, int playerId, const std::string& content);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IMessageListener;
@@ -17,7 +18,7 @@ public:
 
     MessageProcessor();
 
-    listeners::IMessageListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IMessageListener> listener;
     static constexpr int MESSAGE_POS__PUB_NOTICE = 1;
     static constexpr int MESSAGE_POS__CHAT = 2;
     static constexpr int MESSAGE_POS__CHAT_FAMILY = 3;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IPlayerListener;
@@ -37,7 +38,7 @@ public:
 
     PlayerProcessor();
 
-    listeners::IPlayerListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IPlayerListener> listener;
     static constexpr int CONST_ENTER_OK = 1001;
     static constexpr int CONST_ENTER_ERROR = 1002;
     static constexpr int CONST_RENAME_OK = 2001;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IQuestListener;
@@ -27,7 +28,7 @@ public:
 
     QuestProcessor();
 
-    listeners::IQuestListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IQuestListener> listener;
 
     void requestOpen();
     void requestUpdateChapter(int chapter);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IRoleListener;
@@ -24,7 +25,7 @@ public:
 
     RoleProcessor();
 
-    listeners::IRoleListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IRoleListener> listener;
 
     void requestOpenBag();
     void requestRoleTrain(int roleId, int type, int cnt = 1);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ISkillListener;
@@ -34,7 +35,7 @@ public:
 
     SkillProcessor();
 
-    listeners::ISkillListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ISkillListener> listener;
 
     void requestOpenBag();
     void requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes);

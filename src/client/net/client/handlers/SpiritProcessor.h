@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ISpiritListener;
@@ -23,7 +24,7 @@ public:
 
     SpiritProcessor();
 
-    listeners::ISpiritListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ISpiritListener> listener;
 
     void requestOpenPanel();
     void requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes);

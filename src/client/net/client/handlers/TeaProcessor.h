@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ITeaListener;
@@ -19,7 +20,7 @@ public:
 
     TeaProcessor();
 
-    listeners::ITeaListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ITeaListener> listener;
 
     void requestQuery();
     void requestDianCanQuery(int isAverage);

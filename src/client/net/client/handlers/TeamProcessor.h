@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class ITeamListener;
@@ -27,7 +28,7 @@ public:
 
     TeamProcessor();
 
-    listeners::ITeamListener* listener = nullptr;
+    engine::core::NodeRef<listeners::ITeamListener> listener;
 
     void requestUpdateMember(int teamMember);
     void requestChangeRole(int teamMember, int role);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IWorldBossListener;
@@ -27,7 +28,7 @@ public:
 
     WorldBossProcessor();
 
-    listeners::IWorldBossListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IWorldBossListener> listener;
 
     void requestOpen();
     void requestEnterFight();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IXuyuanListener;
@@ -18,7 +19,7 @@ public:
 
     XuyuanProcessor();
 
-    listeners::IXuyuanListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IXuyuanListener> listener;
 
     void requestQuery();
     void requestChangeRole(int role);

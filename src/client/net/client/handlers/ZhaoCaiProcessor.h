@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IZhaoCaiListener;
@@ -18,7 +19,7 @@ public:
 
     ZhaoCaiProcessor();
 
-    listeners::IZhaoCaiListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IZhaoCaiListener> listener;
 
     void requestQuery();
     void requestZhaoCai();

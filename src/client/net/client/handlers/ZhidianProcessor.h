@@ -2,6 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::client::listeners {
 class IZhidianListener;
@@ -17,7 +18,7 @@ public:
 
     ZhidianProcessor();
 
-    listeners::IZhidianListener* listener = nullptr;
+    engine::core::NodeRef<listeners::IZhidianListener> listener;
 
     void requestQuery();
     void requestGain(int index, int doubling);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/net/data/ProtoObj.h"
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::account {
 class ErrorCode;
@@ -12,7 +13,7 @@ class LoginRes;
 namespace client::net::client::listeners {
 
 // The replies of the account module (2). Records are fresh per packet; a listener may keep them.
-class IAccountListener {
+class IAccountListener : public engine::core::Trackable {
 public:
     virtual ~IAccountListener() = default;
     virtual void onVersion(int v) = 0;

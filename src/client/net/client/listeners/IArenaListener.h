@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::arena {
 class ArenaChallenge;
@@ -21,7 +22,7 @@ class FightReport;
 namespace client::net::client::listeners {
 
 // The replies of module 13. Records are fresh per packet; a listener may keep them.
-class IArenaListener {
+class IArenaListener : public engine::core::Trackable {
 public:
     virtual ~IArenaListener() = default;
     // Arena page: rank and opponents (action 1).

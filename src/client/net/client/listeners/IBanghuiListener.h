@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::banghui {
 class BangApplyRes;
@@ -31,7 +32,7 @@ class FFFightReport;
 namespace client::net::client::listeners {
 
 // The replies of module 34. Records are fresh per packet; a listener may keep them.
-class IBanghuiListener {
+class IBanghuiListener : public engine::core::Trackable {
 public:
     virtual ~IBanghuiListener() = default;
     // The player's guild page (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::battle {
 class BattleGateInfo;
@@ -17,7 +18,7 @@ class BattleYestodayBuff;
 namespace client::net::client::listeners {
 
 // The replies of module 24. Records are fresh per packet; a listener may keep them.
-class IBattleListener {
+class IBattleListener : public engine::core::Trackable {
 public:
     virtual ~IBattleListener() = default;
     // Blood-battle page (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class CaiQuanDoResult;
@@ -11,7 +12,7 @@ class CaiQuanQueryReuslt;
 namespace client::net::client::listeners {
 
 // The replies of module 29. Records are fresh per packet; a listener may keep them.
-class ICaiQuanListener {
+class ICaiQuanListener : public engine::core::Trackable {
 public:
     virtual ~ICaiQuanListener() = default;
     // Stake rock-paper-scissors offers (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class CanBaiQueryResult;
@@ -11,7 +12,7 @@ class CanBaiSignResult;
 namespace client::net::client::listeners {
 
 // The replies of module 22. Records are fresh per packet; a listener may keep them.
-class ICanBaiListener {
+class ICanBaiListener : public engine::core::Trackable {
 public:
     virtual ~ICanBaiListener() = default;
     // Ship-maintenance sign-in streak state (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::cashshop {
 class BuyItemRes;
@@ -15,7 +16,7 @@ class MysteryData;
 namespace client::net::client::listeners {
 
 // The replies of module 17. Records are fresh per packet; a listener may keep them.
-class ICashShopListener {
+class ICashShopListener : public engine::core::Trackable {
 public:
     virtual ~ICashShopListener() = default;
     // Recruiting cool-downs (action 4).

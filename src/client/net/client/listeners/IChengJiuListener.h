@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::chengjiu {
 class ChengJiuInfo;
@@ -10,7 +11,7 @@ class ChengJiuInfo;
 namespace client::net::client::listeners {
 
 // The replies of module 31. Records are fresh per packet; a listener may keep them.
-class IChengJiuListener {
+class IChengJiuListener : public engine::core::Trackable {
 public:
     virtual ~IChengJiuListener() = default;
     // One title changed (action 2).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class ChiJiRes;
@@ -10,7 +11,7 @@ class ChiJiRes;
 namespace client::net::client::listeners {
 
 // The replies of module 18. Records are fresh per packet; a listener may keep them.
-class IChiJiListener {
+class IChiJiListener : public engine::core::Trackable {
 public:
     virtual ~IChiJiListener() = default;
     // Stamina-meal state (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::collect {
 class CollectData;
@@ -10,7 +11,7 @@ class CollectData;
 namespace client::net::client::listeners {
 
 // The replies of module 12. Records are fresh per packet; a listener may keep them.
-class ICollectListener {
+class ICollectListener : public engine::core::Trackable {
 public:
     virtual ~ICollectListener() = default;
     // Crew collection (action 1).

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class ContinuousLoginPrizeResult;
@@ -13,7 +14,7 @@ class ContinuousLoginState;
 namespace client::net::client::listeners {
 
 // The replies of module 20. Records are fresh per packet; a listener may keep them.
-class IContinuousLoginListener {
+class IContinuousLoginListener : public engine::core::Trackable {
 public:
     virtual ~IContinuousLoginListener() = default;
     // Every login-streak activity with its days and prizes (action 11).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong::cz {
 class ConsumeHuodongGainRes;
@@ -17,7 +18,7 @@ class MonthCardHuodongQueryRes;
 namespace client::net::client::listeners {
 
 // The replies of module 28. Records are fresh per packet; a listener may keep them.
-class ICzHuodongListener {
+class ICzHuodongListener : public engine::core::Trackable {
 public:
     virtual ~ICzHuodongListener() = default;
     // Recharge-gift activities (action 1).

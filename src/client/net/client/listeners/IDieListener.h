@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class Die;
@@ -13,7 +14,7 @@ class DieRes;
 namespace client::net::client::listeners {
 
 // The replies of module 30. Records are fresh per packet; a listener may keep them.
-class IDieListener {
+class IDieListener : public engine::core::Trackable {
 public:
     virtual ~IDieListener() = default;
     // Dice-board page (action 1).

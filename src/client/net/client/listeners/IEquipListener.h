@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/codec/JsonFwd.h"
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::equip {
 class EquipBagData;
@@ -20,7 +21,7 @@ class SoulData;
 namespace client::net::client::listeners {
 
 // The replies of module 5. Records are fresh per packet; a listener may keep them.
-class IEquipListener {
+class IEquipListener : public engine::core::Trackable {
 public:
     using Json = engine::codec::Json;
 

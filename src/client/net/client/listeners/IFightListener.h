@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::fight {
 class FightReport;
@@ -10,7 +11,7 @@ class FightReport;
 namespace client::net::client::listeners {
 
 // The replies of module 11. Records are fresh per packet; a listener may keep them.
-class IFightListener {
+class IFightListener : public engine::core::Trackable {
 public:
     virtual ~IFightListener() = default;
     // The report of a fight, whatever command started it (action 0).

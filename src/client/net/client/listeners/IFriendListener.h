@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::sns {
 class FriendInfo;
@@ -12,7 +13,7 @@ class FriendRemoveInfo;
 namespace client::net::client::listeners {
 
 // The replies of module 21. Records are fresh per packet; a listener may keep them.
-class IFriendListener {
+class IFriendListener : public engine::core::Trackable {
 public:
     virtual ~IFriendListener() = default;
     // Friends (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class FudiGainResult;
@@ -11,7 +12,7 @@ class FudiQueryResult;
 namespace client::net::client::listeners {
 
 // The replies of module 20. Records are fresh per packet; a listener may keep them.
-class IFudiListener {
+class IFudiListener : public engine::core::Trackable {
 public:
     virtual ~IFudiListener() = default;
     // Treasure-land state (action 1).

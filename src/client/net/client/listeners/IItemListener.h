@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::equip {
 class EquipData;
@@ -19,7 +20,7 @@ class SkillData;
 namespace client::net::client::listeners {
 
 // The replies of module 7. Records are fresh per packet; a listener may keep them.
-class IItemListener {
+class IItemListener : public engine::core::Trackable {
 public:
     virtual ~IItemListener() = default;
     // Item bag contents (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::jue {
 class JueData;
@@ -11,7 +12,7 @@ class JueListData;
 namespace client::net::client::listeners {
 
 // The replies of module 14. Records are fresh per packet; a listener may keep them.
-class IJueListener {
+class IJueListener : public engine::core::Trackable {
 public:
     virtual ~IJueListener() = default;
     // Aura attributes with levels (action 1).

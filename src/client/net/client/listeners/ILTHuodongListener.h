@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong::lt {
 class LTHuodongGainRes;
@@ -11,7 +12,7 @@ class LTHuodongRes;
 namespace client::net::client::listeners {
 
 // The replies of module 37. Records are fresh per packet; a listener may keep them.
-class ILTHuodongListener {
+class ILTHuodongListener : public engine::core::Trackable {
 public:
     virtual ~ILTHuodongListener() = default;
     // Limited-time activities (action 1).

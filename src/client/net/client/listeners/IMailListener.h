@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::mail {
 class MailItem;
@@ -12,7 +13,7 @@ class MailList;
 namespace client::net::client::listeners {
 
 // The replies of module 15. Records are fresh per packet; a listener may keep them.
-class IMailListener {
+class IMailListener : public engine::core::Trackable {
 public:
     virtual ~IMailListener() = default;
     // The mailbox (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::message {
 class MessageChat;
@@ -11,7 +12,7 @@ class MessageChatItem;
 namespace client::net::client::listeners {
 
 // The replies of module 10. Records are fresh per packet; a listener may keep them.
-class IMessageListener {
+class IMessageListener : public engine::core::Trackable {
 public:
     virtual ~IMessageListener() = default;
     // World chat line (action 0, position 2).

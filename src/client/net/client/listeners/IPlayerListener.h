@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/codec/JsonFwd.h"
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::account {
 class ErrorCode;
@@ -27,12 +28,12 @@ class TeamRes;
 namespace client::net::client::listeners {
 
 // The replies of module 3. Records are fresh per packet; a listener may keep them.
-class IPlayerListener {
+class IPlayerListener : public engine::core::Trackable {
 public:
     using Json = engine::codec::Json;
 
     virtual ~IPlayerListener() = default;
-    // The player's summary; the processor has already stored it as the app-wide player record (Part 3.104) (action 1).
+    // The player's summary; the processor has already stored it as the app-wide player record (action 1).
     virtual void onLoadPlayerRes(std::shared_ptr<data::player::PlayerData> data) = 0;
     // Name, level, line-up capacity, line-up, titles and sub-team (action 2).
     virtual void onLoadTeamRes(std::shared_ptr<data::team::TeamRes> data) = 0;

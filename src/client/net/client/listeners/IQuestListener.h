@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::quest {
 class BuyTiliRes;
@@ -18,7 +19,7 @@ class SweepMissionRes;
 namespace client::net::client::listeners {
 
 // The replies of module 4. Records are fresh per packet; a listener may keep them.
-class IQuestListener {
+class IQuestListener : public engine::core::Trackable {
 public:
     virtual ~IQuestListener() = default;
     // All chapters with their missions (action 1).

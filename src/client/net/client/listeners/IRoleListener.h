@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::role {
 class RoleBagData;
@@ -16,7 +17,7 @@ class SoulRecruitRes;
 namespace client::net::client::listeners {
 
 // The replies of module 8. Records are fresh per packet; a listener may keep them.
-class IRoleListener {
+class IRoleListener : public engine::core::Trackable {
 public:
     virtual ~IRoleListener() = default;
     // Owned crew members and souls (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::canjuan {
 class CanjuanBag;
@@ -23,7 +24,7 @@ class SkillData;
 namespace client::net::client::listeners {
 
 // The replies of module 6. Records are fresh per packet; a listener may keep them.
-class ISkillListener {
+class ISkillListener : public engine::core::Trackable {
 public:
     virtual ~ISkillListener() = default;
     // Owned skills, engravings and engraving fragments (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::spirit {
 class SpiritData;
@@ -15,7 +16,7 @@ class SpiritSoulRes;
 namespace client::net::client::listeners {
 
 // The replies of module 32. Records are fresh per packet; a listener may keep them.
-class ISpiritListener {
+class ISpiritListener : public engine::core::Trackable {
 public:
     virtual ~ISpiritListener() = default;
     // Shell page: trader position and owned shells (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class TeaQueryResult;
@@ -10,7 +11,7 @@ class TeaQueryResult;
 namespace client::net::client::listeners {
 
 // The replies of module 33. Records are fresh per packet; a listener may keep them.
-class ITeaListener {
+class ITeaListener : public engine::core::Trackable {
 public:
     virtual ~ITeaListener() = default;
     // Activity state (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::team {
 class FormationData;
@@ -13,7 +14,7 @@ class TeamMember;
 namespace client::net::client::listeners {
 
 // The replies of module 9. Records are fresh per packet; a listener may keep them.
-class ITeamListener {
+class ITeamListener : public engine::core::Trackable {
 public:
     virtual ~ITeamListener() = default;
     // One line-up member changed (action 1).

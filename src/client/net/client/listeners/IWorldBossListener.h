@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::worldboss {
 class WorldBossActivePaiHang;
@@ -17,7 +18,7 @@ class WorldBossSummary;
 namespace client::net::client::listeners {
 
 // The replies of module 27. Records are fresh per packet; a listener may keep them.
-class IWorldBossListener {
+class IWorldBossListener : public engine::core::Trackable {
 public:
     virtual ~IWorldBossListener() = default;
     // World-boss page (action 1).

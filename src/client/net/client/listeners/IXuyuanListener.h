@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class XuyuanData;
@@ -11,7 +12,7 @@ class XuyuanRes;
 namespace client::net::client::listeners {
 
 // The replies of module 25. Records are fresh per packet; a listener may keep them.
-class IXuyuanListener {
+class IXuyuanListener : public engine::core::Trackable {
 public:
     virtual ~IXuyuanListener() = default;
     // Prayer state (action 1).

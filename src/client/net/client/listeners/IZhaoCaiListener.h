@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class ZhaoCaiMessege;
@@ -12,7 +13,7 @@ class ZhaoCaiResult;
 namespace client::net::client::listeners {
 
 // The replies of module 26. Records are fresh per packet; a listener may keep them.
-class IZhaoCaiListener {
+class IZhaoCaiListener : public engine::core::Trackable {
 public:
     virtual ~IZhaoCaiListener() = default;
     // Fortune-slot state (action 1).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class ZhidianGainResult;
@@ -11,7 +12,7 @@ class ZhidianQueryResult;
 namespace client::net::client::listeners {
 
 // The replies of module 23. Records are fresh per packet; a listener may keep them.
-class IZhidianListener {
+class IZhidianListener : public engine::core::Trackable {
 public:
     virtual ~IZhidianListener() = default;
     // Master's-guidance state (action 1).

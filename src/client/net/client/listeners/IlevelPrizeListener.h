@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Trackable.h"
 
 namespace client::net::data::huodong {
 class LevelPrizeGainRes;
@@ -11,7 +12,7 @@ class LevelPrizeQueryRes;
 namespace client::net::client::listeners {
 
 // The replies of module 19. Records are fresh per packet; a listener may keep them.
-class IlevelPrizeListener {
+class IlevelPrizeListener : public engine::core::Trackable {
 public:
     virtual ~IlevelPrizeListener() = default;
     // Level prizes and their state (action 1).
