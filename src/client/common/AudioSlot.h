@@ -3,12 +3,10 @@
 #include <memory>
 
 #include "client/common/AudioOutput.h"
-#include "engine/core/HandleRegistry.h"
 
 namespace client::common {
 
-// The one instance of a player and the audio output it is made over. The player may be
-// trackable: the handle registry is made first, so it is destroyed after the player.
+// The one instance of a player and the audio output it is made over.
 template <typename Player>
 struct AudioSlot {
     static AudioOutput& output() {
@@ -17,7 +15,6 @@ struct AudioSlot {
     }
 
     static std::unique_ptr<Player>& instance() {
-        engine::core::HandleRegistry::instance();
         static std::unique_ptr<Player> player;
         return player;
     }
