@@ -5,6 +5,18 @@
 #include "engine/ui/Utf8.h"
 
 namespace engine::ui {
+namespace {
+
+// The limit on typing counts 16-bit text units: a character beyond the basic plane takes two.
+std::size_t units(char32_t c) { return c > 0xFFFF ? 2 : 1; }
+
+std::size_t units(std::u32string_view text) {
+    std::size_t n = 0;
+    for (char32_t c : text) n += units(c);
+    return n;
+}
+
+}  // namespace
 
 std::string TextEditor::text() const { return encodeUtf8(text_); }
 
@@ -33,10 +45,13 @@ bool TextEditor::insert(std::string_view typed) {
     clearComposition();
     std::u32string chars = decodeUtf8(typed);
     std::erase_if(chars, [this](char32_t c) { return !accepts(c); });
-    const std::size_t kept = text_.size() - (selectionEnd() - selectionBegin());
     if (maxChars_ > 0) {
-        const std::size_t room = maxChars_ > kept ? maxChars_ - kept : 0;
-        if (chars.size() > room) chars.resize(room);
+        const std::size_t kept =
+            units(text_) - units(std::u32string_view(text_).substr(selectionBegin(), selectionEnd() - selectionBegin()));
+        std::size_t room = maxChars_ > kept ? maxChars_ - kept : 0;
+        std::size_t fit = 0;
+        while (fit < chars.size() && units(chars[fit]) <= room) room -= units(chars[fit++]);
+        chars.resize(fit);
     }
     if (chars.empty()) return false;
     eraseSelection();
@@ -83,9 +98,9 @@ bool TextEditor::press(Key key, bool extendSelection) {
         case Key::End:
             return moveTo(text_.size());
         case Key::Return:
-            if (multiline_) return insert("\n");
+            // Listeners hear Return on several lines too (after the line break).
             returnPressed_ = true;
-            return false;
+            return multiline_ && insert("\n");
     }
     return false;
 }
@@ -115,7 +130,8 @@ void TextEditor::select(std::size_t anchor, std::size_t caret) {
 
 std::string TextEditor::displayText(bool masked, char32_t maskChar) const {
     std::u32string shown = masked ? std::u32string(text_.size(), maskChar) : text_;
-    shown.insert(caret_, composition_);
+    // What the IME composes for a password is part of the secret: masked as well.
+    shown.insert(caret_, masked ? std::u32string(composition_.size(), maskChar) : composition_);
     return encodeUtf8(shown);
 }
 

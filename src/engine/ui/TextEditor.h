@@ -21,7 +21,7 @@ public:
     void setText(std::string_view text);
     std::size_t length() const { return text_.size(); }
 
-    // 0 means no limit.
+    // Counted in 16-bit text units (a character beyond the basic plane counts 2); 0 means no limit.
     void setMaxChars(std::size_t max) { maxChars_ = max; }
     std::size_t maxChars() const { return maxChars_; }
     void setRestrict(std::string_view pattern) { filter_ = CharacterFilter(pattern); }
@@ -32,7 +32,7 @@ public:
     // characters and what goes beyond the limit. Ends any composition. Returns true on a change.
     bool insert(std::string_view typed);
     // Returns true when the key changed the text or the caret. Return is reported by
-    // returnPressed() on one line; on several lines it starts a new line.
+    // takeReturnPressed(); on several lines it also starts a new line.
     bool press(Key key, bool extendSelection = false);
     bool takeReturnPressed();
 
@@ -52,7 +52,8 @@ public:
     void select(std::size_t anchor, std::size_t caret);
     void selectAll() { select(0, text_.size()); }
 
-    // The text as shown: masked characters for a password, with the composition at the caret.
+    // The text as shown: masked characters for a password, with the composition at the caret
+    // (masked too).
     std::string displayText(bool masked, char32_t maskChar = U'\u2022') const;
     // Where the caret sits in displayText(), in code points.
     std::size_t displayCaret() const { return caret_ + compositionCursor_; }

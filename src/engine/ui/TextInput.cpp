@@ -146,15 +146,13 @@ void TextInput::pressKey(TextEditor::Key key, bool shift) {
     if (editor_.composing()) return;
     const std::string before = editor_.text();
     const bool moved = editor_.press(key, shift);
-    if (editor_.takeReturnPressed()) {
-        dispatchEventWith(UiEventType::ENTER);
-        return;
-    }
+    const bool returnPressed = editor_.takeReturnPressed();
     if (editor_.text() != before) {
         changed();
     } else if (moved) {
         invalidate(INVALIDATION_FLAG_SELECTED);
     }
+    if (returnPressed) dispatchEventWith(UiEventType::ENTER);
 }
 
 bool TextInput::handleSdlEvent(const SDL_Event& event) {

@@ -45,7 +45,8 @@ public:
     void setDisplayAsPassword(bool password);
     // The characters the player may type (see CharacterFilter); empty: all.
     void setRestrict(std::string_view pattern) { editor_.setRestrict(pattern); }
-    // How many characters the player may type; 0: no limit. Text set by code is not cut.
+    // How many characters the player may type, in 16-bit text units; 0: no limit. Text set by
+    // code is not cut.
     void setMaxChars(std::size_t max) { editor_.setMaxChars(max); }
     std::size_t maxChars() const { return editor_.maxChars(); }
     SoftKeyboardType softKeyboardType() const { return keyboard_; }
@@ -103,7 +104,7 @@ private:
     core::Subscriptions subscriptions_;
 };
 
-// Several lines: Return starts a new line, and the text wraps to the width.
+// Several lines: Return starts a new line (and raises "enter" too), and the text wraps to the width.
 class TextArea : public TextInput {
 public:
     TextArea() : TextInput(true) {}

@@ -25,7 +25,7 @@ TEST(CharacterFilter, PatternsAcceptAndRefuseAsWritten) {
         EXPECT_EQ(CharacterFilter(c.pattern).accepts(c.c), c.accepted) << c.pattern << " " << int(c.c);
 }
 
-TEST(TextEditor, TypingHonoursAcceptedCharactersAndTheLimitInCodePoints) {
+TEST(TextEditor, TypingHonoursAcceptedCharactersAndTheLimitInTextUnits) {
     TextEditor e;
     e.setRestrict("0-9a-z\u4e00-\u9fa5");
     e.setMaxChars(5);
@@ -39,6 +39,14 @@ TEST(TextEditor, TypingHonoursAcceptedCharactersAndTheLimitInCodePoints) {
     EXPECT_EQ(e.text(), "xy1\u4e2d\u6587");
     e.setText("code may set a longer text");
     EXPECT_EQ(e.text(), "code may set a longer text");
+
+    TextEditor wide;  // a character beyond the basic plane takes two units
+    wide.setMaxChars(4);
+    EXPECT_TRUE(wide.insert("a\U0001F600\U0001F600"));
+    EXPECT_EQ(wide.text(), "a\U0001F600");
+    EXPECT_FALSE(wide.insert("\U0001F600b")) << "typing stops where the next character does not fit";
+    EXPECT_TRUE(wide.insert("b"));
+    EXPECT_EQ(wide.text(), "a\U0001F600b");
 }
 
 TEST(TextEditor, CaretSelectionAndBackspaceWorkOnCodePoints) {
@@ -84,6 +92,8 @@ TEST(TextEditor, MaskingHidesEveryCharacterButKeepsTheText) {
     e.setText("p\u00e4ss");
     EXPECT_EQ(e.displayText(true, U'*'), "****");
     EXPECT_EQ(e.text(), "p\u00e4ss");
+    e.setComposition("ab", 2);
+    EXPECT_EQ(e.displayText(true, U'*'), "******") << "what the IME composes is masked too";
 }
 
 TEST(TextEditor, ReturnIsReportedOnOneLineAndBreaksTheLineOnSeveral) {
@@ -100,7 +110,7 @@ TEST(TextEditor, ReturnIsReportedOnOneLineAndBreaksTheLineOnSeveral) {
     TextEditor area(true);
     area.setText("hi");
     area.press(Key::Return);
-    EXPECT_FALSE(area.takeReturnPressed());
+    EXPECT_TRUE(area.takeReturnPressed());
     EXPECT_EQ(area.text(), "hi\n");
 }
 

@@ -105,7 +105,7 @@ TEST_F(TextInputTest, TypedMarkupIsShownAsTyped) {
     EXPECT_EQ(field->text(), "<b>x</b>");
 }
 
-TEST_F(TextInputTest, ReturnRaisesEnterOnOneLineAndBreaksTheLineInAnArea) {
+TEST_F(TextInputTest, ReturnRaisesEnterAndBreaksTheLineOnlyInAnArea) {
     input.setFocus();
     send(textEvent("hi"));
     events.clear();
@@ -114,12 +114,15 @@ TEST_F(TextInputTest, ReturnRaisesEnterOnOneLineAndBreaksTheLineInAnArea) {
     EXPECT_EQ(input.text(), "hi");
 
     auto& area = add(std::make_unique<TextArea>());
+    std::vector<std::string> areaEvents;
+    subs += area.addEventListener(UiEventType::ENTER, [&](core::Event&) { areaEvents.push_back(area.text()); });
     area.setFocus();
     EXPECT_FALSE(input.hasFocus()) << "one input has the focus at a time";
     send(textEvent("a"));
     send(keyEvent(SDLK_KP_ENTER));
     send(textEvent("b"));
     EXPECT_EQ(area.text(), "a\nb");
+    EXPECT_EQ(areaEvents, std::vector<std::string>{"a\n"}) << "an area raises enter after the line break";
 }
 
 TEST_F(TextInputTest, CompositionShowsUntilCommitted) {
