@@ -43,8 +43,13 @@ bool Music::play(const std::string& path, const MusicOptions& options) {
     lengthMs_ = seconds > 0 ? static_cast<std::int64_t>(std::llround(seconds * 1000.0)) : 0;
     if (device_.audible()) {
         applyVolume();
+        // A track that cannot start is skipped like an unreadable one: it would otherwise
+        // "end" at once on every update and be started again by whoever repeats it.
         if (Mix_FadeInMusicPos(music_, 0, 0, static_cast<double>(startMs_) / 1000.0) != 0) {
             engine::core::Trace::write("audio: cannot start music " + path + ": " + Mix_GetError());
+            close();
+            path_.clear();
+            return false;
         }
     }
     startedAt_ = now();

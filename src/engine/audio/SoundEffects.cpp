@@ -22,8 +22,13 @@ SoundId SoundEffects::play(std::shared_ptr<const Sound> sound, double volume) {
     if (!sound) return 0;
     int channel = -1;
     if (device_.audible()) {
-        channel = Mix_PlayChannel(-1, sound->chunk(), 0);
-        if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+        // The volume goes on a free channel before the sound starts there: set afterwards, the
+        // mixer could already have played the first samples at the channel's last volume.
+        channel = Mix_GroupAvailable(-1);
+        if (channel >= 0) {
+            Mix_Volume(channel, mixerVolume(volume));
+            channel = Mix_PlayChannel(channel, sound->chunk(), 0);
+        }
     }
     const std::int64_t time = now();
     // The mixer only reuses a channel whose sound has ended.
