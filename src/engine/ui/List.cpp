@@ -38,6 +38,7 @@ void List::setItemRendererFactory(RendererFactory factory) {
 
 void List::setRowFactory(RowFactory factory) {
     factory_ = std::move(factory);
+    prune();
     for (const Row& r : active_) r.view->removeFromParent(true);
     for (const Row& r : pool_) r.view->removeFromParent(true);
     active_.clear();
@@ -69,6 +70,7 @@ void List::setSelectedIndex(int index) {
     if (index == selectedIndex_) return;
     selectedIndex_ = index;
     selectedItem_ = index >= 0 ? data_->getItemAt(static_cast<std::size_t>(index)) : nullptr;
+    prune();
     for (const Row& r : active_) r.row->setSelected(r.row->index() == selectedIndex_);
     dispatchEventWith(UiEventType::CHANGE);
 }
@@ -86,6 +88,26 @@ void List::followSelectedItem() {
     dispatchEventWith(UiEventType::CHANGE);
 }
 
+bool List::live(const Row& r) const {
+    const Control* view = r.view.get();
+    return view && !view->disposed() && view->parent() != nullptr && view->parent() == currentViewPort();
+}
+
+// Rows a caller took out of the viewport (or took away with it) are no longer ours to reuse.
+void List::prune() {
+    const auto gone = [this](const Row& r) { return !live(r); };
+    std::erase_if(active_, gone);
+    std::erase_if(pool_, gone);
+}
+
+std::size_t List::activeRendererCount() const {
+    return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), [this](const Row& r) { return live(r); }));
+}
+
+std::size_t List::pooledRendererCount() const {
+    return static_cast<std::size_t>(std::count_if(pool_.begin(), pool_.end(), [this](const Row& r) { return live(r); }));
+}
+
 List::Row List::obtainRenderer() {
     if (!pool_.empty()) {
         Row r = pool_.back();
@@ -95,7 +117,7 @@ List::Row List::obtainRenderer() {
     }
     auto [view, row] = factory_();
     ++created_;
-    Row r{view.get(), row};
+    Row r{core::NodeRef<Control>(view.get()), row};
     viewPort().addChild(std::move(view));
     r.row->setOwner(this);
     return r;
@@ -118,6 +140,7 @@ void List::assign(const Row& r, const ListItem& data, int index) {
 
 void List::measureTypicalItem() {
     if (typicalGiven_ || !factory_ || itemCount() == 0) return;
+    prune();
     for (const Row& r : active_) release(r);
     active_.clear();
     const Row r = obtainRenderer();
@@ -140,6 +163,7 @@ void List::scrolled() {
 }
 
 void List::refreshRenderers() {
+    prune();
     const std::size_t count = itemCount();
     if (!factory_ || count == 0 || typical_.width <= 0 || typical_.height <= 0) {
         for (const Row& r : active_) release(r);
@@ -174,20 +198,21 @@ void List::refreshRenderers() {
 
 IListItemRenderer* List::rendererAt(int index) const {
     for (const Row& r : active_)
-        if (r.row->index() == index) return r.row;
+        if (live(r) && r.row->index() == index) return r.row;
     return nullptr;
 }
 
 std::vector<IListItemRenderer*> List::activeRenderers() const {
     std::vector<IListItemRenderer*> out;
     out.reserve(active_.size());
-    for (const Row& r : active_) out.push_back(r.row);
+    for (const Row& r : active_)
+        if (live(r)) out.push_back(r.row);
     return out;
 }
 
 Control* List::viewOf(const IListItemRenderer* row) const {
     for (const Row& r : active_)
-        if (r.row == row) return r.view;
+        if (live(r) && r.row == row) return r.view.get();
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/ItemRenderer.h"
 #include "engine/ui/Layout.h"
@@ -22,8 +23,9 @@ class List : public Scroller {
 public:
     using RendererFactory = std::function<std::unique_ptr<ItemRenderer>()>;
     // A row made by a factory: the control to show and its row contract (the same object).
+    // The row pointer is used only while the view's handle resolves.
     struct Row {
-        Control* view = nullptr;
+        core::NodeRef<Control> view;
         IListItemRenderer* row = nullptr;
     };
 
@@ -60,8 +62,8 @@ public:
     void scrollToDisplayIndex(int index, double duration = 0);
 
     // The renderers showing items now, those waiting hidden, and how many were ever made.
-    std::size_t activeRendererCount() const { return active_.size(); }
-    std::size_t pooledRendererCount() const { return pool_.size(); }
+    std::size_t activeRendererCount() const;
+    std::size_t pooledRendererCount() const;
     std::size_t renderersCreated() const { return created_; }
     // The row showing an item, null when the item is not in view.
     IListItemRenderer* rendererAt(int index) const;
@@ -82,6 +84,9 @@ private:
     Row obtainRenderer();
     void release(const Row& r);
     void followSelectedItem();
+    // A row is ours while it stands in the viewport; a caller may have taken it away.
+    bool live(const Row& r) const;
+    void prune();
     std::size_t itemCount() const { return data_ ? data_->size() : 0; }
 
     std::shared_ptr<ListCollection> data_;
@@ -92,7 +97,7 @@ private:
     bool selectable_ = true;
     int selectedIndex_ = -1;
     ListItem selectedItem_;
-    std::vector<Row> active_;  // own descendants (children of the viewport), by index order
+    std::vector<Row> active_;  // children of the viewport, by index order
     std::vector<Row> pool_;    // hidden, waiting for an item
     std::size_t created_ = 0;
     core::Connection dataChanged_;

@@ -22,10 +22,14 @@ std::unique_ptr<display::DisplayObject> ScrollContainer::removeContent(display::
     return viewPort().removeChild(child, dispose);
 }
 
-int ScrollContainer::numContent() const { return viewPort().numChildren(); }
+int ScrollContainer::numContent() const {
+    const display::Sprite* content = currentViewPort();
+    return content ? content->numChildren() : 0;
+}
 
 display::DisplayObject* ScrollContainer::contentAt(int index) const {
-    return viewPort().getChildAt(index);
+    const display::Sprite* content = currentViewPort();
+    return content ? content->getChildAt(index) : nullptr;
 }
 
 void ScrollContainer::setLayout(std::unique_ptr<Layout> layout) {

@@ -10,6 +10,12 @@ namespace engine::ui {
 
 Scroller::Scroller() : viewPort_(&addChild(std::make_unique<display::Sprite>())) {
     subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
+    // Content (or the viewport itself) taken away directly: the content is measured again.
+    subscriptions_ += addEventListener(display::EventType::REMOVED, [this](core::Event& e) {
+        auto* target = dynamic_cast<display::DisplayObject*>(e.target());
+        const display::Sprite* vp = viewPort_.get();
+        if (target && vp && (target == vp || target->parent() == vp)) invalidate(INVALIDATION_FLAG_LAYOUT);
+    });
     subscriptions_ += addEventListener(display::EventType::ENTER_FRAME, [this](core::Event& e) {
         if (const double* s = e.dataAs<double>()) onEnterFrame(*s);
     });
@@ -18,6 +24,20 @@ Scroller::Scroller() : viewPort_(&addChild(std::make_unique<display::Sprite>()))
 }
 
 Scroller::~Scroller() = default;
+
+const display::Sprite* Scroller::currentViewPort() const {
+    const display::Sprite* vp = viewPort_.get();
+    return vp && vp->parent() == this && !vp->disposed() ? vp : nullptr;
+}
+
+display::Sprite& Scroller::viewPort() {
+    if (display::Sprite* vp = viewPort_.get(); vp && vp == currentViewPort()) return *vp;
+    display::Sprite& fresh = addChildAt(std::make_unique<display::Sprite>(), 0);
+    fresh.setPosition(-appliedX_, -appliedY_);
+    viewPort_ = &fresh;
+    invalidate(INVALIDATION_FLAG_LAYOUT);
+    return fresh;
+}
 
 void Scroller::setHorizontalScrollPolicy(ScrollPolicy p) {
     hPolicy_ = p;
@@ -117,7 +137,7 @@ void Scroller::apply() {
     if (x != appliedX_ || y != appliedY_) {
         appliedX_ = x;
         appliedY_ = y;
-        viewPort_->setPosition(-x, -y);
+        viewPort().setPosition(-x, -y);
         scrolled();
         dispatchEventWith(UiEventType::SCROLL);
     }

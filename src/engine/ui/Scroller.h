@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Sprite.h"
 #include "engine/ui/Control.h"
@@ -23,8 +24,11 @@ public:
     Scroller();
     ~Scroller() override;
 
-    display::Sprite& viewPort() { return *viewPort_; }
-    const display::Sprite& viewPort() const { return *viewPort_; }
+    // The content's parent. A caller may still take it away (removeChildren on the scroller):
+    // a fresh, empty one then takes its place.
+    display::Sprite& viewPort();
+    // The one in place now, null when it was taken away and not yet replaced.
+    const display::Sprite* currentViewPort() const;
 
     ScrollPolicy horizontalScrollPolicy() const { return hPolicy_; }
     ScrollPolicy verticalScrollPolicy() const { return vPolicy_; }
@@ -80,7 +84,7 @@ private:
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
 
-    display::Sprite* viewPort_;  // own child
+    core::NodeRef<display::Sprite> viewPort_;  // own child, held by handle
     ScrollAxis horizontal_;
     ScrollAxis vertical_;
     ScrollPolicy hPolicy_ = ScrollPolicy::AUTO;

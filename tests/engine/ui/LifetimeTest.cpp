@@ -75,6 +75,46 @@ TEST_F(LifetimeTest, ScrollerGoneMidThrow) {
     frames(10);
 }
 
+// A caller clears a scroller or a list with the display list's own calls: what they held is
+// gone, and they carry on with fresh content.
+TEST_F(LifetimeTest, ContentTakenAwayByACaller) {
+    auto& s = add(std::make_unique<ScrollContainer>());
+    s.setSize(640, 400);
+    s.add(quad(640, 5000));
+    frames(1);
+    s.removeAllChildren();
+    frames(1);
+    EXPECT_EQ(s.numContent(), 0);
+    s.setVerticalScrollPosition(100);
+    ASSERT_NE(s.add(quad(640, 800)), nullptr);
+    frames(1);
+    EXPECT_EQ(s.numContent(), 1);
+    EXPECT_FLOAT_EQ(s.maxVerticalScrollPosition(), 400);
+
+    auto& list = add(std::make_unique<List>());
+    list.setSize(640, 400);
+    list.setItemRendererFactory([] { return std::make_unique<ItemRenderer>(); });
+    list.setTypicalItemSize({640, 80});
+    std::vector<ListItem> items;
+    for (int i = 0; i < 100; ++i) items.push_back(std::make_shared<const int>(i));
+    list.setDataProvider(std::make_shared<ListCollection>(std::move(items)));
+    frames(1);
+    list.viewPort().removeChildAt(0, true);  // one row
+    frames(1);
+    list.setVerticalScrollPosition(800);
+    list.removeAllChildren();  // the viewport with every row
+    frames(1);
+    list.setVerticalScrollPosition(1600);
+    frames(1);
+    EXPECT_EQ(list.activeRendererCount(), 5u);
+    for (int i = 20; i < 25; ++i) {
+        IListItemRenderer* r = list.rendererAt(i);
+        ASSERT_NE(r, nullptr) << i;
+        EXPECT_EQ(*itemAs<int>(r->data()), i);
+        EXPECT_EQ(list.viewOf(r)->parent(), &list.viewPort());
+    }
+}
+
 TEST_F(LifetimeTest, PopUpManagerGoneBeforeItsStage) {
     auto manager = std::make_unique<PopUpManager>(stage);
     (void)manager->addPopUp(std::make_unique<display::Sprite>(), true);
