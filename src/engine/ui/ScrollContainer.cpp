@@ -22,6 +22,17 @@ std::unique_ptr<display::DisplayObject> ScrollContainer::removeContent(display::
     return viewPort().removeChild(child, dispose);
 }
 
+std::unique_ptr<display::DisplayObject> ScrollContainer::removeContentAt(int index, bool dispose) {
+    display::DisplayObject* child = contentAt(index);
+    return child ? ScrollContainer::removeContent(*child, dispose) : nullptr;
+}
+
+void ScrollContainer::removeAllContent() {
+    if (numContent() == 0) return;
+    invalidate(INVALIDATION_FLAG_LAYOUT);
+    viewPort().removeChildren(0, -1, true);
+}
+
 int ScrollContainer::numContent() const {
     const display::Sprite* content = currentViewPort();
     return content ? content->numChildren() : 0;

@@ -108,7 +108,7 @@ public:
     display::DisplayObject* addContent(std::unique_ptr<display::DisplayObject>, int) override { return nullptr; }
 };
 
-TEST(ScrollContainer, ASubclassDecidesWhatContentGoesIn) {
+TEST(ScrollContainer, ASubclassDecidesWhatContentGoesInAndOut) {
     RefusingContainer c;
     EXPECT_EQ(c.add(std::make_unique<display::Quad>(10, 10)), nullptr);
     EXPECT_EQ(c.numContent(), 0);
@@ -119,6 +119,13 @@ TEST(ScrollContainer, ASubclassDecidesWhatContentGoesIn) {
     display::Quad other(5, 5);
     EXPECT_EQ(plain.removeContent(other), nullptr) << "not content";
     EXPECT_NE(plain.removeContent(*q), nullptr);
+    EXPECT_EQ(plain.numContent(), 0);
+
+    for (int i = 0; i < 3; ++i) plain.add(std::make_unique<display::Quad>(10, 10));
+    display::DisplayObject* second = plain.contentAt(1);
+    EXPECT_EQ(plain.removeContentAt(3), nullptr);
+    EXPECT_EQ(plain.removeContentAt(1).get(), second);
+    plain.removeAllContent();
     EXPECT_EQ(plain.numContent(), 0);
 }
 
