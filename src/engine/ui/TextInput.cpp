@@ -6,8 +6,11 @@
 
 #include "engine/core/NodeRef.h"
 #include "engine/display/EventType.h"
+#include "engine/display/FontFace.h"
+#include "engine/display/FontLibrary.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextLayout.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/ui/UiEventType.h"
 #include "engine/ui/Utf8.h"
@@ -199,13 +202,6 @@ bool TextInput::handleSdlEvent(const SDL_Event& event) {
 
 std::string TextInput::displayText() const { return editor_.displayText(password_); }
 
-float TextInput::measure(const std::string& text) const {
-    const TextFactory& factory = defaultTextFactory();
-    if (text.empty() || !factory) return 0;
-    auto probe = factory(text, format_, 0);
-    return probe ? probe->width() : 0;
-}
-
 void TextInput::refreshText() {
     if (textDisplay_) {
         removeChild(*textDisplay_, true);
@@ -219,13 +215,33 @@ void TextInput::refreshText() {
     if (auto t = factory(shown, format_, wrap)) textDisplay_ = &addChildAt(std::move(t), selection_ ? 1 : 0);
 }
 
+// Measured with the font the text display uses, trailing spaces included (the caret moves on
+// over a typed space); an area's lines break where its display wraps them.
 display::Point TextInput::positionOf(std::size_t shownIndex) const {
-    const std::u32string shown = decodeUtf8(displayText());
-    std::u32string before = shown.substr(0, std::min(shownIndex, shown.size()));
-    const auto lines = static_cast<float>(std::count(before.begin(), before.end(), U'\n'));
-    const std::size_t lineStart = before.rfind(U'\n');
-    if (lineStart != std::u32string::npos) before = before.substr(lineStart + 1);
-    return {measure(encodeUtf8(before)), lines * format_.fontSize};
+    const auto face = display::FontLibrary::instance().face(format_.fontName, format_.fontSize);
+    if (!face) return {0, 0};
+    const std::string shownUtf8 = displayText();
+    const std::u32string shown = decodeUtf8(shownUtf8);
+    const std::size_t at = std::min(shownIndex, shown.size());
+    std::size_t lineStart = 0;
+    std::size_t line = 0;
+    float lineHeight = 0;
+    if (editor_.multiline()) {
+        const display::LaidOutText laid = display::TextLayout::layout(
+            {display::TextRun{shownUtf8, std::nullopt, false}}, *face, std::max(0.0f, actualWidth()));
+        lineHeight = laid.lineHeight;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < laid.lines.size() && start <= at; ++i) {
+            lineStart = start;
+            line = i;
+            for (const display::TextSegment& segment : laid.lines[i].segments) start += decodeUtf8(segment.text).size();
+            // A line that ends at a line break: the break belongs to it.
+            if (start < shown.size() && shown[start] == U'\r') ++start;
+            if (start < shown.size() && shown[start] == U'\n') ++start;
+        }
+    }
+    const std::string before = encodeUtf8(std::u32string_view(shown).substr(lineStart, at - lineStart));
+    return {face->textWidth(before, false), static_cast<float>(line) * lineHeight};
 }
 
 void TextInput::placeCaret() {

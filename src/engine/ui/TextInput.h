@@ -87,7 +87,6 @@ private:
     void placeSelection();
     // Where a character of the shown text starts: x on its line, and the line.
     display::Point positionOf(std::size_t shownIndex) const;
-    float measure(const std::string& text) const;
 
     TextEditor editor_;
     TextFormat format_;

@@ -11,6 +11,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
+#include "engine/display/FontFace.h"
+#include "engine/display/FontLibrary.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TextInputHost.h"
@@ -169,6 +171,38 @@ TEST_F(TextInputTest, CaretFollowsTypingAndTheSelectionIsHighlighted) {
     input.validate();
     EXPECT_FALSE(caret->visible());
     EXPECT_FALSE(highlight->visible());
+}
+
+TEST_F(TextInputTest, CaretStepsOverSpacesAndFollowsTheLinesOfAnArea) {
+    input.setFontSize(20);
+    input.setFocus();
+    send(textEvent("a"));
+    input.validate();
+    const display::DisplayObject* caret = input.getChildAt(input.numChildren() - 1);
+    const float afterA = caret->x();
+    send(textEvent(" "));
+    input.validate();
+    EXPECT_GT(caret->x(), afterA) << "a typed space moves the caret on";
+
+    auto face = display::FontLibrary::instance().face("", 20);
+    ASSERT_TRUE(face);
+    const float lineHeight = face->lineHeight();
+    auto& area = add(std::make_unique<TextArea>());
+    area.setFontSize(20);
+    area.setSize(120, 300);
+    area.setFocus();
+    send(textEvent("word word word word word"));
+    area.validate();
+    const display::DisplayObject* areaCaret = area.getChildAt(area.numChildren() - 1);
+    ASSERT_NE(area.textDisplay(), nullptr);
+    EXPECT_GT(area.textDisplay()->height(), lineHeight * 1.5f) << "the text wrapped";
+    EXPECT_NEAR(areaCaret->y(), area.textDisplay()->height() - lineHeight, 1) << "on the last line";
+    EXPECT_LT(areaCaret->x(), 120);
+    const float wrappedY = areaCaret->y();
+    send(keyEvent(SDLK_RETURN));
+    area.validate();
+    EXPECT_EQ(areaCaret->x(), 0);
+    EXPECT_NEAR(areaCaret->y(), wrappedY + lineHeight, 1);
 }
 
 TEST_F(TextInputTest, ReadOnlyInputTakesNoFocusAndNoTyping) {
