@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/core/NodeRef.h"
 #include "engine/display/EventType.h"
@@ -120,7 +123,34 @@ void TextInput::clearFocus() {
 void TextInput::onTouch(core::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
     if (!event || !editable_ || !isEnabled()) return;
-    if (tap_.handle(*event, *this) == TapTracker::Result::Tap) setFocus();
+    if (tap_.handle(*event, *this) != TapTracker::Result::Tap) return;
+    setFocus();
+    // The tap puts the caret where it landed (a composition in progress keeps it).
+    if (!hasFocus() || editor_.composing()) return;
+    if (const display::Touch* t = event->getTouch(*this, display::TouchPhase::ENDED)) placeCaretAt(t->getLocation(*this));
+}
+
+// The character boundary nearest to a point: on the line under it, the closest to its x.
+void TextInput::placeCaretAt(display::Point local) {
+    const auto face = display::FontLibrary::instance().face(format_.fontName, format_.fontSize);
+    if (!face) return;
+    const float lineHeight = face->lineHeight();
+    std::vector<display::Point> positions;
+    for (std::size_t i = 0; i <= editor_.length(); ++i) positions.push_back(positionOf(i));
+    const float lastLineY = positions.back().y;
+    const float lineY = lineHeight > 0 ? std::clamp(std::floor(local.y / lineHeight) * lineHeight, 0.0f, lastLineY) : 0;
+    std::size_t best = editor_.length();
+    float bestDistance = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (std::fabs(positions[i].y - lineY) > 0.5f) continue;
+        const float distance = std::fabs(positions[i].x - local.x);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    editor_.select(best, best);
+    invalidate(INVALIDATION_FLAG_SELECTED);
 }
 
 void TextInput::changed() {

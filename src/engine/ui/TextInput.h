@@ -81,6 +81,7 @@ protected:
 
 private:
     void onTouch(core::Event& e);
+    void placeCaretAt(display::Point local);
     void changed();
     void refreshText();
     void placeCaret();

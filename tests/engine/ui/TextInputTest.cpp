@@ -205,6 +205,30 @@ TEST_F(TextInputTest, CaretStepsOverSpacesAndFollowsTheLinesOfAnArea) {
     EXPECT_NEAR(areaCaret->y(), wrappedY + lineHeight, 1);
 }
 
+TEST_F(TextInputTest, ATapPutsTheCaretWhereItLands) {
+    auto face = display::FontLibrary::instance().face("", 20);
+    ASSERT_TRUE(face);
+    input.setFontSize(20);
+    input.setText("abcdef");
+    testing::tapAt(stage, {21, 30});
+    ASSERT_TRUE(input.hasFocus());
+    EXPECT_EQ(input.editor().caret(), 0u) << "the focusing tap places the caret too";
+    testing::tapAt(stage, {20 + face->textWidth("abc", false) + 1, 30});
+    EXPECT_EQ(input.editor().caret(), 3u);
+    testing::tapAt(stage, {310, 30});
+    EXPECT_EQ(input.editor().caret(), 6u);
+
+    auto& area = add(std::make_unique<TextArea>());
+    area.setFontSize(20);
+    area.setSize(200, 200);
+    area.setPosition(0, 300);
+    area.setText("ab\ncd");
+    testing::tapAt(stage, {1, 300 + face->lineHeight() * 1.5f});
+    EXPECT_EQ(area.editor().caret(), 3u) << "the start of the second line";
+    testing::tapAt(stage, {199, 301});
+    EXPECT_EQ(area.editor().caret(), 2u) << "the end of the first line";
+}
+
 TEST_F(TextInputTest, ReadOnlyInputTakesNoFocusAndNoTyping) {
     input.setEditable(false);
     testing::tap(stage, input);
