@@ -5,7 +5,9 @@
 namespace engine::ui {
 
 CharacterFilter::CharacterFilter(std::string_view pattern) {
-    const std::u32string p = decodeUtf8(pattern);
+    std::u32string p = decodeUtf8(pattern);
+    const bool escapedClose = p.size() >= 3 && p[p.size() - 2] == U'\\';
+    if (p.size() >= 2 && p.front() == U'[' && p.back() == U']' && !escapedClose) p = p.substr(1, p.size() - 2);
     bool refuse = false;
     std::size_t i = 0;
     auto next = [&](char32_t& out) {

@@ -8,7 +8,8 @@ namespace engine::ui {
 // The set of characters a text input accepts, written as a pattern: single characters and
 // ranges ("0-9a-zA-Z"); a "^" switches to characters that are refused from there on
 // ("^ " refuses the space); "\" takes the next character literally ("\-", "\^", "\\").
-// An empty pattern accepts everything.
+// A pattern wrapped in brackets is read as a character class: "[A-Za-z0-9]" accepts letters and
+// digits only, not the brackets. An empty pattern accepts everything.
 class CharacterFilter {
 public:
     CharacterFilter() = default;

@@ -101,11 +101,13 @@ void List::prune() {
 }
 
 std::size_t List::activeRendererCount() const {
-    return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), [this](const Row& r) { return live(r); }));
+    const auto isLive = [this](const Row& r) { return live(r); };
+    return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), isLive));
 }
 
 std::size_t List::pooledRendererCount() const {
-    return static_cast<std::size_t>(std::count_if(pool_.begin(), pool_.end(), [this](const Row& r) { return live(r); }));
+    const auto isLive = [this](const Row& r) { return live(r); };
+    return static_cast<std::size_t>(std::count_if(pool_.begin(), pool_.end(), isLive));
 }
 
 List::Row List::obtainRenderer() {

@@ -46,8 +46,9 @@ bool TextEditor::insert(std::string_view typed) {
     std::u32string chars = decodeUtf8(typed);
     std::erase_if(chars, [this](char32_t c) { return !accepts(c); });
     if (maxChars_ > 0) {
-        const std::size_t kept =
-            units(text_) - units(std::u32string_view(text_).substr(selectionBegin(), selectionEnd() - selectionBegin()));
+        const std::u32string_view selected =
+            std::u32string_view(text_).substr(selectionBegin(), selectionEnd() - selectionBegin());
+        const std::size_t kept = units(text_) - units(selected);
         std::size_t room = maxChars_ > kept ? maxChars_ - kept : 0;
         std::size_t fit = 0;
         while (fit < chars.size() && units(chars[fit]) <= room) room -= units(chars[fit++]);

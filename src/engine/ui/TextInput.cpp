@@ -127,7 +127,8 @@ void TextInput::onTouch(core::Event& e) {
     setFocus();
     // The tap puts the caret where it landed (a composition in progress keeps it).
     if (!hasFocus() || editor_.composing()) return;
-    if (const display::Touch* t = event->getTouch(*this, display::TouchPhase::ENDED)) placeCaretAt(t->getLocation(*this));
+    if (const display::Touch* t = event->getTouch(*this, display::TouchPhase::ENDED))
+        placeCaretAt(t->getLocation(*this));
 }
 
 // The character boundary nearest to a point: on the line under it, the closest to its x.
