@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/NodeRef.h"
@@ -138,6 +139,7 @@ void TextInput::placeCaretAt(display::Point local) {
     const float lineHeight = face->lineHeight();
     std::vector<display::Point> positions;
     for (std::size_t i = 0; i <= editor_.length(); ++i) positions.push_back(positionOf(i));
+    local.x += scrollX_;
     const float lastLineY = positions.back().y;
     const float lineY = lineHeight > 0 ? std::clamp(std::floor(local.y / lineHeight) * lineHeight, 0.0f, lastLineY) : 0;
     std::size_t best = editor_.length();
@@ -265,7 +267,8 @@ display::Point TextInput::positionOf(std::size_t shownIndex) const {
         for (std::size_t i = 0; i < laid.lines.size() && start <= at; ++i) {
             lineStart = start;
             line = i;
-            for (const display::TextSegment& segment : laid.lines[i].segments) start += decodeUtf8(segment.text).size();
+            for (const display::TextSegment& segment : laid.lines[i].segments)
+                start += decodeUtf8(segment.text).size();
             // A line that ends at a line break: the break belongs to it.
             if (start < shown.size() && shown[start] == U'\r') ++start;
             if (start < shown.size() && shown[start] == U'\n') ++start;
@@ -275,6 +278,24 @@ display::Point TextInput::positionOf(std::size_t shownIndex) const {
     return {face->textWidth(before, false), static_cast<float>(line) * lineHeight};
 }
 
+// One line longer than its box scrolls sideways to keep the caret in view, and the box clips it.
+void TextInput::scrollToCaret() {
+    const bool scrolls = !editor_.multiline() && hasExplicitWidth();
+    const std::optional<display::Rectangle> clip =
+        scrolls ? std::optional<display::Rectangle>(display::Rectangle{0, 0, actualWidth(), actualHeight()})
+                : std::nullopt;
+    if (clipRect() != clip) setClipRect(clip);
+    if (!scrolls) {
+        scrollX_ = 0;
+        return;
+    }
+    const float room = std::max(0.0f, actualWidth() - CARET_WIDTH);
+    const float caretX = positionOf(editor_.displayCaret()).x;
+    const float textEnd = positionOf(decodeUtf8(displayText()).size()).x;
+    scrollX_ = std::clamp(scrollX_, caretX - room, caretX);
+    scrollX_ = std::clamp(scrollX_, 0.0f, std::max(0.0f, textEnd - room));
+}
+
 void TextInput::placeCaret() {
     if (!caret_) caret_ = &addChild(std::make_unique<display::Quad>(CARET_WIDTH, format_.fontSize, format_.color));
     caret_->setVisible(hasFocus());
@@ -282,7 +303,7 @@ void TextInput::placeCaret() {
     caret_->setColor(format_.color);
     caret_->setSize(CARET_WIDTH, format_.fontSize);
     const display::Point at = positionOf(editor_.displayCaret());
-    caret_->setPosition(at.x, at.y);
+    caret_->setPosition(at.x - scrollX_, at.y);
     // The IME shows its candidates next to the caret.
     if (stage()) {
         const display::Point p = caret_->localToGlobal({0, 0});
@@ -301,7 +322,7 @@ void TextInput::placeSelection() {
     selection_->setVisible(shown);
     if (!shown) return;
     selection_->setSize(std::max(1.0f, to.x - from.x), format_.fontSize);
-    selection_->setPosition(from.x, from.y);
+    selection_->setPosition(from.x - scrollX_, from.y);
 }
 
 void TextInput::draw() {
@@ -309,6 +330,8 @@ void TextInput::draw() {
         refreshText();
     const float h = textDisplay_ ? std::max(textDisplay_->height(), format_.fontSize) : format_.fontSize;
     setSizeInternal(textDisplay_ ? textDisplay_->width() : 0, h);
+    scrollToCaret();
+    if (textDisplay_) textDisplay_->setX(-scrollX_);
     placeCaret();
     placeSelection();
 }

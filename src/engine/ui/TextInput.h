@@ -84,6 +84,7 @@ private:
     void placeCaretAt(display::Point local);
     void changed();
     void refreshText();
+    void scrollToCaret();
     void placeCaret();
     void placeSelection();
     // Where a character of the shown text starts: x on its line, and the line.
@@ -95,6 +96,7 @@ private:
     bool password_ = false;
     SoftKeyboardType keyboard_ = SoftKeyboardType::DEFAULT;
     ReturnKeyLabel returnLabel_ = ReturnKeyLabel::DEFAULT;
+    float scrollX_ = 0;  // how far a long line is scrolled to keep the caret in view
     // Our children, but a caller can still take them away: held by handle.
     core::NodeRef<display::DisplayObject> textDisplay_;
     core::NodeRef<display::Quad> caret_;

@@ -205,6 +205,25 @@ TEST_F(TextInputTest, CaretStepsOverSpacesAndFollowsTheLinesOfAnArea) {
     EXPECT_NEAR(areaCaret->y(), wrappedY + lineHeight, 1);
 }
 
+TEST_F(TextInputTest, ALineLongerThanItsBoxScrollsToKeepTheCaretInView) {
+    input.setFontSize(20);
+    input.setFocus();
+    send(textEvent(std::string(60, 'w').c_str()));
+    input.validate();
+    const display::DisplayObject* caret = input.getChildAt(input.numChildren() - 1);
+    ASSERT_NE(input.textDisplay(), nullptr);
+    ASSERT_GT(input.textDisplay()->width(), 300) << "the text is longer than the box";
+    EXPECT_LE(caret->x() + caret->width(), 300);
+    EXPECT_GT(caret->x(), 250);
+    EXPECT_NEAR(input.textDisplay()->x() + input.textDisplay()->width(), caret->x(), 1);
+    ASSERT_TRUE(input.clipRect());
+    EXPECT_EQ(input.clipRect()->width, 300);
+    send(keyEvent(SDLK_HOME));
+    input.validate();
+    EXPECT_EQ(caret->x(), 0);
+    EXPECT_EQ(input.textDisplay()->x(), 0);
+}
+
 TEST_F(TextInputTest, ATapPutsTheCaretWhereItLands) {
     auto face = display::FontLibrary::instance().face("", 20);
     ASSERT_TRUE(face);
