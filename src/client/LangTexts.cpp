@@ -69,9 +69,10 @@ constexpr std::array<std::string_view, 3> LIST_FAMILYSHENQINGPAGE_ACTION{
     "等级",
     "竞技排名",
 };
-constexpr std::array<std::string_view, 15> LIST_GUIDEMANAGER_SAIS{
+constexpr std::array<std::string_view, 19> LIST_GUIDEMANAGER_SAIS{
     "恭喜恭喜船长成功组建船队，船队需要不断经历冒险才能成长，赶紧带领船员扬帆出海吧。",
     "小镇周围出现了一些惊扰镇民的海盗，带领船队去消灭他们吧。",
+    "旗开得胜！每次冒险都能获得威望、银币和船员经验，这是船队变强的主要途径。",
     "船队要壮大自然要招收更多的船员，去看看有哪些船员想加入我方阵容吧。",
     "在市集里，每天都会有一些船员慕名而来想要加入，重金相邀有几率会招募到更高资质的船员。",
     "此船员潜力非常不错，只要船长用心培养，他日必能成为得力助手。",
@@ -79,6 +80,9 @@ constexpr std::array<std::string_view, 15> LIST_GUIDEMANAGER_SAIS{
     "点击选择该船员。",
     "点击【确定】让该船员出战。",
     "我方阵容实力又增加了，看看还有哪些有趣的冒险在等待着船长去经历吧。",
+    "前方就是红鲨的海盗团了，他们可不好对付，船长千万小心！",
+    "一番苦战，红鲨终于被打败了。之后的冒险会更加凶险，船长要多加小心。",
+    "这是打败红鲨海盗团得到的战利品，一把闪闪发亮的武器！",
     "拥有一件锋利的武器是每个船员必不可少的装备，将获得的武器为船员装备上吧。",
     "船员现在还是两手空空哩，快点给他一件武器吧。",
     "点击选中的武器。",
@@ -171,7 +175,7 @@ const std::string_view Lang::SELECTROLELISTRENDER_CHECK_3 = "无法祈祷";
 const std::string_view Lang::SELECTROLELISTRENDER_NOTICE = "不能对该船员祈祷哦~";
 const std::string_view Lang::SKILLLISTRENDER_FIT = "已装备于";
 const std::string_view Lang::SKILLLISTRENDER_PINZHI = "品质：";
-const std::string_view Lang::SKILLLISTRENDER_JIAZHI = "价值:";
+const std::string_view Lang::SKILLLISTRENDER_JIAZHI = "价值：";
 const std::string_view Lang::SKILLSELECTLISTRENDER_FIT = "已装备于";
 const std::string_view Lang::SKILLSELECTLISTRENDER_PINZHI = "品质：";
 const std::string_view Lang::SKILLSELECTLISTRENDER_JIAZHI = "价值：";
@@ -341,7 +345,7 @@ const std::string_view Lang::CHONGZHIPAGE_NAME_2 = "VIP特权";
 const std::string_view Lang::CHONGZHISUREPAGE_MONEY = "您的充值面额是                   元";
 const std::string_view Lang::CHONGZHISUREPAGE_SERIAL_NUMBER = "充值卡序列号：";
 const std::string_view Lang::CHONGZHISUREPAGE_CARD_PASS = "充值卡密码：";
-const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_1 = "累计充值  ";
+const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_1 = "累计充值 ";
 const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_2 = "可领：";
 const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_3 = "次";
 const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_4 = "限时大奖";
@@ -578,7 +582,7 @@ const std::string_view Lang::CDKEYWINDOW_TITLE_2 = "请输入兑换码：";
 const std::string_view Lang::CDKEYWINDOW_NOTICE_1 = "输入兑换码不能为空!";
 const std::string_view Lang::CDKEYWINDOW_NOTICE_2 = "兑换码长度过长!";
 const std::string_view Lang::CHONGZHICONFIRMWINDOW_TITLE_1 = "元宝不足";
-const std::string_view Lang::CHONGZHICONFIRMWINDOW_TITLE_2 = "您的元宝不足，首次充值元宝翻倍";
+const std::string_view Lang::CHONGZHICONFIRMWINDOW_TITLE_2 = "您的元宝不足，首次充值";
 const std::string_view Lang::CHONGZHIPOPELEMENTRENDER_TITLE_1 = "首次充值奖励";
 const std::string_view Lang::CHONGZHIPOPELEMENTRENDER_TITLE_2 = "另送{0}元宝";
 const std::string_view Lang::CHONGZHIPOPELEMENTRENDER_TITLE_3 = "充{0}元";
