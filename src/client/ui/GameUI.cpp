@@ -6,6 +6,7 @@
 #include "client/net/client/AbstractProcessor.h"
 #include "client/ui/IUiHost.h"
 #include "client/ui/UICacheManager2.h"
+#include "client/ui/UiStage.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/BgPage.h"
@@ -92,6 +93,8 @@ GameUI* GameUI::current() { return currentUi().get(); }
 
 void GameUI::initialize() {
     VJBaseControl::initialize();
+    // The busy overlay, the pop-up windows and the notices lie above the pages on this stage.
+    UiStage::set(stage());
     IUiHost::get().initDataCenter();
     for (const auto& shared : sharedAtlases()) addAtlas(shared.name);
     loadAtlas();
@@ -206,7 +209,6 @@ VJBaseControl& GameUI::placeEntry(const UiTypeData& entry, const std::string& ui
     }
     return *control;
 }
-
 
 void GameUI::swapComplete(bool isFromCache) {
     if (!_stageView) return;

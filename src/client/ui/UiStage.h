@@ -7,7 +7,8 @@ class Stage;
 namespace client::ui {
 
 // The stage the game is drawn on, for the services that put things directly on it (the busy
-// overlay, the pop-up layer). The game root sets it once its stage exists; tests set their own.
+// overlay, the pop-up layer). The page system sets it when it reaches the stage; tests may set
+// their own.
 class UiStage {
 public:
     UiStage() = delete;

@@ -317,4 +317,15 @@ TEST_F(GameUITest, APageReportAfterThePageSystemIsGoneCallsNothing) {
     EXPECT_TRUE(loose.inCache());
 }
 
+class GameUIStageTest : public uitest::UiFixture {};
+
+TEST_F(GameUIStageTest, TheBusyOverlayAndWindowsGoOnTheStageThePageSystemIsOn) {
+    client::ui::UiStage::set(nullptr);
+    stage->addChild(std::make_unique<GameUI>());
+    Loading::showLoading();
+    EXPECT_TRUE(Loading::isLoading());
+    EXPECT_EQ(Loading::instance()->stage(), stage.get());
+    EXPECT_NE(client::ui::components::KLPopUpManager::popUpLayer(), nullptr);
+}
+
 }  // namespace

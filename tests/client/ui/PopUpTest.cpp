@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "client/ui/components/KLPopupWindow.h"
+#include "engine/display/Scale9Image.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/PopUpManager.h"
 
@@ -104,6 +105,30 @@ TEST_F(PopUpTest, RemovingByClassFindsEveryMatch) {
     Window& other = open(std::make_unique<OtherWindow>("o4"));
     KLPopUpManager::removePopUpByClassName<NamedWindow>();
     EXPECT_EQ(openWindows(), (std::vector<Window*>{&other}));
+}
+
+TEST_F(PopUpTest, DefaultSizesFollowTheLayoutScale) {
+    using client::utils::Constants;
+    writeAtlas("ui_popupwindow", {"popup_bg", "contentSkin"});
+    uitest::Probe& owner = stage->addChild(std::make_unique<uitest::Probe>(std::vector<std::string>{"ui_popupwindow"}));
+    turn();
+    client::ui::GameUI::atlas_popupwindow = owner.getAtlas("ui_popupwindow");
+    struct Case {
+        int stageWidth, stageHeight;
+        float width, height, panelWidth;
+    };
+    for (const Case& c : {Case{640, 960, 630, 874, 570}, Case{1280, 1920, 1260, 1748, 1140}}) {
+        SCOPED_TRACE(c.stageWidth);
+        Constants::StageWidth = c.stageWidth;
+        Constants::StageHeight = c.stageHeight;
+        Constants::refreshRatioScreen();
+        Window& w = open(std::make_unique<Window>("w"));
+        EXPECT_FLOAT_EQ(w.cWidth(), c.width);
+        EXPECT_FLOAT_EQ(w.cHeight(), c.height);
+        ASSERT_NE(w.huaWen(), nullptr);
+        EXPECT_FLOAT_EQ(w.huaWen()->width(), c.panelWidth);
+        w.closeWindow();
+    }
 }
 
 TEST_F(PopUpTest, TitleIgnoresEmptyTextAndBlackIsAColour) {

@@ -4,8 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include <functional>
-
 namespace engine::display {
 class DisplayObject;
 }

@@ -18,15 +18,16 @@ using client::common::KLUtil;
 using client::utils::Constants;
 
 namespace {
-float scale() { return float(Constants::uiScale()); }
+// Not scale(): inside the window that name is the display object's own scale factor.
+float layoutScale() { return float(Constants::uiScale()); }
 }  // namespace
 
 KLPopupWindow::KLPopupWindow(bool showCloseBtn, bool showHuaWen)
     : UIWindow(-1), _showCloseBtn(showCloseBtn), _showHuaWen(showHuaWen) {
-    _width = float(Constants::StageWidth) - 10 * scale();
-    const float tall = 874 * scale();
+    _width = float(Constants::StageWidth) - 10 * layoutScale();
+    const float tall = 874 * layoutScale();
     _height = float(Constants::StageHeight) <= tall ? float(Constants::StageHeight) : tall;
-    _huaWenOffsetHeight = 80 * scale();
+    _huaWenOffsetHeight = 80 * layoutScale();
 }
 
 KLPopupWindow::~KLPopupWindow() = default;
@@ -87,7 +88,7 @@ void KLPopupWindow::layoutHuaWen() {
     const float frameY = frame ? frame->y() : 0;
     const float frameW = frame ? frame->width() : _width;
     const float frameH = frame ? frame->height() : _height;
-    panel->setSize(frameW - 60 * scale(), frameH - 150 - 2 * _huaWenOffsetHeight);
+    panel->setSize(frameW - 60 * layoutScale(), frameH - 150 - 2 * _huaWenOffsetHeight);
     panel->setX(frameX + (frameW - panel->width()) / 2);
     panel->setY(_huaWenOffsetY > 0 ? frameY + 75 + _huaWenOffsetY : frameY + (frameH - panel->height()) / 2);
 }

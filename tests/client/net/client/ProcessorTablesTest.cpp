@@ -217,6 +217,14 @@ TEST_F(ProcessorTablesTest, DefaultsSwitchesAndSkipModeShapeTheRequests) {
     checkRequests(cases);
     EXPECT_EQ(jumpRound.set, (std::vector<int>{1, 1, 0, 1}));
 
+    // A skip-mode holder that is gone is not called.
+    {
+        JumpRound gone;
+        klClient->modBattle().jumpRound = &gone;
+    }
+    checkRequests({{24, 5, [](KLClient& k) { k.modBattle().requestFight(1); }, R"({"mobIndex":1})"}});
+    klClient->modBattle().jumpRound = &jumpRound;
+
     // With the engraving switch on, the fusion also names the engravings, an empty list when none are given.
     GlobalVars::setting = std::make_shared<client::net::data::SwitchSetting>();
     GlobalVars::setting->openSkillXL = true;
@@ -295,6 +303,8 @@ TEST_F(ProcessorTablesTest, LoginStreaksBecomeOrderedLists) {
         CmdService::packet(20, 11, {{"3", {{"loginDay", 1}}}, {"new", {{"loginDay", 2}}}}),
         CmdService::packet(20, 12, {{"success", 0}, {"7", {{"days", 2}}}}),
         CmdService::packet(20, 12, {{"7", {{"days", 2}}}, {"success", 1}, {"new", {{"days", 1}}}}),
+        CmdService::packet(20, 11, {{"new", nullptr}}),
+        CmdService::packet(20, 12, {{"success", true}, {"new", nullptr}, {"9", {{"days", 3}}}}),
         CmdService::packet(20, 13, {{"available", 1}}),
         CmdService::packet(20, 1, Json::object()),
     }));
@@ -302,6 +312,9 @@ TEST_F(ProcessorTablesTest, LoginStreaksBecomeOrderedLists) {
               (Calls{
                   "IContinuousLoginListener.onQueryResult list ContinuousLoginQueryResult ContinuousLoginQueryResult",
                   "IContinuousLoginListener.onGainResult list ContinuousLoginPrizeResult ContinuousLoginPrizeResult",
+                  // A null new-player streak takes no place in either list.
+                  "IContinuousLoginListener.onQueryResult list",
+                  "IContinuousLoginListener.onGainResult list ContinuousLoginPrizeResult",
                   "IContinuousLoginListener.onFirstPageQueryResult ContinuousLoginState",
                   "IFudiListener.onQueryResult FudiQueryResult",
               }));

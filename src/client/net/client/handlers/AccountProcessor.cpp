@@ -1,34 +1,17 @@
 #include "client/net/client/handlers/AccountProcessor.h"
 
 #include "client/net/client/ModuleCodes.h"
+#include "client/net/client/handlers/HandlerSupport.h"
 #include "client/net/client/listeners/IAccountListener.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/account/LoginRes.h"
 
 namespace client::net::client::handlers {
-namespace {
 
 using data::EcmaConvert;
 using data::account::ErrorCode;
 using data::account::LoginRes;
-
-// A member of the packet's data, or null when the data has none.
-const engine::codec::Json& member(const engine::codec::Json& data, const char* key) {
-    static const engine::codec::Json NONE;
-    if (!data.is_object()) return NONE;
-    auto it = data.find(key);
-    return it == data.end() ? NONE : *it;
-}
-
-template <class Record>
-std::shared_ptr<Record> decode(const engine::codec::Json& data) {
-    auto record = std::make_shared<Record>();
-    record->fromObject(data);  // a partly filled record is passed on all the same
-    return record;
-}
-
-}  // namespace
 
 AccountProcessor::AccountProcessor() : AbstractProcessor(ModuleCodes::MOD_ACCOUNT) {}
 

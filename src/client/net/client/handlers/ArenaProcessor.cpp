@@ -42,7 +42,7 @@ void ArenaProcessor::requestUpdateScore() {
 }
 
 void ArenaProcessor::requestFight(int serverId, int playerId) {
-    if (jumpRound) jumpRound->setJumpRound(1);
+    if (auto* mode = jumpRound.get()) mode->setJumpRound(1);
     Json payload = Json::object();
     payload["serverid"] = serverId;
     payload["playerid"] = playerId;
@@ -93,7 +93,7 @@ void ArenaProcessor::requestQueryWorldStatus() {
 }
 
 void ArenaProcessor::requestWorldFight(int rank) {
-    if (jumpRound) jumpRound->setJumpRound(1);
+    if (auto* mode = jumpRound.get()) mode->setJumpRound(1);
     Json payload = Json::object();
     payload["rank"] = rank;
     sendRequest(ACT_WORLD_FIGHT, payload);

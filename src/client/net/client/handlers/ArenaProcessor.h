@@ -35,7 +35,7 @@ public:
 
     engine::core::NodeRef<listeners::IArenaListener> listener;
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
-    IJumpRound* jumpRound = nullptr;
+    engine::core::NodeRef<IJumpRound> jumpRound;
 
     void requestOpen();
     void requestUpdateScore();

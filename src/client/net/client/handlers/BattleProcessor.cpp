@@ -48,7 +48,7 @@ void BattleProcessor::requestSeleteNodeBuff(int select) {
 }
 
 void BattleProcessor::requestFight(int mobIndex, bool skip) {
-    if (jumpRound) jumpRound->setJumpRound(skip ? 0 : 1);
+    if (auto* mode = jumpRound.get()) mode->setJumpRound(skip ? 0 : 1);
     Json payload = Json::object();
     payload["mobIndex"] = mobIndex;
     sendRequest(ACT_FIGHT, payload);

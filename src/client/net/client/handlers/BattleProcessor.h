@@ -28,7 +28,7 @@ public:
 
     engine::core::NodeRef<listeners::IBattleListener> listener;
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
-    IJumpRound* jumpRound = nullptr;
+    engine::core::NodeRef<IJumpRound> jumpRound;
 
     void requestOpen();
     void requestShowGate();

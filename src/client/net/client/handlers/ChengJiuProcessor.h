@@ -13,6 +13,7 @@ namespace client::net::client::handlers {
 // The achievement module (31): the push of one changed title.
 class ChengJiuProcessor : public AbstractProcessor {
 public:
+    static constexpr int ACTION_QUERY = 1;  // named by the module; the client never sends it
     static constexpr int ACTION_UPDATE = 2;
 
     ChengJiuProcessor();

@@ -26,7 +26,7 @@ std::optional<std::vector<ContinuousLoginPrizeResult>> ContinuousLoginPrizeResul
     entry.success = success;
   };
   const char* newPlayer = ContinuousLoginQueryResult::NEW_PLAYER;
-  if (data.contains(newPlayer)) append(data[newPlayer]);
+  if (data.contains(newPlayer) && !data[newPlayer].is_null()) append(data[newPlayer]);
   for (const auto& [key, value] : data.items()) {
     if (key != SUCCESS_KEY && key != newPlayer) append(value);
   }

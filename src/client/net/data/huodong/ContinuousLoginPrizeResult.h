@@ -19,7 +19,7 @@ class ContinuousLoginPrizeResult : public ProtoObj {
   // The new claim states.
   Json gainInfo;
 
-  // The claims of a packet, "new" first, each with success copied from the packet; no list
+  // The claims of a packet, "new" first (left out when null), each with success copied from the packet; no list
   // when success is not 1 (the client then shows "领取奖励错误！").
   static std::optional<std::vector<ContinuousLoginPrizeResult>> listFrom(const Json& data);
 

@@ -43,7 +43,8 @@ std::vector<ContinuousLoginQueryResult> ContinuousLoginQueryResult::listFrom(con
     entry.fromObject(value);
     entry.huoDongId = key;
   };
-  if (data.contains(NEW_PLAYER)) append(NEW_PLAYER, data[NEW_PLAYER]);
+  // A null new-player streak means the player has none: it takes no place in the list.
+  if (data.contains(NEW_PLAYER) && !data[NEW_PLAYER].is_null()) append(NEW_PLAYER, data[NEW_PLAYER]);
   for (const auto& [key, value] : data.items()) {
     if (key != NEW_PLAYER) append(key, value);
   }

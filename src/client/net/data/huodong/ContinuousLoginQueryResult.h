@@ -25,7 +25,7 @@ class ContinuousLoginQueryResult : public ProtoObj {
   Json actions;
 
   // The activities of a query packet: one per key, the key "new" first, then the others in
-  // the packet's order, each with huoDongId set to its key.
+  // the packet's order, each with huoDongId set to its key; a null "new" is left out.
   static std::vector<ContinuousLoginQueryResult> listFrom(const Json& data);
   // The claim state of a day; a missing day counts as 0.
   int gainState(int day) const;
