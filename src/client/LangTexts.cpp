@@ -69,9 +69,10 @@ constexpr std::array<std::string_view, 3> LIST_FAMILYSHENQINGPAGE_ACTION{
     "等级",
     "竞技排名",
 };
-constexpr std::array<std::string_view, 15> LIST_GUIDEMANAGER_SAIS{
+constexpr std::array<std::string_view, 19> LIST_GUIDEMANAGER_SAIS{
     "恭喜恭喜船长成功组建船队，船队需要不断经历冒险才能成长，赶紧带领船员扬帆出海吧。",
     "小镇周围出现了一些惊扰镇民的海盗，带领船队去消灭他们吧。",
+    "旗开得胜！每次冒险都能获得威望、银币和船员经验，这是船队变强的主要途径。",
     "船队要壮大自然要招收更多的船员，去看看有哪些船员想加入我方阵容吧。",
     "在市集里，每天都会有一些船员慕名而来想要加入，重金相邀有几率会招募到更高资质的船员。",
     "此船员潜力非常不错，只要船长用心培养，他日必能成为得力助手。",
@@ -79,6 +80,9 @@ constexpr std::array<std::string_view, 15> LIST_GUIDEMANAGER_SAIS{
     "点击选择该船员。",
     "点击【确定】让该船员出战。",
     "我方阵容实力又增加了，看看还有哪些有趣的冒险在等待着船长去经历吧。",
+    "前方就是红鲨的海盗团了，他们可不好对付，船长千万小心！",
+    "一番苦战，红鲨终于被打败了。之后的冒险会更加凶险，船长要多加小心。",
+    "这是打败红鲨海盗团得到的战利品，一把闪闪发亮的武器！",
     "拥有一件锋利的武器是每个船员必不可少的装备，将获得的武器为船员装备上吧。",
     "船员现在还是两手空空哩，快点给他一件武器吧。",
     "点击选中的武器。",
@@ -171,7 +175,7 @@ const std::string_view Lang::SELECTROLELISTRENDER_CHECK_3 = "无法祈祷";
 const std::string_view Lang::SELECTROLELISTRENDER_NOTICE = "不能对该船员祈祷哦~";
 const std::string_view Lang::SKILLLISTRENDER_FIT = "已装备于";
 const std::string_view Lang::SKILLLISTRENDER_PINZHI = "品质：";
-const std::string_view Lang::SKILLLISTRENDER_JIAZHI = "价值:";
+const std::string_view Lang::SKILLLISTRENDER_JIAZHI = "价值：";
 const std::string_view Lang::SKILLSELECTLISTRENDER_FIT = "已装备于";
 const std::string_view Lang::SKILLSELECTLISTRENDER_PINZHI = "品质：";
 const std::string_view Lang::SKILLSELECTLISTRENDER_JIAZHI = "价值：";
@@ -271,15 +275,15 @@ const std::string_view Lang::CHENGHAOCELLRENDER_LAB_QISHI = "气势：";
 const std::string_view Lang::CHENGHAOINFOWINDOW_INFO_CHENGJIU = "成就";
 const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_GET = "已获得";
 const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_NOGET = "未获得";
-const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_TIME = "有效期：";
-const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_FOREVER = "永久有效";
-const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_UPLEVEL = "升级条件：";
-const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_1 = "获得条件：";
+const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_TIME = "时效";
+const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_FOREVER = "永久";
+const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_UPLEVEL = "升级条件";
+const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_1 = "获得时间";
 const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_2 = "00:00:00";
-const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_3 = "属性加成：";
-const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_4 = "剩余时间：";
-const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_5 = "当前等级：{0}";
-const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_6 = "下一等级：{0}";
+const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_3 = "获得条件";
+const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_4 = "升级后气势";
+const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_5 = "获得后气势";
+const std::string_view Lang::CHENGHAOINFOWINDOW_LAB_6 = "说明";
 const std::string_view Lang::CHENGHAOINFOWINDOW_ARR_5 = "迷雾港-独眼船长";
 const std::string_view Lang::CHENGHAOINFOWINDOW_ARR_6 = "珊瑚礁-海蛇女王";
 const std::string_view Lang::CHENGHAOINFOWINDOW_ARR_7 = "骷髅岛-亡灵舰队";
@@ -341,7 +345,7 @@ const std::string_view Lang::CHONGZHIPAGE_NAME_2 = "VIP特权";
 const std::string_view Lang::CHONGZHISUREPAGE_MONEY = "您的充值面额是                   元";
 const std::string_view Lang::CHONGZHISUREPAGE_SERIAL_NUMBER = "充值卡序列号：";
 const std::string_view Lang::CHONGZHISUREPAGE_CARD_PASS = "充值卡密码：";
-const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_1 = "累计充值  ";
+const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_1 = "累计充值 ";
 const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_2 = "可领：";
 const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_3 = "次";
 const std::string_view Lang::CHONGZHIYOULILISTRENDER_LAB_4 = "限时大奖";
@@ -385,9 +389,9 @@ const std::string_view Lang::FAMILYCAIQUANPOPWINDOW_TIP_1 = "很遗憾";
 const std::string_view Lang::FAMILYCAIQUANPOPWINDOW_TIP_2 = "恭喜你";
 const std::string_view Lang::FAMILYCAIQUANPOPWINDOW_TIP_3 = "你赢了无人对你进行挑战,获得以下物品";
 const std::string_view Lang::FAMILYCAIQUANRESULTPOPWINDOW_RESULT_1 = "很遗憾";
-const std::string_view Lang::FAMILYCAIQUANRESULTPOPWINDOW_RESULT_2 = "你输给了   {0}";
+const std::string_view Lang::FAMILYCAIQUANRESULTPOPWINDOW_RESULT_2 = "你输给了  {0}";
 const std::string_view Lang::FAMILYCAIQUANRESULTPOPWINDOW_RESULT_3 = "恭喜你";
-const std::string_view Lang::FAMILYCAIQUANRESULTPOPWINDOW_RESULT_4 = "你赢了   {0}";
+const std::string_view Lang::FAMILYCAIQUANRESULTPOPWINDOW_RESULT_4 = "你赢了  {0}";
 const std::string_view Lang::FAMILYCAIQUANRESULTPOPWINDOW_RESULT_5 = "获得以下物品";
 const std::string_view Lang::FAMILYCAIQUANZHANJIPOPWINDOW_TITLE = "战绩信息";
 const std::string_view Lang::FAMILYCAIQUANZHANJIPOPWINDOW_TEXT = "联盟成员战绩列表";
@@ -397,22 +401,22 @@ const std::string_view Lang::FAMILYCONTENT_EXP = "经验：";
 const std::string_view Lang::FAMILYCONTENT_FAMILY_NOTICE = "联盟公告：";
 const std::string_view Lang::FAMILYCONTENT_NOTICE_1 = "3级联盟开启";
 const std::string_view Lang::FAMILYCONTENT_NOTICE_2 = "2级联盟开启";
-const std::string_view Lang::FAMILYCREATEPOPWINDOW_NAME = "创建联盟";
+const std::string_view Lang::FAMILYCREATEPOPWINDOW_NAME = "输入联盟名(最多5个汉字)";
 const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_1 = "请输入联盟名称";
-const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_2 = "联盟名称不能为空！";
-const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_3 = "联盟名称最多6个字";
-const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_4 = "创建联盟需要花费{0}元宝";
-const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_5 = "船队等级达到{0}级才能创建联盟";
-const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_6 = "恭喜船长，联盟创建成功！";
-const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_7 = "该联盟名称已被使用";
-const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_8 = "元宝不足，无法创建联盟";
+const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_2 = "VIP等级不足";
+const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_3 = "元宝不足";
+const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_4 = "联盟名最长为五个汉字";
+const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_5 = "缔结盟约";
+const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_6 = "海路觅挚友,上船同生死\n结伴闯世界,盟战有你我";
+const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_7 = "需";
+const std::string_view Lang::FAMILYCREATEPOPWINDOW_LAB_8 = "与";
 const std::string_view Lang::FAMILYDATAMANAGER_TIME_1 = "刚刚";
 const std::string_view Lang::FAMILYDATAMANAGER_TIME_MINUTE = "{0}分钟前";
 const std::string_view Lang::FAMILYDATAMANAGER_TIME_HOUR = "{0}小时前";
 const std::string_view Lang::FAMILYDATAMANAGER_TIME_DAY = "{0}天前";
-const std::string_view Lang::FamilyDataManager_lab_1 = " 创建了本联盟";
+const std::string_view Lang::FamilyDataManager_lab_1 = " 建设了联盟，联盟经验增加";
 const std::string_view Lang::FamilyDataManager_lab_2 = " 加入了本联盟";
-const std::string_view Lang::FamilyDataManager_lab_3 = " 离开了本联盟";
+const std::string_view Lang::FamilyDataManager_lab_3 = " 退出了本联盟";
 const std::string_view Lang::FamilyDataManager_lab_4 = " 被移出了本联盟";
 const std::string_view Lang::FamilyDataManager_lab_5 = " 被任命为";
 const std::string_view Lang::FAMILYDATAMANAGER_POST_1 = "盟主";
@@ -429,8 +433,8 @@ const std::string_view Lang::FAMILYJIANSHEPAGE_BUILD_SUC = "建设成功，联�
 const std::string_view Lang::FAMILYJOINCELL_NOTICE_1 = "已申请";
 const std::string_view Lang::FAMILYJOINCELL_NOTICE_2 = "申请已发送，请等待盟主审核";
 const std::string_view Lang::FAMILYJOINPAGE_TITLE = "输入联盟名称";
-const std::string_view Lang::FAMILYMODIFYNOTICEPOPWINDOW_DEFALUTTEXT = "请输入联盟公告";
-const std::string_view Lang::FAMILYMODIFYNOTICEPOPWINDOW_TITLE = "修改公告";
+const std::string_view Lang::FAMILYMODIFYNOTICEPOPWINDOW_DEFALUTTEXT = "输入联盟公告,最多35字";
+const std::string_view Lang::FAMILYMODIFYNOTICEPOPWINDOW_TITLE = "修改联盟公告";
 const std::string_view Lang::FAMILYPAGE_NOTICE = "修改公告成功";
 const std::string_view Lang::FAMILYRANKRENDER_NOTICE = "该队伍无法查看阵容";
 const std::string_view Lang::FAMILYRENMINGPOPWINDOW_TITLE = "任命";
@@ -578,7 +582,7 @@ const std::string_view Lang::CDKEYWINDOW_TITLE_2 = "请输入兑换码：";
 const std::string_view Lang::CDKEYWINDOW_NOTICE_1 = "输入兑换码不能为空!";
 const std::string_view Lang::CDKEYWINDOW_NOTICE_2 = "兑换码长度过长!";
 const std::string_view Lang::CHONGZHICONFIRMWINDOW_TITLE_1 = "元宝不足";
-const std::string_view Lang::CHONGZHICONFIRMWINDOW_TITLE_2 = "您的元宝不足，首次充值元宝翻倍";
+const std::string_view Lang::CHONGZHICONFIRMWINDOW_TITLE_2 = "您的元宝不足，首次充值";
 const std::string_view Lang::CHONGZHIPOPELEMENTRENDER_TITLE_1 = "首次充值奖励";
 const std::string_view Lang::CHONGZHIPOPELEMENTRENDER_TITLE_2 = "另送{0}元宝";
 const std::string_view Lang::CHONGZHIPOPELEMENTRENDER_TITLE_3 = "充{0}元";
@@ -624,8 +628,8 @@ const std::string_view Lang::PKPRIZEGETRESULTPOP_LAB_2 = "恭喜船长！此次�
 const std::string_view Lang::PKPRIZEGETRESULTPOP_LAB_3 = "拥有数量:";
 const std::string_view Lang::PKPRIZEGETRESULTPOP_LAB_4 = "船员训练，激发潜能，获得更强实力";
 const std::string_view Lang::QUESTTIMEPOPWINDOW_LAB_1 = "达到今日挑战次数上限";
-const std::string_view Lang::QUESTTIMEPOPWINDOW_LAB_2 = "您今天已经挑战  {0} 次，达到上限。";
-const std::string_view Lang::QUESTTIMEPOPWINDOW_LAB_3 = "VIP3可花费  {0}元宝 把次数归零，确定吗？";
+const std::string_view Lang::QUESTTIMEPOPWINDOW_LAB_2 = "您今天已经挑战 {0} 次，达到上限。";
+const std::string_view Lang::QUESTTIMEPOPWINDOW_LAB_3 = "VIP3可花费 {0}元宝 把次数归零，";
 const std::string_view Lang::QUESTTIMEPOPWINDOW_LAB_4 = "今日重置次数已达上限";
 const std::string_view Lang::RANDOMRESPOPWINDOW_TITLE_1 = "获得物品";
 const std::string_view Lang::RANDOMRESPOPWINDOW_TITLE_2 = "获得灵魂";

@@ -59,6 +59,11 @@ TEST(LangTable, KeepsQuotedTextsExactly) {
     EXPECT_EQ(Lang::ITEMICON2_MIRDA, Lang::ROLEGETVIEW_TIP_5);
     ASSERT_EQ(Lang::FMUTIL_NUMBER.size(), 10u);
     EXPECT_EQ(Lang::FMUTIL_NUMBER[9], "九");
+    // The tutorial picks its texts by index.
+    ASSERT_EQ(Lang::GUIDEMANAGER_SAIS.size(), 19u);
+    EXPECT_EQ(Lang::GUIDEMANAGER_SAIS[8], "点击【确定】让该船员出战。");
+    EXPECT_EQ(Lang::GUIDEMANAGER_SAIS[15], "点击选中的武器。");
+    EXPECT_EQ(Lang::GUIDEMANAGER_SAIS[18], "礼包里面有不少好东西，以后再仔细看吧，大海的冒险旅程即将开始了。");
 }
 
 TEST(LangHelp, GivesAFreshListOfTheTopics) {

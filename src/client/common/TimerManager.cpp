@@ -43,7 +43,10 @@ void TimerManager::add(TimerCallback fn, bool skipImmediate, int ticks) {
         entry = std::make_shared<TimerData>(TimerData{std::move(fn), ticks, 0});
         _entries.push_back(entry);
     }
-    if (!skipImmediate) entry->fun();
+    if (!skipImmediate) {
+        TimerCallback fun = entry->fun;  // the call may re-add or drop its own entry
+        fun();
+    }
     // Started after the immediate call, so a callback that removed itself there still leaves
     // a (idle) timer behind, until a later remove finds the list empty.
     if (!_timer && tickSource()) _timer = tickSource()(TICK_MS, [this] { tick(); });

@@ -4,6 +4,7 @@
 
 #include "client/GlobalVars.h"
 #include "client/common/TimerManager.h"
+#include "client/net/data/player/PlayerData.h"
 #include "engine/codec/Json.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/ChannelSdk.h"
@@ -137,7 +138,7 @@ void Platform_UC::pay(const Json& data) {
     params.serverId = 0;
     params.roleId = textOf(data, "roleId");
     params.roleName = textOf(data, "roleName");
-    params.grade = _level;
+    params.grade = std::to_string(GlobalVars::playerData ? GlobalVars::playerData->level : 0);
     params.orderSerial = textOf(data, "CooOrderSerial");
     params.notifyUrl = payNotifyUrl();
     params.callbackInfo = params.orderSerial;
@@ -148,14 +149,7 @@ void Platform_UC::exit(Callback) {
     if (_sdk) _sdk->exitSdk();
 }
 
-void Platform_UC::rememberLevel(const Json& data) {
-    if (data.is_object() && data.contains("level")) _level = textOf(data, "level");
-}
-
-void Platform_UC::setValidUser(const Json& data) { rememberLevel(data); }
-
 void Platform_UC::sendUserInfo(const Json& data) {
-    rememberLevel(data);
     if (!_sdk || !data.is_object() || textOf(data, "type") != "init") return;
     Json role = Json::object();
     role["roleId"] = GlobalVars::openId;

@@ -45,7 +45,6 @@ public:
     void pay(const Json& data) override;
     void exit(Callback gameExitFunc) override;
     void sendUserInfo(const Json& data) override;
-    void setValidUser(const Json& data) override;
     void onPause() override;
     void onResume() override;
 
@@ -55,13 +54,10 @@ private:
     void onSdkCallback(const engine::sdk::SdkCallback& event);
     void initSdk(const std::string& serverName);
     void retryInit();
-    void rememberLevel(const Json& data);
 
     std::shared_ptr<engine::sdk::ChannelSdk> _sdk;
     std::shared_ptr<engine::sdk::Analytics> _analytics;
     bool _listening = false;
-    // The player's level, from the role records the game reports at session start and level-up.
-    std::string _level = "0";
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -1,6 +1,8 @@
 #include "client/utils/RequestConfig.h"
 
+#include <cctype>
 #include <memory>
+#include <string_view>
 
 #include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
@@ -34,6 +36,18 @@ constexpr NamedField FIELDS[] = {
 std::unique_ptr<RequestConfig>& slot() {
     static std::unique_ptr<RequestConfig> instance;
     return instance;
+}
+
+// Only web addresses can be requested; anything else cannot even be started.
+bool isWebAddress(const std::string& address) {
+    auto startsWith = [&](std::string_view scheme) {
+        if (address.size() < scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 std::string asText(const engine::codec::Json& value) {
@@ -84,11 +98,17 @@ void RequestConfig::getRequestConfig(const std::string& platformFalg, Callback c
 std::string RequestConfig::currentUrl() const { return mirrors[_mirrorIndex] + _channelId + ".html"; }
 
 void RequestConfig::startTry() {
+    const std::string address = currentUrl();
+    if (!isWebAddress(address)) {
+        _error += "\nUnable to load URL:" + address + " ermsg:not an http or https address";
+        nextMirror();
+        return;
+    }
     _tryStart = _now ? _now() : 0;
     // The transport's own time-out lies beyond the watchdog, so a stalled try always ends
     // the same way: abandoned and retried without an error line.
     loader_ = _http->get(
-        currentUrl(), [this](const engine::net::HttpResult& r) { onResult(r); },
+        address, [this](const engine::net::HttpResult& r) { onResult(r); },
         [this](std::uint64_t, std::uint64_t) { onProgress(); }, std::chrono::milliseconds(2 * REQUEST_TIMEOUT));
     if (_startTimer) _watchdog = _startTimer(REQUEST_TIMEOUT, [this] { retry(); });
 }

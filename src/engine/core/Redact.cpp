@@ -16,6 +16,34 @@ bool isNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
 }
 
+std::size_t backslashesAt(std::string_view text, std::size_t i) {
+    std::size_t n = 0;
+    while (i + n < text.size() && text[i + n] == '\\') ++n;
+    return n;
+}
+
+// A quote, or a quote escaped because the JSON sits as text inside other JSON (the form
+// field `data` carries the payload as JSON text): the backslashes before it, or npos.
+std::size_t quoteEscapesAt(std::string_view text, std::size_t i) {
+    const std::size_t n = backslashesAt(text, i);
+    return i + n < text.size() && text[i + n] == '"' ? n : std::string_view::npos;
+}
+
+// The end of a quoted value whose opening quote had `escapes` backslashes before it: the
+// closing quote of the same nesting, past the quotes and backslashes escaped inside it.
+std::size_t quotedValueEnd(std::string_view text, std::size_t i, std::size_t escapes) {
+    while (i < text.size()) {
+        const std::size_t n = backslashesAt(text, i);
+        if (i + n < text.size() && text[i + n] == '"') {
+            if (n % (2 * escapes + 2) == escapes) return i;
+            i += n + 1;
+        } else {
+            i += n > 0 ? n : 1;
+        }
+    }
+    return i;
+}
+
 }  // namespace
 
 bool isSecretName(std::string_view name) {
@@ -46,7 +74,7 @@ std::string redact(std::string_view text) {
         std::string_view name = text.substr(start, i - start);
         out.append(name);
         std::size_t j = i;
-        if (j < text.size() && text[j] == '"') ++j;  // closing quote of a JSON key
+        if (std::size_t e = quoteEscapesAt(text, j); e != std::string_view::npos) j += e + 1;  // a JSON key's quote
         while (j < text.size() && text[j] == ' ') ++j;
         if (j >= text.size() || (text[j] != '=' && text[j] != ':')) continue;
         if (!isSecretName(name)) continue;
@@ -54,13 +82,9 @@ std::string redact(std::string_view text) {
         out.append(text.substr(i, j + 1 - i));
         i = j + 1;
         while (i < text.size() && text[i] == ' ') out += text[i++];
-        if (i < text.size() && text[i] == '"') {
-            out += '"';
-            ++i;
-            while (i < text.size() && text[i] != '"') {
-                if (text[i] == '\\' && i + 1 < text.size()) ++i;
-                ++i;
-            }
+        if (std::size_t e = quoteEscapesAt(text, i); e != std::string_view::npos) {
+            out.append(text.substr(i, e + 1));
+            i = quotedValueEnd(text, i + e + 1, e);
             out += "***";
         } else {
             while (i < text.size() && text[i] != '&' && text[i] != ',' && text[i] != '}' && text[i] != ';' &&

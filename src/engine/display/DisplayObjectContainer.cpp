@@ -171,7 +171,10 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     if (!hitGate(local)) return nullptr;
     for (int i = int(children_.size()) - 1; i >= 0; --i) {
         DisplayObject& c = *children_[std::size_t(i)];
-        Point p = c.transformationMatrix().inverted().transform(local);
+        Matrix m = c.transformationMatrix();
+        // Scaled to nothing, a child covers no point; its inverse would pull every point onto it.
+        if (!m.isInvertible()) continue;
+        Point p = m.inverted().transform(local);
         if (DisplayObject* hit = c.hitTest(p)) return hit;
     }
     return nullptr;

@@ -9,6 +9,11 @@
 
 namespace engine::display {
 
+#ifndef TOLVANE_UI_FONT
+#define TOLVANE_UI_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+#endif
+const char* const FontLibrary::DEFAULT_UI_FONT = TOLVANE_UI_FONT;
+
 FontLibrary& FontLibrary::instance() {
     static FontLibrary library;
     return library;

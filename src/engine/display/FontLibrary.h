@@ -15,7 +15,8 @@ class FontFace;
 // included) uses the UI font, whose file is a setting.
 class FontLibrary {
 public:
-    static constexpr const char* DEFAULT_UI_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    // The build setting TOLVANE_UI_FONT; WenQuanYi Micro Hei unless the build names another file.
+    static const char* const DEFAULT_UI_FONT;
 
     static FontLibrary& instance();
 

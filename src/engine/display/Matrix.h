@@ -40,6 +40,7 @@ struct Matrix {
         return {l, t, rr - l, bb - t};
     }
 
+    bool isInvertible() const { return a * d - b * c != 0; }
     bool isAxisAligned() const { return b == 0 && c == 0; }
 };
 

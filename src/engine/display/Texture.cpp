@@ -58,6 +58,7 @@ std::shared_ptr<const Texture> Texture::fromRgba(int width, int height, std::spa
 }
 
 std::shared_ptr<const Texture> Texture::solid(std::uint32_t argb, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
     std::vector<std::uint8_t> px(std::size_t(width) * height * 4);
     for (std::size_t i = 0; i < px.size(); i += 4) {
         px[i] = std::uint8_t(argb >> 16);

@@ -32,7 +32,7 @@ public:
     static std::shared_ptr<const Texture> fromSurface(SDL_Surface* surface);
     // RGBA bytes, 4 per pixel, rows top to bottom.
     static std::shared_ptr<const Texture> fromRgba(int width, int height, std::span<const std::uint8_t> rgba);
-    // A small texture of one colour (0xAARRGGBB).
+    // A small texture of one colour (0xAARRGGBB); null for a size without pixels.
     static std::shared_ptr<const Texture> solid(std::uint32_t argb, int width = 4, int height = 4);
     // A region of another texture, in that texture's coordinates (its own trim ignored).
     static std::shared_ptr<const Texture> sub(const std::shared_ptr<const Texture>& parent, Rectangle region,

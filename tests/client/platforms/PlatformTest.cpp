@@ -2,6 +2,7 @@
 
 #include "client/GlobalVars.h"
 #include "client/common/TimerManager.h"
+#include "client/net/data/player/PlayerData.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformBase.h"
 #include "client/platforms/PlatformConfig.h"
@@ -161,7 +162,8 @@ TEST_F(PlatformTest, UcPayment) {
     int charged = 0;
     platform.payCallback([&] { ++charged; });
     platform.platformInit();
-    platform.sendUserInfo(Json{{"name", "Anne"}, {"level", 23}, {"channel", 3}, {"type", "init"}});
+    GlobalVars::playerData = std::make_shared<client::net::data::player::PlayerData>();
+    GlobalVars::playerData->level = 23;
     const Json order = {{"CooOrderSerial", "ORD-9"}, {"productPrice", "60.9"}, {"productName", "gems"},
                         {"payDescription", "d"}, {"roleId", 1001}, {"roleName", "Anne"}, {"amount", 60}};
     platform.pay(order);

@@ -117,6 +117,18 @@ TEST_F(RequestConfigTest, AllMirrorsFailingCollectsEveryCause) {
     EXPECT_EQ(errorText.substr(errorText.size() - std::string("\n无可用备用地址！").size()), "\n无可用备用地址！");
 }
 
+TEST_F(RequestConfigTest, MirrorThatCannotBeRequestedIsSkippedAtOnce) {
+    config().mirrors = {"mirror-without-scheme/", url("/m2/")};
+    server.setStatus("/m2/10.html", 500, "oops");
+    fetch();
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(hits("/m2/"), 3u);
+    auto got = lines(errorText);
+    ASSERT_EQ(got.size(), 6u) << errorText;
+    EXPECT_EQ(got[1], "Unable to load URL:mirror-without-scheme/10.html ermsg:not an http or https address");
+    EXPECT_EQ(got[5], "无可用备用地址！");
+}
+
 TEST_F(RequestConfigTest, StalledTriesAreAbandonedByTheWatchdogWithoutAnErrorLine) {
     server.setText("/m1/10.html", VALID);
     server.setFault("/m1/10.html", Fault{Fault::Kind::None, 1500});

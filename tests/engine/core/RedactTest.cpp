@@ -17,6 +17,9 @@ TEST(Redact, MasksSecretsAndKeepsTheRest) {
         {"user=bob&password=hunter2", "user=bob&password=***"},
         {R"({"openid":"u1","token":"t-9","x":1})", R"({"openid":"u1","token":"***","x":1})"},
         {R"({"pwd": "se\"cret"})", R"({"pwd": "***"})"},
+        // JSON carried as text inside JSON, as the command payload is.
+        {R"({"data":"{\"password\":\"a\\\"b\",\"n\":1}"})", R"({"data":"{\"password\":\"***\",\"n\":1}"})"},
+        {R"({"data":"{\"token\":42}"})", R"({"data":"{\"token\":***}"})"},
         {"card_no=6222000011112222&amount=10", "card_no=***&amount=10"},
         {"appKey: K-42 done", "appKey: *** done"},
         {"nothing secret here: 42", "nothing secret here: 42"},

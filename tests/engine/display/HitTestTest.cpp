@@ -44,6 +44,10 @@ TEST(DisplayHitTest, TopMostVisibleTouchableObjectWins) {
         {"inside the clip", [](Scene& s) { s.panel.setClipRect(Rectangle{0, 0, 40, 40}); }, 30, 30, "back"},
         {"outside the clip", [](Scene& s) { s.panel.setClipRect(Rectangle{0, 0, 40, 40}); }, 70, 70, "stage"},
         {"rotated panel", [](Scene& s) { s.panel.setRotation(3.14159265f); }, 10, 10, "back"},
+        // Scaled to nothing, an object covers no point, wherever it sits.
+        {"front scaled to nothing", [](Scene& s) { s.front.setPosition(0, 0), s.front.setScale(0); }, 50, 50, "back"},
+        {"panel scaled to nothing", [](Scene& s) { s.panel.setPosition(0, 0), s.panel.setScaleY(0); }, 150, 150,
+         "stage"},
     };
     for (const auto& c : cases) {
         Scene s;
