@@ -114,7 +114,7 @@ protected:
     }
 
     // One start of the app on the same folders.
-    void launch(int platformFlag = 0, bool unZipMode = false) {
+    void launch(int platformFlag = 0, bool unZipMode = false, bool isDebug = false) {
         shutDown();
         engine::app::AppOptions options;
         options.headless = true;
@@ -127,6 +127,7 @@ protected:
         settings.mirrors = {url("/mirror1/")};
         settings.platformFlag = platformFlag;
         settings.unZipMode = unZipMode;
+        settings.isDebug = isDebug;
         launcher = std::make_unique<client::Main>(*app, settings);
     }
 
@@ -295,12 +296,21 @@ TEST_F(StartupTest, TestVersionFileWhenTheDebugSettingIsOn) {
     EXPECT_EQ(status(), VersionPage::TEXT_CHECK_FAILED);
 }
 
+// Without its file the main module loads only where a debug build already holds its Game.
 TEST_F(StartupTest, MissingMainModuleStopsWithItsText) {
     fs::remove(dir / "app/andResources/TolvaneMain.module");
     writeZip(dir / "app" / "andResources.zip", {{"andResources/readme.txt", "no modules here"}});
-    launch();
-    ASSERT_TRUE(runUntil([this] { return page() && page()->statusText() == client::welcome::Welcome::TEXT_MAIN_FAILED; }));
-    EXPECT_EQ(game(), nullptr);
+    for (const bool debugHoldingGame : {false, true}) {
+        SCOPED_TRACE(debugHoldingGame);
+        launch(0, false, debugHoldingGame);
+        if (debugHoldingGame) {
+            ASSERT_TRUE(engine::app::ClassRegistry::instance().loadModule("TolvaneMain"));
+        }
+        ASSERT_TRUE(runUntil([this] {
+            return game() || (page() && page()->statusText() == client::welcome::Welcome::TEXT_MAIN_FAILED);
+        }));
+        EXPECT_EQ(game() != nullptr, debugHoldingGame);
+    }
 }
 
 TEST_F(StartupTest, NewPackageWithAnAddressKeepsThePlayerOnTheScreen) {

@@ -7,6 +7,7 @@
 #include "client/GlobalVars.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/utils/Constants.h"
+#include "engine/core/Redact.h"
 #include "engine/core/Trace.h"
 
 namespace client::croe::loading {
@@ -180,8 +181,9 @@ void URLLoaderManage::onComplete(URLLoaderExtend& loader) {
         }
     }
     if (fault) {
+        // A login reply carries the new session token: its value is masked like any secret.
         callSafely(entry->errCallback, withoutToken("url:" + entry->url + "\nerrorMessage:" + *fault +
-                                                        "\nserverResultData:" + text,
+                                                        "\nserverResultData:" + engine::core::redact(text),
                                                     entry->url));
     }
     handling_ = previous;

@@ -6,6 +6,7 @@
 #include "client/Eventer.h"
 #include "client/GlobalVars.h"
 #include "client/PHPEvent.h"
+#include "client/common/Debug.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/net/client/BaseClient.h"
 #include "client/net/client/ICommandFeedback.h"
@@ -57,8 +58,8 @@ void AbstractProcessor::registerAction(int actionId, ActionHandler handler) {
 void AbstractProcessor::processAction(int actionId, const Json& data) {
     auto it = actionHandlers_.find(actionId);
     if (it == actionHandlers_.end()) {
-        engine::core::Trace::write("Unknown action mod = " + std::to_string(moduleId_) +
-                                   ", act = " + std::to_string(actionId));
+        common::Debug::fmTrace("Unknown action mod = " + std::to_string(moduleId_) + ", act = " +
+                               std::to_string(actionId));
         return;
     }
     it->second(actionId, data);

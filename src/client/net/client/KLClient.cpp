@@ -76,14 +76,15 @@ KLClient::KLClient(const std::string& host, int port)
       modLTHuodong_(std::make_unique<handlers::LTHuodongProcessor>()),
       fbProcessor_(std::make_unique<idea::fb::protocol::FBProcessor>()),
       modActivity_(std::make_unique<idea::activity::ActivityProcessor>()) {
+    // Registered in the order of the server's module table.
     registerProcessors(
-        {modAccount_.get(),   modPlayer_.get(),     modQuest_.get(),     modEquip_.get(),    modSkill_.get(),
-         modItem_.get(),      modRole_.get(),       modTeam_.get(),      modMessage_.get(),  modFight_.get(),
-         modCollect_.get(),   modArena_.get(),      modJue_.get(),       modMail_.get(),     modCashShop_.get(),
-         modChiji_.get(),     modLevelPrize_.get(), modFudi_.get(),      modFriend_.get(),   modCanBai_.get(),
-         modZhidian_.get(),   modBattle_.get(),     modXuyuan_.get(),    modZhaocai_.get(),  modWorldBoss_.get(),
-         modCZHuoDong_.get(), modCaiquan_.get(),    ModDie_.get(),       modChengJiu_.get(), modSpirit_.get(),
-         modTea_.get(),       modBanghui_.get(),    modLTHuodong_.get(), fbProcessor_.get(), modActivity_.get()});
+        {modAccount_.get(), modEquip_.get(), modItem_.get(), modPlayer_.get(), modQuest_.get(),
+         modRole_.get(), modSkill_.get(), modTeam_.get(), modFight_.get(), modMessage_.get(),
+         modCollect_.get(), modArena_.get(), modJue_.get(), modMail_.get(), modChiji_.get(),
+         modLevelPrize_.get(), modFudi_.get(), modCanBai_.get(), modZhidian_.get(), modFriend_.get(),
+         modBattle_.get(), modCashShop_.get(), modXuyuan_.get(), modZhaocai_.get(), modCZHuoDong_.get(),
+         ModDie_.get(), modWorldBoss_.get(), modCaiquan_.get(), modChengJiu_.get(), modSpirit_.get(),
+         modTea_.get(), modBanghui_.get(), fbProcessor_.get(), modLTHuodong_.get(), modActivity_.get()});
 }
 
 KLClient::~KLClient() = default;

@@ -89,7 +89,7 @@ TEST_F(URLLoaderManageTest, SixPostsRunFiveAtATime) {
 
 TEST_F(URLLoaderManageTest, ReplyThatIsNotJsonOrThatFaultsGoesToTheErrorCallback) {
     server.setText("/text", "not json");
-    server.setText("/fault", "[1]");
+    server.setText("/fault", R"([{"mod":2,"act":2,"data":{"token":"NEW-TOKEN"}}])");
     server.setText("/next", "{}");
     std::vector<std::string> errors;
     bool succeeded = false;
@@ -100,7 +100,11 @@ TEST_F(URLLoaderManageTest, ReplyThatIsNotJsonOrThatFaultsGoesToTheErrorCallback
     ASSERT_TRUE(pump([&] { return errors.size() == 2; }));
     EXPECT_FALSE(succeeded);
     std::sort(errors.begin(), errors.end());
-    EXPECT_EQ(errors[0], "url:" + server.url("/fault") + "\nerrorMessage:handler broke\nserverResultData:[1]");
+    // The reply is quoted, but not the session token a login reply carries.
+    EXPECT_EQ(errors[0], "url:" + server.url("/fault") +
+                             R"(
+errorMessage:handler broke
+serverResultData:[{"mod":2,"act":2,"data":{"token":"***"}}])");
     EXPECT_EQ(errors[1], "url:" + server.url("/text") + "\nerrorMessage:" + engine::codec::parseJson("not json").error +
                              "\nserverResultData:not json");
     // Both loaders are free again and take new work.
