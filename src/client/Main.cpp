@@ -24,6 +24,7 @@
 #include "engine/app/ClassRegistry.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/display/Stage.h"
+#include "engine/ui/TextInputHost.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/CredentialStore.h"
 
@@ -119,6 +120,7 @@ void Main::startServices() {
 
 void Main::startDisplayList() {
     _stage = std::make_unique<engine::display::Stage>(Constants::StageWidth, Constants::StageHeight);
+    _textInput = std::make_unique<engine::ui::TextInputHost>(_app);
     _rendering = true;
     _subscriptions += _app.frame.connect([this](double seconds) {
         if (_rendering) _stage->advanceTime(seconds);

@@ -26,6 +26,9 @@ namespace engine::sdk {
 class Analytics;
 class ChannelSdk;
 }  // namespace engine::sdk
+namespace engine::ui {
+class TextInputHost;
+}  // namespace engine::ui
 
 namespace client {
 
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<engine::net::HttpClient> _http;
     std::unique_ptr<engine::audio::AudioDevice> _audio;
     std::unique_ptr<engine::display::Stage> _stage;
+    std::unique_ptr<engine::ui::TextInputHost> _textInput;  // typing goes to the focused input
     engine::core::NodeRef<GameContainer> _root;
     bool _rendering = false;
     engine::core::Subscriptions _subscriptions;

@@ -1,9 +1,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 
 #include "client/FontSize.h"
@@ -23,6 +25,7 @@
 #include "engine/core/Event.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/ui/TextInput.h"
 #include "devserver/DevServer.h"
 #include "support/HttpPump.h"
 
@@ -217,6 +220,20 @@ TEST_F(LauncherTest, CommandsPostedThroughTheQueueCompleteOnTheAppLoop) {
     URLLoaderManage::instance().addLoad(server.url("/cmd.php"), engine::net::Fields{{"data", "{}"}},
                                         [&](const engine::codec::Json&) { ++replies; });
     EXPECT_TRUE(testsupport::pumpUntil(URLLoaderManage::instance().httpClient(), [&] { return replies == 2; }));
+}
+
+// Typing reaches the focused input only through the launcher's hook-up to the app's events.
+TEST_F(LauncherTest, TypingGoesToTheFocusedInput) {
+    start();
+    auto& input = root().addChild(std::make_unique<engine::ui::TextInput>());
+    input.setFocus();
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", "船长");
+    app->sdlEvent.emit(event);
+    EXPECT_EQ(input.text(), "船长");
+    launcher.reset();  // the hook-up goes with the launcher
+    app->sdlEvent.emit(event);
 }
 
 TEST_F(LauncherTest, ShowGameWithoutContainerDoesNothing) {

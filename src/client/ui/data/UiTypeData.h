@@ -24,12 +24,12 @@ struct UiTypeData {
 
 // What a registration gives: the class, and only the members it sets.
 struct UiTypeRegistration {
-    PageClass cla;
-    std::optional<int> index;
-    std::optional<bool> isCache;
-    std::optional<unsigned> type;
-    std::optional<int> level;
-    std::optional<std::string> name;
+    PageClass cla{};
+    std::optional<int> index{};
+    std::optional<bool> isCache{};
+    std::optional<unsigned> type{};
+    std::optional<int> level{};
+    std::optional<std::string> name{};
 };
 
 }  // namespace client::ui::data
