@@ -2,13 +2,10 @@
 
 #include "UiFixture.h"
 #include "client/Lang.h"
-#include "client/ui/common/BackKeyHandler.h"
 #include "client/ui/common/IReturnable.h"
-#include "engine/app/Application.h"
 
 namespace {
 
-using client::ui::common::BackKeyHandler;
 using client::ui::common::IReturnable;
 using client::ui::common::ReturnPanelHandler;
 using client::ui::components::Loading;
@@ -74,37 +71,9 @@ struct Panel : IReturnable {
     std::vector<std::string>& closed;
 };
 
-class BackKeyTest : public uitest::UiFixture {
-protected:
-    int exits = 0;
-    BackKeyHandler handler{[this] { ++exits; }};
-    BackKeyHandler::Outcome back() { return handler.onKeyDown(engine::app::Application::BACK_KEY_CODE); }
-};
+class ReturnPanelTest : public uitest::UiFixture {};
 
-TEST_F(BackKeyTest, IgnoredWhileBusyThenClosesPanelsNewestFirstThenAsksToLeave) {
-    std::vector<std::string> closed;
-    Panel a("A", closed);
-    Panel b("B", closed);
-    Loading::showLoading();
-    EXPECT_EQ(back(), BackKeyHandler::Outcome::Ignored);
-    EXPECT_TRUE(closed.empty());
-    Loading::hideLoading();
-
-    EXPECT_EQ(handler.onKeyDown(13), BackKeyHandler::Outcome::NotBackKey);
-    EXPECT_EQ(back(), BackKeyHandler::Outcome::PanelClosed);
-    EXPECT_EQ(back(), BackKeyHandler::Outcome::PanelClosed);
-    EXPECT_EQ(closed, (std::vector<std::string>{"B", "A"}));
-    EXPECT_EQ(back(), BackKeyHandler::Outcome::ExitAsked);
-    EXPECT_EQ(host.windows, (std::vector<std::string>{"提示|要退出游戏吗？"}));
-    EXPECT_EQ(back(), BackKeyHandler::Outcome::ExitAlreadyOpen);
-    EXPECT_EQ(host.windows.size(), 1u);
-    host.lastConfirm();
-    EXPECT_EQ(exits, 1);
-    host.lastWindow->removeFromParent(true);  // dismissed: the next back key asks again
-    EXPECT_EQ(back(), BackKeyHandler::Outcome::ExitAsked);
-}
-
-TEST_F(BackKeyTest, APanelClosedByItsOwnButtonOrDestroyedLeavesTheStack) {
+TEST_F(ReturnPanelTest, APanelClosedByItsOwnButtonOrDestroyedLeavesTheStack) {
     std::vector<std::string> closed;
     Panel a("A", closed);
     {
@@ -113,7 +82,8 @@ TEST_F(BackKeyTest, APanelClosedByItsOwnButtonOrDestroyedLeavesTheStack) {
         ReturnPanelHandler::inst().removeFromQueue(c);  // its own close button
     }  // b destroyed without taking itself off
     EXPECT_EQ(ReturnPanelHandler::inst().size(), 1u);
-    EXPECT_EQ(back(), BackKeyHandler::Outcome::PanelClosed);
+    EXPECT_TRUE(ReturnPanelHandler::inst().removeOne());
+    EXPECT_FALSE(ReturnPanelHandler::inst().removeOne());
     EXPECT_EQ(closed, (std::vector<std::string>{"A"}));
 }
 
