@@ -12,6 +12,7 @@ Control::Control() {
 Control::~Control() = default;
 
 void Control::onAddedToStage() {
+    arriving();
     if (initialized_) return;
     initialized_ = true;
     initialize();

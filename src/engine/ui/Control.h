@@ -56,6 +56,8 @@ public:
     void render(display::Painter& painter) override;
 
 protected:
+    // Runs on every arrival on the stage, before the first arrival's initialize().
+    virtual void arriving() {}
     // Builds what the control always has; runs once, on the first arrival on the stage.
     virtual void initialize() {}
     // Brings the look in step with what is invalid (query isInvalid(flag)).

@@ -58,14 +58,20 @@ TEST_F(VJBaseControlTest, StaticImagesGoOnTheFlattenedFirstLayer) {
 TEST_F(VJBaseControlTest, OnStageFlagFollowsTheFirstRemovalOnlyAndLaterArrivalsReAdd) {
     struct Counting : Probe {
         int reAdds = 0;
+        bool onStageAtInitialize = false;
         void reAddToStage() override {
             ++reAdds;
             Probe::reAddToStage();
+        }
+        void initialize() override {
+            onStageAtInitialize = inStage();
+            Probe::initialize();
         }
     };
     auto owned = std::make_unique<Counting>();
     Counting& control = *owned;
     stage->addChild(std::move(owned));
+    EXPECT_TRUE(control.onStageAtInitialize);  // the flag is set before the one-time setup
     EXPECT_TRUE(control.inStage());
     auto back = stage->removeChild(control);
     EXPECT_FALSE(control.inStage());

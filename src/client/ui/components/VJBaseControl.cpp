@@ -14,8 +14,6 @@ using engine::display::EventType;
 VJBaseControl::VJBaseControl() {
     _staticImageSprite = &addChild(std::make_unique<engine::display::Sprite>());
     _staticImageSprite->flatten();
-    _subscriptions +=
-        addEventListener(EventType::ADDED_TO_STAGE, [this](engine::core::Event&) { onAddedToStage(); });
 }
 
 VJBaseControl::~VJBaseControl() {
@@ -23,8 +21,8 @@ VJBaseControl::~VJBaseControl() {
     if (!_released) UIAtlasManager::release(*this);
 }
 
-// The kit's own handling has run initialize() on the first arrival by now.
-void VJBaseControl::onAddedToStage() {
+// Runs before the kit's own arrival handling, so initialize() already sees the flag set.
+void VJBaseControl::arriving() {
     _inStage = true;
     if (_arrived) {
         reAddToStage();

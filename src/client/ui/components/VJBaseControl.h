@@ -8,7 +8,6 @@
 
 #include "engine/core/Connection.h"
 #include "engine/core/NodeRef.h"
-#include "engine/core/Subscriptions.h"
 #include "engine/ui/Control.h"
 
 namespace engine::display {
@@ -24,8 +23,9 @@ namespace client::ui::components {
 // few hooks; it defers calls to the next frame (callater); and it keeps static decoration in
 // one flattened layer under all its other children.
 //
-// The kit's one-time initialisation (initialize()) runs on the first arrival on the stage;
-// every later arrival runs reAddToStage().
+// On every arrival on the stage the on-stage flag is set first. The kit's one-time
+// initialisation (initialize()) then runs on the first arrival; every later arrival runs
+// reAddToStage() instead.
 class VJBaseControl : public engine::ui::Control {
 public:
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
@@ -74,11 +74,11 @@ public:
     bool isNoTopBoard = false;
 
 protected:
+    void arriving() override;
     // Null once it was removed (a control that rebuilds all its children).
     engine::display::Sprite* staticImageSprite() const { return _staticImageSprite.get(); }
 
 private:
-    void onAddedToStage();
     void onRemovedFromStage();
     void onFrame();
     void teardown();
@@ -93,7 +93,6 @@ private:
     std::unique_ptr<std::deque<std::function<void()>>> _callaterFuns;
     engine::core::Connection _frameHook;
     engine::core::Connection _removedHook;
-    engine::core::Subscriptions _subscriptions;
 };
 
 }  // namespace client::ui::components
