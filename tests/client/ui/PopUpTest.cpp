@@ -3,7 +3,9 @@
 #include "UiFixture.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "engine/display/Scale9Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
+#include "engine/testing/TouchHelpers.h"
 #include "engine/ui/PopUpManager.h"
 
 namespace {
@@ -57,6 +59,19 @@ TEST_F(PopUpTest, AddPopUpShowsTheBusyOverlayUntilTheWindowIsBuilt) {
     EXPECT_TRUE(Loading::isLoading());
     EXPECT_EQ(stage->getChildIndex(*Loading::instance()), stage->numChildren() - 1);  // above the pop-ups
     Loading::hideLoading();
+
+    // Shown while a window is open, the overlay covers it, also when more goes on the stage.
+    Window& under = open(std::make_unique<Window>("under"));
+    Loading::showLoading();
+    stage->addChild(std::make_unique<engine::display::Sprite>());
+    EXPECT_EQ(stage->getChildIndex(*Loading::instance()), stage->numChildren() - 1);
+    engine::testing::validateAll(*stage);
+    bool swallowed = false;
+    for (engine::display::DisplayObject* hit = stage->hitTest({320, 480}); hit; hit = hit->parent())
+        swallowed = swallowed || hit == Loading::instance();
+    EXPECT_TRUE(swallowed);
+    Loading::hideLoading();
+    under.removeFromParent(true);
 
     Window& built = open(std::make_unique<Window>("w"));
     EXPECT_TRUE(built.configured);

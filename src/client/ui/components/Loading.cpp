@@ -11,6 +11,7 @@
 #include "client/utils/Constants.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Trace.h"
+#include "engine/display/EventType.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
@@ -97,6 +98,10 @@ void Loading::showLoading(int period, const std::string& text) {
     if (!stage || !o.held) return;
     stage->addChild(std::move(o.held));
     bringToFront();
+    loading._stageHook = stage->addEventListener(engine::display::EventType::ADDED, [stage](engine::core::Event& e) {
+        auto* added = dynamic_cast<engine::display::DisplayObject*>(e.target());
+        if (added && added->parent() == stage && added != overlay().ref.get()) bringToFront();
+    });
     client::common::TimerManager::getInstance().add(checkCallback(), true, period);
 }
 
@@ -106,6 +111,7 @@ void Loading::hideLoading() {
     o.checks = 0;
     Loading* loading = o.ref.get();
     if (!loading || !loading->parent()) return;
+    loading->_stageHook.disconnect();
     auto owned = loading->removeFromParent(false);
     o.held.reset(static_cast<Loading*>(owned.release()));
 }

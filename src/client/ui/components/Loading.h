@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/ui/components/VJBaseControl.h"
+#include "engine/core/Connection.h"
 
 namespace engine::display {
 class TextField;
@@ -44,6 +45,9 @@ private:
 
     std::string _text;
     engine::core::NodeRef<engine::display::TextField> _textField;
+    // While shown: whatever is added to the stage later (the pop-up layer raising itself
+    // included) goes below the overlay again.
+    engine::core::Connection _stageHook;
 };
 
 }  // namespace client::ui::components
