@@ -111,6 +111,22 @@ void Stage::dispatchTouch(const Touch& changed, DisplayObject& target) {
     target.dispatchEvent(e);
 }
 
+// Fingers come normalised to the whole window. Where the window's renderer draws the stage
+// letterboxed (a logical size), the same mapping that SDL applies to the mouse places them;
+// without a window (headless) the stage spans the whole surface.
+Point Stage::fingerPoint(std::uint32_t windowId, float x, float y) const {
+    SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    int logicalW = 0, logicalH = 0;
+    if (renderer) SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+    if (logicalW <= 0 || logicalH <= 0) return {x * float(width_), y * float(height_)};
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(renderer, int(x * float(windowW)), int(y * float(windowH)), &lx, &ly);
+    return {lx * inputScaleX_, ly * inputScaleY_};
+}
+
 bool Stage::handleSdlEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -130,8 +146,8 @@ bool Stage::handleSdlEvent(const SDL_Event& event) {
             TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::BEGAN
                                : event.type == SDL_FINGERUP   ? TouchPhase::ENDED
                                                               : TouchPhase::MOVED;
-            touch(int(event.tfinger.fingerId) + 1, phase, event.tfinger.x * float(width_),
-                  event.tfinger.y * float(height_));
+            const Point p = fingerPoint(event.tfinger.windowID, event.tfinger.x, event.tfinger.y);
+            touch(int(event.tfinger.fingerId) + 1, phase, p.x, p.y);
             return true;
         }
         default:

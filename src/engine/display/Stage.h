@@ -46,7 +46,8 @@ public:
     // touch began on, hover goes to the object under the pointer (and tells the one it left).
     void touch(int id, TouchPhase phase, float x, float y);
     // Maps SDL mouse and finger events to touches (mouse: id 0, fingers: 1 and up). Window
-    // coordinates are multiplied by the input scale. True when the event was a pointer event.
+    // coordinates are multiplied by the input scale; fingers on a letterboxed window land where
+    // the stage is drawn. True when the event was a pointer event.
     bool handleSdlEvent(const SDL_Event& event);
     void setInputScale(float sx, float sy) { inputScaleX_ = sx, inputScaleY_ = sy; }
 
@@ -56,6 +57,7 @@ public:
 
 private:
     void dispatchTouch(const Touch& changed, DisplayObject& target);
+    Point fingerPoint(std::uint32_t windowId, float x, float y) const;
 
     int width_, height_;
     std::uint32_t color_ = 0x000000;

@@ -89,3 +89,39 @@ TEST(DisplayStageHost, StageGoneBeforeTheHostIsLeftAlone) {
     SUCCEED();
     std::filesystem::remove_all(dir);
 }
+
+// A window wider than the stage draws it letterboxed; a finger must land where the stage is
+// drawn, not where it would be if the stage filled the window.
+TEST(DisplayStageInput, FingerOnALetterboxedWindowLandsOnTheDrawnStage) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("letterbox", 0, 0, 1280, 960, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    SDL_RenderSetLogicalSize(renderer, 640, 960);  // drawn at x 320..960 of the window
+
+    Stage stage(640, 960);
+    Quad& leftEdge = stage.addChild(std::make_unique<Quad>(20, 960));
+    int touches = 0;
+    engine::core::Subscriptions subs;
+    subs += leftEdge.addEventListener(EventType::TOUCH, [&](engine::core::Event&) { ++touches; });
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.windowID = SDL_GetWindowID(window);
+    finger.tfinger.fingerId = 1;
+    finger.tfinger.x = 330.0f / 1280;  // 10 stage pixels right of the stage's left edge
+    finger.tfinger.y = 0.5f;
+    EXPECT_TRUE(stage.handleSdlEvent(finger));
+    EXPECT_EQ(touches, 1);
+    finger.type = SDL_FINGERUP;
+    stage.handleSdlEvent(finger);
+
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.1f;  // in the bar left of the stage
+    stage.handleSdlEvent(finger);
+    EXPECT_EQ(touches, 2);  // the first finger's lift; the bar itself touches nothing
+
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
