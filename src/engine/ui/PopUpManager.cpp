@@ -29,14 +29,13 @@ PopUpManager*& current() {
 
 PopUpManager* PopUpManager::instance() { return current(); }
 
-PopUpManager::PopUpManager(display::Stage& stage) : stage_(stage) {
+PopUpManager::PopUpManager(display::Stage& stage) : stage_(&stage) {
     current() = this;
-    layer_ = &stage.addChild(std::make_unique<display::Sprite>());
-    layer_->setName("popUpLayer");
+    ensureLayer();
     // Whatever is added to the stage later still lies below the pop-ups.
     subscriptions_ += stage.addEventListener(display::EventType::ADDED, [this](core::Event& e) {
         auto* target = dynamic_cast<display::DisplayObject*>(e.target());
-        if (target && target->parent() == &stage_ && target != layer_.get()) raiseLayer();
+        if (target && target->parent() == stage_.get() && target != layer_.get()) raiseLayer();
     });
     subscriptions_ += stage.addEventListener(display::EventType::RESIZE, [this](core::Event&) {
         fitOverlays();
@@ -56,13 +55,29 @@ PopUpManager::~PopUpManager() {
     if (auto* layer = layer_.get()) layer->removeFromParent(true);
 }
 
-display::Sprite& PopUpManager::layer() const { return *layer_; }
+display::Sprite& PopUpManager::layer() { return ensureLayer(); }
+
+// The layer goes with its stage (or with a caller that disposed it). A new one goes on the
+// stage while the stage lives; without a stage, pop-ups are kept, unseen, in one of our own.
+display::Sprite& PopUpManager::ensureLayer() {
+    if (display::Sprite* layer = layer_.get(); layer && !layer->disposed()) return *layer;
+    auto fresh = std::make_unique<display::Sprite>();
+    fresh->setName("popUpLayer");
+    if (display::Stage* stage = stage_.get()) {
+        layer_ = &stage->addChild(std::move(fresh));
+    } else {
+        orphanLayer_ = std::move(fresh);
+        layer_ = orphanLayer_.get();
+    }
+    return *layer_;
+}
 
 void PopUpManager::raiseLayer() {
     display::Sprite* layer = layer_.get();
-    if (!layer || layer->parent() != &stage_) return;
-    const int top = stage_.numChildren() - 1;
-    if (stage_.getChildIndex(*layer) != top) stage_.setChildIndex(*layer, top);
+    display::Stage* stage = stage_.get();
+    if (!layer || !stage || layer->parent() != stage) return;
+    const int top = stage->numChildren() - 1;
+    if (stage->getChildIndex(*layer) != top) stage->setChildIndex(*layer, top);
 }
 
 std::unique_ptr<display::DisplayObject> PopUpManager::defaultOverlay() const {
@@ -71,17 +86,19 @@ std::unique_ptr<display::DisplayObject> PopUpManager::defaultOverlay() const {
 }
 
 void PopUpManager::fitOverlays() {
+    display::Stage* stage = stage_.get();
+    if (!stage) return;
     for (auto& e : entries_) {
         if (auto* control = dynamic_cast<Control*>(e.overlay.get()))
-            control->setSize(static_cast<float>(stage_.stageWidth()), static_cast<float>(stage_.stageHeight()));
+            control->setSize(static_cast<float>(stage->stageWidth()), static_cast<float>(stage->stageHeight()));
     }
 }
 
 display::DisplayObject& PopUpManager::addPopUp(std::unique_ptr<display::DisplayObject> popUp, bool isModal,
                                                bool isCentered, OverlayFactory overlay) {
     prune();
+    display::Sprite& layer = ensureLayer();
     raiseLayer();
-    display::Sprite& layer = *layer_;
     Entry entry;
     entry.centered = isCentered;
     if (isModal) {
@@ -156,10 +173,12 @@ bool PopUpManager::isTopLevelPopUp(const display::DisplayObject& object) const {
 }
 
 void PopUpManager::centerPopUp(display::DisplayObject& popUp) {
+    display::Stage* stage = stage_.get();
+    if (!stage) return;
     const float w = sizeOf(popUp, true);
     const float h = sizeOf(popUp, false);
-    popUp.setPosition((static_cast<float>(stage_.stageWidth()) - w) / 2 + popUp.pivotX() * popUp.scaleX(),
-                      (static_cast<float>(stage_.stageHeight()) - h) / 2 + popUp.pivotY() * popUp.scaleY());
+    popUp.setPosition((static_cast<float>(stage->stageWidth()) - w) / 2 + popUp.pivotX() * popUp.scaleX(),
+                      (static_cast<float>(stage->stageHeight()) - h) / 2 + popUp.pivotY() * popUp.scaleY());
 }
 
 std::vector<display::DisplayObject*> PopUpManager::popUps() const {

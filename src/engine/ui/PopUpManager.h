@@ -56,7 +56,8 @@ public:
     std::size_t popUpCount() const;
 
     void setOverlayFactory(OverlayFactory factory) { overlayFactory_ = std::move(factory); }
-    display::Sprite& layer() const;
+    // The layer the pop-ups are on (made again when it went with its stage).
+    display::Sprite& layer();
 
 private:
     struct Entry {
@@ -65,12 +66,14 @@ private:
         bool centered = false;
     };
     void prune();
+    display::Sprite& ensureLayer();
     void raiseLayer();
     void fitOverlays();
     std::unique_ptr<display::DisplayObject> defaultOverlay() const;
 
-    display::Stage& stage_;
+    core::NodeRef<display::Stage> stage_;
     core::NodeRef<display::Sprite> layer_;
+    std::unique_ptr<display::Sprite> orphanLayer_;  // only once the stage is gone
     std::vector<Entry> entries_;
     OverlayFactory overlayFactory_;
     core::Subscriptions subscriptions_;

@@ -125,6 +125,21 @@ TEST_F(LifetimeTest, PopUpManagerGoneBeforeItsStage) {
     stage.setStageSize(320, 480);
 }
 
+TEST_F(LifetimeTest, StageGoneBeforeItsPopUpManager) {
+    auto own = std::make_unique<display::Stage>(640, 960);
+    PopUpManager manager(*own);
+    (void)manager.addPopUp(std::make_unique<display::Sprite>(), true);
+    own.reset();
+    core::Graveyard::instance().flush();
+    // Pop-ups opened now are kept, unseen, and can still be taken away.
+    auto& late = manager.addPopUp(std::make_unique<display::Sprite>(), true, true);
+    EXPECT_TRUE(manager.isPopUp(late));
+    EXPECT_EQ(manager.popUps().size(), 1u);
+    manager.removeAllPopUps();
+    core::Graveyard::instance().flush();
+    EXPECT_EQ(manager.popUpCount(), 0u);
+}
+
 // A list that draws while the frame renders tells its listeners the selection moved; one of
 // them closes the list. Rendering goes on over the siblings left, and the list dies at the end
 // of the frame.
