@@ -224,7 +224,7 @@ void GameUI::swapComplete(bool isFromCache) {
     for (int i = 0; i < _stageView->numChildren(); ++i)
         children.emplace_back(dynamic_cast<VJBaseControl*>(_stageView->getChildAt(i)));
     for (const auto& ref : children)
-        if (VJBaseControl* c = ref.get(); c && c->parent() == _stageView && c->pageType != _nowPageIndex) retire(*c);
+        if (VJBaseControl* c = ref.get(); c && c->parent() == _stageView.get() && c->pageType != _nowPageIndex) retire(*c);
 
     if (_stageView->numChildren() > 0) IUiHost::get().gc(true);
     for (int i = 0; i < _stageView->numChildren(); ++i) {
@@ -258,17 +258,11 @@ void GameUI::retire(VJBaseControl& control) {
 }
 
 void GameUI::setBoards(const VJBaseControl& control) {
-    if (control.isFullScreen) {
-        if (bg) bg->setVisible(false);
-        _topBoard->setVisible(false);
-        if (bottomBoard) bottomBoard->setVisible(false);
-    } else if (control.isNoTopBoard) {
-        _topBoard->setVisible(false);
-    } else {
-        if (bg) bg->setVisible(true);
-        _topBoard->setVisible(true);
-        if (bottomBoard) bottomBoard->setVisible(true);
-    }
+    const bool boards = !control.isFullScreen && !control.isNoTopBoard;
+    if (auto* top = _topBoard.get()) top->setVisible(boards);
+    if (control.isNoTopBoard && !control.isFullScreen) return;  // the others stay as they are
+    if (bg) bg->setVisible(!control.isFullScreen);
+    if (bottomBoard) bottomBoard->setVisible(!control.isFullScreen);
 }
 
 VJBaseControl* GameUI::getUiFromStage(const data::PageClass& cla) const {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "client/ui/UiInstanceCache.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/UiTypeData.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::ui::displays {
 class BgPage;
@@ -79,9 +80,10 @@ public:
     // The shared instances of the classes that pages list as shared.
     UiInstanceCache& uiCache() { return _uiCache; }
 
-    displays::BgPage* bg = nullptr;
-    displays::BottomBoard* bottomBoard = nullptr;
-    engine::display::Sprite* topBoard() const { return _topBoard; }
+    // The boards are our own children, held by handle: a board someone else took away reads null.
+    engine::core::NodeRef<displays::BgPage> bg;
+    engine::core::NodeRef<displays::BottomBoard> bottomBoard;
+    engine::display::Sprite* topBoard() const { return _topBoard.get(); }
 
     // Forgets the shared atlases (tests).
     static void resetSharedAtlases();
@@ -97,9 +99,8 @@ private:
     void setBoards(const components::VJBaseControl& control);
     void passReport(const std::string& uiType, const std::any& data);
 
-    // The boards are our own children: raw pointers to them stay valid for our life.
-    engine::display::Sprite* _stageView = nullptr;
-    engine::display::Sprite* _topBoard = nullptr;
+    engine::core::NodeRef<engine::display::Sprite> _stageView;
+    engine::core::NodeRef<engine::display::Sprite> _topBoard;
     std::string _nowPageIndex;
     std::map<std::string, std::vector<data::UiTypeData>> _registry;
     std::string _pageToCache;

@@ -255,6 +255,19 @@ TEST_F(GameUITest, FullScreenPageHidesTheBoardsUntilTheNextNormalPage) {
     EXPECT_TRUE(ui->bg->visible() && ui->bottomBoard->visible() && ui->topBoard()->visible());
 }
 
+TEST_F(GameUITest, ABoardTakenAwayFromOutsideReadsNullAndSwitchesGoOn) {
+    go("01");
+    ui->bottomBoard->removeFromParent(true);
+    ui->topBoard()->removeFromParent(true);
+    turns(1);
+    EXPECT_FALSE(ui->bottomBoard);
+    EXPECT_EQ(ui->topBoard(), nullptr);
+    go("07");
+    go("02");
+    EXPECT_TRUE(ui->bg->visible());
+    EXPECT_NE(onBoard<TeamPage>(), nullptr);
+}
+
 TEST_F(GameUITest, PagesSetTheBackgroundBoardAlsoWhenTheyComeBackFromTheCache) {
     host.guideFinished = true;
     const auto* defaultPicture = ui->bg->currentImage();

@@ -49,7 +49,7 @@ void UIWindow::createFromCache() {
 
 void UIWindow::drawGameBackground() {
     GameUI* ui = GameUI::current();
-    BgPage* board = ui ? ui->bg : nullptr;
+    BgPage* board = ui ? ui->bg.get() : nullptr;
     if (!board) return;
     if (_bgType == BgPage::DEFAULT_BG) {
         board->setDefaultBackgroundImage();
