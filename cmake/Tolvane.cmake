@@ -50,10 +50,14 @@ function(tolvane_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()
 
-# tolvane_fuzz(name SOURCES ... LIBS ... [SEEDS dir]): a libFuzzer target; in the fuzz
-# configuration ctest runs it over its seed corpus for a fixed, short number of runs.
+# tolvane_fuzz(name SOURCES ... LIBS ... [SEEDS dir] [RUNS n]): a libFuzzer target; in the
+# fuzz configuration ctest runs it over its seed corpus for a fixed, short number of runs
+# (20000 unless RUNS says fewer for a slow target).
 function(tolvane_fuzz name)
-  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SEEDS;RUNS" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS 20000)
+  endif()
   if(NOT TOLVANE_FUZZ)
     return()
   endif()
@@ -64,5 +68,5 @@ function(tolvane_fuzz name)
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-      sh -c "mkdir -p '${corpus}' && '$<TARGET_FILE:${name}>' -runs=20000 -max_len=65536 '${corpus}' '${ARG_SEEDS}'")
+      sh -c "mkdir -p '${corpus}' && '$<TARGET_FILE:${name}>' -runs=${ARG_RUNS} -max_len=65536 '${corpus}' '${ARG_SEEDS}'")
 endfunction()

@@ -38,6 +38,7 @@ public:
     void advanceTime(double seconds);
     double elapsed() const { return elapsed_; }
 
+    using DisplayObjectContainer::render;  // drawing into a painter, as any container
     // Clears to the stage colour, draws the list and submits it, then empties the graveyard.
     void render(SDL_Renderer& renderer);
     const RenderStats& lastStats() const { return stats_; }
