@@ -20,10 +20,14 @@ Size layoutChildren(display::DisplayObjectContainer& container, const Layout& la
         const LayoutRect& r = rects[static_cast<std::size_t>(i)];
         display::DisplayObject* child = container.getChildAt(i);
         child->setPosition(r.x, r.y);
-        // A justified control takes the width (or height) it is given.
+        // A justified control takes the width (or height) it is given, as drawn: its own size
+        // is before its scale.
         if (auto* control = dynamic_cast<Control*>(child)) {
-            if (r.width != sizes[static_cast<std::size_t>(i)].width) control->setExplicitWidth(r.width);
-            if (r.height != sizes[static_cast<std::size_t>(i)].height) control->setExplicitHeight(r.height);
+            const Size& measured = sizes[static_cast<std::size_t>(i)];
+            if (r.width != measured.width && control->scaleX() != 0)
+                control->setExplicitWidth(r.width / control->scaleX());
+            if (r.height != measured.height && control->scaleY() != 0)
+                control->setExplicitHeight(r.height / control->scaleY());
         }
     }
     return content;

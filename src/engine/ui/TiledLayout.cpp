@@ -125,7 +125,13 @@ Size TiledLayout::arrange(std::span<const Size> items, Size viewport, std::vecto
         tile.height = std::max(tile.height, s.height);
     }
     out.clear();
-    for (std::size_t i = 0; i < items.size(); ++i) out.push_back(itemBounds(i, items.size(), tile, viewport));
+    // Each item sits at its tile's top-left at its own size: tiles place, they do not stretch.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        LayoutRect r = itemBounds(i, items.size(), tile, viewport);
+        r.width = items[i].width;
+        r.height = items[i].height;
+        out.push_back(r);
+    }
     return contentSize(items.size(), tile, viewport);
 }
 

@@ -5,12 +5,14 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/TiledLayout.h"
 
 namespace engine::ui {
 namespace {
 
 class Probe : public Control {
 public:
+    float measuredWidth = 30;
     float measuredHeight = 20;
     bool invalidateWhileDrawing = false;
     int initialized = 0;
@@ -24,7 +26,7 @@ protected:
         ++draws;
         sawGlow = isInvalid("glow");
         sawSize = isInvalid(INVALIDATION_FLAG_SIZE);
-        setSizeInternal(30, measuredHeight);
+        setSizeInternal(measuredWidth, measuredHeight);
         if (invalidateWhileDrawing) {
             invalidateWhileDrawing = false;
             invalidate("again");
@@ -93,6 +95,34 @@ TEST_F(ControlTest, GroupLaysChildrenOutAgainWhenOneChangesSize) {
     group.removeChild(a, true);
     testing::validateAll(stage);
     EXPECT_EQ(b.y(), 0);
+}
+
+TEST_F(ControlTest, LayoutsPlaceChildrenWithoutChangingTheirSizeUnlessTheyStretchThem) {
+    auto& tiles = add(std::make_unique<LayoutGroup>());
+    tiles.setLayout(std::make_unique<TiledRowsLayout>());
+    tiles.setExplicitWidth(200);
+    Probe& small = tiles.addChild(std::make_unique<Probe>());
+    Probe& large = tiles.addChild(std::make_unique<Probe>());
+    large.measuredWidth = 60;
+    large.measuredHeight = 40;
+    Probe& third = tiles.addChild(std::make_unique<Probe>());
+    for (int pass = 0; pass < 3; ++pass) testing::validateAll(stage);
+    EXPECT_EQ(third.x(), 120) << "tiles take the largest child's size";
+    EXPECT_EQ(small.cWidth(), 30) << "smaller children are placed, not stretched";
+    EXPECT_EQ(small.cHeight(), 20);
+    tiles.removeChild(large, true);
+    for (int pass = 0; pass < 3; ++pass) testing::validateAll(stage);
+    EXPECT_EQ(third.x(), 30);
+
+    auto& column = add(std::make_unique<LayoutGroup>());
+    auto vertical = std::make_unique<VerticalLayout>();
+    vertical->crossAlign = Align::Justify;
+    column.setLayout(std::move(vertical));
+    column.setExplicitWidth(300);
+    Probe& scaled = column.addChild(std::make_unique<Probe>());
+    scaled.setScale(2);
+    for (int pass = 0; pass < 3; ++pass) testing::validateAll(stage);
+    EXPECT_EQ(scaled.cWidth(), 300) << "a stretched child spans the room as drawn";
 }
 
 TEST_F(ControlTest, ExplicitSizeWinsOverTheMeasuredOneAndLayoutsReadIt) {
