@@ -131,6 +131,10 @@ void ScrollAxis::stop() {
     position_ = clamp(position_);
 }
 
+void ScrollAxis::release() {
+    if (!dragging_ && mode_ == Mode::Idle) settle(0);
+}
+
 bool ScrollAxis::advance(double seconds) {
     if (dragging_ || mode_ == Mode::Idle || seconds <= 0) return false;
     const float before = position_;

@@ -56,6 +56,9 @@ public:
     void endDrag(double time);
     // Stops where it is (inside the bounds); a drag in progress is dropped.
     void stop();
+    // A finger that held the content without dragging it lifted: the content goes on to rest
+    // where a release would leave it (a whole page when snapping).
+    void release();
 
     // Advances a throw or an animation; returns true when the position changed.
     bool advance(double seconds);

@@ -126,6 +126,7 @@ void Scroller::stopScrolling() {
     vertical_.stop();
     touchId_ = -1;
     draggingH_ = draggingV_ = false;
+    caughtMotion_ = false;
     apply();
 }
 
@@ -165,8 +166,9 @@ void Scroller::onTouch(core::Event& e) {
         beginX_ = t->globalX;
         beginY_ = t->globalY;
         draggingH_ = draggingV_ = false;
+        caughtMotion_ = horizontal_.moving() || vertical_.moving();
         // A touch catches a throw in flight.
-        if (horizontal_.moving() || vertical_.moving()) {
+        if (caughtMotion_) {
             horizontal_.stop();
             vertical_.stop();
             apply();
@@ -195,6 +197,10 @@ void Scroller::onTouch(core::Event& e) {
     } else if (t->phase == display::TouchPhase::ENDED) {
         if (draggingH_) horizontal_.endDrag(t->timestamp);
         if (draggingV_) vertical_.endDrag(t->timestamp);
+        // A caught snap must not leave the content between pages.
+        if (caughtMotion_ && !draggingH_) horizontal_.release();
+        if (caughtMotion_ && !draggingV_) vertical_.release();
+        caughtMotion_ = false;
         touchId_ = -1;
         draggingH_ = draggingV_ = false;
         apply();

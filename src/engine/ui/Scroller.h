@@ -101,6 +101,8 @@ private:
     float beginY_ = 0;
     bool draggingH_ = false;
     bool draggingV_ = false;
+    // The followed touch stopped a motion that was under way.
+    bool caughtMotion_ = false;
     core::Subscriptions subscriptions_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiFixture.h"
 #include "engine/display/Sprite.h"
 #include "engine/ui/ScrollContainer.h"
@@ -75,6 +77,19 @@ TEST_F(PagedScrollerTest, PositionSetWithoutAnimationAndClippedToTheViewport) {
     scroller.scrollToPageIndex(1, 0, 0.1);
     frames(7);
     EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), 640);
+}
+
+TEST_F(PagedScrollerTest, AFingerThatCatchesASnapAndLiftsLeavesAWholePage) {
+    testing::drag(stage, {400, 400}, {300, 400}, 3);
+    frames(2);
+    ASSERT_TRUE(scroller.isScrolling());
+    const float caughtAt = scroller.horizontalScrollPosition();
+    ASSERT_GT(caughtAt, 0);
+    ASSERT_LT(caughtAt, 640);
+    testing::tapAt(stage, {320, 400});
+    frames(7);
+    EXPECT_FALSE(scroller.isScrolling());
+    EXPECT_EQ(std::fmod(scroller.horizontalScrollPosition(), 640.0f), 0) << scroller.horizontalScrollPosition();
 }
 
 TEST_F(PagedScrollerTest, AThrowIsCaughtByANewTouchAndStopScrollingStops) {
