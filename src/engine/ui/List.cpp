@@ -193,7 +193,10 @@ void List::refreshRenderers() {
         assign(r, data_->getItemAt(i), index);
         const LayoutRect box = layout_->itemBounds(i, count, typical_, viewport);
         r.view->setPosition(box.x, box.y);
-        r.view->setSize(box.width, box.height);
+        // The box is the row as drawn; its own size is before its scale.
+        Control& view = *r.view;
+        if (view.scaleX() != 0 && view.scaleY() != 0)
+            view.setSize(box.width / view.scaleX(), box.height / view.scaleY());
         active_.push_back(r);
     }
 }

@@ -180,6 +180,27 @@ TEST_F(ListTest, RowsOfAnyControlClassThatKeepsTheContract) {
     EXPECT_EQ(strip.selectedIndex(), -1) << "such rows decide for themselves what a tap does";
 }
 
+// A row drawn at half its own size, as rows scaled to the layout are.
+class HalfScaleRow : public RowRenderer {
+public:
+    HalfScaleRow() { setScale(0.5f); }
+};
+
+TEST_F(ListTest, ScaledRowsAreSizedAsDrawn) {
+    auto& scaled = add(std::make_unique<List>());
+    scaled.setSize(640, 400);
+    scaled.setItemRendererFactory([] { return std::make_unique<HalfScaleRow>(); });
+    scaled.setDataProvider(std::make_shared<ListCollection>(rows(30)));
+    frames(1);
+    EXPECT_EQ(scaled.typicalItemSize(), (Size{320, 40}));
+    for (IListItemRenderer* r : scaled.activeRenderers()) {
+        const Control* view = scaled.viewOf(r);
+        EXPECT_FLOAT_EQ(view->cWidth(), 640) << "stretched across the list";
+        EXPECT_FLOAT_EQ(view->cHeight(), 40) << r->index();
+        EXPECT_FLOAT_EQ(view->y(), static_cast<float>(r->index()) * 40);
+    }
+}
+
 TEST_F(ListTest, TiledRowsPagingHorizontallyShowOnlyTheCurrentPages) {
     auto layout = std::make_unique<TiledRowsLayout>();
     layout->paging = TiledLayout::Paging::Horizontal;
