@@ -1,12 +1,23 @@
 #include "engine/ui/Scroller.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/display/EventType.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/ui/UiEventType.h"
 
 namespace engine::ui {
+namespace {
+
+// The scroller dragging each touch. Scrollers inside scrollers all see the touch; the first to
+// start a drag takes it, so a list on a page and the pages never scroll together.
+std::unordered_map<int, core::NodeRef<Scroller>>& dragOwners() {
+    static std::unordered_map<int, core::NodeRef<Scroller>> owners;
+    return owners;
+}
+
+}  // namespace
 
 Scroller::Scroller() : viewPort_(&addChild(std::make_unique<display::Sprite>())) {
     subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
@@ -23,7 +34,7 @@ Scroller::Scroller() : viewPort_(&addChild(std::make_unique<display::Sprite>()))
     subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) { stopScrolling(); });
 }
 
-Scroller::~Scroller() = default;
+Scroller::~Scroller() { releaseTouch(); }
 
 const display::Sprite* Scroller::currentViewPort() const {
     const display::Sprite* vp = viewPort_.get();
@@ -121,9 +132,26 @@ void Scroller::scrollToPageIndex(int horizontalPage, int verticalPage, double du
     scrollToPosition(x, y, duration);
 }
 
+// Takes the followed touch for this scroller's drag; false when another scroller drags it.
+bool Scroller::claimTouch() {
+    auto& owners = dragOwners();
+    const auto it = owners.find(touchId_);
+    if (it != owners.end()) {
+        if (Scroller* owner = it->second.get(); owner && owner != this && owner->touchId_ == touchId_) return false;
+    }
+    owners[touchId_] = this;
+    return true;
+}
+
+void Scroller::releaseTouch() {
+    auto& owners = dragOwners();
+    if (const auto it = owners.find(touchId_); it != owners.end() && it->second.get() == this) owners.erase(it);
+}
+
 void Scroller::stopScrolling() {
     horizontal_.stop();
     vertical_.stop();
+    releaseTouch();
     touchId_ = -1;
     draggingH_ = draggingV_ = false;
     caughtMotion_ = false;
@@ -183,11 +211,26 @@ void Scroller::onTouch(core::Event& e) {
     // space (which does not move while its content scrolls).
     if (t->phase == display::TouchPhase::MOVED) {
         const display::Point local = t->getLocation(*this);
-        if (!draggingH_ && canScrollHorizontally() && std::fabs(t->globalX - beginX_) > minimumDragDistance_) {
+        const bool startH =
+            !draggingH_ && canScrollHorizontally() && std::fabs(t->globalX - beginX_) > minimumDragDistance_;
+        const bool startV =
+            !draggingV_ && canScrollVertically() && std::fabs(t->globalY - beginY_) > minimumDragDistance_;
+        if ((startH || startV) && !claimTouch()) {
+            // Another scroller drags this touch: it is not ours to follow any more.
+            if (caughtMotion_) {
+                horizontal_.release();
+                vertical_.release();
+            }
+            touchId_ = -1;
+            draggingH_ = draggingV_ = false;
+            caughtMotion_ = false;
+            return;
+        }
+        if (startH) {
             draggingH_ = true;
             horizontal_.beginDrag(local.x, t->timestamp);
         }
-        if (!draggingV_ && canScrollVertically() && std::fabs(t->globalY - beginY_) > minimumDragDistance_) {
+        if (startV) {
             draggingV_ = true;
             vertical_.beginDrag(local.y, t->timestamp);
         }
@@ -201,6 +244,7 @@ void Scroller::onTouch(core::Event& e) {
         if (caughtMotion_ && !draggingH_) horizontal_.release();
         if (caughtMotion_ && !draggingV_) vertical_.release();
         caughtMotion_ = false;
+        releaseTouch();
         touchId_ = -1;
         draggingH_ = draggingV_ = false;
         apply();

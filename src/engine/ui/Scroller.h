@@ -83,6 +83,8 @@ private:
     void apply();
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
+    bool claimTouch();
+    void releaseTouch();
 
     core::NodeRef<display::Sprite> viewPort_;  // own child, held by handle
     ScrollAxis horizontal_;

@@ -104,6 +104,42 @@ TEST_F(PagedScrollerTest, AThrowIsCaughtByANewTouchAndStopScrollingStops) {
     EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), stoppedAt);
 }
 
+TEST_F(PagedScrollerTest, AListOnAPageAndThePagesNeverScrollTogether) {
+    auto list = std::make_unique<ScrollContainer>();
+    list->setSize(640, 600);
+    list->add(quad(640, 4000));
+    auto& inner = *scroller.add(std::move(list), 0);
+    frames(1);
+    float pagesMoved = 0;
+    float listMoved = 0;
+    subs += scroller.addEventListener(UiEventType::SCROLL, [&](core::Event&) {
+        pagesMoved = std::max(pagesMoved, std::fabs(scroller.horizontalScrollPosition()));
+    });
+    subs += inner.addEventListener(UiEventType::SCROLL, [&](core::Event&) {
+        listMoved = std::max(listMoved, std::fabs(inner.verticalScrollPosition() - 1000));
+    });
+    struct Case {
+        const char* what;
+        display::Point to;
+        bool listScrolls;
+        int page;
+    };
+    const Case cases[] = {
+        {"mostly down the list, a little sideways", {330, 100}, true, 0},
+        {"across the pages, a little down the list", {0, 380}, false, 1},
+    };
+    for (const Case& c : cases) {
+        inner.setVerticalScrollPosition(1000);
+        scroller.setHorizontalScrollPosition(0);
+        pagesMoved = listMoved = 0;
+        testing::drag(stage, {360, 400}, c.to, 30, 1, 10);
+        frames(30);
+        EXPECT_EQ(listMoved > 0, c.listScrolls) << c.what;
+        EXPECT_EQ(pagesMoved > 0, !c.listScrolls) << c.what;
+        EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), static_cast<float>(c.page) * 640) << c.what;
+    }
+}
+
 TEST_F(UiFixture, ContentFollowsTheFingerInsideAScaledParent) {
     auto& holder = add(std::make_unique<display::Sprite>());
     holder.setScale(2);
