@@ -135,6 +135,12 @@ void ScrollAxis::release() {
     if (!dragging_ && mode_ == Mode::Idle) settle(0);
 }
 
+void ScrollAxis::finish() {
+    if (mode_ == Mode::Animate) position_ = animTo_;
+    stop();
+    if (snapsToPages()) position_ = clamp(min_ + std::round((position_ - min_) / pageSize_) * pageSize_);
+}
+
 bool ScrollAxis::advance(double seconds) {
     if (dragging_ || mode_ == Mode::Idle || seconds <= 0) return false;
     const float before = position_;

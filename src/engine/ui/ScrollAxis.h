@@ -59,6 +59,9 @@ public:
     // A finger that held the content without dragging it lifted: the content goes on to rest
     // where a release would leave it (a whole page when snapping).
     void release();
+    // Ends any motion at once where it would have come to rest: the target of a slide, inside
+    // the bounds, on a whole page when snapping.
+    void finish();
 
     // Advances a throw or an animation; returns true when the position changed.
     bool advance(double seconds);

@@ -31,7 +31,8 @@ Scroller::Scroller() : viewPort_(&addChild(std::make_unique<display::Sprite>()))
         if (const double* s = e.dataAs<double>()) onEnterFrame(*s);
     });
     // A touch followed when the scroller left the stage never ends here.
-    subscriptions_ += addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) { stopScrolling(); });
+    subscriptions_ +=
+        addEventListener(display::EventType::REMOVED_FROM_STAGE, [this](core::Event&) { finishScrolling(); });
 }
 
 Scroller::~Scroller() { releaseTouch(); }
@@ -151,6 +152,16 @@ void Scroller::releaseTouch() {
 void Scroller::stopScrolling() {
     horizontal_.stop();
     vertical_.stop();
+    releaseTouch();
+    touchId_ = -1;
+    draggingH_ = draggingV_ = false;
+    caughtMotion_ = false;
+    apply();
+}
+
+void Scroller::finishScrolling() {
+    horizontal_.finish();
+    vertical_.finish();
     releaseTouch();
     touchId_ = -1;
     draggingH_ = draggingV_ = false;

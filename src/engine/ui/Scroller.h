@@ -83,6 +83,8 @@ private:
     void apply();
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
+    // Off the stage no frame comes to end a motion: it ends at once, at rest.
+    void finishScrolling();
     bool claimTouch();
     void releaseTouch();
 

@@ -92,6 +92,18 @@ TEST_F(PagedScrollerTest, AFingerThatCatchesASnapAndLiftsLeavesAWholePage) {
     EXPECT_EQ(std::fmod(scroller.horizontalScrollPosition(), 640.0f), 0) << scroller.horizontalScrollPosition();
 }
 
+TEST_F(PagedScrollerTest, TakenOffTheStageMidSnapItComesBackOnAWholePage) {
+    testing::drag(stage, {400, 400}, {300, 400}, 3);
+    frames(2);
+    ASSERT_TRUE(scroller.isScrolling());
+    std::unique_ptr<display::DisplayObject> away = stage.removeChild(scroller);
+    EXPECT_FALSE(scroller.isScrolling());
+    EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), 640);
+    stage.addChild(std::move(away));
+    frames(7);
+    EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), 640);
+}
+
 TEST_F(PagedScrollerTest, AThrowIsCaughtByANewTouchAndStopScrollingStops) {
     scroller.setSnapToPages(false);
     frames(1);
