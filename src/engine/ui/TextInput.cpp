@@ -88,6 +88,14 @@ void TextInput::setDisplayAsPassword(bool password) {
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
+void TextInput::setEnabled(bool enabled) {
+    if (!enabled) {
+        tap_.cancel();
+        clearFocus();
+    }
+    Control::setEnabled(enabled);
+}
+
 bool TextInput::hasFocus() const { return focusedRef().get() == this; }
 
 void TextInput::setFocus() {

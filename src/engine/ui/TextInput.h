@@ -54,6 +54,9 @@ public:
     ReturnKeyLabel returnKeyLabel() const { return returnLabel_; }
     void setReturnKeyLabel(ReturnKeyLabel label) { returnLabel_ = label; }
 
+    // A disabled input loses the focus and takes none until enabled again.
+    void setEnabled(bool enabled) override;
+
     bool hasFocus() const;
     void setFocus();
     void clearFocus();

@@ -248,12 +248,23 @@ TEST_F(TextInputTest, ATapPutsTheCaretWhereItLands) {
     EXPECT_EQ(area.editor().caret(), 2u) << "the end of the first line";
 }
 
-TEST_F(TextInputTest, ReadOnlyInputTakesNoFocusAndNoTyping) {
+TEST_F(TextInputTest, ReadOnlyOrDisabledInputTakesNoFocusAndNoTyping) {
     input.setEditable(false);
     testing::tap(stage, input);
     EXPECT_FALSE(input.hasFocus());
     input.setText("fixed");
     EXPECT_EQ(input.text(), "fixed");
+
+    input.setEditable(true);
+    testing::tap(stage, input);
+    ASSERT_TRUE(input.hasFocus());
+    input.setEnabled(false);
+    EXPECT_FALSE(input.hasFocus()) << "disabling takes the focus away";
+    EXPECT_EQ(events.back(), "focusOut");
+    send(textEvent("x"));
+    EXPECT_EQ(input.text(), "fixed");
+    testing::tap(stage, input);
+    EXPECT_FALSE(input.hasFocus());
 }
 
 TEST_F(TextInputTest, RemovedFromTheStageLosesTheFocus) {
