@@ -194,29 +194,50 @@ void Scroller::onEnterFrame(double seconds) {
     if (movedH || movedV || wasMoving_) apply();
 }
 
+void Scroller::beginTouch(const display::Touch& t) {
+    validate();
+    touchId_ = t.id;
+    beginX_ = t.globalX;
+    beginY_ = t.globalY;
+    draggingH_ = draggingV_ = false;
+    caughtMotion_ = horizontal_.moving() || vertical_.moving();
+    // A touch catches a throw in flight.
+    if (caughtMotion_) {
+        horizontal_.stop();
+        vertical_.stop();
+        apply();
+    }
+}
+
+void Scroller::endTouch(double time) {
+    if (draggingH_) horizontal_.endDrag(time);
+    if (draggingV_) vertical_.endDrag(time);
+    // A caught snap must not leave the content between pages.
+    if (caughtMotion_ && !draggingH_) horizontal_.release();
+    if (caughtMotion_ && !draggingV_) vertical_.release();
+    caughtMotion_ = false;
+    releaseTouch();
+    touchId_ = -1;
+    draggingH_ = draggingV_ = false;
+    apply();
+}
+
 void Scroller::onTouch(core::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
     if (!event) return;
-    if (touchId_ < 0) {
-        const display::Touch* t = event->getTouch(*this, display::TouchPhase::BEGAN);
-        if (!t) return;
-        validate();
-        touchId_ = t->id;
-        beginX_ = t->globalX;
-        beginY_ = t->globalY;
-        draggingH_ = draggingV_ = false;
-        caughtMotion_ = horizontal_.moving() || vertical_.moving();
-        // A touch catches a throw in flight.
-        if (caughtMotion_) {
-            horizontal_.stop();
-            vertical_.stop();
-            apply();
-        }
-        return;
-    }
     const display::Touch* t = nullptr;
     for (const display::Touch& candidate : event->touches())
         if (candidate.id == touchId_) t = &candidate;
+    // Every touch on the stage comes with the event: a followed one that is not among them (or
+    // begins again) ended where its end could not reach us, with the content it began on.
+    if (touchId_ >= 0 && (!t || t->phase == display::TouchPhase::BEGAN)) {
+        endTouch(event->touches().empty() ? 0 : event->touches().front().timestamp);
+        t = nullptr;
+    }
+    if (touchId_ < 0) {
+        if (const display::Touch* began = event->getTouch(*this, display::TouchPhase::BEGAN)) beginTouch(*began);
+        return;
+    }
     if (!t) return;
     // The threshold is in stage pixels; the content follows the finger in this scroller's own
     // space (which does not move while its content scrolls).
@@ -249,16 +270,7 @@ void Scroller::onTouch(core::Event& e) {
         if (draggingV_) vertical_.dragTo(local.y, t->timestamp);
         apply();
     } else if (t->phase == display::TouchPhase::ENDED) {
-        if (draggingH_) horizontal_.endDrag(t->timestamp);
-        if (draggingV_) vertical_.endDrag(t->timestamp);
-        // A caught snap must not leave the content between pages.
-        if (caughtMotion_ && !draggingH_) horizontal_.release();
-        if (caughtMotion_ && !draggingV_) vertical_.release();
-        caughtMotion_ = false;
-        releaseTouch();
-        touchId_ = -1;
-        draggingH_ = draggingV_ = false;
-        apply();
+        endTouch(t->timestamp);
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine::display {
 class TouchEvent;
+struct Touch;
 }
 
 namespace engine::ui {
@@ -78,6 +79,9 @@ protected:
 
 private:
     void onTouch(core::Event& e);
+    void beginTouch(const display::Touch& t);
+    // The followed touch is over: a drag ends as a release does.
+    void endTouch(double time);
     void onEnterFrame(double seconds);
     void updateBounds();
     void apply();

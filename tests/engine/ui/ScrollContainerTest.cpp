@@ -152,6 +152,29 @@ TEST_F(PagedScrollerTest, AListOnAPageAndThePagesNeverScrollTogether) {
     }
 }
 
+TEST_F(UiFixture, ATouchWhoseEndWentWithItsContentDoesNotHoldTheScroller) {
+    auto& s = add(std::make_unique<ScrollContainer>());
+    s.setSize(640, 400);
+    auto* first = s.add(quad(640, 200));
+    s.add(quad(640, 4000))->setY(200);
+    frames(1);
+    for (int id : {1, 2}) {  // the same finger again, and another one
+        s.setVerticalScrollPosition(0);
+        if (id == 2) first = s.add(quad(640, 200), 0);
+        frames(1);
+        stage.touch(1, display::TouchPhase::BEGAN, 320, 100);
+        stage.touch(1, display::TouchPhase::MOVED, 320, 80);
+        s.removeContent(*first, true);  // the touched content goes away mid-drag
+        core::Graveyard::instance().flush();
+        stage.touch(1, display::TouchPhase::ENDED, 320, 60);  // reaches nobody
+        frames(30);
+        const float before = s.verticalScrollPosition();
+        testing::drag(stage, {320, 300}, {320, 100}, 20, id, 10);
+        frames(30);
+        EXPECT_NEAR(s.verticalScrollPosition() - before, 180, 1) << "touch id " << id;
+    }
+}
+
 TEST_F(UiFixture, ContentFollowsTheFingerInsideAScaledParent) {
     auto& holder = add(std::make_unique<display::Sprite>());
     holder.setScale(2);
