@@ -1,5 +1,6 @@
 #include "engine/ui/TapTracker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/DisplayObject.h"
@@ -16,6 +17,17 @@ bool isOver(const display::Touch& t, const display::DisplayObject& object) {
 }  // namespace
 
 TapTracker::Result TapTracker::handle(const display::TouchEvent& event, const display::DisplayObject& object) {
+    // Every touch on the stage comes with the event: a followed one that is not among them
+    // ended where its end could not reach us (with the child it began on) and is let go.
+    bool lost = false;
+    if (touchId_ >= 0) {
+        lost = std::none_of(event.touches().begin(), event.touches().end(),
+                            [this](const display::Touch& t) { return t.id == touchId_; });
+        if (lost) {
+            touchId_ = -1;
+            over_ = false;
+        }
+    }
     // A touch that begins always starts afresh (one whose end never came here is forgotten).
     if (const display::Touch* t = event.getTouch(object, display::TouchPhase::BEGAN);
         t && (touchId_ < 0 || t->id == touchId_)) {
@@ -24,7 +36,7 @@ TapTracker::Result TapTracker::handle(const display::TouchEvent& event, const di
         over_ = true;
         return Result::Began;
     }
-    if (touchId_ < 0) return Result::None;
+    if (touchId_ < 0) return lost ? Result::Released : Result::None;
     const display::Touch* t = nullptr;
     for (const display::Touch& candidate : event.touches())
         if (candidate.id == touchId_) t = &candidate;

@@ -142,6 +142,20 @@ TEST_F(ButtonTest, ATouchCutShortByLeavingTheStageIsForgotten) {
     EXPECT_EQ(triggered, 1);
 }
 
+TEST_F(ButtonTest, ATouchWhoseEndWentWithTheSkinItBeganOnIsForgotten) {
+    Button& b = makeButton();
+    b.validate();
+    stage.touch(1, TouchPhase::BEGAN, 150, 120);
+    EXPECT_EQ(b.currentState(), ButtonState::DOWN);
+    b.setSkin(ButtonState::UP, quad(120, 40));  // the touched skin goes
+    core::Graveyard::instance().flush();
+    stage.touch(1, TouchPhase::ENDED, 150, 120);  // reaches nobody
+    b.validate();
+    testing::tap(stage, b, 2);
+    EXPECT_EQ(triggered, 1) << "the next finger taps";
+    EXPECT_EQ(b.currentState(), ButtonState::UP);
+}
+
 TEST_F(ButtonTest, ListenerGoneBeforeTheTapIsNotCalled) {
     Button& b = makeButton();
     int calls = 0;
