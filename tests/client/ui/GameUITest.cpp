@@ -242,6 +242,22 @@ TEST_F(GameUITest, CacheHoldsTwoPagesAndNeverDropsTheCurrentOne) {
     EXPECT_TRUE(team);  // the page shown was kept
 }
 
+TEST_F(GameUITest, APageShownWhenTheCacheIsDroppedIsDisposedWhenLeftAndNeverCachedAgain) {
+    host.guideFinished = true;
+    go("01");
+    engine::core::NodeRef<VJBaseControl> home = onBoard<HomePage>();
+    go("02");
+    go("01");  // from the cache
+    ASSERT_EQ(onBoard<HomePage>(), home.get());
+    UICacheManager2::destory();  // logout
+    EXPECT_TRUE(home);           // on the board: only let go
+    go("0108");
+    EXPECT_FALSE(home);
+    EXPECT_TRUE(UICacheManager2::getInstance().cacheKeys().empty());
+    go("01");
+    EXPECT_EQ(onBoard<HomePage>()->initUICount, 1);  // built afresh
+}
+
 TEST_F(GameUITest, FullScreenPageHidesTheBoardsUntilTheNextNormalPage) {
     go("01");
     go("07");
