@@ -60,6 +60,10 @@ display::DisplayObject* Button::icon(ButtonState state) const { return icons_[st
 display::DisplayObject* Button::pick(const ByState& byState) const {
     const auto at = [&](ButtonState s) { return byState[static_cast<std::size_t>(s)].get(); };
     if (auto* own = at(state_)) return own;
+    // Disabled is shown before selected: a disabled toggle must not look as if it could be tapped.
+    if (state_ == ButtonState::DISABLED_SELECTED) {
+        if (auto* disabled = at(ButtonState::DISABLED)) return disabled;
+    }
     if (isSelectedState(state_)) {
         if (auto* selectedUp = at(ButtonState::UP_SELECTED)) return selectedUp;
         if (auto* plain = at(unselectedState(state_))) return plain;

@@ -191,6 +191,15 @@ TEST_F(ButtonTest, ToggleFlipsSelectionAndShowsSelectedVariants) {
     t.setToggle(false);
     testing::tap(stage, t);
     EXPECT_FALSE(t.isSelected());
+
+    auto off = quad(50, 50);
+    display::DisplayObject* disabledSkin = off.get();
+    t.setSkin(ButtonState::DISABLED, std::move(off));
+    t.setSelected(true);
+    t.setEnabled(false);
+    t.validate();
+    EXPECT_EQ(t.currentState(), ButtonState::DISABLED_SELECTED);
+    EXPECT_EQ(t.currentSkin(), disabledSkin) << "a disabled toggle looks disabled, selected or not";
 }
 
 TEST_F(ButtonTest, RadiosInAGroupKeepExactlyOneSelected) {
