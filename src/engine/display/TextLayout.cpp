@@ -72,7 +72,7 @@ public:
         }
         const TextRun& run = runs_[p.run];
         float w = face_.textWidth(trimTrailingSpaces(p.text), run.bold);
-        if (maxWidth_ > 0 && !line().segments.empty() && lineWidth_ + w > maxWidth_) newLine();
+        if (maxWidth_ > 0 && !line().segments.empty() && penX() + w > maxWidth_) newLine();
         if (maxWidth_ > 0 && w > maxWidth_) {
             addCharacters(p, run);
             return;
@@ -89,6 +89,13 @@ public:
 private:
     TextLine& line() { return out_.lines.back(); }
 
+    // Where the next chunk starts: after the spaces that end the line so far, which count
+    // once something follows them.
+    float penX() {
+        const auto& segs = line().segments;
+        return segs.empty() ? 0 : segs.back().x + segs.back().width;
+    }
+
     // A word wider than the line: as many characters per line as fit.
     void addCharacters(const Chunk& p, const TextRun& run) {
         std::string_view s = p.text;
@@ -97,7 +104,7 @@ private:
             Utf8::next(s, pos);
             std::string_view ch = s.substr(start, pos - start);
             float w = face_.textWidth(ch, run.bold);
-            if (!line().segments.empty() && lineWidth_ + w > maxWidth_ && ch != " ") newLine();
+            if (!line().segments.empty() && penX() + w > maxWidth_ && ch != " ") newLine();
             append(ch, run);
         }
     }

@@ -156,3 +156,31 @@ TEST(DisplayText, TextBeyondTheBoxIsCutOff) {
     std::uint32_t inside = Screen::pixelAt(*px, 10, 10);
     EXPECT_LT(inside >> 24, 0x40u);
 }
+
+TEST(DisplayText, WrappingCountsTheSpacesBetweenWords) {
+    // Fixed advances make the widths exact: 'a' is 10 px, a space 5 px, a line 10 px high.
+    const char* xml = R"(<font>
+  <info face="fixed" size="10"/>
+  <common lineHeight="10"/>
+  <chars>
+    <char id="97" x="0" y="0" width="8" height="8" xadvance="10"/>
+    <char id="32" x="0" y="0" width="0" height="0" xadvance="5"/>
+  </chars>
+</font>)";
+    auto font = BitmapFont::fromXml(Texture::solid(0xffffffff, 8, 8), xml);
+    ASSERT_TRUE(font);
+    FontLibrary::instance().registerBitmapFont("fixed", font);
+    struct Case {
+        float width;
+        const char* text;
+        float lines;
+    };
+    const Case cases[] = {
+        {45, "aa aa", 1}, {44, "aa aa", 2},    {50, "aa  aa", 1},    {49, "aa  aa", 2},
+        {20, "aa ", 1},   {24, "aaa", 2},      {70, "aa aa aa", 1}, {69, "aa aa aa", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(TextMeasure::height(c.width, c.text, 10, false, "fixed"), c.lines * 10)
+            << c.text << " in " << c.width;
+    FontLibrary::instance().unregisterBitmapFont("fixed");
+}
