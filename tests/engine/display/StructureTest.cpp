@@ -82,6 +82,14 @@ TEST(DisplayStructure, DisposeWaitsForTheGraveyard) {
     EXPECT_EQ(s.numChildren(), 0);
     Graveyard::instance().flush();
     EXPECT_FALSE(bRef);
+
+    // A child that takes a sibling with it when it goes does not stop the clearing.
+    for (const char* n : {"a", "b", "c", "d"}) s.addChild(named(n));
+    Quad& top = static_cast<Quad&>(*s.getChildByName("d"));
+    auto sub = top.addEventListener(EventType::REMOVED, [&](auto&) { s.removeChildAt(0, true); });
+    s.removeAllChildren();
+    EXPECT_EQ(order(s), "");
+    Graveyard::instance().flush();
 }
 
 TEST(DisplayStructure, StageEventsReachTheWholeSubtree) {
