@@ -169,7 +169,9 @@ Point DisplayObject::globalToLocal(Point global) const {
 }
 
 bool DisplayObject::hitGate(Point local) const {
-    if (!visible_ || !touchable_ || alpha_ <= 0) return false;
+    // Transparency does not matter: a fully transparent image is how screens make an
+    // invisible area that still takes touches.
+    if (!visible_ || !touchable_) return false;
     return !clipRect_ || clipRect_->contains(local);
 }
 
