@@ -5,6 +5,7 @@
 #include "engine/display/Screen.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/display/TextLayout.h"
 #include "engine/display/TextMarkup.h"
 #include "engine/display/TextMeasure.h"
 #include "engine/display/Texture.h"
@@ -157,7 +158,7 @@ TEST(DisplayText, TextBeyondTheBoxIsCutOff) {
     EXPECT_LT(inside >> 24, 0x40u);
 }
 
-TEST(DisplayText, WrappingCountsTheSpacesBetweenWords) {
+TEST(DisplayText, WrappingCountsSpacesAndKeepsWordsWhole) {
     // Fixed advances make the widths exact: 'a' is 10 px, a space 5 px, a line 10 px high.
     const char* xml = R"(<font>
   <info face="fixed" size="10"/>
@@ -182,5 +183,16 @@ TEST(DisplayText, WrappingCountsTheSpacesBetweenWords) {
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(TextMeasure::height(c.width, c.text, 10, false, "fixed"), c.lines * 10)
             << c.text << " in " << c.width;
+
+    // A style change inside a word is no place to break it.
+    auto face = FontLibrary::instance().face("fixed", 10);
+    ASSERT_TRUE(face);
+    LaidOutText laid = TextLayout::layout(TextMarkup::parse("aa a<b>a</b>a"), *face, 45);
+    std::vector<std::string> lines;
+    for (const auto& line : laid.lines) {
+        lines.emplace_back();
+        for (const auto& seg : line.segments) lines.back() += seg.text;
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"aa ", "aaa"}));
     FontLibrary::instance().unregisterBitmapFont("fixed");
 }
