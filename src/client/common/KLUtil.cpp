@@ -163,7 +163,15 @@ bool KLUtil::isTouchEnd(const engine::display::DisplayObject& target, const engi
 }
 
 double KLUtil::numberDPITrans(double x) {
-    if (reverseRatioDPI == UNSET_FACTOR) reverseRatioDPI = 1.0 / utils::Constants::RatioDPI;
+    if (reverseRatioDPI == UNSET_FACTOR) {
+        const double ratio = utils::Constants::RatioDPI;
+        // Only a ratio the launcher has set is kept; before that the device DPI gives the
+        // factor, so an early call cannot leave every later length undefined.
+        if (!(std::isfinite(ratio) && ratio > 0)) {
+            return x * utils::Constants::DeviceDPI / utils::Constants::DEFAULT_DPI;
+        }
+        reverseRatioDPI = 1.0 / ratio;
+    }
     return x * reverseRatioDPI;
 }
 

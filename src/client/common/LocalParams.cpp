@@ -136,7 +136,9 @@ std::filesystem::path LocalParams::path() const { return utils::Constants::stora
 
 void LocalParams::open() {
     std::error_code ec;
-    if (!std::filesystem::exists(path(), ec)) {
+    // Without a storage folder the name would point into the working folder: the store
+    // then starts from the defaults and touches no file.
+    if (utils::Constants::storageDir().empty() || !std::filesystem::exists(path(), ec)) {
         setDefaults();
         flush();
         return;

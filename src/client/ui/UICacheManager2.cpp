@@ -58,6 +58,9 @@ UICacheManager2::Held* UICacheManager2::heldOf(const VJBaseControl& control) {
 }
 
 void UICacheManager2::cachePage(VJBaseControl& control) {
+    // Held once and let go since (dropped, or left on the board when the cache was destroyed):
+    // it is never handed out again, so the switch that retires it disposes it.
+    if (control.inCache() && !heldOf(control)) return;
     const std::string id = control.pageType;
     auto& list = _cachedPages[id];
     const engine::core::NodeRef<VJBaseControl> ref(control);

@@ -32,7 +32,8 @@ public:
     bool needCache(const std::string& uiType) const;
     // The first held control of the page that is an instance of the class; it stays held.
     components::VJBaseControl* getUIFromCachePage(const data::PageClass& cla, const std::string& uiType) const;
-    // Holds the control under its page and drops the oldest pages beyond two.
+    // Holds the control under its page and drops the oldest pages beyond two. A control this
+    // cache let go is not taken again.
     void cachePage(components::VJBaseControl& control);
 
     // Ownership while a held control is off the board: take() to put it on the board (it stays

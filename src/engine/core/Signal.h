@@ -36,14 +36,10 @@ public:
     void emit(Args... args) {
         if (slots_.empty()) return;
         auto snapshot = slots_;
-        auto alive = alive_;  // a callback may destroy the emitter itself
-        ++emitting_;
+        EmitScope scope(*this);
         for (auto& s : snapshot) {
             if (s->connected) s->fn(args...);
         }
-        if (!*alive) return;
-        --emitting_;
-        if (emitting_ == 0) prune();
     }
 
     void operator()(Args... args) { emit(args...); }
@@ -62,6 +58,23 @@ public:
 private:
     struct Slot : SlotState {
         Callback fn;
+    };
+
+    // Counts a running emit, also one that a throwing callback leaves early, so that the
+    // disconnected slots are dropped when the outermost emit ends.
+    class EmitScope {
+    public:
+        explicit EmitScope(Signal& signal) : signal_(signal), alive_(signal.alive_) { ++signal_.emitting_; }
+        ~EmitScope() {
+            if (!*alive_) return;  // a callback destroyed the emitter itself
+            if (--signal_.emitting_ == 0) signal_.prune();
+        }
+        EmitScope(const EmitScope&) = delete;
+        EmitScope& operator=(const EmitScope&) = delete;
+
+    private:
+        Signal& signal_;
+        std::shared_ptr<bool> alive_;
     };
 
     void prune() {

@@ -92,6 +92,17 @@ TEST(KLUtilNumbers, ConvertLengths) {
     client::utils::Constants::reset();
 }
 
+TEST(KLUtilNumbers, ACallBeforeTheRatioIsSetKeepsNothing) {
+    client::utils::Constants::reset();
+    KLUtil::reset();
+    EXPECT_DOUBLE_EQ(KLUtil::numberDPITrans(100), 100);
+    client::utils::Constants::DeviceDPI = 163;
+    client::utils::Constants::RatioDPI = 326.0 / 163;
+    EXPECT_DOUBLE_EQ(KLUtil::numberDPITrans(100), 50);
+    KLUtil::reset();
+    client::utils::Constants::reset();
+}
+
 TEST(KLUtilText, CountsBytesAndNamesDigits) {
     EXPECT_EQ(KLUtil::getStringBytesLength("abc", "gb2312"), 3);
     EXPECT_EQ(KLUtil::getStringBytesLength("船长ab", "gb2312"), 6);

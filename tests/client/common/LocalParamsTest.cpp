@@ -110,6 +110,21 @@ TEST_F(LocalParamsTest, UnreadableFileIsSetAsideAndReplacedByDefaults) {
     }
 }
 
+TEST_F(LocalParamsTest, WithoutAStorageFolderNoFileIsTouched) {
+    // A settings file in the working folder belongs to someone else.
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    writeFile("{not json");
+    Constants::setFolders(dir / "app", {});
+    restart();
+    EXPECT_EQ(params().readInt("btnSoundOpen"), 1);
+    params().writeInt("bgmMute", 1);
+    EXPECT_EQ(params().readInt("bgmMute"), 1);
+    fs::current_path(previous);
+    EXPECT_EQ(fileText(), "{not json");
+    EXPECT_FALSE(fs::exists(dir / "localParams.json.bad"));
+}
+
 TEST_F(LocalParamsTest, InterruptedWriteLeavesThePreviousSettings) {
     params().writeString("account", "sailor7");
     restart();

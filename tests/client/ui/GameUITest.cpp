@@ -242,6 +242,37 @@ TEST_F(GameUITest, CacheHoldsTwoPagesAndNeverDropsTheCurrentOne) {
     EXPECT_TRUE(team);  // the page shown was kept
 }
 
+TEST_F(GameUITest, APageShownWhenTheCacheIsDroppedIsDisposedWhenLeftAndNeverCachedAgain) {
+    host.guideFinished = true;
+    go("01");
+    engine::core::NodeRef<VJBaseControl> home = onBoard<HomePage>();
+    go("02");
+    go("01");  // from the cache
+    ASSERT_EQ(onBoard<HomePage>(), home.get());
+    UICacheManager2::destory();  // logout
+    EXPECT_TRUE(home);           // on the board: only let go
+    go("0108");
+    EXPECT_FALSE(home);
+    EXPECT_TRUE(UICacheManager2::getInstance().cacheKeys().empty());
+    go("01");
+    EXPECT_EQ(onBoard<HomePage>()->initUICount, 1);  // built afresh
+}
+
+TEST_F(GameUITest, ACachedPageLeftThroughAnInterruptedSwitchReportsWhenShownAgain) {
+    host.guideFinished = true;
+    go("01");
+    go("02");
+    go("01");  // from the cache: reported
+    ui->swapPage("02");
+    ui->swapPage("0108");  // before "02" completed: "01" is left without being cached again
+    turns(2);
+    ASSERT_EQ(ui->nowPageIndex(), "0108");
+    ASSERT_FALSE(Loading::isLoading());
+    go("01");
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(onBoard<SettingPage>(), nullptr);
+}
+
 TEST_F(GameUITest, FullScreenPageHidesTheBoardsUntilTheNextNormalPage) {
     go("01");
     go("07");

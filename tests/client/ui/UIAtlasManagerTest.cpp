@@ -95,6 +95,20 @@ TEST_F(UIAtlasManagerTest, BadAtlasIsReportedMarkedFailedAndTheChainGoesOn) {
     }
 }
 
+TEST_F(UIAtlasManagerTest, AControlGivingUpOnItsBadAtlasLeavesTheNextAtlasLoading) {
+    writeAtlas("ui_good");
+    writeAtlas("ui_noxml", {"bg"}, false, true);
+    Probe& broken = stage->addChild(std::make_unique<Probe>(std::vector<std::string>{"ui_noxml"}, false));
+    errorHook = manager().errorRaised.connect([&](const std::string& e) {
+        errors.push_back(e);
+        broken.dispose();  // the screen closes when its atlas cannot load
+    });
+    Probe& healthy = onStage({"ui_good"});
+    turns(2);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(healthy.initUICount, 1);
+}
+
 TEST_F(UIAtlasManagerTest, SharedAtlasIsFreedWithItsLastUser) {
     writeAtlas("ui_a");
     Probe& one = onStage({"ui_a"});

@@ -96,3 +96,23 @@ TEST(Signal, MovedConnectionKeepsTheSubscription) {
     sig.emit(8);
     EXPECT_EQ(got, 7);
 }
+
+// A callback that throws leaves the emit early; the slots disconnected meanwhile must still
+// be dropped, and the next emit must run as usual.
+TEST(Signal, ThrowingCallbackStillEndsTheEmit) {
+    Signal<> sig;
+    int calls = 0;
+    Connection gone = sig.connect([&] {
+        ++calls;
+        gone.disconnect();
+        throw std::runtime_error("handler broke");
+    });
+    Connection other = sig.connect([&] { ++calls; });
+    EXPECT_THROW(sig.emit(), std::runtime_error);
+    EXPECT_EQ(calls, 1);
+    sig.disconnectAll();  // not inside an emit any more: everything is dropped at once
+    Connection fresh = sig.connect([&] { ++calls; });
+    sig.emit();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(sig.connectionCount(), 1u);
+}

@@ -131,6 +131,8 @@ Row DatTool::getDatObj(std::string_view file, const Key& key) {
         trace("bad member", std::string(file) + "_" + key.text(), decoded.error);
         return nullptr;
     }
+    // A member stored as null holds nothing: callers see no value, as for a missing one.
+    if (decoded.value->is_null()) return nullptr;
     Row result = std::make_shared<Json>(std::move(*decoded.value));
     members.emplace(std::move(cacheKey), result);
     // The compressed bytes are not needed once the member is decoded.

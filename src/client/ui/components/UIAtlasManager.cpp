@@ -190,7 +190,8 @@ void UIAtlasManager::loadNext() {
     _loadingItem.reset();
 }
 
-bool UIAtlasManager::startItem(const std::shared_ptr<AtlasItem>& item) {
+// By value: whoever hears an error may register or release atlases, which moves the list.
+bool UIAtlasManager::startItem(std::shared_ptr<AtlasItem> item) {
     _nowloading = true;
     _loadingItem = item;
     const std::string base = basePathOf(item->name);
@@ -221,7 +222,10 @@ bool UIAtlasManager::startItem(const std::shared_ptr<AtlasItem>& item) {
 void UIAtlasManager::settleFailed(AtlasItem& item) {
     item.failed = true;
     item.dispose();
-    const int at = positionOf(item.name);
+    // By identity: the item may have been released meanwhile and its name registered anew.
+    const auto found = std::find_if(_vecAtlasItem.begin(), _vecAtlasItem.end(),
+                                    [&](const auto& entry) { return entry.get() == &item; });
+    const int at = found == _vecAtlasItem.end() ? -1 : int(found - _vecAtlasItem.begin());
     // The failed item joins the settled head of the list: the chain goes on after it.
     if (at >= 0 && at >= _indexLoaded) {
         if (at != _indexLoaded) std::swap(_vecAtlasItem[std::size_t(at)], _vecAtlasItem[std::size_t(_indexLoaded)]);

@@ -92,7 +92,7 @@ private:
     // Starts reading items from _indexLoaded on until one read is in flight or none is left.
     void loadNext();
     // Looks up the files and starts the texture read; false when the item failed.
-    bool startItem(const std::shared_ptr<AtlasItem>& item);
+    bool startItem(std::shared_ptr<AtlasItem> item);
     void onBytes(std::weak_ptr<AtlasItem> item, engine::app::FileResult<Bytes> result);
     bool buildAtlas(AtlasItem& item);
     void settleFailed(AtlasItem& item);

@@ -87,7 +87,11 @@ void VJBaseControl::createFromCache() {
 
 void VJBaseControl::reAddToStage() {
     _inStage = true;
-    if (_inCache) createFromCache();
+    if (!_inCache) return;
+    // Each showing from the page cache reports once, also when the page was last left by a
+    // switch that was overtaken before it completed and so never stored it again.
+    _isFinishSwaped = false;
+    createFromCache();
 }
 
 void VJBaseControl::setData(const std::string&, const std::any&) {}

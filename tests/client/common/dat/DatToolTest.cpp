@@ -73,6 +73,11 @@ TEST_F(DatToolTest, MissingMembersAndFilesGiveNoValue) {
     EXPECT_EQ(DatTool::getDatObj("", "x"), nullptr);
     EXPECT_EQ(DatTool::getItemObj(99000001), nullptr);
     EXPECT_FALSE(traces.empty());
+    // A member stored as null is no value either, plain or compressed.
+    writeTable("Mob", {{"31000001", nullptr}});
+    writeTable("Drop", {{"31000001", nullptr}}, false);
+    EXPECT_EQ(DatTool::getDatObj("Mob", 31000001), nullptr);
+    EXPECT_EQ(DatTool::getDatObj("Drop", 31000001), nullptr);
     // A file that appears later is found: nothing was cached for it.
     writeTable("Nothing", {{"x", 1}});
     EXPECT_NE(DatTool::getDatObj("Nothing", "x"), nullptr);
