@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/app/FileSystem.h"
 #include "engine/app/ManualClock.h"
@@ -223,17 +226,30 @@ void Application::render() {
 }
 
 // A window's back buffer is undefined after present, so the frame is copied out before it.
+// SDL reads only the viewport, the drawn stage without the bars of a window of another shape,
+// and puts it at the top left of the buffer: the capture keeps that part alone.
 void Application::captureFrame() {
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    if (surface_ && (surface_->w != w || surface_->h != h)) {
+    std::vector<std::uint8_t> whole(std::size_t(w) * std::size_t(h) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, STAGE_PIXEL_FORMAT, whole.data(), w * 4) != 0) return;
+    SDL_Rect viewport{};
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const int frameW = std::clamp(int(std::lround(float(viewport.w) * scaleX)), 1, w);
+    const int frameH = std::clamp(int(std::lround(float(viewport.h) * scaleY)), 1, h);
+    if (surface_ && (surface_->w != frameW || surface_->h != frameH)) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
     }
-    if (!surface_) surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, STAGE_PIXEL_FORMAT);
+    if (!surface_) surface_ = SDL_CreateRGBSurfaceWithFormat(0, frameW, frameH, 32, STAGE_PIXEL_FORMAT);
     if (!surface_) return;
-    SDL_RenderReadPixels(renderer_, nullptr, STAGE_PIXEL_FORMAT, surface_->pixels, surface_->pitch);
+    for (int y = 0; y < frameH; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(surface_->pixels) + std::size_t(y) * std::size_t(surface_->pitch),
+                    whole.data() + std::size_t(y) * std::size_t(w) * 4, std::size_t(frameW) * 4);
 }
 
 bool Application::saveScreenshot(const std::string& path) const {

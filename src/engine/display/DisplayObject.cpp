@@ -156,7 +156,10 @@ Matrix DisplayObject::transformationMatrixTo(const DisplayObject* targetSpace) c
 Rectangle DisplayObject::boundsIn(const DisplayObject* targetSpace) const { return leafBoundsIn(targetSpace); }
 
 Rectangle DisplayObject::leafBoundsIn(const DisplayObject* targetSpace) const {
-    return transformationMatrixTo(targetSpace).transformBounds(localBounds());
+    Rectangle local = localBounds();
+    // A clipped leaf covers only what its clip lets through, as it draws and takes touches.
+    if (clipRect_) local = local.intersection(*clipRect_);
+    return transformationMatrixTo(targetSpace).transformBounds(local);
 }
 
 Point DisplayObject::localToGlobal(Point local) const { return transformationMatrixTo(nullptr).transform(local); }
@@ -166,7 +169,9 @@ Point DisplayObject::globalToLocal(Point global) const {
 }
 
 bool DisplayObject::hitGate(Point local) const {
-    if (!visible_ || !touchable_ || alpha_ <= 0) return false;
+    // Transparency does not matter: a fully transparent image is how screens make an
+    // invisible area that still takes touches.
+    if (!visible_ || !touchable_) return false;
     return !clipRect_ || clipRect_->contains(local);
 }
 

@@ -91,8 +91,8 @@ public:
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
 
-    // The object under a point of this object's space, honouring visible, touchable, alpha
-    // and clip rectangles; null when nothing is hit.
+    // The object under a point of this object's space, honouring visible, touchable and clip
+    // rectangles (a transparent object is still hit); null when nothing is hit.
     virtual DisplayObject* hitTest(Point local);
 
     DisplayObjectContainer* parent() const { return parent_; }

@@ -77,7 +77,12 @@ std::unique_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
 
 void DisplayObjectContainer::removeChildren(int begin, int end, bool dispose) {
     if (end < 0 || end > int(children_.size())) end = int(children_.size());
-    for (int i = end - 1; i >= begin && i < int(children_.size()); --i) removeChildAt(i, dispose);
+    for (int i = end - 1; i >= begin; --i) {
+        // Listeners of a removed child may have taken others along: go on below them.
+        i = std::min(i, int(children_.size()) - 1);
+        if (i < begin) break;
+        removeChildAt(i, dispose);
+    }
 }
 
 DisplayObject* DisplayObjectContainer::getChildAt(int index) const {

@@ -43,6 +43,12 @@ void MovieClip::showFrame(int frame) {
 void MovieClip::advanceTime(double seconds) {
     if (!playing_ || seconds <= 0 || frames_.empty()) return;
     double total = totalTime();
+    // A clip that has played to its end without looping stays there: playing it again
+    // shows nothing new and is no second completion (stop() or a frame rewinds it).
+    if (!loop_ && time_ >= total) {
+        playing_ = false;
+        return;
+    }
     time_ += seconds;
     if (time_ < total) {
         showFrame(std::min(numFrames() - 1, int(std::floor(time_ * fps_))));

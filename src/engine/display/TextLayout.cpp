@@ -8,10 +8,15 @@ namespace engine::display {
 namespace {
 
 // The smallest unit a line breaks around: a word with the spaces after it, one CJK
-// character, or a line break.
-struct Chunk {
+// character, or a line break. A word keeps together across style changes inside it, so it
+// is held as pieces of one style each.
+struct Piece {
     std::string text;
     std::size_t run;
+};
+
+struct Chunk {
+    std::vector<Piece> pieces;
     bool lineBreak = false;
 };
 
@@ -19,15 +24,19 @@ bool isSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
 std::vector<Chunk> split(const std::vector<TextRun>& runs) {
     std::vector<Chunk> chunks;
+    Chunk word;
+    bool inSpaces = false;
+    auto emit = [&] {
+        if (!word.pieces.empty()) chunks.push_back(std::move(word));
+        word = {};
+        inSpaces = false;
+    };
+    auto add = [&](Chunk& to, std::string_view bytes, std::size_t run) {
+        if (to.pieces.empty() || to.pieces.back().run != run) to.pieces.push_back({"", run});
+        to.pieces.back().text += bytes;
+    };
     for (std::size_t r = 0; r < runs.size(); ++r) {
         std::string_view s = runs[r].text;
-        std::string word;
-        bool inSpaces = false;
-        auto emit = [&] {
-            if (!word.empty()) chunks.push_back({std::move(word), r});
-            word.clear();
-            inSpaces = false;
-        };
         for (std::size_t pos = 0; pos < s.size();) {
             std::size_t start = pos;
             char32_t c = Utf8::next(s, pos);
@@ -35,20 +44,24 @@ std::vector<Chunk> split(const std::vector<TextRun>& runs) {
             if (c == '\r' || c == '\n') {
                 emit();
                 if (c == '\r' && pos < s.size() && s[pos] == '\n') ++pos;
-                chunks.push_back({"", r, true});
+                Chunk lineBreak;
+                lineBreak.lineBreak = true;
+                chunks.push_back(std::move(lineBreak));
             } else if (Utf8::breaksAnywhere(c)) {
                 emit();
-                chunks.push_back({std::string(bytes), r});
+                Chunk single;
+                add(single, bytes, r);
+                chunks.push_back(std::move(single));
             } else if (isSpace(c)) {
-                word += bytes;
+                add(word, bytes, r);
                 inSpaces = true;
             } else {
                 if (inSpaces) emit();
-                word += bytes;
+                add(word, bytes, r);
             }
         }
-        emit();
     }
+    emit();
     return chunks;
 }
 
@@ -70,14 +83,13 @@ public:
             newLine();
             return;
         }
-        const TextRun& run = runs_[p.run];
-        float w = face_.textWidth(trimTrailingSpaces(p.text), run.bold);
-        if (maxWidth_ > 0 && !line().segments.empty() && lineWidth_ + w > maxWidth_) newLine();
+        float w = width(p);
+        if (maxWidth_ > 0 && !line().segments.empty() && penX() + w > maxWidth_) newLine();
         if (maxWidth_ > 0 && w > maxWidth_) {
-            addCharacters(p, run);
+            for (const auto& piece : p.pieces) addCharacters(piece.text, runs_[piece.run]);
             return;
         }
-        append(p.text, run);
+        for (const auto& piece : p.pieces) append(piece.text, runs_[piece.run]);
     }
 
     LaidOutText finish() {
@@ -89,17 +101,36 @@ public:
 private:
     TextLine& line() { return out_.lines.back(); }
 
+    // Where the next chunk starts: after the spaces that end the line so far, which count
+    // once something follows them.
+    float penX() {
+        const auto& segs = line().segments;
+        return segs.empty() ? 0 : segs.back().x + segs.back().width;
+    }
+
     // A word wider than the line: as many characters per line as fit.
-    void addCharacters(const Chunk& p, const TextRun& run) {
-        std::string_view s = p.text;
+    void addCharacters(std::string_view s, const TextRun& run) {
         for (std::size_t pos = 0; pos < s.size();) {
             std::size_t start = pos;
             Utf8::next(s, pos);
             std::string_view ch = s.substr(start, pos - start);
             float w = face_.textWidth(ch, run.bold);
-            if (!line().segments.empty() && lineWidth_ + w > maxWidth_ && ch != " ") newLine();
+            if (!line().segments.empty() && penX() + w > maxWidth_ && ch != " ") newLine();
             append(ch, run);
         }
+    }
+
+    // A chunk's width without the spaces that end it.
+    float width(const Chunk& p) const {
+        std::size_t last = p.pieces.size();
+        while (last > 0 && trimTrailingSpaces(p.pieces[last - 1].text).empty()) --last;
+        float w = 0;
+        for (std::size_t i = 0; i < last; ++i) {
+            std::string_view text = p.pieces[i].text;
+            if (i + 1 == last) text = trimTrailingSpaces(text);
+            w += face_.textWidth(text, runs_[p.pieces[i].run].bold);
+        }
+        return w;
     }
 
     void append(std::string_view text, const TextRun& run) {

@@ -171,6 +171,40 @@ TEST_F(ApplicationTest, RunForEndsOnTheManualClockAndWritesTheLastFrame) {
     SDL_FreeSurface(shot);
 }
 
+TEST_F(ApplicationTest, WindowScreenshotHoldsTheStageWithoutTheBarsAroundIt) {
+    AppOptions options;
+    options.width = 32;
+    options.height = 48;
+    options.screenshotPath = (dir / "window.png").string();
+    options.storageDir = (dir / "storage").string();
+    options.appDir = (dir / "app").string();
+    Application windowed(options, std::make_unique<ManualClock>());
+    ASSERT_TRUE(windowed.ok()) << windowed.error();
+    ASSERT_NE(windowed.window(), nullptr);
+    SDL_SetWindowSize(windowed.window(), 100, 48);  // wider than the stage: bars left and right
+    subs += windowed.onRender([](SDL_Renderer& r) {
+        SDL_SetRenderDrawColor(&r, 255, 0, 0, 255);
+        SDL_Rect stage{0, 0, 32, 48};
+        SDL_RenderFillRect(&r, &stage);
+    });
+    windowed.step(0);
+    ASSERT_TRUE(windowed.saveScreenshot(options.screenshotPath)) << SDL_GetError();
+
+    SDL_Surface* shot = IMG_Load(options.screenshotPath.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 32);
+    EXPECT_EQ(rgba->h, 48);
+    for (int x : {0, 31}) {
+        const auto* p = static_cast<const Uint8*>(rgba->pixels) + 10 * rgba->pitch + x * 4;
+        EXPECT_EQ(p[0], 255) << x;
+        EXPECT_EQ(p[3], 255) << x;
+    }
+    SDL_FreeSurface(rgba);
+}
+
 TEST_F(ApplicationTest, ScreenshotFailsWhenNothingWasRendered) {
     EXPECT_FALSE(app->saveScreenshot((dir / "none.png").string()));
 }

@@ -165,6 +165,10 @@ TEST(DisplayMovieClip, FramesCompleteLoopAndStop) {
     EXPECT_FALSE(clip.isPlaying());
     stage.advanceTime(0.5);
     EXPECT_EQ(completes, 2);
+    clip.play();  // at its end already: no second completion
+    stage.advanceTime(0.1);
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(clip.currentFrame(), 2);
 
     clip.stop();
     EXPECT_EQ(clip.currentFrame(), 0);

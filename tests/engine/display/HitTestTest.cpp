@@ -39,7 +39,9 @@ TEST(DisplayHitTest, TopMostVisibleTouchableObjectWins) {
         {"outside everything", [](Scene&) {}, 190, 190, "stage"},
         {"invisible front", [](Scene& s) { s.front.setVisible(false); }, 50, 50, "back"},
         {"untouchable front", [](Scene& s) { s.front.setTouchable(false); }, 50, 50, "back"},
-        {"transparent front", [](Scene& s) { s.front.setAlpha(0); }, 50, 50, "back"},
+        // Fully transparent, an object is still a touch area.
+        {"transparent front", [](Scene& s) { s.front.setAlpha(0); }, 50, 50, "front"},
+        {"transparent panel", [](Scene& s) { s.panel.setAlpha(0); }, 50, 50, "front"},
         {"untouchable subtree", [](Scene& s) { s.panel.setTouchable(false); }, 50, 50, "stage"},
         {"inside the clip", [](Scene& s) { s.panel.setClipRect(Rectangle{0, 0, 40, 40}); }, 30, 30, "back"},
         {"outside the clip", [](Scene& s) { s.panel.setClipRect(Rectangle{0, 0, 40, 40}); }, 70, 70, "stage"},

@@ -82,6 +82,14 @@ TEST(DisplayStructure, DisposeWaitsForTheGraveyard) {
     EXPECT_EQ(s.numChildren(), 0);
     Graveyard::instance().flush();
     EXPECT_FALSE(bRef);
+
+    // A child that takes a sibling with it when it goes does not stop the clearing.
+    for (const char* n : {"a", "b", "c", "d"}) s.addChild(named(n));
+    Quad& top = static_cast<Quad&>(*s.getChildByName("d"));
+    auto sub = top.addEventListener(EventType::REMOVED, [&](auto&) { s.removeChildAt(0, true); });
+    s.removeAllChildren();
+    EXPECT_EQ(order(s), "");
+    Graveyard::instance().flush();
 }
 
 TEST(DisplayStructure, StageEventsReachTheWholeSubtree) {
@@ -141,6 +149,13 @@ TEST(DisplayStructure, BoundsUnderPivotRotationAndMirroring) {
     Sprite& empty = root.addChild(std::make_unique<Sprite>());
     empty.setPosition(5, 6);
     expectRect(empty.bounds(), 5, 6, 0, 0);
+
+    // A clip cuts a leaf's bounds as it cuts its drawing, rotated with it.
+    Quad& clipped = root.addChild(named("c", 40, 20));
+    clipped.setClipRect(Rectangle{10, 0, 10, 20});
+    expectRect(clipped.bounds(), 10, 0, 10, 20);
+    clipped.setRotation(float(std::numbers::pi / 2));
+    expectRect(clipped.bounds(), -20, 10, 20, 10);
 }
 
 TEST(DisplayStructure, DesignPixelPositionFollowsTheDesignScale) {

@@ -5,6 +5,7 @@
 #include "engine/display/Screen.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/display/TextLayout.h"
 #include "engine/display/TextMarkup.h"
 #include "engine/display/TextMeasure.h"
 #include "engine/display/Texture.h"
@@ -155,4 +156,43 @@ TEST(DisplayText, TextBeyondTheBoxIsCutOff) {
     EXPECT_EQ(Screen::pixelAt(*px, 30, 10), 0xffffffffu);  // past the box's right edge
     std::uint32_t inside = Screen::pixelAt(*px, 10, 10);
     EXPECT_LT(inside >> 24, 0x40u);
+}
+
+TEST(DisplayText, WrappingCountsSpacesAndKeepsWordsWhole) {
+    // Fixed advances make the widths exact: 'a' is 10 px, a space 5 px, a line 10 px high.
+    const char* xml = R"(<font>
+  <info face="fixed" size="10"/>
+  <common lineHeight="10"/>
+  <chars>
+    <char id="97" x="0" y="0" width="8" height="8" xadvance="10"/>
+    <char id="32" x="0" y="0" width="0" height="0" xadvance="5"/>
+  </chars>
+</font>)";
+    auto font = BitmapFont::fromXml(Texture::solid(0xffffffff, 8, 8), xml);
+    ASSERT_TRUE(font);
+    FontLibrary::instance().registerBitmapFont("fixed", font);
+    struct Case {
+        float width;
+        const char* text;
+        float lines;
+    };
+    const Case cases[] = {
+        {45, "aa aa", 1}, {44, "aa aa", 2},    {50, "aa  aa", 1},    {49, "aa  aa", 2},
+        {20, "aa ", 1},   {24, "aaa", 2},      {70, "aa aa aa", 1}, {69, "aa aa aa", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(TextMeasure::height(c.width, c.text, 10, false, "fixed"), c.lines * 10)
+            << c.text << " in " << c.width;
+
+    // A style change inside a word is no place to break it.
+    auto face = FontLibrary::instance().face("fixed", 10);
+    ASSERT_TRUE(face);
+    LaidOutText laid = TextLayout::layout(TextMarkup::parse("aa a<b>a</b>a"), *face, 45);
+    std::vector<std::string> lines;
+    for (const auto& line : laid.lines) {
+        lines.emplace_back();
+        for (const auto& seg : line.segments) lines.back() += seg.text;
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"aa ", "aaa"}));
+    FontLibrary::instance().unregisterBitmapFont("fixed");
 }
