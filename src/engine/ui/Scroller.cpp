@@ -152,16 +152,17 @@ void Scroller::releaseTouch() {
 void Scroller::stopScrolling() {
     horizontal_.stop();
     vertical_.stop();
-    releaseTouch();
-    touchId_ = -1;
-    draggingH_ = draggingV_ = false;
-    caughtMotion_ = false;
-    apply();
+    forgetTouch();
 }
 
 void Scroller::finishScrolling() {
     horizontal_.finish();
     vertical_.finish();
+    forgetTouch();
+}
+
+// After the axes were stopped or settled: no touch is followed any more.
+void Scroller::forgetTouch() {
     releaseTouch();
     touchId_ = -1;
     draggingH_ = draggingV_ = false;

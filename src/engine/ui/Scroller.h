@@ -90,6 +90,7 @@ private:
     // Off the stage no frame comes to end a motion: it ends at once, at rest.
     void finishScrolling();
     bool claimTouch();
+    void forgetTouch();
     void releaseTouch();
 
     core::NodeRef<display::Sprite> viewPort_;  // own child, held by handle
