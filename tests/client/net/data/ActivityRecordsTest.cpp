@@ -180,6 +180,13 @@ TEST(ActivityRecordsTest, LandsGuidancesRebatesAndRewardPage) {
   EXPECT_EQ(lands.gainedOn(1), 4);
   EXPECT_EQ(lands.gainedOn(2), 1);
   EXPECT_EQ(lands.daysLeft(), 2);
+  // Whole days rounded up, also next to the largest value the field holds.
+  const std::pair<int, int> spans[] = {{-5, 0}, {0, 0}, {1, 1}, {86400, 1}, {86401, 2}, {2147483647, 24856}};
+  for (const auto& [seconds, days] : spans) {
+    FudiQueryResult span;
+    span.left = seconds;
+    EXPECT_EQ(span.daysLeft(), days) << seconds;
+  }
   EXPECT_EQ(lands.land(1)->item(1)->type, 4);
   EXPECT_EQ(lands.land(1)->item(2), nullptr);
   FudiGainResult dig;
