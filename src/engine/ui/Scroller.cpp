@@ -197,6 +197,9 @@ void Scroller::onEnterFrame(double seconds) {
 
 void Scroller::beginTouch(const display::Touch& t) {
     validate();
+    // A touch that begins anew ended before: a drag of it that some scroller never saw end
+    // (its end went with the content it began on) holds it no longer.
+    dragOwners().erase(t.id);
     touchId_ = t.id;
     beginX_ = t.globalX;
     beginY_ = t.globalY;

@@ -175,6 +175,30 @@ TEST_F(UiFixture, ATouchWhoseEndWentWithItsContentDoesNotHoldTheScroller) {
     }
 }
 
+// A list above a strip that scrolls sideways: a drag of the list whose end went with the
+// row it began on must not keep the same touch id from scrolling the strip afterwards.
+TEST_F(UiFixture, ADragLostWithItsContentDoesNotKeepTheSameTouchFromAnotherScroller) {
+    auto& strip = add(std::make_unique<ScrollContainer>());
+    strip.setSize(640, 600);
+    strip.setHorizontalScrollPolicy(ScrollPolicy::ON);
+    strip.setVerticalScrollPolicy(ScrollPolicy::OFF);
+    auto list = std::make_unique<ScrollContainer>();
+    list->setSize(640, 300);
+    auto* row = list->add(quad(640, 4000));
+    strip.add(std::move(list));
+    strip.add(quad(3200, 300))->setY(300);
+    frames(1);
+    stage.touch(1, display::TouchPhase::BEGAN, 320, 150);
+    stage.touch(1, display::TouchPhase::MOVED, 320, 120);
+    row->removeFromParent(true);  // the touched row goes away mid-drag
+    core::Graveyard::instance().flush();
+    stage.touch(1, display::TouchPhase::ENDED, 320, 100);  // reaches nobody
+    frames(30);
+    testing::drag(stage, {500, 450}, {300, 450}, 20, 1, 10);
+    frames(30);
+    EXPECT_GT(strip.horizontalScrollPosition(), 100);
+}
+
 TEST_F(UiFixture, ContentFollowsTheFingerInsideAScaledParent) {
     auto& holder = add(std::make_unique<display::Sprite>());
     holder.setScale(2);
