@@ -29,13 +29,15 @@ std::size_t quoteEscapesAt(std::string_view text, std::size_t i) {
     return i + n < text.size() && text[i + n] == '"' ? n : std::string_view::npos;
 }
 
-// The end of a quoted value whose opening quote had `escapes` backslashes before it: the
-// closing quote of the same nesting, past the quotes and backslashes escaped inside it.
+// The end of a quoted value whose opening quote had `escapes` backslashes before it: where the
+// closing quote of the same nesting (with its own backslashes) starts, past the quotes and
+// backslashes escaped inside it.
 std::size_t quotedValueEnd(std::string_view text, std::size_t i, std::size_t escapes) {
     while (i < text.size()) {
         const std::size_t n = backslashesAt(text, i);
         if (i + n < text.size() && text[i + n] == '"') {
-            if (n % (2 * escapes + 2) == escapes) return i;
+            // The backslashes before the quoting ones belong to the value.
+            if (n % (2 * escapes + 2) == escapes) return i + n - escapes;
             i += n + 1;
         } else {
             i += n > 0 ? n : 1;

@@ -20,6 +20,9 @@ TEST(Redact, MasksSecretsAndKeepsTheRest) {
         // JSON carried as text inside JSON, as the command payload is.
         {R"({"data":"{\"password\":\"a\\\"b\",\"n\":1}"})", R"({"data":"{\"password\":\"***\",\"n\":1}"})"},
         {R"({"data":"{\"token\":42}"})", R"({"data":"{\"token\":***}"})"},
+        // A value ending in a backslash: the backslash is part of the secret.
+        {R"({"pwd":"ab\\"})", R"({"pwd":"***"})"},
+        {R"({"data":"{\"password\":\"ab\\\\\"}"})", R"({"data":"{\"password\":\"***\"}"})"},
         {"card_no=6222000011112222&amount=10", "card_no=***&amount=10"},
         {"appKey: K-42 done", "appKey: *** done"},
         {"nothing secret here: 42", "nothing secret here: 42"},
