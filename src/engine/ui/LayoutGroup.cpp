@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/display/EventType.h"
@@ -21,13 +22,13 @@ Size layoutChildren(display::DisplayObjectContainer& container, const Layout& la
         display::DisplayObject* child = container.getChildAt(i);
         child->setPosition(r.x, r.y);
         // A justified control takes the width (or height) it is given, as drawn: its own size
-        // is before its scale.
+        // is before its scale (mirrored or not).
         if (auto* control = dynamic_cast<Control*>(child)) {
             const Size& measured = sizes[static_cast<std::size_t>(i)];
-            if (r.width != measured.width && control->scaleX() != 0)
-                control->setExplicitWidth(r.width / control->scaleX());
-            if (r.height != measured.height && control->scaleY() != 0)
-                control->setExplicitHeight(r.height / control->scaleY());
+            const float scaleX = std::fabs(control->scaleX());
+            const float scaleY = std::fabs(control->scaleY());
+            if (r.width != measured.width && scaleX != 0) control->setExplicitWidth(r.width / scaleX);
+            if (r.height != measured.height && scaleY != 0) control->setExplicitHeight(r.height / scaleY);
         }
     }
     return content;

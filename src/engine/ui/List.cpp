@@ -193,10 +193,11 @@ void List::refreshRenderers() {
         assign(r, data_->getItemAt(i), index);
         const LayoutRect box = layout_->itemBounds(i, count, typical_, viewport);
         r.view->setPosition(box.x, box.y);
-        // The box is the row as drawn; its own size is before its scale.
+        // The box is the row as drawn; its own size is before its scale (mirrored or not).
         Control& view = *r.view;
-        if (view.scaleX() != 0 && view.scaleY() != 0)
-            view.setSize(box.width / view.scaleX(), box.height / view.scaleY());
+        const float scaleX = std::fabs(view.scaleX());
+        const float scaleY = std::fabs(view.scaleY());
+        if (scaleX != 0 && scaleY != 0) view.setSize(box.width / scaleX, box.height / scaleY);
         active_.push_back(r);
     }
 }

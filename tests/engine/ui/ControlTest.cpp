@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiFixture.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/LayoutGroup.h"
@@ -123,6 +125,21 @@ TEST_F(ControlTest, LayoutsPlaceChildrenWithoutChangingTheirSizeUnlessTheyStretc
     scaled.setScale(2);
     for (int pass = 0; pass < 3; ++pass) testing::validateAll(stage);
     EXPECT_EQ(scaled.cWidth(), 300) << "a stretched child spans the room as drawn";
+}
+
+TEST_F(ControlTest, AStretchedChildSpansItsRoomAtAnyScaleMirroredOrNot) {
+    for (float scale : {2.0f, 0.5f, -1.0f, -2.0f}) {
+        auto& column = add(std::make_unique<LayoutGroup>());
+        auto vertical = std::make_unique<VerticalLayout>();
+        vertical->crossAlign = Align::Justify;
+        column.setLayout(std::move(vertical));
+        column.setExplicitWidth(300);
+        Probe& child = column.addChild(std::make_unique<Probe>());
+        child.setScaleX(scale);
+        for (int pass = 0; pass < 3; ++pass) testing::validateAll(stage);
+        EXPECT_FLOAT_EQ(child.actualWidth() * std::fabs(scale), 300) << "scale " << scale;
+        column.removeFromParent(true);
+    }
 }
 
 TEST_F(ControlTest, ExplicitSizeWinsOverTheMeasuredOneAndLayoutsReadIt) {
