@@ -17,12 +17,14 @@ bool isOver(const display::Touch& t, const display::DisplayObject& object) {
 }  // namespace
 
 TapTracker::Result TapTracker::handle(const display::TouchEvent& event, const display::DisplayObject& object) {
-    // Every touch on the stage comes with the event: a followed one that is not among them
-    // ended where its end could not reach us (with the child it began on) and is let go.
+    // Every touch on the stage comes with the event: a followed one that is not among them, or
+    // that only hovers (the mouse button is up again), ended where its end could not reach us
+    // (with the child it began on) and is let go.
     bool lost = false;
     if (touchId_ >= 0) {
-        lost = std::none_of(event.touches().begin(), event.touches().end(),
-                            [this](const display::Touch& t) { return t.id == touchId_; });
+        lost = std::none_of(event.touches().begin(), event.touches().end(), [this](const display::Touch& t) {
+            return t.id == touchId_ && t.phase != display::TouchPhase::HOVER;
+        });
         if (lost) {
             touchId_ = -1;
             over_ = false;

@@ -156,6 +156,19 @@ TEST_F(ButtonTest, ATouchWhoseEndWentWithTheSkinItBeganOnIsForgotten) {
     EXPECT_EQ(b.currentState(), ButtonState::UP);
 }
 
+TEST_F(ButtonTest, AMousePressWhoseReleaseWentWithTheSkinEndsWhenThePointerHovers) {
+    Button& b = makeButton();
+    b.validate();
+    stage.touch(0, TouchPhase::BEGAN, 150, 120);
+    b.setSkin(ButtonState::UP, quad(120, 40));  // the pressed skin goes
+    core::Graveyard::instance().flush();
+    stage.touch(0, TouchPhase::ENDED, 150, 120);  // reaches nobody
+    b.validate();
+    stage.touch(0, TouchPhase::HOVER, 151, 120);  // the button is up again under the pointer
+    EXPECT_NE(b.currentState(), ButtonState::DOWN);
+    EXPECT_EQ(triggered, 0);
+}
+
 TEST_F(ButtonTest, ListenerGoneBeforeTheTapIsNotCalled) {
     Button& b = makeButton();
     int calls = 0;
