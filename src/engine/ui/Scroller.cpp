@@ -233,8 +233,9 @@ void Scroller::onTouch(core::Event& e) {
     for (const display::Touch& candidate : event->touches())
         if (candidate.id == touchId_) t = &candidate;
     // Every touch on the stage comes with the event: a followed one that is not among them (or
-    // begins again) ended where its end could not reach us, with the content it began on.
-    if (touchId_ >= 0 && (!t || t->phase == display::TouchPhase::BEGAN)) {
+    // begins again, or only hovers: the mouse button is up) ended where its end could not reach
+    // us, with the content it began on.
+    if (touchId_ >= 0 && (!t || t->phase == display::TouchPhase::BEGAN || t->phase == display::TouchPhase::HOVER)) {
         endTouch(event->touches().empty() ? 0 : event->touches().front().timestamp);
         t = nullptr;
     }

@@ -104,6 +104,19 @@ TEST_F(PagedScrollerTest, TakenOffTheStageMidSnapItComesBackOnAWholePage) {
     EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), 640);
 }
 
+TEST_F(PagedScrollerTest, AMouseDragWhoseReleaseWentWithItsPageEndsWhenThePointerHovers) {
+    stage.touch(0, display::TouchPhase::BEGAN, 400, 400);
+    stage.touch(0, display::TouchPhase::MOVED, 350, 400);
+    stage.touch(0, display::TouchPhase::MOVED, 300, 400);
+    ASSERT_GT(scroller.horizontalScrollPosition(), 0);
+    scroller.removeContentAt(0, true);  // the page under the pointer goes mid-drag
+    core::Graveyard::instance().flush();
+    stage.touch(0, display::TouchPhase::ENDED, 300, 400);  // reaches nobody
+    stage.touch(0, display::TouchPhase::HOVER, 301, 400);
+    frames(30);
+    EXPECT_EQ(std::fmod(scroller.horizontalScrollPosition(), 640.0f), 0) << scroller.horizontalScrollPosition();
+}
+
 TEST_F(PagedScrollerTest, AThrowIsCaughtByANewTouchAndStopScrollingStops) {
     scroller.setSnapToPages(false);
     frames(1);
