@@ -68,13 +68,13 @@ TEST(ActivityRecordsTest, FixturesDecodeFieldByField) {
 TEST(ActivityRecordsTest, MealWindows) {
   ChiJiRes none;
   ASSERT_TRUE(none.fromObject(Json::parse(R"({"nowTime": 1, "eatUp": []})")));
-  EXPECT_EQ(none.offeredMealAt(12), ChiJiRes::NOON);
-  EXPECT_EQ(none.offeredMealAt(19), ChiJiRes::EVENING);
-  EXPECT_EQ(none.offeredMealAt(11), ChiJiRes::NO_MEAL);
-  EXPECT_EQ(none.offeredMealAt(14), ChiJiRes::NO_MEAL);
+  // A meal is served from its start hour up to, not including, its end hour.
+  const std::pair<int, int> hours[] = {{11, ChiJiRes::NO_MEAL}, {12, ChiJiRes::NOON},    {13, ChiJiRes::NO_MEAL},
+                                       {17, ChiJiRes::NO_MEAL}, {18, ChiJiRes::EVENING}, {19, ChiJiRes::NO_MEAL}};
+  for (const auto& [hour, meal] : hours) EXPECT_EQ(none.offeredMealAt(hour), meal) << "hour " << hour;
   ChiJiRes noonTaken;
   ASSERT_TRUE(noonTaken.fromObject(Json::parse(R"({"eatUp": [true]})")));
-  EXPECT_EQ(noonTaken.offeredMealAt(13), ChiJiRes::NO_MEAL);
+  EXPECT_EQ(noonTaken.offeredMealAt(12), ChiJiRes::NO_MEAL);
   EXPECT_EQ(noonTaken.offeredMealAt(18), ChiJiRes::EVENING);
   EXPECT_FALSE(noonTaken.eaten(1));
 }
@@ -103,6 +103,18 @@ TEST(ActivityRecordsTest, LoginStreaksNewPlayerFirst) {
   EXPECT_EQ((*gains)[1].success, 1);
   EXPECT_FALSE(ContinuousLoginPrizeResult::listFrom(fixture.data("ContinuousLogin_gainFailed")).has_value());
   EXPECT_TRUE(ContinuousLoginQueryResult::listFrom(Json()).empty());
+
+  // A claim succeeds only when success equals 1.
+  const std::pair<const char*, bool> outcomes[] = {
+      {"1", true}, {"\"1\"", true}, {"true", true}, {"1.5", false}, {"\"1x\"", false}, {"2", false}, {"0", false}};
+  for (const auto& [success, claimed] : outcomes) {
+    const auto claim = ContinuousLoginPrizeResult::listFrom(
+        Json::parse(std::string(R"({"success": )") + success + R"(, "7": {"days": 1}})"));
+    ASSERT_EQ(claim.has_value(), claimed) << success;
+    if (claimed) {
+      EXPECT_EQ(claim->at(0).success, 1) << success;
+    }
+  }
 }
 
 TEST(ActivityRecordsTest, PrizesSlotsAndBoards) {
@@ -168,6 +180,13 @@ TEST(ActivityRecordsTest, LandsGuidancesRebatesAndRewardPage) {
   EXPECT_EQ(lands.gainedOn(1), 4);
   EXPECT_EQ(lands.gainedOn(2), 1);
   EXPECT_EQ(lands.daysLeft(), 2);
+  // Whole days rounded up, also next to the largest value the field holds.
+  const std::pair<int, int> spans[] = {{-5, 0}, {0, 0}, {1, 1}, {86400, 1}, {86401, 2}, {2147483647, 24856}};
+  for (const auto& [seconds, days] : spans) {
+    FudiQueryResult span;
+    span.left = seconds;
+    EXPECT_EQ(span.daysLeft(), days) << seconds;
+  }
   EXPECT_EQ(lands.land(1)->item(1)->type, 4);
   EXPECT_EQ(lands.land(1)->item(2), nullptr);
   FudiGainResult dig;

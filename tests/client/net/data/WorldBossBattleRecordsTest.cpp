@@ -47,6 +47,13 @@ TEST(WorldBossBattleRecordsTest, WorldBossHelpers) {
   ASSERT_TRUE(open.fromObject(fixture.data("WorldBossOpenInfo_on")));
   EXPECT_TRUE(open.isFightOn());
   EXPECT_EQ(open.minutesOn(), 10);
+  // Whole minutes, also for the most negative value the field holds.
+  const std::pair<int, int> secs[] = {{1, 0}, {0, 0}, {-59, 0}, {-60, 1}, {-2147483647 - 1, 35791394}};
+  for (const auto& [sec, minutes] : secs) {
+    worldboss::WorldBossOpenInfo at;
+    at.sec = sec;
+    EXPECT_EQ(at.minutesOn(), minutes) << sec;
+  }
 
   worldboss::WorldBossAttackInfo attack;
   ASSERT_TRUE(attack.fromObject(fixture.data("WorldBossAttackInfo")));

@@ -21,8 +21,8 @@ bool ChiJiRes::eaten(int meal) const {
 
 int ChiJiRes::offeredMealAt(int hour) const {
   int meal = NO_MEAL;
-  if (hour == 12 || hour == 13) meal = NOON;
-  if (hour == 18 || hour == 19) meal = EVENING;
+  if (hour >= NOON_START && hour < NOON_END) meal = NOON;
+  if (hour >= EVENING_START && hour < EVENING_END) meal = EVENING;
   return meal != NO_MEAL && !eaten(meal) ? meal : NO_MEAL;
 }
 

@@ -12,6 +12,10 @@ class ChiJiRes : public ProtoObj {
   static constexpr int NOON = 0;
   static constexpr int EVENING = 1;
   static constexpr int NO_MEAL = -1;
+  static constexpr int NOON_START = 12;
+  static constexpr int NOON_END = 13;
+  static constexpr int EVENING_START = 18;
+  static constexpr int EVENING_END = 19;
 
   // Server time in seconds since 1970; its local hour decides the meal windows.
   int nowTime = 0;
@@ -20,8 +24,8 @@ class ChiJiRes : public ProtoObj {
 
   // Whether a meal was taken; a missing entry counts as not taken.
   bool eaten(int meal) const;
-  // The meal offered at an hour of the day: noon in hours 12 and 13, evening in 18 and 19,
-  // unless already taken; NO_MEAL otherwise.
+  // The meal offered at an hour of the day: each is served from its start hour up to, not
+  // including, its end hour (noon 12 to 13, evening 18 to 19), unless already taken.
   int offeredMealAt(int hour) const;
   // The same at nowTime in the device's time zone.
   int offeredMeal() const;

@@ -17,8 +17,9 @@ const FieldTable& ContinuousLoginPrizeResult::fields() const {
 
 std::optional<std::vector<ContinuousLoginPrizeResult>> ContinuousLoginPrizeResult::listFrom(const Json& data) {
   if (!data.is_object() || !data.contains(SUCCESS_KEY)) return std::nullopt;
-  const int success = EcmaConvert::toInt32(data[SUCCESS_KEY]);
-  if (success != 1) return std::nullopt;
+  // Only a value equal to 1 (1, "1", true) is a success; 1.5 or "1x" is not.
+  if (EcmaConvert::toNumber(data[SUCCESS_KEY]) != 1) return std::nullopt;
+  const int success = 1;
   std::vector<ContinuousLoginPrizeResult> list;
   auto append = [&](const Json& value) {
     ContinuousLoginPrizeResult& entry = list.emplace_back();

@@ -28,7 +28,7 @@ class FudiQueryResult : public ProtoObj {
   // Records a dig's outcome, adding an entry when the land had none.
   void setGained(int fudiId, int gained);
   // The days left as shown: whole days, rounded up.
-  int daysLeft() const { return left <= 0 ? 0 : (left + 86399) / 86400; }
+  int daysLeft() const { return left <= 0 ? 0 : left / 86400 + (left % 86400 != 0 ? 1 : 0); }
 
   const FieldTable& fields() const override;
 };

@@ -21,7 +21,7 @@ class WorldBossOpenInfo : public ProtoObj {
 
   bool isFightOn() const { return sec <= 0; }
   // Whole minutes the fight has been on (0 before it opens).
-  int minutesOn() const { return sec <= 0 ? -sec / 60 : 0; }
+  int minutesOn() const { return sec <= 0 ? -(sec / 60) : 0; }
 
   const FieldTable& fields() const override;
 };
