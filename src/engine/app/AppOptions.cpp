@@ -84,7 +84,9 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& args) {
         std::string value;
         if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
-        } else if (i + 1 < args.size()) {
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+            // A following option means the value was left out: "--screenshot --headless"
+            // must not write a file named "--headless" from a run with a window.
             value = args[++i];
         } else {
             parsed.error = name + " needs " + std::string(option->expects);

@@ -27,6 +27,12 @@ public:
     }
 
     [[nodiscard]] Connection connect(Callback cb) {
+        // A signal that is rarely emitted would otherwise keep every dropped callback (and
+        // what it captured) alive; pruning once the list has doubled keeps connect cheap.
+        if (emitting_ == 0 && slots_.size() >= pruneAt_) {
+            prune();
+            pruneAt_ = std::max<std::size_t>(MIN_PRUNE_AT, 2 * slots_.size());
+        }
         auto slot = std::make_shared<Slot>();
         slot->fn = std::move(cb);
         slots_.push_back(slot);
@@ -82,7 +88,10 @@ private:
                      slots_.end());
     }
 
+    static constexpr std::size_t MIN_PRUNE_AT = 16;
+
     std::vector<std::shared_ptr<Slot>> slots_;
+    std::size_t pruneAt_ = MIN_PRUNE_AT;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int emitting_ = 0;
 };

@@ -49,6 +49,8 @@ TEST(AppOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         {{"--height", "99999"}, "--height needs"},
         {{"--screenshot="}, "--screenshot needs"},
         {{"--storage-dir"}, "--storage-dir needs"},
+        {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
+        {{"--app-dir", "--storage-dir", "/tmp"}, "--app-dir needs a folder"},
     };
     for (const auto& [args, message] : cases) {
         auto parsed = AppOptions::parse(args);

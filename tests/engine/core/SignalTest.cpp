@@ -116,3 +116,19 @@ TEST(Signal, ThrowingCallbackStillEndsTheEmit) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(sig.connectionCount(), 1u);
 }
+
+TEST(Signal, DroppedCallbacksAreReleasedWithoutAnEmit) {
+    Signal<> sig;
+    auto captured = std::make_shared<int>(0);
+    Connection kept = sig.connect([captured] {});
+    for (int i = 0; i < 1000; ++i) {
+        Connection dropped = sig.connect([captured] {});
+    }
+    // Only a bounded number of dropped callbacks may still wait to be pruned.
+    EXPECT_LT(captured.use_count(), 40);
+    int calls = 0;
+    Connection counted = sig.connect([&] { ++calls; });
+    sig.emit();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(sig.connectionCount(), 2u);
+}
