@@ -13,8 +13,7 @@ class Texture;
 // Named regions of one texture, read from the XML description
 // <TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth frameHeight]/>.
 // A trimmed region keeps its original size through the frame. An atlas never holds the
-// encoded bytes (ATF or PNG) its texture was made from, so letting it go leaves that source
-// data to its owner: fm_disposeATFBMD = false is how every atlas behaves.
+// encoded bytes its texture was made from: letting it go leaves that source data to its owner.
 class TextureAtlas {
 public:
     // Null with the reason in `error` when the XML is not an atlas description.
