@@ -35,7 +35,7 @@ PopUpManager::PopUpManager(display::Stage& stage) : stage_(&stage) {
     // Whatever is added to the stage later still lies below the pop-ups.
     subscriptions_ += stage.addEventListener(display::EventType::ADDED, [this](core::Event& e) {
         auto* target = dynamic_cast<display::DisplayObject*>(e.target());
-        if (target && target->parent() == stage_.get() && target != layer_.get()) raiseLayer();
+        if (target && target->parent() == stage_.get() && target != layer_.get()) raiseLayerAbove(*target);
     });
     subscriptions_ += stage.addEventListener(display::EventType::RESIZE, [this](core::Event&) {
         fitOverlays();
@@ -70,6 +70,16 @@ display::Sprite& PopUpManager::ensureLayer() {
         layer_ = orphanLayer_.get();
     }
     return *layer_;
+}
+
+// Just above what was added, not to the very top: what keeps itself above the pop-ups (the
+// busy overlay) stays there, whichever of us hears of the addition first.
+void PopUpManager::raiseLayerAbove(display::DisplayObject& added) {
+    display::Sprite* layer = layer_.get();
+    display::Stage* stage = stage_.get();
+    if (!layer || !stage || layer->parent() != stage || added.parent() != stage) return;
+    const int at = stage->getChildIndex(added);
+    if (stage->getChildIndex(*layer) < at) stage->setChildIndex(*layer, at);
 }
 
 void PopUpManager::raiseLayer() {

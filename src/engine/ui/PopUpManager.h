@@ -68,6 +68,7 @@ private:
     void prune();
     display::Sprite& ensureLayer();
     void raiseLayer();
+    void raiseLayerAbove(display::DisplayObject& added);
     void fitOverlays();
     std::unique_ptr<display::DisplayObject> defaultOverlay() const;
 

@@ -12,9 +12,10 @@ namespace {
 
 // The scroller dragging each touch. Scrollers inside scrollers all see the touch; the first to
 // start a drag takes it, so a list on a page and the pages never scroll together.
+// Never destroyed: a scroller that goes while statics are torn down at exit still finds it.
 std::unordered_map<int, core::NodeRef<Scroller>>& dragOwners() {
-    static std::unordered_map<int, core::NodeRef<Scroller>> owners;
-    return owners;
+    static auto* owners = new std::unordered_map<int, core::NodeRef<Scroller>>();
+    return *owners;
 }
 
 }  // namespace

@@ -80,6 +80,16 @@ TEST_F(PopUpTest, AddPopUpShowsTheBusyOverlayUntilTheWindowIsBuilt) {
     EXPECT_FLOAT_EQ(built.x(), (640 - built.cWidth()) / 2);  // centred by its reported size
 }
 
+TEST_F(PopUpTest, OverlayShownBeforeThePopUpLayerExistsStaysOnTop) {
+    KLPopUpManager::resetForTests();
+    Loading::showLoading();
+    ASSERT_NE(KLPopUpManager::popUpLayer(), nullptr);  // made while the overlay shows
+    stage->addChild(std::make_unique<engine::display::Sprite>());
+    EXPECT_EQ(stage->getChildIndex(*Loading::instance()), stage->numChildren() - 1);
+    EXPECT_EQ(stage->getChildIndex(KLPopUpManager::popUpLayer()->layer()), stage->numChildren() - 2);
+    Loading::hideLoading();
+}
+
 TEST_F(PopUpTest, DelayedWindowsComeOutNewestFirstAndToBottomOnesLast) {
     Window& current = open(std::make_unique<Window>("current", &shown));
     KLPopUpManager::addDelayPop(std::make_unique<Window>("a", &shown));
