@@ -220,11 +220,7 @@ void Scroller::endTouch(double time) {
     // A caught snap must not leave the content between pages.
     if (caughtMotion_ && !draggingH_) horizontal_.release();
     if (caughtMotion_ && !draggingV_) vertical_.release();
-    caughtMotion_ = false;
-    releaseTouch();
-    touchId_ = -1;
-    draggingH_ = draggingV_ = false;
-    apply();
+    forgetTouch();
 }
 
 void Scroller::onTouch(core::Event& e) {
