@@ -14,6 +14,12 @@ const Touch* TouchEvent::getTouch(const DisplayObject& object, std::optional<Tou
     return nullptr;
 }
 
+const Touch* TouchEvent::touchWithId(int id) const {
+    for (const auto& t : touches_)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
 std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject& object, std::optional<TouchPhase> phase) const {
     std::vector<const Touch*> out;
     for (const auto& t : touches_)

@@ -20,6 +20,8 @@ public:
     std::vector<const Touch*> getTouches(const DisplayObject& object,
                                          std::optional<TouchPhase> phase = std::nullopt) const;
     bool interactsWith(const DisplayObject& object) const { return getTouch(object) != nullptr; }
+    // The touch with this id wherever it is on the stage, or null when the event does not carry it.
+    const Touch* touchWithId(int id) const;
 
 private:
     std::vector<Touch> touches_;

@@ -226,9 +226,7 @@ void Scroller::endTouch(double time) {
 void Scroller::onTouch(core::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
     if (!event) return;
-    const display::Touch* t = nullptr;
-    for (const display::Touch& candidate : event->touches())
-        if (candidate.id == touchId_) t = &candidate;
+    const display::Touch* t = touchId_ >= 0 ? event->touchWithId(touchId_) : nullptr;
     // Every touch on the stage comes with the event: a followed one that is not among them (or
     // begins again, or only hovers: the mouse button is up) ended where its end could not reach
     // us, with the content it began on.

@@ -1,6 +1,5 @@
 #include "engine/ui/TapTracker.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/display/DisplayObject.h"
@@ -22,9 +21,8 @@ TapTracker::Result TapTracker::handle(const display::TouchEvent& event, const di
     // (with the child it began on) and is let go.
     bool lost = false;
     if (touchId_ >= 0) {
-        lost = std::none_of(event.touches().begin(), event.touches().end(), [this](const display::Touch& t) {
-            return t.id == touchId_ && t.phase != display::TouchPhase::HOVER;
-        });
+        const display::Touch* followed = event.touchWithId(touchId_);
+        lost = !followed || followed->phase == display::TouchPhase::HOVER;
         if (lost) {
             touchId_ = -1;
             over_ = false;
@@ -39,9 +37,7 @@ TapTracker::Result TapTracker::handle(const display::TouchEvent& event, const di
         return Result::Began;
     }
     if (touchId_ < 0) return lost ? Result::Released : Result::None;
-    const display::Touch* t = nullptr;
-    for (const display::Touch& candidate : event.touches())
-        if (candidate.id == touchId_) t = &candidate;
+    const display::Touch* t = event.touchWithId(touchId_);
     if (!t) return Result::None;
     const float dx = t->globalX - begin_.x;
     const float dy = t->globalY - begin_.y;
