@@ -30,6 +30,34 @@ core::NodeRef<TextInput>& focusedRef() {
     return ref;
 }
 
+// The index of the first shown character of each line: one line unless an area breaks its
+// text where its display wraps it (a line break belongs to the line it ends).
+std::vector<std::size_t> lineStartsOf(const display::FontFace& face, const std::string& shownUtf8,
+                                      const std::u32string& shown, bool multiline, float width, float& lineHeight) {
+    std::vector<std::size_t> starts{0};
+    lineHeight = 0;
+    if (!multiline) return starts;
+    const display::LaidOutText laid =
+        display::TextLayout::layout({display::TextRun{shownUtf8, std::nullopt, false}}, face, std::max(0.0f, width));
+    lineHeight = laid.lineHeight;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < laid.lines.size(); ++i) {
+        for (const display::TextSegment& segment : laid.lines[i].segments) start += decodeUtf8(segment.text).size();
+        if (start < shown.size() && shown[start] == U'\r') ++start;
+        if (start < shown.size() && shown[start] == U'\n') ++start;
+        starts.push_back(start);
+    }
+    return starts;
+}
+
+// Where the caret stands before the character at `at`: x on its line, and the line's y.
+display::Point caretPoint(const display::FontFace& face, const std::u32string& shown,
+                          const std::vector<std::size_t>& starts, float lineHeight, std::size_t at) {
+    const auto line = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
+    const std::string before = encodeUtf8(std::u32string_view(shown).substr(starts[line], at - starts[line]));
+    return {face.textWidth(before, false), static_cast<float>(line) * lineHeight};
+}
+
 }  // namespace
 
 TextInput::TextInput(bool multiline) : editor_(multiline) {
@@ -145,8 +173,7 @@ void TextInput::placeCaretAt(display::Point local) {
     const auto face = display::FontLibrary::instance().face(format_.fontName, format_.fontSize);
     if (!face) return;
     const float lineHeight = face->lineHeight();
-    std::vector<display::Point> positions;
-    for (std::size_t i = 0; i <= editor_.length(); ++i) positions.push_back(positionOf(i));
+    const std::vector<display::Point> positions = caretPositions();
     local.x += scrollX_;
     const float lastLineY = positions.back().y;
     const float lineY = lineHeight > 0 ? std::clamp(std::floor(local.y / lineHeight) * lineHeight, 0.0f, lastLineY) : 0;
@@ -263,27 +290,22 @@ display::Point TextInput::positionOf(std::size_t shownIndex) const {
     if (!face) return {0, 0};
     const std::string shownUtf8 = displayText();
     const std::u32string shown = decodeUtf8(shownUtf8);
-    const std::size_t at = std::min(shownIndex, shown.size());
-    std::size_t lineStart = 0;
-    std::size_t line = 0;
     float lineHeight = 0;
-    if (editor_.multiline()) {
-        const display::LaidOutText laid = display::TextLayout::layout(
-            {display::TextRun{shownUtf8, std::nullopt, false}}, *face, std::max(0.0f, actualWidth()));
-        lineHeight = laid.lineHeight;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < laid.lines.size() && start <= at; ++i) {
-            lineStart = start;
-            line = i;
-            for (const display::TextSegment& segment : laid.lines[i].segments)
-                start += decodeUtf8(segment.text).size();
-            // A line that ends at a line break: the break belongs to it.
-            if (start < shown.size() && shown[start] == U'\r') ++start;
-            if (start < shown.size() && shown[start] == U'\n') ++start;
-        }
-    }
-    const std::string before = encodeUtf8(std::u32string_view(shown).substr(lineStart, at - lineStart));
-    return {face->textWidth(before, false), static_cast<float>(line) * lineHeight};
+    const auto starts = lineStartsOf(*face, shownUtf8, shown, editor_.multiline(), actualWidth(), lineHeight);
+    return caretPoint(*face, shown, starts, lineHeight, std::min(shownIndex, shown.size()));
+}
+
+// positionOf for every index of the shown text and the end, from one layout of it.
+std::vector<display::Point> TextInput::caretPositions() const {
+    const auto face = display::FontLibrary::instance().face(format_.fontName, format_.fontSize);
+    const std::string shownUtf8 = displayText();
+    const std::u32string shown = decodeUtf8(shownUtf8);
+    std::vector<display::Point> positions(shown.size() + 1, display::Point{0, 0});
+    if (!face) return positions;
+    float lineHeight = 0;
+    const auto starts = lineStartsOf(*face, shownUtf8, shown, editor_.multiline(), actualWidth(), lineHeight);
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = caretPoint(*face, shown, starts, lineHeight, i);
+    return positions;
 }
 
 // One line longer than its box scrolls sideways to keep the caret in view, and the box clips it.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -92,6 +93,7 @@ private:
     void placeSelection();
     // Where a character of the shown text starts: x on its line, and the line.
     display::Point positionOf(std::size_t shownIndex) const;
+    std::vector<display::Point> caretPositions() const;
 
     TextEditor editor_;
     TextFormat format_;
