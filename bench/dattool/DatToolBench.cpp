@@ -54,7 +54,8 @@ void BM_FirstDecodeOfASheet(benchmark::State& state) {
 BENCHMARK(BM_FirstDecodeOfASheet)->Arg(500)->Arg(5000);
 
 void BM_Substitute(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(client::Lang::substitute(client::Lang::RONGHEPOPWINDOW_TIP_4, 3, 40, "船员"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(client::Lang::substitute(client::Lang::RONGHEPOPWINDOW_TIP_4, 3, 40, "船员"));
 }
 BENCHMARK(BM_Substitute);
 

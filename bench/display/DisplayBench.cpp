@@ -109,7 +109,8 @@ void BM_DisplayListFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = scene.stage.lastStats().drawCalls;
     state.counters["images"] = IMAGES;
-    if (scene.stage.lastStats().drawCalls != IMAGES / RUN) state.SkipWithError("not one draw call per run of one texture");
+    if (scene.stage.lastStats().drawCalls != IMAGES / RUN)
+        state.SkipWithError("not one draw call per run of one texture");
 }
 
 void BM_NaiveRenderCopyExFrame(benchmark::State& state) {

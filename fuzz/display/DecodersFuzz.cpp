@@ -17,10 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     static auto texture = engine::display::Texture::solid(0xffffffff, 64, 64);
     switch (data[0] % 4) {
-        case 0: engine::display::AtfDecoder::decode(bytes); break;
-        case 1: engine::display::TextureAtlas::fromXml(texture, text); break;
-        case 2: engine::display::BitmapFont::fromXml(texture, text); break;
-        default: engine::display::TextMarkup::parse(text); break;
+        case 0:
+            engine::display::AtfDecoder::decode(bytes);
+            break;
+        case 1:
+            engine::display::TextureAtlas::fromXml(texture, text);
+            break;
+        case 2:
+            engine::display::BitmapFont::fromXml(texture, text);
+            break;
+        default:
+            engine::display::TextMarkup::parse(text);
+            break;
     }
     return 0;
 }

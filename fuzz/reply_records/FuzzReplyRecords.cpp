@@ -21,57 +21,56 @@ namespace {
 using engine::codec::Json;
 
 void playFight(const client::net::data::fight::FightReport& report) {
-  for (int r = 0; r < report.playedRoundCount(); ++r) {
-    const auto* round = report.round(r);
-    if (round == nullptr) continue;
-    for (const auto& action : round->fight) {
-      (void)round->actor(action);
-      for (const auto& hit : action.toList) (void)round->target(action, hit);
+    for (int r = 0; r < report.playedRoundCount(); ++r) {
+        const auto* round = report.round(r);
+        if (round == nullptr) continue;
+        for (const auto& action : round->fight) {
+            (void)round->actor(action);
+            for (const auto& hit : action.toList) (void)round->target(action, hit);
+        }
     }
-  }
-  (void)report.firstMoveTeam();
-  (void)report.canViewOpponent();
+    (void)report.firstMoveTeam();
+    (void)report.canViewOpponent();
 }
 
 void playReplay(const client::ui::displays::family::familyFight::FFFightReport& report) {
-  for (const auto& round : report.rounds) {
-    for (int i = 0; i < 4; ++i) (void)round.attr(i);
-    for (const auto& action : round.fight) {
-      (void)round.actor(action);
-      for (const auto& hit : action.toList) (void)round.target(action, hit);
+    for (const auto& round : report.rounds) {
+        for (int i = 0; i < 4; ++i) (void)round.attr(i);
+        for (const auto& action : round.fight) {
+            (void)round.actor(action);
+            for (const auto& hit : action.toList) (void)round.target(action, hit);
+        }
+        for (const auto& member : round.team1.members) (void)member.passiveSkillIds();
     }
-    for (const auto& member : round.team1.members) (void)member.passiveSkillIds();
-  }
 }
 
 template <class R>
 R decode(const Json& data) {
-  R record;
-  try {
-    record.fromObject(data);
-  } catch (const client::net::data::DecodeFault&) {
-  }
-  (void)record.toJson();
-  return record;
+    R record;
+    try {
+        record.fromObject(data);
+    } catch (const client::net::data::DecodeFault&) {}
+    (void)record.toJson();
+    return record;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  engine::codec::JsonResult parsed =
-      engine::codec::parseJson(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!parsed.ok()) return 0;
-  const Json& value = *parsed.value;
-  playFight(decode<client::net::data::fight::FightReport>(value));
-  playReplay(decode<client::ui::displays::family::familyFight::FFFightReport>(value));
-  const auto team = decode<client::net::data::team::TeamRes>(value);
-  for (int slot = -1; slot < 9; ++slot) (void)team.formation.slotState(slot);
-  (void)decode<client::net::data::SwitchSetting>(value);
-  const auto page = decode<client::net::data::huodong::lt::LTHuodongRes>(value);
-  (void)page.openingIndex();
-  for (const auto& streak : client::net::data::huodong::ContinuousLoginQueryResult::listFrom(value)) {
-    for (int day : streak.rewardDays()) (void)streak.rewardsOf(day);
-  }
-  (void)client::net::data::huodong::ContinuousLoginPrizeResult::listFrom(value);
-  return 0;
+    engine::codec::JsonResult parsed =
+        engine::codec::parseJson(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!parsed.ok()) return 0;
+    const Json& value = *parsed.value;
+    playFight(decode<client::net::data::fight::FightReport>(value));
+    playReplay(decode<client::ui::displays::family::familyFight::FFFightReport>(value));
+    const auto team = decode<client::net::data::team::TeamRes>(value);
+    for (int slot = -1; slot < 9; ++slot) (void)team.formation.slotState(slot);
+    (void)decode<client::net::data::SwitchSetting>(value);
+    const auto page = decode<client::net::data::huodong::lt::LTHuodongRes>(value);
+    (void)page.openingIndex();
+    for (const auto& streak : client::net::data::huodong::ContinuousLoginQueryResult::listFrom(value)) {
+        for (int day : streak.rewardDays()) (void)streak.rewardsOf(day);
+    }
+    (void)client::net::data::huodong::ContinuousLoginPrizeResult::listFrom(value);
+    return 0;
 }

@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.setFocus();
     for (int steps = 0; !in.done() && steps < 200; ++steps) {
         switch (in.byte() % 9) {
-            case 0: input.typeText(in.slice()); break;
+            case 0:
+                input.typeText(in.slice());
+                break;
             case 1: {
                 const std::size_t cursor = in.byte();
                 input.compose(in.slice(), cursor);
@@ -55,16 +57,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 input.pressKey(static_cast<TextEditor::Key>(k % 7), k & 0x80);
                 break;
             }
-            case 3: input.setText(in.slice()); break;
-            case 4: input.setMaxChars(in.byte() % 16); break;
-            case 5: input.setRestrict(in.slice()); break;
-            case 6: input.setDisplayAsPassword(in.byte() & 1); break;
+            case 3:
+                input.setText(in.slice());
+                break;
+            case 4:
+                input.setMaxChars(in.byte() % 16);
+                break;
+            case 5:
+                input.setRestrict(in.slice());
+                break;
+            case 6:
+                input.setDisplayAsPassword(in.byte() & 1);
+                break;
             case 7: {
                 const float x = float(in.byte()), y = float(in.byte());
                 engine::testing::tapAt(stage, {x, y});
                 break;
             }
-            default: input.setFontSize(float(in.byte() % 40)); break;
+            default:
+                input.setFontSize(float(in.byte() % 40));
+                break;
         }
         engine::testing::validateAll(stage);
     }

@@ -14,9 +14,8 @@ namespace client {
 using engine::display::DisplayObjectContainer;
 
 GameContainer::GameContainer() {
-    _subscriptions += addEventListener(engine::display::EventType::ADDED_TO_STAGE, [this](engine::core::Event&) {
-        onAddedToStage();
-    });
+    _subscriptions += addEventListener(engine::display::EventType::ADDED_TO_STAGE,
+                                       [this](engine::core::Event&) { onAddedToStage(); });
 }
 
 void GameContainer::onAddedToStage() {

@@ -59,8 +59,9 @@ public:
     static std::string substitute(std::optional<std::string_view> text, std::initializer_list<Arg> args = {});
     static std::string substitute(std::optional<std::string_view> text, std::span<const Arg> args);
     template <class... A>
-    static std::string substitute(std::optional<std::string_view> text, const A&... args)
-        requires(sizeof...(A) > 0 && (std::is_constructible_v<Arg, const A&> && ...)) {
+    static std::string substitute(std::optional<std::string_view> text,
+                                  const A&... args) requires(sizeof...(A) > 0 &&
+                                                             (std::is_constructible_v<Arg, const A&> && ...)) {
         return substitute(text, {Arg(args)...});
     }
 

@@ -8,16 +8,7 @@ namespace client {
 
 namespace {
 constexpr std::array<std::string_view, 10> LIST_FMUTIL_NUMBER{
-    "零",
-    "一",
-    "二",
-    "三",
-    "四",
-    "五",
-    "六",
-    "七",
-    "八",
-    "九",
+    "零", "一", "二", "三", "四", "五", "六", "七", "八", "九",
 };
 constexpr std::array<std::string_view, 4> LIST_TEAMDATAMANAGER_ATTR{
     "生命",
@@ -26,16 +17,7 @@ constexpr std::array<std::string_view, 4> LIST_TEAMDATAMANAGER_ATTR{
     "气力",
 };
 constexpr std::array<std::string_view, 10> LIST_CHONGZHICENTERPAGE_ka{
-    "移动充值卡",
-    "联通充值卡",
-    "电信充值卡",
-    "Q币卡",
-    "盛大卡",
-    "网易卡",
-    "搜狐卡",
-    "征途卡",
-    "完美卡",
-    "骏网一卡通",
+    "移动充值卡", "联通充值卡", "电信充值卡", "Q币卡", "盛大卡", "网易卡", "搜狐卡", "征途卡", "完美卡", "骏网一卡通",
 };
 constexpr std::array<std::string_view, 4> LIST_FAMILYINFOPOPWINDOW_ZHIWU{
     "成员",
@@ -44,25 +26,13 @@ constexpr std::array<std::string_view, 4> LIST_FAMILYINFOPOPWINDOW_ZHIWU{
     "竞技排名",
 };
 constexpr std::array<std::string_view, 5> LIST_FAMILYJOINPAGE_ARRAY{
-    "排名",
-    "联盟",
-    "盟主",
-    "等级",
-    "人数",
+    "排名", "联盟", "盟主", "等级", "人数",
 };
 constexpr std::array<std::string_view, 5> LIST_FAMILYMEMBERPAGE_TABS{
-    "成员",
-    "职务",
-    "级别",
-    "竞技排名",
-    "贡献",
+    "成员", "职务", "级别", "竞技排名", "贡献",
 };
 constexpr std::array<std::string_view, 5> LIST_FAMILYRANKPAGE_TABS{
-    "排名",
-    "联盟",
-    "盟主",
-    "等级",
-    "人数",
+    "排名", "联盟", "盟主", "等级", "人数",
 };
 constexpr std::array<std::string_view, 3> LIST_FAMILYSHENQINGPAGE_ACTION{
     "申请队伍",
@@ -333,7 +303,8 @@ const std::string_view Lang::CHONGZHIKAPAGE_LAB_YUAN = "元";
 const std::string_view Lang::CHONGZHIKAPAGE_RECHARGE_1 = "充值卡序列号";
 const std::string_view Lang::CHONGZHIKAPAGE_RECHARGE_2 = "充值卡密码";
 const std::string_view Lang::CHONGZHIKAPAGE_RECHARGE_3 = "请选择充值卡面额";
-const std::string_view Lang::CHONGZHIKAPAGE_RECHARGE_4 = "您选择的面额必须与手机充值卡面额保持一致\r以免导致支付不成功或充值卡余额丢失";
+const std::string_view Lang::CHONGZHIKAPAGE_RECHARGE_4 =
+    "您选择的面额必须与手机充值卡面额保持一致\r以免导致支付不成功或充值卡余额丢失";
 const std::string_view Lang::CHONGZHIKAPAGE_RECHARGE_5 = "请输入您的充值卡序列号";
 const std::string_view Lang::CHONGZHIKAPAGE_RECHARGE_6 = "请输入您的密码";
 const std::string_view Lang::CHONGZHIKAPAGE_RECHARGE_7 = "请选择充值卡类型";
@@ -526,8 +497,10 @@ const std::string_view Lang::MAILITEMRENDER_NOTICE_6 = "已同意";
 const std::string_view Lang::MAILITEMRENDER_NOTICE_7 = "已拒绝";
 const std::string_view Lang::MAILITEMRENDER2_NOTICE_1 = "对方在竞技场中挑战本战船，船员们齐心协力，将对方击败。";
 const std::string_view Lang::MAILITEMRENDER2_NOTICE_2 = "对方在竞技场中挑战本战船，船员们被对方击败，排名滑落至{0}";
-const std::string_view Lang::MAILITEMRENDER2_NOTICE_3 = "对方偷袭了本战船，想抢夺本战船的“{0}”技能碎片，船员们奋力反抗，击退对手。";
-const std::string_view Lang::MAILITEMRENDER2_NOTICE_4 = "对方偷袭了本战船，想抢夺本战船的“{0}”技能碎片，船员们奋力反抗，奈何不敌对手碎片被对方抢走。";
+const std::string_view Lang::MAILITEMRENDER2_NOTICE_3 =
+    "对方偷袭了本战船，想抢夺本战船的“{0}”技能碎片，船员们奋力反抗，击退对手。";
+const std::string_view Lang::MAILITEMRENDER2_NOTICE_4 =
+    "对方偷袭了本战船，想抢夺本战船的“{0}”技能碎片，船员们奋力反抗，奈何不敌对手碎片被对方抢走。";
 const std::string_view Lang::MAILITEMRENDER2_NOTICE_5 = "已领取";
 const std::string_view Lang::MAILITEMRENDER2_NOTICE_6 = "已同意";
 const std::string_view Lang::MAILITEMRENDER2_NOTICE_7 = "已拒绝";
@@ -539,7 +512,8 @@ const std::string_view Lang::GONGGAOPOPWINDOW_TITLE = "公 告";
 const std::string_view Lang::NOTICEITEMRENDERER_NOTICE_1 = "[新]";
 const std::string_view Lang::NOTICEITEMRENDERER_NOTICE_2 = "[活动]";
 const std::string_view Lang::HUIFUYIZHIWINDOW_NOTICE_1 = "精力不足";
-const std::string_view Lang::HUIFUYIZHIWINDOW_NOTICE_2 = "船长，您的精力不足，不能再继续了。要不要来份海鲜饭，能恢复8点精力哦~";
+const std::string_view Lang::HUIFUYIZHIWINDOW_NOTICE_2 =
+    "船长，您的精力不足，不能再继续了。要不要来份海鲜饭，能恢复8点精力哦~";
 const std::string_view Lang::HUIFUYIZHIWINDOW_NOTICE_3 = "补精力";
 const std::string_view Lang::HUIFUYIZHIWINDOW_NOTICE_4 = "已喝{0}份（最多{1}份）";
 const std::string_view Lang::HUIFUYIZHIWINDOW_NOTICE_5 = "成为VIP5,每天可以喝6份海鲜饭哦~";
@@ -567,14 +541,17 @@ const std::string_view Lang::CANJUANFAILPOPWINDOW_TITLE_1 = "夺取碎片失败"
 const std::string_view Lang::CANJUANFAILPOPWINDOW_TITLE_2 = "船长船长，对手战败后立即逃之夭夭，追赶不及，未能获得碎片";
 const std::string_view Lang::CANJUANFAILPOPWINDOW_TITLE_3 = "败给对手，未能获取碎片";
 const std::string_view Lang::CANJUANSUCCESSPOPWINDOW_TITLE_1 = "获得技能碎片";
-const std::string_view Lang::CANJUANSUCCESSPOPWINDOW_TITLE_2 = "恭喜船长，居然在对手身上搜出了一份{0}碎片，距离获得{1}又近了一步";
+const std::string_view Lang::CANJUANSUCCESSPOPWINDOW_TITLE_2 =
+    "恭喜船长，居然在对手身上搜出了一份{0}碎片，距离获得{1}又近了一步";
 const std::string_view Lang::CANJUANSUCCESSPOPWINDOW_TITLE_3 = "获得数量:1";
-const std::string_view Lang::CANJUANSUCCESSPOPWINDOW_TITLE_4 = "{0}是{1}的一部分碎片，收集齐{2}份碎片后，通过拼合即可得到{3}";
+const std::string_view Lang::CANJUANSUCCESSPOPWINDOW_TITLE_4 =
+    "{0}是{1}的一部分碎片，收集齐{2}份碎片后，通过拼合即可得到{3}";
 const std::string_view Lang::CANJUANSUCCESSPOPWINDOW_TITLE_5 = "碎片之";
 const std::string_view Lang::CASHSHOPBUYRESULT_TITLE_1 = "购买成功";
 const std::string_view Lang::CASHSHOPBUYRESULT_TITLE_2 = "物品";
 const std::string_view Lang::CASHSHOPBUYRESULT_TITLE_3 = "船长，您购买的{0}已经放入包裹，可在【首页-背包】中查看";
-const std::string_view Lang::CASHSHOPBUYRESULT_TITLE_4 = "船长，您购买的{0}已经放入包裹，可在【装备-镶嵌-宝石升级】中查看";
+const std::string_view Lang::CASHSHOPBUYRESULT_TITLE_4 =
+    "船长，您购买的{0}已经放入包裹，可在【装备-镶嵌-宝石升级】中查看";
 const std::string_view Lang::CDKEYRESULT_TITLE_1 = "兑换成功";
 const std::string_view Lang::CDKEYRESULT_TITLE_2 = "船长，您兑换的礼包已经放入包裹，可在【首页-菜单-背包】中查看";
 const std::string_view Lang::CDKEYWINDOW_TITLE_1 = "兑换礼包";
@@ -640,13 +617,18 @@ const std::string_view Lang::RANDOMRESPOPWINDOW_TITLE_6 = "你的船员天赋不
 const std::string_view Lang::RANDOMRESPOPWINDOW_TITLE_7 = "指点结束后，拜谢前辈，即可让所有上阵船员获得{0}点经验";
 const std::string_view Lang::RANKPOPWINDOW_TITLE_1 = "排行榜";
 const std::string_view Lang::RongHeHelpWindow_text_1 = "进修帮助";
-const std::string_view Lang::RongHeHelpWindow_text_2 = "1、进修时，如果有多个船员，只能选择一名船员作为继承者。新船员将继承该船员的全部经验，培养属性和进阶次数。\n2、系统将会默认选择当前背包里面最低级别的装备、技能作为进修材料。\n3、进修在材料齐全的情况下按钮会高亮显示，消耗掉集齐的材料后将会获得全新的船员。\n4、进修之后的新船员初始属性和成长属性，均比消耗掉的船员高。\n5、进修操作流程：选择需要进修的船员→选择传承者→点击进修→确认进修。";
+const std::string_view Lang::RongHeHelpWindow_text_2 =
+    "1、进修时，如果有多个船员，只能选择一名船员作为继承者。新船员将继承该船员的全部经验，培养属性和进阶次数。\n2、系统"
+    "将会默认选择当前背包里面最低级别的装备、技能作为进修材料。\n3、进修在材料齐全的情况下按钮会高亮显示，消耗掉集齐的"
+    "材料后将会获得全新的船员。\n4、进修之后的新船员初始属性和成长属性，均比消耗掉的船员高。\n5、进修操作流程：选择需要"
+    "进修的船员→选择传承者→点击进修→确认进修。";
 const std::string_view Lang::SHOWTEAMPOPWINDOW_TITLE = "查看阵容";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_1 = "体力不足";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_2 = "成为VIP5,每天可以吃6份杰克烤肉哦~";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_3 = "成为VIP7,每天可以吃21份杰克烤肉哦~";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_4 = "成为VIP9,每天可以吃46份杰克烤肉哦~";
-const std::string_view Lang::TILIADDPOPWINDOW_TEXT_5 = "船长，您的体力不足，不能再继续了。要不要来份杰克烤肉，能恢复10点体力哦~";
+const std::string_view Lang::TILIADDPOPWINDOW_TEXT_5 =
+    "船长，您的体力不足，不能再继续了。要不要来份杰克烤肉，能恢复10点体力哦~";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_6 = "补体力";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_7 = "已吃{0}份（最多{1}份）";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_8 = "杰克烤肉";
@@ -684,7 +666,8 @@ const std::string_view Lang::CAIQUANFAILEDTIPWINDOW_TIP_1 = "很遗憾";
 const std::string_view Lang::CAIQUANFAILEDTIPWINDOW_TIP_2 = "嘿嘿，这些东西我就收下了！";
 const std::string_view Lang::CAIQUANFAILEDTIPWINDOW_TIP_3 = "不服气？下次再来挑战吧！";
 const std::string_view Lang::CAIQUANFAILEDTIPWINDOW_TIP_4 = "物品不存在";
-const std::string_view Lang::CAIQUANPOPWINDOW_NOTICE_1 = "你要是赢了我呢，就给你双倍奖励，要是输了呢，东西我就拿走了！出拳吧！";
+const std::string_view Lang::CAIQUANPOPWINDOW_NOTICE_1 =
+    "你要是赢了我呢，就给你双倍奖励，要是输了呢，东西我就拿走了！出拳吧！";
 const std::string_view Lang::CAIQUANPOPWINDOW_NOTICE_2 = "选择你要出的拳";
 const std::string_view Lang::CAIQUANRESULTWINDOW_TIP_1 = "嚯嚯，运气不错嘛！这些就归你了！";
 const std::string_view Lang::CAIQUANRESULTWINDOW_TIP_2 = "平手！再来一局吧！";
@@ -823,7 +806,8 @@ const std::string_view Lang::XUEZHANRANKWINDOW_TITLE_8 = "20开外";
 const std::string_view Lang::XUEZHANRESULTCELL_TEXT_1 = "作战结束";
 const std::string_view Lang::XUEZHANRESULTCELL_TEXT_2 = "本次战斗结束，您的船员们闯过了{0}关";
 const std::string_view Lang::XUEZHANRESULTCELL_TEXT_3 = "累计得锚：{0}";
-const std::string_view Lang::XUEZHANRESULTCELL_TEXT_4 = "提示：明天再来战斗就会获得提前加成属性\r的奖励，以您今日最佳成绩为准";
+const std::string_view Lang::XUEZHANRESULTCELL_TEXT_4 =
+    "提示：明天再来战斗就会获得提前加成属性\r的奖励，以您今日最佳成绩为准";
 const std::string_view Lang::XUEZHANSELECTEDPROPCELL2_IOS_1 = "当前加成:";
 const std::string_view Lang::XUEZHANSELECTEDPROPCELL2_IOS_2 = "拥有倍数:{0}";
 const std::string_view Lang::XUEZHANSELECTEDPROPCELL_IOS_1 = "选择加成";
@@ -846,11 +830,13 @@ const std::string_view Lang::ZHAOCAICELL_TIP_6 = "报告船长，您的次数已
 const std::string_view Lang::ZHAOCAICELL_TIP_7 = "招财进宝";
 const std::string_view Lang::ZHIDIANCELL_LAB_1 = "指点倒计时结束后，拜谢老师，即可让所有出战船员获得{0}经验。";
 const std::string_view Lang::ZHIDIANCELL_LAB_2 = "倒计时:{0}";
-const std::string_view Lang::ZHIDIANCELL_LAB_3 = "你的船员果然聪明，稍微指点一下竟然可以领会这么多东西，来确认一下成果吧。";
+const std::string_view Lang::ZHIDIANCELL_LAB_3 =
+    "你的船员果然聪明，稍微指点一下竟然可以领会这么多东西，来确认一下成果吧。";
 const std::string_view Lang::ZHIDIANCELL_LAB_4 = "上阵船员获得{0}经验。";
 const std::string_view Lang::ZHIDIANCELL_LAB_5 = "承上{0}份礼盒，获得双倍奖励";
 const std::string_view Lang::ZHIDIANRESULTWINDOW_TITLE_1 = "高人指点结果";
-const std::string_view Lang::ZHIDIANRESULTWINDOW_TITLE_2 = "无需客气，你的船员们大有长进，还要再接再厉。就此别过 ，以后有缘再见";
+const std::string_view Lang::ZHIDIANRESULTWINDOW_TITLE_2 =
+    "无需客气，你的船员们大有长进，还要再接再厉。就此别过 ，以后有缘再见";
 const std::string_view Lang::JINGQILISTRENDER_TEXT_1 = "彩钻";
 const std::string_view Lang::JINGQILISTRENDER_TEXT_2 = "  当前拥有:{0}";
 const std::string_view Lang::JINGQILISTRENDER_TEXT_3 = "需:{0}";
@@ -938,7 +924,8 @@ const std::string_view Lang::NOTICEPOPWINDOW2_NOTICE_2 = "激活第{0}位需要�
 const std::string_view Lang::NOTICEPOPWINDOW2_NOTICE_3 = "守护之泪不足";
 const std::string_view Lang::SUBTEAMCELLRENDER_TITLE_1 = "守护之泪";
 const std::string_view Lang::SUBTEAMCELLRENDER_TITLE_2 = "第{0}位";
-const std::string_view Lang::SUBTEAMCELLRENDER_TITLE_4 = "第{0}位上船员可以激活出战船员的义，根据自身{1}给所有出战船员提供{2}%{3}加成";
+const std::string_view Lang::SUBTEAMCELLRENDER_TITLE_4 =
+    "第{0}位上船员可以激活出战船员的义，根据自身{1}给所有出战船员提供{2}%{3}加成";
 const std::string_view Lang::SUBTEAMCELLRENDER_TITLE_5 = "请先激活上一个位置";
 const std::string_view Lang::SUBTEAMPOPWINDOW_TITLE = "总有一天会出现能守护你的同伴";
 const std::string_view Lang::SUZHANLISTRENDER_TITLE_1 = "速战[";
@@ -1109,7 +1096,11 @@ const std::string_view Lang::NearChanelPage_NOTICE = "附近海域暂时没有�
 const std::string_view Lang::VERSION_UPDATE_KUAIYONG = "发现新版本，请前往应用商店下载更新";
 const std::string_view Lang::DRUSKCELL_AUTO_CACLE = "已取消自动托管";
 const std::string_view Lang::DRUSKCELL_VIP = "VIP{0}才能托管哦";
-const std::string_view Lang::DRUSKCELL_AUTO_NOTICE = "\n每日20:00海怪来袭开战时，系统会检查您的元宝是否达到{0}：不足则自动取消托管，需要您亲自出战；足够则立即扣除{1}元宝，整场战斗由系统自动完成，船员会自行攻击，每次战败60秒后自动复活。\n1.\t托管期间您可以离线；\n2.\t托管当天无法手动参战；\n3.\t每次攻击的收益与手动攻击相同；\n4.\t排名奖励和最后一击奖励会通过首页的日志发放；\n5.\t当天不会再额外消耗银币或元宝；\n6.\t当天战斗结束后托管失效，需要重新选择。";
+const std::string_view Lang::DRUSKCELL_AUTO_NOTICE =
+    "\n每日20:00海怪来袭开战时，系统会检查您的元宝是否达到{0}：不足则自动取消托管，需要您亲自出战；足够则立即扣除{1}"
+    "元宝，整场战斗由系统自动完成，船员会自行攻击，每次战败60秒后自动复活。\n1.\t托管期间您可以离线；\n2."
+    "\t托管当天无法手动参战；\n3.\t每次攻击的收益与手动攻击相同；\n4.\t排名奖励和最后一击奖励会通过首页的日志发放；\n5."
+    "\t当天不会再额外消耗银币或元宝；\n6.\t当天战斗结束后托管失效，需要重新选择。";
 const std::string_view Lang::WILL_GOTO_BIGUAN = "船员闭关修炼一次后，将开启第四个技能栏。是否前往？";
 const std::string_view Lang::TABEN_EFFECT_DESC = "刻印效果：";
 const std::string_view Lang::KEYING_LEVEL_S = "S级刻印";
@@ -1135,7 +1126,11 @@ const std::string_view Lang::CORVASSEPAGE_KEYINTUZHI = "刻印图纸";
 const std::string_view Lang::CORVASSEPAGE_TEXT_1 = "下次刷新时间：";
 const std::string_view Lang::CORVASSEPAGE_TEXT_2 = "可刷新{0}次";
 const std::string_view Lang::CORVASSEPAGE_TEXT_3 = "规则介绍";
-const std::string_view Lang::CORVASSEPAGE_TEXT_4 = "1.\t每3小时拍卖行自动刷新1次，刷新多种道具，每种道具均可兑换1次。\n2.\t点击刷新按钮时，优先消耗1枚刷新令道具，刷新令不足时，点击之后消耗50元宝。\n3.\t手动刷新有更高几率出现贵重物品。\n4.\tVIP等级越高，每日元宝刷新次数越多。\n5.\t可以使用刻印图纸兑换珍稀的各种刻印和刻印碎片。";
+const std::string_view Lang::CORVASSEPAGE_TEXT_4 =
+    "1.\t每3小时拍卖行自动刷新1次，刷新多种道具，每种道具均可兑换1次。\n2."
+    "\t点击刷新按钮时，优先消耗1枚刷新令道具，刷新令不足时，点击之后消耗50元宝。\n3."
+    "\t手动刷新有更高几率出现贵重物品。\n4.\tVIP等级越高，每日元宝刷新次数越多。\n5."
+    "\t可以使用刻印图纸兑换珍稀的各种刻印和刻印碎片。";
 const std::string_view Lang::CORVASSEPAGE_TEXT_5 = "您确定需要兑换吗？";
 const std::string_view Lang::CORVASSEPAGE_TEXT_6 = "当前拥有";
 const std::string_view Lang::CORVASSEPAGERENDER_TEXT_1 = "需{0}银币";

@@ -23,7 +23,10 @@ TEST(LangSubstitute, FillsPlaceholdersByIndex) {
         {std::nullopt, "", [](auto t) { return Lang::substitute(t, 1, 2); }},
         {"提示", "提示", [](auto t) { return Lang::substitute(t); }},
         {"{0}分钟{1}秒", "5分钟9秒", [](auto t) { return Lang::substitute(t, 5, 9); }},
-        {"{0}分钟{1}秒", "5分钟9秒", [](auto t) { return Lang::substitute(t, Json::array({5, 9})); }},
+        {"{0}分钟{1}秒", "5分钟9秒",
+         [](auto t) {
+             return Lang::substitute(t, Json::array({5, 9}));
+         }},
         {"{0}个{1}级的{2},", "3个40级的{2},", [](auto t) { return Lang::substitute(t, 3, 40); }},
         {"已装备于{0}", "已装备于阿福", [](auto t) { return Lang::substitute(t, "阿福", 7); }},
         {"{0}和{0}", "7和7", [](auto t) { return Lang::substitute(t, 7); }},
@@ -33,7 +36,10 @@ TEST(LangSubstitute, FillsPlaceholdersByIndex) {
         {"攻+{0}%", "攻+12%", [](auto t) { return Lang::substitute(t, 12); }},
         {"{0}|{1}|{2}", "0.1|1e+21|true", [](auto t) { return Lang::substitute(t, 0.1, 1e21, true); }},
         {"{0}", "2.5", [](auto t) { return Lang::substitute(t, Json(2.5)); }},
-        {"{0}", "1,2", [](auto t) { return Lang::substitute(t, Json::array({1, 2}), 3); }},
+        {"{0}", "1,2",
+         [](auto t) {
+             return Lang::substitute(t, Json::array({1, 2}), 3);
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.fill(c.text), c.expected) << (c.text ? std::string(*c.text) : "(none)");

@@ -215,7 +215,9 @@ TEST_F(StartupTest, BadArchivesStopTheStartAndLeaveNothingOutside) {
     const Case cases[] = {
         {"damaged", [](const fs::path& p) { writeFile(p, "PK\x03\x04 this is not an archive"); }},
         {"climbing entry",
-         [](const fs::path& p) { writeZip(p, {{"andResources/ok.txt", "ok"}, {"../escaped.txt", "out"}}); }},
+         [](const fs::path& p) {
+             writeZip(p, {{"andResources/ok.txt", "ok"}, {"../escaped.txt", "out"}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -353,7 +355,8 @@ TEST_F(StartupTest, NewPackageWithoutAnAddressOffersUpdateOrCancel) {
         EXPECT_NE(game(), nullptr);
         if (ok) {
             // The update step stores the fetched file exactly as it came.
-            nlohmann::json sent = nlohmann::json::parse(readFile(fs::path(TOLVANE_DEVPACK_DIR) / "static/version.json"));
+            nlohmann::json sent =
+                nlohmann::json::parse(readFile(fs::path(TOLVANE_DEVPACK_DIR) / "static/version.json"));
             sent["versionNumber"] = "0.0.1";
             sent["downloadUrl"] = "";
             EXPECT_EQ(readFile(storage() / "version.json"), sent.dump());

@@ -55,9 +55,15 @@ void closeConnectionsTo(int port) {
 
 std::string contentTypeFor(const std::filesystem::path& file) {
     static const std::map<std::string, std::string> types = {
-        {".json", "application/json"}, {".txt", "text/plain; charset=utf-8"}, {".html", "text/html; charset=utf-8"},
-        {".xml", "application/xml"},   {".png", "image/png"},                 {".jpg", "image/jpeg"},
-        {".zip", "application/zip"},   {".mp3", "audio/mpeg"},                {".atf", "application/octet-stream"},
+        {".json", "application/json"},
+        {".txt", "text/plain; charset=utf-8"},
+        {".html", "text/html; charset=utf-8"},
+        {".xml", "application/xml"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".zip", "application/zip"},
+        {".mp3", "audio/mpeg"},
+        {".atf", "application/octet-stream"},
     };
     auto it = types.find(file.extension().string());
     return it == types.end() ? "application/octet-stream" : it->second;
@@ -131,7 +137,9 @@ public:
             return true;
         }
         switch (fault.kind) {
-            case Fault::Kind::Drop: dropConnection(req); return true;
+            case Fault::Kind::Drop:
+                dropConnection(req);
+                return true;
             case Fault::Kind::Status500:
                 res.status = 500;
                 res.set_content("Internal Server Error", "text/plain");
@@ -140,7 +148,8 @@ public:
                 res.status = 200;
                 res.set_content(DevServer::GARBAGE_BODY, "application/json");
                 return true;
-            case Fault::Kind::None: return false;
+            case Fault::Kind::None:
+                return false;
         }
         return false;
     }
@@ -196,7 +205,8 @@ bool DevServer::start(int port) {
     server->Post(".*", handler);
     server->Put(".*", handler);
     server->Delete(".*", handler);
-    const int bound = port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
+    const int bound =
+        port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) return false;
     {
         std::lock_guard lock(impl_->mutex);

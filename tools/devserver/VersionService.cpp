@@ -40,7 +40,8 @@ void failVersionCheck(DevServer& server) {
 
 void failEntrance(DevServer& server) {
     for (const char* mirror : {"/mirror1/", "/mirror2/", "/mirror3/"})
-        for (int channel : {0, 10}) server.setFault(std::string(mirror) + std::to_string(channel) + ".html", {Fault::Kind::Status500});
+        for (int channel : {0, 10})
+            server.setFault(std::string(mirror) + std::to_string(channel) + ".html", {Fault::Kind::Status500});
 }
 
 }  // namespace devserver

@@ -69,9 +69,9 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
 }  // namespace
 
 const std::vector<std::string>& sharedAtlasNames() {
-    static const std::vector<std::string> names{"ui_index",       "ui_role_head",     "ui_icon",  "ui_icon2",
-                                                "ui_icon3",       "ui_number",        "ui_czyl_icon",
-                                                "ui_icon_jinglian", "ui_popupwindow", "ui_bottom"};
+    static const std::vector<std::string> names{"ui_index",       "ui_role_head", "ui_icon",      "ui_icon2",
+                                                "ui_icon3",       "ui_number",    "ui_czyl_icon", "ui_icon_jinglian",
+                                                "ui_popupwindow", "ui_bottom"};
     return names;
 }
 

@@ -49,8 +49,7 @@ std::shared_ptr<const Texture> embeddedTexture(const std::string& member) {
     std::string_view bytes = textureMember(member);
     if (bytes.empty()) return nullptr;
     std::string error;
-    auto texture = Texture::fromAtf(
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
+    auto texture = Texture::fromAtf({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
     if (!texture) {
         Debug::fmTrace("Assets: " + member + ": " + error);
         return nullptr;

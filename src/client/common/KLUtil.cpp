@@ -64,9 +64,7 @@ KLUtil::Json* property(KLUtil::Json& value, const std::string& key) {
     return nullptr;
 }
 
-std::string twoDigits(std::int64_t part) {
-    return (part < 10 ? "0" : "") + std::to_string(part);
-}
+std::string twoDigits(std::int64_t part) { return (part < 10 ? "0" : "") + std::to_string(part); }
 
 // Byte count of text converted to charset by iconv; a character the set lacks counts one.
 int bytesInCharset(std::string_view text, iconv_t cd) {
@@ -104,8 +102,7 @@ std::shared_ptr<const engine::display::Texture> region(std::string_view name, co
 
 }  // namespace
 
-std::unique_ptr<engine::display::Image> KLUtil::getImage(std::string_view name, const Atlas& atlas,
-                                                         bool touchable) {
+std::unique_ptr<engine::display::Image> KLUtil::getImage(std::string_view name, const Atlas& atlas, bool touchable) {
     auto texture = region(name, atlas, false);
     if (!texture) return nullptr;
     auto image = std::make_unique<engine::display::Image>(texture);
@@ -129,9 +126,9 @@ std::unique_ptr<engine::display::Scale3Image> KLUtil::getScale3Image(std::string
         direction == "vertical" ? Direction::VERTICAL : Direction::HORIZONTAL);
 }
 
-std::unique_ptr<engine::display::Scale3Image> KLUtil::getScale3Image(std::string_view name,
-                                                                     std::string_view atlasName, double first,
-                                                                     double middle, std::string_view direction) {
+std::unique_ptr<engine::display::Scale3Image> KLUtil::getScale3Image(std::string_view name, std::string_view atlasName,
+                                                                     double first, double middle,
+                                                                     std::string_view direction) {
     return getScale3Image(name, Assets::getAtlas(atlasName), first, middle, direction);
 }
 
@@ -142,8 +139,7 @@ std::unique_ptr<engine::display::Scale9Image> KLUtil::getScale9Image(std::string
     return std::make_unique<engine::display::Scale9Image>(texture, grid);
 }
 
-std::unique_ptr<engine::display::Scale9Image> KLUtil::getScale9Image(std::string_view name,
-                                                                     std::string_view atlasName,
+std::unique_ptr<engine::display::Scale9Image> KLUtil::getScale9Image(std::string_view name, std::string_view atlasName,
                                                                      const engine::display::Rectangle& grid) {
     return getScale9Image(name, Assets::getAtlas(atlasName), grid);
 }
@@ -220,8 +216,8 @@ std::string KLUtil::getFormatTimeCn(std::int64_t seconds) {
     std::int64_t h = (seconds - d * 86400) / 3600;
     std::int64_t m = (seconds - d * 86400 - h * 3600) / 60;
     std::int64_t s = seconds - d * 86400 - h * 3600 - m * 60;
-    return std::to_string(d) + "天" + std::to_string(h) + "小时" + std::to_string(m) + "分钟" +
-           std::to_string(s) + "秒";
+    return std::to_string(d) + "天" + std::to_string(h) + "小时" + std::to_string(m) + "分钟" + std::to_string(s) +
+           "秒";
 }
 
 std::string KLUtil::getFormatTimeCn2(std::int64_t seconds) {

@@ -29,9 +29,8 @@ struct Default {
 
 // The keys with defaults, in the order a new file holds them.
 constexpr Default DEFAULTS[] = {
-    {LocalParams::PARAM_FINISH_MOVE_FMZIP, 0}, {LocalParams::PARAM_BGM_MUTE, 0},
-    {LocalParams::PARAM_BGM_VOLUMN, 100},      {LocalParams::PARAM_BTN_SOUND_OPEN, 1},
-    {LocalParams::PARAM_BUFF_OPEN, 1},
+    {LocalParams::PARAM_FINISH_MOVE_FMZIP, 0}, {LocalParams::PARAM_BGM_MUTE, 0},  {LocalParams::PARAM_BGM_VOLUMN, 100},
+    {LocalParams::PARAM_BTN_SOUND_OPEN, 1},    {LocalParams::PARAM_BUFF_OPEN, 1},
 };
 
 const Default* defaultOf(const std::string& key) {

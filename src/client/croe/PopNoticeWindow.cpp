@@ -71,8 +71,8 @@ void PopNoticeWindow::build() {
     _ok = &addChild(std::move(ok));
     auto closeButton = flatButton(48 * ui, 48 * ui, 0x8c3c3c, "X");
     closeButton->setPosition(x + w - 56 * ui, y + 8 * ui);
-    _subscriptions += closeButton->addEventListener(engine::ui::UiEventType::TRIGGERED,
-                                                    [this](engine::core::Event&) { close(); });
+    _subscriptions +=
+        closeButton->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { close(); });
     _close = &addChild(std::move(closeButton));
 }
 

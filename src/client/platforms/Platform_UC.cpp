@@ -44,7 +44,8 @@ int amountOf(const Json& data, const char* key) {
 
 Platform_UC::Settings Platform_UC::settings;
 
-Platform_UC::Platform_UC(std::shared_ptr<engine::sdk::ChannelSdk> sdk, std::shared_ptr<engine::sdk::Analytics> analytics)
+Platform_UC::Platform_UC(std::shared_ptr<engine::sdk::ChannelSdk> sdk,
+                         std::shared_ptr<engine::sdk::Analytics> analytics)
     : _sdk(std::move(sdk)), _analytics(std::move(analytics)) {}
 
 Platform_UC::~Platform_UC() {

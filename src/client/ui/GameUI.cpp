@@ -224,7 +224,8 @@ void GameUI::swapComplete(bool isFromCache) {
     for (int i = 0; i < _stageView->numChildren(); ++i)
         children.emplace_back(dynamic_cast<VJBaseControl*>(_stageView->getChildAt(i)));
     for (const auto& ref : children)
-        if (VJBaseControl* c = ref.get(); c && c->parent() == _stageView.get() && c->pageType != _nowPageIndex) retire(*c);
+        if (VJBaseControl* c = ref.get(); c && c->parent() == _stageView.get() && c->pageType != _nowPageIndex)
+            retire(*c);
 
     if (_stageView->numChildren() > 0) IUiHost::get().gc(true);
     for (int i = 0; i < _stageView->numChildren(); ++i) {
@@ -234,8 +235,9 @@ void GameUI::swapComplete(bool isFromCache) {
         child->setVisible(true);
     }
     components::Loading::hideLoading();
-    engine::core::Trace::write("GameUI: swapComplete " + _nowPageIndex + " in " + std::to_string(nowMs() - _switchStart) +
-                               " ms, from cache " + (isFromCache ? "true" : "false"));
+    engine::core::Trace::write("GameUI: swapComplete " + _nowPageIndex + " in " +
+                               std::to_string(nowMs() - _switchStart) + " ms, from cache " +
+                               (isFromCache ? "true" : "false"));
 }
 
 void GameUI::retire(VJBaseControl& control) {

@@ -12,8 +12,8 @@ class DisplayObject;
 namespace client::ui {
 
 // What the UI framework needs of the game around it: the hub's notices, windows and
-// collection passes, the player's level, the tutorial state, and the effects that it shows but does not build. The game installs its own;
-// the defaults do nothing (no notice, no player record, tutorial unfinished).
+// collection passes, the player's level, the tutorial state, and the effects that it shows but does not build. The game
+// installs its own; the defaults do nothing (no notice, no player record, tutorial unfinished).
 class IUiHost {
 public:
     virtual ~IUiHost() = default;

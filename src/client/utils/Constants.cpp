@@ -30,7 +30,8 @@ std::filesystem::path& storageFolder() {
 int intOf(const engine::codec::Json& value) {
     if (value.is_number()) {
         const double number = value.get<double>();
-        const bool fits = number > std::numeric_limits<int>::min() - 1.0 && number < std::numeric_limits<int>::max() + 1.0;
+        const bool fits =
+            number > std::numeric_limits<int>::min() - 1.0 && number < std::numeric_limits<int>::max() + 1.0;
         return fits ? static_cast<int>(number) : 0;
     }
     if (value.is_string()) {
@@ -54,8 +55,7 @@ std::string channelBase() { return RequestConfig::instance().channel.value_or(""
 
 // True for a relative path that stays below its root: no root name, no "..".
 bool staysBelowRoot(const std::filesystem::path& path) {
-    if (path.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory())
-        return false;
+    if (path.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
     return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
 }
 

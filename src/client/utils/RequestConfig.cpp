@@ -21,15 +21,24 @@ struct NamedField {
 };
 
 constexpr NamedField FIELDS[] = {
-    {"channel", &RequestConfig::channel},         {"static", &RequestConfig::static_},
-    {"version", &RequestConfig::version},         {"testVersion", &RequestConfig::testVersion},
-    {"appstoreUnzip", &RequestConfig::appstoreUnzip}, {"id", &RequestConfig::id},
-    {"name", &RequestConfig::name},               {"mainDomain", &RequestConfig::mainDomain},
-    {"notice", &RequestConfig::notice},           {"snsPXDomain", &RequestConfig::snsPXDomain},
-    {"version2", &RequestConfig::version2},       {"version3", &RequestConfig::version3},
-    {"version4", &RequestConfig::version4},       {"version5", &RequestConfig::version5},
-    {"version6", &RequestConfig::version6},       {"version7", &RequestConfig::version7},
-    {"version8", &RequestConfig::version8},       {"version9", &RequestConfig::version9},
+    {"channel", &RequestConfig::channel},
+    {"static", &RequestConfig::static_},
+    {"version", &RequestConfig::version},
+    {"testVersion", &RequestConfig::testVersion},
+    {"appstoreUnzip", &RequestConfig::appstoreUnzip},
+    {"id", &RequestConfig::id},
+    {"name", &RequestConfig::name},
+    {"mainDomain", &RequestConfig::mainDomain},
+    {"notice", &RequestConfig::notice},
+    {"snsPXDomain", &RequestConfig::snsPXDomain},
+    {"version2", &RequestConfig::version2},
+    {"version3", &RequestConfig::version3},
+    {"version4", &RequestConfig::version4},
+    {"version5", &RequestConfig::version5},
+    {"version6", &RequestConfig::version6},
+    {"version7", &RequestConfig::version7},
+    {"version8", &RequestConfig::version8},
+    {"version9", &RequestConfig::version9},
     {"version10", &RequestConfig::version10},
 };
 

@@ -40,16 +40,16 @@ AssetUtil::Asset AssetUtil::interpret(std::span<const std::uint8_t> bytes) {
 engine::core::Connection AssetUtil::loadAsset(const std::string& url, Callback callback) {
     engine::app::Application* app = utils::AppContext::app;
     if (!app) return {};
-    return app->files().readBytesAsync(
-        engine::app::Folder::App, url, [callback = std::move(callback)](engine::app::FileResult<engine::app::Bytes> r) {
-            if (!r.ok()) {
-                callback(Asset{});
-                return;
-            }
-            Asset asset = interpret(r.value);
-            // Data of any other kind gets no answer.
-            if (asset.kind != Asset::Kind::None) callback(asset);
-        });
+    return app->files().readBytesAsync(engine::app::Folder::App, url,
+                                       [callback = std::move(callback)](engine::app::FileResult<engine::app::Bytes> r) {
+                                           if (!r.ok()) {
+                                               callback(Asset{});
+                                               return;
+                                           }
+                                           Asset asset = interpret(r.value);
+                                           // Data of any other kind gets no answer.
+                                           if (asset.kind != Asset::Kind::None) callback(asset);
+                                       });
 }
 
 }  // namespace client::welcome

@@ -30,9 +30,9 @@
 namespace client::welcome {
 
 using common::LocalParams;
+using engine::display::TextField;
 using utils::Constants;
 using utils::VersionEvent;
-using engine::display::TextField;
 
 namespace {
 
@@ -41,7 +41,8 @@ constexpr std::size_t SLICE_BYTES = std::size_t{64} << 10;
 
 std::unique_ptr<engine::ui::Button> atlasButton(const engine::display::TextureAtlas& atlas, const char* region) {
     auto button = std::make_unique<engine::ui::Button>();
-    if (auto texture = atlas.getTexture(region)) button->setDefaultSkin(std::make_unique<engine::display::Image>(texture));
+    if (auto texture = atlas.getTexture(region))
+        button->setDefaultSkin(std::make_unique<engine::display::Image>(texture));
     return button;
 }
 
@@ -70,10 +71,10 @@ void VersionPage::onAddedToStage() {
     _started = true;
     layout();
     engine::core::NodeRef<VersionPage> self(this);
-    utils::RequestConfig::instance().getRequestConfig(
-        std::to_string(platforms::PlatformConstants::platformFlag), [self](bool ok, const std::string& error) {
-            if (VersionPage* page = self.get()) page->onConfig(ok, error);
-        });
+    utils::RequestConfig::instance().getRequestConfig(std::to_string(platforms::PlatformConstants::platformFlag),
+                                                      [self](bool ok, const std::string& error) {
+                                                          if (VersionPage* page = self.get()) page->onConfig(ok, error);
+                                                      });
 }
 
 void VersionPage::layout() {
@@ -96,8 +97,8 @@ void VersionPage::layout() {
     bar.setPosition(barX, barY);
     bar.value(100);
     _bar = &bar;
-    auto status = std::make_unique<TextField>(stageW, 2 * h2, TEXT_INIT, UIConfig::COMMON_FONT, h2,
-                                              UIConfig::COLOR_WHITE, true);
+    auto status =
+        std::make_unique<TextField>(stageW, 2 * h2, TEXT_INIT, UIConfig::COMMON_FONT, h2, UIConfig::COLOR_WHITE, true);
     status->setHAlign(TextField::HAlign::CENTER);
     status->setPosition(0, barBottom);
     _status = &addChild(std::move(status));
@@ -176,7 +177,8 @@ void VersionPage::onCopied(bool ok, const std::string& error) {
     _state = State::Extracting;
     _shownPercent = -1;
     _extractionDone = false;
-    _extractor = std::make_unique<engine::codec::ZipExtractor>(*archive, app->files().root(engine::app::Folder::Storage));
+    _extractor =
+        std::make_unique<engine::codec::ZipExtractor>(*archive, app->files().root(engine::app::Folder::Storage));
     _slices = app->frame.connect([this](double) { extractSlice(); });
 }
 
@@ -227,15 +229,16 @@ void VersionPage::startVersionCheck() {
         return;
     }
     _version = std::make_unique<utils::Version>(*utils::AppContext::http);
-    _versionListeners += _version->addEventListener(VersionEvent::EVENT_FOUND_NEW_PACKAGE, [this](engine::core::Event& e) {
-        const VersionEvent::NewPackage* data = VersionEvent::data(e);
-        onNewPackage(data ? data->downloadUrl : std::string());
-    });
-    _versionListeners += _version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_COMPLETE,
-                                                    [this](engine::core::Event&) {
-                                                        _versionListeners.clear();
-                                                        finish();
-                                                    });
+    _versionListeners +=
+        _version->addEventListener(VersionEvent::EVENT_FOUND_NEW_PACKAGE, [this](engine::core::Event& e) {
+            const VersionEvent::NewPackage* data = VersionEvent::data(e);
+            onNewPackage(data ? data->downloadUrl : std::string());
+        });
+    _versionListeners +=
+        _version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_COMPLETE, [this](engine::core::Event&) {
+            _versionListeners.clear();
+            finish();
+        });
     _versionListeners += _version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_ERROR,
                                                     [this](engine::core::Event&) { stop(TEXT_CHECK_FAILED); });
 }
@@ -283,7 +286,8 @@ void VersionPage::showPopup() {
     const float by = y + h - bh - h2 / 2;
     auto ok = atlasButton(*_atlas, "btn_ok");
     ok->setScale(ui);
-    _subscriptions += ok->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onPopupOk(); });
+    _subscriptions +=
+        ok->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onPopupOk(); });
     if (_downloadUrl.empty()) {
         auto cancel = atlasButton(*_atlas, "btn_cancel");
         cancel->setScale(ui);
@@ -301,10 +305,11 @@ void VersionPage::showPopup() {
 }
 
 void VersionPage::removePopup() {
-    for (engine::display::DisplayObject* part :
-         {static_cast<engine::display::DisplayObject*>(_popupBg.get()), static_cast<engine::display::DisplayObject*>(_popupTitle.get()),
-          static_cast<engine::display::DisplayObject*>(_popupText.get()), static_cast<engine::display::DisplayObject*>(_ok.get()),
-          static_cast<engine::display::DisplayObject*>(_cancel.get())}) {
+    for (engine::display::DisplayObject* part : {static_cast<engine::display::DisplayObject*>(_popupBg.get()),
+                                                 static_cast<engine::display::DisplayObject*>(_popupTitle.get()),
+                                                 static_cast<engine::display::DisplayObject*>(_popupText.get()),
+                                                 static_cast<engine::display::DisplayObject*>(_ok.get()),
+                                                 static_cast<engine::display::DisplayObject*>(_cancel.get())}) {
         if (part) part->removeFromParent(true);
     }
     _popupBg.reset();
@@ -332,11 +337,12 @@ void VersionPage::runUpdateStep() {
     _versionListeners.clear();
     _versionListeners += version.addEventListener(VersionEvent::EVENT_DOWNLOAD_COMPLETE, [this](engine::core::Event&) {
         _versionListeners.clear();
-        _versionListeners += _version->addEventListener(VersionEvent::EVENT_UNZIP_COMPLETE, [this](engine::core::Event&) {
-            _versionListeners.clear();
-            _version->dispose();
-            finish();
-        });
+        _versionListeners +=
+            _version->addEventListener(VersionEvent::EVENT_UNZIP_COMPLETE, [this](engine::core::Event&) {
+                _versionListeners.clear();
+                _version->dispose();
+                finish();
+            });
         setStatus(TEXT_UNZIPPING, 100);
         _version->unzipUpdates();
     });

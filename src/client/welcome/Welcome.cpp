@@ -61,7 +61,8 @@ void Welcome::onTexture(std::shared_ptr<const engine::display::Texture> texture)
 void Welcome::showScreen(std::shared_ptr<const engine::display::TextureAtlas> atlas) {
     _bg = &addChild(std::make_unique<WelcomeBG>(atlas));
     auto page = std::make_unique<VersionPage>(atlas);
-    _pageListener = page->addEventListener(VersionPage::EVETN_VERSION_OVER, [this](engine::core::Event&) { loadMain(); });
+    _pageListener =
+        page->addEventListener(VersionPage::EVETN_VERSION_OVER, [this](engine::core::Event&) { loadMain(); });
     _page = &addChild(std::move(page));
 }
 

@@ -40,8 +40,7 @@ const ValueOption* findValueOption(std::string_view name) {
         {"--screenshot", "a file name",
          [](AppOptions& o, const std::string& v) { return !(o.screenshotPath = v).empty(); }},
         {"--app-dir", "a folder", [](AppOptions& o, const std::string& v) { return !(o.appDir = v).empty(); }},
-        {"--storage-dir", "a folder",
-         [](AppOptions& o, const std::string& v) { return !(o.storageDir = v).empty(); }},
+        {"--storage-dir", "a folder", [](AppOptions& o, const std::string& v) { return !(o.storageDir = v).empty(); }},
         {"--width", "a width in pixels (1 to 8192)",
          [](AppOptions& o, const std::string& v) {
              auto side = parseSide(v);
@@ -107,7 +106,8 @@ AppOptions::Parsed AppOptions::parse(int argc, char** argv) {
 }
 
 std::string AppOptions::usage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --headless            no window: dummy video and audio, offscreen software rendering\n"
            "  --run-for SECONDS     run for this long on the app's clock, then exit\n"
            "  --screenshot FILE     at the end of the run, write the last frame as PNG\n"

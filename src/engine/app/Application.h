@@ -59,8 +59,8 @@ public:
     engine::core::Signal<> activate;
     engine::core::Signal<> deactivate;
     engine::core::Signal<> exit;
-    engine::core::Signal<double> frame;        // seconds since the previous frame
-    engine::core::Signal<int> keyDown;         // platform key codes (BACK_KEY_CODE)
+    engine::core::Signal<double> frame;               // seconds since the previous frame
+    engine::core::Signal<int> keyDown;                // platform key codes (BACK_KEY_CODE)
     engine::core::Signal<const SDL_Event&> sdlEvent;  // every SDL event, for input handling
 
     const AppOptions& options() const { return options_; }
@@ -72,7 +72,7 @@ public:
     bool active() const { return active_; }
     int stageWidth() const { return options_.width; }
     int stageHeight() const { return options_.height; }
-    SDL_Window* window() const { return window_; }       // null when headless
+    SDL_Window* window() const { return window_; }  // null when headless
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
@@ -90,7 +90,7 @@ private:
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;   // the headless target, or the last captured window frame
+    SDL_Surface* surface_ = nullptr;  // the headless target, or the last captured window frame
     bool rendered_ = false;
     bool active_ = true;
     bool quitting_ = false;

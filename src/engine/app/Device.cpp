@@ -16,8 +16,7 @@ DeviceFacts Device::detect() {
         facts.cpuArchitecture = names.machine;
     }
     float ddpi = 0;
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
-        facts.dpi = ddpi;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) facts.dpi = ddpi;
     return facts;
 }
 

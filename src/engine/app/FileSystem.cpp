@@ -30,9 +30,7 @@ std::optional<fs::path> resolveIn(const Folders& folders, Folder folder, std::st
     return rootOf(folders, folder) / normal;
 }
 
-std::string refused(std::string_view relative) {
-    return "path outside its folder refused: " + std::string(relative);
-}
+std::string refused(std::string_view relative) { return "path outside its folder refused: " + std::string(relative); }
 
 std::string systemError(const std::string& what, const fs::path& path, int err) {
     return what + " " + path.string() + ": " + std::strerror(err);
@@ -199,11 +197,11 @@ engine::core::Connection FileSystem::readBytesAsync(Folder folder, std::string r
 
 engine::core::Connection FileSystem::writeTextAsync(std::string relative, std::string text, StatusCallback done) {
     auto token = std::make_shared<engine::core::SlotState>();
-    deferred_.postDetached([folders = folders_, relative = std::move(relative), text = std::move(text),
-                            done = std::move(done), token] {
-        FileStatus status = writeAll(folders, relative, text.data(), text.size());
-        if (token->connected && done) done(std::move(status));
-    });
+    deferred_.postDetached(
+        [folders = folders_, relative = std::move(relative), text = std::move(text), done = std::move(done), token] {
+            FileStatus status = writeAll(folders, relative, text.data(), text.size());
+            if (token->connected && done) done(std::move(status));
+        });
     return engine::core::Connection(token);
 }
 

@@ -63,8 +63,7 @@ public:
 
     [[nodiscard]] engine::core::Connection readTextAsync(Folder folder, std::string relative, TextCallback done);
     [[nodiscard]] engine::core::Connection readBytesAsync(Folder folder, std::string relative, BytesCallback done);
-    [[nodiscard]] engine::core::Connection writeTextAsync(std::string relative, std::string text,
-                                                          StatusCallback done);
+    [[nodiscard]] engine::core::Connection writeTextAsync(std::string relative, std::string text, StatusCallback done);
     [[nodiscard]] engine::core::Connection copyAsync(Folder from, std::string fromRelative, std::string toRelative,
                                                      StatusCallback done);
 

@@ -47,12 +47,10 @@ bool launchXdgOpen(const std::string& url) {
     }
     close(pipeFds[1]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     int execError = 0;
     ssize_t got;
-    while ((got = read(pipeFds[0], &execError, sizeof execError)) < 0 && errno == EINTR) {
-    }
+    while ((got = read(pipeFds[0], &execError, sizeof execError)) < 0 && errno == EINTR) {}
     close(pipeFds[0]);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
 }

@@ -15,8 +15,7 @@
 
 namespace engine::audio {
 
-Music::Music(AudioDevice& device, const engine::app::Clock& clock)
-    : device_(device), clock_(clock) {}
+Music::Music(AudioDevice& device, const engine::app::Clock& clock) : device_(device), clock_(clock) {}
 
 std::int64_t Music::now() const { return static_cast<std::int64_t>(std::llround(clock_.nowMs())); }
 
@@ -84,8 +83,7 @@ std::int64_t Music::positionMs() const {
 
 void Music::update() {
     if (!playing_) return;
-    const bool finished = device_.audible() ? Mix_PlayingMusic() == 0
-                                            : lengthMs_ > 0 && positionMs() >= lengthMs_;
+    const bool finished = device_.audible() ? Mix_PlayingMusic() == 0 : lengthMs_ > 0 && positionMs() >= lengthMs_;
     if (!finished) return;
     stoppedAt_ = lengthMs_ > 0 ? lengthMs_ : positionMs();
     close();

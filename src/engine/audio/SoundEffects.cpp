@@ -11,8 +11,7 @@
 
 namespace engine::audio {
 
-SoundEffects::SoundEffects(AudioDevice& device, const engine::app::Clock& clock)
-    : device_(device), clock_(clock) {}
+SoundEffects::SoundEffects(AudioDevice& device, const engine::app::Clock& clock) : device_(device), clock_(clock) {}
 
 std::int64_t SoundEffects::now() const { return static_cast<std::int64_t>(std::llround(clock_.nowMs())); }
 

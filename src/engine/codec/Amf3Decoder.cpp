@@ -390,9 +390,8 @@ private:
     }
 
     bool readArray(Json& out, std::size_t depth) {
-        return readReferable(out, [&](std::uint32_t header) {
-            return enter(depth) && readArrayBody(header, out, depth);
-        });
+        return readReferable(out,
+                             [&](std::uint32_t header) { return enter(depth) && readArrayBody(header, out, depth); });
     }
 
     bool readArrayBody(std::uint32_t header, Json& out, std::size_t depth) {
@@ -459,9 +458,8 @@ private:
     }
 
     bool readObject(Json& out, std::size_t depth) {
-        return readReferable(out, [&](std::uint32_t header) {
-            return enter(depth) && readObjectBody(header, out, depth);
-        });
+        return readReferable(out,
+                             [&](std::uint32_t header) { return enter(depth) && readObjectBody(header, out, depth); });
     }
 
     bool readObjectBody(std::uint32_t header, Json& out, std::size_t depth) {

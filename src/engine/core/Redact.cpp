@@ -12,9 +12,7 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-bool isNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-}
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'; }
 
 std::size_t backslashesAt(std::string_view text, std::size_t i) {
     std::size_t n = 0;
@@ -50,12 +48,12 @@ std::size_t quotedValueEnd(std::string_view text, std::size_t i, std::size_t esc
 
 bool isSecretName(std::string_view name) {
     const std::string n = lower(name);
-    static constexpr std::array<std::string_view, 10> contains = {
-        "token", "password", "passwd", "pwd", "secret", "apikey", "api_key", "cardno", "card_no", "cardnum"};
+    static constexpr std::array<std::string_view, 10> contains = {"token",  "password", "passwd", "pwd",     "secret",
+                                                                  "apikey", "api_key",  "cardno", "card_no", "cardnum"};
     for (auto part : contains)
         if (n.find(part) != std::string::npos) return true;
-    static constexpr std::array<std::string_view, 8> exact = {
-        "key", "pass", "sign", "appkey", "app_key", "card", "cardpass", "_session"};
+    static constexpr std::array<std::string_view, 8> exact = {"key",     "pass", "sign",     "appkey",
+                                                              "app_key", "card", "cardpass", "_session"};
     for (auto e : exact)
         if (n == e) return true;
     return n.size() > 4 && (n.ends_with("_key") || n.ends_with("key") || n.ends_with("pass"));

@@ -51,8 +51,8 @@ public:
     void operator()(Args... args) { emit(args...); }
 
     std::size_t connectionCount() const {
-        return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(),
-                                                      [](const auto& s) { return s->connected; }));
+        return static_cast<std::size_t>(
+            std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s->connected; }));
     }
     bool empty() const { return connectionCount() == 0; }
 

@@ -80,8 +80,10 @@ std::shared_ptr<const Texture> AssetCache::keepAlways(const std::shared_ptr<cons
 void AssetCache::release(const std::string& path) {
     pinnedTextures_.erase(path);
     for (auto it = pinnedAtlases_.begin(); it != pinnedAtlases_.end();) {
-        if (it->first.starts_with(path + "\n")) it = pinnedAtlases_.erase(it);
-        else ++it;
+        if (it->first.starts_with(path + "\n"))
+            it = pinnedAtlases_.erase(it);
+        else
+            ++it;
     }
 }
 

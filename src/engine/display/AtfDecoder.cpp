@@ -57,15 +57,24 @@ bool expand(std::span<const std::uint8_t> data, int w, int h, int blockBytes, Bl
 
 std::string AtfDecoder::formatName(int format) {
     switch (format) {
-        case RGB888: return "RGB888";
-        case RGBA8888: return "RGBA8888";
-        case COMPRESSED: return "compressed (JPEG-XR and LZMA)";
-        case RAW_COMPRESSED: return "raw compressed (DXT1/ETC1)";
-        case COMPRESSED_ALPHA: return "compressed with alpha (JPEG-XR and LZMA)";
-        case RAW_COMPRESSED_ALPHA: return "raw compressed with alpha (DXT5/ETC1)";
-        case COMPRESSED_LOSSY: return "compressed lossy";
-        case COMPRESSED_LOSSY_ALPHA: return "compressed lossy with alpha";
-        default: return "unknown format " + std::to_string(format);
+        case RGB888:
+            return "RGB888";
+        case RGBA8888:
+            return "RGBA8888";
+        case COMPRESSED:
+            return "compressed (JPEG-XR and LZMA)";
+        case RAW_COMPRESSED:
+            return "raw compressed (DXT1/ETC1)";
+        case COMPRESSED_ALPHA:
+            return "compressed with alpha (JPEG-XR and LZMA)";
+        case RAW_COMPRESSED_ALPHA:
+            return "raw compressed with alpha (DXT5/ETC1)";
+        case COMPRESSED_LOSSY:
+            return "compressed lossy";
+        case COMPRESSED_LOSSY_ALPHA:
+            return "compressed lossy with alpha";
+        default:
+            return "unknown format " + std::to_string(format);
     }
 }
 
@@ -126,13 +135,13 @@ std::optional<AtfDecoder::Image> AtfDecoder::decode(std::span<const std::uint8_t
     std::span<const std::uint8_t> dxt = slots.data[0], etc = slots.data[2];
     bool ok;
     if (!dxt.empty()) {
-        ok = alpha ? expand(dxt, h.width, h.height, BlockDecoder::DXT5_BLOCK_BYTES, BlockDecoder::dxt5,
-                            img.rgba.data(), error, "DXT5")
-                   : expand(dxt, h.width, h.height, BlockDecoder::DXT1_BLOCK_BYTES, BlockDecoder::dxt1,
-                            img.rgba.data(), error, "DXT1");
+        ok = alpha ? expand(dxt, h.width, h.height, BlockDecoder::DXT5_BLOCK_BYTES, BlockDecoder::dxt5, img.rgba.data(),
+                            error, "DXT5")
+                   : expand(dxt, h.width, h.height, BlockDecoder::DXT1_BLOCK_BYTES, BlockDecoder::dxt1, img.rgba.data(),
+                            error, "DXT1");
     } else if (!etc.empty()) {
-        ok = expand(etc, h.width, h.height, BlockDecoder::ETC1_BLOCK_BYTES, BlockDecoder::etc1, img.rgba.data(),
-                    error, "ETC1");
+        ok = expand(etc, h.width, h.height, BlockDecoder::ETC1_BLOCK_BYTES, BlockDecoder::etc1, img.rgba.data(), error,
+                    "ETC1");
         std::size_t imageBytes = std::size_t(std::max(1, (h.width + 3) / 4)) * std::max(1, (h.height + 3) / 4) *
                                  BlockDecoder::ETC1_BLOCK_BYTES;
         if (ok && alpha) {

@@ -11,7 +11,7 @@ namespace engine::display {
 class AtfWriter {
 public:
     struct Data {
-        bool alpha = false;                // DXT5 and ETC1 with alpha image instead of DXT1 and ETC1
+        bool alpha = false;  // DXT5 and ETC1 with alpha image instead of DXT1 and ETC1
         int log2Width = 0;
         int log2Height = 0;
         std::span<const std::uint8_t> dxt;   // may be empty

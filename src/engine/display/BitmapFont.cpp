@@ -14,7 +14,9 @@ std::shared_ptr<const BitmapFont> BitmapFont::fromXml(std::shared_ptr<const Text
     auto parsed = doc.load_buffer(xml.data(), xml.size());
     pugi::xml_node root = doc.child("font");
     if (!parsed || !root || !texture) {
-        if (error) *error = parsed ? "bitmap font XML has no font element" : std::string("bitmap font XML: ") + parsed.description();
+        if (error)
+            *error = parsed ? "bitmap font XML has no font element"
+                            : std::string("bitmap font XML: ") + parsed.description();
         if (error && !texture) *error = "bitmap font without a texture";
         return nullptr;
     }

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace engine::display {
 
 class Texture;

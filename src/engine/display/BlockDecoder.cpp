@@ -16,8 +16,8 @@ void rgb565(std::uint16_t c, int* out) {
 // The colour part shared by DXT1 and DXT5; DXT5 always uses four colours.
 void colourBlock(const std::uint8_t* b, std::uint8_t* rgba, bool allowTransparent) {
     std::uint16_t c0 = std::uint16_t(b[0] | (b[1] << 8)), c1 = std::uint16_t(b[2] | (b[3] << 8));
-    std::uint32_t bits = std::uint32_t(b[4]) | (std::uint32_t(b[5]) << 8) | (std::uint32_t(b[6]) << 16) |
-                         (std::uint32_t(b[7]) << 24);
+    std::uint32_t bits =
+        std::uint32_t(b[4]) | (std::uint32_t(b[5]) << 8) | (std::uint32_t(b[6]) << 16) | (std::uint32_t(b[7]) << 24);
     int pal[4][4];
     rgb565(c0, pal[0]);
     rgb565(c1, pal[1]);
@@ -68,10 +68,10 @@ void BlockDecoder::dxt5(const std::uint8_t* block, std::uint8_t* rgba) {
 }
 
 void BlockDecoder::etc1(const std::uint8_t* block, std::uint8_t* rgba) {
-    std::uint32_t high = (std::uint32_t(block[0]) << 24) | (std::uint32_t(block[1]) << 16) |
-                         (std::uint32_t(block[2]) << 8) | block[3];
-    std::uint32_t low = (std::uint32_t(block[4]) << 24) | (std::uint32_t(block[5]) << 16) |
-                        (std::uint32_t(block[6]) << 8) | block[7];
+    std::uint32_t high =
+        (std::uint32_t(block[0]) << 24) | (std::uint32_t(block[1]) << 16) | (std::uint32_t(block[2]) << 8) | block[3];
+    std::uint32_t low =
+        (std::uint32_t(block[4]) << 24) | (std::uint32_t(block[5]) << 16) | (std::uint32_t(block[6]) << 8) | block[7];
     bool diff = (high >> 1) & 1, flip = high & 1;
     int base[2][3];
     if (diff) {

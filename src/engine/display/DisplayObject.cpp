@@ -188,9 +188,7 @@ const DisplayObject* DisplayObject::root() const {
     return o;
 }
 
-Stage* DisplayObject::stage() const {
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root()));
-}
+Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root())); }
 
 std::unique_ptr<DisplayObject> DisplayObject::removeFromParent(bool dispose) {
     if (!parent_) return nullptr;

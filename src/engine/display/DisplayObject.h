@@ -127,8 +127,8 @@ private:
     friend class DisplayObjectContainer;
     const DisplayObject* parentObject() const;
 
-    float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0,
-          skewX_ = 0, skewY_ = 0, alpha_ = 1;
+    float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0,
+          alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;
     bool disposed_ = false;

@@ -125,8 +125,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
 }
 
 void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
-    std::stable_sort(children_.begin(), children_.end(),
-                     [&](const auto& a, const auto& b) { return less(*a, *b); });
+    std::stable_sort(children_.begin(), children_.end(), [&](const auto& a, const auto& b) { return less(*a, *b); });
     invalidateCache();
 }
 

@@ -17,9 +17,7 @@ void Image::setTexture(std::shared_ptr<const Texture> texture) {
     contentChanged();
 }
 
-void Image::readjustSize() {
-    setSize(texture_ ? texture_->width() : 0, texture_ ? texture_->height() : 0);
-}
+void Image::readjustSize() { setSize(texture_ ? texture_->width() : 0, texture_ ? texture_->height() : 0); }
 
 void Image::setSize(float width, float height) {
     if (w_ == width && h_ == height) return;

@@ -80,9 +80,7 @@ std::size_t Juggler::size() const {
     return std::size_t(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return live(e); }));
 }
 
-bool Juggler::live(const Entry& e) const {
-    return e.object && e.alive && (!e.hasOwner || e.owner);
-}
+bool Juggler::live(const Entry& e) const { return e.object && e.alive && (!e.hasOwner || e.owner); }
 
 void Juggler::drop(Entry& e) {
     e.object = nullptr;

@@ -56,8 +56,8 @@ void Painter::drawRect(const std::shared_ptr<const TextureSource>& texture, cons
     drawMesh(texture, v, 4, idx, 6);
 }
 
-void Painter::drawMesh(const std::shared_ptr<const TextureSource>& texture, const SDL_Vertex* vertices,
-                       int vertexCount, const int* indices, int indexCount) {
+void Painter::drawMesh(const std::shared_ptr<const TextureSource>& texture, const SDL_Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) {
     append(texture, state_.clip, vertices, vertexCount, indices, indexCount);
 }
 

@@ -9,8 +9,7 @@
 
 namespace engine::display {
 
-Stage::Stage(int width, int height)
-    : width_(width), height_(height), juggler_(std::make_unique<Juggler>()) {}
+Stage::Stage(int width, int height) : width_(width), height_(height), juggler_(std::make_unique<Juggler>()) {}
 
 Stage::~Stage() = default;
 
@@ -60,9 +59,7 @@ DisplayObject* Stage::hitTest(Point local) {
     return visible() && touchable() ? this : nullptr;
 }
 
-DisplayObject* Stage::hitTestStage(Point p) {
-    return hitTest(transformationMatrix().inverted().transform(p));
-}
+DisplayObject* Stage::hitTestStage(Point p) { return hitTest(transformationMatrix().inverted().transform(p)); }
 
 void Stage::touch(int id, TouchPhase phase, float x, float y) {
     auto it = touches_.find(id);
@@ -143,9 +140,9 @@ bool Stage::handleSdlEvent(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::BEGAN
-                               : event.type == SDL_FINGERUP   ? TouchPhase::ENDED
-                                                              : TouchPhase::MOVED;
+            TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::BEGAN
+                               : event.type == SDL_FINGERUP ? TouchPhase::ENDED
+                                                            : TouchPhase::MOVED;
             const Point p = fingerPoint(event.tfinger.windowID, event.tfinger.x, event.tfinger.y);
             touch(int(event.tfinger.fingerId) + 1, phase, p.x, p.y);
             return true;

@@ -24,8 +24,13 @@ float aligned(float space, int mode) { return mode == 0 ? 0 : mode == 1 ? std::f
 
 TextField::TextField(float width, float height, std::string text, std::string fontName, float fontSize,
                      std::uint32_t color, bool bold)
-    : text_(std::move(text)), fontName_(std::move(fontName)), fontSize_(fontSize), color_(color), bold_(bold),
-      w_(std::clamp(width, 0.0f, MAX_WIDTH)), h_(std::max(0.0f, height)) {}
+    : text_(std::move(text)),
+      fontName_(std::move(fontName)),
+      fontSize_(fontSize),
+      color_(color),
+      bold_(bold),
+      w_(std::clamp(width, 0.0f, MAX_WIDTH)),
+      h_(std::max(0.0f, height)) {}
 
 TextField::~TextField() = default;
 
@@ -150,14 +155,17 @@ void TextField::rebuild() const {
     bool wraps = wordWrap_ && autoSize_ != AutoSize::HORIZONTAL && autoSize_ != AutoSize::BOTH;
     layout_ = TextLayout::layout(runs, *face, wraps ? w_ : MAX_WIDTH);
     if (text_.empty()) layout_.height = 0;
-    if (autoSize_ == AutoSize::HORIZONTAL || autoSize_ == AutoSize::BOTH) w_ = std::min(MAX_WIDTH, std::ceil(layout_.width));
+    if (autoSize_ == AutoSize::HORIZONTAL || autoSize_ == AutoSize::BOTH)
+        w_ = std::min(MAX_WIDTH, std::ceil(layout_.width));
     if (autoSize_ == AutoSize::VERTICAL || autoSize_ == AutoSize::BOTH) h_ = std::ceil(layout_.height);
 
     float textW = std::min(MAX_WIDTH, std::ceil(layout_.width));
     textBounds_ = {aligned(w_ - textW, int(hAlign_)), aligned(h_ - layout_.height, int(vAlign_)), textW,
                    layout_.height};
-    if (dynamic_cast<const BitmapFace*>(face.get())) placeGlyphs(*face);
-    else drawTrueType(*face);
+    if (dynamic_cast<const BitmapFace*>(face.get()))
+        placeGlyphs(*face);
+    else
+        drawTrueType(*face);
 }
 
 void TextField::drawTrueType(const FontFace& face) const {
@@ -189,10 +197,11 @@ void TextField::drawTrueType(const FontFace& face) const {
     // Text beyond the box is cut off, as a fixed-size label shows it.
     Rectangle full{textBounds_.x, textBounds_.y, whole->width(), whole->height()};
     renderedRect_ = full.intersection({0, 0, w_, h_});
-    if (renderedRect_ == full) rendered_ = std::move(whole);
+    if (renderedRect_ == full)
+        rendered_ = std::move(whole);
     else if (!renderedRect_.isEmpty())
-        rendered_ = Texture::sub(whole, {renderedRect_.x - full.x, renderedRect_.y - full.y, renderedRect_.width,
-                                         renderedRect_.height});
+        rendered_ = Texture::sub(
+            whole, {renderedRect_.x - full.x, renderedRect_.y - full.y, renderedRect_.width, renderedRect_.height});
 }
 
 void TextField::placeGlyphs(const FontFace& face) const {
@@ -211,10 +220,10 @@ void TextField::placeGlyphs(const FontFace& face) const {
                 if (!g) continue;
                 if (previous) gx += font.kerning(previous, c) * k;
                 if (g->texture && g->texture->width() > 0)
-                    glyphs_.push_back({g->texture,
-                                       {gx + g->xOffset * k, y + g->yOffset * k, g->texture->width() * k,
-                                        g->texture->height() * k},
-                                       seg.color.value_or(color_)});
+                    glyphs_.push_back(
+                        {g->texture,
+                         {gx + g->xOffset * k, y + g->yOffset * k, g->texture->width() * k, g->texture->height() * k},
+                         seg.color.value_or(color_)});
                 gx += g->xAdvance * k;
                 previous = c;
             }

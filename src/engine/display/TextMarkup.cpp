@@ -11,7 +11,8 @@ enum class Tag { NONE, FONT_OPEN, FONT_CLOSE, BOLD_OPEN, BOLD_CLOSE };
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -20,7 +21,8 @@ std::optional<std::uint32_t> hexColour(std::string_view v) {
     std::uint32_t c = 0;
     for (char ch : v.substr(1)) {
         if (!std::isxdigit(static_cast<unsigned char>(ch))) return std::nullopt;
-        c = c * 16 + std::uint32_t(std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10);
+        c = c * 16 +
+            std::uint32_t(std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10);
     }
     return c;
 }
@@ -37,7 +39,9 @@ Tag readTag(std::string_view s, std::size_t& length, std::uint32_t& colour) {
     // font color = 'value' with optional spaces around '='
     if (inner.size() < 5 || !equalsIgnoringCase(inner.substr(0, 4), "font")) return Tag::NONE;
     std::size_t i = 4;
-    auto skip = [&] { while (i < inner.size() && inner[i] == ' ') ++i; };
+    auto skip = [&] {
+        while (i < inner.size() && inner[i] == ' ') ++i;
+    };
     if (i >= inner.size() || inner[i] != ' ') return Tag::NONE;
     skip();
     if (inner.size() - i < 5 || !equalsIgnoringCase(inner.substr(i, 5), "color")) return Tag::NONE;
@@ -82,17 +86,29 @@ std::vector<TextRun> TextMarkup::parse(std::string_view text) {
             Tag tag = readTag(text.substr(i), len, colour);
             bool used = true;
             switch (tag) {
-                case Tag::FONT_OPEN: flush(); colours.push_back(colour); break;
-                case Tag::BOLD_OPEN: flush(); ++bold; break;
+                case Tag::FONT_OPEN:
+                    flush();
+                    colours.push_back(colour);
+                    break;
+                case Tag::BOLD_OPEN:
+                    flush();
+                    ++bold;
+                    break;
                 case Tag::FONT_CLOSE:
-                    if (colours.empty()) used = false;
-                    else flush(), colours.pop_back();
+                    if (colours.empty())
+                        used = false;
+                    else
+                        flush(), colours.pop_back();
                     break;
                 case Tag::BOLD_CLOSE:
-                    if (bold == 0) used = false;
-                    else flush(), --bold;
+                    if (bold == 0)
+                        used = false;
+                    else
+                        flush(), --bold;
                     break;
-                case Tag::NONE: used = false; break;
+                case Tag::NONE:
+                    used = false;
+                    break;
             }
             if (used) {
                 i += len;

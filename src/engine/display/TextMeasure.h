@@ -9,8 +9,7 @@ namespace engine::display {
 class TextMeasure {
 public:
     static float width(std::string_view text, float size, bool bold = false, std::string_view font = {});
-    static float height(float width, std::string_view text, float size, bool bold = false,
-                        std::string_view font = {});
+    static float height(float width, std::string_view text, float size, bool bold = false, std::string_view font = {});
 };
 
 }  // namespace engine::display

@@ -24,8 +24,7 @@ public:
 
     // Loads a PNG (or any format SDL_image reads); null with the reason in `error` on failure.
     static std::shared_ptr<const Texture> fromFile(const std::string& path, std::string* error = nullptr);
-    static std::shared_ptr<const Texture> fromMemory(std::span<const std::uint8_t> bytes,
-                                                     std::string* error = nullptr);
+    static std::shared_ptr<const Texture> fromMemory(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // Decodes ATF bytes (see AtfDecoder); the bytes stay the caller's.
     static std::shared_ptr<const Texture> fromAtf(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // Takes ownership of the surface.

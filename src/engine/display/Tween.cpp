@@ -69,8 +69,15 @@ Tween& Tween::animate(std::string_view property, double endValue) {
         auto ref = target_;
         Get get = a.get;
         Set set = a.set;
-        return animate([ref, get] { auto* t = ref.get(); return t ? double((t->*get)()) : 0.0; },
-                       [ref, set](double v) { if (auto* t = ref.get()) (t->*set)(float(v)); }, endValue);
+        return animate(
+            [ref, get] {
+                auto* t = ref.get();
+                return t ? double((t->*get)()) : 0.0;
+            },
+            [ref, set](double v) {
+                if (auto* t = ref.get()) (t->*set)(float(v));
+            },
+            endValue);
     }
     return *this;
 }

@@ -37,13 +37,31 @@ public:
 
     Tween& setDelay(double seconds);
     // 1 plays once, 0 repeats for ever.
-    Tween& setRepeatCount(int count) { repeatCount_ = count; return *this; }
-    Tween& setRepeatDelay(double seconds) { repeatDelay_ = seconds; return *this; }
+    Tween& setRepeatCount(int count) {
+        repeatCount_ = count;
+        return *this;
+    }
+    Tween& setRepeatDelay(double seconds) {
+        repeatDelay_ = seconds;
+        return *this;
+    }
     Tween& setTransition(std::string_view name);
-    Tween& onStart(Callback cb) { onStart_ = std::move(cb); return *this; }
-    Tween& onUpdate(Callback cb) { onUpdate_ = std::move(cb); return *this; }
-    Tween& onRepeat(Callback cb) { onRepeat_ = std::move(cb); return *this; }
-    Tween& onComplete(Callback cb) { onComplete_ = std::move(cb); return *this; }
+    Tween& onStart(Callback cb) {
+        onStart_ = std::move(cb);
+        return *this;
+    }
+    Tween& onUpdate(Callback cb) {
+        onUpdate_ = std::move(cb);
+        return *this;
+    }
+    Tween& onRepeat(Callback cb) {
+        onRepeat_ = std::move(cb);
+        return *this;
+    }
+    Tween& onComplete(Callback cb) {
+        onComplete_ = std::move(cb);
+        return *this;
+    }
 
     void advanceTime(double seconds) override;
     bool isComplete() const override;

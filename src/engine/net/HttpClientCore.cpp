@@ -138,7 +138,8 @@ std::uint64_t HttpClientCore::start(std::unique_ptr<Transfer> transfer) {
     core::Trace::write(line);
     if (!configure(*transfer, id)) {
         // Reported on the next pump like any other failure, never from inside start().
-        if (transfer->errorText[0] == '\0') std::snprintf(transfer->errorText, CURL_ERROR_SIZE, "could not start the transfer");
+        if (transfer->errorText[0] == '\0')
+            std::snprintf(transfer->errorText, CURL_ERROR_SIZE, "could not start the transfer");
         if (transfer->easy) curl_easy_cleanup(static_cast<CURL*>(transfer->easy));
         transfer->easy = nullptr;
     }
@@ -161,7 +162,8 @@ void HttpClientCore::cancel(std::uint64_t id) {
 
 void HttpClientCore::wait(int maxMs) {
     if (closed_ || !multi_) return;
-    const bool failedAtStart = std::any_of(transfers_.begin(), transfers_.end(), [](const auto& e) { return !e.second->easy; });
+    const bool failedAtStart =
+        std::any_of(transfers_.begin(), transfers_.end(), [](const auto& e) { return !e.second->easy; });
     if (failedAtStart) return;
     curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, std::max(maxMs, 0), nullptr);
 }

@@ -39,7 +39,7 @@ CredentialResult MemoryCredentialBackend::save(std::string_view key, std::string
 }
 
 MemoryCredentialBackend::Secrets::iterator MemoryCredentialBackend::findStored(std::string_view key,
-                                                                              CredentialResult& result) {
+                                                                               CredentialResult& result) {
     if (takeFailure(result)) return secrets_.end();
     auto it = secrets_.find(key);
     if (it == secrets_.end()) result.status = CredentialStatus::NOT_FOUND;

@@ -128,15 +128,22 @@ void Button::onTouch(core::Event& e) {
         }
     }
     switch (tap_.handle(*event, *this)) {
-        case TapTracker::Result::Began: updateTouchState(ButtonState::DOWN); break;
-        case TapTracker::Result::Moved: updateTouchState(tap_.over() ? ButtonState::DOWN : ButtonState::UP); break;
+        case TapTracker::Result::Began:
+            updateTouchState(ButtonState::DOWN);
+            break;
+        case TapTracker::Result::Moved:
+            updateTouchState(tap_.over() ? ButtonState::DOWN : ButtonState::UP);
+            break;
         case TapTracker::Result::Cancelled:
-        case TapTracker::Result::Released: updateTouchState(ButtonState::UP); break;
+        case TapTracker::Result::Released:
+            updateTouchState(ButtonState::UP);
+            break;
         case TapTracker::Result::Tap:
             updateTouchState(ButtonState::UP);
             trigger();
             break;
-        case TapTracker::Result::None: break;
+        case TapTracker::Result::None:
+            break;
     }
 }
 

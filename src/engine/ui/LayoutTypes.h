@@ -33,9 +33,12 @@ enum class Align { Start, Center, End, Justify };
 inline float alignOffset(Align align, float room) {
     if (room <= 0) return 0;
     switch (align) {
-        case Align::Center: return room / 2;
-        case Align::End: return room;
-        default: return 0;
+        case Align::Center:
+            return room / 2;
+        case Align::End:
+            return room;
+        default:
+            return 0;
     }
 }
 

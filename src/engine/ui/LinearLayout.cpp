@@ -38,17 +38,15 @@ Size LinearLayout::arrange(std::span<const Size> items, Size viewport, std::vect
         main += mainSize + gap;
     }
     const float contentMain = padStart() + run + padEnd();
-    const float contentCross = crossAlign == Align::Justify
-                                   ? viewportCross
-                                   : crossPadStart() + widest + crossPadEnd();
+    const float contentCross = crossAlign == Align::Justify ? viewportCross : crossPadStart() + widest + crossPadEnd();
     return vertical() ? Size{contentCross, contentMain} : Size{contentMain, contentCross};
 }
 
 LayoutRect LinearLayout::itemBounds(std::size_t index, std::size_t count, Size item, Size viewport) const {
     const float step = (vertical() ? item.height : item.width) + gap;
     const float run = count == 0 ? 0 : step * static_cast<float>(count) - gap;
-    const float main = padStart() + runOffset(run, vertical() ? viewport.height : viewport.width) +
-                       step * static_cast<float>(index);
+    const float main =
+        padStart() + runOffset(run, vertical() ? viewport.height : viewport.width) + step * static_cast<float>(index);
     return place(main, vertical() ? item.height : item.width, vertical() ? item.width : item.height,
                  vertical() ? viewport.width : viewport.height);
 }
@@ -57,14 +55,13 @@ Size LinearLayout::contentSize(std::size_t count, Size item, Size viewport) cons
     const float step = (vertical() ? item.height : item.width) + gap;
     const float run = count == 0 ? 0 : step * static_cast<float>(count) - gap;
     const float main = padStart() + run + padEnd();
-    const float cross = crossAlign == Align::Justify ? (vertical() ? viewport.width : viewport.height)
-                                                     : crossPadStart() + (vertical() ? item.width : item.height) +
-                                                           crossPadEnd();
+    const float cross = crossAlign == Align::Justify
+                            ? (vertical() ? viewport.width : viewport.height)
+                            : crossPadStart() + (vertical() ? item.width : item.height) + crossPadEnd();
     return vertical() ? Size{cross, main} : Size{main, cross};
 }
 
-IndexRange LinearLayout::visibleRange(std::size_t count, Size item, Size viewport, float scrollX,
-                                      float scrollY) const {
+IndexRange LinearLayout::visibleRange(std::size_t count, Size item, Size viewport, float scrollX, float scrollY) const {
     const float step = (vertical() ? item.height : item.width) + gap;
     if (count == 0 || step <= 0) return {0, count};
     const float viewportMain = vertical() ? viewport.height : viewport.width;

@@ -16,8 +16,7 @@ public:
     Size arrange(std::span<const Size> items, Size viewport, std::vector<LayoutRect>& out) const override;
     LayoutRect itemBounds(std::size_t index, std::size_t count, Size item, Size viewport) const override;
     Size contentSize(std::size_t count, Size item, Size viewport) const override;
-    IndexRange visibleRange(std::size_t count, Size item, Size viewport, float scrollX,
-                            float scrollY) const override;
+    IndexRange visibleRange(std::size_t count, Size item, Size viewport, float scrollX, float scrollY) const override;
 
     Direction direction;
     float gap = 0;

@@ -17,8 +17,8 @@ namespace engine::ui {
 
 // A scrolled list of items drawn by item renderers. Only the items in view have a renderer:
 // scrolling hands renderers that leave the view to items that enter it (a few wait hidden when
-// the view holds one row less), so a list of any length holds about one screenful of them. All items take the typical item size (given,
-// or measured from a renderer of the first item). Raises "change" when the selection changes.
+// the view holds one row less), so a list of any length holds about one screenful of them. All items take the typical
+// item size (given, or measured from a renderer of the first item). Raises "change" when the selection changes.
 class List : public Scroller {
 public:
     using RendererFactory = std::function<std::unique_ptr<ItemRenderer>()>;

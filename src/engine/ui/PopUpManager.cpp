@@ -127,8 +127,8 @@ display::DisplayObject& PopUpManager::addPopUp(std::unique_ptr<display::DisplayO
 
 PopUpManager::Removal PopUpManager::removePopUp(display::DisplayObject& popUp, bool dispose) {
     prune();
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const Entry& e) { return e.popUp.get() == &popUp; });
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.popUp.get() == &popUp; });
     if (it == entries_.end()) {
         core::Trace::write("PopUpManager: removePopUp of an object that is not a pop-up");
         return {};

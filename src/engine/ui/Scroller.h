@@ -10,7 +10,7 @@
 namespace engine::display {
 class TouchEvent;
 struct Touch;
-}
+}  // namespace engine::display
 
 namespace engine::ui {
 

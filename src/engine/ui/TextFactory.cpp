@@ -10,8 +10,8 @@ namespace {
 std::unique_ptr<display::DisplayObject> makeTextField(const std::string& text, const TextFormat& format,
                                                       float wrapWidth) {
     const bool wrap = wrapWidth > 0;
-    auto field = std::make_unique<display::TextField>(wrap ? wrapWidth : 0, 0, text, format.fontName,
-                                                      format.fontSize, format.color);
+    auto field = std::make_unique<display::TextField>(wrap ? wrapWidth : 0, 0, text, format.fontName, format.fontSize,
+                                                      format.color);
     field->setMarkup(false);
     field->setWordWrap(wrap);
     field->setAutoSize(wrap ? display::TextField::AutoSize::VERTICAL : display::TextField::AutoSize::BOTH);

@@ -19,8 +19,8 @@ struct TextFormat {
 
 // Makes the display object that shows a text in a format; a width above 0 wraps the text to
 // it. Controls ask again whenever their text changes (at most once per validation).
-using TextFactory =
-    std::function<std::unique_ptr<display::DisplayObject>(const std::string& text, const TextFormat& format, float wrapWidth)>;
+using TextFactory = std::function<std::unique_ptr<display::DisplayObject>(const std::string& text,
+                                                                          const TextFormat& format, float wrapWidth)>;
 
 // The factory controls use: display text fields, unless replaced. Empty: texts are kept but
 // not drawn.

@@ -239,14 +239,28 @@ bool TextInput::handleSdlEvent(const SDL_Event& event) {
             const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
             const bool ctrl = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
             switch (event.key.keysym.sym) {
-                case SDLK_BACKSPACE: pressKey(TextEditor::Key::Backspace); return true;
-                case SDLK_DELETE: pressKey(TextEditor::Key::Delete); return true;
-                case SDLK_LEFT: pressKey(TextEditor::Key::Left, shift); return true;
-                case SDLK_RIGHT: pressKey(TextEditor::Key::Right, shift); return true;
-                case SDLK_HOME: pressKey(TextEditor::Key::Home, shift); return true;
-                case SDLK_END: pressKey(TextEditor::Key::End, shift); return true;
+                case SDLK_BACKSPACE:
+                    pressKey(TextEditor::Key::Backspace);
+                    return true;
+                case SDLK_DELETE:
+                    pressKey(TextEditor::Key::Delete);
+                    return true;
+                case SDLK_LEFT:
+                    pressKey(TextEditor::Key::Left, shift);
+                    return true;
+                case SDLK_RIGHT:
+                    pressKey(TextEditor::Key::Right, shift);
+                    return true;
+                case SDLK_HOME:
+                    pressKey(TextEditor::Key::Home, shift);
+                    return true;
+                case SDLK_END:
+                    pressKey(TextEditor::Key::End, shift);
+                    return true;
                 case SDLK_RETURN:
-                case SDLK_KP_ENTER: pressKey(TextEditor::Key::Return); return true;
+                case SDLK_KP_ENTER:
+                    pressKey(TextEditor::Key::Return);
+                    return true;
                 case SDLK_a:
                     if (!ctrl) return false;
                     editor_.selectAll();
@@ -261,10 +275,12 @@ bool TextInput::handleSdlEvent(const SDL_Event& event) {
                     }
                     return true;
                 }
-                default: return false;
+                default:
+                    return false;
             }
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

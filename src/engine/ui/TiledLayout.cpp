@@ -89,8 +89,7 @@ Size TiledLayout::contentSize(std::size_t count, Size item, Size viewport) const
             padding.top + across * g.stepY - verticalGap + padding.bottom};
 }
 
-IndexRange TiledLayout::visibleRange(std::size_t count, Size item, Size viewport, float scrollX,
-                                     float scrollY) const {
+IndexRange TiledLayout::visibleRange(std::size_t count, Size item, Size viewport, float scrollX, float scrollY) const {
     if (count == 0) return {};
     const Grid g = grid(item, viewport);
     const auto clampIndex = [count](double v) {

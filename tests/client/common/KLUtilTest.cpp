@@ -32,7 +32,7 @@ private:
 
 TEST(KLUtilTime, HowLongAgo) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "1秒前"},      {-5, "1秒前"},      {59, "59秒前"},     {60, "1分钟前"},  {3599, "59分钟前"},
+        {0, "1秒前"},      {-5, "1秒前"},       {59, "59秒前"},   {60, "1分钟前"},    {3599, "59分钟前"},
         {3600, "1小时前"}, {86399, "23小时前"}, {86400, "1天前"}, {864000, "10天前"},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(KLUtil::getPopularFormatTimeString(seconds), text) << seconds;

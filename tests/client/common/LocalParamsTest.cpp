@@ -23,9 +23,8 @@ using client::utils::Constants;
 class LocalParamsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("localparams-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("localparams-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         Constants::setFolders(dir / "app", dir);
@@ -168,8 +167,8 @@ TEST_F(LocalParamsTest, PasswordInAnOldFileIsMovedOut) {
 }
 
 TEST_F(LocalParamsTest, WithoutCredentialStoreNoPasswordIsRemembered) {
-    LocalParams::setCredentialStore(
-        std::make_shared<engine::store::CredentialStore>(std::make_unique<engine::store::UnavailableCredentialBackend>("no secret service")));
+    LocalParams::setCredentialStore(std::make_shared<engine::store::CredentialStore>(
+        std::make_unique<engine::store::UnavailableCredentialBackend>("no secret service")));
     restart();
     params().writeString("password", "s3cret!");
     EXPECT_EQ(params().readString("password"), std::nullopt);

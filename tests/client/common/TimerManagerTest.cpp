@@ -149,8 +149,8 @@ TEST_F(TimerManagerTest, ZeroOrNegativePeriodIsNeverCalledByTheTimer) {
 TEST_F(TimerManagerTest, RemovalsDuringTickFollowPositions) {
     struct Case {
         const char* what;
-        int remover;                 // index of the entry whose callback removes
-        int removed;                 // index of the entry it removes
+        int remover;  // index of the entry whose callback removes
+        int removed;  // index of the entry it removes
         std::vector<std::string> firstTick;
     };
     const std::vector<Case> cases = {

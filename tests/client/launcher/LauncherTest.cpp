@@ -49,9 +49,8 @@ struct FakeGame : engine::display::Sprite {};
 class LauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("launcher-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("launcher-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "app");
         fs::create_directories(dir / "storage");
@@ -248,8 +247,9 @@ TEST_F(LauncherTest, ShowGameWithoutContainerDoesNothing) {
 
 TEST(UcExecutable, HeadlessRunExitsZero) {
     fs::path dir = fs::temp_directory_path() / ("tolvane-uc-run-" + std::to_string(::getpid()));
-    std::vector<std::string> args = {TOLVANE_UC_EXECUTABLE, "--headless", "--run-for", "0.3",
-                                     "--storage-dir", (dir / "storage").string(), "--app-dir", (dir / "app").string()};
+    std::vector<std::string> args = {
+        TOLVANE_UC_EXECUTABLE,      "--headless", "--run-for",           "0.3", "--storage-dir",
+        (dir / "storage").string(), "--app-dir",  (dir / "app").string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

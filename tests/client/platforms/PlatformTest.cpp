@@ -19,10 +19,10 @@ namespace {
 using client::GlobalVars;
 using client::common::TimerManager;
 using client::platforms::IPlatform;
+using client::platforms::Platform_UC;
 using client::platforms::PlatformBase;
 using client::platforms::PlatformConfig;
 using client::platforms::PlatformConstants;
-using client::platforms::Platform_UC;
 using engine::codec::Json;
 using engine::sdk::LocalChannelSdk;
 
@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         PlatformConfig::reset();
         TimerManager::resetInstance();
-        TimerManager::setTickSource([this](int ms, std::function<void()> fn) { return timers.every(ms, std::move(fn)); });
+        TimerManager::setTickSource(
+            [this](int ms, std::function<void()> fn) { return timers.every(ms, std::move(fn)); });
         GlobalVars::reset();
     }
     void TearDown() override {
@@ -105,8 +106,13 @@ TEST_F(PlatformTest, UcLoginEndToEnd) {
     EXPECT_FALSE(platform.needBBSMenu());
     const auto* init = last("initSdk");
     ASSERT_NE(init, nullptr);
-    EXPECT_EQ(init->args, (Json{{"debugMode", false}, {"logLevel", 0}, {"gameId", 1234}, {"developerId", 5678},
-                                {"serverId", 0}, {"serverName", "游戏服务器名"}, {"firstSwitch", true},
+    EXPECT_EQ(init->args, (Json{{"debugMode", false},
+                                {"logLevel", 0},
+                                {"gameId", 1234},
+                                {"developerId", 5678},
+                                {"serverId", 0},
+                                {"serverName", "游戏服务器名"},
+                                {"firstSwitch", true},
                                 {"secondSwitch", false}}));
     EXPECT_FALSE(platform.initialized());
     sdk->deliver();
@@ -164,13 +170,23 @@ TEST_F(PlatformTest, UcPayment) {
     platform.platformInit();
     GlobalVars::playerData = std::make_shared<client::net::data::player::PlayerData>();
     GlobalVars::playerData->level = 23;
-    const Json order = {{"CooOrderSerial", "ORD-9"}, {"productPrice", "60.9"}, {"productName", "gems"},
-                        {"payDescription", "d"}, {"roleId", 1001}, {"roleName", "Anne"}, {"amount", 60}};
+    const Json order = {{"CooOrderSerial", "ORD-9"},
+                        {"productPrice", "60.9"},
+                        {"productName", "gems"},
+                        {"payDescription", "d"},
+                        {"roleId", 1001},
+                        {"roleName", "Anne"},
+                        {"amount", 60}};
     platform.pay(order);
-    EXPECT_EQ(last("pay")->args,
-              (Json{{"allowContinuousPay", false}, {"amount", 60}, {"serverId", 0}, {"roleId", "1001"},
-                    {"roleName", "Anne"}, {"grade", "23"}, {"orderSerial", "ORD-9"},
-                    {"notifyUrl", "http://pay.example/uc/paysuccess.php"}, {"callbackInfo", "ORD-9"}}));
+    EXPECT_EQ(last("pay")->args, (Json{{"allowContinuousPay", false},
+                                       {"amount", 60},
+                                       {"serverId", 0},
+                                       {"roleId", "1001"},
+                                       {"roleName", "Anne"},
+                                       {"grade", "23"},
+                                       {"orderSerial", "ORD-9"},
+                                       {"notifyUrl", "http://pay.example/uc/paysuccess.php"},
+                                       {"callbackInfo", "ORD-9"}}));
     sdk->deliver();
     EXPECT_EQ(charged, 1);
     sdk->setAnswer(engine::sdk::CALLBACK_PAY, {-500, nullptr});

@@ -73,7 +73,8 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         writeSharedAtlases();
-        for (const char* name : {"ui_bg_1", "ui_home", "ui_team", "ui_map", "ui_setting", "ui_arena", "ui_fight", "ui_title"})
+        for (const char* name :
+             {"ui_bg_1", "ui_home", "ui_team", "ui_map", "ui_setting", "ui_arena", "ui_fight", "ui_title"})
             writeAtlas(name);
         GameUI::setBottomBoardFactory([this] {
             auto bottom = std::make_unique<Bottom>();

@@ -80,7 +80,7 @@ TEST_F(ReturnPanelTest, APanelClosedByItsOwnButtonOrDestroyedLeavesTheStack) {
         Panel b("B", closed);
         Panel c("C", closed);
         ReturnPanelHandler::inst().removeFromQueue(c);  // its own close button
-    }  // b destroyed without taking itself off
+    }                                                   // b destroyed without taking itself off
     EXPECT_EQ(ReturnPanelHandler::inst().size(), 1u);
     EXPECT_TRUE(ReturnPanelHandler::inst().removeOne());
     EXPECT_FALSE(ReturnPanelHandler::inst().removeOne());

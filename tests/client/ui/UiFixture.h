@@ -149,15 +149,15 @@ protected:
 
     // An atlas as the game ships it: the XML description and a 4 x 4 ATF texture, under the
     // app folder's resources.
-    void writeAtlas(const std::string& name, const std::vector<std::string>& regions = {"bg"},
-                    bool withXml = true, bool withTexture = true) {
-        const auto base = dir / "app" / "andResources" /
-                          client::ui::components::UIAtlasManager::basePathOf(name);
+    void writeAtlas(const std::string& name, const std::vector<std::string>& regions = {"bg"}, bool withXml = true,
+                    bool withTexture = true) {
+        const auto base = dir / "app" / "andResources" / client::ui::components::UIAtlasManager::basePathOf(name);
         std::filesystem::create_directories(base.parent_path());
         if (withXml) {
             std::ofstream xml(base.string() + ".xml");
             xml << "<TextureAtlas imagePath=\"" << name << ".atf\">";
-            for (const auto& r : regions) xml << "<SubTexture name=\"" << r << "\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/>";
+            for (const auto& r : regions)
+                xml << "<SubTexture name=\"" << r << "\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/>";
             xml << "</TextureAtlas>";
         }
         if (withTexture) {
@@ -195,8 +195,7 @@ protected:
     engine::app::Timers timers{clock};
     engine::app::DeferredCalls deferred;
     engine::app::FileSystem files{engine::app::Folders{dir / "app", dir / "storage"}, deferred};
-    client::ui::components::UIAtlasManager::ByteReader reader =
-        client::ui::components::UIAtlasManager::readerOf(files);
+    client::ui::components::UIAtlasManager::ByteReader reader = client::ui::components::UIAtlasManager::readerOf(files);
     std::vector<std::string> reads;
     RecordingHost host;
     std::unique_ptr<engine::display::Stage> stage;

@@ -22,8 +22,14 @@ using client::utils::RequestConfig;
 
 TEST(AppConfigTest, VersionAsInteger) {
     const std::pair<const char*, std::int64_t> cases[] = {
-        {"1.2.3", 1002003}, {"1.0.12", 1000012}, {"2.10.5", 2010005}, {"1", 1},
-        {"1.2.3.4", 1002003004}, {"9.999.999.999", 9999999999}, {"", 0}, {"1.x", 0},
+        {"1.2.3", 1002003},
+        {"1.0.12", 1000012},
+        {"2.10.5", 2010005},
+        {"1", 1},
+        {"1.2.3.4", 1002003004},
+        {"9.999.999.999", 9999999999},
+        {"", 0},
+        {"1.x", 0},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(AppConfig::versionToInt(text), expected) << text;
     AppConfig::versionNumber = "2.10.5";

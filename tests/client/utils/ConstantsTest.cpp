@@ -66,7 +66,8 @@ TEST(FontSizeTest, SizesAtScales) {
     const int points[8] = {10, 8, 6, 5, 4, 3, 7, 9};
     for (const Case& c : cases) {
         stage(c.w, c.h);
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(FontSize::getFontSizeFromPC(points[i]), c.sizes[i]) << c.w << " " << points[i];
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(FontSize::getFontSizeFromPC(points[i]), c.sizes[i]) << c.w << " " << points[i];
     }
     EXPECT_DOUBLE_EQ(FontSize::numberDesignDPITransPC(72), 326);
     Constants::reset();
@@ -86,16 +87,17 @@ TEST(FontSizeTest, NamedSizesAreFixedAtFirstRead) {
 
 TEST(ConstantsTest, ServerPickKeepsChannelAndPortWhenMissing) {
     Constants::reset();
-    Constants::setServer(engine::codec::Json::parse(
-        R"({"server_id":3,"ip":"10.0.0.1","port":"8080","channel":12,"base":"http://g/"})"));
+    Constants::setServer(
+        engine::codec::Json::parse(R"({"server_id":3,"ip":"10.0.0.1","port":"8080","channel":12,"base":"http://g/"})"));
     EXPECT_EQ(Constants::Config_ServerID, 3);
     EXPECT_EQ(Constants::Config_ServerPort, 8080);
     EXPECT_EQ(Constants::Config_Channel, 12);
     EXPECT_EQ(Constants::Config_CmdURL, "http://g/cmd.php");
     // Numbers out of an int's range count as missing, as texts out of range do.
-    for (const char* entry : {R"({"server_id":4,"base":"http://h/"})", R"({"server_id":4,"port":0,"channel":"","base":"http://h/"})",
-                              R"({"server_id":4,"port":1e20,"channel":-3e9,"base":"http://h/"})",
-                              R"({"server_id":4,"port":"99999999999","channel":12.5e99,"base":"http://h/"})"}) {
+    for (const char* entry :
+         {R"({"server_id":4,"base":"http://h/"})", R"({"server_id":4,"port":0,"channel":"","base":"http://h/"})",
+          R"({"server_id":4,"port":1e20,"channel":-3e9,"base":"http://h/"})",
+          R"({"server_id":4,"port":"99999999999","channel":12.5e99,"base":"http://h/"})"}) {
         Constants::setServer(engine::codec::Json::parse(entry));
         EXPECT_EQ(Constants::Config_ServerID, 4);
         EXPECT_EQ(Constants::Config_ServerPort, 8080) << entry;

@@ -18,12 +18,12 @@ TEST(DateUtilTest, FillsPercentDSpecifications) {
         {"%.3d", {std::string("1")}, "001"},
         {"%.3d", {std::string("1234")}, "1234"},  // the width fills, never cuts
         {"%.3d", {7.0}, "007"},
-        {"%3d", {12.0}, "012"},                   // width without the point pads the same
+        {"%3d", {12.0}, "012"},  // width without the point pads the same
         {"%d", {1.5}, "1.5"},
         {"v%.3d.%.3d!", {1.0, 22.0}, "v001.022!"},
-        {"%.3d", {}, "%.3d"},                     // no arguments: unchanged
+        {"%.3d", {}, "%.3d"},  // no arguments: unchanged
         {"no spec", {1.0}, "no spec"},
-        {"%s then %d", {1.0, 2.0}, "%s then %d"}, // another letter stops all later filling
+        {"%s then %d", {1.0, 2.0}, "%s then %d"},  // another letter stops all later filling
         {"%.3d %.3d", {1.0}, "001 %.3d"},
         {"%", {1.0}, "%"},
         {"%.3d", {std::string("x")}, "NaN"},

@@ -27,9 +27,8 @@ struct Root {
 class ModuleLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("modules-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("modules-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         Constants::setFolders(dir / "app", dir / "storage");
         AppConfig::versionNumber = "1.2.3";
@@ -56,10 +55,10 @@ protected:
 };
 
 TEST_F(ModuleLoaderTest, SearchOrder) {
-    EXPECT_EQ(ModuleLoader::candidates("TolvaneWelcome", true),
-              (std::vector<fs::path>{dir / "storage/andResources/TolvaneWelcome.module",
-                                     dir / "app/andResources/TolvaneWelcome.module",
-                                     dir / "app/TolvaneWelcome.module"}));
+    EXPECT_EQ(
+        ModuleLoader::candidates("TolvaneWelcome", true),
+        (std::vector<fs::path>{dir / "storage/andResources/TolvaneWelcome.module",
+                               dir / "app/andResources/TolvaneWelcome.module", dir / "app/TolvaneWelcome.module"}));
     EXPECT_EQ(ModuleLoader::candidates("TolvaneMain", false).size(), 2u);
 }
 
@@ -106,7 +105,8 @@ TEST_F(ModuleLoaderTest, ManifestsOfAnotherBuildOrUnitAreRefused) {
 
 TEST_F(ModuleLoaderTest, UnreadableOrUndefinedModuleFails) {
     fs::create_directories(dir / "storage/andResources");
-    std::ofstream(dir / "storage/andResources/TolvaneMain.module") << std::string(ModuleLoader::MAX_MANIFEST_BYTES + 1, ' ');
+    std::ofstream(dir / "storage/andResources/TolvaneMain.module")
+        << std::string(ModuleLoader::MAX_MANIFEST_BYTES + 1, ' ');
     manifest(dir / "app/andResources/TolvaneMain.module", "TolvaneMain", "1.2.3");
     EXPECT_FALSE(ModuleLoader::load("TolvaneMain", false).ok);
     ClassRegistry::instance().clear();

@@ -35,7 +35,8 @@ TEST(WelcomeProgressBar, ShownPercentAndFillFollowTheCurve) {
 TEST(WelcomeProgressBar, FillIsClippedFromTheLeftAndBadValuesAreIgnored) {
     auto texture = engine::display::Texture::solid(0xffffffff, 400, 20);
     auto atlas = engine::display::TextureAtlas::fromXml(
-        texture, R"(<TextureAtlas><SubTexture name="progress_bar" x="0" y="0" width="400" height="20"/></TextureAtlas>)");
+        texture,
+        R"(<TextureAtlas><SubTexture name="progress_bar" x="0" y="0" width="400" height="20"/></TextureAtlas>)");
     ASSERT_TRUE(atlas);
     WelcomeProgressBar bar(atlas);
     EXPECT_EQ(bar.value(), 0);  // empty when first shown

@@ -36,8 +36,8 @@ struct FileSystemTest : ::testing::Test {
 };
 
 TEST_F(FileSystemTest, PathsThatLeaveTheirFolderAreRefusedByEveryOperation) {
-    for (const char* path : {"../secret.txt", "data/../../secret.txt", "a/./../../secret.txt", "..", "/etc/passwd",
-                             "//etc/passwd"}) {
+    for (const char* path :
+         {"../secret.txt", "data/../../secret.txt", "a/./../../secret.txt", "..", "/etc/passwd", "//etc/passwd"}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(files->resolve(Folder::App, path));
         EXPECT_FALSE(files->readText(Folder::App, path).ok());
@@ -101,9 +101,15 @@ TEST_F(FileSystemTest, AsynchronousWorkCompletesOnALaterTurn) {
 
 TEST_F(FileSystemTest, DroppedCallbackIsNeverCalledButAWriteIsNotLost) {
     int calls = 0;
-    { auto dropped = files->writeTextAsync("kept.txt", "kept", [&](FileStatus) { ++calls; }); }
-    { auto dropped = files->copyAsync(Folder::App, "data/table.json", "t.json", [&](FileStatus) { ++calls; }); }
-    { auto dropped = files->readTextAsync(Folder::App, "data/table.json", [&](auto) { ++calls; }); }
+    {
+        auto dropped = files->writeTextAsync("kept.txt", "kept", [&](FileStatus) { ++calls; });
+    }
+    {
+        auto dropped = files->copyAsync(Folder::App, "data/table.json", "t.json", [&](FileStatus) { ++calls; });
+    }
+    {
+        auto dropped = files->readTextAsync(Folder::App, "data/table.json", [&](auto) { ++calls; });
+    }
     deferred.run();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(files->readText(Folder::Storage, "kept.txt").value, "kept");

@@ -27,9 +27,9 @@ struct SystemBrowserTest : ::testing::Test {
 };
 
 TEST_F(SystemBrowserTest, OnlyHttpAndHttpsAddressesReachTheBrowser) {
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://host/x", "mailto:a@b.c", "",
-                            "http://", "https:///path", "http:/host", "/usr/bin/xterm", "--help",
-                            "http://host/a b", "http://host/\n-x", "https://host\t", "httpx://host"}) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://host/x", "mailto:a@b.c", "", "http://",
+                            "https:///path", "http:/host", "/usr/bin/xterm", "--help", "http://host/a b",
+                            "http://host/\n-x", "https://host\t", "httpx://host"}) {
         EXPECT_FALSE(engine::app::openUrl(url)) << url;
     }
     EXPECT_TRUE(launched.empty());

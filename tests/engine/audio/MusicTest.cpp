@@ -11,7 +11,9 @@ namespace {
 
 class MusicTest : public AudioFixture {
 protected:
-    MusicTest() : music(*device, clock) { subs += music.ended.connect([this] { ++endings; }); }
+    MusicTest() : music(*device, clock) {
+        subs += music.ended.connect([this] { ++endings; });
+    }
 
     Music music;
     int endings = 0;

@@ -17,17 +17,21 @@ using namespace engine::display;
 using engine::core::NodeRef;
 
 TEST(DisplayTween, EveryNamedTransitionStartsAndEndsOnItsValues) {
-    const char* names[] = {"linear",         "easeIn",          "easeOut",          "easeInOut",
-                           "easeOutIn",      "easeInBack",      "easeOutBack",      "easeInOutBack",
-                           "easeOutInBack",  "easeInElastic",   "easeOutElastic",   "easeInOutElastic",
-                           "easeOutInElastic", "easeInBounce",  "easeOutBounce",    "easeInOutBounce",
-                           "easeOutInBounce"};
+    const char* names[] = {"linear",          "easeIn",           "easeOut",          "easeInOut",     "easeOutIn",
+                           "easeInBack",      "easeOutBack",      "easeInOutBack",    "easeOutInBack", "easeInElastic",
+                           "easeOutElastic",  "easeInOutElastic", "easeOutInElastic", "easeInBounce",  "easeOutBounce",
+                           "easeInOutBounce", "easeOutInBounce"};
     for (const char* name : names) {
         ASSERT_NE(Transitions::get(name), nullptr) << name;
         double value = 10;  // a custom property, reached only through its setter
         std::vector<double> seen;
         Tween t(2.0, name);
-        t.animate([&] { return value; }, [&](double v) { value = v; seen.push_back(v); }, 110);
+        t.animate([&] { return value; },
+                  [&](double v) {
+                      value = v;
+                      seen.push_back(v);
+                  },
+                  110);
         t.advanceTime(0.0001);
         EXPECT_NEAR(seen.front(), 10, 0.1) << name;
         for (int i = 0; i < 30; ++i) t.advanceTime(0.1);
@@ -109,7 +113,8 @@ TEST(DisplayJuggler, OwnersGoneMeansNoCalls) {
     {
         Sprite target;
         juggler.tween(target, 1).animate("alpha", 0).onComplete([&] { ++calls; });
-        juggler.delayCall(target, [&] { ++calls; }, 0.5);
+        juggler.delayCall(
+            target, [&] { ++calls; }, 0.5);
         juggler.advanceTime(0.25);
         EXPECT_EQ(juggler.size(), 2u);
     }
@@ -122,7 +127,13 @@ TEST(DisplayJuggler, AddedDuringAStepAdvancesFromTheNext) {
     Juggler juggler;
     Sprite owner;
     int inner = 0;
-    juggler.delayCall(owner, [&] { juggler.delayCall(owner, [&] { ++inner; }, 0); }, 0.1);
+    juggler.delayCall(
+        owner,
+        [&] {
+            juggler.delayCall(
+                owner, [&] { ++inner; }, 0);
+        },
+        0.1);
     juggler.advanceTime(0.2);
     EXPECT_EQ(inner, 0);
     juggler.advanceTime(0.01);

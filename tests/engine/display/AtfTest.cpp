@@ -166,8 +166,11 @@ TEST(DisplayAtf, BadInputIsAClearError) {
         {"compressed", [](auto& b) { b[12] = 2; }, "JPEG-XR"},
         {"huge", [](auto& b) { b[13] = 30; }, "larger than 4096"},
         {"cube map", [](auto& b) { b[12] |= 0x80; }, "cube maps"},
-        {"pvrtc only", [](auto& b) { b.assign({'A', 'T', 'F', 0, 0, 0, 0xff, 3, 0, 0, 0, 20, 3, 2, 2, 1,
-                                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}); },
+        {"pvrtc only",
+         [](auto& b) {
+             b.assign({'A', 'T', 'F', 0, 0, 0, 0xff, 3, 0, 0, 0, 20, 3, 2, 2, 1,
+                       0,   0,   0,   0, 0, 0, 0,    0, 0, 0, 0, 0,  0, 0, 0, 0});
+         },
          "no DXT or ETC1"},
     };
     for (const auto& c : cases) {

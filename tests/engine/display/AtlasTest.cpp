@@ -100,7 +100,8 @@ TEST(DisplayAtlas, NineSliceKeepsCornersAndStretchesTheMiddle) {
     nine.setWidth(40);  // resizes, does not scale
     nine.setHeight(20);
     EXPECT_FLOAT_EQ(nine.scaleX(), 1);
-    Scale3Image& three = stage.addChild(std::make_unique<Scale3Image>(tex, 2, 4, Scale3Image::Direction::HORIZONTAL, 2));
+    Scale3Image& three =
+        stage.addChild(std::make_unique<Scale3Image>(tex, 2, 4, Scale3Image::Direction::HORIZONTAL, 2));
     three.setPosition(0, 30);
     three.setWidth(50);
     EXPECT_FLOAT_EQ(three.height(), 16);  // texture scale 2 across the direction
@@ -110,7 +111,7 @@ TEST(DisplayAtlas, NineSliceKeepsCornersAndStretchesTheMiddle) {
     EXPECT_EQ(Screen::pixelAt(*shot, 20, 10), 0xff0000ffu);  // stretched centre
     EXPECT_EQ(Screen::pixelAt(*shot, 38, 10), 0xffffffffu);  // right border stays 2 wide
     EXPECT_EQ(Screen::pixelAt(*shot, 36, 10), 0xff0000ffu);
-    EXPECT_EQ(Screen::pixelAt(*shot, 2, 38), 0xffffffffu);   // left end, 4 wide at scale 2
+    EXPECT_EQ(Screen::pixelAt(*shot, 2, 38), 0xffffffffu);  // left end, 4 wide at scale 2
     EXPECT_EQ(Screen::pixelAt(*shot, 25, 38), 0xff0000ffu);
     EXPECT_EQ(Screen::pixelAt(*shot, 25, 31), 0xffffffffu);  // top rows keep the texture's border
 }
@@ -124,7 +125,8 @@ TEST(DisplayAtlas, CacheSharesFilesAndFreesThemWithTheLastUser) {
         for (int x = 0; x < 32; ++x) {
             std::uint32_t p = tex->source()->pixel(x, y);
             auto* d = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            d[0] = std::uint8_t(p >> 24), d[1] = std::uint8_t(p >> 16), d[2] = std::uint8_t(p >> 8), d[3] = std::uint8_t(p);
+            d[0] = std::uint8_t(p >> 24), d[1] = std::uint8_t(p >> 16), d[2] = std::uint8_t(p >> 8),
+            d[3] = std::uint8_t(p);
         }
     IMG_SavePNG(s, (dir / "ui.png").string().c_str());
     SDL_FreeSurface(s);

@@ -43,8 +43,16 @@ TEST(DisplayHitTest, TopMostVisibleTouchableObjectWins) {
         {"transparent front", [](Scene& s) { s.front.setAlpha(0); }, 50, 50, "front"},
         {"transparent panel", [](Scene& s) { s.panel.setAlpha(0); }, 50, 50, "front"},
         {"untouchable subtree", [](Scene& s) { s.panel.setTouchable(false); }, 50, 50, "stage"},
-        {"inside the clip", [](Scene& s) { s.panel.setClipRect(Rectangle{0, 0, 40, 40}); }, 30, 30, "back"},
-        {"outside the clip", [](Scene& s) { s.panel.setClipRect(Rectangle{0, 0, 40, 40}); }, 70, 70, "stage"},
+        {"inside the clip",
+         [](Scene& s) {
+             s.panel.setClipRect(Rectangle{0, 0, 40, 40});
+         },
+         30, 30, "back"},
+        {"outside the clip",
+         [](Scene& s) {
+             s.panel.setClipRect(Rectangle{0, 0, 40, 40});
+         },
+         70, 70, "stage"},
         {"rotated panel", [](Scene& s) { s.panel.setRotation(3.14159265f); }, 10, 10, "back"},
         // Scaled to nothing, an object covers no point, wherever it sits.
         {"front scaled to nothing", [](Scene& s) { s.front.setPosition(0, 0), s.front.setScale(0); }, 50, 50, "back"},
@@ -55,7 +63,7 @@ TEST(DisplayHitTest, TopMostVisibleTouchableObjectWins) {
         Scene s;
         c.setup(s);
         DisplayObject* hit = s.stage.hitTestStage({c.x, c.y});
-        DisplayObject* want = std::string(c.expect) == "front" ? static_cast<DisplayObject*>(&s.front)
+        DisplayObject* want = std::string(c.expect) == "front"  ? static_cast<DisplayObject*>(&s.front)
                               : std::string(c.expect) == "back" ? static_cast<DisplayObject*>(&s.back)
                                                                 : &s.stage;
         EXPECT_EQ(hit, want) << c.what;
@@ -99,8 +107,10 @@ TEST(DisplayHitTest, HoverTellsTheObjectLeft) {
     int frontHover = 0, frontOut = 0;
     engine::core::Subscriptions subs;
     subs += s.front.addEventListener(EventType::TOUCH, [&](engine::core::Event& e) {
-        if (static_cast<TouchEvent&>(e).getTouch(s.front, TouchPhase::HOVER)) ++frontHover;
-        else ++frontOut;
+        if (static_cast<TouchEvent&>(e).getTouch(s.front, TouchPhase::HOVER))
+            ++frontHover;
+        else
+            ++frontOut;
     });
     s.stage.touch(0, TouchPhase::HOVER, 50, 50);
     s.stage.touch(0, TouchPhase::HOVER, 190, 190);

@@ -105,7 +105,7 @@ TEST_F(DisplayRender, FlattenedContainerReplaysUntilChanged) {
 
     stage.render(screen->renderer());
     EXPECT_EQ(stage.lastStats().objectsVisited, 21);  // recorded once
-    group.setPosition(10, 10);  // moving the container itself keeps the cache
+    group.setPosition(10, 10);                        // moving the container itself keeps the cache
     stage.render(screen->renderer());
     EXPECT_EQ(stage.lastStats().objectsVisited, 1);
     EXPECT_EQ(stage.lastStats().drawCalls, 1);

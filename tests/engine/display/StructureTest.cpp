@@ -175,10 +175,8 @@ TEST(DisplayStructure, TransformTakenFromAMatrix) {
         Matrix m;
     };
     const Case cases[] = {
-        {"translation", {1, 0, 0, 1, 5, 6}},
-        {"mirrored", {-1, 0, 0, 1, 10, 0}},
-        {"rotated and scaled", {0, 2, -2, 0, 3, 4}},
-        {"skewed", {1, 0.5f, 0.2f, 1, 0, 0}},
+        {"translation", {1, 0, 0, 1, 5, 6}},         {"mirrored", {-1, 0, 0, 1, 10, 0}},
+        {"rotated and scaled", {0, 2, -2, 0, 3, 4}}, {"skewed", {1, 0.5f, 0.2f, 1, 0, 0}},
         {"flattened to a line", {0, 0, 0, 1, 0, 0}},
     };
     for (const auto& c : cases) {

@@ -177,8 +177,8 @@ TEST(DisplayText, WrappingCountsSpacesAndKeepsWordsWhole) {
         float lines;
     };
     const Case cases[] = {
-        {45, "aa aa", 1}, {44, "aa aa", 2},    {50, "aa  aa", 1},    {49, "aa  aa", 2},
-        {20, "aa ", 1},   {24, "aaa", 2},      {70, "aa aa aa", 1}, {69, "aa aa aa", 2},
+        {45, "aa aa", 1}, {44, "aa aa", 2}, {50, "aa  aa", 1},   {49, "aa  aa", 2},
+        {20, "aa ", 1},   {24, "aaa", 2},   {70, "aa aa aa", 1}, {69, "aa aa aa", 2},
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(TextMeasure::height(c.width, c.text, 10, false, "fixed"), c.lines * 10)

@@ -31,7 +31,8 @@ protected:
     // Starts a GET and pumps until its result arrives.
     std::optional<HttpResult> fetch(const std::string& path, std::chrono::milliseconds timeout = 0ms) {
         std::optional<HttpResult> result;
-        auto request = client.get(url(path), [&](const HttpResult& r) { result = r; }, {}, timeout);
+        auto request = client.get(
+            url(path), [&](const HttpResult& r) { result = r; }, {}, timeout);
         pumpUntil(client, [&] { return result.has_value(); });
         return result;
     }
@@ -61,7 +62,8 @@ TEST_F(HttpClientTest, FivePostsAreInFlightAtOnce) {
 
 TEST_F(HttpClientTest, FormFieldsArriveInTheOrderGiven) {
     server.setText("/form", "done");
-    const engine::net::Fields fields = {{"z", "1"}, {"a", "two words"}, {"m", "&=+%"}, {"name", "船长"}, {"z", "again"}};
+    const engine::net::Fields fields = {
+        {"z", "1"}, {"a", "two words"}, {"m", "&=+%"}, {"name", "船长"}, {"z", "again"}};
     std::optional<HttpResult> result;
     auto request = client.postForm(url("/form"), fields, [&](const HttpResult& r) { result = r; });
     ASSERT_TRUE(pumpUntil(client, [&] { return result.has_value(); }));
@@ -138,7 +140,8 @@ TEST_F(HttpClientTest, CancelledRequestsCallNothingEvenWhenTheReplyComes) {
     server.setText("/slow", "late");
     server.setFault("/slow", {Fault::Kind::None, 300});
     int called = 0;
-    auto cancelled = client.get(url("/slow"), [&](const HttpResult&) { ++called; }, [&](auto, auto) { ++called; });
+    auto cancelled = client.get(
+        url("/slow"), [&](const HttpResult&) { ++called; }, [&](auto, auto) { ++called; });
     std::optional<HttpRequest> dropped = client.get(url("/slow"), [&](const HttpResult&) { ++called; });
     std::optional<HttpResult> witness;
     auto last = client.get(url("/slow"), [&](const HttpResult& r) { witness = r; });
@@ -182,10 +185,12 @@ TEST_F(HttpClientTest, ProgressCallbackMayDropItsHandle) {
     int results = 0;
     int progress = 0;
     std::optional<HttpRequest> request;
-    request = client.get(url("/big"), [&](const HttpResult&) { ++results; }, [&](std::uint64_t loaded, std::uint64_t) {
-        ++progress;
-        if (loaded > 0) request.reset();
-    });
+    request = client.get(
+        url("/big"), [&](const HttpResult&) { ++results; },
+        [&](std::uint64_t loaded, std::uint64_t) {
+            ++progress;
+            if (loaded > 0) request.reset();
+        });
     ASSERT_TRUE(pumpUntil(client, [&] { return !request.has_value(); }));
     client.waitAndPump(50);
     EXPECT_EQ(results, 0);
@@ -202,8 +207,9 @@ TEST_F(HttpClientTest, GetReportsProgressAndBypassesCaches) {
 
     std::vector<std::pair<std::uint64_t, std::uint64_t>> steps;
     std::optional<HttpResult> result;
-    auto request = client.get(url("/pack.zip"), [&](const HttpResult& r) { result = r; },
-                              [&](std::uint64_t loaded, std::uint64_t total) { steps.emplace_back(loaded, total); });
+    auto request = client.get(
+        url("/pack.zip"), [&](const HttpResult& r) { result = r; },
+        [&](std::uint64_t loaded, std::uint64_t total) { steps.emplace_back(loaded, total); });
     ASSERT_TRUE(pumpUntil(client, [&] { return result.has_value(); }));
     std::filesystem::remove_all(dir);
 

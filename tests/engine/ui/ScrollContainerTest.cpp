@@ -26,9 +26,8 @@ protected:
         scroller.setElasticSnapDuration(0.1);
         scroller.setPageThrowDuration(0.1);
         for (int i = 0; i < 5; ++i) scroller.add(quad(640, 600, 0x100000 * static_cast<std::uint32_t>(i)));
-        subs += scroller.addEventListener(UiEventType::SCROLL, [this](core::Event&) {
-            pagesSeen.push_back(scroller.horizontalPageIndex());
-        });
+        subs += scroller.addEventListener(
+            UiEventType::SCROLL, [this](core::Event&) { pagesSeen.push_back(scroller.horizontalPageIndex()); });
         frames(1);
     }
 

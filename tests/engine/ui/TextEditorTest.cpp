@@ -15,12 +15,24 @@ TEST(CharacterFilter, PatternsAcceptAndRefuseAsWritten) {
         bool accepted;
     };
     const Case cases[] = {
-        {"", U'x', true},          {"0-9", U'5', true},        {"0-9", U'a', false},
-        {"a-zA-Z0-9", U'Q', true}, {"^ ", U' ', false},        {"^ ", U'\u4e2d', true},
-        {"a-z^q", U'q', false},    {"a-z^q", U'r', true},      {"\\-", U'-', true},
-        {"\\-", U'a', false},      {"\\^a", U'^', true},       {"\u4e00-\u9fa5", U'\u4e2d', true},
-        {"\u4e00-\u9fa5", U'a', false}, {"[A-Za-z0-9]", U'q', true}, {"[A-Za-z0-9]", U'[', false},
-        {"[A-Za-z0-9]", U']', false},     {"[^ ]", U' ', false},      {"[^ ]", U'x', true},
+        {"", U'x', true},
+        {"0-9", U'5', true},
+        {"0-9", U'a', false},
+        {"a-zA-Z0-9", U'Q', true},
+        {"^ ", U' ', false},
+        {"^ ", U'\u4e2d', true},
+        {"a-z^q", U'q', false},
+        {"a-z^q", U'r', true},
+        {"\\-", U'-', true},
+        {"\\-", U'a', false},
+        {"\\^a", U'^', true},
+        {"\u4e00-\u9fa5", U'\u4e2d', true},
+        {"\u4e00-\u9fa5", U'a', false},
+        {"[A-Za-z0-9]", U'q', true},
+        {"[A-Za-z0-9]", U'[', false},
+        {"[A-Za-z0-9]", U']', false},
+        {"[^ ]", U' ', false},
+        {"[^ ]", U'x', true},
         {"\\[", U'[', true},
     };
     for (const Case& c : cases)

@@ -49,7 +49,8 @@ protected:
     TextInputTest() : input(add(std::make_unique<TextInput>())) {
         input.setSize(300, 40);
         input.setPosition(20, 20);
-        for (const char* type : {UiEventType::FOCUS_IN, UiEventType::FOCUS_OUT, UiEventType::ENTER, UiEventType::CHANGE})
+        for (const char* type :
+             {UiEventType::FOCUS_IN, UiEventType::FOCUS_OUT, UiEventType::ENTER, UiEventType::CHANGE})
             subs += input.addEventListener(type, [this, type](core::Event&) { events.push_back(type); });
     }
     void send(const SDL_Event& e) { TextInput::dispatchToFocused(e); }

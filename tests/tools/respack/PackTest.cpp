@@ -40,8 +40,8 @@ TEST_F(PackTest, WelcomeAtlasDecodesWithEveryRegionAndItsColours) {
     ASSERT_TRUE(report.ok());
     const std::string atf = readFile(dir / "app/resources/wel/wel.atf");
     std::string error;
-    auto texture = engine::display::Texture::fromAtf(
-        {reinterpret_cast<const std::uint8_t*>(atf.data()), atf.size()}, &error);
+    auto texture =
+        engine::display::Texture::fromAtf({reinterpret_cast<const std::uint8_t*>(atf.data()), atf.size()}, &error);
     ASSERT_TRUE(texture) << error;
     auto atlas = engine::display::TextureAtlas::fromXml(texture, readFile(dir / "app/resources/wel/wel.xml"), &error);
     ASSERT_TRUE(atlas) << error;
@@ -64,8 +64,7 @@ TEST_F(PackTest, ArchiveLaysOutTheStorageFolderWithAMatchingVersionFile) {
     ASSERT_TRUE(respack::writePack(dir / "stage", dir / "app/andResources.zip", error)) << error;
 
     engine::codec::ZipExtractor extractor(dir / "app/andResources.zip", dir / "storage");
-    while (extractor.step() == engine::codec::ZipExtractor::Status::WORKING) {
-    }
+    while (extractor.step() == engine::codec::ZipExtractor::Status::WORKING) {}
     ASSERT_EQ(extractor.status(), engine::codec::ZipExtractor::Status::DONE) << extractor.error();
     EXPECT_EQ(readFile(dir / "storage/andResources/dat/Role.dat"), "role table");
     auto version = engine::codec::parseJson(readFile(dir / "storage/version.json"));

@@ -52,7 +52,8 @@ Json readBack(const fs::path& path) {
 }
 
 TEST_F(TableWriterTest, WritesCompressedMembersThatReadBackUnchanged) {
-    Json role = Json::parse(R"({"Role": {"10000001": {"name": "阿福", "hp": 320, "rate": 0.5}}, "RoleCreate": [1, 2]})");
+    Json role =
+        Json::parse(R"({"Role": {"10000001": {"name": "阿福", "hp": 320, "rate": 0.5}}, "RoleCreate": [1, 2]})");
     source("Role.json", role.dump());
     auto report = respack::writeTables(root / "src", root / "pack");
     EXPECT_TRUE(report.ok());

@@ -55,8 +55,7 @@ double numberOf(const Json& value) {
 // The rows of table for ids first + i + q * step, for q in [0, qCount) and i over the
 // given ranges, each found row given its id in field.
 std::vector<std::pair<long long, Row>> scan(std::string_view table, long long first, long long step, int qCount,
-                                            std::initializer_list<std::pair<int, int>> ranges,
-                                            const char* field) {
+                                            std::initializer_list<std::pair<int, int>> ranges, const char* field) {
     std::vector<std::pair<long long, Row>> found;
     for (int q = 0; q < qCount; ++q) {
         for (auto [from, to] : ranges) {

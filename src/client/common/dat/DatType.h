@@ -50,10 +50,18 @@ public:
 
     // Every table, for tools that build or check the whole set.
     static constexpr std::array<std::string_view, 36> ALL = {
-        WorldArena, Arena, CashItems, Combine, Drop, Huodong, Jue, RoleBox, Quest,
-        QUestTalk, Mob, Role, Skill, Face, Exp, TeShu, ZhuangBei, FuZhu,
-        LiBao, Etc, Vip, Battle, ChongZhi, ChongZhi_AppStore, XuYuan, ChengJiu, Spirit,
-        Banghui, Fuse, Biguan, Stone, Formation, ZhuangBei_recast, TaBen, FB, WorldBoss,
+        WorldArena, Arena,     CashItems,
+        Combine,    Drop,      Huodong,
+        Jue,        RoleBox,   Quest,
+        QUestTalk,  Mob,       Role,
+        Skill,      Face,      Exp,
+        TeShu,      ZhuangBei, FuZhu,
+        LiBao,      Etc,       Vip,
+        Battle,     ChongZhi,  ChongZhi_AppStore,
+        XuYuan,     ChengJiu,  Spirit,
+        Banghui,    Fuse,      Biguan,
+        Stone,      Formation, ZhuangBei_recast,
+        TaBen,      FB,        WorldBoss,
     };
 };
 

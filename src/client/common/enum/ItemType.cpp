@@ -10,27 +10,41 @@ namespace client::common::enum_ {
 
 namespace {
 
-using engine::codec::Json;
 using dat::DatTool;
+using engine::codec::Json;
 
 constexpr long long ENGRAVING_OF_FRAGMENT = 14000000;
 
 std::optional<std::string_view> kindName(long long kind) {
     switch (kind) {
-        case 10: return ItemType::Role();
-        case 11: return ItemType::Soul();
-        case 12: return ItemType::CanJuan();
-        case 13: return ItemType::ZhuangBeiSuiPian();
-        case 14: return ItemType::TaBenSuiPian();
-        case 21: return ItemType::Skill();
-        case 22: return ItemType::ZhuangBei();
-        case 23: return ItemType::LiBao();
-        case 24: return ItemType::FuZhu();
-        case 25: return ItemType::TeShu();
-        case 26: return ItemType::Spirit();
-        case 27: return ItemType::Stone();
-        case 28: return ItemType::Taben();
-        default: return std::nullopt;
+        case 10:
+            return ItemType::Role();
+        case 11:
+            return ItemType::Soul();
+        case 12:
+            return ItemType::CanJuan();
+        case 13:
+            return ItemType::ZhuangBeiSuiPian();
+        case 14:
+            return ItemType::TaBenSuiPian();
+        case 21:
+            return ItemType::Skill();
+        case 22:
+            return ItemType::ZhuangBei();
+        case 23:
+            return ItemType::LiBao();
+        case 24:
+            return ItemType::FuZhu();
+        case 25:
+            return ItemType::TeShu();
+        case 26:
+            return ItemType::Spirit();
+        case 27:
+            return ItemType::Stone();
+        case 28:
+            return ItemType::Taben();
+        default:
+            return std::nullopt;
     }
 }
 

@@ -140,8 +140,7 @@ void MP3Player::checkBuffering() {
         setStatus(AudioPlayerStatus::BUFFERING);
         return;
     }
-    if (_status == AudioPlayerStatus::BUFFERING && _lastStatus != AudioPlayerStatus::BUFFERING)
-        setStatus(_lastStatus);
+    if (_status == AudioPlayerStatus::BUFFERING && _lastStatus != AudioPlayerStatus::BUFFERING) setStatus(_lastStatus);
     if (loaded) _checkBufferingIntervalId = false;
 }
 

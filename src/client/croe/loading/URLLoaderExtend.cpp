@@ -38,8 +38,12 @@ void URLLoaderExtend::onResult(const engine::net::HttpResult& result) {
             httpStatus.emit(*this, result.status);
             complete.emit(*this);
             return;
-        case HttpOutcome::IoError: ioError.emit(*this, result.error); return;
-        case HttpOutcome::SecurityError: securityError.emit(*this, result.error); return;
+        case HttpOutcome::IoError:
+            ioError.emit(*this, result.error);
+            return;
+        case HttpOutcome::SecurityError:
+            securityError.emit(*this, result.error);
+            return;
     }
 }
 

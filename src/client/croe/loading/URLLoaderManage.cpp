@@ -122,7 +122,8 @@ void URLLoaderManage::closeStaleLoaders() {
     for (auto& loader : loaders_) {
         if (!loader->loading || loader.get() == handling_) continue;
         if (static_cast<std::int64_t>(now) - loader->loadTime() > static_cast<std::int64_t>(_maxLoadTimeout)) {
-            engine::core::Trace::write("stale post dropped " + withoutToken(loader->loaderVO()->url, loader->loaderVO()->url));
+            engine::core::Trace::write("stale post dropped " +
+                                       withoutToken(loader->loaderVO()->url, loader->loaderVO()->url));
             loader->close();
             loader->loading = false;
         }

@@ -18,9 +18,7 @@ void ActivityProcessor::onInit() {
     registerAction(ACT_GAIN, [this](int a, const Json& d) { handleGain(a, d); });
 }
 
-void ActivityProcessor::requestOpen() {
-    sendRequest(ACT_QUERY, Json());
-}
+void ActivityProcessor::requestOpen() { sendRequest(ACT_QUERY, Json()); }
 
 void ActivityProcessor::requestSign(const std::string& type, const Json& data) {
     Json payload = Json::object();

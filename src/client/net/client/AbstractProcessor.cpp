@@ -24,9 +24,9 @@ ICommandFeedback*& feedback() {
 
 AbstractProcessor::EpochClock& epochClock() {
     static AbstractProcessor::EpochClock clock = [] {
-        return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                             std::chrono::system_clock::now().time_since_epoch())
-                                             .count());
+        return static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
     };
     return clock;
 }
@@ -58,8 +58,8 @@ void AbstractProcessor::registerAction(int actionId, ActionHandler handler) {
 void AbstractProcessor::processAction(int actionId, const Json& data) {
     auto it = actionHandlers_.find(actionId);
     if (it == actionHandlers_.end()) {
-        common::Debug::fmTrace("Unknown action mod = " + std::to_string(moduleId_) + ", act = " +
-                               std::to_string(actionId));
+        common::Debug::fmTrace("Unknown action mod = " + std::to_string(moduleId_) +
+                               ", act = " + std::to_string(actionId));
         return;
     }
     it->second(actionId, data);

@@ -29,8 +29,8 @@ bool moduleIdOf(const Json& packet, int& id) {
 }  // namespace
 
 BaseClient::BaseClient(const std::string&, int) {
-    subscriptions_ += Eventer::getInstance().addEventListener(PHPEvent::DATA_BACK,
-                                                              [this](engine::core::Event& e) { onSetData(e); });
+    subscriptions_ +=
+        Eventer::getInstance().addEventListener(PHPEvent::DATA_BACK, [this](engine::core::Event& e) { onSetData(e); });
 }
 
 BaseClient::~BaseClient() = default;
@@ -76,7 +76,8 @@ void BaseClient::onSetData(engine::core::Event& event) {
             const auto act = packet.find("act");
             const auto data = packet.find("data");
             static const Json NONE;
-            it->second->processAction(act == packet.end() ? 0 : data::EcmaConvert::toInt32(*act), data == packet.end() ? NONE : *data);
+            it->second->processAction(act == packet.end() ? 0 : data::EcmaConvert::toInt32(*act),
+                                      data == packet.end() ? NONE : *data);
         }
     } catch (const std::exception& e) {
         reply->setFault(e.what());

@@ -78,23 +78,19 @@ KLClient::KLClient(const std::string& host, int port)
       modActivity_(std::make_unique<idea::activity::ActivityProcessor>()) {
     // Registered in the order of the server's module table.
     registerProcessors(
-        {modAccount_.get(), modEquip_.get(), modItem_.get(), modPlayer_.get(), modQuest_.get(),
-         modRole_.get(), modSkill_.get(), modTeam_.get(), modFight_.get(), modMessage_.get(),
-         modCollect_.get(), modArena_.get(), modJue_.get(), modMail_.get(), modChiji_.get(),
-         modLevelPrize_.get(), modFudi_.get(), modCanBai_.get(), modZhidian_.get(), modFriend_.get(),
-         modBattle_.get(), modCashShop_.get(), modXuyuan_.get(), modZhaocai_.get(), modCZHuoDong_.get(),
-         ModDie_.get(), modWorldBoss_.get(), modCaiquan_.get(), modChengJiu_.get(), modSpirit_.get(),
-         modTea_.get(), modBanghui_.get(), fbProcessor_.get(), modLTHuodong_.get(), modActivity_.get()});
+        {modAccount_.get(),    modEquip_.get(),     modItem_.get(),     modPlayer_.get(),    modQuest_.get(),
+         modRole_.get(),       modSkill_.get(),     modTeam_.get(),     modFight_.get(),     modMessage_.get(),
+         modCollect_.get(),    modArena_.get(),     modJue_.get(),      modMail_.get(),      modChiji_.get(),
+         modLevelPrize_.get(), modFudi_.get(),      modCanBai_.get(),   modZhidian_.get(),   modFriend_.get(),
+         modBattle_.get(),     modCashShop_.get(),  modXuyuan_.get(),   modZhaocai_.get(),   modCZHuoDong_.get(),
+         ModDie_.get(),        modWorldBoss_.get(), modCaiquan_.get(),  modChengJiu_.get(),  modSpirit_.get(),
+         modTea_.get(),        modBanghui_.get(),   fbProcessor_.get(), modLTHuodong_.get(), modActivity_.get()});
 }
 
 KLClient::~KLClient() = default;
 
-IKLClientListener* KLClient::clientListener() const {
-    return dynamic_cast<IKLClientListener*>(baseListener());
-}
+IKLClientListener* KLClient::clientListener() const { return dynamic_cast<IKLClientListener*>(baseListener()); }
 
-void KLClient::setClientListener(IKLClientListener* listener) {
-    setBaseListener(listener);
-}
+void KLClient::setClientListener(IKLClientListener* listener) { setBaseListener(listener); }
 
 }  // namespace client::net::client

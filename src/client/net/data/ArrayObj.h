@@ -20,62 +20,62 @@ bool forEachElement(const Json& list, void* out, bool (*append)(void* out, const
 // type is Json, and the elements stay the JSON values exactly as received.
 template <class E>
 class ArrayObj {
-  static_assert(std::is_base_of_v<ProtoObj, E> || std::is_same_v<E, Json>,
-                "a list holds records or plain JSON values");
+    static_assert(std::is_base_of_v<ProtoObj, E> || std::is_same_v<E, Json>,
+                  "a list holds records or plain JSON values");
 
- public:
-  using value_type = E;
+public:
+    using value_type = E;
 
-  // Decodes the elements of a list value. On a failing element nothing is taken and the
-  // list stays as it was. Null, numbers, texts and truth values give an empty list.
-  bool fromObject(const Json& list) {
-    std::vector<E> decoded;
-    if (!detail::forEachElement(list, &decoded, &appendElement)) return false;
-    _value = std::move(decoded);
-    _received = true;
-    return true;
-  }
-
-  const std::vector<E>& value() const { return _value; }
-  std::vector<E>& value() { return _value; }
-  // True once the list's key was decoded, also when it held no elements.
-  bool received() const { return _received; }
-
-  std::size_t size() const { return _value.size(); }
-  bool empty() const { return _value.empty(); }
-  auto begin() const { return _value.begin(); }
-  auto end() const { return _value.end(); }
-  auto begin() { return _value.begin(); }
-  auto end() { return _value.end(); }
-
-  // The element at a server-given index, or null when the index is out of range.
-  const E* at(std::int64_t index) const {
-    return index >= 0 && static_cast<std::uint64_t>(index) < _value.size() ? &_value[index] : nullptr;
-  }
-  E* at(std::int64_t index) {
-    return index >= 0 && static_cast<std::uint64_t>(index) < _value.size() ? &_value[index] : nullptr;
-  }
-
-  // Replaces the list (the game code builds and patches lists too); it counts as received.
-  void assign(std::vector<E> elements) {
-    _value = std::move(elements);
-    _received = true;
-  }
-
- private:
-  static bool appendElement(void* out, const Json& element) {
-    auto& list = *static_cast<std::vector<E>*>(out);
-    if constexpr (std::is_base_of_v<ProtoObj, E>) {
-      list.emplace_back();
-      return list.back().fromObject(element);
-    } else {
-      list.push_back(element);
-      return true;
+    // Decodes the elements of a list value. On a failing element nothing is taken and the
+    // list stays as it was. Null, numbers, texts and truth values give an empty list.
+    bool fromObject(const Json& list) {
+        std::vector<E> decoded;
+        if (!detail::forEachElement(list, &decoded, &appendElement)) return false;
+        _value = std::move(decoded);
+        _received = true;
+        return true;
     }
-  }
 
-  std::vector<E> _value;
-  bool _received = false;
+    const std::vector<E>& value() const { return _value; }
+    std::vector<E>& value() { return _value; }
+    // True once the list's key was decoded, also when it held no elements.
+    bool received() const { return _received; }
+
+    std::size_t size() const { return _value.size(); }
+    bool empty() const { return _value.empty(); }
+    auto begin() const { return _value.begin(); }
+    auto end() const { return _value.end(); }
+    auto begin() { return _value.begin(); }
+    auto end() { return _value.end(); }
+
+    // The element at a server-given index, or null when the index is out of range.
+    const E* at(std::int64_t index) const {
+        return index >= 0 && static_cast<std::uint64_t>(index) < _value.size() ? &_value[index] : nullptr;
+    }
+    E* at(std::int64_t index) {
+        return index >= 0 && static_cast<std::uint64_t>(index) < _value.size() ? &_value[index] : nullptr;
+    }
+
+    // Replaces the list (the game code builds and patches lists too); it counts as received.
+    void assign(std::vector<E> elements) {
+        _value = std::move(elements);
+        _received = true;
+    }
+
+private:
+    static bool appendElement(void* out, const Json& element) {
+        auto& list = *static_cast<std::vector<E>*>(out);
+        if constexpr (std::is_base_of_v<ProtoObj, E>) {
+            list.emplace_back();
+            return list.back().fromObject(element);
+        } else {
+            list.push_back(element);
+            return true;
+        }
+    }
+
+    std::vector<E> _value;
+    bool _received = false;
 };
 
 }  // namespace client::net::data

@@ -6,14 +6,14 @@ namespace client::net::data {
 
 namespace {
 std::function<int()>& source() {
-  static std::function<int()> current;
-  return current;
+    static std::function<int()> current;
+    return current;
 }
 
 int steadyMs() {
-  static const auto START = std::chrono::steady_clock::now();
-  return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - START).count());
+    static const auto START = std::chrono::steady_clock::now();
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - START).count());
 }
 }  // namespace
 

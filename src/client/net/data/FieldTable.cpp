@@ -9,27 +9,27 @@ bool nameLess(const FieldDesc& field, std::string_view key) { return field.name 
 }  // namespace
 
 FieldTable::FieldTable(std::initializer_list<FieldDesc> own) {
-  _byName.reserve(own.size());
-  for (const FieldDesc& field : own) add(field);
+    _byName.reserve(own.size());
+    for (const FieldDesc& field : own) add(field);
 }
 
 FieldTable::FieldTable(const FieldTable& base, std::initializer_list<FieldDesc> own) : _byName(base._byName) {
-  _byName.reserve(_byName.size() + own.size());
-  for (const FieldDesc& field : own) add(field);
+    _byName.reserve(_byName.size() + own.size());
+    for (const FieldDesc& field : own) add(field);
 }
 
 void FieldTable::add(const FieldDesc& field) {
-  auto at = std::lower_bound(_byName.begin(), _byName.end(), field.name, nameLess);
-  if (at != _byName.end() && at->name == field.name) {
-    *at = field;
-  } else {
-    _byName.insert(at, field);
-  }
+    auto at = std::lower_bound(_byName.begin(), _byName.end(), field.name, nameLess);
+    if (at != _byName.end() && at->name == field.name) {
+        *at = field;
+    } else {
+        _byName.insert(at, field);
+    }
 }
 
 const FieldDesc* FieldTable::find(std::string_view key) const {
-  auto at = std::lower_bound(_byName.begin(), _byName.end(), key, nameLess);
-  return at != _byName.end() && at->name == key ? &*at : nullptr;
+    auto at = std::lower_bound(_byName.begin(), _byName.end(), key, nameLess);
+    return at != _byName.end() && at->name == key ? &*at : nullptr;
 }
 
 }  // namespace client::net::data

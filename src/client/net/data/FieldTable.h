@@ -11,27 +11,27 @@ namespace client::net::data {
 // One field of a record: its JSON key, how a JSON value is stored into the member (false
 // when a nested record or list fails), and how the member reads back as JSON.
 struct FieldDesc {
-  std::string_view name;
-  bool (*decode)(ProtoObj& record, const Json& value);
-  Json (*read)(const ProtoObj& record);
+    std::string_view name;
+    bool (*decode)(ProtoObj& record, const Json& value);
+    Json (*read)(const ProtoObj& record);
 };
 
 // The fields of one record type, looked up by JSON key. A derived record's table starts
 // from its base's table; a field declared again replaces the base's.
 class FieldTable {
- public:
-  FieldTable(std::initializer_list<FieldDesc> own);
-  FieldTable(const FieldTable& base, std::initializer_list<FieldDesc> own);
+public:
+    FieldTable(std::initializer_list<FieldDesc> own);
+    FieldTable(const FieldTable& base, std::initializer_list<FieldDesc> own);
 
-  const FieldDesc* find(std::string_view key) const;
-  std::size_t size() const { return _byName.size(); }
-  const std::vector<FieldDesc>& byName() const { return _byName; }
-  bool empty() const { return _byName.empty(); }
+    const FieldDesc* find(std::string_view key) const;
+    std::size_t size() const { return _byName.size(); }
+    const std::vector<FieldDesc>& byName() const { return _byName; }
+    bool empty() const { return _byName.empty(); }
 
- private:
-  void add(const FieldDesc& field);
+private:
+    void add(const FieldDesc& field);
 
-  std::vector<FieldDesc> _byName;  // sorted by name
+    std::vector<FieldDesc> _byName;  // sorted by name
 };
 
 }  // namespace client::net::data

@@ -9,33 +9,33 @@
 namespace client::net::data {
 
 const FieldTable& ProtoObj::fields() const {
-  static const FieldTable NONE{};
-  return NONE;
+    static const FieldTable NONE{};
+    return NONE;
 }
 
 bool ProtoObj::fromObject(const Json& obj) {
-  if (EcmaConvert::isEmpty(obj)) return false;
-  const FieldTable& table = fields();
-  if (table.empty()) return true;
-  if (obj.is_object()) {
-    for (const auto& [key, value] : obj.get_ref<const Json::object_t&>()) {
-      const FieldDesc* field = table.find(key);
-      if (field != nullptr && !field->decode(*this, value)) return false;
+    if (EcmaConvert::isEmpty(obj)) return false;
+    const FieldTable& table = fields();
+    if (table.empty()) return true;
+    if (obj.is_object()) {
+        for (const auto& [key, value] : obj.get_ref<const Json::object_t&>()) {
+            const FieldDesc* field = table.find(key);
+            if (field != nullptr && !field->decode(*this, value)) return false;
+        }
+    } else if (obj.is_array()) {
+        // An array enumerates its indices as keys.
+        for (std::size_t index = 0; index < obj.size(); ++index) {
+            const FieldDesc* field = table.find(std::to_string(index));
+            if (field != nullptr && !field->decode(*this, obj[index])) return false;
+        }
     }
-  } else if (obj.is_array()) {
-    // An array enumerates its indices as keys.
-    for (std::size_t index = 0; index < obj.size(); ++index) {
-      const FieldDesc* field = table.find(std::to_string(index));
-      if (field != nullptr && !field->decode(*this, obj[index])) return false;
-    }
-  }
-  return true;
+    return true;
 }
 
 Json ProtoObj::toJson() const {
-  Json out = Json::object();
-  for (const FieldDesc& field : fields().byName()) out[std::string(field.name)] = field.read(*this);
-  return out;
+    Json out = Json::object();
+    for (const FieldDesc& field : fields().byName()) out[std::string(field.name)] = field.read(*this);
+    return out;
 }
 
 }  // namespace client::net::data

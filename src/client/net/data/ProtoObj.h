@@ -27,26 +27,26 @@ class FieldTable;
 // Base of every reply record. A record lists its fields once, in a FieldTable that names
 // each JSON key and the member it fills; fromObject decodes any record through that table.
 class ProtoObj {
- public:
-  ProtoObj() = default;
-  ProtoObj(const ProtoObj&) = default;
-  ProtoObj(ProtoObj&&) = default;
-  ProtoObj& operator=(const ProtoObj&) = default;
-  ProtoObj& operator=(ProtoObj&&) = default;
-  virtual ~ProtoObj() = default;
+public:
+    ProtoObj() = default;
+    ProtoObj(const ProtoObj&) = default;
+    ProtoObj(ProtoObj&&) = default;
+    ProtoObj& operator=(const ProtoObj&) = default;
+    ProtoObj& operator=(ProtoObj&&) = default;
+    virtual ~ProtoObj() = default;
 
-  // Fills the record from a parsed JSON value. False when the value is empty (null, false,
-  // 0, NaN, "") or a nested record or list fails; the keys taken before the failing one
-  // keep their new values. A value that cannot be converted at all (a number for an Array
-  // field) throws DecodeFault: that ends the handling of the whole reply.
-  virtual bool fromObject(const Json& obj);
+    // Fills the record from a parsed JSON value. False when the value is empty (null, false,
+    // 0, NaN, "") or a nested record or list fails; the keys taken before the failing one
+    // keep their new values. A value that cannot be converted at all (a number for an Array
+    // field) throws DecodeFault: that ends the handling of the whole reply.
+    virtual bool fromObject(const Json& obj);
 
-  // The record as JSON, one key per field (for traces and tests): a list not received
-  // reads as null, an unset Number as NaN.
-  Json toJson() const;
+    // The record as JSON, one key per field (for traces and tests): a list not received
+    // reads as null, an unset Number as NaN.
+    Json toJson() const;
 
-  // The record's fields by JSON key. The base has none.
-  virtual const FieldTable& fields() const;
+    // The record's fields by JSON key. The base has none.
+    virtual const FieldTable& fields() const;
 };
 
 }  // namespace client::net::data

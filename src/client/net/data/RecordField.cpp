@@ -6,38 +6,38 @@
 namespace client::net::data {
 
 bool assignField(int& field, const Json& value) {
-  field = EcmaConvert::toInt32(value);
-  return true;
+    field = EcmaConvert::toInt32(value);
+    return true;
 }
 
 bool assignField(double& field, const Json& value) {
-  field = EcmaConvert::toNumber(value);
-  return true;
+    field = EcmaConvert::toNumber(value);
+    return true;
 }
 
 bool assignField(String& field, const Json& value) {
-  field = EcmaConvert::toText(value);
-  return true;
+    field = EcmaConvert::toText(value);
+    return true;
 }
 
 bool assignField(bool& field, const Json& value) {
-  field = EcmaConvert::toBoolean(value);
-  return true;
+    field = EcmaConvert::toBoolean(value);
+    return true;
 }
 
 bool assignField(Json& field, const Json& value) {
-  field = value;
-  return true;
+    field = value;
+    return true;
 }
 
 bool assignField(ProtoObj& field, const Json& value) { return field.fromObject(value); }
 
 bool assignArrayField(Json& field, const Json& value) {
-  if (!value.is_array() && !value.is_null()) {
-    throw DecodeFault(std::string("an array field got a JSON ") + value.type_name());
-  }
-  field = value;
-  return true;
+    if (!value.is_array() && !value.is_null()) {
+        throw DecodeFault(std::string("an array field got a JSON ") + value.type_name());
+    }
+    field = value;
+    return true;
 }
 
 Json readField(int field) { return field; }

@@ -30,19 +30,19 @@ bool assignArrayField(Json& field, const Json& value);
 
 template <class E>
 bool assignField(ArrayObj<E>& field, const Json& value) {
-  return field.fromObject(value);
+    return field.fromObject(value);
 }
 
 // A record that exists only when the reply carries it: an empty value leaves it absent,
 // anything else is decoded into a new record.
 template <class R>
 bool assignField(std::optional<R>& field, const Json& value) {
-  static_assert(std::is_base_of_v<ProtoObj, R>);
-  if (EcmaConvert::isEmpty(value)) return true;
-  R record;
-  const bool complete = record.fromObject(value);
-  field = std::move(record);
-  return complete;
+    static_assert(std::is_base_of_v<ProtoObj, R>);
+    if (EcmaConvert::isEmpty(value)) return true;
+    R record;
+    const bool complete = record.fromObject(value);
+    field = std::move(record);
+    return complete;
 }
 
 // Each member kind read back as JSON.
@@ -55,21 +55,21 @@ Json readField(const ProtoObj& field);
 
 template <class E>
 Json readField(const ArrayObj<E>& field) {
-  if (!field.received()) return nullptr;
-  Json out = Json::array();
-  for (const E& element : field) {
-    if constexpr (std::is_base_of_v<ProtoObj, E>) {
-      out.push_back(element.toJson());
-    } else {
-      out.push_back(element);
+    if (!field.received()) return nullptr;
+    Json out = Json::array();
+    for (const E& element : field) {
+        if constexpr (std::is_base_of_v<ProtoObj, E>) {
+            out.push_back(element.toJson());
+        } else {
+            out.push_back(element);
+        }
     }
-  }
-  return out;
+    return out;
 }
 
 template <class R>
 Json readField(const std::optional<R>& field) {
-  return field ? field->toJson() : Json(nullptr);
+    return field ? field->toJson() : Json(nullptr);
 }
 
 namespace detail {
@@ -78,26 +78,26 @@ template <class>
 struct MemberPointer;
 template <class C, class T>
 struct MemberPointer<T C::*> {
-  using Class = C;
-  using Type = T;
+    using Class = C;
+    using Type = T;
 };
 
 template <auto Member>
 bool decodeMember(ProtoObj& record, const Json& value) {
-  using Class = typename MemberPointer<decltype(Member)>::Class;
-  return assignField(static_cast<Class&>(record).*Member, value);
+    using Class = typename MemberPointer<decltype(Member)>::Class;
+    return assignField(static_cast<Class&>(record).*Member, value);
 }
 
 template <auto Member>
 bool decodeArrayMember(ProtoObj& record, const Json& value) {
-  using Class = typename MemberPointer<decltype(Member)>::Class;
-  return assignArrayField(static_cast<Class&>(record).*Member, value);
+    using Class = typename MemberPointer<decltype(Member)>::Class;
+    return assignArrayField(static_cast<Class&>(record).*Member, value);
 }
 
 template <auto Member>
 Json readMember(const ProtoObj& record) {
-  using Class = typename MemberPointer<decltype(Member)>::Class;
-  return readField(static_cast<const Class&>(record).*Member);
+    using Class = typename MemberPointer<decltype(Member)>::Class;
+    return readField(static_cast<const Class&>(record).*Member);
 }
 
 }  // namespace detail
@@ -105,13 +105,13 @@ Json readMember(const ProtoObj& record) {
 // The descriptor of one field: its JSON key and the member it fills.
 template <auto Member>
 FieldDesc recordField(std::string_view key) {
-  return FieldDesc{key, &detail::decodeMember<Member>, &detail::readMember<Member>};
+    return FieldDesc{key, &detail::decodeMember<Member>, &detail::readMember<Member>};
 }
 
 template <auto Member>
 FieldDesc recordArrayField(std::string_view key) {
-  static_assert(std::is_same_v<typename detail::MemberPointer<decltype(Member)>::Type, Json>);
-  return FieldDesc{key, &detail::decodeArrayMember<Member>, &detail::readMember<Member>};
+    static_assert(std::is_same_v<typename detail::MemberPointer<decltype(Member)>::Type, Json>);
+    return FieldDesc{key, &detail::decodeArrayMember<Member>, &detail::readMember<Member>};
 }
 
 }  // namespace client::net::data

@@ -6,15 +6,13 @@
 
 #include "engine/codec/Json.h"
 
-
 namespace client::sorvell::utils {
-
 
 std::string DateUtil::format(std::string text, const std::vector<Arg>& args) {
     for (const Arg& arg : args) {
         if (text.find('%') == std::string::npos) break;
-        double value = std::holds_alternative<double>(arg) ? std::get<double>(arg)
-                                                             : toNumber(std::get<std::string>(arg));
+        double value =
+            std::holds_alternative<double>(arg) ? std::get<double>(arg) : toNumber(std::get<std::string>(arg));
         text = formatOne(text, value);
     }
     return text;
@@ -49,8 +47,7 @@ double DateUtil::toNumber(const std::string& text) {
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
-        return (*first == '-') ? -std::numeric_limits<double>::infinity()
-                               : std::numeric_limits<double>::infinity();
+        return (*first == '-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
     if (ec != std::errc() || ptr != last) return std::numeric_limits<double>::quiet_NaN();
     return value;

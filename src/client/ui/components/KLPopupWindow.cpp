@@ -54,8 +54,8 @@ void KLPopupWindow::initUI() {
             layoutHuaWen();
         }
     const float titleHeight = float(KLUtil::numberDPITransPC(40));
-    auto title = std::make_unique<engine::display::TextField>(_width, titleHeight, "", "Verdana",
-                                                              float(FontSize::H2()), 0x442E13, true);
+    auto title = std::make_unique<engine::display::TextField>(_width, titleHeight, "", "Verdana", float(FontSize::H2()),
+                                                              0x442E13, true);
     title->setHAlign(engine::display::TextField::HAlign::CENTER);
     title->setVAlign(engine::display::TextField::VAlign::CENTER);
     title->setY(8 + (56 - titleHeight) * 0.5f);
@@ -71,8 +71,8 @@ void KLPopupWindow::initUI() {
         const float frameWidth = _frame.get() ? _frame.get()->width() : _width;
         added.setX(frameWidth - added.cWidth());
         added.setMy(-10);
-        _windowSubscriptions += added.addEventListener(engine::ui::UiEventType::TRIGGERED,
-                                                 [this](engine::core::Event&) { closeWindow(); });
+        _windowSubscriptions +=
+            added.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { closeWindow(); });
         _closeBtn = &added;
     }
     Loading::hideLoading();
@@ -115,7 +115,8 @@ engine::ui::Button& KLPopupWindow::createButton(const std::string& iconName, con
         if (auto down = KLUtil::getImage(downSkin, GameUI::atlas_icon, true))
             button->setSkin(engine::ui::ButtonState::DOWN, std::move(down));
     if (!iconName.empty()) {
-        if (auto icon = KLUtil::getImage(iconName, _atlas)) button->setIcon(engine::ui::ButtonState::UP, std::move(icon));
+        if (auto icon = KLUtil::getImage(iconName, _atlas))
+            button->setIcon(engine::ui::ButtonState::UP, std::move(icon));
         if (auto icon = KLUtil::getImage(iconName + "_down", _atlas))
             button->setIcon(engine::ui::ButtonState::DOWN, std::move(icon));
     }

@@ -85,9 +85,7 @@ void UIAtlasManager::release(const VJBaseControl& control) {
     if (slot()) slot()->dispose(control);
 }
 
-std::string UIAtlasManager::prefixOf(const std::string& atlasName) {
-    return atlasName.substr(0, atlasName.find('_'));
-}
+std::string UIAtlasManager::prefixOf(const std::string& atlasName) { return atlasName.substr(0, atlasName.find('_')); }
 
 std::string UIAtlasManager::basePathOf(const std::string& atlasName) {
     return "resources/" + prefixOf(atlasName) + "/" + atlasName;
@@ -213,9 +211,8 @@ bool UIAtlasManager::startItem(std::shared_ptr<AtlasItem> item) {
         return false;
     }
     std::weak_ptr<AtlasItem> weak = item;
-    _read = byteReader()(*texture, [this, weak](engine::app::FileResult<Bytes> result) {
-        onBytes(weak, std::move(result));
-    });
+    _read = byteReader()(*texture,
+                         [this, weak](engine::app::FileResult<Bytes> result) { onBytes(weak, std::move(result)); });
     return true;
 }
 

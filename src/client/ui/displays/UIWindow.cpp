@@ -10,9 +10,12 @@ namespace client::ui::displays {
 namespace {
 const char* atlasOfType(int bgType) {
     switch (bgType) {
-        case BgPage::BING_SHAN: return "ui_bg_1";
-        case BgPage::BLUE_SEA: return "ui_bg_2";
-        default: return nullptr;
+        case BgPage::BING_SHAN:
+            return "ui_bg_1";
+        case BgPage::BLUE_SEA:
+            return "ui_bg_2";
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -28,8 +31,8 @@ void UIWindow::init() {
     if (const char* name = atlasOfType(_bgType)) addAtlas(name);
 }
 
-engine::display::Image* UIWindow::addStaticImageXY(const Atlas& atlas, const std::string& textureName, float x,
-                                                   float y, float scaleX, float scaleY) {
+engine::display::Image* UIWindow::addStaticImageXY(const Atlas& atlas, const std::string& textureName, float x, float y,
+                                                   float scaleX, float scaleY) {
     return addStaticImageMXY(atlas, textureName, x, y, scaleX, scaleY);
 }
 

@@ -126,8 +126,8 @@ TEST_F(DatToolTest, ScansEquipmentInRangeOrderOrByAptitude) {
 }
 
 TEST_F(DatToolTest, ScansSkillsRolesAndRefineMaterials) {
-    writeTable("Skill", {{"21010051", {{"aptitude", 1}}}, {"21010049", {{"aptitude", 2}}},
-                         {"21020001", {{"aptitude", 1}}}});
+    writeTable("Skill",
+               {{"21010051", {{"aptitude", 1}}}, {"21010049", {{"aptitude", 2}}}, {"21020001", {{"aptitude", 1}}}});
     EXPECT_EQ(DatTool::getAllSkillId(), (std::vector<long long>{21020001, 21010049}));
 
     writeTable("Role", {{"Role", {{"10000010", Json::object()}, {"10000002", Json::object()}, {"x", 1}}}});
@@ -136,8 +136,10 @@ TEST_F(DatToolTest, ScansSkillsRolesAndRefineMaterials) {
     ASSERT_NE(DatTool::getRoleObj(10000002), nullptr);
     EXPECT_EQ(DatTool::getRoleObj(10000003), nullptr);
 
-    writeTable("TeShu", {{"25080219", {{"name", "灵木"}}}, {"25080101", {{"name", "四晶"}}},
-                         {"25080001", {{"name", "精铁"}}}, {"25080021", {{"name", "out of range"}}}});
+    writeTable("TeShu", {{"25080219", {{"name", "灵木"}}},
+                         {"25080101", {{"name", "四晶"}}},
+                         {"25080001", {{"name", "精铁"}}},
+                         {"25080021", {{"name", "out of range"}}}});
     auto rows = DatTool::getAllJingLianId();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ((*rows[0])["itemid"], 25080001);

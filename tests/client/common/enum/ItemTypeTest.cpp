@@ -14,12 +14,13 @@ using engine::codec::Json;
 
 TEST(ItemTypeKinds, NameTheKindOfAnId) {
     const std::pair<long long, std::optional<std::string_view>> cases[] = {
-        {21010001, "Skill"},   {22010001, "ZhuangBei"},  {10000001, "Role"},    {11000001, "Soul"},
-        {12010001, "CanJuan"}, {13010001, "ZhuangBeiSuiPian"}, {14000005, "TaBenSuiPian"},
-        {23030000, "LiBao"},   {24000001, "FuZhu"},      {25080001, "TeShu"},   {26000001, "Spirit"},
-        {27000001, "Stone"},   {28000005, "TuoBen"},     {-1, "YuanBao"},       {-2, "YinBi"},
-        {9999999, std::nullopt}, {29000000, std::nullopt}, {0, std::nullopt},   {-3, std::nullopt},
-        {15000000, std::nullopt}, {-21010001, std::nullopt},
+        {21010001, "Skill"},        {22010001, "ZhuangBei"},  {10000001, "Role"},
+        {11000001, "Soul"},         {12010001, "CanJuan"},    {13010001, "ZhuangBeiSuiPian"},
+        {14000005, "TaBenSuiPian"}, {23030000, "LiBao"},      {24000001, "FuZhu"},
+        {25080001, "TeShu"},        {26000001, "Spirit"},     {27000001, "Stone"},
+        {28000005, "TuoBen"},       {-1, "YuanBao"},          {-2, "YinBi"},
+        {9999999, std::nullopt},    {29000000, std::nullopt}, {0, std::nullopt},
+        {-3, std::nullopt},         {15000000, std::nullopt}, {-21010001, std::nullopt},
     };
     for (auto [id, kind] : cases) {
         EXPECT_EQ(ItemType::getItemTypeByItemid(id), kind) << id;

@@ -58,8 +58,8 @@ protected:
         return url;
     }
     std::size_t tracesContaining(const std::string& text) const {
-        return static_cast<std::size_t>(
-            std::count_if(traces.begin(), traces.end(), [&](const auto& l) { return l.find(text) != std::string::npos; }));
+        return static_cast<std::size_t>(std::count_if(
+            traces.begin(), traces.end(), [&](const auto& l) { return l.find(text) != std::string::npos; }));
     }
 
     std::int32_t nowMs = 1000;
@@ -82,7 +82,8 @@ TEST_F(URLLoaderManageTest, SixPostsRunFiveAtATime) {
     ASSERT_TRUE(pump([&] { return replies.size() == 6; }));
     EXPECT_EQ(gate.most(), 5);
     EXPECT_EQ(queue().loaders().size(), 5u);
-    for (std::size_t i = 0; i < queue().loaders().size(); ++i) EXPECT_EQ(queue().loaders()[i]->tag, static_cast<int>(i));
+    for (std::size_t i = 0; i < queue().loaders().size(); ++i)
+        EXPECT_EQ(queue().loaders()[i]->tag, static_cast<int>(i));
     std::sort(replies.begin(), replies.end());
     EXPECT_EQ(replies, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
@@ -93,10 +94,12 @@ TEST_F(URLLoaderManageTest, ReplyThatIsNotJsonOrThatFaultsGoesToTheErrorCallback
     server.setText("/next", "{}");
     std::vector<std::string> errors;
     bool succeeded = false;
-    queue().addLoad(server.url("/text"), std::nullopt, [&](const Json&) { succeeded = true; },
-                    [&](const std::string& e) { errors.push_back(e); });
-    queue().addLoad(server.url("/fault"), std::nullopt, [](const Json&) { throw std::runtime_error("handler broke"); },
-                    [&](const std::string& e) { errors.push_back(e); });
+    queue().addLoad(
+        server.url("/text"), std::nullopt, [&](const Json&) { succeeded = true; },
+        [&](const std::string& e) { errors.push_back(e); });
+    queue().addLoad(
+        server.url("/fault"), std::nullopt, [](const Json&) { throw std::runtime_error("handler broke"); },
+        [&](const std::string& e) { errors.push_back(e); });
     ASSERT_TRUE(pump([&] { return errors.size() == 2; }));
     EXPECT_FALSE(succeeded);
     std::sort(errors.begin(), errors.end());
@@ -142,12 +145,14 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
     const std::string failing = deadUrl("/cmd.php?moduleId=3&actId=1&token=SEKRET-7&ts=5");
     const std::string shown = deadUrl("/cmd.php");  // same host and port as failing
     std::vector<std::string> errors;
-    queue().addLoad(failing, engine::net::Fields{{"data", "{}"}}, {}, [&](const std::string& e) { errors.push_back(e); });
+    queue().addLoad(failing, engine::net::Fields{{"data", "{}"}}, {},
+                    [&](const std::string& e) { errors.push_back(e); });
     for (int i = 0; i < 4; ++i) queue().addLoad(server.url("/slow"), std::nullopt);
     bool extra = false;
     queue().addLoad(server.url("/extra"), std::nullopt, [&](const Json&) { extra = true; });
 
-    ASSERT_TRUE(pump([&] { return errors.size() == 4 && extra && server.requestsTo("/errlog.php").size() == 3 && idle(); }));
+    ASSERT_TRUE(
+        pump([&] { return errors.size() == 4 && extra && server.requestsTo("/errlog.php").size() == 3 && idle(); }));
     EXPECT_EQ(tracesContaining("http POST " + failing.substr(0, failing.find('?'))), 4u);  // one try and three retries
     for (const auto& e : errors) {
         EXPECT_EQ(e.rfind("url:" + failing.substr(0, failing.find("SEKRET-7")) + "&ts=5errorMessage:", 0), 0u) << e;
@@ -189,8 +194,9 @@ TEST_F(URLLoaderManageTest, StalePostIsDroppedWithoutCallbacksWhenTheNextIsAdded
     server.setFault("/slow", {Fault::Kind::None, 1500});
     server.setText("/fast", "[2]");
     int staleCalls = 0;
-    queue().addLoad(server.url("/slow"), std::nullopt, [&](const Json&) { ++staleCalls; },
-                    [&](const std::string&) { ++staleCalls; });
+    queue().addLoad(
+        server.url("/slow"), std::nullopt, [&](const Json&) { ++staleCalls; },
+        [&](const std::string&) { ++staleCalls; });
     ASSERT_TRUE(pump([&] { return server.requestsTo("/slow").size() == 1; }));
     nowMs += 300000;
     bool fresh = false;
@@ -209,8 +215,9 @@ TEST_F(URLLoaderManageTest, DestroyStopsEverythingAndDropsWaitingEntries) {
     server.setText("/fresh", "[]");
     int oldCalls = 0;
     for (int i = 0; i < 7; ++i)
-        queue().addLoad(server.url(i < 5 ? "/slow" : "/waiting"), std::nullopt, [&](const Json&) { ++oldCalls; },
-                        [&](const std::string&) { ++oldCalls; });
+        queue().addLoad(
+            server.url(i < 5 ? "/slow" : "/waiting"), std::nullopt, [&](const Json&) { ++oldCalls; },
+            [&](const std::string&) { ++oldCalls; });
     queue().destroy();
     EXPECT_TRUE(queue().loaders().empty());
     EXPECT_EQ(queue().waitingCount(), 0u);

@@ -147,8 +147,9 @@ TEST_F(CommandChannelTest, CommandUrlCarriesTheLoginValuesInOrder) {
     sendAndWait([&] { modAccount().requestCreatePlayer(3, "船长"); });
     const auto sent = cmd.commands();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].query, (Pairs{{"moduleId", "2"}, {"actId", "4"}, {"token", "tk-9"}, {"ts", "1700000000123"},
-                                    {"_session", "open42"}}));
+    EXPECT_EQ(
+        sent[0].query,
+        (Pairs{{"moduleId", "2"}, {"actId", "4"}, {"token", "tk-9"}, {"ts", "1700000000123"}, {"_session", "open42"}}));
     EXPECT_EQ(sent[0].form, (Pairs{{"data", R"({"role_id":3,"name":"船长","invid":""})"}}));
     EXPECT_EQ(feedback.shown, 1);
 }
@@ -189,8 +190,8 @@ TEST_F(CommandChannelTest, PacketsReachTheirProcessorsInOrder) {
                             CmdService::packet(2, 5, {{"result", 7}}),
                             CmdService::packet(2, 6, {{"result", 8}})}));
     sendAndWait([&] { modAccount().requestLogin("a", 1, "s", "a", Json::object()); });
-    EXPECT_EQ(account.calls, (std::vector<std::string>{"login 1001", "name 小明", "version 12", "create 0", "account",
-                                                   "pass"}));
+    EXPECT_EQ(account.calls,
+              (std::vector<std::string>{"login 1001", "name 小明", "version 12", "create 0", "account", "pass"}));
     ASSERT_TRUE(account.login);
     EXPECT_EQ(account.login->player_id, 5);
     EXPECT_EQ(account.login->token, "T1");
@@ -302,7 +303,8 @@ TEST_F(CommandChannelTest, ReplyAfterTheClientIsGoneCallsNothing) {
     ASSERT_TRUE(pump([&] { return cmd.commands().size() == 1; }));
     klClient.reset();
     URLLoaderManage::instance().httpClient().waitAndPump(300);
-    ASSERT_TRUE(pump([&] { return feedback.hidden == 0 && URLLoaderManage::instance().loaders().at(0)->loading == false; }));
+    ASSERT_TRUE(
+        pump([&] { return feedback.hidden == 0 && URLLoaderManage::instance().loaders().at(0)->loading == false; }));
     EXPECT_TRUE(account.calls.empty());
     EXPECT_EQ(feedback.hidden, 0);
 }

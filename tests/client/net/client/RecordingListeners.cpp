@@ -253,12 +253,8 @@ std::string describe(const std::vector<T>& list) {
     for (const auto& e : list) text += " " + typeName(typeid(e));
     return text;
 }
-std::string describe(int v) {
-    return std::to_string(v);
-}
-std::string describe(const Json&) {
-    return "raw";
-}
+std::string describe(int v) { return std::to_string(v); }
+std::string describe(const Json&) { return "raw"; }
 
 struct RecPlayerListener : ::client::net::client::listeners::IPlayerListener {
     std::vector<std::string>& log;
@@ -1081,9 +1077,7 @@ struct RecordingListeners::Impl {
 
 RecordingListeners::RecordingListeners(std::vector<std::string>& log) : impl_(new Impl(log)) {}
 
-RecordingListeners::~RecordingListeners() {
-    delete impl_;
-}
+RecordingListeners::~RecordingListeners() { delete impl_; }
 
 void RecordingListeners::install(::client::net::client::KLClient& k) {
     k.modPlayer().listener = &impl_->lPlayerListener;

@@ -17,74 +17,76 @@ using engine::codec::Json;
 using testing_fixtures::recordType;
 
 TEST(AccountRecordsTest, FixturesDecodeFieldByField) {
-  testing_fixtures::checkFamilyFixture(
-      "account", {recordType<ErrorCode>("ErrorCode"), recordType<LoginRes>("LoginRes"),
-                  recordType<message::MessageChat>("MessageChat"), recordType<message::MessageChatItem>("MessageChatItem"),
-                  recordType<mail::MailList>("MailList"), recordType<mail::MailItem>("MailItem")});
+    testing_fixtures::checkFamilyFixture(
+        "account",
+        {recordType<ErrorCode>("ErrorCode"), recordType<LoginRes>("LoginRes"),
+         recordType<message::MessageChat>("MessageChat"), recordType<message::MessageChatItem>("MessageChatItem"),
+         recordType<mail::MailList>("MailList"), recordType<mail::MailItem>("MailItem")});
 }
 
 TEST(AccountRecordsTest, MailAgeAndOrder) {
-  const std::pair<int, const char*> ages[] = {{0, "1秒前"}, {-5, "1秒前"}, {59, "59秒前"}, {60, "1分钟前"},
-                                              {7200, "2小时前"}, {86399, "23小时前"}, {172800, "2天前"}};
-  for (const auto& [seconds, text] : ages) {
-    mail::MailItem mail;
-    mail.time = seconds;
-    EXPECT_EQ(mail.ageText(), text) << seconds;
-  }
-  mail::MailList box;
-  mail::MailItem older;
-  older.time = 100;
-  box.pushNew(older);
-  mail::MailItem newer;
-  newer.type = mail::MailType::SYSTEM;
-  box.pushNew(newer);
-  ASSERT_EQ(box.mails.size(), 2u);
-  EXPECT_EQ(box.mails.value()[0].type, mail::MailType::SYSTEM);
+    const std::pair<int, const char*> ages[] = {{0, "1秒前"},     {-5, "1秒前"},     {59, "59秒前"},
+                                                {60, "1分钟前"},  {7200, "2小时前"}, {86399, "23小时前"},
+                                                {172800, "2天前"}};
+    for (const auto& [seconds, text] : ages) {
+        mail::MailItem mail;
+        mail.time = seconds;
+        EXPECT_EQ(mail.ageText(), text) << seconds;
+    }
+    mail::MailList box;
+    mail::MailItem older;
+    older.time = 100;
+    box.pushNew(older);
+    mail::MailItem newer;
+    newer.type = mail::MailType::SYSTEM;
+    box.pushNew(newer);
+    ASSERT_EQ(box.mails.size(), 2u);
+    EXPECT_EQ(box.mails.value()[0].type, mail::MailType::SYSTEM);
 }
 
 TEST(AccountRecordsTest, ErrorCodeFromFixtures) {
-  const testing_fixtures::ReplyFixture fixture("account");
-  struct Case {
-    const char* name;
-    int result;
-    String errMsg;
-  };
-  const Case cases[] = {
-      {"ErrorCode_createPlayerOk", 2001, ""},
-      {"ErrorCode_renameRefused", 2002, "名字已被使用"},
-      {"ErrorCode_textCode", 1002, "404"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ErrorCode record;
-    EXPECT_TRUE(record.fromObject(fixture.data(c.name)));
-    EXPECT_EQ(record.result, c.result);
-    EXPECT_EQ(record.err_msg, c.errMsg);
-  }
+    const testing_fixtures::ReplyFixture fixture("account");
+    struct Case {
+        const char* name;
+        int result;
+        String errMsg;
+    };
+    const Case cases[] = {
+        {"ErrorCode_createPlayerOk", 2001, ""},
+        {"ErrorCode_renameRefused", 2002, "名字已被使用"},
+        {"ErrorCode_textCode", 1002, "404"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrorCode record;
+        EXPECT_TRUE(record.fromObject(fixture.data(c.name)));
+        EXPECT_EQ(record.result, c.result);
+        EXPECT_EQ(record.err_msg, c.errMsg);
+    }
 }
 
 TEST(AccountRecordsTest, LoginResCarriesTheBaseFieldsTokenAndSwitches) {
-  const testing_fixtures::ReplyFixture fixture("account");
-  LoginRes entered;
-  ASSERT_TRUE(entered.fromObject(fixture.data("LoginRes_entered")));
-  EXPECT_EQ(entered.result, 1001);
-  EXPECT_FALSE(entered.err_msg.has_value());
-  EXPECT_EQ(entered.player_id, 10086);
-  EXPECT_EQ(entered.token, "c2Vzc2lvbi10b2tlbg");
-  EXPECT_EQ(entered.setting, fixture.data("LoginRes_entered")["setting"]);
+    const testing_fixtures::ReplyFixture fixture("account");
+    LoginRes entered;
+    ASSERT_TRUE(entered.fromObject(fixture.data("LoginRes_entered")));
+    EXPECT_EQ(entered.result, 1001);
+    EXPECT_FALSE(entered.err_msg.has_value());
+    EXPECT_EQ(entered.player_id, 10086);
+    EXPECT_EQ(entered.token, "c2Vzc2lvbi10b2tlbg");
+    EXPECT_EQ(entered.setting, fixture.data("LoginRes_entered")["setting"]);
 
-  LoginRes noPlayer;
-  ASSERT_TRUE(noPlayer.fromObject(fixture.data("LoginRes_noPlayer")));
-  EXPECT_EQ(noPlayer.result, 1003);
-  EXPECT_EQ(noPlayer.player_id, 77);
-  EXPECT_FALSE(noPlayer.token.has_value());
-  EXPECT_EQ(noPlayer.setting, Json::object());
+    LoginRes noPlayer;
+    ASSERT_TRUE(noPlayer.fromObject(fixture.data("LoginRes_noPlayer")));
+    EXPECT_EQ(noPlayer.result, 1003);
+    EXPECT_EQ(noPlayer.player_id, 77);
+    EXPECT_FALSE(noPlayer.token.has_value());
+    EXPECT_EQ(noPlayer.setting, Json::object());
 
-  // A null setting is kept as null: the game core then leaves the current switches alone.
-  LoginRes refused;
-  ASSERT_TRUE(refused.fromObject(fixture.data("LoginRes_refused")));
-  EXPECT_EQ(refused.err_msg, "服务器维护中");
-  EXPECT_TRUE(refused.setting.is_null());
+    // A null setting is kept as null: the game core then leaves the current switches alone.
+    LoginRes refused;
+    ASSERT_TRUE(refused.fromObject(fixture.data("LoginRes_refused")));
+    EXPECT_EQ(refused.err_msg, "服务器维护中");
+    EXPECT_TRUE(refused.setting.is_null());
 }
 
 }  // namespace

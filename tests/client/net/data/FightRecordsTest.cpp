@@ -8,101 +8,101 @@
 namespace client::net::data::fight {
 namespace {
 
+using ::client::ui::displays::family::familyFight::FFFightReport;
 using engine::codec::Json;
 using testing_fixtures::recordType;
-using ::client::ui::displays::family::familyFight::FFFightReport;
 
 TEST(FightRecordsTest, FixturesDecodeFieldByField) {
-  testing_fixtures::checkFamilyFixture("fight", {recordType<FightReport>("FightReport"),
-                                                 recordType<huodong::RoleExp>("RoleExp")});
-  testing_fixtures::checkFamilyFixture("guildwar_replay", {recordType<FFFightReport>("FFFightReport")});
+    testing_fixtures::checkFamilyFixture(
+        "fight", {recordType<FightReport>("FightReport"), recordType<huodong::RoleExp>("RoleExp")});
+    testing_fixtures::checkFamilyFixture("guildwar_replay", {recordType<FFFightReport>("FFFightReport")});
 }
 
 TEST(FightRecordsTest, PlaybackHelpersStayInsideTheReport) {
-  const testing_fixtures::ReplyFixture fixture("fight");
-  FightReport report;
-  ASSERT_TRUE(report.fromObject(fixture.data("FightReport_arena")));
-  EXPECT_EQ(report.playedRoundCount(), 2);
-  EXPECT_EQ(report.firstMoveTeam(), 1);
-  EXPECT_FALSE(report.canViewOpponent());
-  EXPECT_TRUE(report.result.won());
-  EXPECT_TRUE(report.expGains.value()[0].levelledUp());
-  EXPECT_EQ(report.extraChapter(), 0);
-  const auto cards = report.extraItems();
-  ASSERT_EQ(cards.size(), 2u);
-  EXPECT_EQ(cards[0].itemid, -1);
-  EXPECT_EQ(cards[1].quantity, 1);
+    const testing_fixtures::ReplyFixture fixture("fight");
+    FightReport report;
+    ASSERT_TRUE(report.fromObject(fixture.data("FightReport_arena")));
+    EXPECT_EQ(report.playedRoundCount(), 2);
+    EXPECT_EQ(report.firstMoveTeam(), 1);
+    EXPECT_FALSE(report.canViewOpponent());
+    EXPECT_TRUE(report.result.won());
+    EXPECT_TRUE(report.expGains.value()[0].levelledUp());
+    EXPECT_EQ(report.extraChapter(), 0);
+    const auto cards = report.extraItems();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].itemid, -1);
+    EXPECT_EQ(cards[1].quantity, 1);
 
-  const FightReportRound* first = report.round(0);
-  ASSERT_NE(first, nullptr);
-  const FightReportOne& strike = first->fight.value()[0];
-  ASSERT_NE(first->actor(strike), nullptr);
-  EXPECT_EQ(first->actor(strike)->name, "阿蓝");
-  EXPECT_EQ(first->target(strike, strike.toList.value()[0])->name, "海盗");
-  const FightReportOne& answer = first->fight.value()[1];
-  EXPECT_EQ(first->target(answer, answer.toList.value()[0])->name, "老张");
+    const FightReportRound* first = report.round(0);
+    ASSERT_NE(first, nullptr);
+    const FightReportOne& strike = first->fight.value()[0];
+    ASSERT_NE(first->actor(strike), nullptr);
+    EXPECT_EQ(first->actor(strike)->name, "阿蓝");
+    EXPECT_EQ(first->target(strike, strike.toList.value()[0])->name, "海盗");
+    const FightReportOne& answer = first->fight.value()[1];
+    EXPECT_EQ(first->target(answer, answer.toList.value()[0])->name, "老张");
 
-  // Positions the server should never send are skipped, not read past the line-up.
-  FightReportOne stray;
-  stray.fromTeam = 2;
-  stray.fromPos = 5;
-  EXPECT_EQ(first->actor(stray), nullptr);
-  FightReportDamage wide;
-  wide.pos = -1;
-  EXPECT_EQ(first->target(strike, wide), nullptr);
-  EXPECT_EQ(report.round(3), nullptr);
-  EXPECT_EQ(report.round(-1), nullptr);
+    // Positions the server should never send are skipped, not read past the line-up.
+    FightReportOne stray;
+    stray.fromTeam = 2;
+    stray.fromPos = 5;
+    EXPECT_EQ(first->actor(stray), nullptr);
+    FightReportDamage wide;
+    wide.pos = -1;
+    EXPECT_EQ(first->target(strike, wide), nullptr);
+    EXPECT_EQ(report.round(3), nullptr);
+    EXPECT_EQ(report.round(-1), nullptr);
 }
 
 TEST(FightRecordsTest, RoundCountsAnchorsMoraleAndNames) {
-  FightReport report;
-  ASSERT_TRUE(report.fromObject(Json::parse(
-      R"({"type": 3, "star": 4, "result": {"round": 5}, "rounds": [{"team1": {"qishi": 1}, "team2": {"qishi": 2, "serverId": 3, "playerId": 4}}]})")));
-  EXPECT_EQ(report.playedRoundCount(), 1);
-  EXPECT_EQ(report.firstMoveTeam(), 2);
-  EXPECT_TRUE(report.canViewOpponent());
-  report.result.round = 1;
-  EXPECT_EQ(report.anchorsEarned(), 12);
-  report.result.round = -2;
-  EXPECT_EQ(report.playedRoundCount(), 0);
-  report.extra = Json::parse(R"({"chapter": "3", "items": {"a": {"itemid": 5}, "b": 7}})");
-  EXPECT_EQ(report.extraChapter(), 3);
-  ASSERT_EQ(report.extraItems().size(), 1u);
-  EXPECT_EQ(report.extraItems()[0].itemid, 5);
+    FightReport report;
+    ASSERT_TRUE(report.fromObject(Json::parse(
+        R"({"type": 3, "star": 4, "result": {"round": 5}, "rounds": [{"team1": {"qishi": 1}, "team2": {"qishi": 2, "serverId": 3, "playerId": 4}}]})")));
+    EXPECT_EQ(report.playedRoundCount(), 1);
+    EXPECT_EQ(report.firstMoveTeam(), 2);
+    EXPECT_TRUE(report.canViewOpponent());
+    report.result.round = 1;
+    EXPECT_EQ(report.anchorsEarned(), 12);
+    report.result.round = -2;
+    EXPECT_EQ(report.playedRoundCount(), 0);
+    report.extra = Json::parse(R"({"chapter": "3", "items": {"a": {"itemid": 5}, "b": 7}})");
+    EXPECT_EQ(report.extraChapter(), 3);
+    ASSERT_EQ(report.extraItems().size(), 1u);
+    EXPECT_EQ(report.extraItems()[0].itemid, 5);
 
-  FightTeam team;
-  EXPECT_EQ(team.shownName(), "");
-  team.name = "一二三四五六七八九十甲乙丙丁戊己庚辛";
-  EXPECT_EQ(team.shownName(), "一二三四五六七八九十甲乙丙丁戊己");
-  team.name = "short";
-  EXPECT_EQ(team.shownName(), "short");
+    FightTeam team;
+    EXPECT_EQ(team.shownName(), "");
+    team.name = "一二三四五六七八九十甲乙丙丁戊己庚辛";
+    EXPECT_EQ(team.shownName(), "一二三四五六七八九十甲乙丙丁戊己");
+    team.name = "short";
+    EXPECT_EQ(team.shownName(), "short");
 }
 
 TEST(FightRecordsTest, GuildWarReplayRules) {
-  const testing_fixtures::ReplyFixture fixture("guildwar_replay");
-  FFFightReport report;
-  ASSERT_TRUE(report.fromObject(fixture.data("FFFightReport_war")));
-  ASSERT_TRUE(report.hasRounds());
-  const auto* first = report.round(0);
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->attr(0), 5);
-  EXPECT_EQ(first->attr(3), 8);
-  EXPECT_EQ(first->attr(4), 0);
-  EXPECT_EQ(report.round(1)->attr(0), 0);
-  EXPECT_EQ(first->team1.members.value()[0].passiveSkillIds(), (std::vector<int>{21030001, 21030002}));
-  EXPECT_EQ(first->team1.members.value()[1].shownName(), "");
-  EXPECT_EQ(first->team2.shownName(), "");
-  const auto& action = first->fight.value()[0];
-  EXPECT_EQ(first->actor(action)->face, 10003);
-  EXPECT_EQ(first->target(action, action.toList.value()[0])->face, 20001);
-  EXPECT_EQ(report.round(1)->actor(action), nullptr);
+    const testing_fixtures::ReplyFixture fixture("guildwar_replay");
+    FFFightReport report;
+    ASSERT_TRUE(report.fromObject(fixture.data("FFFightReport_war")));
+    ASSERT_TRUE(report.hasRounds());
+    const auto* first = report.round(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->attr(0), 5);
+    EXPECT_EQ(first->attr(3), 8);
+    EXPECT_EQ(first->attr(4), 0);
+    EXPECT_EQ(report.round(1)->attr(0), 0);
+    EXPECT_EQ(first->team1.members.value()[0].passiveSkillIds(), (std::vector<int>{21030001, 21030002}));
+    EXPECT_EQ(first->team1.members.value()[1].shownName(), "");
+    EXPECT_EQ(first->team2.shownName(), "");
+    const auto& action = first->fight.value()[0];
+    EXPECT_EQ(first->actor(action)->face, 10003);
+    EXPECT_EQ(first->target(action, action.toList.value()[0])->face, 20001);
+    EXPECT_EQ(report.round(1)->actor(action), nullptr);
 
-  FFFightReport empty;
-  EXPECT_FALSE(empty.fromObject(fixture.data("FFFightReport_null")));
-  EXPECT_FALSE(empty.hasRounds());
-  FFFightReport broken;
-  EXPECT_FALSE(broken.fromObject(fixture.data("FFFightReport_nullTeam")));
-  EXPECT_FALSE(broken.hasRounds());
+    FFFightReport empty;
+    EXPECT_FALSE(empty.fromObject(fixture.data("FFFightReport_null")));
+    EXPECT_FALSE(empty.hasRounds());
+    FFFightReport broken;
+    EXPECT_FALSE(broken.fromObject(fixture.data("FFFightReport_nullTeam")));
+    EXPECT_FALSE(broken.hasRounds());
 }
 
 }  // namespace

@@ -19,231 +19,250 @@ using engine::codec::Json;
 Json parse(const char* text) { return *engine::codec::parseJson(text).value; }
 
 class Inner : public ProtoObj {
- public:
-  int a = 0;
-  String b;
-  const FieldTable& fields() const override {
-    static const FieldTable TABLE{RECORD_FIELD(Inner, a), RECORD_FIELD(Inner, b)};
-    return TABLE;
-  }
+public:
+    int a = 0;
+    String b;
+    const FieldTable& fields() const override {
+        static const FieldTable TABLE{RECORD_FIELD(Inner, a), RECORD_FIELD(Inner, b)};
+        return TABLE;
+    }
 };
 
 class Sample : public ProtoObj {
- public:
-  int i = 7;
-  double n = UNSET_NUMBER;
-  String s;
-  bool flag = false;
-  Json free = Json::object();
-  Json arr = Json::array();
-  Inner inner;
-  ArrayObj<Inner> inners;
-  ArrayObj<Json> numbers;
-  std::optional<Inner> maybe;
-  const FieldTable& fields() const override {
-    static const FieldTable TABLE{
-        RECORD_FIELD(Sample, i),      RECORD_FIELD(Sample, n),      RECORD_FIELD(Sample, s),
-        RECORD_FIELD(Sample, flag),   RECORD_FIELD(Sample, free),   RECORD_ARRAY_FIELD(Sample, arr),
-        RECORD_FIELD(Sample, inner),  RECORD_FIELD(Sample, inners), RECORD_FIELD(Sample, numbers),
-        RECORD_FIELD(Sample, maybe),
-    };
-    return TABLE;
-  }
+public:
+    int i = 7;
+    double n = UNSET_NUMBER;
+    String s;
+    bool flag = false;
+    Json free = Json::object();
+    Json arr = Json::array();
+    Inner inner;
+    ArrayObj<Inner> inners;
+    ArrayObj<Json> numbers;
+    std::optional<Inner> maybe;
+    const FieldTable& fields() const override {
+        static const FieldTable TABLE{
+            RECORD_FIELD(Sample, i),     RECORD_FIELD(Sample, n),      RECORD_FIELD(Sample, s),
+            RECORD_FIELD(Sample, flag),  RECORD_FIELD(Sample, free),   RECORD_ARRAY_FIELD(Sample, arr),
+            RECORD_FIELD(Sample, inner), RECORD_FIELD(Sample, inners), RECORD_FIELD(Sample, numbers),
+            RECORD_FIELD(Sample, maybe),
+        };
+        return TABLE;
+    }
 };
 
 class Derived : public Sample {
- public:
-  int extra = 0;
-  String s = std::string("own default");
-  const FieldTable& fields() const override {
-    static const FieldTable TABLE{Sample::fields(), {RECORD_FIELD(Derived, extra), RECORD_FIELD(Derived, s)}};
-    return TABLE;
-  }
+public:
+    int extra = 0;
+    String s = std::string("own default");
+    const FieldTable& fields() const override {
+        static const FieldTable TABLE{Sample::fields(), {RECORD_FIELD(Derived, extra), RECORD_FIELD(Derived, s)}};
+        return TABLE;
+    }
 };
 
 struct Conversion {
-  const char* json;
-  int asInt;
-  double asNumber;  // NaN compares by isnan
-  std::optional<std::string> asText;
-  bool asBoolean;
+    const char* json;
+    int asInt;
+    double asNumber;  // NaN compares by isnan
+    std::optional<std::string> asText;
+    bool asBoolean;
 };
 
 TEST(ProtoObjTest, EveryPlainFieldTypeConvertsAsEcmaScriptDoes) {
-  const Conversion table[] = {
-      {"12", 12, 12, "12", true},
-      {"1.5", 1, 1.5, "1.5", true},
-      {"-1.9", -1, -1.9, "-1.9", true},
-      {"\"12\"", 12, 12, "12", true},
-      {"\" 3.7 \"", 3, 3.7, " 3.7 ", true},
-      {"\"0\"", 0, 0, "0", true},
-      {"\"false\"", 0, NAN, "false", true},
-      {"\"\"", 0, 0, "", false},
-      {"\"abc\"", 0, NAN, "abc", true},
-      {"\"0x1F\"", 31, 31, "0x1F", true},
-      {"\"1e3\"", 1000, 1000, "1e3", true},
-      {"true", 1, 1, "true", true},
-      {"false", 0, 0, "false", false},
-      {"null", 0, 0, std::nullopt, false},
-      {"0", 0, 0, "0", false},
-      {"4294967297", 1, 4294967297.0, "4294967297", true},
-      {"2147483648", -2147483647 - 1, 2147483648.0, "2147483648", true},
-      {"1e300", 0, 1e300, "1e+300", true},
-      {"{\"a\":1}", 0, NAN, "[object Object]", true},
-      {"[5]", 5, 5, "5", true},
-      {"[1,[2,null]]", 0, NAN, "1,2,", true},
-      {"[]", 0, 0, "", true},
-  };
-  for (const Conversion& c : table) {
-    SCOPED_TRACE(c.json);
-    const Json value = parse(c.json);
-    Sample record;
-    ASSERT_TRUE(record.fromObject(Json{{"i", value}, {"n", value}, {"s", value}, {"flag", value}}));
-    EXPECT_EQ(record.i, c.asInt);
-    if (std::isnan(c.asNumber)) {
-      EXPECT_TRUE(std::isnan(record.n));
-    } else {
-      EXPECT_EQ(record.n, c.asNumber);
+    const Conversion table[] = {
+        {"12", 12, 12, "12", true},
+        {"1.5", 1, 1.5, "1.5", true},
+        {"-1.9", -1, -1.9, "-1.9", true},
+        {"\"12\"", 12, 12, "12", true},
+        {"\" 3.7 \"", 3, 3.7, " 3.7 ", true},
+        {"\"0\"", 0, 0, "0", true},
+        {"\"false\"", 0, NAN, "false", true},
+        {"\"\"", 0, 0, "", false},
+        {"\"abc\"", 0, NAN, "abc", true},
+        {"\"0x1F\"", 31, 31, "0x1F", true},
+        {"\"1e3\"", 1000, 1000, "1e3", true},
+        {"true", 1, 1, "true", true},
+        {"false", 0, 0, "false", false},
+        {"null", 0, 0, std::nullopt, false},
+        {"0", 0, 0, "0", false},
+        {"4294967297", 1, 4294967297.0, "4294967297", true},
+        {"2147483648", -2147483647 - 1, 2147483648.0, "2147483648", true},
+        {"1e300", 0, 1e300, "1e+300", true},
+        {"{\"a\":1}", 0, NAN, "[object Object]", true},
+        {"[5]", 5, 5, "5", true},
+        {"[1,[2,null]]", 0, NAN, "1,2,", true},
+        {"[]", 0, 0, "", true},
+    };
+    for (const Conversion& c : table) {
+        SCOPED_TRACE(c.json);
+        const Json value = parse(c.json);
+        Sample record;
+        ASSERT_TRUE(record.fromObject(Json{{"i", value}, {"n", value}, {"s", value}, {"flag", value}}));
+        EXPECT_EQ(record.i, c.asInt);
+        if (std::isnan(c.asNumber)) {
+            EXPECT_TRUE(std::isnan(record.n));
+        } else {
+            EXPECT_EQ(record.n, c.asNumber);
+        }
+        EXPECT_EQ(record.s, c.asText);
+        EXPECT_EQ(record.flag, c.asBoolean);
     }
-    EXPECT_EQ(record.s, c.asText);
-    EXPECT_EQ(record.flag, c.asBoolean);
-  }
 }
 
 TEST(EcmaConvertTest, TextToNumberFollowsTheStringNumericGrammar) {
-  struct Case {
-    const char* text;
-    double expected;
-  };
-  const Case cases[] = {{"", 0},        {"  ", 0},          {" 42\n", 42},      {"+5", 5},       {"-0.5", -0.5},
-                        {".5", 0.5},    {"5.", 5},          {"1E-2", 0.01},     {"Infinity", INFINITY},
-                        {"-Infinity", -INFINITY},           {"0b101", 5},       {"0o17", 15},    {"1e400", INFINITY},
-                        {"1e-400", 0},  {"12px", NAN},      {"1_000", NAN},     {"0x", NAN},     {"-0x10", NAN},
-                        {".", NAN},     {"e5", NAN},        {"1e", NAN},        {"\xC2\xA0" "7", 7}};
-  for (const Case& c : cases) {
-    const double got = EcmaConvert::textToNumber(c.text);
-    if (std::isnan(c.expected)) {
-      EXPECT_TRUE(std::isnan(got)) << c.text;
-    } else {
-      EXPECT_EQ(got, c.expected) << c.text;
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {{"", 0},
+                          {"  ", 0},
+                          {" 42\n", 42},
+                          {"+5", 5},
+                          {"-0.5", -0.5},
+                          {".5", 0.5},
+                          {"5.", 5},
+                          {"1E-2", 0.01},
+                          {"Infinity", INFINITY},
+                          {"-Infinity", -INFINITY},
+                          {"0b101", 5},
+                          {"0o17", 15},
+                          {"1e400", INFINITY},
+                          {"1e-400", 0},
+                          {"12px", NAN},
+                          {"1_000", NAN},
+                          {"0x", NAN},
+                          {"-0x10", NAN},
+                          {".", NAN},
+                          {"e5", NAN},
+                          {"1e", NAN},
+                          {"\xC2\xA0"
+                           "7",
+                           7}};
+    for (const Case& c : cases) {
+        const double got = EcmaConvert::textToNumber(c.text);
+        if (std::isnan(c.expected)) {
+            EXPECT_TRUE(std::isnan(got)) << c.text;
+        } else {
+            EXPECT_EQ(got, c.expected) << c.text;
+        }
     }
-  }
 }
 
 TEST(ProtoObjTest, EmptyDataFailsAndChangesNothing) {
-  for (const Json& empty : {Json(), Json(false), Json(0), Json(0.0), Json(NAN), Json("")}) {
-    Sample record;
-    EXPECT_FALSE(record.fromObject(empty)) << empty.dump();
-    EXPECT_EQ(record.i, 7);
-    EXPECT_FALSE(record.inners.received());
-  }
+    for (const Json& empty : {Json(), Json(false), Json(0), Json(0.0), Json(NAN), Json("")}) {
+        Sample record;
+        EXPECT_FALSE(record.fromObject(empty)) << empty.dump();
+        EXPECT_EQ(record.i, 7);
+        EXPECT_FALSE(record.inners.received());
+    }
 }
 
 TEST(ProtoObjTest, EmptyObjectSucceedsAndUnknownOrMissingKeysKeepDefaults) {
-  Sample record;
-  EXPECT_TRUE(record.fromObject(Json::object()));
-  EXPECT_TRUE(record.fromObject(parse(R"({"x": 5, "I": 3, "s": "t"})")));
-  EXPECT_EQ(record.i, 7);
-  EXPECT_TRUE(std::isnan(record.n));
-  EXPECT_EQ(record.s, "t");
-  EXPECT_EQ(record.free, Json::object());
-  EXPECT_TRUE(record.inners.empty());
-  EXPECT_FALSE(record.inners.received());
-  EXPECT_FALSE(record.maybe.has_value());
+    Sample record;
+    EXPECT_TRUE(record.fromObject(Json::object()));
+    EXPECT_TRUE(record.fromObject(parse(R"({"x": 5, "I": 3, "s": "t"})")));
+    EXPECT_EQ(record.i, 7);
+    EXPECT_TRUE(std::isnan(record.n));
+    EXPECT_EQ(record.s, "t");
+    EXPECT_EQ(record.free, Json::object());
+    EXPECT_TRUE(record.inners.empty());
+    EXPECT_FALSE(record.inners.received());
+    EXPECT_FALSE(record.maybe.has_value());
 }
 
 TEST(ProtoObjTest, NestedRecordsAreFilledInPlaceAndFreeValuesKeptAsTheyCome) {
-  Sample record;
-  record.inner.b = "kept";
-  ASSERT_TRUE(record.fromObject(parse(R"({"inner": {"a": "9"}, "free": [1, {"k": null}], "arr": [true]})")));
-  EXPECT_EQ(record.inner.a, 9);
-  EXPECT_EQ(record.inner.b, "kept");
-  EXPECT_EQ(record.free, parse(R"([1, {"k": null}])"));
-  EXPECT_EQ(record.arr, parse("[true]"));
+    Sample record;
+    record.inner.b = "kept";
+    ASSERT_TRUE(record.fromObject(parse(R"({"inner": {"a": "9"}, "free": [1, {"k": null}], "arr": [true]})")));
+    EXPECT_EQ(record.inner.a, 9);
+    EXPECT_EQ(record.inner.b, "kept");
+    EXPECT_EQ(record.free, parse(R"([1, {"k": null}])"));
+    EXPECT_EQ(record.arr, parse("[true]"));
 }
 
 TEST(ProtoObjTest, NestedRecordGivenAPlainValue) {
-  Sample number;
-  EXPECT_TRUE(number.fromObject(parse(R"({"inner": 5, "i": 1})")));
-  EXPECT_EQ(number.inner.a, 0);
-  EXPECT_EQ(number.i, 1);
+    Sample number;
+    EXPECT_TRUE(number.fromObject(parse(R"({"inner": 5, "i": 1})")));
+    EXPECT_EQ(number.inner.a, 0);
+    EXPECT_EQ(number.i, 1);
 
-  // A nested record given null fails the whole decode at that key: later keys stay unset.
-  Sample empty;
-  EXPECT_FALSE(empty.fromObject(parse(R"({"i": 1, "inner": null, "s": "late"})")));
-  EXPECT_EQ(empty.i, 1);
-  EXPECT_FALSE(empty.s.has_value());
+    // A nested record given null fails the whole decode at that key: later keys stay unset.
+    Sample empty;
+    EXPECT_FALSE(empty.fromObject(parse(R"({"i": 1, "inner": null, "s": "late"})")));
+    EXPECT_EQ(empty.i, 1);
+    EXPECT_FALSE(empty.s.has_value());
 }
 
 TEST(ProtoObjTest, ListsOfRecordsAndOfPlainValues) {
-  Sample record;
-  ASSERT_TRUE(record.fromObject(parse(R"({"inners": [{"a": 1}, {"a": 2, "b": 3}], "numbers": [1, "2", null]})")));
-  ASSERT_EQ(record.inners.size(), 2u);
-  EXPECT_TRUE(record.inners.received());
-  EXPECT_EQ(record.inners.value()[1].a, 2);
-  EXPECT_EQ(record.inners.value()[1].b, "3");
-  EXPECT_EQ(record.numbers.value(), (std::vector<Json>{1, "2", nullptr}));
-  EXPECT_EQ(record.inners.at(1)->a, 2);
-  EXPECT_EQ(record.inners.at(2), nullptr);
-  EXPECT_EQ(record.inners.at(-1), nullptr);
+    Sample record;
+    ASSERT_TRUE(record.fromObject(parse(R"({"inners": [{"a": 1}, {"a": 2, "b": 3}], "numbers": [1, "2", null]})")));
+    ASSERT_EQ(record.inners.size(), 2u);
+    EXPECT_TRUE(record.inners.received());
+    EXPECT_EQ(record.inners.value()[1].a, 2);
+    EXPECT_EQ(record.inners.value()[1].b, "3");
+    EXPECT_EQ(record.numbers.value(), (std::vector<Json>{1, "2", nullptr}));
+    EXPECT_EQ(record.inners.at(1)->a, 2);
+    EXPECT_EQ(record.inners.at(2), nullptr);
+    EXPECT_EQ(record.inners.at(-1), nullptr);
 }
 
 TEST(ProtoObjTest, ListGivenAsObjectNullOrPlainValue) {
-  Sample record;
-  ASSERT_TRUE(record.fromObject(parse(R"({"inners": {"x": {"a": 4}, "y": {"a": 5}}, "numbers": null})")));
-  ASSERT_EQ(record.inners.size(), 2u);
-  EXPECT_EQ(record.inners.value()[0].a, 4);
-  EXPECT_EQ(record.inners.value()[1].a, 5);
-  EXPECT_TRUE(record.numbers.received());
-  EXPECT_TRUE(record.numbers.empty());
+    Sample record;
+    ASSERT_TRUE(record.fromObject(parse(R"({"inners": {"x": {"a": 4}, "y": {"a": 5}}, "numbers": null})")));
+    ASSERT_EQ(record.inners.size(), 2u);
+    EXPECT_EQ(record.inners.value()[0].a, 4);
+    EXPECT_EQ(record.inners.value()[1].a, 5);
+    EXPECT_TRUE(record.numbers.received());
+    EXPECT_TRUE(record.numbers.empty());
 
-  Sample scalar;
-  EXPECT_TRUE(scalar.fromObject(parse(R"({"numbers": 12})")));
-  EXPECT_TRUE(scalar.numbers.received());
-  EXPECT_TRUE(scalar.numbers.empty());
+    Sample scalar;
+    EXPECT_TRUE(scalar.fromObject(parse(R"({"numbers": 12})")));
+    EXPECT_TRUE(scalar.numbers.received());
+    EXPECT_TRUE(scalar.numbers.empty());
 }
 
 TEST(ProtoObjTest, NullElementOfARecordListFailsAndExposesNothing) {
-  Sample record;
-  EXPECT_FALSE(record.fromObject(parse(R"({"inners": [{"a": 1}, null], "i": 3})")));
-  EXPECT_FALSE(record.inners.received());
-  EXPECT_TRUE(record.inners.empty());
-  EXPECT_EQ(record.i, 7);
+    Sample record;
+    EXPECT_FALSE(record.fromObject(parse(R"({"inners": [{"a": 1}, null], "i": 3})")));
+    EXPECT_FALSE(record.inners.received());
+    EXPECT_TRUE(record.inners.empty());
+    EXPECT_EQ(record.i, 7);
 }
 
 TEST(ProtoObjTest, ArrayFieldGivenANonArrayIsAFault) {
-  Sample nulled;
-  EXPECT_TRUE(nulled.fromObject(parse(R"({"arr": null})")));
-  EXPECT_TRUE(nulled.arr.is_null());
-  for (const char* wrong : {R"({"arr": 5})", R"({"arr": {"a": 1}})", R"({"arr": "[]"})"}) {
-    Sample record;
-    EXPECT_THROW(record.fromObject(parse(wrong)), DecodeFault) << wrong;
-  }
+    Sample nulled;
+    EXPECT_TRUE(nulled.fromObject(parse(R"({"arr": null})")));
+    EXPECT_TRUE(nulled.arr.is_null());
+    for (const char* wrong : {R"({"arr": 5})", R"({"arr": {"a": 1}})", R"({"arr": "[]"})"}) {
+        Sample record;
+        EXPECT_THROW(record.fromObject(parse(wrong)), DecodeFault) << wrong;
+    }
 }
 
 TEST(ProtoObjTest, OptionalRecordExistsOnlyWhenCarried) {
-  Sample absent;
-  ASSERT_TRUE(absent.fromObject(parse(R"({"maybe": null})")));
-  EXPECT_FALSE(absent.maybe.has_value());
-  Sample carried;
-  ASSERT_TRUE(carried.fromObject(parse(R"({"maybe": {"a": 6}})")));
-  ASSERT_TRUE(carried.maybe.has_value());
-  EXPECT_EQ(carried.maybe->a, 6);
+    Sample absent;
+    ASSERT_TRUE(absent.fromObject(parse(R"({"maybe": null})")));
+    EXPECT_FALSE(absent.maybe.has_value());
+    Sample carried;
+    ASSERT_TRUE(carried.fromObject(parse(R"({"maybe": {"a": 6}})")));
+    ASSERT_TRUE(carried.maybe.has_value());
+    EXPECT_EQ(carried.maybe->a, 6);
 }
 
 TEST(ProtoObjTest, DerivedRecordsDecodeTheirBaseFieldsAndMayRedeclareOne) {
-  Derived record;
-  ASSERT_TRUE(record.fromObject(parse(R"({"i": 2, "extra": 3, "s": "mine"})")));
-  EXPECT_EQ(record.i, 2);
-  EXPECT_EQ(record.extra, 3);
-  EXPECT_EQ(record.s, "mine");
-  EXPECT_FALSE(static_cast<Sample&>(record).s.has_value());
+    Derived record;
+    ASSERT_TRUE(record.fromObject(parse(R"({"i": 2, "extra": 3, "s": "mine"})")));
+    EXPECT_EQ(record.i, 2);
+    EXPECT_EQ(record.extra, 3);
+    EXPECT_EQ(record.s, "mine");
+    EXPECT_FALSE(static_cast<Sample&>(record).s.has_value());
 }
 
 TEST(ProtoObjTest, ArrayIndicesAreKeysThatNameNoField) {
-  Sample record;
-  EXPECT_TRUE(record.fromObject(parse("[1, 2]")));
-  EXPECT_EQ(record.i, 7);
+    Sample record;
+    EXPECT_TRUE(record.fromObject(parse("[1, 2]")));
+    EXPECT_EQ(record.i, 7);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using RecordFactories = std::map<std::string, RecordFactory>;
 
 template <class R>
 std::pair<const std::string, RecordFactory> recordType(const char* name) {
-  return {name, [] { return std::make_unique<R>(); }};
+    return {name, [] { return std::make_unique<R>(); }};
 }
 
 // Checks that actual holds everything expected: objects key by key (other keys are not

@@ -22,9 +22,7 @@ void FBProcessor::onInit() {
     registerAction(ACT_RESET, [](int, const Json&) { engine::core::Trace::write(RESET_TRACE); });
 }
 
-void FBProcessor::requestOpen() {
-    sendRequest(ACT_OPEN, Json::object());
-}
+void FBProcessor::requestOpen() { sendRequest(ACT_OPEN, Json::object()); }
 
 void FBProcessor::requestQuery(int fbId) {
     Json payload = Json::object();

@@ -33,13 +33,9 @@ void ArenaProcessor::onInit() {
     registerAction(ACT_WORLD_GAIN_PRIZE, [this](int a, const Json& d) { handleWorldGainPrize(a, d); });
 }
 
-void ArenaProcessor::requestOpen() {
-    sendRequest(ACT_OPEN_ARENA, Json::object());
-}
+void ArenaProcessor::requestOpen() { sendRequest(ACT_OPEN_ARENA, Json::object()); }
 
-void ArenaProcessor::requestUpdateScore() {
-    sendRequest(ACT_UPDATE_SCORE, Json::object());
-}
+void ArenaProcessor::requestUpdateScore() { sendRequest(ACT_UPDATE_SCORE, Json::object()); }
 
 void ArenaProcessor::requestFight(int serverId, int playerId) {
     if (auto* mode = jumpRound.get()) mode->setJumpRound(1);
@@ -49,9 +45,7 @@ void ArenaProcessor::requestFight(int serverId, int playerId) {
     sendRequest(ACT_FIGHT, payload);
 }
 
-void ArenaProcessor::requestOpenPrize() {
-    sendRequest(ACT_OPEN_PRIZE, Json::object());
-}
+void ArenaProcessor::requestOpenPrize() { sendRequest(ACT_OPEN_PRIZE, Json::object()); }
 
 void ArenaProcessor::requestGainPrize(int prizeId) {
     Json payload = Json::object();
@@ -66,21 +60,13 @@ void ArenaProcessor::requestUseItem(int itemId, const Json& data) {
     sendRequest(ACT_GAIN_TZF, payload);
 }
 
-void ArenaProcessor::requestBuyYiZhi() {
-    sendRequest(ACT_BUY_YIZHI, Json::object());
-}
+void ArenaProcessor::requestBuyYiZhi() { sendRequest(ACT_BUY_YIZHI, Json::object()); }
 
-void ArenaProcessor::requestQueryBuyYiZhi() {
-    sendRequest(ACT_QUERY_BUY_YIZHI, Json::object());
-}
+void ArenaProcessor::requestQueryBuyYiZhi() { sendRequest(ACT_QUERY_BUY_YIZHI, Json::object()); }
 
-void ArenaProcessor::requestQueryWorldPlayers() {
-    sendRequest(ACT_OPEN_WORLD_PLAYERS, Json::object());
-}
+void ArenaProcessor::requestQueryWorldPlayers() { sendRequest(ACT_OPEN_WORLD_PLAYERS, Json::object()); }
 
-void ArenaProcessor::requestQueryWorldReports() {
-    sendRequest(ACT_OPEN_WORLD_REPORTS, Json::object());
-}
+void ArenaProcessor::requestQueryWorldReports() { sendRequest(ACT_OPEN_WORLD_REPORTS, Json::object()); }
 
 void ArenaProcessor::requestQueryWorldReport(int reportId) {
     Json payload = Json::object();
@@ -88,9 +74,7 @@ void ArenaProcessor::requestQueryWorldReport(int reportId) {
     sendRequest(ACT_OPEN_WORLD_REPORT, payload);
 }
 
-void ArenaProcessor::requestQueryWorldStatus() {
-    sendRequest(ACT_OPEN_WORLD_STATUS, Json::object());
-}
+void ArenaProcessor::requestQueryWorldStatus() { sendRequest(ACT_OPEN_WORLD_STATUS, Json::object()); }
 
 void ArenaProcessor::requestWorldFight(int rank) {
     if (auto* mode = jumpRound.get()) mode->setJumpRound(1);

@@ -56,9 +56,7 @@ void BanghuiProcessor::onInit() {
     registerAction(ACT_DISTRIBUTE_LIST, [this](int a, const Json& d) { handleDistributeList(a, d); });
 }
 
-void BanghuiProcessor::requestOpenBanghui() {
-    sendRequest(ACT_OPEN_BANGHUI, Json::object());
-}
+void BanghuiProcessor::requestOpenBanghui() { sendRequest(ACT_OPEN_BANGHUI, Json::object()); }
 
 void BanghuiProcessor::requestCreateBanghui(const std::string& bangName) {
     Json payload = Json::object();
@@ -66,13 +64,9 @@ void BanghuiProcessor::requestCreateBanghui(const std::string& bangName) {
     sendRequest(ACT_CREATE_BANGHUI, payload);
 }
 
-void BanghuiProcessor::requestBanghuiList() {
-    sendRequest(ACT_BANGHUI_LIST, Json::object());
-}
+void BanghuiProcessor::requestBanghuiList() { sendRequest(ACT_BANGHUI_LIST, Json::object()); }
 
-void BanghuiProcessor::requestBanghuiMembers() {
-    sendRequest(ACT_MEMBER_LIST, Json::object());
-}
+void BanghuiProcessor::requestBanghuiMembers() { sendRequest(ACT_MEMBER_LIST, Json::object()); }
 
 void BanghuiProcessor::requestBanghuiApply(int banghuiId) {
     Json payload = Json::object();
@@ -101,13 +95,9 @@ void BanghuiProcessor::requestExpelMember(int server_id, int player_id) {
     sendRequest(ACT_EXPEL_MEMBER, payload);
 }
 
-void BanghuiProcessor::requestDisbandBanghui() {
-    sendRequest(ACT_DISBAND_BANGHUI, Json::object());
-}
+void BanghuiProcessor::requestDisbandBanghui() { sendRequest(ACT_DISBAND_BANGHUI, Json::object()); }
 
-void BanghuiProcessor::requestLeaveBanghui() {
-    sendRequest(ACT_LEAVE, Json::object());
-}
+void BanghuiProcessor::requestLeaveBanghui() { sendRequest(ACT_LEAVE, Json::object()); }
 
 void BanghuiProcessor::requestChangeNotice(const std::string& notice) {
     Json payload = Json::object();
@@ -147,17 +137,11 @@ void BanghuiProcessor::requestBanghuiDetail(int bangId) {
     sendRequest(ACT_BANGHUI_DETAIL, payload);
 }
 
-void BanghuiProcessor::requestContributeStats() {
-    sendRequest(ACT_CONTRIB_STATUS, Json::object());
-}
+void BanghuiProcessor::requestContributeStats() { sendRequest(ACT_CONTRIB_STATUS, Json::object()); }
 
-void BanghuiProcessor::requestOpenCaiquan() {
-    sendRequest(ACT_OPEN_CAIQUAN, Json::object());
-}
+void BanghuiProcessor::requestOpenCaiquan() { sendRequest(ACT_OPEN_CAIQUAN, Json::object()); }
 
-void BanghuiProcessor::requestStartCaiquan() {
-    sendRequest(ACT_START_CAIQUAN, Json::object());
-}
+void BanghuiProcessor::requestStartCaiquan() { sendRequest(ACT_START_CAIQUAN, Json::object()); }
 
 void BanghuiProcessor::requestChuquan(int chuquan) {
     Json payload = Json::object();
@@ -177,13 +161,9 @@ void BanghuiProcessor::requestCaiquanAttackAgain(int chuquan) {
     sendRequest(ACT_CAIQUAN_ATTACK_AGAIN, payload);
 }
 
-void BanghuiProcessor::requestRejectAll() {
-    sendRequest(ACT_REJECT_AIL, Json::object());
-}
+void BanghuiProcessor::requestRejectAll() { sendRequest(ACT_REJECT_AIL, Json::object()); }
 
-void BanghuiProcessor::requestApplyList() {
-    sendRequest(ACT_APPLY_LIST, Json::object());
-}
+void BanghuiProcessor::requestApplyList() { sendRequest(ACT_APPLY_LIST, Json::object()); }
 
 void BanghuiProcessor::requestBanghuiEvents(int eventType) {
     Json payload = Json::object();
@@ -197,21 +177,13 @@ void BanghuiProcessor::requestCancelApply(int banghuiId) {
     sendRequest(ACT_CANCEL_APPLY, payload);
 }
 
-void BanghuiProcessor::requestOpenWar() {
-    sendRequest(ACT_OPEN_WAR, Json::object());
-}
+void BanghuiProcessor::requestOpenWar() { sendRequest(ACT_OPEN_WAR, Json::object()); }
 
-void BanghuiProcessor::requestJoinWar() {
-    sendRequest(ACT_JOIN_WAR, Json::object());
-}
+void BanghuiProcessor::requestJoinWar() { sendRequest(ACT_JOIN_WAR, Json::object()); }
 
-void BanghuiProcessor::requestGainWarPrize() {
-    sendRequest(ACT_GAIN_WAR_PRIZE, Json::object());
-}
+void BanghuiProcessor::requestGainWarPrize() { sendRequest(ACT_GAIN_WAR_PRIZE, Json::object()); }
 
-void BanghuiProcessor::requestWatchWarReplay() {
-    sendRequest(ACT_WATCH_WAR_REPLAY, Json::object());
-}
+void BanghuiProcessor::requestWatchWarReplay() { sendRequest(ACT_WATCH_WAR_REPLAY, Json::object()); }
 
 void BanghuiProcessor::requestViewWarRank(int history) {
     Json payload = Json::object();
@@ -236,9 +208,7 @@ void BanghuiProcessor::requestDistributeWarPrize(int serverId, int playerId, int
     sendRequest(ACT_DISTRIBUTE_PRIZE, payload);
 }
 
-void BanghuiProcessor::requestWarJoinerList() {
-    sendRequest(ACT_WAR_JOINER_LIST, Json::object());
-}
+void BanghuiProcessor::requestWarJoinerList() { sendRequest(ACT_WAR_JOINER_LIST, Json::object()); }
 
 void BanghuiProcessor::requestRearrangeMembers(const Json& guid_list) {
     Json payload = Json::object();
@@ -246,13 +216,9 @@ void BanghuiProcessor::requestRearrangeMembers(const Json& guid_list) {
     sendRequest(ACT_REARRANGE_MEMBERS, payload);
 }
 
-void BanghuiProcessor::requestBangPrizeList() {
-    sendRequest(ACT_PRIZE_LIST, Json::object());
-}
+void BanghuiProcessor::requestBangPrizeList() { sendRequest(ACT_PRIZE_LIST, Json::object()); }
 
-void BanghuiProcessor::requestPrizeDistributeList() {
-    sendRequest(ACT_DISTRIBUTE_LIST, Json::object());
-}
+void BanghuiProcessor::requestPrizeDistributeList() { sendRequest(ACT_DISTRIBUTE_LIST, Json::object()); }
 
 void BanghuiProcessor::handleOpenBanghui(int, const Json& data) {
     auto record = decode<data::banghui::BanghuiOpenInfo>(data);

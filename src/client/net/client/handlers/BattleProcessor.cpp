@@ -27,13 +27,9 @@ void BattleProcessor::onInit() {
     registerAction(ACT_PAIHANG_PRIZE, [this](int a, const Json& d) { handlePaihangPrize(a, d); });
 }
 
-void BattleProcessor::requestOpen() {
-    sendRequest(ACT_OPEN_BATTLE, Json::object());
-}
+void BattleProcessor::requestOpen() { sendRequest(ACT_OPEN_BATTLE, Json::object()); }
 
-void BattleProcessor::requestShowGate() {
-    sendRequest(ACT_SHOW_GATE, Json::object());
-}
+void BattleProcessor::requestShowGate() { sendRequest(ACT_SHOW_GATE, Json::object()); }
 
 void BattleProcessor::requestSelectYestodayBuff(const std::string& type) {
     Json payload = Json::object();
@@ -60,13 +56,9 @@ void BattleProcessor::requestShowPaihang(int players) {
     sendRequest(ACT_SHOW_PAIHANG, payload);
 }
 
-void BattleProcessor::requestGainNodePrize() {
-    sendRequest(ACT_GAIN_NODE_PRIZE, Json::object());
-}
+void BattleProcessor::requestGainNodePrize() { sendRequest(ACT_GAIN_NODE_PRIZE, Json::object()); }
 
-void BattleProcessor::requestGainPaihangPrize() {
-    sendRequest(ACT_PAIHANG_PRIZE, Json::object());
-}
+void BattleProcessor::requestGainPaihangPrize() { sendRequest(ACT_PAIHANG_PRIZE, Json::object()); }
 
 void BattleProcessor::handleOpenBattle(int, const Json& data) {
     auto record = decode<data::battle::BattleOpenInfo>(data);

@@ -15,9 +15,7 @@ void CaiQuanProcessor::onInit() {
     registerAction(ACT_DO, [this](int a, const Json& d) { handleDo(a, d); });
 }
 
-void CaiQuanProcessor::requestQueryItems() {
-    sendRequest(ACT_QUERY, Json::object());
-}
+void CaiQuanProcessor::requestQueryItems() { sendRequest(ACT_QUERY, Json::object()); }
 
 void CaiQuanProcessor::requestCaiQuanAtIndex(int itemPos, const std::string& uid) {
     Json payload = Json::object();

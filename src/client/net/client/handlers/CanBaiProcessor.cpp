@@ -15,13 +15,9 @@ void CanBaiProcessor::onInit() {
     registerAction(ACT_SIGN, [this](int a, const Json& d) { handleSign(a, d); });
 }
 
-void CanBaiProcessor::requestQuery() {
-    sendRequest(ACT_QUERY, Json::object());
-}
+void CanBaiProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
-void CanBaiProcessor::requestSign() {
-    sendRequest(ACT_SIGN, Json::object());
-}
+void CanBaiProcessor::requestSign() { sendRequest(ACT_SIGN, Json::object()); }
 
 void CanBaiProcessor::handleQuery(int, const Json& data) {
     auto record = decode<data::huodong::CanBaiQueryResult>(data);

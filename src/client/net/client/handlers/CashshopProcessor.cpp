@@ -34,17 +34,11 @@ void CashshopProcessor::requestBuyItem(int sn, int count) {
     sendRequest(ACT_BUY_ITEM, payload);
 }
 
-void CashshopProcessor::requestRecruitCooldown() {
-    sendRequest(ACT_RECRUIT_COOLDOWN, Json::object());
-}
+void CashshopProcessor::requestRecruitCooldown() { sendRequest(ACT_RECRUIT_COOLDOWN, Json::object()); }
 
-void CashshopProcessor::requestOpenMystery() {
-    sendRequest(ACT_OPEN_MYSTERY, Json::object());
-}
+void CashshopProcessor::requestOpenMystery() { sendRequest(ACT_OPEN_MYSTERY, Json::object()); }
 
-void CashshopProcessor::requestRefreshMystery() {
-    sendRequest(ACT_REFRESH_MYSTERY, Json::object());
-}
+void CashshopProcessor::requestRefreshMystery() { sendRequest(ACT_REFRESH_MYSTERY, Json::object()); }
 
 void CashshopProcessor::requestGainMystery(int id) {
     Json payload = Json::object();

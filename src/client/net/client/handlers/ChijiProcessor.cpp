@@ -14,13 +14,9 @@ void ChijiProcessor::onInit() {
     registerAction(ACT_EAT, [this](int a, const Json& d) { handleEat(a, d); });
 }
 
-void ChijiProcessor::requestQuery() {
-    sendRequest(ACT_QUERY, Json::object());
-}
+void ChijiProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
-void ChijiProcessor::requestEat() {
-    sendRequest(ACT_EAT, Json::object());
-}
+void ChijiProcessor::requestEat() { sendRequest(ACT_EAT, Json::object()); }
 
 void ChijiProcessor::handleQuery(int, const Json& data) {
     auto record = decode<data::huodong::ChiJiRes>(data);

@@ -15,17 +15,11 @@ void CollectProcessor::onInit() {
     registerAction(ACT_EQUIP, [this](int a, const Json& d) { handleEquip(a, d); });
 }
 
-void CollectProcessor::requestRole() {
-    sendRequest(ACT_ROLE, Json::object());
-}
+void CollectProcessor::requestRole() { sendRequest(ACT_ROLE, Json::object()); }
 
-void CollectProcessor::requestSkill() {
-    sendRequest(ACT_SKILL, Json::object());
-}
+void CollectProcessor::requestSkill() { sendRequest(ACT_SKILL, Json::object()); }
 
-void CollectProcessor::requestEquip() {
-    sendRequest(ACT_EQUIP, Json::object());
-}
+void CollectProcessor::requestEquip() { sendRequest(ACT_EQUIP, Json::object()); }
 
 void CollectProcessor::handleRole(int, const Json& data) {
     auto record = decode<data::collect::CollectData>(data);

@@ -44,9 +44,7 @@ void CzHuodongProcessor::requestOpenCZHDGain(int index, const std::string& type,
     sendRequest(ACT_GAIN, payload);
 }
 
-void CzHuodongProcessor::requestOpenConsumeHuodong() {
-    sendRequest(ACT_QUERY_CONSUME_HUODONG, Json::object());
-}
+void CzHuodongProcessor::requestOpenConsumeHuodong() { sendRequest(ACT_QUERY_CONSUME_HUODONG, Json::object()); }
 
 void CzHuodongProcessor::requestGainConsumeAmountPrize(int amount) {
     Json payload = Json::object();
@@ -54,9 +52,7 @@ void CzHuodongProcessor::requestGainConsumeAmountPrize(int amount) {
     sendRequest(ACT_GAIN_CONSUME_AMOUNT_PRIZE, payload);
 }
 
-void CzHuodongProcessor::requestOpenMonthCardHuodong() {
-    sendRequest(ACT_QUERY_MONTH_CARD_HUODONG, Json::object());
-}
+void CzHuodongProcessor::requestOpenMonthCardHuodong() { sendRequest(ACT_QUERY_MONTH_CARD_HUODONG, Json::object()); }
 
 void CzHuodongProcessor::requestBuyMonthCardHuodong(int amount) {
     Json payload = Json::object();
@@ -70,9 +66,7 @@ void CzHuodongProcessor::requestGainMonthCardPrize(int amount) {
     sendRequest(ACT_GAIN_MONTH_CARD_PRIZE, payload);
 }
 
-void CzHuodongProcessor::requestOpenInvPrize() {
-    sendRequest(ACT_INV_PRIZE_QUERY, Json::object());
-}
+void CzHuodongProcessor::requestOpenInvPrize() { sendRequest(ACT_INV_PRIZE_QUERY, Json::object()); }
 
 void CzHuodongProcessor::requestGainInvPrize(int index) {
     Json payload = Json::object();

@@ -19,13 +19,9 @@ void DieProcessor::onInit() {
     registerAction(ACT_GAIN, [this](int a, const Json& d) { handleGain(a, d); });
 }
 
-void DieProcessor::requestOpen() {
-    sendRequest(ACT_OPEN, Json::object());
-}
+void DieProcessor::requestOpen() { sendRequest(ACT_OPEN, Json::object()); }
 
-void DieProcessor::requestQuery() {
-    sendRequest(ACT_QUERY, Json::object());
-}
+void DieProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
 void DieProcessor::requestDie(int count) {
     Json payload = Json::object();
@@ -33,9 +29,7 @@ void DieProcessor::requestDie(int count) {
     sendRequest(ACT_DIE, payload);
 }
 
-void DieProcessor::requestQueryGain() {
-    sendRequest(ACT_GAIN, Json::object());
-}
+void DieProcessor::requestQueryGain() { sendRequest(ACT_GAIN, Json::object()); }
 
 void DieProcessor::handleOpen(int, const Json& data) {
     auto record = decode<data::huodong::DieOpenRes>(data);

@@ -34,9 +34,7 @@ void EquipProcessor::onInit() {
     registerAction(ACTION_RECART, [this](int a, const Json& d) { handleRecart(a, d); });
 }
 
-void EquipProcessor::requestOpenBag() {
-    sendRequest(ACTION_OPEN, Json::object());
-}
+void EquipProcessor::requestOpenBag() { sendRequest(ACTION_OPEN, Json::object()); }
 
 void EquipProcessor::requestStrength(int teamMember, int memberPos, const std::string& uid) {
     Json payload = Json::object();
@@ -58,17 +56,11 @@ void EquipProcessor::requestMergeFragment(int fragmentId) {
     sendRequest(ACTION_MERGE, payload);
 }
 
-void EquipProcessor::requestOpenFragmentBag() {
-    sendRequest(ACTION_OPEN_FRAGMENT_BAG, Json::object());
-}
+void EquipProcessor::requestOpenFragmentBag() { sendRequest(ACTION_OPEN_FRAGMENT_BAG, Json::object()); }
 
-void EquipProcessor::requestEquipJingLian(const Json& payload) {
-    sendRequest(ACTION_JINGLIAN, payload);
-}
+void EquipProcessor::requestEquipJingLian(const Json& payload) { sendRequest(ACTION_JINGLIAN, payload); }
 
-void EquipProcessor::requestOpenStoneBag() {
-    sendRequest(ACTION_OPEN_STONE_BAG, Json::object());
-}
+void EquipProcessor::requestOpenStoneBag() { sendRequest(ACTION_OPEN_STONE_BAG, Json::object()); }
 
 void EquipProcessor::requestMergeStone(int itemid, int quantity) {
     Json payload = Json::object();

@@ -26,17 +26,11 @@ void FriendProcessor::onInit() {
     registerAction(ACT_REMOVE_FOLLOW, [this](int a, const Json& d) { handleRemoveFollow(a, d); });
 }
 
-void FriendProcessor::requestQueryFriend() {
-    sendRequest(ACT_QUERY_FRIEND, Json::object());
-}
+void FriendProcessor::requestQueryFriend() { sendRequest(ACT_QUERY_FRIEND, Json::object()); }
 
-void FriendProcessor::requestQueryEnemy() {
-    sendRequest(ACT_QUERY_ENEMY, Json::object());
-}
+void FriendProcessor::requestQueryEnemy() { sendRequest(ACT_QUERY_ENEMY, Json::object()); }
 
-void FriendProcessor::requestQueryFollow() {
-    sendRequest(ACT_QUERY_FOLLOW, Json::object());
-}
+void FriendProcessor::requestQueryFollow() { sendRequest(ACT_QUERY_FOLLOW, Json::object()); }
 
 void FriendProcessor::requestSearchFriend(const std::string& s) {
     Json payload = Json::object();
@@ -72,9 +66,7 @@ void FriendProcessor::requestAddFriendReject(int sid, int pid) {
     sendRequest(ACT_ADD_FRIEND_REJECT, payload);
 }
 
-void FriendProcessor::requestQueryFriendRequest() {
-    sendRequest(ACT_QUERY_FRIEND_REQUEST, Json::object());
-}
+void FriendProcessor::requestQueryFriendRequest() { sendRequest(ACT_QUERY_FRIEND_REQUEST, Json::object()); }
 
 void FriendProcessor::requestRemoveFriend(int sid, int pid) {
     Json payload = Json::object();

@@ -34,9 +34,7 @@ void FudiProcessor::requestGain(int fudiId) {
     sendRequest(ACT_GAIN, payload);
 }
 
-void FudiProcessor::requestQueryForContinuousLogin() {
-    sendRequest(LANDING_ACT_QUERY, Json::object());
-}
+void FudiProcessor::requestQueryForContinuousLogin() { sendRequest(LANDING_ACT_QUERY, Json::object()); }
 
 void FudiProcessor::requestGainForContinuousLogin(const std::string& huoDongId, int pos) {
     Json payload = Json::object();

@@ -24,9 +24,7 @@ void ItemProcessor::onInit() {
     registerAction(ACTION_OPEN_BOXES, [this](int a, const Json& d) { handleOpenBoxes(a, d); });
 }
 
-void ItemProcessor::requestOpenBag() {
-    sendRequest(ACTION_OPEN, Json::object());
-}
+void ItemProcessor::requestOpenBag() { sendRequest(ACTION_OPEN, Json::object()); }
 
 void ItemProcessor::requestUseItem(int itemid, const Json& data) {
     Json payload = Json::object();

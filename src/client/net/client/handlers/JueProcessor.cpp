@@ -15,9 +15,7 @@ void JueProcessor::onInit() {
     registerAction(ACT_UPGRADE_JUE, [this](int a, const Json& d) { handleUpgradeJue(a, d); });
 }
 
-void JueProcessor::requestQueryJueInfo() {
-    sendRequest(ACT_QUERY_JUE_INFO, Json::object());
-}
+void JueProcessor::requestQueryJueInfo() { sendRequest(ACT_QUERY_JUE_INFO, Json::object()); }
 
 void JueProcessor::requestUpgradeJue(const std::string& jue, const Json& roles) {
     Json payload = Json::object();

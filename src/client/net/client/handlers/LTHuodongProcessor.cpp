@@ -18,9 +18,7 @@ void LTHuodongProcessor::onInit() {
     registerAction(ACT_LT_GAINNUM, [this](int a, const Json& d) { handleLTGainNum(a, d); });
 }
 
-void LTHuodongProcessor::requestLTQuery() {
-    sendRequest(ACT_LT_QUERY, Json::object());
-}
+void LTHuodongProcessor::requestLTQuery() { sendRequest(ACT_LT_QUERY, Json::object()); }
 
 void LTHuodongProcessor::requestLTGain(int huodongId, int index) {
     Json payload = Json::object();
@@ -29,9 +27,7 @@ void LTHuodongProcessor::requestLTGain(int huodongId, int index) {
     sendRequest(ACT_LT_GAIN, payload);
 }
 
-void LTHuodongProcessor::requestLTGainNum() {
-    sendRequest(ACT_LT_GAINNUM, Json::object());
-}
+void LTHuodongProcessor::requestLTGainNum() { sendRequest(ACT_LT_GAINNUM, Json::object()); }
 
 void LTHuodongProcessor::handleLtQuery(int, const Json& data) {
     auto record = decode<data::huodong::lt::LTHuodongRes>(data);

@@ -17,9 +17,7 @@ void LevelPrizeProcessor::onInit() {
     registerAction(ACT_BUY_VIP_LIBAO, [this](int a, const Json& d) { handleBuyVipLibao(a, d); });
 }
 
-void LevelPrizeProcessor::requestQuery() {
-    sendRequest(ACT_QUERY, Json::object());
-}
+void LevelPrizeProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
 void LevelPrizeProcessor::requestGainPrize(int level) {
     Json payload = Json::object();
@@ -27,9 +25,7 @@ void LevelPrizeProcessor::requestGainPrize(int level) {
     sendRequest(ACT_GAIN_PRIZE, payload);
 }
 
-void LevelPrizeProcessor::requestVipLibaoQuery() {
-    sendRequest(ACT_VIP_LIBAO_QUERY, Json::object());
-}
+void LevelPrizeProcessor::requestVipLibaoQuery() { sendRequest(ACT_VIP_LIBAO_QUERY, Json::object()); }
 
 void LevelPrizeProcessor::requestBuyVipLibao(int level) {
     Json payload = Json::object();

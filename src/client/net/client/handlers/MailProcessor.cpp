@@ -17,9 +17,7 @@ void MailProcessor::onInit() {
     registerAction(ACT_UPDATE_MAIL_LEN, [this](int a, const Json& d) { handleUpdateMailLen(a, d); });
 }
 
-void MailProcessor::requestQueryMails() {
-    sendRequest(ACT_QUERY_MAILS, Json::object());
-}
+void MailProcessor::requestQueryMails() { sendRequest(ACT_QUERY_MAILS, Json::object()); }
 
 void MailProcessor::requestSendMail(int serverId, int playerId, const std::string& content) {
     Json payload = Json::object();

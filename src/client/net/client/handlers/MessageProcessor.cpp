@@ -21,20 +21,27 @@ void MessageProcessor::requestChat(const std::string& message) {
     sendRequest(ACT_CHAT, payload);
 }
 
-void MessageProcessor::requestChatItem() {
-    sendRequest(ACT_CHAT_ITEM, Json::object());
-}
+void MessageProcessor::requestChatItem() { sendRequest(ACT_CHAT_ITEM, Json::object()); }
 
 void MessageProcessor::handleChat(int, const Json& data) {
     auto record = decode<data::message::MessageChat>(data);
     if (!listenerSet(listener, "onMessageChat")) return;
     // The line's position says what kind of line it is; any other position is dropped.
     switch (record->position) {
-        case MESSAGE_POS__PUB_NOTICE: listener->onMessagePubNotice(std::move(record)); break;
-        case MESSAGE_POS__CHAT: listener->onMessageChat(std::move(record)); break;
-        case MESSAGE_POS__CHAT_FAMILY: listener->onMessageFamilyChat(std::move(record)); break;
-        case MESSAGE_POS__HINT: listener->onMessageHint(std::move(record)); break;
-        default: break;
+        case MESSAGE_POS__PUB_NOTICE:
+            listener->onMessagePubNotice(std::move(record));
+            break;
+        case MESSAGE_POS__CHAT:
+            listener->onMessageChat(std::move(record));
+            break;
+        case MESSAGE_POS__CHAT_FAMILY:
+            listener->onMessageFamilyChat(std::move(record));
+            break;
+        case MESSAGE_POS__HINT:
+            listener->onMessageHint(std::move(record));
+            break;
+        default:
+            break;
     }
 }
 

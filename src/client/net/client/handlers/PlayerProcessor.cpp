@@ -59,9 +59,7 @@ void PlayerProcessor::requestLoadTeam(int sid, int pid) {
     sendRequest(ACT_LOAD_TEAM, payload);
 }
 
-void PlayerProcessor::requestEnterGame() {
-    sendRequest(ACT_ENTER_GAME, Json::object());
-}
+void PlayerProcessor::requestEnterGame() { sendRequest(ACT_ENTER_GAME, Json::object()); }
 
 void PlayerProcessor::requestPlayerRename(const std::string& name) {
     Json payload = Json::object();
@@ -69,13 +67,9 @@ void PlayerProcessor::requestPlayerRename(const std::string& name) {
     sendRequest(ACT_PLAYER_RENAME, payload);
 }
 
-void PlayerProcessor::requestUserDataQuery() {
-    sendRequest(ACT_USER_DATA_QUERY, Json::object());
-}
+void PlayerProcessor::requestUserDataQuery() { sendRequest(ACT_USER_DATA_QUERY, Json::object()); }
 
-void PlayerProcessor::requestUserDataSave(const Json& map) {
-    sendRequest(ACT_USER_DATA_SAVE, map);
-}
+void PlayerProcessor::requestUserDataSave(const Json& map) { sendRequest(ACT_USER_DATA_SAVE, map); }
 
 void PlayerProcessor::requestQueryHistory(int action) {
     Json payload = Json::object();
@@ -89,17 +83,11 @@ void PlayerProcessor::requestUserChargeResult() {
     sendRequest(ACT_USER_CHARGE_RESULT, payload);
 }
 
-void PlayerProcessor::requestFirstChargeYuanbao() {
-    sendRequest(ACT_FIRST_CHARGE_YUANBAO, Json::object());
-}
+void PlayerProcessor::requestFirstChargeYuanbao() { sendRequest(ACT_FIRST_CHARGE_YUANBAO, Json::object()); }
 
-void PlayerProcessor::requestFirstChargeLibao() {
-    sendRequest(ACT_FIRST_CHARGE_LIBAO, Json::object());
-}
+void PlayerProcessor::requestFirstChargeLibao() { sendRequest(ACT_FIRST_CHARGE_LIBAO, Json::object()); }
 
-void PlayerProcessor::requestTiliRecoverQuery() {
-    sendRequest(ACT_TILI_RECOVER_QUERY, Json::object());
-}
+void PlayerProcessor::requestTiliRecoverQuery() { sendRequest(ACT_TILI_RECOVER_QUERY, Json::object()); }
 
 void PlayerProcessor::requestGainLoginGift(int day) {
     Json payload = Json::object();
@@ -119,9 +107,7 @@ void PlayerProcessor::requestFuse(int targetId, const std::string& chuanchengId,
     sendRequest(ACT_FUSE, payload);
 }
 
-void PlayerProcessor::requestOpenBiguan() {
-    sendRequest(ACT_OPEN_BIGUAN, Json::object());
-}
+void PlayerProcessor::requestOpenBiguan() { sendRequest(ACT_OPEN_BIGUAN, Json::object()); }
 
 void PlayerProcessor::requestRoleBiguan(int roleId) {
     Json payload = Json::object();
@@ -129,9 +115,7 @@ void PlayerProcessor::requestRoleBiguan(int roleId) {
     sendRequest(ACT_START_BIGUAN, payload);
 }
 
-void PlayerProcessor::requestRoleChuguan() {
-    sendRequest(ACT_CHUGUAN, Json::object());
-}
+void PlayerProcessor::requestRoleChuguan() { sendRequest(ACT_CHUGUAN, Json::object()); }
 
 void PlayerProcessor::handleLoadPlayer(int, const Json& data) {
     auto record = decode<data::player::PlayerData>(data);

@@ -29,9 +29,7 @@ void QuestProcessor::onInit() {
     registerAction(ACT_SWEEP_CD, [this](int a, const Json& d) { handleSweepCd(a, d); });
 }
 
-void QuestProcessor::requestOpen() {
-    sendRequest(ACT_OPEN, Json::object());
-}
+void QuestProcessor::requestOpen() { sendRequest(ACT_OPEN, Json::object()); }
 
 void QuestProcessor::requestUpdateChapter(int chapter) {
     Json payload = Json::object();
@@ -66,13 +64,9 @@ void QuestProcessor::requestRefreshMission(int chapter, int mission) {
     sendRequest(ACT_REFRESH_MISSION, payload);
 }
 
-void QuestProcessor::requestBuyTili() {
-    sendRequest(ACT_BUY_TILI, Json::object());
-}
+void QuestProcessor::requestBuyTili() { sendRequest(ACT_BUY_TILI, Json::object()); }
 
-void QuestProcessor::requestQueryBuyTili() {
-    sendRequest(ACT_QUERY_BUY_TILI, Json::object());
-}
+void QuestProcessor::requestQueryBuyTili() { sendRequest(ACT_QUERY_BUY_TILI, Json::object()); }
 
 void QuestProcessor::requestSweepMission(int chapter, int mission) {
     Json payload = Json::object();
@@ -81,9 +75,7 @@ void QuestProcessor::requestSweepMission(int chapter, int mission) {
     sendRequest(ACT_SWEEP_MISSION, payload);
 }
 
-void QuestProcessor::requestKillSweepCd() {
-    sendRequest(ACT_SWEEP_CD, Json::object());
-}
+void QuestProcessor::requestKillSweepCd() { sendRequest(ACT_SWEEP_CD, Json::object()); }
 
 void QuestProcessor::handleOpen(int, const Json& data) {
     auto record = decode<data::quest::QuestData>(data);

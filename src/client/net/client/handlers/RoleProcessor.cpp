@@ -26,9 +26,7 @@ void RoleProcessor::onInit() {
     registerAction(ACT_SOUL_BREAK_THROUGH, [this](int a, const Json& d) { handleSoulBreakThrough(a, d); });
 }
 
-void RoleProcessor::requestOpenBag() {
-    sendRequest(ACT_OPEN_BAG, Json::object());
-}
+void RoleProcessor::requestOpenBag() { sendRequest(ACT_OPEN_BAG, Json::object()); }
 
 void RoleProcessor::requestRoleTrain(int roleId, int type, int cnt) {
     Json payload = Json::object();

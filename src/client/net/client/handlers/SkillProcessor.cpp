@@ -36,9 +36,7 @@ void SkillProcessor::onInit() {
     registerAction(UPDATE_SUIPIAN, [this](int a, const Json& d) { handleUpdateSuipian(a, d); });
 }
 
-void SkillProcessor::requestOpenBag() {
-    sendRequest(ACTION_OPEN, Json::object());
-}
+void SkillProcessor::requestOpenBag() { sendRequest(ACTION_OPEN, Json::object()); }
 
 void SkillProcessor::requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes) {
     Json payload = Json::object();
@@ -49,9 +47,7 @@ void SkillProcessor::requestLevelUp(int teamMember, int memberPos, const std::st
     sendRequest(ACTION_LEVELUP, payload);
 }
 
-void SkillProcessor::requestCanjuanList() {
-    sendRequest(ACTION_CANJUAN_LIST, Json::object());
-}
+void SkillProcessor::requestCanjuanList() { sendRequest(ACTION_CANJUAN_LIST, Json::object()); }
 
 void SkillProcessor::requestCanjuanOwnerQuery(int canjuanId) {
     Json payload = Json::object();

@@ -25,9 +25,7 @@ void SpiritProcessor::onInit() {
     registerAction(ACTION_MULTI_LEARN, [this](int a, const Json& d) { handleMultiLearn(a, d); });
 }
 
-void SpiritProcessor::requestOpenPanel() {
-    sendRequest(ACTION_OPEN, Json::object());
-}
+void SpiritProcessor::requestOpenPanel() { sendRequest(ACTION_OPEN, Json::object()); }
 
 void SpiritProcessor::requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes) {
     Json payload = Json::object();
@@ -38,9 +36,7 @@ void SpiritProcessor::requestLevelUp(int teamMember, int memberPos, const std::s
     sendRequest(ACTION_LEVELUP, payload);
 }
 
-void SpiritProcessor::requestQuerySoul() {
-    sendRequest(ACTION_QUERY_SOUL, Json::object());
-}
+void SpiritProcessor::requestQuerySoul() { sendRequest(ACTION_QUERY_SOUL, Json::object()); }
 
 void SpiritProcessor::requestExchangeSpirit(int itemid) {
     Json payload = Json::object();

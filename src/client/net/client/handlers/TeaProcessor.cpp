@@ -16,9 +16,7 @@ void TeaProcessor::onInit() {
     registerAction(REQUEST_EXCHANGE, [this](int a, const Json& d) { handleDuiHuanQueryResult(a, d); });
 }
 
-void TeaProcessor::requestQuery() {
-    sendRequest(QUERY_TEA, Json::object());
-}
+void TeaProcessor::requestQuery() { sendRequest(QUERY_TEA, Json::object()); }
 
 void TeaProcessor::requestDianCanQuery(int isAverage) {
     Json payload = Json::object();

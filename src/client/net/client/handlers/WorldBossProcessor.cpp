@@ -27,13 +27,9 @@ void WorldBossProcessor::onInit() {
     registerAction(ACT_SHOW_SUMMARY, [this](int a, const Json& d) { handleShowSummary(a, d); });
 }
 
-void WorldBossProcessor::requestOpen() {
-    sendRequest(ACT_OPEN_PANEL, Json::object());
-}
+void WorldBossProcessor::requestOpen() { sendRequest(ACT_OPEN_PANEL, Json::object()); }
 
-void WorldBossProcessor::requestEnterFight() {
-    sendRequest(ACT_ENTER_FIGHT, Json::object());
-}
+void WorldBossProcessor::requestEnterFight() { sendRequest(ACT_ENTER_FIGHT, Json::object()); }
 
 void WorldBossProcessor::requestFight(const std::string& type) {
     Json payload = Json::object();
@@ -41,17 +37,11 @@ void WorldBossProcessor::requestFight(const std::string& type) {
     sendRequest(ACT_FIGHT, payload);
 }
 
-void WorldBossProcessor::requestShowPaihang() {
-    sendRequest(ACT_SHOW_PAIHANG, Json::object());
-}
+void WorldBossProcessor::requestShowPaihang() { sendRequest(ACT_SHOW_PAIHANG, Json::object()); }
 
-void WorldBossProcessor::requestGainPaihangPrize() {
-    sendRequest(ACT_PAIHANG_PRIZE, Json::object());
-}
+void WorldBossProcessor::requestGainPaihangPrize() { sendRequest(ACT_PAIHANG_PRIZE, Json::object()); }
 
-void WorldBossProcessor::requestLeave() {
-    sendRequest(ACT_LEAVE, Json::object());
-}
+void WorldBossProcessor::requestLeave() { sendRequest(ACT_LEAVE, Json::object()); }
 
 void WorldBossProcessor::requestTuoguan(const std::string& type) {
     Json payload = Json::object();

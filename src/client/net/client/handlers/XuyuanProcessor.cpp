@@ -15,9 +15,7 @@ void XuyuanProcessor::onInit() {
     registerAction(ACT_XUYUAN, [this](int a, const Json& d) { handleXuyuan(a, d); });
 }
 
-void XuyuanProcessor::requestQuery() {
-    sendRequest(ACT_QUERY, Json::object());
-}
+void XuyuanProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
 void XuyuanProcessor::requestChangeRole(int role) {
     Json payload = Json::object();
@@ -25,9 +23,7 @@ void XuyuanProcessor::requestChangeRole(int role) {
     sendRequest(ACT_CHANGE, payload);
 }
 
-void XuyuanProcessor::requestXuyuan() {
-    sendRequest(ACT_XUYUAN, Json::object());
-}
+void XuyuanProcessor::requestXuyuan() { sendRequest(ACT_XUYUAN, Json::object()); }
 
 void XuyuanProcessor::handleQuery(int, const Json& data) {
     auto record = decode<data::huodong::XuyuanData>(data);

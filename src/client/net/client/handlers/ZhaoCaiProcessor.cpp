@@ -17,13 +17,9 @@ void ZhaoCaiProcessor::onInit() {
     registerAction(ACT_NOTICE_ROLLMESSAGE, [this](int a, const Json& d) { handleNoticeRollmessage(a, d); });
 }
 
-void ZhaoCaiProcessor::requestQuery() {
-    sendRequest(ACT_REQUEST_QUERY, Json::object());
-}
+void ZhaoCaiProcessor::requestQuery() { sendRequest(ACT_REQUEST_QUERY, Json::object()); }
 
-void ZhaoCaiProcessor::requestZhaoCai() {
-    sendRequest(ACT_REQUEST_YBRESULT, Json::object());
-}
+void ZhaoCaiProcessor::requestZhaoCai() { sendRequest(ACT_REQUEST_YBRESULT, Json::object()); }
 
 void ZhaoCaiProcessor::handleRequestQuery(int, const Json& data) {
     auto record = decode<data::huodong::ZhaoCaiRes>(data);

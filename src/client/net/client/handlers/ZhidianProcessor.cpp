@@ -15,9 +15,7 @@ void ZhidianProcessor::onInit() {
     registerAction(ACT_GAIN, [this](int a, const Json& d) { handleGain(a, d); });
 }
 
-void ZhidianProcessor::requestQuery() {
-    sendRequest(ACT_QUERY, Json::object());
-}
+void ZhidianProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
 void ZhidianProcessor::requestGain(int index, int doubling) {
     Json payload = Json::object();

@@ -70,7 +70,8 @@ public:
     // War prize (action 31).
     virtual void onBanghuiWarPrize(std::shared_ptr<data::banghui::BangWarPrize> data) = 0;
     // War replay (action 32).
-    virtual void onBanghuiWarReplay(std::shared_ptr<::client::ui::displays::family::familyFight::FFFightReport> data) = 0;
+    virtual void onBanghuiWarReplay(
+        std::shared_ptr<::client::ui::displays::family::familyFight::FFFightReport> data) = 0;
     // War prize state (action 36).
     virtual void onBanghuiWarPrizeStatus(std::shared_ptr<data::banghui::BangWarPrizeStatus> data) = 0;
     // War sign-up state (action 37).

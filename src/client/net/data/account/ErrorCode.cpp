@@ -5,11 +5,11 @@
 namespace client::net::data::account {
 
 const FieldTable& ErrorCode::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ErrorCode, result),
-      RECORD_FIELD(ErrorCode, err_msg),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ErrorCode, result),
+        RECORD_FIELD(ErrorCode, err_msg),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::account

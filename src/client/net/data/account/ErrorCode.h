@@ -7,12 +7,12 @@ namespace client::net::data::account {
 // The outcome of an account or naming command (create player, create account, change
 // password, rename); the login reply extends it.
 class ErrorCode : public ProtoObj {
- public:
-  int result = 0;
-  // The server's text for a failure, shown to the player as it is.
-  String err_msg;
+public:
+    int result = 0;
+    // The server's text for a failure, shown to the player as it is.
+    String err_msg;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::account

@@ -5,10 +5,10 @@
 namespace client::net::data::arena {
 
 const FieldTable& ArenaChallenge::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ArenaChallenge, remainCount),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ArenaChallenge, remainCount),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::arena

@@ -5,12 +5,12 @@
 namespace client::net::data::arena {
 
 const FieldTable& ArenaFightResult::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ArenaFightResult, win),
-      RECORD_FIELD(ArenaFightResult, challenge),
-      RECORD_FIELD(ArenaFightResult, rank),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ArenaFightResult, win),
+        RECORD_FIELD(ArenaFightResult, challenge),
+        RECORD_FIELD(ArenaFightResult, rank),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::arena

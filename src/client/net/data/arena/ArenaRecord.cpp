@@ -6,28 +6,22 @@
 namespace client::net::data::arena {
 
 const FieldTable& ArenaRecord::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ArenaRecord, serverid),
-      RECORD_FIELD(ArenaRecord, playerid),
-      RECORD_FIELD(ArenaRecord, name),
-      RECORD_FIELD(ArenaRecord, level),
-      RECORD_FIELD(ArenaRecord, rank),
-      RECORD_FIELD(ArenaRecord, enemy),
-      RECORD_FIELD(ArenaRecord, mobid),
-      RECORD_FIELD(ArenaRecord, faces),
-      RECORD_FIELD(ArenaRecord, attrs),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ArenaRecord, serverid), RECORD_FIELD(ArenaRecord, playerid), RECORD_FIELD(ArenaRecord, name),
+        RECORD_FIELD(ArenaRecord, level),    RECORD_FIELD(ArenaRecord, rank),     RECORD_FIELD(ArenaRecord, enemy),
+        RECORD_FIELD(ArenaRecord, mobid),    RECORD_FIELD(ArenaRecord, faces),    RECORD_FIELD(ArenaRecord, attrs),
+    };
+    return TABLE;
 }
 
 std::string ArenaRecord::serverTag() const {
-  const int zone = serverid % 1000;
-  return zone == 0 ? std::string() : "[" + std::to_string(zone) + "区]";
+    const int zone = serverid % 1000;
+    return zone == 0 ? std::string() : "[" + std::to_string(zone) + "区]";
 }
 
 int ArenaRecord::headRoleId(int index) const {
-  const Json* face = faces.at(index);
-  return face == nullptr ? 0 : 10000000 + EcmaConvert::toInt32(*face) % 1000000;
+    const Json* face = faces.at(index);
+    return face == nullptr ? 0 : 10000000 + EcmaConvert::toInt32(*face) % 1000000;
 }
 
 }  // namespace client::net::data::arena

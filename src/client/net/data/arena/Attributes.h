@@ -9,24 +9,24 @@ namespace client::net::data::arena {
 // The cross-server encouragement (module 13, action 24): each bonus is a flat and a percent
 // value joined by a colon.
 class Attributes : public ProtoObj {
- public:
-  struct Bonus {
-    std::string flat;
-    std::string percent;
-  };
+public:
+    struct Bonus {
+        std::string flat;
+        std::string percent;
+    };
 
-  String hp;
-  String mp;
-  String atk;
-  String def;
-  // How long the encouragement still lasts.
-  int left = 0;
+    String hp;
+    String mp;
+    String atk;
+    String def;
+    // How long the encouragement still lasts.
+    int left = 0;
 
-  // "120:5" gives the flat bonus "120" and the percent bonus "5"; without a colon all of it
-  // is the flat bonus.
-  static Bonus split(const String& value);
+    // "120:5" gives the flat bonus "120" and the percent bonus "5"; without a colon all of it
+    // is the flat bonus.
+    static Bonus split(const String& value);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::arena

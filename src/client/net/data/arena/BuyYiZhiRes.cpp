@@ -5,11 +5,11 @@
 namespace client::net::data::arena {
 
 const FieldTable& BuyYiZhiRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BuyYiZhiRes, total),
-      RECORD_FIELD(BuyYiZhiRes, used),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BuyYiZhiRes, total),
+        RECORD_FIELD(BuyYiZhiRes, used),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::arena

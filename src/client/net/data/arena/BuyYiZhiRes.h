@@ -6,15 +6,15 @@ namespace client::net::data::arena {
 
 // Energy refills today (module 13, action 8).
 class BuyYiZhiRes : public ProtoObj {
- public:
-  // Refills allowed today.
-  int total = 0;
-  // Refills taken today.
-  int used = 0;
+public:
+    // Refills allowed today.
+    int total = 0;
+    // Refills taken today.
+    int used = 0;
 
-  bool canRefill() const { return total > used; }
+    bool canRefill() const { return total > used; }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::arena

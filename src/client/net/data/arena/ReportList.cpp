@@ -5,10 +5,10 @@
 namespace client::net::data::arena {
 
 const FieldTable& ReportList::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ReportList, reports),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ReportList, reports),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::arena

@@ -8,10 +8,10 @@ namespace client::net::data::arena {
 
 // The cross-server reports (module 13, action 22).
 class ReportList : public ProtoObj {
- public:
-  ArrayObj<ReportRecord> reports;
+public:
+    ArrayObj<ReportRecord> reports;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::arena

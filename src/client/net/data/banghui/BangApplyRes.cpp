@@ -5,11 +5,11 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangApplyRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangApplyRes, banghuiId),
-      RECORD_FIELD(BangApplyRes, applied),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangApplyRes, banghuiId),
+        RECORD_FIELD(BangApplyRes, applied),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

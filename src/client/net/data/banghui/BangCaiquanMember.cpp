@@ -5,15 +5,12 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangCaiquanMember::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangCaiquanMember, server_id),
-      RECORD_FIELD(BangCaiquanMember, player_id),
-      RECORD_FIELD(BangCaiquanMember, rank),
-      RECORD_FIELD(BangCaiquanMember, level),
-      RECORD_FIELD(BangCaiquanMember, name),
-      RECORD_FIELD(BangCaiquanMember, vip),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangCaiquanMember, server_id), RECORD_FIELD(BangCaiquanMember, player_id),
+        RECORD_FIELD(BangCaiquanMember, rank),      RECORD_FIELD(BangCaiquanMember, level),
+        RECORD_FIELD(BangCaiquanMember, name),      RECORD_FIELD(BangCaiquanMember, vip),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

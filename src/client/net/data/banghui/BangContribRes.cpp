@@ -5,12 +5,12 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangContribRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangContribRes, contrib),
-      RECORD_FIELD(BangContribRes, level),
-      RECORD_FIELD(BangContribRes, exp),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangContribRes, contrib),
+        RECORD_FIELD(BangContribRes, level),
+        RECORD_FIELD(BangContribRes, exp),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

@@ -5,11 +5,11 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangContribStatus::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangContribStatus, contrib),
-      RECORD_FIELD(BangContribStatus, events),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangContribStatus, contrib),
+        RECORD_FIELD(BangContribStatus, events),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

@@ -5,10 +5,10 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangEvents::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangEvents, events),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangEvents, events),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

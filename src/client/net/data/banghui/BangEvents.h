@@ -8,10 +8,10 @@ namespace client::net::data::banghui {
 
 // Guild events of one kind (module 34, actions 27 and 42).
 class BangEvents : public ProtoObj {
- public:
-  ArrayObj<BangEvent> events;
+public:
+    ArrayObj<BangEvent> events;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

@@ -5,12 +5,12 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangMemberLing::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangMemberLing, name),
-      RECORD_FIELD(BangMemberLing, level),
-      RECORD_FIELD(BangMemberLing, ling),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangMemberLing, name),
+        RECORD_FIELD(BangMemberLing, level),
+        RECORD_FIELD(BangMemberLing, ling),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

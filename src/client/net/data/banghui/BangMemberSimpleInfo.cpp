@@ -5,13 +5,13 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangMemberSimpleInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangMemberSimpleInfo, name),
-      RECORD_FIELD(BangMemberSimpleInfo, rank),
-      RECORD_FIELD(BangMemberSimpleInfo, level),
-      RECORD_FIELD(BangMemberSimpleInfo, arena_rank),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangMemberSimpleInfo, name),
+        RECORD_FIELD(BangMemberSimpleInfo, rank),
+        RECORD_FIELD(BangMemberSimpleInfo, level),
+        RECORD_FIELD(BangMemberSimpleInfo, arena_rank),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

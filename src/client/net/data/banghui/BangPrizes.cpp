@@ -5,10 +5,10 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangPrizes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangPrizes, warPrizeCount),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangPrizes, warPrizeCount),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

@@ -5,10 +5,10 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangRes, value),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangRes, value),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

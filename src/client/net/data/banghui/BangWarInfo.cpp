@@ -5,15 +5,11 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangWarInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangWarInfo, historyRound),
-      RECORD_FIELD(BangWarInfo, hp),
-      RECORD_FIELD(BangWarInfo, atk),
-      RECORD_FIELD(BangWarInfo, def),
-      RECORD_FIELD(BangWarInfo, mp),
-      RECORD_FIELD(BangWarInfo, joiners),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangWarInfo, historyRound), RECORD_FIELD(BangWarInfo, hp), RECORD_FIELD(BangWarInfo, atk),
+        RECORD_FIELD(BangWarInfo, def),          RECORD_FIELD(BangWarInfo, mp), RECORD_FIELD(BangWarInfo, joiners),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

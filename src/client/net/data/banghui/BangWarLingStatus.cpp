@@ -5,14 +5,12 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangWarLingStatus::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangWarLingStatus, hp),
-      RECORD_FIELD(BangWarLingStatus, atk),
-      RECORD_FIELD(BangWarLingStatus, def),
-      RECORD_FIELD(BangWarLingStatus, mp),
-      RECORD_FIELD(BangWarLingStatus, events),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangWarLingStatus, hp),     RECORD_FIELD(BangWarLingStatus, atk),
+        RECORD_FIELD(BangWarLingStatus, def),    RECORD_FIELD(BangWarLingStatus, mp),
+        RECORD_FIELD(BangWarLingStatus, events),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

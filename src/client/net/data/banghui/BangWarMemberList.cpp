@@ -5,10 +5,10 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangWarMemberList::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangWarMemberList, members),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangWarMemberList, members),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

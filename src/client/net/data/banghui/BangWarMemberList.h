@@ -8,10 +8,10 @@ namespace client::net::data::banghui {
 
 // The signed-up members in fighting order (module 34, action 39).
 class BangWarMemberList : public ProtoObj {
- public:
-  ArrayObj<BangWarMember> members;
+public:
+    ArrayObj<BangWarMember> members;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

@@ -5,13 +5,13 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangWarPrize::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangWarPrize, total),
-      RECORD_FIELD(BangWarPrize, gain),
-      RECORD_FIELD(BangWarPrize, yinbi),
-      RECORD_FIELD(BangWarPrize, itemCount),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangWarPrize, total),
+        RECORD_FIELD(BangWarPrize, gain),
+        RECORD_FIELD(BangWarPrize, yinbi),
+        RECORD_FIELD(BangWarPrize, itemCount),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

@@ -5,13 +5,13 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangWarPrizeStatus::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangWarPrizeStatus, round),
-      RECORD_FIELD(BangWarPrizeStatus, prizeGained),
-      RECORD_FIELD(BangWarPrizeStatus, time),
-      RECORD_FIELD(BangWarPrizeStatus, events),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangWarPrizeStatus, round),
+        RECORD_FIELD(BangWarPrizeStatus, prizeGained),
+        RECORD_FIELD(BangWarPrizeStatus, time),
+        RECORD_FIELD(BangWarPrizeStatus, events),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

@@ -8,16 +8,16 @@ namespace client::net::data::banghui {
 
 // The war's prize state (module 34, action 36).
 class BangWarPrizeStatus : public ProtoObj {
- public:
-  // Stages passed today.
-  int round = 0;
-  // 1 once the prize was taken.
-  int prizeGained = 0;
-  // Minutes since the fight began.
-  int time = 0;
-  ArrayObj<BangEvent> events;
+public:
+    // Stages passed today.
+    int round = 0;
+    // 1 once the prize was taken.
+    int prizeGained = 0;
+    // Minutes since the fight began.
+    int time = 0;
+    ArrayObj<BangEvent> events;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

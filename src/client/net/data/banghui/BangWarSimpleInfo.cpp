@@ -5,14 +5,12 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BangWarSimpleInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BangWarSimpleInfo, bangName),
-      RECORD_FIELD(BangWarSimpleInfo, level),
-      RECORD_FIELD(BangWarSimpleInfo, rank),
-      RECORD_FIELD(BangWarSimpleInfo, round),
-      RECORD_FIELD(BangWarSimpleInfo, ling),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BangWarSimpleInfo, bangName), RECORD_FIELD(BangWarSimpleInfo, level),
+        RECORD_FIELD(BangWarSimpleInfo, rank),     RECORD_FIELD(BangWarSimpleInfo, round),
+        RECORD_FIELD(BangWarSimpleInfo, ling),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

@@ -5,11 +5,11 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BanghuiDetail::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BanghuiDetail, banghui),
-      RECORD_FIELD(BanghuiDetail, members),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BanghuiDetail, banghui),
+        RECORD_FIELD(BanghuiDetail, members),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

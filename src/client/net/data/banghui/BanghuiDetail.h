@@ -9,11 +9,11 @@ namespace client::net::data::banghui {
 
 // One guild's details (module 34, action 16).
 class BanghuiDetail : public ProtoObj {
- public:
-  Banghui banghui;
-  ArrayObj<BangMemberSimpleInfo> members;
+public:
+    Banghui banghui;
+    ArrayObj<BangMemberSimpleInfo> members;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

@@ -5,10 +5,10 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BanghuiList::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BanghuiList, banghuis),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BanghuiList, banghuis),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

@@ -9,13 +9,13 @@ namespace client::net::data::banghui {
 // The guild ranking (module 34, action 3; the first entry is the player's own guild) or search
 // hits (action 15).
 class BanghuiList : public ProtoObj {
- public:
-  ArrayObj<Banghui> banghuis;
+public:
+    ArrayObj<Banghui> banghuis;
 
-  // For the ranking: the player's own guild, the first entry, or null.
-  const Banghui* ownGuild() const { return banghuis.at(0); }
+    // For the ranking: the player's own guild, the first entry, or null.
+    const Banghui* ownGuild() const { return banghuis.at(0); }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

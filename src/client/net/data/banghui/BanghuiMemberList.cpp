@@ -5,11 +5,11 @@
 namespace client::net::data::banghui {
 
 const FieldTable& BanghuiMemberList::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BanghuiMemberList, myrank),
-      RECORD_FIELD(BanghuiMemberList, members),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BanghuiMemberList, myrank),
+        RECORD_FIELD(BanghuiMemberList, members),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::banghui

@@ -8,11 +8,11 @@ namespace client::net::data::banghui {
 
 // The members (module 34, action 4) or the applicants (action 25).
 class BanghuiMemberList : public ProtoObj {
- public:
-  int myrank = 0;
-  ArrayObj<BanghuiMember> members;
+public:
+    int myrank = 0;
+    ArrayObj<BanghuiMember> members;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

@@ -5,15 +5,12 @@
 namespace client::net::data::battle {
 
 const FieldTable& BattleNodePrize::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BattleNodePrize, gate),
-      RECORD_FIELD(BattleNodePrize, yinbi),
-      RECORD_FIELD(BattleNodePrize, yuanbao),
-      RECORD_FIELD(BattleNodePrize, nodeStars),
-      RECORD_FIELD(BattleNodePrize, maxStars),
-      RECORD_FIELD(BattleNodePrize, items),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BattleNodePrize, gate),     RECORD_FIELD(BattleNodePrize, yinbi),
+        RECORD_FIELD(BattleNodePrize, yuanbao),  RECORD_FIELD(BattleNodePrize, nodeStars),
+        RECORD_FIELD(BattleNodePrize, maxStars), RECORD_FIELD(BattleNodePrize, items),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::battle

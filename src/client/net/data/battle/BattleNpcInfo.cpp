@@ -5,13 +5,13 @@
 namespace client::net::data::battle {
 
 const FieldTable& BattleNpcInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BattleNpcInfo, role_id),
-      RECORD_FIELD(BattleNpcInfo, vs0),
-      RECORD_FIELD(BattleNpcInfo, vs1),
-      RECORD_FIELD(BattleNpcInfo, star),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BattleNpcInfo, role_id),
+        RECORD_FIELD(BattleNpcInfo, vs0),
+        RECORD_FIELD(BattleNpcInfo, vs1),
+        RECORD_FIELD(BattleNpcInfo, star),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::battle

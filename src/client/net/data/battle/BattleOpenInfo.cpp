@@ -5,13 +5,13 @@
 namespace client::net::data::battle {
 
 const FieldTable& BattleOpenInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BattleOpenInfo, enter),
-      RECORD_FIELD(BattleOpenInfo, gates),
-      RECORD_FIELD(BattleOpenInfo, stars),
-      RECORD_FIELD(BattleOpenInfo, paihang),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BattleOpenInfo, enter),
+        RECORD_FIELD(BattleOpenInfo, gates),
+        RECORD_FIELD(BattleOpenInfo, stars),
+        RECORD_FIELD(BattleOpenInfo, paihang),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::battle

@@ -8,24 +8,24 @@ namespace client::net::data::battle {
 
 // The blood-battle page (module 24, action 1).
 class BattleOpenInfo : public ProtoObj {
- public:
-  static constexpr int RUNS_PER_DAY = 3;
+public:
+    static constexpr int RUNS_PER_DAY = 3;
 
-  // Runs made today; 3 are allowed.
-  int enter = 0;
-  // Most gates passed in one run today.
-  int gates = 0;
-  // Anchors owned.
-  int stars = 0;
-  // Predicted rank today.
-  int paihang = 0;
+    // Runs made today; 3 are allowed.
+    int enter = 0;
+    // Most gates passed in one run today.
+    int gates = 0;
+    // Anchors owned.
+    int stars = 0;
+    // Predicted rank today.
+    int paihang = 0;
 
-  int runsLeft() const { return RUNS_PER_DAY - enter; }
-  bool canStartRun() const { return enter < RUNS_PER_DAY; }
-  // The predicted rank as shown: above 20 "20开外".
-  std::string rankText() const { return paihang > 20 ? std::string("20开外") : std::to_string(paihang); }
+    int runsLeft() const { return RUNS_PER_DAY - enter; }
+    bool canStartRun() const { return enter < RUNS_PER_DAY; }
+    // The predicted rank as shown: above 20 "20开外".
+    std::string rankText() const { return paihang > 20 ? std::string("20开外") : std::to_string(paihang); }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::battle

@@ -5,13 +5,13 @@
 namespace client::net::data::battle {
 
 const FieldTable& BattlePaiHang::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BattlePaiHang, players),
-      RECORD_FIELD(BattlePaiHang, oldPaihang),
-      RECORD_FIELD(BattlePaiHang, newPaihang),
-      RECORD_FIELD(BattlePaiHang, paihang),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BattlePaiHang, players),
+        RECORD_FIELD(BattlePaiHang, oldPaihang),
+        RECORD_FIELD(BattlePaiHang, newPaihang),
+        RECORD_FIELD(BattlePaiHang, paihang),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::battle

@@ -5,13 +5,13 @@
 namespace client::net::data::battle {
 
 const FieldTable& BattlePaihangPrize::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BattlePaihangPrize, yinbi),
-      RECORD_FIELD(BattlePaihangPrize, yuanbao),
-      RECORD_FIELD(BattlePaihangPrize, memberSize),
-      RECORD_FIELD(BattlePaihangPrize, rank),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BattlePaihangPrize, yinbi),
+        RECORD_FIELD(BattlePaihangPrize, yuanbao),
+        RECORD_FIELD(BattlePaihangPrize, memberSize),
+        RECORD_FIELD(BattlePaihangPrize, rank),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::battle

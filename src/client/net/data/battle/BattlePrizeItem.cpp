@@ -5,11 +5,11 @@
 namespace client::net::data::battle {
 
 const FieldTable& BattlePrizeItem::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BattlePrizeItem, itemid),
-      RECORD_FIELD(BattlePrizeItem, quantity),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BattlePrizeItem, itemid),
+        RECORD_FIELD(BattlePrizeItem, quantity),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::battle

@@ -5,11 +5,11 @@
 namespace client::net::data::battle {
 
 const FieldTable& BattleYestodayBuff::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BattleYestodayBuff, yestodayStars),
-      RECORD_FIELD(BattleYestodayBuff, buffValue),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BattleYestodayBuff, yestodayStars),
+        RECORD_FIELD(BattleYestodayBuff, buffValue),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::battle

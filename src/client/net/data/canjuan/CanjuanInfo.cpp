@@ -5,11 +5,11 @@
 namespace client::net::data::canjuan {
 
 const FieldTable& CanjuanInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CanjuanInfo, id),
-      RECORD_FIELD(CanjuanInfo, count),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CanjuanInfo, id),
+        RECORD_FIELD(CanjuanInfo, count),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::canjuan

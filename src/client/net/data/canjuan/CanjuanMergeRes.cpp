@@ -5,10 +5,10 @@
 namespace client::net::data::canjuan {
 
 const FieldTable& CanjuanMergeRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CanjuanMergeRes, skill_id),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CanjuanMergeRes, skill_id),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::canjuan

@@ -11,15 +11,15 @@ namespace client::net::data::canjuan {
 
 // Players holding a fragment (module 6, actions 4 and 10).
 class CanjuanOwnerList : public ProtoObj {
- public:
-  static constexpr std::size_t OFFERED = 3;
+public:
+    static constexpr std::size_t OFFERED = 3;
 
-  ArrayObj<sns::PlayerSimpleInfo2> owner_list;
+    ArrayObj<sns::PlayerSimpleInfo2> owner_list;
 
-  // The holders offered for robbing: at most the first three.
-  std::vector<sns::PlayerSimpleInfo2> offered() const;
+    // The holders offered for robbing: at most the first three.
+    std::vector<sns::PlayerSimpleInfo2> offered() const;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::canjuan

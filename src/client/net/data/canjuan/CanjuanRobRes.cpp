@@ -5,11 +5,11 @@
 namespace client::net::data::canjuan {
 
 const FieldTable& CanjuanRobRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CanjuanRobRes, win),
-      RECORD_FIELD(CanjuanRobRes, canjuan_id),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CanjuanRobRes, win),
+        RECORD_FIELD(CanjuanRobRes, canjuan_id),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::canjuan

@@ -5,12 +5,12 @@
 namespace client::net::data::canjuan {
 
 const FieldTable& CanjuanSkill::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CanjuanSkill, skill_id),
-      RECORD_FIELD(CanjuanSkill, skill_count),
-      RECORD_FIELD(CanjuanSkill, canjuan),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CanjuanSkill, skill_id),
+        RECORD_FIELD(CanjuanSkill, skill_count),
+        RECORD_FIELD(CanjuanSkill, canjuan),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::canjuan

@@ -5,11 +5,11 @@
 namespace client::net::data::cashshop {
 
 const FieldTable& RecruitHuodong::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RecruitHuodong, pos),
-      RECORD_FIELD(RecruitHuodong, items),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RecruitHuodong, pos),
+        RECORD_FIELD(RecruitHuodong, items),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::cashshop

@@ -8,18 +8,18 @@ namespace client::net::data::cashshop {
 
 // The extra prize of a recruit activity.
 class RecruitHuodong : public ProtoObj {
- public:
-  // Position in items of the prize won.
-  int pos = 0;
-  // The prizes rolled over.
-  ArrayObj<item::SimpleItemData> items;
+public:
+    // Position in items of the prize won.
+    int pos = 0;
+    // The prizes rolled over.
+    ArrayObj<item::SimpleItemData> items;
 
-  // With no items no roll is shown.
-  bool hasRoll() const { return !items.empty(); }
-  // The prize won, or null when pos is outside items.
-  const item::SimpleItemData* wonItem() const { return items.at(pos); }
+    // With no items no roll is shown.
+    bool hasRoll() const { return !items.empty(); }
+    // The prize won, or null when pos is outside items.
+    const item::SimpleItemData* wonItem() const { return items.at(pos); }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::cashshop

@@ -5,12 +5,12 @@
 namespace client::net::data::cashshop {
 
 const FieldTable& RecruitInfoRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RecruitInfoRes, t1),
-      RECORD_FIELD(RecruitInfoRes, t2),
-      RECORD_FIELD(RecruitInfoRes, t3),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RecruitInfoRes, t1),
+        RECORD_FIELD(RecruitInfoRes, t2),
+        RECORD_FIELD(RecruitInfoRes, t3),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::cashshop

@@ -5,14 +5,11 @@
 namespace client::net::data::cashshop {
 
 const FieldTable& RecruitRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RecruitRes, item_id),
-      RECORD_FIELD(RecruitRes, is_soul),
-      RECORD_FIELD(RecruitRes, item_count),
-      RECORD_FIELD(RecruitRes, role),
-      RECORD_FIELD(RecruitRes, bonus),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RecruitRes, item_id), RECORD_FIELD(RecruitRes, is_soul), RECORD_FIELD(RecruitRes, item_count),
+        RECORD_FIELD(RecruitRes, role),    RECORD_FIELD(RecruitRes, bonus),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::cashshop

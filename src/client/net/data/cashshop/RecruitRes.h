@@ -10,20 +10,20 @@ namespace client::net::data::cashshop {
 
 // A recruit's outcome (module 17, action 1).
 class RecruitRes : public ProtoObj {
- public:
-  // Role id of the crew member recruited.
-  int item_id = 0;
-  // 1 when the member was already owned and turned into souls.
-  int is_soul = 0;
-  // Souls gained in that case.
-  int item_count = 0;
-  // The member's data; absent unless the reply carries it (the card then shows the base
-  // attributes).
-  std::optional<role::RoleData> role;
-  // The extra prize of a recruit activity.
-  RecruitHuodong bonus;
+public:
+    // Role id of the crew member recruited.
+    int item_id = 0;
+    // 1 when the member was already owned and turned into souls.
+    int is_soul = 0;
+    // Souls gained in that case.
+    int item_count = 0;
+    // The member's data; absent unless the reply carries it (the card then shows the base
+    // attributes).
+    std::optional<role::RoleData> role;
+    // The extra prize of a recruit activity.
+    RecruitHuodong bonus;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::cashshop

@@ -5,10 +5,10 @@
 namespace client::net::data::collect {
 
 const FieldTable& CollectData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CollectData, collects),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CollectData, collects),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::collect

@@ -8,13 +8,13 @@ namespace client::net::data::equip {
 
 // All owned equipment, worn or not (module 5, action 1).
 class EquipBagData : public ProtoObj {
- public:
-  ArrayObj<EquipData> equips;
+public:
+    ArrayObj<EquipData> equips;
 
-  // An equipment update replaces the entry with the same uid, or is appended.
-  void putEquip(const EquipData& equip);
+    // An equipment update replaces the entry with the same uid, or is appended.
+    void putEquip(const EquipData& equip);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::equip

@@ -9,22 +9,22 @@ namespace client::net::data::equip {
 
 // One piece of equipment (module 5, actions 2, 3, 13 and 14; module 7, action 3).
 class EquipData : public item::ItemData {
- public:
-  // Strengthening level.
-  int strength = 0;
-  // Refining stage.
-  int jingLianLevel = 0;
-  // Refining progress within the stage.
-  int currJingLianValue = 0;
-  // One entry per gem socket: above 100 the item id of the gem inlaid there.
-  ArrayObj<Json> stones;
-  // Reforging stages, at most three, in order.
-  ArrayObj<RecastData> recasts;
+public:
+    // Strengthening level.
+    int strength = 0;
+    // Refining stage.
+    int jingLianLevel = 0;
+    // Refining progress within the stage.
+    int currJingLianValue = 0;
+    // One entry per gem socket: above 100 the item id of the gem inlaid there.
+    ArrayObj<Json> stones;
+    // Reforging stages, at most three, in order.
+    ArrayObj<RecastData> recasts;
 
-  // The gem in a socket, or 0 when the socket is empty or does not exist.
-  int stoneAt(int socket) const;
+    // The gem in a socket, or 0 when the socket is empty or does not exist.
+    int stoneAt(int socket) const;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::equip

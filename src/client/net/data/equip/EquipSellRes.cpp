@@ -5,11 +5,11 @@
 namespace client::net::data::equip {
 
 const FieldTable& EquipSellRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(EquipSellRes, yinbi),
-      RECORD_FIELD(EquipSellRes, equips),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(EquipSellRes, yinbi),
+        RECORD_FIELD(EquipSellRes, equips),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::equip

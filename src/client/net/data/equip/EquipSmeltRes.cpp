@@ -5,12 +5,12 @@
 namespace client::net::data::equip {
 
 const FieldTable& EquipSmeltRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(EquipSmeltRes, yinbi),
-      RECORD_FIELD(EquipSmeltRes, equips),
-      RECORD_FIELD(EquipSmeltRes, items),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(EquipSmeltRes, yinbi),
+        RECORD_FIELD(EquipSmeltRes, equips),
+        RECORD_FIELD(EquipSmeltRes, items),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::equip

@@ -5,14 +5,14 @@
 namespace client::net::data::equip {
 
 const FieldTable& FragmentBagData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FragmentBagData, fragments),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FragmentBagData, fragments),
+    };
+    return TABLE;
 }
 
 void FragmentBagData::applyFragment(const role::SoulData& update) {
-  role::SoulData::applyTo(fragments.value(), update);
+    role::SoulData::applyTo(fragments.value(), update);
 }
 
 }  // namespace client::net::data::equip

@@ -8,13 +8,13 @@ namespace client::net::data::equip {
 
 // Equipment fragments owned (module 5, action 7).
 class FragmentBagData : public ProtoObj {
- public:
-  ArrayObj<role::SoulData> fragments;
+public:
+    ArrayObj<role::SoulData> fragments;
 
-  // A fragment update: a count of 0 removes the entry, an id not held yet is appended.
-  void applyFragment(const role::SoulData& update);
+    // A fragment update: a count of 0 removes the entry, an id not held yet is appended.
+    void applyFragment(const role::SoulData& update);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::equip

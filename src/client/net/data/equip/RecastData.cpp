@@ -5,14 +5,11 @@
 namespace client::net::data::equip {
 
 const FieldTable& RecastData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RecastData, add),
-      RECORD_FIELD(RecastData, attr),
-      RECORD_FIELD(RecastData, addValue),
-      RECORD_FIELD(RecastData, attrValue),
-      RECORD_FIELD(RecastData, open),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RecastData, add),       RECORD_FIELD(RecastData, attr), RECORD_FIELD(RecastData, addValue),
+        RECORD_FIELD(RecastData, attrValue), RECORD_FIELD(RecastData, open),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::equip

@@ -5,10 +5,10 @@
 namespace client::net::data::equip {
 
 const FieldTable& StoneBagData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(StoneBagData, items),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(StoneBagData, items),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::equip

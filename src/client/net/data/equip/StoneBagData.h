@@ -8,10 +8,10 @@ namespace client::net::data::equip {
 
 // Gems owned (module 5, action 11).
 class StoneBagData : public ProtoObj {
- public:
-  ArrayObj<item::SimpleItemData> items;
+public:
+    ArrayObj<item::SimpleItemData> items;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::equip

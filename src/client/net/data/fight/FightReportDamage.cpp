@@ -5,12 +5,12 @@
 namespace client::net::data::fight {
 
 const FieldTable& FightReportDamage::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FightReportDamage, pos),
-      RECORD_FIELD(FightReportDamage, damage),
-      RECORD_FIELD(FightReportDamage, effect),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FightReportDamage, pos),
+        RECORD_FIELD(FightReportDamage, damage),
+        RECORD_FIELD(FightReportDamage, effect),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::fight

@@ -6,20 +6,20 @@ namespace client::net::data::fight {
 
 // One hit of an action.
 class FightReportDamage : public ProtoObj {
- public:
-  static constexpr int EFFECT_PLAIN = 0;
-  static constexpr int EFFECT_CRIT = 1;
-  static constexpr int EFFECT_BLOCK = 2;
-  static constexpr int EFFECT_DODGE = 3;
+public:
+    static constexpr int EFFECT_PLAIN = 0;
+    static constexpr int EFFECT_CRIT = 1;
+    static constexpr int EFFECT_BLOCK = 2;
+    static constexpr int EFFECT_DODGE = 3;
 
-  // Position of the member hit, in the side opposite the actor.
-  int pos = 0;
-  // Hit points lost.
-  int damage = 0;
-  // 0 plain, 1 critical, 2 blocked, 3 dodged.
-  int effect = 0;
+    // Position of the member hit, in the side opposite the actor.
+    int pos = 0;
+    // Hit points lost.
+    int damage = 0;
+    // 0 plain, 1 critical, 2 blocked, 3 dodged.
+    int effect = 0;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::fight

@@ -8,19 +8,19 @@ namespace client::net::data::fight {
 
 // One action of a round.
 class FightReportOne : public ProtoObj {
- public:
-  // Side of the acting member: 1 team1, any other value team2.
-  int fromTeam = 0;
-  // Position of the acting member in its side.
-  int fromPos = 0;
-  // The skill played: 0 to 3 the generic attacks, else a skill's item id.
-  int skill = 0;
-  // Not read: the targets are always on the side opposite fromTeam.
-  int toTeam = 0;
-  // The hits, one per target.
-  ArrayObj<FightReportDamage> toList;
+public:
+    // Side of the acting member: 1 team1, any other value team2.
+    int fromTeam = 0;
+    // Position of the acting member in its side.
+    int fromPos = 0;
+    // The skill played: 0 to 3 the generic attacks, else a skill's item id.
+    int skill = 0;
+    // Not read: the targets are always on the side opposite fromTeam.
+    int toTeam = 0;
+    // The hits, one per target.
+    ArrayObj<FightReportDamage> toList;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::fight

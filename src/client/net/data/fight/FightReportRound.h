@@ -9,24 +9,24 @@ namespace client::net::data::fight {
 
 // One round: both line-ups at its start and its actions.
 class FightReportRound : public ProtoObj {
- public:
-  // A contest round, played from the sides' summed hp and mp instead of fight.
-  bool isSpecial = false;
-  // The requesting player's side.
-  FightTeam team1;
-  // The opponent's side.
-  FightTeam team2;
-  // The actions in playing order.
-  ArrayObj<FightReportOne> fight;
+public:
+    // A contest round, played from the sides' summed hp and mp instead of fight.
+    bool isSpecial = false;
+    // The requesting player's side.
+    FightTeam team1;
+    // The opponent's side.
+    FightTeam team2;
+    // The actions in playing order.
+    ArrayObj<FightReportOne> fight;
 
-  const FightTeam& side(int team) const { return team == 1 ? team1 : team2; }
-  // The acting member of an action, or null when fromPos is outside its side.
-  const FightMember* actor(const FightReportOne& action) const;
-  // The member a hit lands on (always on the side opposite the actor), or null when pos is
-  // outside that side.
-  const FightMember* target(const FightReportOne& action, const FightReportDamage& hit) const;
+    const FightTeam& side(int team) const { return team == 1 ? team1 : team2; }
+    // The acting member of an action, or null when fromPos is outside its side.
+    const FightMember* actor(const FightReportOne& action) const;
+    // The member a hit lands on (always on the side opposite the actor), or null when pos is
+    // outside that side.
+    const FightMember* target(const FightReportOne& action, const FightReportDamage& hit) const;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::fight

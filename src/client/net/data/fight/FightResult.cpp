@@ -5,12 +5,12 @@
 namespace client::net::data::fight {
 
 const FieldTable& FightResult::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FightResult, winner),
-      RECORD_FIELD(FightResult, round),
-      RECORD_FIELD(FightResult, members),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FightResult, winner),
+        RECORD_FIELD(FightResult, round),
+        RECORD_FIELD(FightResult, members),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::fight

@@ -11,29 +11,29 @@ namespace client::net::data::fight {
 
 // One side's line-up at the start of a round.
 class FightTeam : public ProtoObj {
- public:
-  static constexpr std::size_t SHOWN_NAME_LENGTH = 16;
+public:
+    static constexpr std::size_t SHOWN_NAME_LENGTH = 16;
 
-  int teamid = 0;
-  // Server of the player who owns the side; 0 for a side that is no player's.
-  int serverId = 0;
-  // The owner; 0 for a side that is no player's.
-  int playerId = 0;
-  // The side's morale.
-  int qishi = 0;
-  // The side's display name; empty hides its morale plate.
-  String name = std::string("");
-  // The fighters in position order.
-  ArrayObj<FightMember> members;
+    int teamid = 0;
+    // Server of the player who owns the side; 0 for a side that is no player's.
+    int serverId = 0;
+    // The owner; 0 for a side that is no player's.
+    int playerId = 0;
+    // The side's morale.
+    int qishi = 0;
+    // The side's display name; empty hides its morale plate.
+    String name = std::string("");
+    // The fighters in position order.
+    ArrayObj<FightMember> members;
 
-  // The fighter at a position, or null when the position is outside the side.
-  const FightMember* member(int pos) const { return members.at(pos); }
-  // The name as shown: at most its first 16 characters.
-  std::string shownName() const;
-  // A line-up can be viewed only for a side that belongs to a player.
-  bool isPlayerTeam() const { return serverId != 0 && playerId != 0; }
+    // The fighter at a position, or null when the position is outside the side.
+    const FightMember* member(int pos) const { return members.at(pos); }
+    // The name as shown: at most its first 16 characters.
+    std::string shownName() const;
+    // A line-up can be viewed only for a side that belongs to a player.
+    bool isPlayerTeam() const { return serverId != 0 && playerId != 0; }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::fight

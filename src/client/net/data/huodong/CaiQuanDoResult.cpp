@@ -5,11 +5,11 @@
 namespace client::net::data::huodong {
 
 const FieldTable& CaiQuanDoResult::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CaiQuanDoResult, rand),
-      RECORD_FIELD(CaiQuanDoResult, success),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CaiQuanDoResult, rand),
+        RECORD_FIELD(CaiQuanDoResult, success),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

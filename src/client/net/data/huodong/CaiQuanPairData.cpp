@@ -5,13 +5,13 @@
 namespace client::net::data::huodong {
 
 const FieldTable& CaiQuanPairData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CaiQuanPairData, fromId),
-      RECORD_FIELD(CaiQuanPairData, fromCount),
-      RECORD_FIELD(CaiQuanPairData, toId),
-      RECORD_FIELD(CaiQuanPairData, toCount),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CaiQuanPairData, fromId),
+        RECORD_FIELD(CaiQuanPairData, fromCount),
+        RECORD_FIELD(CaiQuanPairData, toId),
+        RECORD_FIELD(CaiQuanPairData, toCount),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

@@ -5,11 +5,11 @@
 namespace client::net::data::huodong {
 
 const FieldTable& CanBaiItem::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CanBaiItem, itemid),
-      RECORD_FIELD(CanBaiItem, quantity),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CanBaiItem, itemid),
+        RECORD_FIELD(CanBaiItem, quantity),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

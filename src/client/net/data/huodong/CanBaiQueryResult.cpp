@@ -5,12 +5,12 @@
 namespace client::net::data::huodong {
 
 const FieldTable& CanBaiQueryResult::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CanBaiQueryResult, id),
-      RECORD_FIELD(CanBaiQueryResult, days),
-      RECORD_FIELD(CanBaiQueryResult, can),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CanBaiQueryResult, id),
+        RECORD_FIELD(CanBaiQueryResult, days),
+        RECORD_FIELD(CanBaiQueryResult, can),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

@@ -7,30 +7,30 @@
 namespace client::net::data::huodong {
 
 const FieldTable& ChiJiRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ChiJiRes, nowTime),
-      RECORD_FIELD(ChiJiRes, eatUp),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ChiJiRes, nowTime),
+        RECORD_FIELD(ChiJiRes, eatUp),
+    };
+    return TABLE;
 }
 
 bool ChiJiRes::eaten(int meal) const {
-  const Json* taken = eatUp.at(meal);
-  return taken != nullptr && EcmaConvert::toBoolean(*taken);
+    const Json* taken = eatUp.at(meal);
+    return taken != nullptr && EcmaConvert::toBoolean(*taken);
 }
 
 int ChiJiRes::offeredMealAt(int hour) const {
-  int meal = NO_MEAL;
-  if (hour >= NOON_START && hour < NOON_END) meal = NOON;
-  if (hour >= EVENING_START && hour < EVENING_END) meal = EVENING;
-  return meal != NO_MEAL && !eaten(meal) ? meal : NO_MEAL;
+    int meal = NO_MEAL;
+    if (hour >= NOON_START && hour < NOON_END) meal = NOON;
+    if (hour >= EVENING_START && hour < EVENING_END) meal = EVENING;
+    return meal != NO_MEAL && !eaten(meal) ? meal : NO_MEAL;
 }
 
 int ChiJiRes::offeredMeal() const {
-  const std::time_t at = nowTime;
-  std::tm local{};
-  localtime_r(&at, &local);
-  return offeredMealAt(local.tm_hour);
+    const std::time_t at = nowTime;
+    std::tm local{};
+    localtime_r(&at, &local);
+    return offeredMealAt(local.tm_hour);
 }
 
 }  // namespace client::net::data::huodong

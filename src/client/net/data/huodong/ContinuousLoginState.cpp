@@ -5,10 +5,10 @@
 namespace client::net::data::huodong {
 
 const FieldTable& ContinuousLoginState::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ContinuousLoginState, available),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ContinuousLoginState, available),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

@@ -6,18 +6,18 @@
 namespace client::net::data::huodong {
 
 const FieldTable& Die::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(Die, free),
-      RECORD_FIELD(Die, pos),
-      RECORD_FIELD(Die, choices),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(Die, free),
+        RECORD_FIELD(Die, pos),
+        RECORD_FIELD(Die, choices),
+    };
+    return TABLE;
 }
 
 int Die::prizeRowAt(int square) const {
-  if (square == 0) return START_ROW;
-  const Json* row = choices.at(square);
-  return row == nullptr ? -1 : EcmaConvert::toInt32(*row);
+    if (square == 0) return START_ROW;
+    const Json* row = choices.at(square);
+    return row == nullptr ? -1 : EcmaConvert::toInt32(*row);
 }
 
 }  // namespace client::net::data::huodong

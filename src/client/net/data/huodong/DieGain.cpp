@@ -5,10 +5,10 @@
 namespace client::net::data::huodong {
 
 const FieldTable& DieGain::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(DieGain, gains),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(DieGain, gains),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

@@ -8,11 +8,11 @@ namespace client::net::data::huodong {
 
 // What the dice board gave (module 30, action 4).
 class DieGain : public ProtoObj {
- public:
-  // Per row of the prize table, how often that prize was collected.
-  ArrayObj<Json> gains;
+public:
+    // Per row of the prize table, how often that prize was collected.
+    ArrayObj<Json> gains;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

@@ -5,10 +5,10 @@
 namespace client::net::data::huodong {
 
 const FieldTable& DieOpenRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(DieOpenRes, free),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(DieOpenRes, free),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

@@ -5,14 +5,11 @@
 namespace client::net::data::huodong {
 
 const FieldTable& DieRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(DieRes, free),
-      RECORD_FIELD(DieRes, pos),
-      RECORD_FIELD(DieRes, msg),
-      RECORD_FIELD(DieRes, oldPos),
-      RECORD_FIELD(DieRes, choices),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(DieRes, free),   RECORD_FIELD(DieRes, pos),     RECORD_FIELD(DieRes, msg),
+        RECORD_FIELD(DieRes, oldPos), RECORD_FIELD(DieRes, choices),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

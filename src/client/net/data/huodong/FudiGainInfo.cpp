@@ -5,11 +5,11 @@
 namespace client::net::data::huodong {
 
 const FieldTable& FudiGainInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FudiGainInfo, fudiId),
-      RECORD_FIELD(FudiGainInfo, gained),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FudiGainInfo, fudiId),
+        RECORD_FIELD(FudiGainInfo, gained),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

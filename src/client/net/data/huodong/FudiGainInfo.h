@@ -6,11 +6,11 @@ namespace client::net::data::huodong {
 
 // Digs used on one land.
 class FudiGainInfo : public ProtoObj {
- public:
-  int fudiId = 0;
-  int gained = 0;
+public:
+    int fudiId = 0;
+    int gained = 0;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

@@ -9,28 +9,28 @@ namespace client::net::data::huodong {
 
 // The treasure-land digging (module 20, action 1).
 class FudiQueryResult : public ProtoObj {
- public:
-  int now = 0;
-  // Seconds until the activity ends.
-  int left = 0;
-  String huodongId;
-  // Digs used per land so far.
-  ArrayObj<FudiGainInfo> gains;
-  // The lands, when the query asked for them; land n is at n - 1.
-  ArrayObj<FudisInfo> fudis;
+public:
+    int now = 0;
+    // Seconds until the activity ends.
+    int left = 0;
+    String huodongId;
+    // Digs used per land so far.
+    ArrayObj<FudiGainInfo> gains;
+    // The lands, when the query asked for them; land n is at n - 1.
+    ArrayObj<FudisInfo> fudis;
 
-  // Land n (from 1), or null.
-  const FudisInfo* land(int number) const { return fudis.at(static_cast<std::int64_t>(number) - 1); }
-  // Digs used on a land; 0 when it has no entry.
-  int gainedOn(int fudiId) const;
-  // Digs left on a land: its limit less the digs used.
-  int digsLeft(const FudisInfo& land) const { return land.limit - gainedOn(land.id); }
-  // Records a dig's outcome, adding an entry when the land had none.
-  void setGained(int fudiId, int gained);
-  // The days left as shown: whole days, rounded up.
-  int daysLeft() const { return left <= 0 ? 0 : left / 86400 + (left % 86400 != 0 ? 1 : 0); }
+    // Land n (from 1), or null.
+    const FudisInfo* land(int number) const { return fudis.at(static_cast<std::int64_t>(number) - 1); }
+    // Digs used on a land; 0 when it has no entry.
+    int gainedOn(int fudiId) const;
+    // Digs left on a land: its limit less the digs used.
+    int digsLeft(const FudisInfo& land) const { return land.limit - gainedOn(land.id); }
+    // Records a dig's outcome, adding an entry when the land had none.
+    void setGained(int fudiId, int gained);
+    // The days left as shown: whole days, rounded up.
+    int daysLeft() const { return left <= 0 ? 0 : left / 86400 + (left % 86400 != 0 ? 1 : 0); }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

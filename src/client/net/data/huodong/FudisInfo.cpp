@@ -5,15 +5,11 @@
 namespace client::net::data::huodong {
 
 const FieldTable& FudisInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FudisInfo, id),
-      RECORD_FIELD(FudisInfo, limit),
-      RECORD_FIELD(FudisInfo, name),
-      RECORD_FIELD(FudisInfo, reqYinbi),
-      RECORD_FIELD(FudisInfo, reqYuanbao),
-      RECORD_FIELD(FudisInfo, items),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FudisInfo, id),       RECORD_FIELD(FudisInfo, limit),      RECORD_FIELD(FudisInfo, name),
+        RECORD_FIELD(FudisInfo, reqYinbi), RECORD_FIELD(FudisInfo, reqYuanbao), RECORD_FIELD(FudisInfo, items),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

@@ -6,15 +6,15 @@ namespace client::net::data::huodong {
 
 // A level prize claimed (module 19, action 2) or a VIP gift box bought (action 4).
 class LevelPrizeGainRes : public ProtoObj {
- public:
-  int level = 0;
-  bool suc = false;
+public:
+    int level = 0;
+    bool suc = false;
 
-  // The gold of a level prize: levels 3, 5, 10, 15, 21, 26, 30, 33 and 35 give 50, 60, 100,
-  // 300, 300, 500, 600, 800 and 1000; other levels none.
-  static int prizeGold(int level);
+    // The gold of a level prize: levels 3, 5, 10, 15, 21, 26, 30, 33 and 35 give 50, 60, 100,
+    // 300, 300, 500, 600, 800 and 1000; other levels none.
+    static int prizeGold(int level);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

@@ -6,23 +6,23 @@
 namespace client::net::data::huodong {
 
 const FieldTable& LevelPrizeQueryRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(LevelPrizeQueryRes, levels),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(LevelPrizeQueryRes, levels),
+    };
+    return TABLE;
 }
 
 bool LevelPrizeQueryRes::has(int level) const {
-  for (const Json& held : levels) {
-    if (EcmaConvert::toInt32(held) == level) return true;
-  }
-  return false;
+    for (const Json& held : levels) {
+        if (EcmaConvert::toInt32(held) == level) return true;
+    }
+    return false;
 }
 
 bool LevelPrizeQueryRes::add(int level) {
-  if (has(level)) return false;
-  levels.value().push_back(level);
-  return true;
+    if (has(level)) return false;
+    levels.value().push_back(level);
+    return true;
 }
 
 }  // namespace client::net::data::huodong

@@ -8,14 +8,14 @@ namespace client::net::data::huodong {
 
 // Level prizes already taken (module 19, action 1) or VIP gift boxes already bought (action 3).
 class LevelPrizeQueryRes : public ProtoObj {
- public:
-  ArrayObj<Json> levels;
+public:
+    ArrayObj<Json> levels;
 
-  bool has(int level) const;
-  // Adds a level unless it is there already; false when it was.
-  bool add(int level);
+    bool has(int level) const;
+    // Adds a level unless it is there already; false when it was.
+    bool add(int level);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

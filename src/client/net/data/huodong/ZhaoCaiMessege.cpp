@@ -5,10 +5,10 @@
 namespace client::net::data::huodong {
 
 const FieldTable& ZhaoCaiMessege::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ZhaoCaiMessege, msg),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ZhaoCaiMessege, msg),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong

@@ -8,15 +8,15 @@ namespace client::net::data::huodong {
 
 // The open guidances (module 23, action 1).
 class ZhidianQueryResult : public ProtoObj {
- public:
-  int now = 0;
-  // Addressed by position.
-  ArrayObj<Zhidian> zhidians;
+public:
+    int now = 0;
+    // Addressed by position.
+    ArrayObj<Zhidian> zhidians;
 
-  // Takes out the guidance at a position; false (and nothing changes) when it is outside.
-  bool removeAt(int index);
+    // Takes out the guidance at a position; false (and nothing changes) when it is outside.
+    bool removeAt(int index);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

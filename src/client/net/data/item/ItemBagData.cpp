@@ -5,10 +5,10 @@
 namespace client::net::data::item {
 
 const FieldTable& ItemBagData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ItemBagData, items),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ItemBagData, items),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::item

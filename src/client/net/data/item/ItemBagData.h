@@ -8,10 +8,10 @@ namespace client::net::data::item {
 
 // The item bag (module 7, action 1).
 class ItemBagData : public ProtoObj {
- public:
-  ArrayObj<ItemData> items;
+public:
+    ArrayObj<ItemData> items;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::item

@@ -5,11 +5,11 @@
 namespace client::net::data::item {
 
 const FieldTable& LibaoData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(LibaoData, itemid),
-      RECORD_FIELD(LibaoData, items),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(LibaoData, itemid),
+        RECORD_FIELD(LibaoData, items),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::item

@@ -9,13 +9,13 @@ namespace client::net::data::item {
 // The contents of a gift pack or chest just opened (module 7, actions 4 and 6; module 98, action
 // 3).
 class LibaoData : public ProtoObj {
- public:
-  // The pack or chest opened.
-  int itemid = 0;
-  // What it contained.
-  ArrayObj<SimpleItemData> items;
+public:
+    // The pack or chest opened.
+    int itemid = 0;
+    // What it contained.
+    ArrayObj<SimpleItemData> items;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::item

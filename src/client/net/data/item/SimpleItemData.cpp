@@ -5,11 +5,11 @@
 namespace client::net::data::item {
 
 const FieldTable& SimpleItemData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(SimpleItemData, itemid),
-      RECORD_FIELD(SimpleItemData, quantity),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(SimpleItemData, itemid),
+        RECORD_FIELD(SimpleItemData, quantity),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::item

@@ -8,13 +8,13 @@ namespace client::net::data::jue {
 
 // The aura list (module 14, action 1).
 class JueListData : public ProtoObj {
- public:
-  ArrayObj<JueData> juelist;
+public:
+    ArrayObj<JueData> juelist;
 
-  // An aura update replaces the entry with the same attribute, or is appended.
-  void putJue(const JueData& jue);
+    // An aura update replaces the entry with the same attribute, or is appended.
+    void putJue(const JueData& jue);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::jue

@@ -5,10 +5,10 @@
 namespace client::net::data::mail {
 
 const FieldTable& MailLen::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(MailLen, count),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(MailLen, count),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::mail

@@ -5,10 +5,10 @@
 namespace client::net::data::mail {
 
 const FieldTable& MailList::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(MailList, mails),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(MailList, mails),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::mail

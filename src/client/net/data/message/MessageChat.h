@@ -7,29 +7,29 @@ namespace client::net::data::message {
 // One chat line or server message (module 10, action 0); its position chooses the listener
 // callback.
 class MessageChat : public ProtoObj {
- public:
-  static constexpr int PUB_NOTICE = 1;
-  static constexpr int WORLD_CHAT = 2;
-  static constexpr int FAMILY_CHAT = 3;
-  static constexpr int HINT = 4;
+public:
+    static constexpr int PUB_NOTICE = 1;
+    static constexpr int WORLD_CHAT = 2;
+    static constexpr int FAMILY_CHAT = 3;
+    static constexpr int HINT = 4;
 
-  // Where the line goes: 1 public notice, 2 world chat, 3 guild chat, 4 hint; other values are
-  // dropped.
-  int position = 0;
-  // The sender's name.
-  String name;
-  // The sender's VIP level.
-  int vip = 0;
-  // The text; the notice bar treats null as empty.
-  String message;
-  // For a hint or notice: 1 when it answers a failed command (the busy overlay is hidden too).
-  int err = 0;
-  // For a public notice: true puts it at the front of the queue.
-  bool rightNow = false;
-  // Set by the notice bar on the second piece of a notice it split.
-  bool connected = false;
+    // Where the line goes: 1 public notice, 2 world chat, 3 guild chat, 4 hint; other values are
+    // dropped.
+    int position = 0;
+    // The sender's name.
+    String name;
+    // The sender's VIP level.
+    int vip = 0;
+    // The text; the notice bar treats null as empty.
+    String message;
+    // For a hint or notice: 1 when it answers a failed command (the busy overlay is hidden too).
+    int err = 0;
+    // For a public notice: true puts it at the front of the queue.
+    bool rightNow = false;
+    // Set by the notice bar on the second piece of a notice it split.
+    bool connected = false;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::message

@@ -5,11 +5,11 @@
 namespace client::net::data::message {
 
 const FieldTable& MessageChatItem::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(MessageChatItem, itemid),
-      RECORD_FIELD(MessageChatItem, quantity),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(MessageChatItem, itemid),
+        RECORD_FIELD(MessageChatItem, quantity),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::message

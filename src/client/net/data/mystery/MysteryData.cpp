@@ -5,14 +5,12 @@
 namespace client::net::data::mystery {
 
 const FieldTable& MysteryData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(MysteryData, freeNum),
-      RECORD_FIELD(MysteryData, yuanBaoNum),
-      RECORD_FIELD(MysteryData, nextFreeTime),
-      RECORD_FIELD(MysteryData, constYuanbao),
-      RECORD_FIELD(MysteryData, goods),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(MysteryData, freeNum),      RECORD_FIELD(MysteryData, yuanBaoNum),
+        RECORD_FIELD(MysteryData, nextFreeTime), RECORD_FIELD(MysteryData, constYuanbao),
+        RECORD_FIELD(MysteryData, goods),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::mystery

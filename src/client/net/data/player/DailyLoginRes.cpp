@@ -6,21 +6,21 @@
 namespace client::net::data::player {
 
 const FieldTable& DailyLoginRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(DailyLoginRes, loginStat),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(DailyLoginRes, loginStat),
+    };
+    return TABLE;
 }
 
 bool DailyLoginRes::hasClaimable() const {
-  for (const Json& state : loginStat) {
-    if (EcmaConvert::toInt32(state) == CLAIMABLE) return true;
-  }
-  return false;
+    for (const Json& state : loginStat) {
+        if (EcmaConvert::toInt32(state) == CLAIMABLE) return true;
+    }
+    return false;
 }
 
 void DailyLoginRes::apply(const LoginGainRes& gain) {
-  if (Json* state = loginStat.at(static_cast<std::int64_t>(gain.day) - 1)) *state = gain.status;
+    if (Json* state = loginStat.at(static_cast<std::int64_t>(gain.day) - 1)) *state = gain.status;
 }
 
 }  // namespace client::net::data::player

@@ -5,10 +5,10 @@
 namespace client::net::data::player {
 
 const FieldTable& FirstChargeYuanbaoRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FirstChargeYuanbaoRes, charge),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FirstChargeYuanbaoRes, charge),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::player

@@ -5,11 +5,11 @@
 namespace client::net::data::player {
 
 const FieldTable& HistoryItem::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(HistoryItem, itemid),
-      RECORD_FIELD(HistoryItem, from),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(HistoryItem, itemid),
+        RECORD_FIELD(HistoryItem, from),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::player

@@ -6,33 +6,33 @@
 namespace client::net::data::player {
 
 const FieldTable& HistoryRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(HistoryRes, id),
-      RECORD_FIELD(HistoryRes, self),
-      RECORD_FIELD(HistoryRes, others),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(HistoryRes, id),
+        RECORD_FIELD(HistoryRes, self),
+        RECORD_FIELD(HistoryRes, others),
+    };
+    return TABLE;
 }
 
 namespace {
 bool holds(const ArrayObj<Json>& list, int id) {
-  for (const Json& entry : list) {
-    if (EcmaConvert::toInt32(entry) == id) return true;
-  }
-  return false;
+    for (const Json& entry : list) {
+        if (EcmaConvert::toInt32(entry) == id) return true;
+    }
+    return false;
 }
 }  // namespace
 
 void HistoryRes::apply(const HistoryItem& change) {
-  if (change.from == 0) {
-    if (!holds(others, change.itemid)) others.value().push_back(change.itemid);
-    return;
-  }
-  auto& seen = others.value();
-  for (auto it = seen.begin(); it != seen.end();) {
-    it = EcmaConvert::toInt32(*it) == change.itemid ? seen.erase(it) : it + 1;
-  }
-  if (!holds(self, change.itemid)) self.value().push_back(change.itemid);
+    if (change.from == 0) {
+        if (!holds(others, change.itemid)) others.value().push_back(change.itemid);
+        return;
+    }
+    auto& seen = others.value();
+    for (auto it = seen.begin(); it != seen.end();) {
+        it = EcmaConvert::toInt32(*it) == change.itemid ? seen.erase(it) : it + 1;
+    }
+    if (!holds(self, change.itemid)) self.value().push_back(change.itemid);
 }
 
 }  // namespace client::net::data::player

@@ -6,13 +6,13 @@ namespace client::net::data::player {
 
 // One sign-in day claimed (module 3, action 16).
 class LoginGainRes : public ProtoObj {
- public:
-  // The sign-in day, from 1.
-  int day = 0;
-  // Its new state.
-  int status = 0;
+public:
+    // The sign-in day, from 1.
+    int day = 0;
+    // Its new state.
+    int status = 0;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::player

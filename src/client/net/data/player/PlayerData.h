@@ -8,32 +8,32 @@ namespace client::net::data::player {
 // The player summary (module 3, action 1); kept as the current player and patched by stat
 // pushes.
 class PlayerData : public ProtoObj {
- public:
-  String name;
-  // Gold, the paid currency.
-  int yuanbao = 0;
-  // Silver, the common currency.
-  int yinbi = 0;
-  // Stamina.
-  int tili = 0;
-  // Energy; a challenge needs at least 1.
-  int yuanqi = 0;
-  int level = 0;
-  // Prestige, which serves as the player's experience.
-  int weiwang = 0;
-  int vip = 0;
-  // Gold recharged so far; 0 means never.
-  int yuanbao_charge = 0;
-  // Gold still to recharge for the next VIP level.
-  int vip_levelup_need = 0;
-  // Balance of the card-payment coins.
-  int lehuibi = 0;
+public:
+    String name;
+    // Gold, the paid currency.
+    int yuanbao = 0;
+    // Silver, the common currency.
+    int yinbi = 0;
+    // Stamina.
+    int tili = 0;
+    // Energy; a challenge needs at least 1.
+    int yuanqi = 0;
+    int level = 0;
+    // Prestige, which serves as the player's experience.
+    int weiwang = 0;
+    int vip = 0;
+    // Gold recharged so far; 0 means never.
+    int yuanbao_charge = 0;
+    // Gold still to recharge for the next VIP level.
+    int vip_levelup_need = 0;
+    // Balance of the card-payment coins.
+    int lehuibi = 0;
 
-  // Applies one entry of a stat push (ids of PlayerStat); false for an id the record does
-  // not map, which is ignored.
-  bool applyStat(int statId, const Json& value);
+    // Applies one entry of a stat push (ids of PlayerStat); false for an id the record does
+    // not map, which is ignored.
+    bool applyStat(int statId, const Json& value);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::player

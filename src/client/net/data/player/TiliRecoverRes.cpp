@@ -5,13 +5,13 @@
 namespace client::net::data::player {
 
 const FieldTable& TiliRecoverRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(TiliRecoverRes, nextTiliInc),
-      RECORD_FIELD(TiliRecoverRes, tiliFullSec),
-      RECORD_FIELD(TiliRecoverRes, nextYizhiInc),
-      RECORD_FIELD(TiliRecoverRes, YizhiFullSec),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(TiliRecoverRes, nextTiliInc),
+        RECORD_FIELD(TiliRecoverRes, tiliFullSec),
+        RECORD_FIELD(TiliRecoverRes, nextYizhiInc),
+        RECORD_FIELD(TiliRecoverRes, YizhiFullSec),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::player

@@ -5,11 +5,11 @@
 namespace client::net::data::quest {
 
 const FieldTable& BuyTiliRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(BuyTiliRes, total),
-      RECORD_FIELD(BuyTiliRes, used),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(BuyTiliRes, total),
+        RECORD_FIELD(BuyTiliRes, used),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::quest

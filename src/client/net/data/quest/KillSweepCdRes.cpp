@@ -5,10 +5,10 @@
 namespace client::net::data::quest {
 
 const FieldTable& KillSweepCdRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(KillSweepCdRes, cd),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(KillSweepCdRes, cd),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::quest

@@ -6,10 +6,10 @@ namespace client::net::data::quest {
 
 // The quick-battle cool-down cleared (module 4, action 11).
 class KillSweepCdRes : public ProtoObj {
- public:
-  int cd = 0;
+public:
+    int cd = 0;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::quest

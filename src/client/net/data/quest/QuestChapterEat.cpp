@@ -5,11 +5,11 @@
 namespace client::net::data::quest {
 
 const FieldTable& QuestChapterEat::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(QuestChapterEat, chapter),
-      RECORD_FIELD(QuestChapterEat, eated),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(QuestChapterEat, chapter),
+        RECORD_FIELD(QuestChapterEat, eated),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::quest

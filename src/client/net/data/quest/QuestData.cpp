@@ -5,11 +5,11 @@
 namespace client::net::data::quest {
 
 const FieldTable& QuestData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(QuestData, cd),
-      RECORD_FIELD(QuestData, chapters),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(QuestData, cd),
+        RECORD_FIELD(QuestData, chapters),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::quest

@@ -5,14 +5,12 @@
 namespace client::net::data::quest {
 
 const FieldTable& QuestMission::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(QuestMission, chapter),
-      RECORD_FIELD(QuestMission, mission),
-      RECORD_FIELD(QuestMission, star),
-      RECORD_FIELD(QuestMission, refreshCount),
-      RECORD_FIELD(QuestMission, challenge),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(QuestMission, chapter),   RECORD_FIELD(QuestMission, mission),
+        RECORD_FIELD(QuestMission, star),      RECORD_FIELD(QuestMission, refreshCount),
+        RECORD_FIELD(QuestMission, challenge),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::quest

@@ -5,11 +5,11 @@
 namespace client::net::data::quest {
 
 const FieldTable& QuestRefreshRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(QuestRefreshRes, chapter),
-      RECORD_FIELD(QuestRefreshRes, mission),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(QuestRefreshRes, chapter),
+        RECORD_FIELD(QuestRefreshRes, mission),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::quest

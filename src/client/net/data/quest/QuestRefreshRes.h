@@ -6,11 +6,11 @@ namespace client::net::data::quest {
 
 // A mission's challenges refreshed (module 4, action 7).
 class QuestRefreshRes : public ProtoObj {
- public:
-  int chapter = 0;
-  int mission = 0;
+public:
+    int chapter = 0;
+    int mission = 0;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::quest

@@ -5,12 +5,12 @@
 namespace client::net::data::quest {
 
 const FieldTable& RandEventRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RandEventRes, type),
-      RECORD_FIELD(RandEventRes, id),
-      RECORD_FIELD(RandEventRes, num),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RandEventRes, type),
+        RECORD_FIELD(RandEventRes, id),
+        RECORD_FIELD(RandEventRes, num),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::quest

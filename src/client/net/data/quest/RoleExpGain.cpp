@@ -5,11 +5,11 @@
 namespace client::net::data::quest {
 
 const FieldTable& RoleExpGain::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RoleExpGain, role),
-      RECORD_FIELD(RoleExpGain, exp),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RoleExpGain, role),
+        RECORD_FIELD(RoleExpGain, exp),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::quest

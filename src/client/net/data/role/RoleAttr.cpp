@@ -5,13 +5,13 @@
 namespace client::net::data::role {
 
 const FieldTable& RoleAttr::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RoleAttr, hp),
-      RECORD_FIELD(RoleAttr, atk),
-      RECORD_FIELD(RoleAttr, def),
-      RECORD_FIELD(RoleAttr, mp),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RoleAttr, hp),
+        RECORD_FIELD(RoleAttr, atk),
+        RECORD_FIELD(RoleAttr, def),
+        RECORD_FIELD(RoleAttr, mp),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::role

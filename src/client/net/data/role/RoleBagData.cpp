@@ -5,15 +5,13 @@
 namespace client::net::data::role {
 
 const FieldTable& RoleBagData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RoleBagData, roles),
-      RECORD_FIELD(RoleBagData, souls),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RoleBagData, roles),
+        RECORD_FIELD(RoleBagData, souls),
+    };
+    return TABLE;
 }
 
-void RoleBagData::applySoul(const SoulData& update) {
-  SoulData::applyTo(souls.value(), update);
-}
+void RoleBagData::applySoul(const SoulData& update) { SoulData::applyTo(souls.value(), update); }
 
 }  // namespace client::net::data::role

@@ -9,16 +9,16 @@ namespace client::net::data::role {
 
 // The crew bag (module 8, action 1).
 class RoleBagData : public ProtoObj {
- public:
-  // Every crew member the player owns.
-  ArrayObj<RoleData> roles;
-  // Souls owned, per crew member.
-  ArrayObj<SoulData> souls;
+public:
+    // Every crew member the player owns.
+    ArrayObj<RoleData> roles;
+    // Souls owned, per crew member.
+    ArrayObj<SoulData> souls;
 
-  // Applies a soul update: a count of 0 removes the entry, an id not held yet is appended.
-  void applySoul(const SoulData& update);
+    // Applies a soul update: a count of 0 removes the entry, an id not held yet is appended.
+    void applySoul(const SoulData& update);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::role

@@ -5,20 +5,15 @@
 namespace client::net::data::role {
 
 const FieldTable& RoleData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RoleData, role_id),
-      RECORD_FIELD(RoleData, level),
-      RECORD_FIELD(RoleData, skill_level),
-      RECORD_FIELD(RoleData, exp),
-      RECORD_FIELD(RoleData, potential),
-      RECORD_FIELD(RoleData, shenjia),
-      RECORD_FIELD(RoleData, cengci),
-      RECORD_FIELD(RoleData, potentialOfTea),
-      RECORD_FIELD(RoleData, biguan_level),
-      RECORD_FIELD(RoleData, train_attr),
-      RECORD_FIELD(RoleData, total_attr),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RoleData, role_id),      RECORD_FIELD(RoleData, level),
+        RECORD_FIELD(RoleData, skill_level),  RECORD_FIELD(RoleData, exp),
+        RECORD_FIELD(RoleData, potential),    RECORD_FIELD(RoleData, shenjia),
+        RECORD_FIELD(RoleData, cengci),       RECORD_FIELD(RoleData, potentialOfTea),
+        RECORD_FIELD(RoleData, biguan_level), RECORD_FIELD(RoleData, train_attr),
+        RECORD_FIELD(RoleData, total_attr),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::role

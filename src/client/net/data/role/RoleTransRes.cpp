@@ -5,11 +5,11 @@
 namespace client::net::data::role {
 
 const FieldTable& RoleTransRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RoleTransRes, src_role_id),
-      RECORD_FIELD(RoleTransRes, role),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RoleTransRes, src_role_id),
+        RECORD_FIELD(RoleTransRes, role),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::role

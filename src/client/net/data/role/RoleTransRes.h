@@ -7,13 +7,13 @@ namespace client::net::data::role {
 
 // An experience transfer (module 8, action 6).
 class RoleTransRes : public ProtoObj {
- public:
-  // The member whose experience was transferred; it leaves the crew bag.
-  int src_role_id = 0;
-  // The receiving member after the transfer.
-  RoleData role;
+public:
+    // The member whose experience was transferred; it leaves the crew bag.
+    int src_role_id = 0;
+    // The receiving member after the transfer.
+    RoleData role;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::role

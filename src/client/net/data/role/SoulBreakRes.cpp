@@ -5,11 +5,11 @@
 namespace client::net::data::role {
 
 const FieldTable& SoulBreakRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(SoulBreakRes, role_id),
-      RECORD_FIELD(SoulBreakRes, cengci),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(SoulBreakRes, role_id),
+        RECORD_FIELD(SoulBreakRes, cengci),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::role

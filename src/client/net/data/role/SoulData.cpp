@@ -5,24 +5,24 @@
 namespace client::net::data::role {
 
 const FieldTable& SoulData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(SoulData, id),
-      RECORD_FIELD(SoulData, count),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(SoulData, id),
+        RECORD_FIELD(SoulData, count),
+    };
+    return TABLE;
 }
 
 void SoulData::applyTo(std::vector<SoulData>& list, const SoulData& update) {
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->id != update.id) continue;
-    if (update.count == 0) {
-      list.erase(it);
-    } else {
-      *it = update;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->id != update.id) continue;
+        if (update.count == 0) {
+            list.erase(it);
+        } else {
+            *it = update;
+        }
+        return;
     }
-    return;
-  }
-  if (update.count != 0) list.push_back(update);
+    if (update.count != 0) list.push_back(update);
 }
 
 }  // namespace client::net::data::role

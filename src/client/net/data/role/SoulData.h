@@ -9,15 +9,15 @@ namespace client::net::data::role {
 // A count of souls or of equipment fragments (module 8, action 7; module 5, action 8). A soul's
 // id is its crew member's id plus 1000000; a fragment's id plus 9000000 is its equipment's id.
 class SoulData : public ProtoObj {
- public:
-  int id = 0;
-  int count = 0;
+public:
+    int id = 0;
+    int count = 0;
 
-  // Applies an update to a list of counts (souls or fragments alike): a count of 0 removes the
-  // entry, an id not held yet is appended, any other replaces the entry in place.
-  static void applyTo(std::vector<SoulData>& list, const SoulData& update);
+    // Applies an update to a list of counts (souls or fragments alike): a count of 0 removes the
+    // entry, an id not held yet is appended, any other replaces the entry in place.
+    static void applyTo(std::vector<SoulData>& list, const SoulData& update);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::role

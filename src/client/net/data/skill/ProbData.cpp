@@ -5,11 +5,11 @@
 namespace client::net::data::skill {
 
 const FieldTable& ProbData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ProbData, prob),
-      RECORD_FIELD(ProbData, yinbi),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ProbData, prob),
+        RECORD_FIELD(ProbData, yinbi),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::skill

@@ -5,26 +5,26 @@
 namespace client::net::data::skill {
 
 const FieldTable& SkillBagData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(SkillBagData, skills),
-      RECORD_FIELD(SkillBagData, tuobens),
-      RECORD_FIELD(SkillBagData, suiPians),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(SkillBagData, skills),
+        RECORD_FIELD(SkillBagData, tuobens),
+        RECORD_FIELD(SkillBagData, suiPians),
+    };
+    return TABLE;
 }
 
 void SkillBagData::putSkill(const SkillData& skill) {
-  auto& list = skills.value();
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->uid != skill.uid) continue;
-    if (skill.quantity == -1) {
-      list.erase(it);
-    } else {
-      *it = skill;
+    auto& list = skills.value();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->uid != skill.uid) continue;
+        if (skill.quantity == -1) {
+            list.erase(it);
+        } else {
+            *it = skill;
+        }
+        return;
     }
-    return;
-  }
-  if (skill.quantity != -1) list.push_back(skill);
+    if (skill.quantity != -1) list.push_back(skill);
 }
 
 }  // namespace client::net::data::skill

@@ -10,16 +10,16 @@ namespace client::net::data::skill {
 
 // All owned skills, engravings and engraving fragments (module 6, action 1).
 class SkillBagData : public ProtoObj {
- public:
-  ArrayObj<SkillData> skills;
-  ArrayObj<item::ItemData> tuobens;
-  ArrayObj<item::SimpleItemData> suiPians;
+public:
+    ArrayObj<SkillData> skills;
+    ArrayObj<item::ItemData> tuobens;
+    ArrayObj<item::SimpleItemData> suiPians;
 
-  // A skill update replaces the entry with the same uid or is appended; a quantity of -1
-  // removes it.
-  void putSkill(const SkillData& skill);
+    // A skill update replaces the entry with the same uid or is appended; a quantity of -1
+    // removes it.
+    void putSkill(const SkillData& skill);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::skill

@@ -5,11 +5,12 @@
 namespace client::net::data::skill {
 
 const FieldTable& SkillData::fields() const {
-  static const FieldTable TABLE{item::ItemData::fields(), {
-      RECORD_FIELD(SkillData, level),
-      RECORD_FIELD(SkillData, tuoBen),
-  }};
-  return TABLE;
+    static const FieldTable TABLE{item::ItemData::fields(),
+                                  {
+                                      RECORD_FIELD(SkillData, level),
+                                      RECORD_FIELD(SkillData, tuoBen),
+                                  }};
+    return TABLE;
 }
 
 }  // namespace client::net::data::skill

@@ -9,14 +9,14 @@ namespace client::net::data::skill {
 // One skill (module 6, actions 2 and 8; module 7, action 3). A quantity of -1 in an update means
 // the skill is gone.
 class SkillData : public item::ItemData {
- public:
-  // Skill level.
-  int level = 0;
-  // The engravings on the skill, kept as the plain objects received (keys as in
-  // SkillTuoBenData).
-  ArrayObj<Json> tuoBen;
+public:
+    // Skill level.
+    int level = 0;
+    // The engravings on the skill, kept as the plain objects received (keys as in
+    // SkillTuoBenData).
+    ArrayObj<Json> tuoBen;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::skill

@@ -7,9 +7,9 @@ namespace client::net::data::skill {
 
 namespace {
 int member(const Json& entry, const char* key) {
-  if (!entry.is_object()) return 0;
-  const auto found = entry.find(key);
-  return found == entry.end() ? 0 : EcmaConvert::toInt32(*found);
+    if (!entry.is_object()) return 0;
+    const auto found = entry.find(key);
+    return found == entry.end() ? 0 : EcmaConvert::toInt32(*found);
 }
 }  // namespace
 

@@ -5,14 +5,11 @@
 namespace client::net::data::sns {
 
 const FieldTable& FriendInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FriendInfo, server_id),
-      RECORD_FIELD(FriendInfo, player_id),
-      RECORD_FIELD(FriendInfo, name),
-      RECORD_FIELD(FriendInfo, level),
-      RECORD_FIELD(FriendInfo, type),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FriendInfo, server_id), RECORD_FIELD(FriendInfo, player_id), RECORD_FIELD(FriendInfo, name),
+        RECORD_FIELD(FriendInfo, level),     RECORD_FIELD(FriendInfo, type),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::sns

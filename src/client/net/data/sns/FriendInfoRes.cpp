@@ -6,24 +6,24 @@
 namespace client::net::data::sns {
 
 const FieldTable& FriendInfoRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FriendInfoRes, result),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FriendInfoRes, result),
+    };
+    return TABLE;
 }
 
 void FriendInfoRes::putFriend(const FriendInfo& player) {
-  auto& list = result.value();
-  std::erase_if(list, [&](const FriendInfo& held) {
-    return held.server_id == player.server_id && held.player_id == player.player_id;
-  });
-  list.push_back(player);
+    auto& list = result.value();
+    std::erase_if(list, [&](const FriendInfo& held) {
+        return held.server_id == player.server_id && held.player_id == player.player_id;
+    });
+    list.push_back(player);
 }
 
 void FriendInfoRes::remove(const FriendRemoveInfo& removed) {
-  std::erase_if(result.value(), [&](const FriendInfo& held) {
-    return held.server_id == removed.sid && held.player_id == removed.pid;
-  });
+    std::erase_if(result.value(), [&](const FriendInfo& held) {
+        return held.server_id == removed.sid && held.player_id == removed.pid;
+    });
 }
 
 }  // namespace client::net::data::sns

@@ -9,15 +9,15 @@ namespace client::net::data::sns {
 
 // A list of players (module 21, actions 1 to 4 and 9).
 class FriendInfoRes : public ProtoObj {
- public:
-  ArrayObj<FriendInfo> result;
+public:
+    ArrayObj<FriendInfo> result;
 
-  // After a request or a follow: any entry for the same player leaves, the new one goes last.
-  void putFriend(const FriendInfo& player);
-  // Takes out the entry of the removed player.
-  void remove(const FriendRemoveInfo& removed);
+    // After a request or a follow: any entry for the same player leaves, the new one goes last.
+    void putFriend(const FriendInfo& player);
+    // Takes out the entry of the removed player.
+    void remove(const FriendRemoveInfo& removed);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::sns

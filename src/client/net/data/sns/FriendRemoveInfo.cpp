@@ -5,11 +5,11 @@
 namespace client::net::data::sns {
 
 const FieldTable& FriendRemoveInfo::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FriendRemoveInfo, sid),
-      RECORD_FIELD(FriendRemoveInfo, pid),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FriendRemoveInfo, sid),
+        RECORD_FIELD(FriendRemoveInfo, pid),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::sns

@@ -5,15 +5,12 @@
 namespace client::net::data::sns {
 
 const FieldTable& PlayerSimpleInfo2::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(PlayerSimpleInfo2, sid),
-      RECORD_FIELD(PlayerSimpleInfo2, pid),
-      RECORD_FIELD(PlayerSimpleInfo2, name),
-      RECORD_FIELD(PlayerSimpleInfo2, level),
-      RECORD_FIELD(PlayerSimpleInfo2, faces),
-      RECORD_FIELD(PlayerSimpleInfo2, canjuan_id),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(PlayerSimpleInfo2, sid),   RECORD_FIELD(PlayerSimpleInfo2, pid),
+        RECORD_FIELD(PlayerSimpleInfo2, name),  RECORD_FIELD(PlayerSimpleInfo2, level),
+        RECORD_FIELD(PlayerSimpleInfo2, faces), RECORD_FIELD(PlayerSimpleInfo2, canjuan_id),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::sns

@@ -5,11 +5,12 @@
 namespace client::net::data::spirit {
 
 const FieldTable& SpiritData::fields() const {
-  static const FieldTable TABLE{item::ItemData::fields(), {
-      RECORD_FIELD(SpiritData, level),
-      RECORD_FIELD(SpiritData, exp),
-  }};
-  return TABLE;
+    static const FieldTable TABLE{item::ItemData::fields(),
+                                  {
+                                      RECORD_FIELD(SpiritData, level),
+                                      RECORD_FIELD(SpiritData, exp),
+                                  }};
+    return TABLE;
 }
 
 }  // namespace client::net::data::spirit

@@ -8,18 +8,18 @@ namespace client::net::data::spirit {
 
 // The shell page (module 32, action 1).
 class SpiritPanelData : public ProtoObj {
- public:
-  // The trader reached, 0 to 4.
-  int pos = 0;
-  // Free purchases used today.
-  int freeUsed = 0;
-  // The shells owned.
-  ArrayObj<SpiritData> spirits;
+public:
+    // The trader reached, 0 to 4.
+    int pos = 0;
+    // Free purchases used today.
+    int freeUsed = 0;
+    // The shells owned.
+    ArrayObj<SpiritData> spirits;
 
-  // The trader as shown: pos clamped to 0..4.
-  int shownTrader() const { return pos < 0 ? 0 : (pos > 4 ? 4 : pos); }
+    // The trader as shown: pos clamped to 0..4.
+    int shownTrader() const { return pos < 0 ? 0 : (pos > 4 ? 4 : pos); }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::spirit

@@ -5,10 +5,10 @@
 namespace client::net::data::spirit {
 
 const FieldTable& SpiritSoulRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(SpiritSoulRes, soul),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(SpiritSoulRes, soul),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::spirit

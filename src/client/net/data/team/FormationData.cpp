@@ -6,17 +6,17 @@
 namespace client::net::data::team {
 
 const FieldTable& FormationData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FormationData, open),
-      RECORD_FIELD(FormationData, attr),
-      RECORD_FIELD(FormationData, formStates),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FormationData, open),
+        RECORD_FIELD(FormationData, attr),
+        RECORD_FIELD(FormationData, formStates),
+    };
+    return TABLE;
 }
 
 int FormationData::slotState(int slot) const {
-  const Json* entry = formStates.at(slot);
-  return entry == nullptr ? 0 : EcmaConvert::toInt32(*entry);
+    const Json* entry = formStates.at(slot);
+    return entry == nullptr ? 0 : EcmaConvert::toInt32(*entry);
 }
 
 }  // namespace client::net::data::team

@@ -5,10 +5,10 @@
 namespace client::net::data::team {
 
 const FieldTable& RearrangeTeamRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(RearrangeTeamRes, role_list),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(RearrangeTeamRes, role_list),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::team

@@ -5,23 +5,19 @@
 namespace client::net::data::team {
 
 const FieldTable& TeamData::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(TeamData, teamid),
-      RECORD_FIELD(TeamData, serverId),
-      RECORD_FIELD(TeamData, playerId),
-      RECORD_FIELD(TeamData, members),
-      RECORD_FIELD(TeamData, chengJiu),
-      RECORD_FIELD(TeamData, formation),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(TeamData, teamid),  RECORD_FIELD(TeamData, serverId), RECORD_FIELD(TeamData, playerId),
+        RECORD_FIELD(TeamData, members), RECORD_FIELD(TeamData, chengJiu), RECORD_FIELD(TeamData, formation),
+    };
+    return TABLE;
 }
 
 void TeamData::putMember(const TeamMember& member) {
-  if (TeamMember* held = members.at(member.teamMember)) {
-    *held = member;
-  } else {
-    members.value().push_back(member);
-  }
+    if (TeamMember* held = members.at(member.teamMember)) {
+        *held = member;
+    } else {
+        members.value().push_back(member);
+    }
 }
 
 }  // namespace client::net::data::team

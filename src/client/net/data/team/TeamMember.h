@@ -12,23 +12,23 @@ namespace client::net::data::team {
 
 // One member of a line-up (module 9, action 1).
 class TeamMember : public ProtoObj {
- public:
-  // The member's index in the line-up, from 0.
-  int teamMember = 0;
-  // The member's worth with everything worn.
-  int total_shenjia = 0;
-  // The crew member.
-  role::RoleData role;
-  // Skills in the member's slots (memberPos 0 to 3).
-  ArrayObj<skill::SkillData> skills;
-  // Equipment worn.
-  ArrayObj<equip::EquipData> equips;
-  // Shells worn; memberPos is the shell slot.
-  ArrayObj<spirit::SpiritData> spirits;
-  // Indexes of the member's bonds that are active.
-  ArrayObj<Json> combines;
+public:
+    // The member's index in the line-up, from 0.
+    int teamMember = 0;
+    // The member's worth with everything worn.
+    int total_shenjia = 0;
+    // The crew member.
+    role::RoleData role;
+    // Skills in the member's slots (memberPos 0 to 3).
+    ArrayObj<skill::SkillData> skills;
+    // Equipment worn.
+    ArrayObj<equip::EquipData> equips;
+    // Shells worn; memberPos is the shell slot.
+    ArrayObj<spirit::SpiritData> spirits;
+    // Indexes of the member's bonds that are active.
+    ArrayObj<Json> combines;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::team

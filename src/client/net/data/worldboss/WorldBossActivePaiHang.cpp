@@ -5,10 +5,10 @@
 namespace client::net::data::worldboss {
 
 const FieldTable& WorldBossActivePaiHang::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(WorldBossActivePaiHang, ranks),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(WorldBossActivePaiHang, ranks),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::worldboss

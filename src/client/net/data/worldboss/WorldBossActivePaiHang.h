@@ -8,10 +8,10 @@ namespace client::net::data::worldboss {
 
 // The live damage ranking (module 27, action 9).
 class WorldBossActivePaiHang : public ProtoObj {
- public:
-  ArrayObj<DamageRecord> ranks;
+public:
+    ArrayObj<DamageRecord> ranks;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::worldboss

@@ -8,20 +8,20 @@ namespace client::net::data::worldboss {
 
 // One attack of any player on the world boss (module 27, action 4, unasked).
 class WorldBossAttackInfo : public ProtoObj {
- public:
-  String name;
-  // That player's attack number.
-  int count = 0;
-  // The boss's hit points after the attack.
-  int hp = 0;
-  int damage = 0;
+public:
+    String name;
+    // That player's attack number.
+    int count = 0;
+    // The boss's hit points after the attack.
+    int hp = 0;
+    int damage = 0;
 
-  // An attack without a name or with count 0 is ignored.
-  bool isShown() const { return name.has_value() && count != 0; }
-  // The rolling line: name + "船队第" + count + "次攻击，伤" + damage + "血".
-  std::string line() const;
+    // An attack without a name or with count 0 is ignored.
+    bool isShown() const { return name.has_value() && count != 0; }
+    // The rolling line: name + "船队第" + count + "次攻击，伤" + damage + "血".
+    std::string line() const;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::worldboss

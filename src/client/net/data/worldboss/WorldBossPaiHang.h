@@ -8,12 +8,12 @@ namespace client::net::data::worldboss {
 
 // The damage ranking (module 27, action 5).
 class WorldBossPaiHang : public ProtoObj {
- public:
-  // The last hit, shown first.
-  DamageRecord lastHit;
-  ArrayObj<DamageRecord> paihang;
+public:
+    // The last hit, shown first.
+    DamageRecord lastHit;
+    ArrayObj<DamageRecord> paihang;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::worldboss

@@ -5,17 +5,13 @@
 namespace client::net::data::worldboss {
 
 const FieldTable& WorldBossSummary::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(WorldBossSummary, last),
-      RECORD_FIELD(WorldBossSummary, count),
-      RECORD_FIELD(WorldBossSummary, damage),
-      RECORD_FIELD(WorldBossSummary, yinbi),
-      RECORD_FIELD(WorldBossSummary, quantity),
-      RECORD_FIELD(WorldBossSummary, rank),
-      RECORD_FIELD(WorldBossSummary, lastHit),
-      RECORD_FIELD(WorldBossSummary, paihang),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(WorldBossSummary, last),     RECORD_FIELD(WorldBossSummary, count),
+        RECORD_FIELD(WorldBossSummary, damage),   RECORD_FIELD(WorldBossSummary, yinbi),
+        RECORD_FIELD(WorldBossSummary, quantity), RECORD_FIELD(WorldBossSummary, rank),
+        RECORD_FIELD(WorldBossSummary, lastHit),  RECORD_FIELD(WorldBossSummary, paihang),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::worldboss

@@ -5,10 +5,10 @@
 namespace client::net::data::huodong::cz {
 
 const FieldTable& ConsumeHuodongGainRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ConsumeHuodongGainRes, amount),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ConsumeHuodongGainRes, amount),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong::cz

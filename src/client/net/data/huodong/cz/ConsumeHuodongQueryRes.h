@@ -8,20 +8,20 @@ namespace client::net::data::huodong::cz {
 
 // The spending rebate (module 28, action 11).
 class ConsumeHuodongQueryRes : public ProtoObj {
- public:
-  enum class Phase { Running, ClaimOnly, Over };
+public:
+    enum class Phase { Running, ClaimOnly, Over };
 
-  // Seconds: above 0 running; below 0 over, prizes claimable for -remain seconds; 0 over.
-  int remain = 0;
-  // Gold spent in the activity.
-  int consume = 0;
-  ArrayObj<ConsumeHuodongItem> nodes;
+    // Seconds: above 0 running; below 0 over, prizes claimable for -remain seconds; 0 over.
+    int remain = 0;
+    // Gold spent in the activity.
+    int consume = 0;
+    ArrayObj<ConsumeHuodongItem> nodes;
 
-  Phase phase() const { return remain > 0 ? Phase::Running : (remain < 0 ? Phase::ClaimOnly : Phase::Over); }
-  // Marks the tier of a claim as claimed; false when no tier has that amount.
-  bool markFetched(int amount);
+    Phase phase() const { return remain > 0 ? Phase::Running : (remain < 0 ? Phase::ClaimOnly : Phase::Over); }
+    // Marks the tier of a claim as claimed; false when no tier has that amount.
+    bool markFetched(int amount);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong::cz

@@ -5,13 +5,13 @@
 namespace client::net::data::huodong::cz {
 
 const FieldTable& ConsumeRankList::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(ConsumeRankList, myrank),
-      RECORD_FIELD(ConsumeRankList, myconsume),
-      RECORD_FIELD(ConsumeRankList, fetched),
-      RECORD_FIELD(ConsumeRankList, players),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(ConsumeRankList, myrank),
+        RECORD_FIELD(ConsumeRankList, myconsume),
+        RECORD_FIELD(ConsumeRankList, fetched),
+        RECORD_FIELD(ConsumeRankList, players),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong::cz

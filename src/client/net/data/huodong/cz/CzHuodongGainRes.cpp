@@ -5,12 +5,12 @@
 namespace client::net::data::huodong::cz {
 
 const FieldTable& CzHuodongGainRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CzHuodongGainRes, chargeTotal),
-      RECORD_FIELD(CzHuodongGainRes, success),
-      RECORD_FIELD(CzHuodongGainRes, resultGainInfo),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CzHuodongGainRes, chargeTotal),
+        RECORD_FIELD(CzHuodongGainRes, success),
+        RECORD_FIELD(CzHuodongGainRes, resultGainInfo),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong::cz

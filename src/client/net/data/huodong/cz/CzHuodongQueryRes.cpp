@@ -5,13 +5,13 @@
 namespace client::net::data::huodong::cz {
 
 const FieldTable& CzHuodongQueryRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(CzHuodongQueryRes, huoDongId),
-      RECORD_FIELD(CzHuodongQueryRes, chargeTotal),
-      RECORD_FIELD(CzHuodongQueryRes, resultGainInfo),
-      RECORD_FIELD(CzHuodongQueryRes, resource),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(CzHuodongQueryRes, huoDongId),
+        RECORD_FIELD(CzHuodongQueryRes, chargeTotal),
+        RECORD_FIELD(CzHuodongQueryRes, resultGainInfo),
+        RECORD_FIELD(CzHuodongQueryRes, resource),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong::cz

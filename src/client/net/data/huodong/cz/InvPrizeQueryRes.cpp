@@ -5,11 +5,11 @@
 namespace client::net::data::huodong::cz {
 
 const FieldTable& InvPrizeQueryRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(InvPrizeQueryRes, invid),
-      RECORD_FIELD(InvPrizeQueryRes, nodes),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(InvPrizeQueryRes, invid),
+        RECORD_FIELD(InvPrizeQueryRes, nodes),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong::cz

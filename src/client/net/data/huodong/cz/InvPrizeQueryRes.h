@@ -8,12 +8,12 @@ namespace client::net::data::huodong::cz {
 
 // The invitation prizes (module 28, action 31).
 class InvPrizeQueryRes : public ProtoObj {
- public:
-  // The player's invitation code.
-  String invid;
-  ArrayObj<InvPrizeItem> nodes;
+public:
+    // The player's invitation code.
+    String invid;
+    ArrayObj<InvPrizeItem> nodes;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong::cz

@@ -5,10 +5,10 @@
 namespace client::net::data::huodong::cz {
 
 const FieldTable& MonthCardHuodongGainRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(MonthCardHuodongGainRes, amount),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(MonthCardHuodongGainRes, amount),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong::cz

@@ -5,14 +5,12 @@
 namespace client::net::data::huodong::lt {
 
 const FieldTable& LTHuodongGainRes::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(LTHuodongGainRes, id),
-      RECORD_FIELD(LTHuodongGainRes, ret),
-      RECORD_FIELD(LTHuodongGainRes, result),
-      RECORD_FIELD(LTHuodongGainRes, index),
-      RECORD_FIELD(LTHuodongGainRes, prizes),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(LTHuodongGainRes, id),     RECORD_FIELD(LTHuodongGainRes, ret),
+        RECORD_FIELD(LTHuodongGainRes, result), RECORD_FIELD(LTHuodongGainRes, index),
+        RECORD_FIELD(LTHuodongGainRes, prizes),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong::lt

@@ -8,20 +8,20 @@ namespace client::net::data::huodong::lt {
 
 // A limited-time activity claim (module 37, action 2).
 class LTHuodongGainRes : public ProtoObj {
- public:
-  int id = 0;
-  bool ret = false;
-  // True when the claim succeeded.
-  bool result = false;
-  // For a lottery: the position in prizes of the prize won.
-  int index = 0;
-  // For a lottery: the prizes of the wheel.
-  ArrayObj<LTHuodongItem> prizes;
+public:
+    int id = 0;
+    bool ret = false;
+    // True when the claim succeeded.
+    bool result = false;
+    // For a lottery: the position in prizes of the prize won.
+    int index = 0;
+    // For a lottery: the prizes of the wheel.
+    ArrayObj<LTHuodongItem> prizes;
 
-  // For a lottery: the prize won, or null when index is outside the wheel.
-  const LTHuodongItem* wonPrize() const { return prizes.at(index); }
+    // For a lottery: the prize won, or null when index is outside the wheel.
+    const LTHuodongItem* wonPrize() const { return prizes.at(index); }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong::lt

@@ -5,12 +5,12 @@
 namespace client::net::data::huodong::lt {
 
 const FieldTable& LTHuodongItem::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(LTHuodongItem, itemId),
-      RECORD_FIELD(LTHuodongItem, num),
-      RECORD_FIELD(LTHuodongItem, extra),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(LTHuodongItem, itemId),
+        RECORD_FIELD(LTHuodongItem, num),
+        RECORD_FIELD(LTHuodongItem, extra),
+    };
+    return TABLE;
 }
 
 }  // namespace client::net::data::huodong::lt

@@ -11,17 +11,17 @@ namespace client::net::data::huodong::lt {
 
 // The limited-time activities (module 37, actions 1 and 3).
 class LTHuodongRes : public ProtoObj {
- public:
-  ArrayObj<LTHuodongData> huodongs;
+public:
+    ArrayObj<LTHuodongData> huodongs;
 
-  // The activities ordered by priority (ties keep their order).
-  std::vector<LTHuodongData> byPriority() const;
-  // The position in byPriority() of the first activity with a prize to claim; 0 when none.
-  std::size_t openingIndex() const;
-  // An update replaces the activities whose id matches.
-  void applyUpdate(const LTHuodongRes& update);
+    // The activities ordered by priority (ties keep their order).
+    std::vector<LTHuodongData> byPriority() const;
+    // The position in byPriority() of the first activity with a prize to claim; 0 when none.
+    std::size_t openingIndex() const;
+    // An update replaces the activities whose id matches.
+    void applyUpdate(const LTHuodongRes& update);
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong::lt

@@ -5,16 +5,12 @@
 namespace client::ui::displays::family::familyFight {
 
 const FieldTable& FFFightReport::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FFFightReport, type),
-      RECORD_FIELD(FFFightReport, star),
-      RECORD_FIELD(FFFightReport, rounds),
-      RECORD_FIELD(FFFightReport, result),
-      RECORD_FIELD(FFFightReport, reward),
-      RECORD_FIELD(FFFightReport, expGains),
-      RECORD_FIELD(FFFightReport, extra),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FFFightReport, type),   RECORD_FIELD(FFFightReport, star),   RECORD_FIELD(FFFightReport, rounds),
+        RECORD_FIELD(FFFightReport, result), RECORD_FIELD(FFFightReport, reward), RECORD_FIELD(FFFightReport, expGains),
+        RECORD_FIELD(FFFightReport, extra),
+    };
+    return TABLE;
 }
 
 }  // namespace client::ui::displays::family::familyFight

@@ -18,31 +18,31 @@ using ::client::net::data::UNSET_NUMBER;
 
 // The animated replay of the guild's stage-challenge war (module 34, action 32).
 class FFFightReport : public ::client::net::data::ProtoObj {
- public:
-  static constexpr int TYPE_SKILL_ROBBERY = 1;
-  static constexpr int TYPE_ARENA_FIGHT = 2;
-  static constexpr int TYPE_BATTLE_FIGHT = 3;
-  static constexpr int TYPE_QUEST = 4;
-  static constexpr int TYPE_DRUSKLAIXI = 5;
-  static constexpr int TYPE_KUAFU_ZHANKUANG = 6;
+public:
+    static constexpr int TYPE_SKILL_ROBBERY = 1;
+    static constexpr int TYPE_ARENA_FIGHT = 2;
+    static constexpr int TYPE_BATTLE_FIGHT = 3;
+    static constexpr int TYPE_QUEST = 4;
+    static constexpr int TYPE_DRUSKLAIXI = 5;
+    static constexpr int TYPE_KUAFU_ZHANKUANG = 6;
 
-  // The kind of report; picks the replay's music and skip delay.
-  int type = 0;
-  int star = 0;
-  // The rounds in playing order; the replay opens only when received.
-  ArrayObj<FFFightReportRound> rounds;
-  FFFightResult result;
-  FFFightReward reward;
-  ArrayObj<::client::net::data::huodong::RoleExp> expGains;
-  // Kept exactly as received.
-  Json extra = Json::object();
+    // The kind of report; picks the replay's music and skip delay.
+    int type = 0;
+    int star = 0;
+    // The rounds in playing order; the replay opens only when received.
+    ArrayObj<FFFightReportRound> rounds;
+    FFFightResult result;
+    FFFightReward reward;
+    ArrayObj<::client::net::data::huodong::RoleExp> expGains;
+    // Kept exactly as received.
+    Json extra = Json::object();
 
-  // A replay exists once rounds was received, also when it is empty.
-  bool hasRounds() const { return rounds.received(); }
-  // A round by index, or null.
-  const FFFightReportRound* round(int index) const { return rounds.at(index); }
+    // A replay exists once rounds was received, also when it is empty.
+    bool hasRounds() const { return rounds.received(); }
+    // A round by index, or null.
+    const FFFightReportRound* round(int index) const { return rounds.at(index); }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::ui::displays::family::familyFight

@@ -5,12 +5,12 @@
 namespace client::ui::displays::family::familyFight {
 
 const FieldTable& FFFightReportDamage::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FFFightReportDamage, pos),
-      RECORD_FIELD(FFFightReportDamage, damage),
-      RECORD_FIELD(FFFightReportDamage, effect),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FFFightReportDamage, pos),
+        RECORD_FIELD(FFFightReportDamage, damage),
+        RECORD_FIELD(FFFightReportDamage, effect),
+    };
+    return TABLE;
 }
 
 }  // namespace client::ui::displays::family::familyFight

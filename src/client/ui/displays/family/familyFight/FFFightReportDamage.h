@@ -13,14 +13,14 @@ using ::client::net::data::UNSET_NUMBER;
 
 // One hit of a guild-war replay action.
 class FFFightReportDamage : public ::client::net::data::ProtoObj {
- public:
-  // Position of the hit member in the toTeam side.
-  int pos = 0;
-  int damage = 0;
-  // 0 plain, 1 critical, 2 block, 3 dodge.
-  int effect = 0;
+public:
+    // Position of the hit member in the toTeam side.
+    int pos = 0;
+    int damage = 0;
+    // 0 plain, 1 critical, 2 block, 3 dodge.
+    int effect = 0;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::ui::displays::family::familyFight

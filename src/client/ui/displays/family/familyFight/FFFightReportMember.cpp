@@ -5,11 +5,11 @@
 namespace client::ui::displays::family::familyFight {
 
 const FieldTable& FFFightReportMember::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FFFightReportMember, role),
-      RECORD_FIELD(FFFightReportMember, rounds),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FFFightReportMember, role),
+        RECORD_FIELD(FFFightReportMember, rounds),
+    };
+    return TABLE;
 }
 
 }  // namespace client::ui::displays::family::familyFight

@@ -13,11 +13,11 @@ using ::client::net::data::UNSET_NUMBER;
 
 // A crew member of the war's outcome.
 class FFFightReportMember : public ::client::net::data::ProtoObj {
- public:
-  int role = 0;
-  int rounds = 0;
+public:
+    int role = 0;
+    int rounds = 0;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::ui::displays::family::familyFight

@@ -14,17 +14,17 @@ using ::client::net::data::UNSET_NUMBER;
 
 // One action of a guild-war replay round.
 class FFFightReportOne : public ::client::net::data::ProtoObj {
- public:
-  // The acting side: 1 left, any other value right.
-  int fromTeam = 0;
-  int fromPos = 0;
-  // The skill played; 0 is the common attack.
-  int skill = 0;
-  // The side that takes the damage: 1 left, any other value right.
-  int toTeam = 0;
-  ArrayObj<FFFightReportDamage> toList;
+public:
+    // The acting side: 1 left, any other value right.
+    int fromTeam = 0;
+    int fromPos = 0;
+    // The skill played; 0 is the common attack.
+    int skill = 0;
+    // The side that takes the damage: 1 left, any other value right.
+    int toTeam = 0;
+    ArrayObj<FFFightReportDamage> toList;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::ui::displays::family::familyFight

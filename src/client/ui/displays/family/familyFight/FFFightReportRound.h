@@ -16,32 +16,34 @@ using ::client::net::data::UNSET_NUMBER;
 
 // One fight of the guild war.
 class FFFightReportRound : public ::client::net::data::ProtoObj {
- public:
-  // Its damage does not reach the HP shown in the rows.
-  bool isSpecial = false;
-  // The left team enters afresh: buff clips play and new faces slide in.
-  bool showBuff = false;
-  // The stage fought in this round.
-  int gate = 0;
-  // The left side.
-  FFFightTeam team1;
-  // The right side.
-  FFFightTeam team2;
-  ArrayObj<FFFightReportOne> fight;
-  // The left team's bonuses: HP, attack, defence, MP.
-  ArrayObj<Json> attrs;
+public:
+    // Its damage does not reach the HP shown in the rows.
+    bool isSpecial = false;
+    // The left team enters afresh: buff clips play and new faces slide in.
+    bool showBuff = false;
+    // The stage fought in this round.
+    int gate = 0;
+    // The left side.
+    FFFightTeam team1;
+    // The right side.
+    FFFightTeam team2;
+    ArrayObj<FFFightReportOne> fight;
+    // The left team's bonuses: HP, attack, defence, MP.
+    ArrayObj<Json> attrs;
 
-  const FFFightTeam& side(int team) const { return team == 1 ? team1 : team2; }
-  // One of the four attribute bonuses; 0 when attrs was not received or is shorter.
-  int attr(int index) const;
-  // The acting member, or null when fromPos is outside its side.
-  const FFFightMember* actor(const FFFightReportOne& action) const { return side(action.fromTeam).member(action.fromPos); }
-  // The member hit, on the toTeam side, or null when pos is outside it.
-  const FFFightMember* target(const FFFightReportOne& action, const FFFightReportDamage& hit) const {
-    return side(action.toTeam).member(hit.pos);
-  }
+    const FFFightTeam& side(int team) const { return team == 1 ? team1 : team2; }
+    // One of the four attribute bonuses; 0 when attrs was not received or is shorter.
+    int attr(int index) const;
+    // The acting member, or null when fromPos is outside its side.
+    const FFFightMember* actor(const FFFightReportOne& action) const {
+        return side(action.fromTeam).member(action.fromPos);
+    }
+    // The member hit, on the toTeam side, or null when pos is outside it.
+    const FFFightMember* target(const FFFightReportOne& action, const FFFightReportDamage& hit) const {
+        return side(action.toTeam).member(hit.pos);
+    }
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::ui::displays::family::familyFight

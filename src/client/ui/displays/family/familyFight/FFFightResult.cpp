@@ -5,12 +5,12 @@
 namespace client::ui::displays::family::familyFight {
 
 const FieldTable& FFFightResult::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FFFightResult, winner),
-      RECORD_FIELD(FFFightResult, round),
-      RECORD_FIELD(FFFightResult, members),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FFFightResult, winner),
+        RECORD_FIELD(FFFightResult, round),
+        RECORD_FIELD(FFFightResult, members),
+    };
+    return TABLE;
 }
 
 }  // namespace client::ui::displays::family::familyFight

@@ -14,12 +14,12 @@ using ::client::net::data::UNSET_NUMBER;
 
 // The outcome of the guild war.
 class FFFightResult : public ::client::net::data::ProtoObj {
- public:
-  int winner = 0;
-  int round = 0;
-  ArrayObj<FFFightReportMember> members;
+public:
+    int winner = 0;
+    int round = 0;
+    ArrayObj<FFFightReportMember> members;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::ui::displays::family::familyFight

@@ -5,12 +5,12 @@
 namespace client::ui::displays::family::familyFight {
 
 const FieldTable& FFFightReward::fields() const {
-  static const FieldTable TABLE{
-      RECORD_FIELD(FFFightReward, weiwang),
-      RECORD_FIELD(FFFightReward, exp),
-      RECORD_FIELD(FFFightReward, meso),
-  };
-  return TABLE;
+    static const FieldTable TABLE{
+        RECORD_FIELD(FFFightReward, weiwang),
+        RECORD_FIELD(FFFightReward, exp),
+        RECORD_FIELD(FFFightReward, meso),
+    };
+    return TABLE;
 }
 
 }  // namespace client::ui::displays::family::familyFight

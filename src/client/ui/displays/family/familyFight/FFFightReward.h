@@ -13,12 +13,12 @@ using ::client::net::data::UNSET_NUMBER;
 
 // The gains of the guild war.
 class FFFightReward : public ::client::net::data::ProtoObj {
- public:
-  int weiwang = 0;
-  int exp = 0;
-  int meso = 0;
+public:
+    int weiwang = 0;
+    int exp = 0;
+    int meso = 0;
 
-  const FieldTable& fields() const override;
+    const FieldTable& fields() const override;
 };
 
 }  // namespace client::ui::displays::family::familyFight
