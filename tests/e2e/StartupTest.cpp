@@ -329,6 +329,12 @@ TEST_F(StartupTest, NewPackageWithAnAddressKeepsThePlayerOnTheScreen) {
         EXPECT_EQ(page()->downloadUrl(), c.address);
         EXPECT_EQ(page()->cancelButton(), nullptr);
         auto& stage = launcher->stage();
+        engine::testing::validateAll(stage);
+        // The one button centred; the status line over the stage width, two text heights from the bottom.
+        const auto okBounds = page()->okButton()->boundsIn(nullptr);
+        EXPECT_NEAR(okBounds.x + okBounds.width / 2, float(stage.stageWidth()) / 2, 0.01);
+        EXPECT_NEAR(page()->statusLine()->y(), float(stage.stageHeight() - 2 * client::FontSize::H2()), 0.01);
+        EXPECT_NEAR(page()->statusLine()->boxWidth(), float(stage.stageWidth()), 0.01);
         for (int i = 0; i < 2; ++i) {
             engine::testing::validateAll(stage);
             ASSERT_TRUE(engine::testing::tap(stage, *page()->okButton()));
@@ -350,6 +356,16 @@ TEST_F(StartupTest, NewPackageWithoutAnAddressOffersUpdateOrCancel) {
         ASSERT_NE(page()->cancelButton(), nullptr);
         auto& stage = launcher->stage();
         engine::testing::validateAll(stage);
+        if (ok) {
+            // Cancel left of the centre line and OK right of it, 30 layout pixels from it, on one line.
+            const float centre = float(stage.stageWidth()) / 2;
+            const float gap = 30 * float(client::utils::Constants::uiScale());
+            const auto okBounds = page()->okButton()->boundsIn(nullptr);
+            const auto cancelBounds = page()->cancelButton()->boundsIn(nullptr);
+            EXPECT_NEAR(okBounds.x, centre + gap, 0.01);
+            EXPECT_NEAR(cancelBounds.x, centre - gap - okBounds.width, 0.01);
+            EXPECT_NEAR(cancelBounds.y, okBounds.y, 0.01);
+        }
         ASSERT_TRUE(engine::testing::tap(stage, ok ? *page()->okButton() : *page()->cancelButton()));
         ASSERT_TRUE(runToGameOrStop());
         EXPECT_NE(game(), nullptr);

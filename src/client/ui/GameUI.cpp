@@ -9,6 +9,8 @@
 #include "client/ui/UiStage.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/KLUiType.h"
+#include "client/ui/data/PageKeys.h"
+#include "client/ui/data/PageTable.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/BottomBoard.h"
 #include "engine/core/Graveyard.h"
@@ -110,7 +112,11 @@ void GameUI::initUI() {
 
 void GameUI::initRegisterUiTypes() {
     _registry.clear();
-    // Each page id is registered here, in the registry's order, once its page class exists.
+    registerPages(data::PageTable::rows());
+}
+
+void GameUI::registerPages(std::span<const kit::PageSpec> table) {
+    for (const kit::PageSpec& spec : table) registerUiType(spec.uiType, spec.entry);
 }
 
 void GameUI::registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj) {
@@ -274,15 +280,16 @@ VJBaseControl* GameUI::getUiFromStage(const data::PageClass& cla) const {
     return nullptr;
 }
 
-void GameUI::passReport(const std::string& uiType, const std::any& data) {
-    swapPage(uiType);
+VJBaseControl* GameUI::mainPageOf(const std::string& uiType) const {
     const std::vector<UiTypeData>* entries = entriesOf(uiType);
-    if (!entries || entries->empty()) return;
-    if (VJBaseControl* page = getUiFromStage(entries->front().cla)) page->setData("", data);
+    if (!entries || entries->empty()) return nullptr;
+    return getUiFromStage(entries->front().cla);
 }
 
-void GameUI::createFightView(const std::any& data) { passReport(data::KLUiType::FIGHT_PAGE, data); }
+void GameUI::createFightView(const net::data::fight::FightReport& report) { openPage(data::PageKeys::FIGHT, report); }
 
-void GameUI::createFightResultView(const std::any& data) { passReport(data::KLUiType::FIGHT_RESULT_PAGE, data); }
+void GameUI::createFightResultView(const net::data::fight::FightReport& report) {
+    openPage(data::PageKeys::FIGHT_RESULT, report);
+}
 
 }  // namespace client::ui

@@ -1,21 +1,28 @@
 #pragma once
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "client/ui/UiCommandFeedback.h"
 #include "client/ui/UiInstanceCache.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/UiTypeData.h"
+#include "client/ui/kit/PageKey.h"
+#include "client/ui/kit/PageSpec.h"
+#include "client/ui/kit/Takes.h"
 #include "engine/core/NodeRef.h"
 
+namespace client::net::data::fight {
+class FightReport;
+}
 namespace client::ui::displays {
 class BgPage;
 class BottomBoard;
@@ -67,10 +74,19 @@ public:
     engine::display::Sprite& stageView() const { return *_stageView; }
     void initView();
     // Switches to the fight ("07") or its result ("0701") and hands the report to its control.
-    void createFightView(const std::any& data);
-    void createFightResultView(const std::any& data);
+    void createFightView(const net::data::fight::FightReport& report);
+    void createFightResultView(const net::data::fight::FightReport& report);
+    // Switches to the key's page and hands the record to its main control (under key "").
+    template <class Record>
+    void openPage(const kit::PageKey<Record>& key, const std::type_identity_t<Record>& record) {
+        swapPage(key.uiType);
+        if (auto* page = dynamic_cast<kit::Takes<Record>*>(mainPageOf(key.uiType))) page->setData("", record);
+    }
 
+    // Registers the game's page table.
     void initRegisterUiTypes();
+    // Registers each row in order.
+    void registerPages(std::span<const kit::PageSpec> table);
     void registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj);
     // The entries of a page id; null when it is not registered.
     const std::vector<data::UiTypeData>* entriesOf(const std::string& uiType) const;
@@ -97,7 +113,8 @@ private:
     components::VJBaseControl& placeEntry(const data::UiTypeData& entry, const std::string& uiType);
     void retire(components::VJBaseControl& control);
     void setBoards(const components::VJBaseControl& control);
-    void passReport(const std::string& uiType, const std::any& data);
+    // The control of the id's first entry while it is on the main board.
+    components::VJBaseControl* mainPageOf(const std::string& uiType) const;
 
     engine::core::NodeRef<engine::display::Sprite> _stageView;
     engine::core::NodeRef<engine::display::Sprite> _topBoard;

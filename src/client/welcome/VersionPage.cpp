@@ -5,6 +5,7 @@
 #include "client/FontSize.h"
 #include "client/common/LocalParams.h"
 #include "client/platforms/PlatformConstants.h"
+#include "client/ui/kit/Builder.h"
 #include "client/utils/AppConfig.h"
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
@@ -20,17 +21,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
-#include "engine/display/Image.h"
 #include "engine/display/TextField.h"
-#include "engine/display/Texture.h"
-#include "engine/display/TextureAtlas.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiEventType.h"
 
 namespace client::welcome {
 
 using common::LocalParams;
 using engine::display::TextField;
+using ui::kit::Builder;
 using utils::Constants;
 using utils::VersionEvent;
 
@@ -38,13 +35,6 @@ namespace {
 
 // Bytes written per frame while extracting: small enough that the screen stays live.
 constexpr std::size_t SLICE_BYTES = std::size_t{64} << 10;
-
-std::unique_ptr<engine::ui::Button> atlasButton(const engine::display::TextureAtlas& atlas, const char* region) {
-    auto button = std::make_unique<engine::ui::Button>();
-    if (auto texture = atlas.getTexture(region))
-        button->setDefaultSkin(std::make_unique<engine::display::Image>(texture));
-    return button;
-}
 
 }  // namespace
 
@@ -57,9 +47,17 @@ VersionPage::~VersionPage() = default;
 
 WelcomeProgressBar* VersionPage::progressBar() const { return _bar.get(); }
 TextField* VersionPage::statusLine() const { return _status.get(); }
-engine::ui::Button* VersionPage::okButton() const { return _ok.get(); }
-engine::ui::Button* VersionPage::cancelButton() const { return _cancel.get(); }
-bool VersionPage::popupShowing() const { return _popupBg.get() != nullptr; }
+bool VersionPage::popupShowing() const { return bool(_popup); }
+
+engine::ui::Button* VersionPage::okButton() const {
+    const VersionPagePopup* popup = _popup.get();
+    return popup ? popup->okButton() : nullptr;
+}
+
+engine::ui::Button* VersionPage::cancelButton() const {
+    const VersionPagePopup* popup = _popup.get();
+    return popup ? popup->cancelButton() : nullptr;
+}
 
 const std::string& VersionPage::statusText() const {
     static const std::string none;
@@ -78,30 +76,20 @@ void VersionPage::onAddedToStage() {
 }
 
 void VersionPage::layout() {
-    const float stageW = static_cast<float>(Constants::StageWidth);
-    const float stageH = static_cast<float>(Constants::StageHeight);
-    const float ui = static_cast<float>(Constants::uiScale());
-    const float h2 = static_cast<float>(FontSize::H2());
-    float barBottom = stageH - 2 * h2;
-    float barX = stageW / 2, barY = barBottom;
-    if (auto texture = _atlas ? _atlas->getTexture("progress_bg") : nullptr) {
-        auto& bg = addChild(std::make_unique<engine::display::Image>(texture));
-        bg.setScale(ui);
-        barX = (stageW - texture->width() * ui) / 2;
-        barY = barBottom - texture->height() * ui;
-        bg.setPosition(barX, barY);
-        _barBg = &bg;
-    }
-    auto& bar = addChild(std::make_unique<WelcomeProgressBar>(_atlas));
-    bar.setScale(ui);
-    bar.setPosition(barX, barY);
-    bar.value(100);
-    _bar = &bar;
-    auto status =
-        std::make_unique<TextField>(stageW, 2 * h2, TEXT_INIT, UIConfig::COMMON_FONT, h2, UIConfig::COLOR_WHITE, true);
-    status->setHAlign(TextField::HAlign::CENTER);
-    status->setPosition(0, barBottom);
-    _status = &addChild(std::move(status));
+    const Builder ui(*this, _atlas, _subscriptions);
+    const Builder::Size stage = Builder::stageSize();
+    const float font = static_cast<float>(FontSize::H2());
+    const float h2 = Builder::toDesign(font);
+    // The bar's bottom lies two text heights above the stage's bottom, the status line below it.
+    const float barBottom = stage.height - 2 * h2;
+    const Builder::Size bar = ui.regionSize("progress_bg");
+    const float barX = (stage.width - bar.width) / 2;
+    ui.image("progress_bg", barX, barBottom - bar.height);
+    _bar = &ui.add(std::make_unique<WelcomeProgressBar>(_atlas), barX, barBottom - bar.height);
+    _bar->value(100);
+    _status =
+        &ui.text(TEXT_INIT, {0, barBottom, stage.width, 2 * h2},
+                 {.size = font, .color = UIConfig::COLOR_WHITE, .bold = true, .hAlign = TextField::HAlign::CENTER});
 }
 
 void VersionPage::setStatus(const std::string& text, int bar) {
@@ -246,77 +234,9 @@ void VersionPage::startVersionCheck() {
 void VersionPage::onNewPackage(const std::string& url) {
     _state = State::NewPackage;
     _downloadUrl = url;
-    showPopup();
-}
-
-void VersionPage::showPopup() {
     if (!_atlas) return;
-    const float stageW = static_cast<float>(Constants::StageWidth);
-    const float stageH = static_cast<float>(Constants::StageHeight);
-    const float ui = static_cast<float>(Constants::uiScale());
-    const float scale = static_cast<float>(Constants::RationScreenMax);
-    auto bgTexture = _atlas->getTexture("popupBg");
-    const float w = bgTexture ? bgTexture->width() * scale : 500 * scale;
-    const float h = bgTexture ? bgTexture->height() * scale : 300 * scale;
-    const float x = (stageW - w) / 2;
-    const float y = (stageH - h) / 2 - 100 * ui;
-    auto& bg = addChild(std::make_unique<engine::display::Image>(bgTexture));
-    bg.setScale(scale);
-    bg.setPosition(x, y);
-    _popupBg = &bg;
-
-    const float h2 = static_cast<float>(FontSize::H2());
-    auto title = std::make_unique<TextField>(w, 2 * h2, TEXT_NEW_PACKAGE_TITLE, UIConfig::COMMON_FONT, h2,
-                                             UIConfig::COLOR_SHEN_ZHONG, true);
-    title->setHAlign(TextField::HAlign::CENTER);
-    title->setPosition(x, y + h2 / 2);
-    _popupTitle = &addChild(std::move(title));
-    auto text = std::make_unique<TextField>(w - 2 * h2, h / 2, std::string(TEXT_NEW_PACKAGE) + "\n" + _downloadUrl,
-                                            UIConfig::COMMON_FONT, h2 * 0.8f, UIConfig::COLOR_SHEN_ZHONG);
-    text->setHAlign(TextField::HAlign::LEFT);
-    text->setVAlign(TextField::VAlign::CENTER);
-    text->setWordWrap(true);
-    text->setMarkup(false);
-    text->setPosition(x + h2, y + h / 4);
-    _popupText = &addChild(std::move(text));
-
-    auto okTexture = _atlas->getTexture("btn_ok");
-    const float bw = okTexture ? okTexture->width() * ui : 0;
-    const float bh = okTexture ? okTexture->height() * ui : 0;
-    const float by = y + h - bh - h2 / 2;
-    auto ok = atlasButton(*_atlas, "btn_ok");
-    ok->setScale(ui);
-    _subscriptions +=
-        ok->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onPopupOk(); });
-    if (_downloadUrl.empty()) {
-        auto cancel = atlasButton(*_atlas, "btn_cancel");
-        cancel->setScale(ui);
-        cancel->setPosition(stageW / 2 - 30 * ui - bw, by);
-        _subscriptions += cancel->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) {
-            removePopup();
-            finish();
-        });
-        _cancel = &addChild(std::move(cancel));
-        ok->setPosition(stageW / 2 + 30 * ui, by);
-    } else {
-        ok->setPosition((stageW - bw) / 2, by);
-    }
-    _ok = &addChild(std::move(ok));
-}
-
-void VersionPage::removePopup() {
-    for (engine::display::DisplayObject* part : {static_cast<engine::display::DisplayObject*>(_popupBg.get()),
-                                                 static_cast<engine::display::DisplayObject*>(_popupTitle.get()),
-                                                 static_cast<engine::display::DisplayObject*>(_popupText.get()),
-                                                 static_cast<engine::display::DisplayObject*>(_ok.get()),
-                                                 static_cast<engine::display::DisplayObject*>(_cancel.get())}) {
-        if (part) part->removeFromParent(true);
-    }
-    _popupBg.reset();
-    _popupTitle.reset();
-    _popupText.reset();
-    _ok.reset();
-    _cancel.reset();
+    _popup.open(*this, std::make_unique<VersionPagePopup>(
+                           _atlas, _downloadUrl, _subscriptions, [this] { onPopupOk(); }, [this] { onPopupCancel(); }));
 }
 
 void VersionPage::onPopupOk() {
@@ -327,8 +247,13 @@ void VersionPage::onPopupOk() {
             engine::core::Trace::write("the new package's address was not opened");
         return;
     }
-    removePopup();
+    _popup.close();
     runUpdateStep();
+}
+
+void VersionPage::onPopupCancel() {
+    _popup.close();
+    finish();
 }
 
 void VersionPage::runUpdateStep() {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "client/ui/kit/PanelRef.h"
+#include "client/welcome/VersionPagePopup.h"
 #include "engine/core/Connection.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -12,7 +14,6 @@ namespace engine::codec {
 class ZipExtractor;
 }  // namespace engine::codec
 namespace engine::display {
-class Image;
 class TextField;
 class TextureAtlas;
 }  // namespace engine::display
@@ -47,8 +48,6 @@ public:
     static constexpr const char* TEXT_CHECK_FAILED = "检查更新失败！请检查您的网络状况～";
     static constexpr const char* TEXT_DOWNLOADING = "正在下载更新包...";
     static constexpr const char* TEXT_UNZIPPING = "正在解压文件，无需流量...";
-    static constexpr const char* TEXT_NEW_PACKAGE_TITLE = "发现新包";
-    static constexpr const char* TEXT_NEW_PACKAGE = "游戏有新包，请到官网下载";
 
     enum class State { Configuring, Copying, Extracting, Checking, NewPackage, Updating, Done, Stopped };
 
@@ -81,23 +80,17 @@ private:
     void onExtracted();
     void startVersionCheck();
     void onNewPackage(const std::string& url);
-    void showPopup();
-    void removePopup();
     void onPopupOk();
+    void onPopupCancel();
     void runUpdateStep();
     void finish();
 
     std::shared_ptr<const engine::display::TextureAtlas> _atlas;
     State _state = State::Configuring;
     bool _started = false;
-    engine::core::NodeRef<engine::display::Image> _barBg;
     engine::core::NodeRef<WelcomeProgressBar> _bar;
     engine::core::NodeRef<engine::display::TextField> _status;
-    engine::core::NodeRef<engine::display::Image> _popupBg;
-    engine::core::NodeRef<engine::display::TextField> _popupTitle;
-    engine::core::NodeRef<engine::display::TextField> _popupText;
-    engine::core::NodeRef<engine::ui::Button> _ok;
-    engine::core::NodeRef<engine::ui::Button> _cancel;
+    ui::kit::PanelRef<VersionPagePopup> _popup;
     std::string _downloadUrl;
     std::unique_ptr<utils::Version> _version;
     std::unique_ptr<engine::codec::ZipExtractor> _extractor;

@@ -3,7 +3,9 @@
 #include "client/net/client/AbstractProcessor.h"
 
 #include "UiFixture.h"
+#include "client/net/data/fight/FightReport.h"
 #include "client/ui/data/KLUiType.h"
+#include "client/ui/data/PageKeys.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/BottomBoard.h"
 #include "client/ui/displays/UIWindow.h"
@@ -12,13 +14,16 @@
 
 namespace {
 
+using client::net::data::fight::FightReport;
 using client::ui::GameUI;
 using client::ui::UICacheManager2;
 using client::ui::components::Loading;
 using client::ui::components::VJBaseControl;
 using client::ui::data::KLWindowType;
 using client::ui::data::PageClass;
+using client::ui::data::PageKeys;
 using client::ui::data::UiTypeRegistration;
+using client::ui::kit::PageSpec;
 using uitest::Probe;
 
 struct HomePage : Probe {
@@ -36,8 +41,13 @@ struct SettingPage : Probe {
 struct ArenaPage : Probe {
     ArenaPage() : Probe({"ui_arena"}) {}
 };
-struct FightPage : Probe {
+// Records what it was given: "key:report type".
+struct FightPage : Probe, client::ui::kit::Takes<FightReport> {
     FightPage() : Probe({"ui_fight"}) {}
+    std::vector<std::string> records;
+    void setData(const std::string& key, const FightReport& report) override {
+        records.push_back(key + ":" + std::to_string(report.type));
+    }
 };
 struct TitleBar : Probe {
     TitleBar() : Probe({"ui_title"}) {}
@@ -83,19 +93,22 @@ protected:
         });
         ui = &stage->addChild(std::make_unique<GameUI>());
         turns(int(GameUI::sharedAtlases().size()) + 1);
-        ui->registerUiType("01", {.cla = cls<HomePage>(), .index = 0});
-        ui->registerUiType("01", {.cla = cls<TitleBar>(), .isCache = true});
-        ui->registerUiType("02", {.cla = cls<TeamPage>()});
-        ui->registerUiType("03", {.cla = cls<MapPage>(), .index = 0});
-        ui->registerUiType("03", {.cla = cls<TitleBar>(), .isCache = true});
-        ui->registerUiType("0108", {.cla = cls<SettingPage>()});
-        ui->registerUiType("0108", {.cla = cls<TitleBar>(), .isCache = true});
-        ui->registerUiType("05", {.cla = cls<TitleBar>(), .isCache = true, .level = 5, .name = "竞技"});
-        ui->registerUiType("05", {.cla = cls<ArenaPage>(), .level = 5, .name = "竞技"});
-        ui->registerUiType("07", {.cla = cls<FightPage>(), .type = KLWindowType::FULL_SCREEN});
-        ui->registerUiType("0501", {.cla = cls<MarqueePage>()});
-        ui->registerUiType("04", {.cla = cls<SeaPage>()});
-        ui->registerUiType("0401", {.cla = cls<PlainPage>()});
+        const std::vector<PageSpec> table = {
+            PageSpec::of<HomePage>("01", {.index = 0}),
+            PageSpec::of<TitleBar>("01", {.isCache = true}),
+            PageSpec::of<TeamPage>("02"),
+            PageSpec::of<MapPage>("03", {.index = 0}),
+            PageSpec::of<TitleBar>("03", {.isCache = true}),
+            PageSpec::of<SettingPage>("0108"),
+            PageSpec::of<TitleBar>("0108", {.isCache = true}),
+            PageSpec::of<TitleBar>("05", {.isCache = true, .level = 5, .name = "竞技"}),
+            PageSpec::of<ArenaPage>("05", {.level = 5, .name = "竞技"}),
+            PageSpec::of<FightPage>(PageKeys::FIGHT, {.type = KLWindowType::FULL_SCREEN}),
+            PageSpec::of<MarqueePage>("0501"),
+            PageSpec::of<SeaPage>("04"),
+            PageSpec::of<PlainPage>("0401"),
+        };
+        ui->registerPages(table);
     }
 
     void go(const std::string& id) {
@@ -322,14 +335,50 @@ TEST_F(GameUITest, PagesSetTheBackgroundBoardAlsoWhenTheyComeBackFromTheCache) {
 }
 
 TEST_F(GameUITest, FightReportGoesToTheFightPageWithoutASecondSwitch) {
-    ui->createFightView(std::any(1));
+    FightReport report;
+    report.type = FightReport::TYPE_ARENA_FIGHT;
+    ui->createFightView(report);
     FightPage* fight = onBoard<FightPage>();
     ASSERT_NE(fight, nullptr);
     turns(2);
-    ui->createFightView(std::any(2));
+    report.type = FightReport::TYPE_QUEST;
+    ui->createFightView(report);
     EXPECT_EQ(onBoard<FightPage>(), fight);
-    EXPECT_EQ(fight->data, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(fight->records, (std::vector<std::string>{":2", ":4"}));
     EXPECT_FALSE(Loading::isLoading());
+}
+
+// A record reaches only a page that takes it: the wrong record, or a page that takes none,
+// does not compile.
+template <class Record>
+concept OpensFightWith = requires(GameUI& ui, const Record& record) {
+    ui.openPage(PageKeys::FIGHT, record);
+};
+template <class Page>
+concept RegistersUnderFightKey = requires {
+    PageSpec::of<Page>(PageKeys::FIGHT);
+};
+static_assert(OpensFightWith<FightReport>);
+static_assert(!OpensFightWith<int> && !OpensFightWith<std::string>);
+static_assert(RegistersUnderFightKey<FightPage>);
+static_assert(!RegistersUnderFightKey<TeamPage>);
+
+TEST_F(GameUITest, TheTableOpensEachIdsClassesInTheirRows) {
+    struct Case {
+        const char* id;
+        const PageClass main;
+        int onBoard;
+    };
+    for (const Case& c : {Case{"01", cls<HomePage>(), 2}, Case{"04", cls<SeaPage>(), 1},
+                          Case{"07", cls<FightPage>(), 1}, Case{"0108", cls<SettingPage>(), 2}}) {
+        SCOPED_TRACE(c.id);
+        go(c.id);
+        const auto* entries = ui->entriesOf(c.id);
+        ASSERT_NE(entries, nullptr);
+        EXPECT_EQ(entries->front().cla, c.main);
+        EXPECT_NE(ui->getUiFromStage(c.main), nullptr);
+        EXPECT_EQ(ui->stageView().numChildren(), c.onBoard);
+    }
 }
 
 TEST_F(GameUITest, RegisteringAClassTwiceUnderOneIdKeepsTheFirstEntry) {

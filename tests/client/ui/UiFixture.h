@@ -67,9 +67,7 @@ public:
     explicit Probe(std::vector<std::string> atlases = {}, bool loadOnInit = true)
         : _atlases(std::move(atlases)), _loadOnInit(loadOnInit) {}
     int initUICount = 0;
-    std::vector<std::string> data;
     void initUI() override { ++initUICount; }
-    void setData(const std::string& type, const std::any&) override { data.push_back(type); }
 
 protected:
     void initialize() override {

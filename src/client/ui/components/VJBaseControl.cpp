@@ -94,8 +94,6 @@ void VJBaseControl::reAddToStage() {
     createFromCache();
 }
 
-void VJBaseControl::setData(const std::string&, const std::any&) {}
-
 void VJBaseControl::callater(std::function<void()> fn) {
     if (!fn) return;
     if (!_callaterFuns) _callaterFuns = std::make_unique<std::deque<std::function<void()>>>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -18,9 +17,9 @@ class TextureAtlas;
 namespace client::ui::components {
 
 // The base of the game's pages, windows and most widgets. It names the atlases it needs and
-// builds its content (initUI) only once all of them have loaded; it receives the data pushed
-// under UI data keys (setData); it takes part in page switching and the page cache through a
-// few hooks; it defers calls to the next frame (callater); and it keeps static decoration in
+// builds its content (initUI) only once all of them have loaded; it takes part in page
+// switching and the page cache through a few hooks (records it is given come through
+// kit::Takes); it defers calls to the next frame (callater); and it keeps static decoration in
 // one flattened layer under all its other children.
 //
 // On every arrival on the stage the on-stage flag is set first. The kit's one-time
@@ -58,8 +57,6 @@ public:
     virtual void createFromCache();
     // Every arrival on the stage after the first.
     virtual void reAddToStage();
-    // Data pushed under a UI data key; the base ignores it.
-    virtual void setData(const std::string& type, const std::any& data);
     // Runs the call on the next frame at which this control is on the stage and has a parent.
     void callater(std::function<void()> fn);
 

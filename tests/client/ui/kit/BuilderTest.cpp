@@ -1,0 +1,97 @@
+#include "client/ui/kit/Builder.h"
+
+#include "../UiFixture.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+#include "engine/display/Texture.h"
+#include "engine/display/TextureAtlas.h"
+#include "engine/testing/TouchHelpers.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using client::ui::kit::Builder;
+using engine::display::TextField;
+
+// A stage of 480 x 1200: the layout scale is 0.75 and the larger screen ratio 1.25.
+class BuilderTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        client::utils::Constants::StageWidth = 480;
+        client::utils::Constants::StageHeight = 1200;
+        client::utils::Constants::refreshRatioScreen();
+        screen = &stage->addChild(std::make_unique<engine::display::Sprite>());
+        atlas = engine::display::TextureAtlas::fromXml(
+            engine::display::Texture::solid(0xffffffff, 64, 64),
+            R"(<TextureAtlas><SubTexture name="btn" x="0" y="0" width="40" height="20"/>
+               <SubTexture name="bg" x="0" y="20" width="60" height="30"/></TextureAtlas>)");
+        ASSERT_TRUE(atlas);
+    }
+
+    std::shared_ptr<const engine::display::TextureAtlas> atlas;
+    engine::display::Sprite* screen = nullptr;
+    engine::core::Subscriptions subscriptions;
+};
+
+struct Placed {
+    float x, y, width, height;
+};
+
+void expectPlaced(const engine::display::DisplayObject& object, Placed want) {
+    EXPECT_FLOAT_EQ(object.x(), want.x);
+    EXPECT_FLOAT_EQ(object.y(), want.y);
+    EXPECT_FLOAT_EQ(object.width(), want.width);
+    EXPECT_FLOAT_EQ(object.height(), want.height);
+}
+
+TEST_F(BuilderTest, PlacesRegionsAndTextsAtLayoutScaledPositions) {
+    const Builder ui(*screen, atlas, subscriptions);
+    EXPECT_FLOAT_EQ(Builder::stageSize().width, 640);
+    EXPECT_FLOAT_EQ(Builder::stageSize().height, 1600);
+    EXPECT_FLOAT_EQ(ui.regionSize("bg").width, 60);  // at the layout scale a region keeps its design size
+    EXPECT_FLOAT_EQ(ui.regionSize("bg", 1.25f).height, 50);
+    EXPECT_FLOAT_EQ(ui.regionSize("none").width, 0);
+
+    const engine::display::Image* bg = ui.image("bg", 10, 20);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->texture(), atlas->getTexture("bg"));
+    expectPlaced(*bg, {7.5f, 15, 45, 22.5f});
+    const engine::display::Image* cover = ui.image("bg", 0, 100, 1.25f);
+    ASSERT_NE(cover, nullptr);
+    expectPlaced(*cover, {0, 75, 75, 37.5f});
+    EXPECT_EQ(ui.image("none", 0, 0), nullptr);
+
+    engine::ui::Button& button = ui.button("btn", 100, 40, {});
+    engine::testing::validateAll(*screen);
+    expectPlaced(button, {75, 30, 30, 15});
+
+    const TextField& text =
+        ui.text("<b>a</b>", {4, 100, 200, 40},
+                {.size = 18, .color = 0x123456, .bold = true, .hAlign = TextField::HAlign::CENTER, .markup = false});
+    EXPECT_FLOAT_EQ(text.x(), 3);
+    EXPECT_FLOAT_EQ(text.y(), 75);
+    EXPECT_FLOAT_EQ(text.boxWidth(), 150);
+    EXPECT_FLOAT_EQ(text.boxHeight(), 30);
+    EXPECT_EQ(text.text(), "<b>a</b>");
+    EXPECT_EQ(text.hAlign(), TextField::HAlign::CENTER);
+    EXPECT_FALSE(text.markup());
+
+    // The missing region added nothing; the rest went in in order.
+    ASSERT_EQ(screen->numChildren(), 4);
+    EXPECT_EQ(screen->getChildAt(2), &button);
+}
+
+TEST_F(BuilderTest, AButtonRunsItsHandlerOnlyWhileTheScreensSubscriptionsLive) {
+    int taps = 0;
+    engine::ui::Button& button = Builder(*screen, atlas, subscriptions).button("btn", 0, 0, [&] { ++taps; });
+    engine::testing::validateAll(*stage);
+    ASSERT_TRUE(engine::testing::tap(*stage, button));
+    EXPECT_EQ(taps, 1);
+    subscriptions.clear();
+    engine::testing::tap(*stage, button);
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
