@@ -76,20 +76,20 @@ void VersionPage::onAddedToStage() {
 }
 
 void VersionPage::layout() {
-    const Builder ui(*this, _atlas, _subscriptions);
+    const Builder build(*this, _atlas, _subscriptions);
     const Builder::Size stage = Builder::stageSize();
     const float font = static_cast<float>(FontSize::H2());
     const float h2 = Builder::toDesign(font);
     // The bar's bottom lies two text heights above the stage's bottom, the status line below it.
     const float barBottom = stage.height - 2 * h2;
-    const Builder::Size bar = ui.regionSize("progress_bg");
+    const Builder::Size bar = build.regionSize("progress_bg");
     const float barX = (stage.width - bar.width) / 2;
-    ui.image("progress_bg", barX, barBottom - bar.height);
-    _bar = &ui.add(std::make_unique<WelcomeProgressBar>(_atlas), barX, barBottom - bar.height);
+    build.image("progress_bg", barX, barBottom - bar.height);
+    _bar = &build.add(std::make_unique<WelcomeProgressBar>(_atlas), barX, barBottom - bar.height);
     _bar->value(100);
     _status =
-        &ui.text(TEXT_INIT, {0, barBottom, stage.width, 2 * h2},
-                 {.size = font, .color = UIConfig::COLOR_WHITE, .bold = true, .hAlign = TextField::HAlign::CENTER});
+        &build.text(TEXT_INIT, {0, barBottom, stage.width, 2 * h2},
+                    {.size = font, .color = UIConfig::COLOR_WHITE, .bold = true, .hAlign = TextField::HAlign::CENTER});
 }
 
 void VersionPage::setStatus(const std::string& text, int bar) {

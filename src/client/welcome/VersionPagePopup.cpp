@@ -14,37 +14,37 @@ using ui::kit::Builder;
 VersionPagePopup::VersionPagePopup(const std::shared_ptr<const engine::display::TextureAtlas>& atlas,
                                    const std::string& downloadUrl, engine::core::Subscriptions& subscriptions,
                                    std::function<void()> onOk, std::function<void()> onCancel) {
-    const Builder ui(*this, atlas, subscriptions);
+    const Builder build(*this, atlas, subscriptions);
     // The background covers by the larger screen ratio; everything else follows the layout scale.
     const float cover = static_cast<float>(utils::Constants::RationScreenMax);
     const Builder::Size stage = Builder::stageSize();
-    Builder::Size box = ui.regionSize("popupBg", cover);
+    Builder::Size box = build.regionSize("popupBg", cover);
     if (box.width == 0) box = {Builder::toDesign(500 * cover), Builder::toDesign(300 * cover)};
     const float x = (stage.width - box.width) / 2;
     const float y = (stage.height - box.height) / 2 - 100;
     setPosition(Builder::px(x), Builder::px(y));
 
-    const float h2 = Builder::toDesign(static_cast<float>(FontSize::H2()));
     const float font = static_cast<float>(FontSize::H2());
-    ui.image("popupBg", 0, 0, cover);
-    ui.text(TEXT_TITLE, {0, h2 / 2, box.width, 2 * h2},
-            {.size = font, .color = UIConfig::COLOR_SHEN_ZHONG, .bold = true, .hAlign = TextField::HAlign::CENTER});
-    ui.text(std::string(TEXT_NOTICE) + "\n" + downloadUrl, {h2, box.height / 4, box.width - 2 * h2, box.height / 2},
-            {.size = font * 0.8f,
-             .color = UIConfig::COLOR_SHEN_ZHONG,
-             .vAlign = TextField::VAlign::CENTER,
-             .markup = false});
+    const float h2 = Builder::toDesign(font);
+    build.image("popupBg", 0, 0, cover);
+    build.text(TEXT_TITLE, {0, h2 / 2, box.width, 2 * h2},
+               {.size = font, .color = UIConfig::COLOR_SHEN_ZHONG, .bold = true, .hAlign = TextField::HAlign::CENTER});
+    build.text(std::string(TEXT_NOTICE) + "\n" + downloadUrl, {h2, box.height / 4, box.width - 2 * h2, box.height / 2},
+               {.size = font * 0.8f,
+                .color = UIConfig::COLOR_SHEN_ZHONG,
+                .vAlign = TextField::VAlign::CENTER,
+                .markup = false});
 
-    const Builder::Size button = ui.regionSize("btn_ok");
+    const Builder::Size button = build.regionSize("btn_ok");
     const float buttonY = box.height - button.height - h2 / 2;
     if (!downloadUrl.empty()) {
-        _ok = &ui.button("btn_ok", (box.width - button.width) / 2, buttonY, std::move(onOk));
+        _ok = &build.button("btn_ok", (box.width - button.width) / 2, buttonY, std::move(onOk));
         return;
     }
     // Cancel left of the centre line and OK right of it, 30 design pixels apart from it.
     const float centre = stage.width / 2 - x;
-    _cancel = &ui.button("btn_cancel", centre - 30 - button.width, buttonY, std::move(onCancel));
-    _ok = &ui.button("btn_ok", centre + 30, buttonY, std::move(onOk));
+    _cancel = &build.button("btn_cancel", centre - 30 - button.width, buttonY, std::move(onCancel));
+    _ok = &build.button("btn_ok", centre + 30, buttonY, std::move(onOk));
 }
 
 }  // namespace client::welcome

@@ -47,29 +47,29 @@ void expectPlaced(const engine::display::DisplayObject& object, Placed want) {
 }
 
 TEST_F(BuilderTest, PlacesRegionsAndTextsAtLayoutScaledPositions) {
-    const Builder ui(*screen, atlas, subscriptions);
+    const Builder build(*screen, atlas, subscriptions);
     EXPECT_FLOAT_EQ(Builder::stageSize().width, 640);
     EXPECT_FLOAT_EQ(Builder::stageSize().height, 1600);
-    EXPECT_FLOAT_EQ(ui.regionSize("bg").width, 60);  // at the layout scale a region keeps its design size
-    EXPECT_FLOAT_EQ(ui.regionSize("bg", 1.25f).height, 50);
-    EXPECT_FLOAT_EQ(ui.regionSize("none").width, 0);
+    EXPECT_FLOAT_EQ(build.regionSize("bg").width, 60);  // at the layout scale a region keeps its design size
+    EXPECT_FLOAT_EQ(build.regionSize("bg", 1.25f).height, 50);
+    EXPECT_FLOAT_EQ(build.regionSize("none").width, 0);
 
-    const engine::display::Image* bg = ui.image("bg", 10, 20);
+    const engine::display::Image* bg = build.image("bg", 10, 20);
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->texture(), atlas->getTexture("bg"));
     expectPlaced(*bg, {7.5f, 15, 45, 22.5f});
-    const engine::display::Image* cover = ui.image("bg", 0, 100, 1.25f);
+    const engine::display::Image* cover = build.image("bg", 0, 100, 1.25f);
     ASSERT_NE(cover, nullptr);
     expectPlaced(*cover, {0, 75, 75, 37.5f});
-    EXPECT_EQ(ui.image("none", 0, 0), nullptr);
+    EXPECT_EQ(build.image("none", 0, 0), nullptr);
 
-    engine::ui::Button& button = ui.button("btn", 100, 40, {});
+    engine::ui::Button& button = build.button("btn", 100, 40, {});
     engine::testing::validateAll(*screen);
     expectPlaced(button, {75, 30, 30, 15});
 
     const TextField& text =
-        ui.text("<b>a</b>", {4, 100, 200, 40},
-                {.size = 18, .color = 0x123456, .bold = true, .hAlign = TextField::HAlign::CENTER, .markup = false});
+        build.text("<b>a</b>", {4, 100, 200, 40},
+                   {.size = 18, .color = 0x123456, .bold = true, .hAlign = TextField::HAlign::CENTER, .markup = false});
     EXPECT_FLOAT_EQ(text.x(), 3);
     EXPECT_FLOAT_EQ(text.y(), 75);
     EXPECT_FLOAT_EQ(text.boxWidth(), 150);

@@ -16,9 +16,9 @@ using client::ui::kit::PanelRef;
 // A panel of two parts, reached through it.
 struct Notice : Panel {
     explicit Notice(engine::core::Subscriptions& subscriptions) {
-        const Builder ui(*this, nullptr, subscriptions);
-        title = &ui.text("title", {0, 0, 100, 20}, {});
-        ok = &ui.button("btn_ok", 0, 30, {});
+        const Builder build(*this, nullptr, subscriptions);
+        title = &build.text("title", {0, 0, 100, 20}, {});
+        ok = &build.button("btn_ok", 0, 30, {});
     }
     engine::display::TextField* title;
     engine::ui::Button* ok;
