@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/codec/Json.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client {
 
@@ -59,7 +59,7 @@ protected:
     // False, with a trace, when a module listener has not been set: the callback is skipped.
     bool listenerSet(const void* listener, const char* callback) const;
     template <class Listener>
-    bool listenerSet(const engine::core::NodeRef<Listener>& listener, const char* callback) const {
+    bool listenerSet(const engine::core::InterfaceRef<Listener>& listener, const char* callback) const {
         return listenerSet(static_cast<const void*>(listener.get()), callback);
     }
 

@@ -227,6 +227,7 @@
 #include "client/net/data/worldboss/WorldBossSummary.h"
 #include "client/ui/displays/family/familyFight/FFFightReport.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Trackable.h"
 
 namespace testsupport {
 namespace {
@@ -256,7 +257,7 @@ std::string describe(const std::vector<T>& list) {
 std::string describe(int v) { return std::to_string(v); }
 std::string describe(const Json&) { return "raw"; }
 
-struct RecPlayerListener : ::client::net::client::listeners::IPlayerListener {
+struct RecPlayerListener : ::engine::core::Trackable, ::client::net::client::listeners::IPlayerListener {
     std::vector<std::string>& log;
     explicit RecPlayerListener(std::vector<std::string>& l) : log(l) {}
     void onLoadPlayerRes(std::shared_ptr<::client::net::data::player::PlayerData> data) override {
@@ -309,7 +310,7 @@ struct RecPlayerListener : ::client::net::client::listeners::IPlayerListener {
         log.push_back(std::string("IPlayerListener.onRoleChuguanRes") + " " + describe(data));
     }
 };
-struct RecQuestListener : ::client::net::client::listeners::IQuestListener {
+struct RecQuestListener : ::engine::core::Trackable, ::client::net::client::listeners::IQuestListener {
     std::vector<std::string>& log;
     explicit RecQuestListener(std::vector<std::string>& l) : log(l) {}
     void onUpdateAll(std::shared_ptr<::client::net::data::quest::QuestData> data) override {
@@ -340,7 +341,7 @@ struct RecQuestListener : ::client::net::client::listeners::IQuestListener {
         log.push_back(std::string("IQuestListener.onKillSweepCdRes") + " " + describe(data));
     }
 };
-struct RecEquipListener : ::client::net::client::listeners::IEquipListener {
+struct RecEquipListener : ::engine::core::Trackable, ::client::net::client::listeners::IEquipListener {
     std::vector<std::string>& log;
     explicit RecEquipListener(std::vector<std::string>& l) : log(l) {}
     void onOpenBag(std::shared_ptr<::client::net::data::equip::EquipBagData> data) override {
@@ -384,7 +385,7 @@ struct RecEquipListener : ::client::net::client::listeners::IEquipListener {
     }
     void onShowMerge(int v) override { log.push_back(std::string("IEquipListener.onShowMerge") + " " + describe(v)); }
 };
-struct RecSkillListener : ::client::net::client::listeners::ISkillListener {
+struct RecSkillListener : ::engine::core::Trackable, ::client::net::client::listeners::ISkillListener {
     std::vector<std::string>& log;
     explicit RecSkillListener(std::vector<std::string>& l) : log(l) {}
     void onOpenBag(std::shared_ptr<::client::net::data::skill::SkillBagData> data) override {
@@ -422,7 +423,7 @@ struct RecSkillListener : ::client::net::client::listeners::ISkillListener {
         log.push_back(std::string("ISkillListener.onUpdateSuiPian") + " " + describe(data));
     }
 };
-struct RecItemListener : ::client::net::client::listeners::IItemListener {
+struct RecItemListener : ::engine::core::Trackable, ::client::net::client::listeners::IItemListener {
     std::vector<std::string>& log;
     explicit RecItemListener(std::vector<std::string>& l) : log(l) {}
     void onOpenBag(std::shared_ptr<::client::net::data::item::ItemBagData> data) override {
@@ -441,7 +442,7 @@ struct RecItemListener : ::client::net::client::listeners::IItemListener {
         log.push_back(std::string("IItemListener.onUseExpCardRes") + " " + describe(data));
     }
 };
-struct RecRoleListener : ::client::net::client::listeners::IRoleListener {
+struct RecRoleListener : ::engine::core::Trackable, ::client::net::client::listeners::IRoleListener {
     std::vector<std::string>& log;
     explicit RecRoleListener(std::vector<std::string>& l) : log(l) {}
     void onRoleBagData(std::shared_ptr<::client::net::data::role::RoleBagData> data) override {
@@ -466,7 +467,7 @@ struct RecRoleListener : ::client::net::client::listeners::IRoleListener {
         log.push_back(std::string("IRoleListener.onSoulBreakThrough") + " " + describe(data));
     }
 };
-struct RecTeamListener : ::client::net::client::listeners::ITeamListener {
+struct RecTeamListener : ::engine::core::Trackable, ::client::net::client::listeners::ITeamListener {
     std::vector<std::string>& log;
     explicit RecTeamListener(std::vector<std::string>& l) : log(l) {}
     void onUpdateMember(std::shared_ptr<::client::net::data::team::TeamMember> data) override {
@@ -485,7 +486,7 @@ struct RecTeamListener : ::client::net::client::listeners::ITeamListener {
         log.push_back(std::string("ITeamListener.onActivityFormationSucc") + " " + describe(v));
     }
 };
-struct RecMessageListener : ::client::net::client::listeners::IMessageListener {
+struct RecMessageListener : ::engine::core::Trackable, ::client::net::client::listeners::IMessageListener {
     std::vector<std::string>& log;
     explicit RecMessageListener(std::vector<std::string>& l) : log(l) {}
     void onMessageChat(std::shared_ptr<::client::net::data::message::MessageChat> data) override {
@@ -504,14 +505,14 @@ struct RecMessageListener : ::client::net::client::listeners::IMessageListener {
         log.push_back(std::string("IMessageListener.onMessageFamilyChat") + " " + describe(data));
     }
 };
-struct RecFightListener : ::client::net::client::listeners::IFightListener {
+struct RecFightListener : ::engine::core::Trackable, ::client::net::client::listeners::IFightListener {
     std::vector<std::string>& log;
     explicit RecFightListener(std::vector<std::string>& l) : log(l) {}
     void onFight(std::shared_ptr<::client::net::data::fight::FightReport> data) override {
         log.push_back(std::string("IFightListener.onFight") + " " + describe(data));
     }
 };
-struct RecCollectListener : ::client::net::client::listeners::ICollectListener {
+struct RecCollectListener : ::engine::core::Trackable, ::client::net::client::listeners::ICollectListener {
     std::vector<std::string>& log;
     explicit RecCollectListener(std::vector<std::string>& l) : log(l) {}
     void onRoleCollections(std::shared_ptr<::client::net::data::collect::CollectData> data) override {
@@ -524,7 +525,7 @@ struct RecCollectListener : ::client::net::client::listeners::ICollectListener {
         log.push_back(std::string("ICollectListener.onEquipCollections") + " " + describe(data));
     }
 };
-struct RecArenaListener : ::client::net::client::listeners::IArenaListener {
+struct RecArenaListener : ::engine::core::Trackable, ::client::net::client::listeners::IArenaListener {
     std::vector<std::string>& log;
     explicit RecArenaListener(std::vector<std::string>& l) : log(l) {}
     void onArenaPanel(std::shared_ptr<::client::net::data::arena::ArenaPanel> data) override {
@@ -564,7 +565,7 @@ struct RecArenaListener : ::client::net::client::listeners::IArenaListener {
         log.push_back(std::string("IArenaListener.onGainWorldPrizeRes") + " " + describe(data));
     }
 };
-struct RecJueListener : ::client::net::client::listeners::IJueListener {
+struct RecJueListener : ::engine::core::Trackable, ::client::net::client::listeners::IJueListener {
     std::vector<std::string>& log;
     explicit RecJueListener(std::vector<std::string>& l) : log(l) {}
     void onJueInfoList(std::shared_ptr<::client::net::data::jue::JueListData> data) override {
@@ -574,7 +575,7 @@ struct RecJueListener : ::client::net::client::listeners::IJueListener {
         log.push_back(std::string("IJueListener.onUpgradeJue") + " " + describe(data));
     }
 };
-struct RecMailListener : ::client::net::client::listeners::IMailListener {
+struct RecMailListener : ::engine::core::Trackable, ::client::net::client::listeners::IMailListener {
     std::vector<std::string>& log;
     explicit RecMailListener(std::vector<std::string>& l) : log(l) {}
     void onMailList(std::shared_ptr<::client::net::data::mail::MailList> data) override {
@@ -587,7 +588,7 @@ struct RecMailListener : ::client::net::client::listeners::IMailListener {
         log.push_back(std::string("IMailListener.onMailLen") + " " + describe(data));
     }
 };
-struct RecCashShopListener : ::client::net::client::listeners::ICashShopListener {
+struct RecCashShopListener : ::engine::core::Trackable, ::client::net::client::listeners::ICashShopListener {
     std::vector<std::string>& log;
     explicit RecCashShopListener(std::vector<std::string>& l) : log(l) {}
     void onRecruitCooldown(std::shared_ptr<::client::net::data::cashshop::RecruitInfoRes> data) override {
@@ -606,7 +607,7 @@ struct RecCashShopListener : ::client::net::client::listeners::ICashShopListener
         log.push_back(std::string("ICashShopListener.updateMystery") + " " + describe(data));
     }
 };
-struct RecChiJiListener : ::client::net::client::listeners::IChiJiListener {
+struct RecChiJiListener : ::engine::core::Trackable, ::client::net::client::listeners::IChiJiListener {
     std::vector<std::string>& log;
     explicit RecChiJiListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::shared_ptr<::client::net::data::huodong::ChiJiRes> data) override {
@@ -616,7 +617,7 @@ struct RecChiJiListener : ::client::net::client::listeners::IChiJiListener {
         log.push_back(std::string("IChiJiListener.onEatResult") + " " + describe(data));
     }
 };
-struct ReclevelPrizeListener : ::client::net::client::listeners::IlevelPrizeListener {
+struct ReclevelPrizeListener : ::engine::core::Trackable, ::client::net::client::listeners::IlevelPrizeListener {
     std::vector<std::string>& log;
     explicit ReclevelPrizeListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::shared_ptr<::client::net::data::huodong::LevelPrizeQueryRes> data) override {
@@ -632,7 +633,7 @@ struct ReclevelPrizeListener : ::client::net::client::listeners::IlevelPrizeList
         log.push_back(std::string("IlevelPrizeListener.onBuyVipLibaoResult") + " " + describe(data));
     }
 };
-struct RecFudiListener : ::client::net::client::listeners::IFudiListener {
+struct RecFudiListener : ::engine::core::Trackable, ::client::net::client::listeners::IFudiListener {
     std::vector<std::string>& log;
     explicit RecFudiListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::shared_ptr<::client::net::data::huodong::FudiQueryResult> data) override {
@@ -642,7 +643,8 @@ struct RecFudiListener : ::client::net::client::listeners::IFudiListener {
         log.push_back(std::string("IFudiListener.onGainResult") + " " + describe(data));
     }
 };
-struct RecContinuousLoginListener : ::client::net::client::listeners::IContinuousLoginListener {
+struct RecContinuousLoginListener : ::engine::core::Trackable,
+                                    ::client::net::client::listeners::IContinuousLoginListener {
     std::vector<std::string>& log;
     explicit RecContinuousLoginListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::vector<::client::net::data::huodong::ContinuousLoginQueryResult> list) override {
@@ -655,7 +657,7 @@ struct RecContinuousLoginListener : ::client::net::client::listeners::IContinuou
         log.push_back(std::string("IContinuousLoginListener.onFirstPageQueryResult") + " " + describe(data));
     }
 };
-struct RecFriendListener : ::client::net::client::listeners::IFriendListener {
+struct RecFriendListener : ::engine::core::Trackable, ::client::net::client::listeners::IFriendListener {
     std::vector<std::string>& log;
     explicit RecFriendListener(std::vector<std::string>& l) : log(l) {}
     void onQueryFriend(std::shared_ptr<::client::net::data::sns::FriendInfoRes> data) override {
@@ -695,7 +697,7 @@ struct RecFriendListener : ::client::net::client::listeners::IFriendListener {
         log.push_back(std::string("IFriendListener.onRemoveFollow") + " " + describe(data));
     }
 };
-struct RecCanBaiListener : ::client::net::client::listeners::ICanBaiListener {
+struct RecCanBaiListener : ::engine::core::Trackable, ::client::net::client::listeners::ICanBaiListener {
     std::vector<std::string>& log;
     explicit RecCanBaiListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::shared_ptr<::client::net::data::huodong::CanBaiQueryResult> data) override {
@@ -705,7 +707,7 @@ struct RecCanBaiListener : ::client::net::client::listeners::ICanBaiListener {
         log.push_back(std::string("ICanBaiListener.onSignResult") + " " + describe(data));
     }
 };
-struct RecZhidianListener : ::client::net::client::listeners::IZhidianListener {
+struct RecZhidianListener : ::engine::core::Trackable, ::client::net::client::listeners::IZhidianListener {
     std::vector<std::string>& log;
     explicit RecZhidianListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::shared_ptr<::client::net::data::huodong::ZhidianQueryResult> data) override {
@@ -715,7 +717,7 @@ struct RecZhidianListener : ::client::net::client::listeners::IZhidianListener {
         log.push_back(std::string("IZhidianListener.onGainResult") + " " + describe(data));
     }
 };
-struct RecBattleListener : ::client::net::client::listeners::IBattleListener {
+struct RecBattleListener : ::engine::core::Trackable, ::client::net::client::listeners::IBattleListener {
     std::vector<std::string>& log;
     explicit RecBattleListener(std::vector<std::string>& l) : log(l) {}
     void onOpenResult(std::shared_ptr<::client::net::data::battle::BattleOpenInfo> data) override {
@@ -743,7 +745,7 @@ struct RecBattleListener : ::client::net::client::listeners::IBattleListener {
         log.push_back(std::string("IBattleListener.onShowPaihangPrize") + " " + describe(data));
     }
 };
-struct RecXuyuanListener : ::client::net::client::listeners::IXuyuanListener {
+struct RecXuyuanListener : ::engine::core::Trackable, ::client::net::client::listeners::IXuyuanListener {
     std::vector<std::string>& log;
     explicit RecXuyuanListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::shared_ptr<::client::net::data::huodong::XuyuanData> data) override {
@@ -753,7 +755,7 @@ struct RecXuyuanListener : ::client::net::client::listeners::IXuyuanListener {
         log.push_back(std::string("IXuyuanListener.onXuyuanResult") + " " + describe(data));
     }
 };
-struct RecZhaoCaiListener : ::client::net::client::listeners::IZhaoCaiListener {
+struct RecZhaoCaiListener : ::engine::core::Trackable, ::client::net::client::listeners::IZhaoCaiListener {
     std::vector<std::string>& log;
     explicit RecZhaoCaiListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::shared_ptr<::client::net::data::huodong::ZhaoCaiRes> data) override {
@@ -766,7 +768,7 @@ struct RecZhaoCaiListener : ::client::net::client::listeners::IZhaoCaiListener {
         log.push_back(std::string("IZhaoCaiListener.onZhaoCaiMessege") + " " + describe(data));
     }
 };
-struct RecWorldBossListener : ::client::net::client::listeners::IWorldBossListener {
+struct RecWorldBossListener : ::engine::core::Trackable, ::client::net::client::listeners::IWorldBossListener {
     std::vector<std::string>& log;
     explicit RecWorldBossListener(std::vector<std::string>& l) : log(l) {}
     void onOpenResult(std::shared_ptr<::client::net::data::worldboss::WorldBossOpenInfo> data) override {
@@ -794,7 +796,7 @@ struct RecWorldBossListener : ::client::net::client::listeners::IWorldBossListen
         log.push_back(std::string("IWorldBossListener.onShowSummary") + " " + describe(data));
     }
 };
-struct RecCzHuodongListener : ::client::net::client::listeners::ICzHuodongListener {
+struct RecCzHuodongListener : ::engine::core::Trackable, ::client::net::client::listeners::ICzHuodongListener {
     std::vector<std::string>& log;
     explicit RecCzHuodongListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::shared_ptr<::client::net::data::huodong::cz::CzHuodongQueryRes> data) override {
@@ -833,7 +835,7 @@ struct RecCzHuodongListener : ::client::net::client::listeners::ICzHuodongListen
         log.push_back(std::string("ICzHuodongListener.onGainInvPrize") + " " + describe(data));
     }
 };
-struct RecCaiQuanListener : ::client::net::client::listeners::ICaiQuanListener {
+struct RecCaiQuanListener : ::engine::core::Trackable, ::client::net::client::listeners::ICaiQuanListener {
     std::vector<std::string>& log;
     explicit RecCaiQuanListener(std::vector<std::string>& l) : log(l) {}
     void onQueryResult(std::shared_ptr<::client::net::data::huodong::CaiQuanQueryReuslt> data) override {
@@ -843,7 +845,7 @@ struct RecCaiQuanListener : ::client::net::client::listeners::ICaiQuanListener {
         log.push_back(std::string("ICaiQuanListener.onDoResult") + " " + describe(data));
     }
 };
-struct RecDieListener : ::client::net::client::listeners::IDieListener {
+struct RecDieListener : ::engine::core::Trackable, ::client::net::client::listeners::IDieListener {
     std::vector<std::string>& log;
     explicit RecDieListener(std::vector<std::string>& l) : log(l) {}
     void onOpenResult(std::shared_ptr<::client::net::data::huodong::DieOpenRes> data) override {
@@ -859,14 +861,14 @@ struct RecDieListener : ::client::net::client::listeners::IDieListener {
         log.push_back(std::string("IDieListener.onGainResult") + " " + describe(data));
     }
 };
-struct RecChengJiuListener : ::client::net::client::listeners::IChengJiuListener {
+struct RecChengJiuListener : ::engine::core::Trackable, ::client::net::client::listeners::IChengJiuListener {
     std::vector<std::string>& log;
     explicit RecChengJiuListener(std::vector<std::string>& l) : log(l) {}
     void onUpdateOne(std::shared_ptr<::client::net::data::chengjiu::ChengJiuInfo> data) override {
         log.push_back(std::string("IChengJiuListener.onUpdateOne") + " " + describe(data));
     }
 };
-struct RecSpiritListener : ::client::net::client::listeners::ISpiritListener {
+struct RecSpiritListener : ::engine::core::Trackable, ::client::net::client::listeners::ISpiritListener {
     std::vector<std::string>& log;
     explicit RecSpiritListener(std::vector<std::string>& l) : log(l) {}
     void onOpen(std::shared_ptr<::client::net::data::spirit::SpiritPanelData> data) override {
@@ -891,7 +893,7 @@ struct RecSpiritListener : ::client::net::client::listeners::ISpiritListener {
         log.push_back(std::string("ISpiritListener.onSpiritMultiLearnRes") + " " + describe(data));
     }
 };
-struct RecTeaListener : ::client::net::client::listeners::ITeaListener {
+struct RecTeaListener : ::engine::core::Trackable, ::client::net::client::listeners::ITeaListener {
     std::vector<std::string>& log;
     explicit RecTeaListener(std::vector<std::string>& l) : log(l) {}
     void onQueryTea(std::shared_ptr<::client::net::data::huodong::TeaQueryResult> data) override {
@@ -907,7 +909,7 @@ struct RecTeaListener : ::client::net::client::listeners::ITeaListener {
         log.push_back(std::string("ITeaListener.onRequestExchange") + " " + describe(data));
     }
 };
-struct RecBanghuiListener : ::client::net::client::listeners::IBanghuiListener {
+struct RecBanghuiListener : ::engine::core::Trackable, ::client::net::client::listeners::IBanghuiListener {
     std::vector<std::string>& log;
     explicit RecBanghuiListener(std::vector<std::string>& l) : log(l) {}
     void onOpenBanghui(std::shared_ptr<::client::net::data::banghui::BanghuiOpenInfo> data) override {
@@ -986,7 +988,7 @@ struct RecBanghuiListener : ::client::net::client::listeners::IBanghuiListener {
         log.push_back(std::string("IBanghuiListener.onBanghuiPrizeDistributeList") + " " + describe(data));
     }
 };
-struct RecLTHuodongListener : ::client::net::client::listeners::ILTHuodongListener {
+struct RecLTHuodongListener : ::engine::core::Trackable, ::client::net::client::listeners::ILTHuodongListener {
     std::vector<std::string>& log;
     explicit RecLTHuodongListener(std::vector<std::string>& l) : log(l) {}
     void onLTQuery(std::shared_ptr<::client::net::data::huodong::lt::LTHuodongRes> data) override {

@@ -3,7 +3,7 @@
 #include <string>
 #include "client/net/client/IJumpRound.h"
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IArenaListener;
@@ -33,9 +33,9 @@ public:
 
     ArenaProcessor();
 
-    engine::core::NodeRef<listeners::IArenaListener> listener;
+    engine::core::InterfaceRef<listeners::IArenaListener> listener;
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
-    engine::core::NodeRef<IJumpRound> jumpRound;
+    engine::core::InterfaceRef<IJumpRound> jumpRound;
 
     void requestOpen();
     void requestUpdateScore();

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IBanghuiListener;
@@ -59,7 +59,7 @@ public:
 
     BanghuiProcessor();
 
-    engine::core::NodeRef<listeners::IBanghuiListener> listener;
+    engine::core::InterfaceRef<listeners::IBanghuiListener> listener;
 
     void requestOpenBanghui();
     void requestCreateBanghui(const std::string& bangName);

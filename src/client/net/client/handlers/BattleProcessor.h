@@ -3,7 +3,7 @@
 #include <string>
 #include "client/net/client/IJumpRound.h"
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IBattleListener;
@@ -26,9 +26,9 @@ public:
 
     BattleProcessor();
 
-    engine::core::NodeRef<listeners::IBattleListener> listener;
+    engine::core::InterfaceRef<listeners::IBattleListener> listener;
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
-    engine::core::NodeRef<IJumpRound> jumpRound;
+    engine::core::InterfaceRef<IJumpRound> jumpRound;
 
     void requestOpen();
     void requestShowGate();

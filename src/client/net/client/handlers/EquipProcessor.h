@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IEquipListener;
@@ -31,7 +31,7 @@ public:
 
     EquipProcessor();
 
-    engine::core::NodeRef<listeners::IEquipListener> listener;
+    engine::core::InterfaceRef<listeners::IEquipListener> listener;
 
     void requestOpenBag();
     void requestStrength(int teamMember, int memberPos, const std::string& uid);

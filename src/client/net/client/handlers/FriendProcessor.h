@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IFriendListener;
@@ -29,7 +29,7 @@ public:
 
     FriendProcessor();
 
-    engine::core::NodeRef<listeners::IFriendListener> listener;
+    engine::core::InterfaceRef<listeners::IFriendListener> listener;
 
     void requestQueryFriend();
     void requestQueryEnemy();

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IPlayerListener;
@@ -38,7 +38,7 @@ public:
 
     PlayerProcessor();
 
-    engine::core::NodeRef<listeners::IPlayerListener> listener;
+    engine::core::InterfaceRef<listeners::IPlayerListener> listener;
     static constexpr int CONST_ENTER_OK = 1001;
     static constexpr int CONST_ENTER_ERROR = 1002;
     static constexpr int CONST_RENAME_OK = 2001;

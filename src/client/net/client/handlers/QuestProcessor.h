@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IQuestListener;
@@ -28,7 +28,7 @@ public:
 
     QuestProcessor();
 
-    engine::core::NodeRef<listeners::IQuestListener> listener;
+    engine::core::InterfaceRef<listeners::IQuestListener> listener;
 
     void requestOpen();
     void requestUpdateChapter(int chapter);

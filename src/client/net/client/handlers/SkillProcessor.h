@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ISkillListener;
@@ -35,7 +35,7 @@ public:
 
     SkillProcessor();
 
-    engine::core::NodeRef<listeners::ISkillListener> listener;
+    engine::core::InterfaceRef<listeners::ISkillListener> listener;
 
     void requestOpenBag();
     void requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IWorldBossListener;
@@ -28,7 +28,7 @@ public:
 
     WorldBossProcessor();
 
-    engine::core::NodeRef<listeners::IWorldBossListener> listener;
+    engine::core::InterfaceRef<listeners::IWorldBossListener> listener;
 
     void requestOpen();
     void requestEnterFight();

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IZhidianListener;
@@ -18,7 +18,7 @@ public:
 
     ZhidianProcessor();
 
-    engine::core::NodeRef<listeners::IZhidianListener> listener;
+    engine::core::InterfaceRef<listeners::IZhidianListener> listener;
 
     void requestQuery();
     void requestGain(int index, int doubling);
