@@ -28,10 +28,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleGain(int actionId, const Json& data);
 };
 
 }  // namespace client::idea::activity

@@ -10,14 +10,12 @@
 
 namespace client::idea::fb::protocol {
 
-using net::client::handlers::decode;
-
 FBProcessor::FBProcessor() : AbstractProcessor(net::client::ModuleCodes::MOD_FB) {}
 
 void FBProcessor::onInit() {
-    registerAction(ACT_OPEN, [this](int a, const Json& d) { handleOpen(a, d); });
-    registerAction(ACT_QUERY, [this](int a, const Json& d) { handleQuery(a, d); });
-    registerAction(ACT_UPDATE_MISSION, [this](int a, const Json& d) { handleUpdateMission(a, d); });
+    ROUTE(ACT_OPEN, listener, onUpdateAll);
+    ROUTE(ACT_QUERY, listener, onQuerySubFBResult);
+    ROUTE(ACT_UPDATE_MISSION, listener, onUpdateMission);
     // The reset's outcome reaches the screens through other packets; its own reply only leaves a trace.
     registerAction(ACT_RESET, [](int, const Json&) { engine::core::Trace::write(RESET_TRACE); });
 }
@@ -41,21 +39,6 @@ void FBProcessor::requestReset(int fbId) {
     Json payload = Json::object();
     payload["id"] = fbId;
     sendRequest(ACT_RESET, payload);
-}
-
-void FBProcessor::handleOpen(int, const Json& data) {
-    auto record = decode<FBData>(data);
-    if (listenerSet(listener, "onUpdateAll")) listener->onUpdateAll(std::move(record));
-}
-
-void FBProcessor::handleQuery(int, const Json& data) {
-    auto record = decode<FBSubData>(data);
-    if (listenerSet(listener, "onQuerySubFBResult")) listener->onQuerySubFBResult(std::move(record));
-}
-
-void FBProcessor::handleUpdateMission(int, const Json& data) {
-    auto record = decode<FBSubMission>(data);
-    if (listenerSet(listener, "onUpdateMission")) listener->onUpdateMission(std::move(record));
 }
 
 }  // namespace client::idea::fb::protocol

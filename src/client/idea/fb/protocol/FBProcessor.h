@@ -30,11 +30,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpen(int actionId, const Json& data);
-    void handleQuery(int actionId, const Json& data);
-    void handleUpdateMission(int actionId, const Json& data);
 };
 
 }  // namespace client::idea::fb::protocol

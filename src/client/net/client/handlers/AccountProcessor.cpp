@@ -16,12 +16,12 @@ using data::account::LoginRes;
 AccountProcessor::AccountProcessor() : AbstractProcessor(ModuleCodes::MOD_ACCOUNT) {}
 
 void AccountProcessor::onInit() {
-    registerAction(ACT_VERSION, [this](int a, const Json& d) { handleVersion(a, d); });
-    registerAction(ACT_LOGIN, [this](int a, const Json& d) { handleLogin(a, d); });
-    registerAction(ACT_RANDOM_NAME, [this](int a, const Json& d) { handleRandomName(a, d); });
-    registerAction(ACT_CREATE_PLAYER, [this](int a, const Json& d) { handleCreatePlayer(a, d); });
-    registerAction(ACT_CREATE_ACCOUNT, [this](int a, const Json& d) { handleCreateAccount(a, d); });
-    registerAction(ACT_CHANGE_PASS, [this](int a, const Json& d) { handleChangePass(a, d); });
+    registerAction(ACT_VERSION, &AccountProcessor::handleVersion);
+    ROUTE(ACT_LOGIN, listener, onLoginResult);
+    registerAction(ACT_RANDOM_NAME, &AccountProcessor::handleRandomName);
+    ROUTE(ACT_CREATE_PLAYER, listener, onCreatePlayerResult);
+    ROUTE(ACT_CREATE_ACCOUNT, listener, onCreateAccountResult);
+    ROUTE(ACT_CHANGE_PASS, listener, onChangePassResult);
 }
 
 void AccountProcessor::requestVersion() { sendRequest(ACT_VERSION, Json()); }
@@ -55,28 +55,8 @@ void AccountProcessor::handleVersion(int, const Json& data) {
     if (listenerSet(listener, "onVersion")) listener->onVersion(EcmaConvert::toInt32(member(data, "v")));
 }
 
-void AccountProcessor::handleLogin(int, const Json& data) {
-    auto record = decode<LoginRes>(data);
-    if (listenerSet(listener, "onLoginResult")) listener->onLoginResult(std::move(record));
-}
-
 void AccountProcessor::handleRandomName(int, const Json& data) {
     if (listenerSet(listener, "onRandomName")) listener->onRandomName(EcmaConvert::toText(member(data, "name")));
-}
-
-void AccountProcessor::handleCreatePlayer(int, const Json& data) {
-    auto record = decode<ErrorCode>(data);
-    if (listenerSet(listener, "onCreatePlayerResult")) listener->onCreatePlayerResult(std::move(record));
-}
-
-void AccountProcessor::handleCreateAccount(int, const Json& data) {
-    auto record = decode<ErrorCode>(data);
-    if (listenerSet(listener, "onCreateAccountResult")) listener->onCreateAccountResult(std::move(record));
-}
-
-void AccountProcessor::handleChangePass(int, const Json& data) {
-    auto record = decode<ErrorCode>(data);
-    if (listenerSet(listener, "onChangePassResult")) listener->onChangePassResult(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

@@ -44,11 +44,7 @@ protected:
 
 private:
     void handleVersion(int actionId, const Json& data);
-    void handleLogin(int actionId, const Json& data);
     void handleRandomName(int actionId, const Json& data);
-    void handleCreatePlayer(int actionId, const Json& data);
-    void handleCreateAccount(int actionId, const Json& data);
-    void handleChangePass(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

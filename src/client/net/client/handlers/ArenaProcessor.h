@@ -56,20 +56,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpenArena(int actionId, const Json& data);
-    void handleUpdateScore(int actionId, const Json& data);
-    void handleFight(int actionId, const Json& data);
-    void handleOpenPrize(int actionId, const Json& data);
-    void handleGainPrize(int actionId, const Json& data);
-    void handleGainTzf(int actionId, const Json& data);
-    void handleQueryBuyYizhi(int actionId, const Json& data);
-    void handleOpenWorldPlayers(int actionId, const Json& data);
-    void handleOpenWorldReports(int actionId, const Json& data);
-    void handleOpenWorldReport(int actionId, const Json& data);
-    void handleOpenWorldStatus(int actionId, const Json& data);
-    void handleWorldGainPrize(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -29,31 +29,31 @@ namespace client::net::client::handlers {
 BanghuiProcessor::BanghuiProcessor() : AbstractProcessor(ModuleCodes::MOD_BANGHUI) {}
 
 void BanghuiProcessor::onInit() {
-    registerAction(ACT_OPEN_BANGHUI, [this](int a, const Json& d) { handleOpenBanghui(a, d); });
-    registerAction(ACT_BANGHUI_LIST, [this](int a, const Json& d) { handleBanghuiList(a, d); });
-    registerAction(ACT_MEMBER_LIST, [this](int a, const Json& d) { handleMemberList(a, d); });
-    registerAction(ACT_BANGHUI_APPLY, [this](int a, const Json& d) { handleBanghuiApply(a, d); });
-    registerAction(ACT_CHANGE_NOTICE, [this](int a, const Json& d) { handleChangeNotice(a, d); });
-    registerAction(ACT_CONTRIBUTE, [this](int a, const Json& d) { handleContribute(a, d); });
-    registerAction(ACT_CHANGE_RANK, [this](int a, const Json& d) { handleChangeRank(a, d); });
-    registerAction(ACT_SEARCH_BANGHUI, [this](int a, const Json& d) { handleSearchBanghui(a, d); });
-    registerAction(ACT_BANGHUI_DETAIL, [this](int a, const Json& d) { handleBanghuiDetail(a, d); });
-    registerAction(ACT_CONTRIB_STATUS, [this](int a, const Json& d) { handleContribStatus(a, d); });
-    registerAction(ACT_OPEN_CAIQUAN, [this](int a, const Json& d) { handleOpenCaiquan(a, d); });
-    registerAction(ACT_START_CAIQUAN, [this](int a, const Json& d) { handleStartCaiquan(a, d); });
-    registerAction(ACT_CAIQUAN_PRIZE, [this](int a, const Json& d) { handleCaiquanPrize(a, d); });
-    registerAction(ACT_APPLY_LIST, [this](int a, const Json& d) { handleApplyList(a, d); });
-    registerAction(ACT_BANG_ID, [this](int a, const Json& d) { handleBangId(a, d); });
-    registerAction(ACT_QUERY_EVENTS, [this](int a, const Json& d) { handleQueryEvents(a, d); });
-    registerAction(ACT_GAIN_WAR_PRIZE, [this](int a, const Json& d) { handleGainWarPrize(a, d); });
-    registerAction(ACT_WATCH_WAR_REPLAY, [this](int a, const Json& d) { handleWatchWarReplay(a, d); });
-    registerAction(ACT_WAR_RANK, [this](int a, const Json& d) { handleWarRank(a, d); });
-    registerAction(ACT_WAR_PRIZE_STATUS, [this](int a, const Json& d) { handleWarPrizeStatus(a, d); });
-    registerAction(ACT_WAR_JOIN_STATUS, [this](int a, const Json& d) { handleWarJoinStatus(a, d); });
-    registerAction(ACT_WAR_LING_STATUS, [this](int a, const Json& d) { handleWarLingStatus(a, d); });
-    registerAction(ACT_WAR_JOINER_LIST, [this](int a, const Json& d) { handleWarJoinerList(a, d); });
-    registerAction(ACT_PRIZE_LIST, [this](int a, const Json& d) { handlePrizeList(a, d); });
-    registerAction(ACT_DISTRIBUTE_LIST, [this](int a, const Json& d) { handleDistributeList(a, d); });
+    ROUTE(ACT_OPEN_BANGHUI, listener, onOpenBanghui);
+    ROUTE(ACT_BANGHUI_LIST, listener, onBanghuiList);
+    ROUTE(ACT_MEMBER_LIST, listener, onMemberList);
+    ROUTE(ACT_BANGHUI_APPLY, listener, onBanghuiApplyRes);
+    ROUTE(ACT_CHANGE_NOTICE, listener, onChangeNoticeRes);
+    ROUTE(ACT_CONTRIBUTE, listener, onContribRes);
+    ROUTE(ACT_CHANGE_RANK, listener, onChangeRankRes);
+    ROUTE(ACT_SEARCH_BANGHUI, listener, onBanghuiSearchRes);
+    ROUTE(ACT_BANGHUI_DETAIL, listener, onBanghuiDetail);
+    ROUTE(ACT_CONTRIB_STATUS, listener, onContribStatus);
+    ROUTE(ACT_OPEN_CAIQUAN, listener, onCaiquanStatus);
+    ROUTE(ACT_START_CAIQUAN, listener, onStartCaiquanRes);
+    ROUTE(ACT_CAIQUAN_PRIZE, listener, onCaiquanResult);
+    ROUTE(ACT_APPLY_LIST, listener, onApplyList);
+    ROUTE(ACT_BANG_ID, listener, onBanghuiIdRes);
+    ROUTE(ACT_QUERY_EVENTS, listener, onBanghuiEvents);
+    ROUTE(ACT_GAIN_WAR_PRIZE, listener, onBanghuiWarPrize);
+    ROUTE(ACT_WATCH_WAR_REPLAY, listener, onBanghuiWarReplay);
+    ROUTE(ACT_WAR_RANK, listener, onBanghuiWarRankList);
+    ROUTE(ACT_WAR_PRIZE_STATUS, listener, onBanghuiWarPrizeStatus);
+    ROUTE(ACT_WAR_JOIN_STATUS, listener, onBanghuiWarJoinStatus);
+    ROUTE(ACT_WAR_LING_STATUS, listener, onBanghuiWarLingStatus);
+    ROUTE(ACT_WAR_JOINER_LIST, listener, onBanghuiWarJoinerList);
+    ROUTE(ACT_PRIZE_LIST, listener, onBanghuiPrizeList);
+    ROUTE(ACT_DISTRIBUTE_LIST, listener, onBanghuiPrizeDistributeList);
 }
 
 void BanghuiProcessor::requestOpenBanghui() { sendRequest(ACT_OPEN_BANGHUI, Json::object()); }
@@ -219,131 +219,5 @@ void BanghuiProcessor::requestRearrangeMembers(const Json& guid_list) {
 void BanghuiProcessor::requestBangPrizeList() { sendRequest(ACT_PRIZE_LIST, Json::object()); }
 
 void BanghuiProcessor::requestPrizeDistributeList() { sendRequest(ACT_DISTRIBUTE_LIST, Json::object()); }
-
-void BanghuiProcessor::handleOpenBanghui(int, const Json& data) {
-    auto record = decode<data::banghui::BanghuiOpenInfo>(data);
-    if (listenerSet(listener, "onOpenBanghui")) listener->onOpenBanghui(std::move(record));
-}
-
-void BanghuiProcessor::handleBanghuiList(int, const Json& data) {
-    auto record = decode<data::banghui::BanghuiList>(data);
-    if (listenerSet(listener, "onBanghuiList")) listener->onBanghuiList(std::move(record));
-}
-
-void BanghuiProcessor::handleMemberList(int, const Json& data) {
-    auto record = decode<data::banghui::BanghuiMemberList>(data);
-    if (listenerSet(listener, "onMemberList")) listener->onMemberList(std::move(record));
-}
-
-void BanghuiProcessor::handleBanghuiApply(int, const Json& data) {
-    auto record = decode<data::banghui::BangApplyRes>(data);
-    if (listenerSet(listener, "onBanghuiApplyRes")) listener->onBanghuiApplyRes(std::move(record));
-}
-
-void BanghuiProcessor::handleChangeNotice(int, const Json& data) {
-    auto record = decode<data::banghui::BangRes>(data);
-    if (listenerSet(listener, "onChangeNoticeRes")) listener->onChangeNoticeRes(std::move(record));
-}
-
-void BanghuiProcessor::handleContribute(int, const Json& data) {
-    auto record = decode<data::banghui::BangContribRes>(data);
-    if (listenerSet(listener, "onContribRes")) listener->onContribRes(std::move(record));
-}
-
-void BanghuiProcessor::handleChangeRank(int, const Json& data) {
-    auto record = decode<data::banghui::ChangeRankRes>(data);
-    if (listenerSet(listener, "onChangeRankRes")) listener->onChangeRankRes(std::move(record));
-}
-
-void BanghuiProcessor::handleSearchBanghui(int, const Json& data) {
-    auto record = decode<data::banghui::BanghuiList>(data);
-    if (listenerSet(listener, "onBanghuiSearchRes")) listener->onBanghuiSearchRes(std::move(record));
-}
-
-void BanghuiProcessor::handleBanghuiDetail(int, const Json& data) {
-    auto record = decode<data::banghui::BanghuiDetail>(data);
-    if (listenerSet(listener, "onBanghuiDetail")) listener->onBanghuiDetail(std::move(record));
-}
-
-void BanghuiProcessor::handleContribStatus(int, const Json& data) {
-    auto record = decode<data::banghui::BangContribStatus>(data);
-    if (listenerSet(listener, "onContribStatus")) listener->onContribStatus(std::move(record));
-}
-
-void BanghuiProcessor::handleOpenCaiquan(int, const Json& data) {
-    auto record = decode<data::banghui::BangCaiquanStatus>(data);
-    if (listenerSet(listener, "onCaiquanStatus")) listener->onCaiquanStatus(std::move(record));
-}
-
-void BanghuiProcessor::handleStartCaiquan(int, const Json& data) {
-    auto record = decode<data::banghui::BangRes>(data);
-    if (listenerSet(listener, "onStartCaiquanRes")) listener->onStartCaiquanRes(std::move(record));
-}
-
-void BanghuiProcessor::handleCaiquanPrize(int, const Json& data) {
-    auto record = decode<data::banghui::BangCaiquanResult>(data);
-    if (listenerSet(listener, "onCaiquanResult")) listener->onCaiquanResult(std::move(record));
-}
-
-void BanghuiProcessor::handleApplyList(int, const Json& data) {
-    auto record = decode<data::banghui::BanghuiMemberList>(data);
-    if (listenerSet(listener, "onApplyList")) listener->onApplyList(std::move(record));
-}
-
-void BanghuiProcessor::handleBangId(int, const Json& data) {
-    auto record = decode<data::banghui::BangRes>(data);
-    if (listenerSet(listener, "onBanghuiIdRes")) listener->onBanghuiIdRes(std::move(record));
-}
-
-void BanghuiProcessor::handleQueryEvents(int, const Json& data) {
-    auto record = decode<data::banghui::BangEvents>(data);
-    if (listenerSet(listener, "onBanghuiEvents")) listener->onBanghuiEvents(std::move(record));
-}
-
-void BanghuiProcessor::handleGainWarPrize(int, const Json& data) {
-    auto record = decode<data::banghui::BangWarPrize>(data);
-    if (listenerSet(listener, "onBanghuiWarPrize")) listener->onBanghuiWarPrize(std::move(record));
-}
-
-void BanghuiProcessor::handleWatchWarReplay(int, const Json& data) {
-    auto record = decode<::client::ui::displays::family::familyFight::FFFightReport>(data);
-    if (listenerSet(listener, "onBanghuiWarReplay")) listener->onBanghuiWarReplay(std::move(record));
-}
-
-void BanghuiProcessor::handleWarRank(int, const Json& data) {
-    auto record = decode<data::banghui::BangWarRankList>(data);
-    if (listenerSet(listener, "onBanghuiWarRankList")) listener->onBanghuiWarRankList(std::move(record));
-}
-
-void BanghuiProcessor::handleWarPrizeStatus(int, const Json& data) {
-    auto record = decode<data::banghui::BangWarPrizeStatus>(data);
-    if (listenerSet(listener, "onBanghuiWarPrizeStatus")) listener->onBanghuiWarPrizeStatus(std::move(record));
-}
-
-void BanghuiProcessor::handleWarJoinStatus(int, const Json& data) {
-    auto record = decode<data::banghui::BangWarJoinStatus>(data);
-    if (listenerSet(listener, "onBanghuiWarJoinStatus")) listener->onBanghuiWarJoinStatus(std::move(record));
-}
-
-void BanghuiProcessor::handleWarLingStatus(int, const Json& data) {
-    auto record = decode<data::banghui::BangWarLingStatus>(data);
-    if (listenerSet(listener, "onBanghuiWarLingStatus")) listener->onBanghuiWarLingStatus(std::move(record));
-}
-
-void BanghuiProcessor::handleWarJoinerList(int, const Json& data) {
-    auto record = decode<data::banghui::BangWarMemberList>(data);
-    if (listenerSet(listener, "onBanghuiWarJoinerList")) listener->onBanghuiWarJoinerList(std::move(record));
-}
-
-void BanghuiProcessor::handlePrizeList(int, const Json& data) {
-    auto record = decode<data::banghui::BangPrizes>(data);
-    if (listenerSet(listener, "onBanghuiPrizeList")) listener->onBanghuiPrizeList(std::move(record));
-}
-
-void BanghuiProcessor::handleDistributeList(int, const Json& data) {
-    auto record = decode<data::banghui::BangEvents>(data);
-    if (listenerSet(listener, "onBanghuiPrizeDistributeList"))
-        listener->onBanghuiPrizeDistributeList(std::move(record));
-}
 
 }  // namespace client::net::client::handlers

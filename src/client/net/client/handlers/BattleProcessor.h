@@ -42,16 +42,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpenBattle(int actionId, const Json& data);
-    void handleShowGate(int actionId, const Json& data);
-    void handleSelectYestadayBuff(int actionId, const Json& data);
-    void handleSelectNodeBuff(int actionId, const Json& data);
-    void handleFight(int actionId, const Json& data);
-    void handleShowPaihang(int actionId, const Json& data);
-    void handleShowNodePrize(int actionId, const Json& data);
-    void handlePaihangPrize(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -25,10 +25,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleDo(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

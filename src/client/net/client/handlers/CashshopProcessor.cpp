@@ -13,12 +13,12 @@ namespace client::net::client::handlers {
 CashshopProcessor::CashshopProcessor() : AbstractProcessor(ModuleCodes::MOD_CASHSHOP) {}
 
 void CashshopProcessor::onInit() {
-    registerAction(ACT_ROLE_RECRUIT, [this](int a, const Json& d) { onRoleRecruit(a, d); });
+    ROUTE(ACT_ROLE_RECRUIT, listener, onRoleRecruit);
     registerAction(ACT_CASHSHOP_OPEN, [](int, const Json&) {});  // accepted and dropped
-    registerAction(ACT_BUY_ITEM, [this](int a, const Json& d) { onBuyItem(a, d); });
-    registerAction(ACT_RECRUIT_COOLDOWN, [this](int a, const Json& d) { onRecruitCooldown(a, d); });
-    registerAction(ACT_OPEN_MYSTERY, [this](int a, const Json& d) { onOpenMystery(a, d); });
-    registerAction(UPDATE_MYSTERY, [this](int a, const Json& d) { updateMystery(a, d); });
+    ROUTE(ACT_BUY_ITEM, listener, onBuyItem);
+    ROUTE(ACT_RECRUIT_COOLDOWN, listener, onRecruitCooldown);
+    ROUTE(ACT_OPEN_MYSTERY, listener, onOpenMystery);
+    ROUTE(UPDATE_MYSTERY, listener, updateMystery);
 }
 
 void CashshopProcessor::requestRoleRecruit(int type) {
@@ -44,31 +44,6 @@ void CashshopProcessor::requestGainMystery(int id) {
     Json payload = Json::object();
     payload["id"] = id;
     sendRequest(ACT_GAIN_MYSTERY, payload);
-}
-
-void CashshopProcessor::onRoleRecruit(int, const Json& data) {
-    auto record = decode<data::cashshop::RecruitRes>(data);
-    if (listenerSet(listener, "onRoleRecruit")) listener->onRoleRecruit(std::move(record));
-}
-
-void CashshopProcessor::onBuyItem(int, const Json& data) {
-    auto record = decode<data::cashshop::BuyItemRes>(data);
-    if (listenerSet(listener, "onBuyItem")) listener->onBuyItem(std::move(record));
-}
-
-void CashshopProcessor::onRecruitCooldown(int, const Json& data) {
-    auto record = decode<data::cashshop::RecruitInfoRes>(data);
-    if (listenerSet(listener, "onRecruitCooldown")) listener->onRecruitCooldown(std::move(record));
-}
-
-void CashshopProcessor::onOpenMystery(int, const Json& data) {
-    auto record = decode<data::mystery::MysteryData>(data);
-    if (listenerSet(listener, "onOpenMystery")) listener->onOpenMystery(std::move(record));
-}
-
-void CashshopProcessor::updateMystery(int, const Json& data) {
-    auto record = decode<data::mystery::MysteryData>(data);
-    if (listenerSet(listener, "updateMystery")) listener->updateMystery(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

@@ -33,17 +33,8 @@ public:
     void requestRefreshMystery();
     void requestGainMystery(int id);
 
-    // The secret shop's replies: its goods, and its goods changed.
-    void onOpenMystery(int actionId, const Json& data);
-    void updateMystery(int actionId, const Json& data);
-
 protected:
     void onInit() override;
-
-private:
-    void onRoleRecruit(int actionId, const Json& data);
-    void onBuyItem(int actionId, const Json& data);
-    void onRecruitCooldown(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

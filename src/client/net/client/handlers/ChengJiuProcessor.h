@@ -22,9 +22,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleUpdate(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -25,10 +25,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleEat(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

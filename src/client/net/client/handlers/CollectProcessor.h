@@ -27,11 +27,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleRole(int actionId, const Json& data);
-    void handleSkill(int actionId, const Json& data);
-    void handleEquip(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -29,12 +29,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpen(int actionId, const Json& data);
-    void handleQuery(int actionId, const Json& data);
-    void handleDie(int actionId, const Json& data);
-    void handleGain(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -21,9 +21,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleFightResult(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -15,11 +15,11 @@ namespace client::net::client::handlers {
 FudiProcessor::FudiProcessor() : AbstractProcessor(ModuleCodes::MOD_FUDI) {}
 
 void FudiProcessor::onInit() {
-    registerAction(ACT_QUERY, [this](int a, const Json& d) { handleQuery(a, d); });
-    registerAction(ACT_GAIN, [this](int a, const Json& d) { handleGain(a, d); });
-    registerAction(LANDING_ACT_QUERY, [this](int a, const Json& d) { handleQueryForContinuousLogin(a, d); });
-    registerAction(LANDING_ACT_GAIN, [this](int a, const Json& d) { handleGainForContinuousLogin(a, d); });
-    registerAction(FIRSTPAGE_ACT_QUERY, [this](int a, const Json& d) { handleFirstpageActQuery(a, d); });
+    ROUTE(ACT_QUERY, listener, onQueryResult);
+    ROUTE(ACT_GAIN, listener, onGainResult);
+    registerAction(LANDING_ACT_QUERY, &FudiProcessor::handleQueryForContinuousLogin);
+    registerAction(LANDING_ACT_GAIN, &FudiProcessor::handleGainForContinuousLogin);
+    ROUTE(FIRSTPAGE_ACT_QUERY, loginListener, onFirstPageQueryResult);
 }
 
 void FudiProcessor::requestQuery(bool isRequestFudis) {
@@ -43,16 +43,6 @@ void FudiProcessor::requestGainForContinuousLogin(const std::string& huoDongId, 
     sendRequest(LANDING_ACT_GAIN, payload);
 }
 
-void FudiProcessor::handleQuery(int, const Json& data) {
-    auto record = decode<data::huodong::FudiQueryResult>(data);
-    if (listenerSet(listener, "onQueryResult")) listener->onQueryResult(std::move(record));
-}
-
-void FudiProcessor::handleGain(int, const Json& data) {
-    auto record = decode<data::huodong::FudiGainResult>(data);
-    if (listenerSet(listener, "onGainResult")) listener->onGainResult(std::move(record));
-}
-
 void FudiProcessor::handleQueryForContinuousLogin(int, const Json& data) {
     auto list = data::huodong::ContinuousLoginQueryResult::listFrom(data);
     if (listenerSet(loginListener, "onQueryResult")) loginListener->onQueryResult(std::move(list));
@@ -65,11 +55,6 @@ void FudiProcessor::handleGainForContinuousLogin(int, const Json& data) {
         return;
     }
     if (listenerSet(loginListener, "onGainResult")) loginListener->onGainResult(std::move(*list));
-}
-
-void FudiProcessor::handleFirstpageActQuery(int, const Json& data) {
-    auto record = decode<data::huodong::ContinuousLoginState>(data);
-    if (listenerSet(loginListener, "onFirstPageQueryResult")) loginListener->onFirstPageQueryResult(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

@@ -35,11 +35,8 @@ protected:
     void onInit() override;
 
 private:
-    void handleQuery(int actionId, const Json& data);
-    void handleGain(int actionId, const Json& data);
     void handleQueryForContinuousLogin(int actionId, const Json& data);
     void handleGainForContinuousLogin(int actionId, const Json& data);
-    void handleFirstpageActQuery(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -1,8 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
+#include "client/net/client/AbstractProcessor.h"
 #include "engine/codec/Json.h"
+
+// Registers a reply action that only hands its packet to a listener method, named once:
+// ROUTE(ACT_OPEN_BAG, listener, onRoleBagData);
+#define ROUTE(actionId, listenerRef, method) \
+    route(actionId, listenerRef, &std::remove_reference_t<decltype(listenerRef)>::Interface::method, #method)
 
 namespace client::net::client::handlers {
 
@@ -23,3 +30,35 @@ std::shared_ptr<Record> decode(const engine::codec::Json& data) {
 }
 
 }  // namespace client::net::client::handlers
+
+namespace client::net::client {
+
+template <class Listener, class Owner, class Record>
+void AbstractProcessor::route(int actionId, engine::core::InterfaceRef<Listener>& listener,
+                              void (Owner::*method)(std::shared_ptr<Record>), const char* name) {
+    registerAction(actionId, [this, &listener, method, name](int, const Json& data) {
+        auto record = handlers::decode<Record>(data);
+        Listener* target = listener.get();
+        if (listenerSet(target, name)) (target->*method)(std::move(record));
+    });
+}
+
+template <class Listener, class Owner>
+void AbstractProcessor::route(int actionId, engine::core::InterfaceRef<Listener>& listener,
+                              void (Owner::*method)(const Json&), const char* name) {
+    registerAction(actionId, [this, &listener, method, name](int, const Json& data) {
+        Listener* target = listener.get();
+        if (listenerSet(target, name)) (target->*method)(data);
+    });
+}
+
+template <class Listener, class Owner>
+void AbstractProcessor::route(int actionId, engine::core::InterfaceRef<Listener>& listener, void (Owner::*method)(),
+                              const char* name) {
+    registerAction(actionId, [this, &listener, method, name](int, const Json&) {
+        Listener* target = listener.get();
+        if (listenerSet(target, name)) (target->*method)();
+    });
+}
+
+}  // namespace client::net::client

@@ -34,11 +34,7 @@ protected:
     void onInit() override;
 
 private:
-    void handleOpen(int actionId, const Json& data);
     void handleUpdate(int actionId, const Json& data);
-    void handleOpenLibao(int actionId, const Json& data);
-    void handleUseExpcard(int actionId, const Json& data);
-    void handleOpenBoxes(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

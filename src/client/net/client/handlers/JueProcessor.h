@@ -25,10 +25,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQueryJueInfo(int actionId, const Json& data);
-    void handleUpgradeJue(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -31,9 +31,6 @@ protected:
     void onInit() override;
 
 private:
-    void handleLtQuery(int actionId, const Json& data);
-    void handleLtGain(int actionId, const Json& data);
-    void handleLtUpdate(int actionId, const Json& data);
     void handleLTGainNum(int actionId, const Json& data);
 };
 

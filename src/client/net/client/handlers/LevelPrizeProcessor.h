@@ -29,12 +29,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleGainPrize(int actionId, const Json& data);
-    void handleVipLibaoQuery(int actionId, const Json& data);
-    void handleBuyVipLibao(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

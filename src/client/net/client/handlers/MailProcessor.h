@@ -28,11 +28,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQueryMails(int actionId, const Json& data);
-    void handleSendMail(int actionId, const Json& data);
-    void handleUpdateMailLen(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -32,7 +32,6 @@ protected:
 
 private:
     void handleChat(int actionId, const Json& data);
-    void handleChatItem(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

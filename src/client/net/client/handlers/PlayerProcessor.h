@@ -70,21 +70,6 @@ protected:
 private:
     void handleLoadPlayer(int actionId, const Json& data);
     void handleLoadTeam(int actionId, const Json& data);
-    void handleEnterGame(int actionId, const Json& data);
-    void handleUpdateStat(int actionId, const Json& data);
-    void handlePlayerRename(int actionId, const Json& data);
-    void handleUserDataQuery(int actionId, const Json& data);
-    void handleUserHistoryQuery(int actionId, const Json& data);
-    void handleUserHistoryUpdate(int actionId, const Json& data);
-    void handleUserChargeResult(int actionId, const Json& data);
-    void handleFirstChargeQuery(int actionId, const Json& data);
-    void handleFirstChargeYuanbao(int actionId, const Json& data);
-    void handleTiliRecoverQuery(int actionId, const Json& data);
-    void handleDailyLogin(int actionId, const Json& data);
-    void handleGainLogin(int actionId, const Json& data);
-    void handleFuse(int actionId, const Json& data);
-    void handleOpenBiguan(int actionId, const Json& data);
-    void handleChuguan(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

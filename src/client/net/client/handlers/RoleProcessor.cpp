@@ -16,14 +16,14 @@ namespace client::net::client::handlers {
 RoleProcessor::RoleProcessor() : AbstractProcessor(ModuleCodes::MOD_ROLE) {}
 
 void RoleProcessor::onInit() {
-    registerAction(ACT_OPEN_BAG, [this](int a, const Json& d) { handleOpenBag(a, d); });
-    registerAction(ACT_ROLE_TRAIN, [this](int a, const Json& d) { handleRoleTrain(a, d); });
+    ROUTE(ACT_OPEN_BAG, listener, onRoleBagData);
+    ROUTE(ACT_ROLE_TRAIN, listener, onRoleTrain);
     registerAction(ACT_ROLE_TRAIN_CONFIRM, [](int, const Json&) {});  // accepted and dropped
-    registerAction(ACT_QUERY_ROLE_INFO, [this](int a, const Json& d) { handleQueryRoleInfo(a, d); });
-    registerAction(ACT_SOUL_RECRUIT, [this](int a, const Json& d) { handleSoulRecruit(a, d); });
-    registerAction(ACT_ROLE_TRANS_EXP, [this](int a, const Json& d) { handleRoleTransExp(a, d); });
-    registerAction(ACT_QUERY_SOUL_INFO, [this](int a, const Json& d) { handleQuerySoulInfo(a, d); });
-    registerAction(ACT_SOUL_BREAK_THROUGH, [this](int a, const Json& d) { handleSoulBreakThrough(a, d); });
+    ROUTE(ACT_QUERY_ROLE_INFO, listener, onUpdateRoleInfo);
+    ROUTE(ACT_SOUL_RECRUIT, listener, onSoulRecruitRes);
+    ROUTE(ACT_ROLE_TRANS_EXP, listener, onRoleTransExpRes);
+    ROUTE(ACT_QUERY_SOUL_INFO, listener, onUpdateSoulInfo);
+    ROUTE(ACT_SOUL_BREAK_THROUGH, listener, onSoulBreakThrough);
 }
 
 void RoleProcessor::requestOpenBag() { sendRequest(ACT_OPEN_BAG, Json::object()); }
@@ -66,41 +66,6 @@ void RoleProcessor::requestSoulBreakThrough(int roleId) {
     Json payload = Json::object();
     payload["role_id"] = roleId;
     sendRequest(ACT_SOUL_BREAK_THROUGH, payload);
-}
-
-void RoleProcessor::handleOpenBag(int, const Json& data) {
-    auto record = decode<data::role::RoleBagData>(data);
-    if (listenerSet(listener, "onRoleBagData")) listener->onRoleBagData(std::move(record));
-}
-
-void RoleProcessor::handleRoleTrain(int, const Json& data) {
-    auto record = decode<data::role::RoleTrainRes>(data);
-    if (listenerSet(listener, "onRoleTrain")) listener->onRoleTrain(std::move(record));
-}
-
-void RoleProcessor::handleQueryRoleInfo(int, const Json& data) {
-    auto record = decode<data::role::RoleData>(data);
-    if (listenerSet(listener, "onUpdateRoleInfo")) listener->onUpdateRoleInfo(std::move(record));
-}
-
-void RoleProcessor::handleSoulRecruit(int, const Json& data) {
-    auto record = decode<data::role::SoulRecruitRes>(data);
-    if (listenerSet(listener, "onSoulRecruitRes")) listener->onSoulRecruitRes(std::move(record));
-}
-
-void RoleProcessor::handleRoleTransExp(int, const Json& data) {
-    auto record = decode<data::role::RoleTransRes>(data);
-    if (listenerSet(listener, "onRoleTransExpRes")) listener->onRoleTransExpRes(std::move(record));
-}
-
-void RoleProcessor::handleQuerySoulInfo(int, const Json& data) {
-    auto record = decode<data::role::SoulData>(data);
-    if (listenerSet(listener, "onUpdateSoulInfo")) listener->onUpdateSoulInfo(std::move(record));
-}
-
-void RoleProcessor::handleSoulBreakThrough(int, const Json& data) {
-    auto record = decode<data::role::SoulBreakRes>(data);
-    if (listenerSet(listener, "onSoulBreakThrough")) listener->onSoulBreakThrough(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

@@ -37,15 +37,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpenBag(int actionId, const Json& data);
-    void handleRoleTrain(int actionId, const Json& data);
-    void handleQueryRoleInfo(int actionId, const Json& data);
-    void handleSoulRecruit(int actionId, const Json& data);
-    void handleRoleTransExp(int actionId, const Json& data);
-    void handleQuerySoulInfo(int actionId, const Json& data);
-    void handleSoulBreakThrough(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

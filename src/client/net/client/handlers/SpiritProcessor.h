@@ -36,13 +36,7 @@ protected:
     void onInit() override;
 
 private:
-    void handleOpen(int actionId, const Json& data);
     void handleLevelup(int actionId, const Json& data);
-    void handleQuerySoul(int actionId, const Json& data);
-    void handleExchange(int actionId, const Json& data);
-    void handleLearn(int actionId, const Json& data);
-    void handleUpdateSpiritInfo(int actionId, const Json& data);
-    void handleMultiLearn(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -29,12 +29,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQueryTeaResult(int actionId, const Json& data);
-    void handleDianCanQueryResult(int actionId, const Json& data);
-    void handleKaiChiQueryResult(int actionId, const Json& data);
-    void handleDuiHuanQueryResult(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -14,11 +14,11 @@ namespace client::net::client::handlers {
 TeamProcessor::TeamProcessor() : AbstractProcessor(ModuleCodes::MOD_TEAM) {}
 
 void TeamProcessor::onInit() {
-    registerAction(ACT_UPDATE_MEMBER, [this](int a, const Json& d) { handleUpdateMember(a, d); });
-    registerAction(ACT_SHOW_TEAM, [this](int a, const Json& d) { handleShowTeam(a, d); });
-    registerAction(ACT_REARRANGE_TEAM, [this](int a, const Json& d) { handleRearrangeTeam(a, d); });
-    registerAction(ACT_ACTIVITY_FROMATION, [this](int a, const Json& d) { handleActivityFromation(a, d); });
-    registerAction(ACT_UPDATE_FORMATION, [this](int a, const Json& d) { handleUpdateFormation(a, d); });
+    registerAction(ACT_UPDATE_MEMBER, &TeamProcessor::handleUpdateMember);
+    registerAction(ACT_SHOW_TEAM, &TeamProcessor::handleShowTeam);
+    ROUTE(ACT_REARRANGE_TEAM, listener, onRearrangeTeam);
+    registerAction(ACT_ACTIVITY_FROMATION, &TeamProcessor::handleActivityFromation);
+    ROUTE(ACT_UPDATE_FORMATION, listener, onUpdataFormation);
 }
 
 void TeamProcessor::requestUpdateMember(int teamMember) {
@@ -101,19 +101,9 @@ void TeamProcessor::handleShowTeam(int, const Json& data) {
     if (listenerSet(listener, "onShowTeam")) listener->onShowTeam(std::move(record));
 }
 
-void TeamProcessor::handleRearrangeTeam(int, const Json& data) {
-    auto record = decode<data::team::RearrangeTeamRes>(data);
-    if (listenerSet(listener, "onRearrangeTeam")) listener->onRearrangeTeam(std::move(record));
-}
-
 void TeamProcessor::handleActivityFromation(int, const Json& data) {
     if (listenerSet(listener, "onActivityFormationSucc"))
         listener->onActivityFormationSucc(data::EcmaConvert::toInt32(member(data, "succ")));
-}
-
-void TeamProcessor::handleUpdateFormation(int, const Json& data) {
-    auto record = decode<data::team::FormationData>(data);
-    if (listenerSet(listener, "onUpdataFormation")) listener->onUpdataFormation(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

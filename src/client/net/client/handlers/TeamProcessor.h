@@ -47,9 +47,7 @@ protected:
 private:
     void handleUpdateMember(int actionId, const Json& data);
     void handleShowTeam(int actionId, const Json& data);
-    void handleRearrangeTeam(int actionId, const Json& data);
     void handleActivityFromation(int actionId, const Json& data);
-    void handleUpdateFormation(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

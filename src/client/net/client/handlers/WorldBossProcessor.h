@@ -40,16 +40,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpenPanel(int actionId, const Json& data);
-    void handleEnterFight(int actionId, const Json& data);
-    void handleShowDamage(int actionId, const Json& data);
-    void handleShowPaihang(int actionId, const Json& data);
-    void handleFightPrize(int actionId, const Json& data);
-    void handlePaihangPrize(int actionId, const Json& data);
-    void handleActivePaihang(int actionId, const Json& data);
-    void handleShowSummary(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -27,10 +27,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleXuyuan(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

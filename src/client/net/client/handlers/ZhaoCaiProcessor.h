@@ -26,11 +26,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleRequestQuery(int actionId, const Json& data);
-    void handleRequestYbresult(int actionId, const Json& data);
-    void handleNoticeRollmessage(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers
