@@ -19,8 +19,7 @@ void ActivityProcessor::onInit() {
 void ActivityProcessor::requestOpen() { sendRequest(ACT_QUERY, Json()); }
 
 void ActivityProcessor::requestSign(const std::string& type, const Json& data) {
-    Json payload = Json::object();
-    payload["sign"] = type;
+    Json payload = {{"sign", type}};
     if (data.is_object())
         for (auto it = data.begin(); it != data.end(); ++it) payload[it.key()] = it.value();
     sendRequest(ACT_SIGN, payload);

@@ -22,23 +22,12 @@ void FBProcessor::onInit() {
 
 void FBProcessor::requestOpen() { sendRequest(ACT_OPEN, Json::object()); }
 
-void FBProcessor::requestQuery(int fbId) {
-    Json payload = Json::object();
-    payload["id"] = fbId;
-    sendRequest(ACT_QUERY, payload);
-}
+void FBProcessor::requestQuery(int fbId) { sendRequest(ACT_QUERY, {{"id", fbId}}); }
 
 void FBProcessor::requestFight(int chapter, int mission) {
-    Json payload = Json::object();
-    payload["chapter"] = chapter;
-    payload["mission"] = mission;
-    sendRequest(ACT_FIGHT, payload);
+    sendRequest(ACT_FIGHT, {{"chapter", chapter}, {"mission", mission}});
 }
 
-void FBProcessor::requestReset(int fbId) {
-    Json payload = Json::object();
-    payload["id"] = fbId;
-    sendRequest(ACT_RESET, payload);
-}
+void FBProcessor::requestReset(int fbId) { sendRequest(ACT_RESET, {{"id", fbId}}); }
 
 }  // namespace client::idea::fb::protocol

@@ -28,27 +28,19 @@ void AccountProcessor::requestVersion() { sendRequest(ACT_VERSION, Json()); }
 
 void AccountProcessor::requestLogin(const std::string& account, int serverId, const std::string& signature,
                                     const std::string& promotion, const Json& extra) {
-    Json payload = Json::object();
-    payload["account"] = account;
-    payload["server_id"] = serverId;
-    payload["signature"] = signature;
-    payload["promotion"] = promotion;
-    payload["extra"] = extra;
-    sendRequest(ACT_LOGIN, payload);
+    sendRequest(ACT_LOGIN, {{"account", account},
+                            {"server_id", serverId},
+                            {"signature", signature},
+                            {"promotion", promotion},
+                            {"extra", extra}});
 }
 
 void AccountProcessor::requestRandomName(const std::string& gender) {
-    Json payload = Json::object();
-    payload["gender"] = gender;
-    sendRequest(ACT_RANDOM_NAME, payload);
+    sendRequest(ACT_RANDOM_NAME, {{"gender", gender}});
 }
 
 void AccountProcessor::requestCreatePlayer(int roleId, const std::string& name, const std::string& invCode) {
-    Json payload = Json::object();
-    payload["role_id"] = roleId;
-    payload["name"] = name;
-    payload["invid"] = invCode;
-    sendRequest(ACT_CREATE_PLAYER, payload);
+    sendRequest(ACT_CREATE_PLAYER, {{"role_id", roleId}, {"name", name}, {"invid", invCode}});
 }
 
 void AccountProcessor::handleVersion(int, const Json& data) {

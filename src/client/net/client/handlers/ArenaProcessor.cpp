@@ -39,25 +39,15 @@ void ArenaProcessor::requestUpdateScore() { sendRequest(ACT_UPDATE_SCORE, Json::
 
 void ArenaProcessor::requestFight(int serverId, int playerId) {
     if (auto* mode = jumpRound.get()) mode->setJumpRound(1);
-    Json payload = Json::object();
-    payload["serverid"] = serverId;
-    payload["playerid"] = playerId;
-    sendRequest(ACT_FIGHT, payload);
+    sendRequest(ACT_FIGHT, {{"serverid", serverId}, {"playerid", playerId}});
 }
 
 void ArenaProcessor::requestOpenPrize() { sendRequest(ACT_OPEN_PRIZE, Json::object()); }
 
-void ArenaProcessor::requestGainPrize(int prizeId) {
-    Json payload = Json::object();
-    payload["prizeId"] = prizeId;
-    sendRequest(ACT_GAIN_PRIZE, payload);
-}
+void ArenaProcessor::requestGainPrize(int prizeId) { sendRequest(ACT_GAIN_PRIZE, {{"prizeId", prizeId}}); }
 
 void ArenaProcessor::requestUseItem(int itemId, const Json& data) {
-    Json payload = Json::object();
-    payload["itemid"] = itemId;
-    payload["data"] = data;
-    sendRequest(ACT_GAIN_TZF, payload);
+    sendRequest(ACT_GAIN_TZF, {{"itemid", itemId}, {"data", data}});
 }
 
 void ArenaProcessor::requestBuyYiZhi() { sendRequest(ACT_BUY_YIZHI, Json::object()); }
@@ -69,38 +59,24 @@ void ArenaProcessor::requestQueryWorldPlayers() { sendRequest(ACT_OPEN_WORLD_PLA
 void ArenaProcessor::requestQueryWorldReports() { sendRequest(ACT_OPEN_WORLD_REPORTS, Json::object()); }
 
 void ArenaProcessor::requestQueryWorldReport(int reportId) {
-    Json payload = Json::object();
-    payload["reportId"] = reportId;
-    sendRequest(ACT_OPEN_WORLD_REPORT, payload);
+    sendRequest(ACT_OPEN_WORLD_REPORT, {{"reportId", reportId}});
 }
 
 void ArenaProcessor::requestQueryWorldStatus() { sendRequest(ACT_OPEN_WORLD_STATUS, Json::object()); }
 
 void ArenaProcessor::requestWorldFight(int rank) {
     if (auto* mode = jumpRound.get()) mode->setJumpRound(1);
-    Json payload = Json::object();
-    payload["rank"] = rank;
-    sendRequest(ACT_WORLD_FIGHT, payload);
+    sendRequest(ACT_WORLD_FIGHT, {{"rank", rank}});
 }
 
 void ArenaProcessor::requestViewTeam(int serverId, int playerId) {
-    Json payload = Json::object();
-    payload["serverId"] = serverId;
-    payload["playerId"] = playerId;
-    sendRequest(ACT_VIEW_TEAM, payload);
+    sendRequest(ACT_VIEW_TEAM, {{"serverId", serverId}, {"playerId", playerId}});
 }
 
 void ArenaProcessor::requestEncourage(int attr, int type) {
-    Json payload = Json::object();
-    payload["attr"] = attr;
-    payload["type"] = type;
-    sendRequest(ACT_WORLD_ENCOURAGE, payload);
+    sendRequest(ACT_WORLD_ENCOURAGE, {{"attr", attr}, {"type", type}});
 }
 
-void ArenaProcessor::requestWorldGainPrize(int prizeId) {
-    Json payload = Json::object();
-    payload["prizeId"] = prizeId;
-    sendRequest(ACT_WORLD_GAIN_PRIZE, payload);
-}
+void ArenaProcessor::requestWorldGainPrize(int prizeId) { sendRequest(ACT_WORLD_GAIN_PRIZE, {{"prizeId", prizeId}}); }
 
 }  // namespace client::net::client::handlers

@@ -59,9 +59,7 @@ void BanghuiProcessor::onInit() {
 void BanghuiProcessor::requestOpenBanghui() { sendRequest(ACT_OPEN_BANGHUI, Json::object()); }
 
 void BanghuiProcessor::requestCreateBanghui(const std::string& bangName) {
-    Json payload = Json::object();
-    payload["bangName"] = bangName;
-    sendRequest(ACT_CREATE_BANGHUI, payload);
+    sendRequest(ACT_CREATE_BANGHUI, {{"bangName", bangName}});
 }
 
 void BanghuiProcessor::requestBanghuiList() { sendRequest(ACT_BANGHUI_LIST, Json::object()); }
@@ -69,30 +67,19 @@ void BanghuiProcessor::requestBanghuiList() { sendRequest(ACT_BANGHUI_LIST, Json
 void BanghuiProcessor::requestBanghuiMembers() { sendRequest(ACT_MEMBER_LIST, Json::object()); }
 
 void BanghuiProcessor::requestBanghuiApply(int banghuiId) {
-    Json payload = Json::object();
-    payload["banghuiId"] = banghuiId;
-    sendRequest(ACT_BANGHUI_APPLY, payload);
+    sendRequest(ACT_BANGHUI_APPLY, {{"banghuiId", banghuiId}});
 }
 
 void BanghuiProcessor::requestAcceptApply(int server_id, int player_id) {
-    Json payload = Json::object();
-    payload["server_id"] = server_id;
-    payload["player_id"] = player_id;
-    sendRequest(ACT_ACCEPT_APPLY, payload);
+    sendRequest(ACT_ACCEPT_APPLY, {{"server_id", server_id}, {"player_id", player_id}});
 }
 
 void BanghuiProcessor::requestRejectApply(int server_id, int player_id) {
-    Json payload = Json::object();
-    payload["server_id"] = server_id;
-    payload["player_id"] = player_id;
-    sendRequest(ACT_REJECT_APPLY, payload);
+    sendRequest(ACT_REJECT_APPLY, {{"server_id", server_id}, {"player_id", player_id}});
 }
 
 void BanghuiProcessor::requestExpelMember(int server_id, int player_id) {
-    Json payload = Json::object();
-    payload["server_id"] = server_id;
-    payload["player_id"] = player_id;
-    sendRequest(ACT_EXPEL_MEMBER, payload);
+    sendRequest(ACT_EXPEL_MEMBER, {{"server_id", server_id}, {"player_id", player_id}});
 }
 
 void BanghuiProcessor::requestDisbandBanghui() { sendRequest(ACT_DISBAND_BANGHUI, Json::object()); }
@@ -100,42 +87,24 @@ void BanghuiProcessor::requestDisbandBanghui() { sendRequest(ACT_DISBAND_BANGHUI
 void BanghuiProcessor::requestLeaveBanghui() { sendRequest(ACT_LEAVE, Json::object()); }
 
 void BanghuiProcessor::requestChangeNotice(const std::string& notice) {
-    Json payload = Json::object();
-    payload["notice"] = notice;
-    sendRequest(ACT_CHANGE_NOTICE, payload);
+    sendRequest(ACT_CHANGE_NOTICE, {{"notice", notice}});
 }
 
-void BanghuiProcessor::requestContribute(int type) {
-    Json payload = Json::object();
-    payload["type"] = type;
-    sendRequest(ACT_CONTRIBUTE, payload);
-}
+void BanghuiProcessor::requestContribute(int type) { sendRequest(ACT_CONTRIBUTE, {{"type", type}}); }
 
 void BanghuiProcessor::requestChangeRank(int server_id, int player_id, int rank) {
-    Json payload = Json::object();
-    payload["server_id"] = server_id;
-    payload["player_id"] = player_id;
-    payload["rank"] = rank;
-    sendRequest(ACT_CHANGE_RANK, payload);
+    sendRequest(ACT_CHANGE_RANK, {{"server_id", server_id}, {"player_id", player_id}, {"rank", rank}});
 }
 
 void BanghuiProcessor::requestBanghuiChat(const std::string& message) {
-    Json payload = Json::object();
-    payload["message"] = message;
-    sendRequest(ACT_BANGHUI_CHAT, payload);
+    sendRequest(ACT_BANGHUI_CHAT, {{"message", message}});
 }
 
 void BanghuiProcessor::requestSearchBanghui(const std::string& bangName) {
-    Json payload = Json::object();
-    payload["bangName"] = bangName;
-    sendRequest(ACT_SEARCH_BANGHUI, payload);
+    sendRequest(ACT_SEARCH_BANGHUI, {{"bangName", bangName}});
 }
 
-void BanghuiProcessor::requestBanghuiDetail(int bangId) {
-    Json payload = Json::object();
-    payload["bangId"] = bangId;
-    sendRequest(ACT_BANGHUI_DETAIL, payload);
-}
+void BanghuiProcessor::requestBanghuiDetail(int bangId) { sendRequest(ACT_BANGHUI_DETAIL, {{"bangId", bangId}}); }
 
 void BanghuiProcessor::requestContributeStats() { sendRequest(ACT_CONTRIB_STATUS, Json::object()); }
 
@@ -143,22 +112,12 @@ void BanghuiProcessor::requestOpenCaiquan() { sendRequest(ACT_OPEN_CAIQUAN, Json
 
 void BanghuiProcessor::requestStartCaiquan() { sendRequest(ACT_START_CAIQUAN, Json::object()); }
 
-void BanghuiProcessor::requestChuquan(int chuquan) {
-    Json payload = Json::object();
-    payload["chuquan"] = chuquan;
-    sendRequest(ACT_CHU_QUAN, payload);
-}
+void BanghuiProcessor::requestChuquan(int chuquan) { sendRequest(ACT_CHU_QUAN, {{"chuquan", chuquan}}); }
 
-void BanghuiProcessor::requestCaiquanAttack(int chuquan) {
-    Json payload = Json::object();
-    payload["chuquan"] = chuquan;
-    sendRequest(ACT_CAIQUAN_ATTACK, payload);
-}
+void BanghuiProcessor::requestCaiquanAttack(int chuquan) { sendRequest(ACT_CAIQUAN_ATTACK, {{"chuquan", chuquan}}); }
 
 void BanghuiProcessor::requestCaiquanAttackAgain(int chuquan) {
-    Json payload = Json::object();
-    payload["chuquan"] = chuquan;
-    sendRequest(ACT_CAIQUAN_ATTACK_AGAIN, payload);
+    sendRequest(ACT_CAIQUAN_ATTACK_AGAIN, {{"chuquan", chuquan}});
 }
 
 void BanghuiProcessor::requestRejectAll() { sendRequest(ACT_REJECT_AIL, Json::object()); }
@@ -166,16 +125,10 @@ void BanghuiProcessor::requestRejectAll() { sendRequest(ACT_REJECT_AIL, Json::ob
 void BanghuiProcessor::requestApplyList() { sendRequest(ACT_APPLY_LIST, Json::object()); }
 
 void BanghuiProcessor::requestBanghuiEvents(int eventType) {
-    Json payload = Json::object();
-    payload["eventType"] = eventType;
-    sendRequest(ACT_QUERY_EVENTS, payload);
+    sendRequest(ACT_QUERY_EVENTS, {{"eventType", eventType}});
 }
 
-void BanghuiProcessor::requestCancelApply(int banghuiId) {
-    Json payload = Json::object();
-    payload["banghuiId"] = banghuiId;
-    sendRequest(ACT_CANCEL_APPLY, payload);
-}
+void BanghuiProcessor::requestCancelApply(int banghuiId) { sendRequest(ACT_CANCEL_APPLY, {{"banghuiId", banghuiId}}); }
 
 void BanghuiProcessor::requestOpenWar() { sendRequest(ACT_OPEN_WAR, Json::object()); }
 
@@ -185,35 +138,20 @@ void BanghuiProcessor::requestGainWarPrize() { sendRequest(ACT_GAIN_WAR_PRIZE, J
 
 void BanghuiProcessor::requestWatchWarReplay() { sendRequest(ACT_WATCH_WAR_REPLAY, Json::object()); }
 
-void BanghuiProcessor::requestViewWarRank(int history) {
-    Json payload = Json::object();
-    payload["history"] = history;
-    sendRequest(ACT_WAR_RANK, payload);
-}
+void BanghuiProcessor::requestViewWarRank(int history) { sendRequest(ACT_WAR_RANK, {{"history", history}}); }
 
 void BanghuiProcessor::requestUseLing(int atk, int def, int hp, int mp) {
-    Json payload = Json::object();
-    payload["atk"] = atk;
-    payload["def"] = def;
-    payload["hp"] = hp;
-    payload["mp"] = mp;
-    sendRequest(ACT_USEE_LING, payload);
+    sendRequest(ACT_USEE_LING, {{"atk", atk}, {"def", def}, {"hp", hp}, {"mp", mp}});
 }
 
 void BanghuiProcessor::requestDistributeWarPrize(int serverId, int playerId, int num) {
-    Json payload = Json::object();
-    payload["serverId"] = serverId;
-    payload["playerId"] = playerId;
-    payload["num"] = num;
-    sendRequest(ACT_DISTRIBUTE_PRIZE, payload);
+    sendRequest(ACT_DISTRIBUTE_PRIZE, {{"serverId", serverId}, {"playerId", playerId}, {"num", num}});
 }
 
 void BanghuiProcessor::requestWarJoinerList() { sendRequest(ACT_WAR_JOINER_LIST, Json::object()); }
 
 void BanghuiProcessor::requestRearrangeMembers(const Json& guid_list) {
-    Json payload = Json::object();
-    payload["guid_list"] = guid_list;
-    sendRequest(ACT_REARRANGE_MEMBERS, payload);
+    sendRequest(ACT_REARRANGE_MEMBERS, {{"guid_list", guid_list}});
 }
 
 void BanghuiProcessor::requestBangPrizeList() { sendRequest(ACT_PRIZE_LIST, Json::object()); }

@@ -32,29 +32,17 @@ void BattleProcessor::requestOpen() { sendRequest(ACT_OPEN_BATTLE, Json::object(
 void BattleProcessor::requestShowGate() { sendRequest(ACT_SHOW_GATE, Json::object()); }
 
 void BattleProcessor::requestSelectYestodayBuff(const std::string& type) {
-    Json payload = Json::object();
-    payload["type"] = type;
-    sendRequest(ACT_SELECT_YESTADAY_BUFF, payload);
+    sendRequest(ACT_SELECT_YESTADAY_BUFF, {{"type", type}});
 }
 
-void BattleProcessor::requestSeleteNodeBuff(int select) {
-    Json payload = Json::object();
-    payload["select"] = select;
-    sendRequest(ACT_SELECT_NODE_BUFF, payload);
-}
+void BattleProcessor::requestSeleteNodeBuff(int select) { sendRequest(ACT_SELECT_NODE_BUFF, {{"select", select}}); }
 
 void BattleProcessor::requestFight(int mobIndex, bool skip) {
     if (auto* mode = jumpRound.get()) mode->setJumpRound(skip ? 0 : 1);
-    Json payload = Json::object();
-    payload["mobIndex"] = mobIndex;
-    sendRequest(ACT_FIGHT, payload);
+    sendRequest(ACT_FIGHT, {{"mobIndex", mobIndex}});
 }
 
-void BattleProcessor::requestShowPaihang(int players) {
-    Json payload = Json::object();
-    payload["players"] = players;
-    sendRequest(ACT_SHOW_PAIHANG, payload);
-}
+void BattleProcessor::requestShowPaihang(int players) { sendRequest(ACT_SHOW_PAIHANG, {{"players", players}}); }
 
 void BattleProcessor::requestGainNodePrize() { sendRequest(ACT_GAIN_NODE_PRIZE, Json::object()); }
 

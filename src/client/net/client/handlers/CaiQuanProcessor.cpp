@@ -18,10 +18,7 @@ void CaiQuanProcessor::onInit() {
 void CaiQuanProcessor::requestQueryItems() { sendRequest(ACT_QUERY, Json::object()); }
 
 void CaiQuanProcessor::requestCaiQuanAtIndex(int itemPos, const std::string& uid) {
-    Json payload = Json::object();
-    payload["itemPos"] = itemPos;
-    payload["uid"] = uid;
-    sendRequest(ACT_DO, payload);
+    sendRequest(ACT_DO, {{"itemPos", itemPos}, {"uid", uid}});
 }
 
 }  // namespace client::net::client::handlers

@@ -21,18 +21,9 @@ void CashshopProcessor::onInit() {
     ROUTE(UPDATE_MYSTERY, listener, updateMystery);
 }
 
-void CashshopProcessor::requestRoleRecruit(int type) {
-    Json payload = Json::object();
-    payload["type"] = type;
-    sendRequest(ACT_ROLE_RECRUIT, payload);
-}
+void CashshopProcessor::requestRoleRecruit(int type) { sendRequest(ACT_ROLE_RECRUIT, {{"type", type}}); }
 
-void CashshopProcessor::requestBuyItem(int sn, int count) {
-    Json payload = Json::object();
-    payload["sn"] = sn;
-    payload["count"] = count;
-    sendRequest(ACT_BUY_ITEM, payload);
-}
+void CashshopProcessor::requestBuyItem(int sn, int count) { sendRequest(ACT_BUY_ITEM, {{"sn", sn}, {"count", count}}); }
 
 void CashshopProcessor::requestRecruitCooldown() { sendRequest(ACT_RECRUIT_COOLDOWN, Json::object()); }
 
@@ -40,10 +31,6 @@ void CashshopProcessor::requestOpenMystery() { sendRequest(ACT_OPEN_MYSTERY, Jso
 
 void CashshopProcessor::requestRefreshMystery() { sendRequest(ACT_REFRESH_MYSTERY, Json::object()); }
 
-void CashshopProcessor::requestGainMystery(int id) {
-    Json payload = Json::object();
-    payload["id"] = id;
-    sendRequest(ACT_GAIN_MYSTERY, payload);
-}
+void CashshopProcessor::requestGainMystery(int id) { sendRequest(ACT_GAIN_MYSTERY, {{"id", id}}); }
 
 }  // namespace client::net::client::handlers

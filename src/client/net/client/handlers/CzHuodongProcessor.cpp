@@ -31,53 +31,35 @@ void CzHuodongProcessor::onInit() {
 }
 
 void CzHuodongProcessor::requestOpenCZHDWindow(bool isQueryResource) {
-    Json payload = Json::object();
-    payload["isQueryResource"] = isQueryResource;
-    sendRequest(ACT_QUERY, payload);
+    sendRequest(ACT_QUERY, {{"isQueryResource", isQueryResource}});
 }
 
 void CzHuodongProcessor::requestOpenCZHDGain(int index, const std::string& type, int huoDongId) {
-    Json payload = Json::object();
-    payload["index"] = index;
-    payload["type"] = type;
-    payload["huoDongId"] = std::to_string(huoDongId);
-    sendRequest(ACT_GAIN, payload);
+    sendRequest(ACT_GAIN, {{"index", index}, {"type", type}, {"huoDongId", std::to_string(huoDongId)}});
 }
 
 void CzHuodongProcessor::requestOpenConsumeHuodong() { sendRequest(ACT_QUERY_CONSUME_HUODONG, Json::object()); }
 
 void CzHuodongProcessor::requestGainConsumeAmountPrize(int amount) {
-    Json payload = Json::object();
-    payload["amount"] = amount;
-    sendRequest(ACT_GAIN_CONSUME_AMOUNT_PRIZE, payload);
+    sendRequest(ACT_GAIN_CONSUME_AMOUNT_PRIZE, {{"amount", amount}});
 }
 
 void CzHuodongProcessor::requestOpenMonthCardHuodong() { sendRequest(ACT_QUERY_MONTH_CARD_HUODONG, Json::object()); }
 
 void CzHuodongProcessor::requestBuyMonthCardHuodong(int amount) {
-    Json payload = Json::object();
-    payload["amount"] = amount;
-    sendRequest(ACT_QUERY_MONTH_CARD_BUY, payload);
+    sendRequest(ACT_QUERY_MONTH_CARD_BUY, {{"amount", amount}});
 }
 
 void CzHuodongProcessor::requestGainMonthCardPrize(int amount) {
-    Json payload = Json::object();
-    payload["amount"] = amount;
-    sendRequest(ACT_GAIN_MONTH_CARD_PRIZE, payload);
+    sendRequest(ACT_GAIN_MONTH_CARD_PRIZE, {{"amount", amount}});
 }
 
 void CzHuodongProcessor::requestOpenInvPrize() { sendRequest(ACT_INV_PRIZE_QUERY, Json::object()); }
 
-void CzHuodongProcessor::requestGainInvPrize(int index) {
-    Json payload = Json::object();
-    payload["index"] = index;
-    sendRequest(ACT_INV_PRIZE_GAIN, payload);
-}
+void CzHuodongProcessor::requestGainInvPrize(int index) { sendRequest(ACT_INV_PRIZE_GAIN, {{"index", index}}); }
 
 void CzHuodongProcessor::requestSetInvId(const std::string& invid) {
-    Json payload = Json::object();
-    payload["invid"] = invid;
-    sendRequest(ACT_INV_SET_INVID, payload);
+    sendRequest(ACT_INV_SET_INVID, {{"invid", invid}});
 }
 
 }  // namespace client::net::client::handlers

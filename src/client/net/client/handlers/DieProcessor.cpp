@@ -23,11 +23,7 @@ void DieProcessor::requestOpen() { sendRequest(ACT_OPEN, Json::object()); }
 
 void DieProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
-void DieProcessor::requestDie(int count) {
-    Json payload = Json::object();
-    payload["count"] = count;
-    sendRequest(ACT_DIE, payload);
-}
+void DieProcessor::requestDie(int count) { sendRequest(ACT_DIE, {{"count", count}}); }
 
 void DieProcessor::requestQueryGain() { sendRequest(ACT_GAIN, Json::object()); }
 

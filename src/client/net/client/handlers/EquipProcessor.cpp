@@ -37,24 +37,12 @@ void EquipProcessor::onInit() {
 void EquipProcessor::requestOpenBag() { sendRequest(ACTION_OPEN, Json::object()); }
 
 void EquipProcessor::requestStrength(int teamMember, int memberPos, const std::string& uid) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["memberPos"] = memberPos;
-    payload["uid"] = uid;
-    sendRequest(ACTION_STRENGTH, payload);
+    sendRequest(ACTION_STRENGTH, {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}});
 }
 
-void EquipProcessor::requestSellEquip(const Json& equips) {
-    Json payload = Json::object();
-    payload["equips"] = equips;
-    sendRequest(ACTION_SELL, payload);
-}
+void EquipProcessor::requestSellEquip(const Json& equips) { sendRequest(ACTION_SELL, {{"equips", equips}}); }
 
-void EquipProcessor::requestMergeFragment(int fragmentId) {
-    Json payload = Json::object();
-    payload["fragmentId"] = fragmentId;
-    sendRequest(ACTION_MERGE, payload);
-}
+void EquipProcessor::requestMergeFragment(int fragmentId) { sendRequest(ACTION_MERGE, {{"fragmentId", fragmentId}}); }
 
 void EquipProcessor::requestOpenFragmentBag() { sendRequest(ACTION_OPEN_FRAGMENT_BAG, Json::object()); }
 
@@ -63,40 +51,21 @@ void EquipProcessor::requestEquipJingLian(const Json& payload) { sendRequest(ACT
 void EquipProcessor::requestOpenStoneBag() { sendRequest(ACTION_OPEN_STONE_BAG, Json::object()); }
 
 void EquipProcessor::requestMergeStone(int itemid, int quantity) {
-    Json payload = Json::object();
-    payload["itemid"] = itemid;
-    payload["quantity"] = quantity;
-    sendRequest(ACTION_MERGE_STONE, payload);
+    sendRequest(ACTION_MERGE_STONE, {{"itemid", itemid}, {"quantity", quantity}});
 }
 
 void EquipProcessor::requestInlayStone(int stoneid, const std::string& uid, int pos) {
-    Json payload = Json::object();
-    payload["stoneid"] = stoneid;
-    payload["uid"] = uid;
-    payload["pos"] = pos;
-    sendRequest(ACTION_INLAY_STONE, payload);
+    sendRequest(ACTION_INLAY_STONE, {{"stoneid", stoneid}, {"uid", uid}, {"pos", pos}});
 }
 
 void EquipProcessor::requestUnlayStone(const std::string& uid, int pos) {
-    Json payload = Json::object();
-    payload["uid"] = uid;
-    payload["pos"] = pos;
-    sendRequest(ACTION_UNLAY_STONE, payload);
+    sendRequest(ACTION_UNLAY_STONE, {{"uid", uid}, {"pos", pos}});
 }
 
-void EquipProcessor::requestSmeltEquip(const Json& equips) {
-    Json payload = Json::object();
-    payload["equips"] = equips;
-    sendRequest(ACTION_SMELT_EQUIP, payload);
-}
+void EquipProcessor::requestSmeltEquip(const Json& equips) { sendRequest(ACTION_SMELT_EQUIP, {{"equips", equips}}); }
 
 void EquipProcessor::requestRecast(int teamMember, int memberPos, const std::string& uid, int type) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["memberPos"] = memberPos;
-    payload["uid"] = uid;
-    payload["type"] = type;
-    sendRequest(ACTION_RECART, payload);
+    sendRequest(ACTION_RECART, {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}, {"type", type}});
 }
 
 void EquipProcessor::handleMerge(int, const Json& data) {

@@ -32,61 +32,36 @@ void FriendProcessor::requestQueryEnemy() { sendRequest(ACT_QUERY_ENEMY, Json::o
 
 void FriendProcessor::requestQueryFollow() { sendRequest(ACT_QUERY_FOLLOW, Json::object()); }
 
-void FriendProcessor::requestSearchFriend(const std::string& s) {
-    Json payload = Json::object();
-    payload["s"] = s;
-    sendRequest(ACT_SEARCH_FRIEND, payload);
-}
+void FriendProcessor::requestSearchFriend(const std::string& s) { sendRequest(ACT_SEARCH_FRIEND, {{"s", s}}); }
 
 void FriendProcessor::requestAddFriend(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_ADD_FRIEND_REQUEST, payload);
+    sendRequest(ACT_ADD_FRIEND_REQUEST, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestFollowPlayer(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_FOLLOW_PLAYER, payload);
+    sendRequest(ACT_FOLLOW_PLAYER, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestAddFriendConfirm(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_ADD_FRIEND_CONFIRM, payload);
+    sendRequest(ACT_ADD_FRIEND_CONFIRM, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestAddFriendReject(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_ADD_FRIEND_REJECT, payload);
+    sendRequest(ACT_ADD_FRIEND_REJECT, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestQueryFriendRequest() { sendRequest(ACT_QUERY_FRIEND_REQUEST, Json::object()); }
 
 void FriendProcessor::requestRemoveFriend(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_REMOVE_FRIEND, payload);
+    sendRequest(ACT_REMOVE_FRIEND, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestRemoveEnemy(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_REMOVE_ENEMY, payload);
+    sendRequest(ACT_REMOVE_ENEMY, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestRemoveFollow(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_REMOVE_FOLLOW, payload);
+    sendRequest(ACT_REMOVE_FOLLOW, {{"sid", sid}, {"pid", pid}});
 }
 
 }  // namespace client::net::client::handlers

@@ -22,25 +22,14 @@ void FudiProcessor::onInit() {
     ROUTE(FIRSTPAGE_ACT_QUERY, loginListener, onFirstPageQueryResult);
 }
 
-void FudiProcessor::requestQuery(bool isRequestFudis) {
-    Json payload = Json::object();
-    payload["isRequestFudis"] = isRequestFudis;
-    sendRequest(ACT_QUERY, payload);
-}
+void FudiProcessor::requestQuery(bool isRequestFudis) { sendRequest(ACT_QUERY, {{"isRequestFudis", isRequestFudis}}); }
 
-void FudiProcessor::requestGain(int fudiId) {
-    Json payload = Json::object();
-    payload["fudiId"] = fudiId;
-    sendRequest(ACT_GAIN, payload);
-}
+void FudiProcessor::requestGain(int fudiId) { sendRequest(ACT_GAIN, {{"fudiId", fudiId}}); }
 
 void FudiProcessor::requestQueryForContinuousLogin() { sendRequest(LANDING_ACT_QUERY, Json::object()); }
 
 void FudiProcessor::requestGainForContinuousLogin(const std::string& huoDongId, int pos) {
-    Json payload = Json::object();
-    payload["huoDongId"] = huoDongId;
-    payload["pos"] = pos;
-    sendRequest(LANDING_ACT_GAIN, payload);
+    sendRequest(LANDING_ACT_GAIN, {{"huoDongId", huoDongId}, {"pos", pos}});
 }
 
 void FudiProcessor::handleQueryForContinuousLogin(int, const Json& data) {

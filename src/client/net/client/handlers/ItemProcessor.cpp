@@ -27,24 +27,15 @@ void ItemProcessor::onInit() {
 void ItemProcessor::requestOpenBag() { sendRequest(ACTION_OPEN, Json::object()); }
 
 void ItemProcessor::requestUseItem(int itemid, const Json& data) {
-    Json payload = Json::object();
-    payload["itemid"] = itemid;
-    payload["data"] = data;
-    sendRequest(ACTION_USE, payload);
+    sendRequest(ACTION_USE, {{"itemid", itemid}, {"data", data}});
 }
 
 void ItemProcessor::requestUseExpCard(int itemid, int roleid) {
-    Json payload = Json::object();
-    payload["itemid"] = itemid;
-    payload["roleid"] = roleid;
-    sendRequest(ACTION_USE_EXPCARD, payload);
+    sendRequest(ACTION_USE_EXPCARD, {{"itemid", itemid}, {"roleid", roleid}});
 }
 
 void ItemProcessor::requestOpenBoxes(int itemid, int count) {
-    Json payload = Json::object();
-    payload["itemid"] = itemid;
-    payload["count"] = count;
-    sendRequest(ACTION_OPEN_BOXES, payload);
+    sendRequest(ACTION_OPEN_BOXES, {{"itemid", itemid}, {"count", count}});
 }
 
 void ItemProcessor::handleUpdate(int, const Json& data) {

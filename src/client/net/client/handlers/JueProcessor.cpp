@@ -18,10 +18,7 @@ void JueProcessor::onInit() {
 void JueProcessor::requestQueryJueInfo() { sendRequest(ACT_QUERY_JUE_INFO, Json::object()); }
 
 void JueProcessor::requestUpgradeJue(const std::string& jue, const Json& roles) {
-    Json payload = Json::object();
-    payload["jue"] = jue;
-    payload["roles"] = roles;
-    sendRequest(ACT_UPGRADE_JUE, payload);
+    sendRequest(ACT_UPGRADE_JUE, {{"jue", jue}, {"roles", roles}});
 }
 
 }  // namespace client::net::client::handlers

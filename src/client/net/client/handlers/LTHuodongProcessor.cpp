@@ -21,10 +21,7 @@ void LTHuodongProcessor::onInit() {
 void LTHuodongProcessor::requestLTQuery() { sendRequest(ACT_LT_QUERY, Json::object()); }
 
 void LTHuodongProcessor::requestLTGain(int huodongId, int index) {
-    Json payload = Json::object();
-    payload["huodongId"] = std::to_string(huodongId);
-    payload["index"] = std::to_string(index);
-    sendRequest(ACT_LT_GAIN, payload);
+    sendRequest(ACT_LT_GAIN, {{"huodongId", std::to_string(huodongId)}, {"index", std::to_string(index)}});
 }
 
 void LTHuodongProcessor::requestLTGainNum() { sendRequest(ACT_LT_GAINNUM, Json::object()); }

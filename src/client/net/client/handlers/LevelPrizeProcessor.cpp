@@ -19,18 +19,10 @@ void LevelPrizeProcessor::onInit() {
 
 void LevelPrizeProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
-void LevelPrizeProcessor::requestGainPrize(int level) {
-    Json payload = Json::object();
-    payload["level"] = level;
-    sendRequest(ACT_GAIN_PRIZE, payload);
-}
+void LevelPrizeProcessor::requestGainPrize(int level) { sendRequest(ACT_GAIN_PRIZE, {{"level", level}}); }
 
 void LevelPrizeProcessor::requestVipLibaoQuery() { sendRequest(ACT_VIP_LIBAO_QUERY, Json::object()); }
 
-void LevelPrizeProcessor::requestBuyVipLibao(int level) {
-    Json payload = Json::object();
-    payload["level"] = level;
-    sendRequest(ACT_BUY_VIP_LIBAO, payload);
-}
+void LevelPrizeProcessor::requestBuyVipLibao(int level) { sendRequest(ACT_BUY_VIP_LIBAO, {{"level", level}}); }
 
 }  // namespace client::net::client::handlers

@@ -20,18 +20,11 @@ void MailProcessor::onInit() {
 void MailProcessor::requestQueryMails() { sendRequest(ACT_QUERY_MAILS, Json::object()); }
 
 void MailProcessor::requestSendMail(int serverId, int playerId, const std::string& content) {
-    Json payload = Json::object();
-    payload["serverid"] = serverId;
-    payload["playerid"] = playerId;
-    payload["content"] = content;
-    sendRequest(ACT_SEND_MAIL, payload);
+    sendRequest(ACT_SEND_MAIL, {{"serverid", serverId}, {"playerid", playerId}, {"content", content}});
 }
 
 void MailProcessor::requestQueryPrize(int serverId, int playerId) {
-    Json payload = Json::object();
-    payload["serverid"] = serverId;
-    payload["playerid"] = playerId;
-    sendRequest(ACT_GAIN_PRIZE, payload);
+    sendRequest(ACT_GAIN_PRIZE, {{"serverid", serverId}, {"playerid", playerId}});
 }
 
 }  // namespace client::net::client::handlers

@@ -15,11 +15,7 @@ void MessageProcessor::onInit() {
     ROUTE(ACT_CHAT_ITEM, listener, onUpdateMessageItem);
 }
 
-void MessageProcessor::requestChat(const std::string& message) {
-    Json payload = Json::object();
-    payload["message"] = message;
-    sendRequest(ACT_CHAT, payload);
-}
+void MessageProcessor::requestChat(const std::string& message) { sendRequest(ACT_CHAT, {{"message", message}}); }
 
 void MessageProcessor::requestChatItem() { sendRequest(ACT_CHAT_ITEM, Json::object()); }
 

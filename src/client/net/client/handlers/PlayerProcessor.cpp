@@ -46,41 +46,23 @@ void PlayerProcessor::onInit() {
 }
 
 void PlayerProcessor::requestLoadPlayer(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_LOAD_PLAYER, payload);
+    sendRequest(ACT_LOAD_PLAYER, {{"sid", sid}, {"pid", pid}});
 }
 
-void PlayerProcessor::requestLoadTeam(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_LOAD_TEAM, payload);
-}
+void PlayerProcessor::requestLoadTeam(int sid, int pid) { sendRequest(ACT_LOAD_TEAM, {{"sid", sid}, {"pid", pid}}); }
 
 void PlayerProcessor::requestEnterGame() { sendRequest(ACT_ENTER_GAME, Json::object()); }
 
-void PlayerProcessor::requestPlayerRename(const std::string& name) {
-    Json payload = Json::object();
-    payload["name"] = name;
-    sendRequest(ACT_PLAYER_RENAME, payload);
-}
+void PlayerProcessor::requestPlayerRename(const std::string& name) { sendRequest(ACT_PLAYER_RENAME, {{"name", name}}); }
 
 void PlayerProcessor::requestUserDataQuery() { sendRequest(ACT_USER_DATA_QUERY, Json::object()); }
 
 void PlayerProcessor::requestUserDataSave(const Json& map) { sendRequest(ACT_USER_DATA_SAVE, map); }
 
-void PlayerProcessor::requestQueryHistory(int action) {
-    Json payload = Json::object();
-    payload["action"] = action;
-    sendRequest(ACT_USER_HISTORY_QUERY, payload);
-}
+void PlayerProcessor::requestQueryHistory(int action) { sendRequest(ACT_USER_HISTORY_QUERY, {{"action", action}}); }
 
 void PlayerProcessor::requestUserChargeResult() {
-    Json payload = Json::object();
-    payload["cooOrderSerial"] = GlobalVars::cooOrderSerial;
-    sendRequest(ACT_USER_CHARGE_RESULT, payload);
+    sendRequest(ACT_USER_CHARGE_RESULT, {{"cooOrderSerial", GlobalVars::cooOrderSerial}});
 }
 
 void PlayerProcessor::requestFirstChargeYuanbao() { sendRequest(ACT_FIRST_CHARGE_YUANBAO, Json::object()); }
@@ -89,19 +71,14 @@ void PlayerProcessor::requestFirstChargeLibao() { sendRequest(ACT_FIRST_CHARGE_L
 
 void PlayerProcessor::requestTiliRecoverQuery() { sendRequest(ACT_TILI_RECOVER_QUERY, Json::object()); }
 
-void PlayerProcessor::requestGainLoginGift(int day) {
-    Json payload = Json::object();
-    payload["day"] = day;
-    sendRequest(ACT_DAILY_LOGIN, payload);
-}
+void PlayerProcessor::requestGainLoginGift(int day) { sendRequest(ACT_DAILY_LOGIN, {{"day", day}}); }
 
 void PlayerProcessor::requestFuse(int targetId, const std::string& chuanchengId, const Json& consumedSkills,
                                   const Json& consumedEquips, const Json& consumedTuoBens) {
-    Json payload = Json::object();
-    payload["targetId"] = targetId;
-    payload["chuanchengId"] = chuanchengId;
-    payload["consumedSkills"] = consumedSkills;
-    payload["consumedEquips"] = consumedEquips;
+    Json payload = {{"targetId", targetId},
+                    {"chuanchengId", chuanchengId},
+                    {"consumedSkills", consumedSkills},
+                    {"consumedEquips", consumedEquips}};
     if (GlobalVars::setting && GlobalVars::setting->openSkillXL)
         payload["consumedTuoBens"] = consumedTuoBens.is_null() ? Json::array() : consumedTuoBens;
     sendRequest(ACT_FUSE, payload);
@@ -109,11 +86,7 @@ void PlayerProcessor::requestFuse(int targetId, const std::string& chuanchengId,
 
 void PlayerProcessor::requestOpenBiguan() { sendRequest(ACT_OPEN_BIGUAN, Json::object()); }
 
-void PlayerProcessor::requestRoleBiguan(int roleId) {
-    Json payload = Json::object();
-    payload["roleId"] = roleId;
-    sendRequest(ACT_START_BIGUAN, payload);
-}
+void PlayerProcessor::requestRoleBiguan(int roleId) { sendRequest(ACT_START_BIGUAN, {{"roleId", roleId}}); }
 
 void PlayerProcessor::requestRoleChuguan() { sendRequest(ACT_CHUGUAN, Json::object()); }
 

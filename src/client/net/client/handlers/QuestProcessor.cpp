@@ -31,37 +31,20 @@ void QuestProcessor::onInit() {
 
 void QuestProcessor::requestOpen() { sendRequest(ACT_OPEN, Json::object()); }
 
-void QuestProcessor::requestUpdateChapter(int chapter) {
-    Json payload = Json::object();
-    payload["chapter"] = chapter;
-    sendRequest(ACT_UPDATE_CHAPTER, payload);
-}
+void QuestProcessor::requestUpdateChapter(int chapter) { sendRequest(ACT_UPDATE_CHAPTER, {{"chapter", chapter}}); }
 
 void QuestProcessor::requestUpdateMission(int chapter, int mission) {
-    Json payload = Json::object();
-    payload["chapter"] = chapter;
-    payload["mission"] = mission;
-    sendRequest(ACT_UPDATE_MISSION, payload);
+    sendRequest(ACT_UPDATE_MISSION, {{"chapter", chapter}, {"mission", mission}});
 }
 
 void QuestProcessor::requestFight(int chapter, int mission) {
-    Json payload = Json::object();
-    payload["chapter"] = chapter;
-    payload["mission"] = mission;
-    sendRequest(ACT_FIGHT, payload);
+    sendRequest(ACT_FIGHT, {{"chapter", chapter}, {"mission", mission}});
 }
 
-void QuestProcessor::requestEat(int chapter) {
-    Json payload = Json::object();
-    payload["chapter"] = chapter;
-    sendRequest(ACT_EAT, payload);
-}
+void QuestProcessor::requestEat(int chapter) { sendRequest(ACT_EAT, {{"chapter", chapter}}); }
 
 void QuestProcessor::requestRefreshMission(int chapter, int mission) {
-    Json payload = Json::object();
-    payload["chapter"] = chapter;
-    payload["mission"] = mission;
-    sendRequest(ACT_REFRESH_MISSION, payload);
+    sendRequest(ACT_REFRESH_MISSION, {{"chapter", chapter}, {"mission", mission}});
 }
 
 void QuestProcessor::requestBuyTili() { sendRequest(ACT_BUY_TILI, Json::object()); }
@@ -69,10 +52,7 @@ void QuestProcessor::requestBuyTili() { sendRequest(ACT_BUY_TILI, Json::object()
 void QuestProcessor::requestQueryBuyTili() { sendRequest(ACT_QUERY_BUY_TILI, Json::object()); }
 
 void QuestProcessor::requestSweepMission(int chapter, int mission) {
-    Json payload = Json::object();
-    payload["chapter"] = chapter;
-    payload["mission"] = mission;
-    sendRequest(ACT_SWEEP_MISSION, payload);
+    sendRequest(ACT_SWEEP_MISSION, {{"chapter", chapter}, {"mission", mission}});
 }
 
 void QuestProcessor::requestKillSweepCd() { sendRequest(ACT_SWEEP_CD, Json::object()); }

@@ -29,43 +29,19 @@ void RoleProcessor::onInit() {
 void RoleProcessor::requestOpenBag() { sendRequest(ACT_OPEN_BAG, Json::object()); }
 
 void RoleProcessor::requestRoleTrain(int roleId, int type, int cnt) {
-    Json payload = Json::object();
-    payload["role_id"] = roleId;
-    payload["type"] = type;
-    payload["cnt"] = cnt;
-    sendRequest(ACT_ROLE_TRAIN, payload);
+    sendRequest(ACT_ROLE_TRAIN, {{"role_id", roleId}, {"type", type}, {"cnt", cnt}});
 }
 
-void RoleProcessor::requestRoleTrainConfirm(int roleId) {
-    Json payload = Json::object();
-    payload["role_id"] = roleId;
-    sendRequest(ACT_ROLE_TRAIN_CONFIRM, payload);
-}
+void RoleProcessor::requestRoleTrainConfirm(int roleId) { sendRequest(ACT_ROLE_TRAIN_CONFIRM, {{"role_id", roleId}}); }
 
-void RoleProcessor::requestQueryRoleInfo(int roleId) {
-    Json payload = Json::object();
-    payload["role_id"] = roleId;
-    sendRequest(ACT_QUERY_ROLE_INFO, payload);
-}
+void RoleProcessor::requestQueryRoleInfo(int roleId) { sendRequest(ACT_QUERY_ROLE_INFO, {{"role_id", roleId}}); }
 
-void RoleProcessor::requestSoulRecruit(int soulId) {
-    Json payload = Json::object();
-    payload["soul_id"] = soulId;
-    sendRequest(ACT_SOUL_RECRUIT, payload);
-}
+void RoleProcessor::requestSoulRecruit(int soulId) { sendRequest(ACT_SOUL_RECRUIT, {{"soul_id", soulId}}); }
 
 void RoleProcessor::requestRoleTransExp(int fromId, int toId, int item) {
-    Json payload = Json::object();
-    payload["from_id"] = fromId;
-    payload["to_id"] = toId;
-    payload["item"] = item;
-    sendRequest(ACT_ROLE_TRANS_EXP, payload);
+    sendRequest(ACT_ROLE_TRANS_EXP, {{"from_id", fromId}, {"to_id", toId}, {"item", item}});
 }
 
-void RoleProcessor::requestSoulBreakThrough(int roleId) {
-    Json payload = Json::object();
-    payload["role_id"] = roleId;
-    sendRequest(ACT_SOUL_BREAK_THROUGH, payload);
-}
+void RoleProcessor::requestSoulBreakThrough(int roleId) { sendRequest(ACT_SOUL_BREAK_THROUGH, {{"role_id", roleId}}); }
 
 }  // namespace client::net::client::handlers

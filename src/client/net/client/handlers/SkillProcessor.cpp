@@ -38,89 +38,49 @@ void SkillProcessor::onInit() {
 void SkillProcessor::requestOpenBag() { sendRequest(ACTION_OPEN, Json::object()); }
 
 void SkillProcessor::requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["memberPos"] = memberPos;
-    payload["uid"] = uid;
-    payload["consumes"] = consumes;
-    sendRequest(ACTION_LEVELUP, payload);
+    sendRequest(ACTION_LEVELUP,
+                {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}, {"consumes", consumes}});
 }
 
 void SkillProcessor::requestCanjuanList() { sendRequest(ACTION_CANJUAN_LIST, Json::object()); }
 
 void SkillProcessor::requestCanjuanOwnerQuery(int canjuanId) {
-    Json payload = Json::object();
-    payload["canjuan_id"] = canjuanId;
-    sendRequest(ACTION_CANJUAN_OWNER_QUERY, payload);
+    sendRequest(ACTION_CANJUAN_OWNER_QUERY, {{"canjuan_id", canjuanId}});
 }
 
-void SkillProcessor::requestCanjuanMerge(int skillId) {
-    Json payload = Json::object();
-    payload["skill_id"] = skillId;
-    sendRequest(ACTION_CANJUAN_MERGE, payload);
-}
+void SkillProcessor::requestCanjuanMerge(int skillId) { sendRequest(ACTION_CANJUAN_MERGE, {{"skill_id", skillId}}); }
 
 void SkillProcessor::requestCanjuanRobbery(int sid, int pid, int cid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    payload["cid"] = cid;
-    sendRequest(ACTION_CANJUAN_ROBBERY, payload);
+    sendRequest(ACTION_CANJUAN_ROBBERY, {{"sid", sid}, {"pid", pid}, {"cid", cid}});
 }
 
 void SkillProcessor::requestLevelUpProb(int teamMember, int memberPos, const std::string& uid, const Json& consumes) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["memberPos"] = memberPos;
-    payload["uid"] = uid;
-    payload["consumes"] = consumes;
-    sendRequest(ACTION_LEVELUP_PROB, payload);
+    sendRequest(ACTION_LEVELUP_PROB,
+                {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}, {"consumes", consumes}});
 }
 
 void SkillProcessor::requestCanjuanOwnerQueryBySkillID(int skillId) {
-    Json payload = Json::object();
-    payload["skill_id"] = skillId;
-    sendRequest(ACTION_CANJUAN_RONDOM, payload);
+    sendRequest(ACTION_CANJUAN_RONDOM, {{"skill_id", skillId}});
 }
 
 void SkillProcessor::requestRobberyBack(int serverid, int playerid) {
-    Json payload = Json::object();
-    payload["serverid"] = serverid;
-    payload["playerid"] = playerid;
-    sendRequest(ACTION_ROBBERY_BACK, payload);
+    sendRequest(ACTION_ROBBERY_BACK, {{"serverid", serverid}, {"playerid", playerid}});
 }
 
-void SkillProcessor::requestSellTuoben(const Json& tuids) {
-    Json payload = Json::object();
-    payload["tuids"] = tuids;
-    sendRequest(ACTION_SELL_TUOBEN, payload);
-}
+void SkillProcessor::requestSellTuoben(const Json& tuids) { sendRequest(ACTION_SELL_TUOBEN, {{"tuids", tuids}}); }
 
 void SkillProcessor::requestEquipTuoben(int teamMember, int memberPos, const std::string& suid, const std::string& tuid,
                                         int pos) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["memberPos"] = memberPos;
-    payload["suid"] = suid;
-    payload["tuid"] = tuid;
-    payload["pos"] = pos;
-    sendRequest(ACTION_EQUIP_TUOBEN, payload);
+    sendRequest(ACTION_EQUIP_TUOBEN,
+                {{"teamMember", teamMember}, {"memberPos", memberPos}, {"suid", suid}, {"tuid", tuid}, {"pos", pos}});
 }
 
 void SkillProcessor::requestRemoveTuoben(int teamMember, int memberPos, const std::string& suid, int pos) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["memberPos"] = memberPos;
-    payload["suid"] = suid;
-    payload["pos"] = pos;
-    sendRequest(ACTION_REMOVE_TUOBEN, payload);
+    sendRequest(ACTION_REMOVE_TUOBEN,
+                {{"teamMember", teamMember}, {"memberPos", memberPos}, {"suid", suid}, {"pos", pos}});
 }
 
-void SkillProcessor::requestExchangeTuoben(int id) {
-    Json payload = Json::object();
-    payload["id"] = id;
-    sendRequest(ACTION_EXCHANGE_TUOBEN, payload);
-}
+void SkillProcessor::requestExchangeTuoben(int id) { sendRequest(ACTION_EXCHANGE_TUOBEN, {{"id", id}}); }
 
 void SkillProcessor::handleLevelup(int, const Json& data) {
     auto record = data.is_null() ? nullptr : decode<data::skill::SkillData>(data);

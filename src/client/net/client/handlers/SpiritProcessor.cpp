@@ -28,27 +28,15 @@ void SpiritProcessor::onInit() {
 void SpiritProcessor::requestOpenPanel() { sendRequest(ACTION_OPEN, Json::object()); }
 
 void SpiritProcessor::requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["memberPos"] = memberPos;
-    payload["uid"] = uid;
-    payload["consumes"] = consumes;
-    sendRequest(ACTION_LEVELUP, payload);
+    sendRequest(ACTION_LEVELUP,
+                {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}, {"consumes", consumes}});
 }
 
 void SpiritProcessor::requestQuerySoul() { sendRequest(ACTION_QUERY_SOUL, Json::object()); }
 
-void SpiritProcessor::requestExchangeSpirit(int itemid) {
-    Json payload = Json::object();
-    payload["itemid"] = itemid;
-    sendRequest(ACTION_EXCHANGE, payload);
-}
+void SpiritProcessor::requestExchangeSpirit(int itemid) { sendRequest(ACTION_EXCHANGE, {{"itemid", itemid}}); }
 
-void SpiritProcessor::requestLearnSpirit(int type) {
-    Json payload = Json::object();
-    payload["type"] = type;
-    sendRequest(ACTION_LEARN, payload);
-}
+void SpiritProcessor::requestLearnSpirit(int type) { sendRequest(ACTION_LEARN, {{"type", type}}); }
 
 void SpiritProcessor::handleLevelup(int, const Json& data) {
     // A reply that carries nothing (null, false, 0 or "") means no shell came back.

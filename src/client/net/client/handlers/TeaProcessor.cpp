@@ -19,21 +19,11 @@ void TeaProcessor::onInit() {
 void TeaProcessor::requestQuery() { sendRequest(QUERY_TEA, Json::object()); }
 
 void TeaProcessor::requestDianCanQuery(int isAverage) {
-    Json payload = Json::object();
-    payload["isAverage"] = isAverage;
-    sendRequest(REQUEST_CHOOSE_TEA_BAG, payload);
+    sendRequest(REQUEST_CHOOSE_TEA_BAG, {{"isAverage", isAverage}});
 }
 
-void TeaProcessor::requestKaiChiQuery(int roleId) {
-    Json payload = Json::object();
-    payload["roleId"] = roleId;
-    sendRequest(REQUEST_DRINK, payload);
-}
+void TeaProcessor::requestKaiChiQuery(int roleId) { sendRequest(REQUEST_DRINK, {{"roleId", roleId}}); }
 
-void TeaProcessor::requestDuiHuanQuery(int type) {
-    Json payload = Json::object();
-    payload["type"] = type;
-    sendRequest(REQUEST_EXCHANGE, payload);
-}
+void TeaProcessor::requestDuiHuanQuery(int type) { sendRequest(REQUEST_EXCHANGE, {{"type", type}}); }
 
 }  // namespace client::net::client::handlers

@@ -31,11 +31,7 @@ void WorldBossProcessor::requestOpen() { sendRequest(ACT_OPEN_PANEL, Json::objec
 
 void WorldBossProcessor::requestEnterFight() { sendRequest(ACT_ENTER_FIGHT, Json::object()); }
 
-void WorldBossProcessor::requestFight(const std::string& type) {
-    Json payload = Json::object();
-    payload["type"] = type;
-    sendRequest(ACT_FIGHT, payload);
-}
+void WorldBossProcessor::requestFight(const std::string& type) { sendRequest(ACT_FIGHT, {{"type", type}}); }
 
 void WorldBossProcessor::requestShowPaihang() { sendRequest(ACT_SHOW_PAIHANG, Json::object()); }
 
@@ -43,10 +39,6 @@ void WorldBossProcessor::requestGainPaihangPrize() { sendRequest(ACT_PAIHANG_PRI
 
 void WorldBossProcessor::requestLeave() { sendRequest(ACT_LEAVE, Json::object()); }
 
-void WorldBossProcessor::requestTuoguan(const std::string& type) {
-    Json payload = Json::object();
-    payload["type"] = type;
-    sendRequest(ACT_TUOGUAN, payload);
-}
+void WorldBossProcessor::requestTuoguan(const std::string& type) { sendRequest(ACT_TUOGUAN, {{"type", type}}); }
 
 }  // namespace client::net::client::handlers

@@ -17,11 +17,7 @@ void XuyuanProcessor::onInit() {
 
 void XuyuanProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
-void XuyuanProcessor::requestChangeRole(int role) {
-    Json payload = Json::object();
-    payload["role"] = role;
-    sendRequest(ACT_CHANGE, payload);
-}
+void XuyuanProcessor::requestChangeRole(int role) { sendRequest(ACT_CHANGE, {{"role", role}}); }
 
 void XuyuanProcessor::requestXuyuan() { sendRequest(ACT_XUYUAN, Json::object()); }
 

@@ -18,10 +18,7 @@ void ZhidianProcessor::onInit() {
 void ZhidianProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
 void ZhidianProcessor::requestGain(int index, int doubling) {
-    Json payload = Json::object();
-    payload["index"] = index;
-    payload["doubling"] = doubling;
-    sendRequest(ACT_GAIN, payload);
+    sendRequest(ACT_GAIN, {{"index", index}, {"doubling", doubling}});
 }
 
 }  // namespace client::net::client::handlers
