@@ -60,14 +60,8 @@ protected:
     // An action whose packet goes straight to one listener method (use ROUTE, which names the
     // method once): a record parameter gets a fresh record decoded from the data, a Json one the
     // data as it came, and a method without parameters is just called. Defined in HandlerSupport.h.
-    template <class Listener, class Owner, class Record>
-    void route(int actionId, engine::core::InterfaceRef<Listener>& listener,
-               void (Owner::*method)(std::shared_ptr<Record>), const char* name);
-    template <class Listener, class Owner>
-    void route(int actionId, engine::core::InterfaceRef<Listener>& listener, void (Owner::*method)(const Json&),
-               const char* name);
-    template <class Listener, class Owner>
-    void route(int actionId, engine::core::InterfaceRef<Listener>& listener, void (Owner::*method)(), const char* name);
+    template <class Listener, class Method>
+    void route(int actionId, engine::core::InterfaceRef<Listener>& listener, Method method, const char* name);
     void sendRequest(int actionId, const Json& payload);
     IBaseClientListener* baseListener() const;
     // A notice for the player, through the installed feedback.

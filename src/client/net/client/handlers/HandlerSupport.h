@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "client/net/client/AbstractProcessor.h"
 #include "engine/codec/Json.h"
@@ -29,35 +31,35 @@ std::shared_ptr<Record> decode(const engine::codec::Json& data) {
     return record;
 }
 
+// What a routed listener method is called with: a record decoded from the data, the data itself,
+// or nothing.
+template <class Owner, class Record>
+std::tuple<std::shared_ptr<Record>> replyArguments(void (Owner::*)(std::shared_ptr<Record>),
+                                                   const engine::codec::Json& data) {
+    return {decode<Record>(data)};
+}
+template <class Owner>
+std::tuple<const engine::codec::Json&> replyArguments(void (Owner::*)(const engine::codec::Json&),
+                                                      const engine::codec::Json& data) {
+    return {data};
+}
+template <class Owner>
+std::tuple<> replyArguments(void (Owner::*)(), const engine::codec::Json&) {
+    return {};
+}
+
 }  // namespace client::net::client::handlers
 
 namespace client::net::client {
 
-template <class Listener, class Owner, class Record>
-void AbstractProcessor::route(int actionId, engine::core::InterfaceRef<Listener>& listener,
-                              void (Owner::*method)(std::shared_ptr<Record>), const char* name) {
-    registerAction(actionId, [this, &listener, method, name](int, const Json& data) {
-        auto record = handlers::decode<Record>(data);
-        Listener* target = listener.get();
-        if (listenerSet(target, name)) (target->*method)(std::move(record));
-    });
-}
-
-template <class Listener, class Owner>
-void AbstractProcessor::route(int actionId, engine::core::InterfaceRef<Listener>& listener,
-                              void (Owner::*method)(const Json&), const char* name) {
-    registerAction(actionId, [this, &listener, method, name](int, const Json& data) {
-        Listener* target = listener.get();
-        if (listenerSet(target, name)) (target->*method)(data);
-    });
-}
-
-template <class Listener, class Owner>
-void AbstractProcessor::route(int actionId, engine::core::InterfaceRef<Listener>& listener, void (Owner::*method)(),
+template <class Listener, class Method>
+void AbstractProcessor::route(int actionId, engine::core::InterfaceRef<Listener>& listener, Method method,
                               const char* name) {
-    registerAction(actionId, [this, &listener, method, name](int, const Json&) {
+    registerAction(actionId, [this, &listener, method, name](int, const Json& data) {
+        auto arguments = handlers::replyArguments(method, data);
         Listener* target = listener.get();
-        if (listenerSet(target, name)) (target->*method)();
+        if (!listenerSet(target, name)) return;
+        std::apply([&](auto&&... a) { (target->*method)(std::forward<decltype(a)>(a)...); }, std::move(arguments));
     });
 }
 
