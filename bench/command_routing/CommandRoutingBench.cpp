@@ -12,6 +12,7 @@
 #include "client/net/data/account/LoginRes.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
+#include "engine/core/Trackable.h"
 
 #include "../common/AllocationCounter.h"
 
@@ -25,7 +26,7 @@ using engine::codec::Json;
 
 constexpr int PACKETS = 2000;
 
-struct CountingListener : client::net::client::listeners::IAccountListener {
+struct CountingListener : engine::core::Trackable, client::net::client::listeners::IAccountListener {
     std::size_t calls = 0;
     void onVersion(int) override { ++calls; }
     void onLoginResult(std::shared_ptr<LoginRes>) override { ++calls; }

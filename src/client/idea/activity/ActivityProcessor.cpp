@@ -8,34 +8,21 @@
 
 namespace client::idea::activity {
 
-using net::client::handlers::decode;
-
 ActivityProcessor::ActivityProcessor() : AbstractProcessor(net::client::ModuleCodes::MOD_ACTIVITY) {}
 
 void ActivityProcessor::onInit() {
-    registerAction(ACT_QUERY, [this](int a, const Json& d) { handleQuery(a, d); });
-    registerAction(ACT_SIGN, [this](int a, const Json& d) { handleQuery(a, d); });
-    registerAction(ACT_GAIN, [this](int a, const Json& d) { handleGain(a, d); });
+    ROUTE(ACT_QUERY, listener, onOpen);
+    ROUTE(ACT_SIGN, listener, onOpen);
+    ROUTE(ACT_GAIN, listener, onGainGoods);
 }
 
 void ActivityProcessor::requestOpen() { sendRequest(ACT_QUERY, Json()); }
 
 void ActivityProcessor::requestSign(const std::string& type, const Json& data) {
-    Json payload = Json::object();
-    payload["sign"] = type;
+    Json payload = {{"sign", type}};
     if (data.is_object())
         for (auto it = data.begin(); it != data.end(); ++it) payload[it.key()] = it.value();
     sendRequest(ACT_SIGN, payload);
-}
-
-void ActivityProcessor::handleQuery(int, const Json& data) {
-    auto record = decode<monthsign::MonthSignData>(data);
-    if (listenerSet(listener, "onOpen")) listener->onOpen(std::move(record));
-}
-
-void ActivityProcessor::handleGain(int, const Json& data) {
-    auto record = decode<net::data::item::LibaoData>(data);
-    if (listenerSet(listener, "onGainGoods")) listener->onGainGoods(std::move(record));
 }
 
 }  // namespace client::idea::activity

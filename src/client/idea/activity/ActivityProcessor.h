@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::idea::activity {
 
@@ -19,7 +19,7 @@ public:
 
     ActivityProcessor();
 
-    engine::core::NodeRef<IActivityListener> listener;
+    engine::core::InterfaceRef<IActivityListener> listener;
 
     void requestOpen();
     // type is "normal", "past" (data gives pday) or "reward" (data gives rtype); every member of
@@ -28,10 +28,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleGain(int actionId, const Json& data);
 };
 
 }  // namespace client::idea::activity

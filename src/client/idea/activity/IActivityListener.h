@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/codec/JsonFwd.h"
-#include "engine/core/Trackable.h"
 
 namespace client::net::data::item {
 class LibaoData;
@@ -15,7 +14,7 @@ class MonthSignData;
 namespace client::idea::activity {
 
 // The replies of the month sign-in module (98). Records are fresh per packet.
-class IActivityListener : public engine::core::Trackable {
+class IActivityListener {
 public:
     virtual ~IActivityListener() = default;
     // The month's state, after opening and after every sign (actions 1 and 2).

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/codec/Json.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client {
 
@@ -51,6 +51,17 @@ public:
 protected:
     virtual void onInit() {}
     void registerAction(int actionId, ActionHandler handler);
+    // A handler with a body, one of the processor's own member functions.
+    template <class Processor>
+    void registerAction(int actionId, void (Processor::*handler)(int actionId, const Json& data)) {
+        registerAction(actionId,
+                       [this, handler](int a, const Json& d) { (static_cast<Processor*>(this)->*handler)(a, d); });
+    }
+    // An action whose packet goes straight to one listener method (use ROUTE, which names the
+    // method once): a record parameter gets a fresh record decoded from the data, a Json one the
+    // data as it came, and a method without parameters is just called. Defined in HandlerSupport.h.
+    template <class Listener, class Method>
+    void route(int actionId, engine::core::InterfaceRef<Listener>& listener, Method method, const char* name);
     void sendRequest(int actionId, const Json& payload);
     IBaseClientListener* baseListener() const;
     // A notice for the player, through the installed feedback.
@@ -59,7 +70,7 @@ protected:
     // False, with a trace, when a module listener has not been set: the callback is skipped.
     bool listenerSet(const void* listener, const char* callback) const;
     template <class Listener>
-    bool listenerSet(const engine::core::NodeRef<Listener>& listener, const char* callback) const {
+    bool listenerSet(const engine::core::InterfaceRef<Listener>& listener, const char* callback) const {
         return listenerSet(static_cast<const void*>(listener.get()), callback);
     }
 

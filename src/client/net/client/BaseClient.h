@@ -6,7 +6,7 @@
 
 #include "client/net/client/IBaseClientListener.h"
 #include "engine/core/Event.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Subscriptions.h"
 
 namespace client::net::client {
@@ -25,7 +25,7 @@ public:
 
     // The listener belongs to the game core, which outlives its client.
     IBaseClientListener* baseListener() const { return listener_.get(); }
-    void setBaseListener(IBaseClientListener* listener) { listener_ = listener; }
+    void setBaseListener(engine::core::InterfaceRef<IBaseClientListener> listener) { listener_ = listener; }
 
     void connect();
     // With isLogout, stops the posts in flight and drops the waiting ones, and tells nobody;
@@ -40,7 +40,7 @@ protected:
     void socketConnectionEstablished1();
 
 private:
-    engine::core::NodeRef<IBaseClientListener> listener_;  // the listener may go first
+    engine::core::InterfaceRef<IBaseClientListener> listener_;  // the listener may go first
     bool isConnected_ = false;
     std::map<int, AbstractProcessor*> packetHandlers_;
     engine::core::Subscriptions subscriptions_;

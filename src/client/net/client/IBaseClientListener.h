@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::client {
 
 // The connection events of the command client.
-class IBaseClientListener : public engine::core::Trackable {
+class IBaseClientListener {
 public:
     virtual ~IBaseClientListener() = default;
     virtual void onConnection() = 0;

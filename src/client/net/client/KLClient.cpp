@@ -91,6 +91,6 @@ KLClient::~KLClient() = default;
 
 IKLClientListener* KLClient::clientListener() const { return dynamic_cast<IKLClientListener*>(baseListener()); }
 
-void KLClient::setClientListener(IKLClientListener* listener) { setBaseListener(listener); }
+void KLClient::setClientListener(engine::core::InterfaceRef<IKLClientListener> listener) { setBaseListener(listener); }
 
 }  // namespace client::net::client

@@ -98,7 +98,7 @@ public:
 
     // The base listener seen as the game's listener: null when it is not one.
     IKLClientListener* clientListener() const;
-    void setClientListener(IKLClientListener* listener);
+    void setClientListener(engine::core::InterfaceRef<IKLClientListener> listener);
 
 private:
     std::unique_ptr<handlers::AccountProcessor> modAccount_;

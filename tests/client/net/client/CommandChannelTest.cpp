@@ -19,7 +19,11 @@
 #include "client/utils/Constants.h"
 #include "devserver/CmdService.h"
 #include "devserver/DevServerFixture.h"
+#include "engine/display/Sprite.h"
+#include "engine/core/Graveyard.h"
+#include "engine/core/NodeRef.h"
 #include "engine/core/Trace.h"
+#include "engine/core/Trackable.h"
 #include "support/HttpPump.h"
 
 using client::GlobalVars;
@@ -48,7 +52,7 @@ struct Feedback : client::net::client::ICommandFeedback {
     void addSystemNotice(const std::string& text) override { notices.push_back(text); }
 };
 
-struct AccountListener : client::net::client::listeners::IAccountListener {
+struct AccountListener : engine::core::Trackable, client::net::client::listeners::IAccountListener {
     std::vector<std::string> calls;
     std::shared_ptr<LoginRes> login;
     std::shared_ptr<ErrorCode> created;
@@ -70,11 +74,23 @@ struct AccountListener : client::net::client::listeners::IAccountListener {
     void onChangePassResult(std::shared_ptr<ErrorCode>) override { calls.push_back("pass"); }
 };
 
-struct ConnectionListener : client::net::client::IKLClientListener {
+struct ConnectionListener : engine::core::Trackable, client::net::client::IKLClientListener {
     std::vector<std::string> calls;
     void onConnection() override { calls.push_back("connection"); }
     void onConnectionLost(bool flag) override { calls.push_back(flag ? "lost true" : "lost false"); }
     void onDecodingError(const std::string&) override { calls.push_back("decoding"); }
+};
+
+// A screen that answers the account replies itself: a display object and a listener at once.
+struct AccountPage : engine::display::Sprite, client::net::client::listeners::IAccountListener {
+    std::vector<std::string>& calls;
+    explicit AccountPage(std::vector<std::string>& c) : calls(c) {}
+    void onVersion(int v) override { calls.push_back("version " + std::to_string(v)); }
+    void onLoginResult(std::shared_ptr<LoginRes>) override { calls.push_back("login"); }
+    void onRandomName(client::net::data::String) override { calls.push_back("name"); }
+    void onCreatePlayerResult(std::shared_ptr<ErrorCode>) override { calls.push_back("create"); }
+    void onCreateAccountResult(std::shared_ptr<ErrorCode>) override { calls.push_back("account"); }
+    void onChangePassResult(std::shared_ptr<ErrorCode>) override { calls.push_back("pass"); }
 };
 
 class CommandChannelTest : public devserver::DevServerFixture {
@@ -249,6 +265,27 @@ TEST_F(CommandChannelTest, ListenerGoneBeforeTheReplyIsSkipped) {
     cmd.answer(2, 2, Json::array({CmdService::packet(2, 2, {{"result", 1001}})}));
     sendAndWait([&] { modAccount().requestLogin("a", 1, "s", "a", Json::object()); });
     EXPECT_TRUE(traced("onLoginResult skipped"));
+}
+
+TEST_F(CommandChannelTest, PageListenerClosedWhileItsReplyIsInFlightIsSkipped) {
+    std::vector<std::string> calls;
+    engine::display::Sprite screen;
+    engine::core::NodeRef<AccountPage> page = &screen.addChild(std::make_unique<AccountPage>(calls));
+    modAccount().listener = page.get();
+    cmd.answer(2, 1, Json::array({CmdService::packet(2, 1, {{"v", 3}})}));
+    sendAndWait([&] { modAccount().requestVersion(); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"version 3"}));
+
+    cmd.setFault(2, 1, {Fault::Kind::None, 100});
+    modAccount().requestVersion();
+    ASSERT_TRUE(pump([&] { return cmd.commands().size() == 2; }));
+    screen.removeChild(*page, true);
+    engine::core::Graveyard::instance().flush();
+    EXPECT_FALSE(page);
+    traces.clear();
+    ASSERT_TRUE(pump([&] { return feedback.hidden == 2; }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"version 3"}));
+    EXPECT_TRUE(traced("onVersion skipped"));
 }
 
 TEST_F(CommandChannelTest, FailedPostsShowTheNoticeOncePerAttempt) {

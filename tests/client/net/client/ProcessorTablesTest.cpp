@@ -33,6 +33,7 @@
 #include "devserver/CmdService.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/core/Trace.h"
+#include "engine/core/Trackable.h"
 #include "support/HttpPump.h"
 
 using client::GlobalVars;
@@ -56,7 +57,7 @@ struct Feedback : client::net::client::ICommandFeedback {
     void addSystemNotice(const std::string& text) override { notices.push_back(text); }
 };
 
-struct BaseListener : client::net::client::IKLClientListener {
+struct BaseListener : engine::core::Trackable, client::net::client::IKLClientListener {
     Calls& log;
     explicit BaseListener(Calls& l) : log(l) {}
     void onConnection() override {}
@@ -64,7 +65,7 @@ struct BaseListener : client::net::client::IKLClientListener {
     void onDecodingError(const std::string& error) override { log.push_back("decodingError '" + error + "'"); }
 };
 
-struct JumpRound : client::net::client::IJumpRound {
+struct JumpRound : engine::core::Trackable, client::net::client::IJumpRound {
     std::vector<int> set;
     void setJumpRound(int v) override { set.push_back(v); }
 };
@@ -355,7 +356,7 @@ using client::idea::fb::protocol::FBData;
 using client::idea::fb::protocol::FBSubData;
 using client::idea::fb::protocol::FBSubMission;
 
-struct FBListener : client::idea::fb::protocol::IFBListener {
+struct FBListener : engine::core::Trackable, client::idea::fb::protocol::IFBListener {
     Calls& log;
     std::shared_ptr<FBSubData> sub;
     explicit FBListener(Calls& l) : log(l) {}
@@ -373,7 +374,7 @@ struct FBListener : client::idea::fb::protocol::IFBListener {
     }
 };
 
-struct ActivityListener : client::idea::activity::IActivityListener {
+struct ActivityListener : engine::core::Trackable, client::idea::activity::IActivityListener {
     Calls& log;
     explicit ActivityListener(Calls& l) : log(l) {}
     void onOpen(std::shared_ptr<MonthSignData> d) override {

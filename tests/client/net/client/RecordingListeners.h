@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace testsupport {
 
 // One listener of every module, each writing "Interface.callback argument" per call into one log.
+// Generated from the listener interfaces (generate_recording_listeners.py).
 class RecordingListeners {
 public:
     explicit RecordingListeners(std::vector<std::string>& log);
@@ -17,7 +19,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace testsupport

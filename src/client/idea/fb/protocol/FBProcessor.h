@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::idea::fb::protocol {
 
@@ -20,7 +20,7 @@ public:
 
     FBProcessor();
 
-    engine::core::NodeRef<IFBListener> listener;
+    engine::core::InterfaceRef<IFBListener> listener;
 
     void requestOpen();
     void requestQuery(int fbId);
@@ -30,11 +30,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpen(int actionId, const Json& data);
-    void handleQuery(int actionId, const Json& data);
-    void handleUpdateMission(int actionId, const Json& data);
 };
 
 }  // namespace client::idea::fb::protocol

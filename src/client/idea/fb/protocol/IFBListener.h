@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::idea::fb::protocol {
 
 class FBData;
@@ -13,7 +11,7 @@ class FBTimesRes;
 class GainEventRes;
 
 // The replies of the dungeon module (99). Records are fresh per packet; a listener may keep them.
-class IFBListener : public engine::core::Trackable {
+class IFBListener {
 public:
     virtual ~IFBListener() = default;
     // The dungeon list (action 1).

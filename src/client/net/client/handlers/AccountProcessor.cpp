@@ -16,67 +16,39 @@ using data::account::LoginRes;
 AccountProcessor::AccountProcessor() : AbstractProcessor(ModuleCodes::MOD_ACCOUNT) {}
 
 void AccountProcessor::onInit() {
-    registerAction(ACT_VERSION, [this](int a, const Json& d) { handleVersion(a, d); });
-    registerAction(ACT_LOGIN, [this](int a, const Json& d) { handleLogin(a, d); });
-    registerAction(ACT_RANDOM_NAME, [this](int a, const Json& d) { handleRandomName(a, d); });
-    registerAction(ACT_CREATE_PLAYER, [this](int a, const Json& d) { handleCreatePlayer(a, d); });
-    registerAction(ACT_CREATE_ACCOUNT, [this](int a, const Json& d) { handleCreateAccount(a, d); });
-    registerAction(ACT_CHANGE_PASS, [this](int a, const Json& d) { handleChangePass(a, d); });
+    registerAction(ACT_VERSION, &AccountProcessor::handleVersion);
+    ROUTE(ACT_LOGIN, listener, onLoginResult);
+    registerAction(ACT_RANDOM_NAME, &AccountProcessor::handleRandomName);
+    ROUTE(ACT_CREATE_PLAYER, listener, onCreatePlayerResult);
+    ROUTE(ACT_CREATE_ACCOUNT, listener, onCreateAccountResult);
+    ROUTE(ACT_CHANGE_PASS, listener, onChangePassResult);
 }
 
 void AccountProcessor::requestVersion() { sendRequest(ACT_VERSION, Json()); }
 
 void AccountProcessor::requestLogin(const std::string& account, int serverId, const std::string& signature,
                                     const std::string& promotion, const Json& extra) {
-    Json payload = Json::object();
-    payload["account"] = account;
-    payload["server_id"] = serverId;
-    payload["signature"] = signature;
-    payload["promotion"] = promotion;
-    payload["extra"] = extra;
-    sendRequest(ACT_LOGIN, payload);
+    sendRequest(ACT_LOGIN, {{"account", account},
+                            {"server_id", serverId},
+                            {"signature", signature},
+                            {"promotion", promotion},
+                            {"extra", extra}});
 }
 
 void AccountProcessor::requestRandomName(const std::string& gender) {
-    Json payload = Json::object();
-    payload["gender"] = gender;
-    sendRequest(ACT_RANDOM_NAME, payload);
+    sendRequest(ACT_RANDOM_NAME, {{"gender", gender}});
 }
 
 void AccountProcessor::requestCreatePlayer(int roleId, const std::string& name, const std::string& invCode) {
-    Json payload = Json::object();
-    payload["role_id"] = roleId;
-    payload["name"] = name;
-    payload["invid"] = invCode;
-    sendRequest(ACT_CREATE_PLAYER, payload);
+    sendRequest(ACT_CREATE_PLAYER, {{"role_id", roleId}, {"name", name}, {"invid", invCode}});
 }
 
 void AccountProcessor::handleVersion(int, const Json& data) {
     if (listenerSet(listener, "onVersion")) listener->onVersion(EcmaConvert::toInt32(member(data, "v")));
 }
 
-void AccountProcessor::handleLogin(int, const Json& data) {
-    auto record = decode<LoginRes>(data);
-    if (listenerSet(listener, "onLoginResult")) listener->onLoginResult(std::move(record));
-}
-
 void AccountProcessor::handleRandomName(int, const Json& data) {
     if (listenerSet(listener, "onRandomName")) listener->onRandomName(EcmaConvert::toText(member(data, "name")));
-}
-
-void AccountProcessor::handleCreatePlayer(int, const Json& data) {
-    auto record = decode<ErrorCode>(data);
-    if (listenerSet(listener, "onCreatePlayerResult")) listener->onCreatePlayerResult(std::move(record));
-}
-
-void AccountProcessor::handleCreateAccount(int, const Json& data) {
-    auto record = decode<ErrorCode>(data);
-    if (listenerSet(listener, "onCreateAccountResult")) listener->onCreateAccountResult(std::move(record));
-}
-
-void AccountProcessor::handleChangePass(int, const Json& data) {
-    auto record = decode<ErrorCode>(data);
-    if (listenerSet(listener, "onChangePassResult")) listener->onChangePassResult(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IAccountListener;
@@ -31,7 +31,7 @@ public:
     AccountProcessor();
 
     // Set once by the game core, which outlives the command client.
-    engine::core::NodeRef<listeners::IAccountListener> listener;
+    engine::core::InterfaceRef<listeners::IAccountListener> listener;
 
     void requestVersion();
     void requestLogin(const std::string& account, int serverId, const std::string& signature,
@@ -44,11 +44,7 @@ protected:
 
 private:
     void handleVersion(int actionId, const Json& data);
-    void handleLogin(int actionId, const Json& data);
     void handleRandomName(int actionId, const Json& data);
-    void handleCreatePlayer(int actionId, const Json& data);
-    void handleCreateAccount(int actionId, const Json& data);
-    void handleChangePass(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -3,7 +3,7 @@
 #include <string>
 #include "client/net/client/IJumpRound.h"
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IArenaListener;
@@ -33,9 +33,9 @@ public:
 
     ArenaProcessor();
 
-    engine::core::NodeRef<listeners::IArenaListener> listener;
+    engine::core::InterfaceRef<listeners::IArenaListener> listener;
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
-    engine::core::NodeRef<IJumpRound> jumpRound;
+    engine::core::InterfaceRef<IJumpRound> jumpRound;
 
     void requestOpen();
     void requestUpdateScore();
@@ -56,20 +56,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpenArena(int actionId, const Json& data);
-    void handleUpdateScore(int actionId, const Json& data);
-    void handleFight(int actionId, const Json& data);
-    void handleOpenPrize(int actionId, const Json& data);
-    void handleGainPrize(int actionId, const Json& data);
-    void handleGainTzf(int actionId, const Json& data);
-    void handleQueryBuyYizhi(int actionId, const Json& data);
-    void handleOpenWorldPlayers(int actionId, const Json& data);
-    void handleOpenWorldReports(int actionId, const Json& data);
-    void handleOpenWorldReport(int actionId, const Json& data);
-    void handleOpenWorldStatus(int actionId, const Json& data);
-    void handleWorldGainPrize(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IBanghuiListener;
@@ -59,7 +59,7 @@ public:
 
     BanghuiProcessor();
 
-    engine::core::NodeRef<listeners::IBanghuiListener> listener;
+    engine::core::InterfaceRef<listeners::IBanghuiListener> listener;
 
     void requestOpenBanghui();
     void requestCreateBanghui(const std::string& bangName);
@@ -101,33 +101,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpenBanghui(int actionId, const Json& data);
-    void handleBanghuiList(int actionId, const Json& data);
-    void handleMemberList(int actionId, const Json& data);
-    void handleBanghuiApply(int actionId, const Json& data);
-    void handleChangeNotice(int actionId, const Json& data);
-    void handleContribute(int actionId, const Json& data);
-    void handleChangeRank(int actionId, const Json& data);
-    void handleSearchBanghui(int actionId, const Json& data);
-    void handleBanghuiDetail(int actionId, const Json& data);
-    void handleContribStatus(int actionId, const Json& data);
-    void handleOpenCaiquan(int actionId, const Json& data);
-    void handleStartCaiquan(int actionId, const Json& data);
-    void handleCaiquanPrize(int actionId, const Json& data);
-    void handleApplyList(int actionId, const Json& data);
-    void handleBangId(int actionId, const Json& data);
-    void handleQueryEvents(int actionId, const Json& data);
-    void handleGainWarPrize(int actionId, const Json& data);
-    void handleWatchWarReplay(int actionId, const Json& data);
-    void handleWarRank(int actionId, const Json& data);
-    void handleWarPrizeStatus(int actionId, const Json& data);
-    void handleWarJoinStatus(int actionId, const Json& data);
-    void handleWarLingStatus(int actionId, const Json& data);
-    void handleWarJoinerList(int actionId, const Json& data);
-    void handlePrizeList(int actionId, const Json& data);
-    void handleDistributeList(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

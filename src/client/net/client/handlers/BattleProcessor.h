@@ -3,7 +3,7 @@
 #include <string>
 #include "client/net/client/IJumpRound.h"
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IBattleListener;
@@ -26,9 +26,9 @@ public:
 
     BattleProcessor();
 
-    engine::core::NodeRef<listeners::IBattleListener> listener;
+    engine::core::InterfaceRef<listeners::IBattleListener> listener;
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
-    engine::core::NodeRef<IJumpRound> jumpRound;
+    engine::core::InterfaceRef<IJumpRound> jumpRound;
 
     void requestOpen();
     void requestShowGate();
@@ -42,16 +42,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpenBattle(int actionId, const Json& data);
-    void handleShowGate(int actionId, const Json& data);
-    void handleSelectYestadayBuff(int actionId, const Json& data);
-    void handleSelectNodeBuff(int actionId, const Json& data);
-    void handleFight(int actionId, const Json& data);
-    void handleShowPaihang(int actionId, const Json& data);
-    void handleShowNodePrize(int actionId, const Json& data);
-    void handlePaihangPrize(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -11,27 +11,14 @@ namespace client::net::client::handlers {
 CaiQuanProcessor::CaiQuanProcessor() : AbstractProcessor(ModuleCodes::MOD_CAIQUAN) {}
 
 void CaiQuanProcessor::onInit() {
-    registerAction(ACT_QUERY, [this](int a, const Json& d) { handleQuery(a, d); });
-    registerAction(ACT_DO, [this](int a, const Json& d) { handleDo(a, d); });
+    ROUTE(ACT_QUERY, listener, onQueryResult);
+    ROUTE(ACT_DO, listener, onDoResult);
 }
 
 void CaiQuanProcessor::requestQueryItems() { sendRequest(ACT_QUERY, Json::object()); }
 
 void CaiQuanProcessor::requestCaiQuanAtIndex(int itemPos, const std::string& uid) {
-    Json payload = Json::object();
-    payload["itemPos"] = itemPos;
-    payload["uid"] = uid;
-    sendRequest(ACT_DO, payload);
-}
-
-void CaiQuanProcessor::handleQuery(int, const Json& data) {
-    auto record = decode<data::huodong::CaiQuanQueryReuslt>(data);
-    if (listenerSet(listener, "onQueryResult")) listener->onQueryResult(std::move(record));
-}
-
-void CaiQuanProcessor::handleDo(int, const Json& data) {
-    auto record = decode<data::huodong::CaiQuanDoResult>(data);
-    if (listenerSet(listener, "onDoResult")) listener->onDoResult(std::move(record));
+    sendRequest(ACT_DO, {{"itemPos", itemPos}, {"uid", uid}});
 }
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ICaiQuanListener;
@@ -18,17 +18,13 @@ public:
 
     CaiQuanProcessor();
 
-    engine::core::NodeRef<listeners::ICaiQuanListener> listener;
+    engine::core::InterfaceRef<listeners::ICaiQuanListener> listener;
 
     void requestQueryItems();
     void requestCaiQuanAtIndex(int itemPos, const std::string& uid);
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleDo(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ICanBaiListener;
@@ -18,17 +18,13 @@ public:
 
     CanBaiProcessor();
 
-    engine::core::NodeRef<listeners::ICanBaiListener> listener;
+    engine::core::InterfaceRef<listeners::ICanBaiListener> listener;
 
     void requestQuery();
     void requestSign();
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleSign(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

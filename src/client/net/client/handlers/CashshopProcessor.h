@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ICashShopListener;
@@ -24,7 +24,7 @@ public:
 
     CashshopProcessor();
 
-    engine::core::NodeRef<listeners::ICashShopListener> listener;
+    engine::core::InterfaceRef<listeners::ICashShopListener> listener;
 
     void requestRoleRecruit(int type);
     void requestBuyItem(int sn, int count);
@@ -33,17 +33,8 @@ public:
     void requestRefreshMystery();
     void requestGainMystery(int id);
 
-    // The secret shop's replies: its goods, and its goods changed.
-    void onOpenMystery(int actionId, const Json& data);
-    void updateMystery(int actionId, const Json& data);
-
 protected:
     void onInit() override;
-
-private:
-    void onRoleRecruit(int actionId, const Json& data);
-    void onBuyItem(int actionId, const Json& data);
-    void onRecruitCooldown(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -9,13 +9,6 @@ namespace client::net::client::handlers {
 
 ChengJiuProcessor::ChengJiuProcessor() : AbstractProcessor(ModuleCodes::MOD_CHENGJIU) {}
 
-void ChengJiuProcessor::onInit() {
-    registerAction(ACTION_UPDATE, [this](int a, const Json& d) { handleUpdate(a, d); });
-}
-
-void ChengJiuProcessor::handleUpdate(int, const Json& data) {
-    auto record = decode<data::chengjiu::ChengJiuInfo>(data);
-    if (listenerSet(listener, "onUpdateOne")) listener->onUpdateOne(std::move(record));
-}
+void ChengJiuProcessor::onInit() { ROUTE(ACTION_UPDATE, listener, onUpdateOne); }
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IChengJiuListener;
@@ -18,13 +18,10 @@ public:
 
     ChengJiuProcessor();
 
-    engine::core::NodeRef<listeners::IChengJiuListener> listener;
+    engine::core::InterfaceRef<listeners::IChengJiuListener> listener;
 
 protected:
     void onInit() override;
-
-private:
-    void handleUpdate(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

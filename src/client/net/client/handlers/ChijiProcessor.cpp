@@ -10,22 +10,12 @@ namespace client::net::client::handlers {
 ChijiProcessor::ChijiProcessor() : AbstractProcessor(ModuleCodes::MOD_CHIJI) {}
 
 void ChijiProcessor::onInit() {
-    registerAction(ACT_QUERY, [this](int a, const Json& d) { handleQuery(a, d); });
-    registerAction(ACT_EAT, [this](int a, const Json& d) { handleEat(a, d); });
+    ROUTE(ACT_QUERY, listener, onQueryResult);
+    ROUTE(ACT_EAT, listener, onEatResult);
 }
 
 void ChijiProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
 void ChijiProcessor::requestEat() { sendRequest(ACT_EAT, Json::object()); }
-
-void ChijiProcessor::handleQuery(int, const Json& data) {
-    auto record = decode<data::huodong::ChiJiRes>(data);
-    if (listenerSet(listener, "onQueryResult")) listener->onQueryResult(std::move(record));
-}
-
-void ChijiProcessor::handleEat(int, const Json& data) {
-    auto record = decode<data::huodong::ChiJiRes>(data);
-    if (listenerSet(listener, "onEatResult")) listener->onEatResult(std::move(record));
-}
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IChiJiListener;
@@ -18,17 +18,13 @@ public:
 
     ChijiProcessor();
 
-    engine::core::NodeRef<listeners::IChiJiListener> listener;
+    engine::core::InterfaceRef<listeners::IChiJiListener> listener;
 
     void requestQuery();
     void requestEat();
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleEat(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

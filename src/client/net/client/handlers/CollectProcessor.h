@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ICollectListener;
@@ -19,7 +19,7 @@ public:
 
     CollectProcessor();
 
-    engine::core::NodeRef<listeners::ICollectListener> listener;
+    engine::core::InterfaceRef<listeners::ICollectListener> listener;
 
     void requestRole();
     void requestSkill();
@@ -27,11 +27,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleRole(int actionId, const Json& data);
-    void handleSkill(int actionId, const Json& data);
-    void handleEquip(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

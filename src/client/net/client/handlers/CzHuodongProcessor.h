@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ICzHuodongListener;
@@ -29,7 +29,7 @@ public:
 
     CzHuodongProcessor();
 
-    engine::core::NodeRef<listeners::ICzHuodongListener> listener;
+    engine::core::InterfaceRef<listeners::ICzHuodongListener> listener;
 
     void requestOpenCZHDWindow(bool isQueryResource);
     void requestOpenCZHDGain(int index, const std::string& type, int huoDongId);
@@ -44,19 +44,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleGain(int actionId, const Json& data);
-    void handleQueryConsumeHuodong(int actionId, const Json& data);
-    void handleGainConsumeAmountPrize(int actionId, const Json& data);
-    void handleQueryConsumeRankList(int actionId, const Json& data);
-    void handleGainConsumeRankPrize(int actionId, const Json& data);
-    void handleQueryMonthCardHuodong(int actionId, const Json& data);
-    void handleQueryMonthCardBuy(int actionId, const Json& data);
-    void handleGainMonthCardPrize(int actionId, const Json& data);
-    void handleInvPrizeQuery(int actionId, const Json& data);
-    void handleInvPrizeGain(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IDieListener;
@@ -20,7 +20,7 @@ public:
 
     DieProcessor();
 
-    engine::core::NodeRef<listeners::IDieListener> listener;
+    engine::core::InterfaceRef<listeners::IDieListener> listener;
 
     void requestOpen();
     void requestQuery();
@@ -29,12 +29,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpen(int actionId, const Json& data);
-    void handleQuery(int actionId, const Json& data);
-    void handleDie(int actionId, const Json& data);
-    void handleGain(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IEquipListener;
@@ -31,7 +31,7 @@ public:
 
     EquipProcessor();
 
-    engine::core::NodeRef<listeners::IEquipListener> listener;
+    engine::core::InterfaceRef<listeners::IEquipListener> listener;
 
     void requestOpenBag();
     void requestStrength(int teamMember, int memberPos, const std::string& uid);
@@ -51,20 +51,7 @@ protected:
     void onInit() override;
 
 private:
-    void handleOpen(int actionId, const Json& data);
-    void handleStrength(int actionId, const Json& data);
-    void handleUpdate(int actionId, const Json& data);
-    void handleSell(int actionId, const Json& data);
     void handleMerge(int actionId, const Json& data);
-    void handleOpenFragmentBag(int actionId, const Json& data);
-    void handleUpdateFragment(int actionId, const Json& data);
-    void handleJinglian(int actionId, const Json& data);
-    void handleOpenStoneBag(int actionId, const Json& data);
-    void handleMergeStone(int actionId, const Json& data);
-    void handleInlayStone(int actionId, const Json& data);
-    void handleUnlayStone(int actionId, const Json& data);
-    void handleSmeltEquip(int actionId, const Json& data);
-    void handleRecart(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

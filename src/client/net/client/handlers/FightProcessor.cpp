@@ -9,13 +9,6 @@ namespace client::net::client::handlers {
 
 FightProcessor::FightProcessor() : AbstractProcessor(ModuleCodes::MOD_FIGHT) {}
 
-void FightProcessor::onInit() {
-    registerAction(ACT_FIGHT_RESULT, [this](int a, const Json& d) { handleFightResult(a, d); });
-}
-
-void FightProcessor::handleFightResult(int, const Json& data) {
-    auto record = decode<data::fight::FightReport>(data);
-    if (listenerSet(listener, "onFight")) listener->onFight(std::move(record));
-}
+void FightProcessor::onInit() { ROUTE(ACT_FIGHT_RESULT, listener, onFight); }
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IFightListener;
@@ -17,13 +17,10 @@ public:
 
     FightProcessor();
 
-    engine::core::NodeRef<listeners::IFightListener> listener;
+    engine::core::InterfaceRef<listeners::IFightListener> listener;
 
 protected:
     void onInit() override;
-
-private:
-    void handleFightResult(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

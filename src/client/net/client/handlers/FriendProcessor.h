@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IFriendListener;
@@ -29,7 +29,7 @@ public:
 
     FriendProcessor();
 
-    engine::core::NodeRef<listeners::IFriendListener> listener;
+    engine::core::InterfaceRef<listeners::IFriendListener> listener;
 
     void requestQueryFriend();
     void requestQueryEnemy();
@@ -46,20 +46,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQueryFriend(int actionId, const Json& data);
-    void handleQueryEnemy(int actionId, const Json& data);
-    void handleQueryFollow(int actionId, const Json& data);
-    void handleSearchFriend(int actionId, const Json& data);
-    void handleAddFriendRequest(int actionId, const Json& data);
-    void handleFollowPlayer(int actionId, const Json& data);
-    void handleAddFriendConfirm(int actionId, const Json& data);
-    void handleAddFriendReject(int actionId, const Json& data);
-    void handleQueryFriendRequest(int actionId, const Json& data);
-    void handleRemoveFriend(int actionId, const Json& data);
-    void handleRemoveEnemy(int actionId, const Json& data);
-    void handleRemoveFollow(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -15,42 +15,21 @@ namespace client::net::client::handlers {
 FudiProcessor::FudiProcessor() : AbstractProcessor(ModuleCodes::MOD_FUDI) {}
 
 void FudiProcessor::onInit() {
-    registerAction(ACT_QUERY, [this](int a, const Json& d) { handleQuery(a, d); });
-    registerAction(ACT_GAIN, [this](int a, const Json& d) { handleGain(a, d); });
-    registerAction(LANDING_ACT_QUERY, [this](int a, const Json& d) { handleQueryForContinuousLogin(a, d); });
-    registerAction(LANDING_ACT_GAIN, [this](int a, const Json& d) { handleGainForContinuousLogin(a, d); });
-    registerAction(FIRSTPAGE_ACT_QUERY, [this](int a, const Json& d) { handleFirstpageActQuery(a, d); });
+    ROUTE(ACT_QUERY, listener, onQueryResult);
+    ROUTE(ACT_GAIN, listener, onGainResult);
+    registerAction(LANDING_ACT_QUERY, &FudiProcessor::handleQueryForContinuousLogin);
+    registerAction(LANDING_ACT_GAIN, &FudiProcessor::handleGainForContinuousLogin);
+    ROUTE(FIRSTPAGE_ACT_QUERY, loginListener, onFirstPageQueryResult);
 }
 
-void FudiProcessor::requestQuery(bool isRequestFudis) {
-    Json payload = Json::object();
-    payload["isRequestFudis"] = isRequestFudis;
-    sendRequest(ACT_QUERY, payload);
-}
+void FudiProcessor::requestQuery(bool isRequestFudis) { sendRequest(ACT_QUERY, {{"isRequestFudis", isRequestFudis}}); }
 
-void FudiProcessor::requestGain(int fudiId) {
-    Json payload = Json::object();
-    payload["fudiId"] = fudiId;
-    sendRequest(ACT_GAIN, payload);
-}
+void FudiProcessor::requestGain(int fudiId) { sendRequest(ACT_GAIN, {{"fudiId", fudiId}}); }
 
 void FudiProcessor::requestQueryForContinuousLogin() { sendRequest(LANDING_ACT_QUERY, Json::object()); }
 
 void FudiProcessor::requestGainForContinuousLogin(const std::string& huoDongId, int pos) {
-    Json payload = Json::object();
-    payload["huoDongId"] = huoDongId;
-    payload["pos"] = pos;
-    sendRequest(LANDING_ACT_GAIN, payload);
-}
-
-void FudiProcessor::handleQuery(int, const Json& data) {
-    auto record = decode<data::huodong::FudiQueryResult>(data);
-    if (listenerSet(listener, "onQueryResult")) listener->onQueryResult(std::move(record));
-}
-
-void FudiProcessor::handleGain(int, const Json& data) {
-    auto record = decode<data::huodong::FudiGainResult>(data);
-    if (listenerSet(listener, "onGainResult")) listener->onGainResult(std::move(record));
+    sendRequest(LANDING_ACT_GAIN, {{"huoDongId", huoDongId}, {"pos", pos}});
 }
 
 void FudiProcessor::handleQueryForContinuousLogin(int, const Json& data) {
@@ -65,11 +44,6 @@ void FudiProcessor::handleGainForContinuousLogin(int, const Json& data) {
         return;
     }
     if (listenerSet(loginListener, "onGainResult")) loginListener->onGainResult(std::move(*list));
-}
-
-void FudiProcessor::handleFirstpageActQuery(int, const Json& data) {
-    auto record = decode<data::huodong::ContinuousLoginState>(data);
-    if (listenerSet(loginListener, "onFirstPageQueryResult")) loginListener->onFirstPageQueryResult(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

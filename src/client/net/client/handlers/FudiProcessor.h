@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IFudiListener;
@@ -22,8 +22,8 @@ public:
 
     FudiProcessor();
 
-    engine::core::NodeRef<listeners::IFudiListener> listener;
-    engine::core::NodeRef<listeners::IContinuousLoginListener> loginListener;
+    engine::core::InterfaceRef<listeners::IFudiListener> listener;
+    engine::core::InterfaceRef<listeners::IContinuousLoginListener> loginListener;
     static constexpr const char* GAIN_ERROR_NOTICE = "领取奖励错误！";
 
     void requestQuery(bool isRequestFudis);
@@ -35,11 +35,8 @@ protected:
     void onInit() override;
 
 private:
-    void handleQuery(int actionId, const Json& data);
-    void handleGain(int actionId, const Json& data);
     void handleQueryForContinuousLogin(int actionId, const Json& data);
     void handleGainForContinuousLogin(int actionId, const Json& data);
-    void handleFirstpageActQuery(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -17,39 +17,25 @@ namespace client::net::client::handlers {
 ItemProcessor::ItemProcessor() : AbstractProcessor(ModuleCodes::MOD_ITEM) {}
 
 void ItemProcessor::onInit() {
-    registerAction(ACTION_OPEN, [this](int a, const Json& d) { handleOpen(a, d); });
-    registerAction(ACTION_UPDATE, [this](int a, const Json& d) { handleUpdate(a, d); });
-    registerAction(ACTION_OPEN_LIBAO, [this](int a, const Json& d) { handleOpenLibao(a, d); });
-    registerAction(ACTION_USE_EXPCARD, [this](int a, const Json& d) { handleUseExpcard(a, d); });
-    registerAction(ACTION_OPEN_BOXES, [this](int a, const Json& d) { handleOpenBoxes(a, d); });
+    ROUTE(ACTION_OPEN, listener, onOpenBag);
+    registerAction(ACTION_UPDATE, &ItemProcessor::handleUpdate);
+    ROUTE(ACTION_OPEN_LIBAO, listener, onOpenLibao);
+    ROUTE(ACTION_USE_EXPCARD, listener, onUseExpCardRes);
+    ROUTE(ACTION_OPEN_BOXES, listener, onOpenBoxes);
 }
 
 void ItemProcessor::requestOpenBag() { sendRequest(ACTION_OPEN, Json::object()); }
 
 void ItemProcessor::requestUseItem(int itemid, const Json& data) {
-    Json payload = Json::object();
-    payload["itemid"] = itemid;
-    payload["data"] = data;
-    sendRequest(ACTION_USE, payload);
+    sendRequest(ACTION_USE, {{"itemid", itemid}, {"data", data}});
 }
 
 void ItemProcessor::requestUseExpCard(int itemid, int roleid) {
-    Json payload = Json::object();
-    payload["itemid"] = itemid;
-    payload["roleid"] = roleid;
-    sendRequest(ACTION_USE_EXPCARD, payload);
+    sendRequest(ACTION_USE_EXPCARD, {{"itemid", itemid}, {"roleid", roleid}});
 }
 
 void ItemProcessor::requestOpenBoxes(int itemid, int count) {
-    Json payload = Json::object();
-    payload["itemid"] = itemid;
-    payload["count"] = count;
-    sendRequest(ACTION_OPEN_BOXES, payload);
-}
-
-void ItemProcessor::handleOpen(int, const Json& data) {
-    auto record = decode<data::item::ItemBagData>(data);
-    if (listenerSet(listener, "onOpenBag")) listener->onOpenBag(std::move(record));
+    sendRequest(ACTION_OPEN_BOXES, {{"itemid", itemid}, {"count", count}});
 }
 
 void ItemProcessor::handleUpdate(int, const Json& data) {
@@ -64,21 +50,6 @@ void ItemProcessor::handleUpdate(int, const Json& data) {
     else
         record = decode<data::item::ItemData>(data);
     if (listenerSet(listener, "onItemUpdate")) listener->onItemUpdate(std::move(record));
-}
-
-void ItemProcessor::handleOpenLibao(int, const Json& data) {
-    auto record = decode<data::item::LibaoData>(data);
-    if (listenerSet(listener, "onOpenLibao")) listener->onOpenLibao(std::move(record));
-}
-
-void ItemProcessor::handleUseExpcard(int, const Json& data) {
-    auto record = decode<data::item::ExpCardUseRes>(data);
-    if (listenerSet(listener, "onUseExpCardRes")) listener->onUseExpCardRes(std::move(record));
-}
-
-void ItemProcessor::handleOpenBoxes(int, const Json& data) {
-    auto record = decode<data::item::LibaoData>(data);
-    if (listenerSet(listener, "onOpenBoxes")) listener->onOpenBoxes(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IItemListener;
@@ -23,7 +23,7 @@ public:
 
     ItemProcessor();
 
-    engine::core::NodeRef<listeners::IItemListener> listener;
+    engine::core::InterfaceRef<listeners::IItemListener> listener;
 
     void requestOpenBag();
     void requestUseItem(int itemid, const Json& data = Json());
@@ -34,11 +34,7 @@ protected:
     void onInit() override;
 
 private:
-    void handleOpen(int actionId, const Json& data);
     void handleUpdate(int actionId, const Json& data);
-    void handleOpenLibao(int actionId, const Json& data);
-    void handleUseExpcard(int actionId, const Json& data);
-    void handleOpenBoxes(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IJueListener;
@@ -18,17 +18,13 @@ public:
 
     JueProcessor();
 
-    engine::core::NodeRef<listeners::IJueListener> listener;
+    engine::core::InterfaceRef<listeners::IJueListener> listener;
 
     void requestQueryJueInfo();
     void requestUpgradeJue(const std::string& jue, const Json& roles);
 
 protected:
     void onInit() override;
-
-private:
-    void handleQueryJueInfo(int actionId, const Json& data);
-    void handleUpgradeJue(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ILTHuodongListener;
@@ -21,7 +21,7 @@ public:
 
     LTHuodongProcessor();
 
-    engine::core::NodeRef<listeners::ILTHuodongListener> listener;
+    engine::core::InterfaceRef<listeners::ILTHuodongListener> listener;
 
     void requestLTQuery();
     void requestLTGain(int huodongId, int index);
@@ -31,9 +31,6 @@ protected:
     void onInit() override;
 
 private:
-    void handleLtQuery(int actionId, const Json& data);
-    void handleLtGain(int actionId, const Json& data);
-    void handleLtUpdate(int actionId, const Json& data);
     void handleLTGainNum(int actionId, const Json& data);
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IlevelPrizeListener;
@@ -20,7 +20,7 @@ public:
 
     LevelPrizeProcessor();
 
-    engine::core::NodeRef<listeners::IlevelPrizeListener> listener;
+    engine::core::InterfaceRef<listeners::IlevelPrizeListener> listener;
 
     void requestQuery();
     void requestGainPrize(int level);
@@ -29,12 +29,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleGainPrize(int actionId, const Json& data);
-    void handleVipLibaoQuery(int actionId, const Json& data);
-    void handleBuyVipLibao(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -12,41 +12,19 @@ namespace client::net::client::handlers {
 MailProcessor::MailProcessor() : AbstractProcessor(ModuleCodes::MOD_MAIL) {}
 
 void MailProcessor::onInit() {
-    registerAction(ACT_QUERY_MAILS, [this](int a, const Json& d) { handleQueryMails(a, d); });
-    registerAction(ACT_SEND_MAIL, [this](int a, const Json& d) { handleSendMail(a, d); });
-    registerAction(ACT_UPDATE_MAIL_LEN, [this](int a, const Json& d) { handleUpdateMailLen(a, d); });
+    ROUTE(ACT_QUERY_MAILS, listener, onMailList);
+    ROUTE(ACT_SEND_MAIL, listener, onPushMail);
+    ROUTE(ACT_UPDATE_MAIL_LEN, listener, onMailLen);
 }
 
 void MailProcessor::requestQueryMails() { sendRequest(ACT_QUERY_MAILS, Json::object()); }
 
 void MailProcessor::requestSendMail(int serverId, int playerId, const std::string& content) {
-    Json payload = Json::object();
-    payload["serverid"] = serverId;
-    payload["playerid"] = playerId;
-    payload["content"] = content;
-    sendRequest(ACT_SEND_MAIL, payload);
+    sendRequest(ACT_SEND_MAIL, {{"serverid", serverId}, {"playerid", playerId}, {"content", content}});
 }
 
 void MailProcessor::requestQueryPrize(int serverId, int playerId) {
-    Json payload = Json::object();
-    payload["serverid"] = serverId;
-    payload["playerid"] = playerId;
-    sendRequest(ACT_GAIN_PRIZE, payload);
-}
-
-void MailProcessor::handleQueryMails(int, const Json& data) {
-    auto record = decode<data::mail::MailList>(data);
-    if (listenerSet(listener, "onMailList")) listener->onMailList(std::move(record));
-}
-
-void MailProcessor::handleSendMail(int, const Json& data) {
-    auto record = decode<data::mail::MailItem>(data);
-    if (listenerSet(listener, "onPushMail")) listener->onPushMail(std::move(record));
-}
-
-void MailProcessor::handleUpdateMailLen(int, const Json& data) {
-    auto record = decode<data::mail::MailLen>(data);
-    if (listenerSet(listener, "onMailLen")) listener->onMailLen(std::move(record));
+    sendRequest(ACT_GAIN_PRIZE, {{"serverid", serverId}, {"playerid", playerId}});
 }
 
 }  // namespace client::net::client::handlers

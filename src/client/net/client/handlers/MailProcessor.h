@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IMailListener;
@@ -20,7 +20,7 @@ public:
 
     MailProcessor();
 
-    engine::core::NodeRef<listeners::IMailListener> listener;
+    engine::core::InterfaceRef<listeners::IMailListener> listener;
 
     void requestQueryMails();
     void requestSendMail(int serverId, int playerId, const std::string& content);
@@ -28,11 +28,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQueryMails(int actionId, const Json& data);
-    void handleSendMail(int actionId, const Json& data);
-    void handleUpdateMailLen(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

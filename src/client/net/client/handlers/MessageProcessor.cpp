@@ -11,15 +11,11 @@ namespace client::net::client::handlers {
 MessageProcessor::MessageProcessor() : AbstractProcessor(ModuleCodes::MOD_MESSAGE) {}
 
 void MessageProcessor::onInit() {
-    registerAction(ACT_CHAT, [this](int a, const Json& d) { handleChat(a, d); });
-    registerAction(ACT_CHAT_ITEM, [this](int a, const Json& d) { handleChatItem(a, d); });
+    registerAction(ACT_CHAT, &MessageProcessor::handleChat);
+    ROUTE(ACT_CHAT_ITEM, listener, onUpdateMessageItem);
 }
 
-void MessageProcessor::requestChat(const std::string& message) {
-    Json payload = Json::object();
-    payload["message"] = message;
-    sendRequest(ACT_CHAT, payload);
-}
+void MessageProcessor::requestChat(const std::string& message) { sendRequest(ACT_CHAT, {{"message", message}}); }
 
 void MessageProcessor::requestChatItem() { sendRequest(ACT_CHAT_ITEM, Json::object()); }
 
@@ -43,11 +39,6 @@ void MessageProcessor::handleChat(int, const Json& data) {
         default:
             break;
     }
-}
-
-void MessageProcessor::handleChatItem(int, const Json& data) {
-    auto record = decode<data::message::MessageChatItem>(data);
-    if (listenerSet(listener, "onUpdateMessageItem")) listener->onUpdateMessageItem(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IMessageListener;
@@ -18,7 +18,7 @@ public:
 
     MessageProcessor();
 
-    engine::core::NodeRef<listeners::IMessageListener> listener;
+    engine::core::InterfaceRef<listeners::IMessageListener> listener;
     static constexpr int MESSAGE_POS__PUB_NOTICE = 1;
     static constexpr int MESSAGE_POS__CHAT = 2;
     static constexpr int MESSAGE_POS__CHAT_FAMILY = 3;
@@ -32,7 +32,6 @@ protected:
 
 private:
     void handleChat(int actionId, const Json& data);
-    void handleChatItem(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

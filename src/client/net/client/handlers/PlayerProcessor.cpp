@@ -25,62 +25,44 @@ namespace client::net::client::handlers {
 PlayerProcessor::PlayerProcessor() : AbstractProcessor(ModuleCodes::MOD_PLAYER) {}
 
 void PlayerProcessor::onInit() {
-    registerAction(ACT_LOAD_PLAYER, [this](int a, const Json& d) { handleLoadPlayer(a, d); });
-    registerAction(ACT_LOAD_TEAM, [this](int a, const Json& d) { handleLoadTeam(a, d); });
-    registerAction(ACT_ENTER_GAME, [this](int a, const Json& d) { handleEnterGame(a, d); });
-    registerAction(ACT_UPDATE_STAT, [this](int a, const Json& d) { handleUpdateStat(a, d); });
-    registerAction(ACT_PLAYER_RENAME, [this](int a, const Json& d) { handlePlayerRename(a, d); });
-    registerAction(ACT_USER_DATA_QUERY, [this](int a, const Json& d) { handleUserDataQuery(a, d); });
+    registerAction(ACT_LOAD_PLAYER, &PlayerProcessor::handleLoadPlayer);
+    registerAction(ACT_LOAD_TEAM, &PlayerProcessor::handleLoadTeam);
+    ROUTE(ACT_ENTER_GAME, listener, onEnterGame);
+    ROUTE(ACT_UPDATE_STAT, listener, onUpdateStat);
+    ROUTE(ACT_PLAYER_RENAME, listener, onPlayerRename);
+    ROUTE(ACT_USER_DATA_QUERY, listener, onUserData);
     registerAction(ACT_USER_DATA_SAVE, [](int, const Json&) {});  // accepted and dropped
-    registerAction(ACT_USER_HISTORY_QUERY, [this](int a, const Json& d) { handleUserHistoryQuery(a, d); });
-    registerAction(ACT_USER_HISTORY_UPDATE, [this](int a, const Json& d) { handleUserHistoryUpdate(a, d); });
-    registerAction(ACT_USER_CHARGE_RESULT, [this](int a, const Json& d) { handleUserChargeResult(a, d); });
-    registerAction(ACT_FIRST_CHARGE_QUERY, [this](int a, const Json& d) { handleFirstChargeQuery(a, d); });
-    registerAction(ACT_FIRST_CHARGE_YUANBAO, [this](int a, const Json& d) { handleFirstChargeYuanbao(a, d); });
-    registerAction(ACT_TILI_RECOVER_QUERY, [this](int a, const Json& d) { handleTiliRecoverQuery(a, d); });
-    registerAction(ACT_DAILY_LOGIN, [this](int a, const Json& d) { handleDailyLogin(a, d); });
-    registerAction(ACT_GAIN_LOGIN, [this](int a, const Json& d) { handleGainLogin(a, d); });
-    registerAction(ACT_FUSE, [this](int a, const Json& d) { handleFuse(a, d); });
-    registerAction(ACT_OPEN_BIGUAN, [this](int a, const Json& d) { handleOpenBiguan(a, d); });
-    registerAction(ACT_CHUGUAN, [this](int a, const Json& d) { handleChuguan(a, d); });
+    ROUTE(ACT_USER_HISTORY_QUERY, listener, onHistoryData);
+    ROUTE(ACT_USER_HISTORY_UPDATE, listener, onHistoryItemUpdate);
+    ROUTE(ACT_USER_CHARGE_RESULT, listener, onUserChargeResult);
+    ROUTE(ACT_FIRST_CHARGE_QUERY, listener, onFirstChargeResult);
+    ROUTE(ACT_FIRST_CHARGE_YUANBAO, listener, onFirstChargeYuanbao);
+    ROUTE(ACT_TILI_RECOVER_QUERY, listener, onTiliRecoverRes);
+    ROUTE(ACT_DAILY_LOGIN, listener, onDailyLoginRes);
+    ROUTE(ACT_GAIN_LOGIN, listener, onLoginGainRes);
+    ROUTE(ACT_FUSE, listener, onFuseRes);
+    ROUTE(ACT_OPEN_BIGUAN, listener, onOpenBiguanRes);
+    ROUTE(ACT_CHUGUAN, listener, onRoleChuguanRes);
 }
 
 void PlayerProcessor::requestLoadPlayer(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_LOAD_PLAYER, payload);
+    sendRequest(ACT_LOAD_PLAYER, {{"sid", sid}, {"pid", pid}});
 }
 
-void PlayerProcessor::requestLoadTeam(int sid, int pid) {
-    Json payload = Json::object();
-    payload["sid"] = sid;
-    payload["pid"] = pid;
-    sendRequest(ACT_LOAD_TEAM, payload);
-}
+void PlayerProcessor::requestLoadTeam(int sid, int pid) { sendRequest(ACT_LOAD_TEAM, {{"sid", sid}, {"pid", pid}}); }
 
 void PlayerProcessor::requestEnterGame() { sendRequest(ACT_ENTER_GAME, Json::object()); }
 
-void PlayerProcessor::requestPlayerRename(const std::string& name) {
-    Json payload = Json::object();
-    payload["name"] = name;
-    sendRequest(ACT_PLAYER_RENAME, payload);
-}
+void PlayerProcessor::requestPlayerRename(const std::string& name) { sendRequest(ACT_PLAYER_RENAME, {{"name", name}}); }
 
 void PlayerProcessor::requestUserDataQuery() { sendRequest(ACT_USER_DATA_QUERY, Json::object()); }
 
 void PlayerProcessor::requestUserDataSave(const Json& map) { sendRequest(ACT_USER_DATA_SAVE, map); }
 
-void PlayerProcessor::requestQueryHistory(int action) {
-    Json payload = Json::object();
-    payload["action"] = action;
-    sendRequest(ACT_USER_HISTORY_QUERY, payload);
-}
+void PlayerProcessor::requestQueryHistory(int action) { sendRequest(ACT_USER_HISTORY_QUERY, {{"action", action}}); }
 
 void PlayerProcessor::requestUserChargeResult() {
-    Json payload = Json::object();
-    payload["cooOrderSerial"] = GlobalVars::cooOrderSerial;
-    sendRequest(ACT_USER_CHARGE_RESULT, payload);
+    sendRequest(ACT_USER_CHARGE_RESULT, {{"cooOrderSerial", GlobalVars::cooOrderSerial}});
 }
 
 void PlayerProcessor::requestFirstChargeYuanbao() { sendRequest(ACT_FIRST_CHARGE_YUANBAO, Json::object()); }
@@ -89,19 +71,14 @@ void PlayerProcessor::requestFirstChargeLibao() { sendRequest(ACT_FIRST_CHARGE_L
 
 void PlayerProcessor::requestTiliRecoverQuery() { sendRequest(ACT_TILI_RECOVER_QUERY, Json::object()); }
 
-void PlayerProcessor::requestGainLoginGift(int day) {
-    Json payload = Json::object();
-    payload["day"] = day;
-    sendRequest(ACT_DAILY_LOGIN, payload);
-}
+void PlayerProcessor::requestGainLoginGift(int day) { sendRequest(ACT_DAILY_LOGIN, {{"day", day}}); }
 
 void PlayerProcessor::requestFuse(int targetId, const std::string& chuanchengId, const Json& consumedSkills,
                                   const Json& consumedEquips, const Json& consumedTuoBens) {
-    Json payload = Json::object();
-    payload["targetId"] = targetId;
-    payload["chuanchengId"] = chuanchengId;
-    payload["consumedSkills"] = consumedSkills;
-    payload["consumedEquips"] = consumedEquips;
+    Json payload = {{"targetId", targetId},
+                    {"chuanchengId", chuanchengId},
+                    {"consumedSkills", consumedSkills},
+                    {"consumedEquips", consumedEquips}};
     if (GlobalVars::setting && GlobalVars::setting->openSkillXL)
         payload["consumedTuoBens"] = consumedTuoBens.is_null() ? Json::array() : consumedTuoBens;
     sendRequest(ACT_FUSE, payload);
@@ -109,11 +86,7 @@ void PlayerProcessor::requestFuse(int targetId, const std::string& chuanchengId,
 
 void PlayerProcessor::requestOpenBiguan() { sendRequest(ACT_OPEN_BIGUAN, Json::object()); }
 
-void PlayerProcessor::requestRoleBiguan(int roleId) {
-    Json payload = Json::object();
-    payload["roleId"] = roleId;
-    sendRequest(ACT_START_BIGUAN, payload);
-}
+void PlayerProcessor::requestRoleBiguan(int roleId) { sendRequest(ACT_START_BIGUAN, {{"roleId", roleId}}); }
 
 void PlayerProcessor::requestRoleChuguan() { sendRequest(ACT_CHUGUAN, Json::object()); }
 
@@ -130,78 +103,6 @@ void PlayerProcessor::handleLoadTeam(int, const Json& data) {
         if (auto* base = baseListener()) base->onDecodingError("");
     }
     if (listenerSet(listener, "onLoadTeamRes")) listener->onLoadTeamRes(std::move(record));
-}
-
-void PlayerProcessor::handleEnterGame(int, const Json&) {
-    if (listenerSet(listener, "onEnterGame")) listener->onEnterGame();
-}
-
-void PlayerProcessor::handleUpdateStat(int, const Json& data) {
-    if (listenerSet(listener, "onUpdateStat")) listener->onUpdateStat(data);
-}
-
-void PlayerProcessor::handlePlayerRename(int, const Json& data) {
-    auto record = decode<data::account::ErrorCode>(data);
-    if (listenerSet(listener, "onPlayerRename")) listener->onPlayerRename(std::move(record));
-}
-
-void PlayerProcessor::handleUserDataQuery(int, const Json& data) {
-    if (listenerSet(listener, "onUserData")) listener->onUserData(data);
-}
-
-void PlayerProcessor::handleUserHistoryQuery(int, const Json& data) {
-    auto record = decode<data::player::HistoryRes>(data);
-    if (listenerSet(listener, "onHistoryData")) listener->onHistoryData(std::move(record));
-}
-
-void PlayerProcessor::handleUserHistoryUpdate(int, const Json& data) {
-    auto record = decode<data::player::HistoryItem>(data);
-    if (listenerSet(listener, "onHistoryItemUpdate")) listener->onHistoryItemUpdate(std::move(record));
-}
-
-void PlayerProcessor::handleUserChargeResult(int, const Json& data) {
-    auto record = decode<data::player::ChargeResult>(data);
-    if (listenerSet(listener, "onUserChargeResult")) listener->onUserChargeResult(std::move(record));
-}
-
-void PlayerProcessor::handleFirstChargeQuery(int, const Json& data) {
-    auto record = decode<data::player::FirstChargeRes>(data);
-    if (listenerSet(listener, "onFirstChargeResult")) listener->onFirstChargeResult(std::move(record));
-}
-
-void PlayerProcessor::handleFirstChargeYuanbao(int, const Json& data) {
-    auto record = decode<data::player::FirstChargeYuanbaoRes>(data);
-    if (listenerSet(listener, "onFirstChargeYuanbao")) listener->onFirstChargeYuanbao(std::move(record));
-}
-
-void PlayerProcessor::handleTiliRecoverQuery(int, const Json& data) {
-    auto record = decode<data::player::TiliRecoverRes>(data);
-    if (listenerSet(listener, "onTiliRecoverRes")) listener->onTiliRecoverRes(std::move(record));
-}
-
-void PlayerProcessor::handleDailyLogin(int, const Json& data) {
-    auto record = decode<data::player::DailyLoginRes>(data);
-    if (listenerSet(listener, "onDailyLoginRes")) listener->onDailyLoginRes(std::move(record));
-}
-
-void PlayerProcessor::handleGainLogin(int, const Json& data) {
-    auto record = decode<data::player::LoginGainRes>(data);
-    if (listenerSet(listener, "onLoginGainRes")) listener->onLoginGainRes(std::move(record));
-}
-
-void PlayerProcessor::handleFuse(int, const Json& data) {
-    auto record = decode<data::player::FuseRes>(data);
-    if (listenerSet(listener, "onFuseRes")) listener->onFuseRes(std::move(record));
-}
-
-void PlayerProcessor::handleOpenBiguan(int, const Json& data) {
-    auto record = decode<data::player::RoleBiguanRes>(data);
-    if (listenerSet(listener, "onOpenBiguanRes")) listener->onOpenBiguanRes(std::move(record));
-}
-
-void PlayerProcessor::handleChuguan(int, const Json& data) {
-    auto record = decode<data::player::RoleBiguanRes>(data);
-    if (listenerSet(listener, "onRoleChuguanRes")) listener->onRoleChuguanRes(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

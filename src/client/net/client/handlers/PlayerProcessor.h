@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IPlayerListener;
@@ -38,7 +38,7 @@ public:
 
     PlayerProcessor();
 
-    engine::core::NodeRef<listeners::IPlayerListener> listener;
+    engine::core::InterfaceRef<listeners::IPlayerListener> listener;
     static constexpr int CONST_ENTER_OK = 1001;
     static constexpr int CONST_ENTER_ERROR = 1002;
     static constexpr int CONST_RENAME_OK = 2001;
@@ -70,21 +70,6 @@ protected:
 private:
     void handleLoadPlayer(int actionId, const Json& data);
     void handleLoadTeam(int actionId, const Json& data);
-    void handleEnterGame(int actionId, const Json& data);
-    void handleUpdateStat(int actionId, const Json& data);
-    void handlePlayerRename(int actionId, const Json& data);
-    void handleUserDataQuery(int actionId, const Json& data);
-    void handleUserHistoryQuery(int actionId, const Json& data);
-    void handleUserHistoryUpdate(int actionId, const Json& data);
-    void handleUserChargeResult(int actionId, const Json& data);
-    void handleFirstChargeQuery(int actionId, const Json& data);
-    void handleFirstChargeYuanbao(int actionId, const Json& data);
-    void handleTiliRecoverQuery(int actionId, const Json& data);
-    void handleDailyLogin(int actionId, const Json& data);
-    void handleGainLogin(int actionId, const Json& data);
-    void handleFuse(int actionId, const Json& data);
-    void handleOpenBiguan(int actionId, const Json& data);
-    void handleChuguan(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

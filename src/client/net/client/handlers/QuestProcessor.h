@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IQuestListener;
@@ -28,7 +28,7 @@ public:
 
     QuestProcessor();
 
-    engine::core::NodeRef<listeners::IQuestListener> listener;
+    engine::core::InterfaceRef<listeners::IQuestListener> listener;
 
     void requestOpen();
     void requestUpdateChapter(int chapter);
@@ -43,17 +43,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpen(int actionId, const Json& data);
-    void handleUpdateChapter(int actionId, const Json& data);
-    void handleUpdateMission(int actionId, const Json& data);
-    void handleEat(int actionId, const Json& data);
-    void handleRandEvent(int actionId, const Json& data);
-    void handleRefreshMission(int actionId, const Json& data);
-    void handleQueryBuyTili(int actionId, const Json& data);
-    void handleSweepMission(int actionId, const Json& data);
-    void handleSweepCd(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

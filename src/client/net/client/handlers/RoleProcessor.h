@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IRoleListener;
@@ -25,7 +25,7 @@ public:
 
     RoleProcessor();
 
-    engine::core::NodeRef<listeners::IRoleListener> listener;
+    engine::core::InterfaceRef<listeners::IRoleListener> listener;
 
     void requestOpenBag();
     void requestRoleTrain(int roleId, int type, int cnt = 1);
@@ -37,15 +37,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpenBag(int actionId, const Json& data);
-    void handleRoleTrain(int actionId, const Json& data);
-    void handleQueryRoleInfo(int actionId, const Json& data);
-    void handleSoulRecruit(int actionId, const Json& data);
-    void handleRoleTransExp(int actionId, const Json& data);
-    void handleQuerySoulInfo(int actionId, const Json& data);
-    void handleSoulBreakThrough(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ISkillListener;
@@ -35,7 +35,7 @@ public:
 
     SkillProcessor();
 
-    engine::core::NodeRef<listeners::ISkillListener> listener;
+    engine::core::InterfaceRef<listeners::ISkillListener> listener;
 
     void requestOpenBag();
     void requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes);
@@ -55,19 +55,9 @@ protected:
     void onInit() override;
 
 private:
-    void handleOpen(int actionId, const Json& data);
     void handleLevelup(int actionId, const Json& data);
-    void handleCanjuanList(int actionId, const Json& data);
-    void handleCanjuanOwnerQuery(int actionId, const Json& data);
-    void handleCanjuanMerge(int actionId, const Json& data);
-    void handleCanjuanRobbery(int actionId, const Json& data);
-    void handleCanjuanSingleSkillUpdate(int actionId, const Json& data);
-    void handleUpdateSkillInfo(int actionId, const Json& data);
     void handleLevelupProb(int actionId, const Json& data);
-    void handleCanjuanRondom(int actionId, const Json& data);
     void handleUpdataCanjuanNum(int actionId, const Json& data);
-    void handleUpdateTuoben(int actionId, const Json& data);
-    void handleUpdateSuipian(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ISpiritListener;
@@ -24,7 +24,7 @@ public:
 
     SpiritProcessor();
 
-    engine::core::NodeRef<listeners::ISpiritListener> listener;
+    engine::core::InterfaceRef<listeners::ISpiritListener> listener;
 
     void requestOpenPanel();
     void requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes);
@@ -36,13 +36,7 @@ protected:
     void onInit() override;
 
 private:
-    void handleOpen(int actionId, const Json& data);
     void handleLevelup(int actionId, const Json& data);
-    void handleQuerySoul(int actionId, const Json& data);
-    void handleExchange(int actionId, const Json& data);
-    void handleLearn(int actionId, const Json& data);
-    void handleUpdateSpiritInfo(int actionId, const Json& data);
-    void handleMultiLearn(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

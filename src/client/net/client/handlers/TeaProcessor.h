@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ITeaListener;
@@ -20,7 +20,7 @@ public:
 
     TeaProcessor();
 
-    engine::core::NodeRef<listeners::ITeaListener> listener;
+    engine::core::InterfaceRef<listeners::ITeaListener> listener;
 
     void requestQuery();
     void requestDianCanQuery(int isAverage);
@@ -29,12 +29,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQueryTeaResult(int actionId, const Json& data);
-    void handleDianCanQueryResult(int actionId, const Json& data);
-    void handleKaiChiQueryResult(int actionId, const Json& data);
-    void handleDuiHuanQueryResult(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

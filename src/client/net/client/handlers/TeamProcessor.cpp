@@ -14,81 +14,51 @@ namespace client::net::client::handlers {
 TeamProcessor::TeamProcessor() : AbstractProcessor(ModuleCodes::MOD_TEAM) {}
 
 void TeamProcessor::onInit() {
-    registerAction(ACT_UPDATE_MEMBER, [this](int a, const Json& d) { handleUpdateMember(a, d); });
-    registerAction(ACT_SHOW_TEAM, [this](int a, const Json& d) { handleShowTeam(a, d); });
-    registerAction(ACT_REARRANGE_TEAM, [this](int a, const Json& d) { handleRearrangeTeam(a, d); });
-    registerAction(ACT_ACTIVITY_FROMATION, [this](int a, const Json& d) { handleActivityFromation(a, d); });
-    registerAction(ACT_UPDATE_FORMATION, [this](int a, const Json& d) { handleUpdateFormation(a, d); });
+    registerAction(ACT_UPDATE_MEMBER, &TeamProcessor::handleUpdateMember);
+    registerAction(ACT_SHOW_TEAM, &TeamProcessor::handleShowTeam);
+    ROUTE(ACT_REARRANGE_TEAM, listener, onRearrangeTeam);
+    registerAction(ACT_ACTIVITY_FROMATION, &TeamProcessor::handleActivityFromation);
+    ROUTE(ACT_UPDATE_FORMATION, listener, onUpdataFormation);
 }
 
 void TeamProcessor::requestUpdateMember(int teamMember) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    sendRequest(ACT_UPDATE_MEMBER, payload);
+    sendRequest(ACT_UPDATE_MEMBER, {{"teamMember", teamMember}});
 }
 
 void TeamProcessor::requestChangeRole(int teamMember, int role) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["role"] = role;
-    sendRequest(ACT_CHANGE_ROLE, payload);
+    sendRequest(ACT_CHANGE_ROLE, {{"teamMember", teamMember}, {"role", role}});
 }
 
 void TeamProcessor::requestChangeSkill(int teamMember, int skillPos, const std::string& uid) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["skillPos"] = skillPos;
-    payload["uid"] = uid;
-    sendRequest(ACT_CHANGE_SKILL, payload);
+    sendRequest(ACT_CHANGE_SKILL, {{"teamMember", teamMember}, {"skillPos", skillPos}, {"uid", uid}});
 }
 
 void TeamProcessor::requestChangeEquip(int teamMember, int equipPos, const std::string& uid) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["equipPos"] = equipPos;
-    payload["uid"] = uid;
-    sendRequest(ACT_CHANGE_EQUIP, payload);
+    sendRequest(ACT_CHANGE_EQUIP, {{"teamMember", teamMember}, {"equipPos", equipPos}, {"uid", uid}});
 }
 
 void TeamProcessor::requestShowTeam(int serverId, int playerId) {
-    Json payload = Json::object();
-    payload["serverid"] = serverId;
-    payload["playerid"] = playerId;
-    sendRequest(ACT_SHOW_TEAM, payload);
+    sendRequest(ACT_SHOW_TEAM, {{"serverid", serverId}, {"playerid", playerId}});
 }
 
 void TeamProcessor::requestSwapMember(int member1, int member2) {
-    Json payload = Json::object();
-    payload["member1"] = member1;
-    payload["member2"] = member2;
-    sendRequest(ACT_SWAP_MEMBER, payload);
+    sendRequest(ACT_SWAP_MEMBER, {{"member1", member1}, {"member2", member2}});
 }
 
 void TeamProcessor::requestRearrangeTeam(const Json& roleList) {
-    Json payload = Json::object();
-    payload["role_list"] = roleList;
-    sendRequest(ACT_REARRANGE_TEAM, payload);
+    sendRequest(ACT_REARRANGE_TEAM, {{"role_list", roleList}});
 }
 
 void TeamProcessor::requestChangeSpirit(int teamMember, int spiritPos, const std::string& uid) {
-    Json payload = Json::object();
-    payload["teamMember"] = teamMember;
-    payload["spiritPos"] = spiritPos;
-    payload["uid"] = uid;
-    sendRequest(ACT_CHANGE_SPIRIT, payload);
+    sendRequest(ACT_CHANGE_SPIRIT, {{"teamMember", teamMember}, {"spiritPos", spiritPos}, {"uid", uid}});
 }
 
 void TeamProcessor::requestActivityFormation(int formationIndex) {
-    Json payload = Json::object();
-    payload["formationIndex"] = formationIndex;
-    sendRequest(ACT_ACTIVITY_FROMATION, payload);
+    sendRequest(ACT_ACTIVITY_FROMATION, {{"formationIndex", formationIndex}});
 }
 
 void TeamProcessor::requestChangeFormation(int formationIndex, int roleId) {
-    Json payload = Json::object();
-    payload["formationIndex"] = formationIndex;
-    payload["roleId"] = roleId;
-    sendRequest(ACT_CHANGE_FROMATION, payload);
+    sendRequest(ACT_CHANGE_FROMATION, {{"formationIndex", formationIndex}, {"roleId", roleId}});
 }
 
 void TeamProcessor::handleUpdateMember(int, const Json& data) {
@@ -101,19 +71,9 @@ void TeamProcessor::handleShowTeam(int, const Json& data) {
     if (listenerSet(listener, "onShowTeam")) listener->onShowTeam(std::move(record));
 }
 
-void TeamProcessor::handleRearrangeTeam(int, const Json& data) {
-    auto record = decode<data::team::RearrangeTeamRes>(data);
-    if (listenerSet(listener, "onRearrangeTeam")) listener->onRearrangeTeam(std::move(record));
-}
-
 void TeamProcessor::handleActivityFromation(int, const Json& data) {
     if (listenerSet(listener, "onActivityFormationSucc"))
         listener->onActivityFormationSucc(data::EcmaConvert::toInt32(member(data, "succ")));
-}
-
-void TeamProcessor::handleUpdateFormation(int, const Json& data) {
-    auto record = decode<data::team::FormationData>(data);
-    if (listenerSet(listener, "onUpdataFormation")) listener->onUpdataFormation(std::move(record));
 }
 
 }  // namespace client::net::client::handlers

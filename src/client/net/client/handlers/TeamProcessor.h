@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class ITeamListener;
@@ -28,7 +28,7 @@ public:
 
     TeamProcessor();
 
-    engine::core::NodeRef<listeners::ITeamListener> listener;
+    engine::core::InterfaceRef<listeners::ITeamListener> listener;
 
     void requestUpdateMember(int teamMember);
     void requestChangeRole(int teamMember, int role);
@@ -47,9 +47,7 @@ protected:
 private:
     void handleUpdateMember(int actionId, const Json& data);
     void handleShowTeam(int actionId, const Json& data);
-    void handleRearrangeTeam(int actionId, const Json& data);
     void handleActivityFromation(int actionId, const Json& data);
-    void handleUpdateFormation(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

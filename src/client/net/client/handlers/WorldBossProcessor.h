@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IWorldBossListener;
@@ -28,7 +28,7 @@ public:
 
     WorldBossProcessor();
 
-    engine::core::NodeRef<listeners::IWorldBossListener> listener;
+    engine::core::InterfaceRef<listeners::IWorldBossListener> listener;
 
     void requestOpen();
     void requestEnterFight();
@@ -40,16 +40,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleOpenPanel(int actionId, const Json& data);
-    void handleEnterFight(int actionId, const Json& data);
-    void handleShowDamage(int actionId, const Json& data);
-    void handleShowPaihang(int actionId, const Json& data);
-    void handleFightPrize(int actionId, const Json& data);
-    void handlePaihangPrize(int actionId, const Json& data);
-    void handleActivePaihang(int actionId, const Json& data);
-    void handleShowSummary(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IXuyuanListener;
@@ -19,7 +19,7 @@ public:
 
     XuyuanProcessor();
 
-    engine::core::NodeRef<listeners::IXuyuanListener> listener;
+    engine::core::InterfaceRef<listeners::IXuyuanListener> listener;
 
     void requestQuery();
     void requestChangeRole(int role);
@@ -27,10 +27,6 @@ public:
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleXuyuan(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

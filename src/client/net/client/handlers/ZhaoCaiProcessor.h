@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IZhaoCaiListener;
@@ -19,18 +19,13 @@ public:
 
     ZhaoCaiProcessor();
 
-    engine::core::NodeRef<listeners::IZhaoCaiListener> listener;
+    engine::core::InterfaceRef<listeners::IZhaoCaiListener> listener;
 
     void requestQuery();
     void requestZhaoCai();
 
 protected:
     void onInit() override;
-
-private:
-    void handleRequestQuery(int actionId, const Json& data);
-    void handleRequestYbresult(int actionId, const Json& data);
-    void handleNoticeRollmessage(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

@@ -11,27 +11,14 @@ namespace client::net::client::handlers {
 ZhidianProcessor::ZhidianProcessor() : AbstractProcessor(ModuleCodes::MOD_ZHIDIAN) {}
 
 void ZhidianProcessor::onInit() {
-    registerAction(ACT_QUERY, [this](int a, const Json& d) { handleQuery(a, d); });
-    registerAction(ACT_GAIN, [this](int a, const Json& d) { handleGain(a, d); });
+    ROUTE(ACT_QUERY, listener, onQueryResult);
+    ROUTE(ACT_GAIN, listener, onGainResult);
 }
 
 void ZhidianProcessor::requestQuery() { sendRequest(ACT_QUERY, Json::object()); }
 
 void ZhidianProcessor::requestGain(int index, int doubling) {
-    Json payload = Json::object();
-    payload["index"] = index;
-    payload["doubling"] = doubling;
-    sendRequest(ACT_GAIN, payload);
-}
-
-void ZhidianProcessor::handleQuery(int, const Json& data) {
-    auto record = decode<data::huodong::ZhidianQueryResult>(data);
-    if (listenerSet(listener, "onQueryResult")) listener->onQueryResult(std::move(record));
-}
-
-void ZhidianProcessor::handleGain(int, const Json& data) {
-    auto record = decode<data::huodong::ZhidianGainResult>(data);
-    if (listenerSet(listener, "onGainResult")) listener->onGainResult(std::move(record));
+    sendRequest(ACT_GAIN, {{"index", index}, {"doubling", doubling}});
 }
 
 }  // namespace client::net::client::handlers

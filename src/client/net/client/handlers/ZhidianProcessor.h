@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
 class IZhidianListener;
@@ -18,17 +18,13 @@ public:
 
     ZhidianProcessor();
 
-    engine::core::NodeRef<listeners::IZhidianListener> listener;
+    engine::core::InterfaceRef<listeners::IZhidianListener> listener;
 
     void requestQuery();
     void requestGain(int index, int doubling);
 
 protected:
     void onInit() override;
-
-private:
-    void handleQuery(int actionId, const Json& data);
-    void handleGain(int actionId, const Json& data);
 };
 
 }  // namespace client::net::client::handlers

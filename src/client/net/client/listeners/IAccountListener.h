@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "client/net/data/ProtoObj.h"
-#include "engine/core/Trackable.h"
 
 namespace client::net::data::account {
 class ErrorCode;
@@ -13,7 +12,7 @@ class LoginRes;
 namespace client::net::client::listeners {
 
 // The replies of the account module (2). Records are fresh per packet; a listener may keep them.
-class IAccountListener : public engine::core::Trackable {
+class IAccountListener {
 public:
     virtual ~IAccountListener() = default;
     virtual void onVersion(int v) = 0;

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::arena {
 class ArenaChallenge;
 class ArenaFightResult;
@@ -22,7 +20,7 @@ class FightReport;
 namespace client::net::client::listeners {
 
 // The replies of module 13. Records are fresh per packet; a listener may keep them.
-class IArenaListener : public engine::core::Trackable {
+class IArenaListener {
 public:
     virtual ~IArenaListener() = default;
     // Arena page: rank and opponents (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::banghui {
 class BangApplyRes;
 class BangCaiquanResult;
@@ -32,7 +30,7 @@ class FFFightReport;
 namespace client::net::client::listeners {
 
 // The replies of module 34. Records are fresh per packet; a listener may keep them.
-class IBanghuiListener : public engine::core::Trackable {
+class IBanghuiListener {
 public:
     virtual ~IBanghuiListener() = default;
     // The player's guild page (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::battle {
 class BattleGateInfo;
 class BattleNodeBuff;
@@ -18,7 +16,7 @@ class BattleYestodayBuff;
 namespace client::net::client::listeners {
 
 // The replies of module 24. Records are fresh per packet; a listener may keep them.
-class IBattleListener : public engine::core::Trackable {
+class IBattleListener {
 public:
     virtual ~IBattleListener() = default;
     // Blood-battle page (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class CaiQuanDoResult;
 class CaiQuanQueryReuslt;
@@ -12,7 +10,7 @@ class CaiQuanQueryReuslt;
 namespace client::net::client::listeners {
 
 // The replies of module 29. Records are fresh per packet; a listener may keep them.
-class ICaiQuanListener : public engine::core::Trackable {
+class ICaiQuanListener {
 public:
     virtual ~ICaiQuanListener() = default;
     // Stake rock-paper-scissors offers (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class CanBaiQueryResult;
 class CanBaiSignResult;
@@ -12,7 +10,7 @@ class CanBaiSignResult;
 namespace client::net::client::listeners {
 
 // The replies of module 22. Records are fresh per packet; a listener may keep them.
-class ICanBaiListener : public engine::core::Trackable {
+class ICanBaiListener {
 public:
     virtual ~ICanBaiListener() = default;
     // Ship-maintenance sign-in streak state (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::cashshop {
 class BuyItemRes;
 class RecruitInfoRes;
@@ -16,7 +14,7 @@ class MysteryData;
 namespace client::net::client::listeners {
 
 // The replies of module 17. Records are fresh per packet; a listener may keep them.
-class ICashShopListener : public engine::core::Trackable {
+class ICashShopListener {
 public:
     virtual ~ICashShopListener() = default;
     // Recruiting cool-downs (action 4).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::chengjiu {
 class ChengJiuInfo;
 }  // namespace client::net::data::chengjiu
@@ -11,7 +9,7 @@ class ChengJiuInfo;
 namespace client::net::client::listeners {
 
 // The replies of module 31. Records are fresh per packet; a listener may keep them.
-class IChengJiuListener : public engine::core::Trackable {
+class IChengJiuListener {
 public:
     virtual ~IChengJiuListener() = default;
     // One title changed (action 2).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class ChiJiRes;
 }  // namespace client::net::data::huodong
@@ -11,7 +9,7 @@ class ChiJiRes;
 namespace client::net::client::listeners {
 
 // The replies of module 18. Records are fresh per packet; a listener may keep them.
-class IChiJiListener : public engine::core::Trackable {
+class IChiJiListener {
 public:
     virtual ~IChiJiListener() = default;
     // Stamina-meal state (action 1).

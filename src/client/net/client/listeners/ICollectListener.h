@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::collect {
 class CollectData;
 }  // namespace client::net::data::collect
@@ -11,7 +9,7 @@ class CollectData;
 namespace client::net::client::listeners {
 
 // The replies of module 12. Records are fresh per packet; a listener may keep them.
-class ICollectListener : public engine::core::Trackable {
+class ICollectListener {
 public:
     virtual ~ICollectListener() = default;
     // Crew collection (action 1).

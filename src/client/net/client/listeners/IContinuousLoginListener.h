@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class ContinuousLoginPrizeResult;
 class ContinuousLoginQueryResult;
@@ -14,7 +12,7 @@ class ContinuousLoginState;
 namespace client::net::client::listeners {
 
 // The replies of module 20. Records are fresh per packet; a listener may keep them.
-class IContinuousLoginListener : public engine::core::Trackable {
+class IContinuousLoginListener {
 public:
     virtual ~IContinuousLoginListener() = default;
     // Every login-streak activity with its days and prizes (action 11).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong::cz {
 class ConsumeHuodongGainRes;
 class ConsumeHuodongQueryRes;
@@ -18,7 +16,7 @@ class MonthCardHuodongQueryRes;
 namespace client::net::client::listeners {
 
 // The replies of module 28. Records are fresh per packet; a listener may keep them.
-class ICzHuodongListener : public engine::core::Trackable {
+class ICzHuodongListener {
 public:
     virtual ~ICzHuodongListener() = default;
     // Recharge-gift activities (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class Die;
 class DieGain;
@@ -14,7 +12,7 @@ class DieRes;
 namespace client::net::client::listeners {
 
 // The replies of module 30. Records are fresh per packet; a listener may keep them.
-class IDieListener : public engine::core::Trackable {
+class IDieListener {
 public:
     virtual ~IDieListener() = default;
     // Dice-board page (action 1).

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/codec/JsonFwd.h"
-#include "engine/core/Trackable.h"
 
 namespace client::net::data::equip {
 class EquipBagData;
@@ -21,7 +20,7 @@ class SoulData;
 namespace client::net::client::listeners {
 
 // The replies of module 5. Records are fresh per packet; a listener may keep them.
-class IEquipListener : public engine::core::Trackable {
+class IEquipListener {
 public:
     using Json = engine::codec::Json;
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::fight {
 class FightReport;
 }  // namespace client::net::data::fight
@@ -11,7 +9,7 @@ class FightReport;
 namespace client::net::client::listeners {
 
 // The replies of module 11. Records are fresh per packet; a listener may keep them.
-class IFightListener : public engine::core::Trackable {
+class IFightListener {
 public:
     virtual ~IFightListener() = default;
     // The report of a fight, whatever command started it (action 0).

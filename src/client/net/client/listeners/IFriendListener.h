@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::sns {
 class FriendInfo;
 class FriendInfoRes;
@@ -13,7 +11,7 @@ class FriendRemoveInfo;
 namespace client::net::client::listeners {
 
 // The replies of module 21. Records are fresh per packet; a listener may keep them.
-class IFriendListener : public engine::core::Trackable {
+class IFriendListener {
 public:
     virtual ~IFriendListener() = default;
     // Friends (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class FudiGainResult;
 class FudiQueryResult;
@@ -12,7 +10,7 @@ class FudiQueryResult;
 namespace client::net::client::listeners {
 
 // The replies of module 20. Records are fresh per packet; a listener may keep them.
-class IFudiListener : public engine::core::Trackable {
+class IFudiListener {
 public:
     virtual ~IFudiListener() = default;
     // Treasure-land state (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::equip {
 class EquipData;
 }  // namespace client::net::data::equip
@@ -20,7 +18,7 @@ class SkillData;
 namespace client::net::client::listeners {
 
 // The replies of module 7. Records are fresh per packet; a listener may keep them.
-class IItemListener : public engine::core::Trackable {
+class IItemListener {
 public:
     virtual ~IItemListener() = default;
     // Item bag contents (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::jue {
 class JueData;
 class JueListData;
@@ -12,7 +10,7 @@ class JueListData;
 namespace client::net::client::listeners {
 
 // The replies of module 14. Records are fresh per packet; a listener may keep them.
-class IJueListener : public engine::core::Trackable {
+class IJueListener {
 public:
     virtual ~IJueListener() = default;
     // Aura attributes with levels (action 1).

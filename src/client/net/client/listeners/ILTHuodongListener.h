@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong::lt {
 class LTHuodongGainRes;
 class LTHuodongRes;
@@ -12,7 +10,7 @@ class LTHuodongRes;
 namespace client::net::client::listeners {
 
 // The replies of module 37. Records are fresh per packet; a listener may keep them.
-class ILTHuodongListener : public engine::core::Trackable {
+class ILTHuodongListener {
 public:
     virtual ~ILTHuodongListener() = default;
     // Limited-time activities (action 1).

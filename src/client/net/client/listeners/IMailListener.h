@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::mail {
 class MailItem;
 class MailLen;
@@ -13,7 +11,7 @@ class MailList;
 namespace client::net::client::listeners {
 
 // The replies of module 15. Records are fresh per packet; a listener may keep them.
-class IMailListener : public engine::core::Trackable {
+class IMailListener {
 public:
     virtual ~IMailListener() = default;
     // The mailbox (action 1).

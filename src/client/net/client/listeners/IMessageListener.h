@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::message {
 class MessageChat;
 class MessageChatItem;
@@ -12,7 +10,7 @@ class MessageChatItem;
 namespace client::net::client::listeners {
 
 // The replies of module 10. Records are fresh per packet; a listener may keep them.
-class IMessageListener : public engine::core::Trackable {
+class IMessageListener {
 public:
     virtual ~IMessageListener() = default;
     // World chat line (action 0, position 2).

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/codec/JsonFwd.h"
-#include "engine/core/Trackable.h"
 
 namespace client::net::data::account {
 class ErrorCode;
@@ -28,7 +27,7 @@ class TeamRes;
 namespace client::net::client::listeners {
 
 // The replies of module 3. Records are fresh per packet; a listener may keep them.
-class IPlayerListener : public engine::core::Trackable {
+class IPlayerListener {
 public:
     using Json = engine::codec::Json;
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::quest {
 class BuyTiliRes;
 class KillSweepCdRes;
@@ -19,7 +17,7 @@ class SweepMissionRes;
 namespace client::net::client::listeners {
 
 // The replies of module 4. Records are fresh per packet; a listener may keep them.
-class IQuestListener : public engine::core::Trackable {
+class IQuestListener {
 public:
     virtual ~IQuestListener() = default;
     // All chapters with their missions (action 1).

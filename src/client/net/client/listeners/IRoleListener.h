@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::role {
 class RoleBagData;
 class RoleData;
@@ -17,7 +15,7 @@ class SoulRecruitRes;
 namespace client::net::client::listeners {
 
 // The replies of module 8. Records are fresh per packet; a listener may keep them.
-class IRoleListener : public engine::core::Trackable {
+class IRoleListener {
 public:
     virtual ~IRoleListener() = default;
     // Owned crew members and souls (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::canjuan {
 class CanjuanBag;
 class CanjuanMergeRes;
@@ -24,7 +22,7 @@ class SkillData;
 namespace client::net::client::listeners {
 
 // The replies of module 6. Records are fresh per packet; a listener may keep them.
-class ISkillListener : public engine::core::Trackable {
+class ISkillListener {
 public:
     virtual ~ISkillListener() = default;
     // Owned skills, engravings and engraving fragments (action 1).

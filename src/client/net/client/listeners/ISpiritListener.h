@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::spirit {
 class SpiritData;
 class SpiritExchangeRes;
@@ -16,7 +14,7 @@ class SpiritSoulRes;
 namespace client::net::client::listeners {
 
 // The replies of module 32. Records are fresh per packet; a listener may keep them.
-class ISpiritListener : public engine::core::Trackable {
+class ISpiritListener {
 public:
     virtual ~ISpiritListener() = default;
     // Shell page: trader position and owned shells (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class TeaQueryResult;
 }  // namespace client::net::data::huodong
@@ -11,7 +9,7 @@ class TeaQueryResult;
 namespace client::net::client::listeners {
 
 // The replies of module 33. Records are fresh per packet; a listener may keep them.
-class ITeaListener : public engine::core::Trackable {
+class ITeaListener {
 public:
     virtual ~ITeaListener() = default;
     // Activity state (action 1).

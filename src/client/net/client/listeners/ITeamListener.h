@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::team {
 class FormationData;
 class RearrangeTeamRes;
@@ -14,7 +12,7 @@ class TeamMember;
 namespace client::net::client::listeners {
 
 // The replies of module 9. Records are fresh per packet; a listener may keep them.
-class ITeamListener : public engine::core::Trackable {
+class ITeamListener {
 public:
     virtual ~ITeamListener() = default;
     // One line-up member changed (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::worldboss {
 class WorldBossActivePaiHang;
 class WorldBossAttackInfo;
@@ -18,7 +16,7 @@ class WorldBossSummary;
 namespace client::net::client::listeners {
 
 // The replies of module 27. Records are fresh per packet; a listener may keep them.
-class IWorldBossListener : public engine::core::Trackable {
+class IWorldBossListener {
 public:
     virtual ~IWorldBossListener() = default;
     // World-boss page (action 1).

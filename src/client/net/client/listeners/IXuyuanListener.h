@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class XuyuanData;
 class XuyuanRes;
@@ -12,7 +10,7 @@ class XuyuanRes;
 namespace client::net::client::listeners {
 
 // The replies of module 25. Records are fresh per packet; a listener may keep them.
-class IXuyuanListener : public engine::core::Trackable {
+class IXuyuanListener {
 public:
     virtual ~IXuyuanListener() = default;
     // Prayer state (action 1).

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class ZhaoCaiMessege;
 class ZhaoCaiRes;
@@ -13,7 +11,7 @@ class ZhaoCaiResult;
 namespace client::net::client::listeners {
 
 // The replies of module 26. Records are fresh per packet; a listener may keep them.
-class IZhaoCaiListener : public engine::core::Trackable {
+class IZhaoCaiListener {
 public:
     virtual ~IZhaoCaiListener() = default;
     // Fortune-slot state (action 1).

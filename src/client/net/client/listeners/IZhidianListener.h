@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class ZhidianGainResult;
 class ZhidianQueryResult;
@@ -12,7 +10,7 @@ class ZhidianQueryResult;
 namespace client::net::client::listeners {
 
 // The replies of module 23. Records are fresh per packet; a listener may keep them.
-class IZhidianListener : public engine::core::Trackable {
+class IZhidianListener {
 public:
     virtual ~IZhidianListener() = default;
     // Master's-guidance state (action 1).

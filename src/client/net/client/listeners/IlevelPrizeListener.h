@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Trackable.h"
-
 namespace client::net::data::huodong {
 class LevelPrizeGainRes;
 class LevelPrizeQueryRes;
@@ -12,7 +10,7 @@ class LevelPrizeQueryRes;
 namespace client::net::client::listeners {
 
 // The replies of module 19. Records are fresh per packet; a listener may keep them.
-class IlevelPrizeListener : public engine::core::Trackable {
+class IlevelPrizeListener {
 public:
     virtual ~IlevelPrizeListener() = default;
     // Level prizes and their state (action 1).
