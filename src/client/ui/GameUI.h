@@ -14,6 +14,7 @@
 #include "client/ui/UiInstanceCache.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/UiTypeData.h"
+#include "engine/core/Connection.h"
 #include "engine/core/NodeRef.h"
 
 namespace client::ui::displays {
@@ -107,6 +108,8 @@ private:
     std::int64_t _switchStart = 0;
     UiInstanceCache _uiCache;
     UiCommandFeedback _commandFeedback;
+    // The command queue shows its overlay and notices here while this is held.
+    engine::core::Connection _feedbackRegistration;
 };
 
 }  // namespace client::ui

@@ -87,7 +87,7 @@ protected:
         client::utils::Constants::reset();
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         AbstractProcessor::setEpochClock([] { return TS; });
-        AbstractProcessor::setFeedback(&feedback);
+        feedbackRegistration = URLLoaderManage::instance().setFeedback(feedback);
         previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
         klClient = std::make_unique<KLClient>("unused", 0);
         klClient->modAccount().listener = &account;
@@ -95,7 +95,6 @@ protected:
     void TearDown() override {
         klClient.reset();
         URLLoaderManage::resetForTests();
-        AbstractProcessor::setFeedback(nullptr);
         engine::core::Trace::setSink(previousSink);
         DevServerFixture::TearDown();
     }
@@ -118,6 +117,7 @@ protected:
 
     CmdService cmd{server};
     Feedback feedback;
+    engine::core::Connection feedbackRegistration;
     AccountListener account;
     std::unique_ptr<KLClient> klClient;
     std::vector<std::string> traces;
@@ -302,9 +302,9 @@ TEST_F(CommandChannelTest, ReplyAfterTheClientIsGoneCallsNothing) {
     modAccount().requestVersion();
     ASSERT_TRUE(pump([&] { return cmd.commands().size() == 1; }));
     klClient.reset();
+    // The processors' handles went with them: the post in flight is closed at once.
+    EXPECT_FALSE(URLLoaderManage::instance().loaders().at(0)->loading);
     URLLoaderManage::instance().httpClient().waitAndPump(300);
-    ASSERT_TRUE(
-        pump([&] { return feedback.hidden == 0 && URLLoaderManage::instance().loaders().at(0)->loading == false; }));
     EXPECT_TRUE(account.calls.empty());
     EXPECT_EQ(feedback.hidden, 0);
 }
