@@ -48,9 +48,7 @@ Platform_UC::Platform_UC(std::shared_ptr<engine::sdk::ChannelSdk> sdk,
                          std::shared_ptr<engine::sdk::Analytics> analytics)
     : _sdk(std::move(sdk)), _analytics(std::move(analytics)) {}
 
-Platform_UC::~Platform_UC() {
-    common::TimerManager::getInstance().remove(common::TimerCallback::bind<&Platform_UC::retryInit>(this));
-}
+Platform_UC::~Platform_UC() = default;
 
 std::string Platform_UC::payNotifyUrl() { return settings.payServer + PAY_NOTIFY_PATH; }
 
@@ -81,7 +79,7 @@ void Platform_UC::initSdk(const std::string& serverName) {
 // Tried again on the shared ticker, about once a second, so a channel that keeps failing
 // never spins the loop.
 void Platform_UC::retryInit() {
-    common::TimerManager::getInstance().remove(common::TimerCallback::bind<&Platform_UC::retryInit>(this));
+    _retryTimer.disconnect();
     initSdk(GlobalVars::serverId);
 }
 
@@ -91,8 +89,8 @@ void Platform_UC::onSdkCallback(const engine::sdk::SdkCallback& event) {
             _initialized = true;
             call(_initCallback);
         } else {
-            common::TimerManager::getInstance().add(common::TimerCallback::bind<&Platform_UC::retryInit>(this), true,
-                                                    INIT_RETRY_TICKS);
+            _retryTimer = common::TimerManager::getInstance().add(
+                common::TimerCallback::bind<&Platform_UC::retryInit>(this), true, INIT_RETRY_TICKS);
         }
     } else if (event.kind == engine::sdk::CALLBACK_LOGIN) {
         if (event.code != 0 || !_loginCallback) return;
