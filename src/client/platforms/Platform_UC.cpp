@@ -87,25 +87,25 @@ void Platform_UC::onSdkCallback(const engine::sdk::SdkCallback& event) {
     if (event.kind == engine::sdk::CALLBACK_INIT) {
         if (event.code == 0) {
             _initialized = true;
-            call(_initCallback);
+            call(_initCallback.get());
         } else {
             _retryTimer = common::TimerManager::getInstance().add(
                 common::TimerCallback::bind<&Platform_UC::retryInit>(this), true, INIT_RETRY_TICKS);
         }
     } else if (event.kind == engine::sdk::CALLBACK_LOGIN) {
         if (event.code != 0 || !_loginCallback) return;
-        LoginCallback callback = _loginCallback;
+        LoginCallback callback = _loginCallback.get();
         callback("", _sdk->sessionId());
         _sdk->createFloatButton();
         showDropzone();
     } else if (event.kind == engine::sdk::CALLBACK_LOGOUT) {
-        call(_logoutCallback);
+        call(_logoutCallback.get());
     } else if (event.kind == engine::sdk::CALLBACK_PAY) {
-        if (event.code == 0) call(_payCallback);
+        if (event.code == 0) call(_payCallback.get());
     } else if (event.kind == engine::sdk::CALLBACK_EXIT) {
         if (event.code != engine::sdk::EXIT_CONFIRMED) return;
         _sdk->destroyFloatButton();
-        call(_exitCallback);
+        call(_exitCallback.get());
     }
 }
 
