@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "client/utils/Constants.h"
+#include "client/utils/Version.h"
+#include "client/utils/VersionEvent.h"
 #include "devserver/DevServerFixture.h"
 #include "devserver/Services.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/Timers.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Trace.h"
 #include "engine/net/HttpClient.h"
 
@@ -247,6 +250,30 @@ TEST_F(RequestConfigTest, DevServerServesTheChannelConfiguration) {
     EXPECT_EQ(again, 1);
     EXPECT_FALSE(reused.connected());
     EXPECT_EQ(server.requestCount(), before);
+}
+
+// The version check is its own handle: dropping it ends its fetch, and its listeners go with it.
+TEST_F(RequestConfigTest, DroppedVersionCheckCallsNothing) {
+    using client::utils::Version;
+    using client::utils::VersionEvent;
+    server.setText("/v.json", R"({"flag":"1"})");
+    server.setFault("/v.json", Fault{Fault::Kind::None, 150});
+    config().version = url("/v.json");
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped);
+        int events = 0;
+        auto check = std::make_unique<Version>(http, [] { return 0.5; });
+        engine::core::Subscriptions listeners;
+        for (const char* type : {VersionEvent::EVENT_CHECK_VERSION_COMPLETE, VersionEvent::EVENT_CHECK_VERSION_ERROR})
+            listeners += check->addEventListener(type, [&](engine::core::Event&) { ++events; });
+        if (dropped) {
+            check.reset();
+            EXPECT_EQ(http.activeCount(), 0u);
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(dropped ? 400 : 5000);
+        while (events == 0 && std::chrono::steady_clock::now() < until) http.waitAndPump(10);
+        EXPECT_EQ(events, dropped ? 0 : 1);
+    }
 }
 
 }  // namespace
