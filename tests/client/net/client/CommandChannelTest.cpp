@@ -234,6 +234,14 @@ TEST_F(CommandChannelTest, FaultInAPacketEndsTheReplyAndKeepsEarlierEffects) {
     EXPECT_EQ(feedback.hidden, 4);  // the reply and its failure each hide it
 }
 
+// The fault that ends the routing comes back to the queue as the reply's outcome.
+TEST_F(CommandChannelTest, RoutingFaultIsTheReplysOutcome) {
+    account.throwOnRandomName = true;
+    EXPECT_EQ(modAccount().onSuccess(Json::array({CmdService::packet(2, 3, {{"name", "x"}})})), "listener broke");
+    EXPECT_EQ(modAccount().onSuccess(Json::array({CmdService::packet(2, 2, {{"result", 1003}})})), std::nullopt);
+    EXPECT_EQ(account.calls, (std::vector<std::string>{"name x", "login 1003"}));
+}
+
 TEST_F(CommandChannelTest, ProcessorWithoutListenerSkipsTheCallback) {
     modAccount().listener = nullptr;
     cmd.answer(2, 2, Json::array({CmdService::packet(2, 2, {{"result", 1001}})}));
