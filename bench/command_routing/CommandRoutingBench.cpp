@@ -69,9 +69,9 @@ void runReply(benchmark::State& state, bool parse) {
         const std::size_t before = allocatedBytes.load(std::memory_order_relaxed);
         if (parse) {
             auto parsed = engine::codec::parseJson(text);
-            klClient.modAccount().onSuccess(*parsed.value);
+            benchmark::DoNotOptimize(klClient.modAccount().onSuccess(*parsed.value));
         } else {
-            klClient.modAccount().onSuccess(parsedOnce);
+            benchmark::DoNotOptimize(klClient.modAccount().onSuccess(parsedOnce));
         }
         bytes += allocatedBytes.load(std::memory_order_relaxed) - before;
     }

@@ -67,10 +67,8 @@ void Game::onKeyDown(int keyCode) {
     if (platforms::PlatformConstants::platformFlag > 0) {
         // The channel may show its own exit dialog, which calls the exit callback on confirmation.
         auto& platform = platforms::PlatformConfig::platform();
+        _platformExit = platform.exitCallback([this] { exitGame(); });
         engine::core::NodeRef<Game> self(this);
-        platform.exitCallback([self] {
-            if (Game* game = self.get()) game->exitGame();
-        });
         platform.exit([self] {
             if (Game* game = self.get()) game->showExitConfirm();
         });

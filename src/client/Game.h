@@ -49,6 +49,7 @@ private:
     bool _started = false;
     engine::core::NodeRef<croe::PopNoticeWindow> _exitWindow;
     engine::core::Connection _activate;
+    engine::core::Connection _platformExit;  // the channel's exit dialog confirms through this
     engine::core::Subscriptions _subscriptions;
 };
 

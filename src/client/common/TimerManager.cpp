@@ -31,7 +31,7 @@ std::vector<std::shared_ptr<TimerData>>::iterator TimerManager::find(const Timer
     return std::find_if(_entries.begin(), _entries.end(), [&](const auto& e) { return e->fun.sameAs(fn); });
 }
 
-void TimerManager::add(TimerCallback fn, bool skipImmediate, int ticks) {
+engine::core::Connection TimerManager::add(TimerCallback fn, bool skipImmediate, int ticks) {
     auto it = find(fn);
     std::shared_ptr<TimerData> entry;
     if (it != _entries.end()) {
@@ -39,10 +39,18 @@ void TimerManager::add(TimerCallback fn, bool skipImmediate, int ticks) {
         entry->fun = std::move(fn);
         entry->delay = ticks;
         entry->delayCount = 0;
+        entry->handle->settle();
     } else {
-        entry = std::make_shared<TimerData>(TimerData{std::move(fn), ticks, 0});
+        entry = std::make_shared<TimerData>(TimerData{std::move(fn), ticks, 0, nullptr});
         _entries.push_back(entry);
     }
+    std::weak_ptr<TimerData> weak = entry;
+    entry->handle = std::make_shared<engine::core::ActionSlot>([this, weak] {
+        const auto self = weak.lock();
+        auto at = std::find(_entries.begin(), _entries.end(), self);
+        if (self && at != _entries.end()) erase(at);
+    });
+    engine::core::Connection connection(entry->handle);
     if (!skipImmediate) {
         TimerCallback fun = entry->fun;  // the call may re-add or drop its own entry
         fun();
@@ -50,11 +58,21 @@ void TimerManager::add(TimerCallback fn, bool skipImmediate, int ticks) {
     // Started after the immediate call, so a callback that removed itself there still leaves
     // a (idle) timer behind, until a later remove finds the list empty.
     if (!_timer && tickSource()) _timer = tickSource()(TICK_MS, [this] { tick(); });
+    return connection;
+}
+
+void TimerManager::erase(std::vector<std::shared_ptr<TimerData>>::iterator at) {
+    (*at)->handle->settle();
+    _entries.erase(at);
+    if (_entries.empty()) _timer.reset();
 }
 
 void TimerManager::remove(const TimerCallback& fn) {
     auto it = find(fn);
-    if (it != _entries.end()) _entries.erase(it);
+    if (it != _entries.end()) {
+        erase(it);
+        return;
+    }
     if (_entries.empty()) _timer.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/common/TimerCallback.h"
+#include "engine/core/ActionSlot.h"
 #include "engine/core/Connection.h"
 
 namespace client::common {
@@ -15,12 +16,15 @@ struct TimerData {
     TimerCallback fun;
     int delay;
     int delayCount;
+    // The hold of whoever added it last; dropping that hold removes the entry.
+    std::shared_ptr<engine::core::ActionSlot> handle;
 };
 
 // The one periodic timer of the game: callbacks registered with a period in 100 ms ticks.
 // A single repeating 100 ms timer exists only while some callback is registered. add and
 // remove may be called from inside a callback; a tick walks the positions that existed when
-// it began and passes over those that no longer exist.
+// it began and passes over those that no longer exist. Each entry lives while the connection
+// its latest add returned is held (or until a remove of the same callback).
 class TimerManager {
 public:
     static constexpr int TICK_MS = 100;
@@ -35,7 +39,9 @@ public:
     // A fresh manager with no entries and no timer (tests).
     static void resetInstance();
 
-    void add(TimerCallback fn, bool skipImmediate, int ticks);
+    // Adding a callback that is already registered resets its period and counter; the earlier
+    // connection then no longer holds it.
+    [[nodiscard]] engine::core::Connection add(TimerCallback fn, bool skipImmediate, int ticks);
     void remove(const TimerCallback& fn);
     const TimerData* isExist(const TimerCallback& fn) const;
 
@@ -49,6 +55,7 @@ private:
     TimerManager() = default;
     void tick();
     std::vector<std::shared_ptr<TimerData>>::iterator find(const TimerCallback& fn);
+    void erase(std::vector<std::shared_ptr<TimerData>>::iterator at);
 
     // Shared, so an entry removed while its callback runs stays alive until the call returns.
     std::vector<std::shared_ptr<TimerData>> _entries;

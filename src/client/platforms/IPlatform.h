@@ -4,14 +4,14 @@
 #include <string>
 
 #include "engine/codec/JsonFwd.h"
+#include "engine/core/Connection.h"
 
 namespace client::platforms {
 
 // What the game asks of a distribution channel: its login, payment, account services and
 // exit dialog. The login screen, the payment flow, the settings screen and the game root
-// reach the channel only through this interface. Callbacks are stored on the platform and
-// replaced by whoever sets them last; a stored callback must check that what it captured is
-// still alive.
+// reach the channel only through this interface. Each callback is stored on the platform while
+// the connection its setter returned is held; whoever sets it last replaces it.
 class IPlatform {
 public:
     using Json = engine::codec::Json;
@@ -25,20 +25,20 @@ public:
     virtual void platformInit() = 0;
     virtual bool initialized() const = 0;
     virtual const Callback& initCallback() const = 0;
-    virtual void initCallback(Callback callback) = 0;
+    [[nodiscard]] virtual engine::core::Connection initCallback(Callback callback) = 0;
     virtual void login() = 0;
     virtual const LoginCallback& loginCallback() const = 0;
-    virtual void loginCallback(LoginCallback callback) = 0;
+    [[nodiscard]] virtual engine::core::Connection loginCallback(LoginCallback callback) = 0;
     virtual const std::string& uid() const = 0;
     virtual void logout() = 0;
     virtual const Callback& logoutCallback() const = 0;
-    virtual void logoutCallback(Callback callback) = 0;
+    [[nodiscard]] virtual engine::core::Connection logoutCallback(Callback callback) = 0;
     virtual void pay(const Json& data) = 0;
     virtual const Callback& payCallback() const = 0;
-    virtual void payCallback(Callback callback) = 0;
+    [[nodiscard]] virtual engine::core::Connection payCallback(Callback callback) = 0;
     virtual void pause() = 0;
     virtual void exit(Callback gameExitFunc) = 0;
-    virtual void exitCallback(Callback callback) = 0;
+    [[nodiscard]] virtual engine::core::Connection exitCallback(Callback callback) = 0;
     virtual void switchAccount() = 0;
     virtual bool needSwitchAccountMenu() const = 0;
     virtual void userCenter() = 0;
@@ -53,7 +53,7 @@ public:
     virtual bool needBBSMenu() const = 0;
     virtual void antiAddictionQuery(const std::string& userId, const Json& extData) = 0;
     virtual const QueryCallback& antiAddictionQueryCallback() const = 0;
-    virtual void antiAddictionQueryCallback(QueryCallback callback) = 0;
+    [[nodiscard]] virtual engine::core::Connection antiAddictionQueryCallback(QueryCallback callback) = 0;
     virtual void realNameRegister(const std::string& userId, const Json& extData) = 0;
     virtual void bindPhone() = 0;
     virtual void setPlatformData(const Json& data) = 0;

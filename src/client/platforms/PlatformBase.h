@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/platforms/IPlatform.h"
+#include "engine/core/HeldCallback.h"
 
 namespace client::platforms {
 
@@ -11,21 +12,31 @@ class PlatformBase : public IPlatform {
 public:
     void platformInit() override;
     bool initialized() const override { return _initialized; }
-    const Callback& initCallback() const override { return _initCallback; }
-    void initCallback(Callback callback) override { _initCallback = std::move(callback); }
+    const Callback& initCallback() const override { return _initCallback.get(); }
+    [[nodiscard]] engine::core::Connection initCallback(Callback callback) override {
+        return _initCallback.set(std::move(callback));
+    }
     void login() override {}
-    const LoginCallback& loginCallback() const override { return _loginCallback; }
-    void loginCallback(LoginCallback callback) override { _loginCallback = std::move(callback); }
+    const LoginCallback& loginCallback() const override { return _loginCallback.get(); }
+    [[nodiscard]] engine::core::Connection loginCallback(LoginCallback callback) override {
+        return _loginCallback.set(std::move(callback));
+    }
     const std::string& uid() const override { return _uid; }
     void logout() override {}
-    const Callback& logoutCallback() const override { return _logoutCallback; }
-    void logoutCallback(Callback callback) override { _logoutCallback = std::move(callback); }
+    const Callback& logoutCallback() const override { return _logoutCallback.get(); }
+    [[nodiscard]] engine::core::Connection logoutCallback(Callback callback) override {
+        return _logoutCallback.set(std::move(callback));
+    }
     void pay(const Json&) override {}
-    const Callback& payCallback() const override { return _payCallback; }
-    void payCallback(Callback callback) override { _payCallback = std::move(callback); }
+    const Callback& payCallback() const override { return _payCallback.get(); }
+    [[nodiscard]] engine::core::Connection payCallback(Callback callback) override {
+        return _payCallback.set(std::move(callback));
+    }
     void pause() override {}
     void exit(Callback gameExitFunc) override;
-    void exitCallback(Callback callback) override { _exitCallback = std::move(callback); }
+    [[nodiscard]] engine::core::Connection exitCallback(Callback callback) override {
+        return _exitCallback.set(std::move(callback));
+    }
     void switchAccount() override {}
     bool needSwitchAccountMenu() const override { return _needSwitchAccountMenu; }
     void userCenter() override {}
@@ -39,9 +50,9 @@ public:
     void bbs() override {}
     bool needBBSMenu() const override { return _needBBSMenu; }
     void antiAddictionQuery(const std::string&, const Json&) override {}
-    const QueryCallback& antiAddictionQueryCallback() const override { return _antiAddictionQueryCallback; }
-    void antiAddictionQueryCallback(QueryCallback callback) override {
-        _antiAddictionQueryCallback = std::move(callback);
+    const QueryCallback& antiAddictionQueryCallback() const override { return _antiAddictionQueryCallback.get(); }
+    [[nodiscard]] engine::core::Connection antiAddictionQueryCallback(QueryCallback callback) override {
+        return _antiAddictionQueryCallback.set(std::move(callback));
     }
     void realNameRegister(const std::string&, const Json&) override {}
     void bindPhone() override {}
@@ -61,12 +72,12 @@ protected:
 
     bool _initialized = false;
     std::string _uid;
-    Callback _initCallback;
-    LoginCallback _loginCallback;
-    Callback _logoutCallback;
-    Callback _payCallback;
-    Callback _exitCallback;
-    QueryCallback _antiAddictionQueryCallback;
+    engine::core::HeldCallback<Callback> _initCallback;
+    engine::core::HeldCallback<LoginCallback> _loginCallback;
+    engine::core::HeldCallback<Callback> _logoutCallback;
+    engine::core::HeldCallback<Callback> _payCallback;
+    engine::core::HeldCallback<Callback> _exitCallback;
+    engine::core::HeldCallback<QueryCallback> _antiAddictionQueryCallback;
     bool _needSwitchAccountMenu = false;
     bool _needUserCenterMenu = false;
     bool _needBBSMenu = false;

@@ -48,9 +48,7 @@ Platform_UC::Platform_UC(std::shared_ptr<engine::sdk::ChannelSdk> sdk,
                          std::shared_ptr<engine::sdk::Analytics> analytics)
     : _sdk(std::move(sdk)), _analytics(std::move(analytics)) {}
 
-Platform_UC::~Platform_UC() {
-    common::TimerManager::getInstance().remove(common::TimerCallback::bind<&Platform_UC::retryInit>(this));
-}
+Platform_UC::~Platform_UC() = default;
 
 std::string Platform_UC::payNotifyUrl() { return settings.payServer + PAY_NOTIFY_PATH; }
 
@@ -81,7 +79,7 @@ void Platform_UC::initSdk(const std::string& serverName) {
 // Tried again on the shared ticker, about once a second, so a channel that keeps failing
 // never spins the loop.
 void Platform_UC::retryInit() {
-    common::TimerManager::getInstance().remove(common::TimerCallback::bind<&Platform_UC::retryInit>(this));
+    _retryTimer.disconnect();
     initSdk(GlobalVars::serverId);
 }
 
@@ -89,25 +87,25 @@ void Platform_UC::onSdkCallback(const engine::sdk::SdkCallback& event) {
     if (event.kind == engine::sdk::CALLBACK_INIT) {
         if (event.code == 0) {
             _initialized = true;
-            call(_initCallback);
+            call(_initCallback.get());
         } else {
-            common::TimerManager::getInstance().add(common::TimerCallback::bind<&Platform_UC::retryInit>(this), true,
-                                                    INIT_RETRY_TICKS);
+            _retryTimer = common::TimerManager::getInstance().add(
+                common::TimerCallback::bind<&Platform_UC::retryInit>(this), true, INIT_RETRY_TICKS);
         }
     } else if (event.kind == engine::sdk::CALLBACK_LOGIN) {
         if (event.code != 0 || !_loginCallback) return;
-        LoginCallback callback = _loginCallback;
+        LoginCallback callback = _loginCallback.get();
         callback("", _sdk->sessionId());
         _sdk->createFloatButton();
         showDropzone();
     } else if (event.kind == engine::sdk::CALLBACK_LOGOUT) {
-        call(_logoutCallback);
+        call(_logoutCallback.get());
     } else if (event.kind == engine::sdk::CALLBACK_PAY) {
-        if (event.code == 0) call(_payCallback);
+        if (event.code == 0) call(_payCallback.get());
     } else if (event.kind == engine::sdk::CALLBACK_EXIT) {
         if (event.code != engine::sdk::EXIT_CONFIRMED) return;
         _sdk->destroyFloatButton();
-        call(_exitCallback);
+        call(_exitCallback.get());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/platforms/PlatformBase.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Subscriptions.h"
 
 namespace engine::sdk {
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<engine::sdk::ChannelSdk> _sdk;
     std::shared_ptr<engine::sdk::Analytics> _analytics;
     bool _listening = false;
+    engine::core::Connection _retryTimer;  // the pending retry of a failed initialisation
     engine::core::Subscriptions _subscriptions;
 };
 

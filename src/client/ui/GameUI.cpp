@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "client/common/mp3/MP3Player.h"
-#include "client/net/client/AbstractProcessor.h"
+#include "client/croe/loading/URLLoaderManage.h"
 #include "client/ui/IUiHost.h"
 #include "client/ui/UICacheManager2.h"
 #include "client/ui/UiStage.h"
@@ -84,12 +84,10 @@ void GameUI::setNoticeUIClass(std::optional<data::PageClass> cla) { noticeUIClas
 
 GameUI::GameUI() {
     currentUi() = this;
-    net::client::AbstractProcessor::setFeedback(&_commandFeedback);
+    _feedbackRegistration = croe::loading::URLLoaderManage::instance().setFeedback(_commandFeedback);
 }
 
-GameUI::~GameUI() {
-    if (currentUi().get() == this) net::client::AbstractProcessor::setFeedback(nullptr);
-}
+GameUI::~GameUI() = default;
 
 GameUI* GameUI::current() { return currentUi().get(); }
 

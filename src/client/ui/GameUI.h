@@ -18,6 +18,7 @@
 #include "client/ui/kit/PageKey.h"
 #include "client/ui/kit/PageSpec.h"
 #include "client/ui/kit/Takes.h"
+#include "engine/core/Connection.h"
 #include "engine/core/NodeRef.h"
 
 namespace client::net::data::fight {
@@ -124,6 +125,8 @@ private:
     std::int64_t _switchStart = 0;
     UiInstanceCache _uiCache;
     UiCommandFeedback _commandFeedback;
+    // The command queue shows its overlay and notices here while this is held.
+    engine::core::Connection _feedbackRegistration;
 };
 
 }  // namespace client::ui

@@ -83,14 +83,17 @@ void RequestConfig::attach(engine::net::HttpClient& http, NowMs now, StartTimer 
     _startTimer = std::move(startTimer);
 }
 
-void RequestConfig::getRequestConfig(const std::string& platformFalg, Callback callback) {
+engine::core::Connection RequestConfig::getRequestConfig(const std::string& platformFalg, Callback callback) {
     // One fetch per run: a later request gets the outcome of the first.
     if (_state == State::Fetched || _state == State::Failed) {
         if (callback) callback(_state == State::Fetched, _error);
-        return;
+        return {};
     }
-    _callback = std::move(callback);
-    if (_state == State::Fetching) return;
+    const std::uint64_t id = ++_lastWaiter;
+    auto handle = std::make_shared<engine::core::ActionSlot>([this, id] { dropWaiter(id); });
+    _waiters.push_back(Waiter{id, handle, std::move(callback)});
+    engine::core::Connection connection(handle);
+    if (_state == State::Fetching) return connection;
     _state = State::Fetching;
     _channelId = platformFalg;
     _mirrorIndex = 0;
@@ -99,9 +102,18 @@ void RequestConfig::getRequestConfig(const std::string& platformFalg, Callback c
     if (mirrors.empty() || !_http) {
         _error += "\n无可用备用地址！";
         finish(false);
-        return;
+        return connection;
     }
     startTry();
+    return connection;
+}
+
+void RequestConfig::dropWaiter(std::uint64_t id) {
+    std::erase_if(_waiters, [id](const Waiter& w) { return w.id == id; });
+    if (!_waiters.empty() || _state != State::Fetching) return;
+    // Nobody waits any more: the try in flight and its watchdog stop.
+    closeTry();
+    _state = State::Idle;
 }
 
 std::string RequestConfig::currentUrl() const { return mirrors[_mirrorIndex] + _channelId + ".html"; }
@@ -185,9 +197,15 @@ void RequestConfig::nextMirror() {
 void RequestConfig::finish(bool ok) {
     closeTry();
     _state = ok ? State::Fetched : State::Failed;
-    Callback callback = std::move(_callback);
-    _callback = nullptr;
-    if (callback) callback(ok, _error);
+    // A waiter may drop another, or the whole configuration, while it is called.
+    const std::vector<Waiter> waiters = std::move(_waiters);
+    _waiters.clear();
+    const std::string error = _error;
+    for (const Waiter& w : waiters) {
+        if (!w.handle->connected) continue;
+        w.handle->settle();
+        if (w.callback) w.callback(ok, error);
+    }
 }
 
 std::optional<std::string>* RequestConfig::field(const std::string& key) {

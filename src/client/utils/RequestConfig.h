@@ -8,6 +8,7 @@
 
 #include "engine/codec/JsonFwd.h"
 
+#include "engine/core/ActionSlot.h"
 #include "engine/core/Connection.h"
 #include "engine/net/HttpRequest.h"
 
@@ -26,7 +27,7 @@ public:
     static constexpr int REQUEST_TIMEOUT = 30000;
     static constexpr int MAX_RETRIES = 3;
 
-    // Called exactly once: true after a successful fetch, or false with the collected error text.
+    // Called once per request: true after a successful fetch, or false with the collected error text.
     using Callback = std::function<void(bool ok, const std::string& error)>;
     // The app's millisecond clock, and a one-shot timer on it that runs while its connection is held.
     using NowMs = std::function<std::int64_t()>;
@@ -39,8 +40,11 @@ public:
     // The mirror base addresses, each ending in "/", tried in this order.
     std::vector<std::string> mirrors;
 
-    // platformFalg: the channel id as decimal text.
-    void getRequestConfig(const std::string& platformFalg, Callback callback);
+    // platformFalg: the channel id as decimal text. Once the outcome is known the callback is
+    // called at once (and the connection is empty); until then it waits while the connection is
+    // held. Every waiter hears the same fetch; when the last one lets go the fetch stops, and
+    // the next request starts it afresh.
+    [[nodiscard]] engine::core::Connection getRequestConfig(const std::string& platformFalg, Callback callback);
 
     std::optional<std::string> channel;
     std::optional<std::string> static_;  // the key "static"
@@ -84,6 +88,7 @@ private:
     void nextMirror();
     void finish(bool ok);
     void closeTry();
+    void dropWaiter(std::uint64_t id);
     std::string currentUrl() const;
 
     engine::net::HttpClient* _http = nullptr;  // the app's client, which outlives every fetch
@@ -96,7 +101,13 @@ private:
     int _tries = 0;
     std::int64_t _tryStart = 0;
     std::string _error;
-    Callback _callback;
+    struct Waiter {
+        std::uint64_t id;
+        std::shared_ptr<engine::core::ActionSlot> handle;
+        Callback callback;
+    };
+    std::vector<Waiter> _waiters;
+    std::uint64_t _lastWaiter = 0;
     engine::net::HttpRequest loader_;
     engine::core::Connection _watchdog;
 };

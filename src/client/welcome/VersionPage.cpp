@@ -68,11 +68,9 @@ void VersionPage::onAddedToStage() {
     if (_started) return;
     _started = true;
     layout();
-    engine::core::NodeRef<VersionPage> self(this);
-    utils::RequestConfig::instance().getRequestConfig(std::to_string(platforms::PlatformConstants::platformFlag),
-                                                      [self](bool ok, const std::string& error) {
-                                                          if (VersionPage* page = self.get()) page->onConfig(ok, error);
-                                                      });
+    _configFetch = utils::RequestConfig::instance().getRequestConfig(
+        std::to_string(platforms::PlatformConstants::platformFlag),
+        [this](bool ok, const std::string& error) { onConfig(ok, error); });
 }
 
 void VersionPage::layout() {

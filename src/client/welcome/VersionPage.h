@@ -98,6 +98,7 @@ private:
     bool _extractionDone = false;
     engine::core::Connection _copy;
     engine::core::Connection _slices;
+    engine::core::Connection _configFetch;  // the entrance configuration's answer comes while held
     engine::core::Subscriptions _versionListeners;
     engine::core::Subscriptions _subscriptions;
 };

@@ -4,12 +4,17 @@
 
 namespace engine::core {
 
-// The state a signal and its connections share for one slot. The emitter keeps the slot;
-// the connection only flips `connected` off, so a slot disconnected during an emit is
-// skipped at once while its callable stays alive until the emit returns.
+// The state a registry and its connections share for one slot. The registry (a signal, a
+// queue, a timer list) keeps the slot; the connection only flips `connected` off, so a slot
+// disconnected during an emit is skipped at once while its callable stays alive until the
+// emit returns. A registry that holds something for the slot (a post in flight, a waiting
+// entry) releases it in onDisconnect.
 struct SlotState {
     bool connected = true;
     virtual ~SlotState() = default;
+    // Runs once, when the subscriber's side ends a connected slot while the registry still
+    // keeps it. A registry that ends the slot itself just clears `connected`.
+    virtual void onDisconnect() {}
 };
 
 // A move-only subscription handle: destroying it (or calling disconnect) ends the
@@ -33,8 +38,12 @@ public:
     }
 
     void disconnect() {
-        if (auto s = slot_.lock()) s->connected = false;
+        auto s = slot_.lock();
         slot_.reset();
+        if (s && s->connected) {
+            s->connected = false;
+            s->onDisconnect();
+        }
     }
 
     // True while both the emitter and this subscription are alive.

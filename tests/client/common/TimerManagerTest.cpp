@@ -7,6 +7,7 @@
 
 #include "engine/app/ManualClock.h"
 #include "engine/app/Timers.h"
+#include "engine/core/Subscriptions.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
         });
     }
     void TearDown() override {
+        held.clear();
         TimerManager::resetInstance();
         TimerManager::setTickSource({});
     }
@@ -38,6 +40,7 @@ protected:
 
     engine::app::ManualClock clock;
     engine::app::Timers timers{clock};
+    engine::core::Subscriptions held;  // the handles of the test's entries
     int lastPeriod = 0;
     int timersStarted = 0;
 };
@@ -58,7 +61,7 @@ struct Screen {
 TEST_F(TimerManagerTest, CallsAtOnceThenEveryPeriod) {
     std::vector<std::string> log;
     Screen a{&log, "a", {}};
-    manager().add(a.cb(), false, 10);
+    held += manager().add(a.cb(), false, 10);
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(lastPeriod, 100);
     tick(9);
@@ -73,7 +76,7 @@ TEST_F(TimerManagerTest, SingleShotRemovesItselfAndStopsTimer) {
     std::vector<std::string> log;
     Screen a{&log, "a", {}};
     a.onCall = [&] { manager().remove(a.cb()); };
-    manager().add(a.cb(), true, 5);
+    held += manager().add(a.cb(), true, 5);
     EXPECT_TRUE(manager().hasTimer());
     tick(4);
     EXPECT_TRUE(log.empty());
@@ -87,9 +90,9 @@ TEST_F(TimerManagerTest, SingleShotRemovesItselfAndStopsTimer) {
 TEST_F(TimerManagerTest, SameBindingIsOneEntryAndReAddRestartsCount) {
     std::vector<std::string> log;
     Screen a{&log, "a", {}};
-    manager().add(a.cb(), false, 3);
+    held += manager().add(a.cb(), false, 3);
     tick(2);
-    manager().add(a.cb(), false, 3);
+    held += manager().add(a.cb(), false, 3);
     EXPECT_EQ(manager().size(), 1u);
     EXPECT_EQ(log.size(), 2u);
     tick(2);
@@ -98,8 +101,8 @@ TEST_F(TimerManagerTest, SameBindingIsOneEntryAndReAddRestartsCount) {
     EXPECT_EQ(log.size(), 3u);
     // Another method of the same object, or the same method of another object, is another entry.
     Screen b{&log, "b", {}};
-    manager().add(TimerCallback::bind<&Screen::other>(&a), true, 3);
-    manager().add(b.cb(), true, 3);
+    held += manager().add(TimerCallback::bind<&Screen::other>(&a), true, 3);
+    held += manager().add(b.cb(), true, 3);
     EXPECT_EQ(manager().size(), 3u);
     EXPECT_EQ(timersStarted, 1);
 }
@@ -109,10 +112,10 @@ TEST_F(TimerManagerTest, TimerLivesOnlyWhileEntriesExist) {
     Screen a{&log, "a", {}};
     manager().remove(a.cb());  // nothing registered, nothing running: no effect
     EXPECT_FALSE(manager().hasTimer());
-    manager().add(a.cb(), true, 1);
+    held += manager().add(a.cb(), true, 1);
     manager().remove(a.cb());
     EXPECT_FALSE(manager().hasTimer());
-    manager().add(a.cb(), true, 1);
+    held += manager().add(a.cb(), true, 1);
     EXPECT_EQ(timersStarted, 2);
     tick();
     EXPECT_EQ(log.size(), 1u);
@@ -122,7 +125,7 @@ TEST_F(TimerManagerTest, SelfRemovalInImmediateCallLeavesIdleTimerUntilRemove) {
     std::vector<std::string> log;
     Screen a{&log, "a", {}};
     a.onCall = [&] { manager().remove(a.cb()); };
-    manager().add(a.cb(), false, 2);
+    held += manager().add(a.cb(), false, 2);
     EXPECT_EQ(manager().size(), 0u);
     EXPECT_TRUE(manager().hasTimer());
     tick(3);
@@ -136,7 +139,7 @@ TEST_F(TimerManagerTest, ZeroOrNegativePeriodIsNeverCalledByTheTimer) {
     for (int ticks : {0, -1}) {
         std::vector<std::string> log;
         Screen a{&log, "a", {}};
-        manager().add(a.cb(), false, ticks);
+        held += manager().add(a.cb(), false, ticks);
         EXPECT_EQ(log.size(), 1u);
         tick(20);
         EXPECT_EQ(log.size(), 1u);
@@ -164,9 +167,10 @@ TEST_F(TimerManagerTest, RemovalsDuringTickFollowPositions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TimerManager::resetInstance();
+        held.clear();
         std::vector<std::string> log;
         Screen screens[3] = {{&log, "a", {}}, {&log, "b", {}}, {&log, "c", {}}};
-        for (auto& s : screens) manager().add(s.cb(), true, 1);
+        for (auto& s : screens) held += manager().add(s.cb(), true, 1);
         bool done = false;
         screens[c.remover].onCall = [&] {
             if (done) return;
@@ -189,8 +193,8 @@ TEST_F(TimerManagerTest, UncountedEntryAfterSelfRemovalIsDueOneTickLater) {
     std::vector<std::string> log;
     Screen a{&log, "a", {}}, b{&log, "b", {}};
     a.onCall = [&] { manager().remove(a.cb()); };
-    manager().add(a.cb(), true, 2);
-    manager().add(b.cb(), true, 2);
+    held += manager().add(a.cb(), true, 2);
+    held += manager().add(b.cb(), true, 2);
     tick(2);  // a fires and removes itself; b slides into place 0 and is not counted
     EXPECT_EQ(log, std::vector<std::string>{"a"});
     tick(1);
@@ -201,9 +205,9 @@ TEST_F(TimerManagerTest, EntryAddedDuringTickCountsOnlyBelowStartSize) {
     std::vector<std::string> log;
     Screen a{&log, "a", {}}, b{&log, "b", {}}, late{&log, "late", {}};
     // a adds a new entry: appended past the start size, not counted in this tick.
-    a.onCall = [&] { manager().add(late.cb(), true, 1); };
-    manager().add(a.cb(), true, 1);
-    manager().add(b.cb(), true, 1);
+    a.onCall = [&] { held += manager().add(late.cb(), true, 1); };
+    held += manager().add(a.cb(), true, 1);
+    held += manager().add(b.cb(), true, 1);
     tick();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
     log.clear();
@@ -220,12 +224,50 @@ TEST_F(TimerManagerTest, CallbackOfDestroyedTrackableOwnerIsSkipped) {
     int calls = 0;
     auto owner = std::make_unique<Owner>();
     owner->calls = &calls;
-    manager().add(TimerCallback::bind<&Owner::onTick>(owner.get()), true, 1);
+    held += manager().add(TimerCallback::bind<&Owner::onTick>(owner.get()), true, 1);
     tick();
     EXPECT_EQ(calls, 1);
     owner.reset();
     tick();
     EXPECT_EQ(calls, 1);
+}
+
+// Dropping the handle removes the entry, also from inside a tick; after a re-add of the same
+// callback only the latest handle holds the entry.
+TEST_F(TimerManagerTest, DroppedHandleRemovesItsEntry) {
+    struct Case {
+        const char* what;
+        bool dropInOwnCall;
+        bool reAdded;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"dropped between ticks", false, false, {"a", "b", "b"}},
+        // b slides into a's place during the tick and is passed over, as after a remove.
+        {"dropped by its own call", true, false, {"a", "b"}},
+        {"earlier handle of a re-added entry", false, true, {"a", "b", "a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TimerManager::resetInstance();
+        std::vector<std::string> log;
+        Screen a{&log, "a", {}}, b{&log, "b", {}};
+        engine::core::Connection handleA = manager().add(a.cb(), true, 1);
+        engine::core::Connection latestA;
+        if (c.reAdded) latestA = manager().add(a.cb(), true, 1);
+        auto handleB = manager().add(b.cb(), true, 1);
+        if (c.dropInOwnCall) a.onCall = [&] { handleA.disconnect(); };
+        tick();
+        if (!c.dropInOwnCall) handleA.disconnect();
+        tick();
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(manager().size(), c.reAdded ? 2u : 1u);
+        EXPECT_EQ(manager().isExist(a.cb()) != nullptr, c.reAdded);
+        EXPECT_EQ(latestA.connected(), c.reAdded);
+        // The manager's remove also ends the handle.
+        manager().remove(b.cb());
+        EXPECT_FALSE(handleB.connected());
+    }
 }
 
 }  // namespace

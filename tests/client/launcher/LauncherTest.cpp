@@ -209,15 +209,19 @@ TEST_F(LauncherTest, CommandsPostedThroughTheQueueCompleteOnTheAppLoop) {
     server.setText("/cmd.php", "[1]");
     start();
     int replies = 0;
-    URLLoaderManage::instance().addLoad(server.url("/cmd.php"), engine::net::Fields{{"data", "{}"}},
-                                        [&](const engine::codec::Json&) { ++replies; });
+    const auto count = [&](const engine::codec::Json&) {
+        ++replies;
+        return client::croe::loading::LoaderVO::ReplyFault{};
+    };
+    auto first =
+        URLLoaderManage::instance().addLoad(server.url("/cmd.php"), engine::net::Fields{{"data", "{}"}}, count);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (replies == 0 && std::chrono::steady_clock::now() < deadline) app->step(0.01);
     EXPECT_EQ(replies, 1);
     launcher.reset();
     EXPECT_EQ(URLLoaderManage::instance().loaders().size(), 0u);
-    URLLoaderManage::instance().addLoad(server.url("/cmd.php"), engine::net::Fields{{"data", "{}"}},
-                                        [&](const engine::codec::Json&) { ++replies; });
+    auto second =
+        URLLoaderManage::instance().addLoad(server.url("/cmd.php"), engine::net::Fields{{"data", "{}"}}, count);
     EXPECT_TRUE(testsupport::pumpUntil(URLLoaderManage::instance().httpClient(), [&] { return replies == 2; }));
 }
 

@@ -78,7 +78,7 @@ TEST_F(PlatformTest, ChannelWithoutImplementationGetsTheDefault) {
     EXPECT_NE(dynamic_cast<PlatformBase*>(&platform), nullptr);
     EXPECT_EQ(dynamic_cast<Platform_UC*>(&platform), nullptr);
     int inits = 0;
-    platform.initCallback([&] { ++inits; });
+    auto initHold = platform.initCallback([&] { ++inits; });
     platform.platformInit();
     platform.login();
     EXPECT_FALSE(platform.initialized());
@@ -94,11 +94,13 @@ TEST_F(PlatformTest, UcLoginEndToEnd) {
     IPlatform& platform = uc();
     EXPECT_NE(dynamic_cast<Platform_UC*>(&platform), nullptr);
     std::vector<std::pair<std::string, std::string>> logins;
-    platform.initCallback([&] {
-        platform.initCallback(nullptr);
+    engine::core::Connection initHold;
+    initHold = platform.initCallback([&] {
+        initHold.disconnect();
         platform.login();
     });
-    platform.loginCallback([&](const std::string& a, const std::string& s) { logins.emplace_back(a, s); });
+    auto loginHold =
+        platform.loginCallback([&](const std::string& a, const std::string& s) { logins.emplace_back(a, s); });
     sdk->setSessionIdOnLogin("uc-sid-42");
     platform.platformInit();
     EXPECT_TRUE(platform.needSwitchAccountMenu());
@@ -126,7 +128,7 @@ TEST_F(PlatformTest, UcLoginEndToEnd) {
 TEST_F(PlatformTest, FailedUcLoginCallsNothingAndCanBeTriedAgain) {
     IPlatform& platform = uc();
     int logins = 0;
-    platform.loginCallback([&](const std::string&, const std::string&) { ++logins; });
+    auto loginHold = platform.loginCallback([&](const std::string&, const std::string&) { ++logins; });
     platform.platformInit();
     sdk->deliver();
     sdk->setAnswer(engine::sdk::CALLBACK_LOGIN, {-10, nullptr});
@@ -166,7 +168,7 @@ TEST_F(PlatformTest, FailedUcInitIsRetriedAboutOnceASecond) {
 TEST_F(PlatformTest, UcPayment) {
     IPlatform& platform = uc();
     int charged = 0;
-    platform.payCallback([&] { ++charged; });
+    auto payHold = platform.payCallback([&] { ++charged; });
     platform.platformInit();
     GlobalVars::playerData = std::make_shared<client::net::data::player::PlayerData>();
     GlobalVars::playerData->level = 23;
@@ -199,7 +201,7 @@ TEST_F(PlatformTest, UcExitDialogAndLogout) {
     IPlatform& platform = uc();
     platform.platformInit();
     int exits = 0, asked = 0, logouts = 0;
-    platform.exitCallback([&] { ++exits; });
+    auto exitHold = platform.exitCallback([&] { ++exits; });
     sdk->setAnswer(engine::sdk::CALLBACK_EXIT, {engine::sdk::EXIT_STAYED, nullptr});
     platform.exit([&] { ++asked; });
     sdk->deliver();
@@ -213,9 +215,10 @@ TEST_F(PlatformTest, UcExitDialogAndLogout) {
     // A logout with no callback set does nothing; with one, it is called.
     platform.switchAccount();
     sdk->deliver();
-    platform.logoutCallback([&] {
+    engine::core::Connection logoutHold;
+    logoutHold = platform.logoutCallback([&] {
         ++logouts;
-        platform.logoutCallback(nullptr);
+        logoutHold.disconnect();
     });
     platform.switchAccount();
     sdk->deliver();
@@ -250,6 +253,60 @@ TEST_F(PlatformTest, DestroyedUcPlatformLeavesNoRetryBehind) {
     PlatformConfig::reset();
     pass(2000);
     EXPECT_EQ(count("initSdk"), 1u);
+}
+
+// Each stored callback is called only while its setter holds the connection; setting it anew
+// leaves the earlier connection holding nothing.
+TEST_F(PlatformTest, DroppedCallbackHandleCallsNothing) {
+    using Set = std::function<engine::core::Connection(IPlatform&, int&)>;
+    struct Case {
+        const char* what;
+        Set set;
+        std::function<void(IPlatform&)> trigger;
+    };
+    const auto plain = [](engine::core::Connection (IPlatform::*setter)(IPlatform::Callback)) {
+        return [setter](IPlatform& p, int& calls) { return (p.*setter)([&calls] { ++calls; }); };
+    };
+    const std::vector<Case> cases = {
+        {"init", plain(&IPlatform::initCallback), [](IPlatform& p) { p.platformInit(); }},
+        {"login",
+         [](IPlatform& p, int& calls) {
+             return p.loginCallback([&calls](const std::string&, const std::string&) { ++calls; });
+         },
+         [](IPlatform& p) { p.login(); }},
+        {"pay", plain(&IPlatform::payCallback),
+         [](IPlatform& p) {
+             p.pay(Json{{"amount", 1}});
+         }},
+        {"logout", plain(&IPlatform::logoutCallback), [](IPlatform& p) { p.switchAccount(); }},
+        {"exit", plain(&IPlatform::exitCallback),
+         [this](IPlatform& p) {
+             sdk->setAnswer(engine::sdk::CALLBACK_EXIT, {engine::sdk::EXIT_CONFIRMED, nullptr});
+             p.exit({});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlatformConfig::reset();
+        IPlatform& platform = uc();
+        if (std::string(c.what) != "init") {  // the others answer an initialised channel
+            platform.platformInit();
+            sdk->deliver();
+        }
+        int dropped = 0, replaced = 0, kept = 0;
+        c.set(platform, dropped).disconnect();
+        auto earlier = c.set(platform, replaced);
+        auto latest = c.set(platform, kept);
+        earlier.disconnect();
+        c.trigger(platform);
+        sdk->deliver();
+        EXPECT_EQ(dropped + replaced, 0);
+        EXPECT_EQ(kept, 1);
+        latest.disconnect();
+        c.trigger(platform);
+        sdk->deliver();
+        EXPECT_EQ(kept, 1);
+    }
 }
 
 }  // namespace

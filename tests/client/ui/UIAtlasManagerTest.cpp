@@ -52,12 +52,12 @@ TEST_F(UIAtlasManagerTest, ControlWhoseAtlasesAreLoadedCompletesInsideItsOwnLoad
     turn();
     Probe late({"ui_a"}, false);
     late.addAtlas("ui_a");
-    EXPECT_TRUE(manager().load(late));
+    EXPECT_FALSE(manager().load(late).connected());  // nothing left to wait for
     EXPECT_EQ(late.initUICount, 1);
     EXPECT_EQ(reads.size(), 1u);  // shared: read once
 
     Probe none({}, false);
-    EXPECT_FALSE(manager().load(none));  // names nothing: never completed by the loader
+    EXPECT_FALSE(manager().load(none).connected());  // names nothing: never completed by the loader
     EXPECT_EQ(none.initUICount, 0);
 }
 
@@ -175,6 +175,29 @@ TEST_F(UIAtlasManagerTest, BytesArrivingAfterTheControlIsDestroyedCallNothing) {
     turn();
     EXPECT_TRUE(manager().items().empty());
     EXPECT_FALSE(manager().nowLoading());
+}
+
+// A control is completed only while it holds its load; dropping it leaves the atlases loading
+// for the others, and a later load of the same control takes over.
+TEST_F(UIAtlasManagerTest, DroppedLoadHandleCompletesNothing) {
+    writeAtlas("ui_a");
+    Probe& kept = onStage({"ui_a"});
+    Probe dropped({"ui_a"}, false);
+    dropped.addAtlas("ui_a");
+    auto waiting = manager().load(dropped);
+    EXPECT_TRUE(waiting.connected());
+    waiting.disconnect();
+    Probe reloaded({"ui_a"}, false);
+    reloaded.addAtlas("ui_a");
+    auto earlier = manager().load(reloaded);
+    auto later = manager().load(reloaded);
+    earlier.disconnect();
+    turn();
+    EXPECT_EQ(kept.initUICount, 1);
+    EXPECT_EQ(dropped.initUICount, 0);
+    EXPECT_EQ(reloaded.initUICount, 1);
+    EXPECT_FALSE(later.connected());  // done with once the control was completed
+    EXPECT_EQ(reads.size(), 1u);
 }
 
 }  // namespace

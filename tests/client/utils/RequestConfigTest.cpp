@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "client/utils/Constants.h"
+#include "client/utils/Version.h"
+#include "client/utils/VersionEvent.h"
 #include "devserver/DevServerFixture.h"
 #include "devserver/Services.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/Timers.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Trace.h"
 #include "engine/net/HttpClient.h"
 
@@ -50,7 +53,7 @@ protected:
     // Starts the fetch for channel 10 and runs the loop until the callback; `onTurn` may move
     // the manual clock. Real time only passes for the network.
     void fetch(const std::function<void()>& onTurn = {}, bool fireTimers = true) {
-        config().getRequestConfig("10", [this](bool ok, const std::string& error) {
+        fetching = config().getRequestConfig("10", [this](bool ok, const std::string& error) {
             ++calls;
             result = ok;
             errorText = error;
@@ -67,6 +70,7 @@ protected:
     engine::app::ManualClock clock{1000};
     engine::app::Timers timers{clock};
     engine::net::HttpClient http;
+    engine::core::Connection fetching;
     int calls = 0;
     std::optional<bool> result;
     std::string errorText;
@@ -173,7 +177,7 @@ TEST_F(RequestConfigTest, ProgressArriving30sAfterTheTryStartedEndsIt) {
 TEST_F(RequestConfigTest, NothingIsCalledAfterTheConfigurationIsGone) {
     server.setText("/m1/10.html", VALID);
     server.setFault("/m1/10.html", Fault{Fault::Kind::None, 100});
-    config().getRequestConfig("10", [this](bool, const std::string&) { ++calls; });
+    fetching = config().getRequestConfig("10", [this](bool, const std::string&) { ++calls; });
     RequestConfig::resetInstance();
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
     while (std::chrono::steady_clock::now() < until) {
@@ -197,6 +201,30 @@ TEST_F(RequestConfigTest, SecurityErrorSkipsTheMirror) {
     EXPECT_EQ(errorText.rfind("\nonSecurityError:", 0), 0u) << errorText;
 }
 
+// Each request waits on its own handle: a dropped one hears nothing, the others hear the one
+// fetch; when the last one is dropped the fetch stops, and a later request starts it again.
+TEST_F(RequestConfigTest, DroppedHandleCancelsItsWaitAndTheLastOneTheFetch) {
+    server.setText("/m1/10.html", VALID);
+    server.setFault("/m1/10.html", Fault{Fault::Kind::None, 150});
+    int dropped = 0;
+    auto gone = config().getRequestConfig("10", [&](bool, const std::string&) { ++dropped; });
+    ASSERT_TRUE(gone.connected());
+    gone.disconnect();
+    EXPECT_EQ(http.activeCount(), 0u);
+    EXPECT_EQ(timers.pendingCount(), 0u);
+
+    int first = 0;
+    auto kept = config().getRequestConfig("10", [&](bool ok, const std::string&) { first += ok ? 1 : 100; });
+    auto alsoGone = config().getRequestConfig("10", [&](bool, const std::string&) { ++dropped; });
+    alsoGone = {};
+    fetch();
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(dropped, 0);
+    EXPECT_FALSE(kept.connected());
+}
+
 TEST_F(RequestConfigTest, DevServerEntranceRouteAndUnknownKeys) {
     std::vector<std::string> traces;
     auto previous = engine::core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
@@ -218,9 +246,34 @@ TEST_F(RequestConfigTest, DevServerServesTheChannelConfiguration) {
     // A second request in the same run reuses the outcome without fetching again.
     std::size_t before = server.requestCount();
     int again = 0;
-    config().getRequestConfig("10", [&](bool ok, const std::string&) { again += ok ? 1 : 100; });
+    auto reused = config().getRequestConfig("10", [&](bool ok, const std::string&) { again += ok ? 1 : 100; });
     EXPECT_EQ(again, 1);
+    EXPECT_FALSE(reused.connected());
     EXPECT_EQ(server.requestCount(), before);
+}
+
+// The version check is its own handle: dropping it ends its fetch, and its listeners go with it.
+TEST_F(RequestConfigTest, DroppedVersionCheckCallsNothing) {
+    using client::utils::Version;
+    using client::utils::VersionEvent;
+    server.setText("/v.json", R"({"flag":"1"})");
+    server.setFault("/v.json", Fault{Fault::Kind::None, 150});
+    config().version = url("/v.json");
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped);
+        int events = 0;
+        auto check = std::make_unique<Version>(http, [] { return 0.5; });
+        engine::core::Subscriptions listeners;
+        for (const char* type : {VersionEvent::EVENT_CHECK_VERSION_COMPLETE, VersionEvent::EVENT_CHECK_VERSION_ERROR})
+            listeners += check->addEventListener(type, [&](engine::core::Event&) { ++events; });
+        if (dropped) {
+            check.reset();
+            EXPECT_EQ(http.activeCount(), 0u);
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(dropped ? 400 : 5000);
+        while (events == 0 && std::chrono::steady_clock::now() < until) http.waitAndPump(10);
+        EXPECT_EQ(events, dropped ? 0 : 1);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/codec/Json.h"
+#include "engine/core/ActionSlot.h"
 #include "engine/net/HttpClient.h"
 
 namespace client::croe::loading {
@@ -14,7 +15,10 @@ namespace client::croe::loading {
 // One queued form post.
 class LoaderVO {
 public:
-    using SucCallback = std::function<void(const engine::codec::Json&)>;
+    // What the success callback made of the reply: nothing, or the fault that ended its
+    // handling, which the queue then reports through the error callback.
+    using ReplyFault = std::optional<std::string>;
+    using SucCallback = std::function<ReplyFault(const engine::codec::Json&)>;
     using ErrCallback = std::function<void(const std::string&)>;
 
     std::string url;
@@ -28,6 +32,11 @@ public:
     // I/O failures of this entry retried so far.
     std::uint32_t errorCount = 0;
     std::vector<std::string> classesName;
+    // The caller's hold on the callbacks; none for the queue's own posts (error reports).
+    std::shared_ptr<engine::core::ActionSlot> handle;
+
+    // False once the caller dropped its hold: nothing may be called for the entry then.
+    bool wanted() const { return !handle || handle->connected; }
 };
 
 }  // namespace client::croe::loading

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 
 #include "client/GlobalVars.h"
 #include "client/platforms/PlatformConstants.h"
@@ -48,15 +47,13 @@ std::string tokenValueOf(const std::string& url) {
     return {};
 }
 
-void callSafely(const LoaderVO::ErrCallback& callback, const std::string& text) {
-    if (!callback) return;
-    try {
-        callback(text);
-    } catch (const std::exception& e) {
-        engine::core::Trace::write(std::string("error callback failed: ") + e.what());
-    } catch (...) {
-        engine::core::Trace::write("error callback failed: unknown fault");
-    }
+void callError(const LoaderVO& entry, const std::string& text) {
+    if (entry.errCallback && entry.wanted()) entry.errCallback(text);
+}
+
+// The entry's callbacks are done with: its handle now reads as disconnected.
+void settle(LoaderVO& entry) {
+    if (entry.handle) entry.handle->settle();
 }
 
 }  // namespace
@@ -95,17 +92,57 @@ void URLLoaderManage::setClock(URLLoaderExtend::MsClock clock) { clock_ = std::m
 
 void URLLoaderManage::setReportContextSource(ReportContextSource source) { reportContext_ = std::move(source); }
 
-void URLLoaderManage::addLoad(const std::string& url, std::optional<engine::net::Fields> data,
-                              LoaderVO::SucCallback sucCallback, LoaderVO::ErrCallback errCallback,
-                              std::int32_t priority) {
+engine::core::Connection URLLoaderManage::setFeedback(net::client::ICommandFeedback& feedback) {
+    if (feedbackSlot_) feedbackSlot_->settle();
+    feedback_ = &feedback;
+    feedbackSlot_ = std::make_shared<engine::core::ActionSlot>([this] {
+        feedback_ = nullptr;
+        feedbackSlot_.reset();
+    });
+    return engine::core::Connection(feedbackSlot_);
+}
+
+std::shared_ptr<LoaderVO> URLLoaderManage::enqueue(const std::string& url, std::optional<engine::net::Fields> data,
+                                                   LoaderVO::SucCallback sucCallback, LoaderVO::ErrCallback errCallback,
+                                                   std::int32_t priority) {
     auto entry = std::make_shared<LoaderVO>();
     entry->url = url;
     entry->data = std::move(data);
     entry->sucCallback = std::move(sucCallback);
     entry->errCallback = std::move(errCallback);
     entry->priority = priority;
-    insert(std::move(entry));
+    insert(entry);
+    return entry;
+}
+
+engine::core::Connection URLLoaderManage::addLoad(const std::string& url, std::optional<engine::net::Fields> data,
+                                                  LoaderVO::SucCallback sucCallback, LoaderVO::ErrCallback errCallback,
+                                                  std::int32_t priority) {
+    auto entry = enqueue(url, std::move(data), std::move(sucCallback), std::move(errCallback), priority);
+    std::weak_ptr<LoaderVO> weak = entry;
+    entry->handle = std::make_shared<engine::core::ActionSlot>([this, weak] {
+        if (auto e = weak.lock()) cancel(*e);
+    });
+    engine::core::Connection connection(entry->handle);
     startLoads();
+    return connection;
+}
+
+void URLLoaderManage::cancel(const LoaderVO& entry) {
+    auto waiting = std::find_if(_queue.begin(), _queue.end(), [&](const auto& e) { return e.get() == &entry; });
+    if (waiting != _queue.end()) {
+        _queue.erase(waiting);
+        return;
+    }
+    for (auto& loader : loaders_) {
+        // A loader whose reply is being handled frees itself when the handling ends.
+        if (!loader->loading || loader->loaderVO().get() != &entry || loader.get() == handling_) continue;
+        auto self = loader;
+        loader->close();
+        loader->loading = false;
+        postNext(*loader);
+        return;
+    }
 }
 
 void URLLoaderManage::startLoads() {
@@ -126,6 +163,7 @@ void URLLoaderManage::closeStaleLoaders() {
                                        withoutToken(loader->loaderVO()->url, loader->loaderVO()->url));
             loader->close();
             loader->loading = false;
+            settle(*loader->loaderVO());
         }
     }
 }
@@ -168,25 +206,20 @@ void URLLoaderManage::onComplete(URLLoaderExtend& loader) {
     handling_ = &loader;
     const std::string text = loader.data();
     engine::core::Trace::write("---加载完成--------" + entry->url);
-    std::optional<std::string> fault;
+    LoaderVO::ReplyFault fault;
     auto parsed = engine::codec::parseJson(text);
     if (!parsed) {
         fault = parsed.error;
-    } else if (entry->sucCallback) {
-        try {
-            entry->sucCallback(*parsed.value);
-        } catch (const std::exception& e) {
-            fault = e.what();
-        } catch (...) {
-            fault = "unknown fault";
-        }
+    } else if (entry->sucCallback && entry->wanted()) {
+        fault = entry->sucCallback(*parsed.value);
     }
     if (fault) {
         // A login reply carries the new session token: its value is masked like any secret.
-        callSafely(entry->errCallback, withoutToken("url:" + entry->url + "\nerrorMessage:" + *fault +
-                                                        "\nserverResultData:" + engine::core::redact(text),
-                                                    entry->url));
+        callError(*entry, withoutToken("url:" + entry->url + "\nerrorMessage:" + *fault +
+                                           "\nserverResultData:" + engine::core::redact(text),
+                                       entry->url));
     }
+    settle(*entry);
     handling_ = previous;
     if (!owns(loader)) return;  // destroyed while the reply was handled
     loader.loading = false;
@@ -197,7 +230,8 @@ void URLLoaderManage::onIoError(URLLoaderExtend& loader, const std::string& text
     auto self = find(loader);
     auto entry = loader.loaderVO();
     const bool isReport = entry->url.find(ERRLOG_SCRIPT) != std::string::npos;
-    if (entry->errorCount < _maxRetries && !isReport) {
+    const bool retried = entry->errorCount < _maxRetries && !isReport;
+    if (retried) {
         ++entry->errorCount;
         loader.retryLoad();
         addErrorReport(entry->url, text);
@@ -205,7 +239,8 @@ void URLLoaderManage::onIoError(URLLoaderExtend& loader, const std::string& text
         loader.loading = false;
         postNext(loader);
     }
-    callSafely(entry->errCallback, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+    if (!retried) settle(*entry);
 }
 
 // A peer that fails verification will fail again: the post ends at once, without retries or a
@@ -215,7 +250,8 @@ void URLLoaderManage::onSecurityError(URLLoaderExtend& loader, const std::string
     auto entry = loader.loaderVO();
     loader.loading = false;
     postNext(loader);
-    callSafely(entry->errCallback, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+    settle(*entry);
 }
 
 void URLLoaderManage::addErrorReport(const std::string& failedUrl, const std::string& text) {
@@ -226,7 +262,8 @@ void URLLoaderManage::addErrorReport(const std::string& failedUrl, const std::st
         {"serverId", context.serverId},
         {"errinfo", withoutToken("url:" + failedUrl + "errorMessage:" + text, failedUrl)},
     };
-    addLoad(context.baseUrl + ERRLOG_SCRIPT, std::move(fields));
+    enqueue(context.baseUrl + ERRLOG_SCRIPT, std::move(fields), {}, {}, -1);
+    startLoads();
 }
 
 void URLLoaderManage::destroy() {
@@ -234,9 +271,13 @@ void URLLoaderManage::destroy() {
         loaderSubscriptions_.pop_back();
         auto loader = std::move(loaders_.back());
         loaders_.pop_back();
-        if (loader->loading) loader->close();
+        if (loader->loading) {
+            loader->close();
+            settle(*loader->loaderVO());
+        }
         loader->loading = false;
     }
+    for (auto& entry : _queue) settle(*entry);
     _queue.clear();
 }
 

@@ -9,7 +9,12 @@
 
 #include "client/croe/loading/LoaderBase.h"
 #include "client/croe/loading/URLLoaderExtend.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Subscriptions.h"
+
+namespace client::net::client {
+class ICommandFeedback;
+}
 
 namespace client::croe::loading {
 
@@ -35,9 +40,11 @@ public:
 
     ~URLLoaderManage() override;
 
-    void addLoad(const std::string& url, std::optional<engine::net::Fields> data,
-                 LoaderVO::SucCallback sucCallback = {}, LoaderVO::ErrCallback errCallback = {},
-                 std::int32_t priority = -1);
+    // Queues a post. The callbacks are called only while the returned connection is held;
+    // dropping it takes a waiting entry out of the queue and closes a post in flight.
+    [[nodiscard]] engine::core::Connection addLoad(const std::string& url, std::optional<engine::net::Fields> data,
+                                                   LoaderVO::SucCallback sucCallback = {},
+                                                   LoaderVO::ErrCallback errCallback = {}, std::int32_t priority = -1);
     // Stops every loader. Waiting entries are dropped too: posted after a logout they would act
     // with the previous login's session values.
     void destroy();
@@ -51,12 +58,23 @@ public:
     void setClock(URLLoaderExtend::MsClock clock);
     void setReportContextSource(ReportContextSource source);
 
+    // Where the busy overlay and the failure notices of the commands go, while the returned
+    // connection is held. A later registration takes over; dropping an earlier one then does nothing.
+    [[nodiscard]] engine::core::Connection setFeedback(net::client::ICommandFeedback& feedback);
+    // The registered feedback, or null.
+    net::client::ICommandFeedback* feedback() const { return feedback_; }
+
     // The text without the value of any "token" query key of the url, wherever that value stands.
     static std::string withoutToken(const std::string& text, const std::string& url);
 
 private:
     URLLoaderManage();
 
+    std::shared_ptr<LoaderVO> enqueue(const std::string& url, std::optional<engine::net::Fields> data,
+                                      LoaderVO::SucCallback sucCallback, LoaderVO::ErrCallback errCallback,
+                                      std::int32_t priority);
+    // The caller dropped the entry's handle: out of the queue, or its post closed.
+    void cancel(const LoaderVO& entry);
     void startLoads();
     void closeStaleLoaders();
     void createLoader();
@@ -76,6 +94,8 @@ private:
     std::vector<std::shared_ptr<URLLoaderExtend>> loaders_;
     const URLLoaderExtend* handling_ = nullptr;  // the loader whose reply is being handled
     std::vector<engine::core::Subscriptions> loaderSubscriptions_;
+    net::client::ICommandFeedback* feedback_ = nullptr;
+    std::shared_ptr<engine::core::ActionSlot> feedbackSlot_;
 };
 
 }  // namespace client::croe::loading

@@ -1,7 +1,6 @@
 #include "client/net/client/AbstractProcessor.h"
 
 #include <chrono>
-#include <stdexcept>
 
 #include "client/Eventer.h"
 #include "client/GlobalVars.h"
@@ -17,10 +16,7 @@
 namespace client::net::client {
 namespace {
 
-ICommandFeedback*& feedback() {
-    static ICommandFeedback* installed = nullptr;
-    return installed;
-}
+ICommandFeedback* feedback() { return croe::loading::URLLoaderManage::instance().feedback(); }
 
 AbstractProcessor::EpochClock& epochClock() {
     static AbstractProcessor::EpochClock clock = [] {
@@ -78,24 +74,19 @@ std::string AbstractProcessor::commandUrl(int moduleId, int actionId) {
 }
 
 void AbstractProcessor::sendRequest(int actionId, const Json& payload) {
-    std::weak_ptr<int> alive = alive_;
-    croe::loading::URLLoaderManage::instance().addLoad(
+    commands_ += croe::loading::URLLoaderManage::instance().addLoad(
         commandUrl(moduleId_, actionId), engine::net::Fields{{"data", engine::codec::dumpJson(payload)}},
-        [this, alive](const Json& reply) {
-            if (!alive.expired()) onSuccess(reply);
-        },
-        [this, alive](const std::string& description) {
-            if (!alive.expired()) onError(description);
-        });
+        [this](const Json& reply) { return onSuccess(reply); },
+        [this](const std::string& description) { onError(description); });
     showLoading();
 }
 
 // A fault while the reply is routed ends it here: the queue turns it into the error callback.
-void AbstractProcessor::onSuccess(const Json& reply) {
+std::optional<std::string> AbstractProcessor::onSuccess(const Json& reply) {
     hideLoading();
     PHPEvent event(PHPEvent::DATA_BACK, &reply);
     Eventer::getInstance().dispatchEvent(event);
-    if (event.fault()) throw std::runtime_error(*event.fault());
+    return event.fault();
 }
 
 void AbstractProcessor::onError(const std::string&) {
@@ -117,8 +108,6 @@ bool AbstractProcessor::listenerSet(const void* listener, const char* callback) 
 void AbstractProcessor::systemNotice(const std::string& text) {
     if (auto* f = feedback()) f->addSystemNotice(text);
 }
-
-void AbstractProcessor::setFeedback(ICommandFeedback* f) { feedback() = f; }
 
 void AbstractProcessor::setEpochClock(EpochClock clock) { epochClock() = std::move(clock); }
 

@@ -4,10 +4,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/codec/Json.h"
 #include "engine/core/InterfaceRef.h"
+#include "engine/core/Subscriptions.h"
 
 namespace client::net::client {
 
@@ -36,12 +38,12 @@ public:
     // then reports to whatever base listener that client holds at the time of a report.
     void init(BaseClient& client);
     void processAction(int actionId, const Json& data);
-    void onSuccess(const Json& reply);
+    // Routes the reply; the fault that ended the routing, if any, for the queue to report as a
+    // failed command.
+    [[nodiscard]] std::optional<std::string> onSuccess(const Json& reply);
     void onError(const std::string& description);
     void dispose();
 
-    // Where the busy overlay and the failure notice go; the installer removes it before it goes.
-    static void setFeedback(ICommandFeedback* feedback);
     // Milliseconds since 1970 for the command's "ts"; tests fix it.
     static void setEpochClock(EpochClock clock);
     // The command URL of an action with the login's values (module, action, token, version,
@@ -64,7 +66,7 @@ protected:
     void route(int actionId, engine::core::InterfaceRef<Listener>& listener, Method method, const char* name);
     void sendRequest(int actionId, const Json& payload);
     IBaseClientListener* baseListener() const;
-    // A notice for the player, through the installed feedback.
+    // A notice for the player, through the command queue's feedback.
     static void systemNotice(const std::string& text);
 
     // False, with a trace, when a module listener has not been set: the callback is skipped.
@@ -78,8 +80,9 @@ private:
     int moduleId_;
     BaseClient* client_ = nullptr;  // the owner: it outlives the processor
     std::map<int, ActionHandler> actionHandlers_;
-    // Queued commands reach the processor only while it lives.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The handles of the commands in flight: destroying the processor cancels them. Last, so
+    // no reply can reach a half-destroyed processor.
+    engine::core::Subscriptions commands_;
 };
 
 }  // namespace client::net::client

@@ -25,6 +25,7 @@ struct Overlay {
     std::unique_ptr<Loading> held;
     engine::core::NodeRef<Loading> ref;
     int checks = 0;
+    engine::core::Connection check;  // the time-out check on the shared ticker
 };
 
 Overlay& overlay() {
@@ -48,7 +49,7 @@ Loading* Loading::instance() { return overlay().ref.get(); }
 int Loading::checkCount() { return overlay().checks; }
 
 void Loading::resetForTests() {
-    client::common::TimerManager::getInstance().remove(checkCallback());
+    overlay().check.disconnect();
     if (Loading* shown = overlay().ref.get(); shown && !overlay().held) shown->removeFromParent(true);
     overlay() = Overlay{};
 }
@@ -102,12 +103,12 @@ void Loading::showLoading(int period, const std::string& text) {
         auto* added = dynamic_cast<engine::display::DisplayObject*>(e.target());
         if (added && added->parent() == stage && added != overlay().ref.get()) bringToFront();
     });
-    client::common::TimerManager::getInstance().add(checkCallback(), true, period);
+    o.check = client::common::TimerManager::getInstance().add(checkCallback(), true, period);
 }
 
 void Loading::hideLoading() {
     Overlay& o = overlay();
-    client::common::TimerManager::getInstance().remove(checkCallback());
+    o.check.disconnect();
     o.checks = 0;
     Loading* loading = o.ref.get();
     if (!loading || !loading->parent()) return;
@@ -132,12 +133,12 @@ void Loading::loadingOutOfTime() {
     Overlay& o = overlay();
     if (!o.ref.get()) {
         // The overlay went with its stage: nothing is waiting any more.
-        client::common::TimerManager::getInstance().remove(checkCallback());
+        o.check.disconnect();
         o.checks = 0;
         return;
     }
     if (o.checks > CHECKS_BEFORE_NOTICE) {
-        client::common::TimerManager::getInstance().remove(checkCallback());
+        o.check.disconnect();
         engine::core::Trace::write("Loading: time-out");
         IUiHost::get().addSystemNotice(std::string(Lang::LOADING_TIMEOUT));
         hideLoading();

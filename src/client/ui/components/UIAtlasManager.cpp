@@ -110,7 +110,7 @@ bool UIAtlasManager::isLoaded(const std::string& atlasName) const {
 
 void UIAtlasManager::add(VJBaseControl& control, const std::string& atlasName) {
     ControlNames* entry = namesOf(control);
-    if (!entry) entry = &_dicControlToAtlasName.emplace_back(ControlNames{&control, {}});
+    if (!entry) entry = &_dicControlToAtlasName.emplace_back(ControlNames{&control, {}, nullptr});
     if (std::find(entry->names.begin(), entry->names.end(), atlasName) == entry->names.end())
         entry->names.push_back(atlasName);
 
@@ -132,13 +132,23 @@ bool UIAtlasManager::allLoaded(const VJBaseControl& control) {
     return std::all_of(entry->names.begin(), entry->names.end(), [this](const auto& n) { return isLoaded(n); });
 }
 
-bool UIAtlasManager::load(VJBaseControl& control) {
+engine::core::Connection UIAtlasManager::load(VJBaseControl& control) {
+    ControlNames* entry = namesOf(control);
+    if (entry && entry->waiting) entry->waiting->settle();
     if (allLoaded(control)) {
+        entry->waiting.reset();
         control.loadAtlasComplete();
-        return true;
+        return {};
     }
+    if (!entry) return {};
+    const VJBaseControl* key = &control;
+    entry->waiting = std::make_shared<engine::core::ActionSlot>([this, key] {
+        for (auto& e : _dicControlToAtlasName)
+            if (e.control == key) e.waiting.reset();
+    });
+    engine::core::Connection connection(entry->waiting);
     if (!_nowloading) loadNext();
-    return false;
+    return connection;
 }
 
 std::shared_ptr<const engine::display::TextureAtlas> UIAtlasManager::getAtlas(const VJBaseControl& control,
@@ -289,8 +299,12 @@ void UIAtlasManager::notify(AtlasItem& item) {
     const auto controls = item.controls;
     for (const auto& ref : controls) {
         VJBaseControl* control = ref.get();
-        if (!control || control->disposed() || !namesOf(*control)) continue;
-        if (allLoaded(*control)) control->loadAtlasComplete();
+        if (!control || control->disposed()) continue;
+        ControlNames* entry = namesOf(*control);
+        if (!entry || !entry->waiting || !entry->waiting->connected || !allLoaded(*control)) continue;
+        entry->waiting->settle();
+        entry->waiting.reset();
+        control->loadAtlasComplete();
     }
 }
 

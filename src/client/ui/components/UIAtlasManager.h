@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/FileSystem.h"
+#include "engine/core/ActionSlot.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Signal.h"
 
@@ -54,8 +55,11 @@ public:
     static std::string basePathOf(const std::string& atlasName);
 
     void add(VJBaseControl& control, const std::string& atlasName);
-    // True when every atlas the control registered is loaded: it was completed inside this call.
-    bool load(VJBaseControl& control);
+    // Starts loading what the control registered. The control is completed (loadAtlasComplete)
+    // inside this call when its atlases are all loaded, and the connection is then empty, as it
+    // is for a control that registered nothing. Otherwise it is completed later, while the
+    // returned connection is held; a later load of the same control takes over.
+    [[nodiscard]] engine::core::Connection load(VJBaseControl& control);
     // Null when no item has the name or it is not loaded (yet); an error for a control that
     // registered nothing.
     std::shared_ptr<const engine::display::TextureAtlas> getAtlas(const VJBaseControl& control,
@@ -83,6 +87,7 @@ private:
     struct ControlNames {
         const VJBaseControl* control;
         std::vector<std::string> names;
+        std::shared_ptr<engine::core::ActionSlot> waiting;  // the hold of its pending load
     };
 
     ControlNames* namesOf(const VJBaseControl& control);

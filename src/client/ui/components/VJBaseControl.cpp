@@ -41,7 +41,7 @@ void VJBaseControl::onRemovedFromStage() {
 
 void VJBaseControl::addAtlas(const std::string& name) { UIAtlasManager::getInstance().add(*this, name); }
 
-void VJBaseControl::loadAtlas() { (void)UIAtlasManager::getInstance().load(*this); }
+void VJBaseControl::loadAtlas() { _atlasLoad = UIAtlasManager::getInstance().load(*this); }
 
 void VJBaseControl::loadAtlasComplete() {
     _atlasLoadComplete = true;

@@ -90,6 +90,7 @@ private:
     std::unique_ptr<std::deque<std::function<void()>>> _callaterFuns;
     engine::core::Connection _frameHook;
     engine::core::Connection _removedHook;
+    engine::core::Connection _atlasLoad;  // completes this control once its atlases are loaded
 };
 
 }  // namespace client::ui::components

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "client/croe/loading/URLLoaderManage.h"
+#include "client/net/client/ICommandFeedback.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Trace.h"
 #include "support/ConcurrencyGate.h"
 #include "support/HttpPump.h"
 
+using client::croe::loading::LoaderVO;
 using client::croe::loading::URLLoaderManage;
 using devserver::Fault;
 using devserver::Pairs;
@@ -35,6 +38,7 @@ protected:
         previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
     }
     void TearDown() override {
+        held.clear();
         engine::core::Trace::setSink(previousSink);
         URLLoaderManage::resetForTests();
         DevServerFixture::TearDown();
@@ -62,6 +66,7 @@ protected:
             traces.begin(), traces.end(), [&](const auto& l) { return l.find(text) != std::string::npos; }));
     }
 
+    engine::core::Subscriptions held;  // the handles of the test's posts
     std::int32_t nowMs = 1000;
     std::vector<std::string> traces;
     engine::core::Trace::Sink previousSink;
@@ -75,8 +80,11 @@ TEST_F(URLLoaderManageTest, SixPostsRunFiveAtATime) {
     });
     std::vector<int> replies;
     for (int i = 0; i < 6; ++i)
-        queue().addLoad(server.url("/cmd.php"), engine::net::Fields{{"n", std::to_string(i)}},
-                        [&](const Json& reply) { replies.push_back(reply.at(0).get<int>()); });
+        held += queue().addLoad(server.url("/cmd.php"), engine::net::Fields{{"n", std::to_string(i)}},
+                                [&](const Json& reply) {
+                                    replies.push_back(reply.at(0).get<int>());
+                                    return std::nullopt;
+                                });
     EXPECT_EQ(queue().loaders().size(), 5u);
     EXPECT_EQ(queue().waitingCount(), 1u);
     ASSERT_TRUE(pump([&] { return replies.size() == 6; }));
@@ -94,11 +102,15 @@ TEST_F(URLLoaderManageTest, ReplyThatIsNotJsonOrThatFaultsGoesToTheErrorCallback
     server.setText("/next", "{}");
     std::vector<std::string> errors;
     bool succeeded = false;
-    queue().addLoad(
-        server.url("/text"), std::nullopt, [&](const Json&) { succeeded = true; },
+    held += queue().addLoad(
+        server.url("/text"), std::nullopt,
+        [&](const Json&) {
+            succeeded = true;
+            return std::nullopt;
+        },
         [&](const std::string& e) { errors.push_back(e); });
-    queue().addLoad(
-        server.url("/fault"), std::nullopt, [](const Json&) { throw std::runtime_error("handler broke"); },
+    held += queue().addLoad(
+        server.url("/fault"), std::nullopt, [](const Json&) { return LoaderVO::ReplyFault("handler broke"); },
         [&](const std::string& e) { errors.push_back(e); });
     ASSERT_TRUE(pump([&] { return errors.size() == 2; }));
     EXPECT_FALSE(succeeded);
@@ -112,30 +124,105 @@ serverResultData:[{"mod":2,"act":2,"data":{"token":"***"}}])");
                              "\nserverResultData:not json");
     // Both loaders are free again and take new work.
     bool next = false;
-    queue().addLoad(server.url("/next"), std::nullopt, [&](const Json&) { next = true; });
+    held += queue().addLoad(server.url("/next"), std::nullopt, [&](const Json&) {
+        next = true;
+        return std::nullopt;
+    });
     ASSERT_TRUE(pump([&] { return next; }));
     EXPECT_EQ(queue().loaders().size(), 2u);
     // A post without fields goes without a body.
     EXPECT_EQ(server.requestsTo("/text").at(0).body, "");
 }
 
-// Whatever an error callback throws stays in the queue; the next post is served.
-TEST_F(URLLoaderManageTest, ErrorCallbackThatThrowsStopsThere) {
+// A callback may drop its own handle: nothing more is called for that post, and the loader
+// goes on with the next one.
+TEST_F(URLLoaderManageTest, CallbackThatDropsItsOwnHandleStopsThere) {
     server.setText("/text", "not json");
+    server.setText("/fault", "[]");
     server.setText("/next", "{}");
-    int errors = 0;
-    queue().addLoad(server.url("/text"), std::nullopt, {}, [&](const std::string&) {
-        ++errors;
-        throw 7;
-    });
-    queue().addLoad(server.url("/text"), std::nullopt, {}, [&](const std::string&) {
-        ++errors;
-        throw std::runtime_error("callback broke");
-    });
-    ASSERT_TRUE(pump([&] { return errors == 2; }));
-    bool next = false;
-    queue().addLoad(server.url("/next"), std::nullopt, [&](const Json&) { next = true; });
-    EXPECT_TRUE(pump([&] { return next; }));
+    struct Case {
+        const char* path;
+        bool dropInSuccess;
+    } cases[] = {{"/text", false}, {"/fault", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::core::Connection own;
+        int successes = 0;
+        int errors = 0;
+        own = queue().addLoad(
+            server.url(c.path), std::nullopt,
+            [&](const Json&) {
+                ++successes;
+                if (c.dropInSuccess) own.disconnect();
+                return LoaderVO::ReplyFault("handler broke");
+            },
+            [&](const std::string&) {
+                ++errors;
+                own.disconnect();
+            });
+        ASSERT_TRUE(pump([&] { return (successes > 0 || errors > 0) && idle(); }));
+        EXPECT_FALSE(own.connected());
+        EXPECT_EQ(errors, c.dropInSuccess ? 0 : 1);
+        bool next = false;
+        held += queue().addLoad(server.url("/next"), std::nullopt, [&](const Json&) {
+            next = true;
+            return std::nullopt;
+        });
+        EXPECT_TRUE(pump([&] { return next; }));
+        EXPECT_EQ(queue().loaders().size(), 1u);
+    }
+}
+
+// Dropping the handle of a waiting post takes it out of the queue; dropping that of a post in
+// flight closes it and frees its loader at once. Neither calls anything afterwards.
+TEST_F(URLLoaderManageTest, DroppedHandleCancelsItsPost) {
+    server.setText("/slow", "[1]");
+    server.setFault("/slow", {Fault::Kind::None, 300});
+    int calls = 0;
+    std::vector<engine::core::Connection> handles;
+    for (int i = 0; i < 6; ++i)
+        handles.push_back(queue().addLoad(
+            server.url(i < 5 ? "/slow" : "/waiting"), std::nullopt,
+            [&](const Json&) {
+                ++calls;
+                return std::nullopt;
+            },
+            [&](const std::string&) { ++calls; }));
+    EXPECT_EQ(queue().waitingCount(), 1u);
+    for (const auto& h : handles) EXPECT_TRUE(h.connected());
+
+    handles[5] = {};
+    EXPECT_EQ(queue().waitingCount(), 0u);
+    handles[0].disconnect();
+    EXPECT_FALSE(queue().loaders().at(0)->loading);
+
+    ASSERT_TRUE(pump([&] { return calls == 4 && idle(); }));
+    queue().httpClient().waitAndPump(400);
+    EXPECT_EQ(calls, 4);
+    EXPECT_TRUE(server.requestsTo("/waiting").empty());
+    // Delivered posts are done with: their handles read as disconnected.
+    for (const auto& h : handles) EXPECT_FALSE(h.connected());
+}
+
+// The command feedback is a registration: the latest holder has it until it drops it.
+TEST_F(URLLoaderManageTest, FeedbackBelongsToTheLatestRegistration) {
+    struct Silent : client::net::client::ICommandFeedback {
+        void showLoading() override {}
+        void hideLoading() override {}
+        void addSystemNotice(const std::string&) override {}
+    } first, second;
+    auto a = queue().setFeedback(first);
+    EXPECT_EQ(queue().feedback(), &first);
+    auto b = queue().setFeedback(second);
+    a.disconnect();
+    EXPECT_EQ(queue().feedback(), &second);
+    b.disconnect();
+    EXPECT_EQ(queue().feedback(), nullptr);
+    // A registration outliving the queue is harmless.
+    auto late = queue().setFeedback(first);
+    URLLoaderManage::resetForTests();
+    late.disconnect();
+    EXPECT_EQ(queue().feedback(), nullptr);
 }
 
 TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken) {
@@ -145,11 +232,14 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
     const std::string failing = deadUrl("/cmd.php?moduleId=3&actId=1&token=SEKRET-7&ts=5");
     const std::string shown = deadUrl("/cmd.php");  // same host and port as failing
     std::vector<std::string> errors;
-    queue().addLoad(failing, engine::net::Fields{{"data", "{}"}}, {},
-                    [&](const std::string& e) { errors.push_back(e); });
-    for (int i = 0; i < 4; ++i) queue().addLoad(server.url("/slow"), std::nullopt);
+    held += queue().addLoad(failing, engine::net::Fields{{"data", "{}"}}, {},
+                            [&](const std::string& e) { errors.push_back(e); });
+    for (int i = 0; i < 4; ++i) held += queue().addLoad(server.url("/slow"), std::nullopt);
     bool extra = false;
-    queue().addLoad(server.url("/extra"), std::nullopt, [&](const Json&) { extra = true; });
+    held += queue().addLoad(server.url("/extra"), std::nullopt, [&](const Json&) {
+        extra = true;
+        return std::nullopt;
+    });
 
     ASSERT_TRUE(
         pump([&] { return errors.size() == 4 && extra && server.requestsTo("/errlog.php").size() == 3 && idle(); }));
@@ -181,7 +271,7 @@ TEST_F(URLLoaderManageTest, FailingReportIsNeitherRetriedNorReported) {
     const std::string dead = deadUrl("/");
     queue().setReportContextSource([&] { return URLLoaderManage::ReportContext{dead, 7, "o", "s"}; });
     int errors = 0;
-    queue().addLoad(dead + "cmd.php", std::nullopt, {}, [&](const std::string&) { ++errors; });
+    held += queue().addLoad(dead + "cmd.php", std::nullopt, {}, [&](const std::string&) { ++errors; });
     ASSERT_TRUE(pump([&] { return errors == 4 && idle(); }));
     queue().httpClient().waitAndPump(20);
     EXPECT_EQ(tracesContaining("http POST " + dead + "cmd.php"), 4u);
@@ -194,16 +284,23 @@ TEST_F(URLLoaderManageTest, StalePostIsDroppedWithoutCallbacksWhenTheNextIsAdded
     server.setFault("/slow", {Fault::Kind::None, 1500});
     server.setText("/fast", "[2]");
     int staleCalls = 0;
-    queue().addLoad(
-        server.url("/slow"), std::nullopt, [&](const Json&) { ++staleCalls; },
+    held += queue().addLoad(
+        server.url("/slow"), std::nullopt,
+        [&](const Json&) {
+            ++staleCalls;
+            return std::nullopt;
+        },
         [&](const std::string&) { ++staleCalls; });
     ASSERT_TRUE(pump([&] { return server.requestsTo("/slow").size() == 1; }));
     nowMs += 300000;
     bool fresh = false;
-    queue().addLoad(server.url("/fast"), std::nullopt, [&](const Json&) { fresh = true; });
+    held += queue().addLoad(server.url("/fast"), std::nullopt, [&](const Json&) {
+        fresh = true;
+        return std::nullopt;
+    });
     EXPECT_EQ(queue().loaders().size(), 2u);  // exactly 300 s is not yet stale
     nowMs += 1;
-    queue().addLoad(server.url("/fast"), std::nullopt);
+    held += queue().addLoad(server.url("/fast"), std::nullopt);
     ASSERT_TRUE(pump([&] { return fresh && idle(); }));
     EXPECT_EQ(queue().loaders().size(), 2u);  // the stale loader took the third post
     EXPECT_EQ(staleCalls, 0);
@@ -215,14 +312,21 @@ TEST_F(URLLoaderManageTest, DestroyStopsEverythingAndDropsWaitingEntries) {
     server.setText("/fresh", "[]");
     int oldCalls = 0;
     for (int i = 0; i < 7; ++i)
-        queue().addLoad(
-            server.url(i < 5 ? "/slow" : "/waiting"), std::nullopt, [&](const Json&) { ++oldCalls; },
+        held += queue().addLoad(
+            server.url(i < 5 ? "/slow" : "/waiting"), std::nullopt,
+            [&](const Json&) {
+                ++oldCalls;
+                return std::nullopt;
+            },
             [&](const std::string&) { ++oldCalls; });
     queue().destroy();
     EXPECT_TRUE(queue().loaders().empty());
     EXPECT_EQ(queue().waitingCount(), 0u);
     bool fresh = false;
-    queue().addLoad(server.url("/fresh"), std::nullopt, [&](const Json&) { fresh = true; });
+    held += queue().addLoad(server.url("/fresh"), std::nullopt, [&](const Json&) {
+        fresh = true;
+        return std::nullopt;
+    });
     EXPECT_EQ(queue().loaders().size(), 1u);
     ASSERT_TRUE(pump([&] { return fresh; }));
     queue().httpClient().waitAndPump(400);

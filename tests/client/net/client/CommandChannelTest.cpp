@@ -103,7 +103,7 @@ protected:
         client::utils::Constants::reset();
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         AbstractProcessor::setEpochClock([] { return TS; });
-        AbstractProcessor::setFeedback(&feedback);
+        feedbackRegistration = URLLoaderManage::instance().setFeedback(feedback);
         previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
         klClient = std::make_unique<KLClient>("unused", 0);
         klClient->modAccount().listener = &account;
@@ -111,7 +111,6 @@ protected:
     void TearDown() override {
         klClient.reset();
         URLLoaderManage::resetForTests();
-        AbstractProcessor::setFeedback(nullptr);
         engine::core::Trace::setSink(previousSink);
         DevServerFixture::TearDown();
     }
@@ -134,6 +133,7 @@ protected:
 
     CmdService cmd{server};
     Feedback feedback;
+    engine::core::Connection feedbackRegistration;
     AccountListener account;
     std::unique_ptr<KLClient> klClient;
     std::vector<std::string> traces;
@@ -250,6 +250,14 @@ TEST_F(CommandChannelTest, FaultInAPacketEndsTheReplyAndKeepsEarlierEffects) {
     EXPECT_EQ(feedback.hidden, 4);  // the reply and its failure each hide it
 }
 
+// The fault that ends the routing comes back to the queue as the reply's outcome.
+TEST_F(CommandChannelTest, RoutingFaultIsTheReplysOutcome) {
+    account.throwOnRandomName = true;
+    EXPECT_EQ(modAccount().onSuccess(Json::array({CmdService::packet(2, 3, {{"name", "x"}})})), "listener broke");
+    EXPECT_EQ(modAccount().onSuccess(Json::array({CmdService::packet(2, 2, {{"result", 1003}})})), std::nullopt);
+    EXPECT_EQ(account.calls, (std::vector<std::string>{"name x", "login 1003"}));
+}
+
 TEST_F(CommandChannelTest, ProcessorWithoutListenerSkipsTheCallback) {
     modAccount().listener = nullptr;
     cmd.answer(2, 2, Json::array({CmdService::packet(2, 2, {{"result", 1001}})}));
@@ -339,9 +347,9 @@ TEST_F(CommandChannelTest, ReplyAfterTheClientIsGoneCallsNothing) {
     modAccount().requestVersion();
     ASSERT_TRUE(pump([&] { return cmd.commands().size() == 1; }));
     klClient.reset();
+    // The processors' handles went with them: the post in flight is closed at once.
+    EXPECT_FALSE(URLLoaderManage::instance().loaders().at(0)->loading);
     URLLoaderManage::instance().httpClient().waitAndPump(300);
-    ASSERT_TRUE(
-        pump([&] { return feedback.hidden == 0 && URLLoaderManage::instance().loaders().at(0)->loading == false; }));
     EXPECT_TRUE(account.calls.empty());
     EXPECT_EQ(feedback.hidden, 0);
 }

@@ -80,7 +80,7 @@ protected:
         client::utils::Constants::reset();
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         AbstractProcessor::setEpochClock([] { return 1700000000123; });
-        AbstractProcessor::setFeedback(&feedback);
+        feedbackRegistration = URLLoaderManage::instance().setFeedback(feedback);
         previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
         klClient = std::make_unique<KLClient>("unused", 0);
         klClient->setClientListener(&base);
@@ -91,7 +91,6 @@ protected:
     void TearDown() override {
         klClient.reset();
         URLLoaderManage::resetForTests();
-        AbstractProcessor::setFeedback(nullptr);
         engine::core::Trace::setSink(previousSink);
         GlobalVars::reset();
         DevServerFixture::TearDown();
@@ -153,6 +152,7 @@ protected:
 
     CmdService cmd{server};
     Feedback feedback;
+    engine::core::Connection feedbackRegistration;
     Calls log;
     BaseListener base{log};
     testsupport::RecordingListeners listeners{log};
