@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::ui::displays::family::familyFight {
 
@@ -14,11 +14,10 @@ using ::client::net::data::UNSET_NUMBER;
 // The gains of the guild war.
 class FFFightReward : public ::client::net::data::ProtoObj {
 public:
-    int weiwang = 0;
-    int exp = 0;
-    int meso = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(FFFightReward);
+    FIELD(int, weiwang, 0);
+    FIELD(int, exp, 0);
+    FIELD(int, meso, 0);
 };
 
 }  // namespace client::ui::displays::family::familyFight
