@@ -141,7 +141,11 @@ const FieldTable& recordTable(const Record& record) {
 
 // The empty member each FIELD adds after its member. Building it adds the field to its
 // record type's own fields, once for the type; copies add nothing. The hooks of a record
-// are all of different types, so none of them takes room in the record.
+// are all of different types with no common base, so none of them takes room in the
+// record. When the first records of a type are built on several threads at once, each
+// hook's guard lets one thread add its field while the others wait, and every thread
+// passes the hooks in the same order, so the fields are added one after the other and all
+// of them before any of those records exists.
 template <auto Member, bool Array>
 class FieldHook {
     using Class = typename MemberPointer<decltype(Member)>::Class;

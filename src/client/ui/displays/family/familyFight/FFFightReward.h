@@ -6,7 +6,6 @@
 namespace client::ui::displays::family::familyFight {
 
 using ::client::net::data::ArrayObj;
-using ::client::net::data::FieldTable;
 using ::client::net::data::Json;
 using ::client::net::data::String;
 using ::client::net::data::UNSET_NUMBER;
