@@ -20,7 +20,8 @@ bool forEachElement(const Json& list, void* out, bool (*append)(void* out, const
 // type is Json, and the elements stay the JSON values exactly as received.
 template <class E>
 class ArrayObj {
-    static_assert(std::is_base_of_v<ProtoObj, E> || std::is_same_v<E, Json>,
+    // Json is tested first: a list of JSON values is declared where Json is incomplete.
+    static_assert(std::disjunction_v<std::is_same<E, Json>, std::is_base_of<ProtoObj, E>>,
                   "a list holds records or plain JSON values");
 
 public:
@@ -65,7 +66,7 @@ public:
 private:
     static bool appendElement(void* out, const Json& element) {
         auto& list = *static_cast<std::vector<E>*>(out);
-        if constexpr (std::is_base_of_v<ProtoObj, E>) {
+        if constexpr (!std::is_same_v<E, Json>) {
             list.emplace_back();
             return list.back().fromObject(element);
         } else {

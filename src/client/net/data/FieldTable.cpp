@@ -8,12 +8,7 @@ namespace {
 bool nameLess(const FieldDesc& field, std::string_view key) { return field.name < key; }
 }  // namespace
 
-FieldTable::FieldTable(std::initializer_list<FieldDesc> own) {
-    _byName.reserve(own.size());
-    for (const FieldDesc& field : own) add(field);
-}
-
-FieldTable::FieldTable(const FieldTable& base, std::initializer_list<FieldDesc> own) : _byName(base._byName) {
+FieldTable::FieldTable(const FieldTable& base, const std::vector<FieldDesc>& own) : _byName(base._byName) {
     _byName.reserve(_byName.size() + own.size());
     for (const FieldDesc& field : own) add(field);
 }

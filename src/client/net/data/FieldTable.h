@@ -2,26 +2,25 @@
 
 #include "client/net/data/ProtoObj.h"
 
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
 namespace client::net::data {
 
 // One field of a record: its JSON key, how a JSON value is stored into the member (false
-// when a nested record or list fails), and how the member reads back as JSON.
+// when a nested record or list fails), and how the member reads back as JSON (into out).
 struct FieldDesc {
     std::string_view name;
     bool (*decode)(ProtoObj& record, const Json& value);
-    Json (*read)(const ProtoObj& record);
+    void (*read)(const ProtoObj& record, Json& out);
 };
 
 // The fields of one record type, looked up by JSON key. A derived record's table starts
 // from its base's table; a field declared again replaces the base's.
 class FieldTable {
 public:
-    FieldTable(std::initializer_list<FieldDesc> own);
-    FieldTable(const FieldTable& base, std::initializer_list<FieldDesc> own);
+    FieldTable() = default;
+    FieldTable(const FieldTable& base, const std::vector<FieldDesc>& own);
 
     const FieldDesc* find(std::string_view key) const;
     std::size_t size() const { return _byName.size(); }

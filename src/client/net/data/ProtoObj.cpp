@@ -34,7 +34,7 @@ bool ProtoObj::fromObject(const Json& obj) {
 
 Json ProtoObj::toJson() const {
     Json out = Json::object();
-    for (const FieldDesc& field : fields().byName()) out[std::string(field.name)] = field.read(*this);
+    for (const FieldDesc& field : fields().byName()) field.read(*this, out[std::string(field.name)]);
     return out;
 }
 

@@ -24,8 +24,9 @@ inline constexpr double UNSET_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
 class FieldTable;
 
-// Base of every reply record. A record lists its fields once, in a FieldTable that names
-// each JSON key and the member it fills; fromObject decodes any record through that table.
+// Base of every reply record. A record declares each field once, with FIELD (RecordField.h),
+// which puts it in the record type's FieldTable under its JSON key; fromObject decodes any
+// record through that table.
 class ProtoObj {
 public:
     ProtoObj() = default;

@@ -2,6 +2,9 @@
 
 #include "client/net/data/DecodeFault.h"
 #include "client/net/data/EcmaConvert.h"
+#include "engine/codec/Json.h"
+
+#include <string>
 
 namespace client::net::data {
 
@@ -32,6 +35,8 @@ bool assignField(Json& field, const Json& value) {
 
 bool assignField(ProtoObj& field, const Json& value) { return field.fromObject(value); }
 
+bool assignField(ArrayObj<Json>& field, const Json& value) { return field.fromObject(value); }
+
 bool assignArrayField(Json& field, const Json& value) {
     if (!value.is_array() && !value.is_null()) {
         throw DecodeFault(std::string("an array field got a JSON ") + value.type_name());
@@ -40,11 +45,29 @@ bool assignArrayField(Json& field, const Json& value) {
     return true;
 }
 
-Json readField(int field) { return field; }
-Json readField(double field) { return field; }
-Json readField(const String& field) { return field ? Json(*field) : Json(nullptr); }
-Json readField(bool field) { return field; }
-Json readField(const Json& field) { return field; }
-Json readField(const ProtoObj& field) { return field.toJson(); }
+void readField(int field, Json& out) { out = field; }
+void readField(double field, Json& out) { out = field; }
+void readField(const String& field, Json& out) { out = field ? Json(*field) : Json(nullptr); }
+void readField(bool field, Json& out) { out = field; }
+void readField(const Json& field, Json& out) { out = field; }
+void readField(const ProtoObj& field, Json& out) { out = field.toJson(); }
+
+void readField(const ArrayObj<Json>& field, Json& out) {
+    if (!field.received()) {
+        out = nullptr;
+        return;
+    }
+    out = Json::array();
+    for (const Json& element : field) out.push_back(element);
+}
+
+namespace detail {
+
+bool isEmptyValue(const Json& value) { return EcmaConvert::isEmpty(value); }
+void setNull(Json& out) { out = nullptr; }
+void setEmptyArray(Json& out) { out = Json::array(); }
+void appendRecord(Json& out, const ProtoObj& element) { out.push_back(element.toJson()); }
+
+}  // namespace detail
 
 }  // namespace client::net::data

@@ -1,17 +1,32 @@
 #pragma once
 
-// Included by the .cpp of each record, where its field table is written; record headers
-// never need it.
+// Declares the fields of a reply record. A record names its base once and then declares
+// each field as a member, with its type, name and default value:
+//
+//     class LoginRes : public ErrorCode {
+//     public:
+//         RECORD(LoginRes, ErrorCode);
+//         FIELD(int, player_id, 0);
+//         FIELD(String, token);
+//     };
+//
+// The JSON key of a field is its member's name. Each FIELD also declares an empty hook
+// member that takes no storage; the first record of the type that is built adds its
+// fields to the type's table, so the record's fields are written only in its class. The
+// table of a derived record starts from its base's fields; a field declared again
+// replaces the base's.
+//
+// Only the JSON declarations are needed here: values are converted in RecordField.cpp.
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/FieldTable.h"
 #include "client/net/data/ProtoObj.h"
-#include "engine/codec/Json.h"
 
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace client::net::data {
 
@@ -24,6 +39,7 @@ bool assignField(bool& field, const Json& value);
 // A free value (an object or no type): taken unchanged.
 bool assignField(Json& field, const Json& value);
 bool assignField(ProtoObj& field, const Json& value);
+bool assignField(ArrayObj<Json>& field, const Json& value);
 // A field declared as an array: an array or null is taken unchanged, anything else is a
 // fault that ends the reply.
 bool assignArrayField(Json& field, const Json& value);
@@ -33,43 +49,51 @@ bool assignField(ArrayObj<E>& field, const Json& value) {
     return field.fromObject(value);
 }
 
+namespace detail {
+bool isEmptyValue(const Json& value);
+void setNull(Json& out);
+void setEmptyArray(Json& out);
+void appendRecord(Json& out, const ProtoObj& element);
+}  // namespace detail
+
 // A record that exists only when the reply carries it: an empty value leaves it absent,
 // anything else is decoded into a new record.
 template <class R>
 bool assignField(std::optional<R>& field, const Json& value) {
     static_assert(std::is_base_of_v<ProtoObj, R>);
-    if (EcmaConvert::isEmpty(value)) return true;
+    if (detail::isEmptyValue(value)) return true;
     R record;
     const bool complete = record.fromObject(value);
     field = std::move(record);
     return complete;
 }
 
-// Each member kind read back as JSON.
-Json readField(int field);
-Json readField(double field);
-Json readField(const String& field);
-Json readField(bool field);
-Json readField(const Json& field);
-Json readField(const ProtoObj& field);
+// Each member kind read back as JSON into out.
+void readField(int field, Json& out);
+void readField(double field, Json& out);
+void readField(const String& field, Json& out);
+void readField(bool field, Json& out);
+void readField(const Json& field, Json& out);
+void readField(const ProtoObj& field, Json& out);
+void readField(const ArrayObj<Json>& field, Json& out);
 
 template <class E>
-Json readField(const ArrayObj<E>& field) {
-    if (!field.received()) return nullptr;
-    Json out = Json::array();
-    for (const E& element : field) {
-        if constexpr (std::is_base_of_v<ProtoObj, E>) {
-            out.push_back(element.toJson());
-        } else {
-            out.push_back(element);
-        }
+void readField(const ArrayObj<E>& field, Json& out) {
+    if (!field.received()) {
+        detail::setNull(out);
+        return;
     }
-    return out;
+    detail::setEmptyArray(out);
+    for (const E& element : field) detail::appendRecord(out, element);
 }
 
 template <class R>
-Json readField(const std::optional<R>& field) {
-    return field ? field->toJson() : Json(nullptr);
+void readField(const std::optional<R>& field, Json& out) {
+    if (field) {
+        readField(static_cast<const ProtoObj&>(*field), out);
+    } else {
+        detail::setNull(out);
+    }
 }
 
 namespace detail {
@@ -95,29 +119,75 @@ bool decodeArrayMember(ProtoObj& record, const Json& value) {
 }
 
 template <auto Member>
-Json readMember(const ProtoObj& record) {
+void readMember(const ProtoObj& record, Json& out) {
     using Class = typename MemberPointer<decltype(Member)>::Class;
-    return readField(static_cast<const Class&>(record).*Member);
+    readField(static_cast<const Class&>(record).*Member, out);
 }
+
+// The fields a record type declares itself, in declaration order.
+template <class Record>
+std::vector<FieldDesc>& ownFields() {
+    static std::vector<FieldDesc> fields;
+    return fields;
+}
+
+// The table of a record type: its base's fields, then its own.
+template <class Record, class Base>
+const FieldTable& recordTable(const Record& record) {
+    static_assert(std::is_base_of_v<Base, Record>, "RECORD names a base the record does not have");
+    static const FieldTable table{record.Base::fields(), ownFields<Record>()};
+    return table;
+}
+
+// The empty member each FIELD adds after its member. Building it adds the field to its
+// record type's own fields, once for the type; copies add nothing. The hooks of a record
+// are all of different types with no common base, so none of them takes room in the
+// record. When the first records of a type are built on several threads at once, each
+// hook's guard lets one thread add its field while the others wait, and every thread
+// passes the hooks in the same order, so the fields are added one after the other and all
+// of them before any of those records exists.
+template <auto Member, bool Array>
+class FieldHook {
+    using Class = typename MemberPointer<decltype(Member)>::Class;
+    static_assert(!Array || std::is_same_v<typename MemberPointer<decltype(Member)>::Type, Json>,
+                  "an array field is a free JSON value");
+
+public:
+    explicit FieldHook(std::string_view key) {
+        static const bool added = [key] {
+            if constexpr (Array) {
+                ownFields<Class>().push_back(FieldDesc{key, &decodeArrayMember<Member>, &readMember<Member>});
+            } else {
+                ownFields<Class>().push_back(FieldDesc{key, &decodeMember<Member>, &readMember<Member>});
+            }
+            return true;
+        }();
+        (void)added;
+    }
+};
 
 }  // namespace detail
 
-// The descriptor of one field: its JSON key and the member it fills.
-template <auto Member>
-FieldDesc recordField(std::string_view key) {
-    return FieldDesc{key, &detail::decodeMember<Member>, &detail::readMember<Member>};
-}
-
-template <auto Member>
-FieldDesc recordArrayField(std::string_view key) {
-    static_assert(std::is_same_v<typename detail::MemberPointer<decltype(Member)>::Type, Json>);
-    return FieldDesc{key, &detail::decodeArrayMember<Member>, &detail::readMember<Member>};
-}
-
 }  // namespace client::net::data
 
-// A field whose JSON key is the member's own name (the usual case: members are named
-// after the server's keys, so the key is written once and cannot drift from the member).
-#define RECORD_FIELD(Record, member) ::client::net::data::recordField<&Record::member>(#member)
-// The same for a member declared as an array (a free value that must be a JSON array).
-#define RECORD_ARRAY_FIELD(Record, member) ::client::net::data::recordArrayField<&Record::member>(#member)
+// Opens the declaration of a record: RECORD(Class) for a record with no other base than
+// ProtoObj, RECORD(Class, Base) for one extending another record. Declares Self (which
+// FIELD refers to) and the record's fields().
+#define RECORD(Class, ...)                                                                        \
+    using Self = Class;                                                                           \
+    const ::client::net::data::FieldTable& fields() const override {                              \
+        return ::client::net::data::detail::recordTable<Class, RECORD_BASE_(__VA_ARGS__)>(*this); \
+    }                                                                                             \
+    static_assert(true)
+
+// A field of the record: FIELD(Type, name) or FIELD(Type, name, default value).
+#define FIELD(Type, name, ...) RECORD_MEMBER_(Type, name, false __VA_OPT__(, __VA_ARGS__))
+// A field holding a free value that must be a JSON array (or null); anything else is a
+// fault that ends the reply.
+#define ARRAY_FIELD(Type, name, ...) RECORD_MEMBER_(Type, name, true __VA_OPT__(, __VA_ARGS__))
+
+#define RECORD_BASE_(...) RECORD_BASE_OR_PROTO_(__VA_ARGS__ __VA_OPT__(, )::client::net::data::ProtoObj, )
+#define RECORD_BASE_OR_PROTO_(Base, ...) Base
+#define RECORD_MEMBER_(Type, name, array, ...) \
+    Type name __VA_OPT__(= __VA_ARGS__);       \
+    [[no_unique_address]] ::client::net::data::detail::FieldHook<&Self::name, array> fieldHook_##name { #name }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data {
@@ -9,39 +9,38 @@ namespace client::net::data {
 // with no setting every switch is off.
 class SwitchSetting : public ProtoObj {
 public:
-    bool openCDKEY = false;
-    bool openBaoShi = false;
-    bool openMonthCard = false;
-    bool openFeedback = false;
-    bool openFuse = false;
-    bool openInv = false;
-    bool openFRC = false;
-    bool openFB = false;
-    bool openCVR = false;
-    bool openLT = false;
-    bool openCJFP = false;
-    bool openAutoBoss = false;
-    bool openSkill4 = false;
-    bool openSkillXL = false;
-    bool multiTypeRD = false;
-    bool openBTDZ = false;
-    bool openRD8 = false;
-    bool openJiZhan = false;
-    bool appstoreZip = false;
-    bool openPopNotice = false;
-    bool openFamilyChuangGuan = false;
-    bool openXianFaXiuLian = false;
-    bool openFamily = false;
-    bool openRongHe = false;
-    bool openWeiXin = false;
-    bool openQQ = false;
+    RECORD(SwitchSetting);
+    FIELD(bool, openCDKEY, false);
+    FIELD(bool, openBaoShi, false);
+    FIELD(bool, openMonthCard, false);
+    FIELD(bool, openFeedback, false);
+    FIELD(bool, openFuse, false);
+    FIELD(bool, openInv, false);
+    FIELD(bool, openFRC, false);
+    FIELD(bool, openFB, false);
+    FIELD(bool, openCVR, false);
+    FIELD(bool, openLT, false);
+    FIELD(bool, openCJFP, false);
+    FIELD(bool, openAutoBoss, false);
+    FIELD(bool, openSkill4, false);
+    FIELD(bool, openSkillXL, false);
+    FIELD(bool, multiTypeRD, false);
+    FIELD(bool, openBTDZ, false);
+    FIELD(bool, openRD8, false);
+    FIELD(bool, openJiZhan, false);
+    FIELD(bool, appstoreZip, false);
+    FIELD(bool, openPopNotice, false);
+    FIELD(bool, openFamilyChuangGuan, false);
+    FIELD(bool, openXianFaXiuLian, false);
+    FIELD(bool, openFamily, false);
+    FIELD(bool, openRongHe, false);
+    FIELD(bool, openWeiXin, false);
+    FIELD(bool, openQQ, false);
     // The text of the about page.
-    String qqQun = std::string("");
-    bool openPay = false;
+    FIELD(String, qqQun, std::string(""));
+    FIELD(bool, openPay, false);
     // Fusion targets on offer.
-    Json fuseMemebers = Json::array();
-
-    const FieldTable& fields() const override;
+    ARRAY_FIELD(Json, fuseMemebers, Json::array());
 };
 
 }  // namespace client::net::data

@@ -10,6 +10,9 @@
 
 #include <cmath>
 #include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace client::net::data {
 namespace {
@@ -20,46 +23,61 @@ Json parse(const char* text) { return *engine::codec::parseJson(text).value; }
 
 class Inner : public ProtoObj {
 public:
-    int a = 0;
-    String b;
-    const FieldTable& fields() const override {
-        static const FieldTable TABLE{RECORD_FIELD(Inner, a), RECORD_FIELD(Inner, b)};
-        return TABLE;
-    }
+    RECORD(Inner);
+    FIELD(int, a, 0);
+    FIELD(String, b);
 };
 
 class Sample : public ProtoObj {
 public:
-    int i = 7;
-    double n = UNSET_NUMBER;
-    String s;
-    bool flag = false;
-    Json free = Json::object();
-    Json arr = Json::array();
-    Inner inner;
-    ArrayObj<Inner> inners;
-    ArrayObj<Json> numbers;
-    std::optional<Inner> maybe;
-    const FieldTable& fields() const override {
-        static const FieldTable TABLE{
-            RECORD_FIELD(Sample, i),     RECORD_FIELD(Sample, n),      RECORD_FIELD(Sample, s),
-            RECORD_FIELD(Sample, flag),  RECORD_FIELD(Sample, free),   RECORD_ARRAY_FIELD(Sample, arr),
-            RECORD_FIELD(Sample, inner), RECORD_FIELD(Sample, inners), RECORD_FIELD(Sample, numbers),
-            RECORD_FIELD(Sample, maybe),
-        };
-        return TABLE;
-    }
+    RECORD(Sample);
+    FIELD(int, i, 7);
+    FIELD(double, n, UNSET_NUMBER);
+    FIELD(String, s);
+    FIELD(bool, flag, false);
+    FIELD(Json, free, Json::object());
+    ARRAY_FIELD(Json, arr, Json::array());
+    FIELD(Inner, inner);
+    FIELD(ArrayObj<Inner>, inners);
+    FIELD(ArrayObj<Json>, numbers);
+    FIELD(std::optional<Inner>, maybe);
 };
 
 class Derived : public Sample {
 public:
-    int extra = 0;
-    String s = std::string("own default");
-    const FieldTable& fields() const override {
-        static const FieldTable TABLE{Sample::fields(), {RECORD_FIELD(Derived, extra), RECORD_FIELD(Derived, s)}};
-        return TABLE;
-    }
+    RECORD(Derived, Sample);
+    FIELD(int, extra, 0);
+    FIELD(String, s, std::string("own default"));
 };
+
+// The hooks FIELD adds take no room: a record is as large as the same members declared plainly.
+struct PlainInner : ProtoObj {
+    int a;
+    String b;
+};
+struct PlainSample : ProtoObj {
+    int i;
+    double n;
+    String s;
+    bool flag;
+    Json free, arr;
+    PlainInner inner;
+    ArrayObj<PlainInner> inners;
+    ArrayObj<Json> numbers;
+    std::optional<PlainInner> maybe;
+};
+struct PlainErrorCode : ProtoObj {
+    int result;
+    String err_msg;
+};
+struct PlainLoginRes : PlainErrorCode {
+    int player_id;
+    String token;
+    Json setting;
+};
+static_assert(sizeof(Inner) == sizeof(PlainInner));
+static_assert(sizeof(Sample) == sizeof(PlainSample));
+static_assert(sizeof(account::LoginRes) == sizeof(PlainLoginRes));
 
 struct Conversion {
     const char* json;
@@ -263,6 +281,54 @@ TEST(ProtoObjTest, ArrayIndicesAreKeysThatNameNoField) {
     Sample record;
     EXPECT_TRUE(record.fromObject(parse("[1, 2]")));
     EXPECT_EQ(record.i, 7);
+}
+
+TEST(ProtoObjTest, ReadsBackEveryFieldOfItsTypeAndBase) {
+    Derived record;
+    ASSERT_TRUE(record.fromObject(parse(R"({"i": 2, "s": "mine", "inner": {"b": 1}, "numbers": [3]})")));
+    const Json back = record.toJson();
+    EXPECT_EQ(record.fields().size(), 11u);
+    EXPECT_TRUE(std::isnan(back["n"].get<double>()));
+    Json rest = back;
+    rest.erase("n");
+    EXPECT_EQ(rest, parse(R"({"arr": [], "extra": 0, "flag": false, "free": {}, "i": 2, "inner": {"a": 0, "b": "1"},
+                             "inners": null, "maybe": null, "numbers": [3], "s": "mine"})"));
+}
+
+TEST(ProtoObjTest, CopiedAndMovedRecordsKeepTheirValuesAndFields) {
+    Derived original;
+    ASSERT_TRUE(original.fromObject(parse(R"({"i": 4, "s": "x", "inners": [{"a": 1}], "maybe": {"a": 2}})")));
+    const Json expected = original.toJson();
+    Derived copy = original;
+    EXPECT_EQ(copy.toJson().dump(), expected.dump());
+    Derived moved = std::move(copy);
+    EXPECT_EQ(moved.toJson().dump(), expected.dump());
+    Derived assigned;
+    assigned = moved;
+    EXPECT_EQ(assigned.toJson().dump(), expected.dump());
+    ASSERT_TRUE(assigned.fromObject(parse(R"({"extra": 9})")));
+    EXPECT_EQ(assigned.extra, 9);
+    EXPECT_EQ(moved.extra, 0);
+}
+
+// A record type whose first records are built on several threads at once.
+class FirstBuiltTogether : public ProtoObj {
+public:
+    RECORD(FirstBuiltTogether);
+    FIELD(int, a, 0);
+    FIELD(int, b, 0);
+    FIELD(String, c);
+    FIELD(bool, d, false);
+};
+
+TEST(ProtoObjTest, RecordsFirstBuiltOnSeveralThreadsAllSeeEveryField) {
+    std::vector<std::size_t> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < seen.size(); ++t) {
+        threads.emplace_back([&seen, t] { seen[t] = FirstBuiltTogether().fields().size(); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(seen, std::vector<std::size_t>(8, 4u));
 }
 
 }  // namespace

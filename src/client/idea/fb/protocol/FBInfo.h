@@ -1,22 +1,21 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::idea::fb::protocol {
 
 // One dungeon's day state in the dungeon list.
 class FBInfo : public ::client::net::data::ProtoObj {
 public:
+    RECORD(FBInfo);
     // The dungeon id, the key of the dungeon table.
-    int id = 0;
-    bool free = false;
+    FIELD(int, id, 0);
+    FIELD(bool, free, false);
     // Resets of this dungeon made today.
-    int reTimes = 0;
+    FIELD(int, reTimes, 0);
     // True opens the next dungeon of the list.
-    bool a = false;
-    bool re = false;
-
-    const ::client::net::data::FieldTable& fields() const override;
+    FIELD(bool, a, false);
+    FIELD(bool, re, false);
 };
 
 }  // namespace client::idea::fb::protocol

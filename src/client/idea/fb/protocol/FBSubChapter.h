@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/ArrayObj.h"
 #include "client/idea/fb/protocol/FBSubMission.h"
 
@@ -9,10 +9,9 @@ namespace client::idea::fb::protocol {
 // The missions of one dungeon.
 class FBSubChapter : public ::client::net::data::ProtoObj {
 public:
-    int chapter = 0;
-    ::client::net::data::ArrayObj<FBSubMission> missions;
-
-    const ::client::net::data::FieldTable& fields() const override;
+    RECORD(FBSubChapter);
+    FIELD(int, chapter, 0);
+    FIELD(::client::net::data::ArrayObj<FBSubMission>, missions);
 };
 
 }  // namespace client::idea::fb::protocol

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/ArrayObj.h"
 #include "client/idea/fb/protocol/FBSubChapter.h"
 
@@ -9,13 +9,12 @@ namespace client::idea::fb::protocol {
 // One dungeon with its missions (module 99, action 2).
 class FBSubData : public ::client::net::data::ProtoObj {
 public:
-    int cd = 0;
+    RECORD(FBSubData);
+    FIELD(int, cd, 0);
     // The dungeon id.
-    int id = 0;
+    FIELD(int, id, 0);
     // Only the first entry is read.
-    ::client::net::data::ArrayObj<FBSubChapter> chapters;
-
-    const ::client::net::data::FieldTable& fields() const override;
+    FIELD(::client::net::data::ArrayObj<FBSubChapter>, chapters);
 };
 
 }  // namespace client::idea::fb::protocol

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::account {
 
@@ -8,11 +8,10 @@ namespace client::net::data::account {
 // password, rename); the login reply extends it.
 class ErrorCode : public ProtoObj {
 public:
-    int result = 0;
+    RECORD(ErrorCode);
+    FIELD(int, result, 0);
     // The server's text for a failure, shown to the player as it is.
-    String err_msg;
-
-    const FieldTable& fields() const override;
+    FIELD(String, err_msg);
 };
 
 }  // namespace client::net::data::account

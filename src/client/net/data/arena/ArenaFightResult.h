@@ -1,17 +1,16 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::arena {
 
 // An arena challenge's outcome (module 13, action 3); only logged.
 class ArenaFightResult : public ProtoObj {
 public:
-    bool win = false;
-    int challenge = 0;
-    double rank = UNSET_NUMBER;
-
-    const FieldTable& fields() const override;
+    RECORD(ArenaFightResult);
+    FIELD(bool, win, false);
+    FIELD(int, challenge, 0);
+    FIELD(double, rank, UNSET_NUMBER);
 };
 
 }  // namespace client::net::data::arena

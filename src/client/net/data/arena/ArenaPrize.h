@@ -1,17 +1,16 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::arena {
 
 // An arena prize taken (module 13, action 5).
 class ArenaPrize : public ProtoObj {
 public:
-    int prizeId = 0;
-    int itemId = 0;
-    int itemCount = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(ArenaPrize);
+    FIELD(int, prizeId, 0);
+    FIELD(int, itemId, 0);
+    FIELD(int, itemCount, 0);
 };
 
 }  // namespace client::net::data::arena

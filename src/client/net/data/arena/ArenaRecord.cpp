@@ -1,18 +1,8 @@
 #include "client/net/data/arena/ArenaRecord.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 
 namespace client::net::data::arena {
-
-const FieldTable& ArenaRecord::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(ArenaRecord, serverid), RECORD_FIELD(ArenaRecord, playerid), RECORD_FIELD(ArenaRecord, name),
-        RECORD_FIELD(ArenaRecord, level),    RECORD_FIELD(ArenaRecord, rank),     RECORD_FIELD(ArenaRecord, enemy),
-        RECORD_FIELD(ArenaRecord, mobid),    RECORD_FIELD(ArenaRecord, faces),    RECORD_FIELD(ArenaRecord, attrs),
-    };
-    return TABLE;
-}
 
 std::string ArenaRecord::serverTag() const {
     const int zone = serverid % 1000;

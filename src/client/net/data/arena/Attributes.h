@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 #include <string>
 
@@ -10,23 +10,22 @@ namespace client::net::data::arena {
 // value joined by a colon.
 class Attributes : public ProtoObj {
 public:
+    RECORD(Attributes);
     struct Bonus {
         std::string flat;
         std::string percent;
     };
 
-    String hp;
-    String mp;
-    String atk;
-    String def;
+    FIELD(String, hp);
+    FIELD(String, mp);
+    FIELD(String, atk);
+    FIELD(String, def);
     // How long the encouragement still lasts.
-    int left = 0;
+    FIELD(int, left, 0);
 
     // "120:5" gives the flat bonus "120" and the percent bonus "5"; without a colon all of it
     // is the flat bonus.
     static Bonus split(const String& value);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::arena

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/sns/PlayerSimpleInfo.h"
 
 namespace client::net::data::arena {
@@ -8,17 +8,16 @@ namespace client::net::data::arena {
 // One cross-server report in the report list.
 class ReportRecord : public ProtoObj {
 public:
+    RECORD(ReportRecord);
     // The challenger's rank.
-    int rank1 = 0;
+    FIELD(int, rank1, 0);
     // The defender's rank.
-    int rank2 = 0;
+    FIELD(int, rank2, 0);
     // Asks for the stored report (action 23).
-    int reportId = 0;
-    sns::PlayerSimpleInfo challenger;
+    FIELD(int, reportId, 0);
+    FIELD(sns::PlayerSimpleInfo, challenger);
     // Rows where the player is challenger or defender are highlighted.
-    sns::PlayerSimpleInfo defender;
-
-    const FieldTable& fields() const override;
+    FIELD(sns::PlayerSimpleInfo, defender);
 };
 
 }  // namespace client::net::data::arena

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::arena {
 
 // A cross-server prize received (module 13, action 28).
 class WorldPrizeRes : public ProtoObj {
 public:
-    int itemid = 0;
-    int count = 0;
+    RECORD(WorldPrizeRes);
+    FIELD(int, itemid, 0);
+    FIELD(int, count, 0);
     // Cross-server points afterwards.
-    int kuafuScore = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, kuafuScore, 0);
 };
 
 }  // namespace client::net::data::arena

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 #include <string_view>
 
@@ -9,25 +9,24 @@ namespace client::net::data::banghui {
 // The outcome of a throw (module 34, action 22).
 class BangCaiquanResult : public ProtoObj {
 public:
+    RECORD(BangCaiquanResult);
     static constexpr int ROCK = 1;
     static constexpr int SCISSORS = 2;
     static constexpr int PAPER = 3;
 
     // 1 won, 0 a draw (throw again), other values lost.
-    int win = 0;
+    FIELD(int, win, 0);
     // The opponent's name; empty when nobody challenged.
-    String attacker;
+    FIELD(String, attacker);
     // On a win, the prize row.
-    int prizeType = 0;
-    int my_chuquan = 0;
-    int other_chuquan = 0;
+    FIELD(int, prizeType, 0);
+    FIELD(int, my_chuquan, 0);
+    FIELD(int, other_chuquan, 0);
 
     // The prize row: prizeType clamped to 0..4.
     int prizeRow() const { return prizeType < 0 ? 0 : (prizeType > 4 ? 4 : prizeType); }
     // "石头", "剪刀" or "布"; empty for other values.
     static std::string_view throwName(int chuquan);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/banghui/BangEvent.h"
 
 namespace client::net::data::banghui {
@@ -9,11 +9,10 @@ namespace client::net::data::banghui {
 // The construction state (module 34, action 17).
 class BangContribStatus : public ProtoObj {
 public:
+    RECORD(BangContribStatus);
     // Above 0: the player has already built today.
-    int contrib = 0;
-    ArrayObj<BangEvent> events;
-
-    const FieldTable& fields() const override;
+    FIELD(int, contrib, 0);
+    FIELD(ArrayObj<BangEvent>, events);
 };
 
 }  // namespace client::net::data::banghui

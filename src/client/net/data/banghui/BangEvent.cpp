@@ -1,17 +1,8 @@
 #include "client/net/data/banghui/BangEvent.h"
 
-#include "client/net/data/RecordField.h"
 #include <utility>
 
 namespace client::net::data::banghui {
-
-const FieldTable& BangEvent::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(BangEvent, memberName), RECORD_FIELD(BangEvent, otherName), RECORD_FIELD(BangEvent, type),
-        RECORD_FIELD(BangEvent, value),      RECORD_FIELD(BangEvent, seconds),
-    };
-    return TABLE;
-}
 
 namespace {
 std::string fill(std::string pattern, const std::string& first, const std::string& second) {

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::banghui {
 
 // A member who fought in the guild war.
 class BangMemberLing : public ProtoObj {
 public:
-    String name;
-    int level = 0;
+    RECORD(BangMemberLing);
+    FIELD(String, name);
+    FIELD(int, level, 0);
     // War tokens used.
-    int ling = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, ling, 0);
 };
 
 }  // namespace client::net::data::banghui

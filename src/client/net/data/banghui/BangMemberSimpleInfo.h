@@ -1,19 +1,18 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::banghui {
 
 // A member in a guild's detail window.
 class BangMemberSimpleInfo : public ProtoObj {
 public:
-    String name;
+    RECORD(BangMemberSimpleInfo);
+    FIELD(String, name);
     // Post.
-    int rank = 0;
-    int level = 0;
-    int arena_rank = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, rank, 0);
+    FIELD(int, level, 0);
+    FIELD(int, arena_rank, 0);
 };
 
 }  // namespace client::net::data::banghui

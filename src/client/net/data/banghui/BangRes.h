@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::banghui {
 
@@ -8,9 +8,8 @@ namespace client::net::data::banghui {
 // (26).
 class BangRes : public ProtoObj {
 public:
-    int value = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(BangRes);
+    FIELD(int, value, 0);
 };
 
 }  // namespace client::net::data::banghui

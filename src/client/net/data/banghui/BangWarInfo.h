@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/banghui/BangMemberLing.h"
 
 namespace client::net::data::banghui {
@@ -9,15 +9,14 @@ namespace client::net::data::banghui {
 // The player's guild's war detail.
 class BangWarInfo : public ProtoObj {
 public:
+    RECORD(BangWarInfo);
     // The guild's best number of stages.
-    int historyRound = 0;
-    int hp = 0;
-    int atk = 0;
-    int def = 0;
-    int mp = 0;
-    ArrayObj<BangMemberLing> joiners;
-
-    const FieldTable& fields() const override;
+    FIELD(int, historyRound, 0);
+    FIELD(int, hp, 0);
+    FIELD(int, atk, 0);
+    FIELD(int, def, 0);
+    FIELD(int, mp, 0);
+    FIELD(ArrayObj<BangMemberLing>, joiners);
 };
 
 }  // namespace client::net::data::banghui

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::banghui {
 
 // A signed-up member in fighting order.
 class BangWarMember : public ProtoObj {
 public:
-    int server_id = 0;
-    int player_id = 0;
-    int face = 0;
-    String name;
-    int arena_rank = 0;
-    int level = 0;
-    int ling = 0;
+    RECORD(BangWarMember);
+    FIELD(int, server_id, 0);
+    FIELD(int, player_id, 0);
+    FIELD(int, face, 0);
+    FIELD(String, name);
+    FIELD(int, arena_rank, 0);
+    FIELD(int, level, 0);
+    FIELD(int, ling, 0);
 
     // The role whose head is shown: 10000000 + (face mod 1000000).
     int headRoleId() const { return 10000000 + face % 1000000; }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::banghui {
 
 // The war prize taken (module 34, action 31).
 class BangWarPrize : public ProtoObj {
 public:
+    RECORD(BangWarPrize);
     // Chests won by the guild, distributed by the leader.
-    int total = 0;
-    int gain = 0;
+    FIELD(int, total, 0);
+    FIELD(int, gain, 0);
     // Silver the player's crew won.
-    int yinbi = 0;
+    FIELD(int, yinbi, 0);
     // Stage prize items the player's crew won.
-    int itemCount = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, itemCount, 0);
 };
 
 }  // namespace client::net::data::banghui

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/banghui/BangWarInfo.h"
 #include "client/net/data/banghui/BangWarSimpleInfo.h"
 
@@ -12,15 +12,14 @@ namespace client::net::data::banghui {
 // The war standings of today or yesterday (module 34, action 33).
 class BangWarRankList : public ProtoObj {
 public:
-    int myrank = 0;
-    int myround = 0;
-    ArrayObj<BangWarSimpleInfo> top;
-    BangWarInfo mybang;
+    RECORD(BangWarRankList);
+    FIELD(int, myrank, 0);
+    FIELD(int, myround, 0);
+    FIELD(ArrayObj<BangWarSimpleInfo>, top);
+    FIELD(BangWarInfo, mybang);
 
     // The leading guilds that are listed: those with a rank and at least one stage.
     std::vector<BangWarSimpleInfo> shownTop() const;
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::banghui {
 
 // A guild in the war standings.
 class BangWarSimpleInfo : public ProtoObj {
 public:
-    String bangName;
-    int level = 0;
-    int rank = 0;
+    RECORD(BangWarSimpleInfo);
+    FIELD(String, bangName);
+    FIELD(int, level, 0);
+    FIELD(int, rank, 0);
     // Stages passed.
-    int round = 0;
+    FIELD(int, round, 0);
     // Tokens used.
-    int ling = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, ling, 0);
 };
 
 }  // namespace client::net::data::banghui

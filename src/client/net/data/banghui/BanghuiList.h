@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/banghui/Banghui.h"
 
 namespace client::net::data::banghui {
@@ -10,12 +10,11 @@ namespace client::net::data::banghui {
 // hits (action 15).
 class BanghuiList : public ProtoObj {
 public:
-    ArrayObj<Banghui> banghuis;
+    RECORD(BanghuiList);
+    FIELD(ArrayObj<Banghui>, banghuis);
 
     // For the ranking: the player's own guild, the first entry, or null.
     const Banghui* ownGuild() const { return banghuis.at(0); }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::banghui

@@ -1,18 +1,6 @@
 #include "client/net/data/banghui/BanghuiMember.h"
 
-#include "client/net/data/RecordField.h"
-
 namespace client::net::data::banghui {
-
-const FieldTable& BanghuiMember::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(BanghuiMember, server_id),     RECORD_FIELD(BanghuiMember, player_id),
-        RECORD_FIELD(BanghuiMember, name),          RECORD_FIELD(BanghuiMember, rank),
-        RECORD_FIELD(BanghuiMember, level),         RECORD_FIELD(BanghuiMember, arena_rank),
-        RECORD_FIELD(BanghuiMember, total_contrib), RECORD_FIELD(BanghuiMember, last_login),
-    };
-    return TABLE;
-}
 
 std::string_view BanghuiMember::postName(int post) {
     switch (post) {

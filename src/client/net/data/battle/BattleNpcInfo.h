@@ -1,19 +1,18 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::battle {
 
 // One opponent to choose before a gate.
 class BattleNpcInfo : public ProtoObj {
 public:
-    int role_id = 0;
-    int vs0 = 0;
-    int vs1 = 0;
+    RECORD(BattleNpcInfo);
+    FIELD(int, role_id, 0);
+    FIELD(int, vs0, 0);
+    FIELD(int, vs1, 0);
     // The opponent's anchor multiplier.
-    int star = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, star, 0);
 };
 
 }  // namespace client::net::data::battle

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 #include <string>
 
@@ -9,23 +9,22 @@ namespace client::net::data::battle {
 // The blood-battle page (module 24, action 1).
 class BattleOpenInfo : public ProtoObj {
 public:
+    RECORD(BattleOpenInfo);
     static constexpr int RUNS_PER_DAY = 3;
 
     // Runs made today; 3 are allowed.
-    int enter = 0;
+    FIELD(int, enter, 0);
     // Most gates passed in one run today.
-    int gates = 0;
+    FIELD(int, gates, 0);
     // Anchors owned.
-    int stars = 0;
+    FIELD(int, stars, 0);
     // Predicted rank today.
-    int paihang = 0;
+    FIELD(int, paihang, 0);
 
     int runsLeft() const { return RUNS_PER_DAY - enter; }
     bool canStartRun() const { return enter < RUNS_PER_DAY; }
     // The predicted rank as shown: above 20 "20开外".
     std::string rankText() const { return paihang > 20 ? std::string("20开外") : std::to_string(paihang); }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::battle

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::battle {
 
 // The rank prize of the last contest (module 24, action 9).
 class BattlePaihangPrize : public ProtoObj {
 public:
-    int yinbi = 0;
-    int yuanbao = 0;
-    int memberSize = 0;
-    int rank = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(BattlePaihangPrize);
+    FIELD(int, yinbi, 0);
+    FIELD(int, yuanbao, 0);
+    FIELD(int, memberSize, 0);
+    FIELD(int, rank, 0);
 };
 
 }  // namespace client::net::data::battle

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::battle {
 
 // An item of a node prize.
 class BattlePrizeItem : public ProtoObj {
 public:
-    int itemid = 0;
-    int quantity = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(BattlePrizeItem);
+    FIELD(int, itemid, 0);
+    FIELD(int, quantity, 0);
 };
 
 }  // namespace client::net::data::battle

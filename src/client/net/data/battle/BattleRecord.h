@@ -1,22 +1,21 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::battle {
 
 // One player of the blood-battle ranking.
 class BattleRecord : public ProtoObj {
 public:
-    int serverid = 0;
-    int playerid = 0;
-    int level = 0;
-    int gates = 0;
-    int stars = 0;
+    RECORD(BattleRecord);
+    FIELD(int, serverid, 0);
+    FIELD(int, playerid, 0);
+    FIELD(int, level, 0);
+    FIELD(int, gates, 0);
+    FIELD(int, stars, 0);
     // Days in a row on the list.
-    int paihangCount = 0;
-    String name;
-
-    const FieldTable& fields() const override;
+    FIELD(int, paihangCount, 0);
+    FIELD(String, name);
 };
 
 }  // namespace client::net::data::battle

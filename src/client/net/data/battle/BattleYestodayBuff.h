@@ -1,17 +1,16 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::battle {
 
 // Yesterday's best, which buys a bonus in advance (module 24, action 3).
 class BattleYestodayBuff : public ProtoObj {
 public:
-    int yestodayStars = 0;
+    RECORD(BattleYestodayBuff);
+    FIELD(int, yestodayStars, 0);
     // The percent bonus one attribute gets.
-    int buffValue = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, buffValue, 0);
 };
 
 }  // namespace client::net::data::battle

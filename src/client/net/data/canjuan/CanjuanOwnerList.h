@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/sns/PlayerSimpleInfo2.h"
 
 #include <cstddef>
@@ -12,14 +12,13 @@ namespace client::net::data::canjuan {
 // Players holding a fragment (module 6, actions 4 and 10).
 class CanjuanOwnerList : public ProtoObj {
 public:
+    RECORD(CanjuanOwnerList);
     static constexpr std::size_t OFFERED = 3;
 
-    ArrayObj<sns::PlayerSimpleInfo2> owner_list;
+    FIELD(ArrayObj<sns::PlayerSimpleInfo2>, owner_list);
 
     // The holders offered for robbing: at most the first three.
     std::vector<sns::PlayerSimpleInfo2> offered() const;
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::canjuan

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/canjuan/CanjuanInfo.h"
 
 namespace client::net::data::canjuan {
@@ -9,14 +9,13 @@ namespace client::net::data::canjuan {
 // A skill whose fragments the player collects (module 6, action 7).
 class CanjuanSkill : public ProtoObj {
 public:
+    RECORD(CanjuanSkill);
     // The skill's item id.
-    int skill_id = 0;
+    FIELD(int, skill_id, 0);
     // How many of the skill the player has merged.
-    int skill_count = 0;
+    FIELD(int, skill_count, 0);
     // The skill's fragments.
-    ArrayObj<CanjuanInfo> canjuan;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<CanjuanInfo>, canjuan);
 };
 
 }  // namespace client::net::data::canjuan

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::cashshop {
 
 // One kind of recruit.
 class RecruitInfo : public ProtoObj {
 public:
+    RECORD(RecruitInfo);
     // Seconds until the next free recruit; above 0 shows the price.
-    int cooldown_sec = 0;
+    FIELD(int, cooldown_sec, 0);
     // Free recruits left today.
-    int free_count = 0;
+    FIELD(int, free_count, 0);
     // Free recruits per day.
-    int free_limit = 0;
+    FIELD(int, free_limit, 0);
     // Gold price of a paid recruit.
-    int yuanbao = 0;
+    FIELD(int, yuanbao, 0);
     // 0 hides the first-refresh mark.
-    int first_cash = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, first_cash, 0);
 };
 
 }  // namespace client::net::data::cashshop

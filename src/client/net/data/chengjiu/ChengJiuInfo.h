@@ -1,25 +1,24 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::chengjiu {
 
 // One title (module 31, action 2), nested in line-up records.
 class ChengJiuInfo : public ProtoObj {
 public:
+    RECORD(ChengJiuInfo);
     // The title's id in the title table.
-    int id = 0;
-    int level = 0;
+    FIELD(int, id, 0);
+    FIELD(int, level, 0);
     // Whether the title currently counts.
-    bool available = false;
+    FIELD(bool, available, false);
     // The level before the change.
-    int lastLevel = 0;
+    FIELD(int, lastLevel, 0);
     // Time of the last change, in milliseconds since 1970.
-    double lastUpdateTime = UNSET_NUMBER;
+    FIELD(double, lastUpdateTime, UNSET_NUMBER);
     // For a time-limited title: milliseconds left.
-    double left = UNSET_NUMBER;
-
-    const FieldTable& fields() const override;
+    FIELD(double, left, UNSET_NUMBER);
 };
 
 }  // namespace client::net::data::chengjiu

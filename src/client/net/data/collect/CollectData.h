@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/ArrayObj.h"
 #include "engine/codec/Json.h"
 
@@ -9,10 +9,9 @@ namespace client::net::data::collect {
 // One of the player's collections (module 12): crew members, skills or equipment.
 class CollectData : public ProtoObj {
 public:
+    RECORD(CollectData);
     // The collection's entries, each number as the server sent it.
-    ArrayObj<Json> collects;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<Json>, collects);
 };
 
 }  // namespace client::net::data::collect

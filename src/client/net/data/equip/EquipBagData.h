@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/equip/EquipData.h"
 
 namespace client::net::data::equip {
@@ -9,12 +9,11 @@ namespace client::net::data::equip {
 // All owned equipment, worn or not (module 5, action 1).
 class EquipBagData : public ProtoObj {
 public:
-    ArrayObj<EquipData> equips;
+    RECORD(EquipBagData);
+    FIELD(ArrayObj<EquipData>, equips);
 
     // An equipment update replaces the entry with the same uid, or is appended.
     void putEquip(const EquipData& equip);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::equip

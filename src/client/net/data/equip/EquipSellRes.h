@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::equip {
@@ -9,12 +9,11 @@ namespace client::net::data::equip {
 // Equipment sold (module 5, action 4).
 class EquipSellRes : public ProtoObj {
 public:
+    RECORD(EquipSellRes);
     // Silver gained.
-    int yinbi = 0;
+    FIELD(int, yinbi, 0);
     // uids of the equipment sold.
-    ArrayObj<Json> equips;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<Json>, equips);
 };
 
 }  // namespace client::net::data::equip

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/item/SimpleItemData.h"
 #include "engine/codec/Json.h"
 
@@ -10,14 +10,13 @@ namespace client::net::data::equip {
 // Equipment decomposed (module 5, action 15).
 class EquipSmeltRes : public ProtoObj {
 public:
+    RECORD(EquipSmeltRes);
     // Silver gained.
-    int yinbi = 0;
+    FIELD(int, yinbi, 0);
     // uids of the equipment decomposed.
-    ArrayObj<Json> equips;
+    FIELD(ArrayObj<Json>, equips);
     // Materials gained.
-    ArrayObj<item::SimpleItemData> items;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<item::SimpleItemData>, items);
 };
 
 }  // namespace client::net::data::equip

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/role/SoulData.h"
 
 namespace client::net::data::equip {
@@ -9,12 +9,11 @@ namespace client::net::data::equip {
 // Equipment fragments owned (module 5, action 7).
 class FragmentBagData : public ProtoObj {
 public:
-    ArrayObj<role::SoulData> fragments;
+    RECORD(FragmentBagData);
+    FIELD(ArrayObj<role::SoulData>, fragments);
 
     // A fragment update: a count of 0 removes the entry, an id not held yet is appended.
     void applyFragment(const role::SoulData& update);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::equip

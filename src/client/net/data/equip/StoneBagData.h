@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/item/SimpleItemData.h"
 
 namespace client::net::data::equip {
@@ -9,9 +9,8 @@ namespace client::net::data::equip {
 // Gems owned (module 5, action 11).
 class StoneBagData : public ProtoObj {
 public:
-    ArrayObj<item::SimpleItemData> items;
-
-    const FieldTable& fields() const override;
+    RECORD(StoneBagData);
+    FIELD(ArrayObj<item::SimpleItemData>, items);
 };
 
 }  // namespace client::net::data::equip

@@ -1,18 +1,8 @@
 #include "client/net/data/fight/FightReport.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 
 namespace client::net::data::fight {
-
-const FieldTable& FightReport::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(FightReport, type),   RECORD_FIELD(FightReport, star),   RECORD_FIELD(FightReport, rounds),
-        RECORD_FIELD(FightReport, result), RECORD_FIELD(FightReport, reward), RECORD_FIELD(FightReport, expGains),
-        RECORD_FIELD(FightReport, extra),
-    };
-    return TABLE;
-}
 
 int FightReport::extraChapter() const {
     if (!extra.is_object()) return 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/fight/FightReportRound.h"
 #include "client/net/data/fight/FightResult.h"
 #include "client/net/data/fight/FightReward.h"
@@ -17,6 +17,7 @@ namespace client::net::data::fight {
 // client only plays it back.
 class FightReport : public ProtoObj {
 public:
+    RECORD(FightReport);
     static constexpr int TYPE_SKILL_ROBBERY = 1;
     static constexpr int TYPE_ARENA_FIGHT = 2;
     static constexpr int TYPE_BATTLE_FIGHT = 3;
@@ -26,16 +27,16 @@ public:
     static constexpr int TYPE_FBSUB = 92;
 
     // The feature the fight belongs to, one of the TYPE_ constants.
-    int type = 0;
+    FIELD(int, type, 0);
     // For a blood-battle fight: the star value of the opponent chosen.
-    int star = 0;
+    FIELD(int, star, 0);
     // The rounds fought, in order.
-    ArrayObj<FightReportRound> rounds;
-    FightResult result;
-    FightReward reward;
-    ArrayObj<huodong::RoleExp> expGains;
+    FIELD(ArrayObj<FightReportRound>, rounds);
+    FIELD(FightResult, result);
+    FIELD(FightReward, reward);
+    FIELD(ArrayObj<huodong::RoleExp>, expGains);
     // Feature data: chapter (type 4) and items (types 1 and 2).
-    Json extra = Json::object();
+    FIELD(Json, extra, Json::object());
 
     // A round by index, or null when the report has no such round.
     const FightReportRound* round(int index) const { return rounds.at(index); }
@@ -52,8 +53,6 @@ public:
     // The other cards of the card pick (extra's items, an array or an object of entries with
     // itemid and quantity); entries that are no object are skipped.
     std::vector<item::SimpleItemData> extraItems() const;
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::fight

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::fight {
 
 // One of the requesting player's members that fought.
 class FightReportMember : public ProtoObj {
 public:
-    int role = 0;
-    int rounds = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(FightReportMember);
+    FIELD(int, role, 0);
+    FIELD(int, rounds, 0);
 };
 
 }  // namespace client::net::data::fight

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/fight/FightReportDamage.h"
 
 namespace client::net::data::fight {
@@ -9,18 +9,17 @@ namespace client::net::data::fight {
 // One action of a round.
 class FightReportOne : public ProtoObj {
 public:
+    RECORD(FightReportOne);
     // Side of the acting member: 1 team1, any other value team2.
-    int fromTeam = 0;
+    FIELD(int, fromTeam, 0);
     // Position of the acting member in its side.
-    int fromPos = 0;
+    FIELD(int, fromPos, 0);
     // The skill played: 0 to 3 the generic attacks, else a skill's item id.
-    int skill = 0;
+    FIELD(int, skill, 0);
     // Not read: the targets are always on the side opposite fromTeam.
-    int toTeam = 0;
+    FIELD(int, toTeam, 0);
     // The hits, one per target.
-    ArrayObj<FightReportDamage> toList;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<FightReportDamage>, toList);
 };
 
 }  // namespace client::net::data::fight

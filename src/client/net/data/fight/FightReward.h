@@ -1,21 +1,20 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::fight {
 
 // What the requesting player gains from a fight.
 class FightReward : public ProtoObj {
 public:
-    int weiwang = 0;
-    int exp = 0;
+    RECORD(FightReward);
+    FIELD(int, weiwang, 0);
+    FIELD(int, exp, 0);
     // Silver gained.
-    int meso = 0;
+    FIELD(int, meso, 0);
     // The prize of the card pick: an item id, -1 gold or -2 silver.
-    int itemid = 0;
-    int quantity = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, itemid, 0);
+    FIELD(int, quantity, 0);
 };
 
 }  // namespace client::net::data::fight

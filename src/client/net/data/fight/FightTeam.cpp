@@ -1,16 +1,6 @@
 #include "client/net/data/fight/FightTeam.h"
 
-#include "client/net/data/RecordField.h"
-
 namespace client::net::data::fight {
-
-const FieldTable& FightTeam::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(FightTeam, teamid), RECORD_FIELD(FightTeam, serverId), RECORD_FIELD(FightTeam, playerId),
-        RECORD_FIELD(FightTeam, qishi),  RECORD_FIELD(FightTeam, name),     RECORD_FIELD(FightTeam, members),
-    };
-    return TABLE;
-}
 
 std::string FightTeam::shownName() const {
     if (!name) return std::string();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/fight/FightMember.h"
 
 #include <cstddef>
@@ -12,19 +12,20 @@ namespace client::net::data::fight {
 // One side's line-up at the start of a round.
 class FightTeam : public ProtoObj {
 public:
+    RECORD(FightTeam);
     static constexpr std::size_t SHOWN_NAME_LENGTH = 16;
 
-    int teamid = 0;
+    FIELD(int, teamid, 0);
     // Server of the player who owns the side; 0 for a side that is no player's.
-    int serverId = 0;
+    FIELD(int, serverId, 0);
     // The owner; 0 for a side that is no player's.
-    int playerId = 0;
+    FIELD(int, playerId, 0);
     // The side's morale.
-    int qishi = 0;
+    FIELD(int, qishi, 0);
     // The side's display name; empty hides its morale plate.
-    String name = std::string("");
+    FIELD(String, name, std::string(""));
     // The fighters in position order.
-    ArrayObj<FightMember> members;
+    FIELD(ArrayObj<FightMember>, members);
 
     // The fighter at a position, or null when the position is outside the side.
     const FightMember* member(int pos) const { return members.at(pos); }
@@ -32,8 +33,6 @@ public:
     std::string shownName() const;
     // A line-up can be viewed only for a side that belongs to a player.
     bool isPlayerTeam() const { return serverId != 0 && playerId != 0; }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::fight

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/huodong/CaiQuanPairData.h"
 
 namespace client::net::data::huodong {
@@ -8,15 +8,14 @@ namespace client::net::data::huodong {
 // A stakes game played (module 29, action 2).
 class CaiQuanDoResult : public ProtoObj {
 public:
+    RECORD(CaiQuanDoResult);
     // 0 lost, 1 won, 2 won double.
-    int rand = 0;
+    FIELD(int, rand, 0);
     // False: the reply is ignored.
-    bool success = false;
+    FIELD(bool, success, false);
 
     // The prize count: rand times the offer's toCount.
     int prizeCount(const CaiQuanPairData& offer) const { return rand * offer.toCount; }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

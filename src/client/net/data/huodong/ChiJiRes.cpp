@@ -1,18 +1,9 @@
 #include "client/net/data/huodong/ChiJiRes.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 #include <ctime>
 
 namespace client::net::data::huodong {
-
-const FieldTable& ChiJiRes::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(ChiJiRes, nowTime),
-        RECORD_FIELD(ChiJiRes, eatUp),
-    };
-    return TABLE;
-}
 
 bool ChiJiRes::eaten(int meal) const {
     const Json* taken = eatUp.at(meal);

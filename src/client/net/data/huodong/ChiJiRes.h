@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::huodong {
@@ -9,6 +9,7 @@ namespace client::net::data::huodong {
 // The stamina meals (module 18, actions 1 and 2).
 class ChiJiRes : public ProtoObj {
 public:
+    RECORD(ChiJiRes);
     static constexpr int NOON = 0;
     static constexpr int EVENING = 1;
     static constexpr int NO_MEAL = -1;
@@ -18,9 +19,9 @@ public:
     static constexpr int EVENING_END = 19;
 
     // Server time in seconds since 1970; its local hour decides the meal windows.
-    int nowTime = 0;
+    FIELD(int, nowTime, 0);
     // Entry 0 the noon meal was taken today, entry 1 the evening meal.
-    ArrayObj<Json> eatUp;
+    FIELD(ArrayObj<Json>, eatUp);
 
     // Whether a meal was taken; a missing entry counts as not taken.
     bool eaten(int meal) const;
@@ -29,8 +30,6 @@ public:
     int offeredMealAt(int hour) const;
     // The same at nowTime in the device's time zone.
     int offeredMeal() const;
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

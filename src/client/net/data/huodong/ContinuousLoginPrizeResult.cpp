@@ -1,19 +1,9 @@
 #include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
 
 namespace client::net::data::huodong {
-
-const FieldTable& ContinuousLoginPrizeResult::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(ContinuousLoginPrizeResult, days),
-        RECORD_FIELD(ContinuousLoginPrizeResult, success),
-        RECORD_FIELD(ContinuousLoginPrizeResult, gainInfo),
-    };
-    return TABLE;
-}
 
 std::optional<std::vector<ContinuousLoginPrizeResult>> ContinuousLoginPrizeResult::listFrom(const Json& data) {
     if (!data.is_object() || !data.contains(SUCCESS_KEY)) return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 #include <optional>
@@ -11,19 +11,18 @@ namespace client::net::data::huodong {
 // One login-streak claim (module 20, action 12, one per activity of the packet).
 class ContinuousLoginPrizeResult : public ProtoObj {
 public:
+    RECORD(ContinuousLoginPrizeResult);
     static constexpr const char* SUCCESS_KEY = "success";
 
-    int days = 0;
+    FIELD(int, days, 0);
     // Copied from the packet.
-    int success = 0;
+    FIELD(int, success, 0);
     // The new claim states.
-    Json gainInfo;
+    FIELD(Json, gainInfo);
 
     // The claims of a packet, "new" first (left out when null), each with success copied from the packet; no list
     // when success is not 1 (the client then shows "领取奖励错误！").
     static std::optional<std::vector<ContinuousLoginPrizeResult>> listFrom(const Json& data);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

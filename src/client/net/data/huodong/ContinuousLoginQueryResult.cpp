@@ -1,21 +1,11 @@
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace client::net::data::huodong {
-
-const FieldTable& ContinuousLoginQueryResult::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(ContinuousLoginQueryResult, huoDongId), RECORD_FIELD(ContinuousLoginQueryResult, loginDay),
-        RECORD_FIELD(ContinuousLoginQueryResult, info),      RECORD_FIELD(ContinuousLoginQueryResult, gainInfo),
-        RECORD_FIELD(ContinuousLoginQueryResult, actions),
-    };
-    return TABLE;
-}
 
 namespace {
 // Keys of an object in numeric order; keys that are no number sort last, in their order.

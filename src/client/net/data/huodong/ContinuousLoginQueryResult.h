@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 #include <vector>
@@ -10,19 +10,20 @@ namespace client::net::data::huodong {
 // One login-streak activity (module 20, action 11, one per key of the packet).
 class ContinuousLoginQueryResult : public ProtoObj {
 public:
+    RECORD(ContinuousLoginQueryResult);
     // The key of the new-player streak, which always comes first.
     static constexpr const char* NEW_PLAYER = "new";
 
     // The activity id, taken from the packet key.
-    String huoDongId;
+    FIELD(String, huoDongId);
     // Consecutive login days.
-    int loginDay = 0;
+    FIELD(int, loginDay, 0);
     // Its desc is the activity description.
-    Json info;
+    FIELD(Json, info);
     // Keyed by day number as text: the claim state of that day.
-    Json gainInfo;
+    FIELD(Json, gainInfo);
     // Keyed by day: the rewards of that day, each keyed by an index.
-    Json actions;
+    FIELD(Json, actions);
 
     // The activities of a query packet: one per key, the key "new" first, then the others in
     // the packet's order, each with huoDongId set to its key; a null "new" is left out.
@@ -33,8 +34,6 @@ public:
     std::vector<int> rewardDays() const;
     // The rewards of a day (objects with type, count and id), by their index keys in numeric order.
     std::vector<Json> rewardsOf(int day) const;
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

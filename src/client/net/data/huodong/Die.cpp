@@ -1,18 +1,8 @@
 #include "client/net/data/huodong/Die.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 
 namespace client::net::data::huodong {
-
-const FieldTable& Die::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(Die, free),
-        RECORD_FIELD(Die, pos),
-        RECORD_FIELD(Die, choices),
-    };
-    return TABLE;
-}
 
 int Die::prizeRowAt(int square) const {
     if (square == 0) return START_ROW;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::huodong {
 
 // Digs used on one land.
 class FudiGainInfo : public ProtoObj {
 public:
-    int fudiId = 0;
-    int gained = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(FudiGainInfo);
+    FIELD(int, fudiId, 0);
+    FIELD(int, gained, 0);
 };
 
 }  // namespace client::net::data::huodong

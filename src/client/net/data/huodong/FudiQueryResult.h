@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/huodong/FudiGainInfo.h"
 #include "client/net/data/huodong/FudisInfo.h"
 
@@ -10,14 +10,15 @@ namespace client::net::data::huodong {
 // The treasure-land digging (module 20, action 1).
 class FudiQueryResult : public ProtoObj {
 public:
-    int now = 0;
+    RECORD(FudiQueryResult);
+    FIELD(int, now, 0);
     // Seconds until the activity ends.
-    int left = 0;
-    String huodongId;
+    FIELD(int, left, 0);
+    FIELD(String, huodongId);
     // Digs used per land so far.
-    ArrayObj<FudiGainInfo> gains;
+    FIELD(ArrayObj<FudiGainInfo>, gains);
     // The lands, when the query asked for them; land n is at n - 1.
-    ArrayObj<FudisInfo> fudis;
+    FIELD(ArrayObj<FudisInfo>, fudis);
 
     // Land n (from 1), or null.
     const FudisInfo* land(int number) const { return fudis.at(static_cast<std::int64_t>(number) - 1); }
@@ -29,8 +30,6 @@ public:
     void setGained(int fudiId, int gained);
     // The days left as shown: whole days, rounded up.
     int daysLeft() const { return left <= 0 ? 0 : left / 86400 + (left % 86400 != 0 ? 1 : 0); }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

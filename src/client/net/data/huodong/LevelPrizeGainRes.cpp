@@ -1,17 +1,8 @@
 #include "client/net/data/huodong/LevelPrizeGainRes.h"
 
-#include "client/net/data/RecordField.h"
 #include <utility>
 
 namespace client::net::data::huodong {
-
-const FieldTable& LevelPrizeGainRes::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(LevelPrizeGainRes, level),
-        RECORD_FIELD(LevelPrizeGainRes, suc),
-    };
-    return TABLE;
-}
 
 int LevelPrizeGainRes::prizeGold(int level) {
     static constexpr std::pair<int, int> PRIZES[] = {{3, 50},   {5, 60},   {10, 100}, {15, 300}, {21, 300},

@@ -1,16 +1,8 @@
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 
 namespace client::net::data::huodong {
-
-const FieldTable& LevelPrizeQueryRes::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(LevelPrizeQueryRes, levels),
-    };
-    return TABLE;
-}
 
 bool LevelPrizeQueryRes::has(int level) const {
     for (const Json& held : levels) {

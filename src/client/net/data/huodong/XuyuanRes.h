@@ -1,21 +1,20 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::huodong {
 
 // A prayer (module 25, action 3).
 class XuyuanRes : public ProtoObj {
 public:
-    int freeCount = 0;
-    int vipCount = 0;
-    int soulId = 0;
+    RECORD(XuyuanRes);
+    FIELD(int, freeCount, 0);
+    FIELD(int, vipCount, 0);
+    FIELD(int, soulId, 0);
     // Role id whose souls were gained.
-    int souleGet = 0;
+    FIELD(int, souleGet, 0);
     // Souls gained.
-    int count = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, count, 0);
 };
 
 }  // namespace client::net::data::huodong

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::huodong {
 
 // One new fortune-slot winner line (module 26, action 3, unasked).
 class ZhaoCaiMessege : public ProtoObj {
 public:
-    String msg;
-
-    const FieldTable& fields() const override;
+    RECORD(ZhaoCaiMessege);
+    FIELD(String, msg);
 };
 
 }  // namespace client::net::data::huodong

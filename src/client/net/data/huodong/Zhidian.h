@@ -1,20 +1,19 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::huodong {
 
 // One open master's guidance.
 class Zhidian : public ProtoObj {
 public:
+    RECORD(Zhidian);
     // The master's row in the guidance table.
-    int id = 0;
+    FIELD(int, id, 0);
     // Experience each member gets.
-    int exp = 0;
+    FIELD(int, exp, 0);
     // Seconds until the guidance can be taken.
-    int time = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, time, 0);
 };
 
 }  // namespace client::net::data::huodong

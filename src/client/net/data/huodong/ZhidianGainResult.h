@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/huodong/RoleExp.h"
 
 namespace client::net::data::huodong {
@@ -9,14 +9,13 @@ namespace client::net::data::huodong {
 // A guidance taken (module 23, action 2).
 class ZhidianGainResult : public ProtoObj {
 public:
+    RECORD(ZhidianGainResult);
     // Position of the guidance taken.
-    int index = 0;
+    FIELD(int, index, 0);
     // The master's row.
-    int npc = 0;
-    bool succ = false;
-    ArrayObj<RoleExp> expGains;
-
-    const FieldTable& fields() const override;
+    FIELD(int, npc, 0);
+    FIELD(bool, succ, false);
+    FIELD(ArrayObj<RoleExp>, expGains);
 };
 
 }  // namespace client::net::data::huodong

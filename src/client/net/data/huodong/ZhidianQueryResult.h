@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/huodong/Zhidian.h"
 
 namespace client::net::data::huodong {
@@ -9,14 +9,13 @@ namespace client::net::data::huodong {
 // The open guidances (module 23, action 1).
 class ZhidianQueryResult : public ProtoObj {
 public:
-    int now = 0;
+    RECORD(ZhidianQueryResult);
+    FIELD(int, now, 0);
     // Addressed by position.
-    ArrayObj<Zhidian> zhidians;
+    FIELD(ArrayObj<Zhidian>, zhidians);
 
     // Takes out the guidance at a position; false (and nothing changes) when it is outside.
     bool removeAt(int index);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong

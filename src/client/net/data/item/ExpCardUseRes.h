@@ -1,18 +1,17 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::item {
 
 // An experience card used (module 7, action 5).
 class ExpCardUseRes : public ProtoObj {
 public:
-    int roleId = 0;
-    int expAdd = 0;
-    int oldLevel = 0;
-    int curLevel = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(ExpCardUseRes);
+    FIELD(int, roleId, 0);
+    FIELD(int, expAdd, 0);
+    FIELD(int, oldLevel, 0);
+    FIELD(int, curLevel, 0);
 };
 
 }  // namespace client::net::data::item

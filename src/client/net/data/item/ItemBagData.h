@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/item/ItemData.h"
 
 namespace client::net::data::item {
@@ -9,9 +9,8 @@ namespace client::net::data::item {
 // The item bag (module 7, action 1).
 class ItemBagData : public ProtoObj {
 public:
-    ArrayObj<ItemData> items;
-
-    const FieldTable& fields() const override;
+    RECORD(ItemBagData);
+    FIELD(ArrayObj<ItemData>, items);
 };
 
 }  // namespace client::net::data::item

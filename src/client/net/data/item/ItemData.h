@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/item/ItemInfo.h"
 
 namespace client::net::data::item {
@@ -9,24 +9,23 @@ namespace client::net::data::item {
 // 18).
 class ItemData : public ProtoObj {
 public:
+    RECORD(ItemData);
     // Index of the line-up member who wears or uses the item; -1 when nobody does.
-    int teamMember = 0;
+    FIELD(int, teamMember, 0);
     // The slot on that member.
-    int memberPos = 0;
-    int role = 0;
+    FIELD(int, memberPos, 0);
+    FIELD(int, role, 0);
     // Text id of this owned instance.
-    String uid;
-    int itemid = 0;
+    FIELD(String, uid);
+    FIELD(int, itemid, 0);
     // How many are owned; in updates -1 (skills) or 0 (engravings, bag items) means gone.
-    int quantity = 0;
+    FIELD(int, quantity, 0);
     // The item's worth.
-    int shenjia = 0;
+    FIELD(int, shenjia, 0);
     // For an engraving: -1 while not engraved, else its position on the skill.
-    int skillPos = 0;
+    FIELD(int, skillPos, 0);
     // For a server-defined gift pack: its name, description and contents.
-    ItemInfo extra;
-
-    const FieldTable& fields() const override;
+    FIELD(ItemInfo, extra);
 };
 
 }  // namespace client::net::data::item

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/item/SimpleItemData.h"
 
 namespace client::net::data::item {
@@ -10,13 +10,12 @@ namespace client::net::data::item {
 // contents instead of the gift-pack table's row.
 class ItemInfo : public ProtoObj {
 public:
-    String name;
-    String desc;
-    String icon;
+    RECORD(ItemInfo);
+    FIELD(String, name);
+    FIELD(String, desc);
+    FIELD(String, icon);
     // The pack's contents.
-    ArrayObj<SimpleItemData> items;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<SimpleItemData>, items);
 };
 
 }  // namespace client::net::data::item

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/item/SimpleItemData.h"
 
 namespace client::net::data::item {
@@ -10,12 +10,11 @@ namespace client::net::data::item {
 // 3).
 class LibaoData : public ProtoObj {
 public:
+    RECORD(LibaoData);
     // The pack or chest opened.
-    int itemid = 0;
+    FIELD(int, itemid, 0);
     // What it contained.
-    ArrayObj<SimpleItemData> items;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<SimpleItemData>, items);
 };
 
 }  // namespace client::net::data::item

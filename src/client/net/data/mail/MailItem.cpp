@@ -1,17 +1,6 @@
 #include "client/net/data/mail/MailItem.h"
 
-#include "client/net/data/RecordField.h"
-
 namespace client::net::data::mail {
-
-const FieldTable& MailItem::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(MailItem, type),   RECORD_FIELD(MailItem, serverid), RECORD_FIELD(MailItem, playerid),
-        RECORD_FIELD(MailItem, name),   RECORD_FIELD(MailItem, content),  RECORD_FIELD(MailItem, time),
-        RECORD_FIELD(MailItem, status),
-    };
-    return TABLE;
-}
 
 std::string MailItem::ageText() const {
     const int seconds = time < 1 ? 1 : time;

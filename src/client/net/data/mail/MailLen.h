@@ -1,16 +1,15 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::mail {
 
 // The unread-mail count (module 15, action 4).
 class MailLen : public ProtoObj {
 public:
+    RECORD(MailLen);
     // Unread mails, as the server counts them.
-    int count = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, count, 0);
 };
 
 }  // namespace client::net::data::mail

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::message {
 
@@ -8,6 +8,7 @@ namespace client::net::data::message {
 // callback.
 class MessageChat : public ProtoObj {
 public:
+    RECORD(MessageChat);
     static constexpr int PUB_NOTICE = 1;
     static constexpr int WORLD_CHAT = 2;
     static constexpr int FAMILY_CHAT = 3;
@@ -15,21 +16,19 @@ public:
 
     // Where the line goes: 1 public notice, 2 world chat, 3 guild chat, 4 hint; other values are
     // dropped.
-    int position = 0;
+    FIELD(int, position, 0);
     // The sender's name.
-    String name;
+    FIELD(String, name);
     // The sender's VIP level.
-    int vip = 0;
+    FIELD(int, vip, 0);
     // The text; the notice bar treats null as empty.
-    String message;
+    FIELD(String, message);
     // For a hint or notice: 1 when it answers a failed command (the busy overlay is hidden too).
-    int err = 0;
+    FIELD(int, err, 0);
     // For a public notice: true puts it at the front of the queue.
-    bool rightNow = false;
+    FIELD(bool, rightNow, false);
     // Set by the notice bar on the second piece of a notice it split.
-    bool connected = false;
-
-    const FieldTable& fields() const override;
+    FIELD(bool, connected, false);
 };
 
 }  // namespace client::net::data::message

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::message {
 
 // The chat item a world chat line needs (module 10, action 1).
 class MessageChatItem : public ProtoObj {
 public:
-    int itemid = 0;
+    RECORD(MessageChatItem);
+    FIELD(int, itemid, 0);
     // How many the player owns.
-    int quantity = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, quantity, 0);
 };
 
 }  // namespace client::net::data::message

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/mystery/MysteryGoodItem.h"
 
 namespace client::net::data::mystery {
@@ -9,18 +9,17 @@ namespace client::net::data::mystery {
 // The secret shop's offer (module 17, actions 5 and 8).
 class MysteryData : public ProtoObj {
 public:
+    RECORD(MysteryData);
     static constexpr int REFRESH_TOKEN = 24000091;
 
-    int freeNum = 0;
+    FIELD(int, freeNum, 0);
     // Refreshes for gold left today.
-    int yuanBaoNum = 0;
+    FIELD(int, yuanBaoNum, 0);
     // Milliseconds until the next automatic refresh.
-    double nextFreeTime = UNSET_NUMBER;
+    FIELD(double, nextFreeTime, UNSET_NUMBER);
     // Gold price of a refresh without a refresh token.
-    int constYuanbao = 0;
-    ArrayObj<MysteryGoodItem> goods;
-
-    const FieldTable& fields() const override;
+    FIELD(int, constYuanbao, 0);
+    FIELD(ArrayObj<MysteryGoodItem>, goods);
 };
 
 }  // namespace client::net::data::mystery

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::mystery {
@@ -8,22 +8,21 @@ namespace client::net::data::mystery {
 // One good of the secret shop.
 class MysteryGoodItem : public ProtoObj {
 public:
+    RECORD(MysteryGoodItem);
     // Sent in the exchange request.
-    int id = 0;
+    FIELD(int, id, 0);
     // 0 while it can be exchanged.
-    int state = 0;
+    FIELD(int, state, 0);
     // What is offered: -1 gold, -2 silver, else an item id.
-    int itemId = 0;
-    int num = 0;
+    FIELD(int, itemId, 0);
+    FIELD(int, num, 0);
     // What it costs: -1 gold, -2 silver, else the item paid.
-    int costId = 0;
-    int costNum = 0;
+    FIELD(int, costId, 0);
+    FIELD(int, costNum, 0);
     // Item information describing a gift box.
-    Json extra;
+    FIELD(Json, extra);
 
     bool canExchange() const { return state == 0; }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::mystery

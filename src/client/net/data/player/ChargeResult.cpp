@@ -1,18 +1,6 @@
 #include "client/net/data/player/ChargeResult.h"
 
-#include "client/net/data/RecordField.h"
-
 namespace client::net::data::player {
-
-const FieldTable& ChargeResult::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(ChargeResult, suc),
-        RECORD_FIELD(ChargeResult, gain),
-        RECORD_FIELD(ChargeResult, remain),
-        RECORD_FIELD(ChargeResult, order_id),
-    };
-    return TABLE;
-}
 
 std::string_view ChargeResult::failureText() const {
     switch (suc) {

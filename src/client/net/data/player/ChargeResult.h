@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 #include <string_view>
 
@@ -9,17 +9,16 @@ namespace client::net::data::player {
 // The outcome of a card recharge order (module 3, action 10).
 class ChargeResult : public ProtoObj {
 public:
+    RECORD(ChargeResult);
     // Outcome code: 1 success, anything else a failure.
-    int suc = 0;
-    int gain = 0;
-    int remain = 0;
-    String order_id;
+    FIELD(int, suc, 0);
+    FIELD(int, gain, 0);
+    FIELD(int, remain, 0);
+    FIELD(String, order_id);
 
     bool succeeded() const { return suc == 1; }
     // The text shown for a failure (empty on success).
     std::string_view failureText() const;
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::player

@@ -1,16 +1,8 @@
 #include "client/net/data/player/DailyLoginRes.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 
 namespace client::net::data::player {
-
-const FieldTable& DailyLoginRes::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(DailyLoginRes, loginStat),
-    };
-    return TABLE;
-}
 
 bool DailyLoginRes::hasClaimable() const {
     for (const Json& state : loginStat) {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::player {
 
 // The first-recharge gold granted (module 3, action 12).
 class FirstChargeYuanbaoRes : public ProtoObj {
 public:
-    int charge = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(FirstChargeYuanbaoRes);
+    FIELD(int, charge, 0);
 };
 
 }  // namespace client::net::data::player

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/role/RoleData.h"
 #include "client/net/data/skill/SkillData.h"
 
@@ -9,13 +9,12 @@ namespace client::net::data::player {
 // A fusion's outcome (module 3, action 18); the kind of targetId decides how it is shown.
 class FuseRes : public ProtoObj {
 public:
-    int targetId = 0;
+    RECORD(FuseRes);
+    FIELD(int, targetId, 0);
     // Souls received for a crew member already owned.
-    int soulCount = 0;
-    skill::SkillData skillInfo;
-    role::RoleData role;
-
-    const FieldTable& fields() const override;
+    FIELD(int, soulCount, 0);
+    FIELD(skill::SkillData, skillInfo);
+    FIELD(role::RoleData, role);
 };
 
 }  // namespace client::net::data::player

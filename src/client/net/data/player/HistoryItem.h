@@ -1,17 +1,16 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::player {
 
 // One handbook change (module 3, action 9).
 class HistoryItem : public ProtoObj {
 public:
-    int itemid = 0;
+    RECORD(HistoryItem);
+    FIELD(int, itemid, 0);
     // 0: seen; any other value: owned.
-    int from = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, from, 0);
 };
 
 }  // namespace client::net::data::player

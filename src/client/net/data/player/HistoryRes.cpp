@@ -1,18 +1,8 @@
 #include "client/net/data/player/HistoryRes.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 
 namespace client::net::data::player {
-
-const FieldTable& HistoryRes::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(HistoryRes, id),
-        RECORD_FIELD(HistoryRes, self),
-        RECORD_FIELD(HistoryRes, others),
-    };
-    return TABLE;
-}
 
 namespace {
 bool holds(const ArrayObj<Json>& list, int id) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/player/HistoryItem.h"
 #include "engine/codec/Json.h"
 
@@ -10,18 +10,17 @@ namespace client::net::data::player {
 // The handbook lists of one kind (module 3, action 8).
 class HistoryRes : public ProtoObj {
 public:
+    RECORD(HistoryRes);
     // The kind: 0 crew members, 1 equipment, 2 skills.
-    int id = 0;
+    FIELD(int, id, 0);
     // Item ids the player has owned.
-    ArrayObj<Json> self;
+    FIELD(ArrayObj<Json>, self);
     // Item ids the player has only met.
-    ArrayObj<Json> others;
+    FIELD(ArrayObj<Json>, others);
 
     // A handbook change: from 0 adds the id to others when missing; any other value moves it
     // out of others and into self.
     void apply(const HistoryItem& change);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::player

@@ -1,22 +1,9 @@
 #include "client/net/data/player/PlayerData.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/player/PlayerStat.h"
 
 namespace client::net::data::player {
-
-const FieldTable& PlayerData::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(PlayerData, name),           RECORD_FIELD(PlayerData, yuanbao),
-        RECORD_FIELD(PlayerData, yinbi),          RECORD_FIELD(PlayerData, tili),
-        RECORD_FIELD(PlayerData, yuanqi),         RECORD_FIELD(PlayerData, level),
-        RECORD_FIELD(PlayerData, weiwang),        RECORD_FIELD(PlayerData, vip),
-        RECORD_FIELD(PlayerData, yuanbao_charge), RECORD_FIELD(PlayerData, vip_levelup_need),
-        RECORD_FIELD(PlayerData, lehuibi),
-    };
-    return TABLE;
-}
 
 bool PlayerData::applyStat(int statId, const Json& value) {
     switch (statId) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::player {
@@ -9,31 +9,30 @@ namespace client::net::data::player {
 // pushes.
 class PlayerData : public ProtoObj {
 public:
-    String name;
+    RECORD(PlayerData);
+    FIELD(String, name);
     // Gold, the paid currency.
-    int yuanbao = 0;
+    FIELD(int, yuanbao, 0);
     // Silver, the common currency.
-    int yinbi = 0;
+    FIELD(int, yinbi, 0);
     // Stamina.
-    int tili = 0;
+    FIELD(int, tili, 0);
     // Energy; a challenge needs at least 1.
-    int yuanqi = 0;
-    int level = 0;
+    FIELD(int, yuanqi, 0);
+    FIELD(int, level, 0);
     // Prestige, which serves as the player's experience.
-    int weiwang = 0;
-    int vip = 0;
+    FIELD(int, weiwang, 0);
+    FIELD(int, vip, 0);
     // Gold recharged so far; 0 means never.
-    int yuanbao_charge = 0;
+    FIELD(int, yuanbao_charge, 0);
     // Gold still to recharge for the next VIP level.
-    int vip_levelup_need = 0;
+    FIELD(int, vip_levelup_need, 0);
     // Balance of the card-payment coins.
-    int lehuibi = 0;
+    FIELD(int, lehuibi, 0);
 
     // Applies one entry of a stat push (ids of PlayerStat); false for an id the record does
     // not map, which is ignored.
     bool applyStat(int statId, const Json& value);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::player

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/quest/RoleExpGain.h"
 
 namespace client::net::data::quest {
@@ -9,13 +9,12 @@ namespace client::net::data::quest {
 // The gains of one fight of a quick battle.
 class MissionRes : public ProtoObj {
 public:
-    int weiwang = 0;
-    int yinbi = 0;
-    int itemid = 0;
-    int quantity = 0;
-    ArrayObj<RoleExpGain> expGains;
-
-    const FieldTable& fields() const override;
+    RECORD(MissionRes);
+    FIELD(int, weiwang, 0);
+    FIELD(int, yinbi, 0);
+    FIELD(int, itemid, 0);
+    FIELD(int, quantity, 0);
+    FIELD(ArrayObj<RoleExpGain>, expGains);
 };
 
 }  // namespace client::net::data::quest

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::quest {
 
 // A chapter meal taken (module 4, action 5).
 class QuestChapterEat : public ProtoObj {
 public:
-    int chapter = 0;
-    bool eated = false;
-
-    const FieldTable& fields() const override;
+    RECORD(QuestChapterEat);
+    FIELD(int, chapter, 0);
+    FIELD(bool, eated, false);
 };
 
 }  // namespace client::net::data::quest

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/quest/QuestChapter.h"
 
 namespace client::net::data::quest {
@@ -9,16 +9,15 @@ namespace client::net::data::quest {
 // The mission map (module 4, action 1).
 class QuestData : public ProtoObj {
 public:
+    RECORD(QuestData);
     // Seconds left of the quick-battle cool-down.
-    int cd = 0;
+    FIELD(int, cd, 0);
     // The chapters reached; chapter n is at index n - 1.
-    ArrayObj<QuestChapter> chapters;
+    FIELD(ArrayObj<QuestChapter>, chapters);
 
     // Chapter n (from 1), or null when it is not in the list.
     const QuestChapter* chapter(int number) const { return chapters.at(static_cast<std::int64_t>(number) - 1); }
     QuestChapter* chapter(int number) { return chapters.at(static_cast<std::int64_t>(number) - 1); }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::quest

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/quest/MissionRes.h"
 
 namespace client::net::data::quest {
@@ -9,15 +9,14 @@ namespace client::net::data::quest {
 // A quick battle (module 4, action 10).
 class SweepMissionRes : public ProtoObj {
 public:
-    int chapter = 0;
-    int mission = 0;
+    RECORD(SweepMissionRes);
+    FIELD(int, chapter, 0);
+    FIELD(int, mission, 0);
     // The new cool-down, in seconds.
-    int cd = 0;
-    int challenge = 0;
+    FIELD(int, cd, 0);
+    FIELD(int, challenge, 0);
     // One entry per fight, in order.
-    ArrayObj<MissionRes> gains;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<MissionRes>, gains);
 };
 
 }  // namespace client::net::data::quest

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::role {
 
 // Four attributes of a crew member; nested only.
 class RoleAttr : public ProtoObj {
 public:
+    RECORD(RoleAttr);
     // Health.
-    int hp = 0;
+    FIELD(int, hp, 0);
     // Attack.
-    int atk = 0;
+    FIELD(int, atk, 0);
     // Defence.
-    int def = 0;
+    FIELD(int, def, 0);
     // Qi.
-    int mp = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, mp, 0);
 };
 
 }  // namespace client::net::data::role

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/role/RoleAttr.h"
 
 namespace client::net::data::role {
@@ -8,14 +8,13 @@ namespace client::net::data::role {
 // The outcome of a training (module 8, action 2).
 class RoleTrainRes : public ProtoObj {
 public:
+    RECORD(RoleTrainRes);
     // Potential left after the training.
-    int potential = 0;
+    FIELD(int, potential, 0);
     // Training items left.
-    int item_count = 0;
+    FIELD(int, item_count, 0);
     // Attribute changes offered for confirmation.
-    RoleAttr train_delta;
-
-    const FieldTable& fields() const override;
+    FIELD(RoleAttr, train_delta);
 };
 
 }  // namespace client::net::data::role

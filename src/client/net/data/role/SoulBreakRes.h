@@ -1,17 +1,16 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::role {
 
 // A breakthrough (module 8, action 8).
 class SoulBreakRes : public ProtoObj {
 public:
-    int role_id = 0;
+    RECORD(SoulBreakRes);
+    FIELD(int, role_id, 0);
     // The new breakthrough tier.
-    int cengci = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, cengci, 0);
 };
 
 }  // namespace client::net::data::role

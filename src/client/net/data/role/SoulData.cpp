@@ -1,16 +1,6 @@
 #include "client/net/data/role/SoulData.h"
 
-#include "client/net/data/RecordField.h"
-
 namespace client::net::data::role {
-
-const FieldTable& SoulData::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(SoulData, id),
-        RECORD_FIELD(SoulData, count),
-    };
-    return TABLE;
-}
 
 void SoulData::applyTo(std::vector<SoulData>& list, const SoulData& update) {
     for (auto it = list.begin(); it != list.end(); ++it) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::role {
 
@@ -10,14 +10,13 @@ namespace client::net::data::role {
 // id is its crew member's id plus 1000000; a fragment's id plus 9000000 is its equipment's id.
 class SoulData : public ProtoObj {
 public:
-    int id = 0;
-    int count = 0;
+    RECORD(SoulData);
+    FIELD(int, id, 0);
+    FIELD(int, count, 0);
 
     // Applies an update to a list of counts (souls or fragments alike): a count of 0 removes the
     // entry, an id not held yet is appended, any other replaces the entry in place.
     static void applyTo(std::vector<SoulData>& list, const SoulData& update);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::role

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/role/RoleData.h"
 
 namespace client::net::data::role {
@@ -8,14 +8,13 @@ namespace client::net::data::role {
 // A crew member recruited from souls (module 8, action 5).
 class SoulRecruitRes : public ProtoObj {
 public:
+    RECORD(SoulRecruitRes);
     // The soul spent.
-    int soul_id = 0;
+    FIELD(int, soul_id, 0);
     // Souls of that kind left.
-    int soul_count = 0;
+    FIELD(int, soul_count, 0);
     // The recruited crew member.
-    RoleData role;
-
-    const FieldTable& fields() const override;
+    FIELD(RoleData, role);
 };
 
 }  // namespace client::net::data::role

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::skill {
 
 // The odds of a comprehension (module 6, action 9).
 class ProbData : public ProtoObj {
 public:
+    RECORD(ProbData);
     // Chance of success in percent.
-    int prob = 0;
+    FIELD(int, prob, 0);
     // Silver cost.
-    int yinbi = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, yinbi, 0);
 };
 
 }  // namespace client::net::data::skill

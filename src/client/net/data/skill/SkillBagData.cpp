@@ -1,17 +1,6 @@
 #include "client/net/data/skill/SkillBagData.h"
 
-#include "client/net/data/RecordField.h"
-
 namespace client::net::data::skill {
-
-const FieldTable& SkillBagData::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(SkillBagData, skills),
-        RECORD_FIELD(SkillBagData, tuobens),
-        RECORD_FIELD(SkillBagData, suiPians),
-    };
-    return TABLE;
-}
 
 void SkillBagData::putSkill(const SkillData& skill) {
     auto& list = skills.value();

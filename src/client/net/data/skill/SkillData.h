@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/item/ItemData.h"
 #include "engine/codec/Json.h"
 
@@ -10,13 +11,12 @@ namespace client::net::data::skill {
 // the skill is gone.
 class SkillData : public item::ItemData {
 public:
+    RECORD(SkillData, item::ItemData);
     // Skill level.
-    int level = 0;
+    FIELD(int, level, 0);
     // The engravings on the skill, kept as the plain objects received (keys as in
     // SkillTuoBenData).
-    ArrayObj<Json> tuoBen;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<Json>, tuoBen);
 };
 
 }  // namespace client::net::data::skill

@@ -1,16 +1,8 @@
 #include "client/net/data/sns/FriendInfoRes.h"
 
-#include "client/net/data/RecordField.h"
 #include <vector>
 
 namespace client::net::data::sns {
-
-const FieldTable& FriendInfoRes::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(FriendInfoRes, result),
-    };
-    return TABLE;
-}
 
 void FriendInfoRes::putFriend(const FriendInfo& player) {
     auto& list = result.value();

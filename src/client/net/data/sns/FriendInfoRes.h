@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/sns/FriendInfo.h"
 #include "client/net/data/sns/FriendRemoveInfo.h"
 
@@ -10,14 +10,13 @@ namespace client::net::data::sns {
 // A list of players (module 21, actions 1 to 4 and 9).
 class FriendInfoRes : public ProtoObj {
 public:
-    ArrayObj<FriendInfo> result;
+    RECORD(FriendInfoRes);
+    FIELD(ArrayObj<FriendInfo>, result);
 
     // After a request or a follow: any entry for the same player leaves, the new one goes last.
     void putFriend(const FriendInfo& player);
     // Takes out the entry of the removed player.
     void remove(const FriendRemoveInfo& removed);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::sns

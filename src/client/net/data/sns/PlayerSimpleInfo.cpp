@@ -1,19 +1,9 @@
 #include "client/net/data/sns/PlayerSimpleInfo.h"
 
-#include "client/net/data/RecordField.h"
 #include "client/net/data/EcmaConvert.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::sns {
-
-const FieldTable& PlayerSimpleInfo::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(PlayerSimpleInfo, sid),   RECORD_FIELD(PlayerSimpleInfo, pid),
-        RECORD_FIELD(PlayerSimpleInfo, name),  RECORD_FIELD(PlayerSimpleInfo, level),
-        RECORD_FIELD(PlayerSimpleInfo, faces),
-    };
-    return TABLE;
-}
 
 std::string PlayerSimpleInfo::serverTag() const {
     const int zone = sid % 1000;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/spirit/SpiritData.h"
 
 namespace client::net::data::spirit {
@@ -8,12 +8,11 @@ namespace client::net::data::spirit {
 // A shell bought with essence (module 32, action 4).
 class SpiritExchangeRes : public ProtoObj {
 public:
+    RECORD(SpiritExchangeRes);
     // Essence left.
-    int soul = 0;
+    FIELD(int, soul, 0);
     // The shell bought.
-    SpiritData spirit;
-
-    const FieldTable& fields() const override;
+    FIELD(SpiritData, spirit);
 };
 
 }  // namespace client::net::data::spirit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/spirit/SpiritData.h"
 
 namespace client::net::data::spirit {
@@ -8,14 +8,13 @@ namespace client::net::data::spirit {
 // One purchase from a trader (module 32, action 5).
 class SpiritLearnRes : public ProtoObj {
 public:
-    int pos = 0;
-    int freeUsed = 0;
+    RECORD(SpiritLearnRes);
+    FIELD(int, pos, 0);
+    FIELD(int, freeUsed, 0);
     // Shell essence received.
-    int gainSoul = 0;
+    FIELD(int, gainSoul, 0);
     // The shell obtained; an itemid of 0 or less means none.
-    SpiritData spirit;
-
-    const FieldTable& fields() const override;
+    FIELD(SpiritData, spirit);
 };
 
 }  // namespace client::net::data::spirit

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/spirit/SpiritData.h"
 
 #include <vector>
@@ -11,20 +11,19 @@ namespace client::net::data::spirit {
 // Ten purchases at once (module 32, action 7).
 class SpiritMultiLearnRes : public ProtoObj {
 public:
+    RECORD(SpiritMultiLearnRes);
     // Shells sold on the spot, never kept.
     static constexpr int SOLD_SPIRIT_A = 26000029;
     static constexpr int SOLD_SPIRIT_B = 26000030;
 
-    int pos = 0;
-    int freeUsed = 0;
-    int gainSoul = 0;
+    FIELD(int, pos, 0);
+    FIELD(int, freeUsed, 0);
+    FIELD(int, gainSoul, 0);
     // The shells obtained.
-    ArrayObj<SpiritData> spirit;
+    FIELD(ArrayObj<SpiritData>, spirit);
 
     // The shells that are kept, in order (the two sold kinds left out).
     std::vector<SpiritData> keptSpirits() const;
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::spirit

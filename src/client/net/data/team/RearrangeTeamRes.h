@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::team {
@@ -9,10 +9,9 @@ namespace client::net::data::team {
 // A new line-up order (module 9, action 7).
 class RearrangeTeamRes : public ProtoObj {
 public:
+    RECORD(RearrangeTeamRes);
     // The role ids of the line-up in the new order.
-    ArrayObj<Json> role_list;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<Json>, role_list);
 };
 
 }  // namespace client::net::data::team

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/chengjiu/ChengJiuInfo.h"
 #include "client/net/data/team/FormationData.h"
 #include "client/net/data/team/TeamData.h"
@@ -12,20 +12,19 @@ namespace client::net::data::team {
 // later pushes.
 class TeamRes : public ProtoObj {
 public:
-    String name;
-    int level = 0;
-    int team_capacity = 0;
+    RECORD(TeamRes);
+    FIELD(String, name);
+    FIELD(int, level, 0);
+    FIELD(int, team_capacity, 0);
     // The player's line-up.
-    TeamData team;
+    FIELD(TeamData, team);
     // The player's titles; summed into the team's morale.
-    ArrayObj<chengjiu::ChengJiuInfo> chengJiu;
+    FIELD(ArrayObj<chengjiu::ChengJiuInfo>, chengJiu);
     // The sub-team.
-    FormationData formation;
+    FIELD(FormationData, formation);
 
     // A title push updates the title with the same id, or is appended.
     void putChengJiu(const chengjiu::ChengJiuInfo& title);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::team

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 #include <vector>
 
@@ -9,17 +9,16 @@ namespace client::net::data::worldboss {
 // One player of a world-boss damage ranking.
 class DamageRecord : public ProtoObj {
 public:
-    int serverid = 0;
-    int playerid = 0;
-    int level = 0;
+    RECORD(DamageRecord);
+    FIELD(int, serverid, 0);
+    FIELD(int, playerid, 0);
+    FIELD(int, level, 0);
     // Total damage.
-    int damage = 0;
-    String name;
+    FIELD(int, damage, 0);
+    FIELD(String, name);
 
     // Rankings are shown by damage, largest first (ties keep their order).
     static void sortByDamage(std::vector<DamageRecord>& ranking);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::worldboss

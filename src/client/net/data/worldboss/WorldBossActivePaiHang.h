@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/worldboss/DamageRecord.h"
 
 namespace client::net::data::worldboss {
@@ -9,9 +9,8 @@ namespace client::net::data::worldboss {
 // The live damage ranking (module 27, action 9).
 class WorldBossActivePaiHang : public ProtoObj {
 public:
-    ArrayObj<DamageRecord> ranks;
-
-    const FieldTable& fields() const override;
+    RECORD(WorldBossActivePaiHang);
+    FIELD(ArrayObj<DamageRecord>, ranks);
 };
 
 }  // namespace client::net::data::worldboss

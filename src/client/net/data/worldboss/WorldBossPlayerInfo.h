@@ -1,26 +1,25 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::worldboss {
 
 // The player's state in the world-boss fight (module 27, action 2).
 class WorldBossPlayerInfo : public ProtoObj {
 public:
+    RECORD(WorldBossPlayerInfo);
     // Seconds until the player may attack again.
-    int cd = 0;
+    FIELD(int, cd, 0);
     // Attacks so far.
-    int count = 0;
+    FIELD(int, count, 0);
     // Paid attacks bought so far.
-    int buyCount = 0;
-    int totalDamage = 0;
-    int bossMaxHp = 0;
-    int bossCurHp = 0;
+    FIELD(int, buyCount, 0);
+    FIELD(int, totalDamage, 0);
+    FIELD(int, bossMaxHp, 0);
+    FIELD(int, bossCurHp, 0);
 
     // Gold price of the next paid attack.
     int nextBuyCost() const { return buyCount * 5 + 10; }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::worldboss

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/worldboss/DamageRecord.h"
 
 namespace client::net::data::worldboss {
@@ -9,20 +9,19 @@ namespace client::net::data::worldboss {
 // The summary at the end of the event (module 27, action 10).
 class WorldBossSummary : public ProtoObj {
 public:
-    int last = 0;
-    int count = 0;
-    int damage = 0;
-    int yinbi = 0;
-    int quantity = 0;
+    RECORD(WorldBossSummary);
+    FIELD(int, last, 0);
+    FIELD(int, count, 0);
+    FIELD(int, damage, 0);
+    FIELD(int, yinbi, 0);
+    FIELD(int, quantity, 0);
     // The player's final rank; above 10 the summary ranking opens.
-    int rank = 0;
+    FIELD(int, rank, 0);
     // Shown first when its playerid is not 0.
-    DamageRecord lastHit;
-    ArrayObj<DamageRecord> paihang;
+    FIELD(DamageRecord, lastHit);
+    FIELD(ArrayObj<DamageRecord>, paihang);
 
     bool showsRanking() const { return rank > 10; }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::worldboss

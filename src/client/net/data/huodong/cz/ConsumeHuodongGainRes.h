@@ -1,15 +1,14 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::huodong::cz {
 
 // A spending-rebate or invitation claim (module 28, actions 12, 14 and 32).
 class ConsumeHuodongGainRes : public ProtoObj {
 public:
-    int amount = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(ConsumeHuodongGainRes);
+    FIELD(int, amount, 0);
 };
 
 }  // namespace client::net::data::huodong::cz

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::net::data::huodong::cz {
 
 // One player of the spending ranking.
 class ConsumeRankItem : public ProtoObj {
 public:
-    String name;
-    int vip = 0;
+    RECORD(ConsumeRankItem);
+    FIELD(String, name);
+    FIELD(int, vip, 0);
     // Gold the player has spent in the activity.
-    int consume = 0;
-
-    const FieldTable& fields() const override;
+    FIELD(int, consume, 0);
 };
 
 }  // namespace client::net::data::huodong::cz

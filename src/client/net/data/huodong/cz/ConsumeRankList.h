@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/ArrayObj.h"
 #include "client/net/data/huodong/cz/ConsumeRankItem.h"
 
@@ -9,16 +9,15 @@ namespace client::net::data::huodong::cz {
 // The spending ranking (module 28, action 13).
 class ConsumeRankList : public ProtoObj {
 public:
+    RECORD(ConsumeRankList);
     // The player's place in the ranking.
-    int myrank = 0;
+    FIELD(int, myrank, 0);
     // Gold the player has spent in the activity.
-    int myconsume = 0;
+    FIELD(int, myconsume, 0);
     // 1 once the player has taken the ranking prize.
-    int fetched = 0;
+    FIELD(int, fetched, 0);
     // The ranked players, in the order of the reply.
-    ArrayObj<ConsumeRankItem> players;
-
-    const FieldTable& fields() const override;
+    FIELD(ArrayObj<ConsumeRankItem>, players);
 };
 
 }  // namespace client::net::data::huodong::cz

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::huodong::cz {
@@ -8,12 +8,11 @@ namespace client::net::data::huodong::cz {
 // A rebate tier claimed (module 28, action 2).
 class CzHuodongGainRes : public ProtoObj {
 public:
-    int chargeTotal = 0;
-    bool success = false;
+    RECORD(CzHuodongGainRes);
+    FIELD(int, chargeTotal, 0);
+    FIELD(bool, success, false);
     // The new claim states.
-    Json resultGainInfo;
-
-    const FieldTable& fields() const override;
+    FIELD(Json, resultGainInfo);
 };
 
 }  // namespace client::net::data::huodong::cz

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::huodong::lt {
@@ -8,13 +8,12 @@ namespace client::net::data::huodong::lt {
 // An item of a limited-time activity prize or cost.
 class LTHuodongItem : public ProtoObj {
 public:
-    int itemId = 0;
+    RECORD(LTHuodongItem);
+    FIELD(int, itemId, 0);
     // Count; shown when 0 or more.
-    int num = 0;
+    FIELD(int, num, 0);
     // Item information; with a name the item shows as a described gift box.
-    Json extra;
-
-    const FieldTable& fields() const override;
+    FIELD(Json, extra);
 };
 
 }  // namespace client::net::data::huodong::lt

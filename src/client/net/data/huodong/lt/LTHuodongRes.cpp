@@ -1,16 +1,8 @@
 #include "client/net/data/huodong/lt/LTHuodongRes.h"
 
-#include "client/net/data/RecordField.h"
 #include <algorithm>
 
 namespace client::net::data::huodong::lt {
-
-const FieldTable& LTHuodongRes::fields() const {
-    static const FieldTable TABLE{
-        RECORD_FIELD(LTHuodongRes, huodongs),
-    };
-    return TABLE;
-}
 
 std::vector<LTHuodongData> LTHuodongRes::byPriority() const {
     std::vector<LTHuodongData> sorted = huodongs.value();

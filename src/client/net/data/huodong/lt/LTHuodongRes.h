@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/net/data/huodong/lt/LTHuodongData.h"
 
 #include <cstddef>
@@ -12,7 +12,8 @@ namespace client::net::data::huodong::lt {
 // The limited-time activities (module 37, actions 1 and 3).
 class LTHuodongRes : public ProtoObj {
 public:
-    ArrayObj<LTHuodongData> huodongs;
+    RECORD(LTHuodongRes);
+    FIELD(ArrayObj<LTHuodongData>, huodongs);
 
     // The activities ordered by priority (ties keep their order).
     std::vector<LTHuodongData> byPriority() const;
@@ -20,8 +21,6 @@ public:
     std::size_t openingIndex() const;
     // An update replaces the activities whose id matches.
     void applyUpdate(const LTHuodongRes& update);
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::net::data::huodong::lt

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 
 namespace client::ui::displays::family::familyFight {
 
 using ::client::net::data::ArrayObj;
-using ::client::net::data::FieldTable;
 using ::client::net::data::Json;
 using ::client::net::data::String;
 using ::client::net::data::UNSET_NUMBER;
@@ -14,10 +13,9 @@ using ::client::net::data::UNSET_NUMBER;
 // A crew member of the war's outcome.
 class FFFightReportMember : public ::client::net::data::ProtoObj {
 public:
-    int role = 0;
-    int rounds = 0;
-
-    const FieldTable& fields() const override;
+    RECORD(FFFightReportMember);
+    FIELD(int, role, 0);
+    FIELD(int, rounds, 0);
 };
 
 }  // namespace client::ui::displays::family::familyFight

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/data/ArrayObj.h"
-#include "client/net/data/ProtoObj.h"
+#include "client/net/data/RecordField.h"
 #include "client/ui/displays/family/familyFight/FFFightReportOne.h"
 #include "client/ui/displays/family/familyFight/FFFightTeam.h"
 #include "engine/codec/Json.h"
@@ -9,7 +9,6 @@
 namespace client::ui::displays::family::familyFight {
 
 using ::client::net::data::ArrayObj;
-using ::client::net::data::FieldTable;
 using ::client::net::data::Json;
 using ::client::net::data::String;
 using ::client::net::data::UNSET_NUMBER;
@@ -17,19 +16,20 @@ using ::client::net::data::UNSET_NUMBER;
 // One fight of the guild war.
 class FFFightReportRound : public ::client::net::data::ProtoObj {
 public:
+    RECORD(FFFightReportRound);
     // Its damage does not reach the HP shown in the rows.
-    bool isSpecial = false;
+    FIELD(bool, isSpecial, false);
     // The left team enters afresh: buff clips play and new faces slide in.
-    bool showBuff = false;
+    FIELD(bool, showBuff, false);
     // The stage fought in this round.
-    int gate = 0;
+    FIELD(int, gate, 0);
     // The left side.
-    FFFightTeam team1;
+    FIELD(FFFightTeam, team1);
     // The right side.
-    FFFightTeam team2;
-    ArrayObj<FFFightReportOne> fight;
+    FIELD(FFFightTeam, team2);
+    FIELD(ArrayObj<FFFightReportOne>, fight);
     // The left team's bonuses: HP, attack, defence, MP.
-    ArrayObj<Json> attrs;
+    FIELD(ArrayObj<Json>, attrs);
 
     const FFFightTeam& side(int team) const { return team == 1 ? team1 : team2; }
     // One of the four attribute bonuses; 0 when attrs was not received or is shorter.
@@ -42,8 +42,6 @@ public:
     const FFFightMember* target(const FFFightReportOne& action, const FFFightReportDamage& hit) const {
         return side(action.toTeam).member(hit.pos);
     }
-
-    const FieldTable& fields() const override;
 };
 
 }  // namespace client::ui::displays::family::familyFight
