@@ -1,0 +1,21 @@
+#pragma once
+
+#include "client/common/image/ResTextureImageBase.h"
+
+namespace client::common::image {
+
+// The large picture of a skill; reported as a 230-pixel square.
+class RISkillIcon final : public ResTextureImageBase {
+public:
+    RISkillIcon(long long id, int poolId);
+
+    std::string filePath() override;
+    float cWidth() const override;
+    float cHeight() const override;
+
+protected:
+    std::string createDatType() override;
+    std::string textureStrPath() override;
+};
+
+}  // namespace client::common::image

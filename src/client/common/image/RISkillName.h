@@ -1,0 +1,19 @@
+#pragma once
+
+#include "client/common/image/ResTextureImageBase.h"
+
+namespace client::common::image {
+
+// The name picture of a skill, from the atlas of its large picture.
+class RISkillName final : public ResTextureImageBase {
+public:
+    RISkillName(long long id, int poolId);
+
+    std::string filePath() override;
+
+protected:
+    std::string createDatType() override;
+    std::string textureStrPath() override;
+};
+
+}  // namespace client::common::image

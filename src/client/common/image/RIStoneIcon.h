@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/common/image/ResTextureImageBase.h"
+
+namespace client::common::image {
+
+// The icon of a gem; reported as a 100-pixel square.
+class RIStoneIcon final : public ResTextureImageBase {
+public:
+    RIStoneIcon(long long id, int poolId);
+
+    std::string filePath() override;
+    // The entry of the id in the table's sheet "items".
+    Row datobj() override;
+    float cWidth() const override;
+    float cHeight() const override;
+
+protected:
+    std::string createDatType() override;
+    std::string textureStrPath() override;
+};
+
+}  // namespace client::common::image
