@@ -217,6 +217,27 @@ TEST(ConvertedClip, DisposedFromItsOwnCallbackOrCompleteHandlerIsReleasedAtTheEn
     }
 }
 
+TEST(ConvertedClip, ANestedAnimationMayDisposeItsParentFromItsCallback) {
+    Imported in;
+    importInto(in, description({animation("r", {child(1, "inner"), child(1, "inner")}),
+                                animation("inner", {child(2), child(2)}), image("p", "pic")}));
+    ASSERT_TRUE(in.result.ok()) << in.result.error;
+    engine::display::Sprite holder;
+    auto& root = holder.addChild(std::move(in.result.clip));
+    auto* inner = dynamic_cast<ConvertedClip*>(root.getChildAt(0));
+    ASSERT_NE(inner, nullptr);
+    root.stop();
+    auto frame = inner->setEnterFrameFunc([&](int, ConvertedClip&) { root.dispose(); });
+    engine::core::NodeRef<ConvertedClip> rootRef(root), innerRef(*inner);
+    root.advanceTime(1.0 / 12);  // the stopped root runs its nested clock, whose clip disposes the root
+    EXPECT_TRUE(rootRef->isClipDisposed());
+    EXPECT_TRUE(innerRef->isClipDisposed());
+    EXPECT_EQ(holder.numChildren(), 0);
+    engine::core::Graveyard::instance().flush();
+    EXPECT_FALSE(rootRef);
+    EXPECT_FALSE(innerRef);
+}
+
 TEST(ConvertedClip, ADroppedCallbackIsNotCalled) {
     Played p(steppingClip(4));
     p.onFrame.disconnect();

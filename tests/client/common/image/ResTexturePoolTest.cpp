@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,23 +74,37 @@ TEST_F(ResTexturePoolTest, IconsOfOnePathShareOneLoadAndAtlasesLoadOneAtATime) {
 }
 
 TEST_F(ResTexturePoolTest, AFailedAtlasCountsAsDoneAndTheNextOneStillLoads) {
-    int ok = 0;
-    auto pool = pools().addOnePool([&] { ++ok; });
-    std::filesystem::remove(appDir() / "andResources/texture/Face/icon/icon_2.atf");
-    auto& a = icon(1, pool.id());
-    auto& b = icon(2, pool.id());
-    auto& c = icon(3, pool.id());
-    pump();
-    EXPECT_TRUE(a.atlasExist());
-    EXPECT_FALSE(b.atlasExist());
-    EXPECT_TRUE(c.atlasExist());
-    EXPECT_EQ(ok, 1);
-    EXPECT_FLOAT_EQ(b.cWidth(), 90);  // an empty icon keeps its predicted size
-    // The failed path is not tried again in this pool.
-    EXPECT_FALSE(icon(2, pool.id()).atlasExist());
-    pump();
-    EXPECT_EQ(readsOf("Face/icon/icon_2"), 0);
-    EXPECT_EQ(ok, 1);
+    const auto atlas2 = appDir() / "andResources/texture/Face/icon/icon_2";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"texture missing", [&] { std::filesystem::remove(atlas2.string() + ".atf"); }},
+        {"description damaged", [&] { std::ofstream(atlas2.string() + ".xml") << "<TextureAtlas><Sub"; }},
+        {"texture damaged", [&] { std::ofstream(atlas2.string() + ".atf") << "ATF garbage"; }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        ResTexturePool::resetInstance();
+        writeIconAtlas("Face/icon/icon_2", {"f2"});
+        damage();
+        int ok = 0;
+        auto pool = pools().addOnePool([&] { ++ok; });
+        auto& a = icon(1, pool.id());
+        auto& b = icon(2, pool.id());
+        auto& c = icon(3, pool.id());
+        pump();
+        EXPECT_TRUE(a.atlasExist());
+        EXPECT_FALSE(b.atlasExist());
+        EXPECT_TRUE(c.atlasExist());
+        EXPECT_EQ(ok, 1);
+        EXPECT_FLOAT_EQ(b.cWidth(), 90);  // an empty icon keeps its predicted size
+        // The failed path is not tried again in this pool.
+        const int reads2 = readsOf("Face/icon/icon_2");
+        EXPECT_FALSE(icon(2, pool.id()).atlasExist());
+        pump();
+        EXPECT_EQ(readsOf("Face/icon/icon_2"), reads2);
+        EXPECT_EQ(ok, 1);
+        icons.clear();
+        reads.clear();
+    }
 }
 
 TEST_F(ResTexturePoolTest, EachFileHasThreeAttempts) {
