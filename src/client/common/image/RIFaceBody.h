@@ -8,12 +8,6 @@ namespace client::common::image {
 class RIFaceBody final : public ResTextureImageBase {
 public:
     RIFaceBody(long long id, int poolId);
-
-    std::string filePath() override;
-
-protected:
-    std::string createDatType() override;
-    std::string textureStrPath() override;
 };
 
 }  // namespace client::common::image

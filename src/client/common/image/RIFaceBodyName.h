@@ -8,14 +8,6 @@ namespace client::common::image {
 class RIFaceBodyName final : public ResTextureImageBase {
 public:
     RIFaceBodyName(long long id, int poolId);
-
-    std::string filePath() override;
-    float cWidth() const override;
-    float cHeight() const override;
-
-protected:
-    std::string createDatType() override;
-    std::string textureStrPath() override;
 };
 
 }  // namespace client::common::image

@@ -1,13 +1,9 @@
 #include "client/common/image/RIFaceIcon.h"
 
+#include "client/common/image/IconKinds.h"
+
 namespace client::common::image {
 
-RIFaceIcon::RIFaceIcon(long long id, int poolId) : ResTextureImageBase(id, poolId, 90) { loadImage(); }
-
-std::string RIFaceIcon::createDatType() { return "Face"; }
-
-std::string RIFaceIcon::textureStrPath() { return "icon.texture"; }
-
-std::string RIFaceIcon::filePath() { return "Face/icon/icon_" + std::to_string(id() % 10); }
+RIFaceIcon::RIFaceIcon(long long id, int poolId) : ResTextureImageBase(id, poolId, IconKinds::FACE_ICON) {}
 
 }  // namespace client::common::image

@@ -1,13 +1,9 @@
 #include "client/common/image/RIItemName.h"
 
+#include "client/common/image/IconKinds.h"
+
 namespace client::common::image {
 
-RIItemName::RIItemName(long long id, int poolId) : ResTextureImageBase(id, poolId) { loadImage(); }
-
-std::string RIItemName::createDatType() { return createItemType(); }
-
-std::string RIItemName::textureStrPath() { return "iconName.texture"; }
-
-std::string RIItemName::filePath() { return createItemType() + "/" + createItemType() + "_" + std::to_string(id()); }
+RIItemName::RIItemName(long long id, int poolId) : ResTextureImageBase(id, poolId, IconKinds::ITEM_NAME) {}
 
 }  // namespace client::common::image

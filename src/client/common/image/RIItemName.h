@@ -8,12 +8,6 @@ namespace client::common::image {
 class RIItemName final : public ResTextureImageBase {
 public:
     RIItemName(long long id, int poolId);
-
-    std::string filePath() override;
-
-protected:
-    std::string createDatType() override;
-    std::string textureStrPath() override;
 };
 
 }  // namespace client::common::image

@@ -8,12 +8,6 @@ namespace client::common::image {
 class RIItemSmallIcon final : public ResTextureImageBase {
 public:
     RIItemSmallIcon(long long id, int poolId);
-
-    std::string filePath() override;
-
-protected:
-    std::string createDatType() override;
-    std::string textureStrPath() override;
 };
 
 }  // namespace client::common::image

@@ -8,14 +8,6 @@ namespace client::common::image {
 class RISkillIcon final : public ResTextureImageBase {
 public:
     RISkillIcon(long long id, int poolId);
-
-    std::string filePath() override;
-    float cWidth() const override;
-    float cHeight() const override;
-
-protected:
-    std::string createDatType() override;
-    std::string textureStrPath() override;
 };
 
 }  // namespace client::common::image

@@ -1,13 +1,9 @@
 #include "client/common/image/RISkillName.h"
 
+#include "client/common/image/IconKinds.h"
+
 namespace client::common::image {
 
-RISkillName::RISkillName(long long id, int poolId) : ResTextureImageBase(id, poolId) { loadImage(); }
-
-std::string RISkillName::createDatType() { return "Skill"; }
-
-std::string RISkillName::textureStrPath() { return "iconName.texture"; }
-
-std::string RISkillName::filePath() { return "Skill/Skill_" + std::to_string(id()); }
+RISkillName::RISkillName(long long id, int poolId) : ResTextureImageBase(id, poolId, IconKinds::SKILL_NAME) {}
 
 }  // namespace client::common::image

@@ -1,13 +1,10 @@
 #include "client/common/image/RISkillSmallIcon.h"
 
+#include "client/common/image/IconKinds.h"
+
 namespace client::common::image {
 
-RISkillSmallIcon::RISkillSmallIcon(long long id, int poolId) : ResTextureImageBase(id, poolId, 90) { loadImage(); }
-
-std::string RISkillSmallIcon::createDatType() { return "Skill"; }
-
-std::string RISkillSmallIcon::textureStrPath() { return "smallIcon.texture"; }
-
-std::string RISkillSmallIcon::filePath() { return "Skill/smallIcon_" + std::to_string(id() % 3); }
+RISkillSmallIcon::RISkillSmallIcon(long long id, int poolId)
+    : ResTextureImageBase(id, poolId, IconKinds::SKILL_SMALL_ICON) {}
 
 }  // namespace client::common::image

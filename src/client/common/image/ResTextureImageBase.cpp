@@ -15,7 +15,10 @@
 
 namespace client::common::image {
 
-ResTextureImageBase::ResTextureImageBase(long long id, int poolId, float wh) : _id(id), _poolid(poolId), _wh(wh) {}
+ResTextureImageBase::ResTextureImageBase(long long id, int poolId, const IconKind& kind)
+    : _kind(kind), _id(id), _poolid(poolId), _wh(kind.picture) {
+    loadImage();
+}
 
 ResTextureImageBase::~ResTextureImageBase() = default;
 
@@ -79,8 +82,19 @@ const std::string& ResTextureImageBase::datType() {
     return *_datType;
 }
 
+std::string ResTextureImageBase::createDatType() const { return _kind.table ? _kind.table : createItemType(); }
+
 ResTextureImageBase::Row ResTextureImageBase::datobj() {
-    if (!_datobj) _datobj = Row(dat::DatTool::getDatObj(datType(), dat::DatTool::Key(_id)));
+    if (_datobj) return *_datobj;
+    if (!_kind.sheet) {
+        _datobj = Row(dat::DatTool::getDatObj(datType(), dat::DatTool::Key(_id)));
+    } else {
+        // The row is the id's entry of a sheet ("items" of "Spirit").
+        _datobj = nullptr;
+        const auto rows = dat::DatTool::getDatObj(datType(), dat::DatTool::Key(_kind.sheet));
+        if (rows && rows->is_object())
+            if (const auto found = rows->find(std::to_string(_id)); found != rows->end()) _datobj = Row(rows, &*found);
+    }
     return *_datobj;
 }
 
@@ -104,14 +118,6 @@ std::string ResTextureImageBase::createItemType() const {
     return kind ? std::string(*kind) : std::string();
 }
 
-ResTextureImageBase::Row ResTextureImageBase::sheetEntry(std::string_view table, std::string_view sheet) const {
-    const auto rows = dat::DatTool::getDatObj(table, dat::DatTool::Key(sheet));
-    if (!rows || !rows->is_object()) return nullptr;
-    const auto found = rows->find(std::to_string(_id));
-    if (found == rows->end()) return nullptr;
-    return Row(rows, &*found);
-}
-
 void ResTextureImageBase::atlasOK() {
     if (!_atlas || disposed()) return;
     const auto texture = _atlas->getTexture(textureStr());
@@ -127,7 +133,14 @@ void ResTextureImageBase::showNothing() {
     if (!disposed()) flatten();
 }
 
-float ResTextureImageBase::cWidth() const { return _image ? _image->width() * uiScale() : predictWidth(); }
-float ResTextureImageBase::cHeight() const { return _image ? _image->height() * uiScale() : predictHeight(); }
+float ResTextureImageBase::cWidth() const {
+    if (_kind.width > 0) return _kind.scaled ? _kind.width * uiScale() : _kind.width;
+    return _image ? _image->width() * uiScale() : predictWidth();
+}
+
+float ResTextureImageBase::cHeight() const {
+    if (_kind.height > 0) return _kind.scaled ? _kind.height * uiScale() : _kind.height;
+    return _image ? _image->height() * uiScale() : predictHeight();
+}
 
 }  // namespace client::common::image

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "client/common/image/IconKind.h"
 #include "engine/codec/JsonFwd.h"
 #include "engine/display/Point.h"
 #include "engine/display/Sprite.h"
@@ -18,17 +18,17 @@ namespace client::common::image {
 
 // A small container showing one picture of a game object (item, face, skill, shell, gem),
 // cut from that object's per-kind icon atlas, which it gets through an icon texture pool.
-// The object's table row names the region; the concrete class names the table, the atlas
-// path below "texture/", the region's field in the row and the size callers lay out with.
-// Concrete classes join their pool at the end of their constructor (loadImage), once their
-// answers are in place: a picture whose atlas the pool holds already shows before that returns.
+// The object's table row names the region; the icon's kind (one per icon class) names the
+// table, the atlas path below "texture/", the region's field in the row and the size callers
+// lay out with. It joins its pool when it is made: a picture whose atlas the pool holds
+// already shows before the constructor returns.
 class ResTextureImageBase : public engine::display::Sprite {
 public:
     using Json = engine::codec::Json;
     using Row = std::shared_ptr<const Json>;
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
 
-    ResTextureImageBase(long long id, int poolId, float wh = 0);
+    ResTextureImageBase(long long id, int poolId, const IconKind& kind);
     ~ResTextureImageBase() override;
 
     // Frees the picture (never the atlas, which is the pool's) and leaves every waiting list.
@@ -50,13 +50,14 @@ public:
     const Atlas& atlas() const { return _atlas; }
     void setAtlas(Atlas atlas) { _atlas = std::move(atlas); }
     // The object's table row, read on first use (null without one).
-    virtual Row datobj();
+    Row datobj();
     void setDatobj(Row row);
     // The region name: the row's value at textureStrPath().
     const std::string& textureStr();
+    // The table name: the kind's, else that of the id's kind by the item id scheme.
     const std::string& datType();
     // The atlas path below "texture/" without extension; empty when there is none to load.
-    virtual std::string filePath() = 0;
+    std::string filePath() { return _kind.path(*this); }
 
     bool atlasExist() const { return _image != nullptr; }
     // Shows the icon's region of the atlas, resized to wh x wh when wh is above 0, and
@@ -74,15 +75,14 @@ public:
 protected:
     // Joins the pool (the joining steps of the pools).
     void loadImage();
-    virtual std::string createDatType() { return {}; }
-    virtual std::string textureStrPath() { return {}; }
+    std::string createDatType() const;
+    std::string textureStrPath() const { return _kind.region; }
     // The kind of the id by the item id scheme, which names its table; empty for no kind.
     std::string createItemType() const;
-    // The entry of the id in a sheet of a table ("items" of "Spirit"), or null.
-    Row sheetEntry(std::string_view table, std::string_view sheet) const;
     static float uiScale();
 
 private:
+    const IconKind& _kind;
     long long _id;
     int _poolid;
     int _poolitem = -1;
