@@ -133,13 +133,33 @@ public:
         }
         if (count == 0) return fail(which + " has no frame");
         int sceneCount = 0;
+        long long covered = 0;
         for (const auto& scene : scenes.children("scene")) {
             if (++sceneCount > TimelineClipImporter::MAX_SCENES) return fail(which + " has too many scenes");
-            if (engine::codec::xmlInt(scene, "numFrames", 0) < 0)
-                return fail(which + " has a scene of negative length");
+            const int length = engine::codec::xmlInt(scene, "numFrames", 0);
+            if (length < 0) return fail(which + " has a scene of negative length");
+            covered += length;
             if (std::distance(scene.children("label").begin(), scene.children("label").end()) >
                 TimelineClipImporter::MAX_LABELS)
                 return fail(which + " has too many labels");
+        }
+        // No scene covers its first frame, so it cannot be shown.
+        if (covered < 1) return fail("This shouldn't happen");
+        return true;
+    }
+
+    // Every picture names an atlas and a region that exist.
+    bool checkPictures(const std::vector<std::shared_ptr<const TextureAtlas>>& atlases) {
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (objects[i].type != IMAGE) continue;
+            const auto texture = objects[i].node.child("texture");
+            const int at = engine::codec::xmlInt(texture, "atlas", -1);
+            const std::string_view region = engine::codec::xmlText(texture, "region");
+            if (at < 0 || at >= int(atlases.size()))
+                return fail("Atlas index " + std::to_string(at) + " out of range in object " + std::to_string(i));
+            if (!atlases[std::size_t(at)]->getTexture(region))
+                return fail("No region '" + std::string(region) + "' in atlas " + std::to_string(at) + " for object " +
+                            std::to_string(i));
         }
         return true;
     }
@@ -309,9 +329,11 @@ ClipImport TimelineClipImporter::importFromXMLReplace(const pugi::xml_node& desc
     std::string error;
     auto atlases = loadAtlases(root, textures, error);
     if (!error.empty()) return failed(error);
+    if (!plan.checkPictures(atlases)) return failed(plan.error);
     double frameRate = engine::codec::xmlNumber(root, "frameRate", 0);
     if (!std::isfinite(frameRate) || frameRate < 0) frameRate = 0;
 
+    // Nothing fails from here on, so the caller's replacement objects are taken only now.
     // First pass: one display object per object.
     const std::size_t n = plan.objects.size();
     std::vector<std::unique_ptr<DisplayObject>> made(n);
@@ -333,14 +355,8 @@ ClipImport TimelineClipImporter::importFromXMLReplace(const pugi::xml_node& desc
             }
         } else {
             const auto texture = spec.node.child("texture");
-            const int at = engine::codec::xmlInt(texture, "atlas", -1);
-            const std::string_view region = engine::codec::xmlText(texture, "region");
-            if (at < 0 || at >= int(atlases.size()))
-                return failed("Atlas index " + std::to_string(at) + " out of range in object " + std::to_string(i));
-            made[i] = createImage(*atlases[std::size_t(at)], region);
-            if (!made[i])
-                return failed("No region '" + std::string(region) + "' in atlas " + std::to_string(at) +
-                              " for object " + std::to_string(i));
+            made[i] = createImage(*atlases[std::size_t(engine::codec::xmlInt(texture, "atlas", -1))],
+                                  engine::codec::xmlText(texture, "region"));
         }
         object[i] = made[i].get();
         object[i]->setName(spec.name);
@@ -389,7 +405,8 @@ ClipImport TimelineClipImporter::importFromXMLReplace(const pugi::xml_node& desc
         clips[i]->setFrameRate(frameRate);
         clips[i]->setFrameData(std::move(frames));
         clips[i]->setSceneData(scenesOf(spec.node.child("scenes")));
-        if (auto failure = clips[i]->initFrame()) return failed(*failure);
+        // A scene covers frame 1 (checked with the plan), so this cannot fail.
+        (void)clips[i]->initFrame();
     }
 
     auto rootClip = std::unique_ptr<ConvertedClip>(static_cast<ConvertedClip*>(made[0].release()));

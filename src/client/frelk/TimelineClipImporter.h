@@ -36,7 +36,8 @@ namespace client::frelk {
 //
 // A description that breaks the format (an unknown type, an index or region that does not
 // exist, too few textures, an animation without frames or scenes, an object with two parents
-// or nested in a circle, or counts past the limits below) gives an error and no clip.
+// or nested in a circle, or counts past the limits below) gives an error and no clip, and
+// leaves the replacement objects in the caller's map.
 class TimelineClipImporter {
 public:
     TimelineClipImporter() = delete;

@@ -221,6 +221,14 @@ TEST(TimelineClipImporter, DamagedOrHostileDescriptionsFailWithAMessage) {
         EXPECT_FALSE(in.result.ok());
         EXPECT_NE(in.result.error.find(c.error), std::string::npos) << in.result.error;
     }
+    // A failed import leaves the caller's replacement objects with the caller.
+    TimelineClipImporter::ReplaceMap replace;
+    replace["face"] = std::make_unique<engine::display::Sprite>();
+    Imported refused;
+    importInto(refused, description({animation("r", {child(1)}), group("face", {2}), image("p", "nope")}), 1, &replace);
+    EXPECT_FALSE(refused.result.ok());
+    EXPECT_NE(replace["face"], nullptr);
+
     Imported damaged;
     damaged.doc.load_string(description({animation("r", {child(1)}), pic}).c_str());
     damaged.textures.push_back({'A', 'T', 'F', 0, 0});
