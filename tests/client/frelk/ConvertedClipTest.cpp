@@ -74,6 +74,23 @@ TEST(ConvertedClip, WithoutLoopStaysOnTheLastFrameAndCompletesEveryFrameDuration
     EXPECT_EQ(p.completes, 1);
 }
 
+TEST(ConvertedClip, AHugeRateOrLongAdvanceLandsWithoutSteppingEveryFrame) {
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop);
+        Played p(steppingClip(8));
+        p.clip().setLoop(loop);
+        p.clip().setFrameRate(1e9);
+        p.clip().advanceTime(1000);  // 10^12 frame durations
+        EXPECT_GE(p.clip().currentFrame(), 1);
+        EXPECT_LE(p.clip().currentFrame(), 8);
+        EXPECT_EQ(p.frames.size(), p.clip().currentFrame() == 1 ? 0u : 1u);
+        EXPECT_EQ(p.completes, loop ? 0 : 1);
+        if (!loop) {
+            EXPECT_EQ(p.clip().currentFrame(), 8);
+        }
+    }
+}
+
 TEST(ConvertedClip, GotoAndStopFindsFramesAndLabelsAndRefusesWhatIsNotThere) {
     const std::string labels = "<label name='hit' frame='5'/>";
     Played p(description({animation("r",
