@@ -65,6 +65,7 @@ Main::~Main() {
     croe::loading::URLLoaderManage::resetInstance();
     utils::InstanceCache::gameContainer.reset();
     ui::components::UIAtlasManager::setByteReader({});
+    common::image::ResTexturePool::resetInstance();
     common::image::ResTexturePool::setFileReader({});
     utils::AppContext::http = nullptr;
     utils::AppContext::app = nullptr;
