@@ -7,6 +7,7 @@
 #include "client/TolvaneWelcome.h"
 #include "client/common/LocalParams.h"
 #include "client/common/TimerManager.h"
+#include "client/common/image/ResTexturePool.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/common/sound/SoundPlayer.h"
 #include "client/croe/loading/URLLoaderManage.h"
@@ -64,6 +65,8 @@ Main::~Main() {
     croe::loading::URLLoaderManage::resetInstance();
     utils::InstanceCache::gameContainer.reset();
     ui::components::UIAtlasManager::setByteReader({});
+    common::image::ResTexturePool::resetInstance();
+    common::image::ResTexturePool::setFileReader({});
     utils::AppContext::http = nullptr;
     utils::AppContext::app = nullptr;
 }
@@ -103,6 +106,7 @@ void Main::startServices() {
 
     // The UI atlases are read from the app's folders, asynchronously on the loop.
     ui::components::UIAtlasManager::setByteReader(ui::components::UIAtlasManager::readerOf(_app.files()));
+    common::image::ResTexturePool::setFileReader(ui::components::UIAtlasManager::readerOf(_app.files()));
 
     common::LocalParams::setCredentialStore(engine::store::CredentialStore::createDefault());
 

@@ -3,12 +3,18 @@
 //                                                  every SOURCE_DIR/<Name>.json
 //   tolvane-respack art APP_DIR PACK_ROOT FONT     draws the welcome atlas into APP_DIR and
 //                                                  the shared UI atlases into PACK_ROOT
+//   tolvane-respack icons SOURCE_DIR PACK_ROOT FONT
+//                                                  draws the icon atlases under PACK_ROOT/texture
+//                                                  for the rows of the table sources
+//   tolvane-respack clips PACK_ROOT FONT           writes the development clips
 //   tolvane-respack pack STAGE_DIR ARCHIVE         writes STAGE_DIR/version.json and zips
 //                                                  STAGE_DIR into ARCHIVE
 
 #include <iostream>
 #include <string>
 
+#include "ClipArt.h"
+#include "IconArt.h"
 #include "PackWriter.h"
 #include "PlaceholderArt.h"
 #include "TableWriter.h"
@@ -18,6 +24,8 @@ namespace {
 int usage() {
     std::cerr << "usage: tolvane-respack tables SOURCE_DIR PACK_ROOT\n"
                  "       tolvane-respack art APP_DIR PACK_ROOT FONT\n"
+                 "       tolvane-respack icons SOURCE_DIR PACK_ROOT FONT\n"
+                 "       tolvane-respack clips PACK_ROOT FONT\n"
                  "       tolvane-respack pack STAGE_DIR ARCHIVE\n";
     return 2;
 }
@@ -29,10 +37,9 @@ int runTables(const std::string& sourceDir, const std::string& packRoot) {
     return report.ok() ? 0 : 1;
 }
 
-int runArt(const std::string& appDir, const std::string& packRoot, const std::string& font) {
-    respack::ArtReport report = respack::writePlaceholderArt(appDir, packRoot, font);
+int reportArt(const respack::ArtReport& report) {
     for (const std::string& error : report.errors) std::cerr << "tolvane-respack: " << error << "\n";
-    std::cout << "tolvane-respack: " << report.written.size() << " atlases written\n";
+    std::cout << "tolvane-respack: " << report.written.size() << " written\n";
     return report.ok() ? 0 : 1;
 }
 
@@ -52,7 +59,9 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string mode = argv[1];
     if (mode == "tables" && argc == 4) return runTables(argv[2], argv[3]);
-    if (mode == "art" && argc == 5) return runArt(argv[2], argv[3], argv[4]);
+    if (mode == "art" && argc == 5) return reportArt(respack::writePlaceholderArt(argv[2], argv[3], argv[4]));
+    if (mode == "icons" && argc == 5) return reportArt(respack::writeIconArt(argv[2], argv[3], argv[4]));
+    if (mode == "clips" && argc == 4) return reportArt(respack::writeClipArt(argv[2], argv[3]));
     if (mode == "pack" && argc == 4) return runPack(argv[2], argv[3]);
     return usage();
 }

@@ -208,6 +208,11 @@ void DisplayObject::dispatchEvent(core::Event& event) {
         return;
     }
     if (!event.target()) event.setTarget(this);
+    // Most bubbling events (a child added or removed) have no listener on the way up: those
+    // cost a walk and nothing else.
+    bool heard = false;
+    for (const DisplayObject* o = this; o && !heard; o = o->parent_) heard = o->hasEventListener(event.type());
+    if (!heard) return;
     // Listeners may remove or destroy ancestors, so the chain is held by handles.
     std::vector<core::NodeRef<DisplayObject>> chain;
     for (DisplayObject* o = this; o; o = o->parent_) chain.emplace_back(o);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
 
 #include "engine/core/Graveyard.h"
 #include "engine/core/NodeRef.h"
@@ -12,7 +13,17 @@ namespace engine::display {
 
 namespace {
 // Tells an object and its whole subtree that it joined or left the stage.
+bool heardBelow(const DisplayObject& object, const std::string& type) {
+    if (object.hasEventListener(type)) return true;
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (heardBelow(*c->getChildAt(i), type)) return true;
+    return false;
+}
+
 void broadcast(DisplayObject& object, const char* type) {
+    // A subtree without a listener for the event is left alone, without collecting it.
+    if (!heardBelow(object, std::string(type))) return;
     std::vector<core::NodeRef<DisplayObject>> all;
     std::vector<DisplayObject*> todo{&object};
     while (!todo.empty()) {

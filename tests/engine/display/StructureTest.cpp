@@ -109,6 +109,18 @@ TEST(DisplayStructure, StageEventsReachTheWholeSubtree) {
     EXPECT_EQ(leaf.stage(), nullptr);
 }
 
+TEST(DisplayStructure, BubblingEventsReachAListeningAncestor) {
+    Sprite root;
+    Sprite& middle = root.addChild(std::make_unique<Sprite>());
+    int heard = 0;
+    auto sub = root.addEventListener(EventType::ADDED, [&](auto& e) {
+        ++heard;
+        EXPECT_EQ(e.target(), middle.getChildAt(0));
+    });
+    middle.addChild(named("leaf"));  // neither the leaf nor its parent listens
+    EXPECT_EQ(heard, 1);
+}
+
 TEST(DisplayStructure, BoundsUnderPivotRotationAndMirroring) {
     Sprite root;
     Sprite& parent = root.addChild(std::make_unique<Sprite>());

@@ -1,0 +1,146 @@
+#include "IconArt.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "AtlasBuilder.h"
+#include "Canvas.h"
+#include "engine/codec/Json.h"
+
+namespace respack {
+
+namespace {
+
+using Json = engine::codec::Json;
+
+struct Kind {
+    const char* table;
+    const char* sheet;  // rows inside a sheet, or null for rows at the top
+    int largeSize;      // the large picture's side; 0 when the kind has none
+    bool small;         // small icons
+    bool name;          // name pictures
+    std::uint32_t colour;
+};
+
+const Kind KINDS[] = {
+    {"ZhuangBei", nullptr, 300, true, true, 0xff8a5a2b}, {"Skill", nullptr, 230, true, true, 0xff3b5fa8},
+    {"FuZhu", nullptr, 300, true, true, 0xff4f8a3b},     {"TeShu", nullptr, 300, true, true, 0xff7a4f8a},
+    {"LiBao", nullptr, 300, true, true, 0xffa83b3b},     {"Spirit", "items", 178, true, false, 0xff2b8a8a},
+    {"Stone", "items", 100, false, false, 0xffa8843b},
+};
+
+std::optional<Json> readTable(const std::filesystem::path& file, ArtReport& report) {
+    std::ifstream in(file);
+    if (!in) {
+        report.errors.push_back("cannot read " + file.string());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Json table = Json::parse(text.str(), nullptr, false);
+    if (table.is_discarded() || !table.is_object()) {
+        report.errors.push_back(file.string() + " is not a JSON object");
+        return std::nullopt;
+    }
+    return table;
+}
+
+// The region a row names at field.texture, or empty.
+std::string regionOf(const Json& row, const char* field) {
+    const auto f = row.find(field);
+    if (f == row.end() || !f->is_object()) return {};
+    const auto t = f->find("texture");
+    return t != f->end() && t->is_string() ? t->get<std::string>() : std::string();
+}
+
+std::string labelOf(const Json& row, const std::string& id) {
+    const auto n = row.find("name");
+    return n != row.end() && n->is_string() ? n->get<std::string>() : id;
+}
+
+Canvas picture(const LabelFont& font, int w, int h, std::uint32_t colour, const std::string& label) {
+    Canvas c(w, h, colour);
+    c.frame(0, 0, w, h, std::max(1, w / 30), 0xffede4d1);
+    font.drawCentred(c, label, 0, 0, w, h, float(std::max(12, std::min(h / 3, w / 5))), 0xffffffff);
+    return c;
+}
+
+class Atlases {
+public:
+    Atlases(const std::filesystem::path& root, ArtReport& report) : root_(root), report_(report) {}
+    AtlasBuilder& operator[](const std::string& path) { return builders_[path]; }
+    void write() {
+        for (const auto& [path, builder] : builders_) {
+            std::string error;
+            if (builder.write(root_ / "texture" / path, error))
+                report_.written.push_back("texture/" + path);
+            else
+                report_.errors.push_back(error);
+        }
+    }
+
+private:
+    std::filesystem::path root_;
+    ArtReport& report_;
+    std::map<std::string, AtlasBuilder> builders_;
+};
+
+void addKind(const Kind& kind, const Json& table, const LabelFont& font, Atlases& atlases) {
+    const Json* rows = &table;
+    if (kind.sheet) {
+        const auto s = table.find(kind.sheet);
+        if (s == table.end() || !s->is_object()) return;
+        rows = &*s;
+    }
+    const std::string name = kind.table;
+    for (const auto& [id, row] : rows->items()) {
+        if (!row.is_object() || id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
+        const long long number = std::stoll(id);
+        const std::string label = labelOf(row, id);
+        if (std::string small = regionOf(row, "smallIcon"); kind.small && !small.empty())
+            atlases[name + "/smallIcon_" + std::to_string(number % 3)].add(small,
+                                                                           picture(font, 90, 90, kind.colour, label));
+        const std::string own = name + "/" + name + "_" + id;
+        if (std::string icon = regionOf(row, "icon"); !icon.empty())
+            atlases[own].add(icon, picture(font, kind.largeSize, kind.largeSize, kind.colour, label));
+        if (std::string iconName = regionOf(row, "iconName"); kind.name && !iconName.empty())
+            atlases[own].add(iconName, picture(font, 160, 40, 0xff12324a, label));
+    }
+}
+
+void addFaces(const Json& table, const LabelFont& font, Atlases& atlases) {
+    for (const auto& [id, row] : table.items()) {
+        if (!row.is_object() || id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string label = labelOf(row, id);
+        if (std::string icon = regionOf(row, "icon"); !icon.empty())
+            atlases["Face/icon/icon_" + std::to_string(std::stoll(id) % 10)].add(
+                icon, picture(font, 90, 90, 0xffc98a5a, label));
+        const std::string body = regionOf(row, "body");
+        const auto underscore = body.find('_');
+        if (underscore == std::string::npos) continue;
+        const std::string part = body.substr(underscore + 1, body.find('_', underscore + 1) - underscore - 1);
+        auto& atlas = atlases["Face/body/Face_" + part];
+        atlas.add(body, picture(font, 300, 400, 0xffc98a5a, label));
+        if (std::string bodyName = regionOf(row, "bodyName"); !bodyName.empty())
+            atlas.add(bodyName, picture(font, 160, 30, 0xff12324a, label));
+    }
+}
+
+}  // namespace
+
+ArtReport writeIconArt(const std::filesystem::path& sourceDir, const std::filesystem::path& packRoot,
+                       const std::string& fontFile) {
+    ArtReport report;
+    LabelFont font(fontFile);
+    if (!font.ok()) report.written.push_back("(no labels: cannot read the font " + fontFile + ")");
+    Atlases atlases(packRoot, report);
+    for (const Kind& kind : KINDS)
+        if (auto table = readTable(sourceDir / (std::string(kind.table) + ".json"), report))
+            addKind(kind, *table, font, atlases);
+    if (auto faces = readTable(sourceDir / "Face.json", report)) addFaces(*faces, font, atlases);
+    atlases.write();
+    return report;
+}
+
+}  // namespace respack
