@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "client/Session.h"
+
 namespace client::common {
 
 namespace {
 
-std::unique_ptr<TimerManager>& slot() {
-    static std::unique_ptr<TimerManager> instance;
-    return instance;
-}
+std::unique_ptr<TimerManager>& slot() { return Session::current().instances().timerManager; }
 
 TimerManager::TickSource& tickSource() {
     static TimerManager::TickSource source;

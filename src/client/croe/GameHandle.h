@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/NodeRef.h"
+
 namespace engine::display {
 class DisplayObject;
 class DisplayObjectContainer;
@@ -27,6 +29,12 @@ public:
     };
 
     GameHandle() = delete;
+
+    // One run's hooks and game root; the current session holds them.
+    struct State {
+        Hooks hooks;
+        engine::core::NodeRef<engine::display::DisplayObjectContainer> root;
+    };
 
     static void setHooks(Hooks hooks);
     static const Hooks& hooks();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +14,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/MemoryCredentialBackend.h"
 #include "engine/store/UnavailableCredentialBackend.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -34,16 +37,14 @@ protected:
         restart();
     }
     void TearDown() override {
-        LocalParams::resetInstance();
-        GameSetting::resetInstance();
+        run.reset();
         LocalParams::setCredentialStore(nullptr);
-        Constants::setFolders({}, {});
         fs::remove_all(dir);
     }
     // A new run of the app: nothing kept in memory.
     void restart() {
-        LocalParams::resetInstance();
-        GameSetting::resetInstance();
+        run.reset();
+        run.emplace();
     }
     fs::path file() const { return dir / "localParams.json"; }
     std::string fileText() const {
@@ -55,6 +56,8 @@ protected:
     void writeFile(const std::string& text) { std::ofstream(file()) << text; }
     LocalParams& params() { return LocalParams::getInstance(); }
 
+    testsupport::ScopedSession session;
+    std::optional<client::Session> run;  // the current run, inside the test's session
     fs::path dir;
     std::string secret(const std::string& key) { return credentials->load(key).secret; }
 

@@ -7,6 +7,7 @@
 
 #include "engine/app/ManualClock.h"
 #include "engine/app/Timers.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -17,17 +18,13 @@ using client::common::TimerManager;
 class TimerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TimerManager::resetInstance();
         TimerManager::setTickSource([this](int ms, std::function<void()> fn) {
             lastPeriod = ms;
             ++timersStarted;
             return timers.every(ms, std::move(fn));
         });
     }
-    void TearDown() override {
-        TimerManager::resetInstance();
-        TimerManager::setTickSource({});
-    }
+    void TearDown() override { TimerManager::setTickSource({}); }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
             clock.advance(100);
@@ -40,6 +37,7 @@ protected:
     engine::app::Timers timers{clock};
     int lastPeriod = 0;
     int timersStarted = 0;
+    testsupport::ScopedSession session;
 };
 
 // A screen-like owner with bound member callbacks.

@@ -15,6 +15,7 @@
 #include "engine/app/Timers.h"
 #include "engine/core/Trace.h"
 #include "engine/net/HttpClient.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -35,14 +36,13 @@ protected:
     void SetUp() override {
         DevServerFixture::SetUp();
         devserver::registerServices(server);
-        RequestConfig::resetInstance();
         config().attach(
             http, [this] { return static_cast<std::int64_t>(clock.nowMs()); },
             [this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
         config().mirrors = {url("/m1/"), url("/m2/"), url("/m3/")};
     }
     void TearDown() override {
-        RequestConfig::resetInstance();
+        session.reset();  // the fetch closes while the server still runs
         DevServerFixture::TearDown();
     }
     RequestConfig& config() { return RequestConfig::instance(); }
@@ -67,6 +67,7 @@ protected:
     engine::app::ManualClock clock{1000};
     engine::app::Timers timers{clock};
     engine::net::HttpClient http;
+    std::optional<testsupport::ScopedSession> session{std::in_place};  // goes before the client
     int calls = 0;
     std::optional<bool> result;
     std::string errorText;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "support/ConcurrencyGate.h"
 #include "support/HttpPump.h"
+#include "support/ScopedSession.h"
 
 using client::croe::loading::URLLoaderManage;
 using devserver::Fault;
@@ -24,9 +26,9 @@ namespace {
 
 class URLLoaderManageTest : public devserver::DevServerFixture {
 protected:
+    std::optional<testsupport::ScopedSession> session{std::in_place};
     void SetUp() override {
         DevServerFixture::SetUp();
-        URLLoaderManage::resetForTests();
         queue().setClock([this] { return nowMs; });
         queue().setReportContextSource([this] {
             return URLLoaderManage::ReportContext{server.url("/"), 7, "open-1", "s9"};
@@ -36,7 +38,7 @@ protected:
     }
     void TearDown() override {
         engine::core::Trace::setSink(previousSink);
-        URLLoaderManage::resetForTests();
+        session.reset();  // the queue's posts close while the server still runs
         DevServerFixture::TearDown();
     }
 

@@ -17,6 +17,7 @@
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/account/LoginRes.h"
 #include "client/utils/Constants.h"
+#include "support/ScopedSession.h"
 #include "devserver/CmdService.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/core/Trace.h"
@@ -79,12 +80,9 @@ struct ConnectionListener : client::net::client::IKLClientListener {
 
 class CommandChannelTest : public devserver::DevServerFixture {
 protected:
+    testsupport::ScopedSession session;
     void SetUp() override {
         DevServerFixture::SetUp();
-        URLLoaderManage::resetForTests();
-        client::Eventer::resetForTests();
-        GlobalVars::reset();
-        client::utils::Constants::reset();
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         AbstractProcessor::setEpochClock([] { return TS; });
         AbstractProcessor::setFeedback(&feedback);
@@ -94,7 +92,6 @@ protected:
     }
     void TearDown() override {
         klClient.reset();
-        URLLoaderManage::resetForTests();
         AbstractProcessor::setFeedback(nullptr);
         engine::core::Trace::setSink(previousSink);
         DevServerFixture::TearDown();
@@ -135,15 +132,15 @@ TEST_F(CommandChannelTest, CommandUrlCarriesTheLoginValuesInOrder) {
         {"t&k=1", "o p", "3", base + "&token=t%26k%3D1&version=3&ts=1700000000123&_session=o%20p"},
     };
     for (const auto& c : cases) {
-        GlobalVars::token = c.token;
-        GlobalVars::openId = c.openId;
-        GlobalVars::verison = c.version;
+        GlobalVars::token() = c.token;
+        GlobalVars::openId() = c.openId;
+        GlobalVars::verison() = c.version;
         EXPECT_EQ(AbstractProcessor::commandUrl(2, 4), c.url);
     }
     // What goes over the wire is the same, with the payload as the one form field.
-    GlobalVars::token = "tk-9";
-    GlobalVars::openId = "open42";
-    GlobalVars::verison.clear();
+    GlobalVars::token() = "tk-9";
+    GlobalVars::openId() = "open42";
+    GlobalVars::verison().clear();
     sendAndWait([&] { modAccount().requestCreatePlayer(3, "船长"); });
     const auto sent = cmd.commands();
     ASSERT_EQ(sent.size(), 1u);
@@ -274,13 +271,13 @@ TEST_F(CommandChannelTest, LogoutDropsQueuedCommandsAndTheNextLoginStartsClean) 
     EXPECT_TRUE(klClient->isConnected());
     cmd.answer(2, 3, Json::array({CmdService::packet(2, 3, {{"name", "old"}})}));
     cmd.setFault(2, 3, {Fault::Kind::None, 300});
-    GlobalVars::token = "OLD-TOKEN";
+    GlobalVars::token() = "OLD-TOKEN";
     for (int i = 0; i < 7; ++i) modAccount().requestRandomName();
     klClient->disconnect(true);
     EXPECT_FALSE(klClient->isConnected());
     EXPECT_EQ(URLLoaderManage::instance().waitingCount(), 0u);
 
-    GlobalVars::token = "NEW-TOKEN";
+    GlobalVars::token() = "NEW-TOKEN";
     klClient->connect();
     cmd.answer(2, 1, Json::array({CmdService::packet(2, 1, {{"v", 3}})}));
     sendAndWait([&] { modAccount().requestVersion(); });

@@ -79,7 +79,7 @@ void PlayerProcessor::requestQueryHistory(int action) {
 
 void PlayerProcessor::requestUserChargeResult() {
     Json payload = Json::object();
-    payload["cooOrderSerial"] = GlobalVars::cooOrderSerial;
+    payload["cooOrderSerial"] = GlobalVars::cooOrderSerial();
     sendRequest(ACT_USER_CHARGE_RESULT, payload);
 }
 
@@ -102,7 +102,7 @@ void PlayerProcessor::requestFuse(int targetId, const std::string& chuanchengId,
     payload["chuanchengId"] = chuanchengId;
     payload["consumedSkills"] = consumedSkills;
     payload["consumedEquips"] = consumedEquips;
-    if (GlobalVars::setting && GlobalVars::setting->openSkillXL)
+    if (GlobalVars::setting() && GlobalVars::setting()->openSkillXL)
         payload["consumedTuoBens"] = consumedTuoBens.is_null() ? Json::array() : consumedTuoBens;
     sendRequest(ACT_FUSE, payload);
 }
@@ -120,7 +120,7 @@ void PlayerProcessor::requestRoleChuguan() { sendRequest(ACT_CHUGUAN, Json::obje
 void PlayerProcessor::handleLoadPlayer(int, const Json& data) {
     auto record = decode<data::player::PlayerData>(data);
     // Everything after this packet reads the player record from the login values.
-    GlobalVars::playerData = record;
+    GlobalVars::playerData() = record;
     if (listenerSet(listener, "onLoadPlayerRes")) listener->onLoadPlayerRes(std::move(record));
 }
 
