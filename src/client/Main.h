@@ -82,8 +82,7 @@ private:
     void onDeactivate();
 
     engine::app::Application& _app;
-    // First made and, before the HTTP client, the audio and the app, first gone: what it holds
-    // posts through the client and plays through the audio.
+    // Made first; dropped by the destructor before the HTTP client its queue posts through.
     std::unique_ptr<Session> _session;
     std::function<void()> _pumpChannelSdk;
     std::unique_ptr<engine::net::HttpClient> _http;

@@ -50,9 +50,4 @@ PopNoticeWindow* GameHandle::addPopNoticeWindow(const std::string& title, const 
     return &game->addChild(std::make_unique<PopNoticeWindow>(title, text, std::move(confirm)));
 }
 
-void GameHandle::reset() {
-    storedHooks() = {};
-    root().reset();
-}
-
 }  // namespace client::croe

@@ -48,8 +48,6 @@ public:
     // Null before init.
     static PopNoticeWindow* addPopNoticeWindow(const std::string& title, const std::string& text,
                                                std::function<void()> confirm);
-    // Forgets the game root and the hooks (tests).
-    static void reset();
 };
 
 }  // namespace client::croe

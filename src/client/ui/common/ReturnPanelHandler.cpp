@@ -18,8 +18,6 @@ ReturnPanelHandler& ReturnPanelHandler::inst() {
     return *slot();
 }
 
-void ReturnPanelHandler::resetForTests() { slot().reset(); }
-
 void ReturnPanelHandler::forget(IReturnable& panel) {
     // A panel may go after its session.
     Session* session = Session::find();
