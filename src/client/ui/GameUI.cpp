@@ -73,8 +73,6 @@ const std::array<GameUI::SharedAtlas, 10>& GameUI::sharedAtlases() {
     return atlases;
 }
 
-void GameUI::resetSharedAtlases() { Session::current().sharedAtlases() = {}; }
-
 void GameUI::setBottomBoardFactory(BottomBoardFactory factory) { bottomBoardFactory() = std::move(factory); }
 
 void GameUI::setNoticeUIClass(std::optional<data::PageClass> cla) { noticeUIClass() = std::move(cla); }

@@ -86,9 +86,6 @@ public:
     engine::core::NodeRef<displays::BottomBoard> bottomBoard;
     engine::display::Sprite* topBoard() const { return _topBoard.get(); }
 
-    // Forgets the current session's shared atlases.
-    static void resetSharedAtlases();
-
 protected:
     void initialize() override;
     void initUI() override;
