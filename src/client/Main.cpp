@@ -54,12 +54,8 @@ Main::Main(engine::app::Application& app, BuildSettings settings) : _app(app), _
 Main::~Main() {
     _subscriptions.clear();
     _stage.reset();
-    // The singletons that hold the app's services let go of them before they close.
-    common::mp3::MP3Player::resetInstance();
-    common::sound::SoundPlayer::resetInstance();
-    common::mp3::MP3Player::setAudio(nullptr, nullptr);
-    common::sound::SoundPlayer::setAudio(nullptr, nullptr);
-    // The session's posts close while the HTTP client is still there.
+    // The session's posts close and its players stop while the HTTP client and the audio are
+    // still there.
     _session.reset();
     common::TimerManager::setTickSource({});
     utils::InstanceCache::gameContainer.reset();

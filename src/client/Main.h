@@ -82,7 +82,7 @@ private:
     void onDeactivate();
 
     engine::app::Application& _app;
-    // Made first; dropped by the destructor before the HTTP client its queue posts through.
+    // Made first; dropped by the destructor before the HTTP client and the audio it uses.
     std::unique_ptr<Session> _session;
     std::function<void()> _pumpChannelSdk;
     std::unique_ptr<engine::net::HttpClient> _http;

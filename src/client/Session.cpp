@@ -6,6 +6,8 @@
 #include "client/common/GameSetting.h"
 #include "client/common/LocalParams.h"
 #include "client/common/TimerManager.h"
+#include "client/common/mp3/MP3Player.h"
+#include "client/common/sound/SoundPlayer.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/platforms/IPlatform.h"
 #include "client/ui/UICacheManager2.h"
@@ -69,6 +71,8 @@ void Session::Instances::clear() {
     channelSdk.reset();
     analytics.reset();
     timerManager.reset();
+    mp3Player.reset();
+    soundPlayer.reset();
     loaderManage.reset();
     requestConfig.reset();
     gameSetting.reset();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/GlobalVars.h"
+#include "client/common/AudioOutput.h"
 #include "client/croe/GameHandle.h"
 #include "client/ui/SharedAtlases.h"
 #include "client/utils/AppContext.h"
@@ -11,6 +12,12 @@ namespace engine::sdk {
 class Analytics;
 class ChannelSdk;
 }  // namespace engine::sdk
+namespace client::common::mp3 {
+class MP3Player;
+}  // namespace client::common::mp3
+namespace client::common::sound {
+class SoundPlayer;
+}  // namespace client::common::sound
 namespace client::common {
 class GameSetting;
 class LocalParams;
@@ -91,6 +98,11 @@ public:
         std::shared_ptr<engine::sdk::ChannelSdk> channelSdk;
         std::shared_ptr<engine::sdk::Analytics> analytics;
         std::unique_ptr<common::TimerManager> timerManager;
+        // The players, and the app's audio they play on (the launcher's, which outlives them).
+        std::unique_ptr<common::mp3::MP3Player> mp3Player;
+        std::unique_ptr<common::sound::SoundPlayer> soundPlayer;
+        common::AudioOutput musicOutput;
+        common::AudioOutput soundOutput;
         std::unique_ptr<croe::loading::URLLoaderManage> loaderManage;
         std::unique_ptr<utils::RequestConfig> requestConfig;
         std::unique_ptr<common::GameSetting> gameSetting;

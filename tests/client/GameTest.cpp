@@ -6,7 +6,6 @@
 
 #include "client/Game.h"
 #include "client/common/GameSetting.h"
-#include "client/common/mp3/MP3Player.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/platforms/PlatformConfig.h"
@@ -57,7 +56,6 @@ protected:
         stage.reset();
         session.reset();
         PlatformConstants::platformFlag = 0;
-        client::common::mp3::MP3Player::resetInstance();
         app.reset();
     }
     Game& start() {

@@ -34,15 +34,11 @@ protected:
         put("app/andResources/resources/mp3/zhaomu.mp3", 1);
         put("app/andResources/resources/sound/btnclick.mp3", 1);
         Constants::setFolders(dir / "app", dir / "storage");
+        playOnTheDevice();
+    }
+    void playOnTheDevice() {
         MP3Player::setAudio(device.get(), &clock);
         SoundPlayer::setAudio(device.get(), &clock);
-    }
-    // The players stay outside the session: they live with the app's audio device.
-    ~MusicAndSoundTest() override {
-        MP3Player::resetInstance();
-        SoundPlayer::resetInstance();
-        MP3Player::setAudio(nullptr, nullptr);
-        SoundPlayer::setAudio(nullptr, nullptr);
     }
     void put(const std::string& path, int seconds) {
         fs::create_directories((dir / path).parent_path());
@@ -90,8 +86,8 @@ TEST_F(MusicAndSoundTest, UnmuteStartsTheLastRequestedTrackFromItsBeginning) {
     EXPECT_EQ(music().playPosition(), 0);
     // The mute survives a restart of the app.
     settings.bgm_mute(true);
-    MP3Player::resetInstance();
     client::Session nextRun;
+    playOnTheDevice();
     MP3Player::getInstance().playMp3(MP3Player::MP3_BG);
     EXPECT_EQ(MP3Player::getInstance().status(), AudioPlayerStatus::STOP);
 }

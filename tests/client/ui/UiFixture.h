@@ -13,7 +13,6 @@
 
 #include "../../engine/app/TempDir.h"
 #include "client/common/TimerManager.h"
-#include "client/common/mp3/MP3Player.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/IUiHost.h"
 #include "client/ui/UICacheManager2.h"
@@ -113,7 +112,6 @@ protected:
         client::ui::components::UIAtlasManager::setByteReader({});
         client::ui::IUiHost::set(nullptr);
         client::ui::UiStage::set(nullptr);
-        client::common::mp3::MP3Player::resetInstance();
         client::common::TimerManager::setTickSource({});
     }
     // What stays outside the session: the busy overlay and the page system's hooks.
