@@ -57,9 +57,7 @@ Main::~Main() {
     // The session's posts close and its players stop while the HTTP client and the audio are
     // still there.
     _session.reset();
-    common::TimerManager::setTickSource({});
     utils::InstanceCache::gameContainer.reset();
-    ui::components::UIAtlasManager::setByteReader({});
 }
 
 GameContainer* Main::gameContainer() const { return _root.get(); }

@@ -19,6 +19,7 @@
 #include "engine/display/TextureAtlas.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/ChannelSdk.h"
+#include "engine/store/CredentialStore.h"
 
 namespace client {
 
@@ -66,17 +67,20 @@ void Session::Instances::clear() {
     uiCache.reset();
     returnPanels.reset();
     atlasManager.reset();
+    atlasReader = {};
     gameHandle.reset();
     platform.reset();
     channelSdk.reset();
     analytics.reset();
     timerManager.reset();
+    tickSource = {};
     mp3Player.reset();
     soundPlayer.reset();
     loaderManage.reset();
     requestConfig.reset();
     gameSetting.reset();
     localParams.reset();
+    credentialStore.reset();
     klAppConfig.reset();
 }
 

@@ -4,10 +4,15 @@
 
 #include "client/GlobalVars.h"
 #include "client/common/AudioOutput.h"
+#include "client/common/TimerManager.h"
 #include "client/croe/GameHandle.h"
 #include "client/ui/SharedAtlases.h"
+#include "client/ui/components/UIAtlasManager.h"
 #include "client/utils/AppContext.h"
 
+namespace engine::store {
+class CredentialStore;
+}  // namespace engine::store
 namespace engine::sdk {
 class Analytics;
 class ChannelSdk;
@@ -21,7 +26,6 @@ class SoundPlayer;
 namespace client::common {
 class GameSetting;
 class LocalParams;
-class TimerManager;
 }  // namespace client::common
 namespace client::croe::loading {
 class URLLoaderManage;
@@ -37,7 +41,6 @@ class ReturnPanelHandler;
 }  // namespace client::ui::common
 namespace client::ui::components {
 class KLPopUpManager;
-class UIAtlasManager;
 }  // namespace client::ui::components
 namespace client::utils {
 class KLAppConfig;
@@ -90,6 +93,8 @@ public:
         std::unique_ptr<ui::UICacheManager2> uiCache;  // the login's pages
         std::unique_ptr<ui::common::ReturnPanelHandler> returnPanels;
         std::unique_ptr<ui::components::UIAtlasManager> atlasManager;
+        // Where the atlases' files are read: the launcher's files, or a test's.
+        ui::components::UIAtlasManager::ByteReader atlasReader;
         std::unique_ptr<croe::GameHandle::State> gameHandle;
         // The game core's hub and data centre join here, as run parts; logout then also
         // empties the data centre's per-key store.
@@ -98,6 +103,8 @@ public:
         std::shared_ptr<engine::sdk::ChannelSdk> channelSdk;
         std::shared_ptr<engine::sdk::Analytics> analytics;
         std::unique_ptr<common::TimerManager> timerManager;
+        // The app's timers the ticker runs on.
+        common::TimerManager::TickSource tickSource;
         // The players, and the app's audio they play on (the launcher's, which outlives them).
         std::unique_ptr<common::mp3::MP3Player> mp3Player;
         std::unique_ptr<common::sound::SoundPlayer> soundPlayer;
@@ -107,6 +114,8 @@ public:
         std::unique_ptr<utils::RequestConfig> requestConfig;
         std::unique_ptr<common::GameSetting> gameSetting;
         std::unique_ptr<common::LocalParams> localParams;
+        // Where the password is kept; without one, nothing is remembered.
+        std::shared_ptr<engine::store::CredentialStore> credentialStore;
         std::unique_ptr<utils::KLAppConfig> klAppConfig;
     };
     Instances& instances() { return _instances; }

@@ -42,10 +42,7 @@ const Default* defaultOf(const std::string& key) {
 
 std::unique_ptr<LocalParams>& slot() { return Session::current().instances().localParams; }
 
-std::shared_ptr<engine::store::CredentialStore>& secrets() {
-    static std::shared_ptr<engine::store::CredentialStore> store;
-    return store;
-}
+std::shared_ptr<engine::store::CredentialStore>& secrets() { return Session::current().instances().credentialStore; }
 
 std::optional<std::string> loadSecret(const std::string& key) {
     if (!secrets()) return std::nullopt;

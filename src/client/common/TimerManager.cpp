@@ -10,10 +10,7 @@ namespace {
 
 std::unique_ptr<TimerManager>& slot() { return Session::current().instances().timerManager; }
 
-TimerManager::TickSource& tickSource() {
-    static TimerManager::TickSource source;
-    return source;
-}
+TimerManager::TickSource& tickSource() { return Session::current().instances().tickSource; }
 
 }  // namespace
 

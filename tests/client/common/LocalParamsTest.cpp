@@ -33,18 +33,17 @@ protected:
         Constants::setFolders(dir / "app", dir);
         credentials = std::make_shared<engine::store::CredentialStore>(
             std::make_unique<engine::store::MemoryCredentialBackend>());
-        LocalParams::setCredentialStore(credentials);
         restart();
     }
     void TearDown() override {
         run.reset();
-        LocalParams::setCredentialStore(nullptr);
         fs::remove_all(dir);
     }
     // A new run of the app: nothing kept in memory.
     void restart() {
         run.reset();
         run.emplace();
+        LocalParams::setCredentialStore(credentials);
     }
     fs::path file() const { return dir / "localParams.json"; }
     std::string fileText() const {
@@ -170,8 +169,8 @@ TEST_F(LocalParamsTest, PasswordInAnOldFileIsMovedOut) {
 }
 
 TEST_F(LocalParamsTest, WithoutCredentialStoreNoPasswordIsRemembered) {
-    LocalParams::setCredentialStore(std::make_shared<engine::store::CredentialStore>(
-        std::make_unique<engine::store::UnavailableCredentialBackend>("no secret service")));
+    credentials = std::make_shared<engine::store::CredentialStore>(
+        std::make_unique<engine::store::UnavailableCredentialBackend>("no secret service"));
     restart();
     params().writeString("password", "s3cret!");
     EXPECT_EQ(params().readString("password"), std::nullopt);

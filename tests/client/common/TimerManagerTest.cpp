@@ -24,7 +24,6 @@ protected:
             return timers.every(ms, std::move(fn));
         });
     }
-    void TearDown() override { TimerManager::setTickSource({}); }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
             clock.advance(100);

@@ -33,10 +33,7 @@ protected:
         TimerManager::setTickSource(
             [this](int ms, std::function<void()> fn) { return timers.every(ms, std::move(fn)); });
     }
-    void TearDown() override {
-        TimerManager::setTickSource({});
-        PlatformConstants::platformFlag = 0;
-    }
+    void TearDown() override { PlatformConstants::platformFlag = 0; }
     IPlatform& uc() {
         PlatformConstants::platformFlag = PlatformConstants::PLATFORM_UC;
         Platform_UC::settings = {1234, 5678, "http://pay.example/"};

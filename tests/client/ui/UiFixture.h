@@ -109,10 +109,8 @@ protected:
         resetFramework();
         stage.reset();
         engine::core::Graveyard::instance().flush();
-        client::ui::components::UIAtlasManager::setByteReader({});
         client::ui::IUiHost::set(nullptr);
         client::ui::UiStage::set(nullptr);
-        client::common::TimerManager::setTickSource({});
     }
     // What stays outside the session: the busy overlay and the page system's hooks.
     void resetFramework() {

@@ -27,10 +27,7 @@ UIAtlasManager* live() {
     return session ? session->instances().atlasManager.get() : nullptr;
 }
 
-UIAtlasManager::ByteReader& byteReader() {
-    static UIAtlasManager::ByteReader reader;
-    return reader;
-}
+UIAtlasManager::ByteReader& byteReader() { return Session::current().instances().atlasReader; }
 
 // The texture file is normally ATF; a PNG (development art) is taken as well.
 std::shared_ptr<const engine::display::Texture> textureFrom(const UIAtlasManager::Bytes& bytes, std::string* error) {
