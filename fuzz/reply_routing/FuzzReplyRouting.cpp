@@ -6,6 +6,7 @@
 #include <exception>
 #include <string_view>
 
+#include "client/Session.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
 #include "engine/codec/Json.h"
@@ -14,6 +15,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static client::net::client::KLClient* klClient = [] {
         engine::core::Trace::setEnabled(false);
+        // The replies write the login's values: a session current for the whole run.
+        static client::Session session;
         return new client::net::client::KLClient("unused", 0);
     }();
     auto parsed = engine::codec::parseJson(std::string_view(reinterpret_cast<const char*>(data), size));

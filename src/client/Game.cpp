@@ -40,7 +40,7 @@ croe::PopNoticeWindow* Game::exitWindow() const {
 void Game::onAddedToStage() {
     if (_started) return;
     _started = true;
-    engine::app::Application* app = utils::AppContext::app;
+    engine::app::Application* app = utils::AppContext::app();
     // Desktop builds have no back key.
     if (app && isArm(app->device().cpuArchitecture()))
         _subscriptions += app->keyDown.connect([this](int keyCode) { onKeyDown(keyCode); });
@@ -90,7 +90,7 @@ void Game::showExitConfirm(std::function<void()> confirm) {
 
 void Game::exitGame() {
     platforms::PlatformConfig::platform().destroy();
-    if (engine::app::Application* app = utils::AppContext::app) app->quit();
+    if (engine::app::Application* app = utils::AppContext::app()) app->quit();
 }
 
 void Game::onDeactivate() {
@@ -98,7 +98,7 @@ void Game::onDeactivate() {
     platform.onPause();
     platform.hideUI();
     common::GameSetting::getInstance().bgm_volumn(0);
-    if (engine::app::Application* app = utils::AppContext::app)
+    if (engine::app::Application* app = utils::AppContext::app())
         _activate = app->activate.connect([this] { onActivate(); });
 }
 

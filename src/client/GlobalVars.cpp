@@ -1,28 +1,20 @@
 #include "client/GlobalVars.h"
 
+#include "client/Session.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/PlayerData.h"
 
 namespace client {
 
-std::string GlobalVars::token;
-std::string GlobalVars::openId;
-std::string GlobalVars::verison;
-std::string GlobalVars::serverId;
-std::string GlobalVars::serverName;
-std::string GlobalVars::cooOrderSerial;
-std::shared_ptr<net::data::SwitchSetting> GlobalVars::setting;
-std::shared_ptr<net::data::player::PlayerData> GlobalVars::playerData;
+GlobalVars& GlobalVars::current() { return Session::current().globalVars(); }
 
-void GlobalVars::reset() {
-    token.clear();
-    openId.clear();
-    verison.clear();
-    serverId.clear();
-    serverName.clear();
-    cooOrderSerial.clear();
-    setting.reset();
-    playerData.reset();
-}
+std::string& GlobalVars::token() { return current()._token; }
+std::string& GlobalVars::openId() { return current()._openId; }
+std::string& GlobalVars::verison() { return current()._verison; }
+std::string& GlobalVars::serverId() { return current()._serverId; }
+std::string& GlobalVars::serverName() { return current()._serverName; }
+std::string& GlobalVars::cooOrderSerial() { return current()._cooOrderSerial; }
+std::shared_ptr<net::data::SwitchSetting>& GlobalVars::setting() { return current()._setting; }
+std::shared_ptr<net::data::player::PlayerData>& GlobalVars::playerData() { return current()._playerData; }
 
 }  // namespace client

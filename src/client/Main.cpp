@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "client/GameContainer.h"
+#include "client/Session.h"
 #include "client/TolvaneMain.h"
 #include "client/TolvaneWelcome.h"
 #include "client/common/LocalParams.h"
@@ -33,8 +34,8 @@ namespace client {
 
 using utils::Constants;
 
-Main::Main(engine::app::Application& app, BuildSettings settings) : _app(app) {
-    utils::AppContext::app = &_app;
+Main::Main(engine::app::Application& app, BuildSettings settings) : _app(app), _session(std::make_unique<Session>()) {
+    utils::AppContext::setApp(&_app);
     applySettings(settings);
     startServices();
     utils::AppConfig::isIOS = _app.device().manufacturer().find("iOS") != std::string::npos;
@@ -54,21 +55,12 @@ Main::Main(engine::app::Application& app, BuildSettings settings) : _app(app) {
 Main::~Main() {
     _subscriptions.clear();
     _stage.reset();
-    // The singletons that hold the app's services let go of them before they close.
-    common::mp3::MP3Player::resetInstance();
-    common::sound::SoundPlayer::resetInstance();
-    common::mp3::MP3Player::setAudio(nullptr, nullptr);
-    common::sound::SoundPlayer::setAudio(nullptr, nullptr);
-    common::TimerManager::resetInstance();
-    common::TimerManager::setTickSource({});
-    utils::RequestConfig::resetInstance();
-    croe::loading::URLLoaderManage::resetInstance();
+    // The session's posts close and its players stop while the HTTP client and the audio are
+    // still there.
+    _session.reset();
     utils::InstanceCache::gameContainer.reset();
-    ui::components::UIAtlasManager::setByteReader({});
     common::image::ResTexturePool::resetInstance();
     common::image::ResTexturePool::setFileReader({});
-    utils::AppContext::http = nullptr;
-    utils::AppContext::app = nullptr;
 }
 
 GameContainer* Main::gameContainer() const { return _root.get(); }
@@ -97,7 +89,7 @@ void Main::startServices() {
         [this](int ms, std::function<void()> tick) { return _app.timers().every(ms, std::move(tick)); });
 
     _http = std::make_unique<engine::net::HttpClient>();
-    utils::AppContext::http = _http.get();
+    utils::AppContext::setHttp(_http.get());
     utils::RequestConfig::instance().attach(
         *_http, [this] { return static_cast<std::int64_t>(_app.clock().nowMs()); },
         [this](int ms, std::function<void()> fire) { return _app.timers().after(ms, std::move(fire)); });

@@ -33,6 +33,7 @@ class TextInputHost;
 namespace client {
 
 class GameContainer;
+class Session;
 
 // What a build fixes before the launcher starts.
 struct BuildSettings {
@@ -52,6 +53,7 @@ struct BuildSettings {
 // The launcher: fixes the build's settings, sizes the layout to the screen, keeps the device
 // awake while the app is active, and starts the display list with GameContainer as its root,
 // which loads the welcome module. A channel build is a subclass that passes its settings.
+// It owns the session: the run's and the login's state lives as long as the launcher.
 class Main {
 public:
     Main(engine::app::Application& app, BuildSettings settings);
@@ -69,6 +71,7 @@ public:
     engine::display::Stage& stage() { return *_stage; }
     GameContainer* gameContainer() const;
     engine::net::HttpClient& http() { return *_http; }
+    Session& session() { return *_session; }
     bool rendering() const { return _rendering; }
 
 private:
@@ -79,6 +82,8 @@ private:
     void onDeactivate();
 
     engine::app::Application& _app;
+    // Made first; dropped by the destructor before the HTTP client and the audio it uses.
+    std::unique_ptr<Session> _session;
     std::function<void()> _pumpChannelSdk;
     std::unique_ptr<engine::net::HttpClient> _http;
     std::unique_ptr<engine::audio::AudioDevice> _audio;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "client/Game.h"
 #include "client/common/GameSetting.h"
-#include "client/common/mp3/MP3Player.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/platforms/PlatformConfig.h"
@@ -22,6 +22,7 @@
 #include "engine/sdk/LocalChannelSdk.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/Button.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -40,27 +41,21 @@ struct Panel : client::ui::common::IReturnable {
 
 class GameTest : public ::testing::Test {
 protected:
+    std::optional<testsupport::ScopedSession> session{std::in_place};
     void SetUp() override {
         engine::app::AppOptions options;
         options.headless = true;
         app = std::make_unique<engine::app::Application>(options, std::make_unique<engine::app::ManualClock>());
         ASSERT_TRUE(app->ok());
         app->device().setFacts({326, "Android", "aarch64", "Phone"});
-        client::utils::AppContext::app = app.get();
-        ReturnPanelHandler::resetForTests();
+        client::utils::AppContext::setApp(app.get());
         GameHandle::setHooks({[] { return nullptr; }, [this] { return busy; }, {}});
         stage = std::make_unique<engine::display::Stage>(640, 960);
     }
     void TearDown() override {
         stage.reset();
-        GameHandle::reset();
-        ReturnPanelHandler::resetForTests();
-        client::platforms::PlatformConfig::reset();
+        session.reset();
         PlatformConstants::platformFlag = 0;
-        client::common::GameSetting::resetInstance();
-        client::common::mp3::MP3Player::resetInstance();
-        client::utils::AppContext::app = nullptr;
-        client::utils::Constants::reset();
         app.reset();
     }
     Game& start() {

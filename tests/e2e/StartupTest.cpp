@@ -9,20 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
-#include "client/FontSize.h"
 #include "client/Game.h"
 #include "client/GameContainer.h"
 #include "client/Main.h"
-#include "client/common/GameSetting.h"
 #include "client/common/LocalParams.h"
-#include "client/croe/GameHandle.h"
 #include "client/croe/PopNoticeWindow.h"
-#include "client/platforms/PlatformConfig.h"
 #include "client/utils/AppConfig.h"
-#include "client/utils/Constants.h"
-#include "client/utils/KLAppConfig.h"
 #include "client/welcome/VersionPage.h"
 #include "client/welcome/Welcome.h"
 #include "client/welcome/WelcomeProgressBar.h"
@@ -38,6 +33,7 @@
 #include "engine/display/TextField.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/Button.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -103,14 +99,9 @@ protected:
         launcher.reset();
         app.reset();
         engine::app::ClassRegistry::instance().clear();
-        LocalParams::resetInstance();
-        client::common::GameSetting::resetInstance();
-        client::platforms::PlatformConfig::reset();
-        client::croe::GameHandle::reset();
-        client::utils::KLAppConfig::resetInstance();
-        client::utils::Constants::reset();
-        client::utils::Constants::setFolders({}, {});
-        client::FontSize::reset();
+        // Every launch starts from default app-wide tables; the launcher brings its own session.
+        session.reset();
+        session.emplace();
     }
 
     // One start of the app on the same folders.
@@ -153,6 +144,7 @@ protected:
     }
     std::string status() const { return page() ? page()->statusText() : std::string(); }
 
+    std::optional<testsupport::ScopedSession> session;  // the launcher's session nests inside
     fs::path dir;
     std::unique_ptr<engine::app::Application> app;
     std::unique_ptr<client::Main> launcher;

@@ -6,18 +6,12 @@
 
 namespace client::common {
 
-// The one instance of a player and the audio output it is made over.
+// The one instance of a player and the audio output it is made over, both kept by the current
+// session; each player's file says where.
 template <typename Player>
 struct AudioSlot {
-    static AudioOutput& output() {
-        static AudioOutput audio;
-        return audio;
-    }
-
-    static std::unique_ptr<Player>& instance() {
-        static std::unique_ptr<Player> player;
-        return player;
-    }
+    static AudioOutput& output();
+    static std::unique_ptr<Player>& instance();
 
     static Player& get() {
         auto& player = instance();

@@ -1,5 +1,6 @@
 #include "client/common/GameSetting.h"
 
+#include "client/Session.h"
 #include "client/common/LocalParams.h"
 #include "client/common/mp3/MP3Player.h"
 
@@ -7,10 +8,7 @@ namespace client::common {
 
 namespace {
 
-std::unique_ptr<GameSetting>& slot() {
-    static std::unique_ptr<GameSetting> instance;
-    return instance;
-}
+std::unique_ptr<GameSetting>& slot() { return Session::current().instances().gameSetting; }
 
 // A switch mirrors its stored number: read once, on when it is 1.
 bool readSwitch(int& cache, const char* key) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "client/Session.h"
 #include "client/sorvell/utils/DateUtil.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
@@ -39,15 +40,9 @@ const Default* defaultOf(const std::string& key) {
     return nullptr;
 }
 
-std::unique_ptr<LocalParams>& slot() {
-    static std::unique_ptr<LocalParams> instance;
-    return instance;
-}
+std::unique_ptr<LocalParams>& slot() { return Session::current().instances().localParams; }
 
-std::shared_ptr<engine::store::CredentialStore>& secrets() {
-    static std::shared_ptr<engine::store::CredentialStore> store;
-    return store;
-}
+std::shared_ptr<engine::store::CredentialStore>& secrets() { return Session::current().instances().credentialStore; }
 
 std::optional<std::string> loadSecret(const std::string& key) {
     if (!secrets()) return std::nullopt;

@@ -32,7 +32,8 @@ public:
     static constexpr const char* PARAM_BGM_VOLUMN = "bgmVolumn";
 
     // Where the password goes: the platform's protected store. Without one, nothing is
-    // remembered. Set before the first getInstance (the launcher does, tests too).
+    // remembered. Kept by the current session; set before its first getInstance (the launcher
+    // does, tests too).
     static void setCredentialStore(std::shared_ptr<engine::store::CredentialStore> store);
     static LocalParams& getInstance();
     // Drops the instance, so the next getInstance reads the file again (tests).

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
+#include "client/Session.h"
+
 namespace client::common {
 
 namespace {
 
-std::unique_ptr<TimerManager>& slot() {
-    static std::unique_ptr<TimerManager> instance;
-    return instance;
-}
+std::unique_ptr<TimerManager>& slot() { return Session::current().instances().timerManager; }
 
-TimerManager::TickSource& tickSource() {
-    static TimerManager::TickSource source;
-    return source;
-}
+TimerManager::TickSource& tickSource() { return Session::current().instances().tickSource; }
 
 }  // namespace
 

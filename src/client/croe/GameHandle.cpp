@@ -1,5 +1,6 @@
 #include "client/croe/GameHandle.h"
 
+#include "client/Session.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/common/ReturnPanelHandler.h"
@@ -11,15 +12,15 @@ namespace client::croe {
 
 namespace {
 
-GameHandle::Hooks& storedHooks() {
-    static GameHandle::Hooks hooks;
-    return hooks;
+GameHandle::State& state() {
+    auto& held = Session::current().instances().gameHandle;
+    if (!held) held = std::make_unique<GameHandle::State>();
+    return *held;
 }
 
-engine::core::NodeRef<engine::display::DisplayObjectContainer>& root() {
-    static engine::core::NodeRef<engine::display::DisplayObjectContainer> game;
-    return game;
-}
+GameHandle::Hooks& storedHooks() { return state().hooks; }
+
+engine::core::NodeRef<engine::display::DisplayObjectContainer>& root() { return state().root; }
 
 }  // namespace
 
@@ -47,11 +48,6 @@ PopNoticeWindow* GameHandle::addPopNoticeWindow(const std::string& title, const 
     engine::display::DisplayObjectContainer* game = root().get();
     if (!game) return nullptr;
     return &game->addChild(std::make_unique<PopNoticeWindow>(title, text, std::move(confirm)));
-}
-
-void GameHandle::reset() {
-    storedHooks() = {};
-    root().reset();
 }
 
 }  // namespace client::croe

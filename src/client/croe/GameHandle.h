@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/NodeRef.h"
+
 namespace engine::display {
 class DisplayObject;
 class DisplayObjectContainer;
@@ -28,6 +30,12 @@ public:
 
     GameHandle() = delete;
 
+    // One run's hooks and game root; the current session holds them.
+    struct State {
+        Hooks hooks;
+        engine::core::NodeRef<engine::display::DisplayObjectContainer> root;
+    };
+
     static void setHooks(Hooks hooks);
     static const Hooks& hooks();
 
@@ -40,8 +48,6 @@ public:
     // Null before init.
     static PopNoticeWindow* addPopNoticeWindow(const std::string& title, const std::string& text,
                                                std::function<void()> confirm);
-    // Forgets the game root and the hooks (tests).
-    static void reset();
 };
 
 }  // namespace client::croe

@@ -1,6 +1,6 @@
 #include "client/platforms/PlatformConfig.h"
 
-#include "client/common/TimerManager.h"
+#include "client/Session.h"
 #include "client/platforms/PlatformBase.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/platforms/Platform_UC.h"
@@ -11,29 +11,17 @@ namespace client::platforms {
 
 namespace {
 
-struct Services {
-    std::shared_ptr<engine::sdk::ChannelSdk> sdk;
-    std::shared_ptr<engine::sdk::Analytics> analytics;
-};
-
-Services& services() {
-    static Services s;
-    return s;
-}
-
 std::unique_ptr<IPlatform>& slot() {
-    // A platform leaves the shared ticker when it goes, so the ticker must outlive it.
-    common::TimerManager::getInstance();
-    static std::unique_ptr<IPlatform> platform;
-    return platform;
+    // A platform leaves the shared ticker when it goes; the session destroys the ticker after it.
+    return Session::current().instances().platform;
 }
 
 std::unique_ptr<IPlatform> make() {
     if (PlatformConstants::platformFlag != PlatformConstants::PLATFORM_UC) return std::make_unique<PlatformBase>();
-    Services& s = services();
-    if (!s.sdk) s.sdk = std::make_shared<engine::sdk::LocalChannelSdk>();
+    Session::Instances& s = Session::current().instances();
+    if (!s.channelSdk) s.channelSdk = std::make_shared<engine::sdk::LocalChannelSdk>();
     if (!s.analytics) s.analytics = std::make_shared<engine::sdk::LocalAnalytics>();
-    return std::make_unique<Platform_UC>(s.sdk, s.analytics);
+    return std::make_unique<Platform_UC>(s.channelSdk, s.analytics);
 }
 
 }  // namespace
@@ -45,12 +33,16 @@ IPlatform& PlatformConfig::platform() {
 
 void PlatformConfig::setChannelServices(std::shared_ptr<engine::sdk::ChannelSdk> sdk,
                                         std::shared_ptr<engine::sdk::Analytics> analytics) {
-    services() = Services{std::move(sdk), std::move(analytics)};
+    Session::Instances& s = Session::current().instances();
+    s.channelSdk = std::move(sdk);
+    s.analytics = std::move(analytics);
 }
 
 void PlatformConfig::reset() {
-    slot().reset();
-    services() = Services{};
+    Session::Instances& s = Session::current().instances();
+    s.platform.reset();
+    s.channelSdk.reset();
+    s.analytics.reset();
 }
 
 }  // namespace client::platforms

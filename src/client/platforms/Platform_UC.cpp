@@ -80,7 +80,7 @@ void Platform_UC::initSdk(const std::string& serverName) {
 // never spins the loop.
 void Platform_UC::retryInit() {
     _retryTimer.disconnect();
-    initSdk(GlobalVars::serverId);
+    initSdk(GlobalVars::serverId());
 }
 
 void Platform_UC::onSdkCallback(const engine::sdk::SdkCallback& event) {
@@ -137,7 +137,7 @@ void Platform_UC::pay(const Json& data) {
     params.serverId = 0;
     params.roleId = textOf(data, "roleId");
     params.roleName = textOf(data, "roleName");
-    params.grade = std::to_string(GlobalVars::playerData ? GlobalVars::playerData->level : 0);
+    params.grade = std::to_string(GlobalVars::playerData() ? GlobalVars::playerData()->level : 0);
     params.orderSerial = textOf(data, "CooOrderSerial");
     params.notifyUrl = payNotifyUrl();
     params.callbackInfo = params.orderSerial;
@@ -151,11 +151,11 @@ void Platform_UC::exit(Callback) {
 void Platform_UC::sendUserInfo(const Json& data) {
     if (!_sdk || !data.is_object() || textOf(data, "type") != "init") return;
     Json role = Json::object();
-    role["roleId"] = GlobalVars::openId;
+    role["roleId"] = GlobalVars::openId();
     role["roleName"] = textOf(data, "name");
     role["roleLevel"] = textOf(data, "level");
-    role["zoneId"] = GlobalVars::serverId;
-    role["zoneName"] = GlobalVars::serverName;
+    role["zoneId"] = GlobalVars::serverId();
+    role["zoneName"] = GlobalVars::serverName();
     _sdk->submitExtendData(ROLE_DATA_KIND, engine::codec::dumpJson(role));
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "client/Session.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/ui/IUiHost.h"
@@ -23,16 +24,16 @@ using components::VJBaseControl;
 using data::KLWindowType;
 using data::UiTypeData;
 
-GameUI::Atlas GameUI::atlas_index;
-GameUI::Atlas GameUI::atlas_head;
-GameUI::Atlas GameUI::atlas_icon;
-GameUI::Atlas GameUI::atlas_icon2;
-GameUI::Atlas GameUI::atlas_icon3;
-GameUI::Atlas GameUI::atlas_number;
-GameUI::Atlas GameUI::atlas_czyl_icon;
-GameUI::Atlas GameUI::atlas_equip_jinglian;
-GameUI::Atlas GameUI::atlas_popupwindow;
-GameUI::Atlas GameUI::atlas_bottom;
+GameUI::Atlas& GameUI::atlas_index() { return Session::current().sharedAtlases().atlas_index; }
+GameUI::Atlas& GameUI::atlas_head() { return Session::current().sharedAtlases().atlas_head; }
+GameUI::Atlas& GameUI::atlas_icon() { return Session::current().sharedAtlases().atlas_icon; }
+GameUI::Atlas& GameUI::atlas_icon2() { return Session::current().sharedAtlases().atlas_icon2; }
+GameUI::Atlas& GameUI::atlas_icon3() { return Session::current().sharedAtlases().atlas_icon3; }
+GameUI::Atlas& GameUI::atlas_number() { return Session::current().sharedAtlases().atlas_number; }
+GameUI::Atlas& GameUI::atlas_czyl_icon() { return Session::current().sharedAtlases().atlas_czyl_icon; }
+GameUI::Atlas& GameUI::atlas_equip_jinglian() { return Session::current().sharedAtlases().atlas_equip_jinglian; }
+GameUI::Atlas& GameUI::atlas_popupwindow() { return Session::current().sharedAtlases().atlas_popupwindow; }
+GameUI::Atlas& GameUI::atlas_bottom() { return Session::current().sharedAtlases().atlas_bottom; }
 
 namespace {
 
@@ -74,10 +75,6 @@ const std::array<GameUI::SharedAtlas, 10>& GameUI::sharedAtlases() {
     return atlases;
 }
 
-void GameUI::resetSharedAtlases() {
-    for (const auto& shared : sharedAtlases()) shared.field->reset();
-}
-
 void GameUI::setBottomBoardFactory(BottomBoardFactory factory) { bottomBoardFactory() = std::move(factory); }
 
 void GameUI::setNoticeUIClass(std::optional<data::PageClass> cla) { noticeUIClass() = std::move(cla); }
@@ -101,7 +98,7 @@ void GameUI::initialize() {
 }
 
 void GameUI::initUI() {
-    for (const auto& shared : sharedAtlases()) *shared.field = getAtlas(shared.name);
+    for (const auto& shared : sharedAtlases()) shared.field() = getAtlas(shared.name);
     client::common::mp3::MP3Player::getInstance().playMp3(client::common::mp3::MP3Player::MP3_BG, true);
     initRegisterUiTypes();
     initView();

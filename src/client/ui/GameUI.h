@@ -41,18 +41,19 @@ public:
     static constexpr const char* GATE_NOTICE_MIDDLE = "系统将在";
     static constexpr const char* GATE_NOTICE_END = "级后开放，努力升级吧~";
 
-    static Atlas atlas_index;
-    static Atlas atlas_head;
-    static Atlas atlas_icon;
-    static Atlas atlas_icon2;
-    static Atlas atlas_icon3;
-    static Atlas atlas_number;
-    static Atlas atlas_czyl_icon;
-    static Atlas atlas_equip_jinglian;
-    static Atlas atlas_popupwindow;
-    static Atlas atlas_bottom;
+    // The current session's shared atlases, null until the page system has loaded them.
+    static Atlas& atlas_index();
+    static Atlas& atlas_head();
+    static Atlas& atlas_icon();
+    static Atlas& atlas_icon2();
+    static Atlas& atlas_icon3();
+    static Atlas& atlas_number();
+    static Atlas& atlas_czyl_icon();
+    static Atlas& atlas_equip_jinglian();
+    static Atlas& atlas_popupwindow();
+    static Atlas& atlas_bottom();
     struct SharedAtlas {
-        Atlas* field;
+        Atlas& (*field)();
         const char* name;
     };
     // In the order they load.
@@ -101,9 +102,6 @@ public:
     engine::core::NodeRef<displays::BgPage> bg;
     engine::core::NodeRef<displays::BottomBoard> bottomBoard;
     engine::display::Sprite* topBoard() const { return _topBoard.get(); }
-
-    // Forgets the shared atlases (tests).
-    static void resetSharedAtlases();
 
 protected:
     void initialize() override;

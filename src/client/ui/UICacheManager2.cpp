@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/Session.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/IUiHost.h"
 #include "client/ui/components/VJBaseControl.h"
@@ -13,10 +14,7 @@ namespace client::ui {
 using components::VJBaseControl;
 
 namespace {
-std::unique_ptr<UICacheManager2>& slot() {
-    static std::unique_ptr<UICacheManager2> instance;
-    return instance;
-}
+std::unique_ptr<UICacheManager2>& slot() { return Session::current().instances().uiCache; }
 
 // Disposes a held control that is off the boards; one on a board is only let go (the page
 // switch that follows retires it).
@@ -35,7 +33,10 @@ UICacheManager2& UICacheManager2::getInstance() {
     return *slot();
 }
 
-bool UICacheManager2::hasInstance() { return slot() != nullptr; }
+bool UICacheManager2::hasInstance() {
+    Session* session = Session::find();
+    return session && session->instances().uiCache;
+}
 
 bool UICacheManager2::needCache(const std::string& uiType) const {
     if (!openCache || !IUiHost::get().isGuideFinished()) return false;
@@ -104,7 +105,7 @@ std::unique_ptr<VJBaseControl> UICacheManager2::keep(std::unique_ptr<VJBaseContr
 }
 
 void UICacheManager2::destory() {
-    if (!slot()) return;
+    if (!hasInstance()) return;
     UICacheManager2& cache = *slot();
     while (!cache._cacheKeys.empty()) {
         const std::string oldest = cache._cacheKeys.front();

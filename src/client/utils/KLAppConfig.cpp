@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "client/Session.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
@@ -11,10 +12,7 @@ namespace client::utils {
 
 namespace {
 
-std::unique_ptr<KLAppConfig>& slot() {
-    static std::unique_ptr<KLAppConfig> instance;
-    return instance;
-}
+std::unique_ptr<KLAppConfig>& slot() { return Session::current().instances().klAppConfig; }
 
 }  // namespace
 

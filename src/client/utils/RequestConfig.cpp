@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "client/Session.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Trace.h"
 #include "engine/net/HttpClient.h"
@@ -42,10 +43,7 @@ constexpr NamedField FIELDS[] = {
     {"version10", &RequestConfig::version10},
 };
 
-std::unique_ptr<RequestConfig>& slot() {
-    static std::unique_ptr<RequestConfig> instance;
-    return instance;
-}
+std::unique_ptr<RequestConfig>& slot() { return Session::current().instances().requestConfig; }
 
 // Only web addresses can be requested; anything else cannot even be started.
 bool isWebAddress(const std::string& address) {

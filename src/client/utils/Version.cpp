@@ -71,7 +71,7 @@ std::string Version::withRandom(const std::string& url, double fraction) {
 }
 
 void Version::readLocal() {
-    engine::app::Application* app = AppContext::app;
+    engine::app::Application* app = AppContext::app();
     if (!app) return;
     auto& files = app->files();
     auto text = files.readText(engine::app::Folder::Storage, VERSION_FILE);
@@ -124,7 +124,7 @@ void Version::onText(const std::string& text) {
 void Version::downloadUpdates() { dispatchEventWith(VersionEvent::EVENT_DOWNLOAD_COMPLETE); }
 
 void Version::unzipUpdates() {
-    if (engine::app::Application* app = AppContext::app) {
+    if (engine::app::Application* app = AppContext::app()) {
         auto status = app->files().writeText(VERSION_FILE, _versionText);
         if (!status.ok()) engine::core::Trace::write("cannot store the version file: " + status.error);
     }

@@ -38,7 +38,7 @@ AssetUtil::Asset AssetUtil::interpret(std::span<const std::uint8_t> bytes) {
 }
 
 engine::core::Connection AssetUtil::loadAsset(const std::string& url, Callback callback) {
-    engine::app::Application* app = utils::AppContext::app;
+    engine::app::Application* app = utils::AppContext::app();
     if (!app) return {};
     return app->files().readBytesAsync(engine::app::Folder::App, url,
                                        [callback = std::move(callback)](engine::app::FileResult<engine::app::Bytes> r) {

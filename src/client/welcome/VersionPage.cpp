@@ -140,7 +140,7 @@ void VersionPage::decideFirstRun() {
 }
 
 void VersionPage::copyArchive() {
-    engine::app::Application* app = utils::AppContext::app;
+    engine::app::Application* app = utils::AppContext::app();
     if (!app || !app->files().exists(engine::app::Folder::App, ARCHIVE)) {
         startVersionCheck();
         return;
@@ -158,7 +158,7 @@ void VersionPage::onCopied(bool ok, const std::string& error) {
         stop(TEXT_COPY_FAILED);
         return;
     }
-    engine::app::Application* app = utils::AppContext::app;
+    engine::app::Application* app = utils::AppContext::app();
     auto archive = app->files().resolve(engine::app::Folder::Storage, ARCHIVE);
     _state = State::Extracting;
     _shownPercent = -1;
@@ -179,7 +179,7 @@ void VersionPage::extractSlice() {
         // Refused names, links and damage end the start-up; the settings stay as they were,
         // so the next start extracts again.
         engine::core::Trace::write("the resource archive could not be extracted: " + extractor.error());
-        if (engine::app::Application* app = utils::AppContext::app) app->files().remove(ARCHIVE);
+        if (engine::app::Application* app = utils::AppContext::app()) app->files().remove(ARCHIVE);
         stop(TEXT_COPY_FAILED);
         return;
     }
@@ -200,7 +200,7 @@ void VersionPage::extractSlice() {
 void VersionPage::onExtracted() {
     _slices.disconnect();
     _extractor.reset();
-    if (engine::app::Application* app = utils::AppContext::app) app->files().remove(ARCHIVE);
+    if (engine::app::Application* app = utils::AppContext::app()) app->files().remove(ARCHIVE);
     auto& params = LocalParams::getInstance();
     params.writeInt(LocalParams::PARAM_FINISH_MOVE_FMZIP, 1);
     params.writeInt(LocalParams::PARAM_APP_VERSION, static_cast<int>(utils::AppConfig::getVersionInt()));
@@ -210,11 +210,11 @@ void VersionPage::onExtracted() {
 void VersionPage::startVersionCheck() {
     _state = State::Checking;
     setStatus(TEXT_CHECKING, 100);
-    if (!utils::AppContext::http) {
+    if (!utils::AppContext::http()) {
         stop(TEXT_CHECK_FAILED);
         return;
     }
-    _version = std::make_unique<utils::Version>(*utils::AppContext::http);
+    _version = std::make_unique<utils::Version>(*utils::AppContext::http());
     _versionListeners +=
         _version->addEventListener(VersionEvent::EVENT_FOUND_NEW_PACKAGE, [this](engine::core::Event& e) {
             const VersionEvent::NewPackage* data = VersionEvent::data(e);

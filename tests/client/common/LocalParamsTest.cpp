@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +14,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/MemoryCredentialBackend.h"
 #include "engine/store/UnavailableCredentialBackend.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -30,20 +33,17 @@ protected:
         Constants::setFolders(dir / "app", dir);
         credentials = std::make_shared<engine::store::CredentialStore>(
             std::make_unique<engine::store::MemoryCredentialBackend>());
-        LocalParams::setCredentialStore(credentials);
         restart();
     }
     void TearDown() override {
-        LocalParams::resetInstance();
-        GameSetting::resetInstance();
-        LocalParams::setCredentialStore(nullptr);
-        Constants::setFolders({}, {});
+        run.reset();
         fs::remove_all(dir);
     }
     // A new run of the app: nothing kept in memory.
     void restart() {
-        LocalParams::resetInstance();
-        GameSetting::resetInstance();
+        run.reset();
+        run.emplace();
+        LocalParams::setCredentialStore(credentials);
     }
     fs::path file() const { return dir / "localParams.json"; }
     std::string fileText() const {
@@ -55,6 +55,8 @@ protected:
     void writeFile(const std::string& text) { std::ofstream(file()) << text; }
     LocalParams& params() { return LocalParams::getInstance(); }
 
+    testsupport::ScopedSession session;
+    std::optional<client::Session> run;  // the current run, inside the test's session
     fs::path dir;
     std::string secret(const std::string& key) { return credentials->load(key).secret; }
 
@@ -167,8 +169,8 @@ TEST_F(LocalParamsTest, PasswordInAnOldFileIsMovedOut) {
 }
 
 TEST_F(LocalParamsTest, WithoutCredentialStoreNoPasswordIsRemembered) {
-    LocalParams::setCredentialStore(std::make_shared<engine::store::CredentialStore>(
-        std::make_unique<engine::store::UnavailableCredentialBackend>("no secret service")));
+    credentials = std::make_shared<engine::store::CredentialStore>(
+        std::make_unique<engine::store::UnavailableCredentialBackend>("no secret service"));
     restart();
     params().writeString("password", "s3cret!");
     EXPECT_EQ(params().readString("password"), std::nullopt);

@@ -9,6 +9,7 @@
 #include "client/common/sound/SoundPlayer.h"
 #include "client/utils/Constants.h"
 #include "engine/audio/AudioFixture.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ using engine::audio::testing::silentMp3;
 // The players on the dummy audio driver, with the music files packaged in the app folder.
 class MusicAndSoundTest : public engine::audio::testing::AudioFixture {
 protected:
+    testsupport::ScopedSession session;
     MusicAndSoundTest() {
         put("app/andResources/resources/mp3/bg.mp3", 10);
         put("app/andResources/resources/mp3/fight.mp3", 10);
@@ -32,21 +34,11 @@ protected:
         put("app/andResources/resources/mp3/zhaomu.mp3", 1);
         put("app/andResources/resources/sound/btnclick.mp3", 1);
         Constants::setFolders(dir / "app", dir / "storage");
-        resetAll();
+        playOnTheDevice();
+    }
+    void playOnTheDevice() {
         MP3Player::setAudio(device.get(), &clock);
         SoundPlayer::setAudio(device.get(), &clock);
-    }
-    ~MusicAndSoundTest() override {
-        resetAll();
-        MP3Player::setAudio(nullptr, nullptr);
-        SoundPlayer::setAudio(nullptr, nullptr);
-        Constants::setFolders({}, {});
-    }
-    static void resetAll() {
-        MP3Player::resetInstance();
-        SoundPlayer::resetInstance();
-        GameSetting::resetInstance();
-        LocalParams::resetInstance();
     }
     void put(const std::string& path, int seconds) {
         fs::create_directories((dir / path).parent_path());
@@ -94,7 +86,8 @@ TEST_F(MusicAndSoundTest, UnmuteStartsTheLastRequestedTrackFromItsBeginning) {
     EXPECT_EQ(music().playPosition(), 0);
     // The mute survives a restart of the app.
     settings.bgm_mute(true);
-    resetAll();
+    client::Session nextRun;
+    playOnTheDevice();
     MP3Player::getInstance().playMp3(MP3Player::MP3_BG);
     EXPECT_EQ(MP3Player::getInstance().status(), AudioPlayerStatus::STOP);
 }

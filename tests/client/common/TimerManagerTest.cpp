@@ -8,6 +8,7 @@
 #include "engine/app/ManualClock.h"
 #include "engine/app/Timers.h"
 #include "engine/core/Subscriptions.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -18,18 +19,13 @@ using client::common::TimerManager;
 class TimerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TimerManager::resetInstance();
         TimerManager::setTickSource([this](int ms, std::function<void()> fn) {
             lastPeriod = ms;
             ++timersStarted;
             return timers.every(ms, std::move(fn));
         });
     }
-    void TearDown() override {
-        held.clear();
-        TimerManager::resetInstance();
-        TimerManager::setTickSource({});
-    }
+    void TearDown() override { held.clear(); }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
             clock.advance(100);
@@ -43,6 +39,7 @@ protected:
     engine::core::Subscriptions held;  // the handles of the test's entries
     int lastPeriod = 0;
     int timersStarted = 0;
+    testsupport::ScopedSession session;
 };
 
 // A screen-like owner with bound member callbacks.

@@ -28,6 +28,7 @@
 #include "engine/ui/TextInput.h"
 #include "devserver/DevServer.h"
 #include "support/HttpPump.h"
+#include "support/ScopedSession.h"
 
 extern char** environ;
 
@@ -66,8 +67,6 @@ protected:
             r.registerClass<DisplayObjectContainer>(client::TolvaneWelcome::WELCOME_CLASS,
                                                     [] { return std::make_unique<FakeWelcome>(); });
         });
-        Constants::reset();
-        client::FontSize::reset();
     }
     void TearDown() override {
         launcher.reset();
@@ -75,9 +74,6 @@ protected:
         ClassRegistry::instance().clear();
         AppConfig::isDebug = false;
         client::platforms::PlatformConstants::platformFlag = 0;
-        Constants::reset();
-        Constants::setFolders({}, {});
-        client::FontSize::reset();
         fs::remove_all(dir);
     }
     void welcomeFile(const fs::path& file, const std::string& build = engine::app::appVersion()) {
@@ -90,6 +86,8 @@ protected:
     }
     GameContainer& root() { return *launcher->gameContainer(); }
 
+    // The launcher makes its own session inside this one.
+    testsupport::ScopedSession session;
     fs::path dir;
     std::unique_ptr<engine::app::Application> app;
     std::unique_ptr<Main> launcher;

@@ -13,6 +13,7 @@
 #include "engine/codec/Json.h"
 #include "engine/sdk/LocalAnalytics.h"
 #include "engine/sdk/LocalChannelSdk.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -29,19 +30,10 @@ using engine::sdk::LocalChannelSdk;
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformConfig::reset();
-        TimerManager::resetInstance();
         TimerManager::setTickSource(
             [this](int ms, std::function<void()> fn) { return timers.every(ms, std::move(fn)); });
-        GlobalVars::reset();
     }
-    void TearDown() override {
-        PlatformConfig::reset();
-        TimerManager::resetInstance();
-        TimerManager::setTickSource({});
-        PlatformConstants::platformFlag = 0;
-        GlobalVars::reset();
-    }
+    void TearDown() override { PlatformConstants::platformFlag = 0; }
     IPlatform& uc() {
         PlatformConstants::platformFlag = PlatformConstants::PLATFORM_UC;
         Platform_UC::settings = {1234, 5678, "http://pay.example/"};
@@ -69,6 +61,7 @@ protected:
     engine::app::Timers timers{clock};
     std::shared_ptr<LocalChannelSdk> sdk = std::make_shared<LocalChannelSdk>();
     std::shared_ptr<engine::sdk::LocalAnalytics> analytics = std::make_shared<engine::sdk::LocalAnalytics>();
+    testsupport::ScopedSession session;  // goes first: its platform leaves the timers
 };
 
 TEST_F(PlatformTest, ChannelWithoutImplementationGetsTheDefault) {
@@ -153,7 +146,7 @@ TEST_F(PlatformTest, FailedUcInitIsRetriedAboutOnceASecond) {
     pass(100);
     EXPECT_EQ(count("initSdk"), 2u);
     EXPECT_EQ(last("initSdk")->args["serverName"], "") << "the current server id, unset before a pick";
-    GlobalVars::serverId = "7";
+    GlobalVars::serverId() = "7";
     pass(1000);
     EXPECT_EQ(count("initSdk"), 3u);
     EXPECT_EQ(last("initSdk")->args["serverName"], "7");
@@ -170,8 +163,8 @@ TEST_F(PlatformTest, UcPayment) {
     int charged = 0;
     auto payHold = platform.payCallback([&] { ++charged; });
     platform.platformInit();
-    GlobalVars::playerData = std::make_shared<client::net::data::player::PlayerData>();
-    GlobalVars::playerData->level = 23;
+    GlobalVars::playerData() = std::make_shared<client::net::data::player::PlayerData>();
+    GlobalVars::playerData()->level = 23;
     const Json order = {{"CooOrderSerial", "ORD-9"},
                         {"productPrice", "60.9"},
                         {"productName", "gems"},
@@ -229,9 +222,9 @@ TEST_F(PlatformTest, UcExitDialogAndLogout) {
 
 TEST_F(PlatformTest, UcRoleReportOnlyAtSessionStart) {
     IPlatform& platform = uc();
-    GlobalVars::openId = "oid-1";
-    GlobalVars::serverId = "3";
-    GlobalVars::serverName = "Tortuga";
+    GlobalVars::openId() = "oid-1";
+    GlobalVars::serverId() = "3";
+    GlobalVars::serverName() = "Tortuga";
     platform.sendUserInfo(Json{{"name", "Anne"}, {"level", 24}, {"channel", 3}, {"type", "update"}});
     EXPECT_EQ(count("submitExtendData"), 0u);
     platform.sendUserInfo(Json{{"name", "Anne"}, {"level", 24}, {"channel", 3}, {"type", "init"}});

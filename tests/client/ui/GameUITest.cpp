@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(GameUITest, StartsWithTheSharedAtlasesLoadedAndTheBoardsBuiltAndHidden) {
-    for (const auto& shared : GameUI::sharedAtlases()) EXPECT_TRUE(*shared.field) << shared.name;
+    for (const auto& shared : GameUI::sharedAtlases()) EXPECT_TRUE(shared.field()) << shared.name;
     EXPECT_EQ(ui->numChildren(), 4);
     EXPECT_EQ(ui->getChildAt(1), &ui->stageView());
     EXPECT_FALSE(ui->bg->visible());

@@ -137,7 +137,7 @@ TEST_F(PopUpTest, DefaultSizesFollowTheLayoutScale) {
     writeAtlas("ui_popupwindow", {"popup_bg", "contentSkin"});
     uitest::Probe& owner = stage->addChild(std::make_unique<uitest::Probe>(std::vector<std::string>{"ui_popupwindow"}));
     turn();
-    client::ui::GameUI::atlas_popupwindow = owner.getAtlas("ui_popupwindow");
+    client::ui::GameUI::atlas_popupwindow() = owner.getAtlas("ui_popupwindow");
     struct Case {
         int stageWidth, stageHeight;
         float width, height, panelWidth;

@@ -13,7 +13,6 @@
 
 #include "../../engine/app/TempDir.h"
 #include "client/common/TimerManager.h"
-#include "client/common/mp3/MP3Player.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/IUiHost.h"
 #include "client/ui/UICacheManager2.h"
@@ -32,6 +31,7 @@
 #include "engine/display/AtfWriter.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "support/ScopedSession.h"
 
 namespace uitest {
 
@@ -91,10 +91,8 @@ protected:
         Constants::StageWidth = 640;
         Constants::StageHeight = 960;
         Constants::refreshRatioScreen();
-        client::common::TimerManager::resetInstance();
         client::common::TimerManager::setTickSource(
             [this](int ms, std::function<void()> fn) { return timers.every(ms, std::move(fn)); });
-        client::ui::components::UIAtlasManager::resetInstance();
         client::ui::components::UIAtlasManager::setByteReader(
             [this](const std::filesystem::path& file, client::ui::components::UIAtlasManager::BytesCallback done) {
                 reads.push_back(file.stem().string());
@@ -109,22 +107,12 @@ protected:
         resetFramework();
         stage.reset();
         engine::core::Graveyard::instance().flush();
-        client::ui::components::UIAtlasManager::resetInstance();
-        client::ui::components::UIAtlasManager::setByteReader({});
         client::ui::IUiHost::set(nullptr);
         client::ui::UiStage::set(nullptr);
-        client::common::mp3::MP3Player::resetInstance();
-        client::common::TimerManager::resetInstance();
-        client::common::TimerManager::setTickSource({});
-        client::utils::Constants::reset();
-        client::utils::Constants::setFolders({}, {});
     }
+    // What stays outside the session: the busy overlay and the page system's hooks.
     void resetFramework() {
         client::ui::components::Loading::resetForTests();
-        client::ui::common::ReturnPanelHandler::resetForTests();
-        client::ui::UICacheManager2::destory();
-        client::ui::components::KLPopUpManager::resetForTests();
-        client::ui::GameUI::resetSharedAtlases();
         client::ui::GameUI::setBottomBoardFactory({});
         client::ui::GameUI::setNoticeUIClass(std::nullopt);
     }
@@ -188,6 +176,7 @@ protected:
             writeAtlas(shared.name, {"popup_bg", "contentSkin", "btn_close_upskin", "btn_close_downskin"});
     }
 
+    testsupport::ScopedSession session;  // made first, gone last
     TempDir dir;
     engine::app::ManualClock clock;
     engine::app::Timers timers{clock};

@@ -11,6 +11,7 @@
 #include "client/utils/RequestConfig.h"
 
 #include "engine/codec/Json.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -56,13 +57,10 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Constants::setFolders(dir, dir / "storage");
-        KLAppConfig::resetInstance();
     }
-    void TearDown() override {
-        KLAppConfig::resetInstance();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     void write(const std::string& text) { std::ofstream(dir / "appConfig.json") << text; }
+    testsupport::ScopedSession session;
     std::filesystem::path dir;
 };
 
@@ -84,7 +82,7 @@ TEST_F(KLAppConfigTest, InvalidOrKeylessFileGivesNoChannelCode) {
 }
 
 TEST(RequestConfigFieldsTest, StoresNamedKeysAsTextAndIgnoresOthers) {
-    RequestConfig::resetInstance();
+    testsupport::ScopedSession session;
     auto& config = RequestConfig::instance();
     EXPECT_FALSE(config.channel);
     auto reply = engine::codec::Json::parse(
@@ -99,7 +97,6 @@ TEST(RequestConfigFieldsTest, StoresNamedKeysAsTextAndIgnoresOthers) {
     EXPECT_EQ(Constants::Channel_Url(), "http://a/server_status2.php");
     EXPECT_EQ(Constants::Exchange_CDKey_Url(), "http://a/activate.php");
     EXPECT_EQ(Constants::Config_WebServer(), "http://s/");
-    RequestConfig::resetInstance();
 }
 
 }  // namespace

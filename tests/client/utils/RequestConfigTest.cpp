@@ -18,6 +18,7 @@
 #include "engine/core/Subscriptions.h"
 #include "engine/core/Trace.h"
 #include "engine/net/HttpClient.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -38,14 +39,13 @@ protected:
     void SetUp() override {
         DevServerFixture::SetUp();
         devserver::registerServices(server);
-        RequestConfig::resetInstance();
         config().attach(
             http, [this] { return static_cast<std::int64_t>(clock.nowMs()); },
             [this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
         config().mirrors = {url("/m1/"), url("/m2/"), url("/m3/")};
     }
     void TearDown() override {
-        RequestConfig::resetInstance();
+        session.reset();  // the fetch closes while the server still runs
         DevServerFixture::TearDown();
     }
     RequestConfig& config() { return RequestConfig::instance(); }
@@ -71,6 +71,7 @@ protected:
     engine::app::Timers timers{clock};
     engine::net::HttpClient http;
     engine::core::Connection fetching;
+    std::optional<testsupport::ScopedSession> session{std::in_place};  // goes before the client
     int calls = 0;
     std::optional<bool> result;
     std::string errorText;

@@ -33,7 +33,7 @@ struct Parts {
 };
 
 std::unique_ptr<DisplayObject> iconPart(std::string_view region) {
-    return KLUtil::getImage(region, GameUI::atlas_icon);
+    return KLUtil::getImage(region, GameUI::atlas_icon());
 }
 
 float scale() {
@@ -62,7 +62,7 @@ void crewParts(Parts& parts, long long roleId, int poolId) {
     parts.background = iconPart("head_" + textOf(row, "apt"));
     parts.picture = std::make_unique<RIFaceIcon>(numberOf(row, "face"), poolId);
     const bool second = numberOf(row, "gender") / 10 == 2;
-    parts.genderFrame = KLUtil::getImage(second ? "role_head_2" : "role_head_1", GameUI::atlas_head);
+    parts.genderFrame = KLUtil::getImage(second ? "role_head_2" : "role_head_1", GameUI::atlas_head());
 }
 
 void engravingParts(Parts& parts, long long id, int poolId) {

@@ -1,9 +1,24 @@
 #include "client/common/mp3/MP3Player.h"
 
+#include "client/Session.h"
 #include "client/common/AudioSlot.h"
 #include "client/common/GameSetting.h"
 #include "client/utils/Constants.h"
 #include "engine/audio/Music.h"
+
+namespace client::common {
+
+template <>
+AudioOutput& AudioSlot<mp3::MP3Player>::output() {
+    return Session::current().instances().musicOutput;
+}
+
+template <>
+std::unique_ptr<mp3::MP3Player>& AudioSlot<mp3::MP3Player>::instance() {
+    return Session::current().instances().mp3Player;
+}
+
+}  // namespace client::common
 
 namespace client::common::mp3 {
 

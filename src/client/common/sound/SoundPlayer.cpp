@@ -4,12 +4,27 @@
 #include <fstream>
 #include <iterator>
 
+#include "client/Session.h"
 #include "client/common/AudioSlot.h"
 #include "client/common/GameSetting.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/utils/Constants.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundEffects.h"
+
+namespace client::common {
+
+template <>
+AudioOutput& AudioSlot<sound::SoundPlayer>::output() {
+    return Session::current().instances().soundOutput;
+}
+
+template <>
+std::unique_ptr<sound::SoundPlayer>& AudioSlot<sound::SoundPlayer>::instance() {
+    return Session::current().instances().soundPlayer;
+}
+
+}  // namespace client::common
 
 namespace client::common::sound {
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "client/GlobalVars.h"
+#include "client/Session.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Redact.h"
@@ -14,10 +15,7 @@ namespace {
 
 constexpr const char* ERRLOG_SCRIPT = "errlog.php";
 
-std::unique_ptr<URLLoaderManage>& holder() {
-    static std::unique_ptr<URLLoaderManage> held;
-    return held;
-}
+std::unique_ptr<URLLoaderManage>& holder() { return Session::current().instances().loaderManage; }
 
 std::int32_t steadyMs() {
     static const auto start = std::chrono::steady_clock::now();
@@ -29,8 +27,8 @@ URLLoaderManage::ReportContext defaultReportContext() {
     URLLoaderManage::ReportContext context;
     context.baseUrl = utils::Constants::Config_BaseURL;
     context.channel = platforms::PlatformConstants::platformFlag;
-    context.openId = GlobalVars::openId;
-    context.serverId = GlobalVars::serverId;
+    context.openId = GlobalVars::openId();
+    context.serverId = GlobalVars::serverId();
     return context;
 }
 

@@ -33,10 +33,8 @@ public:
 
     static URLLoaderManage& instance();
     // Drops the queue: its posts are closed and its entries dropped; the next instance()
-    // starts afresh. The launcher calls it before its HTTP client goes.
+    // starts afresh. The queue lives in the current session, which drops it the same way.
     static void resetInstance();
-    // Tests start from a fresh queue.
-    static void resetForTests() { resetInstance(); }
 
     ~URLLoaderManage() override;
 

@@ -66,10 +66,10 @@ std::string AbstractProcessor::commandUrl(int moduleId, int actionId) {
     std::string url = utils::Constants::Config_CmdURL;
     url += "?moduleId=" + std::to_string(moduleId);
     url += "&actId=" + std::to_string(actionId);
-    if (!GlobalVars::token.empty()) url += "&token=" + Url::encode(GlobalVars::token);
-    if (!GlobalVars::verison.empty()) url += "&version=" + Url::encode(GlobalVars::verison);
+    if (!GlobalVars::token().empty()) url += "&token=" + Url::encode(GlobalVars::token());
+    if (!GlobalVars::verison().empty()) url += "&version=" + Url::encode(GlobalVars::verison());
     url += "&ts=" + std::to_string(epochClock()());
-    if (!GlobalVars::openId.empty()) url += "&_session=" + Url::encode(GlobalVars::openId);
+    if (!GlobalVars::openId().empty()) url += "&_session=" + Url::encode(GlobalVars::openId());
     return url;
 }
 

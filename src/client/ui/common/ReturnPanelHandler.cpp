@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "client/Session.h"
 #include "client/ui/common/IReturnable.h"
 
 namespace client::ui::common {
 
 namespace {
-std::unique_ptr<ReturnPanelHandler>& slot() {
-    static std::unique_ptr<ReturnPanelHandler> instance;
-    return instance;
-}
+std::unique_ptr<ReturnPanelHandler>& slot() { return Session::current().instances().returnPanels; }
 }  // namespace
 
 IReturnable::~IReturnable() { ReturnPanelHandler::forget(*this); }
@@ -20,10 +18,10 @@ ReturnPanelHandler& ReturnPanelHandler::inst() {
     return *slot();
 }
 
-void ReturnPanelHandler::resetForTests() { slot().reset(); }
-
 void ReturnPanelHandler::forget(IReturnable& panel) {
-    if (slot()) std::erase(slot()->_panels, &panel);
+    // A panel may go after its session.
+    Session* session = Session::find();
+    if (session && session->instances().returnPanels) std::erase(session->instances().returnPanels->_panels, &panel);
 }
 
 void ReturnPanelHandler::addToQueue(IReturnable& panel) { _panels.push_back(&panel); }

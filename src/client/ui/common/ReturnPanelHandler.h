@@ -11,8 +11,6 @@ class IReturnable;
 class ReturnPanelHandler {
 public:
     static ReturnPanelHandler& inst();
-    // A fresh, empty stack (tests).
-    static void resetForTests();
     // Takes a panel off the live stack, if there is one (a panel being destroyed).
     static void forget(IReturnable& panel);
 

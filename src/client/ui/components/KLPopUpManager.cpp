@@ -1,5 +1,6 @@
 #include "client/ui/components/KLPopUpManager.h"
 
+#include "client/Session.h"
 #include "client/common/Assets.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/components/Loading.h"
@@ -12,37 +13,30 @@
 
 namespace client::ui::components {
 
-namespace {
+KLPopUpManager::KLPopUpManager() = default;
+KLPopUpManager::~KLPopUpManager() = default;
 
-struct State {
-    std::unique_ptr<engine::ui::PopUpManager> layer;
-    engine::core::NodeRef<engine::display::Stage> stage;  // the stage the layer lives on
-    // Used as a stack: the last one is shown next.
-    std::vector<std::unique_ptr<VJBaseControl>> delayPopWindow;
-};
-
-State& state() {
-    static State s;
-    return s;
+KLPopUpManager& KLPopUpManager::getInstance() {
+    auto& held = Session::current().instances().popUps;
+    if (!held) held.reset(new KLPopUpManager());
+    return *held;
 }
 
-}  // namespace
-
 engine::ui::PopUpManager* KLPopUpManager::popUpLayer() {
-    State& s = state();
+    KLPopUpManager& s = getInstance();
     engine::display::Stage* stage = UiStage::get();
-    if (s.layer && s.stage.get() != stage) s.layer.reset();
-    if (!s.layer && stage) {
-        s.layer = std::make_unique<engine::ui::PopUpManager>(*stage);
-        s.stage = stage;
+    if (s._layer && s._stage.get() != stage) s._layer.reset();
+    if (!s._layer && stage) {
+        s._layer = std::make_unique<engine::ui::PopUpManager>(*stage);
+        s._stage = stage;
     }
-    return s.layer.get();
+    return s._layer.get();
 }
 
 void KLPopUpManager::resetForTests() {
-    State& s = state();
-    s.layer.reset();
-    s.delayPopWindow.clear();
+    KLPopUpManager& s = getInstance();
+    s._layer.reset();
+    s._delayPopWindow.clear();
 }
 
 std::unique_ptr<engine::display::DisplayObject> KLPopUpManager::fmOverlayFactory() {
@@ -72,7 +66,7 @@ engine::display::DisplayObject* KLPopUpManager::addPopUp(std::unique_ptr<engine:
 
 void KLPopUpManager::addDelayPop(std::unique_ptr<VJBaseControl> window, bool toBottom) {
     if (!window) return;
-    auto& waiting = state().delayPopWindow;
+    auto& waiting = getInstance()._delayPopWindow;
     if (toBottom) {
         waiting.insert(waiting.begin(), std::move(window));
     } else {
@@ -81,7 +75,7 @@ void KLPopUpManager::addDelayPop(std::unique_ptr<VJBaseControl> window, bool toB
 }
 
 void KLPopUpManager::popDelay() {
-    auto& waiting = state().delayPopWindow;
+    auto& waiting = getInstance()._delayPopWindow;
     if (waiting.empty()) return;
     Loading::showLoading();
     std::unique_ptr<VJBaseControl> next = std::move(waiting.back());
@@ -89,7 +83,9 @@ void KLPopUpManager::popDelay() {
     addPopUp(std::move(next), true);
 }
 
-std::size_t KLPopUpManager::delayCount() { return state().delayPopWindow.size(); }
+void KLPopUpManager::clearDelayPops() { _delayPopWindow.clear(); }
+
+std::size_t KLPopUpManager::delayCount() { return getInstance()._delayPopWindow.size(); }
 
 engine::display::DisplayObject* KLPopUpManager::findPopUp(const Match& match) {
     engine::ui::PopUpManager* layer = popUpLayer();

@@ -4,9 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/NodeRef.h"
+
 namespace engine::display {
 class DisplayObject;
-}
+class Stage;
+}  // namespace engine::display
 namespace engine::ui {
 class PopUpManager;
 }
@@ -16,15 +19,21 @@ namespace client::ui::components {
 class VJBaseControl;
 
 // Modal windows, centred over a half-transparent black overlay, with the busy overlay up
-// until the window is built; and the windows that wait for the open one to close.
+// until the window is built; and the windows that wait for the open one to close. The
+// current session holds the one instance; the static calls act on it.
 class KLPopUpManager {
 public:
-    KLPopUpManager() = delete;
+    static KLPopUpManager& getInstance();
+    ~KLPopUpManager();
+    KLPopUpManager(const KLPopUpManager&) = delete;
+    KLPopUpManager& operator=(const KLPopUpManager&) = delete;
 
     // The pop-up layer of the game's stage (made on first use); null without a stage.
     static engine::ui::PopUpManager* popUpLayer();
-    // Forgets the layer and the waiting windows (tests).
+    // Forgets the layer and the waiting windows.
     static void resetForTests();
+    // Drops the waiting windows: they were queued for the login that made them.
+    void clearDelayPops();
 
     static engine::display::DisplayObject* addPopUp(std::unique_ptr<engine::display::DisplayObject> object,
                                                     bool modal = true);
@@ -61,10 +70,17 @@ public:
     }
 
 private:
+    KLPopUpManager();
+
     template <class T>
     static bool isA(const engine::display::DisplayObject& o) {
         return dynamic_cast<const T*>(&o) != nullptr;
     }
+
+    std::unique_ptr<engine::ui::PopUpManager> _layer;
+    engine::core::NodeRef<engine::display::Stage> _stage;  // the stage the layer lives on
+    // Used as a stack: the last one is shown next.
+    std::vector<std::unique_ptr<VJBaseControl>> _delayPopWindow;
 };
 
 }  // namespace client::ui::components

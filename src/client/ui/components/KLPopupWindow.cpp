@@ -42,7 +42,7 @@ void KLPopupWindow::initialize() {
 }
 
 void KLPopupWindow::initUI() {
-    _atlas = GameUI::atlas_popupwindow;
+    _atlas = GameUI::atlas_popupwindow();
     if (auto frame = KLUtil::getScale9Image("popup_bg", _atlas, {30, 75, 500, 640})) {
         frame->setSize(_width, _height);
         _frame = &addChildAt(std::move(frame), 0);
@@ -109,10 +109,10 @@ void KLPopupWindow::setTitleColor(std::uint32_t color) {
 engine::ui::Button& KLPopupWindow::createButton(const std::string& iconName, const std::string& upSkin,
                                                 const std::string& downSkin) {
     auto button = std::make_unique<engine::ui::Button>();
-    if (auto up = KLUtil::getImage(upSkin, GameUI::atlas_icon, true))
+    if (auto up = KLUtil::getImage(upSkin, GameUI::atlas_icon(), true))
         button->setSkin(engine::ui::ButtonState::UP, std::move(up));
     if (!downSkin.empty())
-        if (auto down = KLUtil::getImage(downSkin, GameUI::atlas_icon, true))
+        if (auto down = KLUtil::getImage(downSkin, GameUI::atlas_icon(), true))
             button->setSkin(engine::ui::ButtonState::DOWN, std::move(down));
     if (!iconName.empty()) {
         if (auto icon = KLUtil::getImage(iconName, _atlas))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "client/Session.h"
 #include "client/ui/components/AtlasItem.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/VJBaseControl.h"
@@ -18,15 +19,15 @@ using client::utils::Constants;
 
 namespace {
 
-std::unique_ptr<UIAtlasManager>& slot() {
-    static std::unique_ptr<UIAtlasManager> instance;
-    return instance;
+std::unique_ptr<UIAtlasManager>& slot() { return Session::current().instances().atlasManager; }
+
+// The manager of the current session, if there is one and it made its manager.
+UIAtlasManager* live() {
+    Session* session = Session::find();
+    return session ? session->instances().atlasManager.get() : nullptr;
 }
 
-UIAtlasManager::ByteReader& byteReader() {
-    static UIAtlasManager::ByteReader reader;
-    return reader;
-}
+UIAtlasManager::ByteReader& byteReader() { return Session::current().instances().atlasReader; }
 
 // The texture file is normally ATF; a PNG (development art) is taken as well.
 std::shared_ptr<const engine::display::Texture> textureFrom(const UIAtlasManager::Bytes& bytes, std::string* error) {
@@ -82,7 +83,7 @@ UIAtlasManager::ByteReader UIAtlasManager::readerOf(engine::app::FileSystem& fil
 }
 
 void UIAtlasManager::release(const VJBaseControl& control) {
-    if (slot()) slot()->dispose(control);
+    if (UIAtlasManager* manager = live()) manager->dispose(control);
 }
 
 std::string UIAtlasManager::prefixOf(const std::string& atlasName) { return atlasName.substr(0, atlasName.find('_')); }

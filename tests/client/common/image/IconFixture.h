@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScopedSession.h"
 #include "client/common/dat/TableFolder.h"
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/components/UIAtlasManager.h"
@@ -22,6 +23,7 @@ namespace icons {
 // a file reader that records each read and can fail a file a given number of times.
 class IconFixture : public client::test::TableFolder {
 protected:
+    testsupport::ScopedSession session;
     void SetUp() override {
         TableFolder::SetUp();
         files.emplace(engine::app::Folders{appDir(), storageDir()}, deferred);

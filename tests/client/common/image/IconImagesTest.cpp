@@ -43,7 +43,7 @@ protected:
         writeTable("CanJuan", {{"12000005", {{"name", "frag"}}}});
     }
     void TearDown() override {
-        client::ui::GameUI::atlas_icon.reset();
+        client::ui::GameUI::atlas_icon().reset();
         IconFixture::TearDown();
     }
 };
@@ -124,7 +124,7 @@ TEST_F(IconImagesTest, ComposedIconsShowFrameMasksAndBadges) {
     xml += "<SubTexture name='keying_aoe_icon' x='0' y='0' width='20' height='20'/></TextureAtlas>";
     const auto atlas =
         engine::display::TextureAtlas::fromXml(engine::display::Texture::solid(0xffffffff, 128, 128), xml);
-    client::ui::GameUI::atlas_icon = atlas;
+    client::ui::GameUI::atlas_icon() = atlas;
     auto textureOf = [](const engine::display::Sprite& box, int i) {
         auto* image = dynamic_cast<Image*>(box.getChildAt(i));
         return image ? image->texture() : nullptr;

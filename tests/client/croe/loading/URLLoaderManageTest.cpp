@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Trace.h"
 #include "support/ConcurrencyGate.h"
 #include "support/HttpPump.h"
+#include "support/ScopedSession.h"
 
 using client::croe::loading::LoaderVO;
 using client::croe::loading::URLLoaderManage;
@@ -27,9 +29,9 @@ namespace {
 
 class URLLoaderManageTest : public devserver::DevServerFixture {
 protected:
+    std::optional<testsupport::ScopedSession> session{std::in_place};
     void SetUp() override {
         DevServerFixture::SetUp();
-        URLLoaderManage::resetForTests();
         queue().setClock([this] { return nowMs; });
         queue().setReportContextSource([this] {
             return URLLoaderManage::ReportContext{server.url("/"), 7, "open-1", "s9"};
@@ -40,7 +42,7 @@ protected:
     void TearDown() override {
         held.clear();
         engine::core::Trace::setSink(previousSink);
-        URLLoaderManage::resetForTests();
+        session.reset();  // the queue's posts close while the server still runs
         DevServerFixture::TearDown();
     }
 
@@ -220,7 +222,7 @@ TEST_F(URLLoaderManageTest, FeedbackBelongsToTheLatestRegistration) {
     EXPECT_EQ(queue().feedback(), nullptr);
     // A registration outliving the queue is harmless.
     auto late = queue().setFeedback(first);
-    URLLoaderManage::resetForTests();
+    URLLoaderManage::resetInstance();
     late.disconnect();
     EXPECT_EQ(queue().feedback(), nullptr);
 }

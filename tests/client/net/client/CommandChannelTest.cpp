@@ -17,6 +17,7 @@
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/account/LoginRes.h"
 #include "client/utils/Constants.h"
+#include "support/ScopedSession.h"
 #include "devserver/CmdService.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/display/Sprite.h"
@@ -95,12 +96,9 @@ struct AccountPage : engine::display::Sprite, client::net::client::listeners::IA
 
 class CommandChannelTest : public devserver::DevServerFixture {
 protected:
+    testsupport::ScopedSession session;
     void SetUp() override {
         DevServerFixture::SetUp();
-        URLLoaderManage::resetForTests();
-        client::Eventer::resetForTests();
-        GlobalVars::reset();
-        client::utils::Constants::reset();
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         AbstractProcessor::setEpochClock([] { return TS; });
         feedbackRegistration = URLLoaderManage::instance().setFeedback(feedback);
@@ -110,7 +108,6 @@ protected:
     }
     void TearDown() override {
         klClient.reset();
-        URLLoaderManage::resetForTests();
         engine::core::Trace::setSink(previousSink);
         DevServerFixture::TearDown();
     }
@@ -151,15 +148,15 @@ TEST_F(CommandChannelTest, CommandUrlCarriesTheLoginValuesInOrder) {
         {"t&k=1", "o p", "3", base + "&token=t%26k%3D1&version=3&ts=1700000000123&_session=o%20p"},
     };
     for (const auto& c : cases) {
-        GlobalVars::token = c.token;
-        GlobalVars::openId = c.openId;
-        GlobalVars::verison = c.version;
+        GlobalVars::token() = c.token;
+        GlobalVars::openId() = c.openId;
+        GlobalVars::verison() = c.version;
         EXPECT_EQ(AbstractProcessor::commandUrl(2, 4), c.url);
     }
     // What goes over the wire is the same, with the payload as the one form field.
-    GlobalVars::token = "tk-9";
-    GlobalVars::openId = "open42";
-    GlobalVars::verison.clear();
+    GlobalVars::token() = "tk-9";
+    GlobalVars::openId() = "open42";
+    GlobalVars::verison().clear();
     sendAndWait([&] { modAccount().requestCreatePlayer(3, "船长"); });
     const auto sent = cmd.commands();
     ASSERT_EQ(sent.size(), 1u);
@@ -319,13 +316,13 @@ TEST_F(CommandChannelTest, LogoutDropsQueuedCommandsAndTheNextLoginStartsClean) 
     EXPECT_TRUE(klClient->isConnected());
     cmd.answer(2, 3, Json::array({CmdService::packet(2, 3, {{"name", "old"}})}));
     cmd.setFault(2, 3, {Fault::Kind::None, 300});
-    GlobalVars::token = "OLD-TOKEN";
+    GlobalVars::token() = "OLD-TOKEN";
     for (int i = 0; i < 7; ++i) modAccount().requestRandomName();
     klClient->disconnect(true);
     EXPECT_FALSE(klClient->isConnected());
     EXPECT_EQ(URLLoaderManage::instance().waitingCount(), 0u);
 
-    GlobalVars::token = "NEW-TOKEN";
+    GlobalVars::token() = "NEW-TOKEN";
     klClient->connect();
     cmd.answer(2, 1, Json::array({CmdService::packet(2, 1, {{"v", 3}})}));
     sendAndWait([&] { modAccount().requestVersion(); });

@@ -30,6 +30,7 @@
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/utils/Constants.h"
+#include "support/ScopedSession.h"
 #include "devserver/CmdService.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/core/Trace.h"
@@ -72,12 +73,9 @@ struct JumpRound : engine::core::Trackable, client::net::client::IJumpRound {
 
 class ProcessorTablesTest : public devserver::DevServerFixture {
 protected:
+    testsupport::ScopedSession session;
     void SetUp() override {
         DevServerFixture::SetUp();
-        URLLoaderManage::resetForTests();
-        client::Eventer::resetForTests();
-        GlobalVars::reset();
-        client::utils::Constants::reset();
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         AbstractProcessor::setEpochClock([] { return 1700000000123; });
         feedbackRegistration = URLLoaderManage::instance().setFeedback(feedback);
@@ -90,9 +88,7 @@ protected:
     }
     void TearDown() override {
         klClient.reset();
-        URLLoaderManage::resetForTests();
         engine::core::Trace::setSink(previousSink);
-        GlobalVars::reset();
         DevServerFixture::TearDown();
     }
 
@@ -214,7 +210,7 @@ TEST_F(ProcessorTablesTest, DefaultsSwitchesAndSkipModeShapeTheRequests) {
         {24, 5, [](KLClient& k) { k.modBattle().requestFight(2, true); }, R"({"mobIndex":2})"},
         {24, 5, [](KLClient& k) { k.modBattle().requestFight(0); }, R"({"mobIndex":0})"},
     };
-    GlobalVars::cooOrderSerial = "ord-7";
+    GlobalVars::cooOrderSerial() = "ord-7";
     checkRequests(cases);
     EXPECT_EQ(jumpRound.set, (std::vector<int>{1, 1, 0, 1}));
 
@@ -227,8 +223,8 @@ TEST_F(ProcessorTablesTest, DefaultsSwitchesAndSkipModeShapeTheRequests) {
     klClient->modBattle().jumpRound = &jumpRound;
 
     // With the engraving switch on, the fusion also names the engravings, an empty list when none are given.
-    GlobalVars::setting = std::make_shared<client::net::data::SwitchSetting>();
-    GlobalVars::setting->openSkillXL = true;
+    GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
+    GlobalVars::setting()->openSkillXL = true;
     checkRequests({
         {3, 18, [](KLClient& k) { k.modPlayer().requestFuse(3, "-1", Json::array(), Json::array()); },
          R"({"targetId":3,"chuanchengId":"-1","consumedSkills":[],"consumedEquips":[],"consumedTuoBens":[]})"},
@@ -329,8 +325,8 @@ TEST_F(ProcessorTablesTest, PlayerRecordIsStoredFirstAndATeamThatFailsToDecodeIs
     }));
     EXPECT_EQ(log, (Calls{"IPlayerListener.onLoadPlayerRes PlayerData", "decodingError ''",
                           "IPlayerListener.onLoadTeamRes TeamRes"}));
-    ASSERT_TRUE(GlobalVars::playerData);
-    EXPECT_EQ(GlobalVars::playerData->name, "船长");
+    ASSERT_TRUE(GlobalVars::playerData());
+    EXPECT_EQ(GlobalVars::playerData()->name, "船长");
 }
 
 TEST_F(ProcessorTablesTest, UnknownActionsAndModulesReachNoListener) {

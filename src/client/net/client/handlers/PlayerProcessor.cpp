@@ -62,7 +62,7 @@ void PlayerProcessor::requestUserDataSave(const Json& map) { sendRequest(ACT_USE
 void PlayerProcessor::requestQueryHistory(int action) { sendRequest(ACT_USER_HISTORY_QUERY, {{"action", action}}); }
 
 void PlayerProcessor::requestUserChargeResult() {
-    sendRequest(ACT_USER_CHARGE_RESULT, {{"cooOrderSerial", GlobalVars::cooOrderSerial}});
+    sendRequest(ACT_USER_CHARGE_RESULT, {{"cooOrderSerial", GlobalVars::cooOrderSerial()}});
 }
 
 void PlayerProcessor::requestFirstChargeYuanbao() { sendRequest(ACT_FIRST_CHARGE_YUANBAO, Json::object()); }
@@ -79,7 +79,7 @@ void PlayerProcessor::requestFuse(int targetId, const std::string& chuanchengId,
                     {"chuanchengId", chuanchengId},
                     {"consumedSkills", consumedSkills},
                     {"consumedEquips", consumedEquips}};
-    if (GlobalVars::setting && GlobalVars::setting->openSkillXL)
+    if (GlobalVars::setting() && GlobalVars::setting()->openSkillXL)
         payload["consumedTuoBens"] = consumedTuoBens.is_null() ? Json::array() : consumedTuoBens;
     sendRequest(ACT_FUSE, payload);
 }
@@ -93,7 +93,7 @@ void PlayerProcessor::requestRoleChuguan() { sendRequest(ACT_CHUGUAN, Json::obje
 void PlayerProcessor::handleLoadPlayer(int, const Json& data) {
     auto record = decode<data::player::PlayerData>(data);
     // Everything after this packet reads the player record from the login values.
-    GlobalVars::playerData = record;
+    GlobalVars::playerData() = record;
     if (listenerSet(listener, "onLoadPlayerRes")) listener->onLoadPlayerRes(std::move(record));
 }
 

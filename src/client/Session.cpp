@@ -1,0 +1,87 @@
+#include "client/Session.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "client/common/GameSetting.h"
+#include "client/common/LocalParams.h"
+#include "client/common/TimerManager.h"
+#include "client/common/mp3/MP3Player.h"
+#include "client/common/sound/SoundPlayer.h"
+#include "client/croe/loading/URLLoaderManage.h"
+#include "client/platforms/IPlatform.h"
+#include "client/ui/UICacheManager2.h"
+#include "client/ui/common/ReturnPanelHandler.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/UIAtlasManager.h"
+#include "client/utils/KLAppConfig.h"
+#include "client/utils/RequestConfig.h"
+#include "engine/display/TextureAtlas.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/ChannelSdk.h"
+#include "engine/store/CredentialStore.h"
+
+namespace client {
+
+namespace {
+
+Session* currentSession = nullptr;
+
+[[noreturn]] void fault(const char* what) {
+    std::fprintf(stderr, "session fault: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace
+
+Session::Session() : _previous(currentSession) { currentSession = this; }
+
+Session::~Session() {
+    if (currentSession != this) fault("a session ended while a later one still lives");
+    // Still current while its instances go: their destructors may reach the others.
+    _instances.clear();
+    currentSession = _previous;
+}
+
+Session& Session::current() {
+    if (!currentSession) fault("no current session (made by the launcher, or by a test's scoped session)");
+    return *currentSession;
+}
+
+Session* Session::find() { return currentSession; }
+
+void Session::logout() {
+    if (currentSession != this) fault("logout of a session that is not the current one");
+    _globalVars = GlobalVars{};
+    if (_instances.loaderManage) _instances.loaderManage->destroy();
+    ui::UICacheManager2::destory();
+    if (_instances.popUps) _instances.popUps->clearDelayPops();
+}
+
+Session::Instances::Instances() = default;
+Session::Instances::~Instances() { clear(); }
+
+void Session::Instances::clear() {
+    popUps.reset();
+    uiCache.reset();
+    returnPanels.reset();
+    atlasManager.reset();
+    atlasReader = {};
+    gameHandle.reset();
+    platform.reset();
+    channelSdk.reset();
+    analytics.reset();
+    timerManager.reset();
+    tickSource = {};
+    mp3Player.reset();
+    soundPlayer.reset();
+    loaderManage.reset();
+    requestConfig.reset();
+    gameSetting.reset();
+    localParams.reset();
+    credentialStore.reset();
+    klAppConfig.reset();
+}
+
+}  // namespace client
