@@ -34,6 +34,8 @@ function(tolvane_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE _REENTRANT)
+  target_precompile_headers(${name} REUSE_FROM tolvane_test_pch)
   # gtest_discover_tests splits a list-valued ENVIRONMENT into separate properties (only the
   # first variable would reach the test), so the variables are set by running through `env`.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${TOLVANE_TEST_ENV})

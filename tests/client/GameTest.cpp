@@ -33,7 +33,9 @@ using client::ui::common::ReturnPanelHandler;
 constexpr int BACK = engine::app::Application::BACK_KEY_CODE;
 
 struct Panel : client::ui::common::IReturnable {
-    Panel(int id, std::vector<int>& closed) : id(id), closed(closed) { ReturnPanelHandler::inst().addToQueue(*this); }
+    Panel(int panelId, std::vector<int>& closedLog) : id(panelId), closed(closedLog) {
+        ReturnPanelHandler::inst().addToQueue(*this);
+    }
     void returnToLastPnl() override { closed.push_back(id); }
     int id;
     std::vector<int>& closed;

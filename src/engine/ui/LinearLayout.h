@@ -11,7 +11,7 @@ class LinearLayout : public Layout {
 public:
     enum class Direction { Vertical, Horizontal };
 
-    explicit LinearLayout(Direction direction = Direction::Vertical) : direction(direction) {}
+    explicit LinearLayout(Direction runDirection = Direction::Vertical) : direction(runDirection) {}
 
     Size arrange(std::span<const Size> items, Size viewport, std::vector<LayoutRect>& out) const override;
     LayoutRect itemBounds(std::size_t index, std::size_t count, Size item, Size viewport) const override;

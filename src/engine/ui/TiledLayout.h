@@ -13,7 +13,7 @@ public:
     enum class Orientation { Rows, Columns };
     enum class Paging { None, Horizontal, Vertical };
 
-    explicit TiledLayout(Orientation orientation = Orientation::Rows) : orientation(orientation) {}
+    explicit TiledLayout(Orientation fill = Orientation::Rows) : orientation(fill) {}
 
     Size arrange(std::span<const Size> items, Size viewport, std::vector<LayoutRect>& out) const override;
     LayoutRect itemBounds(std::size_t index, std::size_t count, Size item, Size viewport) const override;

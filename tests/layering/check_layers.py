@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Checks that every #include under src/ stays inside the layers.
+
+Usage: check_layers.py SRC_DIR
+
+Each include is resolved the way the compiler finds it (beside the including file, then
+below src/); includes of files outside src/ (system and package headers) are not looked at.
+Every include that crosses a layer the wrong way is printed as file:line with the rule it
+breaks, and the exit status is 1 when there is at least one.
+"""
+
+import re
+import sys
+from pathlib import Path
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+
+# Folders of the client that hold screens: pages, windows, panels and the displays they
+# are built from (ui/ also holds their data managers).
+SCREENS = ["client/ui", "client/welcome", "client/xiulian", "client/fight", "client/skills"]
+# The guild-war report records live beside their replay screen but are plain data that
+# the protocol client decodes replies into: the one exception to the protocol client's
+# rule, and held to being data by a rule of their own.
+REPORT_RECORDS = "client/ui/displays/family/familyFight/FFFight*.h"
+ENGINE_MODULES_BESIDE_CORE = ["engine/" + m for m in (
+    "app", "audio", "codec", "display", "net", "sdk", "store", "testing", "ui")]
+
+
+def protocol_client(path):
+    return under(path, "client/net") or re.match(r"client/idea/[^/]+/protocol/", path) \
+        or is_report_record(path)
+
+
+def display_or_screen(path):
+    return under_any(path, ["engine/display", "engine/ui"] + SCREENS)
+
+
+def is_report_record(path):
+    return Path(path).match(REPORT_RECORDS)
+
+
+def under(path, folder):
+    return path == folder or path.startswith(folder + "/")
+
+
+def under_any(path, folders):
+    return any(under(path, f) for f in folders)
+
+
+# (rule, applies to the including file, forbids the included file)
+RULES = [
+    ("the engine includes neither the client nor the apps",
+     lambda f: under(f, "engine"),
+     lambda i: under_any(i, ["client", "app"])),
+    ("engine/core includes no other engine module",
+     lambda f: under(f, "engine/core"),
+     lambda i: under_any(i, ENGINE_MODULES_BESIDE_CORE)),
+    ("engine/codec, engine/net and engine/store include no display, UI or screen module",
+     lambda f: under_any(f, ["engine/codec", "engine/net", "engine/store"]),
+     display_or_screen),
+    ("the protocol client (client/net, client/idea/*/protocol and the report records it decodes) "
+     "includes no screen",
+     protocol_client,
+     lambda i: under_any(i, SCREENS) and not is_report_record(i)),
+    ("the report records (familyFight/FFFight*.h) are data: they include no display, UI or screen",
+     is_report_record,
+     lambda i: display_or_screen(i) and not is_report_record(i)),
+]
+
+
+def resolve(src, including, name):
+    for base in (including.parent, src):
+        candidate = (base / name).resolve()
+        if candidate.is_file():
+            try:
+                return candidate.relative_to(src).as_posix()
+            except ValueError:
+                return None
+    return None
+
+
+def main(argv):
+    if len(argv) != 2:
+        print("usage: check_layers.py SRC_DIR", file=sys.stderr)
+        return 2
+    src = Path(argv[1]).resolve()
+    sources = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".hpp", ".cpp", ".cc"))
+    if not sources:
+        print(f"check_layers: no sources below {src}", file=sys.stderr)
+        return 2
+    offences = 0
+    for path in sources:
+        rel = path.relative_to(src).as_posix()
+        rules = [r for r in RULES if r[1](rel)]
+        if not rules:
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            target = resolve(src, path, match.group(1))
+            if target is None:
+                continue
+            for rule, _, forbids in rules:
+                if forbids(target):
+                    print(f"src/{rel}:{number}: includes {match.group(1)}: {rule}")
+                    offences += 1
+    print(f"check_layers: {len(sources)} files, {offences} include(s) across a layer")
+    return 1 if offences else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,3 @@
+#pragma once
+#include "FFFightRound.h"
+#include "../../../GameUI.h"

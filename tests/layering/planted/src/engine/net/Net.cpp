@@ -1,0 +1,2 @@
+#include "engine/core/Core.h"
+#include "client/Game.h"
