@@ -17,6 +17,7 @@
 #include "client/ui/components/UIAtlasManager.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/utils/AppContext.h"
+#include "engine/core/Connection.h"
 #include "engine/display/TextureAtlas.h"
 #include "engine/net/HttpClient.h"
 #include "support/ScopedSession.h"
@@ -41,10 +42,15 @@ struct Filled {
     UIAtlasManager* atlases;
     KLPopUpManager* popUps;
     std::unique_ptr<VJBaseControl> atlasUser = std::make_unique<VJBaseControl>();
+    engine::core::Connection post;  // held, so the post stays queued until the session drops it
 };
 
 Filled fill() {
-    Filled f{&URLLoaderManage::instance(), &UIAtlasManager::getInstance(), &KLPopUpManager::getInstance()};
+    Filled f{&URLLoaderManage::instance(),
+             &UIAtlasManager::getInstance(),
+             &KLPopUpManager::getInstance(),
+             std::make_unique<VJBaseControl>(),
+             {}};
     GlobalVars::token() = "tk";
     GlobalVars::openId() = "oid";
     GlobalVars::serverId() = "12";
@@ -53,7 +59,7 @@ Filled fill() {
     GlobalVars::verison() = "3";
     GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
     GlobalVars::playerData() = std::make_shared<client::net::data::player::PlayerData>();
-    URLLoaderManage::instance().addLoad(NOWHERE, std::nullopt);
+    f.post = URLLoaderManage::instance().addLoad(NOWHERE, std::nullopt);
     UIAtlasManager::getInstance().add(*f.atlasUser, "ui_index");
     KLPopUpManager::addDelayPop(std::make_unique<VJBaseControl>());
     GameUI::atlas_index() = std::make_shared<const engine::display::TextureAtlas>();

@@ -87,9 +87,9 @@ engine::core::Connection RequestConfig::getRequestConfig(const std::string& plat
         if (callback) callback(_state == State::Fetched, _error);
         return {};
     }
-    const std::uint64_t id = ++_lastWaiter;
-    auto handle = std::make_shared<engine::core::ActionSlot>([this, id] { dropWaiter(id); });
-    _waiters.push_back(Waiter{id, handle, std::move(callback)});
+    const std::uint64_t waiter = ++_lastWaiter;
+    auto handle = std::make_shared<engine::core::ActionSlot>([this, waiter] { dropWaiter(waiter); });
+    _waiters.push_back(Waiter{waiter, handle, std::move(callback)});
     engine::core::Connection connection(handle);
     if (_state == State::Fetching) return connection;
     _state = State::Fetching;
@@ -106,8 +106,8 @@ engine::core::Connection RequestConfig::getRequestConfig(const std::string& plat
     return connection;
 }
 
-void RequestConfig::dropWaiter(std::uint64_t id) {
-    std::erase_if(_waiters, [id](const Waiter& w) { return w.id == id; });
+void RequestConfig::dropWaiter(std::uint64_t waiter) {
+    std::erase_if(_waiters, [waiter](const Waiter& w) { return w.id == waiter; });
     if (!_waiters.empty() || _state != State::Fetching) return;
     // Nobody waits any more: the try in flight and its watchdog stop.
     closeTry();

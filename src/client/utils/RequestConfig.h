@@ -88,7 +88,7 @@ private:
     void nextMirror();
     void finish(bool ok);
     void closeTry();
-    void dropWaiter(std::uint64_t id);
+    void dropWaiter(std::uint64_t waiter);
     std::string currentUrl() const;
 
     engine::net::HttpClient* _http = nullptr;  // the app's client, which outlives every fetch
