@@ -86,7 +86,9 @@ void Version::readLocal() {
 }
 
 void Version::fetch() {
-    loader_ = _http.get(withRandom(_url, _random()), [this](const engine::net::HttpResult& r) { onResult(r); });
+    loader_ = _http.get(
+        withRandom(_url, _random()), [this](const engine::net::HttpResult& r) { onResult(r); }, {},
+        std::chrono::milliseconds{0}, MAX_FILE_BYTES);
 }
 
 void Version::onResult(const engine::net::HttpResult& result) {

@@ -23,6 +23,8 @@ class Version : public engine::core::EventDispatcher {
 public:
     static constexpr int MAX_FETCHES = 10;
     static constexpr const char* VERSION_FILE = "version.json";
+    // The remote file lists every file of the resource pack, a hundred bytes or so each.
+    static constexpr std::uint64_t MAX_FILE_BYTES = std::uint64_t{8} << 20;
 
     struct FileEntry {
         std::string path;

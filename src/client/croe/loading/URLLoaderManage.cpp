@@ -19,9 +19,9 @@ std::unique_ptr<URLLoaderManage>& holder() {
     return held;
 }
 
-std::int32_t steadyMs() {
+std::int64_t steadyMs() {
     static const auto start = std::chrono::steady_clock::now();
-    return static_cast<std::int32_t>(
+    return static_cast<std::int64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
@@ -158,7 +158,7 @@ void URLLoaderManage::closeStaleLoaders() {
     const auto now = clock_();
     for (auto& loader : loaders_) {
         if (!loader->loading || loader.get() == handling_) continue;
-        if (static_cast<std::int64_t>(now) - loader->loadTime() > static_cast<std::int64_t>(_maxLoadTimeout)) {
+        if (now - loader->loadTime() > static_cast<std::int64_t>(_maxLoadTimeout)) {
             engine::core::Trace::write("stale post dropped " +
                                        withoutToken(loader->loaderVO()->url, loader->loaderVO()->url));
             loader->close();

@@ -67,7 +67,7 @@ protected:
     }
 
     engine::core::Subscriptions held;  // the handles of the test's posts
-    std::int32_t nowMs = 1000;
+    std::int64_t nowMs = 1000;
     std::vector<std::string> traces;
     engine::core::Trace::Sink previousSink;
 };
@@ -279,31 +279,40 @@ TEST_F(URLLoaderManageTest, FailingReportIsNeitherRetriedNorReported) {
     EXPECT_EQ(errors, 4);
 }
 
+// The clock may stand anywhere: just after start-up, or past the 25 days that a 32-bit count
+// of milliseconds holds.
 TEST_F(URLLoaderManageTest, StalePostIsDroppedWithoutCallbacksWhenTheNextIsAdded) {
     server.setText("/slow", "[]");
     server.setFault("/slow", {Fault::Kind::None, 1500});
     server.setText("/fast", "[2]");
-    int staleCalls = 0;
-    held += queue().addLoad(
-        server.url("/slow"), std::nullopt,
-        [&](const Json&) {
-            ++staleCalls;
+    for (const std::int64_t start : {std::int64_t{1000}, (std::int64_t{1} << 31) - 1000, std::int64_t{40} * 86400000}) {
+        SCOPED_TRACE(start);
+        URLLoaderManage::resetForTests();
+        nowMs = start;
+        queue().setClock([this] { return nowMs; });
+        server.clearRequests();
+        int staleCalls = 0;
+        held += queue().addLoad(
+            server.url("/slow"), std::nullopt,
+            [&](const Json&) {
+                ++staleCalls;
+                return std::nullopt;
+            },
+            [&](const std::string&) { ++staleCalls; });
+        ASSERT_TRUE(pump([&] { return server.requestsTo("/slow").size() == 1; }));
+        nowMs += 300000;
+        bool fresh = false;
+        held += queue().addLoad(server.url("/fast"), std::nullopt, [&](const Json&) {
+            fresh = true;
             return std::nullopt;
-        },
-        [&](const std::string&) { ++staleCalls; });
-    ASSERT_TRUE(pump([&] { return server.requestsTo("/slow").size() == 1; }));
-    nowMs += 300000;
-    bool fresh = false;
-    held += queue().addLoad(server.url("/fast"), std::nullopt, [&](const Json&) {
-        fresh = true;
-        return std::nullopt;
-    });
-    EXPECT_EQ(queue().loaders().size(), 2u);  // exactly 300 s is not yet stale
-    nowMs += 1;
-    held += queue().addLoad(server.url("/fast"), std::nullopt);
-    ASSERT_TRUE(pump([&] { return fresh && idle(); }));
-    EXPECT_EQ(queue().loaders().size(), 2u);  // the stale loader took the third post
-    EXPECT_EQ(staleCalls, 0);
+        });
+        EXPECT_EQ(queue().loaders().size(), 2u);  // exactly 300 s is not yet stale
+        nowMs += 1;
+        held += queue().addLoad(server.url("/fast"), std::nullopt);
+        ASSERT_TRUE(pump([&] { return fresh && idle(); }));
+        EXPECT_EQ(queue().loaders().size(), 2u);  // the stale loader took the third post
+        EXPECT_EQ(staleCalls, 0);
+    }
 }
 
 TEST_F(URLLoaderManageTest, DestroyStopsEverythingAndDropsWaitingEntries) {
