@@ -34,19 +34,6 @@ URLLoaderManage::ReportContext defaultReportContext() {
     return context;
 }
 
-// The value of the url's "token" query key, or "".
-std::string tokenValueOf(const std::string& url) {
-    const auto query = url.find('?');
-    if (query == std::string::npos) return {};
-    std::size_t at = query + 1;
-    while (at < url.size()) {
-        const auto end = std::min(url.find('&', at), url.size());
-        if (url.compare(at, 6, "token=") == 0 && end > at + 6) return url.substr(at + 6, end - at - 6);
-        at = end + 1;
-    }
-    return {};
-}
-
 void callError(const LoaderVO& entry, const std::string& text) {
     if (entry.errCallback && entry.wanted()) entry.errCallback(text);
 }
@@ -239,7 +226,7 @@ void URLLoaderManage::onIoError(URLLoaderExtend& loader, const std::string& text
         loader.loading = false;
         postNext(loader);
     }
-    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + engine::core::redact(text), entry->url));
     if (!retried) settle(*entry);
 }
 
@@ -250,7 +237,7 @@ void URLLoaderManage::onSecurityError(URLLoaderExtend& loader, const std::string
     auto entry = loader.loaderVO();
     loader.loading = false;
     postNext(loader);
-    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + engine::core::redact(text), entry->url));
     settle(*entry);
 }
 
@@ -260,7 +247,7 @@ void URLLoaderManage::addErrorReport(const std::string& failedUrl, const std::st
         {"channel", std::to_string(context.channel)},
         {"openId", context.openId},
         {"serverId", context.serverId},
-        {"errinfo", withoutToken("url:" + failedUrl + "errorMessage:" + text, failedUrl)},
+        {"errinfo", withoutToken("url:" + failedUrl + "errorMessage:" + engine::core::redact(text), failedUrl)},
     };
     enqueue(context.baseUrl + ERRLOG_SCRIPT, std::move(fields), {}, {}, -1);
     startLoads();
@@ -281,11 +268,34 @@ void URLLoaderManage::destroy() {
     _queue.clear();
 }
 
+std::string URLLoaderManage::withoutTokenParameter(const std::string& url) {
+    const auto query = url.find('?');
+    if (query == std::string::npos) return url;
+    std::string kept;
+    std::size_t at = query + 1;
+    while (at <= url.size()) {
+        const auto end = std::min(url.find('&', at), url.size());
+        const std::string_view part(url.data() + at, end - at);
+        if (part.substr(0, part.find('=')) != "token") {
+            if (!kept.empty()) kept += '&';
+            kept.append(part);
+        }
+        at = end + 1;
+    }
+    return url.substr(0, query) + (kept.empty() ? "" : "?" + kept);
+}
+
 std::string URLLoaderManage::withoutToken(const std::string& text, const std::string& url) {
-    const std::string token = tokenValueOf(url);
-    if (token.empty()) return text;
-    std::string out = text;
-    for (auto at = out.find(token); at != std::string::npos; at = out.find(token, at)) out.erase(at, token.size());
+    const std::string shown = withoutTokenParameter(url);
+    if (url.empty() || shown == url) return text;
+    std::string out;
+    std::size_t from = 0;
+    for (auto at = text.find(url); at != std::string::npos; at = text.find(url, from)) {
+        out.append(text, from, at - from);
+        out += shown;
+        from = at + url.size();
+    }
+    out.append(text, from);
     return out;
 }
 

@@ -245,7 +245,9 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
         pump([&] { return errors.size() == 4 && extra && server.requestsTo("/errlog.php").size() == 3 && idle(); }));
     EXPECT_EQ(tracesContaining("http POST " + failing.substr(0, failing.find('?'))), 4u);  // one try and three retries
     for (const auto& e : errors) {
-        EXPECT_EQ(e.rfind("url:" + failing.substr(0, failing.find("SEKRET-7")) + "&ts=5errorMessage:", 0), 0u) << e;
+        EXPECT_EQ(e.rfind("url:" + failing.substr(0, failing.find('?')) + "?moduleId=3&actId=1&ts=5errorMessage:", 0),
+                  0u)
+            << e;
         EXPECT_GT(e.size(), failing.size());
     }
     // The post after the failing one goes before the reports queued behind it.
@@ -265,6 +267,30 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
     }
     for (const auto& line : traces) EXPECT_EQ(line.find("SEKRET-7"), std::string::npos) << line;
     for (const auto& r : reports) EXPECT_EQ(r.body.find("SEKRET-7"), std::string::npos);
+}
+
+// The token parameter goes from the url wherever the url stands in a report; nothing else of
+// the text is touched, however short the token is.
+TEST(URLLoaderManageText, ReportsLeaveOutTheTokenParameter) {
+    struct Case {
+        const char* url;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"http://h/cmd.php?moduleId=3&token=SEKRET&ts=5", "url:{}errorMessage:x",
+         "url:http://h/cmd.php?moduleId=3&ts=5errorMessage:x"},
+        {"http://h/cmd.php?token=T&a=1", "{} and again {}", "http://h/cmd.php?a=1 and again http://h/cmd.php?a=1"},
+        {"http://h/cmd.php?token=T", "url:{}", "url:http://h/cmd.php"},
+        {"http://h/cmd.php?moduleId=1&actId=10&token=1", "url:{}errorMessage:code 1 at 10",
+         "url:http://h/cmd.php?moduleId=1&actId=10errorMessage:code 1 at 10"},
+        {"http://h/cmd.php?xtoken=a&tokens=b", "url:{}", "url:http://h/cmd.php?xtoken=a&tokens=b"},
+        {"http://h/cmd.php", "url:{}", "url:http://h/cmd.php"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        for (auto at = text.find("{}"); at != std::string::npos; at = text.find("{}")) text.replace(at, 2, c.url);
+        EXPECT_EQ(URLLoaderManage::withoutToken(text, c.url), c.shown) << c.url;
+    }
 }
 
 TEST_F(URLLoaderManageTest, FailingReportIsNeitherRetriedNorReported) {
