@@ -133,10 +133,18 @@ LocalParams::~LocalParams() = default;
 
 std::filesystem::path LocalParams::path() const { return utils::Constants::storageDir() / FILE_NAME; }
 
+// A write in progress; one that a killed run left is removed when the store opens.
+std::filesystem::path LocalParams::temporaryPath() const {
+    std::filesystem::path temp = path();
+    temp += ".tmp";
+    return temp;
+}
+
 void LocalParams::open() {
     std::error_code ec;
     // Without a storage folder the name would point into the working folder: the store
     // then starts from the defaults and touches no file.
+    if (!utils::Constants::storageDir().empty()) std::filesystem::remove(temporaryPath(), ec);
     if (utils::Constants::storageDir().empty() || !std::filesystem::exists(path(), ec)) {
         setDefaults();
         flush();
@@ -228,8 +236,7 @@ bool LocalParams::flush() {
     if (utils::Constants::storageDir().empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(path().parent_path(), ec);
-    std::filesystem::path temp = path();
-    temp += ".tmp";
+    const std::filesystem::path temp = temporaryPath();
     if (!writeSynced(temp, engine::codec::dumpJson(*_store))) {
         std::filesystem::remove(temp, ec);
         engine::core::Trace::write("localParams.json could not be written");

@@ -55,6 +55,7 @@ private:
     // Writes the whole store; false (and the old file intact) when it could not be written.
     bool flush();
     std::filesystem::path path() const;
+    std::filesystem::path temporaryPath() const;
 
     std::unique_ptr<engine::codec::Json> _store;
 };
