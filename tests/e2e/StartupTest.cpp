@@ -270,6 +270,20 @@ TEST_F(StartupTest, VersionCheckTriesTenTimes) {
     }
 }
 
+// A reply that is no version file counts as a failed fetch: ten of them end the check.
+TEST_F(StartupTest, VersionFileThatIsNotAnObjectEndsInTheFailureText) {
+    for (const char* body : {"[1,2,3]", R"({"version":[{"path":"a","size":1e999}]})", "42"}) {
+        SCOPED_TRACE(body);
+        server.clearRequests();
+        server.setText(devserver::VERSION_PATH, body, "application/json");
+        launch();
+        ASSERT_TRUE(runToGameOrStop());
+        EXPECT_EQ(game(), nullptr);
+        EXPECT_EQ(server.requestsTo(devserver::VERSION_PATH).size(), 10u);
+        EXPECT_EQ(status(), VersionPage::TEXT_CHECK_FAILED);
+    }
+}
+
 TEST_F(StartupTest, FailedEntranceStopsWithTheBuildsText) {
     devserver::failEntrance(server);
     launch();

@@ -56,6 +56,9 @@ private:
     bool flush();
     std::filesystem::path path() const;
     std::filesystem::path temporaryPath() const;
+    // "localParams.json.bad": a damaged file set aside, with its secrets masked.
+    std::filesystem::path setAsidePath() const;
+    void scrubSetAside();
 
     std::unique_ptr<engine::codec::Json> _store;
 };

@@ -59,7 +59,8 @@ private:
     void readLocal();
     void fetch();
     void onResult(const engine::net::HttpResult& result);
-    void onText(const std::string& text);
+    // False when the text is no version file.
+    bool onText(const std::string& text);
 
     engine::net::HttpClient& _http;
     Random _random;
