@@ -178,6 +178,27 @@ TEST_F(Zip, NodesInTheWayAreReplacedButLinksAreNot) {
     }
 }
 
+// The zip fuzz target starts from these seeds: real archives that extract, and one for each
+// kind of entry the extraction refuses, so every check is reached from the first run.
+TEST_F(Zip, FuzzSeedsExtractOrFailAsTheirNamesSay) {
+    std::size_t seen = 0;
+    for (const auto& seed : fs::directory_iterator(TOLVANE_ZIP_SEEDS_DIR)) {
+        const std::string name = seed.path().filename().string();
+        const bool fails = name.starts_with("unsafe-") || name.starts_with("damaged-") || name.starts_with("size-");
+        if (!fails && !name.starts_with("pack-") && !name.starts_with("conflict-") && !name.starts_with("duplicate-"))
+            continue;
+        SCOPED_TRACE(name);
+        ++seen;
+        fs::remove_all(base_ / "storage");
+        ZipExtractor x(seed.path(), root_, {64 << 10, 1 << 20});
+        EXPECT_EQ(runToEnd(x, 16 << 10), fails ? ZipExtractor::Status::FAILED : ZipExtractor::Status::DONE)
+            << x.error();
+        EXPECT_FALSE(fs::exists(base_ / "escape.txt"));
+        EXPECT_FALSE(fs::exists(base_ / "storage" / "escape.txt"));
+    }
+    EXPECT_GE(seen, 19u);
+}
+
 TEST_F(Zip, DamagedArchivesFailCleanly) {
     std::string content(200000, 'q');
     for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 7919) % 251);
