@@ -18,13 +18,23 @@
 
 namespace {
 
-const std::filesystem::path& scratch() {
-    static const std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-zip-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
+// The scratch folder's name, kept in plain storage so the exit handler can still read it.
+char scratchName[4096];
+
+void removeScratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(scratchName, ec);
+}
+
+std::filesystem::path scratch() {
+    if (scratchName[0] == '\0') {
+        const std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-zip-XXXXXX").string();
+        if (pattern.size() >= sizeof scratchName) std::abort();
+        pattern.copy(scratchName, pattern.size());
+        if (!mkdtemp(scratchName)) std::abort();
+        std::atexit(removeScratch);
+    }
+    return scratchName;
 }
 
 void extract(const std::uint8_t* data, std::size_t size) {
