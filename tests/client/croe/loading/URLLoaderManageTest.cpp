@@ -293,6 +293,26 @@ TEST(URLLoaderManageText, ReportsLeaveOutTheTokenParameter) {
     }
 }
 
+// Each attempt of a command reaches the server once, even where an earlier exchange or the
+// reports between the attempts left kept-alive connections to it.
+TEST_F(URLLoaderManageTest, FailingCommandReachesTheServerOncePerAttempt) {
+    server.setFault("/cmd.php", {Fault::Kind::Drop});
+    server.setText("/warm", "[]");
+    bool warm = false;
+    held += queue().addLoad(server.url("/warm"), std::nullopt, [&](const Json&) {
+        warm = true;
+        return std::nullopt;
+    });
+    ASSERT_TRUE(pump([&] { return warm && idle(); }));
+    int errors = 0;
+    held += queue().addLoad(server.url("/cmd.php"), engine::net::Fields{{"data", "{}"}}, {},
+                            [&](const std::string&) { ++errors; });
+    ASSERT_TRUE(pump([&] { return errors == 4 && idle(); }));
+    queue().httpClient().waitAndPump(50);
+    EXPECT_EQ(server.requestsTo("/cmd.php").size(), 4u);
+    EXPECT_EQ(server.requestsTo("/errlog.php").size(), 3u);
+}
+
 TEST_F(URLLoaderManageTest, FailingReportIsNeitherRetriedNorReported) {
     const std::string dead = deadUrl("/");
     queue().setReportContextSource([&] { return URLLoaderManage::ReportContext{dead, 7, "o", "s"}; });
