@@ -228,6 +228,20 @@ TEST_F(StartupTest, BadArchivesStopTheStartAndLeaveNothingOutside) {
     }
 }
 
+// The copy failure's text takes two lines: both lie inside the status line and on the stage.
+TEST_F(StartupTest, TwoLineFailureTextIsShownWhole) {
+    writeFile(dir / "app" / "andResources.zip", "PK\x03\x04 this is not an archive");
+    launch();
+    ASSERT_TRUE(runToGameOrStop());
+    ASSERT_EQ(status(), VersionPage::TEXT_COPY_FAILED);
+    const engine::display::TextField& line = *page()->statusLine();
+    const auto text = line.textBounds();
+    EXPECT_EQ(line.numLines(), 2);
+    EXPECT_GE(text.y, 0.0f);
+    EXPECT_LE(text.y + text.height, line.boxHeight());
+    EXPECT_LE(line.y() + line.boxHeight(), float(launcher->stage().stageHeight()));
+}
+
 TEST_F(StartupTest, InterruptedExtractionIsRedoneOnTheNextStart) {
     launch();
     ASSERT_TRUE(runUntil([this] { return page() && page()->state() == State::Extracting; }));
@@ -259,6 +273,20 @@ TEST_F(StartupTest, VersionCheckTriesTenTimes) {
             EXPECT_EQ(game(), nullptr);
             EXPECT_EQ(status(), VersionPage::TEXT_CHECK_FAILED);
         }
+    }
+}
+
+// A reply that is no version file counts as a failed fetch: ten of them end the check.
+TEST_F(StartupTest, VersionFileThatIsNotAnObjectEndsInTheFailureText) {
+    for (const char* body : {"[1,2,3]", R"({"version":[{"path":"a","size":1e999}]})", "42"}) {
+        SCOPED_TRACE(body);
+        server.clearRequests();
+        server.setText(devserver::VERSION_PATH, body, "application/json");
+        launch();
+        ASSERT_TRUE(runToGameOrStop());
+        EXPECT_EQ(game(), nullptr);
+        EXPECT_EQ(server.requestsTo(devserver::VERSION_PATH).size(), 10u);
+        EXPECT_EQ(status(), VersionPage::TEXT_CHECK_FAILED);
     }
 }
 
@@ -322,10 +350,11 @@ TEST_F(StartupTest, NewPackageWithAnAddressKeepsThePlayerOnTheScreen) {
         EXPECT_EQ(page()->cancelButton(), nullptr);
         auto& stage = launcher->stage();
         engine::testing::validateAll(stage);
-        // The one button centred; the status line over the stage width, two text heights from the bottom.
+        // The one button centred; the status line over the stage width at the bottom, two lines high.
         const auto okBounds = page()->okButton()->boundsIn(nullptr);
         EXPECT_NEAR(okBounds.x + okBounds.width / 2, float(stage.stageWidth()) / 2, 0.01);
-        EXPECT_NEAR(page()->statusLine()->y(), float(stage.stageHeight() - 2 * client::FontSize::H2()), 0.01);
+        EXPECT_NEAR(page()->statusLine()->y() + page()->statusLine()->boxHeight(), float(stage.stageHeight()), 0.01);
+        EXPECT_GE(page()->statusLine()->boxHeight(), float(2 * client::FontSize::H2()));
         EXPECT_NEAR(page()->statusLine()->boxWidth(), float(stage.stageWidth()), 0.01);
         for (int i = 0; i < 2; ++i) {
             engine::testing::validateAll(stage);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -98,6 +99,7 @@ public:
     std::map<std::string, Handler> routes;
     std::map<std::string, Fault> faults;
     std::vector<RecordedRequest> recorded;
+    std::set<int> seenClientPorts;  // the client ends of connections that carried a request
 
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -110,17 +112,19 @@ public:
         Handler handler;
         Fault fault;
         std::string root;
+        bool keptAlive = false;
         {
             std::lock_guard lock(mutex);
             recorded.push_back(record);
+            keptAlive = !seenClientPorts.insert(req.remote_port).second;
             if (auto it = routes.find(req.path); it != routes.end()) handler = it->second;
             if (auto it = faults.find(req.path); it != faults.end()) fault = it->second;
             root = staticRoot;
         }
-        if (applyFault(fault, req, res)) return;
+        if (applyFault(fault, keptAlive, req, res)) return;
         if (handler) {
             Reply reply = call(handler, record);
-            if (applyFault(reply.fault, req, res)) return;
+            if (applyFault(reply.fault, keptAlive, req, res)) return;
             res.status = reply.status;
             res.set_content(reply.body, reply.contentType);
             return;
@@ -131,7 +135,7 @@ public:
     }
 
     // True when the fault answered (or dropped) the request; a bare delay only waits.
-    bool applyFault(const Fault& fault, const httplib::Request& req, httplib::Response& res) {
+    bool applyFault(const Fault& fault, bool keptAlive, const httplib::Request& req, httplib::Response& res) {
         if (fault.delayMs > 0 && !sleepUnlessStopping(fault.delayMs)) {
             dropConnection(req);
             return true;
@@ -148,10 +152,28 @@ public:
                 res.status = 200;
                 res.set_content(DevServer::GARBAGE_BODY, "application/json");
                 return true;
+            case Fault::Kind::DropKeptAlive:
+                if (!keptAlive) return false;
+                dropConnection(req);
+                return true;
+            case Fault::Kind::EndlessBody:
+                res.status = 200;
+                res.set_chunked_content_provider("application/octet-stream",
+                                                 [this](std::size_t offset, httplib::DataSink& sink) {
+                                                     static const std::string chunk(64 << 10, 'x');
+                                                     if (offset >= ENDLESS_BODY_CAP || isStopping()) return false;
+                                                     return sink.write(chunk.data(), chunk.size());
+                                                 });
+                return true;
             case Fault::Kind::None:
                 return false;
         }
         return false;
+    }
+
+    bool isStopping() {
+        std::lock_guard lock(mutex);
+        return stopping;
     }
 
     // False when the server is stopping: a delayed reply must not hold up shutdown.

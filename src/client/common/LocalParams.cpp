@@ -14,6 +14,7 @@
 #include "client/sorvell/utils/DateUtil.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Redact.h"
 #include "engine/core/Trace.h"
 #include "engine/store/CredentialStore.h"
 
@@ -128,10 +129,27 @@ LocalParams::~LocalParams() = default;
 
 std::filesystem::path LocalParams::path() const { return utils::Constants::storageDir() / FILE_NAME; }
 
+std::filesystem::path LocalParams::setAsidePath() const {
+    std::filesystem::path bad = path();
+    bad += ".bad";
+    return bad;
+}
+
+// A write in progress; one that a killed run left is removed when the store opens.
+std::filesystem::path LocalParams::temporaryPath() const {
+    std::filesystem::path temp = path();
+    temp += ".tmp";
+    return temp;
+}
+
 void LocalParams::open() {
     std::error_code ec;
     // Without a storage folder the name would point into the working folder: the store
     // then starts from the defaults and touches no file.
+    if (!utils::Constants::storageDir().empty()) {
+        std::filesystem::remove(temporaryPath(), ec);
+        scrubSetAside();
+    }
     if (utils::Constants::storageDir().empty() || !std::filesystem::exists(path(), ec)) {
         setDefaults();
         flush();
@@ -144,13 +162,23 @@ void LocalParams::open() {
         movePasswordOut();
         return;
     }
-    // Set the damaged file aside before the defaults replace it, so it can still be looked at.
+    // Set the damaged file aside before the defaults replace it, so it can still be looked at;
+    // an older file may hold the password in the clear, and the copy kept is redacted.
     engine::core::Trace::write("localParams.json could not be read; starting from the defaults");
-    std::filesystem::path bad = path();
-    bad += ".bad";
-    std::filesystem::rename(path(), bad, ec);
+    if (text) writeSynced(setAsidePath(), engine::core::redact(*text));
+    std::filesystem::remove(path(), ec);
     setDefaults();
     flush();
+}
+
+// A damaged file set aside by an earlier version was kept whole: it is redacted in place.
+void LocalParams::scrubSetAside() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(setAsidePath(), ec)) return;
+    std::optional<std::string> text = readFile(setAsidePath());
+    if (!text) return;
+    const std::string redacted = engine::core::redact(*text);
+    if (redacted != *text) writeSynced(setAsidePath(), redacted);
 }
 
 void LocalParams::setDefaults() {
@@ -223,8 +251,7 @@ bool LocalParams::flush() {
     if (utils::Constants::storageDir().empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(path().parent_path(), ec);
-    std::filesystem::path temp = path();
-    temp += ".tmp";
+    const std::filesystem::path temp = temporaryPath();
     if (!writeSynced(temp, engine::codec::dumpJson(*_store))) {
         std::filesystem::remove(temp, ec);
         engine::core::Trace::write("localParams.json could not be written");

@@ -56,6 +56,10 @@ private:
     // Writes the whole store; false (and the old file intact) when it could not be written.
     bool flush();
     std::filesystem::path path() const;
+    std::filesystem::path temporaryPath() const;
+    // "localParams.json.bad": a damaged file set aside, with its secrets masked.
+    std::filesystem::path setAsidePath() const;
+    void scrubSetAside();
 
     std::unique_ptr<engine::codec::Json> _store;
 };

@@ -128,7 +128,8 @@ void RequestConfig::startTry() {
     // the same way: abandoned and retried without an error line.
     loader_ = _http->get(
         address, [this](const engine::net::HttpResult& r) { onResult(r); },
-        [this](std::uint64_t, std::uint64_t) { onProgress(); }, std::chrono::milliseconds(2 * REQUEST_TIMEOUT));
+        [this](std::uint64_t, std::uint64_t) { onProgress(); }, std::chrono::milliseconds(2 * REQUEST_TIMEOUT),
+        MAX_REPLY_BYTES);
     if (_startTimer) _watchdog = _startTimer(REQUEST_TIMEOUT, [this] { retry(); });
 }
 

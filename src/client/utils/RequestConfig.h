@@ -26,6 +26,8 @@ class RequestConfig {
 public:
     static constexpr int REQUEST_TIMEOUT = 30000;
     static constexpr int MAX_RETRIES = 3;
+    // An entrance configuration is a few kilobytes: a longer reply is a failed try.
+    static constexpr std::uint64_t MAX_REPLY_BYTES = std::uint64_t{1} << 20;
 
     // Called once per request: true after a successful fetch, or false with the collected error text.
     using Callback = std::function<void(bool ok, const std::string& error)>;

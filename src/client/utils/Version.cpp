@@ -86,14 +86,14 @@ void Version::readLocal() {
 }
 
 void Version::fetch() {
-    loader_ = _http.get(withRandom(_url, _random()), [this](const engine::net::HttpResult& r) { onResult(r); });
+    loader_ = _http.get(
+        withRandom(_url, _random()), [this](const engine::net::HttpResult& r) { onResult(r); }, {},
+        std::chrono::milliseconds{0}, MAX_FILE_BYTES);
 }
 
+// A reply that is not a version file counts as a failed fetch, like no reply at all.
 void Version::onResult(const engine::net::HttpResult& result) {
-    if (result.ok()) {
-        onText(result.body);
-        return;
-    }
+    if (result.ok() && onText(result.body)) return;
     if (--_fetchesLeft <= 0) {
         dispatchEventWith(VersionEvent::EVENT_CHECK_VERSION_ERROR);
         return;
@@ -101,24 +101,24 @@ void Version::onResult(const engine::net::HttpResult& result) {
     fetch();
 }
 
-void Version::onText(const std::string& text) {
-    _versionText = text;
+bool Version::onText(const std::string& text) {
     auto parsed = engine::codec::parseJson(text);
     if (!parsed || !parsed.value->is_object()) {
-        // Nothing usable came: the start-up stops here, as after a failed check but silently.
         engine::core::Trace::write("the remote version file is not a JSON object");
-        return;
+        return false;
     }
+    _versionText = text;
     const auto& json = *parsed.value;
     auto number = textField(json, "versionNumber");
     auto url = textField(json, "downloadUrl");
     if (number && url && *number != AppConfig::getVersion()) {
         dispatchEventWith(VersionEvent::EVENT_FOUND_NEW_PACKAGE, VersionEvent::NewPackage{*url});
-        return;
+        return true;
     }
     _flag = textField(json, "flag");
     _remote = indexFiles(json);
     dispatchEventWith(VersionEvent::EVENT_CHECK_VERSION_COMPLETE);
+    return true;
 }
 
 void Version::downloadUpdates() { dispatchEventWith(VersionEvent::EVENT_DOWNLOAD_COMPLETE); }

@@ -23,6 +23,8 @@ class Version : public engine::core::EventDispatcher {
 public:
     static constexpr int MAX_FETCHES = 10;
     static constexpr const char* VERSION_FILE = "version.json";
+    // The remote file lists every file of the resource pack, a hundred bytes or so each.
+    static constexpr std::uint64_t MAX_FILE_BYTES = std::uint64_t{8} << 20;
 
     struct FileEntry {
         std::string path;
@@ -57,7 +59,8 @@ private:
     void readLocal();
     void fetch();
     void onResult(const engine::net::HttpResult& result);
-    void onText(const std::string& text);
+    // False when the text is no version file.
+    bool onText(const std::string& text);
 
     engine::net::HttpClient& _http;
     Random _random;

@@ -22,6 +22,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
 #include "engine/display/TextField.h"
+#include "engine/display/TextMeasure.h"
 
 namespace client::welcome {
 
@@ -77,16 +78,18 @@ void VersionPage::layout() {
     const Builder build(*this, _atlas, _subscriptions);
     const Builder::Size stage = Builder::stageSize();
     const float font = static_cast<float>(FontSize::H2());
-    const float h2 = Builder::toDesign(font);
-    // The bar's bottom lies two text heights above the stage's bottom, the status line below it.
-    const float barBottom = stage.height - 2 * h2;
+    // The status line holds two lines of its text (the failure texts take two), the bar lies
+    // just above it.
+    const float twoLines = Builder::toDesign(
+        engine::display::TextMeasure::height(Builder::px(stage.width), "国\n国", font, true, UIConfig::COMMON_FONT));
+    const float barBottom = stage.height - twoLines;
     const Builder::Size bar = build.regionSize("progress_bg");
     const float barX = (stage.width - bar.width) / 2;
     build.image("progress_bg", barX, barBottom - bar.height);
     _bar = &build.add(std::make_unique<WelcomeProgressBar>(_atlas), barX, barBottom - bar.height);
     _bar->value(100);
     _status =
-        &build.text(TEXT_INIT, {0, barBottom, stage.width, 2 * h2},
+        &build.text(TEXT_INIT, {0, barBottom, stage.width, twoLines},
                     {.size = font, .color = UIConfig::COLOR_WHITE, .bold = true, .hAlign = TextField::HAlign::CENTER});
 }
 

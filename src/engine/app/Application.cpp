@@ -49,6 +49,8 @@ Application::Application(AppOptions options, std::unique_ptr<Clock> clock)
         error_ = made.error;
         return;
     }
+    if (const auto swept = files_->removeLeftoverTemporaries(); swept > 0)
+        core::Trace::write("removed " + std::to_string(swept) + " temporary files of an earlier run");
     if (!openStage()) return;
     device_.setFacts(Device::detect());
     lastFrameMs_ = clock_->nowMs();

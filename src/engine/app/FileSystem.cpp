@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/app/DeferredCalls.h"
+#include "engine/core/TemporaryName.h"
 
 namespace engine::app {
 namespace fs = std::filesystem;
@@ -65,13 +66,6 @@ FileResult<Container> readAll(const Folders& folders, Folder folder, std::string
     return result;
 }
 
-// A unique name beside `target`, so a crash mid-write never leaves a half-written file.
-fs::path temporaryBeside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    return target.parent_path() /
-           ("." + target.filename().string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-}
-
 FileStatus ensureParent(const fs::path& target) {
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
@@ -84,7 +78,7 @@ FileStatus writeAll(const Folders& folders, std::string_view relative, const cha
     if (!target) return {refused(relative)};
     if (*target == folders.storage) return {"not a file: " + target->string()};
     if (auto s = ensureParent(*target); !s.ok()) return s;
-    const fs::path temp = temporaryBeside(*target);
+    const fs::path temp = core::temporaryBeside(*target);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return {systemError("cannot create", temp, errno)};
@@ -116,7 +110,7 @@ FileStatus copyFile(const Folders& folders, Folder from, std::string_view fromRe
     if (*target == folders.storage) return {"not a file: " + target->string()};
     if (fs::equivalent(*source, *target, ec)) return {};
     if (auto s = ensureParent(*target); !s.ok()) return s;
-    const fs::path temp = temporaryBeside(*target);
+    const fs::path temp = core::temporaryBeside(*target);
     fs::copy_file(*source, temp, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(temp, *target, ec);
     if (ec) {
@@ -155,6 +149,22 @@ FileStatus FileSystem::writeBytes(std::string_view relative, const Bytes& bytes)
 
 FileStatus FileSystem::copy(Folder from, std::string_view fromRelative, std::string_view toRelative) {
     return copyFile(folders_, from, fromRelative, toRelative);
+}
+
+std::size_t FileSystem::removeLeftoverTemporaries() {
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    // Links are not followed: only what lies inside the storage folder is looked at.
+    for (fs::recursive_directory_iterator it(folders_.storage, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::file_status st = it->symlink_status(ec);
+        if (ec) break;
+        if (!fs::is_directory(st) && core::isTemporaryName(it->path().filename().string()))
+            leftovers.push_back(it->path());
+    }
+    std::size_t removed = 0;
+    for (const auto& path : leftovers)
+        if (fs::remove(path, ec)) ++removed;
+    return removed;
 }
 
 FileStatus FileSystem::remove(std::string_view relative) {

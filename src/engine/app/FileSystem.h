@@ -55,6 +55,9 @@ public:
     // Deletes a file or a folder with its contents; deleting what is not there succeeds.
     FileStatus remove(std::string_view relative);
     FileStatus makeDirectories(std::string_view relative);
+    // Deletes, anywhere in the storage folder, the temporary files that writes, copies and
+    // extractions of an earlier run left when it was ended mid-way. Returns how many went.
+    std::size_t removeLeftoverTemporaries();
     bool exists(Folder folder, std::string_view relative) const;
 
     using TextCallback = std::function<void(FileResult<std::string>)>;

@@ -2,6 +2,7 @@
 
 #include "engine/codec/ZipArchive.h"
 #include "engine/codec/ZipPath.h"
+#include "engine/core/TemporaryName.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,7 +19,6 @@ namespace {
 constexpr std::size_t CHUNK = 64 * 1024;
 // Directory entries cost no bytes; cap how many one step handles.
 constexpr std::size_t MAX_ENTRIES_PER_STEP = 256;
-constexpr const char* PARTIAL_SUFFIX = ".tolvane-part";
 
 }  // namespace
 
@@ -95,6 +95,15 @@ bool ZipExtractor::makeDirectory(const Planned& entry) {
         return false;
     }
     std::error_code ec;
+    // A file (left by an older pack or a damaged run) that stands where a folder goes is
+    // replaced; links were refused above, so nothing outside the root is touched.
+    std::filesystem::path walk = root_;
+    for (const auto& part : std::filesystem::path(entry.relative)) {
+        walk /= part;
+        const auto st = std::filesystem::symlink_status(walk, ec);
+        if (std::filesystem::exists(st) && !std::filesystem::is_directory(st) && !std::filesystem::is_symlink(st))
+            std::filesystem::remove(walk, ec);
+    }
     std::filesystem::create_directories(root_ / entry.relative, ec);
     if (ec) {
         fail("zip: entry \"" + entry.name + "\": " + ec.message());
@@ -119,7 +128,8 @@ bool ZipExtractor::beginFile(const Planned& entry) {
         fail(error);
         return false;
     }
-    partial_ = root_ / (entry.relative + PARTIAL_SUFFIX);
+    // Named as the app's other temporary files, so one left by a killed run is swept at start.
+    partial_ = core::temporaryBeside(root_ / entry.relative);
     // O_NOFOLLOW: a link planted under the temporary name is not followed.
     fd_ = ::open(partial_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ < 0) {
@@ -145,7 +155,11 @@ bool ZipExtractor::finishFile(const Planned& entry) {
     }
     fd_ = -1;
     std::error_code ec;
-    std::filesystem::rename(partial_, root_ / entry.relative, ec);
+    // A folder that stands where the file goes is replaced with what it holds.
+    const std::filesystem::path target = root_ / entry.relative;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec)))
+        std::filesystem::remove_all(target, ec);
+    std::filesystem::rename(partial_, target, ec);
     if (ec) {
         fail("zip: entry \"" + entry.name + "\": " + ec.message());
         return false;

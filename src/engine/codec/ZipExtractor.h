@@ -21,7 +21,9 @@ struct ZipLimits {
 // the owner calls step() once a frame until it reports DONE or FAILED. Every name is
 // checked before the first byte is written; an unsafe name, a link, an oversized entry
 // or a damaged archive fails the whole extraction with an error text. Each file is
-// written to a temporary name and renamed into place only when complete and intact.
+// written to a temporary name and renamed into place only when complete and intact. A file
+// or folder under the root that stands where the archive has a folder or a file is replaced;
+// a link there still fails the extraction.
 class ZipExtractor {
 public:
     enum class Status { WORKING, DONE, FAILED };

@@ -68,6 +68,9 @@ bool staysUnderRoot(const std::filesystem::path& root, const std::filesystem::pa
     for (const fs::path& part : relative) {
         walk /= part;
         fs::file_status st = fs::symlink_status(walk, ec);
+        // A file in the way of a folder ends the walk like a missing part: the extraction
+        // replaces it.
+        if (ec == std::errc::not_a_directory) break;
         if (ec && ec != std::errc::no_such_file_or_directory) return false;
         if (fs::is_symlink(st)) return false;
         if (!fs::exists(st)) break;

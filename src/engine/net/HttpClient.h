@@ -27,21 +27,32 @@ public:
     using ProgressCallback = std::function<void(std::uint64_t loaded, std::uint64_t total)>;
 
     static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{30000};
+    // A reply body longer than its request's limit ends the request as an I/O error.
+    static constexpr std::uint64_t DEFAULT_MAX_BODY_BYTES = std::uint64_t{64} << 20;
 
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // A GET that bypasses every cache. A zero timeout means the client's default.
+    // A GET that bypasses every cache. A zero timeout or body limit means the client's default.
     [[nodiscard]] HttpRequest get(const std::string& url, ResultCallback onResult, ProgressCallback onProgress = {},
-                                  std::chrono::milliseconds timeout = std::chrono::milliseconds{0});
-    // A url-encoded form POST, fields in the order given.
+                                  std::chrono::milliseconds timeout = std::chrono::milliseconds{0},
+                                  std::uint64_t maxBodyBytes = 0);
+    // A url-encoded form POST, fields in the order given. It always goes out on a connection of
+    // its own: a post sent on a kept-alive connection that the server has just closed would be
+    // sent again by the transport, and the server would act on it twice.
     [[nodiscard]] HttpRequest postForm(const std::string& url, const Fields& fields, ResultCallback onResult,
-                                       std::chrono::milliseconds timeout = std::chrono::milliseconds{0});
+                                       std::chrono::milliseconds timeout = std::chrono::milliseconds{0},
+                                       std::uint64_t maxBodyBytes = 0);
 
     void setDefaultTimeout(std::chrono::milliseconds timeout);
     std::chrono::milliseconds defaultTimeout() const;
+    void setDefaultBodyLimit(std::uint64_t maxBodyBytes);
+    std::uint64_t defaultBodyLimit() const;
+
+    // The schemes a request to `url` may be redirected to: an https request stays on https.
+    static const char* redirectProtocolsFor(const std::string& url);
 
     // Drives the transfers without blocking and delivers what is ready. Called every loop turn.
     void pump();

@@ -25,8 +25,14 @@ void globalInit() {
 
 std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->body.append(data, size * count);
-    return size * count;
+    const std::size_t n = size * count;
+    if (n > t->maxBodyBytes - t->body.size()) {
+        // Returning less than was given makes libcurl end the transfer with a write error.
+        t->bodyTooLong = true;
+        return 0;
+    }
+    t->body.append(data, n);
+    return n;
 }
 
 // Runs inside libcurl, so it only records; the loop delivers progress from pump().
@@ -66,6 +72,8 @@ bool isSecurityFailure(CURLcode code) {
 }
 
 std::string errorTextOf(const Transfer& t, CURLcode code) {
+    if (t.bodyTooLong || code == CURLE_FILESIZE_EXCEEDED)
+        return "reply body larger than " + std::to_string(t.maxBodyBytes) + " bytes";
     if (t.errorText[0] != '\0') return t.errorText;
     return curl_easy_strerror(code);
 }
@@ -97,17 +105,21 @@ bool HttpClientCore::configure(Transfer& t, std::uint64_t id) {
     if (!easy) return false;
     t.easy = easy;
     const auto timeout = t.timeout.count() > 0 ? t.timeout : defaultTimeout;
+    if (t.maxBodyBytes == 0) t.maxBodyBytes = defaultMaxBodyBytes;
     curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, HttpClient::redirectProtocolsFor(t.url));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    // A declared length over the limit fails before the body comes; an undeclared one is cut
+    // by the write callback.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onWrite);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
     if (t.onProgress) {
@@ -118,6 +130,9 @@ bool HttpClientCore::configure(Transfer& t, std::uint64_t id) {
     // "Expect:" keeps curl from waiting on a 100-continue for larger forms.
     t.headers = curl_slist_append(t.headers, "Expect:");
     if (t.method == "POST") {
+        // libcurl resends a request whose reused connection turns out closed before any reply:
+        // harmless for a GET, a second command for a post. A fresh connection is never resent.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.postBody.c_str());

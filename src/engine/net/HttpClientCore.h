@@ -32,6 +32,7 @@ public:
     void wait(int maxMs);
 
     std::chrono::milliseconds defaultTimeout = HttpClient::DEFAULT_TIMEOUT;
+    std::uint64_t defaultMaxBodyBytes = HttpClient::DEFAULT_MAX_BODY_BYTES;
 
 private:
     struct Done {

@@ -19,12 +19,14 @@ struct Transfer {
     std::string url;
     std::string postBody;
     std::chrono::milliseconds timeout{0};
+    std::uint64_t maxBodyBytes = 0;
     HttpClient::ResultCallback onResult;
     HttpClient::ProgressCallback onProgress;
 
     void* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    bool bodyTooLong = false;
     std::uint64_t loaded = 0;
     std::uint64_t total = 0;
     std::uint64_t reportedLoaded = 0;

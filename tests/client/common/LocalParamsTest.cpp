@@ -111,6 +111,37 @@ TEST_F(LocalParamsTest, UnreadableFileIsSetAsideAndReplacedByDefaults) {
     }
 }
 
+// A damaged file from before the credential store may still hold the password: no file kept
+// or written afterwards holds it, whether set aside now or by an earlier version.
+TEST_F(LocalParamsTest, NoClearPasswordSurvivesADamagedLegacyFile) {
+    struct Case {
+        const char* settings;
+        const char* setAside;  // an earlier version's copy, kept whole
+    } cases[] = {
+        {R"({"account":"sailor7","password":"old-pass","bgmMute":)", nullptr},
+        {R"({"password": "old-pass)", nullptr},
+        {R"([{"password":"old-pass"}])", nullptr},
+        {DEFAULTS_FILE, R"({"password":"old-pass",)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        restart();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeFile(c.settings);
+        if (c.setAside) std::ofstream(dir / "localParams.json.bad") << c.setAside;
+        EXPECT_EQ(params().readInt("bgmMute"), 0);
+        params().writeString("account", "sailor8");
+        ASSERT_TRUE(fs::exists(dir / "localParams.json.bad"));
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str().find("old-pass"), std::string::npos) << entry.path();
+        }
+    }
+}
+
 TEST_F(LocalParamsTest, WithoutAStorageFolderNoFileIsTouched) {
     // A settings file in the working folder belongs to someone else.
     const fs::path previous = fs::current_path();

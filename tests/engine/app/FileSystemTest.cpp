@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/app/Application.h"
@@ -140,3 +141,28 @@ TEST(ApplicationFilesTest, AsyncReadIsDeliveredByTheLoopOnTheNextTurn) {
 }
 
 }  // namespace
+
+// A run killed mid-write leaves its temporary files; the next start removes them and nothing else.
+TEST(ApplicationFilesTest, StartRemovesTemporaryFilesOfAnEarlierRun) {
+    TempDir dir;
+    const auto storage = dir / "storage";
+    std::filesystem::create_directories(storage / "andResources" / "dat");
+    std::filesystem::create_directories(dir / "outside");
+    const std::vector<std::string> leftovers = {".andResources.zip.tmp4242-1", "andResources/dat/.Role.dat.tmp77-12"};
+    const std::vector<std::string> kept = {
+        ".hidden", "notes.tmp1-2", ".a.tmp", ".b.tmpx-1", ".c.tmp12-", "andResources/dat/Role.dat", "localParams.json"};
+    for (const auto& name : leftovers) std::ofstream(storage / name) << "partial";
+    for (const auto& name : kept) std::ofstream(storage / name) << "kept";
+    std::ofstream(dir / "outside" / ".x.tmp1-1") << "not ours";
+    std::filesystem::create_directory_symlink(dir / "outside", storage / "linked");
+
+    engine::app::AppOptions options;
+    options.headless = true;
+    options.appDir = (dir / "app").string();
+    options.storageDir = storage.string();
+    engine::app::Application app(options, std::make_unique<engine::app::ManualClock>());
+    ASSERT_TRUE(app.ok()) << app.error();
+    for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(storage / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(storage / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir / "outside" / ".x.tmp1-1"));
+}

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -118,6 +119,84 @@ TEST_F(Zip, ALinkAlreadyInTheRootIsNotFollowed) {
     EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED);
     EXPECT_NE(x.error().find("outside the extraction folder"), std::string::npos) << x.error();
     EXPECT_TRUE(fs::is_empty(base_ / "outside"));
+}
+
+// What an older pack or a damaged run left in the way is replaced, links excepted.
+TEST_F(Zip, NodesInTheWayAreReplacedButLinksAreNot) {
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        bool extracts;
+    };
+    const Case cases[] = {
+        {"a file where a folder goes", [&] { std::ofstream(root_ / "res") << "stray"; }, true},
+        {"a file where a nested folder goes",
+         [&] {
+             fs::create_directories(root_ / "res");
+             std::ofstream(root_ / "res" / "dat") << "stray";
+         },
+         true},
+        {"a folder where a file goes",
+         [&] {
+             fs::create_directories(root_ / "res" / "dat" / "Role.dat" / "inner");
+             std::ofstream(root_ / "res" / "dat" / "Role.dat" / "inner" / "x") << "stray";
+         },
+         true},
+        {"a link to a file where a folder goes",
+         [&] {
+             std::ofstream(base_ / "outside.txt") << "outside";
+             fs::create_symlink(base_ / "outside.txt", root_ / "res");
+         },
+         false},
+        {"a link to a folder where a file goes",
+         [&] {
+             fs::create_directories(root_ / "res" / "dat");
+             fs::create_directory_symlink(base_ / "outside", root_ / "res" / "dat" / "Role.dat");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(base_);
+        fs::create_directories(root_);
+        fs::create_directories(base_ / "outside");
+        std::ofstream(base_ / "outside" / "keep") << "outside";
+        c.plant();
+        ASSERT_TRUE(writeTestZip(archive_, {{"res/", ""}, {"res/dat/", ""}, {"res/dat/Role.dat", "role"}}));
+        ZipExtractor x(archive_, root_);
+        const auto status = runToEnd(x, 1 << 20);
+        if (c.extracts) {
+            EXPECT_EQ(status, ZipExtractor::Status::DONE) << x.error();
+            EXPECT_EQ(readFile(root_ / "res/dat/Role.dat"), "role");
+        } else {
+            EXPECT_EQ(status, ZipExtractor::Status::FAILED);
+        }
+        EXPECT_EQ(listTree(base_ / "outside"), (std::vector<std::string>{"keep"}));
+        if (fs::exists(base_ / "outside.txt")) {
+            EXPECT_EQ(readFile(base_ / "outside.txt"), "outside");
+        }
+    }
+}
+
+// The zip fuzz target starts from these seeds: real archives that extract, and one for each
+// kind of entry the extraction refuses, so every check is reached from the first run.
+TEST_F(Zip, FuzzSeedsExtractOrFailAsTheirNamesSay) {
+    std::size_t seen = 0;
+    for (const auto& seed : fs::directory_iterator(TOLVANE_ZIP_SEEDS_DIR)) {
+        const std::string name = seed.path().filename().string();
+        const bool fails = name.starts_with("unsafe-") || name.starts_with("damaged-") || name.starts_with("size-");
+        if (!fails && !name.starts_with("pack-") && !name.starts_with("conflict-") && !name.starts_with("duplicate-"))
+            continue;
+        SCOPED_TRACE(name);
+        ++seen;
+        fs::remove_all(base_ / "storage");
+        ZipExtractor x(seed.path(), root_, {64 << 10, 1 << 20});
+        EXPECT_EQ(runToEnd(x, 16 << 10), fails ? ZipExtractor::Status::FAILED : ZipExtractor::Status::DONE)
+            << x.error();
+        EXPECT_FALSE(fs::exists(base_ / "escape.txt"));
+        EXPECT_FALSE(fs::exists(base_ / "storage" / "escape.txt"));
+    }
+    EXPECT_GE(seen, 19u);
 }
 
 TEST_F(Zip, DamagedArchivesFailCleanly) {

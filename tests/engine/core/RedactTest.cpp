@@ -28,6 +28,27 @@ TEST(Redact, MasksSecretsAndKeepsTheRest) {
         {"nothing secret here: 42", "nothing secret here: 42"},
         {"token=", "token=***"},
         {"", ""},
+        // Session, signature, ticket and authorisation names.
+        {"session=S1&sessionid=S2&sid=S3&x=1", "session=***&sessionid=***&sid=***&x=1"},
+        {"Cookie: PHPSESSID=abc; lang=zh", "Cookie: PHPSESSID=***; lang=zh"},
+        {R"({"signature":"S","ticket":"T","auth":"A","resid":7})",
+         R"({"signature":"***","ticket":"***","auth":"***","resid":7})"},
+        {"Authorization: Bearer eyJ.abc\nAccept: */*", "Authorization: ***\nAccept: */*"},
+        {"Authorization: Basic dXNlcjpwdw==", "Authorization: ***"},
+        // A newline or tab between the name and its value.
+        {"token:\n  T-1\nnext", "token:\n  ***\nnext"},
+        {"password:\tP-1 ok", "password:\t*** ok"},
+        {"{\"token\":\n\"T-2\"}", "{\"token\":\n\"***\"}"},
+        // Arrays and objects as values.
+        {R"({"token":["a","b"],"n":1})", R"({"token":***,"n":1})"},
+        {R"({"auth":{"user":"u","pwd":"p"},"n":1})", R"({"auth":***,"n":1})"},
+        {R"({"data":"{\"ticket\":[1,{\"x\":\"]\"}],\"n\":2}"})", R"({"data":"{\"ticket\":***,\"n\":2}"})"},
+        {R"({"token":["never closed)", R"({"token":***)"},
+        // URL-encoded JSON and forms.
+        {"data=%7B%22token%22%3A%22T-3%22%2C%22n%22%3A1%7D", "data=%7B%22token%22%3A%22***%22%2C%22n%22%3A1%7D"},
+        {"data=%7B%22sid%22%3A42%7D&x=1", "data=%7B%22sid%22%3A***%7D&x=1"},
+        {"q=token%3DT-4%26a%3D1", "q=token%3D***%26a%3D1"},
+        {"100% done, 50%off", "100% done, 50%off"},
     };
     for (const auto& c : cases) EXPECT_EQ(redact(c.in), c.out) << c.in;
 }

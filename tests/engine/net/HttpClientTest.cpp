@@ -109,6 +109,66 @@ TEST_F(HttpClientTest, FailuresAreReportedAsTheirOutcome) {
     EXPECT_EQ(missing->body, "no such page");
 }
 
+// A server may close a kept-alive connection just as the next request goes out on it. A GET
+// is then sent again on a new connection; a post never is, as the server may have acted on it.
+TEST_F(HttpClientTest, PostIsNeverResentOnAKeptAliveConnectionThatWasDropped) {
+    server.setText("/warm", "w");
+    server.setText("/again", "g");
+    server.setFault("/again", {Fault::Kind::DropKeptAlive});
+    server.setText("/cmd.php", "ok");
+    server.setFault("/cmd.php", {Fault::Kind::DropKeptAlive});
+
+    ASSERT_TRUE(fetch("/warm"));
+    const auto get = fetch("/again");
+    ASSERT_TRUE(get);
+    EXPECT_EQ(get->body, "g");
+    EXPECT_EQ(server.requestsTo("/again").size(), 2u);  // the GET reused the connection and was resent
+
+    ASSERT_TRUE(fetch("/warm"));
+    std::optional<HttpResult> posted;
+    auto request = client.postForm(url("/cmd.php"), {{"n", "1"}}, [&](const HttpResult& r) { posted = r; });
+    ASSERT_TRUE(pumpUntil(client, [&] { return posted.has_value(); }));
+    EXPECT_EQ(posted->outcome, HttpOutcome::Complete);
+    EXPECT_EQ(posted->body, "ok");
+    EXPECT_EQ(server.requestsTo("/cmd.php").size(), 1u);
+}
+
+TEST_F(HttpClientTest, BodyPastItsLimitIsAnIoError) {
+    constexpr std::uint64_t LIMIT = 1 << 20;
+    server.setFault("/endless", {Fault::Kind::EndlessBody});
+    server.setText("/declared", std::string(LIMIT + 1, 'd'));
+    server.setText("/exact", std::string(LIMIT, 'e'));
+    struct Case {
+        const char* path;
+        bool fits;
+    } cases[] = {{"/endless", false}, {"/declared", false}, {"/exact", true}};
+    for (bool byDefault : {false, true}) {
+        if (byDefault) client.setDefaultBodyLimit(LIMIT);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.path) + (byDefault ? " (client default)" : " (request limit)"));
+            std::optional<HttpResult> result;
+            auto request = client.get(
+                url(c.path), [&](const HttpResult& r) { result = r; }, {}, 0ms, byDefault ? 0 : LIMIT);
+            ASSERT_TRUE(pumpUntil(client, [&] { return result.has_value(); }));
+            if (c.fits) {
+                EXPECT_EQ(result->outcome, HttpOutcome::Complete);
+                EXPECT_EQ(result->body.size(), LIMIT);
+            } else {
+                EXPECT_EQ(result->outcome, HttpOutcome::IoError);
+                EXPECT_EQ(result->error, "reply body larger than 1048576 bytes");
+                EXPECT_TRUE(result->body.empty());
+            }
+        }
+    }
+}
+
+// Checked on the transfer's options: the tests have no https server the client would trust.
+TEST(HttpClientRedirects, HttpsRequestIsRedirectedToHttpsOnly) {
+    EXPECT_STREQ(HttpClient::redirectProtocolsFor("https://mirror.test/a.html"), "https");
+    EXPECT_STREQ(HttpClient::redirectProtocolsFor("HTTPS://mirror.test/a.html"), "https");
+    EXPECT_STREQ(HttpClient::redirectProtocolsFor("http://mirror.test/a.html"), "http,https");
+}
+
 TEST_F(HttpClientTest, RefusedConnectionIsAnIoError) {
     const std::string closed = server.baseUrl() + "/x";
     server.stop();

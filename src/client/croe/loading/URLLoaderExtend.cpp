@@ -25,8 +25,9 @@ void URLLoaderExtend::close() { request_.cancel(); }
 
 // The client's GET never caches and its POST is never cached; replies are read as text.
 void URLLoaderExtend::send() {
-    request_ = http_.postForm(_urlRequest.url, _urlRequest.body,
-                              [this](const engine::net::HttpResult& result) { onResult(result); });
+    request_ = http_.postForm(
+        _urlRequest.url, _urlRequest.body, [this](const engine::net::HttpResult& result) { onResult(result); },
+        std::chrono::milliseconds{0}, MAX_REPLY_BYTES);
 }
 
 void URLLoaderExtend::onResult(const engine::net::HttpResult& result) {

@@ -15,7 +15,10 @@ namespace client::croe::loading {
 // signals and decides nothing: the queue does.
 class URLLoaderExtend {
 public:
-    using MsClock = std::function<std::int32_t()>;
+    // Milliseconds of a steady clock; 64 bits, so an app that runs for months never wraps.
+    using MsClock = std::function<std::int64_t()>;
+    // The longest command reply taken; past it the post fails as an I/O error.
+    static constexpr std::uint64_t MAX_REPLY_BYTES = std::uint64_t{16} << 20;
 
     URLLoaderExtend(engine::net::HttpClient& http, MsClock clock);
     URLLoaderExtend(const URLLoaderExtend&) = delete;
@@ -33,7 +36,7 @@ public:
     void close();
 
     const std::shared_ptr<LoaderVO>& loaderVO() const { return _loaderVO; }
-    std::int32_t loadTime() const { return _loadTime; }
+    std::int64_t loadTime() const { return _loadTime; }
     // The text of the last reply.
     const std::string& data() const { return data_; }
 
@@ -55,7 +58,7 @@ private:
     engine::net::HttpClient& http_;
     MsClock clock_;
     std::shared_ptr<LoaderVO> _loaderVO;
-    std::int32_t _loadTime = 0;
+    std::int64_t _loadTime = 0;
     UrlRequest _urlRequest;
     std::string data_;
     engine::net::HttpRequest request_;

@@ -17,9 +17,9 @@ constexpr const char* ERRLOG_SCRIPT = "errlog.php";
 
 std::unique_ptr<URLLoaderManage>& holder() { return Session::current().instances().loaderManage; }
 
-std::int32_t steadyMs() {
+std::int64_t steadyMs() {
     static const auto start = std::chrono::steady_clock::now();
-    return static_cast<std::int32_t>(
+    return static_cast<std::int64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
@@ -30,19 +30,6 @@ URLLoaderManage::ReportContext defaultReportContext() {
     context.openId = GlobalVars::openId();
     context.serverId = GlobalVars::serverId();
     return context;
-}
-
-// The value of the url's "token" query key, or "".
-std::string tokenValueOf(const std::string& url) {
-    const auto query = url.find('?');
-    if (query == std::string::npos) return {};
-    std::size_t at = query + 1;
-    while (at < url.size()) {
-        const auto end = std::min(url.find('&', at), url.size());
-        if (url.compare(at, 6, "token=") == 0 && end > at + 6) return url.substr(at + 6, end - at - 6);
-        at = end + 1;
-    }
-    return {};
 }
 
 void callError(const LoaderVO& entry, const std::string& text) {
@@ -156,7 +143,7 @@ void URLLoaderManage::closeStaleLoaders() {
     const auto now = clock_();
     for (auto& loader : loaders_) {
         if (!loader->loading || loader.get() == handling_) continue;
-        if (static_cast<std::int64_t>(now) - loader->loadTime() > static_cast<std::int64_t>(_maxLoadTimeout)) {
+        if (now - loader->loadTime() > static_cast<std::int64_t>(_maxLoadTimeout)) {
             engine::core::Trace::write("stale post dropped " +
                                        withoutToken(loader->loaderVO()->url, loader->loaderVO()->url));
             loader->close();
@@ -237,7 +224,7 @@ void URLLoaderManage::onIoError(URLLoaderExtend& loader, const std::string& text
         loader.loading = false;
         postNext(loader);
     }
-    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + engine::core::redact(text), entry->url));
     if (!retried) settle(*entry);
 }
 
@@ -248,7 +235,7 @@ void URLLoaderManage::onSecurityError(URLLoaderExtend& loader, const std::string
     auto entry = loader.loaderVO();
     loader.loading = false;
     postNext(loader);
-    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + text, entry->url));
+    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + engine::core::redact(text), entry->url));
     settle(*entry);
 }
 
@@ -258,7 +245,7 @@ void URLLoaderManage::addErrorReport(const std::string& failedUrl, const std::st
         {"channel", std::to_string(context.channel)},
         {"openId", context.openId},
         {"serverId", context.serverId},
-        {"errinfo", withoutToken("url:" + failedUrl + "errorMessage:" + text, failedUrl)},
+        {"errinfo", withoutToken("url:" + failedUrl + "errorMessage:" + engine::core::redact(text), failedUrl)},
     };
     enqueue(context.baseUrl + ERRLOG_SCRIPT, std::move(fields), {}, {}, -1);
     startLoads();
@@ -279,11 +266,34 @@ void URLLoaderManage::destroy() {
     _queue.clear();
 }
 
+std::string URLLoaderManage::withoutTokenParameter(const std::string& url) {
+    const auto query = url.find('?');
+    if (query == std::string::npos) return url;
+    std::string kept;
+    std::size_t at = query + 1;
+    while (at <= url.size()) {
+        const auto end = std::min(url.find('&', at), url.size());
+        const std::string_view part(url.data() + at, end - at);
+        if (part.substr(0, part.find('=')) != "token") {
+            if (!kept.empty()) kept += '&';
+            kept.append(part);
+        }
+        at = end + 1;
+    }
+    return url.substr(0, query) + (kept.empty() ? "" : "?" + kept);
+}
+
 std::string URLLoaderManage::withoutToken(const std::string& text, const std::string& url) {
-    const std::string token = tokenValueOf(url);
-    if (token.empty()) return text;
-    std::string out = text;
-    for (auto at = out.find(token); at != std::string::npos; at = out.find(token, at)) out.erase(at, token.size());
+    const std::string shown = withoutTokenParameter(url);
+    if (url.empty() || shown == url) return text;
+    std::string out;
+    std::size_t from = 0;
+    for (auto at = text.find(url); at != std::string::npos; at = text.find(url, from)) {
+        out.append(text, from, at - from);
+        out += shown;
+        from = at + url.size();
+    }
+    out.append(text, from);
     return out;
 }
 

@@ -62,7 +62,9 @@ public:
     // The registered feedback, or null.
     net::client::ICommandFeedback* feedback() const { return feedback_; }
 
-    // The text without the value of any "token" query key of the url, wherever that value stands.
+    // The url without its "token" query parameters.
+    static std::string withoutTokenParameter(const std::string& url);
+    // The text with the url, wherever it stands, written without its "token" parameters.
     static std::string withoutToken(const std::string& text, const std::string& url);
 
 private:

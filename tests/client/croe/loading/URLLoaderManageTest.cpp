@@ -69,7 +69,7 @@ protected:
     }
 
     engine::core::Subscriptions held;  // the handles of the test's posts
-    std::int32_t nowMs = 1000;
+    std::int64_t nowMs = 1000;
     std::vector<std::string> traces;
     engine::core::Trace::Sink previousSink;
 };
@@ -247,7 +247,9 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
         pump([&] { return errors.size() == 4 && extra && server.requestsTo("/errlog.php").size() == 3 && idle(); }));
     EXPECT_EQ(tracesContaining("http POST " + failing.substr(0, failing.find('?'))), 4u);  // one try and three retries
     for (const auto& e : errors) {
-        EXPECT_EQ(e.rfind("url:" + failing.substr(0, failing.find("SEKRET-7")) + "&ts=5errorMessage:", 0), 0u) << e;
+        EXPECT_EQ(e.rfind("url:" + failing.substr(0, failing.find('?')) + "?moduleId=3&actId=1&ts=5errorMessage:", 0),
+                  0u)
+            << e;
         EXPECT_GT(e.size(), failing.size());
     }
     // The post after the failing one goes before the reports queued behind it.
@@ -269,6 +271,50 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
     for (const auto& r : reports) EXPECT_EQ(r.body.find("SEKRET-7"), std::string::npos);
 }
 
+// The token parameter goes from the url wherever the url stands in a report; nothing else of
+// the text is touched, however short the token is.
+TEST(URLLoaderManageText, ReportsLeaveOutTheTokenParameter) {
+    struct Case {
+        const char* url;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"http://h/cmd.php?moduleId=3&token=SEKRET&ts=5", "url:{}errorMessage:x",
+         "url:http://h/cmd.php?moduleId=3&ts=5errorMessage:x"},
+        {"http://h/cmd.php?token=T&a=1", "{} and again {}", "http://h/cmd.php?a=1 and again http://h/cmd.php?a=1"},
+        {"http://h/cmd.php?token=T", "url:{}", "url:http://h/cmd.php"},
+        {"http://h/cmd.php?moduleId=1&actId=10&token=1", "url:{}errorMessage:code 1 at 10",
+         "url:http://h/cmd.php?moduleId=1&actId=10errorMessage:code 1 at 10"},
+        {"http://h/cmd.php?xtoken=a&tokens=b", "url:{}", "url:http://h/cmd.php?xtoken=a&tokens=b"},
+        {"http://h/cmd.php", "url:{}", "url:http://h/cmd.php"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        for (auto at = text.find("{}"); at != std::string::npos; at = text.find("{}")) text.replace(at, 2, c.url);
+        EXPECT_EQ(URLLoaderManage::withoutToken(text, c.url), c.shown) << c.url;
+    }
+}
+
+// Each attempt of a command reaches the server once, even where an earlier exchange or the
+// reports between the attempts left kept-alive connections to it.
+TEST_F(URLLoaderManageTest, FailingCommandReachesTheServerOncePerAttempt) {
+    server.setFault("/cmd.php", {Fault::Kind::Drop});
+    server.setText("/warm", "[]");
+    bool warm = false;
+    held += queue().addLoad(server.url("/warm"), std::nullopt, [&](const Json&) {
+        warm = true;
+        return std::nullopt;
+    });
+    ASSERT_TRUE(pump([&] { return warm && idle(); }));
+    int errors = 0;
+    held += queue().addLoad(server.url("/cmd.php"), engine::net::Fields{{"data", "{}"}}, {},
+                            [&](const std::string&) { ++errors; });
+    ASSERT_TRUE(pump([&] { return errors == 4 && idle(); }));
+    queue().httpClient().waitAndPump(50);
+    EXPECT_EQ(server.requestsTo("/cmd.php").size(), 4u);
+    EXPECT_EQ(server.requestsTo("/errlog.php").size(), 3u);
+}
+
 TEST_F(URLLoaderManageTest, FailingReportIsNeitherRetriedNorReported) {
     const std::string dead = deadUrl("/");
     queue().setReportContextSource([&] { return URLLoaderManage::ReportContext{dead, 7, "o", "s"}; });
@@ -281,31 +327,40 @@ TEST_F(URLLoaderManageTest, FailingReportIsNeitherRetriedNorReported) {
     EXPECT_EQ(errors, 4);
 }
 
+// The clock may stand anywhere: just after start-up, or past the 25 days that a 32-bit count
+// of milliseconds holds.
 TEST_F(URLLoaderManageTest, StalePostIsDroppedWithoutCallbacksWhenTheNextIsAdded) {
     server.setText("/slow", "[]");
     server.setFault("/slow", {Fault::Kind::None, 1500});
     server.setText("/fast", "[2]");
-    int staleCalls = 0;
-    held += queue().addLoad(
-        server.url("/slow"), std::nullopt,
-        [&](const Json&) {
-            ++staleCalls;
+    for (const std::int64_t start : {std::int64_t{1000}, (std::int64_t{1} << 31) - 1000, std::int64_t{40} * 86400000}) {
+        SCOPED_TRACE(start);
+        URLLoaderManage::resetForTests();
+        nowMs = start;
+        queue().setClock([this] { return nowMs; });
+        server.clearRequests();
+        int staleCalls = 0;
+        held += queue().addLoad(
+            server.url("/slow"), std::nullopt,
+            [&](const Json&) {
+                ++staleCalls;
+                return std::nullopt;
+            },
+            [&](const std::string&) { ++staleCalls; });
+        ASSERT_TRUE(pump([&] { return server.requestsTo("/slow").size() == 1; }));
+        nowMs += 300000;
+        bool fresh = false;
+        held += queue().addLoad(server.url("/fast"), std::nullopt, [&](const Json&) {
+            fresh = true;
             return std::nullopt;
-        },
-        [&](const std::string&) { ++staleCalls; });
-    ASSERT_TRUE(pump([&] { return server.requestsTo("/slow").size() == 1; }));
-    nowMs += 300000;
-    bool fresh = false;
-    held += queue().addLoad(server.url("/fast"), std::nullopt, [&](const Json&) {
-        fresh = true;
-        return std::nullopt;
-    });
-    EXPECT_EQ(queue().loaders().size(), 2u);  // exactly 300 s is not yet stale
-    nowMs += 1;
-    held += queue().addLoad(server.url("/fast"), std::nullopt);
-    ASSERT_TRUE(pump([&] { return fresh && idle(); }));
-    EXPECT_EQ(queue().loaders().size(), 2u);  // the stale loader took the third post
-    EXPECT_EQ(staleCalls, 0);
+        });
+        EXPECT_EQ(queue().loaders().size(), 2u);  // exactly 300 s is not yet stale
+        nowMs += 1;
+        held += queue().addLoad(server.url("/fast"), std::nullopt);
+        ASSERT_TRUE(pump([&] { return fresh && idle(); }));
+        EXPECT_EQ(queue().loaders().size(), 2u);  // the stale loader took the third post
+        EXPECT_EQ(staleCalls, 0);
+    }
 }
 
 TEST_F(URLLoaderManageTest, DestroyStopsEverythingAndDropsWaitingEntries) {
