@@ -4,12 +4,9 @@
 #include <string>
 
 #include "engine/core/NodeRef.h"
+#include "engine/display/TextField.h"
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/ToggleGroup.h"
-
-namespace engine::display {
-class TextField;
-}
 
 namespace client::ui::components {
 
