@@ -4,6 +4,7 @@
 #include "client/ui/components/KLLayerElementRender.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Screen.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/testing/TouchHelpers.h"
 
@@ -164,6 +165,45 @@ TEST_F(LayerScrollContainerTest, DisposingTheContainerDisposesLayersObjectsAndEl
     turn();
     EXPECT_EQ(object.get(), nullptr);
     EXPECT_EQ(element.get(), nullptr);
+}
+
+// Rows of a solid background, an icon frame and a gold picture: drawn element by element they
+// switch texture at every object; regrouped by layer they draw in a few runs.
+TEST_F(LayerScrollContainerTest, AHundredElementsDrawInAFewTextureRuns) {
+    auto screen = engine::display::Screen::headless(640, 960);
+    ASSERT_TRUE(screen);
+    struct IconRow : KLLayerElementRender {
+        void initUI() override {
+            addChildToLayer(std::make_unique<engine::display::Quad>(600, 9, 0x223344), LAYER_BG);
+            addItemIcon(-1, 0, 0, 10, 1);
+            _renderHeight = 9;
+        }
+    };
+    auto& list = stage->addChild(std::make_unique<LayerScrollContainer>());
+    list.setSize(640, 960);
+    auto& plain = stage->addChild(std::make_unique<engine::display::Sprite>());
+    for (int i = 0; i < 100; ++i) {
+        auto row = KLLayerElementRender::make<IconRow>();
+        row->setY(static_cast<float>(i) * 9);
+        auto& shown = plain.addChild(std::make_unique<engine::display::Sprite>());
+        shown.setY(row->y());
+        for (const char* name : {"layerBg", "gameIcon", "layerRI_0"}) {
+            const auto filed = row->getChildrenByName(name);
+            for (auto* o : *filed)
+                if (auto* image = dynamic_cast<engine::display::Image*>(o))
+                    shown.addChild(std::make_unique<engine::display::Image>(image->texture()));
+                else
+                    shown.addChild(std::make_unique<engine::display::Quad>(600, 9, 0x223344));
+        }
+        list.addElement(std::move(row));
+    }
+    plain.setVisible(false);
+    stage->render(screen->renderer());
+    EXPECT_LE(stage->lastStats().drawCalls, 4);
+    list.setVisible(false);
+    plain.setVisible(true);
+    stage->render(screen->renderer());
+    EXPECT_GE(stage->lastStats().drawCalls, 200);  // what the layers save
 }
 
 }  // namespace
