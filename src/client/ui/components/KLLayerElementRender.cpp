@@ -15,12 +15,14 @@
 #include "client/common/image/RIStoneIcon.h"
 #include "client/common/image/ResAllItemBase.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "client/ui/components/Measure.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
 #include "engine/display/TouchEvent.h"
+#include "engine/ui/UiEventType.h"
 
 namespace client::ui::components {
 
@@ -305,7 +307,16 @@ void KLLayerElementRender::fmTouchEventHandle(engine::display::TouchEvent& event
     onTouch(event);
 }
 
+void KLLayerElementRender::setLayerScrollContainer(common::layerScrollController::LayerScrollContainer* container) {
+    LayerElementBase::setLayerScrollContainer(container);
+    _containerScroll.disconnect();
+    if (container)
+        _containerScroll = container->addEventListener(engine::ui::UiEventType::SCROLL,
+                                                       [this](engine::core::Event&) { _tap.scrolled(false); });
+}
+
 void KLLayerElementRender::dispose() {
+    _containerScroll.disconnect();
     _subscriptions.clear();
     _data.reset();
     LayerElementBase::dispose();

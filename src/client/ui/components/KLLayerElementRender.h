@@ -78,6 +78,8 @@ public:
         return engine::ui::itemAs<T>(_data);
     }
 
+    // Also follows the container's scrolling: a touch during which the list moved is no tap.
+    void setLayerScrollContainer(common::layerScrollController::LayerScrollContainer* container) override;
     void dispose() override;
 
 protected:
@@ -92,6 +94,7 @@ protected:
 
 private:
     TouchTap _tap{TAP_LIMIT, TAP_LIMIT};
+    engine::core::Connection _containerScroll;
     engine::core::Subscriptions _subscriptions;
 };
 

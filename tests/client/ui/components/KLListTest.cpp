@@ -155,6 +155,17 @@ TEST_F(KLListTest, ScrollingToTheEndsOfAStrip) {
     EXPECT_FLOAT_EQ(strip.horizontalScrollPosition(), 0);
 }
 
+TEST_F(KLListTest, ARowGoneBeforeItsListScrollsHearsNothing) {
+    auto& list = makeList(30);
+    auto* row = list.viewOf(list.rendererAt(0));
+    ASSERT_NE(row, nullptr);
+    row->removeFromParent(true);
+    turn();
+    list.setVerticalScrollPosition(300);  // the row's scroll subscription is gone with it
+    turn();
+    EXPECT_EQ(taps, 0);
+}
+
 TEST_F(KLListTest, DisposingTheListDisposesEveryRow) {
     auto& list = makeList(5);
     std::vector<engine::core::NodeRef<engine::ui::Control>> rows;

@@ -156,6 +156,18 @@ TEST_F(LayerScrollContainerTest, TapsOnAFrameAreToldByTheSidewaysDistanceOnly) {
     EXPECT_EQ(rowAt(list, 0).taps, 0);
 }
 
+TEST_F(LayerScrollContainerTest, ADragThatScrollsTheListIsNoTapWhereverItEnds) {
+    auto& list = makeList(30);
+    list.unTouchableLayers({"layerRI_0", "layerText"});
+    turn();
+    engine::testing::validateAll(*stage);
+    Row& sixth = rowAt(list, 5);
+    engine::testing::drag(*stage, {12, 512}, {12, 112}, 20);
+    turns(5);
+    EXPECT_GT(list.verticalScrollPosition(), 0);
+    EXPECT_EQ(sixth.taps, 0);
+}
+
 TEST_F(LayerScrollContainerTest, DisposingTheContainerDisposesLayersObjectsAndElements) {
     auto& list = makeList(2);
     engine::core::NodeRef<engine::display::DisplayObject> object(list.layer("layerText")->getChildAt(1));

@@ -37,6 +37,18 @@ TEST_F(SmallWidgetsTest, TitlePanelCallsBackOneFrameAfterEachRealTabChange) {
     EXPECT_EQ(seen, (std::vector<int>{0, 2}));
 }
 
+TEST_F(SmallWidgetsTest, ADisposedTitlePanelCallsNothingLater) {
+    auto& panel = stage->addChild(std::make_unique<KLTitlePanel>());
+    int calls = 0;
+    panel.setOnChangeFun([&] { ++calls; });
+    panel.setDataProvider({{"tab_a"}, {"tab_b"}});
+    turns(3);
+    ASSERT_TRUE(engine::testing::tap(*stage, *panel.tabs()[1]));
+    panel.dispose();
+    turns(3);
+    EXPECT_EQ(calls, 1);  // the first tab's call only
+}
+
 TEST_F(SmallWidgetsTest, TitlePanelStartsOnAnIndexSetBeforeItsTabs) {
     auto& panel = stage->addChild(std::make_unique<KLTitlePanel>());
     std::vector<int> seen;
