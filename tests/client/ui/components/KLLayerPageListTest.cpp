@@ -110,6 +110,11 @@ TEST_F(KLLayerPageListTest, CellsJoinOnceAndLeaveUndisposed) {
     EXPECT_EQ(list.cells().front(), &first);
     EXPECT_EQ(first.index(), 0);
     EXPECT_EQ(list.cells()[1]->index(), 0);  // the others keep their numbers
+
+    list.setCellIndex(first, 99);  // out of range: the last place among the scroller's children
+    auto& port = list.scroller().viewPort();
+    EXPECT_EQ(port.getChildIndex(first), port.numChildren() - 1);
+    EXPECT_EQ(list.cells().front(), &first);  // the page order stays
 }
 
 TEST_F(KLLayerPageListTest, ACellTapIsUnderEightPixelsSidewaysWithoutScrolling) {

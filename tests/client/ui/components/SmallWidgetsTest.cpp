@@ -177,6 +177,19 @@ TEST_F(SmallWidgetsTest, GetButtonSetsOnlyTheNamedPictures) {
     EXPECT_NE(full->engine::ui::Button::icon(engine::ui::ButtonState::DOWN), nullptr);
 }
 
+TEST_F(SmallWidgetsTest, TheTrainingRadioIsAnInvisibleAreaWithScaledIcons) {
+    auto radio = KLCommonUI::getFMRadio(icon);
+    auto* area = radio->skin(engine::ui::ButtonState::UP);
+    ASSERT_NE(area, nullptr);
+    EXPECT_NE(radio->skin(engine::ui::ButtonState::UP_SELECTED), nullptr);
+    EXPECT_FLOAT_EQ(area->scaleX() * 8, 200);  // not scaled by the layout
+    EXPECT_FLOAT_EQ(area->scaleY() * 8, 64);
+    EXPECT_FLOAT_EQ(area->alpha(), 0);
+    auto* mark = radio->icon(engine::ui::ButtonState::UP_SELECTED);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FLOAT_EQ(mark->scale(), 1.5f);
+}
+
 TEST_F(SmallWidgetsTest, NumberImagesUseThePrefixedDigitsThreeDesignPixelsApart) {
     auto zero = KLCommonUI::getNumberImage(0, "hei_");
     ASSERT_EQ(zero->numChildren(), 1);
