@@ -1,8 +1,11 @@
 #include "client/ui/components/KLLayerElementRender.h"
 
 #include "WidgetFixture.h"
+#include <cstdlib>
+
+#include "TableWriter.h"
 #include "client/common/KLUtil.h"
-#include "client/common/image/ResTextureImageBase.h"
+#include "client/common/dat/DatTool.h"
 
 namespace {
 
@@ -125,6 +128,44 @@ TEST_F(KLLayerElementRenderTest, IconLabelsPutTheTextAfterThePicture) {
     auto icons = element->getChildrenByName("gameIcon");
     ASSERT_EQ(icons->size(), 1u);
     EXPECT_FALSE(icons->front()->touchable());
+}
+
+// Rows from the development tables: frames by aptitude, the marks of fragments and engravings.
+TEST_F(KLLayerElementRenderTest, TableRowsChooseFramesAndMarks) {
+    const char* source = std::getenv("TOLVANE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const auto pack = dir / "pack";
+    ASSERT_TRUE(respack::writeTables(std::filesystem::path(source) / "assets" / "dat", pack).ok());
+    using client::common::dat::DatTool;
+    DatTool::setFileResolver([pack](const std::string& relative) -> std::optional<std::filesystem::path> {
+        auto path = pack / relative;
+        return std::filesystem::exists(path) ? std::optional(path) : std::nullopt;
+    });
+    struct Case {
+        long long id;
+        const char* frame;
+        const char* layer;
+        std::size_t marks;  // pictures and marks filed under the layer
+        bool frameTouchable;
+    };
+    const Case cases[] = {
+        {22010001, "head_1", "layerRI_0", 1, true},   // equipment of aptitude 1
+        {21010001, "head_1", "layerRI_2", 1, true},   // skill of aptitude 1
+        {13010001, "head_5", "layerRI_1", 2, true},   // fragment of an equipment in the table: masked
+        {28000009, "head_1", "layerRI_1", 2, false},  // engraving of aptitude A: picture and mask
+    };
+    for (const auto& c : cases) {
+        element = KLLayerElementRender::make<Element>();
+        auto* frame = element->addItemIcon(c.id, 0, KLLayerElementRender::getIconType(c.id));
+        ASSERT_NE(frame, nullptr) << c.id;
+        EXPECT_TRUE(shows(dynamic_cast<engine::display::Image*>(frame), c.frame)) << c.id;
+        EXPECT_EQ(frame->touchable(), c.frameTouchable) << c.id;
+        auto filed = element->getChildrenByName(c.layer);
+        ASSERT_TRUE(filed) << c.id;
+        EXPECT_EQ(filed->size(), c.marks) << c.id;
+    }
+    DatTool::setFileResolver({});
+    DatTool::reset();
 }
 
 }  // namespace
