@@ -2,6 +2,7 @@
 
 #include "AtlasBuilder.h"
 #include "Canvas.h"
+#include "WidgetArt.h"
 
 namespace respack {
 
@@ -57,6 +58,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
     for (const std::string& name : sharedAtlasNames()) {
         AtlasBuilder atlas;
         atlas.add("placeholder", labelled(font, panel(128, 64, DEEP, GOLD, 2), name, 16, LIGHT));
+        addWidgetRegions(atlas, name, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))
@@ -83,6 +85,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     if (!font.ok()) report.written.push_back("(no labels: cannot read the font " + fontFile + ")");
     addWelcome(report, appDir, font);
     addShared(report, packRoot, font);
+    addTabAtlas(report, packRoot, font);
     return report;
 }
 

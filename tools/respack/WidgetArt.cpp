@@ -1,0 +1,84 @@
+#include "WidgetArt.h"
+
+#include <string>
+#include <vector>
+
+#include "AtlasBuilder.h"
+#include "Canvas.h"
+#include "PlaceholderArt.h"
+
+namespace respack {
+
+namespace {
+
+constexpr std::uint32_t DEEP = 0xff12324a;
+constexpr std::uint32_t GOLD = 0xffeea03e;
+constexpr std::uint32_t SILVER = 0xffc0c8d0;
+constexpr std::uint32_t LIGHT = 0xffede4d1;
+constexpr std::uint32_t WOOD = 0xff6b4424;
+
+Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness) {
+    Canvas c(w, h, fill);
+    c.frame(0, 0, w, h, thickness, border);
+    return c;
+}
+
+Canvas label(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour) {
+    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
+    return c;
+}
+
+// A coin heap: one disc per step of the size, so the sizes tell apart.
+Canvas heap(const LabelFont& font, std::uint32_t colour, int coins, const std::string& text) {
+    Canvas c(90, 90);
+    for (int i = 0; i < coins; ++i) c.fill(15 + i * 8, 50 - i * 8, 40, 24, colour);
+    return label(font, std::move(c), text, 18, DEEP);
+}
+
+void addIconRegions(AtlasBuilder& atlas, const LabelFont& font) {
+    // The quality frames ("head_1" to "head_5") are the icon cells' and come with them.
+    atlas.add("yinbi", heap(font, SILVER, 2, "银"));
+    atlas.add("yinbi_s", heap(font, SILVER, 1, "银"));
+    atlas.add("yinbi_b", heap(font, SILVER, 4, "银"));
+    atlas.add("yuanbao", heap(font, GOLD, 2, "金"));
+    atlas.add("yuanbao_l", heap(font, GOLD, 1, "金"));
+    atlas.add("yuanbao_b", heap(font, GOLD, 3, "金"));
+    atlas.add("yuanbao_la", heap(font, GOLD, 5, "金"));
+    atlas.add("btn_tab", boxed(180, 56, WOOD, GOLD, 3));
+    atlas.add("btn_tab1_up", boxed(100, 56, WOOD, LIGHT, 2));
+    atlas.add("btn_tab1_down", boxed(100, 56, GOLD, LIGHT, 2));
+    atlas.add("radio", boxed(40, 40, LIGHT, WOOD, 3));
+    atlas.add("radio_selected", Canvas(24, 24, 0xff3c8c3c));
+    atlas.add("radio_big", boxed(60, 60, LIGHT, WOOD, 4));
+    atlas.add("radio_big_selected", Canvas(36, 36, 0xff3c8c3c));
+    atlas.add("disabled", boxed(40, 40, 0xff808080, 0xff404040, 3));
+}
+
+void addDigits(AtlasBuilder& atlas, const LabelFont& font) {
+    for (const auto& [prefix, colour] : {std::pair<std::string, std::uint32_t>{"hei_", 0xff101010},
+                                         std::pair<std::string, std::uint32_t>{"red_", 0xffd02020}})
+        for (char d = '0'; d <= '9'; ++d)
+            atlas.add(prefix + d, label(font, Canvas(20, 28), std::string(1, d), 26, colour));
+}
+
+}  // namespace
+
+void addWidgetRegions(AtlasBuilder& atlas, const std::string& atlasName, const LabelFont& font) {
+    if (atlasName == "ui_icon") addIconRegions(atlas, font);
+    if (atlasName == "ui_number") addDigits(atlas, font);
+}
+
+void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
+    AtlasBuilder atlas;
+    atlas.add("pk_bg", boxed(640, 770, 0xf0f4e6c8, WOOD, 10));
+    for (const char* name : {"tab_all", "tab_crew", "tab_item", "title_bag", "title_shop"})
+        atlas.add(name, label(font, Canvas(90, 36), name, 16, LIGHT));
+    std::string error;
+    const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
+    if (atlas.write(base, error))
+        report.written.push_back(base.string());
+    else
+        report.errors.push_back(error);
+}
+
+}  // namespace respack
