@@ -2,6 +2,7 @@
 
 #include "AtlasBuilder.h"
 #include "Canvas.h"
+#include "CellArt.h"
 
 namespace respack {
 
@@ -57,6 +58,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
     for (const std::string& name : sharedAtlasNames()) {
         AtlasBuilder atlas;
         atlas.add("placeholder", labelled(font, panel(128, 64, DEEP, GOLD, 2), name, 16, LIGHT));
+        addCellArt(name, atlas, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))
