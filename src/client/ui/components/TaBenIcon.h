@@ -20,6 +20,8 @@ public:
     engine::display::Image* keyingMask() const { return _keyingMask; }
     engine::display::Image* typeMark() const { return _typeMark; }
     engine::display::Image* fragmentMask() const { return _fragmentMask; }
+    engine::display::Image* aptitudeMark() const { return _aptMark; }
+    engine::display::Image* fruitMark() const { return _fruitMark; }
 
 protected:
     void layoutData(CellData& data) override;
