@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "CellFixture.h"
 #include "client/common/image/ResTextureImageBase.h"
 #include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/SkillIcon.h"
 #include "engine/core/Graveyard.h"
+#include "engine/display/AtfWriter.h"
+#include "engine/display/Screen.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 
 namespace {
 
@@ -60,6 +65,38 @@ TEST_F(CellLifetimeTest, AScreenGoneWhileItsIconsLoadReleasesItsPoolAndHearsNoth
     pump();
     EXPECT_EQ(arrivals, 0);
     EXPECT_EQ(&ResTexturePool::getInstance().currentPool(), ResTexturePool::getInstance().getPoolByIndex(0));
+}
+
+TEST_F(CellLifetimeTest, APictureThatLandsAfterTheCellWasFlattenedStillShows) {
+    // An opaque red icon atlas in place of the fixture's transparent one.
+    const auto base = appDir() / "andResources" / "texture" / "ZhuangBei" / "smallIcon_0";
+    std::vector<std::uint8_t> blocks;
+    for (int i = 0; i < 16; ++i)
+        blocks.insert(blocks.end(), {255, 255, 0, 0, 0, 0, 0, 0, 0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0});
+    engine::display::AtfWriter::Data data;
+    data.log2Width = 4;
+    data.log2Height = 4;
+    data.dxt = blocks;
+    const auto bytes = engine::display::AtfWriter::write(data);
+    std::ofstream(base.string() + ".atf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+
+    auto screen = engine::display::Screen::headless(64, 64);
+    engine::display::Stage stage(64, 64);
+    stage.setColor(0x000000);
+    auto pool = ResTexturePool::getInstance().addOnePool();
+    auto& cell = stage.addChild(std::make_unique<ItemIcon2>(22010001, pool.id()));
+    auto centre = [&] {
+        stage.render(screen->renderer());
+        const auto px = engine::display::Screen::readPixels(screen->renderer());
+        return engine::display::Screen::pixelAt(*px, 25, 25) >> 8;
+    };
+    EXPECT_EQ(centre(), 0xffffffu);  // the white frame, nothing over it yet
+    ASSERT_TRUE(cell.isFlattened());
+    pump();
+    const std::uint32_t shown = centre();
+    EXPECT_EQ(shown >> 16, 0xffu);  // the red picture, drawn in the flattened cell
+    EXPECT_LT(shown >> 8 & 0xff, 0x80u);
 }
 
 }  // namespace
