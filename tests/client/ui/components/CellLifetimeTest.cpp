@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/SkillIcon.h"
 #include "engine/core/Graveyard.h"
-#include "engine/display/AtfWriter.h"
 #include "engine/display/Screen.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -69,17 +67,10 @@ TEST_F(CellLifetimeTest, AScreenGoneWhileItsIconsLoadReleasesItsPoolAndHearsNoth
 
 TEST_F(CellLifetimeTest, APictureThatLandsAfterTheCellWasFlattenedStillShows) {
     // An opaque red icon atlas in place of the fixture's transparent one.
-    const auto base = appDir() / "andResources" / "texture" / "ZhuangBei" / "smallIcon_0";
-    std::vector<std::uint8_t> blocks;
+    std::vector<std::uint8_t> red;
     for (int i = 0; i < 16; ++i)
-        blocks.insert(blocks.end(), {255, 255, 0, 0, 0, 0, 0, 0, 0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0});
-    engine::display::AtfWriter::Data data;
-    data.log2Width = 4;
-    data.log2Height = 4;
-    data.dxt = blocks;
-    const auto bytes = engine::display::AtfWriter::write(data);
-    std::ofstream(base.string() + ".atf", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        red.insert(red.end(), {255, 255, 0, 0, 0, 0, 0, 0, 0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0});
+    writeIconAtlas("ZhuangBei/smallIcon_0", {"e1"}, red);
 
     auto screen = engine::display::Screen::headless(64, 64);
     engine::display::Stage stage(64, 64);
