@@ -15,6 +15,7 @@
 #include "client/common/image/ResAllItemBase.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/CellParts.h"
+#include "client/ui/components/SkillIcon2.h"
 #include "engine/codec/Json.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
@@ -33,17 +34,18 @@ constexpr long long GIFT_PACK_PICTURE = 23000001;
 constexpr long long SOUL_OFFSET = 1000000;
 constexpr long long EQUIPMENT_OF_FRAGMENT = 9000000;
 
-std::string aptitudeOfLetter(const std::string& letter) {
-    if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'D') return std::to_string(letter[0] - 'A' + 1);
-    return {};
-}
-
 std::shared_ptr<CellData> record(std::unique_ptr<engine::display::Image> bg,
                                  std::unique_ptr<engine::display::DisplayObject> icon) {
     auto data = std::make_shared<CellData>();
     data->bg = std::move(bg);
     data->icon = std::move(icon);
     return data;
+}
+
+// The display name of an item row: "info.name", or "name" in rows that keep it at the top.
+std::string infoName(const cellParts::Row& row) {
+    std::string name = cellParts::text(row, "info.name");
+    return name.empty() ? cellParts::text(row, "name") : name;
 }
 
 }  // namespace
@@ -79,12 +81,8 @@ void ItemIcon2::build(int poolId) {
         else
             picture = std::make_unique<RISpiritSmallIcon>(_itemId, poolId);
         setData(record(cellParts::frame("5"), std::move(picture)));
-        const auto rows = DatTool::getDatObj(stone ? "Stone" : "Spirit", "items");
-        if (rows && rows->is_object()) {
-            const auto it = rows->find(std::to_string(_itemId));
-            if (it != rows->end() && it->is_object() && it->contains("name") && (*it)["name"].is_string())
-                _itemName = (*it)["name"].get<std::string>();
-        }
+        _itemName =
+            cellParts::text(DatTool::getDatObj(stone ? "Stone" : "Spirit", "items"), std::to_string(_itemId) + ".name");
     } else if (kind == ItemType::Taben()) {
         buildEngraving(_itemId, poolId, false);
     } else if (kind == ItemType::TaBenSuiPian()) {
@@ -116,8 +114,7 @@ void ItemIcon2::build(int poolId) {
         if (row) {
             if (const auto* params = common::KLUtil::getFromObject(row.get(), "spec.params"))
                 _libaoParams = std::make_shared<const engine::codec::Json>(*params);
-            _itemName = cellParts::text(row, "info.name");
-            if (_itemName.empty()) _itemName = cellParts::text(row, "name");
+            _itemName = infoName(row);
         }
     } else if (kind == ItemType::ZhuangBei() || kind == ItemType::Skill()) {
         const bool equip = kind == ItemType::ZhuangBei();
@@ -131,9 +128,7 @@ void ItemIcon2::build(int poolId) {
         _itemName = cellParts::text(row, "name");
     } else if (kind == ItemType::TeShu() || kind == ItemType::FuZhu()) {
         setData(record(cellParts::icon("chengBian", true), std::make_unique<RIItemSmallIcon>(_itemId, poolId)));
-        const auto row = DatTool::getItemObj(_itemId);
-        _itemName = cellParts::text(row, "info.name");
-        if (_itemName.empty()) _itemName = cellParts::text(row, "name");
+        _itemName = infoName(DatTool::getItemObj(_itemId));
     }
 }
 
@@ -143,7 +138,7 @@ void ItemIcon2::buildEngraving(long long engravingId, int poolId, bool fragment)
         fragment ? ItemType::getTaBenSuiPianTypeById(engravingId) : ItemType::getTaBenTypeById(engravingId);
     const auto skill =
         fragment ? ItemType::getTaBenSuiPianSkillIdById(engravingId) : ItemType::getTaBenSkillIdById(engravingId);
-    auto data = record(cellParts::frame(aptitudeOfLetter(apt.value_or(""))),
+    auto data = record(cellParts::frame(std::to_string(SkillIcon2::aptitudeOfLetter(apt.value_or("")))),
                        std::make_unique<RISkillSmallIcon>(skill.value_or(0), poolId));
     data->keyingMask = cellParts::icon("keying_mask");
     data->keyingType = cellParts::icon(ResAllItemBase::getTaBenTypeBadge(type.value_or("")));
