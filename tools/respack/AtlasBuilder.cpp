@@ -70,7 +70,8 @@ bool writeFile(const std::filesystem::path& path, const void* data, std::size_t 
 
 void AtlasBuilder::add(std::string name, Canvas picture) { entries_.push_back({std::move(name), std::move(picture)}); }
 
-bool AtlasBuilder::write(const std::filesystem::path& base, std::string& error) const {
+bool AtlasBuilder::writeTexture(const std::filesystem::path& base, std::string& error,
+                                std::vector<Place>& places) const {
     std::vector<const Canvas*> pictures;
     for (const Entry& e : entries_) pictures.push_back(&e.picture);
     std::vector<Placed> placed;
@@ -82,26 +83,41 @@ bool AtlasBuilder::write(const std::filesystem::path& base, std::string& error) 
     }
     const int side = 1 << log2;
     Canvas sheet(side, side);
-    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" +
-                      base.filename().string() + ".atf\">\n";
+    places.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Canvas& p = entries_[i].picture;
         sheet.blit(p, placed[i].x, placed[i].y);
-        xml += "  <SubTexture name=\"" + entries_[i].name + "\" x=\"" + std::to_string(placed[i].x) + "\" y=\"" +
-               std::to_string(placed[i].y) + "\" width=\"" + std::to_string(p.width()) + "\" height=\"" +
-               std::to_string(p.height()) + "\"/>\n";
+        places.push_back({placed[i].x, placed[i].y, p.width(), p.height()});
     }
-    xml += "</TextureAtlas>\n";
     std::vector<std::uint8_t> dxt = compressDxt5(sheet);
     std::vector<std::uint8_t> atf = engine::display::AtfWriter::write({true, log2, log2, dxt, {}});
     std::error_code ec;
     std::filesystem::create_directories(base.parent_path(), ec);
-    std::filesystem::path xmlPath = base;
-    xmlPath += ".xml";
     std::filesystem::path atfPath = base;
     atfPath += ".atf";
-    if (!writeFile(xmlPath, xml.data(), xml.size()) || !writeFile(atfPath, atf.data(), atf.size())) {
-        error = "cannot write " + base.string() + ".xml/.atf";
+    if (!writeFile(atfPath, atf.data(), atf.size())) {
+        error = "cannot write " + atfPath.string();
+        return false;
+    }
+    return true;
+}
+
+bool AtlasBuilder::write(const std::filesystem::path& base, std::string& error) const {
+    std::vector<Place> places;
+    if (!writeTexture(base, error, places)) return false;
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" +
+                      base.filename().string() + ".atf\">\n";
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Place& p = places[i];
+        xml += "  <SubTexture name=\"" + entries_[i].name + "\" x=\"" + std::to_string(p.x) + "\" y=\"" +
+               std::to_string(p.y) + "\" width=\"" + std::to_string(p.width) + "\" height=\"" +
+               std::to_string(p.height) + "\"/>\n";
+    }
+    xml += "</TextureAtlas>\n";
+    std::filesystem::path xmlPath = base;
+    xmlPath += ".xml";
+    if (!writeFile(xmlPath, xml.data(), xml.size())) {
+        error = "cannot write " + xmlPath.string();
         return false;
     }
     return true;

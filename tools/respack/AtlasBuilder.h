@@ -17,6 +17,14 @@ public:
     // not fit the largest texture the client decodes.
     bool write(const std::filesystem::path& base, std::string& error) const;
 
+    // Where a picture went in the texture, in the order they were added.
+    struct Place {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // Writes only the texture, BASE.atf, for a description of another format that the
+    // caller writes from the places.
+    bool writeTexture(const std::filesystem::path& base, std::string& error, std::vector<Place>& places) const;
+
 private:
     struct Entry {
         std::string name;

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -121,6 +122,39 @@ void LabelFont::drawCentred(Canvas& canvas, const std::string& text, int x, int 
         stbtt_FreeBitmap(glyph, nullptr);
         penX += advance * scale;
     }
+}
+
+LabelFont::Glyph LabelFont::glyph(int codePoint, float pixelHeight) const {
+    Glyph out;
+    if (!ok_) return out;
+    const stbtt_fontinfo& info = impl_->info;
+    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+    int advance = 0, lsb = 0;
+    stbtt_GetCodepointHMetrics(&info, codePoint, &advance, &lsb);
+    int gw = 0, gh = 0, xoff = 0, yoff = 0;
+    unsigned char* cover = stbtt_GetCodepointBitmap(&info, scale, scale, codePoint, &gw, &gh, &xoff, &yoff);
+    out.picture = Canvas(std::max(gw, 1), std::max(gh, 1));
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x) out.picture.fill(x, y, 1, 1, std::uint32_t(cover[y * gw + x]) << 24 | 0xffffff);
+    stbtt_FreeBitmap(cover, nullptr);
+    out.xOffset = xoff;
+    out.yOffset = baseline(pixelHeight) + yoff;
+    out.xAdvance = int(std::lround(advance * scale));
+    return out;
+}
+
+int LabelFont::lineHeight(float pixelHeight) const {
+    if (!ok_) return int(pixelHeight);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
+    return int(std::lround((ascent - descent + gap) * stbtt_ScaleForPixelHeight(&impl_->info, pixelHeight)));
+}
+
+int LabelFont::baseline(float pixelHeight) const {
+    if (!ok_) return int(pixelHeight);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
+    return int(std::lround(ascent * stbtt_ScaleForPixelHeight(&impl_->info, pixelHeight)));
 }
 
 }  // namespace respack

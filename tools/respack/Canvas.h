@@ -37,6 +37,17 @@ public:
     LabelFont& operator=(const LabelFont&) = delete;
 
     bool ok() const { return ok_; }
+
+    // One glyph drawn white on transparent, so a tint gives it any colour, with its place
+    // relative to the pen on the line's top (a BMFont char's offsets and advance).
+    struct Glyph {
+        Canvas picture{0, 0};
+        int xOffset = 0, yOffset = 0, xAdvance = 0;
+    };
+    Glyph glyph(int codePoint, float pixelHeight) const;
+    // The line height and the baseline's distance from the line's top at that size.
+    int lineHeight(float pixelHeight) const;
+    int baseline(float pixelHeight) const;
     // Draws the label centred in the box, blended over what is there.
     void drawCentred(Canvas& canvas, const std::string& text, int x, int y, int w, int h, float pixelHeight,
                      std::uint32_t argb) const;

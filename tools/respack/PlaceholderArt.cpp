@@ -3,6 +3,7 @@
 #include "AtlasBuilder.h"
 #include "Canvas.h"
 #include "WidgetArt.h"
+#include "CellArt.h"
 
 namespace respack {
 
@@ -59,6 +60,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         AtlasBuilder atlas;
         atlas.add("placeholder", labelled(font, panel(128, 64, DEEP, GOLD, 2), name, 16, LIGHT));
         addWidgetRegions(atlas, name, font);
+        addCellArt(name, atlas, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))

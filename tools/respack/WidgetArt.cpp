@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::uint32_t DEEP = 0xff12324a;
 constexpr std::uint32_t GOLD = 0xffeea03e;
-constexpr std::uint32_t SILVER = 0xffc0c8d0;
 constexpr std::uint32_t LIGHT = 0xffede4d1;
 constexpr std::uint32_t WOOD = 0xff6b4424;
 
@@ -28,22 +27,9 @@ Canvas label(const LabelFont& font, Canvas c, const std::string& text, float siz
     return c;
 }
 
-// A coin heap: one disc per step of the size, so the sizes tell apart.
-Canvas heap(const LabelFont& font, std::uint32_t colour, int coins, const std::string& text) {
-    Canvas c(90, 90);
-    for (int i = 0; i < coins; ++i) c.fill(15 + i * 8, 50 - i * 8, 40, 24, colour);
-    return label(font, std::move(c), text, 18, DEEP);
-}
-
 void addIconRegions(AtlasBuilder& atlas, const LabelFont& font) {
-    // The quality frames ("head_1" to "head_5") are the icon cells' and come with them.
-    atlas.add("yinbi", heap(font, SILVER, 2, "银"));
-    atlas.add("yinbi_s", heap(font, SILVER, 1, "银"));
-    atlas.add("yinbi_b", heap(font, SILVER, 4, "银"));
-    atlas.add("yuanbao", heap(font, GOLD, 2, "金"));
-    atlas.add("yuanbao_l", heap(font, GOLD, 1, "金"));
-    atlas.add("yuanbao_b", heap(font, GOLD, 3, "金"));
-    atlas.add("yuanbao_la", heap(font, GOLD, 5, "金"));
+    // The quality frames ("head_1" to "head_5") and the currency heaps are the icon cells' and
+    // come with them.
     atlas.add("btn_tab", boxed(180, 56, WOOD, GOLD, 3));
     atlas.add("btn_tab1_up", boxed(100, 56, WOOD, LIGHT, 2));
     atlas.add("btn_tab1_down", boxed(100, 56, GOLD, LIGHT, 2));

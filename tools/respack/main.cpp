@@ -6,6 +6,10 @@
 //   tolvane-respack icons SOURCE_DIR PACK_ROOT FONT
 //                                                  draws the icon atlases under PACK_ROOT/texture
 //                                                  for the rows of the table sources
+//   tolvane-respack fonts APP_DIR FONT             draws the bitmap fonts into
+//                                                  APP_DIR/resources/fonts from FONT
+//   tolvane-respack fonts APP_DIR FONT             draws the bitmap fonts from FONT into
+//                                                  APP_DIR/resources/fonts
 //   tolvane-respack clips PACK_ROOT FONT           writes the development clips
 //   tolvane-respack pack STAGE_DIR ARCHIVE         writes STAGE_DIR/version.json and zips
 //                                                  STAGE_DIR into ARCHIVE
@@ -14,6 +18,7 @@
 #include <string>
 
 #include "ClipArt.h"
+#include "FontArt.h"
 #include "IconArt.h"
 #include "PackWriter.h"
 #include "PlaceholderArt.h"
@@ -25,6 +30,7 @@ int usage() {
     std::cerr << "usage: tolvane-respack tables SOURCE_DIR PACK_ROOT\n"
                  "       tolvane-respack art APP_DIR PACK_ROOT FONT\n"
                  "       tolvane-respack icons SOURCE_DIR PACK_ROOT FONT\n"
+                 "       tolvane-respack fonts APP_DIR FONT\n"
                  "       tolvane-respack clips PACK_ROOT FONT\n"
                  "       tolvane-respack pack STAGE_DIR ARCHIVE\n";
     return 2;
@@ -61,6 +67,7 @@ int main(int argc, char** argv) {
     if (mode == "tables" && argc == 4) return runTables(argv[2], argv[3]);
     if (mode == "art" && argc == 5) return reportArt(respack::writePlaceholderArt(argv[2], argv[3], argv[4]));
     if (mode == "icons" && argc == 5) return reportArt(respack::writeIconArt(argv[2], argv[3], argv[4]));
+    if (mode == "fonts" && argc == 4) return reportArt(respack::writeFontArt(argv[2], argv[3]));
     if (mode == "clips" && argc == 4) return reportArt(respack::writeClipArt(argv[2], argv[3]));
     if (mode == "pack" && argc == 4) return runPack(argv[2], argv[3]);
     return usage();

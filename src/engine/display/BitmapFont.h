@@ -29,6 +29,10 @@ public:
     const Glyph* glyph(char32_t code) const;
     float kerning(char32_t first, char32_t second) const;
 
+protected:
+    // Reads the description into this font (a font class of its own builds itself so).
+    bool load(std::shared_ptr<const Texture> texture, std::string_view xml, std::string* error = nullptr);
+
 private:
     std::string name_;
     float size_ = 0, lineHeight_ = 0, baseline_ = 0;

@@ -55,8 +55,10 @@ protected:
         client::utils::Constants::refreshRatioScreen();
     }
 
-    // An icon atlas "texture/<path>" of 8 x 8 regions, one per name.
-    void writeIconAtlas(const std::string& path, const std::vector<std::string>& regions) {
+    // An icon atlas "texture/<path>" of 8 x 8 regions, one per name, on a 16 x 16 texture of
+    // the given DXT5 blocks (transparent black without).
+    void writeIconAtlas(const std::string& path, const std::vector<std::string>& regions,
+                        const std::vector<std::uint8_t>& pixels = {}) {
         const auto base = appDir() / "andResources" / "texture" / path;
         std::filesystem::create_directories(base.parent_path());
         std::ofstream xml(base.string() + ".xml");
@@ -68,7 +70,7 @@ protected:
         engine::display::AtfWriter::Data data;
         data.log2Width = 4;
         data.log2Height = 4;
-        data.dxt = blocks;
+        data.dxt = pixels.empty() ? blocks : pixels;
         const auto bytes = engine::display::AtfWriter::write(data);
         std::ofstream(base.string() + ".atf", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
