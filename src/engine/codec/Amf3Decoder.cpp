@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -38,41 +39,54 @@ struct ObjectEntry {
     std::size_t cost = 0;
 };
 
-// Gathers an object's members; a repeated name replaces the earlier value, as an
-// assignment would. The members are moved into the object once complete: growing the
-// object itself would copy every member (its keys are const). Large objects get an
-// index of name hashes to positions, so filling one stays linear.
+// Members of an object being read, kept apart from the object until it is complete:
+// growing the object itself would copy every member (its keys are const). Each nesting
+// level reuses one list, so a row costs no allocation for its gathering.
+using MemberList = std::vector<std::pair<std::string, Json>>;
+
+// Gathers an object's members; a repeated name replaces the earlier value in its place, as
+// an assignment would. Up to LINEAR_LOOKUP_MAX members a name is looked up by a scan;
+// beyond, an index of name hashes to positions keeps filling a large object linear.
 class MemberWriter {
 public:
-    explicit MemberWriter(std::vector<Json>& graveyard) : graveyard_(graveyard) {}
+    MemberWriter(MemberList& members, std::vector<Json>& graveyard) : members_(members), graveyard_(graveyard) {
+        members_.clear();
+    }
 
-    void reserve(std::size_t n) { members_.reserve(members_.size() + n); }
     bool empty() const { return members_.empty(); }
+    void reserve(std::size_t n) { members_.reserve(members_.size() + n); }
 
-    void put(std::string_view name, Json&& value) {
-        if (std::optional<std::size_t> at = find(name)) {
-            Json& slot = members_[*at].second;
-            // The old value may be the target of a reference entry: keep it alive.
-            graveyard_.push_back(std::move(slot));
-            slot = std::move(value);
-            return;
-        }
-        members_.emplace_back(std::string(name), std::move(value));
+    // A new member at the end, for names known to be distinct from the ones before.
+    Json& append(std::string_view name) {
+        members_.emplace_back(std::string(name), Json());
         if (!slots_.empty()) {
             if (members_.size() * 2 > slots_.size()) {
                 rebuildIndex();
             } else {
                 insertSlot(members_.size() - 1);
             }
-        } else if (members_.size() > LINEAR_LOOKUP_MAX) {
-            rebuildIndex();
         }
+        return members_.back().second;
     }
 
-    void finish(Json::object_t& object) {
-        Json::object_t::Container& container = object;
-        container.reserve(members_.size());
-        for (auto& [name, value] : members_) container.emplace_back(std::move(name), std::move(value));
+    // Where the value of `name` goes: the slot of an earlier member of that name, or a new one.
+    Json& slot(std::string_view name) {
+        if (std::optional<std::size_t> at = find(name)) {
+            Json& value = members_[*at].second;
+            // The old value may be the target of a reference entry: keep it alive.
+            graveyard_.push_back(std::move(value));
+            value = Json();
+            return value;
+        }
+        return append(name);
+    }
+
+    // Moves the members into the object, which is sized once for them.
+    void finish(Json& out) {
+        out = Json::object();
+        Json::object_t::Container& object = *out.get_ptr<Json::object_t*>();
+        object.reserve(members_.size());
+        for (auto& [name, value] : members_) object.emplace_back(std::move(name), std::move(value));
         members_.clear();
     }
 
@@ -95,6 +109,7 @@ private:
     }
 
     std::optional<std::size_t> find(std::string_view name) {
+        if (slots_.empty() && members_.size() > LINEAR_LOOKUP_MAX) rebuildIndex();
         if (!slots_.empty()) {
             std::size_t mask = slots_.size() - 1;
             for (std::size_t i = hash(name) & mask; slots_[i] != 0; i = (i + 1) & mask) {
@@ -108,7 +123,7 @@ private:
         return std::nullopt;
     }
 
-    std::vector<std::pair<std::string, Json>> members_;
+    MemberList& members_;
     std::vector<Json>& graveyard_;
     std::vector<std::size_t> slots_;
 };
@@ -373,10 +388,7 @@ private:
     }
 
     bool readMember(MemberWriter& writer, std::string_view name, std::size_t depth) {
-        Json value;
-        if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-        writer.put(name, std::move(value));
-        return true;
+        return charge(MEMBER_COST + name.size()) && readValue(writer.slot(name), depth + 1);
     }
 
     // Members given by name, up to the empty name.
@@ -398,7 +410,7 @@ private:
         const std::size_t denseCount = header >> 1;
 
         // Named members first.
-        MemberWriter writer(graveyard_);
+        MemberWriter writer(memberList(depth), graveyard_);
         if (!readNamedMembers(writer, depth)) return false;
         // Each element takes at least one byte: a count beyond the data is a lie.
         if (denseCount > remaining()) {
@@ -417,8 +429,7 @@ private:
             for (std::size_t i = 0; i < denseCount; ++i) {
                 if (!readMember(writer, std::to_string(i), depth)) return false;
             }
-            out = Json::object();
-            writer.finish(*out.get_ptr<Json::object_t*>());
+            writer.finish(out);
         }
         return true;
     }
@@ -481,16 +492,27 @@ private:
             }
             return true;
         }
-        MemberWriter writer(graveyard_);
+        // Distinct sealed names need no lookup; repeated ones and dynamic members, which
+        // may repeat any name before them, are looked up.
+        const bool checkSealed = !traits_[traitIndex].uniqueSealed;
+        MemberWriter writer(memberList(depth), graveyard_);
         writer.reserve(sealedCount);
         for (std::size_t i = 0; i < sealedCount; ++i) {
             std::string_view name = traits_[traitIndex].sealed[i];
-            if (!readMember(writer, name, depth)) return false;
+            if (!charge(MEMBER_COST + name.size())) return false;
+            Json& value = checkSealed ? writer.slot(name) : writer.append(name);
+            if (!readValue(value, depth + 1)) return false;
         }
         if (traits_[traitIndex].dynamic && !readNamedMembers(writer, depth)) return false;
-        out = Json::object();
-        writer.finish(*out.get_ptr<Json::object_t*>());
+        writer.finish(out);
         return true;
+    }
+
+    // The member list of the object being read at a depth. Deeper objects add lists at the
+    // end, which leaves the references to shallower ones valid.
+    MemberList& memberList(std::size_t depth) {
+        while (memberLists_.size() <= depth) memberLists_.emplace_back();
+        return memberLists_[depth];
     }
 
     std::span<const std::uint8_t> data_;
@@ -501,6 +523,7 @@ private:
     std::vector<Traits> traits_;
     std::vector<ObjectEntry> objects_;
     std::vector<Json> graveyard_;
+    std::deque<MemberList> memberLists_;
     std::string error_;
 };
 
