@@ -27,9 +27,9 @@ std::string pretty(const Json& value) { return value.dump(2, ' ', false, Json::e
 // memory back at once.
 [[noreturn]] void printAndExit(const Json& value) {
     std::cout << pretty(value) << "\n";
-    std::cout.flush();
-    std::fflush(stdout);
-    std::_Exit(std::cout ? 0 : 1);
+    const bool written = std::cout.flush() && std::fflush(stdout) == 0;
+    if (!written) std::cerr << "tolvane-dat: cannot write the output\n";
+    std::_Exit(written ? 0 : 1);
 }
 
 }  // namespace
