@@ -57,8 +57,15 @@ const std::vector<std::uint8_t>& tableBytes() {
     return bytes;
 }
 
+// The same rows as anonymous dynamic objects: every member comes by name after the traits.
+const std::vector<std::uint8_t>& dynamicTableBytes() {
+    static const std::vector<std::uint8_t> bytes = engine::codec::encodeAmf3(makeTable(), {.sealedTraits = false});
+    return bytes;
+}
+
+// Arg 0: rows with sealed traits; arg 1: the same rows as dynamic objects.
 void BM_Amf3DecodeTable(benchmark::State& state) {
-    const std::vector<std::uint8_t>& bytes = tableBytes();
+    const std::vector<std::uint8_t>& bytes = state.range(0) == 0 ? tableBytes() : dynamicTableBytes();
     std::size_t allocated = 0;
     for (auto _ : state) {
         const std::size_t before = allocations.load(std::memory_order_relaxed);
@@ -74,7 +81,7 @@ void BM_Amf3DecodeTable(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * TABLE_ROWS, benchmark::Counter::kIsRate);
     state.counters["input_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
 }
-BENCHMARK(BM_Amf3DecodeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amf3DecodeTable)->ArgName("dynamic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Inflate(benchmark::State& state) {
     const std::vector<std::uint8_t>& raw = tableBytes();

@@ -1,21 +1,26 @@
 // One frame of a scene of 5,000 images from 4 atlases, laid out in runs of one atlas:
 // the display list's batched frame beside a naive renderer that issues one SDL_RenderCopyEx
 // per image, on the same scene and renderer. Also a flattened container of 1,000 images,
-// which must cost no traversal of its children while unchanged.
+// which must cost no traversal of its children while unchanged. And a turn of the headless
+// application with an unchanged stage beside one in which an image moves.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
 #include "engine/display/Image.h"
 #include "engine/display/Screen.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/display/StageHost.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
 #include "engine/display/TextureSource.h"
@@ -143,11 +148,46 @@ void BM_FlattenedThousandImages(benchmark::State& state) {
         state.SkipWithError("an unchanged flattened container traversed its children");
 }
 
+// Arg 0: nothing changes, so the turn neither draws nor presents; arg 1: one image moves
+// every turn and the whole frame is drawn. Both on the software renderer of a headless run.
+void BM_ApplicationTurn(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tolvane-bench-turn";
+    engine::app::AppOptions options;
+    options.headless = true;
+    options.width = WIDTH;
+    options.height = HEIGHT;
+    options.storageDir = (dir / "storage").string();
+    options.appDir = (dir / "app").string();
+    engine::app::Application app(options, std::make_unique<engine::app::ManualClock>());
+    if (!app.ok()) {
+        state.SkipWithError(app.error().c_str());
+        return;
+    }
+    Stage stage(WIDTH, HEIGHT);
+    const auto atlas = makeAtlas(0);
+    for (int i = 0; i < 1000; ++i) {
+        auto& img = stage.addChild(std::make_unique<Image>(atlas->getTexture("r" + std::to_string(i % 64))));
+        img.setPosition(float(i * 37 % WIDTH), float(i * 53 % HEIGHT));
+    }
+    DisplayObject& moving = *stage.getChildAt(0);
+    StageHost host(app, stage);
+    app.step(0);
+    const std::uint64_t before = app.framesPresented();
+    float x = 0;
+    for (auto _ : state) {
+        if (state.range(0)) moving.setX(x = x < WIDTH ? x + 1 : 0);
+        app.step(1.0 / 60);
+    }
+    state.counters["presents/turn"] =
+        double(app.framesPresented() - before) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_DisplayListFrame)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NaiveRenderCopyExFrame)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlattenedThousandImages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplicationTurn)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

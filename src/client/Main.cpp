@@ -121,9 +121,11 @@ void Main::startDisplayList() {
     _subscriptions += _app.frame.connect([this](double seconds) {
         if (_rendering) _stage->advanceTime(seconds);
     });
-    _subscriptions += _app.onRender([this](SDL_Renderer& renderer) {
-        if (_rendering) _stage->render(renderer);
-    });
+    _subscriptions += _app.onRender(
+        [this](SDL_Renderer& renderer) {
+            if (_rendering) _stage->render(renderer);
+        },
+        [this] { return _rendering && _stage->needsRender(); });
     _subscriptions += _app.sdlEvent.connect([this](const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             int w = 0, h = 0;
@@ -156,6 +158,8 @@ void Main::onDeactivate() {
 void Main::onActivate() {
     _app.device().setKeepAwake(true);
     _rendering = true;
+    // What changed while nothing was drawn shows at once.
+    if (_stage) _stage->markChanged();
 }
 
 }  // namespace client

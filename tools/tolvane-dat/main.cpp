@@ -6,6 +6,7 @@
 #include "engine/codec/TableFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -20,6 +21,16 @@ int failWith(const std::string& text) {
 }
 
 std::string pretty(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+// Prints the value and ends the process without destroying the decoded tree: freeing a
+// large table node by node took a sizeable part of the run, and the system takes the
+// memory back at once.
+[[noreturn]] void printAndExit(const Json& value) {
+    std::cout << pretty(value) << "\n";
+    const bool written = std::cout.flush() && std::fflush(stdout) == 0;
+    if (!written) std::cerr << "tolvane-dat: cannot write the output\n";
+    std::_Exit(written ? 0 : 1);
+}
 
 }  // namespace
 
@@ -37,8 +48,7 @@ int main(int argc, char** argv) {
         if (it == top.end()) return failWith(std::string(argv[1]) + ": no member \"" + argv[2] + "\"");
         Amf3Result member = engine::codec::decodeTableMember(std::move(*it));
         if (!member.ok()) return failWith(std::string(argv[1]) + ": member \"" + argv[2] + "\": " + member.error);
-        std::cout << pretty(*member.value) << "\n";
-        return 0;
+        printAndExit(*member.value);
     }
 
     for (auto it = top.begin(); it != top.end(); ++it) {
@@ -46,6 +56,5 @@ int main(int argc, char** argv) {
         if (!member.ok()) return failWith(std::string(argv[1]) + ": member \"" + it.key() + "\": " + member.error);
         it.value() = std::move(*member.value);
     }
-    std::cout << pretty(top) << "\n";
-    return 0;
+    printAndExit(top);
 }

@@ -151,7 +151,24 @@ void Application::quit() { quitting_ = true; }
 engine::core::Connection Application::addPump(std::function<void()> pump) { return pumps_.connect(std::move(pump)); }
 
 engine::core::Connection Application::onRender(std::function<void(SDL_Renderer&)> render) {
-    return renderHooks_.connect(std::move(render));
+    return renderHooks_.connect([render = std::move(render)](RenderPass& pass) {
+        if (pass.drawing) {
+            render(*pass.renderer);
+        } else {
+            pass.wanted = true;
+        }
+    });
+}
+
+engine::core::Connection Application::onRender(std::function<void(SDL_Renderer&)> render,
+                                               std::function<bool()> changed) {
+    return renderHooks_.connect([render = std::move(render), changed = std::move(changed)](RenderPass& pass) {
+        if (pass.drawing) {
+            render(*pass.renderer);
+        } else if (!pass.wanted) {
+            pass.wanted = changed();
+        }
+    });
 }
 
 void Application::turn() {
@@ -184,8 +201,17 @@ void Application::handleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The window's content may be gone or stretched: draw it again.
+                    requestFrame();
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
+                    requestFrame();
+                    setActive(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
                     setActive(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -199,6 +225,10 @@ void Application::handleEvent(const SDL_Event& event) {
                 default:
                     break;
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            requestFrame();
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat && isBackKey(event.key)) keyDown.emit(BACK_KEY_CODE);
@@ -219,12 +249,19 @@ void Application::setActive(bool active) {
 }
 
 void Application::render() {
+    RenderPass pass{renderer_, false, frameRequested_ || !rendered_};
+    renderHooks_.emit(pass);
+    // Nothing changed: the screen, the headless surface and the captured frame keep the last one.
+    if (!pass.wanted) return;
+    frameRequested_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    renderHooks_.emit(*renderer_);
+    pass.drawing = true;
+    renderHooks_.emit(pass);
     if (window_ && !options_.screenshotPath.empty()) captureFrame();
     SDL_RenderPresent(renderer_);
     rendered_ = true;
+    ++framesPresented_;
 }
 
 // A window's back buffer is undefined after present, so the frame is copied out before it.

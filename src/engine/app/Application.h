@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,7 +24,8 @@ class FileSystem;
 
 // The runtime of the client: one thread, one loop. Each turn handles, in this order, SDL
 // events, the pumps (deferred calls first, then HTTP and other registered pumps), due timers,
-// the frame clock, and rendering followed by present; it ends by flushing the graveyard.
+// the frame clock, and rendering followed by present (when a frame is wanted, see onRender);
+// it ends by flushing the graveyard.
 class Application {
 public:
     // The key code the back key is delivered with (Escape on a desktop, the system back key).
@@ -51,7 +53,17 @@ public:
     bool quitting() const { return quitting_; }
 
     [[nodiscard]] engine::core::Connection addPump(std::function<void()> pump);
+    // A frame is drawn and presented only when something wants it: a hook without a change
+    // check wants every frame; a hook with one wants a frame when `changed` says so. When
+    // no hook wants one (and no window event asked for one), the turn draws nothing and the
+    // screen keeps the last frame.
     [[nodiscard]] engine::core::Connection onRender(std::function<void(SDL_Renderer&)> render);
+    [[nodiscard]] engine::core::Connection onRender(std::function<void(SDL_Renderer&)> render,
+                                                    std::function<bool()> changed);
+    // Draws and presents the next turn's frame whatever the hooks say.
+    void requestFrame() { frameRequested_ = true; }
+    // Frames drawn and presented since the start.
+    std::uint64_t framesPresented() const { return framesPresented_; }
 
     // Writes the last rendered frame as PNG; false when nothing was rendered or writing failed.
     bool saveScreenshot(const std::string& path) const;
@@ -76,6 +88,14 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    // Each turn the render hooks are asked first whether they want a frame, then, when one
+    // does, called to draw it.
+    struct RenderPass {
+        SDL_Renderer* renderer = nullptr;
+        bool drawing = false;
+        bool wanted = false;
+    };
+
     bool openStage();
     void turn();
     void handleEvent(const SDL_Event& event);
@@ -92,6 +112,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the headless target, or the last captured window frame
     bool rendered_ = false;
+    bool frameRequested_ = true;
+    std::uint64_t framesPresented_ = 0;
     bool active_ = true;
     bool quitting_ = false;
     bool exitEmitted_ = false;
@@ -101,7 +123,7 @@ private:
     Device device_;
     std::unique_ptr<FileSystem> files_;
     engine::core::Signal<> pumps_;
-    engine::core::Signal<SDL_Renderer&> renderHooks_;
+    engine::core::Signal<RenderPass&> renderHooks_;
     engine::core::Connection deferredPump_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ constexpr std::size_t NODE_COST = sizeof(Json);
 constexpr std::size_t MEMBER_COST = sizeof(std::pair<const std::string, Json>);
 // Objects with more members than this get a hash index for duplicate names.
 constexpr std::size_t LINEAR_LOOKUP_MAX = 16;
+// More members than this in one object are refused (far beyond what the output cap lets
+// through with its default).
+constexpr std::size_t MAX_MEMBERS = 0xFFFFFFF0u;
 
 struct Traits {
     std::string_view className;
@@ -38,79 +42,134 @@ struct ObjectEntry {
     std::size_t cost = 0;
 };
 
-// Gathers an object's members; a repeated name replaces the earlier value, as an
-// assignment would. The members are moved into the object once complete: growing the
-// object itself would copy every member (its keys are const). Large objects get an
-// index of name hashes to positions, so filling one stays linear.
+// Members of an object being read, kept apart from the object until it is complete:
+// growing the object itself would copy every member (its keys are const). Each nesting
+// level reuses one list, so a row costs no allocation for its gathering.
+using MemberList = std::vector<std::pair<std::string, Json>>;
+
+// Gathers an object's members; a repeated name replaces the earlier value in its place, as
+// an assignment would. Up to LINEAR_LOOKUP_MAX members a name is looked up by a scan, which
+// a mask of the names' signatures skips for a name not seen yet (the common case); beyond,
+// an index of name hashes to positions keeps filling a large object linear.
 class MemberWriter {
 public:
-    explicit MemberWriter(std::vector<Json>& graveyard) : graveyard_(graveyard) {}
-
-    void reserve(std::size_t n) { members_.reserve(members_.size() + n); }
-    bool empty() const { return members_.empty(); }
-
-    void put(std::string_view name, Json&& value) {
-        if (std::optional<std::size_t> at = find(name)) {
-            Json& slot = members_[*at].second;
-            // The old value may be the target of a reference entry: keep it alive.
-            graveyard_.push_back(std::move(slot));
-            slot = std::move(value);
-            return;
-        }
-        members_.emplace_back(std::string(name), std::move(value));
-        if (!slots_.empty()) {
-            if (members_.size() * 2 > slots_.size()) {
-                rebuildIndex();
-            } else {
-                insertSlot(members_.size() - 1);
-            }
-        } else if (members_.size() > LINEAR_LOOKUP_MAX) {
-            rebuildIndex();
-        }
+    MemberWriter(MemberList& members, std::vector<Json>& graveyard) : members_(members), graveyard_(graveyard) {
+        members_.clear();
     }
 
-    void finish(Json::object_t& object) {
-        Json::object_t::Container& container = object;
-        container.reserve(members_.size());
-        for (auto& [name, value] : members_) container.emplace_back(std::move(name), std::move(value));
+    bool empty() const { return members_.empty(); }
+    // The index counts positions in 32 bits.
+    bool full() const { return members_.size() >= MAX_MEMBERS; }
+    void reserve(std::size_t n) { members_.reserve(members_.size() + n); }
+
+    // A new member at the end, for names known to be distinct from the ones before.
+    Json& append(std::string_view name) {
+        if (slots_.empty()) {
+            seen_ |= signatureBit(name);
+            return add(name);
+        }
+        return add(name, hash(name));
+    }
+
+    // Where the value of `name` goes: the slot of an earlier member of that name, or a new one.
+    Json& slot(std::string_view name) {
+        if (slots_.empty() && members_.size() > LINEAR_LOOKUP_MAX) rebuildIndex();
+        std::optional<std::size_t> at;
+        std::size_t h = 0;
+        if (slots_.empty()) {
+            const std::uint64_t bit = signatureBit(name);
+            if ((seen_ & bit) != 0) at = scan(name);
+            seen_ |= bit;
+        } else {
+            h = hash(name);
+            at = lookUp(name, h);
+        }
+        if (!at) return slots_.empty() ? add(name) : add(name, h);
+        Json& value = members_[*at].second;
+        // The old value may be the target of a reference entry: keep it alive.
+        graveyard_.push_back(std::move(value));
+        value = Json();
+        return value;
+    }
+
+    // Moves the members into the object, which is sized once for them.
+    void finish(Json& out) {
+        out = Json::object();
+        Json::object_t::Container& object = *out.get_ptr<Json::object_t*>();
+        object.reserve(members_.size());
+        for (auto& [name, value] : members_) object.emplace_back(std::move(name), std::move(value));
         members_.clear();
     }
 
 private:
-    static std::size_t hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+    // Open addressing: a slot holds a member's position + 1 (0 when free) and the upper bits
+    // of its name's hash, so a probe rarely has to compare names.
+    struct Slot {
+        std::uint32_t position = 0;
+        std::uint32_t tag = 0;
+    };
 
-    // Open addressing: a slot holds a member's position + 1, or 0 when free.
-    void insertSlot(std::size_t position) {
-        std::size_t mask = slots_.size() - 1;
-        std::size_t i = hash(members_[position].first) & mask;
-        while (slots_[i] != 0) i = (i + 1) & mask;
-        slots_[i] = position + 1;
+    static std::size_t hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+    static std::uint32_t tagOf(std::size_t h) { return static_cast<std::uint32_t>(h >> 32) ^ std::uint32_t(h); }
+    // One of 64 bits from the length and the end characters: cheap, and distinct for most
+    // names of one row.
+    static std::uint64_t signatureBit(std::string_view name) {
+        if (name.empty()) return 1;
+        const auto first = static_cast<unsigned char>(name.front());
+        const auto last = static_cast<unsigned char>(name.back());
+        return std::uint64_t{1} << ((name.size() * 131 + first * 31 + last) & 63);
+    }
+
+    Json& add(std::string_view name) {
+        members_.emplace_back(std::string(name), Json());
+        return members_.back().second;
+    }
+
+    Json& add(std::string_view name, std::size_t h) {
+        members_.emplace_back(std::string(name), Json());
+        if (members_.size() * 2 > slots_.size()) {
+            rebuildIndex();
+        } else {
+            insertSlot(members_.size() - 1, h);
+        }
+        return members_.back().second;
+    }
+
+    void insertSlot(std::size_t position, std::size_t h) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = h & mask;
+        while (slots_[i].position != 0) i = (i + 1) & mask;
+        slots_[i] = Slot{static_cast<std::uint32_t>(position + 1), tagOf(h)};
     }
 
     void rebuildIndex() {
         std::size_t size = 64;
-        while (size < members_.size() * 4) size *= 2;
-        slots_.assign(size, 0);
-        for (std::size_t i = 0; i < members_.size(); ++i) insertSlot(i);
+        while (size < members_.size() * 3) size *= 2;
+        slots_.assign(size, Slot{});
+        for (std::size_t i = 0; i < members_.size(); ++i) insertSlot(i, hash(members_[i].first));
     }
 
-    std::optional<std::size_t> find(std::string_view name) {
-        if (!slots_.empty()) {
-            std::size_t mask = slots_.size() - 1;
-            for (std::size_t i = hash(name) & mask; slots_[i] != 0; i = (i + 1) & mask) {
-                if (members_[slots_[i] - 1].first == name) return slots_[i] - 1;
-            }
-            return std::nullopt;
+    std::optional<std::size_t> lookUp(std::string_view name, std::size_t h) const {
+        const std::size_t mask = slots_.size() - 1;
+        const std::uint32_t tag = tagOf(h);
+        for (std::size_t i = h & mask; slots_[i].position != 0; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (s.tag == tag && members_[s.position - 1].first == name) return s.position - 1;
         }
+        return std::nullopt;
+    }
+
+    std::optional<std::size_t> scan(std::string_view name) const {
         for (std::size_t i = 0; i < members_.size(); ++i) {
             if (members_[i].first == name) return i;
         }
         return std::nullopt;
     }
 
-    std::vector<std::pair<std::string, Json>> members_;
+    MemberList& members_;
     std::vector<Json>& graveyard_;
-    std::vector<std::size_t> slots_;
+    std::vector<Slot> slots_;
+    std::uint64_t seen_ = 0;
 };
 
 class Decoder {
@@ -373,10 +432,8 @@ private:
     }
 
     bool readMember(MemberWriter& writer, std::string_view name, std::size_t depth) {
-        Json value;
-        if (!charge(MEMBER_COST + name.size()) || !readValue(value, depth + 1)) return false;
-        writer.put(name, std::move(value));
-        return true;
+        if (writer.full()) return fail("object with more than " + std::to_string(MAX_MEMBERS) + " members");
+        return charge(MEMBER_COST + name.size()) && readValue(writer.slot(name), depth + 1);
     }
 
     // Members given by name, up to the empty name.
@@ -398,7 +455,7 @@ private:
         const std::size_t denseCount = header >> 1;
 
         // Named members first.
-        MemberWriter writer(graveyard_);
+        MemberWriter writer(memberList(depth), graveyard_);
         if (!readNamedMembers(writer, depth)) return false;
         // Each element takes at least one byte: a count beyond the data is a lie.
         if (denseCount > remaining()) {
@@ -417,8 +474,7 @@ private:
             for (std::size_t i = 0; i < denseCount; ++i) {
                 if (!readMember(writer, std::to_string(i), depth)) return false;
             }
-            out = Json::object();
-            writer.finish(*out.get_ptr<Json::object_t*>());
+            writer.finish(out);
         }
         return true;
     }
@@ -481,16 +537,28 @@ private:
             }
             return true;
         }
-        MemberWriter writer(graveyard_);
+        // Distinct sealed names need no lookup; repeated ones and dynamic members, which
+        // may repeat any name before them, are looked up.
+        const bool checkSealed = !traits_[traitIndex].uniqueSealed;
+        MemberWriter writer(memberList(depth), graveyard_);
         writer.reserve(sealedCount);
         for (std::size_t i = 0; i < sealedCount; ++i) {
             std::string_view name = traits_[traitIndex].sealed[i];
-            if (!readMember(writer, name, depth)) return false;
+            if (writer.full()) return fail("object with more than " + std::to_string(MAX_MEMBERS) + " members");
+            if (!charge(MEMBER_COST + name.size())) return false;
+            Json& value = checkSealed ? writer.slot(name) : writer.append(name);
+            if (!readValue(value, depth + 1)) return false;
         }
         if (traits_[traitIndex].dynamic && !readNamedMembers(writer, depth)) return false;
-        out = Json::object();
-        writer.finish(*out.get_ptr<Json::object_t*>());
+        writer.finish(out);
         return true;
+    }
+
+    // The member list of the object being read at a depth. Deeper objects add lists at the
+    // end, which leaves the references to shallower ones valid.
+    MemberList& memberList(std::size_t depth) {
+        while (memberLists_.size() <= depth) memberLists_.emplace_back();
+        return memberLists_[depth];
     }
 
     std::span<const std::uint8_t> data_;
@@ -501,6 +569,7 @@ private:
     std::vector<Traits> traits_;
     std::vector<ObjectEntry> objects_;
     std::vector<Json> graveyard_;
+    std::deque<MemberList> memberLists_;
     std::string error_;
 };
 

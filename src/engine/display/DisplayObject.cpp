@@ -225,7 +225,11 @@ void DisplayObject::dispatchEvent(core::Event& event) {
 }
 
 void DisplayObject::contentChanged() {
-    if (parent_) parent_->childChanged();
+    if (parent_) {
+        parent_->childChanged();
+    } else {
+        treeChanged();
+    }
 }
 
 }  // namespace engine::display

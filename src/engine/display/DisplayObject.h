@@ -115,8 +115,11 @@ public:
     virtual void render(Painter& painter) = 0;
 
 protected:
-    // The content changed: flattened ancestors must rebuild.
+    // The content changed: flattened ancestors must rebuild, and the root of the tree learns
+    // that the picture is no longer the one last drawn.
     void contentChanged();
+    // Called on the root of a tree when something in it changed how it looks.
+    virtual void treeChanged() {}
     // The local bounds of leaf content (images, quads, text); containers override boundsIn.
     virtual Rectangle localBounds() const { return {}; }
     // Bounds helper for leaves: the local rectangle transformed to the target space.

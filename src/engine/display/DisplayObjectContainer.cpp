@@ -160,9 +160,12 @@ void DisplayObjectContainer::unflatten() {
 void DisplayObjectContainer::childChanged() { invalidateCache(); }
 
 void DisplayObjectContainer::invalidateCache() {
-    for (DisplayObjectContainer* c = this; c; c = c->parent_) {
+    DisplayObjectContainer* c = this;
+    for (;; c = c->parent_) {
         if (c->flattened_) c->cacheValid_ = false;
+        if (!c->parent_) break;
     }
+    c->treeChanged();
 }
 
 Rectangle DisplayObjectContainer::boundsIn(const DisplayObject* targetSpace) const {

@@ -17,7 +17,14 @@ void Stage::setStageSize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
+    changed_ = true;
     dispatchEventWith(EventType::RESIZE);
+}
+
+void Stage::setColor(std::uint32_t rgb) {
+    if (color_ == rgb) return;
+    color_ = rgb;
+    changed_ = true;
 }
 
 void Stage::advanceTime(double seconds) {
@@ -39,6 +46,8 @@ void Stage::advanceTime(double seconds) {
 
 void Stage::render(SDL_Renderer& renderer) {
     if (!painter_ || &painter_->renderer() != &renderer) painter_ = std::make_unique<Painter>(renderer);
+    // Cleared first: what changes while the list is drawn shows in the next frame.
+    changed_ = false;
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_SetRenderDrawColor(&renderer, std::uint8_t(color_ >> 16), std::uint8_t(color_ >> 8), std::uint8_t(color_), 255);
     SDL_RenderClear(&renderer);
@@ -62,6 +71,8 @@ DisplayObject* Stage::hitTest(Point local) {
 DisplayObject* Stage::hitTestStage(Point p) { return hitTest(transformationMatrix().inverted().transform(p)); }
 
 void Stage::touch(int id, TouchPhase phase, float x, float y) {
+    // What a touch changes is drawn in the frame after it, even when it reaches no setter.
+    changed_ = true;
     auto it = touches_.find(id);
     Touch t;
     if (it != touches_.end()) t = it->second;

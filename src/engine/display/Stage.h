@@ -18,7 +18,9 @@ class Juggler;
 
 // The root of the display list, with the screen's pixel size. The caller drives it: feeds
 // input (touch() or SDL events), advances time, renders. Objects disposed during the
-// frame are destroyed at the end of render().
+// frame are destroyed at the end of render(). The stage knows whether anything that
+// shows changed since it was last drawn (an object on it, its size or colour, a touch),
+// so a frame that would repeat the last one need not be drawn.
 class Stage : public DisplayObjectContainer {
 public:
     Stage(int width, int height);
@@ -29,7 +31,7 @@ public:
     // Raises "resize" when the size changes.
     void setStageSize(int width, int height);
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
+    void setColor(std::uint32_t rgb);
 
     // The frame clock: what it holds is advanced by advanceTime.
     Juggler& juggler() { return *juggler_; }
@@ -42,6 +44,10 @@ public:
     // Clears to the stage colour, draws the list and submits it, then empties the graveyard.
     void render(SDL_Renderer& renderer);
     const RenderStats& lastStats() const { return stats_; }
+    // True when the picture may differ from the one render() last drew.
+    bool needsRender() const { return changed_; }
+    // For changes to what is drawn that no display object hears of.
+    void markChanged() { changed_ = true; }
 
     // A touch in stage coordinates: began hit-tests, moved and ended go to the object the
     // touch began on, hover goes to the object under the pointer (and tells the one it left).
@@ -56,6 +62,9 @@ public:
     DisplayObject* hitTestStage(Point p);
     DisplayObject* hitTest(Point local) override;
 
+protected:
+    void treeChanged() override { changed_ = true; }
+
 private:
     void dispatchTouch(const Touch& changed, DisplayObject& target);
     Point fingerPoint(std::uint32_t windowId, float x, float y) const;
@@ -69,6 +78,7 @@ private:
     std::map<int, Touch> touches_;
     core::NodeRef<DisplayObject> hover_;
     float inputScaleX_ = 1, inputScaleY_ = 1;
+    bool changed_ = true;
 };
 
 }  // namespace engine::display

@@ -18,9 +18,14 @@ StageHost::StageHost(app::Application& app, Stage& stage) : app_(app) {
     subscriptions_ += app.frame.connect([ref](double seconds) {
         if (auto* s = ref.get()) s->advanceTime(seconds);
     });
-    subscriptions_ += app.onRender([ref](SDL_Renderer& renderer) {
-        if (auto* s = ref.get()) s->render(renderer);
-    });
+    subscriptions_ += app.onRender(
+        [ref](SDL_Renderer& renderer) {
+            if (auto* s = ref.get()) s->render(renderer);
+        },
+        [ref] {
+            auto* s = ref.get();
+            return s && s->needsRender();
+        });
 }
 
 StageHost::~StageHost() {

@@ -11,9 +11,9 @@ namespace engine::display {
 class Stage;
 
 // Runs a stage inside the application: sizes it to the application's stage, feeds it the
-// pointer events, advances it every frame and draws it in the render pass. Create it after
-// the application and destroy it before; on destruction the stage's textures let go of the
-// application's renderer.
+// pointer events, advances it every frame and draws it in the render pass of the frames in
+// which it changed. Create it after the application and destroy it before; on destruction
+// the stage's textures let go of the application's renderer.
 class StageHost {
 public:
     StageHost(app::Application& app, Stage& stage);

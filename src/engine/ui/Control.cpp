@@ -25,6 +25,8 @@ void Control::invalidate(std::string_view flag) {
     } else if (!flags_.contains(flag)) {
         flags_.emplace(flag);
     }
+    // The control validates as it is drawn: the frame must be drawn for that to happen.
+    contentChanged();
 }
 
 bool Control::isInvalid() const {

@@ -6,7 +6,9 @@
 #include "ClipFixture.h"
 #include "engine/core/Graveyard.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/Screen.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 
 namespace {
 
@@ -50,6 +52,20 @@ TEST(ConvertedClip, StepsAt12FramesPerSecondAndCarriesTheRemainderOver) {
     p.clip().play();
     p.clip().advanceTime(0.01);
     EXPECT_EQ(p.clip().currentFrame(), 9);
+}
+
+TEST(ConvertedClip, AFrameChangeOnTheStageAsksForTheFrameToBeDrawn) {
+    Played p(steppingClip(20));
+    ASSERT_TRUE(p.in.result.ok()) << p.in.result.error;
+    engine::display::Stage stage(64, 64);
+    auto screen = engine::display::Screen::headless(8, 8);
+    ASSERT_NE(screen, nullptr);
+    ConvertedClip& clip = stage.addChild(std::move(p.in.result.clip));
+    stage.render(screen->renderer());
+    clip.advanceTime(0.01);
+    EXPECT_FALSE(stage.needsRender()) << "still the first frame";
+    clip.advanceTime(1.0 / 12);
+    EXPECT_TRUE(stage.needsRender());
 }
 
 TEST(ConvertedClip, WithoutLoopStaysOnTheLastFrameAndCompletesEveryFrameDuration) {

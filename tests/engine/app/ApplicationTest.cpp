@@ -87,6 +87,32 @@ TEST_F(ApplicationTest, FrameListenersReceiveTheSecondsElapsedOnTheClock) {
     EXPECT_EQ(elapsed, (std::vector<double>{0.25, 0.05}));
 }
 
+TEST_F(ApplicationTest, AFrameIsDrawnAndPresentedOnlyWhenAHookWantsOne) {
+    bool changed = true;
+    int draws = 0;
+    subs += app->onRender([&](SDL_Renderer&) { ++draws; }, [&] { return changed; });
+    auto presentedOver = [&](int turns) {
+        const std::uint64_t before = app->framesPresented();
+        for (int i = 0; i < turns; ++i) app->step(0.01);
+        return app->framesPresented() - before;
+    };
+    EXPECT_EQ(presentedOver(1), 1u);
+    changed = false;
+    EXPECT_EQ(presentedOver(3), 0u);
+    EXPECT_EQ(draws, 1);
+    // The window's content may be lost: these draw a frame whatever the hooks say.
+    for (SDL_WindowEventID id : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+        pushWindowEvent(id);
+        EXPECT_EQ(presentedOver(3), 1u) << int(id);
+    }
+    changed = true;
+    EXPECT_EQ(presentedOver(2), 2u);
+    changed = false;
+    engine::core::Connection always = app->onRender([](SDL_Renderer&) {});
+    EXPECT_EQ(presentedOver(2), 2u) << "a hook without a change check wants every frame";
+    EXPECT_EQ(draws, 1 + 3 + 2 + 2);
+}
+
 TEST_F(ApplicationTest, DestroyedSubscriberIsNeverCalled) {
     int calls = 0;
     {
@@ -94,6 +120,7 @@ TEST_F(ApplicationTest, DestroyedSubscriberIsNeverCalled) {
         gone += app->frame.connect([&](double) { ++calls; });
         gone += app->addPump([&] { ++calls; });
         gone += app->onRender([&](SDL_Renderer&) { ++calls; });
+        gone += app->onRender([&](SDL_Renderer&) { ++calls; }, [&] { return ++calls > 0; });
         gone += app->keyDown.connect([&](int) { ++calls; });
     }
     pushKey(SDLK_ESCAPE);

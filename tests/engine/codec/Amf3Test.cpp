@@ -181,6 +181,17 @@ TEST(Amf3, RepeatedMemberNameKeepsTheLastValue) {
     for (const char* name : {"a", "b", "a"}) sealed.writeStringBody(name);
     for (int i = 1; i <= 3; ++i) sealed.write(Json(i));
     EXPECT_EQ(decodeOk(sealed.bytes()), Json::parse(R"({"a":3,"b":2})"));
+    // Distinct sealed names, then a dynamic member that repeats one of them.
+    Amf3Encoder mixed;
+    mixed.writeMarker(0x0A);
+    mixed.writeU29((2 << 4) | 0x0B);
+    mixed.writeStringBody("Row");
+    for (const char* name : {"a", "b"}) mixed.writeStringBody(name);
+    for (int i = 1; i <= 2; ++i) mixed.write(Json(i));
+    mixed.writeStringBody("a");
+    mixed.write(Json(3));
+    mixed.writeStringBody("");
+    EXPECT_EQ(decodeOk(mixed.bytes()), Json::parse(R"({"a":3,"b":2})"));
     ASSERT_EQ(v.size(), 20u);
     EXPECT_EQ(v["k0"], 20);
     EXPECT_EQ(v["k19"], 39);

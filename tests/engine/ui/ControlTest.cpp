@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/display/Screen.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LinearLayout.h"
@@ -77,6 +78,20 @@ TEST_F(ControlTest, AnInvalidationDuringDrawWaitsForTheNextValidation) {
     p.validate();
     EXPECT_EQ(p.draws, 2);
     EXPECT_FALSE(p.isInvalid());
+}
+
+TEST_F(ControlTest, AnInvalidatedControlHasItsFrameDrawnAndValidatesInIt) {
+    Probe& p = add(std::make_unique<Probe>());
+    auto screen = display::Screen::headless(16, 16);
+    ASSERT_NE(screen, nullptr);
+    stage.render(screen->renderer());
+    EXPECT_EQ(p.draws, 1);
+    EXPECT_FALSE(stage.needsRender());
+    p.invalidate("glow");
+    EXPECT_TRUE(stage.needsRender());
+    stage.render(screen->renderer());
+    EXPECT_EQ(p.draws, 2);
+    EXPECT_FALSE(stage.needsRender());
 }
 
 TEST_F(ControlTest, GroupLaysChildrenOutAgainWhenOneChangesSize) {

@@ -98,6 +98,7 @@ TEST_F(TolvaneDat, ReportsFaultsWithAnErrorStatus) {
         EXPECT_NE(run.status, 0) << c.args;
         EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.args << ": " << run.out;
     }
+    EXPECT_NE(runTool(file + " >/dev/full").status, 0) << "output that cannot be written";
 }
 
 }  // namespace
