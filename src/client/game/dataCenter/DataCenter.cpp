@@ -129,7 +129,8 @@ void DataCenter::refreshPlayerDat() {
         common::dat::DatTool::getDatObj(common::dat::DatType::Exp, EXP_PLAYER_SHEET);
     if (!sheet || !sheet->is_object()) return;
     auto row = sheet->find(std::to_string(player->level));
-    if (row != sheet->end()) playerDat = std::make_shared<Json>(*row);
+    // The row is shared with the table's decoded sheet, as every reader of the table shares it.
+    if (row != sheet->end()) playerDat = std::shared_ptr<Json>(sheet, &*row);
 }
 
 DataCenter::Json DataCenter::userInfo(const char* type) const {

@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "../../../engine/app/TempDir.h"
+#include "client/common/dat/DatTool.h"
+
 #include "client/croe/GameHandle.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/Timers.h"
+#include "engine/codec/TableFile.h"
 #include "support/ScopedSession.h"
 
 namespace {
 
+using client::common::dat::DatTool;
 using client::croe::GameHandle;
 using client::game::dataCenter::DataCenter;
 using client::net::data::player::PlayerData;
@@ -22,6 +29,17 @@ using Json = engine::codec::Json;
 class DataCenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The level table: rows for levels 1 to 5.
+        Json sheet = Json::object();
+        for (int level = 1; level <= 5; ++level) sheet[std::to_string(level)] = {{"team_limit", level + 1}};
+        std::filesystem::create_directories(dir / "dat");
+        const auto bytes = engine::codec::encodeTableFile(Json{{"Player", sheet}});
+        std::ofstream(dir / "dat" / "Exp.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        DatTool::reset();
+        DatTool::setFileResolver([this](const std::string& relative) -> std::optional<std::filesystem::path> {
+            return dir / relative;
+        });
         hub().setTimerSource([this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
         data().hooks.createLevelUpWindow = [this](int level) {
             levelUps.push_back(level);
@@ -47,7 +65,10 @@ protected:
     }
     std::shared_ptr<PlayerData> storedPlayer() const { return data().getDataByType<PlayerData>("playerData"); }
 
+    void TearDown() override { DatTool::reset(); }
+
     testsupport::ScopedSession session;
+    TempDir dir;
     engine::app::ManualClock clock;
     engine::app::Timers timers{clock};
     std::vector<int> levelUps;
@@ -92,6 +113,17 @@ TEST_F(DataCenterTest, StatPushesPatchThePlayerAndQueueTheLevelUpWhereTheLevelCh
         EXPECT_EQ(storedPlayer(), player);
         EXPECT_FALSE(hub().hasPendingDelivery("playerData"));
     }
+}
+
+TEST_F(DataCenterTest, TheLevelRowFollowsTheLevelAndIsNoneBeyondTheTable) {
+    loadPlayer(3);
+    ASSERT_NE(data().playerDat, nullptr);
+    EXPECT_EQ((*data().playerDat)["team_limit"], 4);
+    push(R"({"7": 5})");
+    ASSERT_NE(data().playerDat, nullptr);
+    EXPECT_EQ((*data().playerDat)["team_limit"], 6);
+    push(R"({"7": 6})");
+    EXPECT_EQ(data().playerDat, nullptr);
 }
 
 TEST_F(DataCenterTest, ABurstOfStatPushesDeliversTheRecordOnceAfterTheLast) {
