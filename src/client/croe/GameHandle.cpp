@@ -2,9 +2,11 @@
 
 #include "client/Session.h"
 #include "client/common/Debug.h"
+#include "client/croe/HubUiHost.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/IUiHost.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/components/Loading.h"
@@ -26,7 +28,9 @@ const std::vector<ui::data::PageClass>& noClasses() {
 }  // namespace
 
 GameHandle::GameHandle() = default;
-GameHandle::~GameHandle() = default;
+GameHandle::~GameHandle() {
+    if (_uiHost && &ui::IUiHost::get() == _uiHost.get()) ui::IUiHost::set(nullptr);
+}
 
 GameHandle& GameHandle::getInstance() {
     auto& held = Session::current().instances().gameHandle;
@@ -37,6 +41,8 @@ GameHandle& GameHandle::getInstance() {
 void GameHandle::init(engine::display::DisplayObjectContainer& gameRoot) {
     _game = &gameRoot;
     data().initClientData(*this);
+    if (!_uiHost) _uiHost = std::make_unique<HubUiHost>(*this);
+    ui::IUiHost::set(_uiHost.get());
     std::unique_ptr<engine::display::DisplayObject> root =
         _hooks.createUi ? _hooks.createUi() : std::make_unique<client::ui::GameUI>();
     if (root) gameRoot.addChild(std::move(root));

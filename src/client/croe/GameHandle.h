@@ -24,6 +24,7 @@ class GameUI;
 
 namespace client::croe {
 
+class HubUiHost;
 class PopNoticeWindow;
 
 // The hub of the running game, one per session: the game root starts the game through it, and
@@ -60,8 +61,8 @@ public:
     const Hooks& hooks() const { return _hooks; }
     void setTimerSource(TimerSource source) { _timerSource = std::move(source); }
 
-    // Keeps the game root, makes the data centre with every key registration, and adds the UI
-    // root (GameUI) as a child of the game root.
+    // Keeps the game root, makes the data centre with every key registration, answers the page
+    // system's questions from now on, and adds the UI root (GameUI) as a child of the game root.
     void init(engine::display::DisplayObjectContainer& gameRoot);
     engine::display::DisplayObjectContainer* game() const { return _game.get(); }
     // The data centre, made on first use when init has not made it yet.
@@ -118,6 +119,7 @@ private:
     TimerSource _timerSource;
     engine::core::NodeRef<engine::display::DisplayObjectContainer> _game;
     std::unique_ptr<game::dataCenter::DataCenter> _data;
+    std::unique_ptr<HubUiHost> _uiHost;
     int _gcCount = 0;
     int _forcedCollections = 0;
     std::unordered_map<std::string, std::vector<ui::data::PageClass>> _dataRegisterDic;

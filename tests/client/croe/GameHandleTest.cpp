@@ -1,7 +1,9 @@
 #include "client/croe/GameHandle.h"
 
 #include "../ui/UiFixture.h"
+#include "client/croe/HubUiHost.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/player/PlayerData.h"
 #include "client/ui/kit/PageSpec.h"
 #include "engine/codec/Json.h"
 #include "engine/display/AssetCache.h"
@@ -210,6 +212,21 @@ TEST_F(GameHandleTest, OnlyAForcedHintAfterEnoughCountedOnesCollects) {
         EXPECT_EQ(fresh.forcedCollections(), c.collections) << c.calls.size();
         EXPECT_EQ(fresh.gcCount(), c.countAfter) << c.calls.size();
     }
+}
+
+TEST_F(GameHandleTest, ThePageSystemCountsItsSwitchesAndReadsTheLevelThroughTheHub) {
+    client::croe::HubUiHost hubHost(hub());
+    client::ui::IUiHost::set(&hubHost);
+    EXPECT_EQ(hubHost.playerLevel(), std::nullopt);
+    auto player = std::make_shared<client::net::data::player::PlayerData>();
+    player->level = 12;
+    hub().data().player = player;
+    EXPECT_EQ(hubHost.playerLevel(), 12);
+
+    go("04");
+    go("02");
+    EXPECT_GE(hub().gcCount(), 2);  // each finished switch hints, and so may the page cache
+    client::ui::IUiHost::set(nullptr);
 }
 
 TEST_F(GameHandleTest, ACollectionDropsOnlyTexturesNobodyHolds) {

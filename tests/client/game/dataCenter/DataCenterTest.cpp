@@ -37,9 +37,8 @@ protected:
         std::ofstream(dir / "dat" / "Exp.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         DatTool::reset();
-        DatTool::setFileResolver([this](const std::string& relative) -> std::optional<std::filesystem::path> {
-            return dir / relative;
-        });
+        DatTool::setFileResolver(
+            [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
         hub().setTimerSource([this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
         data().hooks.createLevelUpWindow = [this](int level) {
             levelUps.push_back(level);
