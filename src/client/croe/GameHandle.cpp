@@ -130,10 +130,10 @@ void GameHandle::addSystemNotice(const std::string& content) {
 }
 
 PopNoticeWindow* GameHandle::addPopNoticeWindow(const std::string& title, const std::string& text,
-                                                std::function<void()> confirm) {
+                                                std::function<void()> confirm, int type) {
     engine::display::DisplayObjectContainer* root = _game.get();
     if (!root) return nullptr;
-    return &root->addChild(std::make_unique<PopNoticeWindow>(title, text, std::move(confirm)));
+    return &root->addChild(std::make_unique<PopNoticeWindow>(title, text, std::move(confirm), type));
 }
 
 void GameHandle::addLog(const std::string& log) { common::Debug::fmTrace("Log:" + log); }

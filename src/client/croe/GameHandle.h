@@ -95,10 +95,10 @@ public:
 
     // A floating notice at the top of the whole stage; empty text shows nothing.
     void addSystemNotice(const std::string& content);
-    // Opens a notice window on top of the game root: title, text, and the action its OK runs.
-    // Null before init.
+    // Opens a notice window on top of the game root: title, text, the action its OK runs and
+    // the window type that chooses its buttons. Null before init.
     PopNoticeWindow* addPopNoticeWindow(const std::string& title, const std::string& text,
-                                        std::function<void()> confirm);
+                                        std::function<void()> confirm, int type = 0);
     void addLog(const std::string& log);
 
     // Counts a collection hint; a forced one after at least gcRequryTimes counted ones drops

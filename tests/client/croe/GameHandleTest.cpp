@@ -2,12 +2,15 @@
 
 #include "../ui/UiFixture.h"
 #include "client/croe/HubUiHost.h"
+#include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/kit/PageSpec.h"
 #include "engine/codec/Json.h"
 #include "engine/display/AssetCache.h"
 #include "engine/display/Texture.h"
+#include "engine/testing/TouchHelpers.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -249,6 +252,45 @@ TEST_F(GameHandleTest, ACollectionDropsOnlyTexturesNobodyHolds) {
     EXPECT_EQ(engine::display::AssetCache::liveTextures(), live);
     EXPECT_EQ(cache.texture((dir / "held.png").string()), held);
     cache.clear();
+}
+
+}  // namespace
+
+namespace {
+
+using client::croe::PopNoticeWindow;
+
+TEST_F(GameHandleTest, TheNoticeWindowsTypeChoosesItsButtonsAndWhetherOkCloses) {
+    struct Case {
+        int type;
+        bool hasOk, hasClose, okCloses;
+    };
+    const Case cases[] = {
+        {0, true, true, true},     {1, true, true, false},   {2, false, false, false},
+        {-1, false, false, false}, {999, true, false, true}, {7, true, false, false},
+    };
+    auto& root = stage->addChild(std::make_unique<engine::display::Sprite>());
+    hub().setHooks({[] { return nullptr; }, {}, {}, {}});
+    hub().init(root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        int confirmed = 0;
+        PopNoticeWindow* window = hub().addPopNoticeWindow(
+            "t", "x", [&] { ++confirmed; }, c.type);
+        ASSERT_NE(window, nullptr);
+        engine::core::NodeRef<PopNoticeWindow> ref = window;
+        EXPECT_EQ(window->okButton() != nullptr, c.hasOk);
+        EXPECT_EQ(window->closeButton() != nullptr, c.hasClose);
+        if (c.hasOk) {
+            engine::testing::validateAll(*stage);
+            ASSERT_TRUE(engine::testing::tap(*stage, *window->okButton()));
+            turn();
+            EXPECT_EQ(confirmed, 1);
+            EXPECT_EQ(!ref, c.okCloses);
+        }
+        if (ref) ref->close();
+        turn();
+    }
 }
 
 }  // namespace
