@@ -18,17 +18,16 @@ class UiData {
 public:
     UiData() = default;
     template <class T>
-    UiData(std::shared_ptr<T> value)  // NOLINT(google-explicit-constructor): pushes read as values
-        : _value(std::move(value)), _type(typeid(T)), _deliver(&deliverAs<T>) {}
+    // Implicit, so that a push reads sendDataToUI(key, record).
+    UiData(std::shared_ptr<T> value) : _value(std::move(value)), _type(typeid(T)), _deliver(&deliverAs<T>) {}
 
     // Something was stored (possibly a null value).
-    bool has_value() const { return _deliver != nullptr; }
+    bool isStored() const { return _deliver != nullptr; }
     // The value when it is of type T; null otherwise (or when it is a stored null).
     template <class T>
     std::shared_ptr<T> get() const {
         return _type == std::type_index(typeid(T)) ? std::static_pointer_cast<T>(_value) : nullptr;
     }
-    const void* address() const { return _value.get(); }
 
     // Hands the value to the control when its class takes values of this type.
     void deliverTo(ui::components::VJBaseControl& control, const std::string& key) const {

@@ -178,10 +178,10 @@ TEST_F(GameHandleTest, KeysWithoutScreensAndNullValuesAreStored) {
     go("02");
     hub().sendDataToUI("k", value(1));
     hub().sendDataToUI("k", std::shared_ptr<Json>());
-    EXPECT_TRUE(hub().data().getDataByType("k").has_value());
+    EXPECT_TRUE(hub().data().getDataByType("k").isStored());
     EXPECT_EQ(stored("k"), nullptr);
     EXPECT_EQ(log.back(), "TeamPage:k:null");
-    EXPECT_FALSE(hub().data().getDataByType("never").has_value());
+    EXPECT_FALSE(hub().data().getDataByType("never").isStored());
 }
 
 TEST_F(GameHandleTest, LogoutCancelsPendingPushesAndForgetsStoredValues) {
@@ -192,8 +192,8 @@ TEST_F(GameHandleTest, LogoutCancelsPendingPushesAndForgetsStoredValues) {
     session->logout();
     after(2000);
     EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(hub().data().getDataByType("teamRes").has_value());
-    EXPECT_FALSE(hub().data().getDataByType("playerData").has_value());
+    EXPECT_FALSE(hub().data().getDataByType("teamRes").isStored());
+    EXPECT_FALSE(hub().data().getDataByType("playerData").isStored());
 }
 
 TEST_F(GameHandleTest, OnlyAForcedHintAfterEnoughCountedOnesCollects) {

@@ -131,7 +131,7 @@ TEST_F(DataCenterTest, ABurstOfStatPushesDeliversTheRecordOnceAfterTheLast) {
     after(600);
     push(R"({"4": 2})");
     after(600);
-    EXPECT_FALSE(data().getDataByType("playerData").has_value());
+    EXPECT_FALSE(data().getDataByType("playerData").isStored());
     after(400);
     EXPECT_EQ(storedPlayer(), player);
     EXPECT_EQ(player->yuanbao, 2);
@@ -142,7 +142,7 @@ TEST_F(DataCenterTest, AStatPushBeforeAnyPlayerIsIgnored) {
     data().updatePlayerState(nullptr);
     after(2000);
     EXPECT_FALSE(hub().hasPendingDelivery("playerData"));
-    EXPECT_FALSE(data().getDataByType("playerData").has_value());
+    EXPECT_FALSE(data().getDataByType("playerData").isStored());
     EXPECT_TRUE(levelUps.empty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(DataCenterTest, ClearingTheStoreKeepsThePlayer) {
     const auto player = loadPlayer(3);
     data().saveClintData("teamRes", std::make_shared<Json>(Json::array()));
     data().clearClintData();
-    EXPECT_FALSE(data().getDataByType("teamRes").has_value());
+    EXPECT_FALSE(data().getDataByType("teamRes").isStored());
     EXPECT_EQ(data().player, player);
 }
 
