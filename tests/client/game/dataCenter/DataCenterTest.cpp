@@ -9,11 +9,16 @@
 
 #include "client/croe/GameHandle.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/platforms/PlatformConfig.h"
+#include "client/platforms/PlatformConstants.h"
+#include "client/platforms/Platform_UC.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/Timers.h"
 #include "engine/codec/TableFile.h"
+#include "engine/sdk/LocalAnalytics.h"
+#include "engine/sdk/LocalChannelSdk.h"
 #include "support/ScopedSession.h"
 
 namespace {
@@ -64,7 +69,10 @@ protected:
     }
     std::shared_ptr<PlayerData> storedPlayer() const { return data().getDataByType<PlayerData>("playerData"); }
 
-    void TearDown() override { DatTool::reset(); }
+    void TearDown() override {
+        DatTool::reset();
+        client::platforms::PlatformConstants::platformFlag = 0;
+    }
 
     testsupport::ScopedSession session;
     TempDir dir;
@@ -188,6 +196,31 @@ TEST_F(DataCenterTest, ClearingTheStoreKeepsThePlayer) {
     data().clearClintData();
     EXPECT_FALSE(data().getDataByType("teamRes").isStored());
     EXPECT_EQ(data().player, player);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataCenterTest, AChannelBuildReportsTheLoadedPlayersRoleToTheChannel) {
+    using client::platforms::PlatformConstants;
+    auto sdk = std::make_shared<engine::sdk::LocalChannelSdk>();
+    PlatformConstants::platformFlag = PlatformConstants::PLATFORM_UC;
+    client::platforms::Platform_UC::settings = {1234, 5678, "http://pay.example/"};
+    client::platforms::PlatformConfig::setChannelServices(sdk, std::make_shared<engine::sdk::LocalAnalytics>());
+    auto player = std::make_shared<PlayerData>();
+    player->name = "Anne";
+    player->level = 24;
+    data().initPlayerData(player);
+
+    const engine::sdk::RecordedCall* submit = nullptr;
+    for (const auto& call : sdk->calls())
+        if (call.name == "submitExtendData") submit = &call;
+    ASSERT_NE(submit, nullptr);
+    EXPECT_EQ(submit->args["kind"], "loginGameRole");
+    const Json role = Json::parse(submit->args["data"].get<std::string>());
+    EXPECT_EQ(role["roleName"], "Anne");
+    EXPECT_EQ(role["roleLevel"], "24");
 }
 
 }  // namespace
