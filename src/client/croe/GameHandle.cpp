@@ -20,11 +20,6 @@ namespace {
 
 constexpr float SYSTEM_NOTICE_MY = 200;
 
-const std::vector<ui::data::PageClass>& noClasses() {
-    static const std::vector<ui::data::PageClass> none;
-    return none;
-}
-
 }  // namespace
 
 GameHandle::GameHandle() = default;
@@ -65,11 +60,6 @@ bool GameHandle::removeOnePanel() const {
 
 void GameHandle::registerUiWithData(const std::string& key, ui::data::PageClass cla) {
     _dataRegisterDic[key].push_back(std::move(cla));
-}
-
-const std::vector<ui::data::PageClass>& GameHandle::registeredClasses(const std::string& key) const {
-    auto it = _dataRegisterDic.find(key);
-    return it == _dataRegisterDic.end() ? noClasses() : it->second;
 }
 
 void GameHandle::sendDataToUI(const std::string& uikey, UiData data, int delay) {

@@ -75,13 +75,11 @@ public:
 
     // Appends the class to the key's screens (a class listed twice receives twice).
     void registerUiWithData(const std::string& key, ui::data::PageClass cla);
-    // The key's screens in registration order; empty for an unknown key.
-    const std::vector<ui::data::PageClass>& registeredClasses(const std::string& key) const;
 
     // Pushes a value under a key. Without a delay it is stored and delivered now. With one,
     // delivery is debounced per key: it runs `delay` ms after the key's last delayed push, with
     // that push's value, and nothing is stored before then; a push without delay cancels a
-    // pending one.
+    // pending one. Without a timer source (tools) a delayed push is delivered at once.
     void sendDataToUI(const std::string& uikey, UiData data, int delay = 0);
     bool hasPendingDelivery(const std::string& uikey) const { return _delayCall.count(uikey) != 0; }
     // Drops every pending delayed delivery (logout: nothing of one login reaches the next).
