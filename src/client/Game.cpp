@@ -53,7 +53,7 @@ void Game::onAddedToStage() {
         Constants::DeviceDPI = static_cast<int>(app->device().dpi());
         Constants::RatioDPI = static_cast<double>(Constants::DEFAULT_DPI) / Constants::DeviceDPI;
     }
-    croe::GameHandle::init(*this);
+    croe::GameHandle::getInstance().init(*this);
     if (app) _subscriptions += app->deactivate.connect([this] { onDeactivate(); });
     platforms::PlatformConfig::platform().onResume();
 }
@@ -61,8 +61,8 @@ void Game::onAddedToStage() {
 // The key signal carries no default action to prevent: the loop hands keys to nobody else.
 void Game::onKeyDown(int keyCode) {
     if (keyCode != engine::app::Application::BACK_KEY_CODE) return;
-    if (croe::GameHandle::isLoading()) return;
-    if (croe::GameHandle::removeOnePanel()) return;
+    if (croe::GameHandle::getInstance().isLoading()) return;
+    if (croe::GameHandle::getInstance().removeOnePanel()) return;
     if (exitWindow()) return;
     if (platforms::PlatformConstants::platformFlag > 0) {
         // The channel may show its own exit dialog, which calls the exit callback on confirmation.
@@ -85,7 +85,7 @@ void Game::showExitConfirm(std::function<void()> confirm) {
             if (Game* game = self.get()) game->exitGame();
         };
     }
-    _exitWindow = croe::GameHandle::addPopNoticeWindow(EXIT_TITLE, EXIT_TEXT, std::move(confirm));
+    _exitWindow = croe::GameHandle::getInstance().addPopNoticeWindow(EXIT_TITLE, EXIT_TEXT, std::move(confirm));
 }
 
 void Game::exitGame() {

@@ -8,6 +8,7 @@
 #include "client/TolvaneWelcome.h"
 #include "client/common/LocalParams.h"
 #include "client/common/TimerManager.h"
+#include "client/croe/GameHandle.h"
 #include "client/common/image/ResTexturePool.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/common/sound/SoundPlayer.h"
@@ -87,6 +88,8 @@ void Main::startServices() {
 
     common::TimerManager::setTickSource(
         [this](int ms, std::function<void()> tick) { return _app.timers().every(ms, std::move(tick)); });
+    croe::GameHandle::getInstance().setTimerSource(
+        [this](int ms, std::function<void()> fire) { return _app.timers().after(ms, std::move(fire)); });
 
     _http = std::make_unique<engine::net::HttpClient>();
     utils::AppContext::setHttp(_http.get());

@@ -8,7 +8,9 @@
 #include "client/common/TimerManager.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/common/sound/SoundPlayer.h"
+#include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/platforms/IPlatform.h"
 #include "client/ui/UICacheManager2.h"
 #include "client/ui/common/ReturnPanelHandler.h"
@@ -57,6 +59,12 @@ void Session::logout() {
     if (_instances.loaderManage) _instances.loaderManage->destroy();
     ui::UICacheManager2::destory();
     if (_instances.popUps) _instances.popUps->clearDelayPops();
+    // Nothing of this login may reach the next one's screens: a delayed push still pending
+    // would deliver this player's record to them.
+    if (_instances.gameHandle) {
+        _instances.gameHandle->cancelPendingDeliveries();
+        _instances.gameHandle->data().clearClintData();
+    }
 }
 
 Session::Instances::Instances() = default;

@@ -5,7 +5,6 @@
 #include "client/GlobalVars.h"
 #include "client/common/AudioOutput.h"
 #include "client/common/TimerManager.h"
-#include "client/croe/GameHandle.h"
 #include "client/ui/SharedAtlases.h"
 #include "client/ui/components/UIAtlasManager.h"
 #include "client/utils/AppContext.h"
@@ -27,6 +26,9 @@ namespace client::common {
 class GameSetting;
 class LocalParams;
 }  // namespace client::common
+namespace client::croe {
+class GameHandle;
+}  // namespace client::croe
 namespace client::croe::loading {
 class URLLoaderManage;
 }  // namespace client::croe::loading
@@ -71,7 +73,8 @@ public:
     // The login part: what a login fills in.
     GlobalVars& globalVars() { return _globalVars; }
     // Drops what the login made: the GlobalVars values, the command posts running and waiting,
-    // the page cache and the windows waiting to pop up. The run part stays: the queue's and the
+    // the page cache, the windows waiting to pop up, the hub's pending delayed pushes and the
+    // values stored under the UI data keys. The run part stays: the queue's and the
     // managers' wiring, the loaded atlases, the platform and the local settings.
     void logout();
 
@@ -95,9 +98,9 @@ public:
         std::unique_ptr<ui::components::UIAtlasManager> atlasManager;
         // Where the atlases' files are read: the launcher's files, or a test's.
         ui::components::UIAtlasManager::ByteReader atlasReader;
-        std::unique_ptr<croe::GameHandle::State> gameHandle;
-        // The game core's hub and data centre join here, as run parts; logout then also
-        // empties the data centre's per-key store.
+        // The game core's hub, which owns the data centre: a run part, whose pending delayed
+        // pushes and stored key values logout drops.
+        std::unique_ptr<croe::GameHandle> gameHandle;
         std::unique_ptr<platforms::IPlatform> platform;  // leaves the ticker as it goes
         // The channel build's SDK and analytics, which the platform drives.
         std::shared_ptr<engine::sdk::ChannelSdk> channelSdk;

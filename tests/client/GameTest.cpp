@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(app->ok());
         app->device().setFacts({326, "Android", "aarch64", "Phone"});
         client::utils::AppContext::setApp(app.get());
-        GameHandle::setHooks({[] { return nullptr; }, [this] { return busy; }, {}});
+        GameHandle::getInstance().setHooks({[] { return nullptr; }, [this] { return busy; }, {}, {}});
         stage = std::make_unique<engine::display::Stage>(640, 960);
     }
     void TearDown() override {

@@ -1,53 +1,144 @@
 #include "client/croe/GameHandle.h"
 
 #include "client/Session.h"
+#include "client/common/Debug.h"
+#include "client/croe/HubUiHost.h"
 #include "client/croe/PopNoticeWindow.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/IUiHost.h"
+#include "client/ui/UiStage.h"
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/components/Loading.h"
-#include "engine/core/NodeRef.h"
+#include "engine/display/AssetCache.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
 
 namespace client::croe {
 
 namespace {
 
-GameHandle::State& state() {
-    auto& held = Session::current().instances().gameHandle;
-    if (!held) held = std::make_unique<GameHandle::State>();
-    return *held;
-}
-
-GameHandle::Hooks& storedHooks() { return state().hooks; }
-
-engine::core::NodeRef<engine::display::DisplayObjectContainer>& root() { return state().root; }
+constexpr float SYSTEM_NOTICE_MY = 200;
 
 }  // namespace
 
-void GameHandle::setHooks(Hooks hooks) { storedHooks() = std::move(hooks); }
-const GameHandle::Hooks& GameHandle::hooks() { return storedHooks(); }
+GameHandle::GameHandle() = default;
+GameHandle::~GameHandle() {
+    if (_uiHost && &ui::IUiHost::get() == _uiHost.get()) ui::IUiHost::set(nullptr);
+}
+
+GameHandle& GameHandle::getInstance() {
+    auto& held = Session::current().instances().gameHandle;
+    if (!held) held = std::make_unique<GameHandle>();
+    return *held;
+}
 
 void GameHandle::init(engine::display::DisplayObjectContainer& gameRoot) {
-    root() = &gameRoot;
-    std::unique_ptr<engine::display::DisplayObject> ui =
-        storedHooks().createUi ? storedHooks().createUi() : std::make_unique<client::ui::GameUI>();
-    if (ui) gameRoot.addChild(std::move(ui));
+    _game = &gameRoot;
+    data().initClientData(*this);
+    if (!_uiHost) _uiHost = std::make_unique<HubUiHost>(*this);
+    ui::IUiHost::set(_uiHost.get());
+    std::unique_ptr<engine::display::DisplayObject> root =
+        _hooks.createUi ? _hooks.createUi() : std::make_unique<client::ui::GameUI>();
+    if (root) gameRoot.addChild(std::move(root));
 }
 
-bool GameHandle::isLoading() {
-    return storedHooks().isLoading ? storedHooks().isLoading() : client::ui::components::Loading::isLoading();
+game::dataCenter::DataCenter& GameHandle::data() {
+    if (!_data) _data = std::make_unique<game::dataCenter::DataCenter>();
+    return *_data;
 }
 
-bool GameHandle::removeOnePanel() {
-    return storedHooks().removeOnePanel ? storedHooks().removeOnePanel()
-                                        : client::ui::common::ReturnPanelHandler::inst().removeOne();
+ui::GameUI* GameHandle::ui() const { return ui::GameUI::current(); }
+
+bool GameHandle::isLoading() const {
+    return _hooks.isLoading ? _hooks.isLoading() : client::ui::components::Loading::isLoading();
+}
+
+bool GameHandle::removeOnePanel() const {
+    return _hooks.removeOnePanel ? _hooks.removeOnePanel() : client::ui::common::ReturnPanelHandler::inst().removeOne();
+}
+
+void GameHandle::registerUiWithData(const std::string& key, ui::data::PageClass cla) {
+    _dataRegisterDic[key].push_back(std::move(cla));
+}
+
+void GameHandle::sendDataToUI(const std::string& uikey, UiData data, int delay) {
+    if (delay <= 0 || !_timerSource) {
+        dataToUI(uikey, data);
+        return;
+    }
+    DelayCall& pending = _delayCall[uikey];
+    // Replacing the connection cancels the earlier timer of the key.
+    pending.timeId = engine::core::Connection{};
+    pending.data = std::move(data);
+    pending.timeId = _timerSource(delay, [this, uikey] {
+        auto it = _delayCall.find(uikey);
+        if (it == _delayCall.end()) return;
+        UiData value = std::move(it->second.data);
+        dataToUI(uikey, value);
+    });
+}
+
+void GameHandle::dataToUI(const std::string& uikey, const UiData& data) {
+    // Erasing drops the key's timer: a pending push is replaced by this one.
+    _delayCall.erase(uikey);
+    this->data().saveClintData(uikey, data);
+    auto it = _dataRegisterDic.find(uikey);
+    if (it == _dataRegisterDic.end()) return;
+    // By index: a screen may register more classes while it receives.
+    const std::size_t count = it->second.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ui::GameUI* gameUi = ui();
+        if (!gameUi) return;
+        const ui::data::PageClass& cla = it->second[i];
+        if (ui::components::VJBaseControl* cached = gameUi->uiCache().find(cla)) {
+            if (cached->inStage()) data.deliverTo(*cached, uikey);
+        } else if (ui::components::VJBaseControl* onBoard = gameUi->getUiFromStage(cla)) {
+            data.deliverTo(*onBoard, uikey);
+        }
+    }
+}
+
+ui::components::VJBaseControl* GameHandle::getUiFromCache(const ui::data::PageClass& cla) const {
+    ui::GameUI* gameUi = ui();
+    return gameUi ? &gameUi->uiCache().getUiFromCache(cla) : nullptr;
+}
+
+ui::components::VJBaseControl* GameHandle::getUiFromStage(const ui::data::PageClass& cla) const {
+    ui::GameUI* gameUi = ui();
+    return gameUi ? gameUi->getUiFromStage(cla) : nullptr;
+}
+
+void GameHandle::addSystemNotice(const std::string& content) {
+    if (content.empty() || !_hooks.createSystemNotice) return;
+    engine::display::Stage* stage = ui::UiStage::get();
+    if (!stage) return;
+    std::unique_ptr<engine::display::DisplayObject> view = _hooks.createSystemNotice(content);
+    if (!view) return;
+    view->setMy(SYSTEM_NOTICE_MY);
+    stage->addChild(std::move(view));
 }
 
 PopNoticeWindow* GameHandle::addPopNoticeWindow(const std::string& title, const std::string& text,
-                                                std::function<void()> confirm) {
-    engine::display::DisplayObjectContainer* game = root().get();
-    if (!game) return nullptr;
-    return &game->addChild(std::make_unique<PopNoticeWindow>(title, text, std::move(confirm)));
+                                                std::function<void()> confirm, int type) {
+    engine::display::DisplayObjectContainer* root = _game.get();
+    if (!root) return nullptr;
+    return &root->addChild(std::make_unique<PopNoticeWindow>(title, text, std::move(confirm), type));
+}
+
+void GameHandle::addLog(const std::string& log) { common::Debug::fmTrace("Log:" + log); }
+
+void GameHandle::gc(bool force) {
+    if (force && _gcCount >= gcRequryTimes) {
+        common::Debug::fmTrace("系统强制GC");
+        // Textures live while someone holds them; the cache lets go of the entries whose
+        // texture nobody holds any more. Nothing in use is touched, and it cannot fail.
+        engine::display::AssetCache::instance().purge();
+        ++_forcedCollections;
+        _gcCount = 0;
+        return;
+    }
+    ++_gcCount;
 }
 
 }  // namespace client::croe

@@ -28,8 +28,8 @@ std::unique_ptr<engine::ui::Button> flatButton(float w, float h, std::uint32_t c
 
 }  // namespace
 
-PopNoticeWindow::PopNoticeWindow(std::string title, std::string text, std::function<void()> confirm)
-    : _title(std::move(title)), _text(std::move(text)), _confirm(std::move(confirm)) {
+PopNoticeWindow::PopNoticeWindow(std::string title, std::string text, std::function<void()> confirm, int type)
+    : _title(std::move(title)), _text(std::move(text)), _confirm(std::move(confirm)), _type(type) {
     build();
 }
 
@@ -61,14 +61,20 @@ void PopNoticeWindow::build() {
     text.setWordWrap(true);
     text.setPosition(x + size, y + h / 4);
 
+    if (_type == NO_BUTTONS || _type == NO_BUTTONS_TOO) return;
+    // Type 0 closes on OK and has a close button; 999 closes on OK alone; type 1 and every
+    // other type keep the window open after OK, type 1 with a close button.
+    const bool okCloses = _type == 0 || _type == OK_CLOSES;
+    const bool hasClose = _type == 0 || _type == 1;
     auto ok = flatButton(160 * ui, 56 * ui, 0x3c8c3c, OK_LABEL);
     ok->setPosition(x + (w - 160 * ui) / 2, y + h - 72 * ui);
-    _subscriptions += ok->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) {
+    _subscriptions += ok->addEventListener(engine::ui::UiEventType::TRIGGERED, [this, okCloses](engine::core::Event&) {
         std::function<void()> confirm = _confirm;
-        close();
+        if (okCloses) close();
         if (confirm) confirm();
     });
     _ok = &addChild(std::move(ok));
+    if (!hasClose) return;
     auto closeButton = flatButton(48 * ui, 48 * ui, 0x8c3c3c, "X");
     closeButton->setPosition(x + w - 56 * ui, y + 8 * ui);
     _subscriptions +=

@@ -19,7 +19,12 @@ class PopNoticeWindow : public engine::display::Sprite {
 public:
     static constexpr const char* OK_LABEL = "确定";
 
-    PopNoticeWindow(std::string title, std::string text, std::function<void()> confirm);
+    // The types that differ from the others (see build).
+    static constexpr int NO_BUTTONS = 2;
+    static constexpr int NO_BUTTONS_TOO = -1;
+    static constexpr int OK_CLOSES = 999;
+
+    PopNoticeWindow(std::string title, std::string text, std::function<void()> confirm, int type = 0);
     ~PopNoticeWindow() override;
 
     const std::string& title() const { return _title; }
@@ -34,6 +39,7 @@ private:
     std::string _title;
     std::string _text;
     std::function<void()> _confirm;
+    int _type;
     engine::core::NodeRef<engine::ui::Button> _ok;
     engine::core::NodeRef<engine::ui::Button> _close;
     engine::core::Subscriptions _subscriptions;

@@ -87,6 +87,13 @@ void AssetCache::release(const std::string& path) {
     }
 }
 
+std::size_t AssetCache::purge() {
+    const std::size_t before = entryCount();
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(atlases_, [](const auto& entry) { return entry.second.expired(); });
+    return before - entryCount();
+}
+
 void AssetCache::clear() {
     pinnedMade_.clear();
     pinnedAtlases_.clear();

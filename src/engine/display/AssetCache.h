@@ -27,6 +27,11 @@ public:
     std::shared_ptr<const Texture> keepAlways(const std::shared_ptr<const Texture>& texture);
     // Unpins a keep-always texture (and its atlases); it goes once its last user lets go.
     void release(const std::string& path);
+    // Drops the entries of textures and atlases that nobody holds any more; what is still held
+    // or pinned stays. Returns how many entries went.
+    std::size_t purge();
+    // Entries kept, live or not (pinned ones included).
+    std::size_t entryCount() const { return textures_.size() + atlases_.size(); }
     // Forgets everything (tests start from a fresh cache).
     void clear();
 

@@ -1,0 +1,167 @@
+#include "client/game/dataCenter/DataCenter.h"
+
+#include <optional>
+#include <string_view>
+
+#include "client/GlobalVars.h"
+#include "client/common/dat/DatTool.h"
+#include "client/common/dat/DatType.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/UiKeyRegistry.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/SwitchSetting.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/player/PlayerStat.h"
+#include "client/net/data/quest/BuyTiliRes.h"
+#include "client/platforms/IPlatform.h"
+#include "client/platforms/PlatformConfig.h"
+#include "client/platforms/PlatformConstants.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/utils/Constants.h"
+
+namespace client::game::dataCenter {
+
+namespace {
+
+using net::data::player::PlayerStat;
+
+constexpr const char* EXP_PLAYER_SHEET = "Player";
+
+bool isChannelBuild() { return platforms::PlatformConstants::platformFlag > 0; }
+
+// A stat id written as decimal text; none for any other key.
+std::optional<int> statIdOf(std::string_view key) {
+    if (key.empty() || key.size() > 9) return std::nullopt;
+    int id = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        id = id * 10 + (c - '0');
+    }
+    return id;
+}
+
+}  // namespace
+
+DataCenter::DataCenter() {
+    for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
+}
+
+DataCenter::~DataCenter() = default;
+
+void DataCenter::initClientData(croe::GameHandle& gameHandle) {
+    _handle = &gameHandle;
+    for (const UiKeyRegistry::Row& row : UiKeyRegistry::rows())
+        if (row.cla) gameHandle.registerUiWithData(row.key, row.cla());
+}
+
+const croe::UiData& DataCenter::getDataByType(const std::string& key) const {
+    static const croe::UiData nothing;
+    auto it = _dataDict.find(key);
+    return it == _dataDict.end() ? nothing : it->second;
+}
+
+void DataCenter::initPlayerData(std::shared_ptr<net::data::player::PlayerData> value) {
+    player = std::move(value);
+    if (!player) return;
+    refreshPlayerDat();
+    if (isChannelBuild()) {
+        auto& platform = platforms::PlatformConfig::platform();
+        const Json info = userInfo("init");
+        platform.sendChannelInfo(info);
+        platform.sendUserInfo(info);
+    }
+    if (hooks.openNoticePopWindow) hooks.openNoticePopWindow(false, player->level);
+}
+
+void DataCenter::updatePlayerState(const Json* stats) {
+    if (!stats || !player) return;
+    bool vipNeedChanged = false;
+    if (stats->is_object()) {
+        for (const auto& [key, value] : stats->items()) {
+            const std::optional<int> id = statIdOf(key);
+            if (!id) continue;
+            switch (*id) {
+                case PlayerStat::LEVEL:
+                    applyLevel(net::data::EcmaConvert::toInt32(value));
+                    break;
+                case PlayerStat::YUANBAO_CHARGE:
+                    if (player->yuanbao_charge == 0 && net::data::EcmaConvert::toInt32(value) > 0 &&
+                        hooks.refreshFirstPay)
+                        hooks.refreshFirstPay();
+                    player->applyStat(*id, value);
+                    break;
+                case PlayerStat::VIP_LEVEL_UP:
+                    vipNeedChanged = true;
+                    player->applyStat(*id, value);
+                    break;
+                default:
+                    // Ids the record does not map (potential, gold bookkeeping, team size) are ignored.
+                    player->applyStat(*id, value);
+                    break;
+            }
+        }
+    }
+    if (vipNeedChanged && hooks.refreshChongZhiWindow) hooks.refreshChongZhiWindow();
+    croe::GameHandle& hub = _handle ? *_handle : croe::GameHandle::getInstance();
+    hub.sendDataToUI("playerData", player, PLAYER_DATA_DELAY_MS);
+}
+
+void DataCenter::applyLevel(int level) {
+    if (level != player->level) {
+        if (hooks.createLevelUpWindow)
+            if (Window window = hooks.createLevelUpWindow(level))
+                ui::components::KLPopUpManager::addDelayPop(std::move(window));
+        if (level >= CZYL_QUERY_LEVEL && hooks.requestOpenCZYLWindow) hooks.requestOpenCZYLWindow();
+    }
+    player->level = level;
+    refreshPlayerDat();
+    if (isChannelBuild()) {
+        auto& platform = platforms::PlatformConfig::platform();
+        const Json info = userInfo("update");
+        platform.sendUserInfo(info);
+        platform.setValidUser(info);
+    }
+}
+
+void DataCenter::refreshPlayerDat() {
+    playerDat.reset();
+    const common::dat::DatTool::Row sheet =
+        common::dat::DatTool::getDatObj(common::dat::DatType::Exp, EXP_PLAYER_SHEET);
+    if (!sheet || !sheet->is_object()) return;
+    auto row = sheet->find(std::to_string(player->level));
+    // The row is shared with the table's decoded sheet, as every reader of the table shares it.
+    if (row != sheet->end()) playerDat = std::shared_ptr<Json>(sheet, &*row);
+}
+
+DataCenter::Json DataCenter::userInfo(const char* type) const {
+    Json info;
+    info["type"] = type;
+    info["name"] = player->name ? Json(*player->name) : Json();
+    info["level"] = player->level;
+    info["channel"] = utils::Constants::Config_Channel;
+    return info;
+}
+
+bool DataCenter::checkYuanBaoEnough(int amount) {
+    if (player && player->yuanbao >= amount) return true;
+    const bool boughtBefore = player && player->yuanbao_charge > 0;
+    showWindow(boughtBefore ? hooks.createYuanBaoNoticeWindow : hooks.createChongZhiConfirmWindow);
+    return false;
+}
+
+void DataCenter::openChongZhiWindow() {
+    const auto& setting = GlobalVars::setting();
+    if (setting && setting->openPay) {
+        showWindow(hooks.createChongZhiPopWindow);
+        return;
+    }
+    croe::GameHandle& hub = _handle ? *_handle : croe::GameHandle::getInstance();
+    hub.addSystemNotice(PAY_CLOSED_NOTICE);
+}
+
+void DataCenter::showWindow(const std::function<Window()>& create) {
+    if (!create) return;
+    if (Window window = create()) ui::components::KLPopUpManager::addPopUp(std::move(window));
+}
+
+}  // namespace client::game::dataCenter

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "client/croe/UiData.h"
+#include "client/game/dataCenter/UIListRankData.h"
+#include "engine/codec/Json.h"
+
+namespace client::croe {
+class GameHandle;
+}  // namespace client::croe
+namespace client::net::data::player {
+class PlayerData;
+}  // namespace client::net::data::player
+namespace client::net::data::quest {
+class BuyTiliRes;
+}  // namespace client::net::data::quest
+
+namespace client::game::dataCenter {
+
+// The client-side state of the game: the player record and the static row of the player's
+// level, a few identities, the list sort settings, and the store of the last value pushed
+// under each UI data key. The feature data managers join as fields when their features land;
+// until then the few calls the player record makes into them go through the feature hooks.
+class DataCenter {
+public:
+    using Json = engine::codec::Json;
+    using Window = std::unique_ptr<ui::components::VJBaseControl>;
+
+    // What the player record's changes ask of features that are not part of the data centre:
+    // each one unset does nothing.
+    struct FeatureHooks {
+        // The level-up window for the new level, queued to show with the delayed pop-ups.
+        std::function<Window(int level)> createLevelUpWindow;
+        // Asks the server for the recharge-gift activity again.
+        std::function<void()> requestOpenCZYLWindow;
+        // The daily announcement window, when it is due for the player's level.
+        std::function<void(bool force, int level)> openNoticePopWindow;
+        // The first recharge happened: the cash-shop page, when it is on the page board,
+        // drops its first-recharge look.
+        std::function<void()> refreshFirstPay;
+        // The recharge window, when it is open, redraws from the player record.
+        std::function<void()> refreshChongZhiWindow;
+        // The prompts of checkYuanBaoEnough and openChongZhiWindow.
+        std::function<Window()> createYuanBaoNoticeWindow;
+        std::function<Window()> createChongZhiConfirmWindow;
+        std::function<Window()> createChongZhiPopWindow;
+    };
+
+    static constexpr int CZYL_QUERY_LEVEL = 5;
+    static constexpr const char* PAY_CLOSED_NOTICE = "暂未开放敬请期待";
+
+    DataCenter();
+    ~DataCenter();
+    DataCenter(const DataCenter&) = delete;
+    DataCenter& operator=(const DataCenter&) = delete;
+
+    FeatureHooks hooks;
+
+    // Keeps the hub and makes every UI data key registration of the screens that exist.
+    void initClientData(croe::GameHandle& gameHandle);
+    // Takes a freshly loaded player record: later stat pushes patch this same object.
+    void initPlayerData(std::shared_ptr<net::data::player::PlayerData> value);
+    // Applies a stat push (stat id as decimal text -> value) to the player record and pushes
+    // the record 1000 ms later; ignored before any player record.
+    void updatePlayerState(const Json* stats);
+    // True when the player has that much gold; otherwise opens a recharge prompt.
+    bool checkYuanBaoEnough(int amount);
+    void openChongZhiWindow();
+
+    void saveClintData(const std::string& key, croe::UiData value) { _dataDict[key] = std::move(value); }
+    // The key's stored value; empty when nothing is stored.
+    const croe::UiData& getDataByType(const std::string& key) const;
+    template <class T>
+    std::shared_ptr<T> getDataByType(const std::string& key) const {
+        return getDataByType(key).get<T>();
+    }
+    void clearClintData() { _dataDict.clear(); }
+
+    std::shared_ptr<net::data::player::PlayerData> player;
+    // The "Exp"/"Player" row of the player's level; null when there is none.
+    std::shared_ptr<Json> playerDat;
+    int playerId = 0;
+    int serverId = 0;
+    int familyId = 0;
+    std::shared_ptr<net::data::quest::BuyTiliRes> tili;
+    std::array<UIListRankData, 5> listRankConfig;
+    std::string curSelectPlayerNamePk;
+    std::string curSelectPlayerNameCanquan;
+
+    static constexpr int PLAYER_DATA_DELAY_MS = 1000;
+
+private:
+    void applyLevel(int level);
+    void refreshPlayerDat();
+    Json userInfo(const char* type) const;
+    void showWindow(const std::function<Window()>& create);
+
+    croe::GameHandle* _handle = nullptr;
+    std::unordered_map<std::string, croe::UiData> _dataDict;
+};
+
+}  // namespace client::game::dataCenter
