@@ -11,7 +11,6 @@ namespace respack {
 
 namespace {
 
-constexpr std::uint32_t DEEP = 0xff12324a;
 constexpr std::uint32_t GOLD = 0xffeea03e;
 constexpr std::uint32_t LIGHT = 0xffede4d1;
 constexpr std::uint32_t WOOD = 0xff6b4424;
