@@ -68,7 +68,7 @@ struct ItemRow : KLLayerElementRender {
         bg->setScale(10);
         addChildToLayer(std::move(bg), LAYER_ATLAS);
         addItemIcon(-1, 0, 0, 10, 10);
-        auto btn = std::make_unique<display::Image>(client::ui::GameUI::atlas_icon->getTexture("btn"));
+        auto btn = std::make_unique<display::Image>(client::ui::GameUI::atlas_icon()->getTexture("btn"));
         btn->setPosition(500, 30);
         addChildToLayer(std::move(btn), "layerRI_9");
         _renderHeight = ROW_HEIGHT;
@@ -82,7 +82,7 @@ public:
 
 protected:
     void initialize() override {
-        const auto& atlas = client::ui::GameUI::atlas_icon;
+        const auto& atlas = client::ui::GameUI::atlas_icon();
         auto& bg = addChild(std::make_unique<display::Image>(rowBackground()));
         bg.setScale(10);
         addChild(std::make_unique<display::Image>(atlas->getTexture("head_5"))).setPosition(10, 10);
@@ -229,10 +229,10 @@ int main(int argc, char** argv) {
     client::utils::Constants::StageWidth = 640;
     client::utils::Constants::StageHeight = 960;
     client::utils::Constants::refreshRatioScreen();
-    client::ui::GameUI::atlas_icon = iconAtlas();
+    client::ui::GameUI::atlas_icon() = iconAtlas();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    client::ui::GameUI::atlas_icon.reset();
+    client::ui::GameUI::atlas_icon().reset();
     return 0;
 }

@@ -26,7 +26,7 @@ Canvas label(const LabelFont& font, Canvas c, const std::string& text, float siz
     return c;
 }
 
-void addIconRegions(AtlasBuilder& atlas, const LabelFont& font) {
+void addIconRegions(AtlasBuilder& atlas) {
     // The quality frames ("head_1" to "head_5") and the currency heaps are the icon cells' and
     // come with them.
     atlas.add("btn_tab", boxed(180, 56, WOOD, GOLD, 3));
@@ -49,7 +49,7 @@ void addDigits(AtlasBuilder& atlas, const LabelFont& font) {
 }  // namespace
 
 void addWidgetRegions(AtlasBuilder& atlas, const std::string& atlasName, const LabelFont& font) {
-    if (atlasName == "ui_icon") addIconRegions(atlas, font);
+    if (atlasName == "ui_icon") addIconRegions(atlas);
     if (atlasName == "ui_number") addDigits(atlas, font);
 }
 

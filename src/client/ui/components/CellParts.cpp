@@ -25,11 +25,11 @@ long long number(const Row& row, std::string_view path) {
 }
 
 std::unique_ptr<engine::display::Image> icon(std::string_view region, bool touchable) {
-    return common::KLUtil::getImage(region, GameUI::atlas_icon, touchable);
+    return common::KLUtil::getImage(region, GameUI::atlas_icon(), touchable);
 }
 
 std::unique_ptr<engine::display::Image> head(std::string_view region, bool touchable) {
-    return common::KLUtil::getImage(region, GameUI::atlas_head, touchable);
+    return common::KLUtil::getImage(region, GameUI::atlas_head(), touchable);
 }
 
 std::unique_ptr<engine::display::Image> frame(std::string_view aptitude, bool touchable) {

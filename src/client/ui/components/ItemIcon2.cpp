@@ -181,7 +181,7 @@ void ItemIcon2::drawNumbg(int count) {
     const float s = uiScale();
     const std::string shown = silver ? std::to_string(count / 10000) + "万" : std::to_string(count);
     const float w = float(common::KLUtil::getTextWidth(shown, FontSize::LITTLE_SMALL())) + 5 * s;
-    if (auto badge = common::KLUtil::getScale9Image("bg_point", GameUI::atlas_icon, {0, 0, 1, 24})) {
+    if (auto badge = common::KLUtil::getScale9Image("bg_point", GameUI::atlas_icon(), {0, 0, 1, 24})) {
         badge->setSize(w, 24 * s);
         badge->setPosition(100 * s - w, 100 * s - 24 * s);
         _numBg = &addChild(std::move(badge));

@@ -96,7 +96,7 @@ void KLCell::setCount(int n) {
     const float w = float(common::KLUtil::getTextWidth(number, FontSize::LITTLE_SMALL())) + 5 * s;
     const float frameW = _bg ? _bg->width() : 0, frameH = _bg ? _bg->height() : 0;
     if (!_numBg) {
-        auto badge = common::KLUtil::getScale9Image("bg_point", GameUI::atlas_icon, {1, 1, 2, 22});
+        auto badge = common::KLUtil::getScale9Image("bg_point", GameUI::atlas_icon(), {1, 1, 2, 22});
         if (!badge) return;
         _numBg = &addChild(std::move(badge));
     }
@@ -121,7 +121,7 @@ void KLCell::setCount(int n) {
 }
 
 engine::display::Image* KLCell::addFragmentMask() {
-    auto* mask = addScaled(common::KLUtil::getImage("mask_suipian", GameUI::atlas_icon, true));
+    auto* mask = addScaled(common::KLUtil::getImage("mask_suipian", GameUI::atlas_icon(), true));
     if (!mask) return nullptr;
     const float fx = _bg ? _bg->x() : 0, fy = _bg ? _bg->y() : 0;
     mask->setPosition(fx + (KLCell::cWidth() - mask->width()) / 2, fy + (KLCell::cHeight() - mask->height()) / 2);

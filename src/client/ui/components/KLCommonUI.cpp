@@ -62,8 +62,8 @@ std::unique_ptr<engine::ui::Radio> KLCommonUI::getFMRadio(const Atlas& atlas) {
 
 std::unique_ptr<VJBaseControl> KLCommonUI::currencyCell(std::string_view picture) {
     auto cell = std::make_unique<VJBaseControl>();
-    if (auto frame = scaledImage("head_5", GameUI::atlas_icon)) cell->addChild(std::move(frame));
-    if (auto coin = scaledImage(picture, GameUI::atlas_icon)) {
+    if (auto frame = scaledImage("head_5", GameUI::atlas_icon())) cell->addChild(std::move(frame));
+    if (auto coin = scaledImage(picture, GameUI::atlas_icon())) {
         coin->setPosition(Constants::icon_offsetX, Constants::icon_offsetY);
         cell->addChild(std::move(coin));
     }
@@ -83,7 +83,7 @@ std::unique_ptr<engine::display::Sprite> KLCommonUI::getNumberImage(int value, s
     const std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
     float x = 0;
     for (char digit : digits) {
-        auto image = scaledImage(std::string(prefix) + digit, GameUI::atlas_number);
+        auto image = scaledImage(std::string(prefix) + digit, GameUI::atlas_number());
         if (!image) continue;
         image->setPosition(x, 0);
         x += scaledWidth(*image) + 3 * uiScale();

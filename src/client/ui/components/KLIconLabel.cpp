@@ -38,7 +38,7 @@ void KLIconLabel::setTxtWidth(float width) {
 
 void KLIconLabel::setIcon(std::string_view name, std::string_view atlas, bool bottom) {
     if (atlas == "ICON") {
-        takeIcon(common::KLUtil::getImage("icon_" + std::string(name), GameUI::atlas_icon), bottom);
+        takeIcon(common::KLUtil::getImage("icon_" + std::string(name), GameUI::atlas_icon()), bottom);
     } else {
         takeIcon(common::KLUtil::getImage(name, atlas), bottom);
     }

@@ -57,7 +57,7 @@ long long fieldNumber(const DatTool::Row& row, const char* field) {
 std::string aptFrame(const std::string& apt) { return "head_" + (apt.empty() ? std::string("5") : apt); }
 
 std::unique_ptr<DisplayObject> iconImage(std::string_view region, bool touchable) {
-    auto img = KLUtil::getImage(region, GameUI::atlas_icon, touchable);
+    auto img = KLUtil::getImage(region, GameUI::atlas_icon(), touchable);
     if (img) img->setScale(uiScale());
     return img;
 }
@@ -280,7 +280,7 @@ engine::display::TextField* KLLayerElementRender::addIconLabel(std::string_view 
                                                                float x, float y, Style style, const Atlas& from,
                                                                float scale) {
     if (iconName.empty()) return addTextField(text, x, y, style);
-    const Atlas& source = from ? from : GameUI::atlas_icon;
+    const Atlas& source = from ? from : GameUI::atlas_icon();
     auto icon = KLUtil::getImage(iconName, source);
     // A missing picture leaves the text where the picture would have begun.
     if (!icon) return addTextField(text, x, y, style);
@@ -288,7 +288,7 @@ engine::display::TextField* KLLayerElementRender::addIconLabel(std::string_view 
     icon->setPosition(x, y);
     const float w = scaledWidth(*icon);
     const float h = scaledHeight(*icon);
-    addChildToLayer(std::move(icon), source == GameUI::atlas_icon ? LAYER_GAME_ICON : LAYER_ATLAS);
+    addChildToLayer(std::move(icon), source == GameUI::atlas_icon() ? LAYER_GAME_ICON : LAYER_ATLAS);
     if (!style.height) style.height = h;
     const float textY = y + (h - static_cast<float>(FontSize::NORMAL())) / 2;
     return addTextField(text, x + w + 5 * uiScale(), textY, style);

@@ -50,7 +50,7 @@ void KLTitlePanel::initUI() {
         addChild(std::move(bg));
     }
     if (!_titleName.empty()) {
-        auto titleBg = KLUtil::getImage("btn_tab", GameUI::atlas_icon);
+        auto titleBg = KLUtil::getImage("btn_tab", GameUI::atlas_icon());
         if (titleBg) {
             titleBg->setScale(uiScale());
             titleBg->setPosition(10 * uiScale(), 65 - scaledHeight(*titleBg));
@@ -89,7 +89,7 @@ void KLTitlePanel::createBtns() {
     const Atlas tab = getAtlas(TAB_ATLAS);
     for (int i = 0; i < static_cast<int>(_dataProvider.size()); ++i) {
         auto button = std::make_unique<KLButton>();
-        button->setDefaultSkin(KLUtil::getImage(i == _selectIndex ? TAB_DOWN : TAB_UP, GameUI::atlas_icon));
+        button->setDefaultSkin(KLUtil::getImage(i == _selectIndex ? TAB_DOWN : TAB_UP, GameUI::atlas_icon()));
         button->setIcon(KLUtil::getImage(_dataProvider[static_cast<std::size_t>(i)].icon_name, tab));
         button->setPosition(105 * uiScale() * static_cast<float>(i) + 10 * uiScale(), 65 - button->cHeight());
         _tabSubscriptions += button->addEventListener(engine::ui::UiEventType::TRIGGERED,
@@ -108,7 +108,7 @@ void KLTitlePanel::skinTab(int index, const char* skin) {
     if (index < 0 || index >= static_cast<int>(_btns.size())) return;
     KLButton* button = _btns[static_cast<std::size_t>(index)].get();
     if (!button) return;
-    button->setDefaultSkin(KLUtil::getImage(skin, GameUI::atlas_icon));
+    button->setDefaultSkin(KLUtil::getImage(skin, GameUI::atlas_icon()));
     button->setY(65 - button->cHeight());
     button->validateSize();
 }

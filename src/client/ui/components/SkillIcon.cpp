@@ -60,7 +60,7 @@ void SkillIcon::setXiuLian(int level, int aptitude) {
     if (level <= 0) return;
     const std::string region =
         "icon_right_down_" + std::to_string(std::min(level, 9)) + "_" + std::to_string(std::min(aptitude, 3));
-    _xiulianImg = addScaled(common::KLUtil::getImage(region, GameUI::atlas_equip_jinglian));
+    _xiulianImg = addScaled(common::KLUtil::getImage(region, GameUI::atlas_equip_jinglian()));
     if (!_xiulianImg) return;
     const float s = uiScale();
     _xiulianImg->setPosition(115 * s - _xiulianImg->width(), 110 * s - _xiulianImg->height());

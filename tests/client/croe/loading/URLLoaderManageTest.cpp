@@ -335,7 +335,7 @@ TEST_F(URLLoaderManageTest, StalePostIsDroppedWithoutCallbacksWhenTheNextIsAdded
     server.setText("/fast", "[2]");
     for (const std::int64_t start : {std::int64_t{1000}, (std::int64_t{1} << 31) - 1000, std::int64_t{40} * 86400000}) {
         SCOPED_TRACE(start);
-        URLLoaderManage::resetForTests();
+        URLLoaderManage::resetInstance();
         nowMs = start;
         queue().setClock([this] { return nowMs; });
         server.clearRequests();

@@ -42,20 +42,20 @@ protected:
         writeTable("FuZhu", Json{{"24000001", named("烤肉")}});
         writeTable("Mob", {{"300", {{"face", 9}}}});
         using client::ui::GameUI;
-        GameUI::atlas_icon =
+        GameUI::atlas_icon() =
             atlas({{"head_1", 100},          {"head_2", 100},          {"head_3", 100},    {"head_4", 100},
                    {"head_5", 100},          {"chengBian", 100},       {"head_lock", 100}, {"keying_mask", 100},
                    {"mask_suipian", 100},    {"keying_aoe_icon", 20},  {"icon_soul", 20},  {"keying_icon", 20},
                    {"icon_skill_apt_1", 20}, {"icon_fruitType_2", 10}, {"yuanbao_l", 80},  {"yuanbao", 80},
                    {"yuanbao_b", 80},        {"yuanbao_la", 80},       {"yinbi_s", 80},    {"yinbi", 80},
                    {"yinbi_b", 80},          {"bg_point", 24}});
-        GameUI::atlas_head = atlas({{"role_head_1", 90}});
-        GameUI::atlas_equip_jinglian = atlas({{"icon_right_down_9_3", 40}, {"icon_right_down_2_1", 40}});
+        GameUI::atlas_head() = atlas({{"role_head_1", 90}});
+        GameUI::atlas_equip_jinglian() = atlas({{"icon_right_down_9_3", 40}, {"icon_right_down_2_1", 40}});
     }
     void TearDown() override {
-        client::ui::GameUI::atlas_icon.reset();
-        client::ui::GameUI::atlas_head.reset();
-        client::ui::GameUI::atlas_equip_jinglian.reset();
+        client::ui::GameUI::atlas_icon().reset();
+        client::ui::GameUI::atlas_head().reset();
+        client::ui::GameUI::atlas_equip_jinglian().reset();
         IconFixture::TearDown();
     }
 
@@ -70,7 +70,7 @@ protected:
     }
 
     static std::unique_ptr<engine::display::Image> atlasImage(const std::string& region) {
-        return client::common::KLUtil::getImage(region, client::ui::GameUI::atlas_icon, true);
+        return client::common::KLUtil::getImage(region, client::ui::GameUI::atlas_icon(), true);
     }
 
     // What a child shows: a region name, "picture" for a pool icon, "text", "badge".
@@ -81,7 +81,7 @@ protected:
         const auto* image = dynamic_cast<const engine::display::Image*>(child);
         if (!image) return "?";
         for (const auto& a :
-             {client::ui::GameUI::atlas_icon, client::ui::GameUI::atlas_head, client::ui::GameUI::atlas_equip_jinglian})
+             {client::ui::GameUI::atlas_icon(), client::ui::GameUI::atlas_head(), client::ui::GameUI::atlas_equip_jinglian()})
             for (const auto& name : a->getNames())
                 if (a->getTexture(name) == image->texture()) return name;
         return "?";

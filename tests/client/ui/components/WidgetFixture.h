@@ -58,9 +58,9 @@ protected:
             stage->addChild(std::make_unique<Probe>(std::vector<std::string>{"ui_icon", "ui_number", "ui_tab"}));
         turns(3);
         icon = loader.getAtlas("ui_icon");
-        client::ui::GameUI::atlas_icon = icon;
-        client::ui::GameUI::atlas_number = loader.getAtlas("ui_number");
-        ASSERT_TRUE(icon && client::ui::GameUI::atlas_number);
+        client::ui::GameUI::atlas_icon() = icon;
+        client::ui::GameUI::atlas_number() = loader.getAtlas("ui_number");
+        ASSERT_TRUE(icon && client::ui::GameUI::atlas_number());
     }
     std::unique_ptr<engine::display::Image> image(const char* name) {
         return client::common::KLUtil::getImage(name, icon);
