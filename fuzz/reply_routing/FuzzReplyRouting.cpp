@@ -1,9 +1,8 @@
 // A command reply from the network: parsed, routed packet by packet and decoded into records.
-// A bad reply may end as a fault (which the request queue turns into its error callback),
-// never as a crash.
+// A bad reply may end as a fault value (which the request queue turns into its error callback),
+// never as a crash or an exception out of the routing.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <string_view>
 
 #include "client/Session.h"
@@ -21,10 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     auto parsed = engine::codec::parseJson(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed) return 0;
-    try {
-        klClient->modAccount().onSuccess(*parsed.value);
-    } catch (const std::exception&) {
-        // The reply ended as a fault: what the queue reports to the sender.
-    }
+    // A fault is what the queue reports to the sender; either outcome is fine here.
+    [[maybe_unused]] const auto fault = klClient->modAccount().onSuccess(*parsed.value);
     return 0;
 }
