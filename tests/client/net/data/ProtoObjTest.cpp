@@ -5,11 +5,13 @@
 #include "client/net/data/RecordField.h"
 #include "client/net/data/account/LoginRes.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Trace.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -179,7 +181,12 @@ TEST(ProtoObjTest, EmptyDataFailsAndChangesNothing) {
 TEST(ProtoObjTest, EmptyObjectSucceedsAndUnknownOrMissingKeysKeepDefaults) {
     Sample record;
     EXPECT_TRUE(record.fromObject(Json::object()));
+    // Unknown keys are skipped quietly: a reply full of them must not write a trace per key.
+    std::vector<std::string> traces;
+    auto previous = engine::core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
     EXPECT_TRUE(record.fromObject(parse(R"({"x": 5, "I": 3, "s": "t"})")));
+    engine::core::Trace::setSink(std::move(previous));
+    EXPECT_TRUE(traces.empty()) << traces.front();
     EXPECT_EQ(record.i, 7);
     EXPECT_TRUE(std::isnan(record.n));
     EXPECT_EQ(record.s, "t");
