@@ -13,6 +13,7 @@
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/account/LoginRes.h"
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Trackable.h"
 
@@ -103,9 +104,14 @@ void BM_ReplyPathAgainstBareParse(benchmark::State& state) {
     Clock::duration replyTime{};
     Clock::duration bareTime{};
     for (auto _ : state) {
+        // As the request queue does: read the text in place and route it.
         const auto start = Clock::now();
-        auto parsed = engine::codec::parseJson(text);
-        benchmark::DoNotOptimize(klClient.modAccount().onSuccess(*parsed.value));
+        engine::codec::JsonDocument document;
+        if (!document.read(text)) {
+            state.SkipWithError("reply read");
+            break;
+        }
+        benchmark::DoNotOptimize(klClient.modAccount().onReadReply(document.root()));
         const auto middle = Clock::now();
         simdjson::dom::element root;
         if (bare.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) state.SkipWithError("bare parse");

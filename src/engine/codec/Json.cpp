@@ -1,4 +1,5 @@
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 
 #include <simdjson.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine::codec {
@@ -109,6 +111,54 @@ bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
     return false;
 }
 
+// True when the object names no key twice.
+bool keysUnique(const simdjson::dom::object& object) {
+    const std::size_t count = object.size();
+    if (count < 2) return true;
+    if (count <= SCAN_LIMIT) {
+        std::string_view seen[SCAN_LIMIT];
+        std::size_t n = 0;
+        for (const auto member : object) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (seen[i] == member.key) return false;
+            }
+            seen[n++] = member.key;
+        }
+        return true;
+    }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(2 * count);
+    for (const auto member : object) {
+        if (!seen.insert(member.key).second) return false;
+    }
+    return true;
+}
+
+// True when no array or object lies deeper than the cap and no object names a key twice: such
+// a document reads the same in place as its Json tree does.
+bool readableInPlace(simdjson::dom::element element, std::size_t depth) {
+    using Type = simdjson::dom::element_type;
+    if (element.type() == Type::OBJECT) {
+        if (depth >= MAX_JSON_DEPTH) return false;
+        const simdjson::dom::object items = element.get_object().value_unsafe();
+        if (!keysUnique(items)) return false;
+        for (const auto member : items) {
+            if (member.value.is_array() || member.value.is_object()) {
+                if (!readableInPlace(member.value, depth + 1)) return false;
+            }
+        }
+    } else if (element.type() == Type::ARRAY) {
+        if (depth >= MAX_JSON_DEPTH) return false;
+        const simdjson::dom::array items = element.get_array().value_unsafe();
+        for (const auto child : items) {
+            if (child.is_array() || child.is_object()) {
+                if (!readableInPlace(child, depth + 1)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The streaming reader's events, built into a value like nlohmann's own DOM parser but
 // linear in the size of each object, stopping at the depth cap and keeping the error text
 // instead of throwing it.
@@ -207,8 +257,8 @@ JsonResult parseJson(std::string_view text) {
     try {
         // One reader per thread, kept between texts of ordinary size so its buffers are not
         // allocated again for every reply; a larger text gets a reader of its own.
-        thread_local simdjson::dom::parser kept(KEPT_READER_CAPACITY);
-        simdjson::dom::parser oneOff(0);
+        thread_local simdjson::dom::parser kept;
+        simdjson::dom::parser oneOff;
         simdjson::dom::parser& parser = text.size() < KEPT_READER_CAPACITY ? kept : oneOff;
         if (parser.allocate(std::max(parser.capacity(), text.size() + 1), FAST_READER_DEPTH) == simdjson::SUCCESS) {
             simdjson::dom::element root;
@@ -227,6 +277,52 @@ JsonResult parseJson(std::string_view text) {
         return JsonResult{std::nullopt, "out of memory while parsing JSON"};
     }
     return parseJsonStreaming(text);
+}
+
+namespace {
+// Readers of ended documents, kept per thread so a reply does not allocate (and touch) fresh
+// buffers as large as its text; a document read while another lives takes a reader of its own.
+std::vector<std::unique_ptr<simdjson::dom::parser>>& sparedReaders() {
+    thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> readers;
+    return readers;
+}
+constexpr std::size_t SPARED_READERS = 2;
+}  // namespace
+
+JsonDocument::JsonDocument() : root_(std::make_unique<JsonElement>()) {
+    auto& spared = sparedReaders();
+    if (spared.empty()) {
+        parser_ = std::make_unique<simdjson::dom::parser>();
+    } else {
+        parser_ = std::move(spared.back());
+        spared.pop_back();
+    }
+}
+
+JsonDocument::~JsonDocument() {
+    auto& spared = sparedReaders();
+    if (parser_->capacity() < KEPT_READER_CAPACITY && spared.size() < SPARED_READERS) {
+        spared.push_back(std::move(parser_));
+    }
+}
+
+bool JsonDocument::read(std::string_view text) {
+    try {
+        if (parser_->capacity() <= text.size() &&
+            parser_->allocate(text.size() + 1, FAST_READER_DEPTH) != simdjson::SUCCESS) {
+            return false;
+        }
+        return parser_->parse(text.data(), text.size()).get(*root_) == simdjson::SUCCESS && readableInPlace(*root_, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+Json toJson(const JsonElement& element) {
+    Json out;
+    // A read document is within the depth cap, so the copy always completes.
+    copyElement(element, out, 0);
+    return out;
 }
 
 std::string dumpJson(const Json& value) {

@@ -1,4 +1,5 @@
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,27 @@ TEST(ParseJson, ReadsAVeryWideObjectInOrder) {
             ++i;
         }
     }
+}
+
+// A document read in place converts to the tree parseJson gives; texts whose tree would
+// differ (a repeated key, nesting past the cap) or that only the streaming reader takes are
+// left to parseJson.
+TEST(JsonDocument, ReadsInPlaceOnlyWhatReadsTheSameAsItsTree) {
+    for (const char* text : {R"({"b":1,"a":[2.5,"x",null,true],"c":{}})", "18446744073709551615", "[]"}) {
+        JsonDocument document;
+        ASSERT_TRUE(document.read(text)) << text;
+        EXPECT_EQ(dumpJson(toJson(document.root())), dumpJson(*parseJson(text).value)) << text;
+    }
+    std::string wide = "{";
+    for (int i = 0; i < 20; ++i) wide += "\"k" + std::to_string(i) + "\":0,";
+    const std::string nested = std::string(257, '[') + std::string(257, ']');
+    for (const std::string& text : {std::string(R"({"a":1,"a":2})"), wide + "\"k3\":1}", nested,
+                                    std::string("18446744073709551616"), std::string("[1,"), std::string()}) {
+        JsonDocument document;
+        EXPECT_FALSE(document.read(text)) << text;
+    }
+    JsonDocument document;
+    EXPECT_TRUE(document.read(wide + "\"k20\":1}"));
 }
 
 TEST(DumpJson, ReplacesInvalidUtf8InsteadOfThrowing) {
