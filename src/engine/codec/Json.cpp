@@ -63,6 +63,9 @@ private:
 };
 
 // Copies the fast reader's document into a Json value; false past the depth cap.
+// With UniqueKeys (a document already checked to repeat no key) members are appended without
+// looking for an earlier one.
+template <bool UniqueKeys>
 bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
@@ -71,9 +74,17 @@ bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
             const simdjson::dom::object object = element.get_object().value_unsafe();
             out = Json::object();
             out.get_ref<Json::object_t&>().reserve(object.size());
-            ObjectFiller<std::string_view> filler(out);
-            for (const auto member : object) {
-                if (!copyElement(member.value, filler.slot(member.key), depth + 1)) return false;
+            if constexpr (UniqueKeys) {
+                auto& members = out.get_ref<Json::object_t&>();
+                for (const auto member : object) {
+                    members.emplace_back(std::string(member.key), nullptr);
+                    if (!copyElement<true>(member.value, members.back().second, depth + 1)) return false;
+                }
+            } else {
+                ObjectFiller<std::string_view> filler(out);
+                for (const auto member : object) {
+                    if (!copyElement<false>(member.value, filler.slot(member.key), depth + 1)) return false;
+                }
             }
             return true;
         }
@@ -85,7 +96,7 @@ bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
             elements.reserve(array.size());
             for (const auto child : array) {
                 elements.emplace_back();
-                if (!copyElement(child, elements.back(), depth + 1)) return false;
+                if (!copyElement<UniqueKeys>(child, elements.back(), depth + 1)) return false;
             }
             return true;
         }
@@ -265,7 +276,7 @@ JsonResult parseJson(std::string_view text) {
             if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
                 JsonResult result;
                 Json value;
-                if (copyElement(root, value, 0)) {
+                if (copyElement<false>(root, value, 0)) {
                     result.value = std::move(value);
                 } else {
                     result.error = depthError();
@@ -320,8 +331,9 @@ bool JsonDocument::read(std::string_view text) {
 
 Json toJson(const JsonElement& element) {
     Json out;
-    // A read document is within the depth cap, so the copy always completes.
-    copyElement(element, out, 0);
+    // A read document is within the depth cap and repeats no key, so the copy appends members
+    // directly and always completes.
+    copyElement<true>(element, out, 0);
     return out;
 }
 

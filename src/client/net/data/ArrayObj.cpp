@@ -15,6 +15,11 @@ bool forEachElement(const Json& list, void* out, bool (*append)(void* out, const
     return true;
 }
 
+bool appendReadJson(void* out, const engine::codec::JsonElement& element) {
+    static_cast<std::vector<Json>*>(out)->push_back(engine::codec::toJson(element));
+    return true;
+}
+
 bool forEachReadElement(const engine::codec::JsonElement& list, void* out,
                         bool (*append)(void* out, const engine::codec::JsonElement& element)) {
     if (list.is_array()) {

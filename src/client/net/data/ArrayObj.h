@@ -13,6 +13,8 @@ namespace detail {
 // Calls append for every element of a list value, in order: a JSON array's elements, a
 // JSON object's member values; any other value has none. Stops at the first false.
 bool forEachElement(const Json& list, void* out, bool (*append)(void* out, const Json& element));
+// Appends a read value, as Json, to the std::vector<Json> at out; true.
+bool appendReadJson(void* out, const engine::codec::JsonElement& element);
 bool forEachReadElement(const engine::codec::JsonElement& list, void* out,
                         bool (*append)(void* out, const engine::codec::JsonElement& element));
 }  // namespace detail
@@ -87,13 +89,12 @@ private:
     }
 
     static bool appendReadElement(void* out, const engine::codec::JsonElement& element) {
-        auto& list = *static_cast<std::vector<E>*>(out);
         if constexpr (!std::is_same_v<E, Json>) {
+            auto& list = *static_cast<std::vector<E>*>(out);
             list.emplace_back();
             return list.back().fromElement(element);
         } else {
-            list.push_back(engine::codec::toJson(element));
-            return true;
+            return detail::appendReadJson(out, element);
         }
     }
 
