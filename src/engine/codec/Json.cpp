@@ -10,7 +10,6 @@
 #include <memory>
 #include <new>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace engine::codec {
@@ -26,6 +25,8 @@ constexpr std::size_t FAST_READER_DEPTH = 2 * MAX_JSON_DEPTH;
 constexpr std::size_t SCAN_LIMIT = 16;
 // Texts below this size reuse the thread's reader and its buffers.
 constexpr std::size_t KEPT_READER_CAPACITY = 4u << 20;
+// The key buffer of the repeated-key check is kept up to this many keys.
+constexpr std::size_t KEPT_KEY_BUFFER = 4096;
 
 std::string depthError() { return "nesting deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels"; }
 
@@ -137,12 +138,15 @@ bool keysUnique(const simdjson::dom::object& object) {
         }
         return true;
     }
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(2 * count);
-    for (const auto member : object) {
-        if (!seen.insert(member.key).second) return false;
-    }
-    return true;
+    // Sorted keys side by side: one buffer for the thread, no allocation per key.
+    thread_local std::vector<std::string_view> keys;
+    keys.clear();
+    keys.reserve(count);
+    for (const auto member : object) keys.push_back(member.key);
+    std::sort(keys.begin(), keys.end());
+    const bool unique = std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+    if (keys.capacity() > KEPT_KEY_BUFFER) std::vector<std::string_view>().swap(keys);
+    return unique;
 }
 
 // True when no array or object lies deeper than the cap and no object names a key twice: such
