@@ -123,6 +123,25 @@ void BM_JsonParseReply(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonParseReply)->Unit(benchmark::kMillisecond);
 
+// One object of 200,000 members (about 3 MB), as a hostile entrance reply may send: the
+// time must stay linear in the size of the text.
+void BM_JsonParseWideObject(benchmark::State& state) {
+    static const std::string text = [] {
+        std::string t = "{";
+        for (int i = 0; i < 200000; ++i) t += "\"member" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        t.back() = '}';
+        return t;
+    }();
+    for (auto _ : state) {
+        engine::codec::JsonResult r = engine::codec::parseJson(text);
+        if (!r.ok()) state.SkipWithError(r.error.c_str());
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.counters["members"] = 200000;
+}
+BENCHMARK(BM_JsonParseWideObject)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

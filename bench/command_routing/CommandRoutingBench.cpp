@@ -1,7 +1,9 @@
 // Decoding and routing of one large command reply: a 1 MB batch of 2,000 packets, parsed as
 // JSON and handed packet by packet to the account processor, which decodes each into a record.
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
+#include <chrono>
 #include <string>
 
 #include "client/Eventer.h"
@@ -11,6 +13,7 @@
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/account/LoginRes.h"
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Trackable.h"
 
@@ -87,6 +90,43 @@ void BM_ParseDecodeAndRouteReply(benchmark::State& state) { runReply(state, true
 void BM_DecodeAndRouteParsedReply(benchmark::State& state) { runReply(state, false); }
 BENCHMARK(BM_ParseDecodeAndRouteReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeAndRouteParsedReply)->Unit(benchmark::kMillisecond);
+
+// The whole reply road against a bare parse of the same bytes by the fast reader alone, timed
+// in turn in the same run; "ratio" is how many bare parses one handled reply costs.
+void BM_ReplyPathAgainstBareParse(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    engine::core::Trace::setEnabled(false);
+    const std::string text = makeReply();
+    client::net::client::KLClient klClient("unused", 0);
+    CountingListener listener;
+    klClient.modAccount().listener = &listener;
+    simdjson::dom::parser bare;
+    Clock::duration replyTime{};
+    Clock::duration bareTime{};
+    for (auto _ : state) {
+        // As the request queue does: read the text in place and route it.
+        const auto start = Clock::now();
+        engine::codec::JsonDocument document;
+        if (!document.read(text)) {
+            state.SkipWithError("reply read");
+            break;
+        }
+        benchmark::DoNotOptimize(klClient.modAccount().onReadReply(document.root()));
+        const auto middle = Clock::now();
+        simdjson::dom::element root;
+        if (bare.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) state.SkipWithError("bare parse");
+        benchmark::DoNotOptimize(root);
+        replyTime += middle - start;
+        bareTime += Clock::now() - middle;
+    }
+    const auto perIteration = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["reply_ms"] = perIteration(replyTime);
+    state.counters["bare_parse_ms"] = perIteration(bareTime);
+    state.counters["ratio"] = perIteration(replyTime) / perIteration(bareTime);
+}
+BENCHMARK(BM_ReplyPathAgainstBareParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Decodes arbitrary JSON into the deepest reply records, then reads them back and walks the
 // bounds-checked helpers with the values the input gave. A value no field can take ends as
-// a DecodeFault, as the command channel expects; anything else must not crash.
+// a DecodeFault, as the command channel expects; anything else must not crash. A record read
+// in place from the same text must end as the one decoded from its Json tree.
 
 #include "client/net/data/DecodeFault.h"
 #include "client/net/data/SwitchSetting.h"
@@ -11,9 +12,11 @@
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/displays/family/familyFight/FFFightReport.h"
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -44,13 +47,29 @@ void playReplay(const client::ui::displays::family::familyFight::FFFightReport& 
     }
 }
 
+const engine::codec::JsonDocument* readInPlace = nullptr;
+
 template <class R>
 R decode(const Json& data) {
     R record;
+    bool faulted = false;
     try {
         record.fromObject(data);
-    } catch (const client::net::data::DecodeFault&) {}
-    (void)record.toJson();
+    } catch (const client::net::data::DecodeFault&) {
+        faulted = true;
+    }
+    const Json readBack = record.toJson();
+    if (readInPlace != nullptr) {
+        R inPlace;
+        bool inPlaceFaulted = false;
+        try {
+            inPlace.fromElement(readInPlace->root());
+        } catch (const client::net::data::DecodeFault&) {
+            inPlaceFaulted = true;
+        }
+        if (inPlaceFaulted != faulted) std::abort();
+        if (engine::codec::dumpJson(inPlace.toJson()) != engine::codec::dumpJson(readBack)) std::abort();
+    }
     return record;
 }
 
@@ -61,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::codec::parseJson(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed.ok()) return 0;
     const Json& value = *parsed.value;
+    engine::codec::JsonDocument document;
+    readInPlace = document.read(std::string_view(reinterpret_cast<const char*>(data), size)) ? &document : nullptr;
     playFight(decode<client::net::data::fight::FightReport>(value));
     playReplay(decode<client::ui::displays::family::familyFight::FFFightReport>(value));
     const auto team = decode<client::net::data::team::TeamRes>(value);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 #include "engine/core/Event.h"
 
 namespace client {
@@ -17,9 +18,15 @@ public:
 
     explicit PHPEvent(std::string type, const engine::codec::Json* data = nullptr)
         : Event(std::move(type)), data_(data) {}
+    // A reply kept in the fast reader's form: listeners read it directly.
+    PHPEvent(std::string type, const engine::codec::JsonElement& element)
+        : Event(std::move(type)), data_(nullptr), element_(&element) {}
 
-    // The parsed reply; null when the event carries none.
+    // The parsed reply; null when the event carries none. A read reply is converted on the
+    // first call.
     const engine::codec::Json& data() const;
+    // The read reply, when the event carries one in that form.
+    const engine::codec::JsonElement* element() const { return element_; }
 
     const std::optional<std::string>& fault() const { return fault_; }
     void setFault(std::string message) {
@@ -28,6 +35,8 @@ public:
 
 private:
     const engine::codec::Json* data_;
+    const engine::codec::JsonElement* element_ = nullptr;
+    mutable std::optional<engine::codec::Json> converted_;
     std::optional<std::string> fault_;
 };
 

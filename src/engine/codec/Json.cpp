@@ -1,40 +1,201 @@
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 
+#include <simdjson.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 namespace engine::codec {
 namespace {
 
 // Deeper nesting than any reply carries; the cap keeps hostile input bounded.
 constexpr std::size_t MAX_JSON_DEPTH = 256;
+// The fast reader's own limit, above ours: deeper texts go to the streaming reader, which
+// reports the cap.
+constexpr std::size_t FAST_READER_DEPTH = 2 * MAX_JSON_DEPTH;
+// Objects up to this size find a repeated key by looking through their members; larger ones
+// keep an index, so building an object stays linear in its size.
+constexpr std::size_t SCAN_LIMIT = 16;
+// Texts below this size reuse the thread's reader and its buffers.
+constexpr std::size_t KEPT_READER_CAPACITY = 4u << 20;
+// The key buffer of the repeated-key check is kept up to this many keys.
+constexpr std::size_t KEPT_KEY_BUFFER = 4096;
 
-// Builds the value like nlohmann's own DOM parser, but stops at the depth cap and keeps
-// the error text instead of throwing it.
+std::string depthError() { return "nesting deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels"; }
+
+// Adds members to one object in the order they come. A repeated key keeps the place of its
+// first occurrence and takes the last value, as the ordered object's own insert does, but
+// without searching the whole object on every insert.
+template <class Key>
+class ObjectFiller {
+public:
+    // The object's member vector itself: the ordered object's own insert is the search this
+    // class avoids.
+    explicit ObjectFiller(Json& object) : members_(object.get_ref<Json::object_t&>()) {}
+
+    // The slot the value of key goes to.
+    Json& slot(const Key& key) {
+        if (members_.size() < SCAN_LIMIT) {
+            for (auto& member : members_) {
+                if (member.first == key) return member.second;
+            }
+        } else {
+            if (index_.empty()) {
+                index_.reserve(2 * members_.size());
+                for (std::size_t i = 0; i < members_.size(); ++i) index_.emplace(Key(members_[i].first), i);
+            }
+            auto [at, added] = index_.emplace(key, members_.size());
+            if (!added) return members_[at->second].second;
+        }
+        members_.emplace_back(std::string(key), nullptr);
+        return members_.back().second;
+    }
+
+private:
+    Json::object_t::Container& members_;
+    std::unordered_map<Key, std::size_t> index_;
+};
+
+// Copies the fast reader's document into a Json value; false past the depth cap.
+// With UniqueKeys (a document already checked to repeat no key) members are appended without
+// looking for an earlier one.
+template <bool UniqueKeys>
+bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::OBJECT: {
+            if (depth >= MAX_JSON_DEPTH) return false;
+            const simdjson::dom::object object = element.get_object().value_unsafe();
+            out = Json::object();
+            out.get_ref<Json::object_t&>().reserve(object.size());
+            if constexpr (UniqueKeys) {
+                auto& members = out.get_ref<Json::object_t&>();
+                for (const auto member : object) {
+                    members.emplace_back(std::string(member.key), nullptr);
+                    if (!copyElement<true>(member.value, members.back().second, depth + 1)) return false;
+                }
+            } else {
+                ObjectFiller<std::string_view> filler(out);
+                for (const auto member : object) {
+                    if (!copyElement<false>(member.value, filler.slot(member.key), depth + 1)) return false;
+                }
+            }
+            return true;
+        }
+        case Type::ARRAY: {
+            if (depth >= MAX_JSON_DEPTH) return false;
+            const simdjson::dom::array array = element.get_array().value_unsafe();
+            out = Json::array();
+            auto& elements = out.get_ref<Json::array_t&>();
+            elements.reserve(array.size());
+            for (const auto child : array) {
+                elements.emplace_back();
+                if (!copyElement<UniqueKeys>(child, elements.back(), depth + 1)) return false;
+            }
+            return true;
+        }
+        case Type::INT64:
+            out = element.get_int64().value_unsafe();
+            return true;
+        case Type::UINT64:
+            out = element.get_uint64().value_unsafe();
+            return true;
+        case Type::DOUBLE:
+            out = element.get_double().value_unsafe();
+            return true;
+        case Type::STRING:
+            out = std::string(element.get_string().value_unsafe());
+            return true;
+        case Type::BOOL:
+            out = element.get_bool().value_unsafe();
+            return true;
+        case Type::NULL_VALUE:
+            out = nullptr;
+            return true;
+    }
+    return false;
+}
+
+// True when the object names no key twice.
+bool keysUnique(const simdjson::dom::object& object) {
+    const std::size_t count = object.size();
+    if (count < 2) return true;
+    if (count <= SCAN_LIMIT) {
+        std::string_view seen[SCAN_LIMIT];
+        std::size_t n = 0;
+        for (const auto member : object) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (seen[i] == member.key) return false;
+            }
+            seen[n++] = member.key;
+        }
+        return true;
+    }
+    // Sorted keys side by side: one buffer for the thread, no allocation per key.
+    thread_local std::vector<std::string_view> keys;
+    keys.clear();
+    keys.reserve(count);
+    for (const auto member : object) keys.push_back(member.key);
+    std::sort(keys.begin(), keys.end());
+    const bool unique = std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+    if (keys.capacity() > KEPT_KEY_BUFFER) std::vector<std::string_view>().swap(keys);
+    return unique;
+}
+
+// True when no array or object lies deeper than the cap and no object names a key twice: such
+// a document reads the same in place as its Json tree does.
+bool readableInPlace(simdjson::dom::element element, std::size_t depth) {
+    using Type = simdjson::dom::element_type;
+    if (element.type() == Type::OBJECT) {
+        if (depth >= MAX_JSON_DEPTH) return false;
+        const simdjson::dom::object items = element.get_object().value_unsafe();
+        if (!keysUnique(items)) return false;
+        for (const auto member : items) {
+            if (member.value.is_array() || member.value.is_object()) {
+                if (!readableInPlace(member.value, depth + 1)) return false;
+            }
+        }
+    } else if (element.type() == Type::ARRAY) {
+        if (depth >= MAX_JSON_DEPTH) return false;
+        const simdjson::dom::array items = element.get_array().value_unsafe();
+        for (const auto child : items) {
+            if (child.is_array() || child.is_object()) {
+                if (!readableInPlace(child, depth + 1)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The streaming reader's events, built into a value like nlohmann's own DOM parser but
+// linear in the size of each object, stopping at the depth cap and keeping the error text
+// instead of throwing it.
 class BoundedSax {
 public:
-    explicit BoundedSax(Json& result) : dom_(result, false) {}
+    explicit BoundedSax(Json& result) : root_(result) {}
 
-    bool null() { return dom_.null(); }
-    bool boolean(bool v) { return dom_.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return dom_.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return dom_.number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t& s) { return dom_.number_float(v, s); }
-    bool string(Json::string_t& v) { return dom_.string(v); }
-    bool binary(Json::binary_t& v) { return dom_.binary(v); }
-    bool key(Json::string_t& v) { return dom_.key(v); }
-    bool start_object(std::size_t n) { return enter() && dom_.start_object(n); }
-    bool end_object() {
-        --depth_;
-        return dom_.end_object();
+    bool null() { return value(nullptr); }
+    bool boolean(bool v) { return value(v); }
+    bool number_integer(Json::number_integer_t v) { return value(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return value(v); }
+    bool string(Json::string_t& v) { return value(std::move(v)); }
+    bool binary(Json::binary_t& v) { return value(Json::binary(std::move(v))); }
+    bool key(Json::string_t& v) {
+        next_ = &open_.back().filler->slot(v);
+        return true;
     }
-    bool start_array(std::size_t n) { return enter() && dom_.start_array(n); }
-    bool end_array() {
-        --depth_;
-        return dom_.end_array();
-    }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_array() { return close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
         error_ = ex.what();
         return false;
@@ -43,22 +204,50 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    bool enter() {
-        if (++depth_ > MAX_JSON_DEPTH) {
-            error_ = "nesting deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
-            return false;
-        }
+    struct Open {
+        Json* value;
+        std::unique_ptr<ObjectFiller<std::string>> filler;  // objects only
+    };
+
+    // Where the next value goes: the root, the slot of the last key, or a new array element.
+    Json& place() {
+        if (open_.empty()) return root_;
+        if (open_.back().filler) return *next_;
+        auto& elements = open_.back().value->get_ref<Json::array_t&>();
+        elements.emplace_back();
+        return elements.back();
+    }
+
+    bool value(Json v) {
+        place() = std::move(v);
         return true;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> dom_;
-    std::size_t depth_ = 0;
+    bool open(Json empty) {
+        if (open_.size() >= MAX_JSON_DEPTH) {
+            error_ = depthError();
+            return false;
+        }
+        Json& at = place();
+        at = std::move(empty);
+        open_.push_back(Open{&at, at.is_object() ? std::make_unique<ObjectFiller<std::string>>(at) : nullptr});
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    Json* next_ = nullptr;
+    std::vector<Open> open_;
     std::string error_;
 };
 
 }  // namespace
 
-JsonResult parseJson(std::string_view text) {
+JsonResult parseJsonStreaming(std::string_view text) {
     JsonResult result;
     try {
         Json value;
@@ -74,6 +263,82 @@ JsonResult parseJson(std::string_view text) {
         result.error = ex.what();
     }
     return result;
+}
+
+JsonResult parseJson(std::string_view text) {
+    // The fast reader takes well-formed texts in one pass. What it refuses (damaged text, an
+    // integer beyond 64 bits, a byte order mark) goes to the streaming reader, which decides as
+    // it always has and gives the error text.
+    try {
+        // One reader per thread, kept between texts of ordinary size so its buffers are not
+        // allocated again for every reply; a larger text gets a reader of its own.
+        thread_local simdjson::dom::parser kept;
+        simdjson::dom::parser oneOff;
+        simdjson::dom::parser& parser = text.size() < KEPT_READER_CAPACITY ? kept : oneOff;
+        if (parser.allocate(std::max(parser.capacity(), text.size() + 1), FAST_READER_DEPTH) == simdjson::SUCCESS) {
+            simdjson::dom::element root;
+            if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
+                JsonResult result;
+                Json value;
+                if (copyElement<false>(root, value, 0)) {
+                    result.value = std::move(value);
+                } else {
+                    result.error = depthError();
+                }
+                return result;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return JsonResult{std::nullopt, "out of memory while parsing JSON"};
+    }
+    return parseJsonStreaming(text);
+}
+
+namespace {
+// Readers of ended documents, kept per thread so a reply does not allocate (and touch) fresh
+// buffers as large as its text; a document read while another lives takes a reader of its own.
+std::vector<std::unique_ptr<simdjson::dom::parser>>& sparedReaders() {
+    thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> readers;
+    return readers;
+}
+constexpr std::size_t SPARED_READERS = 2;
+}  // namespace
+
+JsonDocument::JsonDocument() : root_(std::make_unique<JsonElement>()) {
+    auto& spared = sparedReaders();
+    if (spared.empty()) {
+        parser_ = std::make_unique<simdjson::dom::parser>();
+    } else {
+        parser_ = std::move(spared.back());
+        spared.pop_back();
+    }
+}
+
+JsonDocument::~JsonDocument() {
+    auto& spared = sparedReaders();
+    if (parser_->capacity() < KEPT_READER_CAPACITY && spared.size() < SPARED_READERS) {
+        spared.push_back(std::move(parser_));
+    }
+}
+
+bool JsonDocument::read(std::string_view text) {
+    try {
+        if (parser_->capacity() <= text.size() &&
+            parser_->allocate(text.size() + 1, FAST_READER_DEPTH) != simdjson::SUCCESS) {
+            return false;
+        }
+        return parser_->parse(text.data(), text.size()).get(*root_) == simdjson::SUCCESS && readableInPlace(*root_, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+Json toJson(const JsonElement& element) {
+    Json out;
+    // A read document is within the depth cap and repeats no key, so the copy appends members
+    // directly and always completes.
+    copyElement<true>(element, out, 0);
+    return out;
 }
 
 std::string dumpJson(const Json& value) {

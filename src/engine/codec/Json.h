@@ -23,8 +23,13 @@ struct JsonResult {
 };
 
 // Parses text into a Json value; never throws. Depth is capped so hostile input cannot
-// exhaust the stack.
+// exhaust the stack. Time is linear in the size of the text, however many members an object
+// has; a key given twice keeps its first place and its last value.
 JsonResult parseJson(std::string_view text);
+
+// The same result from the streaming reader alone, which parseJson falls back to for the
+// texts its fast reader refuses. Slower; for comparing the two.
+JsonResult parseJsonStreaming(std::string_view text);
 
 // Writes a Json value as compact text; never throws (invalid UTF-8 is replaced).
 std::string dumpJson(const Json& value);

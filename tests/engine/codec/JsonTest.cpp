@@ -1,4 +1,5 @@
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,99 @@ TEST(ParseJson, RejectsNestingBeyondTheCap) {
 
     std::string fine = std::string(200, '[') + std::string(200, ']');
     EXPECT_TRUE(parseJson(fine).ok());
+}
+
+// Both readers give the same value: the fast one for the texts it takes, the streaming one
+// for those it hands over (an integer beyond 64 bits, a byte order mark).
+TEST(ParseJson, BothReadersAgree) {
+    struct Case {
+        std::string text;
+        std::string dumped;
+    };
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i % 20) + "\":" + std::to_string(i) + ",";
+    wide.back() = '}';
+    std::string wideDumped = "{";
+    for (int i = 0; i < 20; ++i) wideDumped += "\"k" + std::to_string(i) + "\":" + std::to_string(i + 20) + ",";
+    wideDumped.back() = '}';
+    const Case cases[] = {
+        // A repeated key keeps its first place and its last value, in small and large objects.
+        {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        {wide, wideDumped},
+        {"18446744073709551615", "18446744073709551615"},
+        {"18446744073709551616", "1.8446744073709552e+19"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"-9223372036854775809", "-9.223372036854776e+18"},
+        {"[1.0,1e2,-0,1e-400]", "[1.0,100.0,0,0.0]"},
+        {"\xEF\xBB\xBF{\"x\":[]}", R"({"x":[]})"},
+        {R"(" \u00e9\u0000 ")", std::string("\" \xC3\xA9\\u0000 \"")},
+    };
+    for (const Case& c : cases) {
+        for (auto parse : {&parseJson, &parseJsonStreaming}) {
+            JsonResult r = parse(c.text);
+            ASSERT_TRUE(r.ok()) << c.text << ": " << r.error;
+            EXPECT_EQ(dumpJson(*r.value), c.dumped) << c.text;
+        }
+    }
+}
+
+TEST(ParseJson, CapsNestingTheSameWayInBothReaders) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto objects = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "{\"a\":";
+        return text + "0" + std::string(depth, '}');
+    };
+    for (auto parse : {&parseJson, &parseJsonStreaming}) {
+        EXPECT_TRUE(parse(nested(256)).ok());
+        EXPECT_TRUE(parse(objects(256)).ok());
+        for (const std::string& deep : {nested(257), objects(257), nested(600)}) {
+            JsonResult r = parse(deep);
+            EXPECT_FALSE(r.ok());
+            EXPECT_NE(r.error.find("nesting"), std::string::npos) << r.error;
+        }
+    }
+}
+
+// An object of 200,000 members reads whole and in order; with a search on every insert it
+// would not finish within the test's time.
+TEST(ParseJson, ReadsAVeryWideObjectInOrder) {
+    constexpr int KEYS = 200000;
+    std::string text = "{";
+    for (int i = 0; i < KEYS; ++i) text += "\"key" + std::to_string(KEYS - i) + "\":" + std::to_string(i) + ",";
+    text.back() = '}';
+    for (auto parse : {&parseJson, &parseJsonStreaming}) {
+        JsonResult r = parse(text);
+        ASSERT_TRUE(r.ok()) << r.error;
+        ASSERT_EQ(r.value->size(), static_cast<std::size_t>(KEYS));
+        int i = 0;
+        for (const auto& [key, value] : r.value->items()) {
+            ASSERT_EQ(key, "key" + std::to_string(KEYS - i));
+            ASSERT_EQ(value, i);
+            ++i;
+        }
+    }
+}
+
+// A document read in place converts to the tree parseJson gives; texts whose tree would
+// differ (a repeated key, nesting past the cap) or that only the streaming reader takes are
+// left to parseJson.
+TEST(JsonDocument, ReadsInPlaceOnlyWhatReadsTheSameAsItsTree) {
+    for (const char* text : {R"({"b":1,"a":[2.5,"x",null,true],"c":{}})", "18446744073709551615", "[]"}) {
+        JsonDocument document;
+        ASSERT_TRUE(document.read(text)) << text;
+        EXPECT_EQ(dumpJson(toJson(document.root())), dumpJson(*parseJson(text).value)) << text;
+    }
+    std::string wide = "{";
+    for (int i = 0; i < 20; ++i) wide += "\"k" + std::to_string(i) + "\":0,";
+    const std::string nested = std::string(257, '[') + std::string(257, ']');
+    for (const std::string& text : {std::string(R"({"a":1,"a":2})"), wide + "\"k3\":1}", nested,
+                                    std::string("18446744073709551616"), std::string("[1,"), std::string()}) {
+        JsonDocument document;
+        EXPECT_FALSE(document.read(text)) << text;
+    }
+    JsonDocument document;
+    EXPECT_TRUE(document.read(wide + "\"k20\":1}"));
 }
 
 TEST(DumpJson, ReplacesInvalidUtf8InsteadOfThrowing) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 #include "engine/core/ActionSlot.h"
 #include "engine/net/HttpClient.h"
 
@@ -20,6 +21,9 @@ public:
     using ReplyFault = std::optional<std::string>;
     using SucCallback = std::function<ReplyFault(const engine::codec::Json&)>;
     using ErrCallback = std::function<void(const std::string&)>;
+    // Takes the reply as the fast reader read it, without a Json tree; a text only the streaming
+    // reader reads still goes to the success callback.
+    using ElementCallback = std::function<ReplyFault(const engine::codec::JsonElement&)>;
 
     std::string url;
     // The form fields, in order; none when the caller gave no fields (the post has no body).
@@ -27,6 +31,7 @@ public:
     // An extra completion function that the command path neither sets nor reads.
     std::function<void(const engine::codec::Json&)> callBack;
     SucCallback sucCallback;
+    ElementCallback elementCallback;
     ErrCallback errCallback;
     std::int32_t priority = -1;
     // I/O failures of this entry retried so far.

@@ -102,8 +102,9 @@ std::shared_ptr<LoaderVO> URLLoaderManage::enqueue(const std::string& url, std::
 
 engine::core::Connection URLLoaderManage::addLoad(const std::string& url, std::optional<engine::net::Fields> data,
                                                   LoaderVO::SucCallback sucCallback, LoaderVO::ErrCallback errCallback,
-                                                  std::int32_t priority) {
+                                                  std::int32_t priority, LoaderVO::ElementCallback elementCallback) {
     auto entry = enqueue(url, std::move(data), std::move(sucCallback), std::move(errCallback), priority);
+    entry->elementCallback = std::move(elementCallback);
     std::weak_ptr<LoaderVO> weak = entry;
     entry->handle = std::make_shared<engine::core::ActionSlot>([this, weak] {
         if (auto e = weak.lock()) cancel(*e);
@@ -192,8 +193,14 @@ void URLLoaderManage::onComplete(URLLoaderExtend& loader) {
     const std::string text = loader.data();
     engine::core::Trace::write("---加载完成--------" + entry->url);
     LoaderVO::ReplyFault fault;
-    auto parsed = engine::codec::parseJson(text);
-    if (!parsed) {
+    engine::codec::JsonDocument document;
+    if (document.read(text)) {
+        if (entry->elementCallback && entry->wanted()) {
+            fault = entry->elementCallback(document.root());
+        } else if (entry->sucCallback && entry->wanted()) {
+            fault = entry->sucCallback(engine::codec::toJson(document.root()));
+        }
+    } else if (auto parsed = engine::codec::parseJson(text); !parsed) {
         fault = parsed.error;
     } else if (entry->sucCallback && entry->wanted()) {
         fault = entry->sucCallback(*parsed.value);

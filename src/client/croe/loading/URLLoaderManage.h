@@ -42,7 +42,8 @@ public:
     // dropping it takes a waiting entry out of the queue and closes a post in flight.
     [[nodiscard]] engine::core::Connection addLoad(const std::string& url, std::optional<engine::net::Fields> data,
                                                    LoaderVO::SucCallback sucCallback = {},
-                                                   LoaderVO::ErrCallback errCallback = {}, std::int32_t priority = -1);
+                                                   LoaderVO::ErrCallback errCallback = {}, std::int32_t priority = -1,
+                                                   LoaderVO::ElementCallback elementCallback = {});
     // Stops every loader. Waiting entries are dropped too: posted after a logout they would act
     // with the previous login's session values.
     void destroy();

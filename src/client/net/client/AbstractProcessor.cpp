@@ -49,6 +49,22 @@ IBaseClientListener* AbstractProcessor::baseListener() const { return client_ ? 
 
 void AbstractProcessor::registerAction(int actionId, ActionHandler handler) {
     actionHandlers_[actionId] = std::move(handler);
+    readActionHandlers_.erase(actionId);
+}
+
+void AbstractProcessor::registerRoute(int actionId, ActionHandler handler, ReadActionHandler readHandler) {
+    actionHandlers_[actionId] = std::move(handler);
+    readActionHandlers_[actionId] = std::move(readHandler);
+}
+
+void AbstractProcessor::processReadAction(int actionId, const engine::codec::JsonElement& data) {
+    if (auto it = readActionHandlers_.find(actionId); it != readActionHandlers_.end()) {
+        it->second(actionId, data);
+    } else if (actionHandlers_.count(actionId) != 0) {
+        processAction(actionId, engine::codec::toJson(data));
+    } else {
+        processAction(actionId, Json());
+    }
 }
 
 void AbstractProcessor::processAction(int actionId, const Json& data) {
@@ -77,7 +93,8 @@ void AbstractProcessor::sendRequest(int actionId, const Json& payload) {
     commands_ += croe::loading::URLLoaderManage::instance().addLoad(
         commandUrl(moduleId_, actionId), engine::net::Fields{{"data", engine::codec::dumpJson(payload)}},
         [this](const Json& reply) { return onSuccess(reply); },
-        [this](const std::string& description) { onError(description); });
+        [this](const std::string& description) { onError(description); }, -1,
+        [this](const engine::codec::JsonElement& reply) { return onReadReply(reply); });
     showLoading();
 }
 
@@ -85,6 +102,13 @@ void AbstractProcessor::sendRequest(int actionId, const Json& payload) {
 std::optional<std::string> AbstractProcessor::onSuccess(const Json& reply) {
     hideLoading();
     PHPEvent event(PHPEvent::DATA_BACK, &reply);
+    Eventer::getInstance().dispatchEvent(event);
+    return event.fault();
+}
+
+std::optional<std::string> AbstractProcessor::onReadReply(const engine::codec::JsonElement& reply) {
+    hideLoading();
+    PHPEvent event(PHPEvent::DATA_BACK, reply);
     Eventer::getInstance().dispatchEvent(event);
     return event.fault();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 #include "engine/core/InterfaceRef.h"
 #include "engine/core/Subscriptions.h"
 
@@ -23,6 +24,7 @@ class AbstractProcessor {
 public:
     using Json = engine::codec::Json;
     using ActionHandler = std::function<void(int actionId, const Json& data)>;
+    using ReadActionHandler = std::function<void(int actionId, const engine::codec::JsonElement& data)>;
     using EpochClock = std::function<std::int64_t()>;
 
     static constexpr const char* NETWORK_FAILED_NOTICE = "网络连接失败！";
@@ -38,9 +40,13 @@ public:
     // then reports to whatever base listener that client holds at the time of a report.
     void init(BaseClient& client);
     void processAction(int actionId, const Json& data);
+    // The same for a packet of a reply kept in the fast reader's form: a routed action decodes
+    // its record from it directly; any other handler gets the data converted to Json.
+    void processReadAction(int actionId, const engine::codec::JsonElement& data);
     // Routes the reply; the fault that ended the routing, if any, for the queue to report as a
     // failed command.
     [[nodiscard]] std::optional<std::string> onSuccess(const Json& reply);
+    [[nodiscard]] std::optional<std::string> onReadReply(const engine::codec::JsonElement& reply);
     void onError(const std::string& description);
     void dispose();
 
@@ -64,6 +70,8 @@ protected:
     // data as it came, and a method without parameters is just called. Defined in HandlerSupport.h.
     template <class Listener, class Method>
     void route(int actionId, engine::core::InterfaceRef<Listener>& listener, Method method, const char* name);
+    // Both forms of one routed action: the Json handler and the one for read packets.
+    void registerRoute(int actionId, ActionHandler handler, ReadActionHandler readHandler);
     void sendRequest(int actionId, const Json& payload);
     IBaseClientListener* baseListener() const;
     // A notice for the player, through the command queue's feedback.
@@ -80,6 +88,8 @@ private:
     int moduleId_;
     BaseClient* client_ = nullptr;  // the owner: it outlives the processor
     std::map<int, ActionHandler> actionHandlers_;
+    // Routed actions also take a read packet directly.
+    std::map<int, ReadActionHandler> readActionHandlers_;
     // The handles of the commands in flight: destroying the processor cancels them. Last, so
     // no reply can reach a half-destroyed processor.
     engine::core::Subscriptions commands_;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include <simdjson.h>
+
 #include "client/Eventer.h"
 #include "client/PHPEvent.h"
 #include "client/croe/loading/URLLoaderManage.h"
@@ -21,6 +23,16 @@ bool moduleIdOf(const Json& packet, int& id) {
     auto it = packet.find("mod");
     if (it == packet.end() || !it->is_number()) return false;
     const double value = it->get<double>();
+    if (value != std::trunc(value) || std::abs(value) > 2147483647.0) return false;
+    id = static_cast<int>(value);
+    return true;
+}
+
+// The same for a packet of a read reply.
+bool moduleIdOf(const simdjson::dom::element& packet, int& id) {
+    simdjson::dom::element mod;
+    if (packet["mod"].get(mod) != simdjson::SUCCESS || !mod.is_number()) return false;
+    const double value = data::EcmaConvert::elementToNumber(mod);
     if (value != std::trunc(value) || std::abs(value) > 2147483647.0) return false;
     id = static_cast<int>(value);
     return true;
@@ -64,7 +76,12 @@ void BaseClient::registerProcessors(const std::vector<AbstractProcessor*>& list)
 // the rest is not handled and the fault goes back to the sender through the event.
 void BaseClient::onSetData(engine::core::Event& event) {
     auto* reply = dynamic_cast<PHPEvent*>(&event);
-    if (!reply || !reply->data().is_array()) return;
+    if (!reply) return;
+    if (reply->element()) {
+        onSetReadData(*reply);
+        return;
+    }
+    if (!reply->data().is_array()) return;
     try {
         for (const auto& packet : reply->data()) {
             if (packet.is_array()) continue;
@@ -83,6 +100,41 @@ void BaseClient::onSetData(engine::core::Event& event) {
         reply->setFault(e.what());
     } catch (...) {
         reply->setFault("unknown fault");
+    }
+}
+
+// The same road for a reply kept in the fast reader's form: packets are read in place and a
+// routed record is decoded straight from its packet.
+void BaseClient::onSetReadData(PHPEvent& reply) {
+    const simdjson::dom::element& root = *reply.element();
+    if (!root.is_array()) return;
+    try {
+        const simdjson::dom::array packets = root.get_array().value_unsafe();
+        for (const simdjson::dom::element packet : packets) {
+            if (packet.is_array()) continue;
+            if (!packet.is_object()) {
+                throw std::runtime_error("a reply packet is not an object: " +
+                                         engine::codec::dumpJson(engine::codec::toJson(packet)));
+            }
+            int module = 0;
+            if (!moduleIdOf(packet, module)) continue;
+            auto it = packetHandlers_.find(module);
+            if (it == packetHandlers_.end()) continue;
+            simdjson::dom::element act;
+            simdjson::dom::element data;
+            const bool hasAct = packet["act"].get(act) == simdjson::SUCCESS;
+            const bool hasData = packet["data"].get(data) == simdjson::SUCCESS;
+            const int actionId = hasAct ? data::EcmaConvert::elementToInt32(act) : 0;
+            if (hasData) {
+                it->second->processReadAction(actionId, data);
+            } else {
+                it->second->processAction(actionId, Json());
+            }
+        }
+    } catch (const std::exception& e) {
+        reply.setFault(e.what());
+    } catch (...) {
+        reply.setFault("unknown fault");
     }
 }
 

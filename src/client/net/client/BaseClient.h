@@ -12,6 +12,13 @@
 namespace client::net::client {
 
 class AbstractProcessor;
+}  // namespace client::net::client
+
+namespace client {
+class PHPEvent;
+}  // namespace client
+
+namespace client::net::client {
 
 // Routes each packet of a command reply to the processor of its module. There is no socket:
 // commands go over HTTP through the request queue, and replies come back as PHPEvents.
@@ -38,6 +45,9 @@ protected:
     void registerProcessors(const std::vector<AbstractProcessor*>& list);
     void onSetData(engine::core::Event& event);
     void socketConnectionEstablished1();
+
+private:
+    void onSetReadData(PHPEvent& reply);
 
 private:
     engine::core::InterfaceRef<IBaseClientListener> listener_;  // the listener may go first

@@ -2,6 +2,8 @@
 
 #include "engine/codec/Json.h"
 
+#include <simdjson.h>
+
 namespace client::net::data::detail {
 
 bool forEachElement(const Json& list, void* out, bool (*append)(void* out, const Json& element)) {
@@ -9,6 +11,27 @@ bool forEachElement(const Json& list, void* out, bool (*append)(void* out, const
     // For an array these are its elements, for an object its member values, in order.
     for (const Json& element : list) {
         if (!append(out, element)) return false;
+    }
+    return true;
+}
+
+bool appendReadJson(void* out, const engine::codec::JsonElement& element) {
+    static_cast<std::vector<Json>*>(out)->push_back(engine::codec::toJson(element));
+    return true;
+}
+
+bool forEachReadElement(const engine::codec::JsonElement& list, void* out,
+                        bool (*append)(void* out, const engine::codec::JsonElement& element)) {
+    if (list.is_array()) {
+        const simdjson::dom::array items = list.get_array().value_unsafe();
+        for (const auto element : items) {
+            if (!append(out, element)) return false;
+        }
+    } else if (list.is_object()) {
+        const simdjson::dom::object items = list.get_object().value_unsafe();
+        for (const auto member : items) {
+            if (!append(out, member.value)) return false;
+        }
     }
     return true;
 }

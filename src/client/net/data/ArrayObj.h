@@ -13,6 +13,10 @@ namespace detail {
 // Calls append for every element of a list value, in order: a JSON array's elements, a
 // JSON object's member values; any other value has none. Stops at the first false.
 bool forEachElement(const Json& list, void* out, bool (*append)(void* out, const Json& element));
+// Appends a read value, as Json, to the std::vector<Json> at out; true.
+bool appendReadJson(void* out, const engine::codec::JsonElement& element);
+bool forEachReadElement(const engine::codec::JsonElement& list, void* out,
+                        bool (*append)(void* out, const engine::codec::JsonElement& element));
 }  // namespace detail
 
 // A list field of a record. Before its key is decoded it is "not received" and reads as an
@@ -32,6 +36,15 @@ public:
     bool fromObject(const Json& list) {
         std::vector<E> decoded;
         if (!detail::forEachElement(list, &decoded, &appendElement)) return false;
+        _value = std::move(decoded);
+        _received = true;
+        return true;
+    }
+
+    // The same from a value of a read reply text.
+    bool fromElement(const engine::codec::JsonElement& list) {
+        std::vector<E> decoded;
+        if (!detail::forEachReadElement(list, &decoded, &appendReadElement)) return false;
         _value = std::move(decoded);
         _received = true;
         return true;
@@ -72,6 +85,16 @@ private:
         } else {
             list.push_back(element);
             return true;
+        }
+    }
+
+    static bool appendReadElement(void* out, const engine::codec::JsonElement& element) {
+        if constexpr (!std::is_same_v<E, Json>) {
+            auto& list = *static_cast<std::vector<E>*>(out);
+            list.emplace_back();
+            return list.back().fromElement(element);
+        } else {
+            return detail::appendReadJson(out, element);
         }
     }
 

@@ -2,6 +2,8 @@
 
 #include "engine/codec/Json.h"
 
+#include <simdjson.h>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -229,6 +231,81 @@ String EcmaConvert::toText(const Json& value) {
 bool EcmaConvert::toBoolean(const Json& value) {
     if (value.is_object() || value.is_array()) return true;
     return !isEmpty(value);
+}
+
+// A read value takes the same road as its Json form. Lists and objects, rare in a plain field,
+// are converted to Json first so their joined text comes from one place.
+using Element = engine::codec::JsonElement;
+using ElementType = simdjson::dom::element_type;
+
+bool EcmaConvert::elementIsEmpty(const Element& value) {
+    switch (value.type()) {
+        case ElementType::NULL_VALUE:
+            return true;
+        case ElementType::BOOL:
+            return !value.get_bool().value_unsafe();
+        case ElementType::INT64:
+            return value.get_int64().value_unsafe() == 0;
+        case ElementType::UINT64:
+            return value.get_uint64().value_unsafe() == 0;
+        case ElementType::DOUBLE: {
+            const double d = value.get_double().value_unsafe();
+            return d == 0 || std::isnan(d);
+        }
+        case ElementType::STRING:
+            return value.get_string().value_unsafe().empty();
+        default:
+            return false;
+    }
+}
+
+double EcmaConvert::elementToNumber(const Element& value) {
+    switch (value.type()) {
+        case ElementType::NULL_VALUE:
+            return 0;
+        case ElementType::BOOL:
+            return value.get_bool().value_unsafe() ? 1 : 0;
+        case ElementType::INT64:
+            return static_cast<double>(value.get_int64().value_unsafe());
+        case ElementType::UINT64:
+            return static_cast<double>(value.get_uint64().value_unsafe());
+        case ElementType::DOUBLE:
+            return value.get_double().value_unsafe();
+        case ElementType::STRING:
+            return textToNumber(value.get_string().value_unsafe());
+        case ElementType::ARRAY:
+            return toNumber(engine::codec::toJson(value));
+        default:
+            return NAN;
+    }
+}
+
+int EcmaConvert::elementToInt32(const Element& value) { return toInt32(elementToNumber(value)); }
+
+String EcmaConvert::elementToText(const Element& value) {
+    switch (value.type()) {
+        case ElementType::NULL_VALUE:
+            return std::nullopt;
+        case ElementType::BOOL:
+            return std::string(value.get_bool().value_unsafe() ? "true" : "false");
+        case ElementType::INT64:
+            return std::to_string(value.get_int64().value_unsafe());
+        case ElementType::UINT64:
+            return std::to_string(value.get_uint64().value_unsafe());
+        case ElementType::DOUBLE:
+            return engine::codec::numberToText(value.get_double().value_unsafe());
+        case ElementType::STRING:
+            return std::string(value.get_string().value_unsafe());
+        case ElementType::ARRAY:
+            return toText(engine::codec::toJson(value));
+        default:
+            return std::string("[object Object]");
+    }
+}
+
+bool EcmaConvert::elementToBoolean(const Element& value) {
+    if (value.is_object() || value.is_array()) return true;
+    return !elementIsEmpty(value);
 }
 
 double EcmaConvert::textToNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/data/ProtoObj.h"
+#include "engine/codec/JsonElement.h"
 
 #include <string_view>
 
@@ -27,6 +28,13 @@ public:
     static String toText(const Json& value);
     // 0, NaN, null, false and the empty text are false; everything else is true ("0" too).
     static bool toBoolean(const Json& value);
+
+    // The same conversions of a value of a read reply text.
+    static bool elementIsEmpty(const engine::codec::JsonElement& value);
+    static double elementToNumber(const engine::codec::JsonElement& value);
+    static int elementToInt32(const engine::codec::JsonElement& value);
+    static String elementToText(const engine::codec::JsonElement& value);
+    static bool elementToBoolean(const engine::codec::JsonElement& value);
 
     // ECMAScript's reading of a text as a number: surrounding white space is dropped, the
     // empty text is 0, "Infinity" and hex, octal and binary forms are read, anything else NaN.

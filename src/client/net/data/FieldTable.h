@@ -13,6 +13,8 @@ struct FieldDesc {
     std::string_view name;
     bool (*decode)(ProtoObj& record, const Json& value);
     void (*read)(const ProtoObj& record, Json& out);
+    // decode for a value of a read reply text.
+    bool (*decodeElement)(ProtoObj& record, const engine::codec::JsonElement& value);
 };
 
 // The fields of one record type, looked up by JSON key. A derived record's table starts

@@ -4,6 +4,8 @@
 #include "client/net/data/FieldTable.h"
 #include "engine/codec/Json.h"
 
+#include <simdjson.h>
+
 #include <string>
 
 namespace client::net::data {
@@ -27,6 +29,27 @@ bool ProtoObj::fromObject(const Json& obj) {
         for (std::size_t index = 0; index < obj.size(); ++index) {
             const FieldDesc* field = table.find(std::to_string(index));
             if (field != nullptr && !field->decode(*this, obj[index])) return false;
+        }
+    }
+    return true;
+}
+
+bool ProtoObj::fromElement(const engine::codec::JsonElement& obj) {
+    if (EcmaConvert::elementIsEmpty(obj)) return false;
+    const FieldTable& table = fields();
+    if (table.empty()) return true;
+    if (obj.is_object()) {
+        const simdjson::dom::object items = obj.get_object().value_unsafe();
+        for (const auto member : items) {
+            const FieldDesc* field = table.find(member.key);
+            if (field != nullptr && !field->decodeElement(*this, member.value)) return false;
+        }
+    } else if (obj.is_array()) {
+        std::size_t index = 0;
+        const simdjson::dom::array items = obj.get_array().value_unsafe();
+        for (const auto element : items) {
+            const FieldDesc* field = table.find(std::to_string(index++));
+            if (field != nullptr && !field->decodeElement(*this, element)) return false;
         }
     }
     return true;

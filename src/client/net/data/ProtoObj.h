@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/codec/JsonElement.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <limits>
@@ -41,6 +43,8 @@ public:
     // keep their new values. A value that cannot be converted at all (a number for an Array
     // field) throws DecodeFault: that ends the handling of the whole reply.
     virtual bool fromObject(const Json& obj);
+    // The same from a value of a read reply text, without a Json tree.
+    virtual bool fromElement(const engine::codec::JsonElement& obj);
 
     // The record as JSON, one key per field (for traces and tests): a list not received
     // reads as null, an unset Number as NaN.

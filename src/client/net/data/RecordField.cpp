@@ -4,6 +4,8 @@
 #include "client/net/data/EcmaConvert.h"
 #include "engine/codec/Json.h"
 
+#include <simdjson.h>
+
 #include <string>
 
 namespace client::net::data {
@@ -45,6 +47,41 @@ bool assignArrayField(Json& field, const Json& value) {
     return true;
 }
 
+bool assignElement(int& field, const Element& value) {
+    field = EcmaConvert::elementToInt32(value);
+    return true;
+}
+
+bool assignElement(double& field, const Element& value) {
+    field = EcmaConvert::elementToNumber(value);
+    return true;
+}
+
+bool assignElement(String& field, const Element& value) {
+    field = EcmaConvert::elementToText(value);
+    return true;
+}
+
+bool assignElement(bool& field, const Element& value) {
+    field = EcmaConvert::elementToBoolean(value);
+    return true;
+}
+
+bool assignElement(Json& field, const Element& value) {
+    field = engine::codec::toJson(value);
+    return true;
+}
+
+bool assignElement(ProtoObj& field, const Element& value) { return field.fromElement(value); }
+
+bool assignElement(ArrayObj<Json>& field, const Element& value) { return field.fromElement(value); }
+
+bool assignArrayElement(Json& field, const Element& value) {
+    if (!value.is_array() && !value.is_null()) return assignArrayField(field, engine::codec::toJson(value));
+    field = engine::codec::toJson(value);
+    return true;
+}
+
 void readField(int field, Json& out) { out = field; }
 void readField(double field, Json& out) { out = field; }
 void readField(const String& field, Json& out) { out = field ? Json(*field) : Json(nullptr); }
@@ -64,6 +101,7 @@ void readField(const ArrayObj<Json>& field, Json& out) {
 namespace detail {
 
 bool isEmptyValue(const Json& value) { return EcmaConvert::isEmpty(value); }
+bool isEmptyElement(const Element& value) { return EcmaConvert::elementIsEmpty(value); }
 void setNull(Json& out) { out = nullptr; }
 void setEmptyArray(Json& out) { out = Json::array(); }
 void appendRecord(Json& out, const ProtoObj& element) { out.push_back(element.toJson()); }

@@ -49,8 +49,26 @@ bool assignField(ArrayObj<E>& field, const Json& value) {
     return field.fromObject(value);
 }
 
+// The same for a value of a read reply text (named apart, so a Json argument never weighs
+// a conversion to the reader's type).
+using Element = engine::codec::JsonElement;
+bool assignElement(int& field, const Element& value);
+bool assignElement(double& field, const Element& value);
+bool assignElement(String& field, const Element& value);
+bool assignElement(bool& field, const Element& value);
+bool assignElement(Json& field, const Element& value);
+bool assignElement(ProtoObj& field, const Element& value);
+bool assignElement(ArrayObj<Json>& field, const Element& value);
+bool assignArrayElement(Json& field, const Element& value);
+
+template <class E>
+bool assignElement(ArrayObj<E>& field, const Element& value) {
+    return field.fromElement(value);
+}
+
 namespace detail {
 bool isEmptyValue(const Json& value);
+bool isEmptyElement(const Element& value);
 void setNull(Json& out);
 void setEmptyArray(Json& out);
 void appendRecord(Json& out, const ProtoObj& element);
@@ -64,6 +82,16 @@ bool assignField(std::optional<R>& field, const Json& value) {
     if (detail::isEmptyValue(value)) return true;
     R record;
     const bool complete = record.fromObject(value);
+    field = std::move(record);
+    return complete;
+}
+
+template <class R>
+bool assignElement(std::optional<R>& field, const Element& value) {
+    static_assert(std::is_base_of_v<ProtoObj, R>);
+    if (detail::isEmptyElement(value)) return true;
+    R record;
+    const bool complete = record.fromElement(value);
     field = std::move(record);
     return complete;
 }
@@ -119,6 +147,18 @@ bool decodeArrayMember(ProtoObj& record, const Json& value) {
 }
 
 template <auto Member>
+bool decodeElementMember(ProtoObj& record, const Element& value) {
+    using Class = typename MemberPointer<decltype(Member)>::Class;
+    return assignElement(static_cast<Class&>(record).*Member, value);
+}
+
+template <auto Member>
+bool decodeArrayElementMember(ProtoObj& record, const Element& value) {
+    using Class = typename MemberPointer<decltype(Member)>::Class;
+    return assignArrayElement(static_cast<Class&>(record).*Member, value);
+}
+
+template <auto Member>
 void readMember(const ProtoObj& record, Json& out) {
     using Class = typename MemberPointer<decltype(Member)>::Class;
     readField(static_cast<const Class&>(record).*Member, out);
@@ -156,9 +196,11 @@ public:
     explicit FieldHook(std::string_view key) {
         static const bool added = [key] {
             if constexpr (Array) {
-                ownFields<Class>().push_back(FieldDesc{key, &decodeArrayMember<Member>, &readMember<Member>});
+                ownFields<Class>().push_back(
+                    FieldDesc{key, &decodeArrayMember<Member>, &readMember<Member>, &decodeArrayElementMember<Member>});
             } else {
-                ownFields<Class>().push_back(FieldDesc{key, &decodeMember<Member>, &readMember<Member>});
+                ownFields<Class>().push_back(
+                    FieldDesc{key, &decodeMember<Member>, &readMember<Member>, &decodeElementMember<Member>});
             }
             return true;
         }();

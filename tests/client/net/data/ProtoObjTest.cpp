@@ -5,11 +5,14 @@
 #include "client/net/data/RecordField.h"
 #include "client/net/data/account/LoginRes.h"
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
+#include "engine/core/Trace.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -167,6 +170,34 @@ TEST(EcmaConvertTest, TextToNumberFollowsTheStringNumericGrammar) {
     }
 }
 
+// A record decoded in place from a read reply ends as the one decoded from its Json tree.
+TEST(ProtoObjTest, ReadReplyDecodesLikeItsJsonTree) {
+    const char* cases[] = {
+        R"({"i": 3.9, "n": "0x10", "s": 12, "flag": "0", "free": {"z": 1, "a": [2]}, "arr": [1, "x"]})",
+        R"({"i": "  -7 ", "n": [5], "s": [1, [2, null]], "flag": {}, "inner": {"a": 2, "b": null}})",
+        R"({"inners": [{"a": 1}, {"b": "t"}], "numbers": {"k": 1.5, "j": 18446744073709551615}})",
+        R"({"maybe": {"a": 9}, "s": 1e21, "n": -0.0, "i": 4294967297})",
+        R"({"inners": [{"a": 1}, null], "i": 1})",
+        R"({"maybe": 0, "numbers": 5, "inner": 7})",
+        R"(["first", "second"])",
+        R"(0)",
+        R"("")",
+    };
+    for (const char* text : cases) {
+        Sample fromTree;
+        Sample inPlace;
+        const bool treeComplete = fromTree.fromObject(parse(text));
+        engine::codec::JsonDocument document;
+        ASSERT_TRUE(document.read(text)) << text;
+        EXPECT_EQ(inPlace.fromElement(document.root()), treeComplete) << text;
+        EXPECT_EQ(engine::codec::dumpJson(inPlace.toJson()), engine::codec::dumpJson(fromTree.toJson())) << text;
+    }
+    engine::codec::JsonDocument document;
+    ASSERT_TRUE(document.read(R"({"arr": {"a": 1}})"));
+    Sample record;
+    EXPECT_THROW(record.fromElement(document.root()), DecodeFault);
+}
+
 TEST(ProtoObjTest, EmptyDataFailsAndChangesNothing) {
     for (const Json& empty : {Json(), Json(false), Json(0), Json(0.0), Json(NAN), Json("")}) {
         Sample record;
@@ -179,7 +210,12 @@ TEST(ProtoObjTest, EmptyDataFailsAndChangesNothing) {
 TEST(ProtoObjTest, EmptyObjectSucceedsAndUnknownOrMissingKeysKeepDefaults) {
     Sample record;
     EXPECT_TRUE(record.fromObject(Json::object()));
+    // Unknown keys are skipped quietly: a reply full of them must not write a trace per key.
+    std::vector<std::string> traces;
+    auto previous = engine::core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
     EXPECT_TRUE(record.fromObject(parse(R"({"x": 5, "I": 3, "s": "t"})")));
+    engine::core::Trace::setSink(std::move(previous));
+    EXPECT_TRUE(traces.empty()) << traces.front();
     EXPECT_EQ(record.i, 7);
     EXPECT_TRUE(std::isnan(record.n));
     EXPECT_EQ(record.s, "t");

@@ -10,6 +10,12 @@ bool ZhaoCaiRes::fromObject(const Json& obj) {
     return complete;
 }
 
+bool ZhaoCaiRes::fromElement(const engine::codec::JsonElement& obj) {
+    const bool complete = ProtoObj::fromElement(obj);
+    initTime = ArrivalClock::nowMs();
+    return complete;
+}
+
 void ZhaoCaiRes::addMessage(const String& line) {
     auto& lines = msg.value();
     lines.push_back(line ? Json(*line) : Json());

@@ -27,6 +27,7 @@ public:
 
     // Decodes and stamps initTime with the arrival time.
     bool fromObject(const Json& obj) override;
+    bool fromElement(const engine::codec::JsonElement& obj) override;
     // Appends a winner line, keeping only the newest ten.
     void addMessage(const String& line);
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+// A text kept in the fast reader's own form, so values are read from it directly without a
+// Json tree; only the reader's names are declared here, its header stays in the .cpp files.
+#include "engine/codec/JsonFwd.h"
+
+#include <memory>
+#include <string_view>
+
+namespace simdjson::dom {
+class element;
+class parser;
+}  // namespace simdjson::dom
+
+namespace engine::codec {
+
+// One value of a read text; valid while its JsonDocument lives.
+using JsonElement = simdjson::dom::element;
+
+class JsonDocument {
+public:
+    JsonDocument();
+    ~JsonDocument();
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+
+    // Reads a text. False when the fast reader does not take it (damaged, nested past the cap,
+    // an integer beyond 64 bits) or an object names a key twice (its Json tree keeps only the
+    // last value): parseJson then decides and gives the error text.
+    bool read(std::string_view text);
+    // The top value of the last text read.
+    const JsonElement& root() const { return *root_; }
+
+private:
+    std::unique_ptr<simdjson::dom::parser> parser_;
+    std::unique_ptr<JsonElement> root_;
+};
+
+// The value as a Json tree (the same tree parseJson gives for its text).
+Json toJson(const JsonElement& element);
+
+}  // namespace engine::codec
