@@ -14,6 +14,7 @@ namespace respack {
 namespace {
 
 constexpr int MAX_LOG2 = 12;
+// Room for each picture's repeated edge (see extrudeEdges) on both sides of a gap.
 constexpr int PADDING = 2;
 
 struct Placed {
@@ -60,6 +61,25 @@ std::vector<std::uint8_t> compressDxt5(const Canvas& canvas) {
     return out;
 }
 
+// Repeats a placed picture's outermost pixels one pixel out into the padding. Smoothed
+// sampling of a picture drawn larger than it is reads half a texel beyond its edge; that texel
+// then carries the edge's colour instead of the transparent gap, which would show as a dark seam.
+void extrudeEdges(Canvas& sheet, const Canvas& p, int x, int y) {
+    const int w = p.width(), h = p.height();
+    if (w == 0 || h == 0) return;
+    auto copy = [&](int tx, int ty) {
+        sheet.fill(tx, ty, 1, 1, p.pixel(std::clamp(tx - x, 0, w - 1), std::clamp(ty - y, 0, h - 1)));
+    };
+    for (int tx = x - 1; tx <= x + w; ++tx) {
+        copy(tx, y - 1);
+        copy(tx, y + h);
+    }
+    for (int ty = y; ty < y + h; ++ty) {
+        copy(x - 1, ty);
+        copy(x + w, ty);
+    }
+}
+
 bool writeFile(const std::filesystem::path& path, const void* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -87,6 +107,7 @@ bool AtlasBuilder::writeTexture(const std::filesystem::path& base, std::string& 
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Canvas& p = entries_[i].picture;
         sheet.blit(p, placed[i].x, placed[i].y);
+        extrudeEdges(sheet, p, placed[i].x, placed[i].y);
         places.push_back({placed[i].x, placed[i].y, p.width(), p.height()});
     }
     std::vector<std::uint8_t> dxt = compressDxt5(sheet);

@@ -56,6 +56,33 @@ TEST_F(PackTest, WelcomeAtlasDecodesWithEveryRegionAndItsColours) {
         EXPECT_TRUE(fs::exists(dir / "stage/andResources/resources/ui" / (name + ".atf"))) << name;
 }
 
+// A picture drawn larger than it is samples half a texel past its edge: the gap next to it
+// repeats the edge's colour, not the transparent sheet (a dark seam on smoothed renderers).
+TEST_F(PackTest, AtlasGapsRepeatTheEdgesOfTheirPictures) {
+    respack::AtlasBuilder builder;
+    builder.add("red", respack::Canvas(12, 12, 0xffff0000));
+    builder.add("blue", respack::Canvas(8, 8, 0xff0000ff));
+    std::string error;
+    ASSERT_TRUE(builder.write(dir / "sheet", error)) << error;
+    const std::string atf = readFile(dir / "sheet.atf");
+    auto texture =
+        engine::display::Texture::fromAtf({reinterpret_cast<const std::uint8_t*>(atf.data()), atf.size()}, &error);
+    ASSERT_TRUE(texture) << error;
+    auto atlas = engine::display::TextureAtlas::fromXml(texture, readFile(dir / "sheet.xml"), &error);
+    ASSERT_TRUE(atlas) << error;
+    const auto& source = *texture->source();
+    for (const auto& [name, shift] : {std::pair{"red", 24}, std::pair{"blue", 8}}) {
+        const auto& r = atlas->getTexture(name)->region();
+        const int right = int(r.right()), bottom = int(r.bottom()), x = int(r.x), y = int(r.y);
+        for (const auto& [px, py] : {std::pair{right, y}, std::pair{x, bottom}, std::pair{right, bottom}}) {
+            const std::uint32_t pixel = source.pixel(px, py);  // 0xRRGGBBAA
+            EXPECT_EQ(pixel & 0xff, 0xffu) << name << " at " << px << "," << py;
+            // Block compression mixes neighbouring pictures a little: the main channel stays high.
+            EXPECT_GE(int((pixel >> shift) & 0xff), 0xc0) << name << " at " << px << "," << py;
+        }
+    }
+}
+
 TEST_F(PackTest, ArchiveLaysOutTheStorageFolderWithAMatchingVersionFile) {
     fs::create_directories(dir / "stage/andResources/dat");
     std::ofstream(dir / "stage/andResources/dat/Role.dat") << "role table";
