@@ -1,6 +1,7 @@
 #include "client/welcome/VersionPage.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "client/FontSize.h"
 #include "client/common/LocalParams.h"
@@ -34,8 +35,14 @@ using utils::VersionEvent;
 
 namespace {
 
-// Bytes written per frame while extracting: small enough that the screen stays live.
-constexpr std::size_t SLICE_BYTES = std::size_t{64} << 10;
+// Real time spent extracting per frame: a quarter of a 60 Hz frame, so the screen stays live
+// while a large pack still extracts at about the speed of the disk.
+constexpr double SLICE_MS = 4.0;
+
+// The budget is wall time whichever clock drives the loop: the work it bounds takes real time.
+double steadyNowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -177,7 +184,7 @@ void VersionPage::extractSlice() {
         return;
     }
     engine::codec::ZipExtractor& extractor = *_extractor;
-    auto status = extractor.step(SLICE_BYTES);
+    auto status = extractor.stepFor(SLICE_MS, steadyNowMs);
     if (status == engine::codec::ZipExtractor::Status::FAILED) {
         // Refused names, links and damage end the start-up; the settings stay as they were,
         // so the next start extracts again.

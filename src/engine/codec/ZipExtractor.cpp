@@ -168,53 +168,75 @@ bool ZipExtractor::finishFile(const Planned& entry) {
     return true;
 }
 
+std::size_t ZipExtractor::advance(std::size_t most) {
+    if (next_ == planned_.size()) {
+        archive_.reset();
+        status_ = Status::DONE;
+        return 0;
+    }
+    const Planned& entry = planned_[next_];
+    if (!reader_) {
+        if (entry.directory) {
+            if (makeDirectory(entry)) ++next_;
+            return 0;
+        }
+        if (!beginFile(entry)) return 0;
+    }
+    std::size_t want = std::min(most, buffer_.size());
+    std::int64_t n = reader_->read(std::span<std::uint8_t>(buffer_.data(), want));
+    if (n < 0) {
+        fail("zip: entry \"" + entry.name + "\": " + reader_->error());
+        return 0;
+    }
+    if (n == 0) {
+        if (finishFile(entry)) ++next_;
+        return 0;
+    }
+    written_ += static_cast<std::uint64_t>(n);
+    if (written_ > entry.size) {
+        fail("zip: entry \"" + entry.name + "\": longer than its declared size");
+        return 0;
+    }
+    const std::uint8_t* p = buffer_.data();
+    std::size_t left = static_cast<std::size_t>(n);
+    while (left > 0) {
+        ssize_t w = ::write(fd_, p, left);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            fail("zip: entry \"" + entry.name + "\": write error: " + std::strerror(errno));
+            return 0;
+        }
+        p += w;
+        left -= static_cast<std::size_t>(w);
+    }
+    bytesDone_ += static_cast<std::uint64_t>(n);
+    return static_cast<std::size_t>(n);
+}
+
 ZipExtractor::Status ZipExtractor::step(std::size_t budgetBytes) {
+    return run(std::max<std::size_t>(budgetBytes, 1), 0, nullptr);
+}
+
+ZipExtractor::Status ZipExtractor::stepFor(double budgetMs, const std::function<double()>& nowMs) {
+    return run(0, budgetMs, &nowMs);
+}
+
+ZipExtractor::Status ZipExtractor::run(std::size_t budgetBytes, double budgetMs, const std::function<double()>* nowMs) {
     if (status_ != Status::WORKING) return status_;
     try {
+        const double start = nowMs ? (*nowMs)() : 0;
         if (!archive_) {
             if (!openAndCheck()) return status_;
         }
-        std::size_t budget = std::max<std::size_t>(budgetBytes, 1);
-        std::size_t entries = 0;
-        while (budget > 0 && entries < MAX_ENTRIES_PER_STEP) {
-            if (next_ == planned_.size()) {
-                archive_.reset();
-                status_ = Status::DONE;
-                return status_;
-            }
-            const Planned& entry = planned_[next_];
-            if (!reader_) {
-                if (entry.directory) {
-                    if (!makeDirectory(entry)) return status_;
-                    ++next_;
-                    ++entries;
-                    continue;
-                }
-                if (!beginFile(entry)) return status_;
-            }
-            std::size_t want = std::min(budget, buffer_.size());
-            std::int64_t n = reader_->read(std::span<std::uint8_t>(buffer_.data(), want));
-            if (n < 0) return fail("zip: entry \"" + entry.name + "\": " + reader_->error());
-            if (n == 0) {
-                if (!finishFile(entry)) return status_;
-                ++next_;
-                ++entries;
-                continue;
-            }
-            written_ += static_cast<std::uint64_t>(n);
-            if (written_ > entry.size) return fail("zip: entry \"" + entry.name + "\": longer than its declared size");
-            const std::uint8_t* p = buffer_.data();
-            std::size_t left = static_cast<std::size_t>(n);
-            while (left > 0) {
-                ssize_t w = ::write(fd_, p, left);
-                if (w < 0 && errno == EINTR) continue;
-                if (w <= 0) return fail("zip: entry \"" + entry.name + "\": write error: " + std::strerror(errno));
-                p += w;
-                left -= static_cast<std::size_t>(w);
-            }
-            bytesDone_ += static_cast<std::uint64_t>(n);
-            budget -= std::min(budget, static_cast<std::size_t>(n));
+        if (nowMs) {
+            do {
+                advance(buffer_.size());
+            } while (status_ == Status::WORKING && (*nowMs)() - start < budgetMs);
+            return status_;
         }
+        const std::size_t entriesBefore = next_;
+        while (budgetBytes > 0 && next_ - entriesBefore < MAX_ENTRIES_PER_STEP && status_ == Status::WORKING)
+            budgetBytes -= std::min(budgetBytes, advance(budgetBytes));
     } catch (const std::bad_alloc&) {
         return fail("zip: out of memory");
     } catch (const std::exception& ex) {

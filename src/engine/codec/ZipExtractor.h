@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct ZipLimits {
 };
 
 // Extracts an archive under a root folder a slice at a time, so the loop stays live:
-// the owner calls step() once a frame until it reports DONE or FAILED. Every name is
+// the owner calls step() or stepFor() once a frame until it reports DONE or FAILED. Every name is
 // checked before the first byte is written; an unsafe name, a link, an oversized entry
 // or a damaged archive fails the whole extraction with an error text. Each file is
 // written to a temporary name and renamed into place only when complete and intact. A file
@@ -35,6 +36,10 @@ public:
 
     // Does up to about `budgetBytes` of writing and returns the status.
     Status step(std::size_t budgetBytes = std::size_t{1} << 20);
+    // Works until `budgetMs` has passed on `nowMs` (milliseconds, never going back), checked
+    // after each chunk and each entry, and returns the status. A step always does at least one
+    // chunk or entry, however short the budget, so extraction never stalls.
+    Status stepFor(double budgetMs, const std::function<double()>& nowMs);
 
     Status status() const { return status_; }
     const std::string& error() const { return error_; }
@@ -55,6 +60,11 @@ private:
     };
 
     bool openAndCheck();
+    // One unit of work: a folder entry, or one read of at most `most` bytes of the current file
+    // (opening it first, finishing it when its data ends). Returns the bytes written.
+    std::size_t advance(std::size_t most);
+    // Works by bytes, or by time when `nowMs` is given.
+    Status run(std::size_t budgetBytes, double budgetMs, const std::function<double()>* nowMs);
     bool beginFile(const Planned& entry);
     bool finishFile(const Planned& entry);
     bool makeDirectory(const Planned& entry);

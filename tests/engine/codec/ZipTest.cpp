@@ -90,6 +90,33 @@ TEST_F(Zip, ExtractsEntryByEntryInSlices) {
                                         "andResources/empty.txt", "keep.txt", "version.json"}));
 }
 
+TEST_F(Zip, TimedStepsStopAtTheBudgetAndAlwaysMoveOn) {
+    std::string big(1000000, 'x');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + (i * 7) % 26);
+    ASSERT_TRUE(writeTestZip(archive_, {{"d/", ""}, {"d/e/", ""}, {"d/big.bin", big}, {"d/small.txt", "s"}}));
+    // Every reading of the clock moves it on by a millisecond.
+    double now = 0;
+    const std::function<double()> clock = [&now] { return now += 1.0; };
+
+    ZipExtractor x(archive_, root_);
+    // A 4 ms budget is over after a handful of chunks, well short of the megabyte.
+    ASSERT_EQ(x.stepFor(4.0, clock), ZipExtractor::Status::WORKING) << x.error();
+    EXPECT_LT(x.bytesDone(), std::uint64_t{512} << 10);
+
+    // With no budget at all each step still handles a chunk or an entry, until done.
+    int steps = 0;
+    for (;;) {
+        const auto entries = x.entriesDone();
+        const auto bytes = x.bytesDone();
+        if (x.stepFor(0.0, clock) != ZipExtractor::Status::WORKING || ++steps > 1000) break;
+        EXPECT_TRUE(x.entriesDone() > entries || x.bytesDone() > bytes);
+    }
+    ASSERT_EQ(x.status(), ZipExtractor::Status::DONE) << x.error();
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(readFile(root_ / "d/big.bin"), big);
+    EXPECT_EQ(readFile(root_ / "d/small.txt"), "s");
+}
+
 TEST_F(Zip, UnsafeEntriesWriteNothingOutsideTheRoot) {
     const std::vector<TestEntry> hostile[] = {
         {{"ok.txt", "fine"}, {"../escape.txt", "evil"}},   {{"ok.txt", "fine"}, {"a/../../escape.txt", "evil"}},
