@@ -90,6 +90,7 @@ bool ZipExtractor::openAndCheck() {
 }
 
 bool ZipExtractor::makeDirectory(const Planned& entry) {
+    if (checkedFolders_.contains(entry.relative)) return true;
     if (!staysUnderRoot(root_, entry.relative)) {
         fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
         return false;
@@ -109,16 +110,33 @@ bool ZipExtractor::makeDirectory(const Planned& entry) {
         fail("zip: entry \"" + entry.name + "\": " + ec.message());
         return false;
     }
+    // The folder and every one above it are now real folders under the root.
+    for (std::filesystem::path folder(entry.relative); !folder.empty(); folder = folder.parent_path())
+        checkedFolders_.insert(folder.string());
     return true;
+}
+
+void ZipExtractor::forgetFoldersUnder(const std::string& relative) {
+    std::erase_if(checkedFolders_, [&relative](const std::string& folder) {
+        return folder == relative ||
+               (folder.size() > relative.size() && folder.starts_with(relative) && folder[relative.size()] == '/');
+    });
 }
 
 bool ZipExtractor::beginFile(const Planned& entry) {
     std::filesystem::path relative(entry.relative);
+    bool inCheckedFolder = false;
     if (relative.has_parent_path()) {
         Planned parent{entry.index, entry.name, relative.parent_path().string(), 0, true};
         if (!makeDirectory(parent)) return false;
+        inCheckedFolder = true;
     }
-    if (!staysUnderRoot(root_, relative)) {
+    // In a checked folder only the file's own node can lead elsewhere: a link there is refused.
+    std::error_code linkEc;
+    const bool staysInside =
+        inCheckedFolder ? !std::filesystem::is_symlink(std::filesystem::symlink_status(root_ / relative, linkEc))
+                        : staysUnderRoot(root_, relative);
+    if (!staysInside) {
         fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
         return false;
     }
@@ -157,8 +175,10 @@ bool ZipExtractor::finishFile(const Planned& entry) {
     std::error_code ec;
     // A folder that stands where the file goes is replaced with what it holds.
     const std::filesystem::path target = root_ / entry.relative;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec)))
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec))) {
         std::filesystem::remove_all(target, ec);
+        forgetFoldersUnder(entry.relative);
+    }
     std::filesystem::rename(partial_, target, ec);
     if (ec) {
         fail("zip: entry \"" + entry.name + "\": " + ec.message());

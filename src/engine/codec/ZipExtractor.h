@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine::codec {
@@ -68,6 +69,7 @@ private:
     bool beginFile(const Planned& entry);
     bool finishFile(const Planned& entry);
     bool makeDirectory(const Planned& entry);
+    void forgetFoldersUnder(const std::string& relative);
     Status fail(std::string text);
     void dropPartial();
 
@@ -88,6 +90,9 @@ private:
     std::filesystem::path partial_;
     std::uint64_t written_ = 0;
     std::vector<std::uint8_t> buffer_;
+    // Folders (relative to the root) this run has made and found free of links, so later entries
+    // in them are not walked and resolved again.
+    std::unordered_set<std::string> checkedFolders_;
 };
 
 }  // namespace engine::codec

@@ -148,6 +148,16 @@ TEST_F(Zip, ALinkAlreadyInTheRootIsNotFollowed) {
     EXPECT_TRUE(fs::is_empty(base_ / "outside"));
 }
 
+// A folder made earlier in the same run and then replaced by a file entry is made again for
+// the entries after it.
+TEST_F(Zip, LaterEntriesMayReplaceWhatEarlierOnesMade) {
+    ASSERT_TRUE(writeTestZip(archive_, {{"a/b/x", "1"}, {"a", "file"}, {"a/c", "2"}, {"a/d/", ""}, {"a/d/y", "3"}}));
+    ZipExtractor x(archive_, root_);
+    ASSERT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::DONE) << x.error();
+    EXPECT_EQ(listTree(root_), (std::vector<std::string>{"a/", "a/c", "a/d/", "a/d/y"}));
+    EXPECT_EQ(readFile(root_ / "a/d/y"), "3");
+}
+
 // What an older pack or a damaged run left in the way is replaced, links excepted.
 TEST_F(Zip, NodesInTheWayAreReplacedButLinksAreNot) {
     struct Case {
