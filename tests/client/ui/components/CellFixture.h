@@ -80,8 +80,8 @@ protected:
         if (dynamic_cast<const engine::display::Scale9Image*>(child)) return "badge";
         const auto* image = dynamic_cast<const engine::display::Image*>(child);
         if (!image) return "?";
-        for (const auto& a :
-             {client::ui::GameUI::atlas_icon(), client::ui::GameUI::atlas_head(), client::ui::GameUI::atlas_equip_jinglian()})
+        for (const auto& a : {client::ui::GameUI::atlas_icon(), client::ui::GameUI::atlas_head(),
+                              client::ui::GameUI::atlas_equip_jinglian()})
             for (const auto& name : a->getNames())
                 if (a->getTexture(name) == image->texture()) return name;
         return "?";
