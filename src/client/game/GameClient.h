@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/net/client/IKLClientListener.h"
+#include "engine/core/Trackable.h"
+
+namespace client::net::client {
+class KLClient;
+}  // namespace client::net::client
+
+namespace client::game {
+
+// The client's facade towards its two servers: the account service (login, registration,
+// password change, server list, recent login), reached by form posts to the account-service
+// base of the entrance configuration, and the game server, reached through the one command
+// client it makes the first time the player enters a server.
+//
+// One instance per session (`GameClient::inst()`); the session destroys it. Replies of the
+// account service that arrive after it is gone are dropped.
+class GameClient : public engine::core::Trackable, public net::client::IKLClientListener {
+public:
+    GameClient();
+    ~GameClient() override;
+    GameClient(const GameClient&) = delete;
+    GameClient& operator=(const GameClient&) = delete;
+
+    // The current session's instance, made on first use.
+    static GameClient& inst();
+
+    // The command client, or null before the first `init`.
+    net::client::KLClient* client();
+
+    // Makes the command client and wires its listeners; later calls do nothing.
+    void init(const std::string& ip, int port);
+    void connect();
+
+    // Account login: posts the values as param1, param2, ... to "auth.php".
+    void requestLogin(const std::vector<std::string>& values);
+    // Enters the server the server list copied into Constants.
+    void requestEnterGame();
+    void requestWriteRecentChannel(const std::string& serverId, const std::string& accountName);
+    void requestCreateAccount(const std::string& accountName, const std::string& accountPass,
+                              const std::string& mobile);
+    void requestChangePass(const std::string& accountName, const std::string& oldPass,
+                           const std::string& newPass);
+
+    // The connection events of the command client.
+    void onConnection() override;
+    void onConnectionLost(bool flag = false) override;
+    void onDecodingError(const std::string& error) override;
+
+    // True at start; the server list clears it while a server is being entered.
+    bool isAutoConnected = true;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace client::game
