@@ -20,6 +20,10 @@ namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
 
+namespace client::game {
+class IPlayerCreateFlow;
+}  // namespace client::game
+
 namespace client::game::dataCenter {
 
 // The client-side state of the game: the player record and the static row of the player's
@@ -49,6 +53,8 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        // The connection-lost window the session client opens.
+        std::function<Window()> createDisconnectPop;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
@@ -80,6 +86,9 @@ public:
         return getDataByType(key).get<T>();
     }
     void clearClintData() { _dataDict.clear(); }
+
+    // The new-player flow (lead-character choice, crew name); null until the login screens install it.
+    std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 
     std::shared_ptr<net::data::player::PlayerData> player;
     // The "Exp"/"Player" row of the player's level; null when there is none.
