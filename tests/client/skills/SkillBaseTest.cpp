@@ -42,7 +42,6 @@ protected:
     void SetUp() override {
         SkillsFixture::SetUp();
         writeClip("resources/t/t", 3);
-        container = &stage->addChild(std::make_unique<engine::display::Sprite>());
     }
     // A skill of the clip with its resources loaded and its stop counted.
     std::unique_ptr<TestClip> made(std::string name = "t", bool backdrop = false) {
@@ -56,7 +55,6 @@ protected:
         return skill;
     }
     BattleRes res;
-    engine::display::Sprite* container = nullptr;
     int stops = 0;
 };
 

@@ -13,6 +13,9 @@
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
+namespace engine::display {
+class TextureAtlas;
+}  // namespace engine::display
 namespace client::net::data::player {
 class PlayerData;
 }  // namespace client::net::data::player
@@ -49,6 +52,8 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
+        std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;

@@ -185,8 +185,8 @@ void SkillBase::setContainer(engine::display::DisplayObjectContainer* container)
     if (container) _container = container;
 }
 
-engine::display::Juggler* SkillBase::frameClock() const {
-    if (const auto* into = container())
+engine::display::Juggler* SkillBase::frameClockOf(const engine::display::DisplayObjectContainer* into) {
+    if (into)
         if (auto* stage = into->stage()) return &stage->juggler();
     if (auto* stage = ui::UiStage::get()) return &stage->juggler();
     return nullptr;

@@ -113,7 +113,8 @@ public:
 
     // The frame clock the skill's clips run on: that of the stage the container is on, else
     // the game's stage; null without either.
-    engine::display::Juggler* frameClock() const;
+    engine::display::Juggler* frameClock() const { return frameClockOf(container()); }
+    static engine::display::Juggler* frameClockOf(const engine::display::DisplayObjectContainer* container);
     engine::display::Image* backgroundImage() const;
 
 protected:
