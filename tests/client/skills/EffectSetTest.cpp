@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "SkillsFixture.h"
 #include "client/frelk/ConvertedClip.h"
 #include "client/skills/battle/BattleRes.h"
@@ -5,6 +7,7 @@
 #include "client/skills/effects/EffectFactory.h"
 #include "client/skills/effects/EffectSet.h"
 #include "engine/display/Image.h"
+#include "engine/display/Screen.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
@@ -258,6 +261,23 @@ TEST_F(EffectSetTest, ASetDroppedByAStopCallbackDuringItsClearGoesQuietly) {
     EXPECT_EQ(stops, std::vector<int>{0});
     frames(1);
     EXPECT_EQ(container->numChildren(), 0);
+}
+
+TEST_F(EffectSetTest, AStartedEffectIsDrawnWithThePicturesPutInItsSymbols) {
+    writeAtlas("Skill/smallIcon_2", {"Skill_21010001_smallIcon"});
+    auto screen = engine::display::Screen::headless(640, 960);
+    ASSERT_NE(screen, nullptr);
+    auto set = loaded({{EffectFactory::KEY_CANWU, 21010001}});
+    set->startByIndex(0);
+    frames(3, 1.0 / 12);
+    stage->render(screen->renderer());
+    if (const char* out = std::getenv("TOLVANE_EFFECT_SHOT")) engine::display::Screen::savePng(screen->renderer(), out);
+    auto shot = engine::display::Screen::readPixels(screen->renderer());
+    ASSERT_NE(shot, nullptr);
+    // The black backdrop at a corner, the effect's panel at the centre.
+    EXPECT_EQ(engine::display::Screen::pixelAt(*shot, 5, 5), 0x000000ffu);
+    const std::uint32_t centre = engine::display::Screen::pixelAt(*shot, 320, 480);
+    EXPECT_NE(centre, 0x000000ffu) << std::hex << centre;
 }
 
 }  // namespace
