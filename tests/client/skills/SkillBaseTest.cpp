@@ -107,6 +107,21 @@ TEST_F(SkillBaseTest, ASkillReleasedFromItsOwnStopCallbackLivesToTheEndOfTheFram
     EXPECT_EQ(container->numChildren(), 0);
 }
 
+TEST_F(SkillBaseTest, ASkillStoppedAndReleasedFromItsClipsFrameCallbackIsSafe) {
+    std::unique_ptr<SkillBase> owned = made();
+    auto* skill = static_cast<TestClip*>(owned.get());
+    skill->start();
+    engine::core::NodeRef<client::frelk::ConvertedClip> clip(skill->mc());
+    auto callback = skill->mc()->setEnterFrameFunc([&](int frame, client::frelk::ConvertedClip&) {
+        if (frame == 2) SkillBase::release(std::move(owned));
+    });
+    frames(1, 1.0 / 12);
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(clip.get(), nullptr);
+    EXPECT_EQ(container->numChildren(), 0);
+}
+
 TEST_F(SkillBaseTest, ARestartedSkillBuildsAFreshClipAndShowsNoBackdrop) {
     auto skill = made("t", true);
     skill->start();
