@@ -37,6 +37,8 @@ public:
     // What the player record's changes ask of features that are not part of the data centre:
     // each one unset does nothing.
     struct FeatureHooks {
+        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
+        std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
         // The level-up window for the new level, queued to show with the delayed pop-ups.
         std::function<Window(int level)> createLevelUpWindow;
         // Asks the server for the recharge-gift activity again.
@@ -52,8 +54,6 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
-        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
-        std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
