@@ -13,6 +13,9 @@
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
+namespace engine::display {
+class TextureAtlas;
+}  // namespace engine::display
 namespace client::net::data::player {
 class PlayerData;
 }  // namespace client::net::data::player
@@ -38,6 +41,8 @@ public:
     // What the player record's changes ask of features that are not part of the data centre:
     // each one unset does nothing.
     struct FeatureHooks {
+        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
+        std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
         // The level-up window for the new level, queued to show with the delayed pop-ups.
         std::function<Window(int level)> createLevelUpWindow;
         // Asks the server for the recharge-gift activity again.
