@@ -63,7 +63,9 @@ public:
     void onConnectionLost(bool flag = false) override;
     void onDecodingError(const std::string& error) override;
 
-    // The channel's logout: the command posts close, everything of this login goes
+    // Hands the channel platform the logout call-back below (every login reply does).
+    void armLogoutCallback();
+    // The channel's logout: the call-back clears itself, the command posts close, everything of this login goes
     // (Session::logout) and the login page comes back. The command client and its wiring stay.
     void logout();
     // Forgets the signature and drops the account posts in flight (Session::logout calls it).
