@@ -36,6 +36,8 @@ class CoreModsTest : public SessionClientFixture {
 protected:
     void SetUp() override {
         SessionClientFixture::SetUp();
+        // Made after the services, so its scripted answers take precedence over the world.
+        script.emplace(server);
         signIn("alice", "pw");
         data().playerCreateData = std::make_unique<RecordingFlow>(flow);
     }
@@ -50,16 +52,18 @@ protected:
     client::net::client::KLClient& klClient() { return *gameClient().client(); }
     // Any command's reply can carry pushes; the random-name request carries them here.
     void push(std::initializer_list<Json> packets) {
-        cmd.answer(2, 3, batch(packets));
+        cmd().answer(2, 3, batch(packets));
         handled([&] { klClient().modAccount().requestRandomName(); }, 2, 3);
     }
 
-    CmdService cmd{server};
+    CmdService& cmd() { return *script; }
+
+    std::optional<CmdService> script;
     std::vector<std::string> flow;
 };
 
 TEST_F(CoreModsTest, LoginAcceptedSetsTokenAndSwitchesThenEntersTheGame) {
-    cmd.answer(
+    cmd().answer(
         2, 2,
         batch({CmdService::packet(
             2, 2, {{"result", 1001}, {"player_id", 10086}, {"token", "T-1"}, {"setting", {{"openPay", true}}}})}));
@@ -81,7 +85,7 @@ TEST_F(CoreModsTest, LoginAcceptedSetsTokenAndSwitchesThenEntersTheGame) {
 }
 
 TEST_F(CoreModsTest, NewPlayerFlowWaitsForTheCreationAndSkipsTheUserDataQuery) {
-    cmd.answer(2, 2, batch({CmdService::packet(2, 2, {{"result", 1003}, {"player_id", 77}, {"token", "T-2"}})}));
+    cmd().answer(2, 2, batch({CmdService::packet(2, 2, {{"result", 1003}, {"player_id", 77}, {"token", "T-2"}})}));
     enter();
     EXPECT_EQ(flow, std::vector<std::string>{"show"});
     EXPECT_EQ(data().playerId, 77);
@@ -89,12 +93,12 @@ TEST_F(CoreModsTest, NewPlayerFlowWaitsForTheCreationAndSkipsTheUserDataQuery) {
 
     push({CmdService::packet(2, 3, {{"name", "白帆"}})});
     EXPECT_EQ(flow.back(), "name 白帆");
-    cmd.answer(2, 4, batch({CmdService::packet(2, 4, {{"result", 2002}, {"err_msg", "名字已被使用"}})}));
+    cmd().answer(2, 4, batch({CmdService::packet(2, 4, {{"result", 2002}, {"err_msg", "名字已被使用"}})}));
     handled([&] { klClient().modAccount().requestCreatePlayer(10000001, "白帆"); }, 2, 4);
     EXPECT_EQ(notices, std::vector<std::string>{"名字已被使用"});
     EXPECT_TRUE(commands(3, 3).empty());
 
-    cmd.answer(2, 4, batch({CmdService::packet(2, 4, {{"result", 2001}})}));
+    cmd().answer(2, 4, batch({CmdService::packet(2, 4, {{"result", 2001}})}));
     handled([&] { klClient().modAccount().requestCreatePlayer(10000001, "白帆"); }, 2, 4);
     ASSERT_TRUE(waitFor([&] { return commands(3, 3).size() == 1; }));
     EXPECT_EQ(flow.back(), "created");
@@ -106,7 +110,7 @@ TEST_F(CoreModsTest, RefusedLoginShowsTheServersTextOnly) {
     for (const Json& reply :
          {Json{{"result", 1002}, {"err_msg", "服务器维护中"}}, Json{{"result", 1002}}, Json::object()}) {
         notices.clear();
-        cmd.answer(2, 2, batch({CmdService::packet(2, 2, reply)}));
+        cmd().answer(2, 2, batch({CmdService::packet(2, 2, reply)}));
         enter();
         EXPECT_EQ(notices,
                   reply.contains("err_msg") ? std::vector<std::string>{"服务器维护中"} : std::vector<std::string>{});
@@ -182,10 +186,10 @@ TEST_F(CoreModsTest, UserDataRoundTripKeepsMembersTheClientDoesNotKnow) {
     data().hooks.onGuideUserData = [&] {
         guide.push_back(DataPersistenceServer::getValueForKey("guideInfo").value_or(""));
     };
-    cmd.answer(2, 2, batch({CmdService::packet(2, 2, {{"result", 1001}, {"token", "T-3"}})}));
-    cmd.answer(3, 6,
-               batch({CmdService::packet(
-                   3, 6, {{"config", {{"guideInfo", "1,1,0"}, {"theme", "dark"}, {"counts", {1, 2}}}}, {"v", 2}})}));
+    cmd().answer(2, 2, batch({CmdService::packet(2, 2, {{"result", 1001}, {"token", "T-3"}})}));
+    cmd().answer(3, 6,
+                 batch({CmdService::packet(
+                     3, 6, {{"config", {{"guideInfo", "1,1,0"}, {"theme", "dark"}, {"counts", {1, 2}}}}, {"v", 2}})}));
     enter();
     ASSERT_TRUE(waitFor([&] { return !guide.empty(); }));
     EXPECT_EQ(guide, std::vector<std::string>{"1,1,0"});
@@ -200,10 +204,10 @@ TEST_F(CoreModsTest, UserDataRoundTripKeepsMembersTheClientDoesNotKnow) {
     EXPECT_EQ((*data().getDataByType<Json>("UserData"))["config"]["guideInfo"], "1,1,1");
 
     // A reply without config leaves the map; a null reply is stored as null.
-    cmd.answer(3, 6, batch({CmdService::packet(3, 6, {{"v", 3}})}));
+    cmd().answer(3, 6, batch({CmdService::packet(3, 6, {{"v", 3}})}));
     handled([&] { klClient().modPlayer().requestUserDataQuery(); }, 3, 6);
     EXPECT_EQ(DataPersistenceServer::getValueForKey("guideInfo"), "1,1,1");
-    cmd.answer(3, 6, batch({CmdService::packet(3, 6, nullptr)}));
+    cmd().answer(3, 6, batch({CmdService::packet(3, 6, nullptr)}));
     handled([&] { klClient().modPlayer().requestUserDataQuery(); }, 3, 6);
     EXPECT_TRUE(data().getDataByType("UserData").isStored());
     EXPECT_EQ(data().getDataByType<Json>("UserData"), nullptr);
@@ -212,9 +216,9 @@ TEST_F(CoreModsTest, UserDataRoundTripKeepsMembersTheClientDoesNotKnow) {
 
 TEST_F(CoreModsTest, LogoutThenAnotherAccountNeverSeesTheFirstPlayer) {
     const Json firstPlayer = {{"name", "海风"}, {"level", 23}};
-    cmd.answer(2, 2, batch({CmdService::packet(2, 2, {{"result", 1001}, {"player_id", 1}, {"token", "T-FIRST"}})}));
-    cmd.answer(3, 3, batch({CmdService::packet(3, 1, firstPlayer), CmdService::packet(3, 3, Json::object())}));
-    cmd.answer(3, 6, batch({CmdService::packet(3, 6, {{"config", {{"guideInfo", "1"}}}})}));
+    cmd().answer(2, 2, batch({CmdService::packet(2, 2, {{"result", 1001}, {"player_id", 1}, {"token", "T-FIRST"}})}));
+    cmd().answer(3, 3, batch({CmdService::packet(3, 1, firstPlayer), CmdService::packet(3, 3, Json::object())}));
+    cmd().answer(3, 6, batch({CmdService::packet(3, 6, {{"config", {{"guideInfo", "1"}}}})}));
     enter();
     ASSERT_TRUE(
         waitFor([&] { return data().player != nullptr && DataPersistenceServer::getValueForKey("guideInfo"); }));
@@ -240,9 +244,9 @@ TEST_F(CoreModsTest, LogoutThenAnotherAccountNeverSeesTheFirstPlayer) {
 
     signIn("bob", "pw2");
     const std::size_t before = server.requestsTo("/cmd.php").size();
-    cmd.answer(2, 2, batch({CmdService::packet(2, 2, {{"result", 1001}, {"player_id", 2}, {"token", "T-SECOND"}})}));
-    cmd.answer(3, 3, batch({CmdService::packet(3, 3, Json::object())}));
-    cmd.answer(3, 6, batch({CmdService::packet(3, 6, nullptr)}));
+    cmd().answer(2, 2, batch({CmdService::packet(2, 2, {{"result", 1001}, {"player_id", 2}, {"token", "T-SECOND"}})}));
+    cmd().answer(3, 3, batch({CmdService::packet(3, 3, Json::object())}));
+    cmd().answer(3, 6, batch({CmdService::packet(3, 6, nullptr)}));
     enter();
     ASSERT_TRUE(waitFor([&] { return commands(3, 6).size() == 2; }));
     push({CmdService::packet(3, 4, {{"7", 30}})});  // no record yet: nothing to patch or show

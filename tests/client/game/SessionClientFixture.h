@@ -139,6 +139,12 @@ protected:
         gameClient().requestCreateAccount(name, pass, "");
         ASSERT_TRUE(waitFor([&] { return loginView()->lists.size() > before; }));
     }
+    // Signs in to an existing account; the server list has reached the page.
+    void logIn(const std::string& name, const std::string& pass) {
+        const std::size_t before = loginView()->lists.size();
+        gameClient().requestLogin({name, pass, "0"});
+        ASSERT_TRUE(waitFor([&] { return loginView()->lists.size() > before; }));
+    }
     // The commands of one module and action received so far.
     std::vector<devserver::RecordedRequest> commands(int module, int action) const {
         std::vector<devserver::RecordedRequest> out;
