@@ -2,6 +2,11 @@
 // 127.0.0.1: account login, the server list, registration, password change and entering a
 // server, on a headless stage with the page system up.
 #include "SessionClientFixture.h"
+#include "client/net/client/handlers/BanghuiProcessor.h"
+#include "client/net/client/handlers/EquipProcessor.h"
+#include "client/net/client/handlers/FightProcessor.h"
+#include "client/net/client/handlers/MailProcessor.h"
+#include "client/net/client/handlers/RoleProcessor.h"
 
 namespace {
 
@@ -160,8 +165,13 @@ TEST_F(GameClientTest, EnteringAServerSendsTheCommandLoginWithTheServersIdAndOne
     EXPECT_EQ(recent.form, (devserver::Pairs{{"openid", GlobalVars::openId()}, {"server_id", "12"}}));
     EXPECT_FALSE(traced(login["signature"].get<std::string>()));
 
-    // After logout the same command client sends a fresh login, without the last token.
+    // The core listeners are wired; the modules whose listeners come with later features keep none.
     auto* first = gameClient().client();
+    EXPECT_TRUE(first->modAccount().listener && first->modPlayer().listener && first->modFight().listener &&
+                first->modMessage().listener && first->modMail().listener);
+    EXPECT_FALSE(first->modRole().listener || first->modEquip().listener || first->modBanghui().listener);
+
+    // After logout the same command client sends a fresh login, without the last token.
     GlobalVars::token() = "T-OLD";
     gameClient().logout();
     EXPECT_TRUE(GlobalVars::token().empty());
