@@ -10,6 +10,8 @@
 #include "client/common/sound/SoundPlayer.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
+#include "client/fight/FightCache.h"
+#include "client/fight/asset/AssetsManage.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/platforms/IPlatform.h"
 #include "client/ui/UICacheManager2.h"
@@ -74,6 +76,8 @@ void Session::Instances::clear() {
     popUps.reset();
     uiCache.reset();
     returnPanels.reset();
+    fightCache.reset();
+    fightAssets.reset();
     atlasManager.reset();
     atlasReader = {};
     gameHandle.reset();
