@@ -17,7 +17,7 @@ Battle::Battle(std::shared_ptr<const net::data::fight::FightReport> report,
     if (count == 0) onRoundLoaded(-1);
 }
 
-Battle::~Battle() { clear(); }
+Battle::~Battle() = default;
 
 void Battle::onRoundLoaded(int round) {
     if (round >= 0 && round < int(_reported.size()) && !_reported[std::size_t(round)]) {

@@ -46,7 +46,9 @@ BattleRound::BattleRound(const net::data::fight::FightReportRound& record, int r
     if (_needed == 0) onSkillLoaded();
 }
 
-BattleRound::~BattleRound() { clear(); }
+// The owner clears a round it stops; going away only silences the round (its token goes), so
+// nothing here reaches a frame clock that may be going away too.
+BattleRound::~BattleRound() = default;
 
 void BattleRound::onSkillLoaded() {
     if (_needed > 0) ++_loaded;

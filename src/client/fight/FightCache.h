@@ -25,6 +25,8 @@ class SkillSource;
 
 namespace client::fight {
 
+class FightIntro;
+
 // What fight playback keeps for the whole run (the current session): the card atlas, the hit
 // clip atlas and the hit labels, every card ever made, the skill animations, and the stash
 // that owns those shared pictures while no fight shows them.
@@ -70,6 +72,9 @@ public:
     // Makes the hit reaction of a card on its first hit: the plain damage text unless the
     // fight animations install their own.
     std::function<std::unique_ptr<cards::HitReaction>()> makeHitReaction;
+    // Makes the fight page's banners in its effect container: plain texts unless the clip
+    // engine's effect set is installed.
+    std::function<std::unique_ptr<FightIntro>(engine::display::DisplayObjectContainer& container)> makeIntro;
     // Where the rounds get their skill animations: the stand-in attack unless the fight
     // animations install their skill table.
     skill::SkillSource& skills();

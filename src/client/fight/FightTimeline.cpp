@@ -31,6 +31,8 @@ void FightTimeline::record(std::string text) {
     if (recorder->echo) recorder->echo(event);
 }
 
+int FightTimeline::nowMs() const { return int(std::lround((now() - _start) * 1000.0)); }
+
 bool FightTimeline::recording() { return recorder != nullptr; }
 
 std::vector<std::string> FightTimeline::texts(std::string_view prefix) const {

@@ -37,6 +37,8 @@ public:
     int timeOf(std::string_view text) const;
     // One "ms text" line per event.
     std::string dump() const;
+    // Milliseconds since the timeline began.
+    int nowMs() const;
 
     // Called with each event as it is recorded.
     std::function<void(const Event&)> echo;

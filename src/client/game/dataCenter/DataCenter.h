@@ -13,6 +13,13 @@
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
+namespace client::net::data::fight {
+class FightReport;
+}  // namespace client::net::data::fight
+namespace client::ui::data {
+class FightDataManager;
+class WarDataManager;
+}  // namespace client::ui::data
 namespace client::net::data::player {
 class PlayerData;
 }  // namespace client::net::data::player
@@ -49,6 +56,13 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        // Where a fight's playback leads on to another feature: the world boss's pending prize,
+        // the fragment robbery's result, and the arena's result window over page "05".
+        std::function<void()> showDruskPrizeNow;
+        std::function<void()> onRobberyFightOver;
+        std::function<Window(const net::data::fight::FightReport& report, bool win)> createArenaFightResultWindow;
+        // Leaving a battle tower fight's result: the tower asks for its state and may switch pages.
+        std::function<void(bool win)> onBattleTowerEnd;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
@@ -80,6 +94,10 @@ public:
         return getDataByType(key).get<T>();
     }
     void clearClintData() { _dataDict.clear(); }
+
+    // Fight playback's last report, and the skip allowance and return page of the next fight.
+    std::unique_ptr<ui::data::FightDataManager> fightData;
+    std::unique_ptr<ui::data::WarDataManager> warData;
 
     std::shared_ptr<net::data::player::PlayerData> player;
     // The "Exp"/"Player" row of the player's level; null when there is none.
