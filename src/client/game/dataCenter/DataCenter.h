@@ -27,6 +27,10 @@ namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
 
+namespace client::game {
+class IPlayerCreateFlow;
+}  // namespace client::game
+
 namespace client::game::dataCenter {
 
 // The client-side state of the game: the player record and the static row of the player's
@@ -63,6 +67,8 @@ public:
         std::function<Window(const net::data::fight::FightReport& report, bool win)> createArenaFightResultWindow;
         // Leaving a battle tower fight's result: the tower asks for its state and may switch pages.
         std::function<void(bool win)> onBattleTowerEnd;
+        // The connection-lost window the session client opens.
+        std::function<Window()> createDisconnectPop;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
@@ -98,6 +104,8 @@ public:
     // Fight playback's last report, and the skip allowance and return page of the next fight.
     std::unique_ptr<ui::data::FightDataManager> fightData;
     std::unique_ptr<ui::data::WarDataManager> warData;
+    // The new-player flow (lead-character choice, crew name); null until the login screens install it.
+    std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 
     std::shared_ptr<net::data::player::PlayerData> player;
     // The "Exp"/"Player" row of the player's level; null when there is none.
