@@ -77,8 +77,6 @@ public:
         std::function<void(bool win)> onBattleTowerEnd;
         // The connection-lost window the session client opens.
         std::function<Window()> createDisconnectPop;
-        // The fight page's data manager keeps the newest fight report (replay off).
-        std::function<void(std::shared_ptr<net::data::fight::FightReport>)> onFightReport;
         // The tutorial reads its progress once the user data has arrived.
         std::function<void()> onGuideUserData;
         // The marquee shows a public notice line.
