@@ -16,6 +16,8 @@ namespace {
 using engine::display::TextField;
 using utils::Constants;
 
+constexpr float TALL = 8192;
+
 std::string textAt(const engine::codec::Json& entry, const char* key) {
     if (!entry.is_object()) return {};
     auto it = entry.find(key);
@@ -23,7 +25,8 @@ std::string textAt(const engine::codec::Json& entry, const char* key) {
 }
 
 std::unique_ptr<TextField> plainField(float width, const std::string& text, float size, std::uint32_t color) {
-    auto field = std::make_unique<TextField>(width, size * 2, text, welcome::UIConfig::COMMON_FONT, size, color);
+    // Laid out in a tall box first, so the text's whole height can be measured.
+    auto field = std::make_unique<TextField>(width, TALL, text, welcome::UIConfig::COMMON_FONT, size, color);
     field->setVAlign(TextField::VAlign::TOP);
     field->setWordWrap(true);
     // The operators' texts are shown exactly as written.
