@@ -41,6 +41,7 @@ protected:
             if (!regions.count(shared.name)) writeAtlas(shared.name, {"placeholder"});
         for (const auto& [name, list] : regions) writeAtlas(name, list);
         hub().setTimerSource([this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
+        beforeInit();
         client::ui::displays::pop::NoticeHooks::install(hub());
         root = &stage->addChild(std::make_unique<engine::display::Sprite>());
         hub().init(*root);
@@ -53,6 +54,9 @@ protected:
         turns(1);
         UiFixture::TearDown();
     }
+
+    // Runs before the game root starts (players and files the start-up reads).
+    virtual void beforeInit() {}
 
     static client::croe::GameHandle& hub() { return client::croe::GameHandle::getInstance(); }
     static client::ui::data::NoticeDataManager& notices() { return *hub().data().noticeData; }

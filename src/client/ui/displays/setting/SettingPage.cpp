@@ -39,6 +39,11 @@ constexpr float ABOUT_HEIGHT = 400;
 
 float layoutScale() { return static_cast<float>(Constants::uiScale()); }
 
+// The main board's height; the whole stage before the bars have set it.
+float boardHeight() {
+    return static_cast<float>(Constants::MainBoardHeight > 0 ? Constants::MainBoardHeight : Constants::StageHeight);
+}
+
 }  // namespace
 
 std::string SettingPage::weiXinUrl;
@@ -129,7 +134,7 @@ void SettingPage::showSettingList() {
     const float scale = layoutScale();
     auto list = std::make_unique<LayerScrollContainer>();
     const float width = static_cast<float>(Constants::StageWidth) - 50 * scale;
-    const float height = static_cast<float>(Constants::MainBoardHeight) - _contentTop - 30 * scale;
+    const float height = boardHeight() - _contentTop - 30 * scale;
     list->setSize(width, std::max(height, 100 * scale));
     list->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     float y = 0;
@@ -153,7 +158,7 @@ void SettingPage::showAboutView() {
 void SettingPage::showHelpView() {
     const float scale = layoutScale();
     auto help = std::make_unique<HelpPage>();
-    const float height = static_cast<float>(Constants::MainBoardHeight) - _contentTop - 30 * scale;
+    const float height = boardHeight() - _contentTop - 30 * scale;
     help->setSize(static_cast<float>(Constants::StageWidth) - 50 * scale, std::max(height, 100 * scale));
     showContent(std::move(help), View::HELP, TXT_HELP);
 }
