@@ -15,6 +15,7 @@
 #include "client/ui/displays/pop/NoticePopWindow.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/TableFile.h"
+#include "engine/display/TextMarkup.h"
 #include "engine/testing/TouchHelpers.h"
 
 namespace {
@@ -100,12 +101,14 @@ TEST_F(PopWindowsTest, ASecondAlertReplacesTheFirstAndOnlyTheQuitQuestionKeepsTh
     EXPECT_EQ(KLPopUpManager::delayCount(), 0u);
 }
 
-TEST_F(PopWindowsTest, MessagesAreTheClientsMarkupAndTheEscapedServerTextStaysPlain) {
-    auto* window =
-        open(std::make_unique<NoticePopWindow>("提示", "花费<font color='#ff0000'>10</font>元宝", nullptr, 999));
+TEST_F(PopWindowsTest, MessagesAreTheClientsMarkupAndAnEscapedServerTextStaysPlain) {
+    const std::string serverName = "<font color='#ff0000'>船长</font>";
+    const std::string desc =
+        "<font color='#00ff00'>" + engine::display::TextMarkup::escape(serverName) + "</font>邀请你加入";
+    auto* window = open(std::make_unique<NoticePopWindow>("提示", desc, nullptr, 999));
     ASSERT_NE(window->descField(), nullptr);
     EXPECT_TRUE(window->descField()->markup());
-    EXPECT_EQ(window->descField()->textBounds().width > 0, true);
+    EXPECT_EQ(engine::display::TextMarkup::plain(window->descField()->text()), serverName + "邀请你加入");
 }
 
 TEST_F(PopWindowsTest, TheHelpWindowShowsItsTopicAndText) {
