@@ -188,7 +188,9 @@ void NoticeUI::onFrame() {
     if (!one || !two) return;
     step(*one, _w1, *two, _w2);
     step(*two, _w2, *one, _w1);
-    if (!one->text().empty() || !two->text().empty()) return;
+    // A notice whose text is empty reads like an empty stretch: the strip stops only once
+    // nothing waits either, so no notice is left queued on an idle strip.
+    if (!one->text().empty() || !two->text().empty() || !_notices.empty()) return;
     _isStart = false;
     _frame.disconnect();
     data::NoticeDataManager& notices = *croe::GameHandle::getInstance().data().noticeData;

@@ -154,10 +154,15 @@ TEST_F(NoticeUITest, HostileTextsShowAsTheyAre) {
     s().addNotice(notice(markup));
     EXPECT_EQ(s().txt1()->text(), markup);
     EXPECT_FALSE(s().txt1()->markup());
-    auto nullText = std::make_shared<MessageChat>();
-    s().addNotice(nullText);
     runUntilIdle();
-    EXPECT_FALSE(s().isStart());
+    // A notice without text does not leave the one behind it waiting on an idle strip.
+    s().addNotice(std::make_shared<MessageChat>());
+    s().addNotice(std::make_shared<MessageChat>());
+    s().addNotice(notice("后面的"));
+    const std::vector<Taken> taken = runUntilIdle();
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.back().text, "后面的");
+    EXPECT_EQ(s().queued(), 0u);
 }
 
 class SystemNoticeTest : public uitest::NoticeFixture {
