@@ -51,7 +51,7 @@ void SystemNoticeView::initialize() {
     box->setSize(width, height);
     box->setX(x);
     addChild(std::move(box));
-    addChild(std::move(field));
+    _txt = &addChild(std::move(field));
     flatten();
     setAlpha(0);
     engine::display::Tween& up = onStage->juggler().tween(*this, RISE_SECONDS, EASE);

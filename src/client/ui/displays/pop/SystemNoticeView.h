@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/ui/components/VJBaseControl.h"
+#include "engine/display/TextField.h"
 
 namespace engine::display {
 class Tween;
@@ -25,6 +26,8 @@ public:
     ~SystemNoticeView() override;
 
     const std::string& message() const { return _msg; }
+    // The message's field once the toast is built.
+    engine::display::TextField* textField() const { return _txt.get(); }
     void dispose() override;
 
 protected:
@@ -34,6 +37,7 @@ private:
     void fadeOut();
 
     std::string _msg;
+    engine::core::NodeRef<engine::display::TextField> _txt;
     engine::core::NodeRef<engine::display::Tween> _tweenUp;
     engine::core::NodeRef<engine::display::Tween> _tweenHide;
 };

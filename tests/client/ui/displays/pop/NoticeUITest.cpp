@@ -188,6 +188,9 @@ TEST_F(SystemNoticeTest, AToastRisesFadesAndGoesAfterThreeSeconds) {
     EXPECT_FLOAT_EQ(shown[0]->y(), shown[1]->y()) << "toasts of one frame overlap exactly";
     EXPECT_FLOAT_EQ(shown[0]->alpha(), 0);
     EXPECT_TRUE(shown[0]->isFlattened());
+    ASSERT_NE(shown[0]->textField(), nullptr);
+    EXPECT_EQ(shown[0]->textField()->text(), "<font color='#00ff00'>银币不足</font>");
+    EXPECT_FALSE(shown[0]->textField()->markup()) << "a server's notice shows as it is";
     turns(61);
     EXPECT_NEAR(shown[0]->y(), 140 * scale, 0.01);
     EXPECT_NEAR(shown[0]->alpha(), 1, 0.01);
