@@ -263,7 +263,8 @@ bool NoticeDataManager::passes(const Json& entry) const {
         if (!inRange(textOf(*range), value)) return false;
     }
     if (const Json* window = filterOf(entry, "time")) {
-        const std::vector<std::string_view> parts = split(textOf(*window), '-');
+        const std::string text = textOf(*window);
+        const std::vector<std::string_view> parts = split(text, '-');
         if (parts.size() == 2) {
             const std::optional<int> start = minutesOf(parts[0]);
             const std::optional<int> end = minutesOf(parts[1]);

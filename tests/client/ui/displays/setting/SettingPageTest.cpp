@@ -61,7 +61,6 @@ protected:
         writeFile("resources/sound/btnclick.mp3", bytes(engine::audio::testing::silentMp3(2)));
         MP3Player::setAudio(&audio, &clock);
         SoundPlayer::setAudio(&audio, &clock);
-        gameUi();  // nothing yet: the page system starts with the game root
     }
     void SetUp() override {
         NoticeFixture::SetUp();
