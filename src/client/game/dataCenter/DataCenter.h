@@ -13,6 +13,9 @@
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
+namespace engine::display {
+class TextureAtlas;
+}  // namespace engine::display
 namespace client::net::data::player {
 class PlayerData;
 }  // namespace client::net::data::player
@@ -22,6 +25,10 @@ class BuyTiliRes;
 namespace client::ui::data {
 class NoticeDataManager;
 }  // namespace client::ui::data
+
+namespace client::game {
+class IPlayerCreateFlow;
+}  // namespace client::game
 
 namespace client::game::dataCenter {
 
@@ -37,6 +44,8 @@ public:
     // What the player record's changes ask of features that are not part of the data centre:
     // each one unset does nothing.
     struct FeatureHooks {
+        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
+        std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
         // The level-up window for the new level, queued to show with the delayed pop-ups.
         std::function<Window(int level)> createLevelUpWindow;
         // Asks the server for the recharge-gift activity again.
@@ -52,6 +61,8 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        // The connection-lost window the session client opens.
+        std::function<Window()> createDisconnectPop;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
@@ -83,6 +94,9 @@ public:
         return getDataByType(key).get<T>();
     }
     void clearClintData() { _dataDict.clear(); }
+
+    // The new-player flow (lead-character choice, crew name); null until the login screens install it.
+    std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 
     std::shared_ptr<net::data::player::PlayerData> player;
     // The "Exp"/"Player" row of the player's level; null when there is none.

@@ -2,7 +2,7 @@
 
 #include "client/FontSize.h"
 #include "client/GlobalVars.h"
-#include "client/Session.h"
+#include "client/game/GameClient.h"
 #include "client/common/Debug.h"
 #include "client/common/KLUtil.h"
 #include "client/net/data/SwitchSetting.h"
@@ -195,10 +195,9 @@ void SettingPage::watchLogout() {
 
 void SettingPage::logout() {
     _logout.disconnect();
-    // The login's state goes in one place: page cache, commands in flight and waiting, the
-    // stored key values and the session values.
-    Session::current().logout();
-    if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::LOGIN_PAGE);
+    // The command client drops its posts in flight, the login's state goes and the login page
+    // comes back.
+    game::GameClient::inst().logout();
 }
 
 void SettingPage::dispose() {
