@@ -3,6 +3,7 @@
 #include "client/common/LocalParams.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/message/MessageChat.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/displays/pop/GongGaoPopWindow.h"
@@ -23,6 +24,9 @@ void NoticeHooks::install(croe::GameHandle& hub) {
         return std::make_unique<LevelUpWindow>(level);
     };
     data.hooks.openNoticePopWindow = [&hub](bool force, int level) { requestDailyGongGao(hub, force, level); };
+    data.hooks.onMessagePubNotice = [&hub](std::shared_ptr<net::data::message::MessageChat> message) {
+        hub.onMessagePubNotice(std::move(message));
+    };
     GameUI::setNoticeUIClass(NoticeUI::pageClass());
 }
 

@@ -7,8 +7,9 @@ class GameHandle;
 namespace client::ui::displays::pop {
 
 // Joins the notices and their windows to the hub and the page system: the floating notices of
-// addSystemNotice, the marquee on the top board, the level-up window of a level push and the
-// daily announcements window after the player record loads.
+// addSystemNotice, the marquee on the top board and the public notices the reply listeners hand
+// it, the level-up window of a level push and the daily announcements window after the player
+// record loads.
 class NoticeHooks {
 public:
     NoticeHooks() = delete;

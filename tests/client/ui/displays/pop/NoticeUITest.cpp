@@ -61,7 +61,8 @@ protected:
 TEST_F(NoticeUITest, NoticesScrollInOrderWithUrgentOnesFirstAndTheStripGoesIdle) {
     ASSERT_NE(strip(), nullptr);
     EXPECT_FALSE(s().isStart());
-    s().addNotice(notice("第一条"));
+    // The road of a public notice from the message module's listener.
+    hub().data().hooks.onMessagePubNotice(notice("第一条"));
     ASSERT_TRUE(s().isStart());
     EXPECT_EQ(s().txt1()->text(), "第一条");
     EXPECT_FLOAT_EQ(s().txt1()->x(), s().bgWidth());
