@@ -4,7 +4,11 @@
 #include "Canvas.h"
 #include "WidgetArt.h"
 #include "CellArt.h"
+<<<<<<< HEAD
 #include "FightArt.h"
+=======
+#include "NoticeArt.h"
+>>>>>>> notices23
 
 namespace respack {
 
@@ -62,7 +66,11 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         atlas.add("placeholder", labelled(font, panel(128, 64, DEEP, GOLD, 2), name, 16, LIGHT));
         addWidgetRegions(atlas, name, font);
         addCellArt(name, atlas, font);
+<<<<<<< HEAD
         addFightSharedRegions(atlas, name, font);
+=======
+        addNoticeArt(name, atlas, font);
+>>>>>>> notices23
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))
@@ -90,6 +98,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addWelcome(report, appDir, font);
     addShared(report, packRoot, font);
     addTabAtlas(report, packRoot, font);
+    writeNoticeAtlases(report, packRoot, font);
     return report;
 }
 

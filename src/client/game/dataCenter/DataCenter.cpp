@@ -20,6 +20,7 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/NoticeDataManager.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -45,8 +46,12 @@ std::optional<int> statIdOf(std::string_view key) {
 
 }  // namespace
 
+<<<<<<< HEAD
 DataCenter::DataCenter()
     : fightData(std::make_unique<ui::data::FightDataManager>()), warData(std::make_unique<ui::data::WarDataManager>()) {
+=======
+DataCenter::DataCenter() : noticeData(std::make_unique<ui::data::NoticeDataManager>()) {
+>>>>>>> notices23
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
 }
 

@@ -32,6 +32,9 @@ class PlayerData;
 namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
+namespace client::ui::data {
+class NoticeDataManager;
+}  // namespace client::ui::data
 
 namespace client::game {
 class IPlayerCreateFlow;
@@ -133,6 +136,8 @@ public:
     std::array<UIListRankData, 5> listRankConfig;
     std::string curSelectPlayerNamePk;
     std::string curSelectPlayerNameCanquan;
+    // The announcements and rolling notices, for the whole session.
+    const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
 
     static constexpr int PLAYER_DATA_DELAY_MS = 1000;
 
