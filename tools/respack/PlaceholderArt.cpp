@@ -4,11 +4,8 @@
 #include "Canvas.h"
 #include "WidgetArt.h"
 #include "CellArt.h"
-<<<<<<< HEAD
 #include "FightArt.h"
-=======
 #include "NoticeArt.h"
->>>>>>> notices23
 
 namespace respack {
 
@@ -66,11 +63,8 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         atlas.add("placeholder", labelled(font, panel(128, 64, DEEP, GOLD, 2), name, 16, LIGHT));
         addWidgetRegions(atlas, name, font);
         addCellArt(name, atlas, font);
-<<<<<<< HEAD
         addFightSharedRegions(atlas, name, font);
-=======
         addNoticeArt(name, atlas, font);
->>>>>>> notices23
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))

@@ -108,13 +108,10 @@ protected:
             PageSpec::of<SeaPage>("04"),
             PageSpec::of<PlainPage>("0401"),
         };
-<<<<<<< HEAD
         // Only these pages, whatever the game's own table holds.
         ui->unregisterAll();
-=======
         // This table alone, whatever rows the game's own table has.
         ui->clearRegistry();
->>>>>>> notices23
         ui->registerPages(table);
     }
 

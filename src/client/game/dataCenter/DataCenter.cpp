@@ -46,12 +46,10 @@ std::optional<int> statIdOf(std::string_view key) {
 
 }  // namespace
 
-<<<<<<< HEAD
 DataCenter::DataCenter()
-    : fightData(std::make_unique<ui::data::FightDataManager>()), warData(std::make_unique<ui::data::WarDataManager>()) {
-=======
-DataCenter::DataCenter() : noticeData(std::make_unique<ui::data::NoticeDataManager>()) {
->>>>>>> notices23
+    : fightData(std::make_unique<ui::data::FightDataManager>()),
+      warData(std::make_unique<ui::data::WarDataManager>()),
+      noticeData(std::make_unique<ui::data::NoticeDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
 }
 

@@ -2,15 +2,12 @@
 
 #include <vector>
 
-<<<<<<< HEAD
 #include "client/fight/FightPage2.h"
 #include "client/ui/data/KLWindowType.h"
 #include "client/ui/data/PageKeys.h"
 #include "client/ui/displays/fight/FightResultPage.h"
-=======
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/setting/SettingPage.h"
->>>>>>> notices23
 
 namespace client::ui::data {
 
@@ -18,15 +15,12 @@ std::span<const kit::PageSpec> PageTable::rows() {
     // Rows join as the pages' classes arrive; a page opened with a record registers through
     // its key in PageKeys.
     static const std::vector<kit::PageSpec> table = {
-<<<<<<< HEAD
         // The fight and its result: full screen, a new page for every fight.
         kit::PageSpec::of<fight::FightPage2>(PageKeys::FIGHT, {.type = KLWindowType::FULL_SCREEN}),
         kit::PageSpec::of<displays::fight::FightResultPage>(PageKeys::FIGHT_RESULT,
                                                             {.type = KLWindowType::FULL_SCREEN}),
-=======
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
->>>>>>> notices23
     };
     return table;
 }
