@@ -16,6 +16,7 @@
 #include "engine/codec/JsonElement.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Trackable.h"
+#include "support/ScopedSession.h"
 
 #include "../common/AllocationCounter.h"
 
@@ -62,6 +63,7 @@ std::string makeReply() {
 // With parse: the whole road from the reply text. Without: routing and record decoding only.
 void runReply(benchmark::State& state, bool parse) {
     engine::core::Trace::setEnabled(false);
+    testsupport::ScopedSession session;
     const std::string text = makeReply();
     const Json parsedOnce = *engine::codec::parseJson(text).value;
     client::net::client::KLClient klClient("unused", 0);
@@ -96,6 +98,7 @@ BENCHMARK(BM_DecodeAndRouteParsedReply)->Unit(benchmark::kMillisecond);
 void BM_ReplyPathAgainstBareParse(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     engine::core::Trace::setEnabled(false);
+    testsupport::ScopedSession session;
     const std::string text = makeReply();
     client::net::client::KLClient klClient("unused", 0);
     CountingListener listener;
