@@ -174,7 +174,8 @@ std::uint64_t keyHash(std::string_view key) {
         std::memcpy(&last, bytes + left - 4, 4);
         hash = (hash ^ (std::uint64_t{first} << 32 | last)) * MULTIPLIER;
     } else if (left > 0) {
-        const std::uint64_t word = std::uint64_t{bytes[0]} << 16 | std::uint64_t{bytes[left / 2]} << 8 | bytes[left - 1];
+        const std::uint64_t word =
+            std::uint64_t{bytes[0]} << 16 | std::uint64_t{bytes[left / 2]} << 8 | bytes[left - 1];
         hash = (hash ^ word) * MULTIPLIER;
     }
     hash ^= hash >> 32;

@@ -125,18 +125,14 @@ void ZipExtractor::forgetFoldersUnder(const std::string& relative) {
 
 bool ZipExtractor::beginFile(const Planned& entry) {
     std::filesystem::path relative(entry.relative);
-    bool inCheckedFolder = false;
     if (relative.has_parent_path()) {
         Planned parent{entry.index, entry.name, relative.parent_path().string(), 0, true};
         if (!makeDirectory(parent)) return false;
-        inCheckedFolder = true;
     }
-    // In a checked folder only the file's own node can lead elsewhere: a link there is refused.
+    // The file's folder is the root or a folder made and checked under it, so only the file's
+    // own node can lead elsewhere: a link there is refused.
     std::error_code linkEc;
-    const bool staysInside =
-        inCheckedFolder ? !std::filesystem::is_symlink(std::filesystem::symlink_status(root_ / relative, linkEc))
-                        : staysUnderRoot(root_, relative);
-    if (!staysInside) {
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(root_ / relative, linkEc))) {
         fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
         return false;
     }

@@ -137,15 +137,25 @@ TEST_F(Zip, UnsafeEntriesWriteNothingOutsideTheRoot) {
     }
 }
 
+// A link in the root, where a folder or a file directly under the root goes, is not followed.
 TEST_F(Zip, ALinkAlreadyInTheRootIsNotFollowed) {
-    fs::create_directories(root_);
-    fs::create_directories(base_ / "outside");
-    fs::create_directory_symlink(base_ / "outside", root_ / "res");
-    ASSERT_TRUE(writeTestZip(archive_, {{"res/file.txt", "evil"}}));
-    ZipExtractor x(archive_, root_);
-    EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED);
-    EXPECT_NE(x.error().find("outside the extraction folder"), std::string::npos) << x.error();
-    EXPECT_TRUE(fs::is_empty(base_ / "outside"));
+    const std::vector<TestEntry> archives[] = {{{"res/file.txt", "evil"}}, {{"ok.txt", "evil"}}, {{"res", "evil"}}};
+    for (const auto& entries : archives) {
+        SCOPED_TRACE(entries.back().name);
+        fs::remove_all(base_);
+        fs::create_directories(root_);
+        fs::create_directories(base_ / "outside");
+        std::ofstream(base_ / "outside.txt") << "outside";
+        fs::create_directory_symlink(base_ / "outside", root_ / "res");
+        fs::create_symlink(base_ / "outside.txt", root_ / "ok.txt");
+        ASSERT_TRUE(writeTestZip(archive_, entries));
+        ZipExtractor x(archive_, root_);
+        EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED);
+        EXPECT_NE(x.error().find("outside the extraction folder"), std::string::npos) << x.error();
+        EXPECT_TRUE(fs::is_empty(base_ / "outside"));
+        EXPECT_EQ(readFile(base_ / "outside.txt"), "outside");
+        EXPECT_TRUE(fs::is_symlink(root_ / "res"));
+    }
 }
 
 // A folder made earlier in the same run and then replaced by a file entry is made again for
