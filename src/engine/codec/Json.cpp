@@ -1,5 +1,6 @@
 #include "engine/codec/Json.h"
 #include "engine/codec/JsonElement.h"
+#include "engine/codec/KeyHash.h"
 
 #include <simdjson.h>
 
@@ -154,36 +155,6 @@ bool sortedKeysUnique(const simdjson::dom::object& object) {
     return unique;
 }
 
-// A hash of a key, its bytes read eight at a time.
-std::uint64_t keyHash(std::string_view key) {
-    constexpr std::uint64_t MULTIPLIER = 0xbf58476d1ce4e5b9ull;
-    std::uint64_t hash = 0x9e3779b97f4a7c15ull ^ key.size();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(key.data());
-    std::size_t left = key.size();
-    for (; left >= 8; bytes += 8, left -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes, 8);
-        hash = (hash ^ word) * MULTIPLIER;
-        hash ^= hash >> 29;
-    }
-    // The last 1 to 7 bytes in two loads that may overlap, without a call for a short copy.
-    if (left >= 4) {
-        std::uint32_t first;
-        std::uint32_t last;
-        std::memcpy(&first, bytes, 4);
-        std::memcpy(&last, bytes + left - 4, 4);
-        hash = (hash ^ (std::uint64_t{first} << 32 | last)) * MULTIPLIER;
-    } else if (left > 0) {
-        const std::uint64_t word =
-            std::uint64_t{bytes[0]} << 16 | std::uint64_t{bytes[left / 2]} << 8 | bytes[left - 1];
-        hash = (hash ^ word) * MULTIPLIER;
-    }
-    hash ^= hash >> 32;
-    hash *= 0x94d049bb133111ebull;
-    hash ^= hash >> 29;
-    return hash;
-}
-
 // The thread's table for the repeated-key check of larger objects: open-addressed, at most
 // half full. A slot belongs to the object being checked when it carries that object's mark,
 // so the table is not cleared between objects.
@@ -199,7 +170,7 @@ public:
                 keys_.push_back(key);
                 return true;
             }
-            if (slot.hash == hash && keys_[slot.key] == key) return false;
+            if (slot.hash == hash && sameKey(keys_[slot.key], key)) return false;
             if (--probesLeft_ == 0) {
                 crowded_ = true;
                 return true;
@@ -263,7 +234,7 @@ bool keysUnique(const simdjson::dom::object& object) {
         for (const auto member : object) {
             const std::string_view key = member.key;
             for (std::size_t i = 0; i < n; ++i) {
-                if (seen[i].size == key.size() && std::memcmp(seen[i].data, key.data(), key.size()) == 0) return false;
+                if (sameKey(std::string_view(seen[i].data, seen[i].size), key)) return false;
             }
             seen[n++] = Seen{key.data(), key.size()};
         }
