@@ -16,6 +16,7 @@
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/UIAtlasManager.h"
+#include "client/ui/displays/guide/GuideManager.h"
 #include "client/utils/KLAppConfig.h"
 #include "client/utils/RequestConfig.h"
 #include "engine/display/TextureAtlas.h"
@@ -71,6 +72,7 @@ Session::Instances::Instances() = default;
 Session::Instances::~Instances() { clear(); }
 
 void Session::Instances::clear() {
+    guideManager.reset();
     popUps.reset();
     uiCache.reset();
     returnPanels.reset();

@@ -44,6 +44,9 @@ class ReturnPanelHandler;
 namespace client::ui::components {
 class KLPopUpManager;
 }  // namespace client::ui::components
+namespace client::ui::displays::guide {
+class GuideManager;
+}  // namespace client::ui::displays::guide
 namespace client::utils {
 class KLAppConfig;
 class RequestConfig;
@@ -92,6 +95,8 @@ public:
         // Destroys them in the order listed; each may still reach those below it.
         void clear();
 
+        // The tutorial's progress and overlay: kept across logout, for the run.
+        std::unique_ptr<ui::displays::guide::GuideManager> guideManager;
         std::unique_ptr<ui::components::KLPopUpManager> popUps;
         std::unique_ptr<ui::UICacheManager2> uiCache;  // the login's pages
         std::unique_ptr<ui::common::ReturnPanelHandler> returnPanels;

@@ -4,6 +4,7 @@
 #include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/ui/displays/guide/GuideManager.h"
 
 namespace client::croe {
 
@@ -20,5 +21,7 @@ std::optional<int> HubUiHost::playerLevel() const {
     const auto& player = _hub.data().player;
     return player ? std::optional<int>(player->level) : std::nullopt;
 }
+
+bool HubUiHost::isGuideFinished() const { return ui::displays::guide::GuideManager::getInstance().isFinished(); }
 
 }  // namespace client::croe

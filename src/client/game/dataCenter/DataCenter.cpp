@@ -17,6 +17,7 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -44,6 +45,7 @@ std::optional<int> statIdOf(std::string_view key) {
 
 DataCenter::DataCenter() {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
+    hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
 }
 
 DataCenter::~DataCenter() = default;

@@ -49,6 +49,7 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        std::function<Window()> createDisconnectPop;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
