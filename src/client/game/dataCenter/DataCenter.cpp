@@ -17,6 +17,8 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/InfoPopDataManager.h"
+#include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/utils/Constants.h"
 
@@ -43,7 +45,9 @@ std::optional<int> statIdOf(std::string_view key) {
 
 }  // namespace
 
-DataCenter::DataCenter() {
+DataCenter::DataCenter()
+    : infoPopData(std::make_unique<ui::data::InfoPopDataManager>()),
+      vipData(std::make_unique<ui::data::VipDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
 }

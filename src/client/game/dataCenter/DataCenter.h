@@ -20,6 +20,11 @@ namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
 
+namespace client::ui::data {
+class InfoPopDataManager;
+class VipDataManager;
+}  // namespace client::ui::data
+
 namespace client::game::dataCenter {
 
 // The client-side state of the game: the player record and the static row of the player's
@@ -92,6 +97,8 @@ public:
     std::array<UIListRankData, 5> listRankConfig;
     std::string curSelectPlayerNamePk;
     std::string curSelectPlayerNameCanquan;
+    std::unique_ptr<ui::data::InfoPopDataManager> infoPopData;
+    std::unique_ptr<ui::data::VipDataManager> vipData;
 
     static constexpr int PLAYER_DATA_DELAY_MS = 1000;
 

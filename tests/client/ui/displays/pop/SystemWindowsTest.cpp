@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../../UiFixture.h"
+#include "../GameRootFixture.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -31,10 +31,10 @@ struct PlainWindow : client::ui::components::KLPopupWindow {
     }
 };
 
-class SystemWindowsTest : public uitest::UiFixture {
+class SystemWindowsTest : public uitest::GameRootFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        GameRootFixture::SetUp();
         previousLauncher = engine::app::SystemBrowser::setLauncher([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -44,15 +44,6 @@ protected:
             views.push_back(view.get());
             return view;
         });
-        GameHandle::Hooks hooks;
-        hooks.createUi = [] { return std::make_unique<engine::display::Sprite>(); };
-        hooks.createSystemNotice = [this](const std::string& text) {
-            notices.push_back(text);
-            return std::make_unique<engine::display::Sprite>();
-        };
-        GameHandle::getInstance().setHooks(std::move(hooks));
-        root = &stage->addChild(std::make_unique<engine::display::Sprite>());
-        GameHandle::getInstance().init(*root);
         DisconnectPop::disconnectedTimes = 0;
     }
     void TearDown() override {
@@ -62,20 +53,13 @@ protected:
         UiFixture::TearDown();
     }
 
-    template <class W>
-    W& open(std::unique_ptr<W> window) {
-        return *dynamic_cast<W*>(KLPopUpManager::addPopUp(std::move(window)));
-    }
-    std::size_t openCount() { return KLPopUpManager::popUpLayer()->popUpCount(); }
     client::croe::PopNoticeWindow* noticeWindow() {
         for (int i = 0; i < root->numChildren(); ++i)
             if (auto* w = dynamic_cast<client::croe::PopNoticeWindow*>(root->getChildAt(i))) return w;
         return nullptr;
     }
 
-    engine::display::Sprite* root = nullptr;  // the game root
     std::vector<std::string> opened;
-    std::vector<std::string> notices;
     std::vector<engine::app::BrowserWebView*> views;
     engine::app::SystemBrowser::Launcher previousLauncher;
     URLPopWindow::WebViewFactory previousFactory;
@@ -175,6 +159,11 @@ TEST_F(SystemWindowsTest, ConnectionLostWindowDisposesEveryOtherWindowAndTheTuto
 }
 
 TEST_F(SystemWindowsTest, ConnectionLostOkReconnectsFourTimesThenAdvisesLeaving) {
+    struct LoginPage : uitest::Probe {};
+    auto* ui = client::ui::GameUI::current();
+    ASSERT_NE(ui, nullptr);
+    const std::vector<client::ui::kit::PageSpec> pages = {client::ui::kit::PageSpec::of<LoginPage>("00")};
+    ui->registerPages(pages);
     int reconnects = 0;
     bool autoConnected = true;
     GameLink::bind({{}, [&] { ++reconnects; }, [&] { return autoConnected; }});
@@ -183,6 +172,7 @@ TEST_F(SystemWindowsTest, ConnectionLostOkReconnectsFourTimesThenAdvisesLeaving)
         DisconnectPop& lost = open(std::make_unique<DisconnectPop>());
         EXPECT_EQ(DisconnectPop::disconnectedTimes, n);
         lost.onOk();
+        EXPECT_EQ(ui->nowPageIndex(), "00");
         EXPECT_EQ(reconnects, n);
         EXPECT_EQ(openCount(), 0u);
     }
