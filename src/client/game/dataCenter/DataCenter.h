@@ -24,6 +24,9 @@ namespace client::ui::data {
 class InfoPopDataManager;
 class VipDataManager;
 }  // namespace client::ui::data
+namespace client::game {
+class IPlayerCreateFlow;
+}  // namespace client::game
 
 namespace client::game::dataCenter {
 
@@ -54,6 +57,7 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        // The connection-lost window the session client opens.
         std::function<Window()> createDisconnectPop;
     };
 
@@ -86,6 +90,9 @@ public:
         return getDataByType(key).get<T>();
     }
     void clearClintData() { _dataDict.clear(); }
+
+    // The new-player flow (lead-character choice, crew name); null until the login screens install it.
+    std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 
     std::shared_ptr<net::data::player::PlayerData> player;
     // The "Exp"/"Player" row of the player's level; null when there is none.

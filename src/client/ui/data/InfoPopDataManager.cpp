@@ -1,10 +1,10 @@
 #include "client/ui/data/InfoPopDataManager.h"
 
+#include "client/game/GameClient.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/data/GameLink.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
 
 namespace client::ui::data {
@@ -18,7 +18,8 @@ displays::pop::InfoPopWindow* InfoPopDataManager::pop() const {
 }
 
 void InfoPopDataManager::requestTiliRecoverQuery() {
-    if (net::client::KLClient* client = GameLink::client()) client->modPlayer().requestTiliRecoverQuery();
+    if (net::client::KLClient* client = game::GameClient::inst().client())
+        client->modPlayer().requestTiliRecoverQuery();
 }
 
 void InfoPopDataManager::onTiliRecoverRes(std::shared_ptr<net::data::player::TiliRecoverRes> res) {

@@ -5,9 +5,9 @@
 #include "client/FontSize.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/croe/GameHandle.h"
+#include "client/game/GameClient.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/data/GameLink.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/utils/AppContext.h"
@@ -85,7 +85,12 @@ void DisconnectPop::onOk() {
         return;
     }
     if (GameUI* ui = GameUI::current()) ui->swapPage(LOGIN_PAGE);
-    if (data::GameLink::isAutoConnected()) data::GameLink::reconnect();
+    game::GameClient& client = game::GameClient::inst();
+    if (client.isAutoConnected) {
+        // The command client exists after the first login; connecting sends the login command.
+        client.init(Constants::Config_ServerIP, Constants::Config_ServerPort);
+        client.connect();
+    }
     closeWindow();
 }
 

@@ -2,13 +2,13 @@
 
 #include "../GameRootFixture.h"
 #include "client/croe/GameHandle.h"
+#include "client/game/GameClient.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/components/LeafCheckBox.h"
 #include "client/ui/components/PointRadioBox.h"
-#include "client/ui/data/GameLink.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/pop/CDKeyResult.h"
@@ -48,13 +48,10 @@ protected:
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         client::utils::Constants::Config_Channel = 12;
         GameHandle::getInstance().data().playerId = 4711;
-        klClient = std::make_unique<client::net::client::KLClient>("unused", 0);
-        client::ui::data::GameLink::bind({[this] { return klClient.get(); }, {}, {}});
+        client::game::GameClient::inst().init("unused", 0);
     }
     void TearDown() override {
-        client::ui::data::GameLink::bind({});
         InfoPopWindow::setClock({});
-        klClient.reset();
         server.stop();
         UiFixture::TearDown();
     }
@@ -66,7 +63,6 @@ protected:
 
     devserver::DevServer server;
     devserver::CmdService cmd{server};
-    std::unique_ptr<client::net::client::KLClient> klClient;
 };
 
 TEST_F(HomeWindowsTest, GiftCodeRepliesOfTheAccountService) {

@@ -3,24 +3,29 @@
 #include "../GameRootFixture.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/PopNoticeWindow.h"
+#include "client/croe/loading/URLLoaderManage.h"
+#include "client/game/GameClient.h"
+#include "client/net/client/KLClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/components/KLPopupWindow.h"
-#include "client/ui/data/GameLink.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/URLPopWindow.h"
+#include "client/utils/Constants.h"
+#include "devserver/CmdService.h"
+#include "devserver/DevServer.h"
 #include "engine/app/BrowserWebView.h"
 #include "engine/app/SystemBrowser.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/PopUpManager.h"
+#include "support/HttpPump.h"
 
 namespace {
 
 using client::croe::GameHandle;
 using client::ui::components::KLPopUpManager;
 using client::ui::components::Loading;
-using client::ui::data::GameLink;
 using client::ui::displays::pop::DisconnectPop;
 using client::ui::displays::pop::URLPopWindow;
 
@@ -47,7 +52,6 @@ protected:
         DisconnectPop::disconnectedTimes = 0;
     }
     void TearDown() override {
-        GameLink::bind({});
         URLPopWindow::setWebViewFactory(std::move(previousFactory));
         engine::app::SystemBrowser::setLauncher(std::move(previousLauncher));
         UiFixture::TearDown();
@@ -140,17 +144,20 @@ TEST_F(SystemWindowsTest, ConnectionLostWindowDisposesEveryOtherWindowAndTheTuto
     guide.showGuide(0, 0, 100, 100, {});
     ASSERT_TRUE(Loading::isLoading());
 
-    auto window = GameHandle::getInstance().data().hooks.createDisconnectPop();
-    ASSERT_NE(window, nullptr);
-    auto& lost = *dynamic_cast<DisconnectPop*>(KLPopUpManager::addPopUp(std::move(window)));
+    // The command client reports the connection lost; the session client opens the window.
+    auto& client = client::game::GameClient::inst();
+    client.init("unused", 0);
+    client.client()->disconnect();
+    auto* lost = KLPopUpManager::getPopUpByClassName<DisconnectPop>();
+    ASSERT_NE(lost, nullptr);
     turn();
     EXPECT_FALSE(plain);
     EXPECT_FALSE(web);
     EXPECT_EQ(guide.gameGuide(), nullptr);
     EXPECT_TRUE(guide.isNeedGuide(0));
     EXPECT_EQ(client::ui::common::ReturnPanelHandler::inst().size(), 0u);
-    EXPECT_EQ(KLPopUpManager::popUpLayer()->popUps(), std::vector<engine::display::DisplayObject*>{&lost});
-    EXPECT_EQ(lost.titleField()->text(), DisconnectPop::TITLE);
+    EXPECT_EQ(KLPopUpManager::popUpLayer()->popUps(), std::vector<engine::display::DisplayObject*>{lost});
+    EXPECT_EQ(lost->titleField()->text(), DisconnectPop::TITLE);
     // Left open for a minute: no busy overlay and no time-out notice.
     EXPECT_FALSE(Loading::isLoading());
     ticks(600);
@@ -158,37 +165,46 @@ TEST_F(SystemWindowsTest, ConnectionLostWindowDisposesEveryOtherWindowAndTheTuto
     EXPECT_TRUE(notices.empty());
 }
 
-TEST_F(SystemWindowsTest, ConnectionLostOkReconnectsFourTimesThenAdvisesLeaving) {
+TEST_F(SystemWindowsTest, ConnectionLostOkLogsInAgainFourTimesThenAdvisesLeaving) {
+    devserver::DevServer server;
+    ASSERT_TRUE(server.start());
+    devserver::CmdService cmd{server};
+    client::utils::Constants::setServer(engine::codec::Json{{"server_id", 1}, {"base", server.url("/")}});
+    auto& client = client::game::GameClient::inst();
+    client.init("unused", 0);  // the command client of the first login
     struct LoginPage : uitest::Probe {};
     auto* ui = client::ui::GameUI::current();
     ASSERT_NE(ui, nullptr);
     const std::vector<client::ui::kit::PageSpec> pages = {client::ui::kit::PageSpec::of<LoginPage>("00")};
     ui->registerPages(pages);
-    int reconnects = 0;
-    bool autoConnected = true;
-    GameLink::bind({{}, [&] { ++reconnects; }, [&] { return autoConnected; }});
-    for (int n = 1; n <= 4; ++n) {
+    const auto logins = [&] {
+        std::size_t n = 0;
+        for (const auto& c : cmd.commands()) n += c.queryValue("moduleId") == "2" && c.queryValue("actId") == "2";
+        return n;
+    };
+    auto& http = client::croe::loading::URLLoaderManage::instance().httpClient();
+    for (std::size_t n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         DisconnectPop& lost = open(std::make_unique<DisconnectPop>());
-        EXPECT_EQ(DisconnectPop::disconnectedTimes, n);
+        EXPECT_EQ(DisconnectPop::disconnectedTimes, int(n));
         lost.onOk();
         EXPECT_EQ(ui->nowPageIndex(), "00");
-        EXPECT_EQ(reconnects, n);
         EXPECT_EQ(openCount(), 0u);
+        EXPECT_TRUE(testsupport::pumpUntil(http, [&] { return logins() == n; }));
     }
     DisconnectPop& fifth = open(std::make_unique<DisconnectPop>());
     fifth.onOk();
-    EXPECT_EQ(reconnects, 4);
     EXPECT_EQ(openCount(), 0u);
     ASSERT_NE(noticeWindow(), nullptr);
     EXPECT_EQ(noticeWindow()->title(), DisconnectPop::QUIT_TITLE);
     EXPECT_EQ(noticeWindow()->text(), DisconnectPop::QUIT_TEXT);
 
-    // Without auto-connect, OK only leads back to the login page.
+    // Without auto-connect (a server is being entered), OK only leads back to the login page.
     DisconnectPop::disconnectedTimes = 0;
-    autoConnected = false;
+    client.isAutoConnected = false;
     open(std::make_unique<DisconnectPop>()).onOk();
-    EXPECT_EQ(reconnects, 4);
+    http.waitAndPump(50);
+    EXPECT_EQ(logins(), 4u);
 }
 
 }  // namespace
