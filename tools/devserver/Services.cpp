@@ -12,6 +12,7 @@
 #include "devserver/CmdService.h"
 #include "devserver/DevServer.h"
 #include "devserver/EntranceService.h"
+#include "devserver/GiftCodeService.h"
 #include "devserver/LoginSigner.h"
 
 namespace devserver {
@@ -40,6 +41,7 @@ void registerServices(DevServer& server, const ServiceOptions& options) {
     auto signer = std::make_shared<const LoginSigner>();
     registerAccountService(server, std::make_shared<AccountStore>(options.stateDir), signer,
                            seed.value("servers", nlohmann::ordered_json::object()));
+    registerGiftCodeService(server);
     // The game server's command script: unscripted commands get an empty batch.
     static_cast<void>(CmdService(server));
 }

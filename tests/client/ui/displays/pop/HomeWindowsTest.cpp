@@ -19,7 +19,9 @@
 #include "client/utils/Constants.h"
 #include "client/utils/RequestConfig.h"
 #include "devserver/CmdService.h"
+#include "devserver/AccountService.h"
 #include "devserver/DevServer.h"
+#include "devserver/GiftCodeService.h"
 #include "engine/display/Sprite.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/TextInput.h"
@@ -109,6 +111,27 @@ TEST_F(HomeWindowsTest, GiftCodeRepliesOfTheAccountService) {
         }
         KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
     }
+}
+
+TEST_F(HomeWindowsTest, GiftCodesOfTheDevelopmentAccountServiceAreRedeemedOnce) {
+    devserver::registerGiftCodeService(server);
+    client::utils::RequestConfig::instance().channel = server.url(devserver::ACCOUNT_BASE);
+    auto& vip = *GameHandle::getInstance().data().vipData;
+    const auto redeem = [&](const std::string& code) {
+        notices.clear();
+        vip.requestCDKey(code);
+        EXPECT_TRUE(testsupport::pumpUntil(http(), [&] { return vip.pendingCDKeys() == 0; }));
+        turn();
+        const bool opened = KLPopUpManager::getPopUpByClassName<CDKeyResult>() != nullptr;
+        KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
+        return opened ? std::string("opened") : notices.empty() ? std::string() : notices.front();
+    };
+    EXPECT_EQ(redeem("TOLVANE2026"), "opened");
+    EXPECT_EQ(redeem("TOLVANE2026"), "兑换码已经被使用过");
+    EXPECT_EQ(redeem("VOYAGE01"), "opened");
+    EXPECT_EQ(redeem("VOYAGE02"), "已经领取过此类型的礼包，第二次领取");
+    EXPECT_EQ(redeem("BROKEN"), "系统错误，请稍后再兑换");
+    EXPECT_EQ(redeem("NOSUCHCODE"), "兑换码错误");
 }
 
 TEST_F(HomeWindowsTest, GiftCodeTransportFailureAndTwoRedemptionsInFlight) {
