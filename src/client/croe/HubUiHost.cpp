@@ -22,6 +22,10 @@ std::optional<int> HubUiHost::playerLevel() const {
     return player ? std::optional<int>(player->level) : std::nullopt;
 }
 
-bool HubUiHost::isGuideFinished() const { return ui::displays::guide::GuideManager::getInstance().isFinished(); }
+// The tutorial of the player logged in: after a logout the last player's progress must not let
+// the page cache keep his pages for the next one.
+bool HubUiHost::isGuideFinished() const {
+    return _hub.data().player && ui::displays::guide::GuideManager::getInstance().isFinished();
+}
 
 }  // namespace client::croe

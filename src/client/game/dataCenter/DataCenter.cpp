@@ -20,6 +20,7 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/VipDataManager.h"
+#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/utils/Constants.h"
 
@@ -51,9 +52,21 @@ DataCenter::DataCenter()
       vipData(std::make_unique<ui::data::VipDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
+    hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
 }
 
 DataCenter::~DataCenter() = default;
+
+void DataCenter::clearLogin() {
+    player.reset();
+    playerDat.reset();
+    playerId = 0;
+    familyId = 0;
+    tili.reset();
+    curSelectPlayerNamePk.clear();
+    curSelectPlayerNameCanquan.clear();
+    if (playerCreateData) playerCreateData->reset();
+}
 
 void DataCenter::initClientData(croe::GameHandle& gameHandle) {
     _handle = &gameHandle;

@@ -9,6 +9,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UiStage.h"
+#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/displays/BottomBoard.h"
 #include "client/ui/displays/guide/GameGuide.h"
 #include "engine/codec/Json.h"
@@ -55,7 +56,7 @@ void GuideManager::onUserData() {
         init();
         return;
     }
-    if (auto stored = storedInUserData(); stored && !stored->empty()) setFlags(*stored);
+    if (auto stored = common::DataPersistenceServer::getValueForKey(KEY); stored && !stored->empty()) setFlags(*stored);
 }
 
 void GuideManager::init() {
@@ -134,6 +135,10 @@ std::string GuideManager::guideInfoText() const {
     return text;
 }
 
-void GuideManager::save() {}
+// Sent and forgotten: a lost save is not repeated, and the next one carries every flag.
+void GuideManager::save() {
+    common::DataPersistenceServer::setKeyValue(KEY, guideInfoText());
+    common::DataPersistenceServer::sendToServer();
+}
 
 }  // namespace client::ui::displays::guide

@@ -3,6 +3,7 @@
 #include "../../UiFixture.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/displays/guide/GameGuide.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Subscriptions.h"
@@ -58,10 +59,11 @@ protected:
         writeAtlas("ui_guide2", {"npc", "text_skin", "circle", "arrow"});
     }
     GuideManager& guide() { return GuideManager::getInstance(); }
-    // The user-data reply of a player whose stored progress is `info`, as the game core keeps it.
+    // A user-data reply as the player listener keeps it: stored, and its map made the user data.
     void storeUserData(const Json& config) {
-        client::croe::GameHandle::getInstance().data().saveClintData("UserData",
-                                                                     std::make_shared<Json>(Json{{"config", config}}));
+        auto reply = std::make_shared<Json>(Json{{"config", config}});
+        client::croe::GameHandle::getInstance().data().saveClintData("UserData", reply);
+        client::ui::common::DataPersistenceServer::onInit(reply);
     }
     GameGuide* overlay() { return guide().gameGuide(); }
 };
