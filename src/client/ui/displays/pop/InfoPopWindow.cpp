@@ -113,6 +113,7 @@ void InfoPopWindow::configUI() {
         const std::string text = line.countdown < 0 ? line.text : line.text + formatted(0);
         auto field = std::make_unique<engine::display::TextField>(_width - 120 * s, size * 1.6f, text, "Verdana", size,
                                                                   0x753F27);
+        field->setMarkup(false);  // the name comes from the server
         field->setX(panelX + 60 * s);
         field->setY(y);
         y += field->height();

@@ -48,6 +48,7 @@ BaseInfoView::BaseInfoView(Atlas atlas) : _atlas(std::move(atlas)) {
 
     auto name = std::make_unique<engine::display::TextField>(300 * s, 40 * s, "0", "Verdana", float(FontSize::NORMAL()),
                                                              TEXT_COLOR, true);
+    name->setMarkup(false);  // the name comes from the server
     name->setX(70 * s);
     name->setY(_bgY + 25 * s + (_bgHeight - 25 * s - name->height()) / 2);
     _name = &addChild(std::move(name));
@@ -55,15 +56,15 @@ BaseInfoView::BaseInfoView(Atlas atlas) : _atlas(std::move(atlas)) {
 
 BaseInfoView::~BaseInfoView() = default;
 
-void BaseInfoView::setTeamName(const std::string& name) {
+void BaseInfoView::teamName(const std::string& name) {
     if (engine::display::TextField* field = _name.get()) field->setText(name);
 }
 
-void BaseInfoView::setLevel(int level) {
+void BaseInfoView::level(int level) {
     if (engine::display::TextField* field = _level.get()) field->setText(std::to_string(level));
 }
 
-void BaseInfoView::setVip(int vip) {
+void BaseInfoView::vip(int vip) {
     if (engine::display::Image* old = _vip.get()) old->removeFromParent(true);
     _vip.reset();
     engine::display::TextField* name = _name.get();
@@ -80,9 +81,11 @@ void BaseInfoView::setVip(int vip) {
     if (name) name->setY(shown.y() + shown.height() + 2 * s);
 }
 
-void BaseInfoView::setExp(unsigned current, unsigned needed) {
+void BaseInfoView::setExp(int currentAmount, int neededAmount) {
     components::KLProgressBar* bar = _exp.get();
     if (!bar) return;
+    const int current = currentAmount > 0 ? currentAmount : 0;
+    const int needed = neededAmount > 0 ? neededAmount : 0;
     bar->setValue(needed ? double(current) / double(needed) : 1.0);
     bar->setText(std::to_string(current) + "/" + std::to_string(needed));
 }

@@ -27,12 +27,14 @@ public:
     explicit BaseInfoView(Atlas atlas);
     ~BaseInfoView() override;
 
-    void setTeamName(const std::string& name);
-    void setLevel(int level);
+    // The crew name as plain text.
+    void teamName(const std::string& name);
+    void level(int level);
     // 0 shows no badge; n shows "icon_vip" followed by n.
-    void setVip(int vip);
-    // The bar fills current / needed (full at most) and reads "current/needed".
-    void setExp(unsigned current, unsigned needed);
+    void vip(int vip);
+    // The bar fills current / needed (full at most) and reads "current/needed"; amounts below
+    // 0 count as 0.
+    void setExp(int current, int needed);
 
     engine::display::TextField* nameText() const { return _name.get(); }
     engine::display::TextField* levelText() const { return _level.get(); }

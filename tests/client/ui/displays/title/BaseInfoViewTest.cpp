@@ -26,18 +26,19 @@ TEST_F(BaseInfoViewTest, VipBadgeComesAndGoesAndTheNameMakesRoomForIt) {
     auto& view = stage->addChild(std::make_unique<BaseInfoView>(atlas));
     turn();
     EXPECT_EQ(view.nameText()->text(), "0");
-    view.setTeamName("船长甲");
-    view.setLevel(12);
+    view.teamName("船长甲");
+    EXPECT_FALSE(view.nameText()->markup());
+    view.level(12);
     EXPECT_EQ(view.nameText()->text(), "船长甲");
     EXPECT_EQ(view.levelText()->text(), "12");
     const float plainY = view.nameText()->y();
-    view.setVip(0);
+    view.vip(0);
     EXPECT_EQ(view.vipBadge(), nullptr);
     EXPECT_FLOAT_EQ(view.nameText()->y(), plainY);
-    view.setVip(3);
+    view.vip(3);
     ASSERT_NE(view.vipBadge(), nullptr);
     EXPECT_FLOAT_EQ(view.nameText()->y(), view.vipBadge()->y() + view.vipBadge()->height() + 2);
-    view.setVip(2);  // no such picture: no badge, and the old one is gone
+    view.vip(2);  // no such picture: no badge, and the old one is gone
     EXPECT_EQ(view.vipBadge(), nullptr);
     EXPECT_FLOAT_EQ(view.nameText()->y(), plainY);
 }
@@ -46,12 +47,12 @@ TEST_F(BaseInfoViewTest, ExperienceBarIsCappedAndStillShowsBothNumbers) {
     auto& view = stage->addChild(std::make_unique<BaseInfoView>(atlas));
     turn();
     struct Case {
-        unsigned current, needed;
+        int current, needed;
         double value;
         const char* text;
     };
-    for (const Case& c :
-         {Case{1200, 3000, 0.4, "1200/3000"}, Case{5000, 3000, 1.0, "5000/3000"}, Case{0, 0, 1.0, "0/0"}}) {
+    for (const Case& c : {Case{1200, 3000, 0.4, "1200/3000"}, Case{5000, 3000, 1.0, "5000/3000"},
+                          Case{0, 0, 1.0, "0/0"}, Case{-5, 10, 0.0, "0/10"}}) {
         SCOPED_TRACE(c.text);
         view.setExp(c.current, c.needed);
         EXPECT_DOUBLE_EQ(view.expBar()->value(), c.value);
