@@ -36,6 +36,10 @@ namespace client::ui::data {
 class NoticeDataManager;
 }  // namespace client::ui::data
 
+namespace client::ui::data {
+class InfoPopDataManager;
+class VipDataManager;
+}  // namespace client::ui::data
 namespace client::game {
 class IPlayerCreateFlow;
 }  // namespace client::game
@@ -138,6 +142,8 @@ public:
     std::string curSelectPlayerNameCanquan;
     // The announcements and rolling notices, for the whole session.
     const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
+    std::unique_ptr<ui::data::InfoPopDataManager> infoPopData;
+    std::unique_ptr<ui::data::VipDataManager> vipData;
 
     static constexpr int PLAYER_DATA_DELAY_MS = 1000;
 
