@@ -46,15 +46,20 @@ public:
         int action;
         base::SkillBase* skill;
     };
-    std::vector<Entry> queue() const;
+    const std::vector<Entry>& queue() const { return _queue; }
+    // Skills started and not yet stopped.
+    const std::vector<base::SkillBase*>& started() const { return _started; }
     int round() const { return _round; }
 
 private:
     void queueBuffs(const net::data::fight::FightReportRound& record);
-    void queueAction(const net::data::fight::FightReportRound& record, int index);
+    void queueAction(const net::data::fight::FightReportRound& record, int index, const BattlePolicy& policy);
+    void queue(int action, std::unique_ptr<base::SkillBase> skill);
     void onSkillStop(base::SkillBase& skill);
-    void onEntryOver(const Entry& entry);
-    void startOverlapTimer();
+    // Arms the overlap timer when the buff just started may share the stage with the next.
+    void armOverlap(base::SkillBase& started);
+    void cancelTimer();
+    void reportOver();
 
     int _round;
     OverFunc _overFunc;
@@ -71,6 +76,7 @@ private:
     bool _timerPending = false;
     bool _stopped = false;
     bool _disposed = false;
+    bool _overSent = false;
 };
 
 }  // namespace client::skills
