@@ -1,6 +1,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "SkillArt.h"
 #include "SkillsFixture.h"
 #include "client/common/GameSetting.h"
 #include "client/net/data/fight/FightReportRound.h"
@@ -318,6 +319,43 @@ TEST_F(BattleTest, AContestRoundWithoutItsFilesStillHandsOverOnceWithActionZero)
     EXPECT_EQ(events[0].kind, "skill");
     EXPECT_EQ(events[0].action, 0);
     EXPECT_EQ(events[1].kind, "round");
+}
+
+TEST_F(BattleTest, WithTheDevelopmentClipsEveryKindPlaysAndTheContestMarksTheWeakerSide) {
+    ASSERT_TRUE(respack::writeSkillArt(appDir() / "andResources", "/no/such/font.ttf").ok());
+    auto battle = make({roundOf(ROUND0), roundOf(CONTEST)});
+    load(*battle);
+    play(*battle, 0, 60);
+    ASSERT_EQ(events.size(), 8u);
+    EXPECT_EQ(events.back().kind, "round");
+    // Every skill that could play ran for a while, one after another.
+    const auto& queue = battle->round(0)->queue();
+    for (std::size_t i = 4; i < queue.size(); ++i)
+        if (queue[i].skill) {
+            SCOPED_TRACE(i);
+            EXPECT_GT(ends[i] - starts[i], 0.3);
+        }
+    events.clear();
+    auto* contest = dynamic_cast<client::skills::biping::SkillBiPing*>(battle->round(1)->queue()[0].skill);
+    ASSERT_NE(contest, nullptr);
+    battle->start(1);
+    float defeatScaleX = 0;
+    int memberFrame = 0;
+    for (int i = 0; i < 60 * 60 && events.size() < 2; ++i) {
+        frames(1);
+        if (auto* defeat = contest->luoBai()) defeatScaleX = defeat->scaleX();
+        if (auto* member = contest->memberClip(1, 0)) memberFrame = std::max(memberFrame, member->currentFrame());
+    }
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, "skill");
+    EXPECT_EQ(events[0].action, 0);
+    EXPECT_EQ(events[1].kind, "round");
+    EXPECT_EQ(contest->drain().stepsDone(), 79);
+    // Team 1 is weaker: the defeat clip is mirrored onto its side; its member's mp ran out.
+    EXPECT_LT(defeatScaleX, 0);
+    EXPECT_EQ(memberFrame, client::skills::biping::SkillBiPing::NUM_FRAME_MPOVER);
+    frames(120);
+    EXPECT_EQ(events.size(), 2u);
 }
 
 }  // namespace
