@@ -12,6 +12,7 @@
 #include "client/skills/base/SkillType.h"
 #include "client/skills/biping/BiPingDrain.h"
 #include "client/skills/biping/SkillBiPing.h"
+#include "client/ui/displays/fight/StoryFightScript.h"
 #include "engine/codec/Json.h"
 #include "engine/display/Sprite.h"
 
@@ -356,6 +357,67 @@ TEST_F(BattleTest, WithTheDevelopmentClipsEveryKindPlaysAndTheContestMarksTheWea
     EXPECT_EQ(memberFrame, client::skills::biping::SkillBiPing::NUM_FRAME_MPOVER);
     frames(120);
     EXPECT_EQ(events.size(), 2u);
+}
+
+// The story scripts played through the driver, their hits applied to each round's rows as the
+// story page does (after each action's skill, floored at 0): every round starts with what the
+// last one left, and the contest round holds the two survivors.
+TEST_F(BattleTest, TheStoryScriptsPlayThroughTheDriverAndHandOnTheirHp) {
+    using client::ui::displays::fight::StoryFightScript;
+    for (int id : {0, 2, 7}) EXPECT_EQ(StoryFightScript::report(id).result.round, 3);
+    EXPECT_EQ(StoryFightScript::report(1).result.round, 1);
+    ASSERT_TRUE(respack::writeSkillArt(appDir() / "andResources", "/no/such/font.ttf").ok());
+    struct Expected {
+        int id;
+        // hp per round end: team 1, then team 2, in position order.
+        std::vector<std::vector<int>> hp;
+    };
+    const std::vector<Expected> cases{
+        {1, {{1680, 2610}}},
+        {3, {{470, 300, 2290, 1040, 1680}, {20, 0, 60, 0, 0}, {20, 60}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto report = StoryFightScript::report(c.id);
+        const auto talk = StoryFightScript::getTalkById(c.id);
+        ASSERT_EQ(talk.size(), report.rounds.size());
+        for (const auto& lines : talk)
+            for (const auto& line : lines) {
+                const auto& round = report.rounds.value()[std::size_t(&lines - talk.data())];
+                EXPECT_NE(round.side(line.pos).member(line.index), nullptr) << line.content;
+            }
+        events.clear();
+        auto battle = make(report.rounds.value());
+        std::vector<std::vector<int>> hp(report.rounds.size());
+        for (std::size_t r = 0; r < hp.size(); ++r)
+            for (int team : {1, 2})
+                for (const auto& m : report.rounds.value()[r].side(team).members) hp[r].push_back(m.hp);
+        battle->setSkillOverFunc([&](int r, int a) {
+            const auto& round = report.rounds.value()[std::size_t(r)];
+            if (round.isSpecial) return;
+            const auto& action = round.fight.value()[std::size_t(a)];
+            const int offset = action.toTeam == 1 ? 0 : int(round.team1.members.size());
+            for (auto hit = action.toList.value().rbegin(); hit != action.toList.value().rend(); ++hit) {
+                int& left = hp[std::size_t(r)][std::size_t(offset + hit->pos)];
+                left = std::max(0, left - hit->damage);
+            }
+        });
+        int over = -1;
+        battle->setRoundOverFunc([&](int r) { over = r; });
+        load(*battle);
+        for (int r = 0; r < battle->roundNum(); ++r) {
+            battle->start(r);
+            for (int i = 0; i < 60 * 120 && over != r; ++i) frames(1);
+            ASSERT_EQ(over, r);
+            EXPECT_EQ(hp[std::size_t(r)], c.hp[std::size_t(r)]) << "round " << r;
+            // The next round starts from what this one left.
+            if (std::size_t(r + 1) < hp.size() && !report.rounds.value()[std::size_t(r + 1)].isSpecial) {
+                EXPECT_EQ(hp[std::size_t(r + 1)], hp[std::size_t(r)]);
+            }
+        }
+        battle->stop();
+        battle->clear();
+    }
 }
 
 }  // namespace

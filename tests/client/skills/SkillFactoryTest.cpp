@@ -1,5 +1,6 @@
 #include <set>
 
+#include "SkillArt.h"
 #include "SkillsFixture.h"
 #include "client/frelk/ConvertedClip.h"
 #include "client/skills/BattleSkillFactory.h"
@@ -203,6 +204,41 @@ TEST_F(SkillFactoryTest, SingleTargetNumbersCountOverTheirFrames) {
             if (shown.empty() || shown.back() != number->text()) shown.push_back(number->text());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "33", "66", "100"}));
+}
+
+TEST_F(SkillFactoryTest, AGroupSkillHitsItsSlotsInAColumnAndCountsInSixSteps) {
+    ASSERT_TRUE(respack::writeSkillArt(appDir() / "andResources", "/no/such/font.ttf").ok());
+    auto skill = BattleSkillFactory::createBare(*SkillSpec::find(21020003));
+    auto& qun = static_cast<client::skills::base::SkillBaseFullScreenQun&>(*skill);
+    skill->setBattleRes(&res);
+    skill->setContainer(container);
+    skill->setDirection(1);
+    skill->initVecEnemy(5);
+    skill->addEnemyFaceDamageAt(11, 100, 1, 0);
+    skill->addEnemyFaceDamageAt(13, 60, 3, 3);
+    res.addTotalDamageTextResNeed();
+    load(*skill);
+    int stops = 0;
+    skill->setStopFunc([&](SkillBase&) { ++stops; });
+    skill->start();
+    std::vector<std::string> total, slot1;
+    for (int i = 0; i < 200 && skill->running(); ++i) {
+        frames(1, 1.0 / 12);
+        if (auto* number = qun.totalDamage().number(); number && (total.empty() || total.back() != number->text()))
+            total.push_back(number->text());
+        if (auto* number = qun.hitNumber(1); number && (slot1.empty() || slot1.back() != number->text()))
+            slot1.push_back(number->text());
+        if (qun.hitClip(1)) {
+            // Only slot 1 shows a hit; the dodging slot 3 shows its dodge clip instead.
+            EXPECT_EQ(qun.hitClip(0), nullptr);
+            EXPECT_EQ(qun.hitClip(3), nullptr);
+            EXPECT_NE(qun.outcomeClip(3), nullptr);
+        }
+    }
+    EXPECT_EQ(stops, 1);
+    // The dodged damage still counts in the total.
+    EXPECT_EQ(total, (std::vector<std::string>{"0", "26", "53", "80", "106", "133", "160"}));
+    EXPECT_EQ(slot1, (std::vector<std::string>{"0", "-16", "-33", "-50", "-66", "-83", "-100"}));
 }
 
 }  // namespace

@@ -2,12 +2,20 @@
 
 #include <vector>
 
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/data/KLWindowType.h"
+#include "client/ui/displays/fight/StoryFightPage.h"
+
 namespace client::ui::data {
 
 std::span<const kit::PageSpec> PageTable::rows() {
     // Rows join as the pages' classes arrive; a page opened with a record registers through
     // its key in PageKeys.
-    static const std::vector<kit::PageSpec> table;
+    static const std::vector<kit::PageSpec> table{
+        // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.
+        kit::PageSpec::of<displays::fight::StoryFightPage>(KLUiType::FIGHT_START_STORY,
+                                                           {.type = KLWindowType::FULL_SCREEN}),
+    };
     return table;
 }
 
