@@ -40,13 +40,24 @@ struct Writer {
             report.errors.push_back(error);
     }
     // A picture sheet BASE.xml beside BASE.atf, one labelled picture per region.
+    struct Region {
+        std::string name, label;
+        int w, h;
+        // 0: the sheet's colour.
+        std::uint32_t colour = 0;
+    };
     bool sheet(const std::filesystem::path& base, const std::vector<std::pair<std::string, std::string>>& regions,
                int w, int h, std::uint32_t colour) {
+        std::vector<Region> sized;
+        for (const auto& [name, label] : regions) sized.push_back({name, label, w, h});
+        return sheet(base, sized, colour);
+    }
+    bool sheet(const std::filesystem::path& base, const std::vector<Region>& regions, std::uint32_t colour) {
         AtlasBuilder atlas;
-        for (const auto& [region, label] : regions) {
-            Canvas picture(w, h, colour);
+        for (const auto& [region, label, w, h, own] : regions) {
+            Canvas picture(w, h, own ? own : colour);
             picture.frame(0, 0, w, h, 2, 0xfff4ecd8);
-            font.drawCentred(picture, label, 0, 0, w, h, float(h) / 2.5f, 0xffffffff);
+            if (!label.empty()) font.drawCentred(picture, label, 0, 0, w, h, float(h) / 2.5f, 0xffffffff);
             atlas.add(region, std::move(picture));
         }
         std::error_code ec;
@@ -137,8 +148,21 @@ ArtReport writeSkillArt(const std::filesystem::path& packRoot, const std::string
     out.clip(biping, {"bgfadein", 8, {}, 0xff1a1a3a});
     out.clip(biping, {"bgloop", 12, {}, 0xff1a1a2a});
     // The bar sheet is read as a picture atlas under the clip description's name.
-    if (out.sheet(biping / "biping", {{"vs", "VS"}, {"tiao", ""}, {"xue", ""}, {"daoli", ""}}, 120, 24, 0xff606060))
+    if (out.sheet(biping / "biping",
+                  std::vector<Writer::Region>{{"vs", "VS", 60, 40},
+                                              {"tiao", "", 200, 20, 0xff505050},
+                                              {"xue", "", 200, 20, 0xffc02020},
+                                              {"daoli", "", 200, 20, 0xff2050c0}},
+                  0xff606060))
         out.rename(biping / "biping.xml", biping / "biping-clipData.xml");
+
+    // The story fight page's pictures: its rows, defeat mark, speech bubble and background.
+    const auto ui = packRoot / "resources" / "ui";
+    out.sheet(ui / "ui_fight",
+              std::vector<Writer::Region>{
+                  {"fight_cell_bg", "", 640, 110}, {"fight_fail", "败", 64, 64}, {"talk_bg", "", 300, 80, 0xfff4ecd8}},
+              0xff3a2a1a);
+    out.sheet(ui / "ui_game_start_bg", std::vector<Writer::Region>{{"bg", "", 320, 480}}, 0xff1a2a3a);
     return report;
 }
 
