@@ -116,6 +116,8 @@ void BattleOneRound::queueAction(const FightReportRound& record, int j, const Ba
         const auto& hit = *action.toList.at(0);
         const int cellPos = policy.singleTargetCell ? policy.singleTargetCell(action.fromPos, hit.pos) : action.fromPos;
         auto* enemyCell = _cells.at(action.toTeam, _round, cellPos);
+        // A line-up shorter than the actor's has no cell facing it: the clip faces its target.
+        if (!enemyCell) enemyCell = _cells.at(action.toTeam, _round, hit.pos);
         if (!to.member(hit.pos) || !enemyCell) {
             queue(j, nullptr);
             return;

@@ -179,6 +179,16 @@ TEST_F(BattleTest, RoundsQueueBuffsRankByRankThenOneSkillPerAction) {
     EXPECT_EQ(Battle(rounds, container, cells, fromSetting).round(0)->queue().size(), 11u);
 }
 
+TEST_F(BattleTest, ASingleTargetWithoutACellFacingTheActorFacesItsTarget) {
+    cells = makeCells(1);
+    cells.sides[1][0].resize(1);
+    Battle battle({roundOf(ROUND0)}, container, cells, policy(false));
+    // Action 6: team 1 position 2 on team 2 position 0, which has no cell at position 2.
+    const auto& entry = battle.round(0)->queue()[6];
+    ASSERT_NE(entry.skill, nullptr);
+    EXPECT_EQ(entry.skill->targetEnemy(), cells.at(2, 0, 0));
+}
+
 TEST_F(BattleTest, BuffsOverlapOnDifferentCellsAndActionsReportInOrderWithoutFiles) {
     // Long buff clips; the action skills have no files and end on the next frames.
     for (const char* key : {"RYSX", "KFHEM", "CMQLW", "SMGH"})
