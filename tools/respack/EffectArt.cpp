@@ -12,15 +12,6 @@ namespace respack {
 
 namespace {
 
-// One development clip: its effect name, its length, and the symbols the effect replaces
-// (groups that show a placeholder until a picture takes their place).
-struct EffectClip {
-    std::string name;
-    int frames;
-    std::vector<std::string> symbols;
-    std::uint32_t colour;
-};
-
 const std::vector<EffectClip>& effectClips() {
     static const std::vector<EffectClip> clips{
         {"fightstart", 12, {}, 0xffb8462e},
@@ -126,6 +117,8 @@ void describe(const EffectClip& clip, pugi::xml_node objects) {
     }
 }
 
+}  // namespace
+
 bool writeEffectClip(const EffectClip& clip, const LabelFont& font, const std::filesystem::path& folder,
                      std::string& error) {
     AtlasBuilder atlas;
@@ -161,6 +154,8 @@ bool writeEffectClip(const EffectClip& clip, const LabelFont& font, const std::f
     }
     return true;
 }
+
+namespace {
 
 // A picture sheet: BASE.xml and BASE.atf with one labelled picture per region.
 struct Sheet {

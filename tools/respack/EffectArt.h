@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +8,21 @@
 #include "PlaceholderArt.h"
 
 namespace respack {
+
+class LabelFont;
+
+// One development clip: its name, its length, and the symbols its user replaces (groups that
+// show a placeholder until a picture takes their place), over a labelled panel.
+struct EffectClip {
+    std::string name;
+    int frames;
+    std::vector<std::string> symbols;
+    std::uint32_t colour;
+};
+
+// Writes FOLDER/NAME-clipData.xml beside FOLDER/NAME.atf.
+bool writeEffectClip(const EffectClip& clip, const LabelFont& font, const std::filesystem::path& folder,
+                     std::string& error);
 
 // The development clips of the named UI effects, one per effect name of the catalogue, under
 // PACK_ROOT/resources/effects/uieffects/ (NAME-clipData.xml with its atlas described inside,

@@ -12,6 +12,7 @@
 //                                                  APP_DIR/resources/fonts
 //   tolvane-respack clips PACK_ROOT FONT           writes the development clips
 //   tolvane-respack effects PACK_ROOT FONT         writes the named effects' clips and sheets
+//   tolvane-respack skills PACK_ROOT FONT          writes the skill clips, intros and sheets
 //   tolvane-respack pack STAGE_DIR ARCHIVE         writes STAGE_DIR/version.json and zips
 //                                                  STAGE_DIR into ARCHIVE
 
@@ -25,6 +26,7 @@
 #include "IconArt.h"
 #include "PackWriter.h"
 #include "PlaceholderArt.h"
+#include "SkillArt.h"
 #include "TableWriter.h"
 
 namespace {
@@ -36,6 +38,7 @@ int usage() {
                  "       tolvane-respack fonts APP_DIR FONT\n"
                  "       tolvane-respack clips PACK_ROOT FONT\n"
                  "       tolvane-respack effects PACK_ROOT FONT\n"
+                 "       tolvane-respack skills PACK_ROOT FONT\n"
                  "       tolvane-respack pack STAGE_DIR ARCHIVE\n";
     return 2;
 }
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     if (mode == "fonts" && argc == 4) return reportArt(respack::writeFontArt(argv[2], argv[3]));
     if (mode == "clips" && argc == 4) return reportArt(respack::writeClipArt(argv[2], argv[3]));
     if (mode == "effects" && argc == 4) return reportArt(respack::writeEffectArt(argv[2], argv[3]));
+    if (mode == "skills" && argc == 4) return reportArt(respack::writeSkillArt(argv[2], argv[3]));
     if (mode == "pack" && argc == 4) return runPack(argv[2], argv[3]);
     return usage();
 }

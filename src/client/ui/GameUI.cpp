@@ -1,6 +1,7 @@
 #include "client/ui/GameUI.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "client/Session.h"
 #include "client/common/mp3/MP3Player.h"
@@ -14,6 +15,7 @@
 #include "client/ui/data/PageTable.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/BottomBoard.h"
+#include "engine/codec/Json.h"
 #include "engine/core/Graveyard.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Trace.h"
@@ -102,7 +104,23 @@ void GameUI::initUI() {
     client::common::mp3::MP3Player::getInstance().playMp3(client::common::mp3::MP3Player::MP3_BG, true);
     initRegisterUiTypes();
     initView();
-    swapPage(data::KLUiType::LOGIN_PAGE);
+    if (!openDevelopmentPage()) swapPage(data::KLUiType::LOGIN_PAGE);
+}
+
+bool GameUI::openDevelopmentPage() {
+    const char* page = std::getenv("TOLVANE_DEV_PAGE");
+    if (!page || !*page) return false;
+    const std::string uiType = page;
+    if (!_registry.count(uiType)) {
+        engine::core::Trace::write("GameUI: no page " + uiType + " to open for development");
+        return false;
+    }
+    swapPage(uiType);
+    const char* text = std::getenv("TOLVANE_DEV_PAGE_DATA");
+    auto parsed = engine::codec::parseJson(text && *text ? text : "{}");
+    const engine::codec::Json data = parsed.value ? *parsed.value : engine::codec::Json::object();
+    if (auto* takes = dynamic_cast<kit::Takes<engine::codec::Json>*>(mainPageOf(uiType))) takes->setData("", data);
+    return true;
 }
 
 void GameUI::initRegisterUiTypes() {

@@ -113,6 +113,9 @@ protected:
 
 private:
     bool gated(const data::UiTypeData& first) const;
+    // Development runs: the page named by TOLVANE_DEV_PAGE, if registered, is shown in place of
+    // the login page and handed TOLVANE_DEV_PAGE_DATA (JSON) when it takes JSON data.
+    bool openDevelopmentPage();
     components::VJBaseControl& placeEntry(const data::UiTypeData& entry, const std::string& uiType);
     void retire(components::VJBaseControl& control);
     void setBoards(const components::VJBaseControl& control);

@@ -36,6 +36,7 @@ struct KLUiType {
     static constexpr const char* XINFA_UP_PAGE = "01010401";
     static constexpr const char* FIGHT_PAGE = "07";
     static constexpr const char* FIGHT_RESULT_PAGE = "0701";
+    static constexpr const char* FIGHT_START_STORY = "0702";
     static constexpr const char* QIYU_PAGE = "04";
     static constexpr const char* FIRE_PAGE = "09";
     static constexpr const char* CANJUAN_OWNER_LIST_VIEW = "0401";

@@ -8,6 +8,7 @@
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/setting/SettingPage.h"
+#include "client/ui/displays/fight/StoryFightPage.h"
 
 namespace client::ui::data {
 
@@ -21,6 +22,9 @@ std::span<const kit::PageSpec> PageTable::rows() {
                                                             {.type = KLWindowType::FULL_SCREEN}),
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
+        // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.
+        kit::PageSpec::of<displays::fight::StoryFightPage>(KLUiType::FIGHT_START_STORY,
+                                                           {.type = KLWindowType::FULL_SCREEN}),
     };
     return table;
 }

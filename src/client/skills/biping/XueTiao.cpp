@@ -1,0 +1,48 @@
+#include "client/skills/biping/XueTiao.h"
+
+#include "client/common/KLUtil.h"
+#include "client/skills/biping/XueTiaoItem.h"
+#include "client/utils/Constants.h"
+#include "engine/display/Image.h"
+
+namespace client::skills::biping {
+
+XueTiao::XueTiao(const std::shared_ptr<const engine::display::TextureAtlas>& atlas) {
+    setTouchable(false);
+    const float s = float(utils::Constants::uiScale());
+    float markHalf = 0;
+    if (auto mark = atlas ? common::KLUtil::getImage("vs", atlas) : nullptr) {
+        mark->setScale(s);
+        markHalf = mark->width() / 2;
+        mark->setX(-markHalf);
+        mark->setY(-mark->height() / 2);
+        addChild(std::move(mark));
+    }
+    const float d = markHalf + 10 * s;
+    auto place = [&](const char* type, float x, bool reverse) -> XueTiaoItem& {
+        auto& item = addChild(std::make_unique<XueTiaoItem>(type, atlas));
+        item.setX(x);
+        item.setReverse(reverse);
+        return item;
+    };
+    place(XueTiaoItem::TYPE_GREY, -d, true);
+    place(XueTiaoItem::TYPE_GREY, d, false);
+    auto& red1 = place(XueTiaoItem::TYPE_RED, -(d + 4 * s), true);
+    auto& red2 = place(XueTiaoItem::TYPE_RED, d + 4 * s, false);
+    auto& blue1 = place(XueTiaoItem::TYPE_BLUE, -(d + 4 * s), true);
+    auto& blue2 = place(XueTiaoItem::TYPE_BLUE, d + 4 * s, false);
+    _bars = {&blue1, &red1, &blue2, &red2};
+}
+
+XueTiaoItem* XueTiao::bar(int index) const {
+    return index >= 0 && index < 4 ? _bars[std::size_t(index)].get() : nullptr;
+}
+
+void XueTiao::set(int index, int value) {
+    auto& current = _values[std::size_t(index)];
+    if (value == current || value < 0 || value > 100) return;
+    current = value;
+    if (auto* item = _bars[std::size_t(index)].get()) item->setValue(value);
+}
+
+}  // namespace client::skills::biping

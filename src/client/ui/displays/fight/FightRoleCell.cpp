@@ -1,0 +1,158 @@
+#include "client/ui/displays/fight/FightRoleCell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/FontSize.h"
+#include "client/common/KLUtil.h"
+#include "client/ui/UiStage.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/utils/Constants.h"
+#include "engine/display/DelayedCall.h"
+#include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/display/Tween.h"
+
+namespace client::ui::displays::fight {
+
+using utils::Constants;
+
+namespace {
+float u() { return float(Constants::uiScale()); }
+float W() { return float(Constants::StageWidth); }
+engine::display::Juggler* clock() {
+    auto* stage = UiStage::get();
+    return stage ? &stage->juggler() : nullptr;
+}
+}  // namespace
+
+FightRoleCell::FightRoleCell(Atlas atlas, bool slideIn) : _atlas(std::move(atlas)), _tomove(slideIn) {
+    setTouchable(false);
+    if (auto bg = _atlas ? client::common::KLUtil::getImage("fight_cell_bg", _atlas) : nullptr) {
+        const float h = bg->height() * u();
+        bg->setWidth(W());
+        bg->setHeight(h);
+        _bg = &addChild(std::move(bg));
+    }
+}
+
+FightRoleCell::~FightRoleCell() { cancelMove(); }
+
+float FightRoleCell::rowHeight() const {
+    auto* bg = _bg.get();
+    return bg ? bg->height() : 110 * u();
+}
+
+void FightRoleCell::setData(Data data) {
+    if (_hasData) return;
+    _hasData = true;
+    // Texts first, then the icons over them, side by side.
+    if (data.role1) showSide(0, std::move(*data.role1));
+    if (data.role2) showSide(1, std::move(*data.role2));
+}
+
+void FightRoleCell::showSide(int index, Role role) {
+    Side& side = _sides[std::size_t(index)];
+    const bool left = index == 0;
+    auto name = std::make_unique<engine::display::TextField>(250 * u(), 50 * u(), role.name, std::string(),
+                                                             float(FontSize::NORMAL()), 0xFFFFFF, true);
+    name->setHAlign(engine::display::TextField::HAlign::LEFT);
+    name->setVAlign(left ? engine::display::TextField::VAlign::TOP : engine::display::TextField::VAlign::CENTER);
+    const float nameX = left ? 45 * u() : W() / 2 + 160 * u();
+    name->setX(nameX);
+    name->setY(20 * u());
+    addChild(std::move(name));
+    auto hp = std::make_unique<components::KLIconLabel>(100 * u(), FontSize::LITTLE_SMALL(), 0xFFFFFE);
+    hp->setIcon("hp");
+    hp->setText(std::to_string(role.hp));
+    hp->setX(left ? 68 * u() : nameX + 23 * u());
+    hp->setY(rowHeight() - 40 * u());
+    side.hp = &addChild(std::move(hp));
+    side.endX = left ? W() / 2 - 140 * u() : W() / 2 + 40 * u();
+    side.startX = left ? -100 * u() : W();
+    if (role.head) {
+        role.head->setScale(u());
+        role.head->setY(5 * u());
+        role.head->setX(_tomove ? side.startX : side.endX);
+        side.head = &addChild(std::move(role.head));
+    }
+    role.curhp = role.hp;
+    side.role = std::move(role);
+}
+
+engine::display::DisplayObject* FightRoleCell::head(int team) const { return _sides[team == 1 ? 0 : 1].head.get(); }
+
+int FightRoleCell::curhp(int team) const {
+    const auto& side = _sides[team == 1 ? 0 : 1];
+    return side.role ? side.role->curhp : 0;
+}
+
+bool FightRoleCell::defeated(int team) const { return _sides[team == 1 ? 0 : 1].fail.get() != nullptr; }
+
+void FightRoleCell::addDamage(int team, int amount) {
+    Side& side = _sides[team == 1 ? 0 : 1];
+    if (!side.role) return;
+    side.role->curhp = std::max(0, side.role->curhp - amount);
+    if (auto* hp = side.hp.get()) hp->setText(std::to_string(side.role->curhp));
+    if (side.role->curhp == 0) {
+        if (side.fail.get()) return;
+        auto mark = _atlas ? client::common::KLUtil::getImage("fight_fail", _atlas) : nullptr;
+        if (!mark) return;
+        mark->setScale(u());
+        const float w = mark->width(), h = mark->height();
+        mark->setY(std::floor((rowHeight() - h) / 2));
+        mark->setX(team == 1 ? std::floor(W() / 2) - w - 45 * u() : std::floor(W() / 2) + 45 * u());
+        side.fail = &addChild(std::move(mark));
+    } else if (auto* mark = side.fail.get()) {
+        mark->dispose();
+        side.fail.reset();
+    }
+}
+
+void FightRoleCell::setMovePro(int value) {
+    if (value == _movePro) return;
+    _movePro = value;
+    for (auto& side : _sides)
+        if (auto* icon = side.head.get()) icon->setX(side.startX + (side.endX - side.startX) * float(value) / 1000.f);
+}
+
+void FightRoleCell::cancelMove() {
+    ++_moveRun;
+    if (auto* tween = _tween.get(); tween && clock()) clock()->remove(*tween);
+    _tween.reset();
+}
+
+void FightRoleCell::startMoveAni(int delayMs, int id, std::function<void(int)> onEnd) {
+    if (!_tomove) return;
+    cancelMove();
+    auto* juggler = clock();
+    if (!juggler) return;
+    juggler->delayCall(
+        *this,
+        [this, id, onEnd = std::move(onEnd), run = _moveRun]() mutable {
+            if (run != _moveRun) return;
+            auto* j = clock();
+            if (!j) return;
+            if (auto* old = _tween.get()) j->remove(*old);
+            auto& tween = j->tween(*this, 0.6, "easeInOut");
+            tween.animate([this] { return double(_movePro); }, [this](double v) { setMovePro(int(std::lround(v))); },
+                          1000);
+            tween.onComplete([this, id, onEnd] {
+                for (auto& side : _sides)
+                    if (auto* icon = side.head.get()) icon->setX(side.endX);
+                _tween.reset();
+                if (onEnd) onEnd(id);
+            });
+            _tween = &tween;
+        },
+        delayMs / 1000.0);
+}
+
+void FightRoleCell::dispose() {
+    cancelMove();
+    VJBaseControl::dispose();
+}
+
+}  // namespace client::ui::displays::fight
