@@ -10,6 +10,8 @@
 namespace bench {
 
 inline std::atomic<std::size_t> allocatedBytes{0};
+// How many allocations were asked for.
+inline std::atomic<std::size_t> allocationCount{0};
 
 }  // namespace bench
 
@@ -18,6 +20,7 @@ inline std::atomic<std::size_t> allocatedBytes{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     bench::allocatedBytes.fetch_add(size, std::memory_order_relaxed);
+    bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

@@ -64,6 +64,8 @@ public:
     // For tests and the development switch.
     bool sceneBuilt() const { return _sceneBuilt; }
     bool skipAllowed() const { return _jumpSecond == SKIP_ALLOWED; }
+    // The result routing has run.
+    bool routed() const { return _routed; }
     ui::components::KLButton* skipButton() const;
     engine::display::Sprite* effectContainer() const { return _effectContainer.get(); }
     const net::data::fight::FightReport* report() const { return _report.get(); }
