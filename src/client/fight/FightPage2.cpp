@@ -363,15 +363,13 @@ void FightPage2::createQiShiView() {
     if (!first) return;
     const bool story = _report->type == FightReport::TYPE_QUEST;
     if (!first->team1.shownName().empty())
-        _qishi1 = createQiShiSp(first->team1.qishi, first->team1.shownName(), true, std::to_string(first->team1.qishi));
+        _qishi1 = createQiShiSp(first->team1.shownName(), true, std::to_string(first->team1.qishi));
     if (!first->team2.shownName().empty())
-        _qishi2 = createQiShiSp(first->team2.qishi, first->team2.shownName(), false,
+        _qishi2 = createQiShiSp(first->team2.shownName(), false,
                                 story ? std::string("?") : std::to_string(first->team2.qishi));
 }
 
-engine::display::Sprite* FightPage2::createQiShiSp(int qishi, const std::string& name, bool self,
-                                                   const std::string& shown) {
-    (void)qishi;
+engine::display::Sprite* FightPage2::createQiShiSp(const std::string& name, bool self, const std::string& shown) {
     FightTimeline::record("morale " + std::string(self ? "1 " : "2 ") + shown + " " + name);
     auto panel = std::make_unique<engine::display::Sprite>();
     panel->setTouchable(false);

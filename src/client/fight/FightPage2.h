@@ -88,7 +88,8 @@ private:
     void startIntro(int index);
     void xianshouAni();
     void createQiShiView();
-    engine::display::Sprite* createQiShiSp(int qishi, const std::string& name, bool self, const std::string& shown);
+    // A side's morale plate; shown is the morale as the plate writes it.
+    engine::display::Sprite* createQiShiSp(const std::string& name, bool self, const std::string& shown);
     void battleStart(int round = 0);
     void createBattleLineup(int round = 0);
     void unlinkLineups();
