@@ -5,6 +5,7 @@
 #include "WidgetArt.h"
 #include "CellArt.h"
 #include "FightArt.h"
+#include "NoticeArt.h"
 
 namespace respack {
 
@@ -63,6 +64,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addWidgetRegions(atlas, name, font);
         addCellArt(name, atlas, font);
         addFightSharedRegions(atlas, name, font);
+        addNoticeArt(name, atlas, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))
@@ -90,6 +92,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addWelcome(report, appDir, font);
     addShared(report, packRoot, font);
     addTabAtlas(report, packRoot, font);
+    writeNoticeAtlases(report, packRoot, font);
     return report;
 }
 

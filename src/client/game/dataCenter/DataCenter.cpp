@@ -20,6 +20,7 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/NoticeDataManager.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -46,11 +47,24 @@ std::optional<int> statIdOf(std::string_view key) {
 }  // namespace
 
 DataCenter::DataCenter()
-    : fightData(std::make_unique<ui::data::FightDataManager>()), warData(std::make_unique<ui::data::WarDataManager>()) {
+    : fightData(std::make_unique<ui::data::FightDataManager>()),
+      warData(std::make_unique<ui::data::WarDataManager>()),
+      noticeData(std::make_unique<ui::data::NoticeDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
 }
 
 DataCenter::~DataCenter() = default;
+
+void DataCenter::clearLogin() {
+    player.reset();
+    playerDat.reset();
+    playerId = 0;
+    familyId = 0;
+    tili.reset();
+    curSelectPlayerNamePk.clear();
+    curSelectPlayerNameCanquan.clear();
+    if (playerCreateData) playerCreateData->reset();
+}
 
 void DataCenter::initClientData(croe::GameHandle& gameHandle) {
     _handle = &gameHandle;

@@ -13,9 +13,15 @@
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
+namespace engine::display {
+class TextureAtlas;
+}  // namespace engine::display
 namespace client::net::data::fight {
 class FightReport;
 }  // namespace client::net::data::fight
+namespace client::net::data::message {
+class MessageChat;
+}  // namespace client::net::data::message
 namespace client::ui::data {
 class FightDataManager;
 class WarDataManager;
@@ -26,6 +32,9 @@ class PlayerData;
 namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
+namespace client::ui::data {
+class NoticeDataManager;
+}  // namespace client::ui::data
 
 namespace client::game {
 class IPlayerCreateFlow;
@@ -45,6 +54,8 @@ public:
     // What the player record's changes ask of features that are not part of the data centre:
     // each one unset does nothing.
     struct FeatureHooks {
+        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
+        std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
         // The level-up window for the new level, queued to show with the delayed pop-ups.
         std::function<Window(int level)> createLevelUpWindow;
         // Asks the server for the recharge-gift activity again.
@@ -69,6 +80,10 @@ public:
         std::function<void(bool win)> onBattleTowerEnd;
         // The connection-lost window the session client opens.
         std::function<Window()> createDisconnectPop;
+        // The tutorial reads its progress once the user data has arrived.
+        std::function<void()> onGuideUserData;
+        // The marquee shows a public notice line.
+        std::function<void(std::shared_ptr<net::data::message::MessageChat>)> onMessagePubNotice;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
@@ -100,6 +115,10 @@ public:
         return getDataByType(key).get<T>();
     }
     void clearClintData() { _dataDict.clear(); }
+    // Logout: the player record and its level row, the ids of the player and his guild, the
+    // stamina purchases and the picked names go, and the new-player flow starts afresh, so a
+    // push for the next player can never patch or show this one's record.
+    void clearLogin();
 
     // Fight playback's last report, and the skip allowance and return page of the next fight.
     std::unique_ptr<ui::data::FightDataManager> fightData;
@@ -117,6 +136,8 @@ public:
     std::array<UIListRankData, 5> listRankConfig;
     std::string curSelectPlayerNamePk;
     std::string curSelectPlayerNameCanquan;
+    // The announcements and rolling notices, for the whole session.
+    const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
 
     static constexpr int PLAYER_DATA_DELAY_MS = 1000;
 
