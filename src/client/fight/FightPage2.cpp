@@ -190,8 +190,12 @@ void FightPage2::onUiAtlasError() {
         if (manager.isLoaded(name)) continue;
         const auto& items = manager.items();
         const auto item = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i->name == name; });
-        // Still on its way: the manager completes the page when it arrives.
-        if (item != items.end() && !(*item)->failed) return;
+        // Still on its way: looked at again on the next frame, since the manager completes no
+        // control one of whose atlases failed.
+        if (item != items.end() && !(*item)->failed) {
+            callater([this] { onUiAtlasError(); });
+            return;
+        }
     }
     FightTimeline::record("page atlas failed");
     _atlasErrors.disconnect();
@@ -516,7 +520,11 @@ void FightPage2::btnTouchEventHandle() {
 }
 
 void FightPage2::clearPlayback() {
-    if (_intro) _intro->clear();
+    if (_intro) {
+        // A banner cut short reports its stop: nothing may start from it now.
+        _intro->setOnEffectStop({});
+        _intro->clear();
+    }
     _intro.reset();
     _introLoad.disconnect();
     if (_battle) {

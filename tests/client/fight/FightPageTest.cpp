@@ -2,6 +2,7 @@
 
 #include "FightPageFixture.h"
 #include "client/GlobalVars.h"
+#include "client/fight/EffectSetIntro.h"
 #include "client/fight/cards/Frame.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/ui/components/KLButton.h"
@@ -410,6 +411,32 @@ TEST_F(FightPageTest, EveryFixturePlaysItsActionsHitsAndDeathsInOrder) {
         ui->swapPage("01");
         turns(3);
     }
+}
+
+TEST_F(FightPageTest, TheClipEngineBannersLeadThroughTheFightEvenWithoutTheirClips) {
+    FightCache::instance().makeIntro = [](engine::display::DisplayObjectContainer& container) {
+        return std::make_unique<client::fight::EffectSetIntro>(container);
+    };
+    push(fixture("tower"));
+    play(12000);
+    EXPECT_EQ(timeline.texts("banner"), (Texts{"banner 0", "banner 1", "banner 2"}));
+    EXPECT_EQ(timeline.texts("round").size(), 4u);
+    EXPECT_EQ(timeline.texts("route"), Texts{"route 0701"});
+}
+
+TEST_F(FightPageTest, ABannerCutShortByANewReportStartsNothing) {
+    FightCache::instance().makeIntro = [](engine::display::DisplayObjectContainer& container) {
+        return std::make_unique<client::fight::EffectSetIntro>(container);
+    };
+    push(fixture("quest"));
+    // Until the banner of round two shows; the new report comes while it runs.
+    for (int i = 0; i < 500 && timeline.texts("banner 2").empty(); ++i) play(STEP_MS);
+    ASSERT_EQ(timeline.texts("banner 2").size(), 1u);
+    FightTimeline replay;
+    push(fixture("fbsub"));
+    play(8000);
+    EXPECT_EQ(replay.texts("round"), (Texts{"round 0 start", "round 0 end"}));
+    EXPECT_EQ(replay.texts("route"), Texts{"route 0701"});
 }
 
 }  // namespace
