@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/Main.h"
+#include "client/fight/FightFilePlayer.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/ClassRegistry.h"
@@ -22,16 +23,42 @@ inline std::vector<std::string> splitMirrors(const std::string& text) {
     return mirrors;
 }
 
+// The development switch "--fight FILE" (or "--fight=FILE"), taken off the arguments (without
+// the program name); empty
+// when it is not given. A "--fight" without a file is left for the parser to refuse.
+inline std::string takeFightFile(std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].rfind("--fight=", 0) == 0) {
+            std::string file = args[i].substr(8);
+            args.erase(args.begin() + std::ptrdiff_t(i));
+            return file;
+        }
+        if (args[i] == "--fight" && i + 1 < args.size()) {
+            std::string file = args[i + 1];
+            args.erase(args.begin() + std::ptrdiff_t(i), args.begin() + std::ptrdiff_t(i + 2));
+            return file;
+        }
+    }
+    return {};
+}
+
+inline std::string usageOf(const char* name) {
+    return engine::app::AppOptions::usage(name) +
+           "  --fight FILE         (development) play the fight report in FILE once the game is up\n";
+}
+
 template <class Launcher>
 int launch(const char* name, int argc, char** argv) {
     using engine::app::AppOptions;
-    auto parsed = AppOptions::parse(argc, argv);
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::string fightFile = takeFightFile(args);
+    auto parsed = AppOptions::parse(args);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "%s: %s\n%s", name, parsed.error.c_str(), AppOptions::usage(name).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", name, parsed.error.c_str(), usageOf(name).c_str());
         return 2;
     }
     if (parsed.helpRequested) {
-        std::fputs(AppOptions::usage(name).c_str(), stdout);
+        std::fputs(usageOf(name).c_str(), stdout);
         return 0;
     }
     engine::app::Application application(parsed.options);
@@ -41,6 +68,12 @@ int launch(const char* name, int argc, char** argv) {
     }
     client::Main::defineModules(engine::app::ClassRegistry::instance());
     Launcher launcher(application);
+    std::unique_ptr<client::fight::FightFilePlayer> fight;
+    engine::core::Connection fightPump;
+    if (!fightFile.empty()) {
+        fight = std::make_unique<client::fight::FightFilePlayer>(fightFile);
+        fightPump = application.addPump([&fight] { fight->poll(); });
+    }
     return application.run();
 }
 

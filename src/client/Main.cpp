@@ -9,6 +9,7 @@
 #include "client/common/LocalParams.h"
 #include "client/common/TimerManager.h"
 #include "client/croe/GameHandle.h"
+#include "client/fight/asset/AssetsManage.h"
 #include "client/common/image/ResTexturePool.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/common/sound/SoundPlayer.h"
@@ -102,6 +103,7 @@ void Main::startServices() {
     // The UI atlases are read from the app's folders, asynchronously on the loop.
     ui::components::UIAtlasManager::setByteReader(ui::components::UIAtlasManager::readerOf(_app.files()));
     common::image::ResTexturePool::setFileReader(ui::components::UIAtlasManager::readerOf(_app.files()));
+    fight::asset::AssetsManage::setFileReader(ui::components::UIAtlasManager::readerOf(_app.files()));
 
     common::LocalParams::setCredentialStore(engine::store::CredentialStore::createDefault());
 

@@ -1,7 +1,7 @@
 #include "client/fight/FightCache.h"
 
 #include "client/Session.h"
-#include "client/fight/BannerIntro.h"
+#include "client/fight/EffectSetIntro.h"
 #include "client/fight/cards/Frame.h"
 #include "client/fight/cards/HitReaction.h"
 #include "client/fight/cards/PlainHitReaction.h"
@@ -22,7 +22,7 @@ FightCache& FightCache::instance() {
 FightCache::FightCache()
     : makeHitReaction([] { return std::make_unique<cards::PlainHitReaction>(); }),
       makeIntro([](engine::display::DisplayObjectContainer& container) -> std::unique_ptr<FightIntro> {
-          return std::make_unique<BannerIntro>(container);
+          return std::make_unique<EffectSetIntro>(container);
       }),
       _stash(std::make_unique<engine::display::Sprite>()),
       _idleJuggler(std::make_unique<engine::display::Juggler>()) {

@@ -72,8 +72,8 @@ public:
     // Makes the hit reaction of a card on its first hit: the plain damage text unless the
     // fight animations install their own.
     std::function<std::unique_ptr<cards::HitReaction>()> makeHitReaction;
-    // Makes the fight page's banners in its effect container: plain texts unless the clip
-    // engine's effect set is installed.
+    // Makes the fight page's banners in its effect container: the clip engine's named effects
+    // (BannerIntro, plain texts, stands in where they are not wanted).
     std::function<std::unique_ptr<FightIntro>(engine::display::DisplayObjectContainer& container)> makeIntro;
     // Where the rounds get their skill animations: the stand-in attack unless the fight
     // animations install their skill table.

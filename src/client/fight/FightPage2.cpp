@@ -190,8 +190,12 @@ void FightPage2::onUiAtlasError() {
         if (manager.isLoaded(name)) continue;
         const auto& items = manager.items();
         const auto item = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i->name == name; });
-        // Still on its way: the manager completes the page when it arrives.
-        if (item != items.end() && !(*item)->failed) return;
+        // Still on its way: looked at again on the next frame, since the manager completes no
+        // control one of whose atlases failed.
+        if (item != items.end() && !(*item)->failed) {
+            callater([this] { onUiAtlasError(); });
+            return;
+        }
     }
     FightTimeline::record("page atlas failed");
     _atlasErrors.disconnect();
@@ -363,15 +367,13 @@ void FightPage2::createQiShiView() {
     if (!first) return;
     const bool story = _report->type == FightReport::TYPE_QUEST;
     if (!first->team1.shownName().empty())
-        _qishi1 = createQiShiSp(first->team1.qishi, first->team1.shownName(), true, std::to_string(first->team1.qishi));
+        _qishi1 = createQiShiSp(first->team1.shownName(), true, std::to_string(first->team1.qishi));
     if (!first->team2.shownName().empty())
-        _qishi2 = createQiShiSp(first->team2.qishi, first->team2.shownName(), false,
+        _qishi2 = createQiShiSp(first->team2.shownName(), false,
                                 story ? std::string("?") : std::to_string(first->team2.qishi));
 }
 
-engine::display::Sprite* FightPage2::createQiShiSp(int qishi, const std::string& name, bool self,
-                                                   const std::string& shown) {
-    (void)qishi;
+engine::display::Sprite* FightPage2::createQiShiSp(const std::string& name, bool self, const std::string& shown) {
     FightTimeline::record("morale " + std::string(self ? "1 " : "2 ") + shown + " " + name);
     auto panel = std::make_unique<engine::display::Sprite>();
     panel->setTouchable(false);
@@ -518,7 +520,11 @@ void FightPage2::btnTouchEventHandle() {
 }
 
 void FightPage2::clearPlayback() {
-    if (_intro) _intro->clear();
+    if (_intro) {
+        // A banner cut short reports its stop: nothing may start from it now.
+        _intro->setOnEffectStop({});
+        _intro->clear();
+    }
     _intro.reset();
     _introLoad.disconnect();
     if (_battle) {

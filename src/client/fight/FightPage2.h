@@ -64,6 +64,8 @@ public:
     // For tests and the development switch.
     bool sceneBuilt() const { return _sceneBuilt; }
     bool skipAllowed() const { return _jumpSecond == SKIP_ALLOWED; }
+    // The result routing has run.
+    bool routed() const { return _routed; }
     ui::components::KLButton* skipButton() const;
     engine::display::Sprite* effectContainer() const { return _effectContainer.get(); }
     const net::data::fight::FightReport* report() const { return _report.get(); }
@@ -86,7 +88,8 @@ private:
     void startIntro(int index);
     void xianshouAni();
     void createQiShiView();
-    engine::display::Sprite* createQiShiSp(int qishi, const std::string& name, bool self, const std::string& shown);
+    // A side's morale plate; shown is the morale as the plate writes it.
+    engine::display::Sprite* createQiShiSp(const std::string& name, bool self, const std::string& shown);
     void battleStart(int round = 0);
     void createBattleLineup(int round = 0);
     void unlinkLineups();

@@ -7,6 +7,7 @@
 
 #include "FightFixture.h"
 #include "client/croe/GameHandle.h"
+#include "client/fight/BannerIntro.h"
 #include "client/fight/FightPage2.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/data/FightDataManager.h"
@@ -47,6 +48,10 @@ protected:
         ui->registerPages(elsewhere);
         ui->swapPage("01");
         turns(3);
+        // Banners of a fixed second each, so that the tables hold their times.
+        FightCache::instance().makeIntro = [](engine::display::DisplayObjectContainer& container) {
+            return std::make_unique<client::fight::BannerIntro>(container);
+        };
     }
 
     static std::shared_ptr<FightReport> fixture(const std::string& name) {

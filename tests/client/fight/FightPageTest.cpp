@@ -2,6 +2,7 @@
 
 #include "FightPageFixture.h"
 #include "client/GlobalVars.h"
+#include "client/fight/EffectSetIntro.h"
 #include "client/fight/cards/Frame.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/ui/components/KLButton.h"
@@ -353,6 +354,89 @@ TEST_F(FightPageTest, ReportsReachThePageThroughTheFightDataManager) {
     EXPECT_EQ(ui->nowPageIndex(), "07");
     ASSERT_NE(fightPage(), nullptr);
     EXPECT_EQ(fightPage()->report()->type, 2);
+}
+
+TEST_F(FightPageTest, LeavingMidFightStopsItAndKeepsTheSharedCardsForTheNextFight) {
+    push(fixture("quest"));
+    play(3200);  // round 0 is playing
+    ASSERT_EQ(timeline.texts("round 0 start").size(), 1u);
+    ui->swapPage("01");
+    play(15000);
+    EXPECT_EQ(timeline.texts("route"), Texts{});
+    EXPECT_EQ(timeline.texts("round 0 end"), Texts{});
+    for (const auto& ref : FightCache::instance().frames) {
+        ASSERT_NE(ref.get(), nullptr);
+        EXPECT_EQ(ref->parent(), &FightCache::instance().stash());
+    }
+    FightTimeline next;
+    push(fixture("quest"));
+    play(14000);
+    EXPECT_EQ(next.texts("route"), Texts{"route 0701"});
+}
+
+// What each fixture's fight shows, action by action.
+TEST_F(FightPageTest, EveryFixturePlaysItsActionsHitsAndDeathsInOrder) {
+    struct Case {
+        const char* fixture;
+        Texts shown;
+    };
+    const Case cases[] = {
+        {"arena",
+         {"action 0.0 skill 0 from 2:0 mirrored to 1:0", "hit 1:0 -260 baoji hp 140",
+          "action 0.1 skill 0 from 1:1 to 2:0", "hit 2:0 -40 hp 460", "action 0.2 skill 0 from 2:1 mirrored to 1:1",
+          "hit 1:1 -400 hp -20", "death 1:1"}},
+        {"robbery", {"action 0.0 skill 0 from 1:0 to 2:0", "hit 2:0 -160 baoji hp -10", "death 2:0"}},
+        {"tower",
+         {"action 0.0 skill 0 from 1:0 to 2:0", "hit 2:0 -100 hp 120", "action 0.1 skill 0 from 2:0 mirrored to 1:0",
+          "hit 1:0 -30 hp 370", "action 1.0 skill 0 from 1:1 to 2:0", "hit 2:0 -130 baoji hp -10", "death 2:0"}},
+        {"worldboss",
+         {"action 0.0 skill 0 from 1:0 to 2:0", "hit 2:0 -880 baoji hp 99119", "action 0.1 skill 0 from 1:1 to 2:0",
+          "hit 2:0 -640 hp 98479", "action 0.2 skill 2 from 2:0 mirrored to 1:0,1:1", "hit 1:0 -120 hp 280",
+          "hit 1:1 -120 hp 260"}},
+        {"kuafu", {"action 0.0 skill 0 from 1:0 to 2:0", "hit 2:0 -50 hp 250", "contest 1"}},
+        {"fbsub",
+         {"action 0.0 skill 21020005 from 1:0 to 2:0", "hit 2:0 -100 hp 80", "action 0.1 skill 0 from 1:1 to 2:0",
+          "hit 2:0 -100 hp -20", "death 2:0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        FightTimeline fight;
+        push(fixture(c.fixture));
+        play(15000);
+        Texts shown;
+        for (const auto& t : fight.texts())
+            if (t.starts_with("action") || t.starts_with("hit") || t.starts_with("death") || t.starts_with("contest"))
+                shown.push_back(t);
+        EXPECT_EQ(shown, c.shown);
+        ui->swapPage("01");
+        turns(3);
+    }
+}
+
+TEST_F(FightPageTest, TheClipEngineBannersLeadThroughTheFightEvenWithoutTheirClips) {
+    FightCache::instance().makeIntro = [](engine::display::DisplayObjectContainer& container) {
+        return std::make_unique<client::fight::EffectSetIntro>(container);
+    };
+    push(fixture("tower"));
+    play(12000);
+    EXPECT_EQ(timeline.texts("banner"), (Texts{"banner 0", "banner 1", "banner 2"}));
+    EXPECT_EQ(timeline.texts("round").size(), 4u);
+    EXPECT_EQ(timeline.texts("route"), Texts{"route 0701"});
+}
+
+TEST_F(FightPageTest, ABannerCutShortByANewReportStartsNothing) {
+    FightCache::instance().makeIntro = [](engine::display::DisplayObjectContainer& container) {
+        return std::make_unique<client::fight::EffectSetIntro>(container);
+    };
+    push(fixture("quest"));
+    // Until the banner of round two shows; the new report comes while it runs.
+    for (int i = 0; i < 500 && timeline.texts("banner 2").empty(); ++i) play(STEP_MS);
+    ASSERT_EQ(timeline.texts("banner 2").size(), 1u);
+    FightTimeline replay;
+    push(fixture("fbsub"));
+    play(8000);
+    EXPECT_EQ(replay.texts("round"), (Texts{"round 0 start", "round 0 end"}));
+    EXPECT_EQ(replay.texts("route"), Texts{"route 0701"});
 }
 
 }  // namespace

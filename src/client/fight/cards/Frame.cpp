@@ -202,15 +202,20 @@ void Frame::beAttack(const net::data::fight::FightReportDamage& hit, bool isSelf
     if (!container || container == &FightCache::instance().stash()) return;
     HitReaction* reaction = _hitReaction.get();
     FightCache& cache = FightCache::instance();
-    if (!reaction) {
-        reaction = &cache.adopt(cache.makeHitReaction());
-        _hitReaction = reaction;
+    if (!reaction && cache.makeHitReaction) {
+        if (auto made = cache.makeHitReaction()) {
+            reaction = &cache.adopt(std::move(made));
+            _hitReaction = reaction;
+        }
     }
-    reaction->setData(*this, hit, isSelf);
-    reaction->setX(x());
-    reaction->setY(y());
-    FightCache::moveInto(*reaction, *container, container->numChildren() < 2 ? 0 : container->numChildren() - 2);
-    reaction->start();
+    // Without a reaction the hit still counts: only its picture is missing.
+    if (reaction) {
+        reaction->setData(*this, hit, isSelf);
+        reaction->setX(x());
+        reaction->setY(y());
+        FightCache::moveInto(*reaction, *container, container->numChildren() < 2 ? 0 : container->numChildren() - 2);
+        reaction->start();
+    }
     FightTimeline::record("hit " + place() + " -" + std::to_string(hit.damage) + labelOf(hit.effect) + " hp " +
                           std::to_string(_hp - hit.damage));
     setDamage(hit.damage);

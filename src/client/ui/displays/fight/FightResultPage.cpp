@@ -38,6 +38,7 @@ constexpr float CREW_X = 80;
 constexpr float CREW_Y = 270;
 constexpr float CREW_COLUMN = 240;
 constexpr float CREW_ROW = 110;
+constexpr float REWARD_WIDTH = 100;
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
 data::WarDataManager& warData() { return *dataCenter().warData; }
@@ -155,7 +156,8 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
     const float afterPicture = 15 + picture.width + 5;
     kit::TextStyle white = style(0xFFFFFF);
     white.vAlign = engine::display::TextField::VAlign::CENTER;
-    build.text(ROUNDS_TEXT + std::to_string(report.result.round), {afterPicture, 104, 200, 66}, white);
+    // The rounds text in the band's upper half, the rewards in its lower half.
+    build.text(ROUNDS_TEXT + std::to_string(report.result.round), {afterPicture, 104, 200, 33}, white);
     if (win) {
         kit::TextStyle rating = style(HEADING_COLOR, true);
         rating.vAlign = engine::display::TextField::VAlign::BOTTOM;
@@ -164,16 +166,16 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
     }
     if (!tower) {
         build.text(win ? WIN_HEADING : FAIL_HEADING, {CREW_X, 225, 300, 30}, style(HEADING_COLOR, true));
-        auto& prestige = panel.addChild(std::make_unique<components::KLIconLabel>(Builder::px(100)));
+        auto& prestige = panel.addChild(std::make_unique<components::KLIconLabel>(Builder::px(REWARD_WIDTH)));
         prestige.setIcon("wei");
         prestige.setName("wei");
         prestige.setText("+" + std::to_string(report.reward.weiwang));
-        prestige.setPosition(Builder::px(afterPicture + 200), Builder::px(140));
-        auto& silver = panel.addChild(std::make_unique<components::KLIconLabel>(Builder::px(100)));
+        prestige.setPosition(Builder::px(afterPicture), Builder::px(140));
+        auto& silver = panel.addChild(std::make_unique<components::KLIconLabel>(Builder::px(REWARD_WIDTH)));
         silver.setIcon("silver");
         silver.setName("silver");
         silver.setText("+" + std::to_string(report.reward.meso));
-        silver.setPosition(Builder::px(afterPicture + 350), Builder::px(140));
+        silver.setPosition(Builder::px(afterPicture + REWARD_WIDTH + 50), Builder::px(140));
     }
     if (!win) {
         auto strength = std::make_unique<components::KLButton>();
