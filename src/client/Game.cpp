@@ -6,6 +6,8 @@
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/displays/bottom/BottomPage.h"
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
 #include "client/utils/KLAppConfig.h"
@@ -53,6 +55,7 @@ void Game::onAddedToStage() {
         Constants::DeviceDPI = static_cast<int>(app->device().dpi());
         Constants::RatioDPI = static_cast<double>(Constants::DEFAULT_DPI) / Constants::DeviceDPI;
     }
+    ui::GameUI::setBottomBoardFactory([] { return std::make_unique<ui::displays::bottom::BottomPage>(); });
     croe::GameHandle::getInstance().init(*this);
     if (app) _subscriptions += app->deactivate.connect([this] { onDeactivate(); });
     platforms::PlatformConfig::platform().onResume();

@@ -85,8 +85,10 @@ public:
         if (auto* page = dynamic_cast<kit::Takes<Record>*>(mainPageOf(key.uiType))) page->setData("", record);
     }
 
-    // Registers the game's page table.
+    // Registers the game's page table, or another one in its place (tests), dropping what was
+    // registered before.
     void initRegisterUiTypes();
+    void initRegisterUiTypes(std::span<const kit::PageSpec> table);
     // Registers each row in order.
     void registerPages(std::span<const kit::PageSpec> table);
     void registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj);

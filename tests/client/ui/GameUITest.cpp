@@ -108,7 +108,7 @@ protected:
             PageSpec::of<SeaPage>("04"),
             PageSpec::of<PlainPage>("0401"),
         };
-        ui->registerPages(table);
+        ui->initRegisterUiTypes(table);
     }
 
     void go(const std::string& id) {

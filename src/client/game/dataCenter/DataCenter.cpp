@@ -17,6 +17,7 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/InfoPopDataManager.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -42,7 +43,7 @@ std::optional<int> statIdOf(std::string_view key) {
 
 }  // namespace
 
-DataCenter::DataCenter() {
+DataCenter::DataCenter() : infoPopData(std::make_unique<ui::data::InfoPopDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
 }
 

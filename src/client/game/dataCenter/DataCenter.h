@@ -10,12 +10,22 @@
 #include "client/game/dataCenter/UIListRankData.h"
 #include "engine/codec/Json.h"
 
+namespace engine::display {
+class TextureAtlas;
+}  // namespace engine::display
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
+namespace client::net::client {
+class KLClient;
+}  // namespace client::net::client
 namespace client::net::data::player {
 class PlayerData;
+class TiliRecoverRes;
 }  // namespace client::net::data::player
+namespace client::ui::data {
+class InfoPopDataManager;
+}  // namespace client::ui::data
 namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
@@ -49,6 +59,23 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+
+        // What the home page and its bars ask of the session and of features not built here.
+        // The game server's command client; unset or null before a server is entered.
+        std::function<net::client::KLClient*()> commandClient;
+        // The player information window over the recovery times (a tap on the top bar).
+        std::function<Window(const std::shared_ptr<const engine::display::TextureAtlas>& atlas,
+                             std::shared_ptr<net::data::player::TiliRecoverRes> res)>
+            createInfoPopWindow;
+        // The seven-day sign-in pop-up of the home page's activity panel.
+        std::function<Window()> createQianDaoPopWindow;
+        // The recharge-rebate activity is open to the player; unset: closed.
+        std::function<bool()> czylOpen;
+        // The home page's rebate button: asks for the activity so that its reply opens the pop-up.
+        std::function<void()> openCZYLWindowFromHome;
+        // A tap on a member of the home line-up strip, once the line-up page is asked for:
+        // selects that slot and turns the line-up page to it.
+        std::function<void(int position)> selectTeamRole;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
@@ -60,6 +87,8 @@ public:
     DataCenter& operator=(const DataCenter&) = delete;
 
     FeatureHooks hooks;
+    // The top bar's recovery query and the information window it opens.
+    std::unique_ptr<ui::data::InfoPopDataManager> infoPopData;
 
     // Keeps the hub and makes every UI data key registration of the screens that exist.
     void initClientData(croe::GameHandle& gameHandle);

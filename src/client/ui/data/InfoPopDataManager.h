@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/NodeRef.h"
+
+namespace engine::display {
+class DisplayObject;
+class TextureAtlas;
+}  // namespace engine::display
+namespace client::net::data::player {
+class TiliRecoverRes;
+}
+
+namespace client::ui::data {
+
+// Behind a tap on the top bar: asks the server for the stamina and energy recovery times and
+// opens the player information window with the reply. At most one window is open at a time;
+// a reply that arrives while one is open is dropped.
+class InfoPopDataManager {
+public:
+    using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
+
+    InfoPopDataManager();
+    ~InfoPopDataManager();
+
+    // The atlas handed to the window; the top bar sets it to its own before each query.
+    Atlas _atlas;
+
+    // Player module, recovery query, with an empty payload.
+    void requestTiliRecoverQuery();
+    void onTiliRecoverRes(std::shared_ptr<net::data::player::TiliRecoverRes> res);
+
+    // The open window, or null once it has left the screen (by any way).
+    engine::display::DisplayObject* pop() const;
+
+private:
+    engine::core::NodeRef<engine::display::DisplayObject> _pop;
+};
+
+}  // namespace client::ui::data
