@@ -24,7 +24,7 @@ float uiScale() { return static_cast<float>(Constants::uiScale()); }
 TeamListRender::TeamListRender() : KLListRender(true) {
     const float width = static_cast<float>(Constants::StageWidth) / 3;
     setSize(width, HomeTeam::HEIGHT);
-    _pool = common::image::ResTexturePool::getInstance().addOnePool([this] { onPoolLoaded(); });
+    _pool = client::common::image::ResTexturePool::getInstance().addOnePool([this] { onPoolLoaded(); });
     const GameUI::Atlas& atlas = GameUI::atlas_index();
     if (auto texture = atlas ? atlas->getTexture("shadow") : nullptr) {
         auto& shadow = addChildAt(std::make_unique<engine::display::Image>(std::move(texture)), 0);
@@ -43,14 +43,14 @@ void TeamListRender::setData(const engine::ui::ListItem& data) {
     auto row = engine::ui::itemAs<HomeTeam::Row>(data);
     if (!row) return;
     unflatten();
-    auto& body = addChild(std::make_unique<common::image::RIFaceBody>(row->face_id, _pool.id()));
+    auto& body = addChild(std::make_unique<client::common::image::RIFaceBody>(row->face_id, _pool.id()));
     body.setScale(BODY_SCALE * uiScale());
     _body = &body;
     if (body.atlasExist()) placeBody();
 }
 
 void TeamListRender::placeBody() {
-    common::image::RIFaceBody* body = _body.get();
+    client::common::image::RIFaceBody* body = _body.get();
     if (!body) return;
     // The feet stand on the middle of the shadow, at every layout scale.
     const engine::display::Image* shadow = _shadow.get();
@@ -75,7 +75,7 @@ void TeamListRender::dispose() {
     KLListRender::dispose();
 }
 
-common::image::RIFaceBody* TeamListRender::body() const { return _body.get(); }
+client::common::image::RIFaceBody* TeamListRender::body() const { return _body.get(); }
 engine::display::Image* TeamListRender::shadow() const { return _shadow.get(); }
 
 }  // namespace client::ui::displays::index

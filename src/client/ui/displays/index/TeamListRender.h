@@ -29,7 +29,7 @@ public:
     void setData(const engine::ui::ListItem& data) override;
     void dispose() override;
 
-    common::image::RIFaceBody* body() const;
+    client::common::image::RIFaceBody* body() const;
     engine::display::Image* shadow() const;
 
 protected:
@@ -40,8 +40,8 @@ private:
     void onPoolLoaded();
 
     engine::core::NodeRef<engine::display::Image> _shadow;
-    engine::core::NodeRef<common::image::RIFaceBody> _body;
-    common::image::ResTexturePool::Handle _pool;
+    engine::core::NodeRef<client::common::image::RIFaceBody> _body;
+    client::common::image::ResTexturePool::Handle _pool;
 };
 
 }  // namespace client::ui::displays::index

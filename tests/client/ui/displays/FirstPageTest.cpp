@@ -1,0 +1,259 @@
+#include <cmath>
+
+#include "HomeFixture.h"
+#include "client/net/data/team/TeamRes.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLList.h"
+#include "client/ui/components/ToolBarV.h"
+#include "client/ui/displays/index/ActivityPanel.h"
+#include "client/ui/displays/index/FirstPage.h"
+#include "client/ui/displays/index/HomeTeam.h"
+#include "client/ui/displays/index/TeamListRender.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+
+namespace home {
+namespace {
+
+using client::net::data::team::TeamRes;
+using client::ui::displays::index::FirstPage;
+using client::ui::displays::index::HomeTeam;
+using client::ui::displays::index::TeamListRender;
+
+class FirstPageTest : public HomeFixture {
+protected:
+    FirstPage* page() const {
+        return dynamic_cast<FirstPage*>(ui->getUiFromStage(client::ui::data::PageClass::of<FirstPage>("")));
+    }
+    std::vector<std::string> toolNames() const {
+        std::vector<std::string> names;
+        auto* bar = page()->toolBar();
+        for (int i = 0; i < bar->numChildren(); ++i) names.push_back(bar->getChildAt(i)->name());
+        return names;
+    }
+    void switchesOn() {
+        auto& s = *client::GlobalVars::setting();
+        s.openCVR = s.openLT = s.openFB = s.multiTypeRD = s.openJiZhan = true;
+    }
+    // A line-up whose members have these role ids (0: a member slot without a role).
+    static std::shared_ptr<TeamRes> team(const std::vector<int>& roleIds) {
+        auto res = std::make_shared<TeamRes>();
+        for (int id : roleIds) {
+            client::net::data::team::TeamMember member;
+            member.role.role_id = id;
+            res->team.members.value().push_back(member);
+        }
+        return res;
+    }
+    std::vector<long long> faces() const {
+        std::vector<long long> ids;
+        auto* list = page()->homeTeam()->list();
+        for (const auto& item : list->dataProvider()->items())
+            ids.push_back(engine::ui::itemAs<HomeTeam::Row>(item)->face_id);
+        return ids;
+    }
+};
+
+TEST_F(FirstPageTest, WithEverySwitchOffTheToolBarHoldsOnlyTheActivityEntryAtItsTop) {
+    login(30);
+    go("01");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(toolNames(), std::vector<std::string>{"btnBusiness"});
+    EXPECT_FLOAT_EQ(page()->toolBar()->y(), 170);
+    EXPECT_FLOAT_EQ(page()->toolButton("btnBusiness")->y(), 0);
+    EXPECT_EQ(page()->rewardBadge(), nullptr);
+    // The page lies under every other page control.
+    EXPECT_EQ(ui->stageView().getChildIndex(*page()), 0);
+}
+
+TEST_F(FirstPageTest, SwitchedOnEntriesStackInOrderFivePixelsApart) {
+    switchesOn();
+    login(30);
+    go("01");
+    EXPECT_EQ(toolNames(),
+              (std::vector<std::string>{"btnCorvasse", "btnReward", "btnFB", "btnRenDao", "btnJiZhan", "btnBusiness"}));
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(page()->toolBar()->getChildAt(i)->y(), 105.0f * i) << i;
+}
+
+TEST_F(FirstPageTest, LockedEntriesShowTheirNoticeAndSendNothing) {
+    switchesOn();
+    login(19);
+    go("01");
+    const std::size_t before = commandsAfter(1).size();  // the prize count asked for by the reward entry
+    ASSERT_TRUE(tap(*page()->toolButton("btnCorvasse")));
+    EXPECT_EQ(notices, std::vector<std::string>{"船员等级达到20级开放"});
+    ASSERT_TRUE(tap(*page()->toolButton("btnJiZhan")));
+    EXPECT_TRUE(traced("no page 09, staying on 01"));
+    // The shells page is open from 19: not part of this build, so the player stays, with a trace.
+    ASSERT_TRUE(tap(*page()->toolButton("btnRenDao")));
+    EXPECT_TRUE(traced("no page 0503, staying on 01"));
+    EXPECT_EQ(ui->nowPageIndex(), "01");
+    // Level 19 opens the dungeons: their request goes out, and it is the only one.
+    ASSERT_TRUE(tap(*page()->toolButton("btnFB")));
+    const auto sent = commandsAfter(before + 1);
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(action(sent.back()), "99/1");
+}
+
+TEST_F(FirstPageTest, TheActivityPanelShowsHidesAndSlidesAgainFromTheSamePlace) {
+    login(4);
+    go("01");
+    auto* business = page()->toolButton("btnBusiness");
+    ASSERT_TRUE(engine::testing::tap(*stage, *business));
+    auto* panel = page()->activityPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_FLOAT_EQ(panel->y(), 180);
+    EXPECT_FLOAT_EQ(panel->x(), 0);
+    turns(15);
+    EXPECT_FLOAT_EQ(panel->x(), 140);
+    ASSERT_TRUE(tap(*business));
+    EXPECT_FALSE(panel->visible());
+    ASSERT_TRUE(engine::testing::tap(*stage, *business));
+    EXPECT_TRUE(panel->visible());
+    EXPECT_FLOAT_EQ(panel->x(), 0);
+    turns(15);
+    EXPECT_FLOAT_EQ(panel->x(), 140);
+    EXPECT_NE(panel->weekButton(), nullptr);
+    EXPECT_NE(panel->monthButton(), nullptr);
+    EXPECT_FLOAT_EQ(panel->monthButton()->x(), 100);
+    EXPECT_EQ(panel->prizeButton(), nullptr);
+}
+
+TEST_F(FirstPageTest, ThePrizeButtonJoinsOnceTheLevelIsFiveAndTheRebateIsOpen) {
+    bool rebateOpen = true;
+    data().hooks.czylOpen = [&] { return rebateOpen; };
+    auto player = login(4);
+    go("01");
+    auto* business = page()->toolButton("btnBusiness");
+    // Each opening waits for the slide, which leaves the entry uncovered.
+    auto toggle = [&] {
+        ASSERT_TRUE(tap(*business));
+        turns(15);
+    };
+    toggle();
+    EXPECT_EQ(page()->activityPanel()->prizeButton(), nullptr);
+    toggle();
+    player->level = 5;
+    toggle();
+    ASSERT_NE(page()->activityPanel()->prizeButton(), nullptr);
+    EXPECT_FLOAT_EQ(page()->activityPanel()->prizeButton()->x(), 200);
+    // Once made it stays, even when the activity closes.
+    rebateOpen = false;
+    toggle();
+    toggle();
+    EXPECT_NE(page()->activityPanel()->prizeButton(), nullptr);
+    // The month sign-in asks the activity module.
+    const std::size_t before = cmd.commands().size();
+    ASSERT_TRUE(tap(*page()->activityPanel()->monthButton()));
+    const auto sent = commandsAfter(before + 1);
+    EXPECT_EQ(action(sent.back()), "98/1");
+}
+
+TEST_F(FirstPageTest, TheLineUpShowsOneBodyPerFilledSlotAndFollowsPushes) {
+    login(10);
+    go("01");
+    EXPECT_EQ(page()->homeTeam(), nullptr);  // no line-up record yet
+    hub().sendDataToUI("teamRes", team({11000001, 0, 12345678}));
+    ASSERT_NE(page()->homeTeam(), nullptr);
+    EXPECT_EQ(faces(), (std::vector<long long>{52000001, 52345678}));
+    const auto rows = page()->homeTeam()->list()->dataProvider()->items();
+    EXPECT_EQ(engine::ui::itemAs<HomeTeam::Row>(rows[1])->index, 2);
+    // Its bottom edge 60 pixels above the bar; the tool bar stays above it.
+    EXPECT_FLOAT_EQ(page()->homeTeam()->y() + HomeTeam::HEIGHT, 800);
+    EXPECT_GT(page()->getChildIndex(*page()->toolBar()), page()->getChildIndex(*page()->homeTeam()));
+
+    HomeTeam* strip = page()->homeTeam();
+    hub().sendDataToUI("teamRes", team({11000001}));
+    turns(2);
+    EXPECT_EQ(page()->homeTeam(), strip);
+    EXPECT_EQ(faces(), std::vector<long long>{52000001});
+    auto* row = dynamic_cast<TeamListRender*>(strip->list()->rendererAt(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row->x(), 0);  // the first third of the strip
+    EXPECT_FLOAT_EQ(row->actualWidth(), 640.0f / 3);
+    ASSERT_NE(row->shadow(), nullptr);
+    EXPECT_FLOAT_EQ(row->shadow()->y(), 245);
+}
+
+TEST_F(FirstPageTest, BodyIdsReplaceTheFirstTwoDigitsOfTheRoleId) {
+    struct Case {
+        int roleId;
+        long long faceId;
+    } cases[] = {{11000001, 52000001}, {1100, 5200}, {99, 52}, {10000007, 52000007}, {7, 7}};
+    for (const Case& c : cases) EXPECT_EQ(HomeTeam::faceIdOf(c.roleId), c.faceId) << c.roleId;
+}
+
+TEST_F(FirstPageTest, TappingAMemberOpensTheLineUpPageOnThatMember) {
+    int selected = -1;
+    data().hooks.selectTeamRole = [&](int position) { selected = position; };
+    login(10);
+    go("01");
+    hub().sendDataToUI("teamRes", team({11000001, 11000002, 11000003}));
+    turns(2);
+    auto* third = dynamic_cast<TeamListRender*>(page()->homeTeam()->list()->rendererAt(2));
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(tap(*third));
+    turns(3);
+    EXPECT_EQ(ui->nowPageIndex(), "02");
+    EXPECT_EQ(selected, 2);
+}
+
+TEST_F(FirstPageTest, TheRewardBadgeAsksForTheCountAndShowsIt) {
+    client::GlobalVars::setting()->openLT = true;
+    login(10);
+    go("01");
+    const auto sent = commandsAfter(1);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(action(sent.back()), "37/4");
+    auto* badge = page()->rewardBadge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->touchable());
+    EXPECT_EQ(badge->numChildren(), 0);
+
+    hub().sendDataToUI("reward_items_update", std::make_shared<Json>(Json{{"num", 12}, {"open", 1}}));
+    ASSERT_EQ(badge->numChildren(), 2);
+    EXPECT_FLOAT_EQ(badge->getChildAt(0)->width(), 40);
+    auto* text = dynamic_cast<engine::display::TextField*>(badge->getChildAt(1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "12");
+    // A later count of 0 leaves the badge as it was.
+    hub().sendDataToUI("reward_items_update", std::make_shared<Json>(Json{{"num", 0}, {"open", 1}}));
+    EXPECT_EQ(badge->numChildren(), 2);
+}
+
+TEST_F(FirstPageTest, TheShipSwingsToAlternateSidesWithinItsAmplitude) {
+    go("01");
+    page()->seedRocking(7);
+    double lastTarget = 0;
+    int sideChanges = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        turn();
+        EXPECT_LE(std::abs(page()->ship()->rotation()), FirstPage::ROCK_AMPLITUDE + FirstPage::ROCK_STEP);
+        const double target = page()->targetAngle();
+        if (target != lastTarget) {
+            if (lastTarget != 0) {
+                EXPECT_LT(target * lastTarget, 0) << frame;
+                ++sideChanges;
+            }
+            lastTarget = target;
+        }
+    }
+    EXPECT_GT(sideChanges, 5);
+    // Off the stage in the page cache the ship stops.
+    const float still = page()->ship()->rotation();
+    page()->addToCache();
+    turns(20);
+    EXPECT_FLOAT_EQ(page()->ship()->rotation(), still);
+}
+
+TEST_F(FirstPageTest, AWorldChatLineChangesNothing) {
+    login(10);
+    go("01");
+    const int children = page()->numChildren();
+    page()->onMessageChat("<font color='#ff0000'>世界</font>");
+    EXPECT_EQ(page()->numChildren(), children);
+}
+
+}  // namespace
+}  // namespace home
