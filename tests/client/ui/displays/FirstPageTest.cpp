@@ -9,6 +9,7 @@
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/index/HomeTeam.h"
 #include "client/ui/displays/index/TeamListRender.h"
+#include "client/common/image/RIFaceBody.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 
@@ -174,6 +175,34 @@ TEST_F(FirstPageTest, TheLineUpShowsOneBodyPerFilledSlotAndFollowsPushes) {
     EXPECT_FLOAT_EQ(row->actualWidth(), 640.0f / 3);
     ASSERT_NE(row->shadow(), nullptr);
     EXPECT_FLOAT_EQ(row->shadow()->y(), 245);
+}
+
+TEST_F(FirstPageTest, ABodyStillLoadingStandsOnTheShadowOnceItsPoolCompletes) {
+    writeTable("Face", Json{{"52000001", {{"body", {{"texture", "Face_52000001"}}}}}});
+    const auto base = dir / "app" / "andResources" / "texture" / "Face" / "body" / "Face_52000001";
+    std::filesystem::create_directories(base.parent_path());
+    // Any texture will do: the page atlas's, beside the body's own description.
+    std::filesystem::copy_file(
+        dir / "app" / "andResources" /
+            (client::ui::components::UIAtlasManager::basePathOf("ui_page") + ".atf"),
+        base.string() + ".atf", std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(base.string() + ".xml")
+        << "<TextureAtlas><SubTexture name='Face_52000001' x='0' y='0' width='4' height='4' frameX='0' "
+           "frameY='0' frameWidth='200' frameHeight='300'/></TextureAtlas>";
+    login(10);
+    go("01");
+    hub().sendDataToUI("teamRes", team({11000001}));
+    turn();
+    auto* row = dynamic_cast<TeamListRender*>(page()->homeTeam()->list()->rendererAt(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->body(), nullptr);
+    EXPECT_FALSE(row->body()->atlasExist());
+    turns(6);
+    ASSERT_TRUE(row->body()->atlasExist());
+    // 0.8 of 200 x 300, centred in a third of the stage, its feet on the shadow's middle (245 + 20).
+    EXPECT_FLOAT_EQ(row->body()->height(), 240);
+    EXPECT_NEAR(row->body()->x(), (640.0f / 3 - 160) / 2, 0.01);
+    EXPECT_FLOAT_EQ(row->body()->y() + row->body()->height(), 265);
 }
 
 TEST_F(FirstPageTest, BodyIdsReplaceTheFirstTwoDigitsOfTheRoleId) {

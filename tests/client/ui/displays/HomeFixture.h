@@ -9,6 +9,7 @@
 #include "../UiFixture.h"
 #include "client/GlobalVars.h"
 #include "client/common/dat/DatTool.h"
+#include "client/common/image/ResTexturePool.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -47,6 +48,8 @@ protected:
         UiFixture::SetUp();
         ASSERT_TRUE(server.start());
         writeLevelTable();
+        client::common::image::ResTexturePool::resetInstance();
+        client::common::image::ResTexturePool::setFileReader(reader);
         writeHomeArt();
         client::GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
@@ -79,6 +82,8 @@ protected:
         klClient.reset();
         engine::core::Trace::setSink(previousSink);
         client::common::dat::DatTool::reset();
+        client::common::image::ResTexturePool::resetInstance();
+        client::common::image::ResTexturePool::setFileReader({});
         client::GlobalVars::setting().reset();
         server.stop();
         UiFixture::TearDown();
@@ -87,15 +92,19 @@ protected:
     static client::croe::GameHandle& hub() { return client::croe::GameHandle::getInstance(); }
     static client::game::dataCenter::DataCenter& data() { return hub().data(); }
 
+    void writeTable(const std::string& name, const Json& members) {
+        std::filesystem::create_directories(dir / "dat");
+        const auto bytes = engine::codec::encodeTableFile(members);
+        std::ofstream(dir / "dat" / (name + ".dat"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
     // Level rows 1 to 30: a full bar of 100 x level, stamina cap 30 + level, energy cap 12.
     void writeLevelTable() {
         Json sheet = Json::object();
         for (int level = 1; level <= 30; ++level)
             sheet[std::to_string(level)] = {{"weiwang", 100 * level}, {"max_tili", 30 + level}, {"max_yuanqi", 12}};
-        std::filesystem::create_directories(dir / "dat");
-        const auto bytes = engine::codec::encodeTableFile(Json{{"Player", sheet}});
-        std::ofstream(dir / "dat" / "Exp.dat", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        writeTable("Exp", Json{{"Player", sheet}});
         client::common::dat::DatTool::reset();
         client::common::dat::DatTool::setFileResolver(
             [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });

@@ -116,7 +116,7 @@ TEST_F(TitleInfoTest, ATapAsksForTheRecoveryTimesAndOneWindowOpensForTwoReplies)
     };
     // Each query shows the busy overlay until its reply is in.
     for (std::size_t query = 1; query <= 2; ++query) {
-        ASSERT_TRUE(tap(*bar()->goldLabel()));
+        ASSERT_TRUE(tap(*bar()));
         commandsAfter(query);
         testsupport::pumpUntil(client::croe::loading::URLLoaderManage::instance().httpClient(),
                                [] { return !client::ui::components::Loading::isLoading(); });
@@ -145,7 +145,7 @@ TEST_F(TitleInfoTest, WithoutACommandClientATapSendsNothingAndSaysSo) {
     login(10);
     go("01");
     data().hooks.commandClient = nullptr;
-    ASSERT_TRUE(tap(*bar()->goldLabel()));
+    ASSERT_TRUE(tap(*bar()));
     EXPECT_TRUE(traced("no command client: recovery query not sent"));
 }
 

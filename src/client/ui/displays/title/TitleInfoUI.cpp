@@ -12,6 +12,7 @@
 #include "engine/codec/Json.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
+#include "engine/display/Quad.h"
 #include "engine/display/TouchEvent.h"
 
 namespace client::ui::displays::title {
@@ -76,7 +77,10 @@ void TitleInfoUI::initialize() {
 
 void TitleInfoUI::initUI() {
     const Atlas atlas = getAtlas(ATLAS);
-    const Builder build(*this, atlas, _subscriptions);
+    // A touch anywhere on the bar counts, also between its labels.
+    auto area = std::make_unique<engine::display::Quad>(Builder::px(Builder::stageSize().width), Builder::px(HEIGHT));
+    area->setAlpha(0);
+    addChild(std::move(area));
     if (infoViewFactory())
         if (auto block = infoViewFactory()(atlas)) _infoView = &addChild(std::move(block));
 

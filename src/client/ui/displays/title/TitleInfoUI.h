@@ -38,6 +38,8 @@ public:
 
     static constexpr const char* ATLAS = "ui_title";
     static constexpr int SILVER_TEN_THOUSANDS_FROM = 1000000;
+    // Design pixels of the stage's top that the bar covers.
+    static constexpr float HEIGHT = 90;
 
     // Without a factory the bar shows the labels only.
     static void setInfoViewFactory(InfoViewFactory factory);
