@@ -16,9 +16,6 @@ class TextureAtlas;
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
-namespace client::net::client {
-class KLClient;
-}  // namespace client::net::client
 namespace client::net::data::player {
 class PlayerData;
 class TiliRecoverRes;
@@ -29,6 +26,10 @@ class InfoPopDataManager;
 namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
+
+namespace client::game {
+class IPlayerCreateFlow;
+}  // namespace client::game
 
 namespace client::game::dataCenter {
 
@@ -59,10 +60,10 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        // The connection-lost window the session client opens.
+        std::function<Window()> createDisconnectPop;
 
-        // What the home page and its bars ask of the session and of features not built here.
-        // The game server's command client; unset or null before a server is entered.
-        std::function<net::client::KLClient*()> commandClient;
+        // What the home page and its bars ask of features not built here.
         // The player information window over the recovery times (a tap on the top bar).
         std::function<Window(const std::shared_ptr<const engine::display::TextureAtlas>& atlas,
                              std::shared_ptr<net::data::player::TiliRecoverRes> res)>
@@ -109,6 +110,9 @@ public:
         return getDataByType(key).get<T>();
     }
     void clearClintData() { _dataDict.clear(); }
+
+    // The new-player flow (lead-character choice, crew name); null until the login screens install it.
+    std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 
     std::shared_ptr<net::data::player::PlayerData> player;
     // The "Exp"/"Player" row of the player's level; null when there is none.

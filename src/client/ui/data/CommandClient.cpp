@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "client/croe/GameHandle.h"
-#include "client/game/dataCenter/DataCenter.h"
+#include "client/game/GameClient.h"
 #include "engine/core/Trace.h"
 
 namespace client::ui::data {
 
 net::client::KLClient* commandClient(const char* what) {
-    const auto& hooks = croe::GameHandle::getInstance().data().hooks;
-    net::client::KLClient* client = hooks.commandClient ? hooks.commandClient() : nullptr;
+    net::client::KLClient* client = game::GameClient::inst().client();
     if (!client) engine::core::Trace::write(std::string("no command client: ") + what + " not sent");
     return client;
 }

@@ -183,8 +183,7 @@ TEST_F(FirstPageTest, ABodyStillLoadingStandsOnTheShadowOnceItsPoolCompletes) {
     std::filesystem::create_directories(base.parent_path());
     // Any texture will do: the page atlas's, beside the body's own description.
     std::filesystem::copy_file(
-        dir / "app" / "andResources" /
-            (client::ui::components::UIAtlasManager::basePathOf("ui_page") + ".atf"),
+        dir / "app" / "andResources" / (client::ui::components::UIAtlasManager::basePathOf("ui_page") + ".atf"),
         base.string() + ".atf", std::filesystem::copy_options::overwrite_existing);
     std::ofstream(base.string() + ".xml")
         << "<TextureAtlas><SubTexture name='Face_52000001' x='0' y='0' width='4' height='4' frameX='0' "

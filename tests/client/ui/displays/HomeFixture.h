@@ -12,6 +12,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
+#include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/data/SwitchSetting.h"
@@ -54,8 +55,7 @@ protected:
         client::GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
-        klClient = std::make_unique<client::net::client::KLClient>("unused", 0);
-        data().hooks.commandClient = [this] { return klClient.get(); };
+        client::game::GameClient::inst().init("unused", 0);
         hub().setTimerSource([this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
         client::ui::GameUI::setBottomBoardFactory(
             [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
@@ -79,7 +79,6 @@ protected:
         ui->initRegisterUiTypes(table);
     }
     void TearDown() override {
-        klClient.reset();
         engine::core::Trace::setSink(previousSink);
         client::common::dat::DatTool::reset();
         client::common::image::ResTexturePool::resetInstance();
@@ -221,7 +220,6 @@ protected:
 
     devserver::DevServer server;
     devserver::CmdService cmd{server};
-    std::unique_ptr<client::net::client::KLClient> klClient;
     std::vector<std::string> traces;
     std::vector<std::string> notices;
     engine::core::Trace::Sink previousSink;

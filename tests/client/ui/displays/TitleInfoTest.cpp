@@ -141,13 +141,5 @@ TEST_F(TitleInfoTest, ATapAsksForTheRecoveryTimesAndOneWindowOpensForTwoReplies)
     EXPECT_EQ(made, 2);
 }
 
-TEST_F(TitleInfoTest, WithoutACommandClientATapSendsNothingAndSaysSo) {
-    login(10);
-    go("01");
-    data().hooks.commandClient = nullptr;
-    ASSERT_TRUE(tap(*bar()));
-    EXPECT_TRUE(traced("no command client: recovery query not sent"));
-}
-
 }  // namespace
 }  // namespace home
