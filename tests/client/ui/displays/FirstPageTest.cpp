@@ -204,6 +204,19 @@ TEST_F(FirstPageTest, ABodyStillLoadingStandsOnTheShadowOnceItsPoolCompletes) {
     EXPECT_FLOAT_EQ(row->body()->y() + row->body()->height(), 265);
 }
 
+TEST_F(FirstPageTest, ASwipeOfTheStripMovesByWholeMembers) {
+    login(10);
+    go("01");
+    hub().sendDataToUI("teamRes", team({11000001, 11000002, 11000003, 11000004, 11000005}));
+    turns(2);
+    auto* list = page()->homeTeam()->list();
+    const engine::display::Point from = engine::testing::stageCentre(*list);
+    engine::testing::drag(*stage, from, {from.x - 150, from.y}, 10, 1, 5);
+    turns(90);
+    // 150 pixels, held before the release: past half a member, so the next one.
+    EXPECT_NEAR(list->horizontalScrollPosition(), 640.0f / 3, 1e-3);
+}
+
 TEST_F(FirstPageTest, BodyIdsReplaceTheFirstTwoDigitsOfTheRoleId) {
     struct Case {
         int roleId;
@@ -273,6 +286,37 @@ TEST_F(FirstPageTest, TheShipSwingsToAlternateSidesWithinItsAmplitude) {
     page()->addToCache();
     turns(20);
     EXPECT_FLOAT_EQ(page()->ship()->rotation(), still);
+}
+
+TEST_F(FirstPageTest, BackFromThePageCacheItRedrawsFromTheStoredValues) {
+    client::GlobalVars::setting()->openLT = true;
+    login(10);
+    go("01");
+    hub().sendDataToUI("teamRes", team({11000001}));
+    FirstPage& home = *page();
+    home.addToCache();
+    // Stored while the page was away, without a push.
+    data().saveClintData("teamRes", team({11000001, 11000002}));
+    data().saveClintData("reward_items_update", std::make_shared<Json>(Json{{"num", 3}, {"open", 1}}));
+    home.createFromCache();
+    turns(2);
+    EXPECT_EQ(faces(), (std::vector<long long>{52000001, 52000002}));
+    EXPECT_EQ(home.rewardBadge()->numChildren(), 2);
+    const float before = home.ship()->rotation();
+    turns(30);
+    EXPECT_NE(home.ship()->rotation(), before);  // rocking again
+}
+
+TEST_F(FirstPageTest, PushesAfterThePageHasGoneReachNothing) {
+    login(10);
+    go("01");
+    engine::core::NodeRef<FirstPage> home = page();
+    go("03");
+    EXPECT_FALSE(home);
+    hub().sendDataToUI("teamRes", team({11000001}));
+    hub().sendDataToUI("reward_items_update", std::make_shared<Json>(Json{{"num", 3}}));
+    turns(2);
+    EXPECT_NE(data().getDataByType<TeamRes>("teamRes"), nullptr);  // kept for the next visit
 }
 
 TEST_F(FirstPageTest, AWorldChatLineChangesNothing) {
