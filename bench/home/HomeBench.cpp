@@ -108,7 +108,8 @@ public:
         auto tables = client::ui::data::PageTable::rows();
         std::vector<client::ui::kit::PageSpec> table(tables.begin(), tables.end());
         table.push_back(client::ui::kit::PageSpec::of<OtherPage>("0108"));
-        hub.ui()->initRegisterUiTypes(table);
+        hub.ui()->clearRegistry();
+        hub.ui()->registerPages(table);
 
         client::GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
         client::GlobalVars::setting()->openFB = client::GlobalVars::setting()->openJiZhan = true;

@@ -105,11 +105,9 @@ void GameUI::initUI() {
     swapPage(data::KLUiType::LOGIN_PAGE);
 }
 
-void GameUI::initRegisterUiTypes() { initRegisterUiTypes(data::PageTable::rows()); }
-
-void GameUI::initRegisterUiTypes(std::span<const kit::PageSpec> table) {
+void GameUI::initRegisterUiTypes() {
     _registry.clear();
-    registerPages(table);
+    registerPages(data::PageTable::rows());
 }
 
 void GameUI::registerPages(std::span<const kit::PageSpec> table) {

@@ -85,12 +85,12 @@ public:
         if (auto* page = dynamic_cast<kit::Takes<Record>*>(mainPageOf(key.uiType))) page->setData("", record);
     }
 
-    // Registers the game's page table, or another one in its place (tests), dropping what was
-    // registered before.
+    // Registers the game's page table.
     void initRegisterUiTypes();
-    void initRegisterUiTypes(std::span<const kit::PageSpec> table);
     // Registers each row in order.
     void registerPages(std::span<const kit::PageSpec> table);
+    // Forgets every registered page id (a test that registers a table of its own).
+    void clearRegistry() { _registry.clear(); }
     void registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj);
     // The entries of a page id; null when it is not registered.
     const std::vector<data::UiTypeData>* entriesOf(const std::string& uiType) const;

@@ -108,7 +108,9 @@ protected:
             PageSpec::of<SeaPage>("04"),
             PageSpec::of<PlainPage>("0401"),
         };
-        ui->initRegisterUiTypes(table);
+        // This table alone, whatever rows the game's own table has.
+        ui->clearRegistry();
+        ui->registerPages(table);
     }
 
     void go(const std::string& id) {

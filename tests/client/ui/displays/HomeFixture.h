@@ -76,7 +76,8 @@ protected:
         for (PageSpec spec : {PageSpec::of<TeamPage>("02"), PageSpec::of<WarPage>("03"), PageSpec::of<StorePage>("06"),
                               PageSpec::of<SettingPage>("0108"), PageSpec::of<BagPage>("0105")})
             table.push_back(std::move(spec));
-        ui->initRegisterUiTypes(table);
+        ui->clearRegistry();
+        ui->registerPages(table);
     }
     void TearDown() override {
         engine::core::Trace::setSink(previousSink);
