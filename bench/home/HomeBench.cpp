@@ -2,7 +2,8 @@
 // pack's art on a headless renderer:
 // 1. one frame of the page with the ship rocking, the scenery clips playing and the line-up
 //    shown: this thread's CPU per frame (frame clock, validation, traversal, batching,
-//    submission) and the draw calls of the frame;
+//    submission and the software renderer's drawing), the part before rendering, and the
+//    draw calls of the frame;
 // 2. page switches between "01" and another page, 10 round trips and then 100: the process's
 //    RSS after each, and how much the 90 further trips added (goal: within 10 %).
 #include <benchmark/benchmark.h>
@@ -167,11 +168,12 @@ void BM_HomePageFrame(benchmark::State& state) {
         return;
     }
     Home home;
-    double cpu = 0;
+    double cpu = 0, update = 0;
     int drawCalls = 0, frames = 0;
     for (auto _ : state) {
         const double start = threadCpuMicros();
         home.frame();
+        update += threadCpuMicros() - start;
         home.stage.render(screen->renderer());
         SDL_RenderFlush(&screen->renderer());
         cpu += threadCpuMicros() - start;
@@ -179,6 +181,8 @@ void BM_HomePageFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["usPerFrame"] = frames > 0 ? cpu / frames : 0;
+    // Without rendering: clock, tweens, clips, the ship, validation.
+    state.counters["updateUsPerFrame"] = frames > 0 ? update / frames : 0;
     state.counters["drawCalls"] = drawCalls;
     state.counters["objectsVisited"] = home.stage.lastStats().objectsVisited;
 }
