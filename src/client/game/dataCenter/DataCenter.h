@@ -10,12 +10,18 @@
 #include "client/game/dataCenter/UIListRankData.h"
 #include "engine/codec/Json.h"
 
-namespace engine::display {
-class TextureAtlas;
-}  // namespace engine::display
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
+namespace engine::display {
+class TextureAtlas;
+}  // namespace engine::display
+namespace client::net::data::fight {
+class FightReport;
+}  // namespace client::net::data::fight
+namespace client::net::data::message {
+class MessageChat;
+}  // namespace client::net::data::message
 namespace client::net::data::player {
 class PlayerData;
 class TiliRecoverRes;
@@ -45,6 +51,8 @@ public:
     // What the player record's changes ask of features that are not part of the data centre:
     // each one unset does nothing.
     struct FeatureHooks {
+        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
+        std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
         // The level-up window for the new level, queued to show with the delayed pop-ups.
         std::function<Window(int level)> createLevelUpWindow;
         // Asks the server for the recharge-gift activity again.
@@ -60,8 +68,13 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
-        // The connection-lost window the session client opens.
         std::function<Window()> createDisconnectPop;
+        // The fight page's data manager keeps the newest fight report (replay off).
+        std::function<void(std::shared_ptr<net::data::fight::FightReport>)> onFightReport;
+        // The tutorial reads its progress once the user data has arrived.
+        std::function<void()> onGuideUserData;
+        // The marquee shows a public notice line.
+        std::function<void(std::shared_ptr<net::data::message::MessageChat>)> onMessagePubNotice;
 
         // What the home page and its bars ask of features not built here.
         // The player information window over the recovery times (a tap on the top bar).
@@ -110,6 +123,10 @@ public:
         return getDataByType(key).get<T>();
     }
     void clearClintData() { _dataDict.clear(); }
+    // Logout: the player record and its level row, the ids of the player and his guild, the
+    // stamina purchases and the picked names go, and the new-player flow starts afresh, so a
+    // push for the next player can never patch or show this one's record.
+    void clearLogin();
 
     // The new-player flow (lead-character choice, crew name); null until the login screens install it.
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;

@@ -105,40 +105,47 @@ TEST_F(TitleInfoTest, SilverAboveAMillionShowsWholeTenThousands) {
 }
 
 TEST_F(TitleInfoTest, ATapAsksForTheRecoveryTimesAndOneWindowOpensForTwoReplies) {
+    cmd.answer(3, 14,
+               Json::array({devserver::CmdService::packet(
+                   3, 14, {{"nextTiliInc", 30}, {"tiliFullSec", 600}, {"nextYizhiInc", 0}, {"YizhiFullSec", 0}})}));
     login(10);
     go("01");
-    int made = 0;
+    std::vector<std::shared_ptr<TiliRecoverRes>> windows;
     data().hooks.createInfoPopWindow = [&](const auto& atlas, std::shared_ptr<TiliRecoverRes> res) {
-        ++made;
-        EXPECT_NE(atlas, nullptr);
-        EXPECT_NE(res, nullptr);
+        EXPECT_EQ(atlas, bar()->getAtlas(TitleInfoUI::ATLAS));
+        windows.push_back(std::move(res));
         return std::make_unique<client::ui::components::VJBaseControl>();
     };
-    // Each query shows the busy overlay until its reply is in.
-    for (std::size_t query = 1; query <= 2; ++query) {
-        ASSERT_TRUE(tap(*bar()));
-        commandsAfter(query);
+    auto& manager = *data().infoPopData;
+    // Waits until the query's reply has been handled (the busy overlay is gone).
+    auto answered = [&](std::size_t queries) {
+        commandsAfter(queries);
         testsupport::pumpUntil(client::croe::loading::URLLoaderManage::instance().httpClient(),
                                [] { return !client::ui::components::Loading::isLoading(); });
         turn();
-    }
+    };
+    ASSERT_TRUE(tap(*bar()));
+    answered(1);
     const auto sent = cmd.commands();
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(action(sent[0]), "3/14");
     EXPECT_EQ(sent[0].formValue("data"), "{}");
-
-    auto& manager = *data().infoPopData;
-    EXPECT_EQ(manager._atlas, bar()->getAtlas(TitleInfoUI::ATLAS));
-    manager.onTiliRecoverRes(std::make_shared<TiliRecoverRes>());
-    manager.onTiliRecoverRes(std::make_shared<TiliRecoverRes>());
-    EXPECT_EQ(made, 1);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->nextTiliInc, 30);
+    EXPECT_EQ(windows[0]->tiliFullSec, 600);
     ASSERT_NE(manager.pop(), nullptr);
-    // Once it has left the screen, by any way, the next reply opens a new one.
+
+    // A second query while the window is open opens no second one.
+    manager.requestTiliRecoverQuery();
+    answered(2);
+    EXPECT_EQ(windows.size(), 1u);
+    // Once the window has left the screen, by any way, the next reply opens a new one.
     client::ui::components::KLPopUpManager::removePopUp(*manager.pop(), true);
     turn();
     EXPECT_EQ(manager.pop(), nullptr);
-    manager.onTiliRecoverRes(std::make_shared<TiliRecoverRes>());
-    EXPECT_EQ(made, 2);
+    manager.requestTiliRecoverQuery();
+    answered(3);
+    EXPECT_EQ(windows.size(), 2u);
 }
 
 }  // namespace
