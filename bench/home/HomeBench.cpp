@@ -1,10 +1,10 @@
-// The home page "01" with its bottom bar, home menu and top bar, built from the development
-// pack's art on a headless renderer:
+// The home page "01" with its bottom bar, home menu, top bar and the marquee scrolling, built
+// from the development pack's art on a headless renderer:
 // 1. one frame of the page with the ship rocking, the scenery clips playing and the line-up
 //    shown: this thread's CPU per frame (frame clock, validation, traversal, batching,
 //    submission and the software renderer's drawing), the part before rendering, and the
 //    draw calls of the frame;
-// 2. page switches between "01" and another page, 10 round trips and then 100: the process's
+// 2. page switches between "01" and the settings page "0108", 10 round trips and then 100: the process's
 //    RSS after each, and how much the 90 further trips added (goal: within 10 %).
 #include <benchmark/benchmark.h>
 
@@ -28,9 +28,10 @@
 #include "client/ui/UiStage.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/UIAtlasManager.h"
-#include "client/ui/data/PageTable.h"
-#include "client/ui/displays/UIWindow.h"
 #include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/displays/pop/NoticeHooks.h"
+#include "client/ui/displays/pop/NoticeUI.h"
+#include "client/net/data/message/MessageChat.h"
 #include "client/utils/Constants.h"
 #include "engine/app/DeferredCalls.h"
 #include "engine/app/FileSystem.h"
@@ -49,19 +50,6 @@ using namespace engine;
 using client::utils::Constants;
 
 const std::filesystem::path PACK = TOLVANE_DEVPACK_STATIC;
-
-// The page the switches alternate with: a page with its own atlas, as the settings page is.
-class OtherPage : public client::ui::displays::UIWindow {
-public:
-    OtherPage() : UIWindow(0) {}
-
-protected:
-    void initialize() override {
-        UIWindow::initialize();
-        addAtlas("ui_popupwindow");
-        loadAtlas();
-    }
-};
 
 double threadCpuMicros() {
     timespec t{};
@@ -104,13 +92,9 @@ public:
             [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
         auto& hub = client::croe::GameHandle::getInstance();
         hub.setTimerSource([this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
+        client::ui::displays::pop::NoticeHooks::install(hub);
         hub.init(stage.addChild(std::make_unique<display::Sprite>()));
         frames(20);
-        auto tables = client::ui::data::PageTable::rows();
-        std::vector<client::ui::kit::PageSpec> table(tables.begin(), tables.end());
-        table.push_back(client::ui::kit::PageSpec::of<OtherPage>("0108"));
-        hub.ui()->clearRegistry();
-        hub.ui()->registerPages(table);
 
         client::GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
         client::GlobalVars::setting()->openFB = client::GlobalVars::setting()->openJiZhan = true;
@@ -127,6 +111,16 @@ public:
         }
         hub.data().saveClintData("teamRes", team);
         go("01");
+        // A long queue of broadcast notices keeps the marquee scrolling on the top board.
+        if (auto* strip = dynamic_cast<client::ui::displays::pop::NoticeUI*>(
+                hub.getUiFromCache(client::ui::displays::pop::NoticeUI::pageClass()))) {
+            for (int i = 0; i < 200; ++i) {
+                auto notice = std::make_shared<client::net::data::message::MessageChat>();
+                notice->message = "第" + std::to_string(i) + "条广播：船长们，今晚八点世界首领准时出现！";
+                strip->addNotice(std::move(notice));
+            }
+            marquee = strip;
+        }
     }
     ~Home() {
         client::ui::UiStage::set(nullptr);
@@ -159,6 +153,7 @@ public:
     app::DeferredCalls deferred;
     app::FileSystem files{app::Folders{PACK, PACK / "storage"}, deferred};
     display::Stage stage{640, 960};
+    core::NodeRef<client::ui::displays::pop::NoticeUI> marquee;
 };
 
 void BM_HomePageFrame(benchmark::State& state) {
@@ -185,12 +180,13 @@ void BM_HomePageFrame(benchmark::State& state) {
     state.counters["updateUsPerFrame"] = frames > 0 ? update / frames : 0;
     state.counters["drawCalls"] = drawCalls;
     state.counters["objectsVisited"] = home.stage.lastStats().objectsVisited;
+    state.counters["marqueeRunning"] = home.marquee && home.marquee->isStart() ? 1 : 0;
 }
 
 void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
     for (auto _ : state) {
         Home home;
-        int completed = 0;
+        int completed = 0, settings = 0;
         auto shown = [&](const char* page) {
             const auto* ui = client::croe::GameHandle::getInstance().ui();
             return ui->nowPageIndex() == page && !client::ui::components::Loading::isLoading();
@@ -199,6 +195,7 @@ void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
             for (int i = 0; i < n; ++i) {
                 home.go("0108");
                 completed += shown("0108") ? 1 : 0;
+                settings += shown("0108") ? 1 : 0;
                 home.go("01");
                 completed += shown("01") ? 1 : 0;
             }
@@ -210,6 +207,7 @@ void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
         state.counters["rssKiBAfter10"] = static_cast<double>(after10);
         state.counters["rssKiBAfter100"] = static_cast<double>(after100);
         state.counters["switchesCompleted"] = completed;
+        state.counters["settingsShown"] = settings;
         state.counters["growthPercent"] = after10 > 0 ? 100.0 * double(after100 - after10) / double(after10) : 0;
     }
 }
@@ -222,7 +220,7 @@ BENCHMARK(BM_SwitchHomeAndAnotherPage)->Iterations(1)->Unit(benchmark::kMillisec
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_Init(SDL_INIT_VIDEO);
-    engine::core::Trace::setEnabled(false);  // every page switch traces
+    engine::core::Trace::setEnabled(std::getenv("HOME_BENCH_TRACE") != nullptr);  // every page switch traces
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

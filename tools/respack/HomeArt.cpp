@@ -119,6 +119,16 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
         {"strength", 0xffd03030}, {"breath", 0xff30c0d0}, {"gold", GOLD}, {"silver", 0xffc8c8d0}};
     for (const auto& [name, colour] : icons) title.add(name, boxed(28, 28, colour, DARK));
     writeAtlas(report, title, ui / "ui_title");
+
+    // The two page backgrounds the bars' pages may ask for (background types 1 and 2).
+    const std::pair<const char*, std::uint32_t> backgrounds[] = {{"ui_bg_1", 0xff5a7f96}, {"ui_bg_2", SEA}};
+    for (const auto& [name, colour] : backgrounds) {
+        AtlasBuilder background;
+        Canvas picture(320, 480, colour);
+        for (int y = 40; y < 480; y += 80) picture.fill(0, y, 320, 4, 0x40ffffff);
+        background.add("bg", std::move(picture));
+        writeAtlas(report, background, ui / name);
+    }
 }
 
 }  // namespace respack

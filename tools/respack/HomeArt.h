@@ -14,7 +14,8 @@ namespace respack {
 // buttons in "ui_bottom". Other atlases get nothing.
 void addHomeRegions(const std::string& atlasName, AtlasBuilder& atlas, const LabelFont& font);
 
-// The home menu's atlas "ui_bottom2" and the top bar's atlas "ui_title".
+// The home menu's atlas "ui_bottom2", the top bar's atlas "ui_title" and the page backgrounds
+// "ui_bg_1" and "ui_bg_2".
 void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font);
 
 }  // namespace respack

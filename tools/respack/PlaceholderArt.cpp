@@ -4,6 +4,8 @@
 #include "Canvas.h"
 #include "WidgetArt.h"
 #include "CellArt.h"
+#include "FightArt.h"
+#include "NoticeArt.h"
 #include "HomeArt.h"
 
 namespace respack {
@@ -62,6 +64,8 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         atlas.add("placeholder", labelled(font, panel(128, 64, DEEP, GOLD, 2), name, 16, LIGHT));
         addWidgetRegions(atlas, name, font);
         addCellArt(name, atlas, font);
+        addFightSharedRegions(atlas, name, font);
+        addNoticeArt(name, atlas, font);
         addHomeRegions(name, atlas, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
@@ -90,6 +94,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addWelcome(report, appDir, font);
     addShared(report, packRoot, font);
     addTabAtlas(report, packRoot, font);
+    writeNoticeAtlases(report, packRoot, font);
     addHomeAtlases(report, packRoot, font);
     return report;
 }

@@ -11,6 +11,8 @@
 #include "client/game/dataCenter/UiKeyRegistry.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/SwitchSetting.h"
+#include "client/ui/data/FightDataManager.h"
+#include "client/ui/data/WarDataManager.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/PlayerStat.h"
 #include "client/net/data/quest/BuyTiliRes.h"
@@ -18,6 +20,7 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/utils/Constants.h"
 
@@ -44,7 +47,11 @@ std::optional<int> statIdOf(std::string_view key) {
 
 }  // namespace
 
-DataCenter::DataCenter() : infoPopData(std::make_unique<ui::data::InfoPopDataManager>()) {
+DataCenter::DataCenter()
+    : infoPopData(std::make_unique<ui::data::InfoPopDataManager>()),
+      fightData(std::make_unique<ui::data::FightDataManager>()),
+      warData(std::make_unique<ui::data::WarDataManager>()),
+      noticeData(std::make_unique<ui::data::NoticeDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
 }
 
