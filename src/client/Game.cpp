@@ -7,6 +7,13 @@
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/components/KLProgressBar.h"
+#include "client/ui/displays/title/BaseInfoView.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
 #include "client/utils/KLAppConfig.h"
@@ -55,6 +62,11 @@ void Game::onAddedToStage() {
         Constants::RatioDPI = static_cast<double>(Constants::DEFAULT_DPI) / Constants::DeviceDPI;
     }
     ui::displays::pop::NoticeHooks::install(croe::GameHandle::getInstance());
+    ui::GameUI::setBottomBoardFactory([] { return std::make_unique<ui::displays::bottom::BottomPage>(); });
+    ui::displays::title::TitleInfoUI::setInfoViewFactory(
+        [](const ui::displays::title::TitleInfoUI::Atlas& atlas) {
+            return std::make_unique<ui::displays::title::BaseInfoView>(atlas);
+        });
     croe::GameHandle::getInstance().init(*this);
     if (app) _subscriptions += app->deactivate.connect([this] { onDeactivate(); });
     platforms::PlatformConfig::platform().onResume();

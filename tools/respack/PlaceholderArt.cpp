@@ -7,6 +7,7 @@
 #include "FightArt.h"
 #include "NoticeArt.h"
 #include "WindowArt.h"
+#include "HomeArt.h"
 
 namespace respack {
 
@@ -67,6 +68,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addFightSharedRegions(atlas, name, font);
         addNoticeArt(name, atlas, font);
         addWindowRegions(atlas, name, font);
+        addHomeRegions(name, atlas, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))
@@ -96,6 +98,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addTabAtlas(report, packRoot, font);
     writeNoticeAtlases(report, packRoot, font);
     addGuideAtlas(report, packRoot, font);
+    addHomeAtlases(report, packRoot, font);
     return report;
 }
 

@@ -179,7 +179,11 @@ bool GameUI::gated(const UiTypeData& first) const {
 void GameUI::swapPage(const std::string& uiType) {
     if (uiType == _nowPageIndex || !_stageView) return;
     const std::vector<UiTypeData>* entries = entriesOf(uiType);
-    if (!entries || entries->empty()) return;
+    if (!entries || entries->empty()) {
+        // A page whose feature is not part of this build: the player stays where he is.
+        engine::core::Trace::write("GameUI: no page " + uiType + ", staying on " + _nowPageIndex);
+        return;
+    }
     if (gated(entries->front())) return;
 
     _pageToCache = UICacheManager2::getInstance().needCache(_nowPageIndex) ? _nowPageIndex : std::string();

@@ -1,5 +1,6 @@
 #include "engine/ui/Scroller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -67,6 +68,12 @@ void Scroller::setSnapToPages(bool snap) {
     invalidate(INVALIDATION_FLAG_SCROLL);
 }
 
+void Scroller::setPageSize(float width, float height) {
+    pageWidth_ = std::max(0.0f, width);
+    pageHeight_ = std::max(0.0f, height);
+    invalidate(INVALIDATION_FLAG_SCROLL);
+}
+
 void Scroller::setElasticSnapDuration(double seconds) {
     horizontal_.settings().elasticSnapDuration = seconds;
     vertical_.settings().elasticSnapDuration = seconds;
@@ -100,8 +107,8 @@ void Scroller::setContentSize(Size size) {
 void Scroller::updateBounds() {
     horizontal_.setBounds(0, hPolicy_ == ScrollPolicy::OFF ? 0 : std::max(0.0f, content_.width - actualWidth()));
     vertical_.setBounds(0, vPolicy_ == ScrollPolicy::OFF ? 0 : std::max(0.0f, content_.height - actualHeight()));
-    horizontal_.setPageSize(snapToPages_ ? actualWidth() : 0);
-    vertical_.setPageSize(snapToPages_ ? actualHeight() : 0);
+    horizontal_.setPageSize(snapToPages_ ? (pageWidth_ > 0 ? pageWidth_ : actualWidth()) : 0);
+    vertical_.setPageSize(snapToPages_ ? (pageHeight_ > 0 ? pageHeight_ : actualHeight()) : 0);
     setClipRect(display::Rectangle{0, 0, actualWidth(), actualHeight()});
     apply();
 }

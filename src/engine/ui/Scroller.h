@@ -39,6 +39,8 @@ public:
     // Pages are the viewport's size.
     bool snapToPages() const { return snapToPages_; }
     void setSnapToPages(bool snap);
+    // Pages of this size instead of the viewport's (0 on an axis: the viewport's there).
+    void setPageSize(float width, float height);
     void setElasticSnapDuration(double seconds);
     void setPageThrowDuration(double seconds);
     double elasticSnapDuration() const { return horizontal_.settings().elasticSnapDuration; }
@@ -99,6 +101,8 @@ private:
     ScrollPolicy hPolicy_ = ScrollPolicy::AUTO;
     ScrollPolicy vPolicy_ = ScrollPolicy::AUTO;
     bool snapToPages_ = false;
+    float pageWidth_ = 0;
+    float pageHeight_ = 0;
     float minimumDragDistance_ = 10;
     Size content_;
     float appliedX_ = 0;

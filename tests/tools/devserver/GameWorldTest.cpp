@@ -187,3 +187,21 @@ TEST_F(GameWorldTest, ChatLinesAreCheckedAndSeenByLaterArrivals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameWorldTest, TheHomeScreensGetRecoveryTimesAndThePrizeCount) {
+    const Json entered = created("home", "船长");
+    const Json recovery = command(3, 14, entered["token"]);
+    const Json* times = find(recovery, 3, 14);
+    ASSERT_NE(times, nullptr) << recovery.dump();
+    // A new player has full stamina (60) and 10 of 12 energy: two points of 30 minutes to go.
+    EXPECT_EQ(*times, (Json{{"nextTiliInc", 0}, {"tiliFullSec", 0}, {"nextYizhiInc", 1800}, {"YizhiFullSec", 3600}}));
+    const Json prizes = command(37, 4, entered["token"]);
+    const Json* count = find(prizes, 37, 4);
+    ASSERT_NE(count, nullptr) << prizes.dump();
+    EXPECT_EQ(*count, (Json{{"num", 0}, {"open", 1}}));
+    EXPECT_TRUE(refused(command(3, 14, "")));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerChatCommands(world);
     registerMailCommands(world);
     registerHomeWindowCommands(world);
+    registerHomeCommands(world);
 }
 
 }  // namespace devserver::world

@@ -11,6 +11,7 @@ void registerPlayerCommands(GameWorld& world);
 void registerChatCommands(GameWorld& world);
 void registerMailCommands(GameWorld& world);
 void registerHomeWindowCommands(GameWorld& world);
+void registerHomeCommands(GameWorld& world);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

@@ -25,6 +25,8 @@
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
+#include "client/ui/displays/pop/InfoPopWindow.h"
+#include "client/net/data/player/TiliRecoverRes.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -51,14 +53,19 @@ std::optional<int> statIdOf(std::string_view key) {
 }  // namespace
 
 DataCenter::DataCenter()
-    : fightData(std::make_unique<ui::data::FightDataManager>()),
+    : infoPopData(std::make_unique<ui::data::InfoPopDataManager>()),
+      fightData(std::make_unique<ui::data::FightDataManager>()),
       warData(std::make_unique<ui::data::WarDataManager>()),
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
-      infoPopData(std::make_unique<ui::data::InfoPopDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
+    hooks.createInfoPopWindow = [](const std::shared_ptr<const engine::display::TextureAtlas>& atlas,
+                                   std::shared_ptr<net::data::player::TiliRecoverRes> res) -> Window {
+        if (!res) return nullptr;
+        return std::make_unique<ui::displays::pop::InfoPopWindow>(atlas, *res);
+    };
 }
 
 DataCenter::~DataCenter() = default;

@@ -28,7 +28,11 @@ class WarDataManager;
 }  // namespace client::ui::data
 namespace client::net::data::player {
 class PlayerData;
+class TiliRecoverRes;
 }  // namespace client::net::data::player
+namespace client::ui::data {
+class InfoPopDataManager;
+}  // namespace client::ui::data
 namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
@@ -88,6 +92,21 @@ public:
         std::function<void()> onGuideUserData;
         // The marquee shows a public notice line.
         std::function<void(std::shared_ptr<net::data::message::MessageChat>)> onMessagePubNotice;
+
+        // What the home page and its bars ask of features not built here.
+        // The player information window over the recovery times (a tap on the top bar).
+        std::function<Window(const std::shared_ptr<const engine::display::TextureAtlas>& atlas,
+                             std::shared_ptr<net::data::player::TiliRecoverRes> res)>
+            createInfoPopWindow;
+        // The seven-day sign-in pop-up of the home page's activity panel.
+        std::function<Window()> createQianDaoPopWindow;
+        // The recharge-rebate activity is open to the player; unset: closed.
+        std::function<bool()> czylOpen;
+        // The home page's rebate button: asks for the activity so that its reply opens the pop-up.
+        std::function<void()> openCZYLWindowFromHome;
+        // A tap on a member of the home line-up strip, once the line-up page is asked for:
+        // selects that slot and turns the line-up page to it.
+        std::function<void(int position)> selectTeamRole;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
@@ -99,6 +118,8 @@ public:
     DataCenter& operator=(const DataCenter&) = delete;
 
     FeatureHooks hooks;
+    // The top bar's recovery query and the information window it opens.
+    std::unique_ptr<ui::data::InfoPopDataManager> infoPopData;
 
     // Keeps the hub and makes every UI data key registration of the screens that exist.
     void initClientData(croe::GameHandle& gameHandle);
@@ -142,7 +163,6 @@ public:
     std::string curSelectPlayerNameCanquan;
     // The announcements and rolling notices, for the whole session.
     const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
-    std::unique_ptr<ui::data::InfoPopDataManager> infoPopData;
     std::unique_ptr<ui::data::VipDataManager> vipData;
 
     static constexpr int PLAYER_DATA_DELAY_MS = 1000;

@@ -3,6 +3,10 @@
 #include <array>
 
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/ui/displays/bottom/BottomView.h"
+#include "client/ui/displays/bottom/IndexBottomView.h"
+#include "client/ui/displays/index/FirstPage.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
 
 namespace client::game::dataCenter {
 
@@ -13,10 +17,10 @@ using Row = UiKeyRegistry::Row;
 // Keys without a screen are only stored: "UserData", "kaorouFirstPage", "kaorouDianCan",
 // "kaorouDuiHuan" and "xiulianSelectRole".
 constexpr auto ROWS = std::to_array<Row>({
-    {ClientDataType::PLAYER_DATA, "TitleInfoUI", nullptr},
+    {ClientDataType::PLAYER_DATA, "TitleInfoUI", &UiKeyRegistry::screen<ui::displays::title::TitleInfoUI>},
     {ClientDataType::PLAYER_DATA, "QiYuPage", nullptr},
-    {ClientDataType::PLAYER_DATA, "BottomView", nullptr},
-    {ClientDataType::TEAM_RES, "FirstPage", nullptr},
+    {ClientDataType::PLAYER_DATA, "BottomView", &UiKeyRegistry::screen<ui::displays::bottom::BottomView>},
+    {ClientDataType::TEAM_RES, "FirstPage", &UiKeyRegistry::screen<ui::displays::index::FirstPage>},
     {ClientDataType::TEAM_RES, "TeamPage", nullptr},
     {ClientDataType::CHAPTER_DATA, "WarPage", nullptr},
     {ClientDataType::CHAPTER_DATA, "WarSubPage", nullptr},
@@ -68,7 +72,8 @@ constexpr auto ROWS = std::to_array<Row>({
     {ClientDataType::ROLE_SINGLE_DATA, "DiscipleFostePager", nullptr},
     {ClientDataType::LIBAO_LIST_DATA, "StorePage", nullptr},
     {ClientDataType::CANBAI_QUERY_RESULT, "QiYuPage", nullptr},
-    {ClientDataType::MAIL_NEW_MESSEGE, "IndexBottomView", nullptr},
+    {ClientDataType::MAIL_NEW_MESSEGE, "IndexBottomView",
+     &UiKeyRegistry::screen<ui::displays::bottom::IndexBottomView>},
     {ClientDataType::CHAT_ITEM, "ChatPage", nullptr},
     {ClientDataType::CHAT_LIST, "ChatPage", nullptr},
     {ClientDataType::ZHAOCAI_QUERY, "QiYuPage", nullptr},
@@ -122,7 +127,7 @@ constexpr auto ROWS = std::to_array<Row>({
     {ClientDataType::XIULIAN_RESULT, "QiYuPage", nullptr},
     {ClientDataType::CONTINUOUS_LANDING_RESULT, "QiYuPage", nullptr},
     {ClientDataType::CONTINUOUS_PRIZE_RESULT, "QiYuPage", nullptr},
-    {ClientDataType::CONTINUOUS_LANDING_STATE, "FirstPage", nullptr},
+    {ClientDataType::CONTINUOUS_LANDING_STATE, "FirstPage", &UiKeyRegistry::screen<ui::displays::index::FirstPage>},
     {ClientDataType::BAOSHI_OPEN_RES, "GemstonePage", nullptr},
     {ClientDataType::BAOSHI_XIANGQIAN_RES, "GemstonePage", nullptr},
     {ClientDataType::BAOSHI_CHAIQU_RES, "GemstonePage", nullptr},
@@ -139,8 +144,8 @@ constexpr auto ROWS = std::to_array<Row>({
     {ClientDataType::REWARD_PAGE, "RewardPage", nullptr},
     {ClientDataType::REWARD_GET_GAIN, "RewardPage", nullptr},
     {ClientDataType::REWARD_UPDATE, "RewardPage", nullptr},
-    {ClientDataType::REWARD_ITEMS_UPDATE, "FirstPage", nullptr},
-    {ClientDataType::CAN_JUAN_NUM, "BottomView", nullptr},
+    {ClientDataType::REWARD_ITEMS_UPDATE, "FirstPage", &UiKeyRegistry::screen<ui::displays::index::FirstPage>},
+    {ClientDataType::CAN_JUAN_NUM, "BottomView", &UiKeyRegistry::screen<ui::displays::bottom::BottomView>},
     {ClientDataType::FAMILY_CHUANGGUAN_OPEN, "FamilyChuangGuanPage", nullptr},
     {ClientDataType::FAMILY_ADDBUFF_VIEW, "FamilyChuangGuanPage", nullptr},
     {ClientDataType::FAMILY_GUANZHAN_LINGJIANG_VIEW, "FamilyChuangGuanPage", nullptr},

@@ -21,6 +21,7 @@
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/InfoPopDataManager.h"
 
 namespace client::game::mod {
 

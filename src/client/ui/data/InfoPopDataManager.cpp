@@ -1,31 +1,40 @@
 #include "client/ui/data/InfoPopDataManager.h"
 
-#include "client/game/GameClient.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/displays/pop/InfoPopWindow.h"
+#include "client/ui/data/CommandClient.h"
+#include "engine/core/Trace.h"
+#include "engine/display/DisplayObject.h"
 
 namespace client::ui::data {
 
 InfoPopDataManager::InfoPopDataManager() = default;
+
 InfoPopDataManager::~InfoPopDataManager() = default;
 
-displays::pop::InfoPopWindow* InfoPopDataManager::pop() const {
-    displays::pop::InfoPopWindow* window = _pop.get();
+void InfoPopDataManager::requestTiliRecoverQuery() {
+    if (net::client::KLClient* client = commandClient("recovery query")) client->modPlayer().requestTiliRecoverQuery();
+}
+
+engine::display::DisplayObject* InfoPopDataManager::pop() const {
+    engine::display::DisplayObject* window = _pop.get();
     return window && window->parent() && !window->disposed() ? window : nullptr;
 }
 
-void InfoPopDataManager::requestTiliRecoverQuery() {
-    if (net::client::KLClient* client = game::GameClient::inst().client())
-        client->modPlayer().requestTiliRecoverQuery();
-}
-
 void InfoPopDataManager::onTiliRecoverRes(std::shared_ptr<net::data::player::TiliRecoverRes> res) {
-    if (pop() || !res) return;
-    auto* shown = components::KLPopUpManager::addPopUp(std::make_unique<displays::pop::InfoPopWindow>(_atlas, *res));
-    _pop = dynamic_cast<displays::pop::InfoPopWindow*>(shown);
+    if (!res || pop()) return;
+    const auto& create = croe::GameHandle::getInstance().data().hooks.createInfoPopWindow;
+    if (!create) {
+        engine::core::Trace::write("InfoPopDataManager: no information window to show");
+        return;
+    }
+    auto window = create(_atlas, std::move(res));
+    if (!window) return;
+    _pop = components::KLPopUpManager::addPopUp(std::move(window), true);
 }
 
 }  // namespace client::ui::data

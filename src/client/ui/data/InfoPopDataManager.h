@@ -5,37 +5,37 @@
 #include "engine/core/NodeRef.h"
 
 namespace engine::display {
+class DisplayObject;
 class TextureAtlas;
 }  // namespace engine::display
 namespace client::net::data::player {
 class TiliRecoverRes;
-}  // namespace client::net::data::player
-namespace client::ui::displays::pop {
-class InfoPopWindow;
-}  // namespace client::ui::displays::pop
+}
 
 namespace client::ui::data {
 
-// Opens the player information window: a tap on the top bar asks the server for the stamina
-// and energy recovery times, and the reply opens the window unless one is open already.
+// Behind a tap on the top bar: asks the server for the stamina and energy recovery times and
+// opens the player information window with the reply. At most one window is open at a time;
+// a reply that arrives while one is open is dropped.
 class InfoPopDataManager {
 public:
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
 
     InfoPopDataManager();
     ~InfoPopDataManager();
-    InfoPopDataManager(const InfoPopDataManager&) = delete;
-    InfoPopDataManager& operator=(const InfoPopDataManager&) = delete;
 
-    void requestTiliRecoverQuery();
-    void onTiliRecoverRes(std::shared_ptr<net::data::player::TiliRecoverRes> res);
-    displays::pop::InfoPopWindow* pop() const;
-
-    // The top bar's atlas, for the window's VIP badge; the top bar owns it.
+    // The atlas handed to the window; the top bar sets it to its own before each query.
     Atlas _atlas;
 
+    // Player module, recovery query, with an empty payload.
+    void requestTiliRecoverQuery();
+    void onTiliRecoverRes(std::shared_ptr<net::data::player::TiliRecoverRes> res);
+
+    // The open window, or null once it has left the screen (by any way).
+    engine::display::DisplayObject* pop() const;
+
 private:
-    engine::core::NodeRef<displays::pop::InfoPopWindow> _pop;
+    engine::core::NodeRef<engine::display::DisplayObject> _pop;
 };
 
 }  // namespace client::ui::data

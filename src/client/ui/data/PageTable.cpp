@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "client/fight/FightPage2.h"
+#include "client/ui/data/KLUiType.h"
 #include "client/ui/data/KLWindowType.h"
 #include "client/ui/data/PageKeys.h"
 #include "client/ui/displays/fight/FightResultPage.h"
-#include "client/ui/data/KLUiType.h"
+#include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/setting/SettingPage.h"
 #include "client/ui/displays/fight/StoryFightPage.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
 
 namespace client::ui::data {
 
@@ -16,6 +18,9 @@ std::span<const kit::PageSpec> PageTable::rows() {
     // Rows join as the pages' classes arrive; a page opened with a record registers through
     // its key in PageKeys.
     static const std::vector<kit::PageSpec> table = {
+        // The home page under every other page control, with the shared top bar.
+        kit::PageSpec::of<displays::index::FirstPage>(KLUiType::INDEX_PAGE, {.index = 0}),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::INDEX_PAGE, {.isCache = true}),
         // The fight and its result: full screen, a new page for every fight.
         kit::PageSpec::of<fight::FightPage2>(PageKeys::FIGHT, {.type = KLWindowType::FULL_SCREEN}),
         kit::PageSpec::of<displays::fight::FightResultPage>(PageKeys::FIGHT_RESULT,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/ui/displays/title/IBaseInfoView.h"
+
 #include <memory>
 #include <string>
 
@@ -19,7 +21,7 @@ namespace client::ui::displays::title {
 
 // The left block of the top information bar: crew name, level, VIP badge and experience bar,
 // drawn from the top bar's atlas (which the top bar owns and releases).
-class BaseInfoView : public engine::display::Sprite {
+class BaseInfoView : public engine::display::Sprite, public IBaseInfoView {
 public:
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
 
@@ -28,13 +30,13 @@ public:
     ~BaseInfoView() override;
 
     // The crew name as plain text.
-    void teamName(const std::string& name);
-    void level(int level);
+    void teamName(const std::string& name) override;
+    void level(int level) override;
     // 0 shows no badge; n shows "icon_vip" followed by n.
-    void vip(int vip);
+    void vip(int vip) override;
     // The bar fills current / needed (full at most) and reads "current/needed"; amounts below
     // 0 count as 0.
-    void setExp(int current, int needed);
+    void setExp(int current, int needed) override;
 
     engine::display::TextField* nameText() const { return _name.get(); }
     engine::display::TextField* levelText() const { return _level.get(); }

@@ -235,7 +235,8 @@ TEST_F(HomeWindowsTest, PlayerInformationCountsDownOnItsOwn) {
     res->tiliFullSec = 1805;
     manager.onTiliRecoverRes(res);
     ASSERT_NE(manager.pop(), nullptr);
-    InfoPopWindow& window = *manager.pop();
+    ASSERT_NE(dynamic_cast<InfoPopWindow*>(manager.pop()), nullptr);
+    InfoPopWindow& window = dynamic_cast<InfoPopWindow&>(*manager.pop());
     manager.onTiliRecoverRes(res);  // a second reply while one shows is dropped
     EXPECT_EQ(openCount(), 1u);
     EXPECT_EQ(window.lines()[0], "船长名：船长甲");

@@ -39,13 +39,15 @@ TEST_F(HomeWindowsWorldTest, TheRecoveryReplyOpensOnePlayerInformationWindow) {
     auto& manager = *client::croe::GameHandle::getInstance().data().infoPopData;
     manager.requestTiliRecoverQuery();
     ASSERT_TRUE(waitFor([&] { return manager.pop() != nullptr && !Loading::isLoading(); }));
-    InfoPopWindow* window = manager.pop();
+    auto* window = dynamic_cast<InfoPopWindow*>(manager.pop());
+    ASSERT_NE(window, nullptr);
     manager.requestTiliRecoverQuery();
     ASSERT_TRUE(waitFor([&] { return commands(3, 14).size() == 2 && !Loading::isLoading(); }));
     EXPECT_EQ(manager.pop(), window);  // the second reply is dropped
     const auto& player = *client::croe::GameHandle::getInstance().data().player;
     EXPECT_EQ(window->lines()[0], "船长名：" + player.name.value_or(""));
-    EXPECT_EQ(window->countdownRunning(0), player.tili < 100);
+    // The world's stamina cap is 60: below it the countdown to the next point runs.
+    EXPECT_EQ(window->countdownRunning(0), player.tili < 60);
 }
 
 TEST_F(HomeWindowsWorldTest, AnInvitationCodeIsTakenOnce) {

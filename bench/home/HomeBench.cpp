@@ -1,0 +1,228 @@
+// The home page "01" with its bottom bar, home menu, top bar and the marquee scrolling, built
+// from the development pack's art on a headless renderer:
+// 1. one frame of the page with the ship rocking, the scenery clips playing and the line-up
+//    shown: this thread's CPU per frame (frame clock, validation, traversal, batching,
+//    submission and the software renderer's drawing), the part before rendering, and the
+//    draw calls of the frame;
+// 2. page switches between "01" and the settings page "0108", 10 round trips and then 100: the process's
+//    RSS after each, and how much the 90 further trips added (goal: within 10 %).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <time.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "client/GlobalVars.h"
+#include "client/common/TimerManager.h"
+#include "client/common/dat/DatTool.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/SwitchSetting.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/team/TeamRes.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/UiStage.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/components/UIAtlasManager.h"
+#include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/displays/pop/NoticeHooks.h"
+#include "client/ui/displays/pop/NoticeUI.h"
+#include "client/net/data/message/MessageChat.h"
+#include "client/utils/Constants.h"
+#include "engine/app/DeferredCalls.h"
+#include "engine/app/FileSystem.h"
+#include "engine/app/ManualClock.h"
+#include "engine/app/Timers.h"
+#include "engine/core/Graveyard.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Screen.h"
+#include "engine/display/Stage.h"
+#include "engine/testing/TouchHelpers.h"
+#include "support/ScopedSession.h"
+
+namespace {
+
+using namespace engine;
+using client::utils::Constants;
+
+const std::filesystem::path PACK = TOLVANE_DEVPACK_STATIC;
+
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+long rssKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(256, '\n');
+    }
+    return -1;
+}
+
+// The game root on a headless stage, reading the development pack, with a logged-in player
+// whose line-up has three members, showing the home page.
+class Home {
+public:
+    Home() {
+        Constants::setFolders(PACK, PACK / "storage");
+        Constants::StageWidth = 640;
+        Constants::StageHeight = 960;
+        Constants::refreshRatioScreen();
+        client::common::dat::DatTool::setFileResolver(
+            [](const std::string& relative) -> std::optional<std::filesystem::path> {
+                return PACK / "andResources" / relative;
+            });
+        client::common::TimerManager::setTickSource(
+            [this](int ms, std::function<void()> fn) { return timers.every(ms, std::move(fn)); });
+        client::ui::components::UIAtlasManager::setByteReader(client::ui::components::UIAtlasManager::readerOf(files));
+        client::ui::UiStage::set(&stage);
+        client::ui::GameUI::setBottomBoardFactory(
+            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+        auto& hub = client::croe::GameHandle::getInstance();
+        hub.setTimerSource([this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
+        client::ui::displays::pop::NoticeHooks::install(hub);
+        hub.init(stage.addChild(std::make_unique<display::Sprite>()));
+        frames(20);
+
+        client::GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
+        client::GlobalVars::setting()->openFB = client::GlobalVars::setting()->openJiZhan = true;
+        auto player = std::make_shared<client::net::data::player::PlayerData>();
+        player->name = "船长";
+        player->level = 12;
+        hub.data().initPlayerData(player);
+        hub.sendDataToUI("playerData", player);
+        auto team = std::make_shared<client::net::data::team::TeamRes>();
+        for (int id : {11000001, 11000002, 11000003}) {
+            client::net::data::team::TeamMember member;
+            member.role.role_id = id;
+            team->team.members.value().push_back(member);
+        }
+        hub.data().saveClintData("teamRes", team);
+        go("01");
+        // A long queue of broadcast notices keeps the marquee scrolling on the top board.
+        if (auto* strip = dynamic_cast<client::ui::displays::pop::NoticeUI*>(
+                hub.getUiFromCache(client::ui::displays::pop::NoticeUI::pageClass()))) {
+            for (int i = 0; i < 200; ++i) {
+                auto notice = std::make_shared<client::net::data::message::MessageChat>();
+                notice->message = "第" + std::to_string(i) + "条广播：船长们，今晚八点世界首领准时出现！";
+                strip->addNotice(std::move(notice));
+            }
+            marquee = strip;
+        }
+    }
+    ~Home() {
+        client::ui::UiStage::set(nullptr);
+        client::ui::GameUI::setBottomBoardFactory({});
+        client::GlobalVars::setting().reset();
+        client::common::dat::DatTool::reset();
+    }
+
+    // One loop turn: file completions, timers, a frame, layout, the graveyard.
+    void frame() {
+        deferred.run();
+        clock.advance(16);
+        timers.fireDue();
+        testing::advanceFrames(stage, 1);
+        testing::validateAll(stage);
+        core::Graveyard::instance().flush();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // Switches and runs frames until the switch has completed.
+    void go(const std::string& page) {
+        client::croe::GameHandle::getInstance().ui()->swapPage(page);
+        for (int i = 0; i < 200 && (client::ui::components::Loading::isLoading() || i < 3); ++i) frame();
+    }
+
+    testsupport::ScopedSession session;
+    app::ManualClock clock;
+    app::Timers timers{clock};
+    app::DeferredCalls deferred;
+    app::FileSystem files{app::Folders{PACK, PACK / "storage"}, deferred};
+    display::Stage stage{640, 960};
+    core::NodeRef<client::ui::displays::pop::NoticeUI> marquee;
+};
+
+void BM_HomePageFrame(benchmark::State& state) {
+    auto screen = display::Screen::headless(640, 960);
+    if (!screen) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    Home home;
+    double cpu = 0, update = 0;
+    int drawCalls = 0, frames = 0;
+    for (auto _ : state) {
+        const double start = threadCpuMicros();
+        home.frame();
+        update += threadCpuMicros() - start;
+        home.stage.render(screen->renderer());
+        SDL_RenderFlush(&screen->renderer());
+        cpu += threadCpuMicros() - start;
+        drawCalls = home.stage.lastStats().drawCalls;
+        ++frames;
+    }
+    state.counters["usPerFrame"] = frames > 0 ? cpu / frames : 0;
+    // Without rendering: clock, tweens, clips, the ship, validation.
+    state.counters["updateUsPerFrame"] = frames > 0 ? update / frames : 0;
+    state.counters["drawCalls"] = drawCalls;
+    state.counters["objectsVisited"] = home.stage.lastStats().objectsVisited;
+    state.counters["marqueeRunning"] = home.marquee && home.marquee->isStart() ? 1 : 0;
+}
+
+void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
+    for (auto _ : state) {
+        Home home;
+        int completed = 0, settings = 0;
+        auto shown = [&](const char* page) {
+            const auto* ui = client::croe::GameHandle::getInstance().ui();
+            return ui->nowPageIndex() == page && !client::ui::components::Loading::isLoading();
+        };
+        auto trips = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                home.go("0108");
+                completed += shown("0108") ? 1 : 0;
+                settings += shown("0108") ? 1 : 0;
+                home.go("01");
+                completed += shown("01") ? 1 : 0;
+            }
+        };
+        trips(10);
+        const long after10 = rssKiB();
+        trips(90);
+        const long after100 = rssKiB();
+        state.counters["rssKiBAfter10"] = static_cast<double>(after10);
+        state.counters["rssKiBAfter100"] = static_cast<double>(after100);
+        state.counters["switchesCompleted"] = completed;
+        state.counters["settingsShown"] = settings;
+        state.counters["growthPercent"] = after10 > 0 ? 100.0 * double(after100 - after10) / double(after10) : 0;
+    }
+}
+
+BENCHMARK(BM_HomePageFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwitchHomeAndAnotherPage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    engine::core::Trace::setEnabled(std::getenv("HOME_BENCH_TRACE") != nullptr);  // every page switch traces
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

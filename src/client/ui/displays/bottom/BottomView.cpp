@@ -1,0 +1,162 @@
+#include "client/ui/displays/bottom/BottomView.h"
+
+#include <cmath>
+#include <memory>
+
+#include "client/common/mp3/MP3Player.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLList.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/displays/bottom/BtnBottomMenuItem.h"
+#include "client/ui/displays/bottom/ButtomListRender.h"
+#include "client/ui/kit/Builder.h"
+#include "client/utils/Constants.h"
+#include "engine/core/Event.h"
+#include "engine/display/EventType.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Texture.h"
+#include "engine/display/TextureAtlas.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/ui/LinearLayout.h"
+#include "engine/ui/ListCollection.h"
+
+namespace client::ui::displays::bottom {
+
+using engine::display::TouchPhase;
+using kit::Builder;
+using utils::Constants;
+
+namespace {
+
+constexpr const char* BAR_IMAGE = "fm_ui_bottom";
+constexpr const char* HOME_IMAGE = "shouye";
+constexpr const char* UP_SKIN = "_upSkin";
+constexpr const char* DOWN_SKIN = "_downSkin";
+
+std::unique_ptr<engine::display::Image> skin(const GameUI::Atlas& atlas, const std::string& region) {
+    auto texture = atlas ? atlas->getTexture(region) : nullptr;
+    return texture ? std::make_unique<engine::display::Image>(std::move(texture)) : nullptr;
+}
+
+}  // namespace
+
+const std::array<BottomView::Entry, 5>& BottomView::entries() {
+    static const std::array<Entry, 5> list = {{
+        {"duiwu", data::KLUiType::TEAM_PAGE},
+        {"lilian", data::KLUiType::WAR_PAGE},
+        {"qiyu", data::KLUiType::QIYU_PAGE},
+        {"jingji", data::KLUiType::PK_PAGE},
+        {"shangcheng", data::KLUiType::STORE_PAGE},
+    }};
+    return list;
+}
+
+BottomView::BottomView() = default;
+
+BottomView::~BottomView() = default;
+
+float BottomView::cHeight() const { return Builder::px(HEIGHT); }
+
+void BottomView::initialize() {
+    UIWindow::initialize();
+    // The bar draws from the shared bottom atlas, which the page system has loaded.
+    loadAtlasComplete();
+}
+
+BtnBottomMenuItem& BottomView::makeButton(engine::display::DisplayObjectContainer& parent, const std::string& page,
+                                          const std::string& image) {
+    const GameUI::Atlas& atlas = GameUI::atlas_bottom();
+    auto made = std::make_unique<BtnBottomMenuItem>(page);
+    if (auto up = skin(atlas, image + UP_SKIN)) made->setDefaultSkin(std::move(up));
+    if (auto down = skin(atlas, image + DOWN_SKIN)) made->setDownSkin(std::move(down));
+    made->validateSize();
+    BtnBottomMenuItem& button = parent.addChild(std::move(made));
+    _subscriptions +=
+        button.addEventListener(engine::display::EventType::TOUCH, [this, &button](engine::core::Event& e) {
+            onButtonTouch(static_cast<engine::display::TouchEvent&>(e), button);
+        });
+    return button;
+}
+
+void BottomView::initUI() {
+    UIWindow::initUI();
+    const float stageWidth = static_cast<float>(Constants::StageWidth);
+    const float scale = static_cast<float>(Constants::uiScale());
+
+    float barHeight = Builder::px(HEIGHT);
+    if (auto image = skin(GameUI::atlas_bottom(), BAR_IMAGE)) {
+        image->setScaleY(scale);
+        image->setScaleX(image->width() > 0 ? stageWidth / image->width() : scale);
+        image->setTouchable(false);
+        _bar = &addChild(std::move(image));
+        barHeight = _bar->height() * scale;
+    }
+
+    BtnBottomMenuItem& home = makeButton(*this, data::KLUiType::INDEX_PAGE, HOME_IMAGE);
+    home.setPosition(0, barHeight - Builder::px(HEIGHT));
+    _homeButton = &home;
+
+    auto& stash = addChild(std::make_unique<engine::display::Sprite>());
+    stash.setVisible(false);
+    _stash = &stash;
+    std::vector<engine::ui::ListItem> items;
+    for (std::size_t i = 0; i < entries().size(); ++i) {
+        BtnBottomMenuItem& button = makeButton(stash, entries()[i].page, entries()[i].image);
+        _listButtons[i] = &button;
+        items.push_back(ButtomListRender::itemOf(button, stash));
+    }
+
+    auto list = std::make_unique<components::KLList>();
+    auto layout = std::make_unique<engine::ui::LinearLayout>(engine::ui::LinearLayout::Direction::Horizontal);
+    layout->crossAlign = engine::ui::Align::Justify;
+    list->setLayout(std::move(layout));
+    list->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::ON);
+    list->setVerticalScrollPolicy(engine::ui::ScrollPolicy::OFF);
+    list->setSelectable(false);
+    list->setItemRendererType<ButtomListRender>();
+    list->setTypicalItemSize({stageWidth / 6, barHeight});
+    list->setSize(stageWidth - home.cWidth(), barHeight);
+    list->setPosition(home.cWidth(), home.y());
+    list->setDataProvider(std::make_shared<engine::ui::ListCollection>(std::move(items)));
+    _list = &addChild(std::move(list));
+}
+
+BtnBottomMenuItem* BottomView::listButton(std::size_t position) const { return _listButtons[position].get(); }
+
+void BottomView::onButtonTouch(engine::display::TouchEvent& event, BtnBottomMenuItem& button) {
+    if (const auto* began = event.getTouch(button, TouchPhase::BEGAN)) {
+        _touchId = began->id;
+        _touchStart = engine::display::Point{began->globalX, began->globalY};
+        return;
+    }
+    if (const auto* moved = event.getTouch(button, TouchPhase::MOVED)) {
+        if (moved->id == _touchId && _touchStart && std::abs(moved->globalX - _touchStart->x) > DRAG_LIMIT) {
+            _touchId = -1;
+            _touchStart.reset();
+        }
+        return;
+    }
+    const auto* ended = event.getTouch(button, TouchPhase::ENDED);
+    if (!ended || ended->id != _touchId) return;
+    _touchId = -1;
+    _touchStart.reset();
+    common::mp3::MP3Player::getInstance().playMp3(common::mp3::MP3Player::MP3_BG);
+    if (GameUI* ui = GameUI::current()) ui->swapPage(button.index());
+}
+
+void BottomView::dispose() {
+    _subscriptions.clear();
+    // The rows hand their buttons back to the stash, which goes with the bar.
+    if (auto* list = _list.get()) list->dispose();
+    UIWindow::dispose();
+}
+
+BtnBottomMenuItem* BottomView::homeButton() const { return _homeButton.get(); }
+BtnBottomMenuItem* BottomView::teamButton() const { return listButton(0); }
+BtnBottomMenuItem* BottomView::missionsButton() const { return listButton(1); }
+BtnBottomMenuItem* BottomView::storeButton() const { return listButton(4); }
+components::KLList* BottomView::pageList() const { return _list.get(); }
+engine::display::Image* BottomView::barImage() const { return _bar.get(); }
+
+}  // namespace client::ui::displays::bottom

@@ -1,0 +1,143 @@
+#include "client/ui/displays/bottom/IndexBottomView.h"
+
+#include <cmath>
+
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLCommonUI.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/kit/Builder.h"
+#include "client/utils/Constants.h"
+#include "engine/codec/Json.h"
+#include "engine/core/Event.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Tween.h"
+#include "engine/ui/UiEventType.h"
+
+namespace client::ui::displays::bottom {
+
+using kit::Builder;
+using utils::Constants;
+
+namespace {
+
+constexpr const char* MAIL_IMAGE = "log";
+
+}  // namespace
+
+const std::array<IndexBottomView::Entry, 11>& IndexBottomView::entries() {
+    using data::KLUiType;
+    static const std::array<Entry, 11> list = {{
+        {1, 1, "bag", KLUiType::BAG_PAGE},
+        {1, 5, "setup", KLUiType::SETTING_PAGE},
+        {2, 1, "equip", KLUiType::EQUIP_PAGE},
+        {2, 2, "jineng", KLUiType::SKILL_PAGE},
+        {2, 3, "chuanyuan", KLUiType::DISCIPLE_PAGE},
+        {2, 4, "baqi", KLUiType::XINFA_PAGE},
+        {2, 5, "alliance", KLUiType::FAMILY_PAGE},
+        {3, 1, "book", KLUiType::WARBOOK_PAGE},
+        {3, 2, "log", KLUiType::MAIL_PAGE},
+        {3, 4, "friend", KLUiType::ENYUAN_PAGE},
+        {3, 5, "chat", KLUiType::CHAT_PAGE},
+    }};
+    return list;
+}
+
+IndexBottomView::IndexBottomView() = default;
+
+IndexBottomView::~IndexBottomView() = default;
+
+void IndexBottomView::initialize() {
+    VJBaseControl::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void IndexBottomView::initUI() {
+    const Atlas atlas = getAtlas(ATLAS);
+    const float stageWidth = static_cast<float>(Constants::StageWidth);
+
+    auto menu = components::KLCommonUI::getButton(atlas, "menu", "menu_down");
+    menu->validateSize();
+    menu->setY(static_cast<float>(Constants::MainBoardHeight) - menu->cHeight());
+    menu->setX(std::floor((stageWidth - menu->cWidth()) / 2));
+    _subscriptions +=
+        menu->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { toggleMenu(); });
+
+    auto grid = std::make_unique<engine::display::Sprite>();
+    for (std::size_t i = 0; i < entries().size(); ++i) {
+        const Entry& entry = entries()[i];
+        const std::string image = std::string("m_") + entry.image;
+        auto made = components::KLCommonUI::getButton(atlas, image, image + "_down");
+        made->validateSize();
+        // Five columns with equal room between them and at both edges.
+        const float w = made->cWidth();
+        const float gap = (stageWidth - COLUMNS * w) / (COLUMNS + 1);
+        made->setPosition(static_cast<float>(entry.column) * gap + static_cast<float>(entry.column - 1) * w,
+                          static_cast<float>(entry.row - 1) * (made->cHeight() + Builder::px(ROW_GAP)));
+        components::KLButton& button = grid->addChild(std::move(made));
+        _subscriptions += button.addEventListener(engine::ui::UiEventType::TRIGGERED,
+                                                  [this, &entry](engine::core::Event&) { open(entry); });
+        _buttons[i] = &button;
+    }
+    _closedPanel = std::move(grid);
+    _menuButton = &addChild(std::move(menu));
+}
+
+engine::display::Sprite* IndexBottomView::panel() const { return _panel ? _panel.get() : _closedPanel.get(); }
+
+bool IndexBottomView::menuOpen() const { return _panel && _panel->parent() == this; }
+
+components::KLButton* IndexBottomView::buttonOf(const std::string& page) const {
+    for (std::size_t i = 0; i < entries().size(); ++i)
+        if (page == entries()[i].page) return _buttons[i].get();
+    return nullptr;
+}
+
+void IndexBottomView::toggleMenu() {
+    components::KLButton* menu = _menuButton.get();
+    if (!menu) return;
+    if (menuOpen()) {
+        engine::display::Sprite& shown = *_panel;
+        if (engine::display::Stage* s = stage()) s->juggler().removeTweens(shown);
+        _closedPanel.reset(static_cast<engine::display::Sprite*>(shown.removeFromParent(false).release()));
+        _panel.reset();
+        return;
+    }
+    if (!_closedPanel) return;
+    // The grid rises from the bar's top edge, behind the bar, to just above the menu button.
+    _closedPanel->setPosition(0, menu->y() + menu->cHeight());
+    const float height = _closedPanel->cHeight();
+    engine::display::Sprite& shown = addChild(std::move(_closedPanel));
+    _panel = &shown;
+    setChildIndex(*menu, numChildren() - 1);
+    const float targetY = menu->y() - height - Builder::px(PANEL_GAP);
+    if (engine::display::Stage* s = stage()) {
+        s->juggler().tween(shown, SLIDE_SECONDS).moveTo(0, targetY);
+    } else {
+        shown.setPosition(0, targetY);
+    }
+}
+
+void IndexBottomView::open(const Entry& entry) {
+    if (entry.image == std::string_view(MAIL_IMAGE))
+        croe::GameHandle::getInstance().data().saveClintData(game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE,
+                                                             std::make_shared<engine::codec::Json>(0));
+    if (GameUI* ui = GameUI::current()) ui->swapPage(entry.page);
+}
+
+void IndexBottomView::dispose() {
+    _subscriptions.clear();
+    _closedPanel.reset();
+    VJBaseControl::dispose();
+}
+
+components::KLButton* IndexBottomView::menuButton() const { return _menuButton.get(); }
+components::KLButton* IndexBottomView::bagButton() const { return _buttons[0].get(); }
+
+}  // namespace client::ui::displays::bottom

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "client/ui/components/VJBaseControl.h"
+#include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
+
+namespace engine::display {
+class Sprite;
+}
+
+namespace client::ui::components {
+class KLButton;
+}
+
+namespace client::ui::displays::bottom {
+
+// The home menu, shown on the home page only, under the bottom bar: a menu button standing on
+// the bar's top edge that slides a grid of eleven buttons for the secondary pages up from
+// behind the bar, and takes it away again at once.
+class IndexBottomView : public components::VJBaseControl {
+public:
+    static constexpr const char* ATLAS = "ui_bottom2";
+    static constexpr int COLUMNS = 5;
+    static constexpr float ROW_GAP = 5;
+    static constexpr float PANEL_GAP = 5;
+    static constexpr double SLIDE_SECONDS = 0.2;
+
+    // One button of the grid: row and column from 1, image name and page id.
+    struct Entry {
+        int row;
+        int column;
+        const char* image;
+        const char* page;
+    };
+    static const std::array<Entry, 11>& entries();
+
+    IndexBottomView();
+    ~IndexBottomView() override;
+
+    // Opens the grid, or closes it when it is open.
+    void toggleMenu();
+    bool menuOpen() const;
+
+    // The controls the tutorial points at; null until the atlas has loaded.
+    components::KLButton* menuButton() const;
+    components::KLButton* bagButton() const;
+    components::KLButton* buttonOf(const std::string& page) const;
+    engine::display::Sprite* panel() const;
+
+    void dispose() override;
+
+protected:
+    void initialize() override;
+    void initUI() override;
+
+private:
+    void open(const Entry& entry);
+
+    engine::core::NodeRef<components::KLButton> _menuButton;
+    // The grid while it is shown; otherwise held in _closedPanel.
+    engine::core::NodeRef<engine::display::Sprite> _panel;
+    std::unique_ptr<engine::display::Sprite> _closedPanel;
+    std::array<engine::core::NodeRef<components::KLButton>, 11> _buttons;
+    engine::core::Subscriptions _subscriptions;
+};
+
+}  // namespace client::ui::displays::bottom

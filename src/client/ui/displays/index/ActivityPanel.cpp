@@ -1,0 +1,74 @@
+#include "client/ui/displays/index/ActivityPanel.h"
+
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/idea/activity/ActivityProcessor.h"
+#include "client/net/client/KLClient.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLCommonUI.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/kit/Builder.h"
+#include "engine/core/Event.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/UiEventType.h"
+
+namespace client::ui::displays::index {
+
+namespace {
+
+game::dataCenter::DataCenter::FeatureHooks& hooks() { return croe::GameHandle::getInstance().data().hooks; }
+
+void openWeekSignIn() {
+    if (!hooks().createQianDaoPopWindow) {
+        engine::core::Trace::write("ActivityPanel: the week sign-in window is not available");
+        return;
+    }
+    if (auto window = hooks().createQianDaoPopWindow()) components::KLPopUpManager::addPopUp(std::move(window), true);
+}
+
+void openMonthSignIn() {
+    if (net::client::KLClient* client = data::commandClient("month sign-in")) client->modActivity().requestOpen();
+}
+
+void openRechargePrize() {
+    if (hooks().openCZYLWindowFromHome) {
+        hooks().openCZYLWindowFromHome();
+    } else {
+        engine::core::Trace::write("ActivityPanel: the recharge rebate is not available");
+    }
+}
+
+bool rebateOpen() { return hooks().czylOpen && hooks().czylOpen(); }
+
+}  // namespace
+
+ActivityPanel::ActivityPanel(Atlas atlas) : _atlas(std::move(atlas)) {}
+
+ActivityPanel::~ActivityPanel() = default;
+
+components::KLButton& ActivityPanel::addButton(const char* skin, const char* downSkin, float x, void (*onTap)()) {
+    auto made = components::KLCommonUI::getButton(_atlas, skin, downSkin);
+    made->validateSize();
+    made->setX(x);
+    components::KLButton& button = addChild(std::move(made));
+    _subscriptions +=
+        button.addEventListener(engine::ui::UiEventType::TRIGGERED, [onTap](engine::core::Event&) { onTap(); });
+    return button;
+}
+
+void ActivityPanel::addDueButtons(int playerLevel) {
+    if (!_week) _week = &addButton("btn_week", "btn_week_down", 0, openWeekSignIn);
+    if (!_month)
+        _month = &addButton("btn_month", "btn_month_down", _week->x() + _week->cWidth() + kit::Builder::px(GAP),
+                            openMonthSignIn);
+    if (!_prize && playerLevel >= PRIZE_LEVEL && rebateOpen())
+        _prize = &addButton("btn_prize", "btn_prize_down", _month->x() + _month->cWidth() + kit::Builder::px(GAP),
+                            openRechargePrize);
+}
+
+components::KLButton* ActivityPanel::weekButton() const { return _week.get(); }
+components::KLButton* ActivityPanel::monthButton() const { return _month.get(); }
+components::KLButton* ActivityPanel::prizeButton() const { return _prize.get(); }
+
+}  // namespace client::ui::displays::index

@@ -1,0 +1,160 @@
+#include "client/ui/displays/title/TitleInfoUI.h"
+
+#include "client/FontSize.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/ui/data/InfoPopDataManager.h"
+#include "client/ui/displays/title/IBaseInfoView.h"
+#include "client/ui/kit/Builder.h"
+#include "engine/codec/Json.h"
+#include "engine/core/Event.h"
+#include "engine/display/EventType.h"
+#include "engine/display/Quad.h"
+#include "engine/display/TouchEvent.h"
+
+namespace client::ui::displays::title {
+
+using game::dataCenter::ClientDataType;
+using kit::Builder;
+
+namespace {
+
+constexpr float LABEL_WIDTH = 140;
+constexpr float LEFT_COLUMN = 340;
+constexpr float RIGHT_COLUMN = 490;
+constexpr float TOP_ROW = 14;
+constexpr float BOTTOM_ROW = 52;
+constexpr int LABEL_POINTS = 5;
+// The labels use the common font: the label bitmap font has no glyph for the "万" of large
+// silver amounts.
+
+TitleInfoUI::InfoViewFactory& infoViewFactory() {
+    static TitleInfoUI::InfoViewFactory factory;
+    return factory;
+}
+
+game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
+
+// A value of the level row; none for a level without a row or a row without the field.
+std::optional<int> levelValue(const char* field) {
+    const std::shared_ptr<engine::codec::Json>& row = dataCenter().playerDat;
+    if (!row || !row->is_object()) return std::nullopt;
+    auto it = row->find(field);
+    if (it == row->end() || !it->is_number()) return std::nullopt;
+    return it->get<int>();
+}
+
+// "value/cap", or the value alone when the level row gives no cap.
+std::string withCap(int value, const char* capField) {
+    const std::optional<int> cap = levelValue(capField);
+    return cap ? std::to_string(value) + "/" + std::to_string(*cap) : std::to_string(value);
+}
+
+}  // namespace
+
+void TitleInfoUI::setInfoViewFactory(InfoViewFactory factory) { infoViewFactory() = std::move(factory); }
+
+std::string TitleInfoUI::silverText(int yinbi) {
+    if (yinbi > SILVER_TEN_THOUSANDS_FROM) return std::to_string(yinbi / 10000) + "万";
+    return std::to_string(yinbi);
+}
+
+TitleInfoUI::TitleInfoUI() = default;
+
+TitleInfoUI::~TitleInfoUI() = default;
+
+IBaseInfoView* TitleInfoUI::infoView() const { return dynamic_cast<IBaseInfoView*>(_infoView.get()); }
+
+void TitleInfoUI::initialize() {
+    VJBaseControl::initialize();
+    setTouchable(true);
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void TitleInfoUI::initUI() {
+    const Atlas atlas = getAtlas(ATLAS);
+    // A touch anywhere on the bar counts, also between its labels.
+    auto area = std::make_unique<engine::display::Quad>(Builder::px(Builder::stageSize().width), Builder::px(HEIGHT));
+    area->setAlpha(0);
+    addChild(std::move(area));
+    if (infoViewFactory())
+        if (auto block = infoViewFactory()(atlas)) _infoView = &addChild(std::move(block));
+
+    struct Label {
+        engine::core::NodeRef<components::KLIconLabel>& field;
+        const char* icon;
+        std::uint32_t color;
+        const char* first;
+        float x, y;
+    };
+    const Label labels[] = {
+        {_strengthLabel, "strength", 0xFF0000, "0/30", LEFT_COLUMN, TOP_ROW},
+        {_breathLabel, "breath", 0x3EF5F9, "0/12", RIGHT_COLUMN, TOP_ROW},
+        {_goldLabel, "gold", 0xFFFF66, "0", LEFT_COLUMN, BOTTOM_ROW},
+        {_silverLabel, "silver", 0x00FF00, "0", RIGHT_COLUMN, BOTTOM_ROW},
+    };
+    for (const Label& l : labels) {
+        auto label = std::make_unique<components::KLIconLabel>(Builder::px(LABEL_WIDTH),
+                                                               FontSize::getFontSizeFromPC(LABEL_POINTS), l.color);
+        label->setIcon(l.icon, atlas);
+        label->setText(l.first);
+        auto& added = addChild(std::move(label));
+        added.setPosition(Builder::px(l.x), Builder::px(l.y));
+        l.field = &added;
+    }
+
+    setData(ClientDataType::PLAYER_DATA,
+            dataCenter().getDataByType<net::data::player::PlayerData>(ClientDataType::PLAYER_DATA));
+    _subscriptions += addEventListener(engine::display::EventType::TOUCH, [this](engine::core::Event& e) {
+        if (static_cast<engine::display::TouchEvent&>(e).getTouch(*this, engine::display::TouchPhase::ENDED)) onTap();
+    });
+}
+
+void TitleInfoUI::setData(const std::string& key, const PlayerRecord& data) {
+    if (!data || key != ClientDataType::PLAYER_DATA) return;
+    _data = data;
+    if (inStage() && atlasLoadComplete()) show(*_data);
+}
+
+void TitleInfoUI::reAddToStage() {
+    VJBaseControl::reAddToStage();
+    setData(ClientDataType::PLAYER_DATA,
+            dataCenter().getDataByType<net::data::player::PlayerData>(ClientDataType::PLAYER_DATA));
+}
+
+void TitleInfoUI::show(const net::data::player::PlayerData& player) {
+    if (IBaseInfoView* block = infoView()) {
+        block->teamName(player.name.value_or(""));
+        block->level(player.level);
+        block->vip(player.vip);
+        // A level without a row has no full bar: the bar keeps what it showed.
+        if (const std::optional<int> full = levelValue("weiwang")) block->setExp(player.weiwang, *full);
+    }
+    if (auto* l = _strengthLabel.get()) l->setText(withCap(player.tili, "max_tili"));
+    if (auto* l = _breathLabel.get()) l->setText(withCap(player.yuanqi, "max_yuanqi"));
+    if (auto* l = _goldLabel.get()) l->setText(std::to_string(player.yuanbao));
+    if (auto* l = _silverLabel.get()) l->setText(silverText(player.yinbi));
+}
+
+void TitleInfoUI::onTap() {
+    data::InfoPopDataManager& manager = *dataCenter().infoPopData;
+    manager._atlas = getAtlas(ATLAS);
+    manager.requestTiliRecoverQuery();
+}
+
+void TitleInfoUI::dispose() {
+    _subscriptions.clear();
+    _data.reset();
+    VJBaseControl::dispose();
+}
+
+components::KLIconLabel* TitleInfoUI::strengthLabel() const { return _strengthLabel.get(); }
+components::KLIconLabel* TitleInfoUI::breathLabel() const { return _breathLabel.get(); }
+components::KLIconLabel* TitleInfoUI::goldLabel() const { return _goldLabel.get(); }
+components::KLIconLabel* TitleInfoUI::silverLabel() const { return _silverLabel.get(); }
+
+}  // namespace client::ui::displays::title

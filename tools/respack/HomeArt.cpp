@@ -1,0 +1,134 @@
+#include "HomeArt.h"
+
+#include <utility>
+
+namespace respack {
+
+namespace {
+
+constexpr std::uint32_t WOOD = 0xff6b4424;
+constexpr std::uint32_t SAIL = 0xfff0ead8;
+constexpr std::uint32_t SEA = 0xff2a6d94;
+constexpr std::uint32_t FOAM = 0xc0e0f4ff;
+constexpr std::uint32_t GOLD = 0xffeea03e;
+constexpr std::uint32_t LIGHT = 0xffede4d1;
+constexpr std::uint32_t DARK = 0xff2b2118;
+constexpr std::uint32_t PRESSED = 0xff8a6a3a;
+
+Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border) {
+    Canvas c(w, h, fill);
+    c.frame(0, 0, w, h, 3, border);
+    return c;
+}
+
+Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size) {
+    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, LIGHT);
+    return c;
+}
+
+// A button's two skins: the normal one and a darker pressed one, with the same label.
+void buttonPair(AtlasBuilder& atlas, const LabelFont& font, const std::string& normal, const std::string& pressed,
+                int w, int h, const std::string& text) {
+    atlas.add(normal, labelled(font, boxed(w, h, WOOD, GOLD), text, float(h) * 0.4f));
+    if (pressed != normal) atlas.add(pressed, labelled(font, boxed(w, h, PRESSED, GOLD), text, float(h) * 0.4f));
+}
+
+Canvas ship() {
+    Canvas c(360, 240);
+    c.fill(20, 150, 320, 60, WOOD);
+    c.fill(60, 210, 240, 20, DARK);
+    c.fill(172, 20, 12, 130, DARK);
+    c.fill(90, 40, 80, 100, SAIL);
+    c.fill(190, 50, 70, 90, SAIL);
+    return c;
+}
+
+void indexRegions(AtlasBuilder& atlas, const LabelFont& font) {
+    atlas.add("ship", ship());
+    // Six frames of a flag in the wind, four of waves: each frame a little different.
+    for (int i = 1; i <= 6; ++i) {
+        Canvas flag(80, 60);
+        flag.fill(0, 0, 6, 60, DARK);
+        flag.fill(6, 4 + i % 3 * 2, 60 + i * 2, 26, 0xffc03030);
+        atlas.add("ani_" + std::to_string(i), std::move(flag));
+    }
+    for (int i = 1; i <= 4; ++i) {
+        Canvas waves(420, 60, 0x00000000);
+        for (int x = 0; x < 420; x += 60) waves.fill(x + i * 10 % 60, 20 + i * 4, 40, 10, FOAM);
+        waves.fill(0, 40, 420, 20, SEA);
+        atlas.add("waves_" + std::to_string(i), std::move(waves));
+    }
+    buttonPair(atlas, font, "corvasse_normal", "corvasse_down", 100, 100, "神秘");
+    buttonPair(atlas, font, "btn_reward", "btn_reward", 100, 100, "奖励");
+    buttonPair(atlas, font, "fb_normal", "fb_down", 100, 100, "副本");
+    buttonPair(atlas, font, "rendao_normal", "rendao_down", 100, 100, "贝壳");
+    buttonPair(atlas, font, "war_normal", "war_down", 100, 100, "激战");
+    buttonPair(atlas, font, "business", "business_down", 100, 100, "活动");
+    buttonPair(atlas, font, "btn_week", "btn_week_down", 90, 90, "七日");
+    buttonPair(atlas, font, "btn_month", "btn_month_down", 90, 90, "月签");
+    buttonPair(atlas, font, "btn_prize", "btn_prize_down", 90, 90, "返利");
+    Canvas shadow(160, 40, 0x00000000);
+    shadow.fill(10, 8, 140, 24, 0x60000000);
+    shadow.fill(30, 2, 100, 36, 0x60000000);
+    atlas.add("shadow", std::move(shadow));
+}
+
+void bottomRegions(AtlasBuilder& atlas, const LabelFont& font) {
+    atlas.add("fm_ui_bottom", boxed(640, 100, 0xff3a2a1a, GOLD));
+    const std::pair<const char*, const char*> buttons[] = {{"shouye", "首页"}, {"duiwu", "队伍"},
+                                                           {"lilian", "历练"}, {"qiyu", "奇遇"},
+                                                           {"jingji", "竞技"}, {"shangcheng", "商城"}};
+    for (const auto& [image, text] : buttons)
+        buttonPair(atlas, font, std::string(image) + "_upSkin", std::string(image) + "_downSkin", 106, 87, text);
+}
+
+void writeAtlas(ArtReport& report, const AtlasBuilder& atlas, const std::filesystem::path& base) {
+    std::string error;
+    if (atlas.write(base, error))
+        report.written.push_back(base.string());
+    else
+        report.errors.push_back(error);
+}
+
+}  // namespace
+
+void addHomeRegions(const std::string& atlasName, AtlasBuilder& atlas, const LabelFont& font) {
+    if (atlasName == "ui_index") {
+        indexRegions(atlas, font);
+    } else if (atlasName == "ui_bottom") {
+        bottomRegions(atlas, font);
+    }
+}
+
+void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
+    const std::filesystem::path ui = packRoot / "resources" / "ui";
+    AtlasBuilder menu;
+    buttonPair(menu, font, "menu", "menu_down", 120, 56, "菜单");
+    const std::pair<const char*, const char*> items[] = {{"bag", "背包"},      {"setup", "设置"},     {"equip", "装备"},
+                                                         {"jineng", "技能"},   {"chuanyuan", "船员"}, {"baqi", "霸气"},
+                                                         {"alliance", "联盟"}, {"book", "图鉴"},      {"log", "邮件"},
+                                                         {"friend", "好友"},   {"chat", "聊天"}};
+    for (const auto& [image, text] : items)
+        buttonPair(menu, font, std::string("m_") + image, std::string("m_") + image + "_down", 100, 56, text);
+    writeAtlas(report, menu, ui / "ui_bottom2");
+
+    AtlasBuilder title;
+    title.add("mainInfo_bg", boxed(320, 90, 0xe0302418, GOLD));
+    title.add("icon_vip", labelled(font, boxed(48, 28, 0xffb03020, GOLD), "VIP", 16));
+    const std::pair<const char*, std::uint32_t> icons[] = {
+        {"strength", 0xffd03030}, {"breath", 0xff30c0d0}, {"gold", GOLD}, {"silver", 0xffc8c8d0}};
+    for (const auto& [name, colour] : icons) title.add(name, boxed(28, 28, colour, DARK));
+    writeAtlas(report, title, ui / "ui_title");
+
+    // The two page backgrounds the bars' pages may ask for (background types 1 and 2).
+    const std::pair<const char*, std::uint32_t> backgrounds[] = {{"ui_bg_1", 0xff5a7f96}, {"ui_bg_2", SEA}};
+    for (const auto& [name, colour] : backgrounds) {
+        AtlasBuilder background;
+        Canvas picture(320, 480, colour);
+        for (int y = 40; y < 480; y += 80) picture.fill(0, y, 320, 4, 0x40ffffff);
+        background.add("bg", std::move(picture));
+        writeAtlas(report, background, ui / name);
+    }
+}
+
+}  // namespace respack
