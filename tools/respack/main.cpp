@@ -20,6 +20,7 @@
 #include "ClipArt.h"
 #include "FontArt.h"
 #include "IconArt.h"
+#include "LoginArt.h"
 #include "PackWriter.h"
 #include "PlaceholderArt.h"
 #include "TableWriter.h"
@@ -65,7 +66,11 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string mode = argv[1];
     if (mode == "tables" && argc == 4) return runTables(argv[2], argv[3]);
-    if (mode == "art" && argc == 5) return reportArt(respack::writePlaceholderArt(argv[2], argv[3], argv[4]));
+    if (mode == "art" && argc == 5) {
+        respack::ArtReport report = respack::writePlaceholderArt(argv[2], argv[3], argv[4]);
+        respack::addLoginArt(report, argv[3], argv[4]);
+        return reportArt(report);
+    }
     if (mode == "icons" && argc == 5) return reportArt(respack::writeIconArt(argv[2], argv[3], argv[4]));
     if (mode == "fonts" && argc == 4) return reportArt(respack::writeFontArt(argv[2], argv[3]));
     if (mode == "clips" && argc == 4) return reportArt(respack::writeClipArt(argv[2], argv[3]));

@@ -7,6 +7,7 @@
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/DatType.h"
 #include "client/croe/GameHandle.h"
+#include "client/game/IPlayerCreateFlow.h"
 #include "client/game/dataCenter/UiKeyRegistry.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/SwitchSetting.h"

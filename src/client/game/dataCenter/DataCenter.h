@@ -9,6 +9,7 @@
 #include "client/croe/UiData.h"
 #include "client/game/dataCenter/UIListRankData.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Connection.h"
 
 namespace client::croe {
 class GameHandle;
@@ -19,6 +20,10 @@ class PlayerData;
 namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
+
+namespace client::game {
+class IPlayerCreateFlow;
+}  // namespace client::game
 
 namespace client::game::dataCenter {
 
@@ -34,6 +39,10 @@ public:
     // What the player record's changes ask of features that are not part of the data centre:
     // each one unset does nothing.
     struct FeatureHooks {
+        // Loads the announcements of the server just picked in the server list.
+        std::function<void()> loadGongGao;
+        // A new player was created: the tutorial loads its step flags and shows the first step.
+        std::function<void()> onCreatePlayerSuccess;
         // The level-up window for the new level, queued to show with the delayed pop-ups.
         std::function<Window(int level)> createLevelUpWindow;
         // Asks the server for the recharge-gift activity again.
@@ -81,6 +90,9 @@ public:
     }
     void clearClintData() { _dataDict.clear(); }
 
+    // The new-player flow (lead-character choice, crew name); null until the login screens install it.
+    std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
+
     std::shared_ptr<net::data::player::PlayerData> player;
     // The "Exp"/"Player" row of the player's level; null when there is none.
     std::shared_ptr<Json> playerDat;
@@ -91,6 +103,8 @@ public:
     std::array<UIListRankData, 5> listRankConfig;
     std::string curSelectPlayerNamePk;
     std::string curSelectPlayerNameCanquan;
+    // The channel platform's payment report, set by the login screen and kept for the run.
+    engine::core::Connection platformPayHook;
 
     static constexpr int PLAYER_DATA_DELAY_MS = 1000;
 
