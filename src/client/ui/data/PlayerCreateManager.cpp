@@ -29,6 +29,11 @@ PlayerCreateManager* PlayerCreateManager::current() {
     return dynamic_cast<PlayerCreateManager*>(croe::GameHandle::getInstance().data().playerCreateData.get());
 }
 
+void PlayerCreateManager::install() {
+    auto& flow = croe::GameHandle::getInstance().data().playerCreateData;
+    if (!flow) flow = std::make_unique<PlayerCreateManager>();
+}
+
 TeamCreateWindow* PlayerCreateManager::nameWindow() const {
     TeamCreateWindow* window = _window.get();
     return window && !window->disposed() ? window : nullptr;

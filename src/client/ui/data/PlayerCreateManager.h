@@ -23,6 +23,8 @@ public:
 
     // The data centre's manager, or null when none is installed.
     static PlayerCreateManager* current();
+    // Gives the data centre its manager for the run, unless it has one.
+    static void install();
 
     void showCreatePlayerView() override;
     void showSelectPlayerPage();

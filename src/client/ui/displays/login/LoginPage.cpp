@@ -18,6 +18,7 @@
 #include "client/ui/UiStage.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/displays/login/AccountChecks.h"
 #include "client/ui/displays/login/FormParts.h"
 #include "client/ui/displays/login/SelectetChanelPage.h"
@@ -60,6 +61,8 @@ LoginPage::~LoginPage() = default;
 
 void LoginPage::initialize() {
     UIWindow::initialize();
+    // The road starts here: from now on a new account's login leads to the new-player flow.
+    data::PlayerCreateManager::install();
     addAtlas(ATLAS);
     loadAtlas();
 }
