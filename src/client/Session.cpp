@@ -10,6 +10,7 @@
 #include "client/common/sound/SoundPlayer.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
+#include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/platforms/IPlatform.h"
 #include "client/ui/UICacheManager2.h"
@@ -56,6 +57,7 @@ Session* Session::find() { return currentSession; }
 void Session::logout() {
     if (currentSession != this) fault("logout of a session that is not the current one");
     _globalVars = GlobalVars{};
+    if (_instances.gameClient) _instances.gameClient->forgetLogin();
     if (_instances.loaderManage) _instances.loaderManage->destroy();
     ui::UICacheManager2::destory();
     if (_instances.popUps) _instances.popUps->clearDelayPops();
@@ -71,6 +73,7 @@ Session::Instances::Instances() = default;
 Session::Instances::~Instances() { clear(); }
 
 void Session::Instances::clear() {
+    gameClient.reset();
     popUps.reset();
     uiCache.reset();
     returnPanels.reset();

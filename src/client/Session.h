@@ -29,6 +29,9 @@ class LocalParams;
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
+namespace client::game {
+class GameClient;
+}  // namespace client::game
 namespace client::croe::loading {
 class URLLoaderManage;
 }  // namespace client::croe::loading
@@ -92,6 +95,9 @@ public:
         // Destroys them in the order listed; each may still reach those below it.
         void clear();
 
+        // The session client and its command client: first to go, so no command of its
+        // processors outlives the queue, the hub or the pop-ups it reaches.
+        std::unique_ptr<game::GameClient> gameClient;
         std::unique_ptr<ui::components::KLPopUpManager> popUps;
         std::unique_ptr<ui::UICacheManager2> uiCache;  // the login's pages
         std::unique_ptr<ui::common::ReturnPanelHandler> returnPanels;

@@ -26,11 +26,15 @@ int intValue(const std::string& text) {
 }  // namespace
 
 CmdService::CmdService(DevServer& server) : server_(server), state_(std::make_shared<State>()) {
-    server_.setHandler(CMD_PATH, [state = state_](const RecordedRequest& r) {
+    Handler fallback = server_.handler(CMD_PATH);
+    server_.setHandler(CMD_PATH, [state = state_, fallback](const RecordedRequest& r) {
         const auto key = std::make_pair(intValue(r.queryValue("moduleId")), intValue(r.queryValue("actId")));
-        std::lock_guard lock(state->mutex);
-        auto it = state->replies.find(key);
-        return it == state->replies.end() ? Reply{200, "[]", "text/html; charset=utf-8", {}} : it->second;
+        {
+            std::lock_guard lock(state->mutex);
+            auto it = state->replies.find(key);
+            if (it != state->replies.end()) return it->second;
+        }
+        return fallback ? fallback(r) : Reply{200, "[]", "text/html; charset=utf-8", {}};
     });
     server_.setText(ERRLOG_PATH, "1");
 }

@@ -14,7 +14,9 @@ namespace devserver {
 class DevServer;
 
 // The game server's command script, scripted per (module, action): a test says what a command
-// is answered with, and may make one command fail. Unscripted commands get the empty batch "[]".
+// is answered with, and may make one command fail. Unscripted commands go to whatever answered
+// the command script before this service was made (the game world, when the services are
+// registered), or else get the empty batch "[]": scripted answers take precedence.
 // Also answers the error-log script.
 class CmdService {
 public:

@@ -281,6 +281,12 @@ void DevServer::setHandler(const std::string& path, Handler handler) {
     impl_->routes[path] = std::move(handler);
 }
 
+Handler DevServer::handler(const std::string& path) const {
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->routes.find(path);
+    return it == impl_->routes.end() ? Handler{} : it->second;
+}
+
 void DevServer::removeRoute(const std::string& path) {
     std::lock_guard lock(impl_->mutex);
     impl_->routes.erase(path);

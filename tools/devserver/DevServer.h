@@ -35,6 +35,8 @@ public:
     void setText(const std::string& path, std::string body, std::string contentType = "text/plain; charset=utf-8");
     void setStatus(const std::string& path, int status, std::string body = {});
     void setHandler(const std::string& path, Handler handler);
+    // The handler of a path; empty when none is set.
+    Handler handler(const std::string& path) const;
     void removeRoute(const std::string& path);
     void setFault(const std::string& path, Fault fault);
     void clearFault(const std::string& path);

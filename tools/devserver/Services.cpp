@@ -1,15 +1,45 @@
 #include "devserver/Services.h"
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/AccountService.h"
+#include "devserver/AccountStore.h"
 #include "devserver/CmdService.h"
 #include "devserver/DevServer.h"
 #include "devserver/EntranceService.h"
+#include "devserver/LoginSigner.h"
 
 namespace devserver {
 
-void registerServices(DevServer& server) {
+namespace {
+
+nlohmann::ordered_json readSeed(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    nlohmann::ordered_json seed =
+        nlohmann::ordered_json::parse(std::string{std::istreambuf_iterator<char>(in), {}}, nullptr, false);
+    if (seed.is_object()) return seed;
+    std::fprintf(stderr, "devserver: the world seed %s is not a JSON object; the world starts empty\n",
+                 file.string().c_str());
+    return nlohmann::ordered_json::object();
+}
+
+}  // namespace
+
+std::filesystem::path ServiceOptions::defaultWorldSeed() { return TOLVANE_DEVWORLD_SEED; }
+
+void registerServices(DevServer& server, const ServiceOptions& options) {
     // A liveness check for scripts waiting on the server to come up.
     server.setText("/ping", "pong");
     registerEntrance(server);
+    const nlohmann::ordered_json seed = readSeed(options.worldSeed);
+    auto signer = std::make_shared<const LoginSigner>();
+    registerAccountService(server, std::make_shared<AccountStore>(options.stateDir), signer,
+                           seed.value("servers", nlohmann::ordered_json::object()));
     // The game server's command script: unscripted commands get an empty batch.
     static_cast<void>(CmdService(server));
 }

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <filesystem>
+
 namespace devserver {
 
 class DevServer;
 
+// Where the services keep what they keep, and what seeds them.
+struct ServiceOptions {
+    // The server's own state folder (the account file); empty keeps accounts in memory.
+    std::filesystem::path stateDir;
+    // The game world's seed: servers, new players, mail, chat (assets/devworld/world.json).
+    std::filesystem::path worldSeed = defaultWorldSeed();
+
+    static std::filesystem::path defaultWorldSeed();
+};
+
 // Installs the routes of every service the development server stands in for. Each service has
 // its own registration function, called from here.
-void registerServices(DevServer& server);
+void registerServices(DevServer& server, const ServiceOptions& options = {});
 
 }  // namespace devserver

@@ -1,9 +1,16 @@
-// tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--new-package VERSION URL]
-//                   [--fail-version] [--fail-entrance]
-// Serves the development pack and the scripted services on 127.0.0.1 until interrupted.
+// tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--state DIR] [--world FILE]
+//                   [--new-package VERSION URL] [--fail-version] [--fail-entrance]
+//                   [--fail-auth] [--fail-server-list] [--fail-reg] [--fail-change-pass]
+// Serves the development pack, the account service and the game world on 127.0.0.1 until
+// interrupted.
+//   --state DIR                the server's own state folder (accounts); without it, accounts
+//                              last for the run only
+//   --world FILE               the game world's seed (default: the source tree's assets/devworld)
 //   --new-package VERSION URL  the version file announces app package VERSION at URL ("" for none)
 //   --fail-version             every fetch of the version file fails
 //   --fail-entrance            every entrance mirror fails
+//   --fail-auth, --fail-server-list, --fail-reg, --fail-change-pass
+//                              every post to that account script fails
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -12,7 +19,10 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "devserver/AccountService.h"
 #include "devserver/DevServer.h"
 #include "devserver/Services.h"
 #include "devserver/VersionService.h"
@@ -25,8 +35,9 @@ void onSignal(int) { interrupted = true; }
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--new-package VERSION URL]\n"
-                 "                         [--fail-version] [--fail-entrance]\n");
+                 "usage: tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--state DIR] [--world FILE]\n"
+                 "                         [--new-package VERSION URL] [--fail-version] [--fail-entrance]\n"
+                 "                         [--fail-auth] [--fail-server-list] [--fail-reg] [--fail-change-pass]\n");
     return 2;
 }
 
@@ -38,8 +49,23 @@ int main(int argc, char** argv) {
     std::string portFile;
     bool newPackage = false, failVersion = false, failEntrance = false;
     std::string newVersion, newUrl;
+    devserver::ServiceOptions options;
+    // The account scripts a switch makes fail.
+    const std::pair<const char*, const char*> accountFailures[] = {{"--fail-auth", "auth.php"},
+                                                                   {"--fail-server-list", "server_status2.php"},
+                                                                   {"--fail-reg", "reg.php"},
+                                                                   {"--fail-change-pass", "change_pass.php"}};
+    std::vector<std::string> failingScripts;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        bool accountFailure = false;
+        for (const auto& [flag, script] : accountFailures) {
+            if (arg == flag) {
+                failingScripts.emplace_back(script);
+                accountFailure = true;
+            }
+        }
+        if (accountFailure) continue;
         if (arg == "--fail-version") {
             failVersion = true;
             continue;
@@ -65,13 +91,18 @@ int main(int argc, char** argv) {
             root = argv[++i];
         } else if (arg == "--port-file") {
             portFile = argv[++i];
+        } else if (arg == "--state") {
+            options.stateDir = argv[++i];
+        } else if (arg == "--world") {
+            options.worldSeed = argv[++i];
         } else {
             return usage();
         }
     }
 
     devserver::DevServer server(root);
-    devserver::registerServices(server);
+    devserver::registerServices(server, options);
+    for (const std::string& script : failingScripts) devserver::failAccountScript(server, script);
     if (newPackage) devserver::announceNewPackage(server, root, newVersion, newUrl);
     if (failVersion) devserver::failVersionCheck(server);
     if (failEntrance) devserver::failEntrance(server);

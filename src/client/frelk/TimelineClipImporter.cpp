@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "client/common/KLUtil.h"
@@ -222,9 +223,11 @@ Extra extraFor(const std::string& name, const Options& options) {
     return extra;
 }
 
-std::vector<std::shared_ptr<const TextureAtlas>> loadAtlases(const pugi::xml_node& root,
-                                                             TimelineClipImporter::Textures textures,
-                                                             std::string& error) {
+// The texture of atlas i, or null with the reason.
+using TextureSource = std::function<std::shared_ptr<const Texture>(std::size_t i, std::string& why)>;
+
+std::vector<std::shared_ptr<const TextureAtlas>> loadAtlases(const pugi::xml_node& root, std::size_t textureCount,
+                                                             const TextureSource& textureAt, std::string& error) {
     std::vector<std::shared_ptr<const TextureAtlas>> atlases;
     for (const auto& element : root.child("atlases").children("TextureAtlas")) {
         const std::size_t i = atlases.size();
@@ -232,12 +235,12 @@ std::vector<std::shared_ptr<const TextureAtlas>> loadAtlases(const pugi::xml_nod
             error = "Too many atlases";
             return {};
         }
-        if (i >= textures.size()) {
+        if (i >= textureCount) {
             error = "No texture for atlas " + std::to_string(i);
             return {};
         }
         std::string why;
-        auto texture = Texture::fromAtf(textures[i], &why);
+        auto texture = textureAt(i, why);
         if (!texture) {
             error = "Atlas " + std::to_string(i) + ": " + why;
             return {};
@@ -253,6 +256,10 @@ std::vector<std::shared_ptr<const TextureAtlas>> loadAtlases(const pugi::xml_nod
     }
     return atlases;
 }
+
+ClipImport buildClip(const pugi::xml_node& description, std::size_t textureCount, const TextureSource& textureAt,
+                     TimelineClipImporter::ReplaceMap* replace, const Json* adjust, int side,
+                     const std::vector<std::string>* mirrorNames, int mirrorSide);
 
 std::vector<SceneData> scenesOf(const pugi::xml_node& scenes) {
     std::vector<SceneData> list;
@@ -302,6 +309,30 @@ ClipImport TimelineClipImporter::importFromXML(const pugi::xml_node& description
 ClipImport TimelineClipImporter::importFromXMLReplace(const pugi::xml_node& description, Textures textures, bool,
                                                       ReplaceMap* replace, const Json* adjust, int side,
                                                       const std::vector<std::string>* mirrorNames, int mirrorSide) {
+    return buildClip(
+        description, textures.size(),
+        [textures](std::size_t i, std::string& why) { return Texture::fromAtf(textures[i], &why); }, replace, adjust,
+        side, mirrorNames, mirrorSide);
+}
+
+ClipImport TimelineClipImporter::importFromXMLReplace(const pugi::xml_node& description, DecodedTextures textures, bool,
+                                                      ReplaceMap* replace, const Json* adjust, int side,
+                                                      const std::vector<std::string>* mirrorNames, int mirrorSide) {
+    return buildClip(
+        description, textures.size(),
+        [textures](std::size_t i, std::string& why) {
+            if (!textures[i]) why = "no texture";
+            return textures[i];
+        },
+        replace, adjust, side, mirrorNames, mirrorSide);
+}
+
+namespace {
+
+ClipImport buildClip(const pugi::xml_node& description, std::size_t textureCount, const TextureSource& textureAt,
+                     TimelineClipImporter::ReplaceMap* replace, const Json* adjust, int side,
+                     const std::vector<std::string>* mirrorNames, int mirrorSide) {
+    constexpr int MAX_OBJECTS = TimelineClipImporter::MAX_OBJECTS;
     const pugi::xml_node root =
         std::string_view(description.name()) == "clipData" ? description : description.child("clipData");
     if (!root) return failed("Not a clip description");
@@ -327,7 +358,7 @@ ClipImport TimelineClipImporter::importFromXMLReplace(const pugi::xml_node& desc
     if (!plan.checkNesting()) return failed(plan.error);
 
     std::string error;
-    auto atlases = loadAtlases(root, textures, error);
+    auto atlases = loadAtlases(root, textureCount, textureAt, error);
     if (!error.empty()) return failed(error);
     if (!plan.checkPictures(atlases)) return failed(plan.error);
     double frameRate = engine::codec::xmlNumber(root, "frameRate", 0);
@@ -355,8 +386,9 @@ ClipImport TimelineClipImporter::importFromXMLReplace(const pugi::xml_node& desc
             }
         } else {
             const auto texture = spec.node.child("texture");
-            made[i] = createImage(*atlases[std::size_t(engine::codec::xmlInt(texture, "atlas", -1))],
-                                  engine::codec::xmlText(texture, "region"));
+            made[i] =
+                TimelineClipImporter::createImage(*atlases[std::size_t(engine::codec::xmlInt(texture, "atlas", -1))],
+                                                  engine::codec::xmlText(texture, "region"));
         }
         object[i] = made[i].get();
         object[i]->setName(spec.name);
@@ -415,5 +447,7 @@ ClipImport TimelineClipImporter::importFromXMLReplace(const pugi::xml_node& desc
     rootClip->setTextureAtlases(std::move(atlases));
     return {std::move(rootClip), {}};
 }
+
+}  // namespace
 
 }  // namespace client::frelk

@@ -64,6 +64,14 @@ public:
                                            int side = 1, const std::vector<std::string>* mirrorNames = nullptr,
                                            int mirrorSide = 2);
     static ClipImport importFromXML(const pugi::xml_node& description, Textures textures, bool flag = true);
+    // The same build from textures already decoded, atlas i from texture i: callers that build
+    // the clip again and again (every start of an effect) decode the bytes once and share the
+    // texture. A null texture fails as undecodable bytes would.
+    using DecodedTextures = std::span<const std::shared_ptr<const engine::display::Texture>>;
+    static ClipImport importFromXMLReplace(const pugi::xml_node& description, DecodedTextures textures,
+                                           bool flag = true, ReplaceMap* replace = nullptr,
+                                           const engine::codec::Json* adjust = nullptr, int side = 1,
+                                           const std::vector<std::string>* mirrorNames = nullptr, int mirrorSide = 2);
 
     // The picture of a region without its outermost PADDING pixels on every side: a region
     // of W x H (its frame's size when trimmed) gives (W - 2) x (H - 2).

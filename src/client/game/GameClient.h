@@ -10,6 +10,9 @@
 namespace client::net::client {
 class KLClient;
 }  // namespace client::net::client
+namespace engine::net {
+struct HttpResult;
+}  // namespace engine::net
 
 namespace client::game {
 
@@ -20,8 +23,17 @@ namespace client::game {
 //
 // One instance per session (`GameClient::inst()`); the session destroys it. Replies of the
 // account service that arrive after it is gone are dropped.
+class IChannelListView;
+
 class GameClient : public engine::core::Trackable, public net::client::IKLClientListener {
 public:
+    static constexpr const char* LOGIN_FAILED_NOTICE = "无法连接登陆服务器~";
+    static constexpr const char* SERVER_LIST_FAILED_NOTICE = "请求服务器列表失败~";
+    static constexpr const char* REG_FAILED_NOTICE = "注册失败~";
+    static constexpr const char* CHANGE_PASS_FAILED_NOTICE = "修改失败~";
+    static constexpr const char* LOGIN_PAGE = "00";
+    static constexpr const char* SETTINGS_PAGE = "0108";
+
     GameClient();
     ~GameClient() override;
     GameClient(const GameClient&) = delete;
@@ -44,18 +56,32 @@ public:
     void requestWriteRecentChannel(const std::string& serverId, const std::string& accountName);
     void requestCreateAccount(const std::string& accountName, const std::string& accountPass,
                               const std::string& mobile);
-    void requestChangePass(const std::string& accountName, const std::string& oldPass,
-                           const std::string& newPass);
+    void requestChangePass(const std::string& accountName, const std::string& oldPass, const std::string& newPass);
 
     // The connection events of the command client.
     void onConnection() override;
     void onConnectionLost(bool flag = false) override;
     void onDecodingError(const std::string& error) override;
 
+    // The channel's logout: the command posts close, everything of this login goes
+    // (Session::logout) and the login page comes back. The command client and its wiring stay.
+    void logout();
+    // Forgets the signature and drops the account posts in flight (Session::logout calls it).
+    void forgetLogin();
+
     // True at start; the server list clears it while a server is being entered.
     bool isAutoConnected = true;
 
 private:
+    void onLoginReply(const engine::net::HttpResult& result);
+    void requestServerList(const std::string& openId);
+    void onServerListReply(const engine::net::HttpResult& result);
+    void onCreateAccountReply(const engine::net::HttpResult& result, const std::string& accountName,
+                              const std::string& accountPass);
+    void onChangePassReply(const engine::net::HttpResult& result);
+    static IChannelListView* channelListView();
+    void wireListeners();
+
     struct State;
     std::unique_ptr<State> _state;
 };

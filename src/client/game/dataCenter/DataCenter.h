@@ -58,6 +58,8 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        // The connection-lost window the session client opens.
+        std::function<Window()> createDisconnectPop;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;

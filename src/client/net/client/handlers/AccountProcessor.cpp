@@ -26,12 +26,18 @@ void AccountProcessor::onInit() {
 
 void AccountProcessor::requestVersion() { sendRequest(ACT_VERSION, Json()); }
 
-void AccountProcessor::requestLogin(const std::string& account, int serverId, const std::string& signature,
-                                    const std::string& promotion, const Json& extra) {
-    sendRequest(ACT_LOGIN, {{"account", account},
+namespace {
+AbstractProcessor::Json textOrNull(const data::String& text) {
+    return text ? AbstractProcessor::Json(*text) : AbstractProcessor::Json(nullptr);
+}
+}  // namespace
+
+void AccountProcessor::requestLogin(const data::String& account, int serverId, const std::string& signature,
+                                    const data::String& promotion, const Json& extra) {
+    sendRequest(ACT_LOGIN, {{"account", textOrNull(account)},
                             {"server_id", serverId},
                             {"signature", signature},
-                            {"promotion", promotion},
+                            {"promotion", textOrNull(promotion)},
                             {"extra", extra}});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/net/client/AbstractProcessor.h"
+#include "client/net/data/ProtoObj.h"
 #include "engine/core/InterfaceRef.h"
 
 namespace client::net::client::listeners {
@@ -34,8 +35,9 @@ public:
     engine::core::InterfaceRef<listeners::IAccountListener> listener;
 
     void requestVersion();
-    void requestLogin(const std::string& account, int serverId, const std::string& signature,
-                      const std::string& promotion, const Json& extra);
+    // A missing account name (a channel SDK's login) goes as null, as does the promotion.
+    void requestLogin(const data::String& account, int serverId, const std::string& signature,
+                      const data::String& promotion, const Json& extra);
     void requestRandomName(const std::string& gender = "m");
     void requestCreatePlayer(int roleId, const std::string& name, const std::string& invCode = "");
 

@@ -1,0 +1,268 @@
+#include "client/game/GameClient.h"
+
+#include <charconv>
+#include <optional>
+#include <typeindex>
+
+#include "client/Game.h"
+#include "client/Session.h"
+#include "client/common/Debug.h"
+#include "client/common/LocalParams.h"
+#include "client/croe/GameHandle.h"
+#include "client/croe/loading/URLLoaderManage.h"
+#include "client/game/IChannelListView.h"
+#include "client/game/IPlayerCreateFlow.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/AccountProcessor.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/platforms/IPlatform.h"
+#include "client/platforms/PlatformConfig.h"
+#include "client/platforms/PlatformConstants.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
+#include "client/utils/AppContext.h"
+#include "client/utils/Constants.h"
+#include "engine/codec/Json.h"
+#include "engine/net/HttpClient.h"
+
+namespace client::game {
+
+using engine::codec::Json;
+using ui::components::Loading;
+using utils::Constants;
+
+namespace {
+
+constexpr int LOGIN_LOADING_PERIOD = 20;
+
+// The account service's own codes, and what the player is told of each.
+struct CodeNotice {
+    int code;
+    const char* notice;
+};
+constexpr CodeNotice REG_NOTICES[] = {{1, "账号已经存在"}, {2, "db 错误"}, {5, "参数错误"}};
+constexpr CodeNotice CHANGE_PASS_NOTICES[] = {{2, "db 错误"}, {3, "密码错误"}, {4, "账号不存在"}, {5, "参数错误"}};
+
+template <std::size_t N>
+std::string noticeOf(const CodeNotice (&table)[N], int code, const char* otherwise) {
+    for (const CodeNotice& row : table)
+        if (row.code == code) return row.notice;
+    return otherwise;
+}
+
+// A result code counts only when the whole body is a decimal integer: a page of HTML or an
+// empty body is a failure, not code 0.
+std::optional<int> decimalCode(const std::string& body) {
+    if (body.empty()) return std::nullopt;
+    int value = 0;
+    const char* end = body.data() + body.size();
+    const auto [ptr, ec] = std::from_chars(body.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// The reply as a JSON object, or nothing when it is not one.
+std::optional<Json> jsonObject(const std::string& body) {
+    Json parsed = Json::parse(body, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
+
+void notice(const std::string& text) { croe::GameHandle::getInstance().addSystemNotice(text); }
+
+void trace(const std::string& text) { common::Debug::fmTrace(text); }
+
+engine::net::HttpClient& httpClient() {
+    if (engine::net::HttpClient* http = utils::AppContext::http()) return *http;
+    return croe::loading::URLLoaderManage::instance().httpClient();
+}
+
+}  // namespace
+
+struct GameClient::State {
+    std::unique_ptr<net::client::KLClient> client;
+    // The whole text of the last successful account login reply: the command login's
+    // credential. Memory only; never traced or written anywhere.
+    std::string signature;
+    // The account-service posts in flight; each is dropped once answered.
+    engine::net::HttpRequest login;
+    engine::net::HttpRequest serverList;
+    engine::net::HttpRequest createAccount;
+    engine::net::HttpRequest changePass;
+    engine::net::HttpRequest recentLogin;
+};
+
+GameClient::GameClient() : _state(std::make_unique<State>()) {}
+
+GameClient::~GameClient() = default;
+
+GameClient& GameClient::inst() {
+    auto& slot = Session::current().instances().gameClient;
+    if (!slot) slot = std::make_unique<GameClient>();
+    return *slot;
+}
+
+net::client::KLClient* GameClient::client() { return _state->client.get(); }
+
+void GameClient::init(const std::string& ip, int port) {
+    if (_state->client) return;
+    _state->client = std::make_unique<net::client::KLClient>(ip, port);
+    _state->client->setClientListener(this);
+    wireListeners();
+}
+
+void GameClient::connect() {
+    if (_state->client) _state->client->connect();
+}
+
+void GameClient::requestLogin(const std::vector<std::string>& values) {
+    engine::net::Fields form;
+    for (std::size_t i = 0; i < values.size(); ++i) form.emplace_back("param" + std::to_string(i + 1), values[i]);
+    Loading::showLoading(LOGIN_LOADING_PERIOD);
+    _state->login = httpClient().postForm(Constants::config_authUrl(), form,
+                                          [this](const engine::net::HttpResult& result) { onLoginReply(result); });
+}
+
+void GameClient::onLoginReply(const engine::net::HttpResult& result) {
+    const std::optional<Json> reply = result.ok() ? jsonObject(result.body) : std::nullopt;
+    if (!reply) {
+        Loading::hideLoading();
+        notice(LOGIN_FAILED_NOTICE);
+        return;
+    }
+    const auto err = reply->find("err");
+    if (err != reply->end() && !err->is_null() && net::data::EcmaConvert::toNumber(*err) != 0) {
+        Loading::hideLoading();
+        notice(net::data::EcmaConvert::toText(reply->value("msg", Json())).value_or(""));
+        return;
+    }
+    // The signature and the open id change together: a refused login leaves both as they were.
+    _state->signature = result.body;
+    GlobalVars::openId() = net::data::EcmaConvert::toText(reply->value("openid", Json())).value_or("");
+    if (platforms::PlatformConstants::platformFlag >= 0) platforms::PlatformConfig::platform().setPlatformData(*reply);
+    requestServerList(GlobalVars::openId());
+}
+
+void GameClient::requestServerList(const std::string& openId) {
+    Loading::showLoading();
+    _state->serverList =
+        httpClient().postForm(Constants::Channel_Url(), {{"openid", openId}},
+                              [this](const engine::net::HttpResult& result) { onServerListReply(result); });
+}
+
+void GameClient::onServerListReply(const engine::net::HttpResult& result) {
+    const std::optional<Json> reply = result.ok() ? jsonObject(result.body) : std::nullopt;
+    Loading::hideLoading();
+    if (!reply) {
+        notice(SERVER_LIST_FAILED_NOTICE);
+        return;
+    }
+    trace("result = " + result.body);
+    const bool tester = net::data::EcmaConvert::toNumber(reply->value("debuger", Json())) == 1;
+    common::LocalParams::getInstance().writeInt(common::LocalParams::PARAM_DEBUGER, tester ? 1 : 0);
+    if (IChannelListView* view = channelListView()) view->showChanelView(*reply);
+}
+
+IChannelListView* GameClient::channelListView() {
+    ui::data::PageClass anyView{
+        std::type_index(typeid(IChannelListView)), "IChannelListView", nullptr,
+        [](const ui::components::VJBaseControl& c) { return dynamic_cast<const IChannelListView*>(&c) != nullptr; }};
+    return dynamic_cast<IChannelListView*>(croe::GameHandle::getInstance().getUiFromStage(anyView));
+}
+
+void GameClient::requestEnterGame() {
+    croe::GameHandle::getInstance().data().serverId = Constants::Config_ServerID;
+    init(Constants::Config_ServerIP, Constants::Config_ServerPort);
+    connect();
+    Loading::showLoading();
+}
+
+void GameClient::requestWriteRecentChannel(const std::string& serverId, const std::string& accountName) {
+    _state->recentLogin =
+        httpClient().postForm(Constants::Recent_login_Url(), {{"openid", accountName}, {"server_id", serverId}},
+                              [](const engine::net::HttpResult&) {});
+}
+
+void GameClient::requestCreateAccount(const std::string& accountName, const std::string& accountPass,
+                                      const std::string& mobile) {
+    const engine::net::Fields form = {{"account_name", accountName},
+                                      {"account_pass", accountPass},
+                                      {"channel", Game::CID.value_or("")},
+                                      {"mobile", mobile}};
+    _state->createAccount = httpClient().postForm(
+        Constants::config_regUrl(), form, [this, accountName, accountPass](const engine::net::HttpResult& result) {
+            onCreateAccountReply(result, accountName, accountPass);
+        });
+}
+
+void GameClient::onCreateAccountReply(const engine::net::HttpResult& result, const std::string& accountName,
+                                      const std::string& accountPass) {
+    const std::optional<int> code = result.ok() ? decimalCode(result.body) : std::nullopt;
+    if (result.ok()) trace("result = " + result.body);
+    if (code == 0) {
+        common::LocalParams::getInstance().writeString(common::LocalParams::PARAM_ACCOUNT, accountName);
+        requestLogin({accountName, accountPass, Game::CID.value_or("")});
+        return;
+    }
+    notice(code ? noticeOf(REG_NOTICES, *code, REG_FAILED_NOTICE) : REG_FAILED_NOTICE);
+    Loading::hideLoading();
+}
+
+void GameClient::requestChangePass(const std::string& accountName, const std::string& oldPass,
+                                   const std::string& newPass) {
+    const engine::net::Fields form = {{"account_name", accountName}, {"old_pass", oldPass}, {"new_pass", newPass}};
+    _state->changePass =
+        httpClient().postForm(Constants::config_changePassUrl(), form,
+                              [this](const engine::net::HttpResult& result) { onChangePassReply(result); });
+}
+
+void GameClient::onChangePassReply(const engine::net::HttpResult& result) {
+    const std::optional<int> code = result.ok() ? decimalCode(result.body) : std::nullopt;
+    if (result.ok()) trace("result = " + result.body);
+    Loading::hideLoading();
+    if (code == 0) {
+        if (ui::GameUI* ui = croe::GameHandle::getInstance().ui()) ui->swapPage(SETTINGS_PAGE);
+        return;
+    }
+    notice(code ? noticeOf(CHANGE_PASS_NOTICES, *code, CHANGE_PASS_FAILED_NOTICE) : CHANGE_PASS_FAILED_NOTICE);
+}
+
+void GameClient::onConnection() {
+    trace("connected ");
+    if (!_state->client) return;
+    const std::optional<std::string> account =
+        common::LocalParams::getInstance().readString(common::LocalParams::PARAM_ACCOUNT);
+    _state->client->modAccount().requestLogin(account, Constants::Config_ServerID, _state->signature, account,
+                                              Json::object());
+    if (engine::display::DisplayObjectContainer* game = croe::GameHandle::getInstance().game())
+        game->dispatchEventWith(Game::EVENT_GAME_LOGINED);
+}
+
+void GameClient::onConnectionLost(bool) {
+    trace("onConnectionLost");
+    Loading::hideLoading();
+    const auto& create = croe::GameHandle::getInstance().data().hooks.createDisconnectPop;
+    if (!create) return;
+    if (auto window = create()) ui::components::KLPopUpManager::addPopUp(std::move(window));
+}
+
+void GameClient::onDecodingError(const std::string&) {}
+
+void GameClient::wireListeners() {}
+
+void GameClient::logout() {
+    if (_state->client) _state->client->disconnect(true);
+    Session::current().logout();
+    if (ui::GameUI* ui = croe::GameHandle::getInstance().ui()) ui->swapPage(LOGIN_PAGE);
+}
+
+void GameClient::forgetLogin() {
+    _state->signature.clear();
+    // A reply still coming would sign the next player in with this login's account.
+    _state->login = {};
+    _state->serverList = {};
+}
+
+}  // namespace client::game

@@ -1,0 +1,327 @@
+// The session client against the local account service and game server, over real HTTP on
+// 127.0.0.1: account login, the server list, registration, password change and entering a
+// server, on a headless stage with the page system up.
+#include "client/game/GameClient.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../ui/UiFixture.h"
+#include "client/Game.h"
+#include "client/GlobalVars.h"
+#include "client/common/LocalParams.h"
+#include "client/croe/GameHandle.h"
+#include "client/croe/loading/URLLoaderManage.h"
+#include "client/game/IChannelListView.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/ui/kit/PageSpec.h"
+#include "client/utils/RequestConfig.h"
+#include "devserver/CmdService.h"
+#include "devserver/DevServer.h"
+#include "devserver/Services.h"
+#include "engine/codec/Json.h"
+#include "engine/core/Trace.h"
+#include "engine/net/HttpClient.h"
+
+namespace {
+
+using client::GlobalVars;
+using client::game::GameClient;
+using client::ui::components::Loading;
+using client::utils::Constants;
+using devserver::CmdService;
+using devserver::Fault;
+using devserver::Reply;
+using Json = engine::codec::Json;
+
+struct LoginView : uitest::Probe, client::game::IChannelListView {
+    LoginView() : Probe({"ui_page"}) {}
+    std::vector<Json> lists;
+    void showChanelView(const Json& serverList) override { lists.push_back(serverList); }
+};
+struct SettingsView : uitest::Probe {
+    SettingsView() : Probe({"ui_page"}) {}
+};
+struct WindowProbe : client::ui::components::VJBaseControl {};
+
+class GameClientTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        ASSERT_TRUE(server.start());
+        devserver::registerServices(server, {.stateDir = state.path()});
+        client::utils::RequestConfig::instance().channel = server.url("/account/");
+        writeSharedAtlases();
+        writeAtlas("ui_page");
+        auto& hub = client::croe::GameHandle::getInstance();
+        client::croe::GameHandle::Hooks hooks;
+        hooks.createSystemNotice = [this](const std::string& text) {
+            notices.push_back(text);
+            return std::unique_ptr<engine::display::DisplayObject>();
+        };
+        hub.setHooks(std::move(hooks));
+        root = &stage->addChild(std::make_unique<engine::display::Sprite>());
+        logined = root->addEventListener("eventGameLogined", [this](engine::core::Event&) { ++loginEvents; });
+        hub.init(*root);
+        turns(int(client::ui::GameUI::sharedAtlases().size()) + 1);
+        const std::vector<client::ui::kit::PageSpec> table = {
+            client::ui::kit::PageSpec::of<LoginView>("00"),
+            client::ui::kit::PageSpec::of<SettingsView>("0108"),
+        };
+        ui()->registerPages(table);
+        ui()->swapPage("00");
+        turns(3);
+        previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
+    }
+    void TearDown() override {
+        engine::core::Trace::setSink(previousSink);
+        server.stop();
+        UiFixture::TearDown();
+    }
+
+    static client::ui::GameUI* ui() { return client::croe::GameHandle::getInstance().ui(); }
+    static GameClient& gameClient() { return GameClient::inst(); }
+    LoginView* loginView() const {
+        return dynamic_cast<LoginView*>(ui()->getUiFromStage(client::ui::data::PageClass::of<LoginView>("")));
+    }
+    // Runs the loop (HTTP and frames) until the condition holds; the wait is real network time.
+    bool waitFor(const std::function<bool()>& done, int maxMs = 8000) {
+        auto& http = client::croe::loading::URLLoaderManage::instance().httpClient();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            http.waitAndPump(5);
+            turn();
+        }
+        return true;
+    }
+    std::size_t posts(const std::string& script) const { return server.requestsTo("/account/" + script).size(); }
+    bool traced(const std::string& text) const {
+        for (const auto& line : traces)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // Registers and signs in through the real service; the server list has reached the page.
+    void signIn(const std::string& name, const std::string& pass) {
+        const std::size_t before = loginView()->lists.size();
+        Loading::showLoading();
+        gameClient().requestCreateAccount(name, pass, "");
+        ASSERT_TRUE(waitFor([&] { return loginView()->lists.size() > before; }));
+    }
+    std::vector<Json> commandLogins() const {
+        std::vector<Json> out;
+        for (const auto& r : server.requestsTo("/cmd.php"))
+            if (r.queryValue("moduleId") == "2" && r.queryValue("actId") == "2")
+                out.push_back(Json::parse(r.formValue("data")));
+        return out;
+    }
+
+    TempDir state;
+    devserver::DevServer server;
+    engine::display::Sprite* root = nullptr;
+    std::vector<std::string> notices;
+    std::vector<std::string> traces;
+    engine::core::Trace::Sink previousSink;
+    int loginEvents = 0;
+    engine::core::Connection logined;
+};
+
+TEST_F(GameClientTest, AccountLoginOutcomes) {
+    const struct {
+        const char* name;
+        std::string body;
+        int status;
+        bool listed;
+        std::string notice;
+    } cases[] = {
+        {"err 0", R"({"err":0,"msg":"","openid":"o-1"})", 200, true, ""},
+        {"no err", R"({"openid":"o-2"})", 200, true, ""},
+        {"err 3", R"({"err":3,"msg":"密码错误啦"})", 200, false, "密码错误啦"},
+        {"not json", "<html>busy</html>", 200, false, GameClient::LOGIN_FAILED_NOTICE},
+        {"json, no object", "[1,2]", 200, false, GameClient::LOGIN_FAILED_NOTICE},
+        {"http 500", "", 500, false, GameClient::LOGIN_FAILED_NOTICE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setHandler("/account/auth.php", [&c](const devserver::RecordedRequest&) {
+            return Reply{c.status, c.body, "text/html", {}};
+        });
+        notices.clear();
+        const std::size_t lists = loginView()->lists.size();
+        const std::size_t listPosts = posts("server_status2.php");
+        gameClient().requestLogin({"alice", "pw", "0"});
+        EXPECT_TRUE(Loading::isLoading());
+        ASSERT_TRUE(waitFor([&] { return !Loading::isLoading(); }));
+        if (c.listed) {
+            ASSERT_TRUE(waitFor([&] { return loginView()->lists.size() > lists; }));
+            const auto sent = server.requestsTo("/account/server_status2.php").back();
+            EXPECT_EQ(sent.formValue("openid"), GlobalVars::openId());
+            EXPECT_TRUE(notices.empty());
+        } else {
+            EXPECT_EQ(posts("server_status2.php"), listPosts);
+            EXPECT_EQ(notices, std::vector<std::string>{c.notice});
+        }
+    }
+    const auto sent = server.requestsTo("/account/auth.php").back();
+    EXPECT_EQ(sent.form, (devserver::Pairs{{"param1", "alice"}, {"param2", "pw"}, {"param3", "0"}}));
+}
+
+TEST_F(GameClientTest, ServerListThatIsNotJsonLeavesThePageUsable) {
+    server.setText("/account/auth.php", R"({"openid":"o-1"})");
+    for (const Reply& reply : {Reply{200, "oops{", "text/html", {}}, Reply{500, "", "text/html", {}}}) {
+        server.setHandler("/account/server_status2.php", [reply](const devserver::RecordedRequest&) { return reply; });
+        notices.clear();
+        gameClient().requestLogin({"alice", "pw"});
+        ASSERT_TRUE(waitFor([&] { return !notices.empty(); }));
+        EXPECT_EQ(notices, std::vector<std::string>{GameClient::SERVER_LIST_FAILED_NOTICE});
+        EXPECT_FALSE(Loading::isLoading());
+        EXPECT_TRUE(loginView()->lists.empty());
+    }
+    // A tester account is remembered for the next start's version check.
+    server.setText("/account/server_status2.php", R"({"debuger":1,"servers":{}})");
+    gameClient().requestLogin({"alice", "pw"});
+    ASSERT_TRUE(waitFor([&] { return !loginView()->lists.empty(); }));
+    EXPECT_EQ(client::common::LocalParams::getInstance().readInt("debuger"), 1);
+}
+
+TEST_F(GameClientTest, RegistrationThenLoginListsTheServersAndNoSecretIsTraced) {
+    signIn("alice", "sea-secret-7");
+    EXPECT_EQ(client::common::LocalParams::getInstance().readString("account"), "alice");
+    const Json& list = loginView()->lists.back();
+    EXPECT_EQ(list["servers"]["12"]["server_id"], 1012);
+    EXPECT_FALSE(GlobalVars::openId().empty());
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_TRUE(traced("result = 0"));
+    EXPECT_FALSE(traced("sea-secret-7"));
+    // The login reply is the command login's credential.
+    for (const auto& line : traces) EXPECT_EQ(line.find("\"sign\""), std::string::npos) << line;
+}
+
+TEST_F(GameClientTest, RegistrationCodesCountOnlyAsWholeDecimalNumbers) {
+    const struct {
+        std::string body;
+        int status;
+        std::string notice;
+    } cases[] = {
+        {"1", 200, "账号已经存在"}, {"2", 200, "db 错误"},          {"5", 200, "参数错误"},
+        {"7", 200, "注册失败~"},    {"0abc", 200, "注册失败~"},     {"", 200, "注册失败~"},
+        {" 0", 200, "注册失败~"},   {"<b>0</b>", 200, "注册失败~"}, {"0", 500, "注册失败~"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        server.setHandler("/account/reg.php", [&c](const devserver::RecordedRequest&) {
+            return Reply{c.status, c.body, "text/html", {}};
+        });
+        notices.clear();
+        Loading::showLoading();
+        gameClient().requestCreateAccount("alice", "pw", "13800000000");
+        ASSERT_TRUE(waitFor([&] { return !notices.empty(); }));
+        EXPECT_EQ(notices, std::vector<std::string>{c.notice});
+        EXPECT_FALSE(Loading::isLoading());
+    }
+    EXPECT_EQ(posts("auth.php"), 0u);
+    EXPECT_EQ(client::common::LocalParams::getInstance().readString("account"), std::nullopt);
+    const auto sent = server.requestsTo("/account/reg.php").back();
+    EXPECT_EQ(sent.form, (devserver::Pairs{{"account_name", "alice"},
+                                           {"account_pass", "pw"},
+                                           {"channel", client::Game::CID.value_or("")},
+                                           {"mobile", "13800000000"}}));
+}
+
+TEST_F(GameClientTest, PasswordChangeCodesAndFailures) {
+    const struct {
+        Reply reply;
+        std::string page;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {{200, "3", "text/html", {}}, "00", {"密码错误"}},
+        {{200, "4", "text/html", {}}, "00", {"账号不存在"}},
+        {{200, "abc", "text/html", {}}, "00", {"修改失败~"}},
+        {{200, "", "text/html", {Fault::Kind::Drop, 0}}, "00", {"修改失败~"}},
+        {{500, "", "text/html", {}}, "00", {"修改失败~"}},
+        {{200, "0", "text/html", {}}, "0108", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.body);
+        server.setHandler("/account/change_pass.php", [&c](const devserver::RecordedRequest&) { return c.reply; });
+        notices.clear();
+        const std::size_t before = posts("change_pass.php");
+        Loading::showLoading();
+        gameClient().requestChangePass("alice", "old", "new");
+        ASSERT_TRUE(waitFor([&] { return posts("change_pass.php") > before && !Loading::isLoading(); }));
+        turns(3);
+        EXPECT_EQ(notices, c.notices);
+        EXPECT_EQ(ui()->nowPageIndex(), c.page);
+    }
+    EXPECT_EQ(server.requestsTo("/account/change_pass.php").back().form,
+              (devserver::Pairs{{"account_name", "alice"}, {"old_pass", "old"}, {"new_pass", "new"}}));
+}
+
+TEST_F(GameClientTest, EnteringAServerSendsTheCommandLoginWithTheServersIdAndOneClient) {
+    CmdService cmd{server};
+    signIn("alice", "pw");
+    Json entry = loginView()->lists.back()["servers"]["12"];
+    entry["channel"] = 12;
+    Constants::setServer(entry);
+    gameClient().requestEnterGame();
+    EXPECT_EQ(loginEvents, 1);  // right after the login command is queued, before its reply
+    gameClient().requestWriteRecentChannel(std::to_string(Constants::Config_Channel), GlobalVars::openId());
+    ASSERT_TRUE(waitFor([&] { return commandLogins().size() == 1 && posts("recent_login.php") == 1; }));
+    const Json login = commandLogins().front();
+    EXPECT_EQ(login["server_id"], 1012);
+    EXPECT_EQ(login["account"], "alice");
+    EXPECT_EQ(login["promotion"], "alice");
+    EXPECT_EQ(login["extra"], Json::object());
+    EXPECT_EQ(Json::parse(login["signature"].get<std::string>())["openid"], GlobalVars::openId());
+    EXPECT_EQ(client::croe::GameHandle::getInstance().data().serverId, 1012);
+    const auto recent = server.requestsTo("/account/recent_login.php").back();
+    EXPECT_EQ(recent.form, (devserver::Pairs{{"openid", GlobalVars::openId()}, {"server_id", "12"}}));
+    EXPECT_FALSE(traced(login["signature"].get<std::string>()));
+
+    // After logout the same command client sends a fresh login, without the last token.
+    auto* first = gameClient().client();
+    GlobalVars::token() = "T-OLD";
+    gameClient().logout();
+    EXPECT_TRUE(GlobalVars::token().empty());
+    signIn("bob", "pw2");
+    gameClient().requestEnterGame();
+    EXPECT_EQ(gameClient().client(), first);
+    ASSERT_TRUE(waitFor([&] { return commandLogins().size() == 2; }));
+    EXPECT_EQ(commandLogins().back()["account"], "bob");
+    for (const auto& r : server.requestsTo("/cmd.php")) EXPECT_EQ(r.queryValue("token"), "");
+}
+
+TEST_F(GameClientTest, CommandLoginWithoutARememberedAccountSendsNull) {
+    server.setText("/account/auth.php", R"({"openid":"sdk-1"})");
+    gameClient().requestLogin({"sdk-user", "sdk-session"});
+    ASSERT_TRUE(waitFor([&] { return !loginView()->lists.empty(); }));
+    CmdService cmd{server};
+    Constants::setServer(Json{{"server_id", 1001}, {"base", server.url("/")}});
+    gameClient().requestEnterGame();
+    ASSERT_TRUE(waitFor([&] { return commandLogins().size() == 1; }));
+    EXPECT_TRUE(commandLogins()[0]["account"].is_null());
+    EXPECT_TRUE(commandLogins()[0]["promotion"].is_null());
+}
+
+TEST_F(GameClientTest, ConnectionLossHidesTheOverlayAndOpensTheWindowTheHookMakes) {
+    int made = 0;
+    bool loadingWhenMade = true;
+    client::croe::GameHandle::getInstance().data().hooks.createDisconnectPop = [&] {
+        ++made;
+        loadingWhenMade = Loading::isLoading();
+        return std::unique_ptr<client::ui::components::VJBaseControl>(std::make_unique<WindowProbe>());
+    };
+    Loading::showLoading();
+    gameClient().onConnectionLost();
+    // Hidden before the window comes; the pop-up layer then shows it until the window is built.
+    EXPECT_FALSE(loadingWhenMade);
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(client::ui::components::KLPopUpManager::getPopUpByClassName<WindowProbe>(), nullptr);
+    EXPECT_TRUE(traced("onConnectionLost"));
+}
+
+}  // namespace

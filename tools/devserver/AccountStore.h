@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+// The account service's accounts and recent-login records, in one JSON file in the server's
+// state folder, rewritten whole (through a temporary file) on every change. Passwords are kept
+// only as salted PBKDF2 hashes. Without a file, accounts live in memory for the run.
+// Thread-safe: the server's workers share it.
+class AccountStore {
+public:
+    using Json = nlohmann::ordered_json;
+
+    static constexpr const char* FILE_NAME = "accounts.json";
+    static constexpr int HASH_ITERATIONS = 100000;
+    static constexpr std::size_t MAX_NAME_BYTES = 32;
+    static constexpr std::size_t MAX_PASSWORD_BYTES = 64;
+
+    enum class Result { Ok, Exists, DbError, WrongPassword, NoAccount, BadParameter };
+    struct Recent {
+        int last = 0;
+        std::vector<int> logined;  // oldest first
+    };
+
+    // Reads the file when there is one; a file that is not the store's JSON is set aside as
+    // "accounts.json.bad" and the store starts empty.
+    explicit AccountStore(std::filesystem::path stateDir = {});
+
+    Result create(const std::string& name, const std::string& password, const std::string& channel,
+                  const std::string& mobile);
+    // The account's open id when the password is right; otherwise why not.
+    std::optional<std::string> authenticate(const std::string& name, const std::string& password, Result& why) const;
+    Result changePassword(const std::string& name, const std::string& oldPassword, const std::string& newPassword);
+    void recordLogin(const std::string& openId, int serverNumber);
+    Recent recent(const std::string& openId) const;
+
+private:
+    static bool validName(const std::string& name);
+    static bool validPassword(const std::string& password);
+    bool save() const;
+
+    std::filesystem::path file_;
+    mutable std::mutex mutex_;
+    Json data_;
+};
+
+}  // namespace devserver
