@@ -47,6 +47,11 @@ GameUI::BottomBoardFactory& bottomBoardFactory() {
     return factory;
 }
 
+std::optional<std::span<const kit::PageSpec>>& pageTable() {
+    static std::optional<std::span<const kit::PageSpec>> table;
+    return table;
+}
+
 std::optional<data::PageClass>& noticeUIClass() {
     static std::optional<data::PageClass> cla;
     return cla;
@@ -79,6 +84,8 @@ void GameUI::setBottomBoardFactory(BottomBoardFactory factory) { bottomBoardFact
 
 void GameUI::setNoticeUIClass(std::optional<data::PageClass> cla) { noticeUIClass() = std::move(cla); }
 
+void GameUI::setPageTable(std::optional<std::span<const kit::PageSpec>> table) { pageTable() = table; }
+
 GameUI::GameUI() {
     currentUi() = this;
     _feedbackRegistration = croe::loading::URLLoaderManage::instance().setFeedback(_commandFeedback);
@@ -107,7 +114,7 @@ void GameUI::initUI() {
 
 void GameUI::initRegisterUiTypes() {
     _registry.clear();
-    registerPages(data::PageTable::rows());
+    registerPages(pageTable().value_or(data::PageTable::rows()));
 }
 
 void GameUI::registerPages(std::span<const kit::PageSpec> table) {

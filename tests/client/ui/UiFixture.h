@@ -102,6 +102,8 @@ protected:
         client::ui::UiStage::set(stage.get());
         client::ui::IUiHost::set(&host);
         resetFramework();
+        // The page system starts without pages: each test registers the ones it drives.
+        client::ui::GameUI::setPageTable(std::span<const client::ui::kit::PageSpec>{});
     }
     void TearDown() override {
         resetFramework();
@@ -115,6 +117,7 @@ protected:
         client::ui::components::Loading::resetForTests();
         client::ui::GameUI::setBottomBoardFactory({});
         client::ui::GameUI::setNoticeUIClass(std::nullopt);
+        client::ui::GameUI::setPageTable(std::nullopt);
     }
 
     // One loop turn: file completions, then a frame, then the graveyard.

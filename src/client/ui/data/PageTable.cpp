@@ -2,12 +2,30 @@
 
 #include <vector>
 
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/data/KLWindowType.h"
+#include "client/ui/displays/login/LoginGamePage.h"
+#include "client/ui/displays/login/LoginPage.h"
+#include "client/ui/displays/login/ModifyPasswardPage.h"
+#include "client/ui/displays/login/RegisterPage.h"
+#include "client/ui/displays/login/SelectPlayerPage.h"
+
 namespace client::ui::data {
 
 std::span<const kit::PageSpec> PageTable::rows() {
     // Rows join as the pages' classes arrive; a page opened with a record registers through
     // its key in PageKeys.
-    static const std::vector<kit::PageSpec> table;
+    using kit::PageSpec;
+    namespace login = displays::login;
+    const UiTypeRegistration fullScreen{.type = KLWindowType::FULL_SCREEN};
+    static const std::vector<kit::PageSpec> table = {
+        // The login road.
+        PageSpec::of<login::LoginPage>(KLUiType::LOGIN_PAGE, fullScreen),
+        PageSpec::of<login::ModifyPasswardPage>(KLUiType::MODIFY_PASSWORD_PAGE, fullScreen),
+        PageSpec::of<login::RegisterPage>(KLUiType::REGISTER_PAGE, fullScreen),
+        PageSpec::of<login::LoginGamePage>(KLUiType::LOGIN_GAME_PAGE, fullScreen),
+        PageSpec::of<login::SelectPlayerPage>(KLUiType::SELECT_PLAYER_PAGE, fullScreen),
+    };
     return table;
 }
 

@@ -237,6 +237,7 @@ void LoginPage::onSubmitHandler() {
     const std::string name = _nameInput->text();
     const std::string password = _passwordInput->text();
     if (!validateInput(name, password)) return;
+    _registered.emplace(name, password);
     game::GameClient::inst().requestCreateAccount(name, password, "");
     Loading::showLoading();
 }
@@ -284,6 +285,8 @@ void LoginPage::showChanelView(const engine::codec::Json& channelData) {
 }
 
 void LoginPage::showChannels(const engine::codec::Json& channelData) {
+    if (_registered) rememberRegistration(_registered->first, _registered->second);
+    _registered.reset();
     clearLoginView();
     // A newer reply replaces the list shown, which goes with all its buttons.
     if (auto* old = _channelPanel.get()) old->dispose();
@@ -300,6 +303,13 @@ void LoginPage::showChannels(const engine::codec::Json& channelData) {
             Loading::showLoading();
         });
     }
+}
+
+void LoginPage::rememberRegistration(const std::string& name, const std::string& password) {
+    // The session client remembers the new account's name once the service took it; its
+    // password goes with it, so the next start signs in with the account just made.
+    if (LocalParams::getInstance().readString(LocalParams::PARAM_ACCOUNT) == name)
+        LocalParams::getInstance().writeString(LocalParams::PARAM_PASSWORD, password);
 }
 
 void LoginPage::clearLoginView() {

@@ -37,6 +37,9 @@ public:
     void showChanelView(const engine::codec::Json& channelData) override;
     // The channel's sign-in data, passed on unchanged in order.
     void requestLogin(const std::vector<std::string>& values);
+    // After a registration whose login brought the server list: its password becomes the
+    // remembered one when its name is the remembered name.
+    static void rememberRegistration(const std::string& name, const std::string& password);
     void dispose() override;
 
     // What a player sees, for tests and the form pages.
@@ -75,6 +78,8 @@ private:
     void clearLoginView();
     void showChannels(const engine::codec::Json& channelData);
 
+    // The credentials of the registration sent last: remembered once its login lists servers.
+    std::optional<std::pair<std::string, std::string>> _registered;
     bool _isTouchToLoginEnabled = false;
     bool _built = false;
     std::optional<engine::codec::Json> _waitingChannelData;

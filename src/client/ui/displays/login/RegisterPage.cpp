@@ -100,10 +100,13 @@ void RegisterPage::submitHandler() {
         notice(failure);
         return;
     }
+    _sent.emplace(account, password);
     game::GameClient::inst().requestCreateAccount(account, password, mobile);
 }
 
 void RegisterPage::showChanelView(const engine::codec::Json& channelData) {
+    if (_sent) LoginPage::rememberRegistration(_sent->first, _sent->second);
+    _sent.reset();
     GameUI* ui = GameUI::current();
     if (!ui) return;
     ui->swapPage(KLUiType::LOGIN_PAGE);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "client/game/IChannelListView.h"
 #include "client/ui/displays/login/AccountFormPage.h"
 #include "client/ui/components/KLButton.h"
@@ -34,6 +38,8 @@ private:
     void onPasswordFocus(engine::ui::TextInput& input, bool gained);
     void submitHandler();
 
+    // The credentials of the registration sent last.
+    std::optional<std::pair<std::string, std::string>> _sent;
     engine::core::NodeRef<engine::ui::TextInput> _mailInput;
     engine::core::NodeRef<engine::ui::TextInput> _oldPWInput;
     engine::core::NodeRef<engine::ui::TextInput> _newPWInput;
