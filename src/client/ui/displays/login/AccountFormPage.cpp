@@ -37,10 +37,8 @@ kit::Builder AccountFormPage::builder() { return Builder(*this, getAtlas(ATLAS),
 void AccountFormPage::buildFrame(std::string_view title) {
     const Atlas atlas = getAtlas(ATLAS);
     const float stageW = float(Constants::StageWidth);
-    const float stageH = float(Constants::StageHeight);
     if (auto bg = ::client::common::KLUtil::getImage("bg", atlas)) {
-        bg->setScale(std::max(stageW / bg->width(), stageH / bg->height()));
-        bg->setPosition((stageW - bg->width()) / 2, (stageH - bg->height()) / 2);
+        coverStage(*bg);
         addChild(std::move(bg));
     }
     const Builder build = builder();

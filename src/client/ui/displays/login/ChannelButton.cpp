@@ -45,9 +45,10 @@ ChannelButton::ChannelButton(engine::codec::Json entry, const Atlas& atlas, OnTa
     _caption = &addChild(std::move(caption));
     if (!_badgeName.empty())
         if (auto badge = ::client::common::KLUtil::getImage(_badgeName, atlas)) {
+            const float badgeWidth = badge->width() * layoutScale();
             badge->setScale(layoutScale());
             badge->setTouchable(false);
-            badge->setX(width - badge->width());
+            badge->setX(width - badgeWidth);
             addChild(std::move(badge));
         }
     _subscriptions +=

@@ -1,5 +1,7 @@
 #include "client/ui/displays/login/FormParts.h"
 
+#include <algorithm>
+
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
 #include "client/ui/components/KLButton.h"
@@ -45,10 +47,11 @@ engine::ui::TextInput& addInput(engine::display::DisplayObjectContainer& parent,
     float w = Builder::px(width);
     float h = Builder::px(40);
     if (auto picture = ::client::common::KLUtil::getImage(skin, atlas)) {
-        picture->setScale(layoutScale());
-        if (width > 0) picture->setWidth(w);
-        w = picture->width();
-        h = picture->height();
+        // Sizes from the picture's own, before it is scaled.
+        if (width <= 0) w = picture->width() * layoutScale();
+        h = picture->height() * layoutScale();
+        picture->setScaleX(w / picture->width());
+        picture->setScaleY(layoutScale());
         picture->setPosition(Builder::px(x), Builder::px(y));
         parent.addChild(std::move(picture));
     }
@@ -60,6 +63,17 @@ engine::ui::TextInput& addInput(engine::display::DisplayObjectContainer& parent,
     input.setSize(w - 2 * inset, h);
     input.setPosition(Builder::px(x) + inset, Builder::px(y));
     return input;
+}
+
+void coverStage(engine::display::DisplayObject& picture) {
+    const float stageW = float(utils::Constants::StageWidth);
+    const float stageH = float(utils::Constants::StageHeight);
+    const float width = picture.width();
+    const float height = picture.height();
+    if (width <= 0 || height <= 0) return;
+    const float cover = std::max(stageW / width, stageH / height);
+    picture.setScale(cover);
+    picture.setPosition((stageW - width * cover) / 2, (stageH - height * cover) / 2);
 }
 
 void onFocus(engine::ui::TextInput& input, engine::core::Subscriptions& subscriptions,

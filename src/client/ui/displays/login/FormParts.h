@@ -8,6 +8,7 @@ namespace engine::core {
 class Subscriptions;
 }
 namespace engine::display {
+class DisplayObject;
 class DisplayObjectContainer;
 class TextureAtlas;
 }  // namespace engine::display
@@ -43,6 +44,9 @@ components::KLButton& addButton(engine::display::DisplayObjectContainer& parent,
 // pixels stretches the skin.
 engine::ui::TextInput& addInput(engine::display::DisplayObjectContainer& parent, const Atlas& atlas,
                                 std::string_view skin, float x, float y, float width = 0);
+
+// Scales the picture uniformly to cover the whole stage, centred on it.
+void coverStage(engine::display::DisplayObject& picture);
 
 // Runs the handler on each focus change of the input: true when it gained the focus.
 void onFocus(engine::ui::TextInput& input, engine::core::Subscriptions& subscriptions,

@@ -71,12 +71,8 @@ void LoginPage::initUI() {
     UIWindow::initUI();
     const Atlas atlas = getAtlas(ATLAS);
     const Builder build(*this, atlas, _subscriptions);
-    const float stageW = float(Constants::StageWidth);
-    const float stageH = float(Constants::StageHeight);
     if (auto bg = ::client::common::KLUtil::getImage("bg", atlas)) {
-        const float cover = std::max(stageW / bg->width(), stageH / bg->height());
-        bg->setScale(cover);
-        bg->setPosition((stageW - bg->width()) / 2, (stageH - bg->height()) / 2);
+        coverStage(*bg);
         _bgImage = &addChildAt(std::move(bg), 0);
         setBg(_bgImage.get());
     }

@@ -61,6 +61,12 @@ TEST_F(LoginPageTest, TheOwnChannelShowsThePanelWhoseLoginNeverWaitsForThePlatfo
     tapOn(page.logo());
     EXPECT_FALSE(page.isTouchToLoginEnabled());
     EXPECT_TRUE(shown(page.logo()) && shown(page.versionText()));
+    // The page's own background covers the stage.
+    const engine::display::DisplayObject* bg = page.getChildAt(0);
+    EXPECT_FLOAT_EQ(bg->x(), 0);
+    EXPECT_FLOAT_EQ(bg->y(), 0);
+    EXPECT_FLOAT_EQ(bg->width(), 640);
+    EXPECT_FLOAT_EQ(bg->height(), 960);
 }
 
 TEST_F(LoginPageTest, AChannelOutsideTheOwnOnesShowsBackgroundVersionAndLogoOnly) {
