@@ -247,6 +247,7 @@ void LoginPage::requestLogin(const std::vector<std::string>& values) {
     game::GameClient::inst().requestLogin(values);
     Loading::showLoading();
     _isTouchToLoginEnabled = false;
+    _rearmTimer.cancel();
     listenToStage(false);
 }
 

@@ -8,7 +8,11 @@
 #include "client/ui/displays/login/ChannelButton.h"
 #include "client/ui/displays/login/SelectetChanelPage.h"
 #include "client/utils/Constants.h"
+#include "client/platforms/IPlatform.h"
+#include "client/platforms/Platform_UC.h"
 #include "engine/display/TextField.h"
+#include "engine/sdk/LocalAnalytics.h"
+#include "engine/sdk/LocalChannelSdk.h"
 
 namespace {
 
@@ -78,6 +82,61 @@ TEST_F(LoginPageTest, AChannelOutsideTheOwnOnesShowsBackgroundVersionAndLogoOnly
     EXPECT_EQ(login()->loginButton(), nullptr);
     EXPECT_TRUE(shown(login()->logo()) && shown(login()->versionText()));
     EXPECT_FALSE(login()->isTouchToLoginEnabled());
+}
+
+TEST_F(LoginPageTest, AChannelBuildReopensItsLoginOnATapAtMostOnceIn3sUntilItsLoginIsPassedOn) {
+    auto sdk = std::make_shared<engine::sdk::LocalChannelSdk>();
+    PlatformConstants::platformFlag = PlatformConstants::PLATFORM_UC;
+    client::platforms::Platform_UC::settings = {1234, 5678, "http://pay.example/"};
+    client::platforms::PlatformConfig::setChannelServices(sdk, std::make_shared<engine::sdk::LocalAnalytics>());
+    auto logins = [&] {
+        const auto names = sdk->callNames();
+        return std::count(names.begin(), names.end(), "login");
+    };
+    startGame();
+    ASSERT_NE(login(), nullptr);
+    // The player closes the channel's dialog: it reports nothing.
+    sdk->setAnswer(engine::sdk::CALLBACK_INIT, {0, nullptr});
+    sdk->setAnswer(engine::sdk::CALLBACK_LOGIN, {-10, nullptr});
+    sdk->deliver();
+    sdk->deliver();
+    EXPECT_EQ(logins(), 1);
+    EXPECT_TRUE(login()->isTouchToLoginEnabled());
+    EXPECT_EQ(login()->nameInput(), nullptr);
+
+    tapOn(login()->logo());
+    EXPECT_EQ(logins(), 2);
+    tapOn(login()->logo());
+    waitMs(2900);
+    tapOn(login()->logo());
+    EXPECT_EQ(logins(), 2);
+    waitMs(200);
+    tapOn(login()->logo());
+    EXPECT_EQ(logins(), 3);
+
+    // The channel signs the player in: the sign-in data goes to the account service as it came,
+    // and from then on taps open nothing, also once the service has refused it.
+    sdk->setAnswer(engine::sdk::CALLBACK_LOGIN, {0, nullptr});
+    sdk->setSessionIdOnLogin("uc-session-9");
+    waitMs(3100);
+    tapOn(login()->logo());
+    sdk->deliver();
+    ASSERT_TRUE(waitFor([&] { return posts("auth.php") == 1; }));
+    const auto post = server.requestsTo("/account/auth.php").front();
+    EXPECT_EQ(post.formValue("param1"), "");
+    EXPECT_EQ(post.formValue("param2"), "uc-session-9");
+    ASSERT_TRUE(settle());
+    const auto before = logins();
+    waitMs(3100);
+    tapOn(login()->logo());
+    EXPECT_EQ(logins(), before);
+    EXPECT_FALSE(login()->isTouchToLoginEnabled());
+
+    // The payment report stays with the platform once the page is gone.
+    ui()->swapPage("0003");
+    waitMs(300);
+    EXPECT_EQ(login(), nullptr);
+    EXPECT_TRUE(bool(client::platforms::PlatformConfig::platform().payCallback()));
 }
 
 TEST_F(LoginPageTest, TheFieldsFillFromTheRememberedCredentialsAndComeBackAfterRegisterMode) {
