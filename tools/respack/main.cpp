@@ -11,6 +11,7 @@
 //   tolvane-respack fonts APP_DIR FONT             draws the bitmap fonts from FONT into
 //                                                  APP_DIR/resources/fonts
 //   tolvane-respack clips PACK_ROOT FONT           writes the development clips
+//   tolvane-respack effects PACK_ROOT FONT         writes the named effects' clips and sheets
 //   tolvane-respack pack STAGE_DIR ARCHIVE         writes STAGE_DIR/version.json and zips
 //                                                  STAGE_DIR into ARCHIVE
 
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "ClipArt.h"
+#include "EffectArt.h"
 #include "FontArt.h"
 #include "IconArt.h"
 #include "LoginArt.h"
@@ -33,6 +35,7 @@ int usage() {
                  "       tolvane-respack icons SOURCE_DIR PACK_ROOT FONT\n"
                  "       tolvane-respack fonts APP_DIR FONT\n"
                  "       tolvane-respack clips PACK_ROOT FONT\n"
+                 "       tolvane-respack effects PACK_ROOT FONT\n"
                  "       tolvane-respack pack STAGE_DIR ARCHIVE\n";
     return 2;
 }
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
     if (mode == "icons" && argc == 5) return reportArt(respack::writeIconArt(argv[2], argv[3], argv[4]));
     if (mode == "fonts" && argc == 4) return reportArt(respack::writeFontArt(argv[2], argv[3]));
     if (mode == "clips" && argc == 4) return reportArt(respack::writeClipArt(argv[2], argv[3]));
+    if (mode == "effects" && argc == 4) return reportArt(respack::writeEffectArt(argv[2], argv[3]));
     if (mode == "pack" && argc == 4) return runPack(argv[2], argv[3]);
     return usage();
 }

@@ -42,7 +42,6 @@ protected:
     void SetUp() override {
         SkillsFixture::SetUp();
         writeClip("resources/t/t", 3);
-        container = &stage->addChild(std::make_unique<engine::display::Sprite>());
     }
     // A skill of the clip with its resources loaded and its stop counted.
     std::unique_ptr<TestClip> made(std::string name = "t", bool backdrop = false) {
@@ -56,7 +55,6 @@ protected:
         return skill;
     }
     BattleRes res;
-    engine::display::Sprite* container = nullptr;
     int stops = 0;
 };
 
@@ -106,6 +104,21 @@ TEST_F(SkillBaseTest, ASkillReleasedFromItsOwnStopCallbackLivesToTheEndOfTheFram
     EXPECT_NE(ref.get(), nullptr) << "released at the end of the frame, not inside its step";
     engine::core::Graveyard::instance().flush();
     EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(container->numChildren(), 0);
+}
+
+TEST_F(SkillBaseTest, ASkillStoppedAndReleasedFromItsClipsFrameCallbackIsSafe) {
+    std::unique_ptr<SkillBase> owned = made();
+    auto* skill = static_cast<TestClip*>(owned.get());
+    skill->start();
+    engine::core::NodeRef<client::frelk::ConvertedClip> clip(skill->mc());
+    auto callback = skill->mc()->setEnterFrameFunc([&](int frame, client::frelk::ConvertedClip&) {
+        if (frame == 2) SkillBase::release(std::move(owned));
+    });
+    frames(1, 1.0 / 12);
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(clip.get(), nullptr);
     EXPECT_EQ(container->numChildren(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EffectArt.h"
 #include "client/common/Assets.h"
 #include "client/common/dat/TableFolder.h"
 #include "client/frelk/ClipFixture.h"
@@ -20,6 +21,7 @@
 #include "engine/app/FileSystem.h"
 #include "engine/core/Graveyard.h"
 #include "engine/display/AtfWriter.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "support/ScopedSession.h"
 
@@ -54,6 +56,7 @@ protected:
         client::utils::Constants::refreshRatioScreen();
         stage = std::make_unique<engine::display::Stage>(640, 960);
         client::ui::UiStage::set(stage.get());
+        container = &stage->addChild(std::make_unique<engine::display::Sprite>());
     }
     void TearDown() override {
         client::ui::UiStage::set(nullptr);
@@ -95,6 +98,12 @@ protected:
         writeBytes(base + ".atf", clips::atf256());
     }
 
+    // The development pack's effect clips and sheets, drawn without labels.
+    void writeDevelopmentEffects() {
+        const auto report = respack::writeEffectArt(appDir() / "andResources", "/no/such/font.ttf");
+        ASSERT_TRUE(report.ok()) << report.errors.front();
+    }
+
     // File completions until none is left.
     void pump() {
         for (int i = 0; i < 100 && !deferred.empty(); ++i) deferred.run();
@@ -115,6 +124,8 @@ protected:
     std::vector<std::string> urls;
     std::map<std::string, int> failures;
     std::unique_ptr<engine::display::Stage> stage;
+    // Where the clips under test draw.
+    engine::display::Sprite* container = nullptr;
 };
 
 }  // namespace skills

@@ -14,6 +14,9 @@
 namespace client::croe {
 class GameHandle;
 }  // namespace client::croe
+namespace engine::display {
+class TextureAtlas;
+}  // namespace engine::display
 namespace client::net::data::player {
 class PlayerData;
 }  // namespace client::net::data::player
@@ -39,10 +42,8 @@ public:
     // What the player record's changes ask of features that are not part of the data centre:
     // each one unset does nothing.
     struct FeatureHooks {
-        // Loads the announcements of the server just picked in the server list.
-        std::function<void()> loadGongGao;
-        // A new player was created: the tutorial loads its step flags and shows the first step.
-        std::function<void()> onCreatePlayerSuccess;
+        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
+        std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
         // The level-up window for the new level, queued to show with the delayed pop-ups.
         std::function<Window(int level)> createLevelUpWindow;
         // Asks the server for the recharge-gift activity again.
@@ -54,6 +55,10 @@ public:
         std::function<void()> refreshFirstPay;
         // The recharge window, when it is open, redraws from the player record.
         std::function<void()> refreshChongZhiWindow;
+        // Loads the announcements of the server just picked in the server list.
+        std::function<void()> loadGongGao;
+        // A new player was created: the tutorial loads its step flags and shows the first step.
+        std::function<void()> onCreatePlayerSuccess;
         // The prompts of checkYuanBaoEnough and openChongZhiWindow.
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;

@@ -1,10 +1,14 @@
 #include "client/skills/base/SkillBase.h"
 
+#include <pugixml.hpp>
+
 #include <cstdint>
 
 #include "client/common/Assets.h"
+#include "client/common/Debug.h"
 #include "client/common/KLUtil.h"
 #include "client/common/dat/DatTool.h"
+#include "client/frelk/ConvertedClip.h"
 #include "client/skills/base/SkillType.h"
 #include "client/skills/battle/BattleRes.h"
 #include "client/ui/UiStage.h"
@@ -185,8 +189,8 @@ void SkillBase::setContainer(engine::display::DisplayObjectContainer* container)
     if (container) _container = container;
 }
 
-engine::display::Juggler* SkillBase::frameClock() const {
-    if (const auto* into = container())
+engine::display::Juggler* SkillBase::frameClockOf(const engine::display::DisplayObjectContainer* into) {
+    if (into)
         if (auto* stage = into->stage()) return &stage->juggler();
     if (auto* stage = ui::UiStage::get()) return &stage->juggler();
     return nullptr;
@@ -203,6 +207,26 @@ void SkillBase::useBackgroundWidthColor() {
     image->setScaleY(float(Constants::StageHeight) / 8);
     image->setTouchable(true);
     _backgroundOwned = std::move(image);
+}
+
+std::unique_ptr<frelk::ConvertedClip> SkillBase::importClip(const std::string& xmlUrl,
+                                                            const std::vector<std::string>& textureUrls,
+                                                            frelk::TimelineClipImporter::ReplaceMap* replace,
+                                                            const engine::codec::Json* adjust, int side,
+                                                            const std::vector<std::string>* mirrorNames,
+                                                            int mirrorSide) const {
+    const battle::BattleRes* res = battleRes();
+    const auto* description = res ? res->getXML(xmlUrl) : nullptr;
+    if (!description) {
+        common::Debug::fmTrace("Skill clip: no description " + xmlUrl);
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<const engine::display::Texture>> textures;
+    for (const auto& url : textureUrls) textures.push_back(res->getTexture(url));
+    auto imported = frelk::TimelineClipImporter::importFromXMLReplace(*description, textures, true, replace, adjust,
+                                                                      side, mirrorNames, mirrorSide);
+    if (!imported.ok()) common::Debug::fmTrace("Skill clip " + xmlUrl + ": " + imported.error);
+    return std::move(imported.clip);
 }
 
 }  // namespace client::skills::base

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/frelk/TimelineClipImporter.h"
 #include "client/skills/battle/BattleResNeed.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Trackable.h"
@@ -113,7 +114,8 @@ public:
 
     // The frame clock the skill's clips run on: that of the stage the container is on, else
     // the game's stage; null without either.
-    engine::display::Juggler* frameClock() const;
+    engine::display::Juggler* frameClock() const { return frameClockOf(container()); }
+    static engine::display::Juggler* frameClockOf(const engine::display::DisplayObjectContainer* container);
     engine::display::Image* backgroundImage() const;
 
 protected:
@@ -121,6 +123,14 @@ protected:
     virtual void startProcess() {}
     // Makes the full-stage black backdrop, shown from the next start, unless one exists.
     virtual void useBackgroundWidthColor();
+    // A clip from a loaded description and loaded texture items (item i serving atlas i);
+    // null, with a trace, when a resource is missing or the import fails.
+    std::unique_ptr<frelk::ConvertedClip> importClip(const std::string& xmlUrl,
+                                                     const std::vector<std::string>& textureUrls,
+                                                     frelk::TimelineClipImporter::ReplaceMap* replace = nullptr,
+                                                     const engine::codec::Json* adjust = nullptr, int side = 1,
+                                                     const std::vector<std::string>* mirrorNames = nullptr,
+                                                     int mirrorSide = 2) const;
 
 private:
     // A picture of a region of a loaded type-1 atlas in a new container.

@@ -1,14 +1,10 @@
 #include "client/skills/base/SkillBaseOneAni.h"
 
-#include <pugixml.hpp>
-
-#include "client/common/Debug.h"
 #include "client/frelk/ConvertedClip.h"
 #include "client/skills/battle/BattleRes.h"
 #include "engine/core/Graveyard.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Juggler.h"
-#include "engine/display/Texture.h"
 
 namespace client::skills::base {
 
@@ -29,26 +25,6 @@ void SkillBaseOneAni::setMC(std::unique_ptr<ConvertedClip> clip) {
         engine::core::Graveyard::instance().bury(std::move(_mcOwned));
     }
     _mcOwned = std::move(clip);
-}
-
-std::unique_ptr<ConvertedClip> SkillBaseOneAni::importClip(const std::string& xmlUrl,
-                                                           const std::vector<std::string>& textureUrls,
-                                                           frelk::TimelineClipImporter::ReplaceMap* replace,
-                                                           const engine::codec::Json* adjust, int side,
-                                                           const std::vector<std::string>* mirrorNames,
-                                                           int mirrorSide) const {
-    const battle::BattleRes* res = battleRes();
-    const auto* description = res ? res->getXML(xmlUrl) : nullptr;
-    if (!description) {
-        common::Debug::fmTrace("Skill clip: no description " + xmlUrl);
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<const engine::display::Texture>> textures;
-    for (const auto& url : textureUrls) textures.push_back(res->getTexture(url));
-    auto imported = frelk::TimelineClipImporter::importFromXMLReplace(*description, textures, true, replace, adjust,
-                                                                      side, mirrorNames, mirrorSide);
-    if (!imported.ok()) common::Debug::fmTrace("Skill clip " + xmlUrl + ": " + imported.error);
-    return std::move(imported.clip);
 }
 
 void SkillBaseOneAni::startProcess() {

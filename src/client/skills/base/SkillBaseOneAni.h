@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "client/frelk/TimelineClipImporter.h"
 #include "client/skills/base/SkillBase.h"
 #include "engine/core/Connection.h"
 
@@ -40,14 +39,6 @@ protected:
     virtual void handlerMCComplete();
 
     void setMC(std::unique_ptr<frelk::ConvertedClip> clip);
-    // A clip from a loaded description and loaded texture items (item i serving atlas i);
-    // null, with a trace, when a resource is missing or the import fails.
-    std::unique_ptr<frelk::ConvertedClip> importClip(const std::string& xmlUrl,
-                                                     const std::vector<std::string>& textureUrls,
-                                                     frelk::TimelineClipImporter::ReplaceMap* replace = nullptr,
-                                                     const engine::codec::Json* adjust = nullptr, int side = 1,
-                                                     const std::vector<std::string>* mirrorNames = nullptr,
-                                                     int mirrorSide = 2) const;
 
 private:
     void endEmpty();
