@@ -14,6 +14,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/platforms/IPlatform.h"
 #include "client/ui/UICacheManager2.h"
+#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/UIAtlasManager.h"
@@ -66,7 +67,9 @@ void Session::logout() {
     if (_instances.gameHandle) {
         _instances.gameHandle->cancelPendingDeliveries();
         _instances.gameHandle->data().clearClintData();
+        _instances.gameHandle->data().clearLogin();
     }
+    _instances.dataPersistenceServer.reset();
 }
 
 Session::Instances::Instances() = default;
@@ -75,6 +78,7 @@ Session::Instances::~Instances() { clear(); }
 void Session::Instances::clear() {
     gameClient.reset();
     popUps.reset();
+    dataPersistenceServer.reset();
     uiCache.reset();
     returnPanels.reset();
     atlasManager.reset();

@@ -42,6 +42,7 @@ namespace client::ui {
 class UICacheManager2;
 }  // namespace client::ui
 namespace client::ui::common {
+class DataPersistenceServer;
 class ReturnPanelHandler;
 }  // namespace client::ui::common
 namespace client::ui::components {
@@ -75,9 +76,11 @@ public:
 
     // The login part: what a login fills in.
     GlobalVars& globalVars() { return _globalVars; }
-    // Drops what the login made: the GlobalVars values, the command posts running and waiting,
-    // the page cache, the windows waiting to pop up, the hub's pending delayed pushes and the
-    // values stored under the UI data keys. The run part stays: the queue's and the
+    // Drops what the login made: the GlobalVars values (token, open id, switches), the login
+    // signature and the account posts in flight, the command posts running and waiting, the
+    // page cache, the windows waiting to pop up, the hub's pending delayed pushes and the
+    // values stored under the UI data keys, the server-kept user data, and the data centre's
+    // player record, ids and guild id, and the new-player flow's state. The run part stays: the queue's and the
     // managers' wiring, the loaded atlases, the platform and the local settings.
     void logout();
 
@@ -99,6 +102,8 @@ public:
         // processors outlives the queue, the hub or the pop-ups it reaches.
         std::unique_ptr<game::GameClient> gameClient;
         std::unique_ptr<ui::components::KLPopUpManager> popUps;
+        // The server-kept user data of the logged-in player.
+        std::unique_ptr<ui::common::DataPersistenceServer> dataPersistenceServer;
         std::unique_ptr<ui::UICacheManager2> uiCache;  // the login's pages
         std::unique_ptr<ui::common::ReturnPanelHandler> returnPanels;
         std::unique_ptr<ui::components::UIAtlasManager> atlasManager;

@@ -13,6 +13,8 @@
 #include "devserver/DevServer.h"
 #include "devserver/EntranceService.h"
 #include "devserver/LoginSigner.h"
+#include "devserver/world/GameWorld.h"
+#include "devserver/world/WorldFeatures.h"
 
 namespace devserver {
 
@@ -40,7 +42,12 @@ void registerServices(DevServer& server, const ServiceOptions& options) {
     auto signer = std::make_shared<const LoginSigner>();
     registerAccountService(server, std::make_shared<AccountStore>(options.stateDir), signer,
                            seed.value("servers", nlohmann::ordered_json::object()));
-    // The game server's command script: unscripted commands get an empty batch.
+    // The game server: the world answers the commands, and a test's scripted answers (a
+    // CmdService made later) take precedence over it.
+    auto gameWorld = std::make_shared<world::GameWorld>(seed, signer);
+    world::registerWorldFeatures(*gameWorld);
+    world::registerGameWorld(server, gameWorld);
+    // The error-log script.
     static_cast<void>(CmdService(server));
 }
 

@@ -13,8 +13,17 @@
 #include "client/game/IChannelListView.h"
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/game/mod/ModAccount.h"
+#include "client/game/mod/ModFight.h"
+#include "client/game/mod/ModMail.h"
+#include "client/game/mod/ModMessage.h"
+#include "client/game/mod/ModPlayer.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
+#include "client/net/client/handlers/FightProcessor.h"
+#include "client/net/client/handlers/MailProcessor.h"
+#include "client/net/client/handlers/MessageProcessor.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
@@ -86,6 +95,15 @@ struct GameClient::State {
     // The whole text of the last successful account login reply: the command login's
     // credential. Memory only; never traced or written anywhere.
     std::string signature;
+    // The reply listeners of the game core, made with the session client; they hold no state.
+    // The other modules' listeners come with their features' data managers.
+    mod::ModAccount modAccount;
+    mod::ModPlayer modPlayer;
+    mod::ModFight modFight;
+    mod::ModMessage modMessage;
+    mod::ModMail modMail;
+    // The channel's logout call-back, armed by every login reply.
+    engine::core::Connection logoutCallback;
     // The account-service posts in flight; each is dropped once answered.
     engine::net::HttpRequest login;
     engine::net::HttpRequest serverList;
@@ -250,9 +268,21 @@ void GameClient::onConnectionLost(bool) {
 
 void GameClient::onDecodingError(const std::string&) {}
 
-void GameClient::wireListeners() {}
+void GameClient::wireListeners() {
+    net::client::KLClient& c = *_state->client;
+    c.modAccount().listener = &_state->modAccount;
+    c.modPlayer().listener = &_state->modPlayer;
+    c.modFight().listener = &_state->modFight;
+    c.modMessage().listener = &_state->modMessage;
+    c.modMail().listener = &_state->modMail;
+}
+
+void GameClient::armLogoutCallback() {
+    _state->logoutCallback = platforms::PlatformConfig::platform().logoutCallback([this] { logout(); });
+}
 
 void GameClient::logout() {
+    _state->logoutCallback.disconnect();
     if (_state->client) _state->client->disconnect(true);
     Session::current().logout();
     if (ui::GameUI* ui = croe::GameHandle::getInstance().ui()) ui->swapPage(LOGIN_PAGE);

@@ -23,6 +23,12 @@ namespace client::game {
 //
 // One instance per session (`GameClient::inst()`); the session destroys it. Replies of the
 // account service that arrive after it is gone are dropped.
+//
+// The whole text of the account login reply is the command login's credential (the
+// signature): it is kept in memory only, never traced or stored, and goes with logout, as do
+// the passwords, which are only posted. A reply that is not what the service sends (not a JSON
+// object, or a code that is not a whole decimal number) is a failure with the call's notice,
+// and every failure hides the busy overlay. A newer login post replaces one still running.
 class IChannelListView;
 
 class GameClient : public engine::core::Trackable, public net::client::IKLClientListener {
@@ -63,8 +69,11 @@ public:
     void onConnectionLost(bool flag = false) override;
     void onDecodingError(const std::string& error) override;
 
-    // The channel's logout: the command posts close, everything of this login goes
-    // (Session::logout) and the login page comes back. The command client and its wiring stay.
+    // Hands the channel platform the logout call-back below (every login reply does).
+    void armLogoutCallback();
+    // The channel's logout: the call-back clears itself, the command posts close, everything of
+    // this login goes (Session::logout) and the login page comes back. The command client and
+    // its wiring stay, and the next requestEnterGame sends a fresh command login.
     void logout();
     // Forgets the signature and drops the account posts in flight (Session::logout calls it).
     void forgetLogin();

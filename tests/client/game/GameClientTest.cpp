@@ -1,134 +1,17 @@
 // The session client against the local account service and game server, over real HTTP on
 // 127.0.0.1: account login, the server list, registration, password change and entering a
 // server, on a headless stage with the page system up.
-#include "client/game/GameClient.h"
-
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "../ui/UiFixture.h"
-#include "client/Game.h"
-#include "client/GlobalVars.h"
-#include "client/common/LocalParams.h"
-#include "client/croe/GameHandle.h"
-#include "client/croe/loading/URLLoaderManage.h"
-#include "client/game/IChannelListView.h"
-#include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/ui/kit/PageSpec.h"
-#include "client/utils/RequestConfig.h"
-#include "devserver/CmdService.h"
-#include "devserver/DevServer.h"
-#include "devserver/Services.h"
-#include "engine/codec/Json.h"
-#include "engine/core/Trace.h"
-#include "engine/net/HttpClient.h"
+#include "SessionClientFixture.h"
+#include "client/net/client/handlers/BanghuiProcessor.h"
+#include "client/net/client/handlers/EquipProcessor.h"
+#include "client/net/client/handlers/FightProcessor.h"
+#include "client/net/client/handlers/MailProcessor.h"
+#include "client/net/client/handlers/RoleProcessor.h"
 
 namespace {
 
-using client::GlobalVars;
-using client::game::GameClient;
-using client::ui::components::Loading;
-using client::utils::Constants;
-using devserver::CmdService;
-using devserver::Fault;
-using devserver::Reply;
-using Json = engine::codec::Json;
-
-struct LoginView : uitest::Probe, client::game::IChannelListView {
-    LoginView() : Probe({"ui_page"}) {}
-    std::vector<Json> lists;
-    void showChanelView(const Json& serverList) override { lists.push_back(serverList); }
-};
-struct SettingsView : uitest::Probe {
-    SettingsView() : Probe({"ui_page"}) {}
-};
-struct WindowProbe : client::ui::components::VJBaseControl {};
-
-class GameClientTest : public uitest::UiFixture {
-protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        ASSERT_TRUE(server.start());
-        devserver::registerServices(server, {.stateDir = state.path()});
-        client::utils::RequestConfig::instance().channel = server.url("/account/");
-        writeSharedAtlases();
-        writeAtlas("ui_page");
-        auto& hub = client::croe::GameHandle::getInstance();
-        client::croe::GameHandle::Hooks hooks;
-        hooks.createSystemNotice = [this](const std::string& text) {
-            notices.push_back(text);
-            return std::unique_ptr<engine::display::DisplayObject>();
-        };
-        hub.setHooks(std::move(hooks));
-        root = &stage->addChild(std::make_unique<engine::display::Sprite>());
-        logined = root->addEventListener("eventGameLogined", [this](engine::core::Event&) { ++loginEvents; });
-        hub.init(*root);
-        turns(int(client::ui::GameUI::sharedAtlases().size()) + 1);
-        const std::vector<client::ui::kit::PageSpec> table = {
-            client::ui::kit::PageSpec::of<LoginView>("00"),
-            client::ui::kit::PageSpec::of<SettingsView>("0108"),
-        };
-        ui()->registerPages(table);
-        ui()->swapPage("00");
-        turns(3);
-        previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
-    }
-    void TearDown() override {
-        engine::core::Trace::setSink(previousSink);
-        server.stop();
-        UiFixture::TearDown();
-    }
-
-    static client::ui::GameUI* ui() { return client::croe::GameHandle::getInstance().ui(); }
-    static GameClient& gameClient() { return GameClient::inst(); }
-    LoginView* loginView() const {
-        return dynamic_cast<LoginView*>(ui()->getUiFromStage(client::ui::data::PageClass::of<LoginView>("")));
-    }
-    // Runs the loop (HTTP and frames) until the condition holds; the wait is real network time.
-    bool waitFor(const std::function<bool()>& done, int maxMs = 8000) {
-        auto& http = client::croe::loading::URLLoaderManage::instance().httpClient();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            http.waitAndPump(5);
-            turn();
-        }
-        return true;
-    }
-    std::size_t posts(const std::string& script) const { return server.requestsTo("/account/" + script).size(); }
-    bool traced(const std::string& text) const {
-        for (const auto& line : traces)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    // Registers and signs in through the real service; the server list has reached the page.
-    void signIn(const std::string& name, const std::string& pass) {
-        const std::size_t before = loginView()->lists.size();
-        Loading::showLoading();
-        gameClient().requestCreateAccount(name, pass, "");
-        ASSERT_TRUE(waitFor([&] { return loginView()->lists.size() > before; }));
-    }
-    std::vector<Json> commandLogins() const {
-        std::vector<Json> out;
-        for (const auto& r : server.requestsTo("/cmd.php"))
-            if (r.queryValue("moduleId") == "2" && r.queryValue("actId") == "2")
-                out.push_back(Json::parse(r.formValue("data")));
-        return out;
-    }
-
-    TempDir state;
-    devserver::DevServer server;
-    engine::display::Sprite* root = nullptr;
-    std::vector<std::string> notices;
-    std::vector<std::string> traces;
-    engine::core::Trace::Sink previousSink;
-    int loginEvents = 0;
-    engine::core::Connection logined;
-};
+using namespace sessiontest;
+using GameClientTest = SessionClientFixture;
 
 TEST_F(GameClientTest, AccountLoginOutcomes) {
     const struct {
@@ -282,8 +165,13 @@ TEST_F(GameClientTest, EnteringAServerSendsTheCommandLoginWithTheServersIdAndOne
     EXPECT_EQ(recent.form, (devserver::Pairs{{"openid", GlobalVars::openId()}, {"server_id", "12"}}));
     EXPECT_FALSE(traced(login["signature"].get<std::string>()));
 
-    // After logout the same command client sends a fresh login, without the last token.
+    // The core listeners are wired; the modules whose listeners come with later features keep none.
     auto* first = gameClient().client();
+    EXPECT_TRUE(first->modAccount().listener && first->modPlayer().listener && first->modFight().listener &&
+                first->modMessage().listener && first->modMail().listener);
+    EXPECT_FALSE(first->modRole().listener || first->modEquip().listener || first->modBanghui().listener);
+
+    // After logout the same command client sends a fresh login, without the last token.
     GlobalVars::token() = "T-OLD";
     gameClient().logout();
     EXPECT_TRUE(GlobalVars::token().empty());

@@ -105,7 +105,15 @@ TEST_F(DevServerTest, RoutesWinOverFilesAndFailingHandlersAnswer500) {
     EXPECT_EQ(server.requestsTo("/pack/version.json").size(), 2u);
 }
 
-// The executable picks a free port, writes it to the port file and serves until told to stop.
+std::optional<HttpResult> postForm(HttpClient& client, const std::string& url, const engine::net::Fields& form) {
+    std::optional<HttpResult> result;
+    auto request = client.postForm(url, form, [&](const HttpResult& r) { result = r; });
+    pumpUntil(client, [&] { return result.has_value(); });
+    return result;
+}
+
+// The executable picks a free port, writes it to the port file and serves until told to stop;
+// its account service keeps accounts in the state folder, and a --fail switch breaks its script.
 TEST(DevServerExecutable, WritesItsPortAndStopsOnSigterm) {
     const auto dir = std::filesystem::temp_directory_path() / ("tolvane-devserver-exe-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -116,7 +124,9 @@ TEST(DevServerExecutable, WritesItsPortAndStopsOnSigterm) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         std::freopen("/dev/null", "w", stdout);
-        execl(DEVSERVER_EXE, DEVSERVER_EXE, "--root", dir.c_str(), "--port-file", portFile.c_str(), nullptr);
+        const auto state = dir / "state";
+        execl(DEVSERVER_EXE, DEVSERVER_EXE, "--root", dir.c_str(), "--port-file", portFile.c_str(), "--state",
+              state.c_str(), "--fail-auth", nullptr);
         _exit(127);
     }
     int port = 0;
@@ -130,12 +140,17 @@ TEST(DevServerExecutable, WritesItsPortAndStopsOnSigterm) {
     }
     std::optional<HttpResult> hello;
     std::optional<HttpResult> ping;
+    std::optional<HttpResult> reg;
+    std::optional<HttpResult> auth;
     if (port > 0) {
         HttpClient client;
         const std::string base = "http://127.0.0.1:" + std::to_string(port);
         hello = fetch(client, base + "/hello.txt");
         ping = fetch(client, base + "/ping");
+        reg = postForm(client, base + "/account/reg.php", {{"account_name", "alice"}, {"account_pass", "pw"}});
+        auth = postForm(client, base + "/account/auth.php", {{"param1", "alice"}, {"param2", "pw"}});
     }
+    const bool accountKept = std::filesystem::exists(dir / "state" / "accounts.json");
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -145,6 +160,10 @@ TEST(DevServerExecutable, WritesItsPortAndStopsOnSigterm) {
     ASSERT_TRUE(hello && ping);
     EXPECT_EQ(hello->body, "hello");
     EXPECT_EQ(ping->body, "pong");
+    ASSERT_TRUE(reg && auth);
+    EXPECT_EQ(reg->body, "0");
+    EXPECT_TRUE(accountKept);
+    EXPECT_EQ(auth->status, 500);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 

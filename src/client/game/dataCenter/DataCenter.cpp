@@ -49,6 +49,17 @@ DataCenter::DataCenter() {
 
 DataCenter::~DataCenter() = default;
 
+void DataCenter::clearLogin() {
+    player.reset();
+    playerDat.reset();
+    playerId = 0;
+    familyId = 0;
+    tili.reset();
+    curSelectPlayerNamePk.clear();
+    curSelectPlayerNameCanquan.clear();
+    if (playerCreateData) playerCreateData->reset();
+}
+
 void DataCenter::initClientData(croe::GameHandle& gameHandle) {
     _handle = &gameHandle;
     for (const UiKeyRegistry::Row& row : UiKeyRegistry::rows())

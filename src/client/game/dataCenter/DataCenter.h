@@ -17,6 +17,12 @@ class GameHandle;
 namespace engine::display {
 class TextureAtlas;
 }  // namespace engine::display
+namespace client::net::data::fight {
+class FightReport;
+}  // namespace client::net::data::fight
+namespace client::net::data::message {
+class MessageChat;
+}  // namespace client::net::data::message
 namespace client::net::data::player {
 class PlayerData;
 }  // namespace client::net::data::player
@@ -63,8 +69,13 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
-        // The connection-lost window the session client opens.
         std::function<Window()> createDisconnectPop;
+        // The fight page's data manager keeps the newest fight report (replay off).
+        std::function<void(std::shared_ptr<net::data::fight::FightReport>)> onFightReport;
+        // The tutorial reads its progress once the user data has arrived.
+        std::function<void()> onGuideUserData;
+        // The marquee shows a public notice line.
+        std::function<void(std::shared_ptr<net::data::message::MessageChat>)> onMessagePubNotice;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
@@ -96,6 +107,10 @@ public:
         return getDataByType(key).get<T>();
     }
     void clearClintData() { _dataDict.clear(); }
+    // Logout: the player record and its level row, the ids of the player and his guild, the
+    // stamina purchases and the picked names go, and the new-player flow starts afresh, so a
+    // push for the next player can never patch or show this one's record.
+    void clearLogin();
 
     // The new-player flow (lead-character choice, crew name); null until the login screens install it.
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;

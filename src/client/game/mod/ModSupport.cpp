@@ -1,0 +1,31 @@
+#include "client/game/mod/ModSupport.h"
+
+#include "client/common/Debug.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/GameClient.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+
+namespace client::game::mod::support {
+
+croe::GameHandle& hub() { return croe::GameHandle::getInstance(); }
+
+dataCenter::DataCenter& data() { return hub().data(); }
+
+net::client::KLClient& client() { return *GameClient::inst().client(); }
+
+void trace(const std::string& callback) { common::Debug::fmTrace(callback); }
+
+void trace(const std::string& callback, const net::data::ProtoObj& record) {
+    common::Debug::fmTrace(callback + " " + record.toJson().dump());
+}
+
+void skipped(const std::string& callback, const char* manager) {
+    common::Debug::fmTrace(callback + ": no " + manager + " yet, skipped");
+}
+
+void notice(const net::data::String& text) {
+    if (text && !text->empty()) hub().addSystemNotice(*text);
+}
+
+}  // namespace client::game::mod::support

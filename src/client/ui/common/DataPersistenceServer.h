@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/codec/Json.h"
+
+namespace client::ui::common {
+
+// The user data the game server keeps for the player: one map of named values (the tutorial
+// keeps its progress under "guideInfo"). Fetched once after login (the user-data reply), and
+// sent back whole with every save, members this client does not know included and unchanged.
+//
+// The map lives in the current session; logout empties it, so the next player never starts
+// from the last one's map.
+class DataPersistenceServer {
+public:
+    using Json = engine::codec::Json;
+
+    static constexpr const char* KEY_GUIDE_INFO = "guideInfo";
+
+    // The user-data reply, stored under "UserData": its `config` member becomes the map, the
+    // very object, so the stored reply shows later changes too. A reply without an object
+    // `config` leaves the map as it was.
+    static void onInit(std::shared_ptr<Json> userData);
+    // The map becomes a copy of the object (no reply to share it with).
+    static void onInit(const Json& config);
+
+    // Sets one member; nothing is sent.
+    static void setKeyValue(const std::string& key, const std::string& value);
+    // The member as text, or nothing when the map has no such member (or it is no text).
+    static std::optional<std::string> getValueForKey(const std::string& key);
+    // The user-data save command with the whole map; nothing is sent before the command
+    // client exists.
+    static void sendToServer();
+
+    // The map as it stands.
+    static const Json& map();
+    // Back to an empty map (logout).
+    static void clear();
+
+    DataPersistenceServer();
+    ~DataPersistenceServer();
+    DataPersistenceServer(const DataPersistenceServer&) = delete;
+    DataPersistenceServer& operator=(const DataPersistenceServer&) = delete;
+
+private:
+    static DataPersistenceServer& current();
+    Json& mapRef();
+
+    // The stored user-data reply whose `config` is the map; null while the map is our own.
+    std::shared_ptr<Json> _reply;
+    Json _own = Json::object();
+};
+
+}  // namespace client::ui::common

@@ -1,0 +1,189 @@
+// The game world behind "cmd.php" over real HTTP: tokens from the command login, refusals in
+// the protocol's hint form, the new-player flow, entering the game, user data and mail.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+#include "devserver/AccountService.h"
+#include "devserver/DevServerFixture.h"
+#include "devserver/Services.h"
+#include "devserver/world/GameWorld.h"
+#include "engine/net/HttpClient.h"
+#include "support/HttpPump.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using engine::net::HttpClient;
+using engine::net::HttpResult;
+
+class GameWorldTest : public devserver::DevServerFixture {
+protected:
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        devserver::registerServices(server);
+    }
+
+    std::string post(const std::string& path, const engine::net::Fields& form) {
+        std::optional<HttpResult> result;
+        auto request = client.postForm(url(path), form, [&](const HttpResult& r) { result = r; });
+        EXPECT_TRUE(testsupport::pumpUntil(client, [&] { return result.has_value(); }));
+        return result ? result->body : std::string();
+    }
+    Json command(int module, int action, const std::string& token, const Json& payload = Json::object()) {
+        std::string path = "/cmd.php?moduleId=" + std::to_string(module) + "&actId=" + std::to_string(action);
+        if (!token.empty()) path += "&token=" + token;
+        return Json::parse(post(path, {{"data", payload.dump()}}));
+    }
+    // The account service's login reply for a new account: the command login's signature.
+    std::string signature(const std::string& name) {
+        post("/account/reg.php", {{"account_name", name}, {"account_pass", "pw"}});
+        return post("/account/auth.php", {{"param1", name}, {"param2", "pw"}});
+    }
+    Json login(const std::string& signatureText, int serverId = 1001) {
+        const Json batch = command(2, 2, "", {{"account", "x"}, {"server_id", serverId}, {"signature", signatureText}});
+        EXPECT_EQ(batch.size(), 1u);
+        return batch[0]["data"];
+    }
+    // A created player on server 1001: his command login's reply (token, player id).
+    Json created(const std::string& account, const std::string& name) {
+        const Json entered = login(signature(account));
+        const Json reply = command(2, 4, entered["token"], {{"role_id", 10000001}, {"name", name}, {"invid", ""}});
+        EXPECT_EQ(reply[0]["data"]["result"], 2001) << reply.dump();
+        return entered;
+    }
+    static const Json* find(const Json& batch, int module, int action) {
+        for (const Json& p : batch)
+            if (p["mod"] == module && p["act"] == action) return &p["data"];
+        return nullptr;
+    }
+    static bool refused(const Json& batch) {
+        return batch.size() == 1 && batch[0]["mod"] == 10 && batch[0]["data"]["position"] == 4 &&
+               batch[0]["data"]["err"] == 1 && batch[0]["data"]["message"] == devserver::world::GameWorld::EXPIRED_TEXT;
+    }
+
+    HttpClient client;
+};
+
+TEST_F(GameWorldTest, CommandsNeedTheLatestTokenOfTheCommandLogin) {
+    const std::string sign = signature("alice");
+    const Json first = login(sign);
+    EXPECT_EQ(first["result"], 1003);
+    const std::string token = first["token"];
+    EXPECT_FALSE(token.empty());
+    EXPECT_FALSE(refused(command(2, 3, token)));
+    EXPECT_TRUE(refused(command(2, 3, "")));
+    EXPECT_TRUE(refused(command(3, 6, "not-a-token")));
+    // A second login makes the first token stale.
+    const std::string second = login(sign)["token"];
+    EXPECT_NE(second, token);
+    EXPECT_TRUE(refused(command(2, 3, token)));
+    EXPECT_EQ(find(command(2, 3, second), 2, 3)->value("name", "").empty(), false);
+}
+
+TEST_F(GameWorldTest, CommandLoginChecksTheSignatureAndTheServer) {
+    const std::string sign = signature("alice");
+    Json forged = Json::parse(sign);
+    forged["openid"] = "someone-else";
+    const struct {
+        std::string signatureText;
+        int serverId;
+        std::string text;
+    } cases[] = {
+        {forged.dump(), 1001, "登录验证失败，请重新登录"},
+        {"", 1001, "登录验证失败，请重新登录"},
+        {sign, 4242, "服务器不存在"},
+        {sign, 1009, "服务器维护中，请稍后再来"},
+    };
+    for (const auto& c : cases) {
+        const Json reply = login(c.signatureText, c.serverId);
+        EXPECT_EQ(reply["result"], 1002) << c.serverId;
+        EXPECT_EQ(reply["err_msg"], c.text);
+        EXPECT_FALSE(reply.contains("token"));
+    }
+}
+
+TEST_F(GameWorldTest, NewPlayerIsCreatedOnceThenEntersTheGame) {
+    const std::string token = login(signature("alice"))["token"];
+    const struct {
+        Json payload;
+        int result;
+        std::string text;
+    } cases[] = {
+        {{{"role_id", 1}, {"name", "白帆"}}, 2002, "请选择角色"},
+        {{{"role_id", 10000001}, {"name", ""}}, 2002, "名字长度不合适"},
+        {{{"role_id", 10000001}, {"name", "一二三四五六七八"}}, 2002, "名字长度不合适"},
+        {{{"role_id", 10000001}, {"name", "白帆"}}, 2001, ""},
+        {{{"role_id", 10000001}, {"name", "白帆"}}, 2002, "角色已存在"},
+    };
+    for (const auto& c : cases) {
+        const Json reply = *find(command(2, 4, token, c.payload), 2, 4);
+        EXPECT_EQ(reply["result"], c.result) << c.payload.dump();
+        EXPECT_EQ(reply["err_msg"], c.text);
+    }
+    const std::string other = login(signature("bob"))["token"];
+    EXPECT_EQ((*find(command(2, 4, other, {{"role_id", 10000002}, {"name", "白帆"}}), 2, 4))["err_msg"],
+              "名字已被使用");
+
+    // The next login finds the player.
+    const Json again = login(signature("alice"));
+    EXPECT_EQ(again["result"], 1001);
+    const Json batch = command(3, 3, again["token"]);
+    ASSERT_TRUE(find(batch, 3, 1) && find(batch, 3, 2) && find(batch, 15, 4) && find(batch, 3, 3)) << batch.dump();
+    EXPECT_EQ((*find(batch, 3, 1))["name"], "白帆");
+    EXPECT_EQ((*find(batch, 3, 2))["team"]["members"][0]["role"]["role_id"], 10000001);
+    EXPECT_EQ((*find(batch, 15, 4))["count"], 1);
+    EXPECT_EQ(batch.back()["act"], 3);
+    EXPECT_NE(find(batch, 10, 0), nullptr);
+}
+
+TEST_F(GameWorldTest, UserDataComesBackAsItWasSaved) {
+    const std::string token = created("alice", "白帆")["token"];
+    EXPECT_EQ((*find(command(3, 6, token), 3, 6))["config"], Json::object());
+    const Json map = {{"guideInfo", "1,0"}, {"theme", "dark"}, {"counts", {1, 2}}};
+    EXPECT_EQ(command(3, 7, token, map), Json::array());
+    EXPECT_EQ((*find(command(3, 6, token), 3, 6))["config"], map);
+    EXPECT_EQ(command(3, 7, token, Json::array({1}))[0]["data"]["position"], 4);
+    EXPECT_EQ((*find(command(3, 6, token), 3, 6))["config"], map);
+}
+
+TEST_F(GameWorldTest, MailReachesTheOtherPlayerAndPrizesComeAsStatPushes) {
+    const std::string alice = created("alice", "白帆")["token"];
+    const Json bob = created("bob", "黑礁");
+    const int bobId = bob["player_id"];
+    const std::string bobToken = bob["token"];
+    Json sent = command(15, 2, alice, {{"serverid", 1001}, {"playerid", bobId}, {"content", "你好"}});
+    EXPECT_EQ(sent[0]["data"]["message"], "留言已送出");
+    EXPECT_EQ(command(15, 2, alice, {{"serverid", 1001}, {"playerid", 1}, {"content", "x"}})[0]["data"]["message"],
+              "玩家不存在");
+    // The mail rides on Bob's next reply, whatever he asks.
+    const Json next = command(10, 1, bobToken);
+    ASSERT_NE(find(next, 15, 2), nullptr) << next.dump();
+    EXPECT_EQ((*find(next, 15, 2))["name"], "白帆");
+    const Json box = command(15, 1, bobToken);
+    EXPECT_EQ((*find(box, 15, 1))["mails"][0]["content"], "你好");
+    EXPECT_EQ((*find(box, 15, 4))["count"], 0);
+    for (const Json& mail : (*find(box, 15, 1))["mails"]) EXPECT_FALSE(mail.contains("prize"));
+
+    const Json claim = command(15, 5, bobToken, {{"serverid", 0}, {"playerid", 0}});
+    ASSERT_NE(find(claim, 3, 4), nullptr) << claim.dump();
+    EXPECT_EQ((*find(claim, 3, 4))["5"], 6000);
+    EXPECT_EQ(find(command(15, 5, bobToken, {{"serverid", 0}, {"playerid", 0}}), 3, 4), nullptr);
+}
+
+TEST_F(GameWorldTest, ChatLinesAreCheckedAndSeenByLaterArrivals) {
+    const std::string alice = created("alice", "白帆")["token"];
+    EXPECT_EQ(command(10, 0, alice, {{"message", ""}})[0]["data"]["position"], 4);
+    const Json line = *find(command(10, 0, alice, {{"message", "有人吗"}}), 10, 0);
+    EXPECT_EQ(line["position"], 2);
+    EXPECT_EQ(line["name"], "白帆");
+    const std::string bob = created("bob", "黑礁")["token"];
+    bool seen = false;
+    for (const Json& p : command(3, 3, bob)) seen |= p["mod"] == 10 && p["data"].value("message", "") == "有人吗";
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace

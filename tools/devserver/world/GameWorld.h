@@ -1,0 +1,114 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devserver/RecordedRequest.h"
+#include "devserver/Route.h"
+
+namespace devserver {
+class DevServer;
+class LoginSigner;
+}  // namespace devserver
+
+namespace devserver::world {
+
+using Json = nlohmann::ordered_json;
+
+// One player of one game server, as the world keeps him in memory for the run.
+struct Player {
+    int serverId = 0;
+    std::string openId;
+    int playerId = 0;
+    bool created = false;
+    // The player module's record (PlayerData's keys: name, yuanbao, yinbi, tili, level, ...).
+    Json record = Json::object();
+    // The lead character chosen at creation.
+    int roleId = 0;
+    // The user data the client keeps on the server (the map of the user-data commands).
+    Json userData = Json::object();
+    // The mailbox, newest first; a mail's "prize" stays on the server.
+    Json mails = Json::array();
+    // Packets for this player that ride on his next reply (mail from others, stat changes).
+    std::vector<Json> pending;
+    // What later features keep for the player, one member per feature.
+    Json features = Json::object();
+};
+
+// One command as a feature's handler sees it.
+struct Command {
+    int module = 0;
+    int action = 0;
+    // The form field "data", parsed; null when it was missing or not JSON.
+    Json payload;
+    // The player the token belongs to; null for commands that need no token.
+    Player* player = nullptr;
+};
+
+// The game server behind "cmd.php": a small world in memory, seeded from a JSON file
+// (assets/devworld/world.json). The command login (module 2, action 2) checks the account
+// service's signed login reply and issues a token; every other command needs the player's
+// latest token, and one without it, or with an earlier one, gets the protocol's hint line
+// (module 10, position 4, err 1) and nothing else. Each feature registers the commands it
+// answers in a file of its own (see WorldFeatures.h); commands nobody answers get "[]".
+// Thread-safe: one command is handled at a time.
+class GameWorld {
+public:
+    // The reply batch's packets for a command (an array; empty for none).
+    using Handler = std::function<Json(GameWorld& world, Command& command)>;
+    enum class Access { Token, Open };
+
+    static constexpr const char* EXPIRED_TEXT = "登录已失效，请重新登录";
+
+    GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer);
+
+    void on(int module, int action, Handler handler, Access access = Access::Token);
+    Reply handle(const RecordedRequest& request);
+
+    const Json& seed() const { return seed_; }
+    const LoginSigner& signer() const { return *signer_; }
+
+    static Json packet(int module, int action, Json data);
+    // The hint line: shown as a notice, and with err 1 it ends the client's wait.
+    static Json hint(const std::string& text);
+
+    // The server-list entry whose server_id is the id; null when there is none.
+    const Json* server(int serverId) const;
+    // The player of an account on a server, made (not yet created) on first sight.
+    Player& playerOf(int serverId, const std::string& openId);
+    Player* findPlayer(int serverId, int playerId);
+    // The created players of a server.
+    std::vector<Player*> playersOn(int serverId);
+    // A fresh token for the player; his earlier ones stop working.
+    std::string issueToken(Player& player);
+    // A packet that rides on the player's next reply.
+    void push(Player& player, Json packet);
+    // Sets a field of the player record and pushes the stat change (stat id -> value).
+    void setStat(Player& player, const char* field, int statId, Json value);
+    // The world's shared chat lines, newest last (at most a few).
+    std::vector<Json>& chat() { return chat_; }
+
+private:
+    Player* playerOfToken(const std::string& token);
+
+    std::mutex mutex_;
+    Json seed_;
+    std::shared_ptr<const LoginSigner> signer_;
+    std::map<std::pair<int, int>, std::pair<Handler, Access>> handlers_;
+    std::map<std::pair<int, std::string>, std::unique_ptr<Player>> players_;
+    std::map<std::string, Player*> tokens_;
+    std::vector<Json> chat_;
+    int nextPlayerId_ = 0;
+};
+
+// Answers "cmd.php" from the world.
+void registerGameWorld(DevServer& server, std::shared_ptr<GameWorld> world);
+
+}  // namespace devserver::world

@@ -1,0 +1,12 @@
+#include "devserver/world/WorldFeatures.h"
+
+namespace devserver::world {
+
+void registerWorldFeatures(GameWorld& world) {
+    registerAccountCommands(world);
+    registerPlayerCommands(world);
+    registerChatCommands(world);
+    registerMailCommands(world);
+}
+
+}  // namespace devserver::world

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace devserver::world {
+
+class GameWorld;
+
+// The commands each feature of the game world answers, one file per feature. A new feature
+// adds its file and one line to registerWorldFeatures.
+void registerAccountCommands(GameWorld& world);
+void registerPlayerCommands(GameWorld& world);
+void registerChatCommands(GameWorld& world);
+void registerMailCommands(GameWorld& world);
+
+// Registers every feature's commands.
+void registerWorldFeatures(GameWorld& world);
+
+}  // namespace devserver::world
