@@ -212,6 +212,7 @@ void LoginPage::onLoginHandler() {
     const std::string name = _nameInput->text();
     const std::string password = _passwordInput->text();
     if (!validateInput(name, password)) return;
+    _registered.reset();
     // Remembered before the service answers: a refused password stays remembered too.
     LocalParams::getInstance().writeString(LocalParams::PARAM_ACCOUNT, name);
     LocalParams::getInstance().writeString(LocalParams::PARAM_PASSWORD, password);
@@ -239,6 +240,7 @@ void LoginPage::onSubmitHandler() {
 }
 
 void LoginPage::onReturnHandler() {
+    _registered.reset();
     setMode(false);
     callater([this] { initInput(); });
 }
@@ -282,8 +284,7 @@ void LoginPage::showChanelView(const engine::codec::Json& channelData) {
 }
 
 void LoginPage::showChannels(const engine::codec::Json& channelData) {
-    if (_registered) rememberRegistration(_registered->first, _registered->second);
-    _registered.reset();
+    if (_registered && rememberRegistration(_registered->first, _registered->second)) _registered.reset();
     clearLoginView();
     // A newer reply replaces the list shown, which goes with all its buttons.
     if (auto* old = _channelPanel.get()) old->dispose();
@@ -302,11 +303,12 @@ void LoginPage::showChannels(const engine::codec::Json& channelData) {
     }
 }
 
-void LoginPage::rememberRegistration(const std::string& name, const std::string& password) {
+bool LoginPage::rememberRegistration(const std::string& name, const std::string& password) {
     // The session client remembers the new account's name once the service took it; its
     // password goes with it, so the next start signs in with the account just made.
-    if (LocalParams::getInstance().readString(LocalParams::PARAM_ACCOUNT) == name)
-        LocalParams::getInstance().writeString(LocalParams::PARAM_PASSWORD, password);
+    if (LocalParams::getInstance().readString(LocalParams::PARAM_ACCOUNT) != name) return false;
+    LocalParams::getInstance().writeString(LocalParams::PARAM_PASSWORD, password);
+    return true;
 }
 
 void LoginPage::clearLoginView() {

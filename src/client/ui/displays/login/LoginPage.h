@@ -39,7 +39,7 @@ public:
     void requestLogin(const std::vector<std::string>& values);
     // After a registration whose login brought the server list: its password becomes the
     // remembered one when its name is the remembered name.
-    static void rememberRegistration(const std::string& name, const std::string& password);
+    static bool rememberRegistration(const std::string& name, const std::string& password);
     void dispose() override;
 
     // What a player sees, for tests and the form pages.
@@ -78,7 +78,8 @@ private:
     void clearLoginView();
     void showChannels(const engine::codec::Json& channelData);
 
-    // The credentials of the registration sent last: remembered once its login lists servers.
+    // The credentials of the registration sent last: remembered once its login lists servers;
+    // forgotten by a login or a return to login mode.
     std::optional<std::pair<std::string, std::string>> _registered;
     bool _isTouchToLoginEnabled = false;
     bool _built = false;

@@ -105,8 +105,7 @@ void RegisterPage::submitHandler() {
 }
 
 void RegisterPage::showChanelView(const engine::codec::Json& channelData) {
-    if (_sent) LoginPage::rememberRegistration(_sent->first, _sent->second);
-    _sent.reset();
+    if (_sent && LoginPage::rememberRegistration(_sent->first, _sent->second)) _sent.reset();
     GameUI* ui = GameUI::current();
     if (!ui) return;
     ui->swapPage(KLUiType::LOGIN_PAGE);

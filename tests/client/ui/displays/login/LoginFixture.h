@@ -97,6 +97,14 @@ protected:
         input->typeText(text);
         return true;
     }
+    // A tap into the input, its text erased key by key, and the new text typed.
+    bool retype(engine::ui::TextInput* input, const std::string& text) {
+        if (!typeInto(input, "")) return false;
+        input->pressKey(engine::ui::TextEditor::Key::End);
+        while (!input->text().empty()) input->pressKey(engine::ui::TextEditor::Key::Backspace);
+        input->typeText(text);
+        return true;
+    }
     // Frames of the stage's clock, with the manual clock going along.
     void waitMs(int ms) {
         for (double passed = 0; passed < ms; passed += 1000.0 / 60) {
