@@ -10,6 +10,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/net/data/SwitchSetting.h"
 #include "client/platforms/IPlatform.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/Loading.h"
@@ -56,8 +57,10 @@ protected:
         ASSERT_TRUE(tapOn(button));
         ASSERT_TRUE(settle());
     }
-    // The choice page and the crew-name window, to the home page with the player loaded.
-    std::string createPlayer(int slot) {
+    // The choice page and the crew-name window, to the home page with the player loaded. With a
+    // code, the invitation row is open and the code is typed; with a refused name, that name is
+    // tried first.
+    std::string createPlayer(int slot, const std::string& code = "", const std::string& refusedName = "") {
         EXPECT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
         SelectPlayerPage* choice = page<SelectPlayerPage>();
         if (!choice) return {};
@@ -74,6 +77,18 @@ protected:
         // The window asked for a proposal at once, and the server's name filled it in.
         EXPECT_TRUE(waitFor([&] { return !window->nameInput()->text().empty(); }));
         const std::string name = window->nameInput()->text();
+        if (!code.empty()) {
+            EXPECT_TRUE(typeInto(window->codeInput(), code));
+        }
+        if (!refusedName.empty()) {
+            // The server refuses the name: its message shows and the window stays for another try.
+            EXPECT_TRUE(retype(window->nameInput(), refusedName));
+            EXPECT_TRUE(tapOn(window->okButton()));
+            EXPECT_TRUE(settle());
+            EXPECT_TRUE(noticed("名字长度不合适"));
+            EXPECT_EQ(flow->nameWindow(), window);
+            EXPECT_TRUE(retype(window->nameInput(), name));
+        }
         EXPECT_TRUE(tapOn(window->okButton()));
         EXPECT_TRUE(waitFor([&] { return data().player != nullptr && flow->nameWindow() == nullptr; }));
         EXPECT_TRUE(settle());
@@ -140,10 +155,15 @@ TEST_F(LoginRoadTest, TwoAccountsOnOneRunEachRegisterOrSignInAndReachTheHomePage
     ASSERT_TRUE(tapOn(login()->loginButton()));
     ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
     enter("珊瑚礁");
-    const std::string secondCrew = createPlayer(0);
+    // This server lets friends' invitation codes go with a new crew.
+    ASSERT_NE(client::GlobalVars::setting(), nullptr);
+    client::GlobalVars::setting()->openInv = true;
+    const std::string secondCrew = createPlayer(0, "FRIEND7", "八个字的船队名称");
     ASSERT_FALSE(secondCrew.empty());
     EXPECT_EQ(ui()->nowPageIndex(), "01");
     EXPECT_EQ(data().player->name, secondCrew);
+    EXPECT_EQ(commands(2, 4).back()["invid"], "FRIEND7");
+    EXPECT_EQ(commands(2, 4).back()["name"], secondCrew);
     EXPECT_NE(client::GlobalVars::token(), firstToken);
     EXPECT_EQ(client::common::LocalParams::getInstance().readString("account"), "second01");
     EXPECT_FALSE(Loading::isLoading());
