@@ -204,6 +204,24 @@ TEST_F(LoginPageTest, RegisteringFromThePanelLogsInAndShowsTheServerList) {
     EXPECT_EQ(text.find("seawind7"), std::string::npos);
 }
 
+TEST_F(LoginPageTest, AServerListTheServiceSendsGarbledShowsTheListsItCanAndLeavesThePageUsable) {
+    server.setText(
+        "/account/server_status2.php",
+        R"({"last_login":"x","logined":{"a":1},"servers":{"3":{"name":"好岛","server_id":1003},"q":7,"5":[]}})",
+        "application/json");
+    LoginPage& page = panel();
+    ASSERT_TRUE(tapOn(page.registerButton()));
+    ASSERT_TRUE(typeInto(page.nameInput(), "garbled1"));
+    ASSERT_TRUE(typeInto(page.passwordInput(), "garbled1"));
+    ASSERT_TRUE(tapOn(page.submitButton()));
+    ASSERT_TRUE(waitFor([&] { return page.channelPanel() && page.channelPanel()->atlasLoadComplete(); }));
+    EXPECT_FALSE(Loading::isLoading());
+    const auto buttons = page.channelPanel()->buttons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->caption()->text(), "好岛");
+    EXPECT_TRUE(tapOn(buttons[0]));
+}
+
 TEST_F(LoginPageTest, ARefusedLoginKeepsThePanelAndTheRefusedPasswordRemembered) {
     LoginPage& page = panel();
     ASSERT_TRUE(typeInto(page.nameInput(), "nobody99"));
