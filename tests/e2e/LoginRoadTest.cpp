@@ -142,6 +142,19 @@ TEST_F(LoginRoadTest, TwoAccountsOnOneRunEachRegisterOrSignInAndReachTheHomePage
     EXPECT_EQ(commands(2, 4).back()["invid"], "");
     const std::string firstToken = client::GlobalVars::token();
 
+    // The bag's rename item opens the window over the current page with the crew's name; the
+    // server takes a new name and the window closes, leaving the local record as it was.
+    PlayerCreateManager::current()->openRandNameWindow(true);
+    waitMs(200);
+    TeamCreateWindow* rename = PlayerCreateManager::current()->nameWindow();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->nameInput()->text(), firstCrew);
+    ASSERT_TRUE(retype(rename->nameInput(), "新船名"));
+    ASSERT_TRUE(tapOn(rename->okButton()));
+    ASSERT_TRUE(waitFor([] { return PlayerCreateManager::current()->nameWindow() == nullptr; }));
+    EXPECT_EQ(commands(3, 5).back()["name"], "新船名");
+    EXPECT_EQ(data().player->name, firstCrew);
+
     // The channel's logout: back to the login screen, nothing of the first login kept.
     client::platforms::PlatformConfig::platform().logoutCallback()();
     ASSERT_TRUE(waitFor([this] { return login() && login()->nameInput(); }));
