@@ -4,6 +4,8 @@
 #include "Canvas.h"
 #include "WidgetArt.h"
 #include "CellArt.h"
+#include "FightArt.h"
+#include "NoticeArt.h"
 
 namespace respack {
 
@@ -61,6 +63,8 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         atlas.add("placeholder", labelled(font, panel(128, 64, DEEP, GOLD, 2), name, 16, LIGHT));
         addWidgetRegions(atlas, name, font);
         addCellArt(name, atlas, font);
+        addFightSharedRegions(atlas, name, font);
+        addNoticeArt(name, atlas, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))
@@ -88,6 +92,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addWelcome(report, appDir, font);
     addShared(report, packRoot, font);
     addTabAtlas(report, packRoot, font);
+    writeNoticeAtlases(report, packRoot, font);
     return report;
 }
 

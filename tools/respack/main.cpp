@@ -20,6 +20,7 @@
 
 #include "ClipArt.h"
 #include "EffectArt.h"
+#include "FightArt.h"
 #include "FontArt.h"
 #include "IconArt.h"
 #include "LoginArt.h"
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
     if (mode == "art" && argc == 5) {
         respack::ArtReport report = respack::writePlaceholderArt(argv[2], argv[3], argv[4]);
         respack::addLoginArt(report, argv[3], argv[4]);
+        const respack::ArtReport fight = respack::writeFightArt(argv[3], argv[4]);
+        report.written.insert(report.written.end(), fight.written.begin(), fight.written.end());
+        report.errors.insert(report.errors.end(), fight.errors.begin(), fight.errors.end());
         return reportArt(report);
     }
     if (mode == "icons" && argc == 5) return reportArt(respack::writeIconArt(argv[2], argv[3], argv[4]));

@@ -23,12 +23,19 @@ class FightReport;
 namespace client::net::data::message {
 class MessageChat;
 }  // namespace client::net::data::message
+namespace client::ui::data {
+class FightDataManager;
+class WarDataManager;
+}  // namespace client::ui::data
 namespace client::net::data::player {
 class PlayerData;
 }  // namespace client::net::data::player
 namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
+namespace client::ui::data {
+class NoticeDataManager;
+}  // namespace client::ui::data
 
 namespace client::game {
 class IPlayerCreateFlow;
@@ -61,17 +68,21 @@ public:
         std::function<void()> refreshFirstPay;
         // The recharge window, when it is open, redraws from the player record.
         std::function<void()> refreshChongZhiWindow;
-        // Loads the announcements of the server just picked in the server list.
-        std::function<void()> loadGongGao;
         // A new player was created: the tutorial loads its step flags and shows the first step.
         std::function<void()> onCreatePlayerSuccess;
         // The prompts of checkYuanBaoEnough and openChongZhiWindow.
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        // Where a fight's playback leads on to another feature: the world boss's pending prize,
+        // the fragment robbery's result, and the arena's result window over page "05".
+        std::function<void()> showDruskPrizeNow;
+        std::function<void()> onRobberyFightOver;
+        std::function<Window(const net::data::fight::FightReport& report, bool win)> createArenaFightResultWindow;
+        // Leaving a battle tower fight's result: the tower asks for its state and may switch pages.
+        std::function<void(bool win)> onBattleTowerEnd;
+        // The connection-lost window the session client opens.
         std::function<Window()> createDisconnectPop;
-        // The fight page's data manager keeps the newest fight report (replay off).
-        std::function<void(std::shared_ptr<net::data::fight::FightReport>)> onFightReport;
         // The tutorial reads its progress once the user data has arrived.
         std::function<void()> onGuideUserData;
         // The marquee shows a public notice line.
@@ -112,6 +123,9 @@ public:
     // push for the next player can never patch or show this one's record.
     void clearLogin();
 
+    // Fight playback's last report, and the skip allowance and return page of the next fight.
+    std::unique_ptr<ui::data::FightDataManager> fightData;
+    std::unique_ptr<ui::data::WarDataManager> warData;
     // The new-player flow (lead-character choice, crew name); null until the login screens install it.
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 
@@ -125,6 +139,8 @@ public:
     std::array<UIListRankData, 5> listRankConfig;
     std::string curSelectPlayerNamePk;
     std::string curSelectPlayerNameCanquan;
+    // The announcements and rolling notices, for the whole session.
+    const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
     // The channel platform's payment report, set by the login screen and kept for the run.
     engine::core::Connection platformPayHook;
 

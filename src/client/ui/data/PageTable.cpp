@@ -2,13 +2,17 @@
 
 #include <vector>
 
+#include "client/fight/FightPage2.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/KLWindowType.h"
+#include "client/ui/data/PageKeys.h"
+#include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/login/LoginGamePage.h"
 #include "client/ui/displays/login/LoginPage.h"
 #include "client/ui/displays/login/ModifyPasswardPage.h"
 #include "client/ui/displays/login/RegisterPage.h"
 #include "client/ui/displays/login/SelectPlayerPage.h"
+#include "client/ui/displays/setting/SettingPage.h"
 
 namespace client::ui::data {
 
@@ -19,6 +23,12 @@ std::span<const kit::PageSpec> PageTable::rows() {
     namespace login = displays::login;
     const UiTypeRegistration fullScreen{.type = KLWindowType::FULL_SCREEN};
     static const std::vector<kit::PageSpec> table = {
+        // The fight and its result: full screen, a new page for every fight.
+        kit::PageSpec::of<fight::FightPage2>(PageKeys::FIGHT, {.type = KLWindowType::FULL_SCREEN}),
+        kit::PageSpec::of<displays::fight::FightResultPage>(PageKeys::FIGHT_RESULT,
+                                                            {.type = KLWindowType::FULL_SCREEN}),
+        // Settings, with the about and help views.
+        kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
         // The login road.
         PageSpec::of<login::LoginPage>(KLUiType::LOGIN_PAGE, fullScreen),
         PageSpec::of<login::ModifyPasswardPage>(KLUiType::MODIFY_PASSWORD_PAGE, fullScreen),

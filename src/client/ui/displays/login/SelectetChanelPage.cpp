@@ -10,6 +10,7 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/displays/login/ChannelButton.h"
 #include "client/ui/kit/Builder.h"
 #include "client/utils/Constants.h"
@@ -116,7 +117,7 @@ bool SelectetChanelPage::touchBtnHandler(const engine::codec::Json& entry) {
     client.isAutoConnected = false;
     if (platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore)
         platforms::PlatformConfig::platform().platformInit();
-    if (const auto& loadGongGao = croe::GameHandle::getInstance().data().hooks.loadGongGao) loadGongGao();
+    if (const auto& notices = croe::GameHandle::getInstance().data().noticeData) notices->loadGongGao();
     return true;
 }
 

@@ -51,6 +51,8 @@ protected:
         client::utils::RequestConfig::instance().channel = server.url("/account/");
         writeSharedAtlases();
         writeAtlas("ui_page");
+        // The backdrop of the pages with the top bar (the settings page among them).
+        writeAtlas("ui_bg_1");
         auto& hub = client::croe::GameHandle::getInstance();
         client::croe::GameHandle::Hooks hooks;
         hooks.createSystemNotice = [this](const std::string& text) {
@@ -146,17 +148,13 @@ protected:
     std::vector<std::string> notices;
 
 private:
-    // The development pack's tables and the login road's atlases, as the app folder holds them.
+    // The development pack's tables and page atlases, as the app folder holds them.
     void copyPack() {
         const fs::path pack = fs::path(TOLVANE_DEVPACK_DIR) / "static" / "andResources";
         const fs::path into = dir / "app" / "andResources";
-        fs::create_directories(into / "resources" / "ui");
+        fs::create_directories(into);
         fs::copy(pack / "dat", into / "dat", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        for (const char* atlas : {"ui_login2", "ui_chanel", "ui_register", "ui_selectPlayer", "ui_create"})
-            for (const char* ext : {".xml", ".atf"})
-                fs::copy_file(pack / "resources" / "ui" / (std::string(atlas) + ext),
-                              into / "resources" / "ui" / (std::string(atlas) + ext),
-                              fs::copy_options::overwrite_existing);
+        fs::copy(pack / "resources", into / "resources", fs::copy_options::recursive | fs::copy_options::skip_existing);
     }
 };
 
