@@ -6,6 +6,7 @@
 #include "CellArt.h"
 #include "FightArt.h"
 #include "NoticeArt.h"
+#include "WindowArt.h"
 
 namespace respack {
 
@@ -65,6 +66,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addCellArt(name, atlas, font);
         addFightSharedRegions(atlas, name, font);
         addNoticeArt(name, atlas, font);
+        addWindowRegions(atlas, name, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))
@@ -93,6 +95,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addShared(report, packRoot, font);
     addTabAtlas(report, packRoot, font);
     writeNoticeAtlases(report, packRoot, font);
+    addGuideAtlas(report, packRoot, font);
     return report;
 }
 

@@ -37,6 +37,10 @@ namespace client::ui::data {
 class NoticeDataManager;
 }  // namespace client::ui::data
 
+namespace client::ui::data {
+class InfoPopDataManager;
+class VipDataManager;
+}  // namespace client::ui::data
 namespace client::game {
 class IPlayerCreateFlow;
 }  // namespace client::game
@@ -68,8 +72,6 @@ public:
         std::function<void()> refreshFirstPay;
         // The recharge window, when it is open, redraws from the player record.
         std::function<void()> refreshChongZhiWindow;
-        // A new player was created: the tutorial loads its step flags and shows the first step.
-        std::function<void()> onCreatePlayerSuccess;
         // The prompts of checkYuanBaoEnough and openChongZhiWindow.
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
@@ -141,6 +143,8 @@ public:
     std::string curSelectPlayerNameCanquan;
     // The announcements and rolling notices, for the whole session.
     const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
+    std::unique_ptr<ui::data::InfoPopDataManager> infoPopData;
+    std::unique_ptr<ui::data::VipDataManager> vipData;
     // The channel platform's payment report, set by the login screen and kept for the run.
     engine::core::Connection platformPayHook;
 

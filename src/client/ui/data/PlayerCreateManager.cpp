@@ -14,6 +14,7 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/create/TeamCreateWindow.h"
+#include "client/ui/displays/guide/GuideManager.h"
 
 namespace client::ui::data {
 
@@ -85,7 +86,8 @@ void PlayerCreateManager::onCreatePlayer(const std::string& name, const std::str
 
 void PlayerCreateManager::onCreatePlayerSuccess() {
     closeNameWindow();
-    if (const auto& startGuide = croe::GameHandle::getInstance().data().hooks.onCreatePlayerSuccess) startGuide();
+    // The tutorial loads its step flags (a new player's are all zero) and shows the first step.
+    displays::guide::GuideManager::getInstance().onCreatePlayerSuccess();
 }
 
 void PlayerCreateManager::onPlayerRename(const net::data::account::ErrorCode& reply) {
