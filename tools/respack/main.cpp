@@ -24,6 +24,7 @@
 #include "FightArt.h"
 #include "FontArt.h"
 #include "IconArt.h"
+#include "LoginArt.h"
 #include "PackWriter.h"
 #include "PlaceholderArt.h"
 #include "SkillArt.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     if (mode == "tables" && argc == 4) return runTables(argv[2], argv[3]);
     if (mode == "art" && argc == 5) {
         respack::ArtReport report = respack::writePlaceholderArt(argv[2], argv[3], argv[4]);
+        respack::addLoginArt(report, argv[3], argv[4]);
         const respack::ArtReport fight = respack::writeFightArt(argv[3], argv[4]);
         report.written.insert(report.written.end(), fight.written.begin(), fight.written.end());
         report.errors.insert(report.errors.end(), fight.errors.begin(), fight.errors.end());

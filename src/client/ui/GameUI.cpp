@@ -49,6 +49,11 @@ GameUI::BottomBoardFactory& bottomBoardFactory() {
     return factory;
 }
 
+std::optional<std::span<const kit::PageSpec>>& pageTable() {
+    static std::optional<std::span<const kit::PageSpec>> table;
+    return table;
+}
+
 std::optional<data::PageClass>& noticeUIClass() {
     static std::optional<data::PageClass> cla;
     return cla;
@@ -80,6 +85,8 @@ const std::array<GameUI::SharedAtlas, 10>& GameUI::sharedAtlases() {
 void GameUI::setBottomBoardFactory(BottomBoardFactory factory) { bottomBoardFactory() = std::move(factory); }
 
 void GameUI::setNoticeUIClass(std::optional<data::PageClass> cla) { noticeUIClass() = std::move(cla); }
+
+void GameUI::setPageTable(std::optional<std::span<const kit::PageSpec>> table) { pageTable() = table; }
 
 GameUI::GameUI() {
     currentUi() = this;
@@ -125,7 +132,7 @@ bool GameUI::openDevelopmentPage() {
 
 void GameUI::initRegisterUiTypes() {
     _registry.clear();
-    registerPages(data::PageTable::rows());
+    registerPages(pageTable().value_or(data::PageTable::rows()));
 }
 
 void GameUI::registerPages(std::span<const kit::PageSpec> table) {

@@ -63,6 +63,9 @@ public:
     // The home screen's bottom board and broadcast marquee; without them the boards stay empty.
     static void setBottomBoardFactory(BottomBoardFactory factory);
     static void setNoticeUIClass(std::optional<data::PageClass> cla);
+    // The page table registered at start: the game's own (data::PageTable) unless one is set;
+    // tests of the page system itself start from a table of their own.
+    static void setPageTable(std::optional<std::span<const kit::PageSpec>> table);
 
     GameUI();
     ~GameUI() override;

@@ -56,6 +56,8 @@ class GameHandleTest : public uitest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        // Only the pages this test registers: the game's own would come up at start.
+        client::ui::GameUI::setPageTable(std::span<const client::ui::kit::PageSpec>{});
         writeSharedAtlases();
         writeAtlas("ui_page");
         ui = &stage->addChild(std::make_unique<GameUI>());

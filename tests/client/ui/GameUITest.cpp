@@ -82,6 +82,8 @@ class GameUITest : public uitest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        // Only the pages this test registers: the game's own would come up at start.
+        client::ui::GameUI::setPageTable(std::span<const client::ui::kit::PageSpec>{});
         writeSharedAtlases();
         for (const char* name :
              {"ui_bg_1", "ui_home", "ui_team", "ui_map", "ui_setting", "ui_arena", "ui_fight", "ui_title"})

@@ -115,6 +115,7 @@ protected:
         client::ui::components::Loading::resetForTests();
         client::ui::GameUI::setBottomBoardFactory({});
         client::ui::GameUI::setNoticeUIClass(std::nullopt);
+        client::ui::GameUI::setPageTable(std::nullopt);
     }
 
     // One loop turn: file completions, then a frame, then the graveyard.

@@ -9,6 +9,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerMailCommands(world);
     registerHomeWindowCommands(world);
     registerHomeCommands(world);
+    registerCrewNameCommands(world);
 }
 
 }  // namespace devserver::world

@@ -12,6 +12,7 @@ void registerChatCommands(GameWorld& world);
 void registerMailCommands(GameWorld& world);
 void registerHomeWindowCommands(GameWorld& world);
 void registerHomeCommands(GameWorld& world);
+void registerCrewNameCommands(GameWorld& world);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

@@ -9,6 +9,7 @@
 #include "client/croe/UiData.h"
 #include "client/game/dataCenter/UIListRankData.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Connection.h"
 
 namespace client::croe {
 class GameHandle;
@@ -164,6 +165,8 @@ public:
     // The announcements and rolling notices, for the whole session.
     const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
     std::unique_ptr<ui::data::VipDataManager> vipData;
+    // The channel platform's payment report, set by the login screen and kept for the run.
+    engine::core::Connection platformPayHook;
 
     static constexpr int PLAYER_DATA_DELAY_MS = 1000;
 

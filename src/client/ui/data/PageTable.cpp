@@ -8,6 +8,11 @@
 #include "client/ui/data/PageKeys.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/index/FirstPage.h"
+#include "client/ui/displays/login/LoginGamePage.h"
+#include "client/ui/displays/login/LoginPage.h"
+#include "client/ui/displays/login/ModifyPasswardPage.h"
+#include "client/ui/displays/login/RegisterPage.h"
+#include "client/ui/displays/login/SelectPlayerPage.h"
 #include "client/ui/displays/setting/SettingPage.h"
 #include "client/ui/displays/fight/StoryFightPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
@@ -17,6 +22,9 @@ namespace client::ui::data {
 std::span<const kit::PageSpec> PageTable::rows() {
     // Rows join as the pages' classes arrive; a page opened with a record registers through
     // its key in PageKeys.
+    using kit::PageSpec;
+    namespace login = displays::login;
+    const UiTypeRegistration fullScreen{.type = KLWindowType::FULL_SCREEN};
     static const std::vector<kit::PageSpec> table = {
         // The home page under every other page control, with the shared top bar.
         kit::PageSpec::of<displays::index::FirstPage>(KLUiType::INDEX_PAGE, {.index = 0}),
@@ -30,6 +38,12 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.
         kit::PageSpec::of<displays::fight::StoryFightPage>(KLUiType::FIGHT_START_STORY,
                                                            {.type = KLWindowType::FULL_SCREEN}),
+        // The login road.
+        PageSpec::of<login::LoginPage>(KLUiType::LOGIN_PAGE, fullScreen),
+        PageSpec::of<login::ModifyPasswardPage>(KLUiType::MODIFY_PASSWORD_PAGE, fullScreen),
+        PageSpec::of<login::RegisterPage>(KLUiType::REGISTER_PAGE, fullScreen),
+        PageSpec::of<login::LoginGamePage>(KLUiType::LOGIN_GAME_PAGE, fullScreen),
+        PageSpec::of<login::SelectPlayerPage>(KLUiType::SELECT_PLAYER_PAGE, fullScreen),
     };
     return table;
 }

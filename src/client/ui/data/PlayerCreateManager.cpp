@@ -1,0 +1,108 @@
+#include "client/ui/data/PlayerCreateManager.h"
+
+#include "client/Session.h"
+#include "client/common/mp3/MP3Player.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/GameClient.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/AccountProcessor.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/net/data/account/ErrorCode.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/displays/create/TeamCreateWindow.h"
+#include "client/ui/displays/guide/GuideManager.h"
+
+namespace client::ui::data {
+
+using components::Loading;
+using displays::create::TeamCreateWindow;
+
+PlayerCreateManager::PlayerCreateManager() = default;
+
+PlayerCreateManager::~PlayerCreateManager() = default;
+
+PlayerCreateManager* PlayerCreateManager::current() {
+    if (!Session::find()) return nullptr;
+    return dynamic_cast<PlayerCreateManager*>(croe::GameHandle::getInstance().data().playerCreateData.get());
+}
+
+void PlayerCreateManager::install() {
+    auto& flow = croe::GameHandle::getInstance().data().playerCreateData;
+    if (!flow) flow = std::make_unique<PlayerCreateManager>();
+}
+
+TeamCreateWindow* PlayerCreateManager::nameWindow() const {
+    TeamCreateWindow* window = _window.get();
+    return window && !window->disposed() ? window : nullptr;
+}
+
+void PlayerCreateManager::showCreatePlayerView() {
+    showSelectPlayerPage();
+    Loading::hideLoading();
+}
+
+void PlayerCreateManager::showSelectPlayerPage() {
+    if (_opened) return;
+    _opened = true;
+    GameUI* ui = GameUI::current();
+    if (!ui) return;
+    ui->swapPage(KLUiType::SELECT_PLAYER_PAGE);
+    // The choice page reports no completion of its own.
+    ui->swapComplete();
+}
+
+void PlayerCreateManager::onSelectedPlayer(int roleId) {
+    selectedPlayer = roleId;
+    openRandNameWindow(false);
+    ::client::common::mp3::MP3Player::getInstance().playMp3(MUSIC_TRACK);
+}
+
+void PlayerCreateManager::openRandNameWindow(bool isRename) {
+    closeNameWindow();
+    if (!isRename)
+        if (GameUI* ui = GameUI::current()) ui->swapPage(KLUiType::INDEX_PAGE);
+    auto* shown = components::KLPopUpManager::addPopUp(std::make_unique<TeamCreateWindow>(isRename));
+    _window = dynamic_cast<TeamCreateWindow*>(shown);
+}
+
+void PlayerCreateManager::closeNameWindow() {
+    if (TeamCreateWindow* window = nameWindow()) window->closeWindow();
+    _window.reset();
+}
+
+void PlayerCreateManager::onRandomName(const std::string& name) {
+    // A proposal that arrives with no window open is dropped.
+    if (TeamCreateWindow* window = nameWindow()) window->onRandName(name);
+}
+
+void PlayerCreateManager::onCreatePlayer(const std::string& name, const std::string& invCode) {
+    if (auto* client = game::GameClient::inst().client())
+        client->modAccount().requestCreatePlayer(selectedPlayer, name, invCode);
+}
+
+void PlayerCreateManager::onCreatePlayerSuccess() {
+    closeNameWindow();
+    // The tutorial loads its step flags (a new player's are all zero) and shows the first step.
+    displays::guide::GuideManager::getInstance().onCreatePlayerSuccess();
+}
+
+void PlayerCreateManager::onPlayerRename(const net::data::account::ErrorCode& reply) {
+    if (reply.result == net::client::handlers::PlayerProcessor::CONST_RENAME_OK) {
+        closeNameWindow();
+    } else {
+        croe::GameHandle::getInstance().addSystemNotice(reply.err_msg.value_or(""));
+    }
+    Loading::hideLoading();
+}
+
+void PlayerCreateManager::reset() {
+    _opened = false;
+    selectedPlayer = 0;
+    closeNameWindow();
+}
+
+}  // namespace client::ui::data

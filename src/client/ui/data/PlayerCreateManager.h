@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "client/game/IPlayerCreateFlow.h"
+#include "engine/core/NodeRef.h"
+
+namespace client::ui::displays::create {
+class TeamCreateWindow;
+}
+
+namespace client::ui::data {
+
+// Drives the new player's road for the whole run: the lead-character choice (page "08"), then
+// the home page with the crew-name window over it, the create-player command and, on its
+// success, the tutorial. The same manager opens the crew-name window for a rename.
+class PlayerCreateManager : public game::IPlayerCreateFlow {
+public:
+    static constexpr const char* MUSIC_TRACK = "bg";
+
+    PlayerCreateManager();
+    ~PlayerCreateManager() override;
+
+    // The data centre's manager, or null when none is installed.
+    static PlayerCreateManager* current();
+    // Gives the data centre its manager for the run, unless it has one.
+    static void install();
+
+    void showCreatePlayerView() override;
+    void showSelectPlayerPage();
+    // The choice page's report, once its slots have faded out.
+    void onSelectedPlayer(int roleId);
+    // Closes an open name window, switches to the home page in creation mode, and opens a new
+    // window in the mode asked for.
+    void openRandNameWindow(bool isRename = false);
+    void closeNameWindow();
+    void onRandomName(const std::string& name) override;
+    // The window's OK in creation mode.
+    void onCreatePlayer(const std::string& name, const std::string& invCode = "");
+    void onCreatePlayerSuccess() override;
+    void onPlayerRename(const net::data::account::ErrorCode& reply) override;
+    // Logout: the next account on this run goes through the choice page again.
+    void reset() override;
+
+    int selectedPlayer = 0;
+    bool opened() const { return _opened; }
+    displays::create::TeamCreateWindow* nameWindow() const;
+
+private:
+    bool _opened = false;
+    engine::core::NodeRef<displays::create::TeamCreateWindow> _window;
+};
+
+}  // namespace client::ui::data

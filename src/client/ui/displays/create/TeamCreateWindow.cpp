@@ -1,0 +1,151 @@
+#include "client/ui/displays/create/TeamCreateWindow.h"
+
+#include "client/FontSize.h"
+#include "client/GlobalVars.h"
+#include "client/Lang.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/GameClient.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/AccountProcessor.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/net/data/SwitchSetting.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/PlayerCreateManager.h"
+#include "client/ui/displays/login/FormParts.h"
+#include "client/ui/kit/Builder.h"
+#include "client/utils/Constants.h"
+#include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
+#include "engine/display/TextField.h"
+
+namespace client::ui::displays::create {
+
+using components::Loading;
+using kit::Builder;
+
+namespace {
+
+constexpr std::uint32_t INPUT_COLOR = 0xF28201;
+constexpr float INSET_X = 16;
+constexpr float INSET_Y = 12;
+constexpr float PROMPT_HEIGHT = 40;
+constexpr float ROW_GAP = 16;
+const char* const CODE_PROMPT = "请输入好友邀请码(可为空)。";
+
+net::client::KLClient* commandClient() { return game::GameClient::inst().client(); }
+
+bool invitationOpen() {
+    const auto& setting = GlobalVars::setting();
+    return setting && setting->openInv;
+}
+
+}  // namespace
+
+TeamCreateWindow::TeamCreateWindow(bool isRename) : KLPopupWindow(isRename), _isRename(isRename) {
+    _height = Builder::px(HEIGHT);
+}
+
+TeamCreateWindow::~TeamCreateWindow() = default;
+
+void TeamCreateWindow::initialize() {
+    addAtlas(ATLAS);
+    KLPopupWindow::initialize();
+}
+
+std::string TeamCreateWindow::currentName() {
+    const auto& player = croe::GameHandle::getInstance().data().player;
+    return player ? player->name.value_or("") : std::string();
+}
+
+void TeamCreateWindow::configUI() {
+    const Atlas atlas = getAtlas(ATLAS);
+    const Builder build(*this, atlas, _subscriptions);
+    const float width = Builder::toDesign(_width);
+    // The inner panel, in design pixels of this window.
+    Builder::Box panel{30, 75, width - 60, HEIGHT - 150};
+    if (const engine::display::Scale9Image* inner = huaWen())
+        panel = {Builder::toDesign(inner->x()), Builder::toDesign(inner->y()), Builder::toDesign(inner->width()),
+                 Builder::toDesign(inner->height())};
+
+    if (_isRename) {
+        setTitle(std::string(Lang::TEAMCREATEWINDOW_BOAT_1));
+    } else {
+        const Builder::Size heading = build.regionSize("text_chuangjianduiwu");
+        build.image("text_chuangjianduiwu", (width - heading.width) / 2, 14);
+    }
+    const kit::TextStyle promptStyle{.size = float(FontSize::H2()), .wordWrap = false, .markup = false};
+    float y = panel.y + INSET_Y;
+    build.text(std::string(Lang::TEAMCREATEWINDOW_BOAT_2), {panel.x + INSET_X, y, panel.width - INSET_X, PROMPT_HEIGHT},
+               promptStyle);
+    y += PROMPT_HEIGHT;
+
+    const Builder::Size random = build.regionSize("btn_upSkin");
+    const float inputWidth = panel.width - 50 - random.width;
+    const float inputHeight = build.regionSize("inputSkin").height;
+    auto styleInput = [](engine::ui::TextInput& input) {
+        input.setColor(INPUT_COLOR);
+        input.setMaxChars(NAME_MAX_CHARS);
+    };
+    engine::ui::TextInput& name = login::addInput(*this, atlas, "inputSkin", panel.x + INSET_X, y, inputWidth);
+    styleInput(name);
+    _input = &name;
+    _randBtn = &login::addButton(*this, atlas, _subscriptions, {"btn_upSkin", "btn_downSkin"},
+                                 panel.x + INSET_X + inputWidth + 10, y + (inputHeight - random.height) / 2,
+                                 [this] { requestRandomName(); });
+    y += inputHeight + ROW_GAP;
+
+    if (!_isRename && invitationOpen()) {
+        build.text(CODE_PROMPT, {panel.x + INSET_X, y, panel.width - INSET_X, PROMPT_HEIGHT}, promptStyle);
+        y += PROMPT_HEIGHT;
+        engine::ui::TextInput& code = login::addInput(*this, atlas, "inputSkin", panel.x + INSET_X, y, inputWidth);
+        styleInput(code);
+        _codeinput = &code;
+    }
+
+    const Builder::Size ok = build.regionSize("btn_red_big");
+    _createBtn =
+        &login::addButton(*this, atlas, _subscriptions, {"btn_red_big", "btn_red_big_down", "text_ok", "text_ok_down"},
+                          (width - ok.width) / 2, panel.y + panel.height - ok.height / 2, [this] { createHandler(); });
+
+    if (_isRename) {
+        name.setText(currentName());
+    } else {
+        requestRandomName();
+    }
+}
+
+void TeamCreateWindow::requestRandomName() {
+    net::client::KLClient* client = commandClient();
+    if (!client) return;
+    client->modAccount().requestRandomName("m");
+    Loading::showLoading();
+}
+
+void TeamCreateWindow::onRandName(const std::string& name) {
+    if (inStage() && atlasLoadComplete())
+        if (engine::ui::TextInput* input = _input.get()) input->setText(name);
+    Loading::hideLoading();
+}
+
+void TeamCreateWindow::createHandler() {
+    engine::ui::TextInput* input = _input.get();
+    if (!input || input->text().empty()) return;
+    const std::string name = input->text();
+    if (_isRename) {
+        if (name == currentName()) {
+            croe::GameHandle::getInstance().addSystemNotice(std::string(Lang::TEAMCREATEWINDOW_BOAT_2));
+            return;
+        }
+        if (net::client::KLClient* client = commandClient()) client->modPlayer().requestPlayerRename(name);
+        Loading::showLoading();
+        return;
+    }
+    const engine::ui::TextInput* code = _codeinput.get();
+    if (data::PlayerCreateManager* manager = data::PlayerCreateManager::current())
+        manager->onCreatePlayer(name, code ? code->text() : std::string());
+    Loading::showLoading();
+}
+
+}  // namespace client::ui::displays::create

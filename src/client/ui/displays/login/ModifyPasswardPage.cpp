@@ -1,0 +1,121 @@
+#include "client/ui/displays/login/ModifyPasswardPage.h"
+
+#include "client/FontSize.h"
+#include "client/Lang.h"
+#include "client/common/LocalParams.h"
+#include "client/game/GameClient.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/displays/login/AccountChecks.h"
+#include "client/ui/displays/login/FormParts.h"
+#include "client/utils/Constants.h"
+#include "client/welcome/UIConfig.h"
+#include "engine/display/TextField.h"
+#include "engine/ui/TextInput.h"
+
+namespace client::ui::displays::login {
+
+using ::client::common::LocalParams;
+using data::KLUiType;
+
+namespace {
+
+const std::string REQUIRED(Lang::REGISTERPAGE_DEFALUTTEXT);
+constexpr const char* LETTERS_AND_DIGITS = "A-Za-z0-9";
+
+void showRequired(engine::ui::TextInput& input) {
+    input.setDisplayAsPassword(false);
+    input.setColor(AccountFormPage::COLOR_RED);
+}
+
+}  // namespace
+
+ModifyPasswardPage::ModifyPasswardPage() = default;
+ModifyPasswardPage::~ModifyPasswardPage() = default;
+
+void ModifyPasswardPage::initUI() {
+    buildFrame("text_xiugai");
+    const kit::Builder build = builder();
+    const float width = kit::Builder::stageSize().width;
+    build.image("bg2", (width - build.regionSize("bg2").width) / 2, 110);
+    build.image("text_create", (width - build.regionSize("text_create").width) / 2, 120);
+    const float x = (width - build.regionSize("inputSkin").width) / 2;
+
+    addLabel(Lang::REGISTERPAGE_ACC, x, 170);
+    build.image("underline", x, 206);
+    const std::string account = LocalParams::getInstance().readString(LocalParams::PARAM_ACCOUNT).value_or("");
+    _mailInput = &build.text(account, {x + 120, 170, 360, 36},
+                             {.size = float(FontSize::NORMAL()), .wordWrap = false, .markup = false});
+
+    const std::pair<std::string_view, float> rows[] = {{Lang::MODIFYPASSWARDPAGE_NOTICE_1, 240},
+                                                       {Lang::MODIFYPASSWARDPAGE_NOTICE_2, 350},
+                                                       {Lang::MODIFYPASSWARDPAGE_NOTICE_3, 460}};
+    engine::core::NodeRef<engine::ui::TextInput>* slots[] = {&_oldPWInput, &_newPWInput, &_checkPWInput};
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::ui::TextInput& field = addField(rows[i].first, x, rows[i].second);
+        build.image("underline", x, rows[i].second + 36);
+        field.setSoftKeyboardType(engine::ui::SoftKeyboardType::EMAIL);
+        field.setReturnKeyLabel(i < 2 ? engine::ui::ReturnKeyLabel::NEXT : engine::ui::ReturnKeyLabel::DONE);
+        field.setRestrict(LETTERS_AND_DIGITS);
+        field.setText(REQUIRED);
+        showRequired(field);
+        onFocus(field, _subscriptions, [this, &field](bool gained) { onPasswordFocus(field, gained); });
+        *slots[i] = &field;
+    }
+    onReturn(*_oldPWInput, _subscriptions, [this] {
+        if (auto* next = _newPWInput.get()) next->setFocus();
+    });
+    onReturn(*_newPWInput, _subscriptions, [this] {
+        if (auto* next = _checkPWInput.get()) next->setFocus();
+    });
+    onReturn(*_checkPWInput, _subscriptions, [this] {
+        if (auto* field = _checkPWInput.get()) field->clearFocus();
+    });
+
+    const Atlas atlas = getAtlas(ATLAS);
+    _btn = &addButton(*this, atlas, _subscriptions, {"btn_upSkin", "btn_downSkin"}, 10, 10, [this] {
+        _sentPassword.reset();
+        swapPage(KLUiType::SETTING_PAGE);
+    });
+    _submit = &addButton(*this, atlas, _subscriptions, {"btn3_upSkin", "btn3_downSkin"},
+                         (width - build.regionSize("btn3_upSkin").width) / 2, 600, [this] { submitHandler(); });
+}
+
+void ModifyPasswardPage::onPasswordFocus(engine::ui::TextInput& input, bool gained) {
+    if (gained) {
+        if (input.text() == REQUIRED) input.setText("");
+        input.setDisplayAsPassword(true);
+        input.setColor(welcome::UIConfig::COLOR_BLACK);
+        callaterSetText(input, input.text());
+    } else if (input.text().empty()) {
+        showRequired(input);
+        callaterSetText(input, REQUIRED);
+    }
+}
+
+void ModifyPasswardPage::submitHandler() {
+    if (!_mailInput || !_oldPWInput || !_newPWInput || !_checkPWInput) return;
+    const std::string oldPassword = _oldPWInput->text();
+    const std::string newPassword = _newPWInput->text();
+    const std::string failure = AccountChecks::passwordChange(oldPassword, newPassword, _checkPWInput->text());
+    if (!failure.empty()) {
+        notice(failure);
+        return;
+    }
+    _sentPassword = newPassword;
+    game::GameClient::inst().requestChangePass(_mailInput->text(), oldPassword, newPassword);
+}
+
+void ModifyPasswardPage::dispose() {
+    if (disposed()) return;
+    // Only the service's success answer switches from here to the settings page while a
+    // change is waiting (Back forgets it first): the new password is the one to remember now.
+    GameUI* ui = GameUI::current();
+    if (_sentPassword && ui && ui->nowPageIndex() == KLUiType::SETTING_PAGE)
+        LocalParams::getInstance().writeString(LocalParams::PARAM_PASSWORD, *_sentPassword);
+    _sentPassword.reset();
+    AccountFormPage::dispose();
+}
+
+}  // namespace client::ui::displays::login

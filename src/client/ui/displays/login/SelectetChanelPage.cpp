@@ -1,0 +1,131 @@
+#include "client/ui/displays/login/SelectetChanelPage.h"
+
+#include "client/GlobalVars.h"
+#include "client/Session.h"
+#include "client/common/KLUtil.h"
+#include "client/game/GameClient.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/croe/GameHandle.h"
+#include "client/platforms/IPlatform.h"
+#include "client/platforms/PlatformConfig.h"
+#include "client/platforms/PlatformConstants.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/NoticeDataManager.h"
+#include "client/ui/displays/login/ChannelButton.h"
+#include "client/ui/kit/Builder.h"
+#include "client/utils/Constants.h"
+#include "engine/display/Image.h"
+#include "engine/ui/ScrollContainer.h"
+
+namespace client::ui::displays::login {
+
+using components::Loading;
+using kit::Builder;
+using utils::Constants;
+
+namespace {
+
+constexpr float FRAME_INSET = 24;
+constexpr float HEADER_GAP = 10;
+constexpr float ROW_GAP = 12;
+constexpr float COLUMN_GAP = 16;
+
+std::string textOf(const engine::codec::Json& entry, const char* key) {
+    const auto it = entry.find(key);
+    if (it == entry.end() || it->is_null()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace
+
+SelectetChanelPage::SelectetChanelPage(engine::codec::Json channelData) : _channelData(std::move(channelData)) {}
+
+SelectetChanelPage::~SelectetChanelPage() = default;
+
+float SelectetChanelPage::cWidth() const { return Builder::px(WIDTH); }
+float SelectetChanelPage::cHeight() const { return Builder::px(HEIGHT); }
+
+void SelectetChanelPage::initialize() {
+    VJBaseControl::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void SelectetChanelPage::initUI() {
+    Loading::hideLoading();
+    const Atlas atlas = getAtlas(ATLAS);
+    const Builder build(*this, atlas, _subscriptions);
+    build.image("border", 0, 0);
+    auto& scroller = addChild(std::make_unique<engine::ui::ScrollContainer>());
+    scroller.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
+    scroller.setVerticalScrollPolicy(engine::ui::ScrollPolicy::AUTO);
+    scroller.setPosition(Builder::px(FRAME_INSET), Builder::px(FRAME_INSET));
+    scroller.setSize(Builder::px(WIDTH - 2 * FRAME_INSET), Builder::px(HEIGHT - 2 * FRAME_INSET));
+    _scroller = &scroller;
+
+    const ChannelList list(_channelData);
+    float top = addSection("text_denglu", list.recent(), 0);
+    addSection("text_all", list.all(), top + ROW_GAP);
+}
+
+// The header centred, then the section's buttons two a row; returns the section's bottom.
+float SelectetChanelPage::addSection(const char* header, const std::vector<ChannelList::Entry>& entries, float top) {
+    engine::ui::ScrollContainer* scroller = _scroller.get();
+    const Atlas atlas = getAtlas(ATLAS);
+    const Builder build(*this, atlas, _subscriptions);
+    const float innerWidth = WIDTH - 2 * FRAME_INSET;
+    const Builder::Size headerSize = build.regionSize(header);
+    if (auto image = ::client::common::KLUtil::getImage(header, atlas)) {
+        image->setScale(float(Constants::uiScale()));
+        image->setPosition(Builder::px((innerWidth - headerSize.width) / 2), Builder::px(top));
+        scroller->addContent(std::move(image));
+    }
+    float y = top + headerSize.height + HEADER_GAP;
+    const Builder::Size cell = build.regionSize("chanel_upSkin");
+    const float left = (innerWidth - 2 * cell.width - COLUMN_GAP) / 2;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto button = std::make_unique<ChannelButton>(
+            entries[i].server, atlas, [this](const engine::codec::Json& entry) { return touchBtnHandler(entry); });
+        const float x = left + float(i % 2) * (cell.width + COLUMN_GAP);
+        const float rowY = y + float(i / 2) * (cell.height + ROW_GAP);
+        button->setPosition(Builder::px(x), Builder::px(rowY));
+        scroller->addContent(std::move(button));
+    }
+    const std::size_t rows = (entries.size() + 1) / 2;
+    return y + float(rows) * (cell.height + ROW_GAP);
+}
+
+std::vector<ChannelButton*> SelectetChanelPage::buttons() const {
+    std::vector<ChannelButton*> found;
+    if (engine::ui::ScrollContainer* scroller = _scroller.get())
+        for (int i = 0; i < scroller->numContent(); ++i)
+            if (auto* button = dynamic_cast<ChannelButton*>(scroller->contentAt(i))) found.push_back(button);
+    return found;
+}
+
+bool SelectetChanelPage::touchBtnHandler(const engine::codec::Json& entry) {
+    // One command login at a time: a tap while the last one waits for its answer is dropped.
+    if (_entering && Loading::isLoading()) return false;
+    _entering = true;
+    // The session values first: everything called below reads them.
+    GlobalVars::serverId() = textOf(entry, "server_id");
+    GlobalVars::serverName() = textOf(entry, "name");
+    Constants::setServer(entry);
+    game::GameClient& client = game::GameClient::inst();
+    client.requestEnterGame();
+    client.requestWriteRecentChannel(textOf(entry, "channel"), GlobalVars::openId());
+    client.isAutoConnected = false;
+    if (platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore)
+        platforms::PlatformConfig::platform().platformInit();
+    if (const auto& notices = croe::GameHandle::getInstance().data().noticeData) notices->loadGongGao();
+    return true;
+}
+
+void SelectetChanelPage::dispose() {
+    if (disposed()) return;
+    // Back to connecting again by itself once the list is gone; only a tap here turned it off.
+    if (_entering && Session::find()) game::GameClient::inst().isAutoConnected = true;
+    VJBaseControl::dispose();
+}
+
+}  // namespace client::ui::displays::login

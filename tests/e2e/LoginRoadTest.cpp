@@ -1,0 +1,185 @@
+// The login road end to end on a headless stage, against the local account service and game
+// world over real HTTP, driven by taps and typed text: a new account registers, picks a server,
+// chooses its lead character and names its crew to reach the home page; after a logout another
+// account signs in on the same run and makes its own player.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "client/GlobalVars.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/SwitchSetting.h"
+#include "client/platforms/IPlatform.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/PlayerCreateManager.h"
+#include "client/ui/displays/create/TeamCreateWindow.h"
+#include "client/ui/displays/login/ChannelButton.h"
+#include "client/ui/displays/login/LoginPage.h"
+#include "client/ui/displays/login/SelectPlayerPage.h"
+#include "client/ui/displays/login/SelectetChanelPage.h"
+#include "client/croe/loading/URLLoaderManage.h"
+#include "engine/display/TextField.h"
+#include "engine/net/HttpClient.h"
+#include "ui/displays/login/LoginFixture.h"
+
+namespace {
+
+using client::ui::components::Loading;
+using client::ui::data::PlayerCreateManager;
+using client::ui::displays::create::TeamCreateWindow;
+using client::ui::displays::login::ChannelButton;
+using client::ui::displays::login::LoginPage;
+using client::ui::displays::login::SelectetChanelPage;
+using client::ui::displays::login::SelectPlayerPage;
+
+class LoginRoadTest : public logintest::LoginFixture {
+protected:
+    client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
+    LoginPage* login() { return page<LoginPage>(); }
+    SelectetChanelPage* servers() {
+        LoginPage* page = login();
+        SelectetChanelPage* list = page ? page->channelPanel() : nullptr;
+        return list && list->atlasLoadComplete() ? list : nullptr;
+    }
+    ChannelButton* serverNamed(const std::string& name) {
+        for (ChannelButton* button : servers()->buttons())
+            if (button->caption()->text() == name) return button;
+        return nullptr;
+    }
+    // Taps a server and waits for what its command login leads to.
+    void enter(const std::string& name) {
+        ASSERT_NE(servers(), nullptr);
+        ChannelButton* button = serverNamed(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(tapOn(button));
+        ASSERT_TRUE(settle());
+    }
+    // The choice page and the crew-name window, to the home page with the player loaded. With a
+    // code, the invitation row is open and the code is typed; with a refused name, that name is
+    // tried first.
+    std::string createPlayer(int slot, const std::string& code = "", const std::string& refusedName = "") {
+        EXPECT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
+        SelectPlayerPage* choice = page<SelectPlayerPage>();
+        if (!choice) return {};
+        const int roleId = choice->roleIds()[std::size_t(slot)];
+        EXPECT_TRUE(tapOn(choice->slots()[std::size_t(slot)].portrait.get()));
+        EXPECT_TRUE(tapOn(choice->slots()[std::size_t(slot)].ok.get()));
+        waitMs(2200);
+        PlayerCreateManager* flow = PlayerCreateManager::current();
+        EXPECT_EQ(flow->selectedPlayer, roleId);
+        EXPECT_EQ(ui()->nowPageIndex(), "01");
+        TeamCreateWindow* window = flow->nameWindow();
+        EXPECT_NE(window, nullptr);
+        if (!window) return {};
+        // The window asked for a proposal at once, and the server's name filled it in.
+        EXPECT_TRUE(waitFor([&] { return !window->nameInput()->text().empty(); }));
+        const std::string name = window->nameInput()->text();
+        if (!code.empty()) {
+            EXPECT_TRUE(typeInto(window->codeInput(), code));
+        }
+        if (!refusedName.empty()) {
+            // The server refuses the name: its message shows and the window stays for another try.
+            EXPECT_TRUE(retype(window->nameInput(), refusedName));
+            EXPECT_TRUE(tapOn(window->okButton()));
+            EXPECT_TRUE(settle());
+            EXPECT_TRUE(noticed("名字长度不合适"));
+            EXPECT_EQ(flow->nameWindow(), window);
+            EXPECT_TRUE(retype(window->nameInput(), name));
+        }
+        EXPECT_TRUE(tapOn(window->okButton()));
+        EXPECT_TRUE(waitFor([&] { return data().player != nullptr && flow->nameWindow() == nullptr; }));
+        EXPECT_TRUE(settle());
+        return name;
+    }
+    // Registers through the login screen's own panel; the server list comes up.
+    void registerOnPanel(const std::string& name, const std::string& password) {
+        waitMs(200);
+        ASSERT_NE(login(), nullptr);
+        ASSERT_TRUE(tapOn(login()->registerButton()));
+        ASSERT_TRUE(typeInto(login()->nameInput(), name));
+        ASSERT_TRUE(typeInto(login()->passwordInput(), password));
+        ASSERT_TRUE(tapOn(login()->submitButton()));
+        ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
+    }
+};
+
+TEST_F(LoginRoadTest, TwoAccountsOnOneRunEachRegisterOrSignInAndReachTheHomePageWithTheirOwnPlayer) {
+    // The second account exists already; the first is made on the login screen.
+    std::optional<engine::net::HttpResult> made;
+    auto& http = client::croe::loading::URLLoaderManage::instance().httpClient();
+    auto request =
+        http.postForm(server.url("/account/reg.php"),
+                      {{"account_name", "second01"}, {"account_pass", "secondpw"}, {"channel", ""}, {"mobile", ""}},
+                      [&](const engine::net::HttpResult& result) { made = result; });
+    ASSERT_TRUE(waitFor([&] { return made.has_value(); }));
+    ASSERT_EQ(made->body, "0");
+    startGame();
+    registerOnPanel("first001", "firstpw1");
+
+    // The new account has no recent server; every server follows, highest channel first.
+    std::vector<std::string> names;
+    std::vector<std::string> badges;
+    for (ChannelButton* button : servers()->buttons()) {
+        names.push_back(button->caption()->text());
+        badges.push_back(button->badge());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"黑潮海", "迷雾岛", "珊瑚礁", "风暴湾", "启航港"}));
+    EXPECT_EQ(badges, (std::vector<std::string>{"xin", "weihu", "tuijian", "baoman", "xin"}));
+
+    // The server in maintenance refuses the login; the list stays for another pick.
+    enter("迷雾岛");
+    EXPECT_TRUE(noticed("服务器维护中，请稍后再来"));
+    ASSERT_NE(servers(), nullptr);
+    enter("启航港");
+    EXPECT_EQ(commands(2, 2).size(), 2u);
+    const std::string firstCrew = createPlayer(1);
+    ASSERT_FALSE(firstCrew.empty());
+    EXPECT_EQ(data().player->name, firstCrew);
+    EXPECT_EQ(commands(2, 4).back()["role_id"], PlayerCreateManager::current()->selectedPlayer);
+    EXPECT_EQ(commands(2, 4).back()["invid"], "");
+    const std::string firstToken = client::GlobalVars::token();
+
+    // The bag's rename item opens the window over the current page with the crew's name; the
+    // server takes a new name and the window closes, leaving the local record as it was.
+    PlayerCreateManager::current()->openRandNameWindow(true);
+    waitMs(200);
+    TeamCreateWindow* rename = PlayerCreateManager::current()->nameWindow();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->nameInput()->text(), firstCrew);
+    ASSERT_TRUE(retype(rename->nameInput(), "新船名"));
+    ASSERT_TRUE(tapOn(rename->okButton()));
+    ASSERT_TRUE(waitFor([] { return PlayerCreateManager::current()->nameWindow() == nullptr; }));
+    EXPECT_EQ(commands(3, 5).back()["name"], "新船名");
+    EXPECT_EQ(data().player->name, firstCrew);
+
+    // The channel's logout: back to the login screen, nothing of the first login kept.
+    client::platforms::PlatformConfig::platform().logoutCallback()();
+    ASSERT_TRUE(waitFor([this] { return login() && login()->nameInput(); }));
+    waitMs(200);
+    EXPECT_EQ(data().player, nullptr);
+    EXPECT_EQ(login()->nameInput()->text(), "first001");
+    EXPECT_EQ(login()->passwordInput()->text(), "firstpw1");
+
+    ASSERT_TRUE(retype(login()->nameInput(), "second01"));
+    ASSERT_TRUE(retype(login()->passwordInput(), "secondpw"));
+    ASSERT_TRUE(tapOn(login()->loginButton()));
+    ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
+    enter("珊瑚礁");
+    // This server lets friends' invitation codes go with a new crew.
+    ASSERT_NE(client::GlobalVars::setting(), nullptr);
+    client::GlobalVars::setting()->openInv = true;
+    const std::string secondCrew = createPlayer(0, "FRIEND7", "八个字的船队名称");
+    ASSERT_FALSE(secondCrew.empty());
+    EXPECT_EQ(ui()->nowPageIndex(), "01");
+    EXPECT_EQ(data().player->name, secondCrew);
+    EXPECT_EQ(commands(2, 4).back()["invid"], "FRIEND7");
+    EXPECT_EQ(commands(2, 4).back()["name"], secondCrew);
+    EXPECT_NE(client::GlobalVars::token(), firstToken);
+    EXPECT_EQ(client::common::LocalParams::getInstance().readString("account"), "second01");
+    EXPECT_FALSE(Loading::isLoading());
+}
+
+}  // namespace
