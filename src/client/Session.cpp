@@ -10,6 +10,8 @@
 #include "client/common/sound/SoundPlayer.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
+#include "client/fight/FightCache.h"
+#include "client/fight/asset/AssetsManage.h"
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/platforms/IPlatform.h"
@@ -81,6 +83,8 @@ void Session::Instances::clear() {
     dataPersistenceServer.reset();
     uiCache.reset();
     returnPanels.reset();
+    fightCache.reset();
+    fightAssets.reset();
     atlasManager.reset();
     atlasReader = {};
     gameHandle.reset();

@@ -38,6 +38,12 @@ class URLLoaderManage;
 namespace client::platforms {
 class IPlatform;
 }  // namespace client::platforms
+namespace client::fight {
+class FightCache;
+}  // namespace client::fight
+namespace client::fight::asset {
+class AssetsManage;
+}  // namespace client::fight::asset
 namespace client::ui {
 class UICacheManager2;
 }  // namespace client::ui
@@ -106,6 +112,9 @@ public:
         std::unique_ptr<ui::common::DataPersistenceServer> dataPersistenceServer;
         std::unique_ptr<ui::UICacheManager2> uiCache;  // the login's pages
         std::unique_ptr<ui::common::ReturnPanelHandler> returnPanels;
+        // Fight playback's cards, shared pictures and atlas loader, kept for the whole run.
+        std::unique_ptr<fight::FightCache> fightCache;
+        std::unique_ptr<fight::asset::AssetsManage> fightAssets;
         std::unique_ptr<ui::components::UIAtlasManager> atlasManager;
         // Where the atlases' files are read: the launcher's files, or a test's.
         ui::components::UIAtlasManager::ByteReader atlasReader;

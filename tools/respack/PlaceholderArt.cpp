@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "WidgetArt.h"
 #include "CellArt.h"
+#include "FightArt.h"
 
 namespace respack {
 
@@ -61,6 +62,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         atlas.add("placeholder", labelled(font, panel(128, 64, DEEP, GOLD, 2), name, 16, LIGHT));
         addWidgetRegions(atlas, name, font);
         addCellArt(name, atlas, font);
+        addFightSharedRegions(atlas, name, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))

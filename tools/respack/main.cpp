@@ -20,6 +20,7 @@
 
 #include "ClipArt.h"
 #include "EffectArt.h"
+#include "FightArt.h"
 #include "FontArt.h"
 #include "IconArt.h"
 #include "PackWriter.h"
@@ -68,7 +69,13 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string mode = argv[1];
     if (mode == "tables" && argc == 4) return runTables(argv[2], argv[3]);
-    if (mode == "art" && argc == 5) return reportArt(respack::writePlaceholderArt(argv[2], argv[3], argv[4]));
+    if (mode == "art" && argc == 5) {
+        respack::ArtReport report = respack::writePlaceholderArt(argv[2], argv[3], argv[4]);
+        const respack::ArtReport fight = respack::writeFightArt(argv[3], argv[4]);
+        report.written.insert(report.written.end(), fight.written.begin(), fight.written.end());
+        report.errors.insert(report.errors.end(), fight.errors.begin(), fight.errors.end());
+        return reportArt(report);
+    }
     if (mode == "icons" && argc == 5) return reportArt(respack::writeIconArt(argv[2], argv[3], argv[4]));
     if (mode == "fonts" && argc == 4) return reportArt(respack::writeFontArt(argv[2], argv[3]));
     if (mode == "clips" && argc == 4) return reportArt(respack::writeClipArt(argv[2], argv[3]));

@@ -90,6 +90,8 @@ public:
     // Registers each row in order.
     void registerPages(std::span<const kit::PageSpec> table);
     void registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj);
+    // Forgets every registration: a test of the page system itself starts from its own table.
+    void unregisterAll() { _registry.clear(); }
     // The entries of a page id; null when it is not registered.
     const std::vector<data::UiTypeData>* entriesOf(const std::string& uiType) const;
 

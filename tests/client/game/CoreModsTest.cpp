@@ -12,6 +12,9 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/game/mod/ModMessage.h"
 #include "client/ui/common/DataPersistenceServer.h"
+#include "client/ui/data/FightDataManager.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/fight/FightReport.h"
 
 namespace {
 
@@ -172,12 +175,11 @@ TEST_F(CoreModsTest, OnlyHintsAndPublicNoticesEndTheWait) {
 
 TEST_F(CoreModsTest, EveryFightReportOpensTheFightPageAndIsKept) {
     enter();
-    std::vector<int> kept;
-    data().hooks.onFightReport = [&](std::shared_ptr<client::net::data::fight::FightReport> report) {
-        kept.push_back(report->type);
-    };
+    data().fightData->replay = true;
     push({CmdService::packet(11, 0, {{"type", 2}}), CmdService::packet(11, 0, {{"type", 3}})});
-    EXPECT_EQ(kept, (std::vector<int>{2, 3}));
+    ASSERT_TRUE(data().fightData->fightPeportData);
+    EXPECT_EQ(data().fightData->fightPeportData->type, 3);
+    EXPECT_FALSE(data().fightData->replay);
     EXPECT_EQ(ui()->nowPageIndex(), "07");
 }
 

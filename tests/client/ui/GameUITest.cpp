@@ -108,6 +108,8 @@ protected:
             PageSpec::of<SeaPage>("04"),
             PageSpec::of<PlainPage>("0401"),
         };
+        // Only these pages, whatever the game's own table holds.
+        ui->unregisterAll();
         ui->registerPages(table);
     }
 

@@ -137,11 +137,16 @@ protected:
     // app folder's resources.
     void writeAtlas(const std::string& name, const std::vector<std::string>& regions = {"bg"}, bool withXml = true,
                     bool withTexture = true) {
-        const auto base = dir / "app" / "andResources" / client::ui::components::UIAtlasManager::basePathOf(name);
+        writeAtlasAt(client::ui::components::UIAtlasManager::basePathOf(name), regions, withXml, withTexture);
+    }
+    // The same at a base path below the resources root ("resources/skills/bigskill/x").
+    void writeAtlasAt(const std::string& basePath, const std::vector<std::string>& regions, bool withXml = true,
+                      bool withTexture = true) {
+        const auto base = dir / "app" / "andResources" / basePath;
         std::filesystem::create_directories(base.parent_path());
         if (withXml) {
             std::ofstream xml(base.string() + ".xml");
-            xml << "<TextureAtlas imagePath=\"" << name << ".atf\">";
+            xml << "<TextureAtlas imagePath=\"" << base.filename().string() << ".atf\">";
             for (const auto& r : regions)
                 xml << "<SubTexture name=\"" << r << "\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/>";
             xml << "</TextureAtlas>";

@@ -11,6 +11,8 @@
 #include "client/game/dataCenter/UiKeyRegistry.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/SwitchSetting.h"
+#include "client/ui/data/FightDataManager.h"
+#include "client/ui/data/WarDataManager.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/PlayerStat.h"
 #include "client/net/data/quest/BuyTiliRes.h"
@@ -43,7 +45,8 @@ std::optional<int> statIdOf(std::string_view key) {
 
 }  // namespace
 
-DataCenter::DataCenter() {
+DataCenter::DataCenter()
+    : fightData(std::make_unique<ui::data::FightDataManager>()), warData(std::make_unique<ui::data::WarDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
 }
 

@@ -22,6 +22,10 @@ class FightReport;
 namespace client::net::data::message {
 class MessageChat;
 }  // namespace client::net::data::message
+namespace client::ui::data {
+class FightDataManager;
+class WarDataManager;
+}  // namespace client::ui::data
 namespace client::net::data::player {
 class PlayerData;
 }  // namespace client::net::data::player
@@ -64,9 +68,15 @@ public:
         std::function<Window()> createYuanBaoNoticeWindow;
         std::function<Window()> createChongZhiConfirmWindow;
         std::function<Window()> createChongZhiPopWindow;
+        // Where a fight's playback leads on to another feature: the world boss's pending prize,
+        // the fragment robbery's result, and the arena's result window over page "05".
+        std::function<void()> showDruskPrizeNow;
+        std::function<void()> onRobberyFightOver;
+        std::function<Window(const net::data::fight::FightReport& report, bool win)> createArenaFightResultWindow;
+        // Leaving a battle tower fight's result: the tower asks for its state and may switch pages.
+        std::function<void(bool win)> onBattleTowerEnd;
+        // The connection-lost window the session client opens.
         std::function<Window()> createDisconnectPop;
-        // The fight page's data manager keeps the newest fight report (replay off).
-        std::function<void(std::shared_ptr<net::data::fight::FightReport>)> onFightReport;
         // The tutorial reads its progress once the user data has arrived.
         std::function<void()> onGuideUserData;
         // The marquee shows a public notice line.
@@ -107,6 +117,9 @@ public:
     // push for the next player can never patch or show this one's record.
     void clearLogin();
 
+    // Fight playback's last report, and the skip allowance and return page of the next fight.
+    std::unique_ptr<ui::data::FightDataManager> fightData;
+    std::unique_ptr<ui::data::WarDataManager> warData;
     // The new-player flow (lead-character choice, crew name); null until the login screens install it.
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 
