@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#include "client/fight/FightCache.h"
+#include "client/fight/skill/ClipSkill.h"
 #include "client/fight/skill/ClipSkillTable.h"
+#include "client/fight/skill/NormalAttack.h"
+#include "client/fight/skill/NormalSkill.h"
+#include "client/fight/skill/SkillQun.h"
+#include "client/fight/skill/Skill_BiPing.h"
 
 namespace client::fight::skill {
 
@@ -46,6 +52,47 @@ const SkillMap::SkillClass& SkillMap::getSkillClass(int skillId) {
     for (const Row& row : rows())
         if (row.skillId == skillId) return *row.skillClass;
     return NORMAL_ATTACK;
+}
+
+std::unique_ptr<SkillBase> SkillMap::make(const SkillClass& skillClass) {
+    switch (skillClass.kind) {
+        case Kind::CONTEST:
+            return std::make_unique<Skill_BiPing>();
+        case Kind::NORMAL_ATTACK:
+            return std::make_unique<NormalAttack>();
+        case Kind::NORMAL_SKILL:
+            return std::make_unique<NormalSkill>();
+        case Kind::GROUP:
+            return std::make_unique<SkillQun>();
+        case Kind::CLIP:
+            return std::make_unique<ClipSkill>(*skillClass.clip);
+    }
+    return std::make_unique<NormalAttack>();
+}
+
+SkillSource::Load SkillMap::loadSkill(int skillId, std::function<void()> onLoaded) {
+    const SkillClass& skillClass = getSkillClass(skillId);
+    SkillBase* skill = nullptr;
+    for (const Cached& cached : _cacheSkills)
+        if (cached.skillClass == &skillClass && cached.skill) skill = cached.skill.get();
+    Load load;
+    if (!skill) {
+        skill = &FightCache::instance().adopt(make(skillClass));
+        _cacheSkills.push_back({&skillClass, skill});
+        load.ready = skill->whenReady(std::move(onLoaded));
+        skill->loadAlats();
+    } else {
+        load.ready = skill->whenReady(std::move(onLoaded));
+    }
+    load.skill = skill;
+    return load;
+}
+
+std::vector<SkillBase*> SkillMap::cacheSkills() const {
+    std::vector<SkillBase*> out;
+    for (const Cached& cached : _cacheSkills)
+        if (SkillBase* skill = cached.skill.get()) out.push_back(skill);
+    return out;
 }
 
 }  // namespace client::fight::skill
