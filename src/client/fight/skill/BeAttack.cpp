@@ -53,12 +53,8 @@ BeAttack::BeAttack() {
     _damageTF->setVisible(false);
 }
 
-BeAttack::~BeAttack() {
-    // Tweens we own leave the clock with us.
-    auto& juggler = FightCache::juggler();
-    for (auto* tween : {_tweenDamageTF.get(), _tweenEffectImg.get(), _tweenShake.get()})
-        if (tween) juggler.remove(*tween);
-}
+// The tweens we own leave the frame clock as they go.
+BeAttack::~BeAttack() = default;
 
 void BeAttack::prepareClip(cards::Frame& target) {
     if (!_attackMC) {

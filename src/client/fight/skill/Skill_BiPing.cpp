@@ -30,7 +30,7 @@ std::vector<HpMpTrough::Member> membersOf(const net::data::fight::FightTeam& tea
 
 Skill_BiPing::Skill_BiPing() : SkillBase("Skill_BiPing") {}
 
-Skill_BiPing::~Skill_BiPing() { stopTweens(); }
+Skill_BiPing::~Skill_BiPing() = default;
 
 void Skill_BiPing::loadAlats() { loadNext(0); }
 
