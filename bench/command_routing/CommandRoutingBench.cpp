@@ -9,13 +9,17 @@
 #include "client/Eventer.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
+#include "client/net/client/handlers/ItemProcessor.h"
 #include "client/net/client/listeners/IAccountListener.h"
+#include "client/net/client/listeners/IItemListener.h"
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/account/LoginRes.h"
+#include "client/net/data/item/ItemBagData.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/JsonElement.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Trackable.h"
+#include "support/ScopedSession.h"
 
 #include "../common/AllocationCounter.h"
 
@@ -62,6 +66,7 @@ std::string makeReply() {
 // With parse: the whole road from the reply text. Without: routing and record decoding only.
 void runReply(benchmark::State& state, bool parse) {
     engine::core::Trace::setEnabled(false);
+    testsupport::ScopedSession session;
     const std::string text = makeReply();
     const Json parsedOnce = *engine::codec::parseJson(text).value;
     client::net::client::KLClient klClient("unused", 0);
@@ -91,15 +96,44 @@ void BM_DecodeAndRouteParsedReply(benchmark::State& state) { runReply(state, fal
 BENCHMARK(BM_ParseDecodeAndRouteReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeAndRouteParsedReply)->Unit(benchmark::kMillisecond);
 
+// About 1 MB of item-bag replies: records and lists of records only, no free JSON value.
+std::string makeBagReply() {
+    Json batch = Json::array();
+    for (int p = 0; p < 100; ++p) {
+        Json items = Json::array();
+        for (int i = 0; i < 40; ++i) {
+            const int n = p * 40 + i;
+            Json item = {{"teamMember", n % 7 - 1},      {"memberPos", n % 6},
+                         {"role", 10000001 + n % 50},    {"uid", "u" + std::to_string(900000 + n)},
+                         {"itemid", 21010001 + n % 300}, {"quantity", 1 + n % 20},
+                         {"shenjia", 100 * (n % 9)},     {"skillPos", -1}};
+            if (n % 10 == 0) {
+                item["extra"] = {{"name", "礼包" + std::to_string(n)},
+                                 {"desc", "打开可得 " + std::to_string(n % 5 + 1) + " 件物品"},
+                                 {"icon", "libao_1"},
+                                 {"items", Json::array({{{"itemid", 21010001}, {"quantity", 2}}})}};
+            }
+            items.push_back(std::move(item));
+        }
+        batch.push_back({{"mod", 7}, {"act", 1}, {"data", {{"items", std::move(items)}}}});
+    }
+    return batch.dump();
+}
+
+struct CountingItemListener : engine::core::Trackable, client::net::client::listeners::IItemListener {
+    std::size_t calls = 0;
+    void onOpenBag(std::shared_ptr<client::net::data::item::ItemBagData>) override { ++calls; }
+    void onItemUpdate(std::shared_ptr<client::net::data::item::ItemData>) override { ++calls; }
+    void onOpenLibao(std::shared_ptr<client::net::data::item::LibaoData>) override { ++calls; }
+    void onOpenBoxes(std::shared_ptr<client::net::data::item::LibaoData>) override { ++calls; }
+    void onUseExpCardRes(std::shared_ptr<client::net::data::item::ExpCardUseRes>) override { ++calls; }
+};
+
 // The whole reply road against a bare parse of the same bytes by the fast reader alone, timed
 // in turn in the same run; "ratio" is how many bare parses one handled reply costs.
-void BM_ReplyPathAgainstBareParse(benchmark::State& state) {
+template <class Processor>
+void replyAgainstBareParse(benchmark::State& state, const std::string& text, Processor& processor) {
     using Clock = std::chrono::steady_clock;
-    engine::core::Trace::setEnabled(false);
-    const std::string text = makeReply();
-    client::net::client::KLClient klClient("unused", 0);
-    CountingListener listener;
-    klClient.modAccount().listener = &listener;
     simdjson::dom::parser bare;
     Clock::duration replyTime{};
     Clock::duration bareTime{};
@@ -111,7 +145,7 @@ void BM_ReplyPathAgainstBareParse(benchmark::State& state) {
             state.SkipWithError("reply read");
             break;
         }
-        benchmark::DoNotOptimize(klClient.modAccount().onReadReply(document.root()));
+        benchmark::DoNotOptimize(processor.onReadReply(document.root()));
         const auto middle = Clock::now();
         simdjson::dom::element root;
         if (bare.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) state.SkipWithError("bare parse");
@@ -126,7 +160,29 @@ void BM_ReplyPathAgainstBareParse(benchmark::State& state) {
     state.counters["bare_parse_ms"] = perIteration(bareTime);
     state.counters["ratio"] = perIteration(replyTime) / perIteration(bareTime);
 }
+
+// Login replies: half the packets carry the 28-member switch object, kept as a Json tree.
+void BM_ReplyPathAgainstBareParse(benchmark::State& state) {
+    engine::core::Trace::setEnabled(false);
+    testsupport::ScopedSession session;
+    client::net::client::KLClient klClient("unused", 0);
+    CountingListener listener;
+    klClient.modAccount().listener = &listener;
+    replyAgainstBareParse(state, makeReply(), klClient.modAccount());
+}
 BENCHMARK(BM_ReplyPathAgainstBareParse)->Unit(benchmark::kMillisecond);
+
+// Item-bag replies: every value lands in a record field.
+void BM_BagReplyPathAgainstBareParse(benchmark::State& state) {
+    engine::core::Trace::setEnabled(false);
+    testsupport::ScopedSession session;
+    client::net::client::KLClient klClient("unused", 0);
+    CountingItemListener listener;
+    klClient.modItem().listener = &listener;
+    replyAgainstBareParse(state, makeBagReply(), klClient.modItem());
+    state.counters["listener_calls"] = static_cast<double>(listener.calls);
+}
+BENCHMARK(BM_BagReplyPathAgainstBareParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

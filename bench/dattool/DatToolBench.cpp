@@ -2,9 +2,16 @@
 // sheet is decoded once on first use.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "client/Lang.h"
@@ -13,6 +20,8 @@
 #include "engine/codec/Json.h"
 #include "engine/codec/TableFile.h"
 #include "engine/codec/Zlib.h"
+
+extern char** environ;
 
 namespace {
 
@@ -58,29 +67,37 @@ BENCHMARK(BM_FirstDecodeOfASheet)->Arg(500)->Arg(5000);
 
 constexpr int DYNAMIC_ROWS = 50000;
 
-// A table file whose one member is a zlib-compressed sheet of anonymous dynamic objects.
+// A table file whose one member is a zlib-compressed sheet: rows as anonymous dynamic objects,
+// or with sealed traits naming their members once.
+fs::path writeSheetFile(bool dynamic) {
+    Json sheet = Json::object();
+    Json::object_t::Container& rows = sheet.get_ref<Json::object_t&>();
+    rows.reserve(DYNAMIC_ROWS);
+    for (int i = 0; i < DYNAMIC_ROWS; ++i) {
+        rows.emplace_back(std::to_string(22010001 + i), Json{{"id", 22010001 + i},
+                                                             {"name", "装备" + std::to_string(i % 997)},
+                                                             {"quality", i % 5},
+                                                             {"price", 1.5 * (i % 100)},
+                                                             {"attrs", Json::array({i % 13, i % 17})}});
+    }
+    auto packed = engine::codec::deflate(engine::codec::encodeAmf3(sheet, {.sealedTraits = !dynamic}));
+    Json top = {{"Equip", Json::binary(std::move(packed))}};
+    fs::path dir = fs::temp_directory_path() / "tolvane-bench-dat";
+    fs::create_directories(dir);
+    fs::path file = dir / (dynamic ? "Equip.dat" : "EquipSealed.dat");
+    auto bytes = engine::codec::encodeAmf3(top);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return file;
+}
+
 const fs::path& dynamicSheetFile() {
-    static const fs::path path = [] {
-        Json sheet = Json::object();
-        Json::object_t::Container& rows = sheet.get_ref<Json::object_t&>();
-        rows.reserve(DYNAMIC_ROWS);
-        for (int i = 0; i < DYNAMIC_ROWS; ++i) {
-            rows.emplace_back(std::to_string(22010001 + i), Json{{"id", 22010001 + i},
-                                                                 {"name", "装备" + std::to_string(i % 997)},
-                                                                 {"quality", i % 5},
-                                                                 {"price", 1.5 * (i % 100)},
-                                                                 {"attrs", Json::array({i % 13, i % 17})}});
-        }
-        auto packed = engine::codec::deflate(engine::codec::encodeAmf3(sheet, {.sealedTraits = false}));
-        Json top = {{"Equip", Json::binary(std::move(packed))}};
-        fs::path dir = fs::temp_directory_path() / "tolvane-bench-dat";
-        fs::create_directories(dir);
-        fs::path file = dir / "Equip.dat";
-        auto bytes = engine::codec::encodeAmf3(top);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return file;
-    }();
+    static const fs::path path = writeSheetFile(true);
+    return path;
+}
+
+const fs::path& sealedSheetFile() {
+    static const fs::path path = writeSheetFile(false);
     return path;
 }
 
@@ -100,23 +117,78 @@ void BM_DatToolPrintsDynamicSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_DatToolPrintsDynamicSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The sheet member of a table file read, inflated and decoded in process.
+engine::codec::Amf3Result decodeSheet(const fs::path& file) {
+    engine::codec::Amf3Result top = engine::codec::readTableFile(file);
+    if (!top.ok()) return top;
+    return engine::codec::decodeTableMember(std::move((*top.value)["Equip"]));
+}
+
 // The same file read and decoded in process, the tree freed and nothing printed: the floor
 // the whole run compares against.
 void BM_BareDecodeOfDynamicSheet(benchmark::State& state) {
     const fs::path& file = dynamicSheetFile();
     for (auto _ : state) {
-        engine::codec::Amf3Result top = engine::codec::readTableFile(file);
-        if (!top.ok()) {
-            state.SkipWithError(top.error.c_str());
-            break;
-        }
-        engine::codec::Amf3Result sheet = engine::codec::decodeTableMember(std::move((*top.value)["Equip"]));
+        engine::codec::Amf3Result sheet = decodeSheet(file);
         if (!sheet.ok()) state.SkipWithError(sheet.error.c_str());
         benchmark::DoNotOptimize(sheet);
     }
     countRows(state);
 }
 BENCHMARK(BM_BareDecodeOfDynamicSheet)->Unit(benchmark::kMillisecond);
+
+// Runs the reader on a file, its output to /dev/null. Spawned rather than forked through the
+// shell, so the figure does not include copying this process's large heap.
+bool runDatTool(const fs::path& file) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = TOLVANE_DAT_PATH;
+    std::string argument = file.string();
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const bool spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// In one run, for the same 50,000 rows as dynamic and as sealed objects: rows decoded a second
+// in process, the time freeing the decoded tree takes (which the reader skips by ending the
+// process), and the whole reader process start to exit.
+void BM_DatToolSealedAgainstDynamic(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const fs::path* files[] = {&dynamicSheetFile(), &sealedSheetFile()};
+    Clock::duration decode[2]{};
+    Clock::duration release[2]{};
+    Clock::duration process[2]{};
+    for (auto _ : state) {
+        for (int kind = 0; kind < 2; ++kind) {
+            const auto start = Clock::now();
+            auto sheet = std::make_unique<engine::codec::Amf3Result>(decodeSheet(*files[kind]));
+            const auto decoded = Clock::now();
+            if (!sheet->ok()) state.SkipWithError(sheet->error.c_str());
+            sheet.reset();
+            const auto freed = Clock::now();
+            if (!runDatTool(*files[kind])) state.SkipWithError("tolvane-dat failed");
+            decode[kind] += decoded - start;
+            release[kind] += freed - decoded;
+            process[kind] += Clock::now() - freed;
+        }
+    }
+    const auto perRun = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    const char* names[] = {"dynamic", "sealed"};
+    for (int kind = 0; kind < 2; ++kind) {
+        const std::string name = names[kind];
+        state.counters[name + "_Mrows/s"] = DYNAMIC_ROWS / perRun(decode[kind]) / 1000;
+        state.counters[name + "_free_ms"] = perRun(release[kind]);
+        state.counters[name + "_tool_ms"] = perRun(process[kind]);
+    }
+    state.counters["dynamic_vs_sealed"] = perRun(decode[0]) / perRun(decode[1]);
+}
+BENCHMARK(BM_DatToolSealedAgainstDynamic)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_Substitute(benchmark::State& state) {
     for (auto _ : state)

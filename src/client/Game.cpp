@@ -2,6 +2,7 @@
 
 #include "client/common/GameSetting.h"
 #include "client/croe/GameHandle.h"
+#include "client/ui/displays/pop/NoticeHooks.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
@@ -53,6 +54,7 @@ void Game::onAddedToStage() {
         Constants::DeviceDPI = static_cast<int>(app->device().dpi());
         Constants::RatioDPI = static_cast<double>(Constants::DEFAULT_DPI) / Constants::DeviceDPI;
     }
+    ui::displays::pop::NoticeHooks::install(croe::GameHandle::getInstance());
     croe::GameHandle::getInstance().init(*this);
     if (app) _subscriptions += app->deactivate.connect([this] { onDeactivate(); });
     platforms::PlatformConfig::platform().onResume();

@@ -20,6 +20,7 @@
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/UIAtlasManager.h"
+#include "client/ui/displays/guide/GuideManager.h"
 #include "client/utils/KLAppConfig.h"
 #include "client/utils/RequestConfig.h"
 #include "engine/display/TextureAtlas.h"
@@ -79,6 +80,7 @@ Session::Instances::~Instances() { clear(); }
 
 void Session::Instances::clear() {
     gameClient.reset();
+    guideManager.reset();
     popUps.reset();
     dataPersistenceServer.reset();
     uiCache.reset();

@@ -54,6 +54,9 @@ class ReturnPanelHandler;
 namespace client::ui::components {
 class KLPopUpManager;
 }  // namespace client::ui::components
+namespace client::ui::displays::guide {
+class GuideManager;
+}  // namespace client::ui::displays::guide
 namespace client::utils {
 class KLAppConfig;
 class RequestConfig;
@@ -107,6 +110,8 @@ public:
         // The session client and its command client: first to go, so no command of its
         // processors outlives the queue, the hub or the pop-ups it reaches.
         std::unique_ptr<game::GameClient> gameClient;
+        // The tutorial's progress and overlay: kept across logout, for the run.
+        std::unique_ptr<ui::displays::guide::GuideManager> guideManager;
         std::unique_ptr<ui::components::KLPopUpManager> popUps;
         // The server-kept user data of the logged-in player.
         std::unique_ptr<ui::common::DataPersistenceServer> dataPersistenceServer;

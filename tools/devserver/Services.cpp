@@ -12,6 +12,7 @@
 #include "devserver/CmdService.h"
 #include "devserver/DevServer.h"
 #include "devserver/EntranceService.h"
+#include "devserver/GiftCodeService.h"
 #include "devserver/LoginSigner.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/WorldFeatures.h"
@@ -42,6 +43,7 @@ void registerServices(DevServer& server, const ServiceOptions& options) {
     auto signer = std::make_shared<const LoginSigner>();
     registerAccountService(server, std::make_shared<AccountStore>(options.stateDir), signer,
                            seed.value("servers", nlohmann::ordered_json::object()));
+    registerGiftCodeService(server);
     // The game server: the world answers the commands, and a test's scripted answers (a
     // CmdService made later) take precedence over it.
     auto gameWorld = std::make_shared<world::GameWorld>(seed, signer);

@@ -5,6 +5,8 @@
 #include "WidgetArt.h"
 #include "CellArt.h"
 #include "FightArt.h"
+#include "NoticeArt.h"
+#include "WindowArt.h"
 
 namespace respack {
 
@@ -63,6 +65,8 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addWidgetRegions(atlas, name, font);
         addCellArt(name, atlas, font);
         addFightSharedRegions(atlas, name, font);
+        addNoticeArt(name, atlas, font);
+        addWindowRegions(atlas, name, font);
         std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         if (atlas.write(base, error))
@@ -90,6 +94,8 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addWelcome(report, appDir, font);
     addShared(report, packRoot, font);
     addTabAtlas(report, packRoot, font);
+    writeNoticeAtlases(report, packRoot, font);
+    addGuideAtlas(report, packRoot, font);
     return report;
 }
 

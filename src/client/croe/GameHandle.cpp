@@ -9,6 +9,7 @@
 #include "client/ui/IUiHost.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/common/ReturnPanelHandler.h"
+#include "client/ui/displays/pop/NoticeUI.h"
 #include "client/ui/components/Loading.h"
 #include "engine/display/AssetCache.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -107,6 +108,13 @@ ui::components::VJBaseControl* GameHandle::getUiFromCache(const ui::data::PageCl
 ui::components::VJBaseControl* GameHandle::getUiFromStage(const ui::data::PageClass& cla) const {
     ui::GameUI* gameUi = ui();
     return gameUi ? gameUi->getUiFromStage(cla) : nullptr;
+}
+
+void GameHandle::onMessagePubNotice(std::shared_ptr<net::data::message::MessageChat> message) {
+    if (!message) return;
+    using ui::displays::pop::NoticeUI;
+    if (auto* strip = dynamic_cast<NoticeUI*>(getUiFromCache(NoticeUI::pageClass())))
+        strip->addNotice(std::move(message));
 }
 
 void GameHandle::addSystemNotice(const std::string& content) {

@@ -18,6 +18,9 @@ class DisplayObjectContainer;
 namespace client::game::dataCenter {
 class DataCenter;
 }  // namespace client::game::dataCenter
+namespace client::net::data::message {
+class MessageChat;
+}  // namespace client::net::data::message
 namespace client::ui {
 class GameUI;
 }  // namespace client::ui
@@ -91,6 +94,9 @@ public:
     // controls nested in a page are not found.
     ui::components::VJBaseControl* getUiFromStage(const ui::data::PageClass& cla) const;
 
+    // A public notice for the marquee: the shared strip of the UI cache queues it. Without a
+    // page system it is dropped.
+    void onMessagePubNotice(std::shared_ptr<net::data::message::MessageChat> message);
     // A floating notice at the top of the whole stage; empty text shows nothing.
     void addSystemNotice(const std::string& content);
     // Opens a notice window on top of the game root: title, text, the action its OK runs and

@@ -7,7 +7,7 @@ namespace client::croe {
 class GameHandle;
 
 // What the page system asks of the game, answered by the hub: its notices and windows, its
-// collection hint, and the player record's level.
+// collection hint, the player record's level and whether the tutorial is over.
 class HubUiHost : public ui::IUiHost {
 public:
     explicit HubUiHost(GameHandle& hub) : _hub(hub) {}
@@ -17,6 +17,7 @@ public:
                                                        std::function<void()> onConfirm) override;
     void gc(bool force) override;
     std::optional<int> playerLevel() const override;
+    bool isGuideFinished() const override;
 
 private:
     GameHandle& _hub;  // the hub owns this host

@@ -89,6 +89,8 @@ public:
     void initRegisterUiTypes();
     // Registers each row in order.
     void registerPages(std::span<const kit::PageSpec> table);
+    // Forgets every registered page id (a test that registers a table of its own).
+    void clearRegistry() { _registry.clear(); }
     void registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj);
     // Forgets every registration: a test of the page system itself starts from its own table.
     void unregisterAll() { _registry.clear(); }

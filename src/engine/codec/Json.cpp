@@ -1,12 +1,16 @@
 #include "engine/codec/Json.h"
 #include "engine/codec/JsonElement.h"
+#include "engine/codec/KeyHash.h"
 
 #include <simdjson.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <unordered_map>
@@ -63,6 +67,25 @@ private:
     std::unordered_map<Key, std::size_t> index_;
 };
 
+// A value that is neither an object nor an array, as Json.
+Json scalarJson(simdjson::dom::element element) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::INT64:
+            return element.get_int64().value_unsafe();
+        case Type::UINT64:
+            return element.get_uint64().value_unsafe();
+        case Type::DOUBLE:
+            return element.get_double().value_unsafe();
+        case Type::STRING:
+            return std::string(element.get_string().value_unsafe());
+        case Type::BOOL:
+            return element.get_bool().value_unsafe();
+        default:
+            return nullptr;
+    }
+}
+
 // Copies the fast reader's document into a Json value; false past the depth cap.
 // With UniqueKeys (a document already checked to repeat no key) members are appended without
 // looking for an earlier one.
@@ -78,7 +101,12 @@ bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
             if constexpr (UniqueKeys) {
                 auto& members = out.get_ref<Json::object_t&>();
                 for (const auto member : object) {
-                    members.emplace_back(std::string(member.key), nullptr);
+                    // A plain value is built in its member's place; only objects and arrays recurse.
+                    if (!member.value.is_object() && !member.value.is_array()) {
+                        members.emplace_back(member.key, scalarJson(member.value));
+                        continue;
+                    }
+                    members.emplace_back(member.key, nullptr);
                     if (!copyElement<true>(member.value, members.back().second, depth + 1)) return false;
                 }
             } else {
@@ -101,52 +129,130 @@ bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
             }
             return true;
         }
-        case Type::INT64:
-            out = element.get_int64().value_unsafe();
-            return true;
-        case Type::UINT64:
-            out = element.get_uint64().value_unsafe();
-            return true;
-        case Type::DOUBLE:
-            out = element.get_double().value_unsafe();
-            return true;
-        case Type::STRING:
-            out = std::string(element.get_string().value_unsafe());
-            return true;
-        case Type::BOOL:
-            out = element.get_bool().value_unsafe();
-            return true;
-        case Type::NULL_VALUE:
-            out = nullptr;
+        default:
+            out = scalarJson(element);
             return true;
     }
-    return false;
 }
 
-// True when the object names no key twice.
-bool keysUnique(const simdjson::dom::object& object) {
-    const std::size_t count = object.size();
-    if (count < 2) return true;
-    if (count <= SCAN_LIMIT) {
-        std::string_view seen[SCAN_LIMIT];
-        std::size_t n = 0;
-        for (const auto member : object) {
-            for (std::size_t i = 0; i < n; ++i) {
-                if (seen[i] == member.key) return false;
-            }
-            seen[n++] = member.key;
-        }
-        return true;
-    }
-    // Sorted keys side by side: one buffer for the thread, no allocation per key.
+// Objects up to this size are checked for a repeated key by comparing each key with the ones
+// before it; larger ones hash their keys into a table.
+constexpr std::size_t PAIRWISE_LIMIT = 12;
+// The hash table of the repeated-key check is kept up to this many slots.
+constexpr std::size_t KEPT_KEY_SLOTS = 8192;
+
+// True when the sorted keys hold no two equal ones: the check for objects whose keys crowd
+// into a few hash slots, so crafted keys cannot make the check quadratic.
+bool sortedKeysUnique(const simdjson::dom::object& object) {
+    // One buffer for the thread, no allocation per key.
     thread_local std::vector<std::string_view> keys;
     keys.clear();
-    keys.reserve(count);
+    keys.reserve(object.size());
     for (const auto member : object) keys.push_back(member.key);
     std::sort(keys.begin(), keys.end());
     const bool unique = std::adjacent_find(keys.begin(), keys.end()) == keys.end();
     if (keys.capacity() > KEPT_KEY_BUFFER) std::vector<std::string_view>().swap(keys);
     return unique;
+}
+
+// The thread's table for the repeated-key check of larger objects: open-addressed, at most
+// half full. A slot belongs to the object being checked when it carries that object's mark,
+// so the table is not cleared between objects.
+class KeyTable {
+public:
+    // True when key was not added since start().
+    bool add(std::string_view key) {
+        const std::uint64_t hash = keyHash(key);
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            Slot& slot = slots_[at];
+            if (slot.mark != mark_) {
+                slot = Slot{hash, mark_, static_cast<std::uint32_t>(keys_.size())};
+                keys_.push_back(key);
+                return true;
+            }
+            if (slot.hash == hash && sameKey(keys_[slot.key], key)) return false;
+            if (--probesLeft_ == 0) {
+                crowded_ = true;
+                return true;
+            }
+        }
+    }
+
+    // Starts an object of count keys.
+    void start(std::size_t count) {
+        const std::size_t size = std::bit_ceil(2 * count);
+        if (size > slots_.size() || ++mark_ == 0) {
+            slots_.assign(std::max(size, slots_.size()), Slot{});
+            mark_ = 1;
+        }
+        mask_ = size - 1;
+        keys_.clear();
+        keys_.reserve(count);
+        probesLeft_ = 4 * count + 64;
+        crowded_ = false;
+    }
+
+    // True when the keys so far crowd into a few slots, as crafted keys would: the check then
+    // sorts instead, so it cannot turn quadratic.
+    bool crowded() const { return crowded_; }
+
+    // Gives back the memory of an unusually large object.
+    void trim() {
+        if (slots_.size() > KEPT_KEY_SLOTS) {
+            std::vector<Slot>().swap(slots_);
+            std::vector<std::string_view>().swap(keys_);
+            mark_ = 0;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t mark = 0;
+        std::uint32_t key = 0;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::string_view> keys_;
+    std::size_t mask_ = 0;
+    std::size_t probesLeft_ = 0;
+    std::uint32_t mark_ = 0;
+    bool crowded_ = false;
+};
+
+// True when the object names no key twice.
+bool keysUnique(const simdjson::dom::object& object) {
+    const std::size_t count = object.size();
+    if (count < 2) return true;
+    if (count <= PAIRWISE_LIMIT) {
+        // Left uninitialised: only the first n entries are read.
+        struct Seen {
+            const char* data;
+            std::size_t size;
+        };
+        Seen seen[PAIRWISE_LIMIT];
+        std::size_t n = 0;
+        for (const auto member : object) {
+            const std::string_view key = member.key;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (sameKey(std::string_view(seen[i].data, seen[i].size), key)) return false;
+            }
+            seen[n++] = Seen{key.data(), key.size()};
+        }
+        return true;
+    }
+    thread_local KeyTable table;
+    table.start(count);
+    bool unique = true;
+    for (const auto member : object) {
+        if (!table.add(member.key)) {
+            unique = false;
+            break;
+        }
+        if (table.crowded()) break;
+    }
+    const bool crowded = table.crowded();
+    table.trim();
+    return crowded ? sortedKeysUnique(object) : unique;
 }
 
 // True when no array or object lies deeper than the cap and no object names a key twice: such

@@ -86,6 +86,7 @@ bool ZipExtractor::openAndCheck() {
     }
     bytesTotal_ = total;
     buffer_.resize(CHUNK);
+    unnamedFiles_ = unnamedFilesWork();
     return true;
 }
 
@@ -123,27 +124,57 @@ void ZipExtractor::forgetFoldersUnder(const std::string& relative) {
     });
 }
 
+namespace {
+
+// Gives the unnamed file open at fd the name target; false with errno set when it cannot.
+bool nameUnnamedFile(int fd, const std::filesystem::path& target) {
+    if (::linkat(fd, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno == EEXIST) return false;
+    // Without the right to link by descriptor, the process's own descriptor folder does it.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+}  // namespace
+
+bool ZipExtractor::unnamedFilesWork() {
+    // Tried once: a file made without a name and named when it is whole takes one change of
+    // its folder instead of two (make, then rename), and a killed run leaves nothing behind.
+    const int fd = ::open(root_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const std::filesystem::path probe = core::temporaryBeside(root_ / "probe");
+    const bool named = nameUnnamedFile(fd, probe);
+    ::close(fd);
+    std::error_code ec;
+    if (named) std::filesystem::remove(probe, ec);
+    return named;
+}
+
 bool ZipExtractor::beginFile(const Planned& entry) {
     std::filesystem::path relative(entry.relative);
-    bool inCheckedFolder = false;
     if (relative.has_parent_path()) {
         Planned parent{entry.index, entry.name, relative.parent_path().string(), 0, true};
         if (!makeDirectory(parent)) return false;
-        inCheckedFolder = true;
-    }
-    // In a checked folder only the file's own node can lead elsewhere: a link there is refused.
-    std::error_code linkEc;
-    const bool staysInside =
-        inCheckedFolder ? !std::filesystem::is_symlink(std::filesystem::symlink_status(root_ / relative, linkEc))
-                        : staysUnderRoot(root_, relative);
-    if (!staysInside) {
-        fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
-        return false;
     }
     std::string error;
     reader_ = archive_->openEntry(entry.index, error);
     if (!reader_) {
         fail(error);
+        return false;
+    }
+    written_ = 0;
+    if (unnamedFiles_) {
+        // The file's folder is the root or a folder made and checked under it. Whatever stands
+        // at the file's own name is dealt with when the file is named (a link is refused then).
+        const std::filesystem::path target = root_ / relative;
+        fd_ = ::open(target.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+        if (fd_ >= 0) return true;
+    }
+    // The file's folder is checked, so only the file's own node can lead elsewhere: a link
+    // there is refused.
+    std::error_code linkEc;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(root_ / relative, linkEc))) {
+        fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
         return false;
     }
     // Named as the app's other temporary files, so one left by a killed run is swept at start.
@@ -156,7 +187,6 @@ bool ZipExtractor::beginFile(const Planned& entry) {
         fail("zip: entry \"" + entry.name + "\": cannot write: " + why);
         return false;
     }
-    written_ = 0;
     return true;
 }
 
@@ -166,15 +196,31 @@ bool ZipExtractor::finishFile(const Planned& entry) {
         return false;
     }
     reader_.reset();
-    if (::close(fd_) != 0) {
-        fd_ = -1;
-        fail("zip: entry \"" + entry.name + "\": write error");
-        return false;
+    const std::filesystem::path target = root_ / entry.relative;
+    if (partial_.empty()) {
+        // An unnamed file: named in one step where nothing stands yet, the common case.
+        if (nameUnnamedFile(fd_, target)) return closeFile(entry, target);
+        if (errno != EEXIST) {
+            fail("zip: entry \"" + entry.name + "\": cannot write: " + std::strerror(errno));
+            return false;
+        }
+        // Something stands there: the file gets a temporary name and replaces it below.
+        std::error_code linkEc;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, linkEc))) {
+            fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
+            return false;
+        }
+        partial_ = core::temporaryBeside(target);
+        if (!nameUnnamedFile(fd_, partial_)) {
+            const std::string why = std::strerror(errno);
+            partial_.clear();
+            fail("zip: entry \"" + entry.name + "\": cannot write: " + why);
+            return false;
+        }
     }
-    fd_ = -1;
+    if (!closeFile(entry, {})) return false;
     std::error_code ec;
     // A folder that stands where the file goes is replaced with what it holds.
-    const std::filesystem::path target = root_ / entry.relative;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec))) {
         std::filesystem::remove_all(target, ec);
         forgetFoldersUnder(entry.relative);
@@ -186,6 +232,17 @@ bool ZipExtractor::finishFile(const Planned& entry) {
     }
     partial_.clear();
     return true;
+}
+
+bool ZipExtractor::closeFile(const Planned& entry, const std::filesystem::path& named) {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) == 0) return true;
+    // The data may not all have reached the disk: the file is not left under its name.
+    std::error_code ec;
+    if (!named.empty()) std::filesystem::remove(named, ec);
+    fail("zip: entry \"" + entry.name + "\": write error");
+    return false;
 }
 
 std::size_t ZipExtractor::advance(std::size_t most) {

@@ -23,7 +23,8 @@ struct ZipLimits {
 // the owner calls step() or stepFor() once a frame until it reports DONE or FAILED. Every name is
 // checked before the first byte is written; an unsafe name, a link, an oversized entry
 // or a damaged archive fails the whole extraction with an error text. Each file is
-// written to a temporary name and renamed into place only when complete and intact. A file
+// written without a name (where the system allows, else under a temporary name) and given
+// its name only when complete and intact. A file
 // or folder under the root that stands where the archive has a folder or a file is replaced;
 // a link there still fails the extraction.
 class ZipExtractor {
@@ -68,6 +69,10 @@ private:
     Status run(std::size_t budgetBytes, double budgetMs, const std::function<double()>* nowMs);
     bool beginFile(const Planned& entry);
     bool finishFile(const Planned& entry);
+    // Closes the file being written; on an error removes it from `named` (when given) and fails.
+    bool closeFile(const Planned& entry, const std::filesystem::path& named);
+    // True when this system makes files without a name in the root and names them afterwards.
+    bool unnamedFilesWork();
     bool makeDirectory(const Planned& entry);
     void forgetFoldersUnder(const std::string& relative);
     Status fail(std::string text);
@@ -87,7 +92,9 @@ private:
 
     std::unique_ptr<ZipEntryReader> reader_;
     int fd_ = -1;
+    // The temporary name of the file being written; empty while it has no name yet.
     std::filesystem::path partial_;
+    bool unnamedFiles_ = false;
     std::uint64_t written_ = 0;
     std::vector<std::uint8_t> buffer_;
     // Folders (relative to the root) this run has made and found free of links, so later entries

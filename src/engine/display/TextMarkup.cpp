@@ -115,10 +115,36 @@ std::vector<TextRun> TextMarkup::parse(std::string_view text) {
                 continue;
             }
         }
+        if (text[i] == '&') {
+            if (text.substr(i, 4) == "&lt;") {
+                current += '<';
+                i += 4;
+                continue;
+            }
+            if (text.substr(i, 5) == "&amp;") {
+                current += '&';
+                i += 5;
+                continue;
+            }
+        }
         current += text[i++];
     }
     flush();
     return runs;
+}
+
+std::string TextMarkup::escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string TextMarkup::plain(std::string_view text) {

@@ -110,6 +110,8 @@ protected:
         };
         // Only these pages, whatever the game's own table holds.
         ui->unregisterAll();
+        // This table alone, whatever rows the game's own table has.
+        ui->clearRegistry();
         ui->registerPages(table);
     }
 

@@ -1,5 +1,6 @@
 #include "engine/codec/Json.h"
 #include "engine/codec/JsonElement.h"
+#include "engine/codec/KeyHash.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,22 @@ TEST(JsonDocument, ReadsInPlaceOnlyWhatReadsTheSameAsItsTree) {
     }
     JsonDocument document;
     EXPECT_TRUE(document.read(wide + "\"k20\":1}"));
+}
+
+// Keys that all land in one slot of the repeated-key check (as keys crafted against it would)
+// are still told apart: the check stays exact and the text is still read in place.
+TEST(JsonDocument, KeysCrowdedIntoOneHashSlotAreStillToldApart) {
+    std::vector<std::string> keys;
+    for (int i = 0; keys.size() < 200; ++i) {
+        std::string key = "c" + std::to_string(i);
+        if ((keyHash(key) & 0xfff) == 0) keys.push_back(std::move(key));
+    }
+    std::string text = "{";
+    for (const std::string& key : keys) text += "\"" + key + "\":1,";
+    JsonDocument unique;
+    EXPECT_TRUE(unique.read(text + "\"last\":0}"));
+    JsonDocument repeated;
+    EXPECT_FALSE(repeated.read(text + "\"" + keys[117] + "\":0}"));
 }
 
 TEST(DumpJson, ReplacesInvalidUtf8InsteadOfThrowing) {

@@ -117,6 +117,31 @@ TEST_F(Zip, TimedStepsStopAtTheBudgetAndAlwaysMoveOn) {
     EXPECT_EQ(readFile(root_ / "d/small.txt"), "s");
 }
 
+// An extraction dropped in the middle of a file leaves neither part of it nor a temporary
+// file; an older file of that name stays as it was.
+TEST_F(Zip, AnExtractionStoppedMidFileLeavesNoPartOfIt) {
+    std::string big(400000, 'x');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + (i * 13) % 26);
+    ASSERT_TRUE(writeTestZip(archive_, {{"a.txt", "done"}, {"d/big.bin", big}, {"old.bin", big}}));
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "over an older file" : "where nothing stood");
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "d");
+        if (older) std::ofstream(root_ / "d" / "big.bin") << "old";
+        {
+            ZipExtractor x(archive_, root_);
+            while (x.entriesDone() < 1 && x.step(16 * 1024) == ZipExtractor::Status::WORKING) {}
+            ASSERT_EQ(x.step(16 * 1024), ZipExtractor::Status::WORKING) << x.error();
+            ASSERT_GT(x.bytesDone(), 4u);
+        }
+        EXPECT_EQ(listTree(root_), older ? (std::vector<std::string>{"a.txt", "d/", "d/big.bin"})
+                                         : (std::vector<std::string>{"a.txt", "d/"}));
+        if (older) {
+            EXPECT_EQ(readFile(root_ / "d" / "big.bin"), "old");
+        }
+    }
+}
+
 TEST_F(Zip, UnsafeEntriesWriteNothingOutsideTheRoot) {
     const std::vector<TestEntry> hostile[] = {
         {{"ok.txt", "fine"}, {"../escape.txt", "evil"}},   {{"ok.txt", "fine"}, {"a/../../escape.txt", "evil"}},
@@ -137,15 +162,25 @@ TEST_F(Zip, UnsafeEntriesWriteNothingOutsideTheRoot) {
     }
 }
 
+// A link in the root, where a folder or a file directly under the root goes, is not followed.
 TEST_F(Zip, ALinkAlreadyInTheRootIsNotFollowed) {
-    fs::create_directories(root_);
-    fs::create_directories(base_ / "outside");
-    fs::create_directory_symlink(base_ / "outside", root_ / "res");
-    ASSERT_TRUE(writeTestZip(archive_, {{"res/file.txt", "evil"}}));
-    ZipExtractor x(archive_, root_);
-    EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED);
-    EXPECT_NE(x.error().find("outside the extraction folder"), std::string::npos) << x.error();
-    EXPECT_TRUE(fs::is_empty(base_ / "outside"));
+    const std::vector<TestEntry> archives[] = {{{"res/file.txt", "evil"}}, {{"ok.txt", "evil"}}, {{"res", "evil"}}};
+    for (const auto& entries : archives) {
+        SCOPED_TRACE(entries.back().name);
+        fs::remove_all(base_);
+        fs::create_directories(root_);
+        fs::create_directories(base_ / "outside");
+        std::ofstream(base_ / "outside.txt") << "outside";
+        fs::create_directory_symlink(base_ / "outside", root_ / "res");
+        fs::create_symlink(base_ / "outside.txt", root_ / "ok.txt");
+        ASSERT_TRUE(writeTestZip(archive_, entries));
+        ZipExtractor x(archive_, root_);
+        EXPECT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::FAILED);
+        EXPECT_NE(x.error().find("outside the extraction folder"), std::string::npos) << x.error();
+        EXPECT_TRUE(fs::is_empty(base_ / "outside"));
+        EXPECT_EQ(readFile(base_ / "outside.txt"), "outside");
+        EXPECT_TRUE(fs::is_symlink(root_ / "res"));
+    }
 }
 
 // A folder made earlier in the same run and then replaced by a file entry is made again for

@@ -43,6 +43,16 @@ TEST(DisplayTextMarkup, ParsesColourAndBoldAndShowsTheRestLiterally) {
     EXPECT_EQ(TextMarkup::plain("<b>a</b><font color='#000000'>b</font>"), "ab");
 }
 
+TEST(DisplayTextMarkup, AnEscapedOutsideTextShowsExactlyInsideTheClientsMarkup) {
+    for (const char* outside : {"<font color='#FF0000'>x</font>", "</b><b>", "&lt;b&gt;", "a & b", "&amp;lt;", "<"}) {
+        const std::string joined = "<font color='#00FF00'>" + TextMarkup::escape(outside) + "</font>";
+        const std::vector<TextRun> runs = TextMarkup::parse(joined);
+        ASSERT_EQ(runs.size(), 1u) << outside;
+        EXPECT_EQ(runs[0].text, outside);
+        EXPECT_EQ(runs[0].color, 0x00ff00u) << outside;
+    }
+}
+
 TEST(DisplayText, MeasuresOneLineAndWrapped) {
     float one = TextMeasure::width("Hello", 20);
     EXPECT_GT(one, 20);

@@ -7,6 +7,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerPlayerCommands(world);
     registerChatCommands(world);
     registerMailCommands(world);
+    registerHomeWindowCommands(world);
 }
 
 }  // namespace devserver::world

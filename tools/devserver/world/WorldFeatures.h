@@ -10,6 +10,7 @@ void registerAccountCommands(GameWorld& world);
 void registerPlayerCommands(GameWorld& world);
 void registerChatCommands(GameWorld& world);
 void registerMailCommands(GameWorld& world);
+void registerHomeWindowCommands(GameWorld& world);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

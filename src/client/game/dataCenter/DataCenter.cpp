@@ -20,6 +20,11 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/NoticeDataManager.h"
+#include "client/ui/data/InfoPopDataManager.h"
+#include "client/ui/data/VipDataManager.h"
+#include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -46,8 +51,14 @@ std::optional<int> statIdOf(std::string_view key) {
 }  // namespace
 
 DataCenter::DataCenter()
-    : fightData(std::make_unique<ui::data::FightDataManager>()), warData(std::make_unique<ui::data::WarDataManager>()) {
+    : fightData(std::make_unique<ui::data::FightDataManager>()),
+      warData(std::make_unique<ui::data::WarDataManager>()),
+      noticeData(std::make_unique<ui::data::NoticeDataManager>()),
+      infoPopData(std::make_unique<ui::data::InfoPopDataManager>()),
+      vipData(std::make_unique<ui::data::VipDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
+    hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
+    hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
 }
 
 DataCenter::~DataCenter() = default;

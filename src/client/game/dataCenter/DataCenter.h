@@ -32,7 +32,14 @@ class PlayerData;
 namespace client::net::data::quest {
 class BuyTiliRes;
 }  // namespace client::net::data::quest
+namespace client::ui::data {
+class NoticeDataManager;
+}  // namespace client::ui::data
 
+namespace client::ui::data {
+class InfoPopDataManager;
+class VipDataManager;
+}  // namespace client::ui::data
 namespace client::game {
 class IPlayerCreateFlow;
 }  // namespace client::game
@@ -133,6 +140,10 @@ public:
     std::array<UIListRankData, 5> listRankConfig;
     std::string curSelectPlayerNamePk;
     std::string curSelectPlayerNameCanquan;
+    // The announcements and rolling notices, for the whole session.
+    const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
+    std::unique_ptr<ui::data::InfoPopDataManager> infoPopData;
+    std::unique_ptr<ui::data::VipDataManager> vipData;
 
     static constexpr int PLAYER_DATA_DELAY_MS = 1000;
 

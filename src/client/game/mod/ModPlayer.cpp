@@ -17,6 +17,7 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/RoleBiguanRes.h"
 #include "client/net/data/player/TiliRecoverRes.h"
+#include "client/ui/data/InfoPopDataManager.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/Loading.h"
@@ -78,8 +79,8 @@ void ModPlayer::onFirstChargeYuanbao(std::shared_ptr<player::FirstChargeYuanbaoR
     support::skipped("onFirstChargeYuanbao", "VIP manager");
 }
 
-void ModPlayer::onTiliRecoverRes(std::shared_ptr<player::TiliRecoverRes>) {
-    support::skipped("onTiliRecoverRes", "player information manager");
+void ModPlayer::onTiliRecoverRes(std::shared_ptr<player::TiliRecoverRes> data) {
+    support::data().infoPopData->onTiliRecoverRes(std::move(data));
 }
 
 void ModPlayer::onDailyLoginRes(std::shared_ptr<player::DailyLoginRes>) {

@@ -36,4 +36,10 @@ bool forEachReadElement(const engine::codec::JsonElement& list, void* out,
     return true;
 }
 
+std::size_t readElementCount(const engine::codec::JsonElement& list) {
+    if (list.is_array()) return list.get_array().value_unsafe().size();
+    if (list.is_object()) return list.get_object().value_unsafe().size();
+    return 0;
+}
+
 }  // namespace client::net::data::detail

@@ -17,6 +17,8 @@ bool forEachElement(const Json& list, void* out, bool (*append)(void* out, const
 bool appendReadJson(void* out, const engine::codec::JsonElement& element);
 bool forEachReadElement(const engine::codec::JsonElement& list, void* out,
                         bool (*append)(void* out, const engine::codec::JsonElement& element));
+// How many elements forEachReadElement gives for a list value.
+std::size_t readElementCount(const engine::codec::JsonElement& list);
 }  // namespace detail
 
 // A list field of a record. Before its key is decoded it is "not received" and reads as an
@@ -44,6 +46,7 @@ public:
     // The same from a value of a read reply text.
     bool fromElement(const engine::codec::JsonElement& list) {
         std::vector<E> decoded;
+        decoded.reserve(detail::readElementCount(list));
         if (!detail::forEachReadElement(list, &decoded, &appendReadElement)) return false;
         _value = std::move(decoded);
         _received = true;

@@ -5,6 +5,7 @@
 #include <simdjson.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -280,7 +281,14 @@ double EcmaConvert::elementToNumber(const Element& value) {
     }
 }
 
-int EcmaConvert::elementToInt32(const Element& value) { return toInt32(elementToNumber(value)); }
+int EcmaConvert::elementToInt32(const Element& value) {
+    // Most ints come as ints in range, which convert unchanged.
+    if (value.type() == ElementType::INT64) {
+        const std::int64_t number = value.get_int64().value_unsafe();
+        if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
+    }
+    return toInt32(elementToNumber(value));
+}
 
 String EcmaConvert::elementToText(const Element& value) {
     switch (value.type()) {

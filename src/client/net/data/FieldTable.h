@@ -2,6 +2,7 @@
 
 #include "client/net/data/ProtoObj.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,16 @@ public:
 
 private:
     void add(const FieldDesc& field);
+    void buildIndex();
 
     std::vector<FieldDesc> _byName;  // sorted by name
+    // An open-addressed index of the fields by name hash, at most half full; an empty slot has
+    // field 0. Replies name several fields per record, so find() is on every decode's path.
+    struct Slot {
+        std::uint32_t hash = 0;   // low bits of the name's hash
+        std::uint32_t field = 0;  // index in _byName plus one
+    };
+    std::vector<Slot> _index;
 };
 
 }  // namespace client::net::data

@@ -6,6 +6,8 @@
 #include "client/ui/data/KLWindowType.h"
 #include "client/ui/data/PageKeys.h"
 #include "client/ui/displays/fight/FightResultPage.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/displays/setting/SettingPage.h"
 
 namespace client::ui::data {
 
@@ -17,6 +19,8 @@ std::span<const kit::PageSpec> PageTable::rows() {
         kit::PageSpec::of<fight::FightPage2>(PageKeys::FIGHT, {.type = KLWindowType::FULL_SCREEN}),
         kit::PageSpec::of<displays::fight::FightResultPage>(PageKeys::FIGHT_RESULT,
                                                             {.type = KLWindowType::FULL_SCREEN}),
+        // Settings, with the about and help views.
+        kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
     };
     return table;
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "client/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "engine/codec/JsonFwd.h"
+#include "engine/core/Connection.h"
+
+namespace engine::display {
+class TextureAtlas;
+}
+
+namespace client::ui::displays::pop {
+
+// The announcements list: it reads the day's announcements once, when it reaches the stage,
+// and builds one item per frame, stacked with a small gap. Once complete it leaves only the
+// scroller touchable and draws every layer but the text layer from a cached batch. Disposing
+// it stops the building at once.
+class GongGaoList : public common::layerScrollController::LayerScrollContainer {
+public:
+    using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
+
+    // finalHeight: the list's height once every item is built (0 keeps its size).
+    explicit GongGaoList(Atlas atlas, float finalHeight = 0);
+    ~GongGaoList() override;
+
+    bool building() const { return _frame.connected(); }
+    void dispose() override;
+
+protected:
+    void initialize() override;
+
+private:
+    void buildNext();
+
+    Atlas _atlas;
+    float _finalHeight;
+    std::shared_ptr<const engine::codec::Json> _list;
+    std::size_t _index = 0;
+    float _nextY = 0;
+    engine::core::Connection _frame;
+};
+
+}  // namespace client::ui::displays::pop

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "client/net/data/player/TiliRecoverRes.h"
+#include "client/ui/components/KLPopupWindow.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Subscriptions.h"
+
+namespace client::ui::displays::pop {
+
+// The player information window "基础信息": name, VIP badge, account id, level, line-up size,
+// gold, silver, stamina and energy, and four countdowns (next stamina point, full stamina,
+// next energy point, full energy) that start from the server's recovery times and then count
+// down on their own, once a second on the shared ticker, by the whole seconds that really
+// passed.
+class InfoPopWindow : public components::KLPopupWindow {
+public:
+    static constexpr const char* TITLE = "基础信息";
+    // One point every 30 minutes: a next-point countdown that ends while its full one runs on
+    // starts again from this.
+    static constexpr int POINT_SECONDS = 1800;
+    static constexpr int TICKS = 10;
+
+    using MsClock = std::function<std::int64_t()>;
+    // The millisecond clock the countdowns measure with (default: a steady clock). Returns the
+    // previous one.
+    static MsClock setClock(MsClock clock);
+
+    InfoPopWindow(Atlas atlas, const net::data::player::TiliRecoverRes& res);
+    ~InfoPopWindow() override;
+
+    void configUI() override;
+    void dispose() override;
+
+    // The text of countdown i (0 next stamina, 1 full stamina, 2 next energy, 3 full energy).
+    std::string countdownText(int i) const;
+    bool countdownRunning(int i) const;
+    // The label lines in order, as shown.
+    std::vector<std::string> lines() const;
+    engine::display::DisplayObject* vipBadge() const;
+
+protected:
+    void initialize() override;
+
+private:
+    struct Countdown {
+        std::string prefix;
+        double remaining = 0;
+        std::int64_t lastMs = 0;
+        engine::core::NodeRef<engine::display::TextField> label;
+        engine::core::Connection timer;
+    };
+    void tick(int i);
+    void start(int i, int seconds);
+
+    Atlas _vipAtlas;
+    net::data::player::TiliRecoverRes _res;
+    std::array<Countdown, 4> _countdowns;
+    std::vector<engine::core::NodeRef<engine::display::TextField>> _lines;
+    engine::core::NodeRef<engine::display::DisplayObject> _vipBadge;
+    engine::core::Subscriptions _subscriptions;
+};
+
+}  // namespace client::ui::displays::pop

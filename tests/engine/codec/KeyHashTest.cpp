@@ -1,0 +1,30 @@
+#include "engine/codec/KeyHash.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine::codec {
+namespace {
+
+// Keys of every length up to past the longest compared in loads, changed at each position:
+// the comparison sees every byte, and equal keys hash alike wherever they lie in memory.
+TEST(KeyHash, EqualKeysMatchAndAKeyChangedAnywhereDoesNot) {
+    for (std::size_t size = 0; size <= 24; ++size) {
+        std::string text;
+        for (std::size_t i = 0; i < size; ++i) text.push_back(static_cast<char>('a' + i));
+        const std::string elsewhere = "xx" + text;
+        const std::string_view copy(elsewhere.data() + 2, size);
+        EXPECT_TRUE(sameKey(text, copy)) << size;
+        EXPECT_EQ(keyHash(text), keyHash(copy)) << size;
+        for (std::size_t at = 0; at < size; ++at) {
+            std::string changed = text;
+            changed[at] = 'z';
+            EXPECT_FALSE(sameKey(text, changed)) << size << " at " << at;
+        }
+        EXPECT_FALSE(sameKey(text, text + "a")) << size;
+    }
+}
+
+}  // namespace
+}  // namespace engine::codec
