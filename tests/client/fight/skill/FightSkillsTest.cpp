@@ -160,6 +160,22 @@ TEST_F(FightSkillsTest, EverySkillKindShowsItsAnimationHitsItsTargetsAndHandsOve
     for (auto* card : enemy) EXPECT_EQ(card->y(), card->toY());
 }
 
+TEST_F(FightSkillsTest, LabelsPushesAndDeathsOfOneActionInOrder) {
+    const Json team1 = team({member(10010001, 5000)});
+    const Json team2 = team({member(10030003, 100), member(10040004, 100), member(10010005, 100)});
+    Json sweep = action(1, 0, 2, {});
+    sweep["toList"] = {hit(0, 120, 1), hit(1, 0, 3), hit(2, 30, 2)};
+    start(oneRound(team1, team2, {sweep}));
+    play(2000);
+    const Slice s = slice(timeline, 0);
+    Texts shown;
+    for (const auto& [ms, text] : s.events)
+        if (!text.starts_with("anim ")) shown.push_back(text);
+    EXPECT_EQ(shown, (Texts{"push 2:0 up 10", "hit 2:0 -120 baoji hp -20", "death 2:0", "push 2:1 up 30",
+                            "hit 2:1 -0 shanbi hp 100", "push 2:2 up 10", "hit 2:2 -30 gedang hp 70"}));
+    EXPECT_TRUE(enemy[0]->dead());
+}
+
 TEST_F(FightSkillsTest, TurningFollowsTheActingSide) {
     const Json team1 = team({member(10010001, 5000)});
     const Json team2 = team({member(10030003, 5000)});
