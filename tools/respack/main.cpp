@@ -22,6 +22,7 @@
 #include "ClipArt.h"
 #include "EffectArt.h"
 #include "FightArt.h"
+#include "FightSkillArt.h"
 #include "FontArt.h"
 #include "IconArt.h"
 #include "LoginArt.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
         const respack::ArtReport fight = respack::writeFightArt(argv[3], argv[4]);
         report.written.insert(report.written.end(), fight.written.begin(), fight.written.end());
         report.errors.insert(report.errors.end(), fight.errors.begin(), fight.errors.end());
+        const respack::ArtReport skills = respack::writeFightSkillArt(argv[3], argv[4]);
+        report.written.insert(report.written.end(), skills.written.begin(), skills.written.end());
+        report.errors.insert(report.errors.end(), skills.errors.begin(), skills.errors.end());
         return reportArt(report);
     }
     if (mode == "icons" && argc == 5) return reportArt(respack::writeIconArt(argv[2], argv[3], argv[4]));

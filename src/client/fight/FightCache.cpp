@@ -4,9 +4,8 @@
 #include "client/fight/EffectSetIntro.h"
 #include "client/fight/cards/Frame.h"
 #include "client/fight/cards/HitReaction.h"
-#include "client/fight/cards/PlainHitReaction.h"
-#include "client/fight/skill/SkillSource.h"
-#include "client/fight/skill/StandInSkills.h"
+#include "client/fight/skill/BeAttack.h"
+#include "client/fight/skill/SkillMap.h"
 #include "client/ui/UiStage.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
@@ -20,7 +19,7 @@ FightCache& FightCache::instance() {
 }
 
 FightCache::FightCache()
-    : makeHitReaction([] { return std::make_unique<cards::PlainHitReaction>(); }),
+    : makeHitReaction([] { return std::make_unique<skill::BeAttack>(); }),
       makeIntro([](engine::display::DisplayObjectContainer& container) -> std::unique_ptr<FightIntro> {
           return std::make_unique<EffectSetIntro>(container);
       }),
@@ -48,7 +47,7 @@ cards::Frame& FightCache::newFrame(int count, int index, bool self) {
 }
 
 skill::SkillSource& FightCache::skills() {
-    if (!_skills) _skills = std::make_unique<skill::StandInSkills>();
+    if (!_skills) _skills = std::make_unique<skill::SkillMap>();
     return *_skills;
 }
 

@@ -69,14 +69,14 @@ public:
     // A new card for position index of a team of count on the side, stashed and listed.
     cards::Frame& newFrame(int count, int index, bool self);
 
-    // Makes the hit reaction of a card on its first hit: the plain damage text unless the
-    // fight animations install their own.
+    // Makes the hit reaction of a card on its first hit (BeAttack unless a test installs
+    // another).
     std::function<std::unique_ptr<cards::HitReaction>()> makeHitReaction;
     // Makes the fight page's banners in its effect container: the clip engine's named effects
     // (BannerIntro, plain texts, stands in where they are not wanted).
     std::function<std::unique_ptr<FightIntro>(engine::display::DisplayObjectContainer& container)> makeIntro;
-    // Where the rounds get their skill animations: the stand-in attack unless the fight
-    // animations install their skill table.
+    // Where the rounds get their skill animations: the skill table (SkillMap) unless a test
+    // installs another source.
     skill::SkillSource& skills();
     void setSkills(std::unique_ptr<skill::SkillSource> source);
 

@@ -74,12 +74,13 @@ TEST_F(BattleTest, ARoundPlaysItsActionsInOrderEachHandingOverToTheNext) {
     lineUp(*r->round(0));
     b->start(0, self, enemy);
     play(2000);
-    EXPECT_EQ(timeline.texts(), (Texts{"round 0 start", "action 0.0 skill 0 from 1:0 to 2:0", "hit 2:0 -30 baoji hp 70",
-                                       "handover 0.0", "action 0.1 skill 21010001 from 2:0 mirrored to 1:1,1:0",
-                                       "hit 1:1 -40 hp 60", "hit 1:0 -5 gedang hp 95", "handover 0.1", "round 0 end"}));
-    // The stand-in flies 0.3 s, and hands over 0.5 s after its hits.
-    EXPECT_EQ(timeline.timeOf("handover 0.0") - timeline.timeOf("round 0 start"), 800);
-    EXPECT_EQ(timeline.timeOf("handover 0.1") - timeline.timeOf("handover 0.0"), 800);
+    EXPECT_EQ(story(timeline), (Texts{"round 0 start", "action 0.0 skill 0 from 1:0 to 2:0", "hit 2:0 -30 baoji hp 70",
+                                      "handover 0.0", "action 0.1 skill 21010001 from 2:0 mirrored to 1:1,1:0",
+                                      "hit 1:1 -40 hp 60", "hit 1:0 -5 gedang hp 95", "handover 0.1", "round 0 end"}));
+    // The normal attack flies out and home in 0.3 s each and hands over at once; the clip skill,
+    // whose atlas is not there, hits at once and hands over 0.5 s later.
+    EXPECT_EQ(timeline.timeOf("handover 0.0") - timeline.timeOf("round 0 start"), 600);
+    EXPECT_EQ(timeline.timeOf("handover 0.1") - timeline.timeOf("handover 0.0"), 500);
     EXPECT_EQ(roundsOver, (std::vector<int>{1}));
     EXPECT_EQ(container->numChildren(), 0);
     EXPECT_EQ(self[0]->x(), self[0]->toX());
@@ -96,7 +97,7 @@ TEST_F(BattleTest, ActionsTheLineUpCannotPlayAreSkippedAndTheRoundGoesOn) {
     turns(3);
     lineUp(*r->round(0));
     b->start(0, self, enemy);
-    EXPECT_EQ(timeline.texts(),
+    EXPECT_EQ(story(timeline),
               (Texts{"round 0 start", "skip 0.0 actor 1:7", "action 0.1 skill 0 from 1:0 to -", "handover 0.1",
                      "skip 0.2 target 1:5", "action 0.2 skill 0 from 2:0 mirrored to 1:0"}));
     play(1000);
@@ -122,8 +123,8 @@ TEST_F(BattleTest, AContestRoundPlaysOnlyTheContestSkill) {
     turns(3);
     lineUp(*r->round(0));
     b->start(0, self, enemy);
-    play(1000);
-    EXPECT_EQ(timeline.texts(), (Texts{"round 0 start", "contest 0", "round 0 end"}));
+    play(10000);  // the contest's two 4 s phases and the 1.5 s death
+    EXPECT_EQ(story(timeline), (Texts{"round 0 start", "contest 0", "round 0 end"}));
 }
 
 TEST_F(BattleTest, ReadyOnlyOnceEveryRoundReportedAndBeforeTheConstructorWhenSkillsAreThere) {

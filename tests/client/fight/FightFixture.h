@@ -77,6 +77,15 @@ protected:
         turns(3);
     }
 
+    // The playback's own events: the skill animations' details ("anim ...") and the hit
+    // pushes are left out.
+    static std::vector<std::string> story(const FightTimeline& timeline) {
+        std::vector<std::string> out;
+        for (auto& text : timeline.texts())
+            if (!text.starts_with("anim ") && !text.starts_with("push ")) out.push_back(text);
+        return out;
+    }
+
     std::vector<std::string> fightReads;
 };
 

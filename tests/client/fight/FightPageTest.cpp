@@ -112,7 +112,7 @@ TEST_F(FightPageTest, AStoryMissionPlaysItsBannersBadgeAndRoundsAndEndsOnTheResu
                             "round 2 end",
                             "fight end",
                             "route 0701"};
-    EXPECT_EQ(timeline.texts(), expected);
+    EXPECT_EQ(story(timeline), expected);
     // The banners, the badge's 0.5 s, and the hand-over 500 ms after the last round.
     EXPECT_EQ(timeline.timeOf("banner 1") - timeline.timeOf("banner 0"), 1000);
     EXPECT_EQ(timeline.timeOf("round 0 start") - timeline.timeOf("badge 1"), 500);

@@ -75,8 +75,8 @@ TEST_F(FrameTest, AKillingHitStampsTheCardAndANewPlacementBringsItBack) {
     EXPECT_EQ(frame.hp(), -20);
     EXPECT_TRUE(frame.dead());
     frame.beAttack(hit(5, 3), true);
-    EXPECT_EQ(timeline.texts(), (std::vector<std::string>{"hit 2:0 -60 baoji hp 40", "hit 2:0 -60 hp -20", "death 2:0",
-                                                          "hit 2:0 -5 shanbi hp -25", "death 2:0"}));
+    EXPECT_EQ(story(timeline), (std::vector<std::string>{"hit 2:0 -60 baoji hp 40", "hit 2:0 -60 hp -20", "death 2:0",
+                                                         "hit 2:0 -5 shanbi hp -25", "death 2:0"}));
     play(600);
     EXPECT_TRUE(frame.dead());
     frame.setTeamPlace(2, 1, false);

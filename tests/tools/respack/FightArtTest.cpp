@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "AtlasBuilder.h"
+#include "AtlasFiles.h"
 #include "FightArt.h"
 #include "PlaceholderArt.h"
 #include "engine/display/Texture.h"
@@ -14,14 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<const engine::display::TextureAtlas> readAtlas(const fs::path& base) {
-    std::ifstream atf(base.string() + ".atf", std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(atf), {}};
-    std::ifstream xml(base.string() + ".xml");
-    const std::string text{std::istreambuf_iterator<char>(xml), {}};
-    auto texture = engine::display::Texture::fromAtf(bytes);
-    return texture ? engine::display::TextureAtlas::fromXml(texture, text) : nullptr;
-}
+using respacktest::readAtlas;
 
 TEST(FightArtTest, EveryFightAtlasHoldsTheRegionsThePagesName) {
     const fs::path dir = fs::temp_directory_path() / ("respack-fight-" + std::to_string(::getpid()));
