@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 
+#include "../common/ProcessMeters.h"
 #include "client/GlobalVars.h"
 #include "client/common/TimerManager.h"
 #include "client/common/dat/DatTool.h"
@@ -46,30 +47,13 @@
 
 namespace {
 
+using bench::rssKiB;
+using bench::threadCpuMicros;
+
 using namespace engine;
 using client::utils::Constants;
 
 const std::filesystem::path PACK = TOLVANE_DEVPACK_STATIC;
-
-double threadCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-long rssKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(256, '\n');
-    }
-    return -1;
-}
 
 // The game root on a headless stage, reading the development pack, with a logged-in player
 // whose line-up has three members, showing the home page.

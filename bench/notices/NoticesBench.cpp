@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/ProcessMeters.h"
 #include "client/Session.h"
 #include "client/common/TimerManager.h"
 #include "client/croe/GameHandle.h"
@@ -42,30 +43,13 @@
 
 namespace {
 
+using bench::rssKiB;
+using bench::threadCpuMicros;
+
 namespace fs = std::filesystem;
 using client::ui::components::UIAtlasManager;
 
 constexpr int FRAMES = 600;
-
-double threadCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-long rssKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(256, '\n');
-    }
-    return -1;
-}
 
 // A blank page that reports once its atlas is there: the other end of the switches.
 struct BlankPage : client::ui::components::VJBaseControl {

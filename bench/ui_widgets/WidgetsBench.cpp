@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "../common/ProcessMeters.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "client/ui/components/KLLayerElementRender.h"
@@ -34,6 +35,9 @@
 #include "engine/testing/TouchHelpers.h"
 
 namespace {
+
+using bench::rssKiB;
+using bench::threadCpuMicros;
 
 using namespace engine;
 using client::ui::common::layerScrollController::LayerScrollContainer;
@@ -91,26 +95,6 @@ protected:
     }
     void draw() override { setSizeInternal(640, ROW_HEIGHT); }
 };
-
-double threadCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-long rssKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(256, '\n');
-    }
-    return -1;
-}
 
 struct Frame {
     double cpu = 0;

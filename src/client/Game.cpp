@@ -63,10 +63,9 @@ void Game::onAddedToStage() {
     }
     ui::displays::pop::NoticeHooks::install(croe::GameHandle::getInstance());
     ui::GameUI::setBottomBoardFactory([] { return std::make_unique<ui::displays::bottom::BottomPage>(); });
-    ui::displays::title::TitleInfoUI::setInfoViewFactory(
-        [](const ui::displays::title::TitleInfoUI::Atlas& atlas) {
-            return std::make_unique<ui::displays::title::BaseInfoView>(atlas);
-        });
+    ui::displays::title::TitleInfoUI::setInfoViewFactory([](const ui::displays::title::TitleInfoUI::Atlas& atlas) {
+        return std::make_unique<ui::displays::title::BaseInfoView>(atlas);
+    });
     croe::GameHandle::getInstance().init(*this);
     if (app) _subscriptions += app->deactivate.connect([this] { onDeactivate(); });
     platforms::PlatformConfig::platform().onResume();

@@ -62,12 +62,7 @@ std::vector<BattleResNeed> SkillBaseFullScreenQun::resNeedVec() const {
         needs.emplace_back(BattleResNeed::TYPE_BITMAP, pngUrl(part));
         needs.emplace_back(BattleResNeed::TYPE_XML, xmlUrl(part));
     }
-    for (const char* name : {"baoji", "gedang", "shanbi"}) {
-        needs.emplace_back(BattleResNeed::TYPE_BITMAP, SkillEffectFiles::outcomePng(name));
-        needs.emplace_back(BattleResNeed::TYPE_XML, SkillEffectFiles::outcomeXml(name));
-    }
-    needs.emplace_back(BattleResNeed::TYPE_BITMAP, SkillEffectFiles::effectNamesPng());
-    needs.emplace_back(BattleResNeed::TYPE_XML, SkillEffectFiles::effectNamesXml());
+    SkillEffectFiles::appendOutcomeNeeds(needs);
     if (auto url = getFaceBodyResUrl(faceRole()); !url.empty()) needs.emplace_back(BattleResNeed::TYPE_ATLAS, url);
     for (int face : faceEnemys())
         if (face != 0) needs.emplace_back(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(face));

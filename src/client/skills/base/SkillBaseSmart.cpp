@@ -52,12 +52,7 @@ std::string SkillBaseSmart::XMLresUrl() const { return FOLDER + _params.reskey +
 std::vector<BattleResNeed> SkillBaseSmart::resNeedVec() const {
     std::vector<BattleResNeed> needs{BattleResNeed(BattleResNeed::TYPE_BITMAP, PNGResUrl()),
                                      BattleResNeed(BattleResNeed::TYPE_XML, XMLresUrl())};
-    for (const char* name : {"baoji", "gedang", "shanbi"}) {
-        needs.emplace_back(BattleResNeed::TYPE_BITMAP, SkillEffectFiles::outcomePng(name));
-        needs.emplace_back(BattleResNeed::TYPE_XML, SkillEffectFiles::outcomeXml(name));
-    }
-    needs.emplace_back(BattleResNeed::TYPE_BITMAP, SkillEffectFiles::effectNamesPng());
-    needs.emplace_back(BattleResNeed::TYPE_XML, SkillEffectFiles::effectNamesXml());
+    SkillEffectFiles::appendOutcomeNeeds(needs);
     needs.emplace_back(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(faceRole()));
     needs.emplace_back(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(uniqueEnemyFaceId()));
     return needs;

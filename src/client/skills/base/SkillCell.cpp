@@ -30,4 +30,14 @@ std::string SkillEffectFiles::outcomeXml(const std::string& name) {
     return "resources/effects/uieffects/" + name + "-clipData.xml";
 }
 
+void SkillEffectFiles::appendOutcomeNeeds(std::vector<battle::BattleResNeed>& needs) {
+    using battle::BattleResNeed;
+    for (const char* name : {"baoji", "gedang", "shanbi"}) {
+        needs.emplace_back(BattleResNeed::TYPE_BITMAP, outcomePng(name));
+        needs.emplace_back(BattleResNeed::TYPE_XML, outcomeXml(name));
+    }
+    needs.emplace_back(BattleResNeed::TYPE_BITMAP, effectNamesPng());
+    needs.emplace_back(BattleResNeed::TYPE_XML, effectNamesXml());
+}
+
 }  // namespace client::skills::base

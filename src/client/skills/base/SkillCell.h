@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "client/skills/battle/BattleResNeed.h"
 
 #include "engine/display/Point.h"
 
@@ -22,6 +25,8 @@ struct SkillEffectFiles {
     static const char* outcomeName(int effect);
     static std::string outcomePng(const std::string& name);
     static std::string outcomeXml(const std::string& name);
+    // Appends the three outcome clips and the effect-names sheet, in the order skills list them.
+    static void appendOutcomeNeeds(std::vector<battle::BattleResNeed>& needs);
 };
 
 }  // namespace client::skills::base
