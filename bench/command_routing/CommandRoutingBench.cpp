@@ -4,6 +4,7 @@
 #include <simdjson.h>
 
 #include <chrono>
+#include <iterator>
 #include <string>
 
 #include "client/Eventer.h"
@@ -43,6 +44,35 @@ struct CountingListener : engine::core::Trackable, client::net::client::listener
     void onChangePassResult(std::shared_ptr<ErrorCode>) override { ++calls; }
 };
 
+// The switches a login reply carries, by the names the client reads.
+constexpr const char* SWITCHES[] = {"openCDKEY",
+                                    "openBaoShi",
+                                    "openMonthCard",
+                                    "openFeedback",
+                                    "openFuse",
+                                    "openInv",
+                                    "openFRC",
+                                    "openFB",
+                                    "openCVR",
+                                    "openLT",
+                                    "openCJFP",
+                                    "openAutoBoss",
+                                    "openSkill4",
+                                    "openSkillXL",
+                                    "multiTypeRD",
+                                    "openBTDZ",
+                                    "openRD8",
+                                    "openJiZhan",
+                                    "appstoreZip",
+                                    "openPopNotice",
+                                    "openFamilyChuangGuan",
+                                    "openXianFaXiuLian",
+                                    "openFamily",
+                                    "openRongHe",
+                                    "openWeiXin",
+                                    "openQQ",
+                                    "openPay"};
+
 // About 1 MB: login replies with their switches and error texts, and create-player replies.
 std::string makeReply() {
     Json batch = Json::array();
@@ -54,7 +84,7 @@ std::string makeReply() {
             data["player_id"] = 100000 + i;
             data["token"] = "tk-" + std::to_string(i) + std::string(40, 'a');
             Json setting = Json::object();
-            for (int s = 0; s < 27; ++s) setting["switch" + std::to_string(s)] = s % 3 == 0;
+            for (std::size_t s = 0; s < std::size(SWITCHES); ++s) setting[SWITCHES[s]] = s % 3 == 0;
             setting["qqQun"] = "123456789";
             data["setting"] = std::move(setting);
         }

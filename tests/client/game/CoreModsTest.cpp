@@ -123,6 +123,39 @@ TEST_F(CoreModsTest, RefusedLoginShowsTheServersTextOnly) {
     EXPECT_TRUE(flow.empty());
 }
 
+TEST_F(CoreModsTest, EachLoginReplysSettingDecidesTheSwitchesInForce) {
+    // Refused logins, so the switches are all that changes. A null setting keeps the switches in
+    // force; none, or one that is no object, turns every switch off.
+    const client::net::data::SwitchSetting off;
+    const struct {
+        std::optional<Json> setting;
+        bool kept;
+        bool openPay;
+    } cases[] = {
+        {Json{{"openPay", true}}, false, true},
+        {Json(nullptr), true, true},
+        {std::nullopt, false, false},
+        {Json{{"openPay", true}}, false, true},
+        {Json(5), false, false},
+        {Json{{"openPay", true}}, false, true},
+        {Json(false), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting->dump() : "no setting");
+        Json reply = {{"result", 1002}};
+        if (c.setting) reply["setting"] = *c.setting;
+        const auto before = GlobalVars::setting();
+        cmd().answer(2, 2, batch({CmdService::packet(2, 2, reply)}));
+        enter();
+        ASSERT_TRUE(GlobalVars::setting());
+        EXPECT_EQ(GlobalVars::setting() == before, c.kept);
+        EXPECT_EQ(GlobalVars::setting()->openPay, c.openPay);
+        if (!c.openPay) {
+            EXPECT_EQ(GlobalVars::setting()->toJson(), off.toJson());
+        }
+    }
+}
+
 TEST_F(CoreModsTest, NewMailJoinsTheStoredMailboxAndCountsAsUnread) {
     enter();
     const Json mail = {{"type", 5}, {"serverid", 1}, {"playerid", 8}, {"name", "阿蓝"}, {"content", "你好"}};

@@ -35,13 +35,11 @@ void ModAccount::onLoginResult(std::shared_ptr<LoginRes> result) {
     support::trace("onLoginResult " + shown.dump());
 
     if (result->token && !result->token->empty()) GlobalVars::token() = *result->token;
-    if (!result->setting.is_null()) {
-        auto setting = std::make_shared<net::data::SwitchSetting>();
-        setting->fromObject(result->setting);
-        GlobalVars::setting() = setting;
+    if (result->setting) {
+        GlobalVars::setting() = result->setting;
         if (utils::AppConfig::unZipMode)
             common::LocalParams::getInstance().writeInt(common::LocalParams::PARAM_APPSTORE_ZIP,
-                                                        setting->appstoreZip ? 1 : 0);
+                                                        result->setting->appstoreZip ? 1 : 0);
     }
     GameClient::inst().armLogoutCallback();
     platforms::PlatformConfig::platform().showDropzone();

@@ -18,6 +18,7 @@ FieldTable::FieldTable(const FieldTable& base, const std::vector<FieldDesc>& own
 }
 
 void FieldTable::buildIndex() {
+    _next = std::make_unique<std::atomic<std::uint32_t>[]>(_byName.size() + 1);
     _index.assign(std::bit_ceil(2 * _byName.size()), Slot{});
     const std::size_t mask = _index.size() - 1;
     for (std::size_t i = 0; i < _byName.size(); ++i) {
@@ -48,6 +49,16 @@ const FieldDesc* FieldTable::find(std::string_view key) const {
         if (slot.hash == static_cast<std::uint32_t>(hash) && engine::codec::sameKey(_byName[slot.field - 1].name, key))
             return &_byName[slot.field - 1];
     }
+}
+
+const FieldDesc* FieldTable::findAfter(const FieldDesc* previous, std::string_view key) const {
+    if (_byName.empty()) return nullptr;
+    std::atomic<std::uint32_t>& next = _next[previous == nullptr ? 0 : previous - _byName.data() + 1];
+    const std::uint32_t guess = next.load(std::memory_order_relaxed);
+    if (guess != 0 && engine::codec::sameKey(_byName[guess - 1].name, key)) return &_byName[guess - 1];
+    const FieldDesc* found = find(key);
+    if (found != nullptr) next.store(static_cast<std::uint32_t>(found - _byName.data() + 1), std::memory_order_relaxed);
+    return found;
 }
 
 }  // namespace client::net::data

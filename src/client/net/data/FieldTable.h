@@ -2,7 +2,9 @@
 
 #include "client/net/data/ProtoObj.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,10 @@ public:
     FieldTable(const FieldTable& base, const std::vector<FieldDesc>& own);
 
     const FieldDesc* find(std::string_view key) const;
+    // The same for the next key of an object whose last known key named previous (null at
+    // the object's start). Records of one type mostly arrive with their keys in the same
+    // order, so the field that followed previous last time is tried before the lookup.
+    const FieldDesc* findAfter(const FieldDesc* previous, std::string_view key) const;
     std::size_t size() const { return _byName.size(); }
     const std::vector<FieldDesc>& byName() const { return _byName; }
     bool empty() const { return _byName.empty(); }
@@ -42,6 +48,10 @@ private:
         std::uint32_t field = 0;  // index in _byName plus one
     };
     std::vector<Slot> _index;
+    // For each field (and, first, the object's start), the field that followed it last time,
+    // plus one, or 0. Decodes on several threads may update it at once: any value kept is a
+    // valid guess.
+    std::unique_ptr<std::atomic<std::uint32_t>[]> _next;
 };
 
 }  // namespace client::net::data

@@ -40,9 +40,12 @@ bool ProtoObj::fromElement(const engine::codec::JsonElement& obj) {
     if (table.empty()) return true;
     if (obj.is_object()) {
         const simdjson::dom::object items = obj.get_object().value_unsafe();
+        const FieldDesc* previous = nullptr;
         for (const auto member : items) {
-            const FieldDesc* field = table.find(member.key);
-            if (field != nullptr && !field->decodeElement(*this, member.value)) return false;
+            const FieldDesc* field = table.findAfter(previous, member.key);
+            if (field == nullptr) continue;
+            previous = field;
+            if (!field->decodeElement(*this, member.value)) return false;
         }
     } else if (obj.is_array()) {
         std::size_t index = 0;

@@ -102,6 +102,8 @@ namespace detail {
 
 bool isEmptyValue(const Json& value) { return EcmaConvert::isEmpty(value); }
 bool isEmptyElement(const Element& value) { return EcmaConvert::elementIsEmpty(value); }
+bool isNullValue(const Json& value) { return value.is_null(); }
+bool isNullElement(const Element& value) { return value.is_null(); }
 void setNull(Json& out) { out = nullptr; }
 void setEmptyArray(Json& out) { out = Json::array(); }
 void appendRecord(Json& out, const ProtoObj& element) { out.push_back(element.toJson()); }

@@ -22,6 +22,7 @@
 #include "client/net/data/FieldTable.h"
 #include "client/net/data/ProtoObj.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -69,6 +70,8 @@ bool assignElement(ArrayObj<E>& field, const Element& value) {
 namespace detail {
 bool isEmptyValue(const Json& value);
 bool isEmptyElement(const Element& value);
+bool isNullValue(const Json& value);
+bool isNullElement(const Element& value);
 void setNull(Json& out);
 void setEmptyArray(Json& out);
 void appendRecord(Json& out, const ProtoObj& element);
@@ -96,6 +99,35 @@ bool assignElement(std::optional<R>& field, const Element& value) {
     return complete;
 }
 
+// A record handed on by pointer, as its receiver keeps it: null leaves none; any other value
+// gives a new record decoded from it (a value that is no object gives one with every field at
+// its default), passed on even when partly filled, as a routed record is.
+template <class R>
+bool assignField(std::shared_ptr<R>& field, const Json& value) {
+    static_assert(std::is_base_of_v<ProtoObj, R>);
+    if (detail::isNullValue(value)) {
+        field.reset();
+        return true;
+    }
+    auto record = std::make_shared<R>();
+    record->fromObject(value);
+    field = std::move(record);
+    return true;
+}
+
+template <class R>
+bool assignElement(std::shared_ptr<R>& field, const Element& value) {
+    static_assert(std::is_base_of_v<ProtoObj, R>);
+    if (detail::isNullElement(value)) {
+        field.reset();
+        return true;
+    }
+    auto record = std::make_shared<R>();
+    record->fromElement(value);
+    field = std::move(record);
+    return true;
+}
+
 // Each member kind read back as JSON into out.
 void readField(int field, Json& out);
 void readField(double field, Json& out);
@@ -113,6 +145,15 @@ void readField(const ArrayObj<E>& field, Json& out) {
     }
     detail::setEmptyArray(out);
     for (const E& element : field) detail::appendRecord(out, element);
+}
+
+template <class R>
+void readField(const std::shared_ptr<R>& field, Json& out) {
+    if (field) {
+        readField(static_cast<const ProtoObj&>(*field), out);
+    } else {
+        detail::setNull(out);
+    }
 }
 
 template <class R>

@@ -5,8 +5,8 @@
 
 namespace client::net::data {
 
-// The server's feature switches, decoded by the game core from the login reply's setting object;
-// with no setting every switch is off.
+// The server's feature switches, as the login reply's setting carries them; with no setting
+// every switch is off.
 class SwitchSetting : public ProtoObj {
 public:
     RECORD(SwitchSetting);

@@ -6,6 +6,8 @@
 #include "client/net/data/message/MessageChatItem.h"
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/account/LoginRes.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 
 #include <gtest/gtest.h>
 
@@ -73,20 +75,68 @@ TEST(AccountRecordsTest, LoginResCarriesTheBaseFieldsTokenAndSwitches) {
     EXPECT_FALSE(entered.err_msg.has_value());
     EXPECT_EQ(entered.player_id, 10086);
     EXPECT_EQ(entered.token, "c2Vzc2lvbi10b2tlbg");
-    EXPECT_EQ(entered.setting, fixture.data("LoginRes_entered")["setting"]);
+    ASSERT_TRUE(entered.setting);
+    EXPECT_TRUE(entered.setting->openPay);
+    EXPECT_TRUE(entered.setting->openFB);
+    EXPECT_FALSE(entered.setting->openCDKEY);
+    EXPECT_EQ(entered.setting->qqQun, "群 12345");
+    EXPECT_EQ(entered.setting->fuseMemebers, Json::array({10000001, 10000002}));
 
     LoginRes noPlayer;
     ASSERT_TRUE(noPlayer.fromObject(fixture.data("LoginRes_noPlayer")));
     EXPECT_EQ(noPlayer.result, 1003);
     EXPECT_EQ(noPlayer.player_id, 77);
     EXPECT_FALSE(noPlayer.token.has_value());
-    EXPECT_EQ(noPlayer.setting, Json::object());
+    // No setting: every switch is off.
+    ASSERT_TRUE(noPlayer.setting);
+    EXPECT_EQ(noPlayer.setting->toJson(), SwitchSetting().toJson());
 
     // A null setting is kept as null: the game core then leaves the current switches alone.
     LoginRes refused;
     ASSERT_TRUE(refused.fromObject(fixture.data("LoginRes_refused")));
     EXPECT_EQ(refused.err_msg, "服务器维护中");
-    EXPECT_TRUE(refused.setting.is_null());
+    EXPECT_EQ(refused.setting, nullptr);
+}
+
+// The setting decoded from a read reply as from its Json tree: a value that is no object gives
+// every switch off, the keys after it are still read, and a repeated key keeps its last value.
+TEST(AccountRecordsTest, LoginResSettingOfEveryKind) {
+    const SwitchSetting off;
+    const struct {
+        const char* text;
+        bool present;
+        bool openPay;
+    } cases[] = {
+        {R"({"setting":{"openPay":true,"qqQun":"q"},"token":"t"})", true, true},
+        {R"({"setting":null,"token":"t"})", false, false},
+        {R"({"setting":false,"token":"t"})", true, false},
+        {R"({"setting":5,"token":"t"})", true, false},
+        {R"({"setting":"on","token":"t"})", true, false},
+        {R"({"setting":[true],"token":"t"})", true, false},
+        {R"({"setting":{"openPay":true},"setting":7,"token":"t"})", true, false},
+        {R"({"setting":null,"setting":{"openPay":1},"token":"t"})", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        LoginRes fromTree;
+        fromTree.fromObject(*engine::codec::parseJson(c.text).value);
+        LoginRes inPlace;
+        engine::codec::JsonDocument document;
+        // A text naming a key twice is left to the tree.
+        if (document.read(c.text))
+            inPlace.fromElement(document.root());
+        else
+            inPlace = fromTree;
+        for (const LoginRes* record : {&fromTree, &inPlace}) {
+            EXPECT_EQ(record->token, "t");
+            ASSERT_EQ(record->setting != nullptr, c.present);
+            if (!c.present) continue;
+            EXPECT_EQ(record->setting->openPay, c.openPay);
+            if (!c.openPay) {
+                EXPECT_EQ(record->setting->toJson(), off.toJson());
+            }
+        }
+    }
 }
 
 }  // namespace

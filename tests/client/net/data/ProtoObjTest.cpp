@@ -182,6 +182,12 @@ TEST(ProtoObjTest, ReadReplyDecodesLikeItsJsonTree) {
         R"(["first", "second"])",
         R"(0)",
         R"("")",
+        // The same keys in other orders, among unknown ones: the order met before is only a guess.
+        R"({"i": 1, "s": "a", "n": 2})",
+        R"({"n": 3, "i": 4, "s": "b"})",
+        R"({"s": "c", "x": 0, "i": 5, "y": 1, "n": 6})",
+        R"({"i": 7, "s": "d", "n": 8})",
+        R"({"i": 9, "i2": 0, "s": "e"})",
     };
     for (const char* text : cases) {
         Sample fromTree;

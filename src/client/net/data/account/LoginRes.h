@@ -1,8 +1,9 @@
 #pragma once
 
 #include "client/net/data/RecordField.h"
+#include "client/net/data/SwitchSetting.h"
 #include "client/net/data/account/ErrorCode.h"
-#include "engine/codec/Json.h"
+#include <memory>
 
 namespace client::net::data::account {
 
@@ -13,8 +14,9 @@ public:
     FIELD(int, player_id, 0);
     // The session token; null when the reply carries none, and the previous one stays.
     FIELD(String, token);
-    // The feature switches as received; the game core decodes them into a SwitchSetting.
-    FIELD(Json, setting, Json::object());
+    // The feature switches, decoded in place: every switch off when the reply names none, and
+    // none when it sends null (the switches in force then stay).
+    FIELD(std::shared_ptr<SwitchSetting>, setting, std::make_shared<SwitchSetting>());
 };
 
 }  // namespace client::net::data::account
