@@ -10,7 +10,6 @@
 namespace home {
 namespace {
 
-using client::ui::displays::bottom::BottomPage;
 using client::ui::displays::bottom::BottomView;
 using client::ui::displays::bottom::BtnBottomMenuItem;
 using client::ui::displays::bottom::IndexBottomView;
@@ -23,9 +22,6 @@ protected:
         go("01");
         turns(3);
     }
-    BottomPage& board() const { return *dynamic_cast<BottomPage*>(ui->bottomBoard.get()); }
-    BottomView& bar() const { return *board().bottomView(); }
-    IndexBottomView& menu() const { return *board().indexBottomView(); }
     // A touch that begins on the button's centre, moves by (dx, dy) and ends there.
     void swipe(engine::display::DisplayObject& button, float dx, float dy) {
         const engine::display::Point from = engine::testing::stageCentre(button);

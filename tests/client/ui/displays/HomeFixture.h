@@ -196,6 +196,12 @@ protected:
         ui->swapPage(id);
         turns(3);
     }
+    // The real bottom board and its two bars.
+    client::ui::displays::bottom::BottomPage& board() const {
+        return *dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui->bottomBoard.get());
+    }
+    client::ui::displays::bottom::BottomView& bar() const { return *board().bottomView(); }
+    client::ui::displays::bottom::IndexBottomView& menu() const { return *board().indexBottomView(); }
     void after(int ms) {
         clock.advance(ms);
         timers.fireDue();

@@ -64,13 +64,20 @@ void BottomPage::showIndexButtons() {
     if (!menu) return;
     if (menu->parent() == this) {
         setChildIndex(*menu, 0);
-        return;
+    } else {
+        std::unique_ptr<components::VJBaseControl> owned = std::move(_indexHeld);
+        if (!owned)
+            if (GameUI* ui = GameUI::current()) owned = ui->uiCache().take(*menu);
+        if (!owned) return;
+        addChildAt(std::move(owned), 0);
     }
-    std::unique_ptr<components::VJBaseControl> owned = std::move(_indexHeld);
-    if (!owned)
-        if (GameUI* ui = GameUI::current()) owned = ui->uiCache().take(*menu);
-    if (!owned) return;
-    addChildAt(std::move(owned), 0);
+    menu->showBagGuide();
+}
+
+void BottomPage::showGuideView() {
+    if (BottomView* bar = _bottomView.get()) bar->showGuideView();
+    if (IndexBottomView* menu = _indexView.get())
+        if (menu->stage()) menu->showBagGuide();
 }
 
 void BottomPage::hideIndexButtons() {

@@ -20,6 +20,7 @@ public:
 
     void showIndexButtons() override;
     void hideIndexButtons() override;
+    void showGuideView() override;
     void dispose() override;
 
     BottomView* bottomView() const;

@@ -9,6 +9,8 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/bottom/BtnBottomMenuItem.h"
 #include "client/ui/displays/bottom/ButtomListRender.h"
+#include "client/ui/displays/guide/GameGuide.h"
+#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
@@ -120,6 +122,43 @@ void BottomView::initUI() {
     list->setPosition(home.cWidth(), home.y());
     list->setDataProvider(std::make_shared<engine::ui::ListCollection>(std::move(items)));
     _list = &addChild(std::move(list));
+    showGuideView();
+}
+
+void BottomView::showGuideView() {
+    enum class Scroll { NONE, TO_END, TO_START };
+    struct Step {
+        int step;
+        int text;
+        Scroll scroll;
+        std::size_t position;  // of the anchor button in the list
+    };
+    static constexpr Step STEPS[] = {
+        {0, 0, Scroll::NONE, 1},
+        {4, 3, Scroll::TO_END, 4},
+        {10, 9, Scroll::TO_START, 1},
+        {15, 12, Scroll::TO_START, 0},
+    };
+    guide::GuideManager& guide = guide::GuideManager::getInstance();
+    for (const Step& s : STEPS) {
+        if (!guide.isNeedGuide(s.step)) continue;
+        components::KLList* list = _list.get();
+        BtnBottomMenuItem* anchor = listButton(s.position);
+        if (!list || !anchor) return;
+        // The rows must hold their buttons before the anchor's place on the stage is read.
+        list->validate();
+        if (s.scroll == Scroll::TO_END) list->srollToBottom();
+        if (s.scroll == Scroll::TO_START) list->srollToTop();
+        const engine::display::Point centre = anchor->localToGlobal({anchor->cWidth() / 2, anchor->cHeight() / 2});
+        // The finish action holds the page id only, so it stays safe whatever happens to the bar.
+        guide.showGuide(
+            s.step, s.text, centre.x, centre.y,
+            [page = anchor->index()] {
+                if (GameUI* ui = GameUI::current()) ui->swapPage(page);
+            },
+            1, guide::GameGuide::UP);
+        return;
+    }
 }
 
 BtnBottomMenuItem* BottomView::listButton(std::size_t position) const { return _listButtons[position].get(); }

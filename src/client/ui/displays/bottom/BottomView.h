@@ -46,6 +46,10 @@ public:
     float cHeight() const override;
     void dispose() override;
 
+    // Offers the first due tutorial step of the bar on its button; finishing the step opens
+    // the button's page. Nothing shows before the bar is built.
+    void showGuideView();
+
     // The controls the tutorial points at; null before the bar is built.
     BtnBottomMenuItem* homeButton() const;
     BtnBottomMenuItem* teamButton() const;

@@ -9,10 +9,15 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLCommonUI.h"
 #include "client/ui/data/KLUiType.h"
+#include "client/ui/UiStage.h"
+#include "client/ui/displays/bottom/BottomView.h"
+#include "client/ui/displays/guide/GameGuide.h"
+#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Event.h"
+#include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -27,6 +32,18 @@ using utils::Constants;
 namespace {
 
 constexpr const char* MAIL_IMAGE = "log";
+constexpr int MENU_STEP = 19;
+constexpr int MENU_TEXT = 17;
+constexpr int BAG_STEP = 20;
+constexpr int BAG_TEXT = 18;
+// The guide figure stands this far down (design pixels) for the bag step, clear of the grid.
+constexpr float BAG_NPC_Y = 60;
+// The bag page is given this long to come up before the bar's next step is offered.
+constexpr double BAR_STEP_DELAY = 0.2;
+
+engine::display::Point centreOf(const components::KLButton& button) {
+    return button.localToGlobal({button.cWidth() / 2, button.cHeight() / 2});
+}
 
 }  // namespace
 
@@ -118,10 +135,54 @@ void IndexBottomView::toggleMenu() {
     setChildIndex(*menu, numChildren() - 1);
     const float targetY = menu->y() - height - Builder::px(PANEL_GAP);
     if (engine::display::Stage* s = stage()) {
-        s->juggler().tween(shown, SLIDE_SECONDS).moveTo(0, targetY);
+        // The tween goes with the grid, which goes with the menu, so `this` outlives it.
+        s->juggler().tween(shown, SLIDE_SECONDS).moveTo(0, targetY).onComplete([this] { showGuideView(); });
     } else {
         shown.setPosition(0, targetY);
+        showGuideView();
     }
+}
+
+void IndexBottomView::showBagGuide() {
+    guide::GuideManager& guide = guide::GuideManager::getInstance();
+    components::KLButton* menu = _menuButton.get();
+    if (!menu || !guide.isNeedGuide(MENU_STEP)) return;
+    const engine::display::Point centre = centreOf(*menu);
+    // The manager keeps the action until another step replaces it; it must not reach a gone menu.
+    guide.showGuide(
+        MENU_STEP, MENU_TEXT, centre.x, centre.y,
+        [self = engine::core::NodeRef<IndexBottomView>(this)] {
+            if (IndexBottomView* view = self.get()) view->toggleMenu();
+        },
+        1, guide::GameGuide::UP);
+}
+
+void IndexBottomView::showGuideView() {
+    guide::GuideManager& guide = guide::GuideManager::getInstance();
+    components::KLButton* bag = bagButton();
+    if (!bag || !guide.isNeedGuide(BAG_STEP)) return;
+    const engine::display::Point centre = centreOf(*bag);
+    guide.showGuide(
+        BAG_STEP, BAG_TEXT, centre.x, centre.y,
+        [self = engine::core::NodeRef<IndexBottomView>(this)] {
+            IndexBottomView* view = self.get();
+            if (!view) return;
+            // Leaving the home page takes the menu off the stage: hold the stage before that.
+            engine::display::Stage* s = UiStage::get();
+            if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::BAG_PAGE);
+            if (!s) return;
+            s->juggler().delayCall(
+                *view,
+                [] {
+                    GameUI* ui = GameUI::current();
+                    if (!ui) return;
+                    auto& bar =
+                        ui->uiCache().getUiFromCache(data::PageClass::of<BottomView>(typeid(BottomView).name()));
+                    if (auto* shown = dynamic_cast<BottomView*>(&bar)) shown->showGuideView();
+                },
+                BAR_STEP_DELAY);
+        },
+        1, guide::GameGuide::UP, 0, Builder::px(BAG_NPC_Y));
 }
 
 void IndexBottomView::open(const Entry& entry) {

@@ -45,6 +45,12 @@ public:
     void toggleMenu();
     bool menuOpen() const;
 
+    // The two tutorial steps of the menu: the menu button, whose finish opens the grid (the
+    // bag step follows once it has slid up), and the bag button, whose finish opens the bag
+    // and then offers the bottom bar's next step. Neither shows before the menu is built.
+    void showBagGuide();
+    void showGuideView();
+
     // The controls the tutorial points at; null until the atlas has loaded.
     components::KLButton* menuButton() const;
     components::KLButton* bagButton() const;
