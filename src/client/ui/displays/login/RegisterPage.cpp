@@ -54,9 +54,9 @@ void RegisterPage::initUI() {
     mobile.setRestrict("0-9");
     const std::pair<engine::ui::TextInput*, engine::core::NodeRef<engine::ui::TextInput>*> chain[] = {
         {&account, &_oldPWInput}, {&password, &_newPWInput}, {&confirm, &_phoneInput}};
-    for (const auto& [from, to] : chain)
-        onReturn(*from, _subscriptions, [to] {
-            if (auto* next = to->get()) next->setFocus();
+    for (const auto& link : chain)
+        onReturn(*link.first, _subscriptions, [next = link.second] {
+            if (auto* field = next->get()) field->setFocus();
         });
     onFocus(account, _subscriptions, [this](bool gained) { onAccountFocus(gained); });
     for (engine::ui::TextInput* field : {&password, &confirm})
