@@ -24,14 +24,6 @@ Canvas marked(const LabelFont& font, int w, int h, std::uint32_t fill, std::uint
     return c;
 }
 
-void write(ArtReport& report, const AtlasBuilder& atlas, const std::filesystem::path& base) {
-    std::string error;
-    if (atlas.write(base, error))
-        report.written.push_back(base.string());
-    else
-        report.errors.push_back(error);
-}
-
 void addCards(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder atlas;
     const std::pair<const char*, std::uint32_t> grades[] = {
@@ -52,7 +44,7 @@ void addCards(ArtReport& report, const std::filesystem::path& root, const LabelF
     atlas.add("fight_cell_bg", marked(font, 640, 110, 0xff3a2a1a, GOLD, "", 10));
     atlas.add("fight_fail", marked(font, 64, 64, 0xe0401010, RED, "败", 36));
     atlas.add("talk_bg", marked(font, 300, 80, 0xfff4ecd8, DARK, "", 10));
-    write(report, atlas, root / "ui" / "ui_fight");
+    report.write(atlas, root / "ui" / "ui_fight");
 }
 
 // A clip of four frames: a burst that grows.
@@ -64,7 +56,7 @@ void addClip(ArtReport& report, const std::filesystem::path& base, const std::st
         c.fill(50 - r, 50 - r, 2 * r, 2 * r, colour - 0x30000000u * std::uint32_t(f - 1));
         atlas.add(prefix + "0" + std::to_string(f), std::move(c));
     }
-    write(report, atlas, base);
+    report.write(atlas, base);
 }
 
 void addLabels(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
@@ -72,7 +64,7 @@ void addLabels(ArtReport& report, const std::filesystem::path& root, const Label
     atlas.add("baoji", marked(font, 100, 44, 0x00000000, 0x00000000, "暴击", 34, 0xffff4020));
     atlas.add("gedang", marked(font, 100, 44, 0x00000000, 0x00000000, "格挡", 34, 0xff40a0ff));
     atlas.add("shanbi", marked(font, 100, 44, 0x00000000, 0x00000000, "闪避", 34, 0xff40ff80));
-    write(report, atlas, root / "effects" / "effectnames" / "effectnames");
+    report.write(atlas, root / "effects" / "effectnames" / "effectnames");
 }
 
 void addBackgrounds(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
@@ -87,7 +79,7 @@ void addBackgrounds(ArtReport& report, const std::filesystem::path& root, const 
         bg.fill(0, 110, 160, 4, 0xff0a1420);
         font.drawCentred(bg, "战场 " + ids[i], 0, 100, 160, 40, 18, 0x90ffffff);
         atlas.add("bg", std::move(bg));
-        write(report, atlas, root / "ui" / ("ui_quest_bg_" + ids[i]));
+        report.write(atlas, root / "ui" / ("ui_quest_bg_" + ids[i]));
     }
 }
 
@@ -102,7 +94,7 @@ void addResult(ArtReport& report, const std::filesystem::path& root, const Label
     }
     atlas.add("btn_strength", marked(font, 200, 64, 0xff3070b0, LIGHT, "强化船员", 28));
     atlas.add("btn_strength_down", marked(font, 200, 64, 0xff205080, LIGHT, "强化船员", 28));
-    write(report, atlas, root / "ui" / "ui_fightresult");
+    report.write(atlas, root / "ui" / "ui_fightresult");
 }
 
 }  // namespace

@@ -16,17 +16,9 @@ namespace {
 constexpr std::uint32_t LIGHT = 0xffede4d1;
 
 std::string numbered(const std::string& prefix, int n) {
-    char digits[8];
+    char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", n);
     return prefix + digits;
-}
-
-void write(ArtReport& report, const AtlasBuilder& atlas, const std::filesystem::path& base) {
-    std::string error;
-    if (atlas.write(base, error))
-        report.written.push_back(base.string());
-    else
-        report.errors.push_back(error);
 }
 
 // A burst that grows frame by frame, with the frame's label.
@@ -61,7 +53,7 @@ void addClipSkills(ArtReport& report, const std::filesystem::path& folder, const
         else
             // The thrown picture of one member is its eleventh frame, so every clip has twelve.
             addFrames(atlas, font, row.prefix(), 12, 160, 120, colourOf(i), label);
-        write(report, atlas, folder / key);
+        report.write(atlas, folder / key);
         ++i;
     }
 }
@@ -70,25 +62,25 @@ void addContest(ArtReport& report, const std::filesystem::path& folder, const La
     AtlasBuilder deplete;
     addFrames(deplete, font, "hp_", 4, 60, 60, 0xc0e03030);
     addFrames(deplete, font, "mp_", 4, 60, 60, 0xc03060e0);
-    write(report, deplete, folder / "deplete");
+    report.write(deplete, folder / "deplete");
     AtlasBuilder bg;
     addFrames(bg, font, "bp_", 3, 64, 96, 0x80302040);
-    write(report, bg, folder / "bp_bg");
+    report.write(bg, folder / "bp_bg");
     AtlasBuilder die;
     die.add("explode", burst(font, 120, 120, 3, 3, 0xe0ff8020, "爆"));
     die.add("pour", burst(font, 40, 80, 3, 3, 0xc0a01010, ""));
     for (int f = 1; f <= 6; ++f) die.add(numbered("die_", f), burst(font, 80, 80, f, 6, 0xd0c01818, ""));
-    write(report, die, folder / "die");
+    report.write(die, folder / "die");
     AtlasBuilder highlight;
     highlight.add("highlight", burst(font, 32, 32, 1, 1, 0x80ffffff, ""));
-    write(report, highlight, folder / "highlight");
+    report.write(highlight, folder / "highlight");
     AtlasBuilder bars;
     Canvas back(270, 34, 0xc0101018);
     back.frame(0, 0, 270, 34, 2, LIGHT);
     bars.add("bg", std::move(back));
     bars.add("hp", Canvas(270, 30, 0xffd03030));
     bars.add("mp", Canvas(270, 30, 0xff3060d0));
-    write(report, bars, folder / "bp");
+    report.write(bars, folder / "bp");
 }
 
 }  // namespace
@@ -99,10 +91,10 @@ ArtReport writeFightSkillArt(const std::filesystem::path& packRoot, const std::s
     const std::filesystem::path folder = packRoot / "resources" / "skills" / "bigskill";
     AtlasBuilder dart;
     dart.add("feibiao_1", burst(font, 100, 40, 3, 3, 0xffc0c0d0, "镖"));
-    write(report, dart, folder / "feibiao");
+    report.write(dart, folder / "feibiao");
     AtlasBuilder group;
     addFrames(group, font, std::string(client::fight::skill::GROUP_SKILL_ATLAS) + "_", 6, 640, 300, 0xa0f0a020, "群");
-    write(report, group, folder / client::fight::skill::GROUP_SKILL_ATLAS);
+    report.write(group, folder / client::fight::skill::GROUP_SKILL_ATLAS);
     addClipSkills(report, folder, font);
     addContest(report, folder, font);
     return report;

@@ -82,14 +82,6 @@ void bottomRegions(AtlasBuilder& atlas, const LabelFont& font) {
         buttonPair(atlas, font, std::string(image) + "_upSkin", std::string(image) + "_downSkin", 106, 87, text);
 }
 
-void writeAtlas(ArtReport& report, const AtlasBuilder& atlas, const std::filesystem::path& base) {
-    std::string error;
-    if (atlas.write(base, error))
-        report.written.push_back(base.string());
-    else
-        report.errors.push_back(error);
-}
-
 }  // namespace
 
 void addHomeRegions(const std::string& atlasName, AtlasBuilder& atlas, const LabelFont& font) {
@@ -110,7 +102,7 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
                                                          {"friend", "好友"},   {"chat", "聊天"}};
     for (const auto& [image, text] : items)
         buttonPair(menu, font, std::string("m_") + image, std::string("m_") + image + "_down", 100, 56, text);
-    writeAtlas(report, menu, ui / "ui_bottom2");
+    report.write(menu, ui / "ui_bottom2");
 
     AtlasBuilder title;
     title.add("mainInfo_bg", boxed(320, 90, 0xe0302418, GOLD));
@@ -118,7 +110,7 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     const std::pair<const char*, std::uint32_t> icons[] = {
         {"strength", 0xffd03030}, {"breath", 0xff30c0d0}, {"gold", GOLD}, {"silver", 0xffc8c8d0}};
     for (const auto& [name, colour] : icons) title.add(name, boxed(28, 28, colour, DARK));
-    writeAtlas(report, title, ui / "ui_title");
+    report.write(title, ui / "ui_title");
 
     // The two page backgrounds the bars' pages may ask for (background types 1 and 2).
     const std::pair<const char*, std::uint32_t> backgrounds[] = {{"ui_bg_1", 0xff5a7f96}, {"ui_bg_2", SEA}};
@@ -127,7 +119,7 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
         Canvas picture(320, 480, colour);
         for (int y = 40; y < 480; y += 80) picture.fill(0, y, 320, 4, 0x40ffffff);
         background.add("bg", std::move(picture));
-        writeAtlas(report, background, ui / name);
+        report.write(background, ui / name);
     }
 }
 

@@ -65,12 +65,8 @@ void write(ArtReport& report, const std::filesystem::path& packRoot, const Label
     AtlasBuilder atlas;
     if (withBackground) atlas.add("bg", background(font, name + " bg"));
     for (const Region& r : regions) atlas.add(r.name, draw(font, r));
-    std::string error;
     const std::filesystem::path base = packRoot / "resources" / "ui" / name;
-    if (atlas.write(base, error))
-        report.written.push_back(base.string());
-    else
-        report.errors.push_back(error);
+    report.write(atlas, base);
 }
 
 std::vector<Region> loginScreen() {

@@ -56,12 +56,8 @@ void addPopupRegions(AtlasBuilder& atlas, const LabelFont& font) {
 }
 
 void write(ArtReport& report, const AtlasBuilder& atlas, const std::filesystem::path& packRoot, const char* name) {
-    std::string error;
     const std::filesystem::path base = packRoot / "resources" / "ui" / name;
-    if (atlas.write(base, error))
-        report.written.push_back(base.string());
-    else
-        report.errors.push_back(error);
+    report.write(atlas, base);
 }
 
 }  // namespace

@@ -11,6 +11,14 @@
 
 namespace respack {
 
+void ArtReport::write(const AtlasBuilder& atlas, const std::filesystem::path& base) {
+    std::string error;
+    if (atlas.write(base, error))
+        written.push_back(base.string());
+    else
+        errors.push_back(error);
+}
+
 namespace {
 
 constexpr std::uint32_t SEA = 0xff1d4e6b;
@@ -51,12 +59,8 @@ void addWelcome(ArtReport& report, const std::filesystem::path& appDir, const La
     atlas.add("popupBg", panel(500, 300, 0xf0f4e6c8, WOOD, 8));
     atlas.add("btn_ok", labelled(font, panel(160, 64, 0xff3c8c3c, LIGHT, 3), "确定", 30, LIGHT));
     atlas.add("btn_cancel", labelled(font, panel(160, 64, 0xff8c3c3c, LIGHT, 3), "取消", 30, LIGHT));
-    std::string error;
     std::filesystem::path base = appDir / "resources" / "wel" / "wel";
-    if (atlas.write(base, error))
-        report.written.push_back(base.string());
-    else
-        report.errors.push_back(error);
+    report.write(atlas, base);
 }
 
 void addShared(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
@@ -69,12 +73,8 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addNoticeArt(name, atlas, font);
         addWindowRegions(atlas, name, font);
         addHomeRegions(name, atlas, font);
-        std::string error;
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
-        if (atlas.write(base, error))
-            report.written.push_back(base.string());
-        else
-            report.errors.push_back(error);
+        report.write(atlas, base);
     }
 }
 

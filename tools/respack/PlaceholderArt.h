@@ -7,10 +7,14 @@
 namespace respack {
 
 // The development pack's generated art: flat shapes with labels in the UI font.
+class AtlasBuilder;
+
 struct ArtReport {
     std::vector<std::string> written;
     std::vector<std::string> errors;
     bool ok() const { return errors.empty(); }
+    // Writes the atlas to BASE.{xml,atf} and records it, or its error.
+    void write(const AtlasBuilder& atlas, const std::filesystem::path& base);
 };
 
 // The welcome atlas goes to APP_DIR/resources/wel/wel.{xml,atf} (the start-up screen reads it

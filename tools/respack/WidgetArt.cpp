@@ -58,12 +58,8 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
     atlas.add("pk_bg", boxed(640, 770, 0xf0f4e6c8, WOOD, 10));
     for (const char* name : {"tab_all", "tab_crew", "tab_item", "title_bag", "title_shop"})
         atlas.add(name, label(font, Canvas(90, 36), name, 16, LIGHT));
-    std::string error;
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
-    if (atlas.write(base, error))
-        report.written.push_back(base.string());
-    else
-        report.errors.push_back(error);
+    report.write(atlas, base);
 }
 
 }  // namespace respack

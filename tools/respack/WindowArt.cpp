@@ -98,12 +98,8 @@ void addGuideAtlas(ArtReport& report, const std::filesystem::path& packRoot, con
     atlas.add("text_skin", boxed(380, 180, PAPER, WOOD, 6));
     atlas.add("circle", ring(120, 10, GOLD));
     atlas.add("arrow", arrow(60, 80, RED));
-    std::string error;
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_guide2";
-    if (atlas.write(base, error))
-        report.written.push_back(base.string());
-    else
-        report.errors.push_back(error);
+    report.write(atlas, base);
 }
 
 }  // namespace respack
