@@ -95,8 +95,6 @@ public:
     // Forgets every registered page id (a test that registers a table of its own).
     void clearRegistry() { _registry.clear(); }
     void registerUiType(const std::string& uiType, data::UiTypeRegistration clsObj);
-    // Forgets every registration: a test of the page system itself starts from its own table.
-    void unregisterAll() { _registry.clear(); }
     // The entries of a page id; null when it is not registered.
     const std::vector<data::UiTypeData>* entriesOf(const std::string& uiType) const;
 

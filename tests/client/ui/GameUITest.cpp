@@ -110,8 +110,6 @@ protected:
             PageSpec::of<SeaPage>("04"),
             PageSpec::of<PlainPage>("0401"),
         };
-        // Only these pages, whatever the game's own table holds.
-        ui->unregisterAll();
         // This table alone, whatever rows the game's own table has.
         ui->clearRegistry();
         ui->registerPages(table);

@@ -26,8 +26,6 @@ Json setInvitationCode(GameWorld&, Command& command) {
 
 }  // namespace
 
-void registerHomeWindowCommands(GameWorld& world) {
-    world.on(28, 33, setInvitationCode);
-}
+void registerHomeWindowCommands(GameWorld& world) { world.on(28, 33, setInvitationCode); }
 
 }  // namespace devserver::world
