@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include <pugixml.hpp>
-
 #include "client/FontSize.h"
-#include "client/common/Debug.h"
 #include "client/common/KLUtil.h"
 #include "client/frelk/ConvertedClip.h"
 #include "client/skills/base/SkillCell.h"
@@ -83,24 +80,6 @@ TextField* SkillBaseFullScreenQun::hitNumber(std::size_t slot) const {
     return slot < _slots.size() ? _slots[slot].number.get() : nullptr;
 }
 
-std::unique_ptr<ConvertedClip> SkillBaseFullScreenQun::importClip(const std::string& xmlUrl, const std::string& pngUrl,
-                                                                  frelk::TimelineClipImporter::ReplaceMap* replace,
-                                                                  const Json* adjust, int side,
-                                                                  const std::vector<std::string>* mirrorNames) const {
-    const battle::BattleRes* res = battleRes();
-    const auto* description = res ? res->getXML(xmlUrl) : nullptr;
-    if (!description) {
-        common::Debug::fmTrace("Skill clip: no description " + xmlUrl);
-        return nullptr;
-    }
-    const std::vector<std::shared_ptr<const engine::display::Texture>> textures{res->getTexture(pngUrl)};
-    auto imported = frelk::TimelineClipImporter::importFromXMLReplace(
-        *description, frelk::TimelineClipImporter::DecodedTextures(textures), true, replace, adjust, side, mirrorNames,
-        SkillDirection::RIGHT);
-    if (!imported.ok()) common::Debug::fmTrace("Skill clip " + xmlUrl + ": " + imported.error);
-    return std::move(imported.clip);
-}
-
 frelk::TimelineClipImporter::ReplaceMap SkillBaseFullScreenQun::effectReplaceObj() {
     frelk::TimelineClipImporter::ReplaceMap map;
     auto body = getFaceBodyReplaceObj(faceRole(), false);
@@ -120,7 +99,7 @@ Json SkillBaseFullScreenQun::effectScaleObjAry() const {
 }
 
 std::unique_ptr<ConvertedClip> SkillBaseFullScreenQun::createMCCycle() {
-    auto clip = importClip(xmlUrl("_cycle"), pngUrl("_cycle"));
+    auto clip = importClip(xmlUrl("_cycle"), {pngUrl("_cycle")});
     if (!clip) return nullptr;
     const double R = Constants::RationScreenMax;
     clip->setScale(float(R));
@@ -136,7 +115,7 @@ void SkillBaseFullScreenQun::build() {
     const double R = Constants::RationScreenMax;
     auto replace = effectReplaceObj();
     const auto adjust = effectScaleObjAry();
-    if (auto clip = importClip(xmlUrl("_effect"), pngUrl("_effect"), &replace, &adjust)) {
+    if (auto clip = importClip(xmlUrl("_effect"), {pngUrl("_effect")}, &replace, &adjust)) {
         clip->setScale(float(_params.scaleMCEffect > 0 ? _params.scaleMCEffect : R));
         clip->setX(float(Constants::StageWidth / 2.0));
         clip->setY(float(Constants::StageHeight - 960 * R / 2));
@@ -180,7 +159,7 @@ void SkillBaseFullScreenQun::buildSlots() {
         slot.number = &holder->addChild(std::move(number));
         frelk::TimelineClipImporter::ReplaceMap hitReplace;
         hitReplace[_params.hitRoleMcReplaceName] = std::move(holder);
-        if (auto clip = importClip(xmlUrl("_hit"), pngUrl("_hit"), &hitReplace)) {
+        if (auto clip = importClip(xmlUrl("_hit"), {pngUrl("_hit")}, &hitReplace)) {
             clip->setScale(float(u()));
             clip->setLoop(true);
             clip->setX(float(hx));
@@ -215,7 +194,7 @@ void SkillBaseFullScreenQun::buildSlots() {
             replace["shanbi"] = std::move(word);
         }
         const std::vector<std::string> mirror{"shanbi"};
-        auto clip = importClip(SkillEffectFiles::outcomeXml(name), SkillEffectFiles::outcomePng(name),
+        auto clip = importClip(SkillEffectFiles::outcomeXml(name), {SkillEffectFiles::outcomePng(name)},
                                effect == 1 ? nullptr : &replace, nullptr, direction(), &mirror);
         if (!clip) continue;
         clip->setScale(float(u()));

@@ -67,11 +67,6 @@ protected:
     virtual engine::codec::Json effectScaleObjAry() const;
     virtual std::unique_ptr<frelk::ConvertedClip> createMCCycle();
 
-    std::unique_ptr<frelk::ConvertedClip> importClip(const std::string& xmlUrl, const std::string& pngUrl,
-                                                     frelk::TimelineClipImporter::ReplaceMap* replace = nullptr,
-                                                     const engine::codec::Json* adjust = nullptr, int side = 1,
-                                                     const std::vector<std::string>* mirrorNames = nullptr) const;
-
     Params _params;
     int _cycleStartFrame = 0;
     int _cycleFrameTotalNum = 0;
