@@ -21,9 +21,11 @@ namespace {
 
 // Deeper nesting than any reply carries; the cap keeps hostile input bounded.
 constexpr std::size_t MAX_JSON_DEPTH = 256;
-// The fast reader's own limit, above ours: deeper texts go to the streaming reader, which
-// reports the cap.
+// The fast reader's own limit for parseJson, above ours: deeper texts go to the streaming
+// reader, which reports the cap.
 constexpr std::size_t FAST_READER_DEPTH = 2 * MAX_JSON_DEPTH;
+// The limit of a document read in place: exactly the nesting parseJson takes.
+constexpr std::size_t IN_PLACE_DEPTH = MAX_JSON_DEPTH;
 // Objects up to this size find a repeated key by looking through their members; larger ones
 // keep an index, so building an object stays linear in its size.
 constexpr std::size_t SCAN_LIMIT = 16;
@@ -86,10 +88,8 @@ Json scalarJson(simdjson::dom::element element) {
     }
 }
 
-// Copies the fast reader's document into a Json value; false past the depth cap.
-// With UniqueKeys (a document already checked to repeat no key) members are appended without
-// looking for an earlier one.
-template <bool UniqueKeys>
+// Copies the fast reader's document into a Json value; false past the depth cap. A repeated
+// key keeps its first place and its last value.
 bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
@@ -98,22 +98,9 @@ bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
             const simdjson::dom::object object = element.get_object().value_unsafe();
             out = Json::object();
             out.get_ref<Json::object_t&>().reserve(object.size());
-            if constexpr (UniqueKeys) {
-                auto& members = out.get_ref<Json::object_t&>();
-                for (const auto member : object) {
-                    // A plain value is built in its member's place; only objects and arrays recurse.
-                    if (!member.value.is_object() && !member.value.is_array()) {
-                        members.emplace_back(member.key, scalarJson(member.value));
-                        continue;
-                    }
-                    members.emplace_back(member.key, nullptr);
-                    if (!copyElement<true>(member.value, members.back().second, depth + 1)) return false;
-                }
-            } else {
-                ObjectFiller<std::string_view> filler(out);
-                for (const auto member : object) {
-                    if (!copyElement<false>(member.value, filler.slot(member.key), depth + 1)) return false;
-                }
+            ObjectFiller<std::string_view> filler(out);
+            for (const auto member : object) {
+                if (!copyElement(member.value, filler.slot(member.key), depth + 1)) return false;
             }
             return true;
         }
@@ -125,7 +112,7 @@ bool copyElement(simdjson::dom::element element, Json& out, std::size_t depth) {
             elements.reserve(array.size());
             for (const auto child : array) {
                 elements.emplace_back();
-                if (!copyElement<UniqueKeys>(child, elements.back(), depth + 1)) return false;
+                if (!copyElement(child, elements.back(), depth + 1)) return false;
             }
             return true;
         }
@@ -255,31 +242,6 @@ bool keysUnique(const simdjson::dom::object& object) {
     return crowded ? sortedKeysUnique(object) : unique;
 }
 
-// True when no array or object lies deeper than the cap and no object names a key twice: such
-// a document reads the same in place as its Json tree does.
-bool readableInPlace(simdjson::dom::element element, std::size_t depth) {
-    using Type = simdjson::dom::element_type;
-    if (element.type() == Type::OBJECT) {
-        if (depth >= MAX_JSON_DEPTH) return false;
-        const simdjson::dom::object items = element.get_object().value_unsafe();
-        if (!keysUnique(items)) return false;
-        for (const auto member : items) {
-            if (member.value.is_array() || member.value.is_object()) {
-                if (!readableInPlace(member.value, depth + 1)) return false;
-            }
-        }
-    } else if (element.type() == Type::ARRAY) {
-        if (depth >= MAX_JSON_DEPTH) return false;
-        const simdjson::dom::array items = element.get_array().value_unsafe();
-        for (const auto child : items) {
-            if (child.is_array() || child.is_object()) {
-                if (!readableInPlace(child, depth + 1)) return false;
-            }
-        }
-    }
-    return true;
-}
-
 // The streaming reader's events, built into a value like nlohmann's own DOM parser but
 // linear in the size of each object, stopping at the depth cap and keeping the error text
 // instead of throwing it.
@@ -386,7 +348,7 @@ JsonResult parseJson(std::string_view text) {
             if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
                 JsonResult result;
                 Json value;
-                if (copyElement<false>(root, value, 0)) {
+                if (copyElement(root, value, 0)) {
                     result.value = std::move(value);
                 } else {
                     result.error = depthError();
@@ -430,10 +392,10 @@ JsonDocument::~JsonDocument() {
 bool JsonDocument::read(std::string_view text) {
     try {
         if (parser_->capacity() <= text.size() &&
-            parser_->allocate(text.size() + 1, FAST_READER_DEPTH) != simdjson::SUCCESS) {
+            parser_->allocate(text.size() + 1, IN_PLACE_DEPTH) != simdjson::SUCCESS) {
             return false;
         }
-        return parser_->parse(text.data(), text.size()).get(*root_) == simdjson::SUCCESS && readableInPlace(*root_, 0);
+        return parser_->parse(text.data(), text.size()).get(*root_) == simdjson::SUCCESS;
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -441,11 +403,13 @@ bool JsonDocument::read(std::string_view text) {
 
 Json toJson(const JsonElement& element) {
     Json out;
-    // A read document is within the depth cap and repeats no key, so the copy appends members
-    // directly and always completes.
-    copyElement<true>(element, out, 0);
+    // A read document is within the depth cap, so the copy always completes; a repeated key
+    // keeps its first place and its last value, as in parseJson's tree.
+    copyElement(element, out, 0);
     return out;
 }
+
+bool repeatsNoKey(const JsonElement& object) { return !object.is_object() || keysUnique(object.get_object().value_unsafe()); }
 
 std::string dumpJson(const Json& value) {
     try {

@@ -25,8 +25,9 @@ public:
     JsonDocument& operator=(const JsonDocument&) = delete;
 
     // Reads a text. False when the fast reader does not take it (damaged, nested past the cap,
-    // an integer beyond 64 bits) or an object names a key twice (its Json tree keeps only the
-    // last value): parseJson then decides and gives the error text.
+    // an integer beyond 64 bits): parseJson then decides and gives the error text. An object
+    // may name a key twice: its Json tree keeps the last value, so readers of a document that
+    // look a key up or walk an object's members take care of that themselves.
     bool read(std::string_view text);
     // The top value of the last text read.
     const JsonElement& root() const { return *root_; }
@@ -38,5 +39,9 @@ private:
 
 // The value as a Json tree (the same tree parseJson gives for its text).
 Json toJson(const JsonElement& element);
+
+// False when the value is an object naming a key twice (its own keys, not those of the values
+// it holds).
+bool repeatsNoKey(const JsonElement& object);
 
 }  // namespace engine::codec

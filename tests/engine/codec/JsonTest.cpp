@@ -153,41 +153,58 @@ TEST(ParseJson, ReadsAVeryWideObjectInOrder) {
     }
 }
 
-// A document read in place converts to the tree parseJson gives; texts whose tree would
-// differ (a repeated key, nesting past the cap) or that only the streaming reader takes are
-// left to parseJson.
-TEST(JsonDocument, ReadsInPlaceOnlyWhatReadsTheSameAsItsTree) {
-    for (const char* text : {R"({"b":1,"a":[2.5,"x",null,true],"c":{}})", "18446744073709551615", "[]"}) {
+// A document read in place converts to the tree parseJson gives, a repeated key included;
+// texts nested past the cap or that only the streaming reader takes are left to parseJson.
+TEST(JsonDocument, ReadsInPlaceWhatReadsTheSameAsItsTree) {
+    std::string wide = "{";
+    for (int i = 0; i < 20; ++i) wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const std::string deepest = std::string(256, '[') + std::string(256, ']');
+    for (const std::string& text :
+         {std::string(R"({"b":1,"a":[2.5,"x",null,true],"c":{}})"), std::string("18446744073709551615"),
+          std::string("[]"), std::string(R"({"a":1,"b":2,"a":{"c":3,"c":4}})"), wide + "\"k3\":{}}", deepest}) {
         JsonDocument document;
         ASSERT_TRUE(document.read(text)) << text;
         EXPECT_EQ(dumpJson(toJson(document.root())), dumpJson(*parseJson(text).value)) << text;
     }
-    std::string wide = "{";
-    for (int i = 0; i < 20; ++i) wide += "\"k" + std::to_string(i) + "\":0,";
     const std::string nested = std::string(257, '[') + std::string(257, ']');
-    for (const std::string& text : {std::string(R"({"a":1,"a":2})"), wide + "\"k3\":1}", nested,
-                                    std::string("18446744073709551616"), std::string("[1,"), std::string()}) {
+    const std::string nestedObjects = std::string(256, '[') + "{\"a\":1}" + std::string(256, ']');
+    for (const std::string& text :
+         {nested, nestedObjects, std::string("18446744073709551616"), std::string("[1,"), std::string()}) {
         JsonDocument document;
         EXPECT_FALSE(document.read(text)) << text;
     }
-    JsonDocument document;
-    EXPECT_TRUE(document.read(wide + "\"k20\":1}"));
+    for (const std::string& text : {nested, nestedObjects}) EXPECT_FALSE(parseJson(text).value.has_value());
 }
 
-// Keys that all land in one slot of the repeated-key check (as keys crafted against it would)
-// are still told apart: the check stays exact and the text is still read in place.
-TEST(JsonDocument, KeysCrowdedIntoOneHashSlotAreStillToldApart) {
-    std::vector<std::string> keys;
-    for (int i = 0; keys.size() < 200; ++i) {
+// The repeated-key check of one object, for small objects, large ones, and keys that all land
+// in one slot of its hash table (as keys crafted against it would): it stays exact.
+TEST(JsonDocument, FindsARepeatedKeyOfAnObject) {
+    std::vector<std::string> crowded;
+    for (int i = 0; crowded.size() < 200; ++i) {
         std::string key = "c" + std::to_string(i);
-        if ((keyHash(key) & 0xfff) == 0) keys.push_back(std::move(key));
+        if ((keyHash(key) & 0xfff) == 0) crowded.push_back(std::move(key));
     }
-    std::string text = "{";
-    for (const std::string& key : keys) text += "\"" + key + "\":1,";
-    JsonDocument unique;
-    EXPECT_TRUE(unique.read(text + "\"last\":0}"));
-    JsonDocument repeated;
-    EXPECT_FALSE(repeated.read(text + "\"" + keys[117] + "\":0}"));
+    std::string wide = "{";
+    for (int i = 0; i < 20; ++i) wide += "\"k" + std::to_string(i) + "\":0,";
+    std::string crowdedText = "{";
+    for (const std::string& key : crowded) crowdedText += "\"" + key + "\":1,";
+    const struct {
+        std::string text;
+        bool unique;
+    } cases[] = {
+        {R"({"a":1,"b":{"b":1,"b":2}})", true},  // only the object's own keys count
+        {R"({"a":1,"b":2,"a":3})", false},
+        {"[1,1]", true},
+        {wide + "\"k20\":1}", true},
+        {wide + "\"k3\":1}", false},
+        {crowdedText + "\"last\":0}", true},
+        {crowdedText + "\"" + crowded[117] + "\":0}", false},
+    };
+    for (const auto& c : cases) {
+        JsonDocument document;
+        ASSERT_TRUE(document.read(c.text));
+        EXPECT_EQ(repeatsNoKey(document.root()), c.unique) << c.text;
+    }
 }
 
 TEST(DumpJson, ReplacesInvalidUtf8InsteadOfThrowing) {

@@ -28,15 +28,36 @@ bool moduleIdOf(const Json& packet, int& id) {
     return true;
 }
 
-// The same for a packet of a read reply.
-bool moduleIdOf(const simdjson::dom::element& packet, int& id) {
-    simdjson::dom::element mod;
-    if (packet["mod"].get(mod) != simdjson::SUCCESS || !mod.is_number()) return false;
-    const double value = data::EcmaConvert::elementToNumber(mod);
-    if (value != std::trunc(value) || std::abs(value) > 2147483647.0) return false;
-    id = static_cast<int>(value);
-    return true;
-}
+// The members of a read packet that route it. A key named twice gives its last value, as the
+// packet's Json tree does.
+struct ReadPacket {
+    simdjson::dom::element mod, act, data;
+    bool hasMod = false, hasAct = false, hasData = false;
+
+    explicit ReadPacket(const simdjson::dom::object& packet) {
+        for (const auto member : packet) {
+            if (member.key == "mod") {
+                mod = member.value;
+                hasMod = true;
+            } else if (member.key == "act") {
+                act = member.value;
+                hasAct = true;
+            } else if (member.key == "data") {
+                data = member.value;
+                hasData = true;
+            }
+        }
+    }
+
+    // The module id as a key of the module table, or none when the packet names no module.
+    bool moduleId(int& id) const {
+        if (!hasMod || !mod.is_number()) return false;
+        const double value = data::EcmaConvert::elementToNumber(mod);
+        if (value != std::trunc(value) || std::abs(value) > 2147483647.0) return false;
+        id = static_cast<int>(value);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -116,17 +137,14 @@ void BaseClient::onSetReadData(PHPEvent& reply) {
                 throw std::runtime_error("a reply packet is not an object: " +
                                          engine::codec::dumpJson(engine::codec::toJson(packet)));
             }
+            const ReadPacket members(packet.get_object().value_unsafe());
             int module = 0;
-            if (!moduleIdOf(packet, module)) continue;
+            if (!members.moduleId(module)) continue;
             auto it = packetHandlers_.find(module);
             if (it == packetHandlers_.end()) continue;
-            simdjson::dom::element act;
-            simdjson::dom::element data;
-            const bool hasAct = packet["act"].get(act) == simdjson::SUCCESS;
-            const bool hasData = packet["data"].get(data) == simdjson::SUCCESS;
-            const int actionId = hasAct ? data::EcmaConvert::elementToInt32(act) : 0;
-            if (hasData) {
-                it->second->processReadAction(actionId, data);
+            const int actionId = members.hasAct ? data::EcmaConvert::elementToInt32(members.act) : 0;
+            if (members.hasData) {
+                it->second->processReadAction(actionId, members.data);
             } else {
                 it->second->processAction(actionId, Json());
             }

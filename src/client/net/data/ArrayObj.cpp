@@ -42,4 +42,10 @@ std::size_t readElementCount(const engine::codec::JsonElement& list) {
     return 0;
 }
 
+bool repeatsKey(const engine::codec::JsonElement& list) { return !engine::codec::repeatsNoKey(list); }
+
+bool decodeTree(const engine::codec::JsonElement& value, void* out, bool (*decode)(void* out, const Json& tree)) {
+    return decode(out, engine::codec::toJson(value));
+}
+
 }  // namespace client::net::data::detail

@@ -19,6 +19,11 @@ bool forEachReadElement(const engine::codec::JsonElement& list, void* out,
                         bool (*append)(void* out, const engine::codec::JsonElement& element));
 // How many elements forEachReadElement gives for a list value.
 std::size_t readElementCount(const engine::codec::JsonElement& list);
+// True when a list value is an object naming a key twice: its Json tree holds one element
+// for the key, the last value.
+bool repeatsKey(const engine::codec::JsonElement& list);
+// Calls decode with the Json tree of a read value.
+bool decodeTree(const engine::codec::JsonElement& value, void* out, bool (*decode)(void* out, const Json& tree));
 }  // namespace detail
 
 // A list field of a record. Before its key is decoded it is "not received" and reads as an
@@ -45,6 +50,11 @@ public:
 
     // The same from a value of a read reply text.
     bool fromElement(const engine::codec::JsonElement& list) {
+        if (detail::repeatsKey(list)) {
+            return detail::decodeTree(list, this, [](void* self, const Json& tree) {
+                return static_cast<ArrayObj*>(self)->fromObject(tree);
+            });
+        }
         std::vector<E> decoded;
         decoded.reserve(detail::readElementCount(list));
         if (!detail::forEachReadElement(list, &decoded, &appendReadElement)) return false;

@@ -6,6 +6,8 @@
 
 #include <simdjson.h>
 
+#include <cstdint>
+#include <new>
 #include <string>
 
 namespace client::net::data {
@@ -39,13 +41,35 @@ bool ProtoObj::fromElement(const engine::codec::JsonElement& obj) {
     const FieldTable& table = fields();
     if (table.empty()) return true;
     if (obj.is_object()) {
-        const simdjson::dom::object items = obj.get_object().value_unsafe();
+        // The members that name a field are found first and decoded after: an object naming a
+        // field twice is decoded from its Json tree instead, which keeps the last value, so no
+        // value the tree drops is ever decoded.
+        constexpr std::size_t KEPT_MEMBERS = 64;
+        // Left uninitialised: only the first count entries are written and read.
+        union Value {
+            Value() {}
+            engine::codec::JsonElement element;
+        };
+        const FieldDesc* named[KEPT_MEMBERS];
+        Value values[KEPT_MEMBERS];
+        std::size_t count = 0;
+        // One bit per field (fields of a large table share bits, which only sends an object
+        // to its tree for nothing).
+        std::uint64_t seen = 0;
         const FieldDesc* previous = nullptr;
+        const simdjson::dom::object items = obj.get_object().value_unsafe();
         for (const auto member : items) {
             const FieldDesc* field = table.findAfter(previous, member.key);
             if (field == nullptr) continue;
             previous = field;
-            if (!field->decodeElement(*this, member.value)) return false;
+            const std::uint64_t bit = std::uint64_t{1} << ((field - table.byName().data()) % 64);
+            if ((seen & bit) != 0 || count == KEPT_MEMBERS) return ProtoObj::fromObject(engine::codec::toJson(obj));
+            seen |= bit;
+            named[count] = field;
+            new (&values[count++].element) engine::codec::JsonElement(member.value);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!named[i]->decodeElement(*this, values[i].element)) return false;
         }
     } else if (obj.is_array()) {
         std::size_t index = 0;

@@ -122,11 +122,8 @@ TEST(AccountRecordsTest, LoginResSettingOfEveryKind) {
         fromTree.fromObject(*engine::codec::parseJson(c.text).value);
         LoginRes inPlace;
         engine::codec::JsonDocument document;
-        // A text naming a key twice is left to the tree.
-        if (document.read(c.text))
-            inPlace.fromElement(document.root());
-        else
-            inPlace = fromTree;
+        ASSERT_TRUE(document.read(c.text));
+        inPlace.fromElement(document.root());
         for (const LoginRes* record : {&fromTree, &inPlace}) {
             EXPECT_EQ(record->token, "t");
             ASSERT_EQ(record->setting != nullptr, c.present);

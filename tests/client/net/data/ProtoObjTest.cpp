@@ -188,6 +188,14 @@ TEST(ProtoObjTest, ReadReplyDecodesLikeItsJsonTree) {
         R"({"s": "c", "x": 0, "i": 5, "y": 1, "n": 6})",
         R"({"i": 7, "s": "d", "n": 8})",
         R"({"i": 9, "i2": 0, "s": "e"})",
+        // A key named twice: only its last value is decoded, as in the tree, also where the
+        // first one would fault or fail, in nested records, free values and lists given as objects.
+        R"({"i": 1, "s": "a", "i": 2})",
+        R"({"arr": 5, "arr": [1], "x": 0, "x": 1})",
+        R"({"inner": {"a": 1, "a": 2}, "inners": [{"b": "x", "b": "y"}]})",
+        R"({"maybe": {"a": 9}, "maybe": 0, "inners": [{"a": 1}, null], "inners": []})",
+        R"({"free": {"z": 1, "y": 2, "z": 3}, "numbers": {"k": 1, "j": 2, "k": 3}})",
+        R"({"inners": {"p": {"a": 1}, "q": {"a": 2}, "p": {"a": 3}}})",
     };
     for (const char* text : cases) {
         Sample fromTree;
