@@ -312,8 +312,15 @@ String EcmaConvert::elementToText(const Element& value) {
 }
 
 bool EcmaConvert::elementToBoolean(const Element& value) {
-    if (value.is_object() || value.is_array()) return true;
-    return !elementIsEmpty(value);
+    switch (value.type()) {
+        case ElementType::BOOL:
+            return value.get_bool().value_unsafe();
+        case ElementType::OBJECT:
+        case ElementType::ARRAY:
+            return true;
+        default:
+            return !elementIsEmpty(value);
+    }
 }
 
 double EcmaConvert::textToNumber(std::string_view text) {

@@ -122,6 +122,12 @@ bool assignElement(std::shared_ptr<R>& field, const Element& value) {
         field.reset();
         return true;
     }
+    if (field && field.use_count() == 1) {
+        // The record held only here (a default the owner made) is decoded afresh in its place.
+        *field = R();
+        field->fromElement(value);
+        return true;
+    }
     auto record = std::make_shared<R>();
     record->fromElement(value);
     field = std::move(record);
