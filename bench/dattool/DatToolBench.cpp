@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/Lang.h"
 #include "client/common/dat/DatTool.h"
@@ -137,21 +138,53 @@ void BM_BareDecodeOfDynamicSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_BareDecodeOfDynamicSheet)->Unit(benchmark::kMillisecond);
 
-// Runs the reader on a file, its output to /dev/null. Spawned rather than forked through the
-// shell, so the figure does not include copying this process's large heap.
-bool runDatTool(const fs::path& file) {
+// Runs a program (found on the PATH when it names no folder), its output to /dev/null. Spawned
+// rather than forked through the shell, so the figure does not include copying this process's
+// large heap.
+bool runQuietly(std::vector<std::string> arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = TOLVANE_DAT_PATH;
-    std::string argument = file.string();
-    char* argv[] = {program.data(), argument.data(), nullptr};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0;
+    const bool spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     return spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+bool runDatTool(const fs::path& file) { return runQuietly({TOLVANE_DAT_PATH, file.string()}); }
+
+// The reader against a table reader written apart from it, in JavaScript, run by Node on the
+// same file, each printing the whole file as indented JSON; timed in turn in one run.
+// "times_faster" is how many runs of the reader take as long as one of the other.
+void BM_DatToolAgainstReferenceDecoder(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const fs::path& file = dynamicSheetFile();
+    if (!runQuietly({"node", REFERENCE_DECODER_PATH, file.string()})) {
+        state.SkipWithError("node cannot run the reference decoder (is nodejs installed?)");
+        return;
+    }
+    Clock::duration tool{};
+    Clock::duration reference{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!runDatTool(file)) state.SkipWithError("tolvane-dat failed");
+        const auto middle = Clock::now();
+        if (!runQuietly({"node", REFERENCE_DECODER_PATH, file.string()})) state.SkipWithError("node failed");
+        tool += middle - start;
+        reference += Clock::now() - middle;
+    }
+    const auto perRun = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["tool_ms"] = perRun(tool);
+    state.counters["reference_ms"] = perRun(reference);
+    state.counters["times_faster"] = perRun(reference) / perRun(tool);
+}
+BENCHMARK(BM_DatToolAgainstReferenceDecoder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // In one run, for the same 50,000 rows as dynamic and as sealed objects: rows decoded a second
 // in process, the time freeing the decoded tree takes (which the reader skips by ending the
