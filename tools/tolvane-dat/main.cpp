@@ -5,7 +5,10 @@
 #include "engine/codec/Json.h"
 #include "engine/codec/TableFile.h"
 
+#include "BlockOutput.h"
+
 #include <cstdio>
+#include <memory>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -20,14 +23,15 @@ int failWith(const std::string& text) {
     return 1;
 }
 
-std::string pretty(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
-
 // Prints the value and ends the process without destroying the decoded tree: freeing a
 // large table node by node took a sizeable part of the run, and the system takes the
-// memory back at once.
+// memory back at once. The text goes out in blocks as it is made.
 [[noreturn]] void printAndExit(const Json& value) {
-    std::cout << pretty(value) << "\n";
-    const bool written = std::cout.flush() && std::fflush(stdout) == 0;
+    auto output = std::make_shared<BlockOutput>(STDOUT_FILENO);
+    nlohmann::detail::serializer<Json> printer(output, ' ', Json::error_handler_t::replace);
+    printer.dump(value, true, false, 2);
+    output->write_character('\n');
+    const bool written = output->flush();
     if (!written) std::cerr << "tolvane-dat: cannot write the output\n";
     std::_Exit(written ? 0 : 1);
 }

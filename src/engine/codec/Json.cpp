@@ -409,7 +409,9 @@ Json toJson(const JsonElement& element) {
     return out;
 }
 
-bool repeatsNoKey(const JsonElement& object) { return !object.is_object() || keysUnique(object.get_object().value_unsafe()); }
+bool repeatsNoKey(const JsonElement& object) {
+    return !object.is_object() || keysUnique(object.get_object().value_unsafe());
+}
 
 std::string dumpJson(const Json& value) {
     try {

@@ -20,9 +20,10 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun runTool(const std::string& args) {
+// Runs the tool with its errors and, unless redirect says otherwise, its output in run.out.
+ToolRun runTool(const std::string& args, const std::string& redirect = "2>&1") {
     ToolRun run{-1, {}};
-    std::string command = std::string(TOLVANE_DAT_PATH) + " " + args + " 2>&1";
+    std::string command = std::string(TOLVANE_DAT_PATH) + " " + args + " " + redirect;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buf[4096];
@@ -51,7 +52,8 @@ protected:
     fs::path dir_;
 };
 
-const char* TABLE = R"({"Role":{"1001":{"name":"船长","aptitude":12}},"RoleCreate":[1,2.5,"x"],"itemId":7})";
+const char* TABLE =
+    R"({"Role":{"1001":{"name":"船长","aptitude":12,"note":"a \"b\"\n\u0001"}},"RoleCreate":[1,2.5,"x",1e300,[],{}],"itemId":7})";
 
 TEST_F(TolvaneDat, PrintsTheWholeTableWithCompressedMembersInflated) {
     Json table = Json::parse(TABLE);
@@ -67,6 +69,8 @@ TEST_F(TolvaneDat, PrintsTheWholeTableWithCompressedMembersInflated) {
     ToolRun whole = runTool(file);
     ASSERT_EQ(whole.status, 0) << whole.out;
     EXPECT_EQ(Json::parse(whole.out), table);
+    // Printed as the indented text of the decoded tree, byte for byte.
+    EXPECT_EQ(whole.out, table.dump(2) + "\n");
 
     ToolRun member = runTool(file + " Role");
     ASSERT_EQ(member.status, 0) << member.out;
@@ -98,6 +102,10 @@ TEST_F(TolvaneDat, ReportsFaultsWithAnErrorStatus) {
         EXPECT_NE(run.status, 0) << c.args;
         EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.args << ": " << run.out;
     }
+    // Output that cannot be written is an error, not a silent success.
+    ToolRun full = runTool(file, "2>&1 >/dev/full");
+    EXPECT_NE(full.status, 0);
+    EXPECT_NE(full.out.find("cannot write the output"), std::string::npos) << full.out;
     EXPECT_NE(runTool(file + " >/dev/full").status, 0) << "output that cannot be written";
 }
 
