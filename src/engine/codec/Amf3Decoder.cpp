@@ -1,4 +1,5 @@
 #include "engine/codec/Amf3.h"
+#include "engine/codec/Amf3Input.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,19 +19,6 @@ constexpr std::size_t LINEAR_LOOKUP_MAX = 16;
 // More members than this in one object are refused (far beyond what the output cap lets
 // through with its default).
 constexpr std::size_t MAX_MEMBERS = 0xFFFFFFF0u;
-
-struct Traits {
-    std::string_view className;
-    bool dynamic = false;
-    // No name repeats among the sealed ones: such objects need no duplicate checks.
-    bool uniqueSealed = true;
-    std::vector<std::string_view> sealed;
-};
-
-bool allDistinct(std::vector<std::string_view> names) {
-    std::sort(names.begin(), names.end());
-    return std::adjacent_find(names.begin(), names.end()) == names.end();
-}
 
 // An entry of the object reference table. Complex values live on the heap behind their
 // Json node, so the pointer stays valid while the node is moved into its parent.
@@ -174,17 +162,14 @@ private:
 
 class Decoder {
 public:
-    Decoder(std::span<const std::uint8_t> data, const Amf3Limits& limits) : data_(data), limits_(limits) {}
+    Decoder(std::span<const std::uint8_t> data, const Amf3Limits& limits) : in_(data), limits_(limits) {}
 
     bool run(Json& out) { return readValue(out, 0); }
-    const std::string& error() const { return error_; }
-    std::size_t position() const { return pos_; }
+    const std::string& error() const { return in_.error(); }
+    std::size_t position() const { return in_.position(); }
 
 private:
-    bool fail(std::string text) {
-        if (error_.empty()) error_ = "AMF3: " + text + " at byte " + std::to_string(pos_);
-        return false;
-    }
+    bool fail(std::string text) { return in_.fail(std::move(text)); }
 
     bool charge(std::size_t n) {
         used_ += n;
@@ -194,70 +179,10 @@ private:
         return true;
     }
 
-    std::size_t remaining() const { return data_.size() - pos_; }
-
-    bool readByte(std::uint8_t& b) {
-        if (pos_ >= data_.size()) return fail("truncated data");
-        b = data_[pos_++];
-        return true;
-    }
-
-    bool readU29(std::uint32_t& value) {
-        value = 0;
-        for (int i = 0; i < 4; ++i) {
-            std::uint8_t b = 0;
-            if (!readByte(b)) return false;
-            if (i == 3) {
-                value = (value << 8) | b;
-                return true;
-            }
-            value = (value << 7) | (b & 0x7Fu);
-            if ((b & 0x80u) == 0) return true;
-        }
-        return true;
-    }
-
-    bool readDouble(double& value) {
-        if (remaining() < 8) return fail("truncated data");
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits = (bits << 8) | data_[pos_++];
-        std::memcpy(&value, &bits, sizeof value);
-        return true;
-    }
-
-    bool readBytes(std::size_t n, std::string_view& out) {
-        if (n > remaining()) {
-            return fail("length " + std::to_string(n) + " past the end of the data (" + std::to_string(remaining()) +
-                        " bytes left)");
-        }
-        out = std::string_view(reinterpret_cast<const char*>(data_.data() + pos_), n);
-        pos_ += n;
-        return true;
-    }
-
-    // A UTF-8 string, inline or by reference to the string table. The empty string is
-    // never entered in the table.
-    bool readString(std::string_view& out) {
-        std::uint32_t header = 0;
-        if (!readU29(header)) return false;
-        if ((header & 1u) == 0) {
-            std::uint32_t index = header >> 1;
-            if (index >= strings_.size()) {
-                return fail("string reference " + std::to_string(index) + " past the table of " +
-                            std::to_string(strings_.size()));
-            }
-            out = strings_[index];
-            return true;
-        }
-        if (!readBytes(header >> 1, out)) return false;
-        if (!out.empty()) strings_.push_back(out);
-        return true;
-    }
-
     // Reads a U29O header; a reference is resolved into `out` and `isReference` set.
     bool readObjectHeader(std::uint32_t& header, bool& isReference, Json& out) {
         isReference = false;
-        if (!readU29(header)) return false;
+        if (!in_.readU29(header)) return false;
         if ((header & 1u) != 0) return true;
         isReference = true;
         return copyReference(header >> 1, out);
@@ -323,7 +248,7 @@ private:
 
     bool readValue(Json& out, std::size_t depth) {
         std::uint8_t marker = 0;
-        if (!readByte(marker)) return false;
+        if (!in_.readByte(marker)) return false;
         if (!charge(NODE_COST)) return false;
         switch (static_cast<Amf3Marker>(marker)) {
             case Amf3Marker::UNDEFINED:
@@ -338,7 +263,7 @@ private:
                 return true;
             case Amf3Marker::INTEGER: {
                 std::uint32_t u = 0;
-                if (!readU29(u)) return false;
+                if (!in_.readU29(u)) return false;
                 // Sign-extend from 29 bits.
                 std::int32_t v =
                     (u & 0x10000000u) ? static_cast<std::int32_t>(u | 0xE0000000u) : static_cast<std::int32_t>(u);
@@ -347,13 +272,13 @@ private:
             }
             case Amf3Marker::DOUBLE: {
                 double d = 0;
-                if (!readDouble(d)) return false;
+                if (!in_.readDouble(d)) return false;
                 out = d;
                 return true;
             }
             case Amf3Marker::STRING: {
                 std::string_view s;
-                if (!readString(s) || !charge(s.size())) return false;
+                if (!in_.readString(s) || !charge(s.size())) return false;
                 out = Json::string_t(s);
                 return true;
             }
@@ -372,13 +297,13 @@ private:
             case Amf3Marker::VECTOR_UINT:
             case Amf3Marker::VECTOR_DOUBLE:
             case Amf3Marker::VECTOR_OBJECT:
-                --pos_;
+                in_.unread();
                 return fail("vectors are not supported");
             case Amf3Marker::DICTIONARY:
-                --pos_;
+                in_.unread();
                 return fail("dictionaries are not supported");
         }
-        --pos_;
+        in_.unread();
         return fail("unknown type marker " + std::to_string(marker));
     }
 
@@ -400,7 +325,7 @@ private:
     bool readXml(Json& out) {
         return readReferable(out, [&](std::uint32_t header) {
             std::string_view text;
-            if (!readBytes(header >> 1, text) || !charge(text.size())) return false;
+            if (!in_.readBytes(header >> 1, text) || !charge(text.size())) return false;
             out = Json::string_t(text);
             return true;
         });
@@ -409,7 +334,7 @@ private:
     bool readDate(Json& out) {
         return readReferable(out, [&](std::uint32_t) {
             double ms = 0;
-            if (!readDouble(ms)) return false;
+            if (!in_.readDouble(ms)) return false;
             out = ms;
             return true;
         });
@@ -418,7 +343,7 @@ private:
     bool readByteArray(Json& out) {
         return readReferable(out, [&](std::uint32_t header) {
             std::string_view bytes;
-            if (!readBytes(header >> 1, bytes) || !charge(bytes.size())) return false;
+            if (!in_.readBytes(header >> 1, bytes) || !charge(bytes.size())) return false;
             out = Json::binary(Json::binary_t::container_type(bytes.begin(), bytes.end()));
             return true;
         });
@@ -440,7 +365,7 @@ private:
     bool readNamedMembers(MemberWriter& writer, std::size_t depth) {
         for (;;) {
             std::string_view name;
-            if (!readString(name)) return false;
+            if (!in_.readString(name)) return false;
             if (name.empty()) return true;
             if (!readMember(writer, name, depth)) return false;
         }
@@ -458,7 +383,7 @@ private:
         MemberWriter writer(memberList(depth), graveyard_);
         if (!readNamedMembers(writer, depth)) return false;
         // Each element takes at least one byte: a count beyond the data is a lie.
-        if (denseCount > remaining()) {
+        if (denseCount > in_.remaining()) {
             return fail("array of " + std::to_string(denseCount) + " elements past the end of the data");
         }
         if (writer.empty()) {
@@ -479,40 +404,6 @@ private:
         return true;
     }
 
-    bool readTraits(std::uint32_t header, std::size_t& traitIndex) {
-        if ((header & 2u) == 0) {
-            traitIndex = header >> 2;
-            if (traitIndex >= traits_.size()) {
-                return fail("trait reference " + std::to_string(traitIndex) + " past the table of " +
-                            std::to_string(traits_.size()));
-            }
-            return true;
-        }
-        if ((header & 4u) != 0) {
-            std::string_view className;
-            if (!readString(className)) return false;
-            return fail("externalizable objects are not supported (class \"" + std::string(className) + "\")");
-        }
-        Traits traits;
-        traits.dynamic = (header & 8u) != 0;
-        const std::size_t sealedCount = header >> 4;
-        if (!readString(traits.className)) return false;
-        // Each name takes at least one byte.
-        if (sealedCount > remaining()) {
-            return fail("traits of " + std::to_string(sealedCount) + " members past the end of the data");
-        }
-        traits.sealed.reserve(sealedCount);
-        for (std::size_t i = 0; i < sealedCount; ++i) {
-            std::string_view name;
-            if (!readString(name)) return false;
-            traits.sealed.push_back(name);
-        }
-        traits.uniqueSealed = allDistinct(traits.sealed);
-        traits_.push_back(std::move(traits));
-        traitIndex = traits_.size() - 1;
-        return true;
-    }
-
     bool readObject(Json& out, std::size_t depth) {
         return readReferable(out,
                              [&](std::uint32_t header) { return enter(depth) && readObjectBody(header, out, depth); });
@@ -520,17 +411,17 @@ private:
 
     bool readObjectBody(std::uint32_t header, Json& out, std::size_t depth) {
         std::size_t traitIndex = 0;
-        if (!readTraits(header, traitIndex)) return false;
+        if (!in_.readTraits(header, traitIndex)) return false;
 
         // Nested objects may grow the trait table: index it afresh on each member.
-        const std::size_t sealedCount = traits_[traitIndex].sealed.size();
-        if (!traits_[traitIndex].dynamic && traits_[traitIndex].uniqueSealed) {
+        const std::size_t sealedCount = in_.traits(traitIndex).sealed.size();
+        if (!in_.traits(traitIndex).dynamic && in_.traits(traitIndex).uniqueSealed) {
             // The common typed row: the members are known, so they go straight in.
             out = Json::object();
             Json::object_t::Container& members = *out.get_ptr<Json::object_t*>();
             members.reserve(sealedCount);
             for (std::size_t i = 0; i < sealedCount; ++i) {
-                std::string_view name = traits_[traitIndex].sealed[i];
+                std::string_view name = in_.traits(traitIndex).sealed[i];
                 if (!charge(MEMBER_COST + name.size())) return false;
                 members.emplace_back(std::string(name), Json());
                 if (!readValue(members.back().second, depth + 1)) return false;
@@ -539,17 +430,17 @@ private:
         }
         // Distinct sealed names need no lookup; repeated ones and dynamic members, which
         // may repeat any name before them, are looked up.
-        const bool checkSealed = !traits_[traitIndex].uniqueSealed;
+        const bool checkSealed = !in_.traits(traitIndex).uniqueSealed;
         MemberWriter writer(memberList(depth), graveyard_);
         writer.reserve(sealedCount);
         for (std::size_t i = 0; i < sealedCount; ++i) {
-            std::string_view name = traits_[traitIndex].sealed[i];
+            std::string_view name = in_.traits(traitIndex).sealed[i];
             if (writer.full()) return fail("object with more than " + std::to_string(MAX_MEMBERS) + " members");
             if (!charge(MEMBER_COST + name.size())) return false;
             Json& value = checkSealed ? writer.slot(name) : writer.append(name);
             if (!readValue(value, depth + 1)) return false;
         }
-        if (traits_[traitIndex].dynamic && !readNamedMembers(writer, depth)) return false;
+        if (in_.traits(traitIndex).dynamic && !readNamedMembers(writer, depth)) return false;
         writer.finish(out);
         return true;
     }
@@ -561,16 +452,12 @@ private:
         return memberLists_[depth];
     }
 
-    std::span<const std::uint8_t> data_;
+    Amf3Input in_;
     const Amf3Limits& limits_;
-    std::size_t pos_ = 0;
     std::size_t used_ = 0;
-    std::vector<std::string_view> strings_;
-    std::vector<Traits> traits_;
     std::vector<ObjectEntry> objects_;
     std::vector<Json> graveyard_;
     std::deque<MemberList> memberLists_;
-    std::string error_;
 };
 
 }  // namespace
