@@ -5,10 +5,9 @@
 #include "engine/codec/Json.h"
 #include "engine/codec/TableFile.h"
 
-#include "BlockOutput.h"
+#include <unistd.h>
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -23,17 +22,20 @@ int failWith(const std::string& text) {
     return 1;
 }
 
-// Prints the value and ends the process without destroying the decoded tree: freeing a
-// large table node by node took a sizeable part of the run, and the system takes the
-// memory back at once. The text goes out in blocks as it is made.
-[[noreturn]] void printAndExit(const Json& value) {
-    auto output = std::make_shared<BlockOutput>(STDOUT_FILENO);
-    nlohmann::detail::serializer<Json> printer(output, ' ', Json::error_handler_t::replace);
-    printer.dump(value, true, false, 2);
-    output->write_character('\n');
-    const bool written = output->flush();
-    if (!written) std::cerr << "tolvane-dat: cannot write the output\n";
-    std::_Exit(written ? 0 : 1);
+// Writes the text and ends the process without destroying what was decoded: the system takes
+// the memory back at once.
+[[noreturn]] void writeAndExit(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::cerr << "tolvane-dat: cannot write the output\n";
+            std::_Exit(1);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    std::_Exit(0);
 }
 
 }  // namespace
@@ -45,20 +47,30 @@ int main(int argc, char** argv) {
     }
     Amf3Result file = engine::codec::readTableFile(argv[1]);
     if (!file.ok()) return failWith(file.error);
-    Json& top = *file.value;
+    const Json& top = *file.value;
 
+    // The whole text is made before any of it is written, so a member that fails to decode
+    // leaves no partial output.
+    std::string text;
+    std::string error;
     if (argc == 3) {
         auto it = top.find(argv[2]);
         if (it == top.end()) return failWith(std::string(argv[1]) + ": no member \"" + argv[2] + "\"");
-        Amf3Result member = engine::codec::decodeTableMember(std::move(*it));
-        if (!member.ok()) return failWith(std::string(argv[1]) + ": member \"" + argv[2] + "\": " + member.error);
-        printAndExit(*member.value);
+        if (!engine::codec::printTableMember(*it, text, 0, error)) {
+            return failWith(std::string(argv[1]) + ": member \"" + argv[2] + "\": " + error);
+        }
+    } else {
+        // The top object as Json::dump(2) writes one, each member printed in its place.
+        for (auto it = top.begin(); it != top.end(); ++it) {
+            text += it == top.begin() ? "{\n  " : ",\n  ";
+            engine::codec::appendJsonString(text, it.key());
+            text += ": ";
+            if (!engine::codec::printTableMember(it.value(), text, 2, error)) {
+                return failWith(std::string(argv[1]) + ": member \"" + it.key() + "\": " + error);
+            }
+        }
+        text += top.empty() ? "{}" : "\n}";
     }
-
-    for (auto it = top.begin(); it != top.end(); ++it) {
-        Amf3Result member = engine::codec::decodeTableMember(std::move(it.value()));
-        if (!member.ok()) return failWith(std::string(argv[1]) + ": member \"" + it.key() + "\": " + member.error);
-        it.value() = std::move(*member.value);
-    }
-    printAndExit(top);
+    text += '\n';
+    writeAndExit(text);
 }

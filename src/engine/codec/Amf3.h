@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace engine::codec {
 
@@ -35,6 +36,11 @@ enum class Amf3Marker : std::uint8_t {
 // Integers that fit AMF3's 29-bit signed integer.
 constexpr std::int64_t AMF3_INT_MIN = -(std::int64_t{1} << 28);
 constexpr std::int64_t AMF3_INT_MAX = (std::int64_t{1} << 28) - 1;
+
+// What Amf3Limits::maxOutputBytes counts of a decoded value: each value, each member of an
+// object (with the bytes of its name), and the bytes of each text.
+constexpr std::size_t AMF3_VALUE_COST = sizeof(Json);
+constexpr std::size_t AMF3_MEMBER_COST = sizeof(std::pair<const std::string, Json>);
 
 struct Amf3Limits {
     // Arrays and objects nested deeper than this are refused.

@@ -11,14 +11,11 @@
 namespace engine::codec {
 namespace {
 
-// Approximate cost of one value in the decoded tree, for the output cap.
-constexpr std::size_t NODE_COST = sizeof(Json);
-constexpr std::size_t MEMBER_COST = sizeof(std::pair<const std::string, Json>);
+constexpr std::size_t NODE_COST = AMF3_VALUE_COST;
+constexpr std::size_t MEMBER_COST = AMF3_MEMBER_COST;
 // Objects with more members than this get a hash index for duplicate names.
 constexpr std::size_t LINEAR_LOOKUP_MAX = 16;
-// More members than this in one object are refused (far beyond what the output cap lets
-// through with its default).
-constexpr std::size_t MAX_MEMBERS = 0xFFFFFFF0u;
+constexpr std::size_t MAX_MEMBERS = AMF3_MAX_MEMBERS;
 
 // An entry of the object reference table. Complex values live on the heap behind their
 // Json node, so the pointer stays valid while the node is moved into its parent.

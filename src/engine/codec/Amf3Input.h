@@ -14,6 +14,10 @@
 
 namespace engine::codec {
 
+// More members than this in one object are refused (far beyond what the output cap lets
+// through with its default).
+constexpr std::size_t AMF3_MAX_MEMBERS = 0xFFFFFFF0u;
+
 // The traits of a typed or anonymous object: its sealed member names, and whether dynamic
 // members follow them.
 struct Amf3Traits {

@@ -421,6 +421,33 @@ std::string dumpJson(const Json& value) {
     }
 }
 
+void appendIndentedJson(std::string& out, const Json& value, unsigned indent) {
+    nlohmann::detail::serializer<Json> printer(nlohmann::detail::output_adapter<char>(out), ' ',
+                                               Json::error_handler_t::replace);
+    printer.dump(value, true, false, 2, indent);
+}
+
+bool isPlainJsonText(std::string_view text) {
+    bool ascii = true;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || c == '"' || c == '\\') return false;
+        ascii = ascii && byte < 0x80;
+    }
+    return ascii || simdjson::validate_utf8(text.data(), text.size());
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+    // Most texts need no escape and go out as they are.
+    if (isPlainJsonText(text)) {
+        out += '"';
+        out.append(text);
+        out += '"';
+        return;
+    }
+    appendIndentedJson(out, Json(std::string(text)), 0);
+}
+
 std::string numberToText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";

@@ -34,6 +34,16 @@ JsonResult parseJsonStreaming(std::string_view text);
 // Writes a Json value as compact text; never throws (invalid UTF-8 is replaced).
 std::string dumpJson(const Json& value);
 
+// Appends a value as indented text, two spaces a level, as Json::dump(2) writes it (invalid
+// UTF-8 replaced); inner lines start `indent` spaces further in, as in a value nested that deep.
+void appendIndentedJson(std::string& out, const Json& value, unsigned indent);
+
+// Appends a text as a JSON string, quoted and escaped as both of the above write it.
+void appendJsonString(std::string& out, std::string_view text);
+// True when a text goes out as it is between the quotes: printable ASCII other than the quote
+// and the backslash, and well-formed UTF-8.
+bool isPlainJsonText(std::string_view text);
+
 // Number to text as ECMAScript writes it: the shortest text that reads back as the same
 // double, "100" for integral values, exponent form from 1e21 up and below 1e-6,
 // "0" for -0, "NaN", "Infinity", "-Infinity".

@@ -1,6 +1,7 @@
 #include "engine/codec/TableFile.h"
 
 #include "engine/codec/Amf3Encoder.h"
+#include "engine/codec/Amf3Printer.h"
 
 #include <fstream>
 #include <system_error>
@@ -68,6 +69,30 @@ Amf3Result decodeTableMember(Json member, const Amf3Limits& limits, std::size_t 
         return result;
     }
     return decodeAmf3(*inflated.bytes, limits);
+}
+
+bool printTableMember(const Json& member, std::string& out, unsigned indent, std::string& error,
+                      const Amf3Limits& limits, std::size_t maxInflated) {
+    if (!member.is_binary()) {
+        appendIndentedJson(out, member, indent);
+        return true;
+    }
+    InflateResult inflated = inflate(member.get_binary(), ZlibFormat::ZLIB, maxInflated);
+    if (!inflated.ok()) {
+        error = inflated.error;
+        return false;
+    }
+    // A table's text is mostly a few times its AMF3 bytes: room made once is not copied again.
+    out.reserve(out.size() + 4 * inflated.bytes->size());
+    if (printAmf3(*inflated.bytes, out, indent, limits)) return true;
+    // What the printer leaves to the tree: the tree also tells the fault.
+    Amf3Result decoded = decodeAmf3(*inflated.bytes, limits);
+    if (!decoded.ok()) {
+        error = decoded.error;
+        return false;
+    }
+    appendIndentedJson(out, *decoded.value, indent);
+    return true;
 }
 
 std::vector<std::uint8_t> encodeTableFile(const Json& members, bool compressMembers) {

@@ -38,6 +38,12 @@ Amf3Result readTableFile(const std::filesystem::path& path, const Amf3Limits& li
 // other value is the member itself.
 Amf3Result decodeTableMember(Json member, const Amf3Limits& limits = {}, std::size_t maxInflated = DEFAULT_INFLATE_CAP);
 
+// Appends one member as indented JSON text (see appendIndentedJson), printed straight from
+// its AMF3 bytes where it can be. False, with the text of the fault in `error`, for a member
+// decodeTableMember refuses.
+bool printTableMember(const Json& member, std::string& out, unsigned indent, std::string& error,
+                      const Amf3Limits& limits = {}, std::size_t maxInflated = DEFAULT_INFLATE_CAP);
+
 // Builds a table file from an object; with `compressMembers` each member is stored as
 // a zlib-compressed AMF3 byte array, as the shipped tables are.
 std::vector<std::uint8_t> encodeTableFile(const Json& members, bool compressMembers = true);

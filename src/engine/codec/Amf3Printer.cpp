@@ -1,0 +1,320 @@
+#include "engine/codec/Amf3Printer.h"
+
+#include "engine/codec/Amf3Input.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/KeyHash.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+namespace engine::codec {
+namespace {
+
+// Objects up to this many members look for a repeated name by a scan; larger ones keep a
+// hash table of their names.
+constexpr std::size_t SCAN_NAMES = 16;
+
+// The names of one object being printed, to tell a repeated one (which the tree keeps once,
+// with its last value, so this text cannot say it).
+class NameCheck {
+public:
+    void start() {
+        // Only an object past the scan used the table.
+        if (names_.size() > SCAN_NAMES) std::fill(slots_.begin(), slots_.end(), Slot{});
+        names_.clear();
+        probesLeft_ = 0;
+        crowded_ = false;
+    }
+
+    // False when the name came before, or when names crowd into a few slots of the table (as
+    // names made against its hash would): the printer then leaves the value to the tree.
+    bool add(std::string_view name) {
+        if (names_.size() < SCAN_NAMES) {
+            for (const std::string_view earlier : names_) {
+                if (earlier == name) return false;
+            }
+            names_.push_back(name);
+            return true;
+        }
+        if (names_.size() * 2 >= slots_.size()) grow();
+        probesLeft_ += 4;
+        if (crowded_ || !insert(name, names_.size())) return false;
+        names_.push_back(name);
+        return true;
+    }
+
+private:
+    // A slot holds a name's place + 1 (0 when free) and the upper bits of its hash, so a probe
+    // seldom has to look at the name itself.
+    struct Slot {
+        std::uint32_t place = 0;
+        std::uint32_t tag = 0;
+    };
+
+    bool insert(std::string_view name, std::size_t place) {
+        const std::uint64_t hash = keyHash(name);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.place == 0) {
+                slot = Slot{static_cast<std::uint32_t>(place + 1), tag};
+                return true;
+            }
+            if (slot.tag == tag && names_[slot.place - 1] == name) return false;
+            if (probesLeft_-- == 0) {
+                crowded_ = true;
+                return false;
+            }
+        }
+    }
+
+    void grow() {
+        slots_.assign(std::bit_ceil(std::max<std::size_t>(64, 4 * names_.size())), Slot{});
+        probesLeft_ += 4 * names_.size();
+        for (std::size_t i = 0; i < names_.size() && !crowded_; ++i) insert(names_[i], i);
+    }
+
+    std::vector<std::string_view> names_;
+    std::vector<Slot> slots_;
+    std::size_t probesLeft_ = 0;
+    // The probes ran out: no name is taken as new any more.
+    bool crowded_ = false;
+};
+
+// The text being written: grown in large steps and written to with plain copies.
+class Output {
+public:
+    explicit Output(std::string& text) : text_(text), at_(text.size()) {}
+    // Ends the text after what was written.
+    void finish() { text_.resize(at_); }
+
+    char* room(std::size_t n) {
+        if (text_.size() - at_ < n) [[unlikely]]
+            grow(n);
+        char* at = text_.data() + at_;
+        at_ += n;
+        return at;
+    }
+    void put(char c) { *room(1) = c; }
+    void put(std::string_view text) { std::memcpy(room(text.size()), text.data(), text.size()); }
+    // A line break, then indent spaces.
+    void newLine(unsigned indent) {
+        char* at = room(indent + 1);
+        *at = '\n';
+        std::memset(at + 1, ' ', indent);
+    }
+
+    // A text as a JSON string, as appendJsonString writes it.
+    void putString(std::string_view text) {
+        if (!isPlainJsonText(text)) {
+            std::string escaped;
+            appendJsonString(escaped, text);
+            put(escaped);
+            return;
+        }
+        char* at = room(text.size() + 2);
+        *at = '"';
+        std::memcpy(at + 1, text.data(), text.size());
+        at[text.size() + 1] = '"';
+    }
+
+private:
+    // Room reserved before is taken first.
+    [[gnu::noinline]] void grow(std::size_t n) {
+        text_.resize(std::max({2 * text_.size(), at_ + n + 4096, text_.capacity()}));
+    }
+
+    std::string& text_;
+    std::size_t at_;
+};
+
+// Reads values as the tree decoder does, charging the same costs and meeting the same
+// limits, and writes their text as the tree would print. Any value it cannot print for sure
+// ends the run with false.
+class Printer {
+public:
+    Printer(std::span<const std::uint8_t> data, std::string& out, const Amf3Limits& limits)
+        : in_(data), out_(out), limits_(limits) {}
+
+    bool run(unsigned indent) {
+        if (!printValue(0, indent)) return false;
+        out_.finish();
+        return true;
+    }
+
+private:
+    bool charge(std::size_t n) {
+        used_ += n;
+        return used_ <= limits_.maxOutputBytes;
+    }
+
+    bool printValue(std::size_t depth, unsigned indent) {
+        std::uint8_t marker = 0;
+        if (!in_.readByte(marker) || !charge(AMF3_VALUE_COST)) return false;
+        switch (static_cast<Amf3Marker>(marker)) {
+            case Amf3Marker::UNDEFINED:
+            case Amf3Marker::NULL_VALUE:
+                out_.put("null");
+                return true;
+            case Amf3Marker::FALSE_VALUE:
+                out_.put("false");
+                return true;
+            case Amf3Marker::TRUE_VALUE:
+                out_.put("true");
+                return true;
+            case Amf3Marker::INTEGER: {
+                std::uint32_t u = 0;
+                if (!in_.readU29(u)) return false;
+                // Sign-extended from 29 bits.
+                const std::int32_t v =
+                    (u & 0x10000000u) ? static_cast<std::int32_t>(u | 0xE0000000u) : static_cast<std::int32_t>(u);
+                char digits[16];
+                out_.put(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, v).ptr));
+                return true;
+            }
+            case Amf3Marker::DOUBLE: {
+                double d = 0;
+                if (!in_.readDouble(d)) return false;
+                if (!std::isfinite(d)) {
+                    out_.put("null");
+                    return true;
+                }
+                char digits[64];
+                out_.put(std::string_view(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, d)));
+                return true;
+            }
+            case Amf3Marker::STRING: {
+                std::string_view s;
+                if (!in_.readString(s) || !charge(s.size())) return false;
+                out_.putString(s);
+                return true;
+            }
+            case Amf3Marker::ARRAY:
+                return printArray(depth, indent);
+            case Amf3Marker::OBJECT:
+                return printObject(depth, indent);
+            default:
+                return false;
+        }
+    }
+
+    // A member: its name, then its value one level in.
+    bool printMember(std::string_view name, std::size_t& count, std::size_t depth, unsigned indent) {
+        if (count >= AMF3_MAX_MEMBERS || !charge(AMF3_MEMBER_COST + name.size())) return false;
+        out_.put(count++ == 0 ? '{' : ',');
+        out_.newLine(indent + 2);
+        out_.putString(name);
+        out_.put(": ");
+        return printValue(depth + 1, indent + 2);
+    }
+
+    // The end of an array or object of count entries.
+    void close(std::size_t count, unsigned indent, std::string_view empty, char last) {
+        if (count == 0) {
+            out_.put(empty);
+            return;
+        }
+        out_.newLine(indent);
+        out_.put(last);
+    }
+
+    bool printArray(std::size_t depth, unsigned indent) {
+        std::uint32_t header = 0;
+        // A reference repeats an earlier value, which this run does not keep.
+        if (!in_.readU29(header) || (header & 1u) == 0 || depth >= limits_.maxDepth) return false;
+        const std::size_t denseCount = header >> 1;
+        // Named members first: with any, the array is an object with the dense elements
+        // under their index.
+        NameCheck& names = nameCheck(depth);
+        names.start();
+        std::size_t count = 0;
+        for (;;) {
+            std::string_view name;
+            if (!in_.readString(name)) return false;
+            if (name.empty()) break;
+            if (!names.add(name) || !printMember(name, count, depth, indent)) return false;
+        }
+        if (denseCount > in_.remaining()) return false;
+        if (count == 0) {
+            for (std::size_t i = 0; i < denseCount; ++i) {
+                out_.put(i == 0 ? '[' : ',');
+                out_.newLine(indent + 2);
+                if (!printValue(depth + 1, indent + 2)) return false;
+            }
+            close(denseCount, indent, "[]", ']');
+            return true;
+        }
+        for (std::size_t i = 0; i < denseCount; ++i) {
+            // The check keeps views of the names, so an index name is kept for the run.
+            const std::string_view name = indexNames_.emplace_back(std::to_string(i));
+            if (!names.add(name) || !printMember(name, count, depth, indent)) return false;
+        }
+        close(count, indent, "{}", '}');
+        return true;
+    }
+
+    bool printObject(std::size_t depth, unsigned indent) {
+        std::uint32_t header = 0;
+        if (!in_.readU29(header) || (header & 1u) == 0 || depth >= limits_.maxDepth) return false;
+        std::size_t traitIndex = 0;
+        if (!in_.readTraits(header, traitIndex)) return false;
+        // Nested objects may grow the trait table: index it afresh on each member.
+        const std::size_t sealedCount = in_.traits(traitIndex).sealed.size();
+        const bool dynamic = in_.traits(traitIndex).dynamic;
+        // Distinct sealed names alone need no check; dynamic members may repeat any name.
+        const bool check = dynamic || !in_.traits(traitIndex).uniqueSealed;
+        NameCheck& names = nameCheck(depth);
+        names.start();
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < sealedCount; ++i) {
+            const std::string_view name = in_.traits(traitIndex).sealed[i];
+            if (check && !names.add(name)) return false;
+            if (!printMember(name, count, depth, indent)) return false;
+        }
+        if (dynamic) {
+            for (;;) {
+                std::string_view name;
+                if (!in_.readString(name)) return false;
+                if (name.empty()) break;
+                if (!names.add(name) || !printMember(name, count, depth, indent)) return false;
+            }
+        }
+        close(count, indent, "{}", '}');
+        return true;
+    }
+
+    // One check per nesting level; deeper levels are added at the end, so a shallower one
+    // stays where it is.
+    NameCheck& nameCheck(std::size_t depth) {
+        while (nameChecks_.size() <= depth) nameChecks_.emplace_back();
+        return nameChecks_[depth];
+    }
+
+    Amf3Input in_;
+    Output out_;
+    const Amf3Limits& limits_;
+    std::size_t used_ = 0;
+    std::deque<NameCheck> nameChecks_;
+    std::deque<std::string> indexNames_;
+};
+
+}  // namespace
+
+bool printAmf3(std::span<const std::uint8_t> data, std::string& out, unsigned indent, const Amf3Limits& limits) {
+    const std::size_t start = out.size();
+    try {
+        Printer printer(data, out, limits);
+        if (printer.run(indent)) return true;
+    } catch (const std::bad_alloc&) {}
+    out.resize(start);
+    return false;
+}
+
+}  // namespace engine::codec
