@@ -16,8 +16,9 @@
 namespace engine::codec {
 namespace {
 
-// Objects up to this many members look for a repeated name by a scan; larger ones keep a
-// hash table of their names.
+// Objects up to this many members look for a repeated name by a scan; larger ones whose names
+// come in ascending order (as a table's row ids mostly do) compare each with the one before,
+// and the others keep a hash table of their names.
 constexpr std::size_t SCAN_NAMES = 16;
 
 // The names of one object being printed, to tell a repeated one (which the tree keeps once,
@@ -25,8 +26,9 @@ constexpr std::size_t SCAN_NAMES = 16;
 class NameCheck {
 public:
     void start() {
-        // Only an object past the scan used the table.
-        if (names_.size() > SCAN_NAMES) std::fill(slots_.begin(), slots_.end(), Slot{});
+        if (tableUsed_) std::fill(slots_.begin(), slots_.end(), Slot{});
+        tableUsed_ = false;
+        ascending_ = true;
         names_.clear();
         probesLeft_ = 0;
         crowded_ = false;
@@ -39,8 +41,17 @@ public:
             for (const std::string_view earlier : names_) {
                 if (earlier == name) return false;
             }
-            names_.push_back(name);
+            take(name);
             return true;
+        }
+        if (!tableUsed_) {
+            if (ascending_ && names_.back() < name) {
+                names_.push_back(name);
+                return true;
+            }
+            // Out of order: every name so far goes into the table.
+            tableUsed_ = true;
+            grow();
         }
         if (names_.size() * 2 >= slots_.size()) grow();
         probesLeft_ += 4;
@@ -81,8 +92,18 @@ private:
         for (std::size_t i = 0; i < names_.size() && !crowded_; ++i) insert(names_[i], i);
     }
 
+    // A name of the scan, noting whether the names still ascend.
+    void take(std::string_view name) {
+        ascending_ = ascending_ && (names_.empty() || names_.back() < name);
+        names_.push_back(name);
+    }
+
     std::vector<std::string_view> names_;
     std::vector<Slot> slots_;
+    // The table holds this object's names.
+    bool tableUsed_ = false;
+    // Each name so far came after the one before it.
+    bool ascending_ = true;
     std::size_t probesLeft_ = 0;
     // The probes ran out: no name is taken as new any more.
     bool crowded_ = false;

@@ -23,9 +23,10 @@ std::string treeText(const Bytes& bytes, unsigned indent, const Amf3Limits& limi
     return text;
 }
 
-// A dynamic anonymous object with the given members, in order.
-Bytes dynamicObject(const std::vector<std::pair<std::string, Json>>& members) {
-    Amf3Encoder e;
+using Members = std::vector<std::pair<std::string, Json>>;
+
+// Writes a dynamic anonymous object with the given members, in order.
+void writeDynamicObject(Amf3Encoder& e, const Members& members) {
     e.writeMarker(0x0A);
     e.writeU29(0x0B);
     e.writeStringBody("");
@@ -34,6 +35,11 @@ Bytes dynamicObject(const std::vector<std::pair<std::string, Json>>& members) {
         e.write(value);
     }
     e.writeStringBody("");
+}
+
+Bytes dynamicObject(const Members& members) {
+    Amf3Encoder e;
+    writeDynamicObject(e, members);
     return e.bytes();
 }
 
@@ -82,7 +88,7 @@ TEST(Amf3Printer, PrintsWhatTheTreePrints) {
 // a reference to an earlier value, the values a table row does not hold, faults and limits.
 TEST(Amf3Printer, LeavesToTheTreeWhatItCannotTellForSure) {
     Json row = Json::parse(R"({"id":1,"name":"same"})");
-    std::vector<std::pair<std::string, Json>> manyRepeated;
+    Members manyRepeated;
     for (int i = 0; i < 40; ++i) manyRepeated.emplace_back("k" + std::to_string(i % 30), i);
     Amf3Encoder date;
     date.writeMarker(0x08);
@@ -91,9 +97,26 @@ TEST(Amf3Printer, LeavesToTheTreeWhatItCannotTellForSure) {
     Bytes deep;
     for (int i = 0; i < 200; ++i) deep.insert(deep.end(), {0x09, 0x03, 0x01});
     deep.push_back(0x01);
+    // Names past the scan: ascending then repeating one, and in no order, after a large
+    // object at the same depth whose names filled the check before.
+    Members ascending;
+    for (int i = 10; i < 40; ++i) ascending.emplace_back("k" + std::to_string(i), i);
+    ascending.emplace_back("k12", 0);
+    Members unordered;
+    for (int i = 0; i < 30; ++i) unordered.emplace_back("u" + std::to_string((i * 7) % 30), i);
+    unordered.emplace_back("u21", 0);
+    Amf3Encoder twoLarge;
+    twoLarge.writeMarker(0x09);
+    twoLarge.writeU29((2 << 1) | 1);
+    twoLarge.writeStringBody("");
+    writeDynamicObject(twoLarge, Members(manyRepeated.begin(), manyRepeated.begin() + 30));
+    writeDynamicObject(twoLarge, unordered);
     const Bytes cases[] = {
         dynamicObject({{"a", 1}, {"b", 2}, {"a", 3}}),
         dynamicObject(manyRepeated),
+        dynamicObject(ascending),
+        dynamicObject(unordered),
+        twoLarge.bytes(),
         encodeAmf3(Json::object({{"a", row}, {"b", row}}), {.sealedTraits = true, .shareEqualValues = true}),
         encodeAmf3(Json::binary({1, 2, 3})),
         date.bytes(),
@@ -110,7 +133,7 @@ TEST(Amf3Printer, LeavesToTheTreeWhatItCannotTellForSure) {
     }
     // Names that all land in one slot of the name check (as names made against its hash
     // would) cannot make the check slow: it gives up, and a repeat among them is never missed.
-    std::vector<std::pair<std::string, Json>> crowded;
+    Members crowded;
     for (int i = 0; crowded.size() < 300; ++i) {
         std::string name = "c" + std::to_string(i);
         if ((keyHash(name) & 0xfff) == 0) crowded.emplace_back(std::move(name), i);
