@@ -411,14 +411,14 @@ private:
         if (!in_.readTraits(header, traitIndex)) return false;
 
         // Nested objects may grow the trait table: index it afresh on each member.
-        const std::size_t sealedCount = in_.traits(traitIndex).sealed.size();
+        const std::size_t sealedCount = in_.traits(traitIndex).sealedCount;
         if (!in_.traits(traitIndex).dynamic && in_.traits(traitIndex).uniqueSealed) {
             // The common typed row: the members are known, so they go straight in.
             out = Json::object();
             Json::object_t::Container& members = *out.get_ptr<Json::object_t*>();
             members.reserve(sealedCount);
             for (std::size_t i = 0; i < sealedCount; ++i) {
-                std::string_view name = in_.traits(traitIndex).sealed[i];
+                std::string_view name = in_.sealedName(traitIndex, i);
                 if (!charge(MEMBER_COST + name.size())) return false;
                 members.emplace_back(std::string(name), Json());
                 if (!readValue(members.back().second, depth + 1)) return false;
@@ -431,7 +431,7 @@ private:
         MemberWriter writer(memberList(depth), graveyard_);
         writer.reserve(sealedCount);
         for (std::size_t i = 0; i < sealedCount; ++i) {
-            std::string_view name = in_.traits(traitIndex).sealed[i];
+            std::string_view name = in_.sealedName(traitIndex, i);
             if (writer.full()) return fail("object with more than " + std::to_string(MAX_MEMBERS) + " members");
             if (!charge(MEMBER_COST + name.size())) return false;
             Json& value = checkSealed ? writer.slot(name) : writer.append(name);

@@ -18,14 +18,15 @@ namespace engine::codec {
 // through with its default).
 constexpr std::size_t AMF3_MAX_MEMBERS = 0xFFFFFFF0u;
 
-// The traits of a typed or anonymous object: its sealed member names, and whether dynamic
-// members follow them.
+// The traits of a typed or anonymous object: its sealed member names (kept by the input, see
+// Amf3Input::sealedName), and whether dynamic members follow them.
 struct Amf3Traits {
     std::string_view className;
     bool dynamic = false;
     // No name repeats among the sealed ones: such objects need no duplicate checks.
     bool uniqueSealed = true;
-    std::vector<std::string_view> sealed;
+    std::size_t firstSealed = 0;
+    std::size_t sealedCount = 0;
 };
 
 class Amf3Input {
@@ -106,9 +107,9 @@ public:
     bool readTraits(std::uint32_t header, std::size_t& index) {
         if ((header & 2u) == 0) {
             index = header >> 2;
-            if (index >= traits_.size()) {
+            if (index >= table_.size()) {
                 return fail("trait reference " + std::to_string(index) + " past the table of " +
-                            std::to_string(traits_.size()));
+                            std::to_string(table_.size()));
             }
             return true;
         }
@@ -125,28 +126,58 @@ public:
         if (sealedCount > remaining()) {
             return fail("traits of " + std::to_string(sealedCount) + " members past the end of the data");
         }
-        traits.sealed.reserve(sealedCount);
+        traits.firstSealed = sealedNames_.size();
+        traits.sealedCount = sealedCount;
         for (std::size_t i = 0; i < sealedCount; ++i) {
             std::string_view name;
             if (!readString(name)) return false;
-            traits.sealed.push_back(name);
+            sealedNames_.push_back(name);
         }
-        std::vector<std::string_view> sorted = traits.sealed;
-        std::sort(sorted.begin(), sorted.end());
-        traits.uniqueSealed = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-        traits_.push_back(std::move(traits));
-        index = traits_.size() - 1;
+        index = table_.size();
+        // Writers often give every row the same traits again: such an entry shares the last one.
+        if (!traits_.empty() && sameTraits(traits_.back(), traits)) {
+            sealedNames_.resize(traits.firstSealed);
+            table_.push_back(static_cast<std::uint32_t>(traits_.size() - 1));
+            return true;
+        }
+        if (sealedCount > 1) {
+            sorted_.assign(sealedNames_.end() - static_cast<std::ptrdiff_t>(sealedCount), sealedNames_.end());
+            std::sort(sorted_.begin(), sorted_.end());
+            traits.uniqueSealed = std::adjacent_find(sorted_.begin(), sorted_.end()) == sorted_.end();
+        }
+        table_.push_back(static_cast<std::uint32_t>(traits_.size()));
+        traits_.push_back(traits);
         return true;
     }
 
     // A trait of the table; nested objects may grow the table, so hold an index, not this.
-    const Amf3Traits& traits(std::size_t index) const { return traits_[index]; }
+    const Amf3Traits& traits(std::size_t index) const { return traits_[table_[index]]; }
+    // The i-th sealed name of a trait of the table.
+    std::string_view sealedName(std::size_t index, std::size_t i) const {
+        return sealedNames_[traits(index).firstSealed + i];
+    }
 
 private:
+    // Equal class, kind and sealed names; `next` is the entry just read, its names last.
+    bool sameTraits(const Amf3Traits& last, const Amf3Traits& next) const {
+        if (last.className != next.className || last.dynamic != next.dynamic || last.sealedCount != next.sealedCount) {
+            return false;
+        }
+        for (std::size_t i = 0; i < next.sealedCount; ++i) {
+            if (sealedNames_[last.firstSealed + i] != sealedNames_[next.firstSealed + i]) return false;
+        }
+        return true;
+    }
+
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
     std::vector<std::string_view> strings_;
+    // The trait table: for each entry, its traits among the distinct ones.
+    std::vector<std::uint32_t> table_;
     std::vector<Amf3Traits> traits_;
+    // The sealed names of every distinct trait, one after the other.
+    std::vector<std::string_view> sealedNames_;
+    std::vector<std::string_view> sorted_;
     std::string error_;
 };
 

@@ -287,7 +287,7 @@ private:
         std::size_t traitIndex = 0;
         if (!in_.readTraits(header, traitIndex)) return false;
         // Nested objects may grow the trait table: index it afresh on each member.
-        const std::size_t sealedCount = in_.traits(traitIndex).sealed.size();
+        const std::size_t sealedCount = in_.traits(traitIndex).sealedCount;
         const bool dynamic = in_.traits(traitIndex).dynamic;
         // Distinct sealed names alone need no check; dynamic members may repeat any name.
         const bool check = dynamic || !in_.traits(traitIndex).uniqueSealed;
@@ -295,7 +295,7 @@ private:
         names.start();
         std::size_t count = 0;
         for (std::size_t i = 0; i < sealedCount; ++i) {
-            const std::string_view name = in_.traits(traitIndex).sealed[i];
+            const std::string_view name = in_.sealedName(traitIndex, i);
             if (check && !names.add(name)) return false;
             if (!printMember(name, count, depth, indent)) return false;
         }

@@ -74,8 +74,9 @@ InflateResult inflate(std::span<const std::uint8_t> data, ZlibFormat format, std
             result.error = "inflate: " + std::to_string(data.size() - inPos) + " bytes after the end of the stream";
             return result;
         }
+        // The spare room is kept: the bytes are read once and dropped, and a copy to fit would
+        // touch as much memory again.
         out.resize(outPos);
-        out.shrink_to_fit();
         result.bytes = std::move(out);
     } catch (const std::bad_alloc&) {
         inflateEnd(&stream);

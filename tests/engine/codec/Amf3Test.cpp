@@ -101,6 +101,29 @@ TEST(Amf3, ReferencesAreResolvedByIndex) {
     EXPECT_EQ(decodeOk(e.bytes()), Json::parse(R"([{"name":"Item"},{"name":"name"},{"name":"Item"}])"));
 }
 
+// Rows that repeat the same traits inline each take their own entry of the trait table, so a
+// later reference by index finds the traits of that entry.
+TEST(Amf3, RepeatedInlineTraitsKeepTheirPlaceInTheTraitTable) {
+    Amf3Encoder e;
+    e.writeMarker(0x09);
+    e.writeU29((4 << 1) | 1);
+    e.writeStringBody("");
+    const auto inlineRow = [&](const char* className, const char* name, int value) {
+        e.writeMarker(0x0A);
+        e.writeU29((1 << 4) | 3);  // inline traits, one sealed member
+        e.writeStringBody(className);
+        e.writeStringBody(name);
+        e.write(Json(value));
+    };
+    inlineRow("Row", "a", 1);    // trait 0
+    inlineRow("Row", "a", 2);    // trait 1, the same again
+    inlineRow("Other", "b", 3);  // trait 2
+    e.writeMarker(0x0A);
+    e.writeU29((1 << 2) | 1);  // trait reference 1
+    e.write(Json(4));
+    EXPECT_EQ(decodeOk(e.bytes()), Json::parse(R"([{"a":1},{"a":2},{"b":3},{"a":4}])"));
+}
+
 TEST(Amf3, ReferencesSurviveTheGrowthOfTheirParent) {
     // Members referred to after many more were added to the same object, and from an
     // associative array: their copies must come from live values.
