@@ -39,7 +39,7 @@ public:
     bool add(std::string_view name) {
         if (names_.size() < SCAN_NAMES) {
             for (const std::string_view earlier : names_) {
-                if (earlier == name) return false;
+                if (sameKey(earlier, name)) return false;
             }
             take(name);
             return true;
@@ -78,7 +78,7 @@ private:
                 slot = Slot{static_cast<std::uint32_t>(place + 1), tag};
                 return true;
             }
-            if (slot.tag == tag && names_[slot.place - 1] == name) return false;
+            if (slot.tag == tag && sameKey(names_[slot.place - 1], name)) return false;
             if (probesLeft_-- == 0) {
                 crowded_ = true;
                 return false;
