@@ -428,13 +428,30 @@ void appendIndentedJson(std::string& out, const Json& value, unsigned indent) {
 }
 
 bool isPlainJsonText(std::string_view text) {
-    bool ascii = true;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || c == '"' || c == '\\') return false;
-        ascii = ascii && byte < 0x80;
+    // One pass reads printable ASCII and the common two- and three-byte sequences (Latin, CJK);
+    // any other lead byte, with the overlong and surrogate ranges among them, is left to the
+    // full check.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const auto continuation = [&](std::size_t at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
+    for (std::size_t i = 0; i < size;) {
+        const unsigned char byte = bytes[i];
+        if (byte < 0x80) {
+            if (byte < 0x20 || byte == '"' || byte == '\\') return false;
+            ++i;
+        } else if (byte >= 0xC2 && byte <= 0xDF && continuation(i + 1)) {
+            i += 2;
+        } else if (((byte >= 0xE1 && byte <= 0xEC) || byte == 0xEE || byte == 0xEF) && continuation(i + 1) &&
+                   continuation(i + 2)) {
+            i += 3;
+        } else {
+            for (std::size_t j = i; j < size; ++j) {
+                if (bytes[j] < 0x20 || bytes[j] == '"' || bytes[j] == '\\') return false;
+            }
+            return simdjson::validate_utf8(text.data() + i, size - i);
+        }
     }
-    return ascii || simdjson::validate_utf8(text.data(), text.size());
+    return true;
 }
 
 void appendJsonString(std::string& out, std::string_view text) {

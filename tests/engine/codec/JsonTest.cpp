@@ -207,6 +207,37 @@ TEST(JsonDocument, FindsARepeatedKeyOfAnObject) {
     }
 }
 
+// A text goes out as it is only when it is plain; either way it reads as dump() writes it.
+TEST(AppendJsonString, WritesTextsAsDumpDoes) {
+    const struct {
+        std::string text;
+        bool plain;
+    } cases[] = {
+        {"plain text", true},
+        {"", true},
+        {"say \"hi\"", false},
+        {"back\\slash", false},
+        {"line\nbreak", false},
+        {std::string("nul\0byte", 8), false},
+        {"del \x7f", true},
+        {"caf\xc3\xa9 \xe8\x88\xb9\xe5\x91\x98", true},
+        {"\xe0\xa0\x80 \xef\xbf\xbd", true},
+        {"\xf0\x9f\x98\x80 emoji", true},
+        {"\xf0\x9f\x98\x80 \"", false},
+        {"\xed\xa0\x80 surrogate", false},
+        {"\xc0\x80 overlong", false},
+        {"\xe4\xb8 cut", false},
+        {"\xf4\x90\x80\x80 past the range", false},
+        {"\xff", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isPlainJsonText(c.text), c.plain) << c.text;
+        std::string out = "x";
+        appendJsonString(out, c.text);
+        EXPECT_EQ(out, "x" + Json(c.text).dump(-1, ' ', false, Json::error_handler_t::replace)) << c.text;
+    }
+}
+
 TEST(DumpJson, ReplacesInvalidUtf8InsteadOfThrowing) {
     Json v = std::string(
         "a\xff"
