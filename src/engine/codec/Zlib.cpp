@@ -47,7 +47,8 @@ InflateResult inflate(std::span<const std::uint8_t> data, ZlibFormat format, std
                     result.error = "inflate: output larger than the cap of " + std::to_string(maxOutput) + " bytes";
                     return result;
                 }
-                out.resize(std::min(maxOutput, out.size() * 2));
+                // Half as much again: a first guess that was near misses by little.
+                out.resize(std::min(maxOutput, out.size() + out.size() / 2));
             }
             stream.next_in = const_cast<Bytef*>(data.data() + inPos);
             stream.avail_in = static_cast<uInt>(std::min(data.size() - inPos, MAX_PIECE));
