@@ -147,10 +147,11 @@ public:
     }
 
 private:
-    // Room reserved before is taken first.
-    [[gnu::noinline]] void grow(std::size_t n) {
-        text_.resize(std::max({2 * text_.size(), at_ + n + 4096, text_.capacity()}));
-    }
+    // The text is made longer a step at a time, so the bytes it is filled with are still in the
+    // cache when they are written over; its storage grows as a string's does.
+    [[gnu::noinline]] void grow(std::size_t n) { text_.resize(at_ + n + GROWTH_STEP); }
+
+    static constexpr std::size_t GROWTH_STEP = 64 * 1024;
 
     std::string& text_;
     std::size_t at_;
