@@ -31,7 +31,11 @@ struct Amf3Traits {
 
 class Amf3Input {
 public:
-    explicit Amf3Input(std::span<const std::uint8_t> data) : data_(data) {}
+    explicit Amf3Input(std::span<const std::uint8_t> data) : data_(data) {
+        // Room for a string every few bytes, up to a bound: memory reserved and never written
+        // costs nothing, and the table is not copied as it grows.
+        strings_.reserve(std::min<std::size_t>(data.size() / 8, RESERVED_STRINGS));
+    }
 
     // False, with the first fault's text kept (and the position where it was met).
     bool fail(std::string text) {
@@ -51,6 +55,11 @@ public:
     }
 
     bool readU29(std::uint32_t& value) {
+        // Most values are below 128: one byte.
+        if (pos_ < data_.size() && data_[pos_] < 0x80) {
+            value = data_[pos_++];
+            return true;
+        }
         value = 0;
         for (int i = 0; i < 4; ++i) {
             std::uint8_t b = 0;
@@ -158,6 +167,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t RESERVED_STRINGS = std::size_t{1} << 20;
+
     // Equal class, kind and sealed names; `next` is the entry just read, its names last.
     bool sameTraits(const Amf3Traits& last, const Amf3Traits& next) const {
         if (last.className != next.className || last.dynamic != next.dynamic || last.sealedCount != next.sealedCount) {
