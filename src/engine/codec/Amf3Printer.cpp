@@ -230,10 +230,24 @@ private:
     // A member: its name, then its value one level in.
     bool printMember(std::string_view name, std::size_t& count, std::size_t depth, unsigned indent) {
         if (count >= AMF3_MAX_MEMBERS || !charge(AMF3_MEMBER_COST + name.size())) return false;
-        out_.put(count++ == 0 ? '{' : ',');
-        out_.newLine(indent + 2);
-        out_.putString(name);
-        out_.put(": ");
+        const char opening = count++ == 0 ? '{' : ',';
+        if (isPlainJsonText(name)) {
+            // The common case in one piece: the separator, the line, the quoted name.
+            char* at = out_.room(name.size() + indent + 8);
+            at[0] = opening;
+            at[1] = '\n';
+            std::memset(at + 2, ' ', indent + 2);
+            at += indent + 4;
+            *at++ = '"';
+            std::memcpy(at, name.data(), name.size());
+            at += name.size();
+            std::memcpy(at, "\": ", 3);
+        } else {
+            out_.put(opening);
+            out_.newLine(indent + 2);
+            out_.putString(name);
+            out_.put(": ");
+        }
         return printValue(depth + 1, indent + 2);
     }
 
