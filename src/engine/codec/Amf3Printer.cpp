@@ -45,7 +45,7 @@ public:
             return true;
         }
         if (!tableUsed_) {
-            if (ascending_ && names_.back() < name) {
+            if (ascending_ && keyBefore(names_.back(), name)) {
                 names_.push_back(name);
                 return true;
             }
@@ -94,7 +94,7 @@ private:
 
     // A name of the scan, noting whether the names still ascend.
     void take(std::string_view name) {
-        ascending_ = ascending_ && (names_.empty() || names_.back() < name);
+        ascending_ = ascending_ && (names_.empty() || keyBefore(names_.back(), name));
         names_.push_back(name);
     }
 

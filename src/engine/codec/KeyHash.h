@@ -62,4 +62,17 @@ inline bool sameKey(std::string_view a, std::string_view b) {
     return size == 0 || (x[0] == y[0] && x[size / 2] == y[size / 2] && x[size - 1] == y[size - 1]);
 }
 
+// True when a sorts before b, byte by byte as unsigned values (as std::string_view's <):
+// keys that differ in their first eight bytes, such as numbered row ids, cost one comparison.
+inline bool keyBefore(std::string_view a, std::string_view b) {
+    if (a.size() >= 8 && b.size() >= 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a.data(), 8);
+        std::memcpy(&y, b.data(), 8);
+        if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y);
+    }
+    return a < b;
+}
+
 }  // namespace engine::codec

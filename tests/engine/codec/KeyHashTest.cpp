@@ -26,5 +26,25 @@ TEST(KeyHash, EqualKeysMatchAndAKeyChangedAnywhereDoesNot) {
     }
 }
 
+// The order of keys is the order of their bytes as unsigned values, shorter first on a tie.
+TEST(KeyHash, KeysSortAsTheirBytesDo) {
+    const std::string_view keys[] = {"",
+                                     "a",
+                                     "ab",
+                                     "22010001",
+                                     "22010002",
+                                     "2201000",
+                                     "220100010",
+                                     "abcdefgh",
+                                     "abcdefgi",
+                                     "abcdefghij",
+                                     "\xff\x01bcdefgh",
+                                     "\x01\xffbcdefgh",
+                                     std::string_view("abcdefgh\0", 9)};
+    for (const std::string_view a : keys) {
+        for (const std::string_view b : keys) EXPECT_EQ(keyBefore(a, b), a < b) << a << " / " << b;
+    }
+}
+
 }  // namespace
 }  // namespace engine::codec
