@@ -38,8 +38,10 @@ TEST(KeyHash, KeysSortAsTheirBytesDo) {
                                      "abcdefgh",
                                      "abcdefgi",
                                      "abcdefghij",
-                                     "\xff\x01bcdefgh",
-                                     "\x01\xffbcdefgh",
+                                     "\xff\x01"
+                                     "bcdefgh",
+                                     "\x01\xff"
+                                     "bcdefgh",
                                      std::string_view("abcdefgh\0", 9)};
     for (const std::string_view a : keys) {
         for (const std::string_view b : keys) EXPECT_EQ(keyBefore(a, b), a < b) << a << " / " << b;
