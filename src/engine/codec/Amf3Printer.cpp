@@ -109,7 +109,7 @@ private:
     bool crowded_ = false;
 };
 
-// The text being written: grown in large steps and written to with plain copies.
+// The text being written, lengthened a step at a time and written to with plain copies.
 class Output {
 public:
     explicit Output(std::string& text) : text_(text), at_(text.size()) {}
