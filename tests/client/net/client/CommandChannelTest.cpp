@@ -20,6 +20,8 @@
 #include "support/ScopedSession.h"
 #include "devserver/CmdService.h"
 #include "devserver/DevServerFixture.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/JsonElement.h"
 #include "engine/display/Sprite.h"
 #include "engine/core/Graveyard.h"
 #include "engine/core/NodeRef.h"
@@ -253,6 +255,27 @@ TEST_F(CommandChannelTest, RoutingFaultIsTheReplysOutcome) {
     EXPECT_EQ(modAccount().onSuccess(Json::array({CmdService::packet(2, 3, {{"name", "x"}})})), "listener broke");
     EXPECT_EQ(modAccount().onSuccess(Json::array({CmdService::packet(2, 2, {{"result", 1003}})})), std::nullopt);
     EXPECT_EQ(account.calls, (std::vector<std::string>{"name x", "login 1003"}));
+}
+
+// A packet naming a key twice routes as its tree does, where the last value counts, whether the
+// reply is routed from its tree or read in place.
+TEST_F(CommandChannelTest, RepeatedKeysRouteAsTheReplysTreeDoes) {
+    const std::string text = R"([{"mod":9,"act":3,"data":{"name":"first"},"mod":2},
+        {"mod":2,"act":4,"act":3,"data":{"name":"a"},"data":{"name":"b"}},
+        {"mod":2,"act":2,"data":{"result":1001,"token":"T1","token":"T2","result":1002}}])";
+    const std::vector<std::string> expected{"name first", "name b", "login 1002"};
+    EXPECT_EQ(modAccount().onSuccess(*engine::codec::parseJson(text).value), std::nullopt);
+    EXPECT_EQ(account.calls, expected);
+    ASSERT_TRUE(account.login);
+    EXPECT_EQ(account.login->token, "T2");
+    account.calls.clear();
+    account.login.reset();
+    engine::codec::JsonDocument document;
+    ASSERT_TRUE(document.read(text));
+    EXPECT_EQ(modAccount().onReadReply(document.root()), std::nullopt);
+    EXPECT_EQ(account.calls, expected);
+    ASSERT_TRUE(account.login);
+    EXPECT_EQ(account.login->token, "T2");
 }
 
 TEST_F(CommandChannelTest, ProcessorWithoutListenerSkipsTheCallback) {
