@@ -11,11 +11,8 @@
 namespace engine::codec {
 namespace {
 
-constexpr std::size_t NODE_COST = AMF3_VALUE_COST;
-constexpr std::size_t MEMBER_COST = AMF3_MEMBER_COST;
 // Objects with more members than this get a hash index for duplicate names.
 constexpr std::size_t LINEAR_LOOKUP_MAX = 16;
-constexpr std::size_t MAX_MEMBERS = AMF3_MAX_MEMBERS;
 
 // An entry of the object reference table. Complex values live on the heap behind their
 // Json node, so the pointer stays valid while the node is moved into its parent.
@@ -44,7 +41,7 @@ public:
 
     bool empty() const { return members_.empty(); }
     // The index counts positions in 32 bits.
-    bool full() const { return members_.size() >= MAX_MEMBERS; }
+    bool full() const { return members_.size() >= AMF3_MAX_MEMBERS; }
     void reserve(std::size_t n) { members_.reserve(members_.size() + n); }
 
     // A new member at the end, for names known to be distinct from the ones before.
@@ -246,7 +243,7 @@ private:
     bool readValue(Json& out, std::size_t depth) {
         std::uint8_t marker = 0;
         if (!in_.readByte(marker)) return false;
-        if (!charge(NODE_COST)) return false;
+        if (!charge(AMF3_VALUE_COST)) return false;
         switch (static_cast<Amf3Marker>(marker)) {
             case Amf3Marker::UNDEFINED:
             case Amf3Marker::NULL_VALUE:
@@ -259,11 +256,8 @@ private:
                 out = true;
                 return true;
             case Amf3Marker::INTEGER: {
-                std::uint32_t u = 0;
-                if (!in_.readU29(u)) return false;
-                // Sign-extend from 29 bits.
-                std::int32_t v =
-                    (u & 0x10000000u) ? static_cast<std::int32_t>(u | 0xE0000000u) : static_cast<std::int32_t>(u);
+                std::int32_t v = 0;
+                if (!in_.readInt29(v)) return false;
                 out = static_cast<std::int64_t>(v);
                 return true;
             }
@@ -354,8 +348,8 @@ private:
     }
 
     bool readMember(MemberWriter& writer, std::string_view name, std::size_t depth) {
-        if (writer.full()) return fail("object with more than " + std::to_string(MAX_MEMBERS) + " members");
-        return charge(MEMBER_COST + name.size()) && readValue(writer.slot(name), depth + 1);
+        if (writer.full()) return fail("object with more than " + std::to_string(AMF3_MAX_MEMBERS) + " members");
+        return charge(AMF3_MEMBER_COST + name.size()) && readValue(writer.slot(name), depth + 1);
     }
 
     // Members given by name, up to the empty name.
@@ -419,7 +413,7 @@ private:
             members.reserve(sealedCount);
             for (std::size_t i = 0; i < sealedCount; ++i) {
                 std::string_view name = in_.sealedName(traitIndex, i);
-                if (!charge(MEMBER_COST + name.size())) return false;
+                if (!charge(AMF3_MEMBER_COST + name.size())) return false;
                 members.emplace_back(std::string(name), Json());
                 if (!readValue(members.back().second, depth + 1)) return false;
             }
@@ -432,8 +426,8 @@ private:
         writer.reserve(sealedCount);
         for (std::size_t i = 0; i < sealedCount; ++i) {
             std::string_view name = in_.sealedName(traitIndex, i);
-            if (writer.full()) return fail("object with more than " + std::to_string(MAX_MEMBERS) + " members");
-            if (!charge(MEMBER_COST + name.size())) return false;
+            if (writer.full()) return fail("object with more than " + std::to_string(AMF3_MAX_MEMBERS) + " members");
+            if (!charge(AMF3_MEMBER_COST + name.size())) return false;
             Json& value = checkSealed ? writer.slot(name) : writer.append(name);
             if (!readValue(value, depth + 1)) return false;
         }

@@ -74,6 +74,14 @@ public:
         return true;
     }
 
+    // An AMF3 integer: 29 bits, sign-extended.
+    bool readInt29(std::int32_t& value) {
+        std::uint32_t u = 0;
+        if (!readU29(u)) return false;
+        value = (u & 0x10000000u) ? static_cast<std::int32_t>(u | 0xE0000000u) : static_cast<std::int32_t>(u);
+        return true;
+    }
+
     bool readDouble(double& value) {
         if (remaining() < 8) return fail("truncated data");
         std::uint64_t bits = 0;

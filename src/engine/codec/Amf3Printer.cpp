@@ -192,11 +192,8 @@ private:
                 out_.put("true");
                 return true;
             case Amf3Marker::INTEGER: {
-                std::uint32_t u = 0;
-                if (!in_.readU29(u)) return false;
-                // Sign-extended from 29 bits.
-                const std::int32_t v =
-                    (u & 0x10000000u) ? static_cast<std::int32_t>(u | 0xE0000000u) : static_cast<std::int32_t>(u);
+                std::int32_t v = 0;
+                if (!in_.readInt29(v)) return false;
                 char digits[16];
                 out_.put(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, v).ptr));
                 return true;
@@ -261,22 +258,32 @@ private:
         out_.put(last);
     }
 
+    // The header of an array or object that is given inline, within the depth limit. A
+    // reference repeats an earlier value, which this run does not keep.
+    bool readInlineHeader(std::size_t depth, std::uint32_t& header) {
+        return in_.readU29(header) && (header & 1u) != 0 && depth < limits_.maxDepth;
+    }
+
+    // Members given by name, up to the empty name.
+    bool printNamedMembers(NameCheck& names, std::size_t& count, std::size_t depth, unsigned indent) {
+        for (;;) {
+            std::string_view name;
+            if (!in_.readString(name)) return false;
+            if (name.empty()) return true;
+            if (!names.add(name) || !printMember(name, count, depth, indent)) return false;
+        }
+    }
+
     bool printArray(std::size_t depth, unsigned indent) {
         std::uint32_t header = 0;
-        // A reference repeats an earlier value, which this run does not keep.
-        if (!in_.readU29(header) || (header & 1u) == 0 || depth >= limits_.maxDepth) return false;
+        if (!readInlineHeader(depth, header)) return false;
         const std::size_t denseCount = header >> 1;
         // Named members first: with any, the array is an object with the dense elements
         // under their index.
         NameCheck& names = nameCheck(depth);
         names.start();
         std::size_t count = 0;
-        for (;;) {
-            std::string_view name;
-            if (!in_.readString(name)) return false;
-            if (name.empty()) break;
-            if (!names.add(name) || !printMember(name, count, depth, indent)) return false;
-        }
+        if (!printNamedMembers(names, count, depth, indent)) return false;
         if (denseCount > in_.remaining()) return false;
         if (count == 0) {
             for (std::size_t i = 0; i < denseCount; ++i) {
@@ -298,7 +305,7 @@ private:
 
     bool printObject(std::size_t depth, unsigned indent) {
         std::uint32_t header = 0;
-        if (!in_.readU29(header) || (header & 1u) == 0 || depth >= limits_.maxDepth) return false;
+        if (!readInlineHeader(depth, header)) return false;
         std::size_t traitIndex = 0;
         if (!in_.readTraits(header, traitIndex)) return false;
         // Nested objects may grow the trait table: index it afresh on each member.
@@ -314,14 +321,7 @@ private:
             if (check && !names.add(name)) return false;
             if (!printMember(name, count, depth, indent)) return false;
         }
-        if (dynamic) {
-            for (;;) {
-                std::string_view name;
-                if (!in_.readString(name)) return false;
-                if (name.empty()) break;
-                if (!names.add(name) || !printMember(name, count, depth, indent)) return false;
-            }
-        }
+        if (dynamic && !printNamedMembers(names, count, depth, indent)) return false;
         close(count, indent, "{}", '}');
         return true;
     }
