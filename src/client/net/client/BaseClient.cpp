@@ -18,14 +18,18 @@ namespace {
 
 using Json = engine::codec::Json;
 
-// The module id as a key of the module table, or none when the packet names no module.
-bool moduleIdOf(const Json& packet, int& id) {
-    auto it = packet.find("mod");
-    if (it == packet.end() || !it->is_number()) return false;
-    const double value = it->get<double>();
+// A packet's module number as a key of the module table: none unless it is a whole number
+// that fits an int.
+bool moduleIdFrom(double value, int& id) {
     if (value != std::trunc(value) || std::abs(value) > 2147483647.0) return false;
     id = static_cast<int>(value);
     return true;
+}
+
+// The module id of a packet, or none when the packet names no module.
+bool moduleIdOf(const Json& packet, int& id) {
+    auto it = packet.find("mod");
+    return it != packet.end() && it->is_number() && moduleIdFrom(it->get<double>(), id);
 }
 
 // The members of a read packet that route it. A key named twice gives its last value, as the
@@ -51,11 +55,7 @@ struct ReadPacket {
 
     // The module id as a key of the module table, or none when the packet names no module.
     bool moduleId(int& id) const {
-        if (!hasMod || !mod.is_number()) return false;
-        const double value = data::EcmaConvert::elementToNumber(mod);
-        if (value != std::trunc(value) || std::abs(value) > 2147483647.0) return false;
-        id = static_cast<int>(value);
-        return true;
+        return hasMod && mod.is_number() && moduleIdFrom(data::EcmaConvert::elementToNumber(mod), id);
     }
 };
 
