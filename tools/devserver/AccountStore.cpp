@@ -1,8 +1,6 @@
 #include "devserver/AccountStore.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "devserver/Secrets.h"
@@ -22,22 +20,15 @@ bool wellFormed(const AccountStore::Json& data) {
 
 }  // namespace
 
-AccountStore::AccountStore(std::filesystem::path stateDir) : data_(emptyStore()) {
-    if (stateDir.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(stateDir, ec);
-    file_ = stateDir / FILE_NAME;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    in.close();
-    Json read = Json::parse(text, nullptr, false);
-    if (wellFormed(read)) {
-        data_ = std::move(read);
+AccountStore::AccountStore(const std::filesystem::path& stateDir)
+    : file_(stateDir, FILE_NAME), data_(emptyStore()) {
+    std::optional<Json> read = file_.read();
+    if (!read) return;
+    if (wellFormed(*read)) {
+        data_ = std::move(*read);
         return;
     }
-    // Never overwrite what could not be read: somebody may want it back.
-    std::filesystem::rename(file_, file_.string() + ".bad", ec);
+    file_.setAside();
 }
 
 bool AccountStore::validName(const std::string& name) {
@@ -131,17 +122,6 @@ AccountStore::Recent AccountStore::recent(const std::string& openId) const {
     return out;
 }
 
-bool AccountStore::save() const {
-    if (file_.empty()) return true;
-    const std::filesystem::path temporary = file_.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << data_.dump(1);
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file_, ec);
-    return !ec;
-}
+bool AccountStore::save() const { return file_.write(data_); }
 
 }  // namespace devserver

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/StateFile.h"
+
 namespace devserver {
 
 // The account service's accounts and recent-login records, in one JSON file in the server's
@@ -31,7 +33,7 @@ public:
 
     // Reads the file when there is one; a file that is not the store's JSON is set aside as
     // "accounts.json.bad" and the store starts empty.
-    explicit AccountStore(std::filesystem::path stateDir = {});
+    explicit AccountStore(const std::filesystem::path& stateDir = {});
 
     Result create(const std::string& name, const std::string& password, const std::string& channel,
                   const std::string& mobile);
@@ -46,7 +48,7 @@ private:
     static bool validPassword(const std::string& password);
     bool save() const;
 
-    std::filesystem::path file_;
+    StateFile file_;
     mutable std::mutex mutex_;
     Json data_;
 };

@@ -221,6 +221,12 @@ bool DevServer::start(int port) {
     server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     server->set_keep_alive_timeout(1);
     server->set_tcp_nodelay(true);
+    // Address reuse only (a restart may bind over connections still closing), never port
+    // reuse: a second server on a taken port must fail instead of sharing its requests.
+    server->set_socket_options([](int sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     auto* impl = impl_.get();
     auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->serve(req, res); };
     server->Get(".*", handler);

@@ -46,7 +46,7 @@ void registerServices(DevServer& server, const ServiceOptions& options) {
     registerGiftCodeService(server);
     // The game server: the world answers the commands, and a test's scripted answers (a
     // CmdService made later) take precedence over it.
-    auto gameWorld = std::make_shared<world::GameWorld>(seed, signer);
+    auto gameWorld = std::make_shared<world::GameWorld>(seed, signer, options.stateDir, options.resetWorld);
     world::registerWorldFeatures(*gameWorld);
     world::registerGameWorld(server, gameWorld);
     // The error-log script.

@@ -8,8 +8,11 @@ class DevServer;
 
 // Where the services keep what they keep, and what seeds them.
 struct ServiceOptions {
-    // The server's own state folder (the account file); empty keeps accounts in memory.
+    // The server's own state folder (the account file and the world's players); empty keeps
+    // them in memory for the run.
     std::filesystem::path stateDir;
+    // The world starts afresh: its stored players are deleted (accounts stay).
+    bool resetWorld = false;
     // The game world's seed: servers, new players, mail, chat (assets/devworld/world.json).
     std::filesystem::path worldSeed = defaultWorldSeed();
 

@@ -1,10 +1,11 @@
-// tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--state DIR] [--world FILE]
+// tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--state DIR] [--world FILE] [--reset-world]
 //                   [--new-package VERSION URL] [--fail-version] [--fail-entrance]
 //                   [--fail-auth] [--fail-server-list] [--fail-reg] [--fail-change-pass]
 // Serves the development pack, the account service and the game world on 127.0.0.1 until
 // interrupted.
-//   --state DIR                the server's own state folder (accounts); without it, accounts
-//                              last for the run only
+//   --state DIR                the server's own state folder (accounts, the world's players);
+//                              without it, they last for the run only
+//   --reset-world              the world starts afresh: the state folder's players are deleted
 //   --world FILE               the game world's seed (default: the source tree's assets/devworld)
 //   --new-package VERSION URL  the version file announces app package VERSION at URL ("" for none)
 //   --fail-version             every fetch of the version file fails
@@ -36,6 +37,7 @@ void onSignal(int) { interrupted = true; }
 int usage() {
     std::fprintf(stderr,
                  "usage: tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--state DIR] [--world FILE]\n"
+                 "                         [--reset-world]\n"
                  "                         [--new-package VERSION URL] [--fail-version] [--fail-entrance]\n"
                  "                         [--fail-auth] [--fail-server-list] [--fail-reg] [--fail-change-pass]\n");
     return 2;
@@ -68,6 +70,10 @@ int main(int argc, char** argv) {
         if (accountFailure) continue;
         if (arg == "--fail-version") {
             failVersion = true;
+            continue;
+        }
+        if (arg == "--reset-world") {
+            options.resetWorld = true;
             continue;
         }
         if (arg == "--fail-entrance") {
@@ -107,7 +113,7 @@ int main(int argc, char** argv) {
     if (failVersion) devserver::failVersionCheck(server);
     if (failEntrance) devserver::failEntrance(server);
     if (!server.start(port)) {
-        std::fprintf(stderr, "tolvane-devserver: cannot listen on 127.0.0.1:%d\n", port);
+        std::fprintf(stderr, "tolvane-devserver: cannot listen on 127.0.0.1:%d (is the port taken?)\n", port);
         return 1;
     }
     if (!portFile.empty()) {

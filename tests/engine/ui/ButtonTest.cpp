@@ -5,6 +5,7 @@
 #include "engine/display/TextField.h"
 #include "engine/display/TouchPhase.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollContainer.h"
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEventType.h"
@@ -109,6 +110,37 @@ TEST_F(ButtonTest, MovesBeyondTheThresholdOrEndingOutsideAreNoTap) {
     EXPECT_EQ(b.currentState(), ButtonState::DISABLED);
     testing::tap(stage, b);
     EXPECT_EQ(triggered, 0) << "disabled";
+}
+
+// Buttons as the rows of a vertical list taller than its viewport: a finger pressed on one row,
+// dragged onto another and lifted there triggers neither; the drag scrolls the list instead.
+TEST_F(ButtonTest, ADragFromOneButtonOntoAnotherScrollsTheListAndTriggersNothing) {
+    ScrollContainer& list = add(std::make_unique<ScrollContainer>());
+    list.setPosition(0, 100);
+    list.setSize(640, 300);
+    list.setHorizontalScrollPolicy(ScrollPolicy::OFF);
+    std::vector<Button*> rows;
+    std::vector<int> fired(8, 0);
+    for (int i = 0; i < 8; ++i) {
+        auto row = std::make_unique<Button>();
+        row->setSkin(ButtonState::UP, quad(600, 90));
+        row->setPosition(20, static_cast<float>(i) * 100);
+        subs += row->addEventListener(UiEventType::TRIGGERED, [&fired, i](core::Event&) { ++fired[i]; });
+        rows.push_back(list.add(std::move(row)));
+    }
+    frames(1);
+    ASSERT_GT(list.maxVerticalScrollPosition(), 0);
+    // From the second row up onto the first.
+    testing::drag(stage, {300, 245}, {300, 145}, 10);
+    frames(60);
+    EXPECT_EQ(fired, std::vector<int>(8, 0));
+    EXPECT_GT(list.verticalScrollPosition(), 0.0f) << "the list scrolled";
+    for (Button* row : rows) EXPECT_EQ(row->currentState(), ButtonState::UP);
+    // A tap on a row still fires that row alone.
+    list.setVerticalScrollPosition(0);
+    testing::tap(stage, *rows[1]);
+    EXPECT_EQ(fired[1], 1);
+    EXPECT_EQ(fired[0], 0);
 }
 
 TEST_F(ButtonTest, LabelIsCentredOnTheSkin) {

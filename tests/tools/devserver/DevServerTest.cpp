@@ -112,6 +112,18 @@ std::optional<HttpResult> postForm(HttpClient& client, const std::string& url, c
     return result;
 }
 
+// A taken port is refused, so two servers never split one port's requests.
+TEST(DevServerPort, ASecondServerCannotTakeAPortInUse) {
+    devserver::DevServer first;
+    ASSERT_TRUE(first.start());
+    const int port = first.port();
+    devserver::DevServer second;
+    EXPECT_FALSE(second.start(port));
+    // Once the port is free again it can be taken at once.
+    first.stop();
+    EXPECT_TRUE(second.start(port));
+}
+
 // The executable picks a free port, writes it to the port file and serves until told to stop;
 // its account service keeps accounts in the state folder, and a --fail switch breaks its script.
 TEST(DevServerExecutable, WritesItsPortAndStopsOnSigterm) {

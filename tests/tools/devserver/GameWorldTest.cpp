@@ -4,6 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,12 +29,13 @@ class GameWorldTest : public devserver::DevServerFixture {
 protected:
     void SetUp() override {
         DevServerFixture::SetUp();
-        devserver::registerServices(server);
+        devserver::registerServices(server, options);
+        base = server.baseUrl();
     }
 
     std::string post(const std::string& path, const engine::net::Fields& form) {
         std::optional<HttpResult> result;
-        auto request = client.postForm(url(path), form, [&](const HttpResult& r) { result = r; });
+        auto request = client.postForm(base + path, form, [&](const HttpResult& r) { result = r; });
         EXPECT_TRUE(testsupport::pumpUntil(client, [&] { return result.has_value(); }));
         return result ? result->body : std::string();
     }
@@ -65,7 +71,37 @@ protected:
                batch[0]["data"]["err"] == 1 && batch[0]["data"]["message"] == devserver::world::GameWorld::EXPIRED_TEXT;
     }
 
+    devserver::ServiceOptions options;
+    std::string base;
     HttpClient client;
+};
+
+// A world with a state folder, which a test can stop and start again.
+class GameWorldRestartTest : public GameWorldTest {
+protected:
+    void SetUp() override {
+        options.stateDir = std::filesystem::temp_directory_path() /
+                           ("tolvane-world-" + std::to_string(getpid()) + "-" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(options.stateDir);
+        GameWorldTest::SetUp();
+    }
+    void TearDown() override {
+        if (restarted) restarted->stop();
+        GameWorldTest::TearDown();
+        std::filesystem::remove_all(options.stateDir);
+    }
+    // Stops the running server and starts another on the same state folder.
+    void restart(bool resetWorld) {
+        (restarted ? *restarted : server).stop();
+        restarted = std::make_unique<devserver::DevServer>();
+        options.resetWorld = resetWorld;
+        devserver::registerServices(*restarted, options);
+        ASSERT_TRUE(restarted->start());
+        base = restarted->baseUrl();
+    }
+
+    std::unique_ptr<devserver::DevServer> restarted;
 };
 
 TEST_F(GameWorldTest, CommandsNeedTheLatestTokenOfTheCommandLogin) {
@@ -202,6 +238,39 @@ TEST_F(GameWorldTest, TheHomeScreensGetRecoveryTimesAndThePrizeCount) {
     ASSERT_NE(count, nullptr) << prizes.dump();
     EXPECT_EQ(*count, (Json{{"num", 0}, {"open", 1}}));
     EXPECT_TRUE(refused(command(3, 14, "")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameWorldRestartTest, RestartKeepsTheCrewAndResetStartsAfresh) {
+    const Json entered = created("alice", "白帆");
+    command(3, 7, entered["token"], {{"guide", "7"}});
+    restart(false);
+    const Json again = login(signature("alice"));
+    EXPECT_EQ(again["result"], 1001) << again.dump();
+    EXPECT_EQ(again["player_id"], entered["player_id"]);
+    const Json batch = command(3, 3, again["token"]);
+    ASSERT_TRUE(find(batch, 3, 1) && find(batch, 3, 2)) << batch.dump();
+    EXPECT_EQ((*find(batch, 3, 1))["name"], "白帆");
+    EXPECT_EQ((*find(batch, 3, 2))["team"]["members"][0]["role"]["role_id"], 10000001);
+    EXPECT_EQ((*find(command(3, 6, again["token"]), 3, 6))["config"], Json({{"guide", "7"}}));
+    // A new player after the restart gets an id of his own.
+    const Json bob = login(signature("bob"));
+    EXPECT_NE(bob["player_id"], entered["player_id"]);
+    EXPECT_TRUE(std::filesystem::exists(options.stateDir / devserver::world::GameWorld::STATE_FILE));
+
+    restart(true);
+    EXPECT_EQ(login(signature("alice"))["result"], 1003);
+}
+
+TEST_F(GameWorldRestartTest, AnUnreadableWorldFileIsSetAsideAndTheWorldStartsEmpty) {
+    created("alice", "白帆");
+    std::ofstream(options.stateDir / devserver::world::GameWorld::STATE_FILE, std::ios::trunc) << "{not json";
+    restart(false);
+    EXPECT_EQ(login(signature("alice"))["result"], 1003);
+    EXPECT_TRUE(std::filesystem::exists(options.stateDir / (std::string(devserver::world::GameWorld::STATE_FILE) + ".bad")));
 }
 
 }  // namespace

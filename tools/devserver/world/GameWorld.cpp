@@ -1,5 +1,6 @@
 #include "devserver/world/GameWorld.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "devserver/DevServer.h"
@@ -18,11 +19,79 @@ int intOf(const std::string& text) {
 
 Reply batch(const Json& packets) { return Reply{200, packets.dump(), "text/html; charset=utf-8", {}}; }
 
+Json playerState(const Player& p) {
+    return {{"serverId", p.serverId}, {"openId", p.openId}, {"playerId", p.playerId}, {"created", p.created},
+            {"record", p.record},     {"roleId", p.roleId}, {"userData", p.userData}, {"mails", p.mails},
+            {"pending", p.pending},   {"features", p.features}};
+}
+
+// A stored player; nothing for an entry that is not one (a hand-edited file).
+std::unique_ptr<Player> playerFromState(const Json& j) {
+    if (!j.is_object() || !j.value("serverId", Json()).is_number_integer() ||
+        !j.value("openId", Json()).is_string() || !j.value("playerId", Json()).is_number_integer())
+        return nullptr;
+    auto p = std::make_unique<Player>();
+    p->serverId = j["serverId"].get<int>();
+    p->openId = j["openId"].get<std::string>();
+    p->playerId = j["playerId"].get<int>();
+    p->created = j.value("created", false);
+    p->roleId = j.value("roleId", 0);
+    const auto member = [&j](const char* key, Json fallback) {
+        const auto it = j.find(key);
+        return it != j.end() && it->type() == fallback.type() ? *it : fallback;
+    };
+    p->record = member("record", Json::object());
+    p->userData = member("userData", Json::object());
+    p->mails = member("mails", Json::array());
+    p->features = member("features", Json::object());
+    for (const Json& packet : member("pending", Json::array())) p->pending.push_back(packet);
+    return p;
+}
+
+
 }  // namespace
 
-GameWorld::GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer)
-    : seed_(seed.is_object() ? std::move(seed) : Json::object()), signer_(std::move(signer)) {
+GameWorld::GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const std::filesystem::path& stateDir,
+                     bool reset)
+    : seed_(seed.is_object() ? std::move(seed) : Json::object()),
+      signer_(std::move(signer)),
+      state_(stateDir, STATE_FILE) {
     nextPlayerId_ = seed_.value("firstPlayerId", 10001);
+    if (reset) state_.remove();
+    if (const std::optional<Json> stored = state_.read()) restore(*stored);
+    saved_ = snapshot().dump();
+}
+
+Json GameWorld::snapshot() const {
+    Json players = Json::array();
+    for (const auto& [key, player] : players_) players.push_back(playerState(*player));
+    return {{"nextPlayerId", nextPlayerId_}, {"players", std::move(players)}, {"chat", chat_}};
+}
+
+void GameWorld::restore(const Json& state) {
+    const auto players = state.find("players");
+    if (players != state.end() && players->is_array()) {
+        for (const Json& entry : *players) {
+            std::unique_ptr<Player> player = playerFromState(entry);
+            if (!player) continue;
+            nextPlayerId_ = std::max(nextPlayerId_, player->playerId + 1);
+            auto& slot = players_[{player->serverId, player->openId}];
+            slot = std::move(player);
+        }
+    }
+    if (const auto next = state.find("nextPlayerId"); next != state.end() && next->is_number_integer())
+        nextPlayerId_ = std::max(nextPlayerId_, next->get<int>());
+    if (const auto chat = state.find("chat"); chat != state.end() && chat->is_array())
+        for (const Json& line : *chat) chat_.push_back(line);
+}
+
+// Written only when something changed: most commands only read.
+void GameWorld::save() {
+    if (!state_.enabled()) return;
+    const Json now = snapshot();
+    std::string text = now.dump();
+    if (text == saved_) return;
+    if (state_.write(now)) saved_ = std::move(text);
 }
 
 void GameWorld::on(int module, int action, Handler handler, Access access) {
@@ -57,6 +126,7 @@ Reply GameWorld::handle(const RecordedRequest& request) {
         for (Json& p : command.player->pending) packets.push_back(std::move(p));
         command.player->pending.clear();
     }
+    save();
     return batch(packets);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devserver/RecordedRequest.h"
+#include "devserver/StateFile.h"
 #include "devserver/Route.h"
 
 namespace devserver {
@@ -22,7 +23,8 @@ namespace devserver::world {
 
 using Json = nlohmann::ordered_json;
 
-// One player of one game server, as the world keeps him in memory for the run.
+// One player of one game server, as the world keeps him (in memory, and in the state folder's
+// world file when the world has one).
 struct Player {
     int serverId = 0;
     std::string openId;
@@ -66,8 +68,13 @@ public:
     enum class Access { Token, Open };
 
     static constexpr const char* EXPIRED_TEXT = "登录已失效，请重新登录";
+    static constexpr const char* STATE_FILE = "world.json";
 
-    GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer);
+    // With a state folder the players (and the chat) are read from its world file and written
+    // back after every command that changed them, so a restart continues where each player
+    // left; `reset` deletes the file first. Tokens are not kept: a player logs in again.
+    GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const std::filesystem::path& stateDir = {},
+              bool reset = false);
 
     void on(int module, int action, Handler handler, Access access = Access::Token);
     Reply handle(const RecordedRequest& request);
@@ -97,6 +104,9 @@ public:
 
 private:
     Player* playerOfToken(const std::string& token);
+    Json snapshot() const;
+    void restore(const Json& state);
+    void save();
 
     std::mutex mutex_;
     Json seed_;
@@ -106,6 +116,8 @@ private:
     std::map<std::string, Player*> tokens_;
     std::vector<Json> chat_;
     int nextPlayerId_ = 0;
+    StateFile state_;
+    std::string saved_;
 };
 
 // Answers "cmd.php" from the world.

@@ -45,6 +45,11 @@ bool TouchTap::handle(const engine::display::TouchEvent& event, const engine::di
             touchPointID = -1;
             if (hasScrolled || !_touchBeginPoint || std::abs(touch->globalX - _touchBeginPoint->x) >= _tapLimit)
                 return false;
+            // A finger dragged onto something else and lifted there taps nothing.
+            if (!object.boundsIn(nullptr).contains({touch->globalX, touch->globalY})) {
+                _touchBeginPoint.reset();
+                return false;
+            }
             _touchBeginPoint.reset();
             return true;
         }

@@ -13,8 +13,9 @@ namespace client::ui::components {
 
 // Tells a tap from a drag on a row, page cell or list element: a touch is followed from its
 // beginning; a move of more than `cancelLimit` stage pixels sideways drops it, and it is a tap
-// when it ends less than `tapLimit` sideways from where it began. Only the horizontal distance
-// counts; vertical drags are turned away by the owner's scroll notification (scrolled()).
+// when it ends on the object, less than `tapLimit` sideways from where it began. Only the
+// horizontal distance counts; vertical drags are turned away by the owner's scroll notification
+// (scrolled()) or by ending off the object.
 class TouchTap {
 public:
     TouchTap(float tapLimit, float cancelLimit) : _tapLimit(tapLimit), _cancelLimit(cancelLimit) {}

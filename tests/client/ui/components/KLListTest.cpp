@@ -106,8 +106,12 @@ TEST_F(KLListTest, ADragThatScrollsTheListIsNeverATap) {
     EXPECT_EQ(taps, 0);
 }
 
-TEST_F(KLListTest, AVerticalDragInAListThatFitsIsATap) {
+// The list cannot scroll, so a vertical drag is a tap only where the finger lifts on the row
+// it was pressed on: dragged onto another row it taps neither.
+TEST_F(KLListTest, AVerticalDragInAListThatFitsIsATapOnlyWhenItEndsOnItsRow) {
     makeList(3, 960);
+    engine::testing::drag(*stage, {100, 20}, {105, 80}, 10);
+    EXPECT_EQ(taps, 1);
     engine::testing::drag(*stage, {100, 20}, {105, 280}, 10);
     EXPECT_EQ(taps, 1);
 }

@@ -138,7 +138,7 @@ TEST_F(LayerScrollContainerTest, ChildrenChangedFromOutsideAreRefusedWithTheReas
     EXPECT_EQ(list.layerNames().size(), 15u);
 }
 
-TEST_F(LayerScrollContainerTest, TapsOnAFrameAreToldByTheSidewaysDistanceOnly) {
+TEST_F(LayerScrollContainerTest, TapsOnAFrameAreToldByTheSidewaysDistanceAndEndOnIt) {
     auto& list = makeList(3);
     turn();
     engine::testing::validateAll(*stage);
@@ -146,12 +146,13 @@ TEST_F(LayerScrollContainerTest, TapsOnAFrameAreToldByTheSidewaysDistanceOnly) {
     // Row 1's frame is at (10, 110), 6 x 6 stage pixels, under the gold picture's layer: that
     // layer is made deaf, as screens do, so the frame hears the touch.
     list.unTouchableLayers({"layerRI_0", "layerText"});
-    const std::pair<float, int> cases[] = {{9, 1}, {10, 0}, {-9, 1}};
-    for (const auto& [dx, expected] : cases) {
+    // (dx, dy, taps): within the frame, beyond the sideways limit, off the frame.
+    const std::tuple<float, float, int> cases[] = {{3, 0, 1}, {-2, 3, 1}, {10, 0, 0}, {9, 0, 0}, {0, 30, 0}};
+    for (const auto& [dx, dy, expected] : cases) {
         second.taps = 0;
         stage->touch(1, TouchPhase::BEGAN, 12, 112);
-        stage->touch(1, TouchPhase::ENDED, 12 + dx, 112);
-        EXPECT_EQ(second.taps, expected) << dx;
+        stage->touch(1, TouchPhase::ENDED, 12 + dx, 112 + dy);
+        EXPECT_EQ(second.taps, expected) << dx << "," << dy;
     }
     EXPECT_EQ(rowAt(list, 0).taps, 0);
 }

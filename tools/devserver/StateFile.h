@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+// One JSON file of the server's state folder. It is rewritten whole through a temporary file
+// beside it, so a crash mid-write leaves the previous version; a file that cannot be read as a
+// JSON object is set aside as "<name>.bad" (never overwritten: somebody may want it back).
+class StateFile {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // An empty folder: nothing is read or written.
+    StateFile(const std::filesystem::path& folder, const char* name);
+
+    bool enabled() const { return !file_.empty(); }
+    const std::filesystem::path& path() const { return file_; }
+    // The stored object; nothing when there is no file or it was set aside.
+    std::optional<Json> read() const;
+    bool write(const Json& data) const;
+    // Renames the file to "<name>.bad" (its content is not what the reader expects).
+    void setAside() const;
+    // Deletes the file (a fresh start).
+    void remove() const;
+
+private:
+    std::filesystem::path file_;
+};
+
+}  // namespace devserver
