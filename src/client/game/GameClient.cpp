@@ -18,12 +18,14 @@
 #include "client/game/mod/ModMail.h"
 #include "client/game/mod/ModMessage.h"
 #include "client/game/mod/ModPlayer.h"
+#include "client/game/mod/ModQuest.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
 #include "client/net/client/handlers/FightProcessor.h"
 #include "client/net/client/handlers/MailProcessor.h"
 #include "client/net/client/handlers/MessageProcessor.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/net/client/handlers/QuestProcessor.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
@@ -102,6 +104,7 @@ struct GameClient::State {
     mod::ModFight modFight;
     mod::ModMessage modMessage;
     mod::ModMail modMail;
+    mod::ModQuest modQuest;
     // The channel's logout call-back, armed by every login reply.
     engine::core::Connection logoutCallback;
     // The account-service posts in flight; each is dropped once answered.
@@ -275,6 +278,7 @@ void GameClient::wireListeners() {
     c.modFight().listener = &_state->modFight;
     c.modMessage().listener = &_state->modMessage;
     c.modMail().listener = &_state->modMail;
+    c.modQuest().listener = &_state->modQuest;
 }
 
 void GameClient::armLogoutCallback() {

@@ -10,6 +10,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerHomeWindowCommands(world);
     registerHomeCommands(world);
     registerCrewNameCommands(world);
+    registerStoryCommands(world);
 }
 
 }  // namespace devserver::world

@@ -13,6 +13,7 @@ void registerMailCommands(GameWorld& world);
 void registerHomeWindowCommands(GameWorld& world);
 void registerHomeCommands(GameWorld& world);
 void registerCrewNameCommands(GameWorld& world);
+void registerStoryCommands(GameWorld& world);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

@@ -5,6 +5,7 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/game/mod/ModSupport.h"
+#include "client/ui/data/WarDataManager.h"
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/player/ChargeResult.h"
 #include "client/net/data/player/DailyLoginRes.h"
@@ -60,10 +61,10 @@ void ModPlayer::onUserData(const Json& data) {
     if (const auto& onGuide = support::data().hooks.onGuideUserData) onGuide();
 }
 
-void ModPlayer::onHistoryData(std::shared_ptr<player::HistoryRes>) { support::skipped("onHistoryData", "war manager"); }
+void ModPlayer::onHistoryData(std::shared_ptr<player::HistoryRes> data) { support::data().warData->onHistoryData(data); }
 
-void ModPlayer::onHistoryItemUpdate(std::shared_ptr<player::HistoryItem>) {
-    support::skipped("onHistoryItemUpdate", "war manager");
+void ModPlayer::onHistoryItemUpdate(std::shared_ptr<player::HistoryItem> data) {
+    support::data().warData->onHistoryItemUpdate(data);
 }
 
 void ModPlayer::onEnterGame() { ui::components::Loading::hideLoading(); }

@@ -2,14 +2,465 @@
 
 #include <algorithm>
 
+#include "client/common/dat/DatTool.h"
+#include "client/common/enum/ItemType.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/net/client/handlers/QuestProcessor.h"
+#include "client/net/data/player/HistoryItem.h"
+#include "client/net/data/player/HistoryRes.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/quest/BuyTiliRes.h"
+#include "client/net/data/quest/KillSweepCdRes.h"
+#include "client/net/data/quest/QuestChapter.h"
+#include "client/net/data/quest/QuestChapterEat.h"
+#include "client/net/data/quest/QuestData.h"
+#include "client/net/data/quest/QuestMission.h"
+#include "client/net/data/quest/QuestRefreshRes.h"
+#include "client/net/data/quest/RandEventRes.h"
+#include "client/net/data/quest/SweepMissionRes.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/displays/war/SuZhanResultInfo.h"
+
 namespace client::ui::data {
+
+namespace {
+
+using common::dat::DatTool;
+using common::enum_::ItemType;
+using game::dataCenter::ClientDataType;
+using net::data::quest::QuestChapter;
+using net::data::quest::QuestData;
+using net::data::quest::QuestMission;
+
+game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
+
+int intOf(const engine::codec::Json& row, const char* key, int fallback = 0) {
+    const auto it = row.find(key);
+    if (it == row.end() || !it->is_number()) return fallback;
+    return int(it->get<double>());
+}
+
+std::string textOf(const engine::codec::Json& row, const char* key) {
+    const auto it = row.find(key);
+    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The mission rows of a chapter's "Quest" row, keyed by mission index.
+const engine::codec::Json* missionRow(const engine::codec::Json& quest, int index) {
+    const auto missions = quest.find("missions");
+    if (missions == quest.end()) return nullptr;
+    if (missions->is_object()) {
+        const auto it = missions->find(std::to_string(index));
+        return it != missions->end() && it->is_object() ? &*it : nullptr;
+    }
+    if (missions->is_array() && index >= 0 && std::size_t(index) < missions->size()) {
+        const auto& row = (*missions)[std::size_t(index)];
+        return row.is_object() ? &row : nullptr;
+    }
+    return nullptr;
+}
+
+std::string historyKey(int kind) {
+    switch (kind) {
+        case 0:
+            return ClientDataType::HISTORY_RES_ROLE;
+        case 1:
+            return ClientDataType::HISTORY_RES_EQUIP;
+        case 2:
+            return ClientDataType::HISTORY_RES_SKILL;
+        default:
+            return {};
+    }
+}
+
+bool listHolds(const std::vector<engine::codec::Json>& list, long long id) {
+    return std::any_of(list.begin(), list.end(),
+                       [id](const engine::codec::Json& v) { return v.is_number() && v.get<long long>() == id; });
+}
+
+net::client::KLClient* quest(const char* what) { return commandClient(what); }
+
+}  // namespace
 
 const std::array<int, WarDataManager::CHAPTER_COUNT> WarDataManager::bgArr = {
     1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 
+WarDataManager::WarDataManager() = default;
+
+WarDataManager::~WarDataManager() = default;
+
 std::string WarDataManager::getBgId(int chapter) {
     const int at = std::clamp(chapter, 1, CHAPTER_COUNT) - 1;
     return std::to_string(bgArr[std::size_t(at)]);
+}
+
+int WarDataManager::missionCount(int chapter) {
+    const auto titles = DatTool::getDatObj("Etc", "Quest_title");
+    if (!titles || !titles->is_object()) return 0;
+    const auto row = titles->find(std::to_string(chapter));
+    return row != titles->end() && row->is_object() ? intOf(*row, "count") : 0;
+}
+
+bool WarDataManager::hasChapter(int chapter) {
+    const auto titles = DatTool::getDatObj("Etc", "Quest_title");
+    return titles && titles->is_object() && titles->contains(std::to_string(chapter));
+}
+
+std::shared_ptr<engine::codec::Json> WarDataManager::questRow(int chapter) {
+    auto row = DatTool::getDatObj("Quest", chapter);
+    return row && row->is_object() ? row : nullptr;
+}
+
+std::string WarDataManager::getChapterName(int chapter) {
+    const auto row = questRow(chapter);
+    return row ? textOf(*row, "name") : std::string();
+}
+
+std::shared_ptr<QuestData> WarDataManager::chapterData() const {
+    return dataCenter().getDataByType<QuestData>(ClientDataType::CHAPTER_DATA);
+}
+
+void WarDataManager::storeChapterData(const std::shared_ptr<QuestData>& data) const {
+    dataCenter().saveClintData(ClientDataType::CHAPTER_DATA, data);
+}
+
+// --- requests -----------------------------------------------------------------------------
+
+void WarDataManager::requestOpen() {
+    if (auto* c = quest("quest open")) c->modQuest().requestOpen();
+}
+
+void WarDataManager::requestFight(int chapter, int mission, int stars) {
+    auto& store = dataCenter();
+    if (store.player && store.player->tili == 0) {
+        store.tili = std::make_shared<net::data::quest::BuyTiliRes>();
+        components::Loading::hideLoading();
+        if (windows.tiliAdd)
+            if (Window window = windows.tiliAdd()) components::KLPopUpManager::addPopUp(std::move(window));
+        return;
+    }
+    if (stars > 0) jumpRound = 3 - stars;
+    if (auto* c = quest("quest fight")) c->modQuest().requestFight(chapter, mission);
+}
+
+void WarDataManager::requestRefreshMission(int chapter, int mission) {
+    if (auto* c = quest("mission reset")) c->modQuest().requestRefreshMission(chapter, mission);
+}
+
+void WarDataManager::requestBuyTili() {
+    if (auto* c = quest("stamina meal")) c->modQuest().requestBuyTili();
+}
+
+void WarDataManager::requestQueryBuyTili() {
+    if (auto* c = quest("stamina meal status")) c->modQuest().requestQueryBuyTili();
+}
+
+void WarDataManager::requestQueryHistory(int type) {
+    if (auto* c = quest("handbook list")) c->modPlayer().requestQueryHistory(type);
+}
+
+// --- replies ------------------------------------------------------------------------------
+
+void WarDataManager::onUpdateChapter(std::shared_ptr<QuestChapter> record) {
+    const auto data = chapterData();
+    if (!data || !record || record->chapter < 1 || record->chapter > CHAPTER_COUNT) return;
+    auto& chapters = data->chapters.value();
+    const auto at = std::size_t(record->chapter - 1);
+    // A chapter beyond the list grows it; the chapters between keep their own numbers.
+    while (chapters.size() <= at) {
+        QuestChapter gap;
+        gap.chapter = int(chapters.size()) + 1;
+        chapters.push_back(std::move(gap));
+    }
+    chapters[at] = *record;
+    storeChapterData(data);
+    croe::GameHandle::getInstance().sendDataToUI(ClientDataType::CHAPTER_DATA, data);
+}
+
+void WarDataManager::queueStoryTalk(const QuestMission& record, const QuestData& data) {
+    const auto& chapters = data.chapters.value();
+    if (chapters.empty()) return;
+    const int count = missionCount(int(chapters.size()));
+    if (count < 1 || int(chapters.back().missions.size()) != count - 1) return;
+    if (record.mission != count - 1 || record.star <= 0) return;
+    const auto row = questRow(record.chapter);
+    const int talkId = row ? intOf(*row, "talkId") : 0;
+    if (talkId == lastTalkId) return;
+    lastTalkId = talkId;
+    if (windows.juQing) components::KLPopUpManager::addDelayPop(windows.juQing(talkId), true);
+}
+
+void WarDataManager::onUpdateMission(std::shared_ptr<QuestMission> record) {
+    const auto data = chapterData();
+    if (!data || !record || record->chapter < 1 || record->chapter > CHAPTER_COUNT || record->mission < 0 ||
+        record->mission >= MAX_MISSIONS)
+        return;
+    auto& chapters = data->chapters.value();
+    if (int(chapters.size()) < record->chapter) {
+        // Only the chapter right after the newest can begin; a push further on grows the list
+        // with empty chapters so that chapter n stays at position n - 1.
+        while (int(chapters.size()) < record->chapter - 1) {
+            QuestChapter gap;
+            gap.chapter = int(chapters.size()) + 1;
+            chapters.push_back(std::move(gap));
+        }
+        QuestChapter fresh;
+        fresh.chapter = record->chapter;
+        fresh.missions.assign({*record});
+        chapters.push_back(std::move(fresh));
+    } else {
+        queueStoryTalk(*record, *data);
+        if (record->star > 0) {
+            auto& missions = chapters[std::size_t(record->chapter - 1)].missions.value();
+            // A mission past the stored list grows it with unstarred places.
+            while (missions.size() <= std::size_t(record->mission)) {
+                QuestMission gap;
+                gap.chapter = record->chapter;
+                gap.mission = int(missions.size());
+                missions.push_back(std::move(gap));
+            }
+            missions[std::size_t(record->mission)] = *record;
+        }
+    }
+    storeChapterData(data);
+    croe::GameHandle::getInstance().sendDataToUI(ClientDataType::CHAPTER_DATA, data);
+}
+
+void WarDataManager::onUpdateChapterEat(std::shared_ptr<net::data::quest::QuestChapterEat> record) {
+    const auto data = chapterData();
+    if (data && record) {
+        croe::GameHandle::getInstance().addSystemNotice(MEAL_NOTICE);
+        if (QuestChapter* chapter = data->chapter(record->chapter)) chapter->eated = record->eated;
+        storeChapterData(data);
+    }
+    components::Loading::hideLoading();
+}
+
+WarDataManager::Window WarDataManager::randomEventWindow(const net::data::quest::RandEventRes& event) {
+    using net::data::quest::RandEventRes;
+    if (event.type == RandEventRes::T_ZHIDIAN) return windows.randomRes ? windows.randomRes(event) : nullptr;
+    if (event.type != RandEventRes::T_ITEM) return nullptr;
+    const auto kind = ItemType::getDatTypeByItemid(event.id);
+    if (!kind) return nullptr;
+    if (*kind == ItemType::Soul()) return windows.randomRes ? windows.randomRes(event) : nullptr;
+    if (*kind == ItemType::Skill()) return windows.skillInfo ? windows.skillInfo(event.id) : nullptr;
+    if (*kind == ItemType::ZhuangBei()) return windows.equipInfo ? windows.equipInfo(event.id) : nullptr;
+    if (*kind == ItemType::FuZhu() || *kind == ItemType::TeShu() || *kind == ItemType::LiBao()) {
+        const std::string title =
+            event.num <= 1 ? std::string("哈哈！捡到宝啦！") : "哈哈！捡到" + std::to_string(event.num) + "个宝啦！";
+        return windows.itemInfo ? windows.itemInfo(event.id, title) : nullptr;
+    }
+    if (*kind == ItemType::CanJuan() && windows.canjuanFound) windows.canjuanFound(event.id);
+    return nullptr;
+}
+
+void WarDataManager::onRandomEvent(std::shared_ptr<net::data::quest::RandEventRes> event) {
+    if (!event) return;
+    if (Window window = randomEventWindow(*event)) components::KLPopUpManager::addDelayPop(std::move(window));
+}
+
+void WarDataManager::onRefreshMission(std::shared_ptr<net::data::quest::QuestRefreshRes> record) {
+    const auto data = chapterData();
+    if (!data || !record) return;
+    QuestChapter* chapter = data->chapter(record->chapter);
+    QuestMission* mission = chapter ? chapter->mission(record->mission) : nullptr;
+    if (mission) mission->challenge = 0;
+    storeChapterData(data);
+}
+
+void WarDataManager::onBuyTiliResult(std::shared_ptr<net::data::quest::BuyTiliRes> record) {
+    dataCenter().tili = std::move(record);
+}
+
+void WarDataManager::onSweepMissionRes(std::shared_ptr<net::data::quest::SweepMissionRes> record) {
+    if (!record) return;
+    _sweep = record;
+    if (windows.suZhan)
+        if (Window window = windows.suZhan()) components::KLPopUpManager::addPopUp(std::move(window));
+    if (const auto data = chapterData()) {
+        data->cd = record->cd;
+        for (QuestChapter& chapter : data->chapters)
+            if (chapter.chapter == record->chapter)
+                for (QuestMission& mission : chapter.missions)
+                    if (mission.mission == record->mission) mission.challenge = record->challenge;
+        storeChapterData(data);
+    }
+    suZhanCD = record->cd;
+}
+
+void WarDataManager::onKillSweepCdRes(std::shared_ptr<net::data::quest::KillSweepCdRes> record) {
+    if (!record) return;
+    if (const auto data = chapterData()) {
+        data->cd = record->cd;
+        storeChapterData(data);
+    }
+    suZhanCD = record->cd;
+}
+
+void WarDataManager::onHistoryData(std::shared_ptr<net::data::player::HistoryRes> record) {
+    if (!record) return;
+    const std::string key = historyKey(record->id);
+    if (!key.empty()) croe::GameHandle::getInstance().sendDataToUI(key, record);
+}
+
+void WarDataManager::onHistoryItemUpdate(std::shared_ptr<net::data::player::HistoryItem> record) {
+    if (!record) return;
+    const auto kind = ItemType::getItemTypeByItemid(record->itemid);
+    if (!kind) return;
+    const int tab = *kind == ItemType::Role() ? 0 : *kind == ItemType::ZhuangBei() ? 1 : *kind == ItemType::Skill() ? 2 : -1;
+    if (tab < 0) return;
+    const std::string key = historyKey(tab);
+    const auto list = dataCenter().getDataByType<net::data::player::HistoryRes>(key);
+    if (!list) return;
+    list->apply(*record);
+    dataCenter().saveClintData(key, list);
+}
+
+// --- rows ---------------------------------------------------------------------------------
+
+int WarDataManager::getRecentChapterIndex(const QuestData* data) {
+    const int n = data ? int(data->chapters.size()) : 0;
+    if (n < 1) return 1;
+    const QuestChapter& newest = data->chapters.value().back();
+    const int count = missionCount(n);
+    int current = n;
+    if (count > 0 && int(newest.missions.size()) == count) {
+        const QuestMission* last = newest.mission(count - 1);
+        if (last && last->star >= 1) current = n + 1;
+    }
+    return std::min(current, CHAPTER_COUNT);
+}
+
+std::vector<engine::codec::Json> WarDataManager::getChapterListData(int current) {
+    std::vector<Json> rows;
+    for (int k = 1; hasChapter(k); ++k) {
+        const auto quest = questRow(k);
+        const int state = k < current ? MAP_CLEARED : k == current ? MAP_CURRENT : MAP_LOCKED;
+        rows.push_back({{"mapId", k}, {"desc", quest ? textOf(*quest, "desc") : std::string()}, {"state", state}});
+    }
+    return rows;
+}
+
+std::vector<engine::codec::Json> WarDataManager::getMissionListData(int chapter, int poolId) const {
+    std::vector<Json> rows;
+    chapter = std::max(chapter, 1);
+    const auto data = chapterData();
+    const auto quest = questRow(chapter);
+    if (!data || !quest) return rows;
+    const int count = missionCount(chapter);
+    const QuestChapter* cached = data->chapter(chapter);
+    int open = 1;
+    if (cached)
+        for (const QuestMission& m : cached->missions) open += m.star != 0 ? 1 : 0;
+    int threeStars = 0;
+    int starred = 0;
+    for (int i = 0; i < MAX_MISSIONS && i <= open; ++i) {
+        const Json* mission = missionRow(*quest, i);
+        if (!mission) break;
+        Json row = *mission;
+        const int boss = std::clamp(intOf(*mission, "bossLevel"), 0, 2);
+        row["title"] = textOf(*mission, "missionName");
+        row["bossLevel"] = boss;
+        row["bg"] = "list_" + std::to_string(1 + boss);
+        row["id"] = i;
+        row["chapter"] = chapter;
+        row["poolid"] = poolId;
+        row["state"] = ROW_MISSION;
+        const QuestMission* held = cached ? cached->mission(i) : nullptr;
+        if (i == open) {
+            row["star"] = -1;
+            row["refreshCount"] = 0;
+            row.erase("challengeTimes");
+        } else if (held) {
+            row["star"] = held->star;
+            row["challengeTimes"] = held->challenge;
+            row["refreshCount"] = held->refreshCount;
+        } else {
+            row["star"] = 0;
+            row["challengeTimes"] = 0;
+            row["refreshCount"] = 0;
+        }
+        const int star = row["star"].get<int>();
+        threeStars += star == 3 ? 1 : 0;
+        starred += star >= 1 && star <= 3 ? 1 : 0;
+        rows.push_back(std::move(row));
+    }
+    if (count > 0 && starred == count) {
+        if (!cached || !cached->eated)
+            rows.push_back({{"state", ROW_MEAL},
+                            {"bg", "list_4"},
+                            {"title", "大火腿肉，肥而不腻\r美味可口，吃了会恢\r复10点体力"},
+                            {"id", chapter},
+                            {"caneat", threeStars == count}});
+        const int talkId = intOf(*quest, "talkId");
+        rows.push_back({{"state", ROW_STORY},
+                        {"story", {{"bg", "txt_story"}, {"flag", "story"}, {"id", chapter}, {"talkId", talkId}, {"state", ROW_STORY}}},
+                        {"next", {{"bg", "txt_next"}, {"flag", "goon"}, {"id", chapter}, {"state", ROW_STORY}}}});
+    }
+    return rows;
+}
+
+std::optional<std::vector<engine::codec::Json>> WarDataManager::getWarBookData(int tab) {
+    std::vector<long long>* ids = nullptr;
+    if (tab == 0) {
+        if (_roleIds.empty()) _roleIds = DatTool::getAllRoleId(true);
+        ids = &_roleIds;
+    } else if (tab == 1) {
+        if (_equipIds.empty()) _equipIds = DatTool::getAllEquipId(true);
+        ids = &_equipIds;
+    } else if (tab == 2) {
+        if (_skillIds.empty()) _skillIds = DatTool::getAllSkillId(true);
+        ids = &_skillIds;
+    } else {
+        return std::vector<Json>();
+    }
+    const auto list = dataCenter().getDataByType<net::data::player::HistoryRes>(historyKey(tab));
+    if (!list) {
+        requestQueryHistory(tab);
+        return std::nullopt;
+    }
+    std::vector<Json> rows;
+    rows.reserve(ids->size());
+    for (const long long id : *ids) {
+        Json row = {{"id", id}};
+        if (listHolds(list->self.value(), id))
+            row["show"] = 2;
+        else if (listHolds(list->others.value(), id))
+            row["show"] = 1;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<displays::war::SuZhanResultInfo> WarDataManager::getSuZhanResultInfo() const {
+    std::vector<displays::war::SuZhanResultInfo> infos;
+    if (!_sweep) return infos;
+    int index = 0;
+    for (const auto& gain : _sweep->gains) {
+        displays::war::SuZhanResultInfo info;
+        info.exp = gain.weiwang;
+        info.yinbi = gain.yinbi;
+        info.itemid = gain.itemid;
+        info.quantity = gain.quantity;
+        info.index = index++;
+        for (const auto& exp : gain.expGains) info.duiYuanExp.push_back({exp.role, exp.exp});
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+std::string WarDataManager::getSuZhanChapter() const {
+    if (!_sweep) return {};
+    const auto quest = questRow(_sweep->chapter);
+    const Json* mission = quest ? missionRow(*quest, _sweep->mission) : nullptr;
+    return mission ? textOf(*mission, "missionName") : std::string();
 }
 
 }  // namespace client::ui::data
