@@ -19,7 +19,7 @@ constexpr std::uint32_t SAND = 0xffe8cf94;
 constexpr std::uint32_t WOOD = 0xff6b4424;
 constexpr std::uint32_t GOLD = 0xffeea03e;
 constexpr std::uint32_t LIGHT = 0xffede4d1;
-constexpr std::uint32_t PAPER = 0xf0f4e6c8;
+constexpr std::uint32_t PAPER = 0xfff4e6c8;
 constexpr std::uint32_t RED = 0xffb03a2e;
 constexpr std::uint32_t GREEN = 0xff3c8c3c;
 constexpr std::uint32_t INK = 0xff2a1a0c;
@@ -97,16 +97,16 @@ std::vector<Region> accountForms() {
                           {"text_denglu", 120, 40, WOOD, GOLD, "登录"},
                           {"text_chuangjian", 120, 40, WOOD, GOLD, "创建"},
                           {"text_xiugai", 160, 40, WOOD, GOLD, "修改密码"},
-                          {"titleImg", 300, 30, SAND, WOOD, "titleImg"},
-                          {"text_create", 300, 30, SAND, WOOD, "text_create"},
+                          {"titleImg", 300, 30, SAND, WOOD, " "},
+                          {"text_create", 300, 30, SAND, WOOD, " "},
                           {"contentSkin1", 300, 200, PAPER, WOOD, " "},
                           {"contentSkin2", 300, 260, PAPER, WOOD, " "},
                           {"bg2", 580, 560, PAPER, WOOD, " "},
                           {"underline", 500, 4, WOOD, WOOD, " "},
                           {"inputSkin", 400, 56, LIGHT, WOOD, " "}};
-    buttonPair(r, "btn1_upSkin", "btn1_downSkin", 130, 40, GREEN, " ");
-    buttonPair(r, "btn2_upSKin", "btn2_downSKin", 130, 40, WOOD, " ");
-    buttonPair(r, "btn3_upSkin", "btn3_downSkin", 130, 40, RED, " ");
+    buttonPair(r, "btn1_upSkin", "btn1_downSkin", 130, 48, GREEN, " ");
+    buttonPair(r, "btn2_upSKin", "btn2_downSKin", 130, 48, WOOD, " ");
+    buttonPair(r, "btn3_upSkin", "btn3_downSkin", 130, 48, RED, " ");
     buttonPair(r, "btn_upSkin", "btn_downSkin", 100, 56, WOOD, "返回");
     for (const auto& [icon, caption] : std::vector<std::pair<std::string, std::string>>{
              {"denglu", "登录"}, {"cancel", "取消"}, {"chuangjian", "创建"}, {"xiugai", "修改"}, {"zhuche", "注册"}}) {

@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint32_t GOLD = 0xffeea03e;
 constexpr std::uint32_t LIGHT = 0xffede4d1;
 constexpr std::uint32_t WOOD = 0xff6b4424;
-constexpr std::uint32_t PAPER = 0xf0f4e6c8;
+constexpr std::uint32_t PAPER = 0xfff4e6c8;
 constexpr std::uint32_t RED = 0xffb03a2e;
 constexpr std::uint32_t YELLOW = 0xffd9a521;
 constexpr std::uint32_t NIGHT = 0xe0182838;
@@ -65,7 +65,7 @@ void write(ArtReport& report, const AtlasBuilder& atlas, const std::filesystem::
 void addNoticeArt(const std::string& atlasName, AtlasBuilder& atlas, const LabelFont& font) {
     if (atlasName == "ui_icon") addIconRegions(atlas, font);
     // The settings and help rows stretch it sideways; the about view cuts it at (34, 34, 1, 1).
-    if (atlasName == "ui_icon2") atlas.add("listBg_none", boxed(590, 96, PAPER, WOOD, 4));
+    if (atlasName == "ui_icon2") atlas.add("listBg_none", boxed(590, 96, 0xffa08058, WOOD, 4));
     if (atlasName == "ui_icon3") {
         atlas.add("btn_back", caption(font, 110, 56, "返回", 32, WOOD));
         atlas.add("btn_back_down", caption(font, 110, 56, "返回", 32, GOLD));

@@ -35,7 +35,7 @@ void addIconRegions(AtlasBuilder& atlas) {
     atlas.add("radio", boxed(40, 40, LIGHT, WOOD, 3));
     atlas.add("radio_selected", Canvas(24, 24, 0xff3c8c3c));
     atlas.add("radio_big", boxed(60, 60, LIGHT, WOOD, 4));
-    atlas.add("radio_big_selected", Canvas(36, 36, 0xff3c8c3c));
+    atlas.add("radio_big_selected", boxed(60, 60, 0xff3c8c3c, WOOD, 4));
     atlas.add("disabled", boxed(40, 40, 0xff808080, 0xff404040, 3));
 }
 

@@ -49,10 +49,12 @@ protected:
         ASSERT_TRUE(server.start());
         devserver::registerServices(server, {.stateDir = state.path()});
         client::utils::RequestConfig::instance().channel = server.url("/account/");
-        writeSharedAtlases();
-        writeAtlas("ui_page");
-        // The backdrop of the pages with the top bar (the settings page among them).
-        writeAtlas("ui_bg_1");
+        if (!packArt) {
+            writeSharedAtlases();
+            writeAtlas("ui_page");
+            // The backdrop of the pages with the top bar (the settings page among them).
+            writeAtlas("ui_bg_1");
+        }
         auto& hub = client::croe::GameHandle::getInstance();
         client::croe::GameHandle::Hooks hooks;
         hooks.createSystemNotice = [this](const std::string& text) {
@@ -142,6 +144,8 @@ protected:
         return std::find(notices.begin(), notices.end(), text) != notices.end();
     }
 
+    // Set before SetUp: the development pack's own pictures instead of small stand-ins.
+    bool packArt = false;
     TempDir state;
     devserver::DevServer server;
     engine::display::Sprite* root = nullptr;

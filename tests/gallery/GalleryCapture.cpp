@@ -1,0 +1,116 @@
+#include "gallery/GalleryCapture.h"
+
+#include <functional>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Screen.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/testing/TouchHelpers.h"
+#include "engine/ui/PopUpManager.h"
+#include "gallery/LayoutChecks.h"
+#include "gallery/LayoutSnapshot.h"
+
+namespace gallery {
+
+namespace {
+
+using engine::display::DisplayObject;
+using engine::display::DisplayObjectContainer;
+
+// Hides objects for one render and shows them again when it goes.
+class Hidden {
+public:
+    Hidden() = default;
+    Hidden(const Hidden&) = delete;
+    Hidden& operator=(const Hidden&) = delete;
+    ~Hidden() {
+        for (DisplayObject* o : _hidden) o->setVisible(true);
+    }
+    void hide(DisplayObject& o) {
+        if (!o.visible()) return;
+        o.setVisible(false);
+        _hidden.push_back(&o);
+    }
+    // Every text below an object.
+    void hideTexts(DisplayObject& o) {
+        if (dynamic_cast<engine::display::TextField*>(&o)) return hide(o);
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                if (DisplayObject* child = c->getChildAt(i)) hideTexts(*child);
+    }
+    // Whatever is drawn before (below) the object, at every level up to the stage.
+    void hideBelow(DisplayObject& o) {
+        for (DisplayObject* node = &o; node->parent(); node = node->parent()) {
+            DisplayObjectContainer& parent = *node->parent();
+            for (int i = 0; i < parent.numChildren() && parent.getChildAt(i) != node; ++i)
+                if (DisplayObject* sibling = parent.getChildAt(i)) hide(*sibling);
+        }
+    }
+
+private:
+    std::vector<DisplayObject*> _hidden;
+};
+
+void append(std::vector<std::string>& to, std::vector<std::string> more) {
+    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+}  // namespace
+
+GalleryCapture::GalleryCapture(engine::display::Stage& stage, engine::display::Screen& screen, float designScale)
+    : _stage(stage), _screen(screen), _designScale(designScale) {}
+
+void GalleryCapture::render() {
+    engine::testing::validateAll(_stage);
+    _stage.render(_screen.renderer());
+}
+
+std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& folder, const std::string& name,
+                                                 const std::vector<DisplayObject*>& modalPanels) {
+    std::vector<std::string> findings;
+    std::filesystem::create_directories(folder);
+    render();
+    std::string error;
+    if (!engine::display::Screen::savePng(_screen.renderer(), (folder / (name + ".png")).string(), &error))
+        findings.push_back(error);
+
+    // A window open: its layer is what the player looks at.
+    DisplayObject* top = &_stage;
+    std::vector<DisplayObject*> panels = modalPanels;
+    if (auto* popUps = engine::ui::PopUpManager::instance(); popUps && popUps->popUpCount() > 0) {
+        top = &popUps->layer();
+        for (DisplayObject* window : popUps->popUps()) panels.push_back(window);
+    }
+    const LayoutSnapshot snapshot =
+        snapshotOf(_stage, *top, std::vector<const DisplayObject*>(panels.begin(), panels.end()), _designScale);
+    append(findings, checks::placement(snapshot));
+    append(findings, checks::overlaps(snapshot));
+    append(findings, checks::tapTargets(snapshot));
+    {
+        Hidden texts;
+        texts.hideTexts(*top);
+        render();
+        if (auto behind = engine::display::Screen::readPixels(_screen.renderer()))
+            append(findings, checks::contrast(snapshot, *behind));
+    }
+    const std::uint32_t stageColor = _stage.color();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        LayoutSnapshot one = snapshot;
+        one.panels = {snapshot.panels[i]};
+        Hidden below;
+        below.hideBelow(*panels[i]);
+        _stage.setColor(0x000000);
+        render();
+        auto onBlack = engine::display::Screen::readPixels(_screen.renderer());
+        _stage.setColor(0xffffff);
+        render();
+        auto onWhite = engine::display::Screen::readPixels(_screen.renderer());
+        if (onBlack && onWhite) append(findings, checks::opaquePanels(one, *onBlack, *onWhite));
+    }
+    _stage.setColor(stageColor);
+    return findings;
+}
+
+}  // namespace gallery

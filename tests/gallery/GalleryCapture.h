@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine::display {
+class DisplayObject;
+class Screen;
+class Stage;
+}  // namespace engine::display
+
+namespace gallery {
+
+// Renders the stage as it stands into "<folder>/<name>.png" and runs the layout checks over it:
+// the texts, tap targets and modal panels of the topmost layer (the open windows, or the whole
+// stage), each modal window's background and the panels named by `modalPanels`. Returns the
+// findings, one line each (empty: the screen keeps every rule).
+class GalleryCapture {
+public:
+    GalleryCapture(engine::display::Stage& stage, engine::display::Screen& screen, float designScale);
+
+    std::vector<std::string> capture(const std::filesystem::path& folder, const std::string& name,
+                                     const std::vector<engine::display::DisplayObject*>& modalPanels);
+
+private:
+    void render();
+
+    engine::display::Stage& _stage;
+    engine::display::Screen& _screen;
+    float _designScale;
+};
+
+}  // namespace gallery

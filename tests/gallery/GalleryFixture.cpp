@@ -1,0 +1,59 @@
+#include "gallery/GalleryFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "client/utils/Constants.h"
+#include "gallery/GalleryCapture.h"
+#include "gallery/GalleryIndex.h"
+
+namespace gallery {
+
+std::filesystem::path GalleryFixture::folder() {
+    const char* dir = std::getenv("TOLVANE_GALLERY_DIR");
+    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(TOLVANE_GALLERY_DEFAULT_DIR);
+}
+
+void GalleryFixture::SetUp() {
+    LoginFixture::SetUp();
+    if (HasFatalFailure()) return;
+    std::string error;
+    _screen = engine::display::Screen::headless(640, 960, &error);
+    ASSERT_NE(_screen, nullptr) << error;
+    startGame();
+    settleFrames(500);
+}
+
+void GalleryFixture::showPage(const std::string& uiType, const engine::codec::Json& data) {
+    ui()->swapPage(uiType);
+    const auto* entries = ui()->entriesOf(uiType);
+    if (!data.is_null() && entries && !entries->empty()) {
+        auto* page = ui()->getUiFromStage(entries->front().cla);
+        if (auto* takes = dynamic_cast<client::ui::kit::Takes<engine::codec::Json>*>(page)) takes->setData("", data);
+    }
+    settleFrames();
+}
+
+std::string GalleryFixture::entryName() const {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    // Parameterised suites carry a prefix and slashes: keep a file name.
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
+void GalleryFixture::TearDown() {
+    if (_screen && !HasFatalFailure()) {
+        engine::testing::validateAll(*stage);
+        GalleryCapture capture(*stage, *_screen, float(client::utils::Constants::uiScale()));
+        const std::string name = entryName();
+        const std::vector<std::string> findings = capture.capture(folder(), name, _panels);
+        GalleryIndex::record(folder(), name, findings);
+        for (const std::string& f : findings) ADD_FAILURE() << name << ": " << f;
+    }
+    _panels.clear();
+    _screen.reset();
+    LoginFixture::TearDown();
+}
+
+}  // namespace gallery

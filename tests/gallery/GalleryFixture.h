@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/ui/components/KLPopUpManager.h"
+#include "engine/display/Screen.h"
+#include "ui/displays/login/LoginFixture.h"
+
+namespace gallery {
+
+// One screen of the gallery in one state: a headless stage with the page system up on the
+// development pack's own art, against the local game world. A gallery entry builds its screen
+// in the test body; when the body ends the frame is written to the gallery folder as
+// "<Screen>__<state>.png" and the layout checks run over it (see GalleryCapture).
+class GalleryFixture : public logintest::LoginFixture {
+public:
+    // Where the pictures and the index page go: $TOLVANE_GALLERY_DIR, else the build's gallery.
+    static std::filesystem::path folder();
+
+protected:
+    GalleryFixture() { packArt = true; }
+    void SetUp() override;
+    void TearDown() override;
+
+    // Switches to a registered page and lets it settle (its atlases load, its tweens end).
+    void showPage(const std::string& uiType, const engine::codec::Json& data = nullptr);
+    // Opens a window over the current page, as the game does.
+    template <class W>
+    W& openWindow(std::unique_ptr<W> window) {
+        auto* shown = client::ui::components::KLPopUpManager::addPopUp(std::move(window));
+        settleFrames();
+        return *dynamic_cast<W*>(shown);
+    }
+    // A panel drawn as an opaque background over what lies below it (a full-screen result
+    // page, a window the pop-up layer does not hold).
+    void modalPanel(engine::display::DisplayObject& panel) { _panels.push_back(&panel); }
+    // Frames on the manual clock until tweens and delayed builds are done.
+    void settleFrames(int ms = 1500) { waitMs(ms); }
+
+private:
+    std::string entryName() const;
+
+    std::unique_ptr<engine::display::Screen> _screen;
+    std::vector<engine::display::DisplayObject*> _panels;
+};
+
+}  // namespace gallery
+
+// One gallery entry: a screen in one state. The body puts the screen on the stage; the gallery
+// pictures it and checks its layout when the body ends.
+#define GALLERY_SCREEN(screen, state) TEST_F(Gallery, screen##__##state)
+
+namespace gallery {
+using Gallery = GalleryFixture;
+}

@@ -1,0 +1,148 @@
+#include "gallery/LayoutChecks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/display/Screen.h"
+
+namespace gallery {
+
+namespace {
+
+// Layout is measured in fractional pixels: a pixel of slack on every side.
+constexpr float SLACK = 1.0f;
+
+std::string rect(const Rectangle& r) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.0f, %.0f, %.0f x %.0f)", r.x, r.y, r.width, r.height);
+    return text;
+}
+
+bool inside(const Rectangle& inner, const Rectangle& outer) {
+    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.right() <= outer.right() + SLACK &&
+           inner.bottom() <= outer.bottom() + SLACK;
+}
+
+std::string quoted(const std::string& text) {
+    constexpr std::size_t MAX = 40;
+    std::string shown = text.size() > MAX ? text.substr(0, MAX) + "..." : text;
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    return "\"" + shown + "\"";
+}
+
+double channel(std::uint32_t c) {
+    const double v = double(c & 0xff) / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+std::uint32_t rgbAt(const SDL_Surface& s, int x, int y) { return engine::display::Screen::pixelAt(s, x, y) >> 8; }
+
+// The pixels of a rectangle, clamped to the surface; `step` thins large areas out.
+template <class F>
+void eachPixel(const SDL_Surface& s, const Rectangle& r, F&& f) {
+    const int x0 = std::max(0, int(std::ceil(r.x))), y0 = std::max(0, int(std::ceil(r.y)));
+    const int x1 = std::min(s.w, int(std::floor(r.right()))), y1 = std::min(s.h, int(std::floor(r.bottom())));
+    const int step = std::max(1, int(std::sqrt(double(x1 - x0) * (y1 - y0) / 20000.0)));
+    for (int y = y0; y < y1; y += step)
+        for (int x = x0; x < x1; x += step) f(x, y);
+}
+
+}  // namespace
+
+double luminance(std::uint32_t rgb) {
+    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+}
+
+double contrastRatio(std::uint32_t a, std::uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace checks {
+
+std::vector<std::string> placement(const LayoutSnapshot& s) {
+    std::vector<std::string> out;
+    for (const auto& t : s.texts) {
+        // A line is laid out a little taller than its glyphs: its leading may pass the box.
+        const float leading = 0.3f * t.fontSize;
+        const Rectangle box{t.box.x, t.box.y - leading, t.box.width, t.box.height + 2 * leading};
+        if (!inside(t.ink, box))
+            out.push_back(quoted(t.text) + " is cut off by its box: text " + rect(t.ink) + ", box " + rect(t.box));
+        if (t.hasHolder && !inside(t.ink, t.holder))
+            out.push_back(quoted(t.text) + " runs out of its panel: text " + rect(t.ink) + ", panel " + rect(t.holder));
+        if (!inside(t.ink, s.stage)) out.push_back(quoted(t.text) + " is clipped by the stage: text " + rect(t.ink));
+    }
+    return out;
+}
+
+std::vector<std::string> overlaps(const LayoutSnapshot& s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < s.texts.size(); ++j) {
+            const auto& a = s.texts[i];
+            const auto& b = s.texts[j];
+            const Rectangle both = a.ink.intersection(b.ink);
+            if (both.width <= 2 * SLACK || both.height <= 2 * SLACK) continue;
+            out.push_back(quoted(a.text) + " " + rect(a.ink) + " overlaps " + quoted(b.text) + " " + rect(b.ink));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> contrast(const LayoutSnapshot& s, const SDL_Surface& behind) {
+    std::vector<std::string> out;
+    for (const auto& t : s.texts) {
+        // What lies behind the text: the median luminance of the pixels under it.
+        std::vector<std::pair<double, std::uint32_t>> pixels;
+        eachPixel(behind, t.ink, [&](int x, int y) {
+            const std::uint32_t c = rgbAt(behind, x, y);
+            pixels.emplace_back(luminance(c), c);
+        });
+        if (pixels.empty()) continue;
+        std::nth_element(pixels.begin(), pixels.begin() + long(pixels.size() / 2), pixels.end());
+        const std::uint32_t ground = pixels[pixels.size() / 2].second;
+        const double ratio = contrastRatio(t.color, ground);
+        if (ratio + 1e-9 >= MIN_CONTRAST) continue;
+        char text[160];
+        std::snprintf(text, sizeof text, " has a contrast of %.2f:1 (#%06X on #%06X) at ", ratio, t.color, ground);
+        out.push_back(quoted(t.text) + text + rect(t.ink));
+    }
+    return out;
+}
+
+std::vector<std::string> opaquePanels(const LayoutSnapshot& s, const SDL_Surface& onBlack, const SDL_Surface& onWhite) {
+    std::vector<std::string> out;
+    for (const auto& p : s.panels) {
+        // Rounded and shaded corners may let a little through: the edge band is not looked at.
+        constexpr float EDGE = 6;
+        const Rectangle inner{p.area.x + EDGE, p.area.y + EDGE, p.area.width - 2 * EDGE, p.area.height - 2 * EDGE};
+        int seen = 0, through = 0;
+        eachPixel(onBlack, inner, [&](int x, int y) {
+            ++seen;
+            const std::uint32_t a = rgbAt(onBlack, x, y), b = rgbAt(onWhite, x, y);
+            int diff = 0;
+            for (int shift : {0, 8, 16}) diff = std::max(diff, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+            if (diff > 8) ++through;
+        });
+        if (seen > 0 && through * 100 > seen) {
+            out.push_back("modal panel " + p.name + " " + rect(p.area) + " lets what lies below show through (" +
+                          std::to_string(through * 100 / seen) + "% of it)");
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> tapTargets(const LayoutSnapshot& s) {
+    std::vector<std::string> out;
+    const float min = MIN_TARGET * s.designScale - SLACK;
+    for (const auto& t : s.targets) {
+        if (t.area.width >= min && t.area.height >= min) continue;
+        out.push_back("tap target " + t.name + " " + rect(t.area) + " is smaller than 44 x 44 design pixels");
+    }
+    return out;
+}
+
+}  // namespace checks
+
+}  // namespace gallery

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL_surface.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gallery/LayoutSnapshot.h"
+
+namespace gallery {
+
+// The layout rules every screen keeps; each returns what breaks them, one line per fault.
+namespace checks {
+
+// Every text lies inside its box (nothing is cut off), inside the panel or cell that holds it
+// and inside the stage.
+std::vector<std::string> placement(const LayoutSnapshot& s);
+// No two texts overlap.
+std::vector<std::string> overlaps(const LayoutSnapshot& s);
+// Every text's colour has a contrast of at least 3:1 against what is drawn behind it
+// (`behind`: the same frame rendered without its texts).
+std::vector<std::string> contrast(const LayoutSnapshot& s, const SDL_Surface& behind);
+// Every modal panel hides what lies below it: `onBlack` and `onWhite` are the panel (and what
+// is above it) rendered over a black and over a white stage.
+std::vector<std::string> opaquePanels(const LayoutSnapshot& s, const SDL_Surface& onBlack, const SDL_Surface& onWhite);
+// Every tap target's touch area is at least 44 x 44 design pixels.
+std::vector<std::string> tapTargets(const LayoutSnapshot& s);
+
+inline constexpr double MIN_CONTRAST = 3.0;
+inline constexpr float MIN_TARGET = 44;
+
+}  // namespace checks
+
+// The relative luminance of 0xRRGGBB and the contrast ratio of two colours (WCAG).
+double luminance(std::uint32_t rgb);
+double contrastRatio(std::uint32_t a, std::uint32_t b);
+
+}  // namespace gallery

@@ -1,0 +1,127 @@
+// Each layout check of the gallery catches its fault on a small planted screen and passes the
+// same screen built soundly.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "engine/core/Graveyard.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Screen.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/ui/Button.h"
+#include "gallery/GalleryCapture.h"
+#include "gallery/LayoutChecks.h"
+
+namespace gallery {
+namespace {
+
+using engine::display::Quad;
+using engine::display::Sprite;
+using engine::display::TextField;
+
+class LayoutChecksTest : public ::testing::Test {
+protected:
+    ~LayoutChecksTest() override { engine::core::Graveyard::instance().flush(); }
+
+    // A panel: a picture as its background and a text on it.
+    Sprite& panel(float x, float y, float w, float h, std::uint32_t color = 0x203040) {
+        Sprite& p = stage.addChild(std::make_unique<Sprite>());
+        p.setPosition(x, y);
+        p.addChild(std::make_unique<Quad>(w, h, color));
+        return p;
+    }
+    TextField& text(Sprite& on, float x, float y, std::string s, std::uint32_t color = 0xffffff, float w = 200) {
+        TextField& t = on.addChild(std::make_unique<TextField>(w, 30, std::move(s), "", 20, color));
+        t.setPosition(x, y);
+        t.setWordWrap(false);
+        return t;
+    }
+    std::vector<std::string> run(std::vector<engine::display::DisplayObject*> panels = {}) {
+        GalleryCapture capture(stage, *screen, 1);
+        return capture.capture(dir, "planted", panels);
+    }
+    static bool mentions(const std::vector<std::string>& findings, const std::string& what) {
+        for (const auto& f : findings)
+            if (f.find(what) != std::string::npos) return true;
+        return false;
+    }
+
+    engine::display::Stage stage{640, 960};
+    std::unique_ptr<engine::display::Screen> screen = engine::display::Screen::headless(640, 960);
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tolvane-gallery-" + std::to_string(getpid()));
+};
+
+TEST_F(LayoutChecksTest, TextsCutByTheirBoxOrOutsideTheirPanelOrTheStageAreFound) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& p = panel(100, 100, 300, 200);
+    text(p, 20, 20, "船员出战奖励");
+    EXPECT_TRUE(run().empty());
+    // The same text in a box too narrow for it, then hanging out of the panel and the stage.
+    TextField& narrow = text(p, 20, 60, "最终得船锚：1234567", 0xffffff, 60);
+    EXPECT_TRUE(mentions(run(), "is cut off by its box")) << "planted: a text wider than its box";
+    narrow.setVisible(false);
+    text(p, 275, 100, "评分");
+    EXPECT_TRUE(mentions(run(), "runs out of its panel")) << "planted: a text over the panel's right edge";
+    Sprite& edge = panel(560, 400, 80, 60);
+    text(edge, 60, 10, "阵亡", 0xffffff, 100);
+    EXPECT_TRUE(mentions(run(), "is clipped by the stage"));
+}
+
+TEST_F(LayoutChecksTest, OverlappingTextsAreFound) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& p = panel(0, 0, 640, 400);
+    text(p, 20, 20, "暴击");
+    text(p, 20, 60, "格挡");
+    EXPECT_TRUE(run().empty());
+    text(p, 30, 28, "-1234");  // a damage number over "暴击"
+    EXPECT_TRUE(mentions(run(), "overlaps"));
+}
+
+TEST_F(LayoutChecksTest, TextsOfTooLittleContrastAreFound) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& dark = panel(0, 0, 640, 200, 0x000000);
+    TextField& gains = text(dark, 20, 20, "银币 +100", 0xffe9a0);
+    EXPECT_TRUE(run().empty());
+    gains.setColor(0x4a2a10);  // dark brown on black
+    EXPECT_TRUE(mentions(run(), "has a contrast of"));
+    gains.setColor(0xffe9a0);
+    Sprite& cream = panel(0, 300, 640, 200, 0xf3e6c4);
+    text(cream, 20, 20, "音乐", 0xffffff);  // white on cream
+    EXPECT_TRUE(mentions(run(), "has a contrast of"));
+}
+
+TEST_F(LayoutChecksTest, ModalPanelsThatLetThePageBehindShowThroughAreFound) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& page = panel(0, 0, 640, 960, 0x336699);
+    text(page, 20, 20, "页面");
+    Sprite& window = panel(120, 300, 400, 300, 0x402010);
+    EXPECT_TRUE(run({&window}).empty());
+    window.getChildAt(0)->setAlpha(0.6f);
+    EXPECT_TRUE(mentions(run({&window}), "lets what lies below show through"));
+}
+
+TEST_F(LayoutChecksTest, TapTargetsSmallerThan44DesignPixelsAreFound) {
+    ASSERT_NE(screen, nullptr);
+    auto& big = stage.addChild(std::make_unique<engine::ui::Button>());
+    big.setSkin(engine::ui::ButtonState::UP, std::make_unique<Quad>(120, 50, 0x884422));
+    EXPECT_TRUE(run().empty());
+    auto& small = stage.addChild(std::make_unique<engine::ui::Button>());
+    small.setPosition(300, 300);
+    small.setSkin(engine::ui::ButtonState::UP, std::make_unique<Quad>(30, 30, 0x884422));
+    EXPECT_TRUE(mentions(run(), "smaller than 44 x 44"));
+    small.setEnabled(false);
+    EXPECT_TRUE(run().empty()) << "a disabled button is no target";
+}
+
+TEST(ContrastRatio, FollowsTheUsualFormula) {
+    EXPECT_NEAR(contrastRatio(0x000000, 0xffffff), 21.0, 1e-6);
+    EXPECT_NEAR(contrastRatio(0x777777, 0x777777), 1.0, 1e-6);
+    EXPECT_NEAR(contrastRatio(0x767676, 0xffffff), 4.54, 0.01);
+}
+
+}  // namespace
+}  // namespace gallery

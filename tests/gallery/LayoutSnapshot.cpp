@@ -1,0 +1,133 @@
+#include "gallery/LayoutSnapshot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Scale3Image.h"
+#include "engine/display/Scale9Image.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextInput.h"
+
+namespace gallery {
+
+namespace {
+
+using engine::display::DisplayObject;
+using engine::display::DisplayObjectContainer;
+using engine::display::Point;
+
+Rectangle globalRect(const DisplayObject& object, const Rectangle& local) {
+    const Point a = object.localToGlobal({local.x, local.y});
+    const Point b = object.localToGlobal({local.right(), local.bottom()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool isBackground(const DisplayObject& o) {
+    return dynamic_cast<const engine::display::Image*>(&o) || dynamic_cast<const engine::display::Scale9Image*>(&o) ||
+           dynamic_cast<const engine::display::Scale3Image*>(&o) || dynamic_cast<const engine::display::Quad*>(&o);
+}
+
+// The bottom-most visible child of a container, when it is a picture: the container's background.
+const DisplayObject* backgroundOf(const DisplayObjectContainer& c) {
+    for (int i = 0; i < c.numChildren(); ++i) {
+        const DisplayObject* child = c.getChildAt(i);
+        if (!child || !child->visible() || child->alpha() <= 0) continue;
+        return isBackground(*child) ? child : nullptr;
+    }
+    return nullptr;
+}
+
+struct Walker {
+    LayoutSnapshot& out;
+    // The clip rectangles of the ancestors, in stage pixels.
+    std::vector<Rectangle> clips;
+    std::vector<const DisplayObjectContainer*> ancestors;
+
+    bool shownThroughClips(const Rectangle& r) const {
+        for (const Rectangle& c : clips)
+            if (c.intersection(r).isEmpty()) return false;
+        return true;
+    }
+
+    void text(const engine::display::TextField& field) {
+        if (field.text().empty()) return;
+        LayoutSnapshot::Text t;
+        t.text = field.text();
+        t.ink = globalRect(field, field.textBounds());
+        t.box = globalRect(field, {0, 0, field.boxWidth(), field.boxHeight()});
+        if (t.ink.isEmpty() || !shownThroughClips(t.ink)) return;
+        t.color = field.color() & 0xffffff;
+        t.fontSize = field.fontSize() * std::abs(t.box.height / std::max(1.0f, field.boxHeight()));
+        for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+            const DisplayObject* bg = backgroundOf(**it);
+            if (!bg || bg == &field) continue;
+            const Rectangle r = bg->boundsIn(nullptr);
+            if (r.intersection(t.ink).isEmpty()) continue;
+            t.holder = r;
+            t.hasHolder = true;
+            break;
+        }
+        out.texts.push_back(std::move(t));
+    }
+
+    void target(const DisplayObject& o) {
+        const Rectangle area = o.boundsIn(nullptr);
+        if (area.isEmpty() || !shownThroughClips(area)) return;
+        out.targets.push_back({describe(o), area});
+    }
+
+    void visit(const DisplayObject& o) {
+        if (!o.visible() || o.alpha() <= 0) return;
+        if (const auto* field = dynamic_cast<const engine::display::TextField*>(&o)) return text(*field);
+        const auto* button = dynamic_cast<const engine::ui::Button*>(&o);
+        const auto* input = dynamic_cast<const engine::ui::TextInput*>(&o);
+        if (o.touchable() && ((button && button->isEnabled()) || input)) target(o);
+        const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+        if (!c) return;
+        const bool clipped = o.clipRect().has_value();
+        if (clipped) clips.push_back(globalRect(o, *o.clipRect()));
+        ancestors.push_back(c);
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (const DisplayObject* child = c->getChildAt(i)) visit(*child);
+        ancestors.pop_back();
+        if (clipped) clips.pop_back();
+    }
+};
+
+}  // namespace
+
+std::string describe(const DisplayObject& object) {
+    std::string name = typeid(object).name();
+    if (!object.name().empty()) name += " \"" + object.name() + "\"";
+    return name;
+}
+
+LayoutSnapshot snapshotOf(const engine::display::Stage& stage, const DisplayObject& top,
+                          const std::vector<const DisplayObject*>& panels, float designScale) {
+    LayoutSnapshot out;
+    out.stage = {0, 0, float(stage.stageWidth()), float(stage.stageHeight())};
+    out.designScale = designScale;
+    Walker walker{out, {}, {}};
+    // The ancestors of the top object clip and hold what it shows too.
+    std::vector<const DisplayObjectContainer*> chain;
+    for (const DisplayObjectContainer* p = top.parent(); p; p = p->parent()) chain.insert(chain.begin(), p);
+    for (const DisplayObjectContainer* p : chain) {
+        if (p->clipRect()) walker.clips.push_back(globalRect(*p, *p->clipRect()));
+        walker.ancestors.push_back(p);
+    }
+    walker.visit(top);
+    for (const DisplayObject* panel : panels) {
+        const auto* c = dynamic_cast<const DisplayObjectContainer*>(panel);
+        const DisplayObject* bg = c ? backgroundOf(*c) : nullptr;
+        out.panels.push_back({describe(*panel), (bg ? *bg : *panel).boundsIn(nullptr), panel});
+    }
+    return out;
+}
+
+}  // namespace gallery

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/display/Rectangle.h"
+
+namespace engine::display {
+class DisplayObject;
+class Stage;
+}  // namespace engine::display
+
+namespace gallery {
+
+using engine::display::Rectangle;
+
+// What the layout checks look at in one rendered screen, in stage pixels.
+struct LayoutSnapshot {
+    struct Text {
+        std::string text;
+        Rectangle ink;     // where the whole text is laid out (before its box cuts it)
+        Rectangle box;     // the field's box
+        Rectangle holder;  // the panel or cell it sits in (the nearest background it meets)
+        bool hasHolder = false;
+        std::uint32_t color = 0;  // 0xRRGGBB
+        float fontSize = 0;       // stage pixels
+    };
+    struct Target {
+        std::string name;
+        Rectangle area;  // the touch area
+    };
+    struct Panel {
+        std::string name;
+        Rectangle area;  // where the panel draws its background
+        const engine::display::DisplayObject* object = nullptr;
+    };
+
+    Rectangle stage;
+    float designScale = 1;  // stage pixels per design pixel
+    std::vector<Text> texts;
+    std::vector<Target> targets;
+    std::vector<Panel> panels;
+};
+
+// Reads the texts, tap targets and modal panels shown under `top` (the stage, or the topmost
+// pop-up layer while a window is open: what lies below a modal window is not looked at).
+// Hidden objects, and texts wholly outside a clipping ancestor (rows scrolled away), are left
+// out. `panels` are the modal panels to check for opacity.
+LayoutSnapshot snapshotOf(const engine::display::Stage& stage, const engine::display::DisplayObject& top,
+                          const std::vector<const engine::display::DisplayObject*>& panels, float designScale);
+
+// A short name of an object for the findings: its class and name.
+std::string describe(const engine::display::DisplayObject& object);
+
+}  // namespace gallery

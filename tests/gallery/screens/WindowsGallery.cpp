@@ -1,0 +1,35 @@
+// The common windows, each in the states a player meets: short and long texts.
+#include "client/ui/displays/create/TeamCreateWindow.h"
+#include "client/ui/displays/pop/CDKeyWindow.h"
+#include "client/ui/displays/pop/DisconnectPop.h"
+#include "client/ui/displays/pop/InvitationCodeWindow.h"
+#include "client/ui/displays/pop/LevelUpWindow.h"
+#include "client/ui/displays/pop/NoticePopWindow.h"
+#include "gallery/GalleryFixture.h"
+
+namespace gallery {
+namespace {
+
+using namespace client::ui::displays;
+
+GALLERY_SCREEN(NoticePopWindow, short) {
+    openWindow(std::make_unique<pop::NoticePopWindow>("提示", "船员创建成功！"));
+}
+
+GALLERY_SCREEN(NoticePopWindow, long) {
+    openWindow(std::make_unique<pop::NoticePopWindow>(
+        "提示", "您的账号已在另一台设备上登录，如果这不是您本人的操作，请尽快修改密码并重新登录游戏。"));
+}
+
+GALLERY_SCREEN(TeamCreateWindow, empty) { openWindow(std::make_unique<create::TeamCreateWindow>()); }
+
+GALLERY_SCREEN(CDKeyWindow, empty) { openWindow(std::make_unique<pop::CDKeyWindow>()); }
+
+GALLERY_SCREEN(InvitationCodeWindow, empty) { openWindow(std::make_unique<pop::InvitationCodeWindow>()); }
+
+GALLERY_SCREEN(LevelUpWindow, largest) { openWindow(std::make_unique<pop::LevelUpWindow>(999)); }
+
+GALLERY_SCREEN(DisconnectPop, shown) { openWindow(std::make_unique<pop::DisconnectPop>()); }
+
+}  // namespace
+}  // namespace gallery
