@@ -547,24 +547,28 @@ void FightPage2::showResultPage() {
     const bool openCJFP = setting && setting->openCJFP;
     auto& hooks = dataCenter().hooks;
     ui::GameUI* root = ui::GameUI::current();
-    if (type == FightReport::TYPE_KUAFU_ZHANKUANG) {
+    // Where a report type leads back to a page or a feature that is not part of this build,
+    // the result page shows instead: it has a way back, an empty battlefield has none.
+    const auto registered = [root](const std::string& uiType) { return root && root->entriesOf(uiType); };
+    if (type == FightReport::TYPE_KUAFU_ZHANKUANG && registered(ui::data::KLUiType::PK_PAGE)) {
         FightTimeline::record("route 05");
         warData().jumpRound = ui::data::WarDataManager::JUMP_ROUND_REST;
         clearPlayback();
-        if (root) root->swapPage(ui::data::KLUiType::PK_PAGE);
-    } else if (type == FightReport::TYPE_DRUSKLAIXI) {
+        root->swapPage(ui::data::KLUiType::PK_PAGE);
+    } else if (type == FightReport::TYPE_DRUSKLAIXI && hooks.showDruskPrizeNow) {
         FightTimeline::record("route drusk prize");
-        if (hooks.showDruskPrizeNow) hooks.showDruskPrizeNow();
-    } else if (openCJFP && type == FightReport::TYPE_SKILL_ROBBERY) {
+        hooks.showDruskPrizeNow();
+    } else if (openCJFP && type == FightReport::TYPE_SKILL_ROBBERY && hooks.onRobberyFightOver) {
         FightTimeline::record("route robbery");
-        if (hooks.onRobberyFightOver) hooks.onRobberyFightOver();
-    } else if (openCJFP && type == FightReport::TYPE_ARENA_FIGHT) {
+        hooks.onRobberyFightOver();
+    } else if (openCJFP && type == FightReport::TYPE_ARENA_FIGHT && registered(ui::data::KLUiType::PK_PAGE)) {
         FightTimeline::record("route 05 arena window");
-        if (root) root->swapPage(ui::data::KLUiType::PK_PAGE);
+        root->swapPage(ui::data::KLUiType::PK_PAGE);
         if (hooks.createArenaFightResultWindow)
             if (auto window = hooks.createArenaFightResultWindow(*_report, _report->result.winner == 1))
                 ui::components::KLPopUpManager::addPopUp(std::move(window));
     } else {
+        if (type == FightReport::TYPE_KUAFU_ZHANKUANG) warData().jumpRound = ui::data::WarDataManager::JUMP_ROUND_REST;
         FightTimeline::record("route 0701");
         if (root) root->createFightResultView(*_report);
     }

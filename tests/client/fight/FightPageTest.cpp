@@ -6,6 +6,7 @@
 #include "client/fight/cards/Frame.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/data/PageTable.h"
 #include "engine/testing/TouchHelpers.h"
 
 namespace {
@@ -175,6 +176,34 @@ TEST_F(FightPageTest, EveryReportTypePlaysItsMusicOnItsBackgroundAndLeadsWhereIt
         }
         ui->swapPage("01");
         turns(3);
+    }
+    client::GlobalVars::setting().reset();
+}
+
+// Without the pages and features the report types lead back to (the arena page, the world
+// boss's prize, the robbery's end), every fixture still ends on its result page, never on an
+// empty battlefield.
+TEST_F(FightPageTest, EveryFixtureEndsOnItsResultPageWhenItsWayBackIsNotBuilt) {
+    ui->clearRegistry();
+    ui->registerPages(client::ui::data::PageTable::rows());
+    data().hooks.showDruskPrizeNow = {};
+    data().hooks.onRobberyFightOver = {};
+    data().hooks.createArenaFightResultWindow = {};
+    for (bool openCJFP : {false, true}) {
+        auto setting = std::make_shared<client::net::data::SwitchSetting>();
+        setting->openCJFP = openCJFP;
+        client::GlobalVars::setting() = setting;
+        for (const char* name : {"quest", "arena", "robbery", "tower", "worldboss", "kuafu", "fbsub"}) {
+            SCOPED_TRACE(std::string(name) + (openCJFP ? " openCJFP" : ""));
+            FightTimeline fight;
+            push(fixture(name));
+            play(60000);
+            EXPECT_EQ(fight.texts("route"), Texts{"route 0701"});
+            EXPECT_EQ(ui->nowPageIndex(), "0701");
+            EXPECT_NE(onBoard<FightResultPage>(), nullptr);
+            ui->swapPage("01");
+            turns(3);
+        }
     }
     client::GlobalVars::setting().reset();
 }

@@ -273,8 +273,10 @@ void FightResultPage::jumpToFromPage() {
     const std::string target = targetPage(*_report, warData().fightFromPage);
     if (target.empty() && _report->type == FightReport::TYPE_BATTLE_FIGHT)
         if (auto& onEnd = dataCenter().hooks.onBattleTowerEnd) onEnd(_report->result.winner == 1);
-    if (!target.empty())
-        if (GameUI* ui = GameUI::current()) ui->swapPage(target);
+    if (GameUI* ui = GameUI::current(); ui && !target.empty()) {
+        // A page this build does not have would leave the player here: the home page instead.
+        ui->swapPage(ui->entriesOf(target) ? target : std::string(data::KLUiType::INDEX_PAGE));
+    }
     components::KLPopUpManager::popDelay();
 }
 
