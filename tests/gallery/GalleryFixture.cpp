@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "client/utils/Constants.h"
+#include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
 #include "gallery/GalleryCapture.h"
 #include "gallery/GalleryIndex.h"
 
@@ -32,6 +35,26 @@ void GalleryFixture::showPage(const std::string& uiType, const engine::codec::Js
         if (auto* takes = dynamic_cast<client::ui::kit::Takes<engine::codec::Json>*>(page)) takes->setData("", data);
     }
     settleFrames();
+}
+
+engine::display::DisplayObject* GalleryFixture::largestPicture(engine::display::DisplayObject& root) {
+    engine::display::DisplayObject* best = nullptr;
+    float bestArea = 0;
+    std::function<void(engine::display::DisplayObject&)> visit = [&](engine::display::DisplayObject& o) {
+        if (!o.visible()) return;
+        if (dynamic_cast<engine::display::Image*>(&o) || dynamic_cast<engine::display::Scale9Image*>(&o)) {
+            const auto r = o.boundsIn(nullptr);
+            if (r.width * r.height > bestArea) {
+                bestArea = r.width * r.height;
+                best = &o;
+            }
+        }
+        if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                if (auto* child = c->getChildAt(i)) visit(*child);
+    };
+    visit(root);
+    return best;
 }
 
 std::string GalleryFixture::entryName() const {

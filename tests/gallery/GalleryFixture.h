@@ -36,6 +36,8 @@ protected:
     // A panel drawn as an opaque background over what lies below it (a full-screen result
     // page, a window the pop-up layer does not hold).
     void modalPanel(engine::display::DisplayObject& panel) { _panels.push_back(&panel); }
+    // The largest picture shown under an object (a page's panel background); null for none.
+    static engine::display::DisplayObject* largestPicture(engine::display::DisplayObject& root);
     // Frames on the manual clock until tweens and delayed builds are done.
     void settleFrames(int ms = 1500) { waitMs(ms); }
 

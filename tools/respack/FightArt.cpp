@@ -85,7 +85,7 @@ void addBackgrounds(ArtReport& report, const std::filesystem::path& root, const 
 
 void addResult(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder atlas;
-    atlas.add("fight_black", marked(font, 600, 720, 0xe0141418, GOLD, "", 10));
+    atlas.add("fight_black", marked(font, 600, 720, 0xffa08058, GOLD, "", 10));
     atlas.add("title_win", marked(font, 300, 80, GOLD, DARK, "胜利", 48, DARK));
     atlas.add("title_fail", marked(font, 300, 80, 0xff606060, DARK, "失败", 48));
     for (int r = 1; r <= 3; ++r) {
