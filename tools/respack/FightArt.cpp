@@ -67,7 +67,7 @@ void addLabels(ArtReport& report, const std::filesystem::path& root, const Label
     report.write(atlas, root / "effects" / "effectnames" / "effectnames");
 }
 
-void addBackgrounds(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
+void addBackgrounds(ArtReport& report, const std::filesystem::path& root) {
     std::vector<std::string> ids;
     for (int chapter = 1; chapter <= 27; ++chapter) ids.push_back(std::to_string(chapter));
     for (const char* id : {"xianren", "xuezhan", "drusklaixi"}) ids.emplace_back(id);
@@ -77,7 +77,6 @@ void addBackgrounds(ArtReport& report, const std::filesystem::path& root, const 
             0xff000000u | std::uint32_t((20 + i * 5) << 16) | std::uint32_t((50 + i * 3) << 8) | 90u;
         Canvas bg(160, 240, shade);
         bg.fill(0, 110, 160, 4, 0xff0a1420);
-        font.drawCentred(bg, "战场 " + ids[i], 0, 100, 160, 40, 18, 0x90ffffff);
         atlas.add("bg", std::move(bg));
         report.write(atlas, root / "ui" / ("ui_quest_bg_" + ids[i]));
     }
@@ -107,7 +106,7 @@ ArtReport writeFightArt(const std::filesystem::path& packRoot, const std::string
     addClip(report, root / "skills" / "bigskill" / "CommonAttack", "CommonAttack_", 0xffffd040);
     addClip(report, root / "skills" / "bigskill" / "shouji01", "shouji01_", 0xffff8040);
     addLabels(report, root, font);
-    addBackgrounds(report, root, font);
+    addBackgrounds(report, root);
     addResult(report, root, font);
     return report;
 }

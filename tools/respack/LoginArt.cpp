@@ -45,11 +45,11 @@ Canvas draw(const LabelFont& font, const Region& r) {
 }
 
 // A background: sea bands under a sky, with the atlas name in the middle.
-Canvas background(const LabelFont& font, const std::string& label) {
+// No label: a page's texts lie over its background and must not meet another text.
+Canvas background() {
     Canvas c(320, 480, SEA);
     c.fill(0, 0, 320, 150, 0xff3f7fa3);
     for (int i = 0; i < 6; ++i) c.fill(0, 190 + i * 45, 320, 6, DEEP);
-    font.drawCentred(c, label, 0, 200, 320, 40, 20, 0x80ffffff);
     return c;
 }
 
@@ -63,7 +63,7 @@ void buttonPair(std::vector<Region>& regions, const std::string& up, const std::
 void write(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font, const std::string& name,
            const std::vector<Region>& regions, bool withBackground = true) {
     AtlasBuilder atlas;
-    if (withBackground) atlas.add("bg", background(font, name + " bg"));
+    if (withBackground) atlas.add("bg", background());
     for (const Region& r : regions) atlas.add(r.name, draw(font, r));
     const std::filesystem::path base = packRoot / "resources" / "ui" / name;
     report.write(atlas, base);

@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 
 #include "ClipArt.h"
+#include "AtlasFiles.h"
 #include "IconArt.h"
+#include "engine/codec/Json.h"
 #include "client/frelk/FrameData.h"
 #include "client/frelk/TimelineClipImporter.h"
 #include "engine/display/Sprite.h"
@@ -97,6 +101,53 @@ TEST_F(DevelopmentArtTest, IconAtlasesHoldTheRegionsTheTablesName) {
             engine::display::TextureAtlas::fromXml(texture, readFile(dir / "texture" / (std::string(path) + ".xml")));
         ASSERT_NE(atlas, nullptr);
         EXPECT_NE(atlas->getTexture(region), nullptr) << region;
+    }
+}
+
+// Every character the development tables, the game world and the fight fixtures name (by its
+// role id or by its face) has its row in the face table and its icon, body and name pictures,
+// so no card, cell or dialogue shows an empty frame.
+TEST_F(DevelopmentArtTest, EveryFaceTheTablesTheWorldAndTheFightsNameHasItsPictures) {
+    const char* source = std::getenv("TOLVANE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "run through ctest";
+    const fs::path assets = fs::path(source) / "assets";
+    auto report = respack::writeIconArt(assets / "dat", dir, "/no/such/font.ttf");
+    ASSERT_TRUE(report.ok()) << report.errors.front();
+    using Json = engine::codec::Json;
+    const auto read = [](const fs::path& file) { return Json::parse(readFile(file)); };
+    std::set<std::string> ids;
+    // Every number under a key that names a character, anywhere in a document.
+    std::function<void(const Json&)> walk = [&](const Json& j) {
+        if (j.is_object()) {
+            for (const auto& [key, value] : j.items()) {
+                if ((key == "face" || key == "role" || key == "role_id") && value.is_number_integer() &&
+                    value.get<long long>() > 0)
+                    ids.insert(std::to_string(value.get<long long>()));
+                walk(value);
+            }
+        } else if (j.is_array()) {
+            for (const Json& v : j) walk(v);
+        }
+    };
+    for (const char* table : {"Role", "Mob", "QuestTalk"}) walk(read(assets / "dat" / (std::string(table) + ".json")));
+    for (const auto& [id, row] : read(assets / "dat/Role.json")["Role"].items()) ids.insert(id);
+    walk(read(assets / "devworld/world.json"));
+    for (const auto& fight : fs::directory_iterator(assets / "fights")) walk(read(fight.path()));
+    ASSERT_GT(ids.size(), 20u);
+
+    const Json faces = read(assets / "dat/Face.json");
+    const auto region = [&](const std::string& atlas, const std::string& name) {
+        auto found = respacktest::readAtlas(dir / "texture" / atlas);
+        return found && found->getTexture(name);
+    };
+    for (const std::string& id : ids) {
+        SCOPED_TRACE("face " + id);
+        ASSERT_TRUE(faces.contains(id));
+        const Json& row = faces[id];
+        const std::string body = row["body"]["texture"];
+        EXPECT_TRUE(region("Face/icon/icon_" + std::to_string(std::stoll(id) % 10), row["icon"]["texture"]));
+        EXPECT_TRUE(region("Face/body/" + body, body));
+        EXPECT_TRUE(region("Face/body/" + body, row["bodyName"]["texture"]));
     }
 }
 
