@@ -44,10 +44,12 @@ function(tolvane_test name)
     PROPERTIES TIMEOUT 120)
 endfunction()
 
-# tolvane_bench(name SOURCES ... LIBS ...): a Google Benchmark program (not run by ctest).
+# tolvane_bench(name SOURCES ... LIBS ...): a Google Benchmark program (not run by ctest; the
+# smoke run of scripts/bench-smoke runs each once, from the list bench/CMakeLists.txt writes).
 function(tolvane_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY TOLVANE_BENCH_PROGRAMS ${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()

@@ -2,6 +2,8 @@
 // sheet is decoded once on first use.
 #include <benchmark/benchmark.h>
 
+#include "../common/SmokeRun.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -184,7 +186,7 @@ void BM_DatToolAgainstReferenceDecoder(benchmark::State& state) {
     state.counters["reference_ms"] = perRun(reference);
     state.counters["times_faster"] = perRun(reference) / perRun(tool);
 }
-BENCHMARK(BM_DatToolAgainstReferenceDecoder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_DatToolAgainstReferenceDecoder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(10));
 
 // In one run, for the same 50,000 rows as dynamic and as sealed objects: rows decoded a second
 // in process, the time freeing the decoded tree takes (which the reader skips by ending the
@@ -221,7 +223,7 @@ void BM_DatToolSealedAgainstDynamic(benchmark::State& state) {
     }
     state.counters["dynamic_vs_sealed"] = perRun(decode[0]) / perRun(decode[1]);
 }
-BENCHMARK(BM_DatToolSealedAgainstDynamic)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_DatToolSealedAgainstDynamic)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(10));
 
 void BM_Substitute(benchmark::State& state) {
     for (auto _ : state)

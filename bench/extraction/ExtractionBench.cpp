@@ -2,6 +2,8 @@
 // against the same archive read by libzip alone (inflating every entry, writing nothing) and
 // extracted by `unzip -q`, each into a folder that does not exist yet.
 #include <benchmark/benchmark.h>
+
+#include "../common/SmokeRun.h"
 #include <zip.h>
 
 #include <spawn.h>
@@ -122,7 +124,7 @@ void BM_ExtractionAgainstLibzipAndUnzip(benchmark::State& state) {
         state.counters["vs_unzip"] = millis(ours, state) / millis(unzip, state);
     }
 }
-BENCHMARK(BM_ExtractionAgainstLibzipAndUnzip)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ExtractionAgainstLibzipAndUnzip)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 // timeline records).
 #include <benchmark/benchmark.h>
 
+#include "../common/SmokeRun.h"
+
 #include <SDL.h>
 #include <time.h>
 
@@ -164,7 +166,7 @@ void BM_EightAgainstEightFight(benchmark::State& state) {
     fs::remove_all(dir);
 }
 
-BENCHMARK(BM_EightAgainstEightFight)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EightAgainstEightFight)->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

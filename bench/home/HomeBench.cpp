@@ -8,6 +8,8 @@
 //    RSS after each, and how much the 90 further trips added (goal: within 10 %).
 #include <benchmark/benchmark.h>
 
+#include "../common/SmokeRun.h"
+
 #include <SDL.h>
 #include <time.h>
 
@@ -196,7 +198,7 @@ void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_HomePageFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomePageFrame)->Iterations(bench::iterations(600))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwitchHomeAndAnotherPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

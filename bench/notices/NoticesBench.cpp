@@ -6,6 +6,8 @@
 //    after 10 switches and after 100, and their ratio (goal: within 10 %).
 #include <benchmark/benchmark.h>
 
+#include "../common/SmokeRun.h"
+
 #include <SDL.h>
 #include <time.h>
 
@@ -199,8 +201,8 @@ void BM_SettingsPageSwitchedBackAndForth(benchmark::State& state) {
     state.counters["rssRatio"] = after10 > 0 ? static_cast<double>(after100) / static_cast<double>(after10) : 0;
 }
 
-BENCHMARK(BM_MarqueeScrolling)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SettingsPageSwitchedBackAndForth)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarqueeScrolling)->Iterations(bench::iterations(FRAMES))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettingsPageSwitchedBackAndForth)->Iterations(bench::iterations(1))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

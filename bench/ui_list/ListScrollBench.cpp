@@ -3,6 +3,8 @@
 // The count must stay the same whatever the number of rows.
 #include <benchmark/benchmark.h>
 
+#include "../common/SmokeRun.h"
+
 #include <memory>
 #include <vector>
 
@@ -64,7 +66,7 @@ void BM_ListScroll(benchmark::State& state) {
     state.SetLabel("CPU time is per frame");
 }
 
-BENCHMARK(BM_ListScroll)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListScroll)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(bench::iterations(FRAMES))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

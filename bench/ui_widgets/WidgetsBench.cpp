@@ -7,6 +7,8 @@
 //    end: how many pages are built at the end, how many ever were, and the process's RSS.
 #include <benchmark/benchmark.h>
 
+#include "../common/SmokeRun.h"
+
 #include <SDL.h>
 #include <time.h>
 
@@ -33,6 +35,7 @@
 #include "engine/display/TextureAtlas.h"
 #include "engine/display/TextureSource.h"
 #include "engine/testing/TouchHelpers.h"
+#include "support/ScopedSession.h"
 
 namespace {
 
@@ -201,8 +204,8 @@ void BM_PagedScrollerSwipedToTheEnd(benchmark::State& state) {
     state.counters["texturesLive"] = static_cast<double>(textures);
 }
 
-BENCHMARK(BM_LayeredVersusOrdinaryList)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PagedScrollerSwipedToTheEnd)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayeredVersusOrdinaryList)->Iterations(bench::iterations(FRAMES))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PagedScrollerSwipedToTheEnd)->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -210,6 +213,8 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_Init(SDL_INIT_VIDEO);
     engine::core::Trace::setEnabled(false);  // the pages trace every build and strip
+    // The shared atlases live in the session, as in the game.
+    testsupport::ScopedSession session;
     client::utils::Constants::StageWidth = 640;
     client::utils::Constants::StageHeight = 960;
     client::utils::Constants::refreshRatioScreen();

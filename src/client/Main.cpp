@@ -111,6 +111,8 @@ void Main::startServices() {
     common::mp3::MP3Player::setAudio(_audio.get(), &_app.clock());
     common::sound::SoundPlayer::setAudio(_audio.get(), &_app.clock());
 
+    // Between frames the loop waits on the HTTP client's sockets: a reply is handled as it comes.
+    _subscriptions += _app.setWaiter([this](int maxMs) { _http->wait(maxMs); });
     _subscriptions += _app.addPump([this] {
         _http->pump();
         if (_pumpChannelSdk) _pumpChannelSdk();

@@ -129,9 +129,10 @@ int Application::run() {
             manual->advance(frameMs);
             continue;
         }
-        double wait = frameMs - (clock_->nowMs() - turnStart);
-        if (runForMs) wait = std::min(wait, startMs + *runForMs - clock_->nowMs());
-        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+        double due = turnStart + frameMs;
+        if (runForMs) due = std::min(due, startMs + *runForMs);
+        waitUntil(due);
+        if (quitting_) break;
     }
     emitExitOnce();
     if (!options_.screenshotPath.empty() && !saveScreenshot(options_.screenshotPath)) {
@@ -139,6 +140,21 @@ int Application::run() {
         return 1;
     }
     return 0;
+}
+
+void Application::waitUntil(double dueMs) {
+    for (;;) {
+        const double wait = dueMs - clock_->nowMs();
+        if (wait < 1) return;
+        if (!waiter_) {
+            SDL_Delay(static_cast<Uint32>(wait));
+            return;
+        }
+        auto waiter = waiter_.get();  // the waiter may be replaced while it runs
+        waiter(static_cast<int>(wait));
+        pumps_.emit();
+        if (quitting_) return;
+    }
 }
 
 void Application::step(double seconds) {

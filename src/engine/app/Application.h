@@ -11,6 +11,7 @@
 #include "engine/app/Device.h"
 #include "engine/app/Timers.h"
 #include "engine/core/Connection.h"
+#include "engine/core/HeldCallback.h"
 #include "engine/core/Signal.h"
 
 struct SDL_Window;
@@ -53,6 +54,12 @@ public:
     bool quitting() const { return quitting_; }
 
     [[nodiscard]] engine::core::Connection addPump(std::function<void()> pump);
+    // How the loop waits between frames: the waiter blocks for at most the given milliseconds
+    // and returns early when its sources (the HTTP client's sockets) have work. Each time it
+    // returns the pumps run at once, so a finished transfer is handled without waiting for the
+    // next frame; the loop waits again until the frame is due. Without a waiter it sleeps.
+    using Waiter = std::function<void(int maxMs)>;
+    [[nodiscard]] engine::core::Connection setWaiter(Waiter waiter) { return waiter_.set(std::move(waiter)); }
     // A frame is drawn and presented only when something wants it: a hook without a change
     // check wants every frame; a hook with one wants a frame when `changed` says so. When
     // no hook wants one (and no window event asked for one), the turn draws nothing and the
@@ -98,6 +105,7 @@ private:
 
     bool openStage();
     void turn();
+    void waitUntil(double dueMs);
     void handleEvent(const SDL_Event& event);
     void setActive(bool active);
     void render();
@@ -124,6 +132,7 @@ private:
     std::unique_ptr<FileSystem> files_;
     engine::core::Signal<> pumps_;
     engine::core::Signal<RenderPass&> renderHooks_;
+    engine::core::HeldCallback<Waiter> waiter_;
     engine::core::Connection deferredPump_;
 };
 

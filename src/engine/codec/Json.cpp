@@ -29,8 +29,6 @@ constexpr std::size_t IN_PLACE_DEPTH = MAX_JSON_DEPTH;
 // Objects up to this size find a repeated key by looking through their members; larger ones
 // keep an index, so building an object stays linear in its size.
 constexpr std::size_t SCAN_LIMIT = 16;
-// Texts below this size reuse the thread's reader and its buffers.
-constexpr std::size_t KEPT_READER_CAPACITY = 4u << 20;
 // The key buffer of the repeated-key check is kept up to this many keys.
 constexpr std::size_t KEPT_KEY_BUFFER = 4096;
 
@@ -338,11 +336,10 @@ JsonResult parseJson(std::string_view text) {
     // integer beyond 64 bits, a byte order mark) goes to the streaming reader, which decides as
     // it always has and gives the error text.
     try {
-        // One reader per thread, kept between texts of ordinary size so its buffers are not
-        // allocated again for every reply; a larger text gets a reader of its own.
-        thread_local simdjson::dom::parser kept;
-        simdjson::dom::parser oneOff;
-        simdjson::dom::parser& parser = text.size() < KEPT_READER_CAPACITY ? kept : oneOff;
+        // One reader per thread, kept between texts so its buffers are not allocated (and
+        // touched) again for every reply: it grows to the largest text read, which the reply
+        // size limits bound.
+        thread_local simdjson::dom::parser parser;
         if (parser.allocate(std::max(parser.capacity(), text.size() + 1), FAST_READER_DEPTH) == simdjson::SUCCESS) {
             simdjson::dom::element root;
             if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
@@ -384,7 +381,7 @@ JsonDocument::JsonDocument() : root_(std::make_unique<JsonElement>()) {
 
 JsonDocument::~JsonDocument() {
     auto& spared = sparedReaders();
-    if (parser_->capacity() < KEPT_READER_CAPACITY && spared.size() < SPARED_READERS) {
+    if (spared.size() < SPARED_READERS) {
         spared.push_back(std::move(parser_));
     }
 }

@@ -57,6 +57,8 @@ const char* HttpClient::redirectProtocolsFor(const std::string& url) {
 
 void HttpClient::pump() { core_->pump(); }
 
+void HttpClient::wait(int maxMs) { core_->wait(maxMs); }
+
 void HttpClient::waitAndPump(int maxMs) {
     core_->wait(maxMs);
     core_->pump();

@@ -56,6 +56,9 @@ public:
 
     // Drives the transfers without blocking and delivers what is ready. Called every loop turn.
     void pump();
+    // Waits up to maxMs for network activity (or a transfer's own time-out) without pumping;
+    // with nothing in flight it sleeps the whole time.
+    void wait(int maxMs);
     // Waits up to maxMs for network activity, then pumps. For tools and tests.
     void waitAndPump(int maxMs);
 

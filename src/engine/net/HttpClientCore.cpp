@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/core/Trace.h"
 #include "engine/net/Transfer.h"
@@ -176,7 +177,11 @@ void HttpClientCore::cancel(std::uint64_t id) {
 }
 
 void HttpClientCore::wait(int maxMs) {
-    if (closed_ || !multi_) return;
+    if (closed_ || !multi_) {
+        // Nothing can arrive: the caller still gets the pause it asked for.
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(maxMs, 0)));
+        return;
+    }
     const bool failedAtStart =
         std::any_of(transfers_.begin(), transfers_.end(), [](const auto& e) { return !e.second->easy; });
     if (failedAtStart) return;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,3 +259,57 @@ TEST(AppVersionTest, ComesFromTheBuild) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clock that only the waiter moves: the loop takes it for real time, and nothing sleeps.
+class WaiterClock : public engine::app::Clock {
+public:
+    double nowMs() const override { return now; }
+    double now = 0;
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, BetweenFramesTheLoopWaitsOnItsWaiterAndPumpsEachTimeItWakes) {
+    AppOptions options;
+    options.headless = true;
+    options.storageDir = (dir / "storage").string();
+    options.appDir = (dir / "app").string();
+    options.runForSeconds = 0.1;
+    auto owned = std::make_unique<WaiterClock>();
+    WaiterClock& time = *owned;
+    Application loop(options, std::move(owned));
+    ASSERT_TRUE(loop.ok()) << loop.error();
+    // The waiter wakes after 5 ms (or at the frame), as a socket with a reply would.
+    std::vector<int> asked;
+    std::vector<std::string> order;
+    int frames = 0;
+    auto waiter = loop.setWaiter([&](int maxMs) {
+        asked.push_back(maxMs);
+        order.push_back("wait");
+        time.now += std::min(maxMs, 5);
+    });
+    subs += loop.addPump([&] { order.push_back("pump"); });
+    subs += loop.frame.connect([&](double) {
+        ++frames;
+        order.push_back("frame");
+    });
+    EXPECT_EQ(loop.run(), 0);
+
+    // Frames keep their pace; in between, each wake-up is followed by the pumps at once.
+    EXPECT_NEAR(frames, 7, 1);
+    ASSERT_FALSE(asked.empty());
+    for (int ms : asked) {
+        EXPECT_GE(ms, 1);
+        EXPECT_LE(ms, 17);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == "wait") {
+            ASSERT_LT(i + 1, order.size());
+            EXPECT_EQ(order[i + 1], "pump") << i;
+        }
+    }
+    EXPECT_GT(asked.size(), std::size_t(frames * 2));
+    EXPECT_GE(time.now, 100);
+}

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/codec/Json.h"
 
@@ -48,10 +49,19 @@ public:
 private:
     static DataPersistenceServer& current();
     Json& mapRef();
+    // The member of the map under key, or null; found through the index.
+    Json* member(const std::string& key);
+    void reindex();
+
 
     // The stored user-data reply whose `config` is the map; null while the map is our own.
     std::shared_ptr<Json> _reply;
     Json _own = Json::object();
+    // Where each key sits in the map's member list, so a look-up does not walk the members.
+    // The stored reply may be changed by others: a map of another size, or a slot that holds
+    // another key, makes the index again.
+    std::unordered_map<std::string, std::size_t> _index;
+    std::size_t _indexedSize = 0;
 };
 
 }  // namespace client::ui::common
