@@ -70,9 +70,9 @@ BENCHMARK(BM_FirstDecodeOfASheet)->Arg(500)->Arg(5000);
 
 constexpr int DYNAMIC_ROWS = 50000;
 
-// A table file whose one member is a zlib-compressed sheet: rows as anonymous dynamic objects,
-// or with sealed traits naming their members once.
-fs::path writeSheetFile(bool dynamic) {
+// A table file whose one member is a zlib-compressed sheet (or, with `plain`, the sheet
+// itself): rows as anonymous dynamic objects, or with sealed traits naming their members once.
+fs::path writeSheetFile(bool dynamic, bool plain = false) {
     Json sheet = Json::object();
     Json::object_t::Container& rows = sheet.get_ref<Json::object_t&>();
     rows.reserve(DYNAMIC_ROWS);
@@ -83,12 +83,17 @@ fs::path writeSheetFile(bool dynamic) {
                                                              {"price", 1.5 * (i % 100)},
                                                              {"attrs", Json::array({i % 13, i % 17})}});
     }
-    auto packed = engine::codec::deflate(engine::codec::encodeAmf3(sheet, {.sealedTraits = !dynamic}));
-    Json top = {{"Equip", Json::binary(std::move(packed))}};
     fs::path dir = fs::temp_directory_path() / "tolvane-bench-dat";
     fs::create_directories(dir);
-    fs::path file = dir / (dynamic ? "Equip.dat" : "EquipSealed.dat");
-    auto bytes = engine::codec::encodeAmf3(top);
+    fs::path file = dir / (plain ? "EquipPlain.dat" : dynamic ? "Equip.dat" : "EquipSealed.dat");
+    Json top = Json::object();
+    if (plain) {
+        top["Equip"] = std::move(sheet);
+    } else {
+        top["Equip"] = Json::binary(engine::codec::deflate(engine::codec::encodeAmf3(sheet, {.sealedTraits = !dynamic})));
+    }
+    // A plain sheet's rows are written in the top object's own stream, as the compressed ones are in theirs.
+    auto bytes = engine::codec::encodeAmf3(top, {.sealedTraits = plain ? !dynamic : true});
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return file;
@@ -96,6 +101,11 @@ fs::path writeSheetFile(bool dynamic) {
 
 const fs::path& dynamicSheetFile() {
     static const fs::path path = writeSheetFile(true);
+    return path;
+}
+
+const fs::path& plainSheetFile() {
+    static const fs::path path = writeSheetFile(true, true);
     return path;
 }
 
@@ -160,11 +170,12 @@ bool runQuietly(std::vector<std::string> arguments) {
 bool runDatTool(const fs::path& file) { return runQuietly({TOLVANE_DAT_PATH, file.string()}); }
 
 // The reader against a table reader written apart from it, in JavaScript, run by Node on the
-// same file, each printing the whole file as indented JSON; timed in turn in one run.
+// same file, each printing the whole file as indented JSON; timed in turn in one run, on the
+// sheet as a compressed member (argument 0) and as a plain one (1).
 // "times_faster" is how many runs of the reader take as long as one of the other.
 void BM_DatToolAgainstReferenceDecoder(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    const fs::path& file = dynamicSheetFile();
+    const fs::path& file = state.range(0) == 0 ? dynamicSheetFile() : plainSheetFile();
     if (!runQuietly({"node", REFERENCE_DECODER_PATH, file.string()})) {
         state.SkipWithError("node cannot run the reference decoder (is nodejs installed?)");
         return;
@@ -186,7 +197,7 @@ void BM_DatToolAgainstReferenceDecoder(benchmark::State& state) {
     state.counters["reference_ms"] = perRun(reference);
     state.counters["times_faster"] = perRun(reference) / perRun(tool);
 }
-BENCHMARK(BM_DatToolAgainstReferenceDecoder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(10));
+BENCHMARK(BM_DatToolAgainstReferenceDecoder)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(10));
 
 // In one run, for the same 50,000 rows as dynamic and as sealed objects: rows decoded a second
 // in process, the time freeing the decoded tree takes (which the reader skips by ending the

@@ -45,15 +45,14 @@ int main(int argc, char** argv) {
         std::cerr << "usage: tolvane-dat FILE [MEMBER]\n";
         return 2;
     }
-    Amf3Result file = engine::codec::readTableFile(argv[1]);
-    if (!file.ok()) return failWith(file.error);
-    const Json& top = *file.value;
-
     // The whole text is made before any of it is written, so a member that fails to decode
     // leaves no partial output.
     std::string text;
     std::string error;
     if (argc == 3) {
+        Amf3Result file = engine::codec::readTableFile(argv[1]);
+        if (!file.ok()) return failWith(file.error);
+        const Json& top = *file.value;
         auto it = top.find(argv[2]);
         if (it == top.end()) return failWith(std::string(argv[1]) + ": no member \"" + argv[2] + "\"");
         if (!engine::codec::printTableMember(*it, text, 0, error)) {
@@ -61,15 +60,9 @@ int main(int argc, char** argv) {
         }
     } else {
         // The top object as Json::dump(2) writes one, each member printed in its place.
-        for (auto it = top.begin(); it != top.end(); ++it) {
-            text += it == top.begin() ? "{\n  " : ",\n  ";
-            engine::codec::appendJsonString(text, it.key());
-            text += ": ";
-            if (!engine::codec::printTableMember(it.value(), text, 2, error)) {
-                return failWith(std::string(argv[1]) + ": member \"" + it.key() + "\": " + error);
-            }
-        }
-        text += top.empty() ? "{}" : "\n}";
+        engine::codec::FileBytesResult file = engine::codec::readFileBytes(argv[1]);
+        if (!file.ok()) return failWith(file.error);
+        if (!engine::codec::printTableFile(*file.bytes, text, error)) return failWith(std::string(argv[1]) + ": " + error);
     }
     text += '\n';
     writeAndExit(text);

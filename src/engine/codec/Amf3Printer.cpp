@@ -124,6 +124,14 @@ public:
         return at;
     }
     void put(char c) { *room(1) = c; }
+    // Lets `append` add to the text itself, then goes on after what it added.
+    template <class Append>
+    bool appendDirect(Append&& append) {
+        text_.resize(at_);
+        const bool ok = append(text_);
+        at_ = text_.size();
+        return ok;
+    }
     void put(std::string_view text) { std::memcpy(room(text.size()), text.data(), text.size()); }
     // A line break, then indent spaces.
     void newLine(unsigned indent) {
@@ -162,8 +170,9 @@ private:
 // ends the run with false.
 class Printer {
 public:
-    Printer(std::span<const std::uint8_t> data, std::string& out, const Amf3Limits& limits)
-        : in_(data), out_(out), limits_(limits) {}
+    Printer(std::span<const std::uint8_t> data, std::string& out, const Amf3Limits& limits,
+            const Amf3BytesPrinter* topBytes)
+        : in_(data), out_(out), limits_(limits), topBytes_(topBytes) {}
 
     bool run(unsigned indent) {
         if (!printValue(0, indent)) return false;
@@ -219,9 +228,22 @@ private:
                 return printArray(depth, indent);
             case Amf3Marker::OBJECT:
                 return printObject(depth, indent);
+            case Amf3Marker::BYTE_ARRAY:
+                return depth == 1 && topBytes_ && printBytes(indent);
             default:
                 return false;
         }
+    }
+
+    // A byte array given inline, read (and charged) as the tree decoder reads it, printed by
+    // the caller's printer.
+    bool printBytes(unsigned indent) {
+        std::uint32_t header = 0;
+        if (!in_.readU29(header) || (header & 1u) == 0) return false;
+        std::string_view bytes;
+        if (!in_.readBytes(header >> 1, bytes) || !charge(bytes.size())) return false;
+        const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        return out_.appendDirect([&](std::string& text) { return (*topBytes_)(data, text, indent); });
     }
 
     // A member: its name, then its value one level in.
@@ -336,6 +358,7 @@ private:
     Amf3Input in_;
     Output out_;
     const Amf3Limits& limits_;
+    const Amf3BytesPrinter* topBytes_;
     std::size_t used_ = 0;
     std::deque<NameCheck> nameChecks_;
     std::deque<std::string> indexNames_;
@@ -343,14 +366,28 @@ private:
 
 }  // namespace
 
-bool printAmf3(std::span<const std::uint8_t> data, std::string& out, unsigned indent, const Amf3Limits& limits) {
+namespace {
+
+bool printWith(std::span<const std::uint8_t> data, std::string& out, unsigned indent, const Amf3Limits& limits,
+               const Amf3BytesPrinter* topBytes) {
     const std::size_t start = out.size();
     try {
-        Printer printer(data, out, limits);
+        Printer printer(data, out, limits, topBytes);
         if (printer.run(indent)) return true;
     } catch (const std::bad_alloc&) {}
     out.resize(start);
     return false;
+}
+
+}  // namespace
+
+bool printAmf3(std::span<const std::uint8_t> data, std::string& out, unsigned indent, const Amf3Limits& limits) {
+    return printWith(data, out, indent, limits, nullptr);
+}
+
+bool printAmf3(std::span<const std::uint8_t> data, std::string& out, unsigned indent, const Amf3Limits& limits,
+               const Amf3BytesPrinter& topBytes) {
+    return printWith(data, out, indent, limits, topBytes ? &topBytes : nullptr);
 }
 
 }  // namespace engine::codec

@@ -3,6 +3,7 @@
 #include "engine/codec/Amf3.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -15,5 +16,14 @@ namespace engine::codec {
 // decodeAmf3 refuses, or a limit reached. out is then as it was, and the caller decodes the
 // tree (which also gives the error text).
 bool printAmf3(std::span<const std::uint8_t> data, std::string& out, unsigned indent, const Amf3Limits& limits = {});
+
+// Appends the text of a byte array at the given indent; false when it cannot.
+using Amf3BytesPrinter = std::function<bool(std::span<const std::uint8_t> bytes, std::string& out, unsigned indent)>;
+
+// As printAmf3, where the byte arrays one level in (the members of a top object, the
+// compressed members of a table file) are printed by `topBytes` instead of refused. False,
+// with out as it was, when the printer or `topBytes` cannot print the value.
+bool printAmf3(std::span<const std::uint8_t> data, std::string& out, unsigned indent, const Amf3Limits& limits,
+               const Amf3BytesPrinter& topBytes);
 
 }  // namespace engine::codec

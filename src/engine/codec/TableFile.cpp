@@ -71,13 +71,12 @@ Amf3Result decodeTableMember(Json member, const Amf3Limits& limits, std::size_t 
     return decodeAmf3(*inflated.bytes, limits);
 }
 
-bool printTableMember(const Json& member, std::string& out, unsigned indent, std::string& error,
-                      const Amf3Limits& limits, std::size_t maxInflated) {
-    if (!member.is_binary()) {
-        appendIndentedJson(out, member, indent);
-        return true;
-    }
-    InflateResult inflated = inflate(member.get_binary(), ZlibFormat::ZLIB, maxInflated);
+namespace {
+
+// A compressed member's text: inflated, then printed from its bytes or else from its tree.
+bool printCompressed(std::span<const std::uint8_t> packed, std::string& out, unsigned indent, std::string& error,
+                     const Amf3Limits& limits, std::size_t maxInflated) {
+    InflateResult inflated = inflate(packed, ZlibFormat::ZLIB, maxInflated);
     if (!inflated.ok()) {
         error = inflated.error;
         return false;
@@ -93,6 +92,57 @@ bool printTableMember(const Json& member, std::string& out, unsigned indent, std
     }
     appendIndentedJson(out, *decoded.value, indent);
     return true;
+}
+
+// The top object decoded as a tree, each member printed in its place as Json::dump(2) would.
+bool printDecodedTableFile(std::span<const std::uint8_t> bytes, std::string& out, std::string& error,
+                           const Amf3Limits& limits, std::size_t maxInflated) {
+    Amf3Result file = decodeTableFile(bytes, limits);
+    if (!file.ok()) {
+        error = file.error;
+        return false;
+    }
+    const Json& top = *file.value;
+    const std::size_t start = out.size();
+    for (auto it = top.begin(); it != top.end(); ++it) {
+        out += it == top.begin() ? "{\n  " : ",\n  ";
+        appendJsonString(out, it.key());
+        out += ": ";
+        if (!printTableMember(it.value(), out, 2, error, limits, maxInflated)) {
+            error = "member \"" + it.key() + "\": " + error;
+            out.resize(start);
+            return false;
+        }
+    }
+    out += top.empty() ? "{}" : "\n}";
+    return true;
+}
+
+}  // namespace
+
+bool printTableMember(const Json& member, std::string& out, unsigned indent, std::string& error,
+                      const Amf3Limits& limits, std::size_t maxInflated) {
+    if (!member.is_binary()) {
+        appendIndentedJson(out, member, indent);
+        return true;
+    }
+    return printCompressed(member.get_binary(), out, indent, error, limits, maxInflated);
+}
+
+bool printTableFile(std::span<const std::uint8_t> bytes, std::string& out, std::string& error,
+                    const Amf3Limits& limits, std::size_t maxInflated) {
+    // Plain members print from the file's bytes, compressed ones from their inflated bytes;
+    // whatever the printer leaves (and every fault, whose text the decoders give) goes the
+    // way of the tree.
+    if (!bytes.empty() && bytes[0] == static_cast<std::uint8_t>(Amf3Marker::OBJECT)) {
+        const Amf3BytesPrinter compressed = [&](std::span<const std::uint8_t> packed, std::string& text,
+                                                unsigned indent) {
+            std::string ignored;
+            return printCompressed(packed, text, indent, ignored, limits, maxInflated);
+        };
+        if (printAmf3(bytes, out, 0, limits, compressed)) return true;
+    }
+    return printDecodedTableFile(bytes, out, error, limits, maxInflated);
 }
 
 std::vector<std::uint8_t> encodeTableFile(const Json& members, bool compressMembers) {

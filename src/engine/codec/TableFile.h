@@ -44,6 +44,14 @@ Amf3Result decodeTableMember(Json member, const Amf3Limits& limits = {}, std::si
 bool printTableMember(const Json& member, std::string& out, unsigned indent, std::string& error,
                       const Amf3Limits& limits = {}, std::size_t maxInflated = DEFAULT_INFLATE_CAP);
 
+// Appends a whole table file as the indented JSON text of its top object (each compressed
+// member inflated and printed in its place, as printTableMember prints it), straight from the
+// file's bytes where it can be, through the decoded top object where not. False, with the
+// text of the fault in `error` (naming the member at fault), for a file or member the
+// decoders refuse; out is then as it was.
+bool printTableFile(std::span<const std::uint8_t> bytes, std::string& out, std::string& error,
+                    const Amf3Limits& limits = {}, std::size_t maxInflated = DEFAULT_INFLATE_CAP);
+
 // Builds a table file from an object; with `compressMembers` each member is stored as
 // a zlib-compressed AMF3 byte array, as the shipped tables are.
 std::vector<std::uint8_t> encodeTableFile(const Json& members, bool compressMembers = true);

@@ -1,5 +1,6 @@
 #include "engine/codec/Amf3Encoder.h"
 #include "engine/codec/TableFile.h"
+#include "engine/codec/Zlib.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,85 @@ TEST(TableFile, BadMembersAreErrors) {
     EXPECT_FALSE(decodeTableMember(Json::binary({0x78, 0x9C, 0x01})).ok());
     EXPECT_FALSE(decodeTableFile(encodeAmf3(Json("text"))).ok());
     EXPECT_FALSE(readTableFile("/nonexistent/Role.dat").ok());
+}
+
+// The whole file as the decoded top object prints it, member by member.
+std::string treeFileText(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    Amf3Result top = decodeTableFile(bytes);
+    if (!top.ok()) {
+        error = top.error;
+        return {};
+    }
+    std::string text;
+    for (auto it = top.value->begin(); it != top.value->end(); ++it) {
+        text += it == top.value->begin() ? "{\n  " : ",\n  ";
+        appendJsonString(text, it.key());
+        text += ": ";
+        if (!printTableMember(it.value(), text, 2, error)) {
+            error = "member \"" + it.key() + "\": " + error;
+            return {};
+        }
+    }
+    return text + (top.value->empty() ? "{}" : "\n}");
+}
+
+// A whole file prints from its bytes exactly as from its tree: plain members that share
+// names, strings and traits with the members before them, compressed members, and what only
+// the tree can print (shared values, a name given twice, a top that is not an object).
+TEST(TableFile, AWholeFilePrintsFromItsBytesAsFromItsTree) {
+    const Json row = Json::parse(R"({"id":22010001,"name":"装备","price":1.5,"attrs":[1,2],"tag":"B"})");
+    Json plain = Json::object();
+    plain["Equip"] = {{"22010001", row}, {"22010002", row}};
+    plain["itemId"] = 7;
+    plain["names"] = Json::array({"装备", "B", "name"});
+    plain["empty"] = Json::object();
+    Json mixed = plain;
+    mixed["Role"] = Json::binary(deflate(encodeAmf3(plain["Equip"])));
+    mixed["Sealed"] = Json::binary(deflate(encodeAmf3(plain["Equip"], {.sealedTraits = false})));
+
+    Amf3Encoder twice;
+    twice.writeMarker(0x0A);
+    twice.writeU29(0x0B);
+    twice.writeStringBody("");
+    for (const char* name : {"a", "b", "a"}) {
+        twice.writeStringBody(name);
+        twice.write(Json(name));
+    }
+    twice.writeStringBody("");
+
+    const std::vector<std::uint8_t> files[] = {
+        encodeAmf3(plain),
+        encodeAmf3(plain, {.sealedTraits = false}),
+        encodeAmf3(mixed),
+        encodeAmf3(plain, {.shareEqualValues = true}),
+        encodeAmf3(Json::object()),
+        encodeAmf3(Json::object({{"Role", Json::binary(deflate(encodeAmf3(row, {.shareEqualValues = true})))}})),
+        twice.bytes(),
+    };
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        std::string error;
+        const std::string expected = treeFileText(files[i], error);
+        ASSERT_TRUE(error.empty()) << i << ": " << error;
+        std::string text = "before ";
+        ASSERT_TRUE(printTableFile(files[i], text, error)) << i << ": " << error;
+        EXPECT_EQ(text, "before " + expected) << i;
+    }
+
+    // Faults are the tree's, naming the member; the text is left as it was.
+    const std::vector<std::uint8_t> bad[] = {
+        encodeAmf3(Json("text")),
+        encodeAmf3(Json::object({{"ok", 1}, {"Role", Json::binary({0x78, 0x9C, 0x01})}})),
+        {0x0A, 0x0B},
+    };
+    for (const auto& bytes : bad) {
+        std::string expectedError;
+        treeFileText(bytes, expectedError);
+        std::string text = "kept";
+        std::string error;
+        EXPECT_FALSE(printTableFile(bytes, text, error));
+        EXPECT_EQ(error, expectedError);
+        EXPECT_EQ(text, "kept");
+    }
 }
 
 }  // namespace
