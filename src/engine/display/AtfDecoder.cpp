@@ -111,12 +111,27 @@ std::optional<AtfDecoder::Header> AtfDecoder::readHeader(std::span<const std::ui
     return h;
 }
 
-std::optional<AtfDecoder::Image> AtfDecoder::decode(std::span<const std::uint8_t> bytes, std::string* error) {
-    auto header = readHeader(bytes, error);
+namespace {
+
+// Where the first level's pixels are and how they are coded, everything decode checks
+// checked: expanding them cannot fail.
+struct Layout {
+    AtfDecoder::Header header;
+    bool alpha = false;
+    std::span<const std::uint8_t> dxt;
+    std::span<const std::uint8_t> etc;
+};
+
+std::size_t blockBytesOf(int w, int h, int blockBytes) {
+    return std::size_t(std::max(1, (w + 3) / 4)) * std::size_t(std::max(1, (h + 3) / 4)) * std::size_t(blockBytes);
+}
+
+std::optional<Layout> layoutOf(std::span<const std::uint8_t> bytes, std::string* error) {
+    auto header = AtfDecoder::readHeader(bytes, error);
     if (!header) return std::nullopt;
-    const Header& h = *header;
-    if (h.format != RAW_COMPRESSED && h.format != RAW_COMPRESSED_ALPHA) {
-        fail(error, "format " + formatName(h.format) + " is not supported");
+    const AtfDecoder::Header& h = *header;
+    if (h.format != AtfDecoder::RAW_COMPRESSED && h.format != AtfDecoder::RAW_COMPRESSED_ALPHA) {
+        fail(error, "format " + AtfDecoder::formatName(h.format) + " is not supported");
         return std::nullopt;
     }
     if (h.cubeMap) {
@@ -130,30 +145,63 @@ std::optional<AtfDecoder::Image> AtfDecoder::decode(std::span<const std::uint8_t
     // Per level: DXT, PVRTC, ETC1, and from version 3 on ETC2.
     Slots slots;
     if (!readSlots(bytes, h, h.version >= 3 ? 4 : 3, slots, error)) return std::nullopt;
-    bool alpha = h.format == RAW_COMPRESSED_ALPHA;
-    Image img{h.width, h.height, std::vector<std::uint8_t>(std::size_t(h.width) * h.height * 4)};
-    std::span<const std::uint8_t> dxt = slots.data[0], etc = slots.data[2];
-    bool ok;
-    if (!dxt.empty()) {
-        ok = alpha ? expand(dxt, h.width, h.height, BlockDecoder::DXT5_BLOCK_BYTES, BlockDecoder::dxt5, img.rgba.data(),
-                            error, "DXT5")
-                   : expand(dxt, h.width, h.height, BlockDecoder::DXT1_BLOCK_BYTES, BlockDecoder::dxt1, img.rgba.data(),
-                            error, "DXT1");
-    } else if (!etc.empty()) {
-        ok = expand(etc, h.width, h.height, BlockDecoder::ETC1_BLOCK_BYTES, BlockDecoder::etc1, img.rgba.data(), error,
-                    "ETC1");
-        std::size_t imageBytes = std::size_t(std::max(1, (h.width + 3) / 4)) * std::max(1, (h.height + 3) / 4) *
-                                 BlockDecoder::ETC1_BLOCK_BYTES;
-        if (ok && alpha) {
-            // The alpha image follows the colour image; its red channel is the alpha.
-            std::vector<std::uint8_t> a(img.rgba.size());
-            ok = expand(etc.subspan(std::min(etc.size(), imageBytes)), h.width, h.height,
-                        BlockDecoder::ETC1_BLOCK_BYTES, BlockDecoder::etc1, a.data(), error, "ETC1 alpha");
-            for (std::size_t i = 0; ok && i < a.size(); i += 4) img.rgba[i + 3] = a[i];
+    Layout layout{h, h.format == AtfDecoder::RAW_COMPRESSED_ALPHA, slots.data[0], slots.data[2]};
+    if (!layout.dxt.empty()) {
+        const int block = layout.alpha ? BlockDecoder::DXT5_BLOCK_BYTES : BlockDecoder::DXT1_BLOCK_BYTES;
+        if (layout.dxt.size() < blockBytesOf(h.width, h.height, block)) {
+            fail(error, std::string(layout.alpha ? "DXT5" : "DXT1") + " data is too short");
+            return std::nullopt;
         }
-    } else {
+        return layout;
+    }
+    if (layout.etc.empty()) {
         fail(error, "no DXT or ETC1 data (only PVRTC or ETC2, which are not supported)");
         return std::nullopt;
+    }
+    const std::size_t imageBytes = blockBytesOf(h.width, h.height, BlockDecoder::ETC1_BLOCK_BYTES);
+    if (layout.etc.size() < imageBytes) {
+        fail(error, "ETC1 data is too short");
+        return std::nullopt;
+    }
+    // The alpha image follows the colour image.
+    if (layout.alpha && layout.etc.size() - imageBytes < imageBytes) {
+        fail(error, "ETC1 alpha data is too short");
+        return std::nullopt;
+    }
+    return layout;
+}
+
+}  // namespace
+
+std::optional<AtfDecoder::Header> AtfDecoder::check(std::span<const std::uint8_t> bytes, std::string* error) {
+    auto layout = layoutOf(bytes, error);
+    if (!layout) return std::nullopt;
+    return layout->header;
+}
+
+std::optional<AtfDecoder::Image> AtfDecoder::decode(std::span<const std::uint8_t> bytes, std::string* error) {
+    auto layout = layoutOf(bytes, error);
+    if (!layout) return std::nullopt;
+    const Header& h = layout->header;
+    Image img{h.width, h.height, std::vector<std::uint8_t>(std::size_t(h.width) * h.height * 4)};
+    bool ok;
+    if (!layout->dxt.empty()) {
+        ok = layout->alpha ? expand(layout->dxt, h.width, h.height, BlockDecoder::DXT5_BLOCK_BYTES, BlockDecoder::dxt5,
+                                    img.rgba.data(), error, "DXT5")
+                           : expand(layout->dxt, h.width, h.height, BlockDecoder::DXT1_BLOCK_BYTES, BlockDecoder::dxt1,
+                                    img.rgba.data(), error, "DXT1");
+    } else {
+        const std::span<const std::uint8_t> etc = layout->etc;
+        ok = expand(etc, h.width, h.height, BlockDecoder::ETC1_BLOCK_BYTES, BlockDecoder::etc1, img.rgba.data(), error,
+                    "ETC1");
+        if (ok && layout->alpha) {
+            // The alpha image's red channel is the alpha.
+            const std::size_t imageBytes = blockBytesOf(h.width, h.height, BlockDecoder::ETC1_BLOCK_BYTES);
+            std::vector<std::uint8_t> a(img.rgba.size());
+            ok = expand(etc.subspan(imageBytes), h.width, h.height, BlockDecoder::ETC1_BLOCK_BYTES, BlockDecoder::etc1,
+                        a.data(), error, "ETC1 alpha");
+            for (std::size_t i = 0; ok && i < a.size(); i += 4) img.rgba[i + 3] = a[i];
+        }
     }
     if (!ok) return std::nullopt;
     return img;

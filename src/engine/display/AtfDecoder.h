@@ -45,6 +45,9 @@ public:
 
     static std::optional<Header> readHeader(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     static std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    // Checks all that decode checks, without decoding: when it passes, decode of the same
+    // bytes gives an image of the header's size.
+    static std::optional<Header> check(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     static std::string formatName(int format);
 };
 

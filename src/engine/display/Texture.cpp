@@ -41,20 +41,36 @@ std::shared_ptr<const Texture> Texture::fromMemory(std::span<const std::uint8_t>
     return fromSurface(s);
 }
 
-std::shared_ptr<const Texture> Texture::fromAtf(std::span<const std::uint8_t> bytes, std::string* error) {
-    auto image = AtfDecoder::decode(bytes, error);
-    if (!image) return nullptr;
-    return fromRgba(image->width, image->height, image->rgba);
-}
+namespace {
 
-std::shared_ptr<const Texture> Texture::fromRgba(int width, int height, std::span<const std::uint8_t> rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * height * 4) return nullptr;
+SDL_Surface* surfaceOfRgba(int width, int height, std::span<const std::uint8_t> rgba) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, rgba.data() + std::size_t(y) * width * 4,
                     std::size_t(width) * 4);
-    return fromSurface(s);
+    return s;
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> Texture::fromAtf(std::span<const std::uint8_t> bytes, std::string* error) {
+    // Checked now, so a bad file fails here; the blocks are decoded in software when the
+    // texture is first drawn (a copy of the bytes waits until then).
+    auto header = AtfDecoder::check(bytes, error);
+    if (!header) return nullptr;
+    auto source = std::make_shared<const TextureSource>(
+        header->width, header->height, [atf = std::vector<std::uint8_t>(bytes.begin(), bytes.end())]() -> SDL_Surface* {
+            auto image = AtfDecoder::decode(atf);
+            return image ? surfaceOfRgba(image->width, image->height, image->rgba) : nullptr;
+        });
+    Rectangle whole{0, 0, float(header->width), float(header->height)};
+    return std::make_shared<const Texture>(std::move(source), whole);
+}
+
+std::shared_ptr<const Texture> Texture::fromRgba(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * height * 4) return nullptr;
+    return fromSurface(surfaceOfRgba(width, height, rgba));
 }
 
 std::shared_ptr<const Texture> Texture::solid(std::uint32_t argb, int width, int height) {

@@ -18,18 +18,37 @@ std::unordered_set<const TextureSource*>& uploaded() {
 }
 }  // namespace
 
+SDL_Surface* TextureSource::toRgba32(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 TextureSource::TextureSource(SDL_Surface* surface) {
     ++liveSources;
-    if (!surface) return;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-        if (!surface) return;
+    surface_ = toRgba32(surface);
+    if (!surface_) return;
+    width_ = surface_->w;
+    height_ = surface_->h;
+}
+
+TextureSource::TextureSource(int width, int height, Decode decode) : width_(width), height_(height) {
+    ++liveSources;
+    if (width > 0 && height > 0) decode_ = std::move(decode);
+}
+
+void TextureSource::ensureDecoded() const {
+    if (!decode_) return;
+    const Decode decode = std::move(decode_);
+    decode_ = nullptr;
+    SDL_Surface* made = toRgba32(decode());
+    // Pixels of another size than announced would be read out of bounds: none are drawn then.
+    if (made && (made->w != width_ || made->h != height_)) {
+        SDL_FreeSurface(made);
+        made = nullptr;
     }
-    surface_ = surface;
-    width_ = surface->w;
-    height_ = surface->h;
+    surface_ = made;
 }
 
 TextureSource::~TextureSource() {
@@ -39,6 +58,7 @@ TextureSource::~TextureSource() {
 }
 
 std::uint32_t TextureSource::pixel(int x, int y) const {
+    ensureDecoded();
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
     const std::uint8_t* p = row + x * 4;
@@ -48,6 +68,7 @@ std::uint32_t TextureSource::pixel(int x, int y) const {
 SDL_Texture* TextureSource::sdlTexture(SDL_Renderer& renderer) const {
     if (texture_ && owner_ == &renderer) return texture_;
     dropGpu();
+    ensureDecoded();
     if (!surface_) return nullptr;
     texture_ = SDL_CreateTextureFromSurface(&renderer, surface_);
     if (!texture_) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -14,15 +15,23 @@ namespace engine::display {
 // textures are freed when their last user lets go.
 class TextureSource {
 public:
+    // Makes the surface (owned by the caller of the function from then on); null when it cannot.
+    using Decode = std::function<SDL_Surface*()>;
+
     // Takes ownership of the surface and converts it to RGBA32 when it is in another format.
     explicit TextureSource(SDL_Surface* surface);
+    // Pixels of a known size made on first use (first drawn or read), so a texture that is
+    // loaded but not yet shown costs no decoding: the first frame waits only for what it draws.
+    TextureSource(int width, int height, Decode decode);
     ~TextureSource();
     TextureSource(const TextureSource&) = delete;
     TextureSource& operator=(const TextureSource&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool valid() const { return surface_ != nullptr; }
+    bool valid() const { return surface_ != nullptr || decode_ != nullptr; }
+    // Whether the pixels have been made (always, for a source made from a surface).
+    bool decoded() const { return decode_ == nullptr; }
     // RGBA bytes of pixel (x, y), packed as 0xRRGGBBAA; 0 outside the surface.
     std::uint32_t pixel(int x, int y) const;
 
@@ -37,8 +46,12 @@ public:
 
 private:
     void dropGpu() const;
+    // Makes the pixels now when they are still to be made.
+    void ensureDecoded() const;
+    static SDL_Surface* toRgba32(SDL_Surface* surface);
 
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable Decode decode_;
     int width_ = 0;
     int height_ = 0;
     mutable SDL_Texture* texture_ = nullptr;

@@ -183,3 +183,34 @@ TEST(DisplayAtf, BadInputIsAClearError) {
     std::string error;
     EXPECT_TRUE(Texture::fromAtf(good, &error)) << error;
 }
+
+// A loaded texture is decoded when first drawn (or read), from a copy of the file's bytes, so
+// the caller may let its bytes go at once; a file that would fail to decode fails at load.
+TEST(DisplayAtf, ATextureIsDecodedWhenFirstDrawn) {
+    std::vector<std::uint8_t> dxt5(16 * 4, 0xff);
+    auto bytes = std::make_unique<std::vector<std::uint8_t>>(AtfWriter::write({true, 3, 3, dxt5, {}}));
+    auto drawn = Texture::fromAtf(*bytes);
+    auto read = Texture::fromAtf(*bytes);
+    bytes.reset();
+    ASSERT_TRUE(drawn && read);
+    EXPECT_FALSE(drawn->source()->decoded());
+    EXPECT_EQ(drawn->width(), 8);
+    EXPECT_TRUE(drawn->source()->valid());
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    EXPECT_NE(drawn->source()->sdlTexture(*renderer), nullptr);
+    EXPECT_TRUE(drawn->source()->decoded());
+    EXPECT_EQ(read->source()->pixel(1, 1), drawn->source()->pixel(1, 1));
+    EXPECT_TRUE(read->source()->decoded());
+    engine::display::TextureSource::forgetRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+
+    // An alpha image cut short is refused at load, not when drawn.
+    std::vector<std::uint8_t> etc(8 * 4 + 8, 0);
+    std::string error;
+    EXPECT_FALSE(Texture::fromAtf(AtfWriter::write({true, 3, 3, {}, etc}), &error));
+    EXPECT_NE(error.find("ETC1 alpha data is too short"), std::string::npos) << error;
+}
