@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "../common/SmokeRun.h"
+#include "../common/Spread.h"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -37,18 +37,6 @@ double msSince(Clock::time_point start) {
 engine::net::HttpRequest postCommand(engine::net::HttpClient& http, const std::string& url,
                                      engine::net::HttpClient::ResultCallback done) {
     return http.postForm(url, {{"data", "{}"}}, std::move(done));
-}
-
-struct Spread {
-    double median = 0;
-    double low = 0;
-    double high = 0;
-};
-
-Spread spreadOf(std::vector<double> samples) {
-    if (samples.empty()) return {};
-    std::sort(samples.begin(), samples.end());
-    return {samples[samples.size() / 2], samples.front(), samples.back()};
 }
 
 // Paced, commands go out one a frame, as in the loop, so both sides meet the same idle gaps
@@ -111,7 +99,7 @@ void BM_CommandRoundTripInTheLoopAgainstHttpAlone(benchmark::State& state) {
     }
     const std::string url = server.url("/cmd.php?moduleId=2&actId=1");
     const int commands = static_cast<int>(bench::iterations(COMMANDS));
-    Spread alone, backToBack, loop;
+    bench::Spread alone, backToBack, loop;
     for (auto _ : state) {
         const auto a = httpAlone(url, commands, true);
         const auto b = inTheLoop(url, commands);
@@ -120,18 +108,14 @@ void BM_CommandRoundTripInTheLoopAgainstHttpAlone(benchmark::State& state) {
             state.SkipWithError("a command went unanswered");
             break;
         }
-        alone = spreadOf(a);
-        loop = spreadOf(b);
-        backToBack = spreadOf(c);
+        alone = bench::spreadOf(a);
+        loop = bench::spreadOf(b);
+        backToBack = bench::spreadOf(c);
     }
     server.stop();
-    state.counters["aloneMedianMs"] = alone.median;
-    state.counters["aloneLowMs"] = alone.low;
-    state.counters["aloneHighMs"] = alone.high;
+    bench::reportMs(state, "alone", alone);
     state.counters["backToBackMedianMs"] = backToBack.median;
-    state.counters["loopMedianMs"] = loop.median;
-    state.counters["loopLowMs"] = loop.low;
-    state.counters["loopHighMs"] = loop.high;
+    bench::reportMs(state, "loop", loop);
     state.counters["loopOverAlone"] = alone.median > 0 ? loop.median / alone.median : 0;
     state.SetLabel(std::to_string(commands) + " commands each side");
 }

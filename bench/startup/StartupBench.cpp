@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "../common/SmokeRun.h"
+#include "../common/Spread.h"
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -46,15 +46,6 @@ double timedRun(std::vector<std::string> arguments) {
     return ok ? ms : -1;
 }
 
-struct Spread {
-    double median = 0, low = 0, high = 0;
-};
-
-Spread spreadOf(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v.front(), v.back()};
-}
-
 void BM_FirstFrameAgainstTheSmallestSdlProgram(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -78,13 +69,9 @@ void BM_FirstFrameAgainstTheSmallestSdlProgram(benchmark::State& state) {
         }
     }
     fs::remove_all(storage);
-    const Spread a = spreadOf(client), b = spreadOf(floor);
-    state.counters["clientMedianMs"] = a.median;
-    state.counters["clientLowMs"] = a.low;
-    state.counters["clientHighMs"] = a.high;
-    state.counters["floorMedianMs"] = b.median;
-    state.counters["floorLowMs"] = b.low;
-    state.counters["floorHighMs"] = b.high;
+    const bench::Spread a = bench::spreadOf(client), b = bench::spreadOf(floor);
+    bench::reportMs(state, "client", a);
+    bench::reportMs(state, "floor", b);
     state.counters["clientOverFloor"] = b.median > 0 ? a.median / b.median : 0;
     state.SetLabel(std::to_string(runs) + " runs each");
 }
