@@ -22,7 +22,9 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
+#include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/VipDataManager.h"
+#include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
@@ -57,7 +59,9 @@ DataCenter::DataCenter()
       fightData(std::make_unique<ui::data::FightDataManager>()),
       warData(std::make_unique<ui::data::WarDataManager>()),
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
-      vipData(std::make_unique<ui::data::VipDataManager>()) {
+      vipData(std::make_unique<ui::data::VipDataManager>()),
+      equipData(std::make_unique<ui::data::EquipDataManager>()),
+      gemStoneData(std::make_unique<ui::displays::baoshi::GemStoneDataManger>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };

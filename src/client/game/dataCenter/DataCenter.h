@@ -42,9 +42,13 @@ class NoticeDataManager;
 }  // namespace client::ui::data
 
 namespace client::ui::data {
+class EquipDataManager;
 class InfoPopDataManager;
 class VipDataManager;
 }  // namespace client::ui::data
+namespace client::ui::displays::baoshi {
+class GemStoneDataManger;
+}  // namespace client::ui::displays::baoshi
 namespace client::game {
 class IPlayerCreateFlow;
 }  // namespace client::game
@@ -165,6 +169,9 @@ public:
     // The announcements and rolling notices, for the whole session.
     const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
     std::unique_ptr<ui::data::VipDataManager> vipData;
+    // The equipment screens' shared state and the gem rules.
+    std::unique_ptr<ui::data::EquipDataManager> equipData;
+    std::unique_ptr<ui::displays::baoshi::GemStoneDataManger> gemStoneData;
     // The channel platform's payment report, set by the login screen and kept for the run.
     engine::core::Connection platformPayHook;
 

@@ -12,8 +12,10 @@ public:
     RECORD(FragmentBagData);
     FIELD(ArrayObj<role::SoulData>, fragments);
 
-    // A fragment update: a count of 0 removes the entry, an id not held yet is appended.
-    void applyFragment(const role::SoulData& update);
+    // A fragment update replaces the entry with its id; a count of 0 or less removes it. An id
+    // not held yet is appended unless its count marks it gone. True when the update lowered a
+    // held count (a merge used fragments).
+    bool applyFragment(const role::SoulData& update);
 };
 
 }  // namespace client::net::data::equip
