@@ -1,6 +1,8 @@
 // The player module: entering the game (the player record, the line-up, the unread mail and
 // the chat lines ride on its reply), and the user data the client keeps on the server.
+#include "devserver/world/Equipment.h"
 #include "devserver/world/GameWorld.h"
+#include "devserver/world/LineUp.h"
 #include "devserver/world/WorldFeatures.h"
 
 namespace devserver::world {
@@ -15,17 +17,29 @@ int unread(const Player& player) {
     return count;
 }
 
-Json team(GameWorld& world, const Player& player) {
+}  // namespace
+
+int lineUpSize(GameWorld&, Player&) { return 1; }
+
+Json lineUpMember(GameWorld& world, Player& player, int index) {
     const Json seed = world.seed().value("newPlayer", Json::object());
     Json role = seed.value("role", Json::object());
     role["role_id"] = player.roleId;
-    Json member = {{"teamMember", 0},
-                   {"total_shenjia", role.value("shenjia", 0)},
-                   {"role", role},
-                   {"skills", Json::array()},
-                   {"equips", Json::array()},
-                   {"spirits", Json::array()},
-                   {"combines", Json::array()}};
+    return {{"teamMember", index},
+            {"total_shenjia", role.value("shenjia", 0)},
+            {"role", role},
+            {"skills", Json::array()},
+            {"equips", wornEquips(world, player, index)},
+            {"spirits", Json::array()},
+            {"combines", Json::array()}};
+}
+
+namespace {
+
+Json team(GameWorld& world, Player& player) {
+    const Json seed = world.seed().value("newPlayer", Json::object());
+    Json members = Json::array();
+    for (int i = 0; i < lineUpSize(world, player); ++i) members.push_back(lineUpMember(world, player, i));
     return {{"name", player.record.value("name", "")},
             {"level", player.record.value("level", 1)},
             {"team_capacity", seed.value("teamCapacity", 3)},
@@ -33,7 +47,7 @@ Json team(GameWorld& world, const Player& player) {
              {{"teamid", player.playerId},
               {"serverId", player.serverId},
               {"playerId", player.playerId},
-              {"members", Json::array({member})}}}};
+              {"members", members}}}};
 }
 
 Json enterGame(GameWorld& world, Command& command) {

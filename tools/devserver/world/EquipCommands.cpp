@@ -1,0 +1,288 @@
+// The equipment module: the player's equipment, equipment fragments and gems, wearing and
+// changing pieces (team module 9, action 4), strengthening, fragment merges, gem inlay, removal
+// and merge. Costs and limits come from the same tables the client reads.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "devserver/world/DatTables.h"
+#include "devserver/world/Equipment.h"
+#include "devserver/world/GameWorld.h"
+#include "devserver/world/LineUp.h"
+#include "devserver/world/WorldFeatures.h"
+
+namespace devserver::world {
+
+namespace {
+
+constexpr int MOD = 5;
+constexpr int TEAM_MOD = 9;
+constexpr int STAT_YINBI = 5;
+constexpr int GEM_ID_FLOOR = 100;
+constexpr int GEM_MAX_LEVEL = 10;
+constexpr int GEMS_PER_KIND = 2;
+constexpr int FRAGMENT_TO_EQUIP = 9000000;
+// Every fourth strengthening of a player is a critical one and gains two levels.
+constexpr int CRITICAL_EVERY = 4;
+constexpr double STRENGTH_MULTI[5][3] = {{0, 0, 0}, {6, 3, 7}, {6, 3, 7}, {4.5, 2, 6}, {3, 1, 4}};
+
+Json refused(const char* text) { return Json::array({GameWorld::hint(text)}); }
+
+int equipType(int itemId) { return (itemId / 10000) % 10 - 1; }
+
+const Json* equipRow(int itemId) {
+    const Json& table = datTable("ZhuangBei");
+    const auto it = table.find(std::to_string(itemId));
+    return it != table.end() && it->is_object() ? &*it : nullptr;
+}
+
+int number(const Json& obj, const std::string& key, int fallback = 0) {
+    const auto it = obj.find(key);
+    return it != obj.end() && it->is_number() ? it->get<int>() : fallback;
+}
+
+const Json& etcSheet(const char* name) {
+    static const Json empty = Json::object();
+    const Json& etc = datTable("Etc");
+    const auto it = etc.find(name);
+    return it != etc.end() && it->is_object() ? *it : empty;
+}
+
+const Json& stoneSheet(const char* name) {
+    static const Json empty = Json::object();
+    const Json& stone = datTable("Stone");
+    const auto it = stone.find(name);
+    return it != stone.end() && it->is_object() ? *it : empty;
+}
+
+int silverOf(const Player& player) { return player.record.value("yinbi", 0); }
+
+Json* findEquip(Json& state, const std::string& uid) {
+    for (Json& equip : state["equips"])
+        if (equip.value("uid", "") == uid) return &equip;
+    return nullptr;
+}
+
+Json* findCount(Json& list, const char* idKey, int id) {
+    for (Json& entry : list)
+        if (entry.value(idKey, 0) == id) return &entry;
+    return nullptr;
+}
+
+// Adds to a held count, appending an entry for an id not held; returns the new count.
+int addCount(Json& list, const char* idKey, const char* countKey, int id, int delta) {
+    Json* entry = findCount(list, idKey, id);
+    if (!entry) entry = &list.emplace_back(Json{{idKey, id}, {countKey, 0}});
+    (*entry)[countKey] = entry->value(countKey, 0) + delta;
+    const int count = (*entry)[countKey];
+    if (count <= 0) {
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Json& e) { return e.value(idKey, 0) == id; }),
+                   list.end());
+    }
+    return count;
+}
+
+Json newEquip(Json& state, int itemId) {
+    const int serial = state.value("nextUid", 1);
+    state["nextUid"] = serial + 1;
+    const Json* row = equipRow(itemId);
+    Json equip = {{"uid", "e" + std::to_string(serial)},
+                  {"itemid", itemId},
+                  {"quantity", 1},
+                  {"shenjia", row ? number(*row, "price") : 0},
+                  {"teamMember", -1},
+                  {"memberPos", 0},
+                  {"strength", 1},
+                  {"jingLianLevel", 0},
+                  {"currJingLianValue", 0},
+                  {"stones", Json::array({0, 0, 0, 0})},
+                  {"recasts", Json::array()}};
+    return equip;
+}
+
+Json openBag(GameWorld& world, Command& command) {
+    return Json::array({GameWorld::packet(MOD, 1, {{"equips", equipState(world, *command.player)["equips"]}})});
+}
+
+Json openFragmentBag(GameWorld& world, Command& command) {
+    return Json::array({GameWorld::packet(MOD, 7, {{"fragments", equipState(world, *command.player)["fragments"]}})});
+}
+
+Json openStoneBag(GameWorld& world, Command& command) {
+    return Json::array({GameWorld::packet(MOD, 11, {{"items", equipState(world, *command.player)["stones"]}})});
+}
+
+Json strengthen(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    Json& state = equipState(world, player);
+    const Json& p = command.payload;
+    Json* equip = p.is_object() ? findEquip(state, p.value("uid", "")) : nullptr;
+    if (!equip) return refused("装备不存在");
+    const Json* row = equipRow(equip->value("itemid", 0));
+    const int level = equip->value("strength", 1);
+    if (!row || level >= player.record.value("level", 1) * 3) return refused("强化等级已达上限");
+    const int grade = std::clamp(number(*row, "aptitude"), 0, 4);
+    const int type = equipType(equip->value("itemid", 0));
+    if (type < 0 || type > 2) return refused("装备不存在");
+    const int cost =
+        static_cast<int>(number(etcSheet("ZhuangBei_strength"), std::to_string(level)) * STRENGTH_MULTI[grade][type]);
+    if (silverOf(player) < cost) return refused("银币不足");
+    world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) - cost);
+    const int count = state.value("strengthCount", 0) + 1;
+    state["strengthCount"] = count;
+    const int gain = count % CRITICAL_EVERY == 0 ? 2 : 1;
+    (*equip)["strength"] = std::min(level + gain, player.record.value("level", 1) * 3);
+    return Json::array({GameWorld::packet(MOD, 2, *equip)});
+}
+
+Json mergeFragment(GameWorld& world, Command& command) {
+    Json& state = equipState(world, *command.player);
+    const int id = command.payload.is_object() ? command.payload.value("fragmentId", 0) : 0;
+    Json* held = findCount(state["fragments"], "id", id);
+    const int need = number(etcSheet("ZhuangBei_fragment"), std::to_string(id));
+    if (!held || need <= 0 || held->value("count", 0) < need) return refused("碎片数量不足");
+    const int left = addCount(state["fragments"], "id", "count", id, -need);
+    Json equip = newEquip(state, id + FRAGMENT_TO_EQUIP);
+    state["equips"].push_back(equip);
+    return Json::array({GameWorld::packet(MOD, 6, {{"ret", id + FRAGMENT_TO_EQUIP}}),
+                        GameWorld::packet(MOD, 8, {{"id", id}, {"count", std::max(left, 0)}}),
+                        GameWorld::packet(MOD, 3, equip)});
+}
+
+int gemLevel(int gemId) { return gemId % 100; }
+
+Json mergeStone(GameWorld& world, Command& command) {
+    Json& state = equipState(world, *command.player);
+    const Json& p = command.payload;
+    const int from = p.is_object() ? p.value("itemid", 0) : 0;
+    const int quantity = p.is_object() ? p.value("quantity", 0) : 0;
+    const int per = number(stoneSheet("info"), "mergeReqNum", 3);
+    Json* held = findCount(state["stones"], "itemid", from);
+    if (!held || from <= GEM_ID_FLOOR || per <= 0 || quantity < per || quantity % per != 0 ||
+        held->value("quantity", 0) < quantity || gemLevel(from) >= GEM_MAX_LEVEL)
+        return refused("输入的宝石数量不足");
+    const int fromLeft = addCount(state["stones"], "itemid", "quantity", from, -quantity);
+    const int to = from + 1;
+    const int toHeld = addCount(state["stones"], "itemid", "quantity", to, quantity / per);
+    return Json::array({GameWorld::packet(
+        MOD, 12, {{"from", from}, {"from_quantity", std::max(fromLeft, 0)}, {"to", to}, {"to_quantity", toHeld}})});
+}
+
+std::string gemKind(int gemId) {
+    const Json& items = stoneSheet("items");
+    const auto row = items.find(std::to_string(gemId));
+    return row != items.end() && row->is_object() ? row->value("attrType", "") : "";
+}
+
+Json inlayStone(GameWorld& world, Command& command) {
+    Json& state = equipState(world, *command.player);
+    const Json& p = command.payload;
+    if (!p.is_object()) return refused("参数错误");
+    Json* equip = findEquip(state, p.value("uid", ""));
+    const int stone = p.value("stoneid", 0);
+    const int pos = p.value("pos", -1);
+    if (!equip) return refused("装备不存在");
+    Json& stones = (*equip)["stones"];
+    if (pos < 0 || pos >= static_cast<int>(stones.size())) return refused("宝石孔不存在");
+    const int strength = equip->value("strength", 1);
+    if (strength < number(stoneSheet("equip"), std::to_string(pos))) return refused("宝石孔尚未开启");
+    if (stones[pos].get<int>() > GEM_ID_FLOOR) return refused("宝石孔已镶嵌宝石");
+    Json* held = findCount(state["stones"], "itemid", stone);
+    if (!held || held->value("quantity", 0) <= 0) return refused("宝石数量不足");
+    if (strength < number(stoneSheet("level"), std::to_string(gemLevel(stone))))
+        return refused("强化等级过低，不能镶嵌高级宝石");
+    const std::string kind = gemKind(stone);
+    const auto sameKind = std::count_if(stones.begin(), stones.end(), [&](const Json& s) {
+        return s.get<int>() > GEM_ID_FLOOR && gemKind(s.get<int>()) == kind;
+    });
+    if (sameKind >= GEMS_PER_KIND) return refused("每种宝石最多镶嵌2颗");
+    addCount(state["stones"], "itemid", "quantity", stone, -1);
+    stones[pos] = stone;
+    return Json::array({GameWorld::packet(MOD, 13, *equip)});
+}
+
+Json unlayStone(GameWorld& world, Command& command) {
+    Json& state = equipState(world, *command.player);
+    const Json& p = command.payload;
+    Json* equip = p.is_object() ? findEquip(state, p.value("uid", "")) : nullptr;
+    const int pos = p.is_object() ? p.value("pos", -1) : -1;
+    if (!equip) return refused("装备不存在");
+    Json& stones = (*equip)["stones"];
+    if (pos < 0 || pos >= static_cast<int>(stones.size()) || stones[pos].get<int>() <= GEM_ID_FLOOR)
+        return refused("宝石孔没有宝石");
+    addCount(state["stones"], "itemid", "quantity", stones[pos].get<int>(), 1);
+    stones[pos] = 0;
+    return Json::array({GameWorld::packet(MOD, 14, *equip)});
+}
+
+// Puts a piece on a member's slot of its type: what the slot held comes off, and the piece
+// leaves whoever wore it before. Every changed piece and member is pushed.
+Json changeEquip(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    Json& state = equipState(world, player);
+    const Json& p = command.payload;
+    if (!p.is_object()) return refused("参数错误");
+    const int member = p.value("teamMember", -1);
+    const int slot = p.value("equipPos", -1);
+    Json* equip = findEquip(state, p.value("uid", ""));
+    if (!equip || member < 0 || member >= lineUpSize(world, player) || equipType(equip->value("itemid", 0)) != slot)
+        return refused("无法装备");
+    const int formerWearer = equip->value("teamMember", -1);
+    Json packets = Json::array();
+    for (Json& held : state["equips"]) {
+        if (&held == equip || held.value("teamMember", -1) != member || held.value("memberPos", -1) != slot) continue;
+        held["teamMember"] = -1;
+        packets.push_back(GameWorld::packet(MOD, 3, held));
+    }
+    (*equip)["teamMember"] = member;
+    (*equip)["memberPos"] = slot;
+    packets.push_back(GameWorld::packet(MOD, 3, *equip));
+    packets.push_back(GameWorld::packet(TEAM_MOD, 1, lineUpMember(world, player, member)));
+    if (formerWearer >= 0 && formerWearer != member)
+        packets.push_back(GameWorld::packet(TEAM_MOD, 1, lineUpMember(world, player, formerWearer)));
+    return packets;
+}
+
+}  // namespace
+
+Json& equipState(GameWorld& world, Player& player) {
+    Json& state = player.features["equip"];
+    if (state.is_object()) return state;
+    // A player's first look at his equipment gets the world's starting set.
+    // Every member is made here: adding one later could move the lists that handlers point into.
+    state = {{"equips", Json::array()},
+             {"fragments", Json::array()},
+             {"stones", Json::array()},
+             {"nextUid", 1},
+             {"strengthCount", 0}};
+    const Json seed = world.seed().value("equip", Json::object());
+    for (const Json& piece : seed.value("equips", Json::array())) {
+        Json equip = newEquip(state, piece.value("itemid", 0));
+        for (const auto& [key, value] : piece.items()) equip[key] = value;
+        state["equips"].push_back(equip);
+    }
+    state["fragments"] = seed.value("fragments", Json::array());
+    state["stones"] = seed.value("stones", Json::array());
+    return state;
+}
+
+Json wornEquips(GameWorld& world, Player& player, int teamMember) {
+    Json worn = Json::array();
+    for (const Json& equip : equipState(world, player)["equips"])
+        if (equip.value("teamMember", -1) == teamMember) worn.push_back(equip);
+    return worn;
+}
+
+void registerEquipCommands(GameWorld& world) {
+    world.on(MOD, 1, openBag);
+    world.on(MOD, 2, strengthen);
+    world.on(MOD, 6, mergeFragment);
+    world.on(MOD, 7, openFragmentBag);
+    world.on(MOD, 11, openStoneBag);
+    world.on(MOD, 12, mergeStone);
+    world.on(MOD, 13, inlayStone);
+    world.on(MOD, 14, unlayStone);
+    world.on(TEAM_MOD, 4, changeEquip);
+}
+
+}  // namespace devserver::world
