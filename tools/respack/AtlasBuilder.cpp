@@ -88,6 +88,12 @@ bool writeFile(const std::filesystem::path& path, const void* data, std::size_t 
 
 }  // namespace
 
+bool AtlasBuilder::has(const std::string& name) const {
+    for (const Entry& entry : entries_)
+        if (entry.name == name) return true;
+    return false;
+}
+
 void AtlasBuilder::add(std::string name, Canvas picture) { entries_.push_back({std::move(name), std::move(picture)}); }
 
 bool AtlasBuilder::writeTexture(const std::filesystem::path& base, std::string& error,

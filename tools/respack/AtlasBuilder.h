@@ -13,6 +13,8 @@ namespace respack {
 class AtlasBuilder {
 public:
     void add(std::string name, Canvas picture);
+    // True when a picture of that name was added.
+    bool has(const std::string& name) const;
     // False with the reason in `error` when the files cannot be written or the pictures do
     // not fit the largest texture the client decodes.
     bool write(const std::filesystem::path& base, std::string& error) const;

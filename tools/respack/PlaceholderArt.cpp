@@ -2,6 +2,7 @@
 
 #include "AtlasBuilder.h"
 #include "Canvas.h"
+#include "EquipArt.h"
 #include "WidgetArt.h"
 #include "CellArt.h"
 #include "FightArt.h"
@@ -73,6 +74,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addNoticeArt(name, atlas, font);
         addWindowRegions(atlas, name, font);
         addHomeRegions(name, atlas, font);
+        addEquipRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -99,6 +101,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     writeNoticeAtlases(report, packRoot, font);
     addGuideAtlas(report, packRoot, font);
     addHomeAtlases(report, packRoot, font);
+    addEquipAtlases(report, packRoot, font);
     return report;
 }
 

@@ -247,7 +247,14 @@ Json changeEquip(GameWorld& world, Command& command) {
 
 Json& equipState(GameWorld& world, Player& player) {
     Json& state = player.features["equip"];
-    if (state.is_object()) return state;
+    if (state.is_object()) {
+        // A state kept from an older run gets the members it lacks before anyone points into it.
+        for (const char* list : {"equips", "fragments", "stones"})
+            if (!state[list].is_array()) state[list] = Json::array();
+        for (const char* counter : {"nextUid", "strengthCount"})
+            if (!state[counter].is_number()) state[counter] = 1;
+        return state;
+    }
     // A player's first look at his equipment gets the world's starting set.
     // Every member is made here: adding one later could move the lists that handlers point into.
     state = {{"equips", Json::array()},

@@ -1,0 +1,165 @@
+#include "EquipArt.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AtlasBuilder.h"
+#include "Canvas.h"
+#include "PlaceholderArt.h"
+
+namespace respack {
+
+namespace {
+
+constexpr std::uint32_t GOLD = 0xffeea03e;
+constexpr std::uint32_t LIGHT = 0xffede4d1;
+constexpr std::uint32_t WOOD = 0xff6b4424;
+constexpr std::uint32_t PAPER = 0xf0f4e6c8;
+constexpr std::uint32_t RED = 0xffb03a2e;
+constexpr std::uint32_t GREY = 0xff808080;
+
+using Named = std::pair<const char*, const char*>;
+
+Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness) {
+    Canvas c(w, h, fill);
+    c.frame(0, 0, w, h, thickness, border);
+    return c;
+}
+
+Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour) {
+    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
+    return c;
+}
+
+void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
+    if (!atlas.has(name)) atlas.add(name, std::move(picture));
+}
+
+// A text picture: a caption on a button, a tab or a title.
+void captions(AtlasBuilder& atlas, const LabelFont& font, const std::vector<Named>& names, int w, int h,
+              std::uint32_t colour) {
+    for (const auto& [name, text] : names) {
+        put(atlas, name, labelled(font, Canvas(w, h), text, h * 0.7f, colour));
+        put(atlas, std::string(name) + "_down", labelled(font, Canvas(w, h), text, h * 0.7f, GOLD));
+    }
+}
+
+void addIconRegions(AtlasBuilder& atlas, const LabelFont& font) {
+    const char* grades[] = {"S", "A", "B", "C"};
+    for (int i = 0; i < 4; ++i)
+        put(atlas, "icon_apt_" + std::to_string(i + 1), labelled(font, boxed(40, 40, WOOD, GOLD, 2), grades[i], 28, GOLD));
+    put(atlas, "radio_up", boxed(36, 36, LIGHT, WOOD, 3));
+    put(atlas, "radio_down", labelled(font, boxed(36, 36, LIGHT, WOOD, 3), "●", 26, RED));
+    put(atlas, "btn_red", boxed(120, 56, RED, LIGHT, 3));
+    put(atlas, "btn_red_down", boxed(120, 56, 0xff802a20, LIGHT, 3));
+    put(atlas, "btn_disabled", boxed(120, 56, GREY, LIGHT, 3));
+    put(atlas, "btn_big_disabled", boxed(180, 64, GREY, LIGHT, 3));
+    put(atlas, "arrow", labelled(font, Canvas(40, 30), "→", 26, WOOD));
+    // Attribute and level icons, drawn as "icon_" followed by the attribute's icon name.
+    const std::vector<Named> icons = {
+        {"level", "级"},      {"attack", "攻"},     {"define", "防"},    {"hp", "血"},      {"hp+", "血"},
+        {"attack+", "攻"},    {"define+", "防"},    {"mp+", "魔"},       {"baoji", "暴"},   {"fangbao", "韧"},
+        {"shanbi", "闪"},     {"mingzhong", "命"},  {"gedang", "挡"},    {"pozhao", "破"},  {"hp_white", "血"},
+        {"attack_white", "攻"}, {"define_white", "防"}, {"mp_white", "魔"}};
+    for (const auto& [name, text] : icons)
+        put(atlas, std::string("icon_") + name, labelled(font, boxed(30, 30, WOOD, GOLD, 2), text, 22, LIGHT));
+    const std::vector<std::pair<const char*, std::uint32_t>> frames = {
+        {"stone_hongse", 0xffc03030}, {"stone_zise", 0xff8040c0}, {"stone_huangse", 0xffd0b030},
+        {"stone_lanse", 0xff3060c0},  {"stone_lvse", 0xff30a050},  {"stone_heise", 0xff303030}};
+    for (const auto& [name, colour] : frames) put(atlas, name, boxed(87, 87, 0x40000000, colour, 6));
+    put(atlas, "stone_fengyin", labelled(font, boxed(87, 87, 0xc0303030, GREY, 6), "封", 48, LIGHT));
+}
+
+void addIcon2Regions(AtlasBuilder& atlas) {
+    put(atlas, "descBg", boxed(120, 85, PAPER, WOOD, 4));
+    put(atlas, "infoBg", boxed(300, 400, 0xff30405a, GOLD, 6));
+    put(atlas, "nameBg", boxed(220, 50, WOOD, GOLD, 3));
+    put(atlas, "alphaBg", Canvas(60, 60, 0x80000000));
+    put(atlas, "tipSkin", boxed(400, 40, 0xc0182838, GOLD, 2));
+}
+
+void addIcon3Regions(AtlasBuilder& atlas, const LabelFont& font) {
+    put(atlas, "btn_ok", labelled(font, boxed(110, 56, 0xff3c8c3c, LIGHT, 3), "确定", 30, LIGHT));
+    put(atlas, "btn_ok_down", labelled(font, boxed(110, 56, 0xff2c6c2c, LIGHT, 3), "确定", 30, GOLD));
+    put(atlas, "btn_sort", labelled(font, boxed(110, 50, WOOD, GOLD, 3), "排序", 28, LIGHT));
+    put(atlas, "btn_sort_down", labelled(font, boxed(110, 50, WOOD, GOLD, 3), "排序", 28, GOLD));
+    put(atlas, "btn_filter", labelled(font, boxed(110, 50, WOOD, GOLD, 3), "筛选", 28, LIGHT));
+    put(atlas, "btn_filter_down", labelled(font, boxed(110, 50, WOOD, GOLD, 3), "筛选", 28, GOLD));
+}
+
+void addRefineRegions(AtlasBuilder& atlas, const LabelFont& font) {
+    for (int stage = 1; stage <= 10; ++stage)
+        put(atlas, "dengjie_" + std::to_string(stage),
+            labelled(font, boxed(60, 40, 0xff5a2a6a, GOLD, 2), "+" + std::to_string(stage), 26, GOLD));
+}
+
+void write(ArtReport& report, const AtlasBuilder& atlas, const std::filesystem::path& packRoot, const char* name) {
+    report.write(atlas, packRoot / "resources" / "ui" / name);
+}
+
+}  // namespace
+
+void addEquipRegions(const std::string& atlasName, AtlasBuilder& atlas, const LabelFont& font) {
+    if (atlasName == "ui_icon") addIconRegions(atlas, font);
+    if (atlasName == "ui_icon2") addIcon2Regions(atlas);
+    if (atlasName == "ui_icon3") addIcon3Regions(atlas, font);
+    if (atlasName == "ui_icon_jinglian") addRefineRegions(atlas, font);
+}
+
+void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
+    AtlasBuilder disciple;
+    captions(disciple, font,
+             {{"txt_qianghua", "强化"}, {"txt_jinglian2", "精炼"}, {"txt_chongzhu", "重铸"}, {"txt_ronglian", "分解"},
+              {"txt_suipian", "碎片"}},
+             100, 40, LIGHT);
+    captions(disciple, font,
+             {{"qianghua", "强化"}, {"btn_xiangqian_up", "镶嵌"}, {"btn_jinglian_click", "精炼"},
+              {"btn_duanzao_click", "重铸"}, {"hecheng", "合成"}},
+             80, 34, LIGHT);
+    put(disciple, "hechengdown", labelled(font, Canvas(80, 34), "合成", 24, GOLD));
+    put(disciple, "btn_xuan_shijian_click", labelled(font, Canvas(140, 40), "选择十件", 28, LIGHT));
+    put(disciple, "btn_xuan_shijian_clicked", labelled(font, Canvas(140, 40), "选择十件", 28, GOLD));
+    write(report, disciple, packRoot, "ui_disciple");
+
+    AtlasBuilder gems;
+    captions(gems, font, {{"txt_baoshixiangqian", "宝石镶嵌"}, {"txt_baoshishengji", "宝石升级"}}, 140, 40, LIGHT);
+    for (const auto& [name, text] :
+         std::vector<Named>{{"btn_qianru", "镶嵌"}, {"btn_chaichu", "拆除"}, {"btn_shengji", "升级"}, {"btn_paixu", "排序"}}) {
+        put(gems, std::string(name) + "_click", labelled(font, Canvas(80, 34), text, 24, LIGHT));
+        put(gems, std::string(name) + "_clicked", labelled(font, Canvas(80, 34), text, 24, GOLD));
+    }
+    write(report, gems, packRoot, "ui2_baoshi_page");
+
+    AtlasBuilder levelUp;
+    for (const auto& [name, text] : std::vector<Named>{{"btn_jian", "－"}, {"btn_jia", "＋"}}) {
+        put(levelUp, std::string(name) + "_click", labelled(font, boxed(56, 56, WOOD, GOLD, 3), text, 40, LIGHT));
+        put(levelUp, std::string(name) + "_clicked", labelled(font, boxed(56, 56, WOOD, GOLD, 3), text, 40, GOLD));
+    }
+    write(report, levelUp, packRoot, "ui2_baoshi_levelup_pop");
+
+    AtlasBuilder info;
+    captions(info, font,
+             {{"txt_changeequip", "更换"}, {"txt_strengthen", "强化"}, {"txt_close", "关闭"},
+              {"txt_strengthen_disabled", "强化"}},
+             120, 44, LIGHT);
+    for (const auto& [name, text] : std::vector<Named>{{"zhu", "铸"}, {"zhi", "治"}, {"lian", "炼"}})
+        put(info, name, labelled(font, boxed(40, 40, WOOD, GOLD, 2), text, 28, GOLD));
+    write(report, info, packRoot, "ui_infopanel");
+
+    AtlasBuilder inlayPop;
+    captions(inlayPop, font, {{"btn_qianhua_up_txt", "强化"}, {"btn_xiangqian_up_txt", "镶嵌"}}, 120, 44, LIGHT);
+    put(inlayPop, "bs_bg", boxed(240, 80, PAPER, WOOD, 3));
+    put(inlayPop, "bs_hei", boxed(60, 60, 0xff303030, GREY, 4));
+    put(inlayPop, "bs_feng", labelled(font, boxed(60, 60, 0xc0303030, GREY, 4), "封", 36, LIGHT));
+    const std::vector<std::pair<const char*, std::uint32_t>> colours = {
+        {"hong", 0xffc03030}, {"zi", 0xff8040c0}, {"huang", 0xffd0b030},
+        {"lan", 0xff3060c0},  {"lv", 0xff30a050},  {"hei", 0xff303030}};
+    for (const auto& [word, colour] : colours) {
+        put(inlayPop, std::string("bs_") + word, boxed(60, 60, 0x40000000, colour, 4));
+        put(inlayPop, std::string("stone_") + word, boxed(44, 44, colour, LIGHT, 2));
+    }
+    write(report, inlayPop, packRoot, "ui2_xiangqian_pop");
+}
+
+}  // namespace respack
