@@ -223,6 +223,7 @@ void GameClient::onCreateAccountReply(const engine::net::HttpResult& result, con
     const std::optional<int> code = result.ok() ? decimalCode(result.body) : std::nullopt;
     if (result.ok()) trace("result = " + result.body);
     if (code == 0) {
+        notice(REG_OK_NOTICE);
         common::LocalParams::getInstance().writeString(common::LocalParams::PARAM_ACCOUNT, accountName);
         requestLogin({accountName, accountPass, Game::CID.value_or("")});
         return;
@@ -244,6 +245,7 @@ void GameClient::onChangePassReply(const engine::net::HttpResult& result) {
     if (result.ok()) trace("result = " + result.body);
     Loading::hideLoading();
     if (code == 0) {
+        notice(CHANGE_PASS_OK_NOTICE);
         if (ui::GameUI* ui = croe::GameHandle::getInstance().ui()) ui->swapPage(SETTINGS_PAGE);
         return;
     }

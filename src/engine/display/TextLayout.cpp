@@ -47,6 +47,14 @@ std::vector<Chunk> split(const std::vector<TextRun>& runs) {
                 Chunk lineBreak;
                 lineBreak.lineBreak = true;
                 chunks.push_back(std::move(lineBreak));
+            } else if (Utf8::noLineStart(c) && (!word.pieces.empty() || (!chunks.empty() && !chunks.back().lineBreak))) {
+                // Kept with the word or character before it, so a line never starts with it.
+                if (word.pieces.empty()) {
+                    add(chunks.back(), bytes, r);
+                } else {
+                    add(word, bytes, r);
+                    emit();
+                }
             } else if (Utf8::breaksAnywhere(c)) {
                 emit();
                 Chunk single;

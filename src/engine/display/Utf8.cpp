@@ -28,4 +28,12 @@ bool Utf8::breaksAnywhere(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+bool Utf8::noLineStart(char32_t c) {
+    static constexpr char32_t CLOSING[] = {U'！', U'，', U'。', U'？', U'、', U'；', U'：', U'）', U'」', U'』',
+                                           U'】', U'〉', U'》', U'…', U'”', U'’', U'～', U'·', U'｝', U'］'};
+    for (char32_t k : CLOSING)
+        if (c == k) return true;
+    return false;
+}
+
 }  // namespace engine::display

@@ -126,7 +126,7 @@ TEST_F(GameClientTest, PasswordChangeCodesAndFailures) {
         {{200, "abc", "text/html", {}}, "00", {"修改失败~"}},
         {{200, "", "text/html", {Fault::Kind::Drop, 0}}, "00", {"修改失败~"}},
         {{500, "", "text/html", {}}, "00", {"修改失败~"}},
-        {{200, "0", "text/html", {}}, "0108", {}},
+        {{200, "0", "text/html", {}}, "0108", {"密码修改成功"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply.body);

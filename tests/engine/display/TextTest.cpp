@@ -206,3 +206,38 @@ TEST(DisplayText, WrappingCountsSpacesAndKeepsWordsWhole) {
     EXPECT_EQ(lines, (std::vector<std::string>{"aa ", "aaa"}));
     FontLibrary::instance().unregisterBitmapFont("fixed");
 }
+
+// Closing punctuation never starts a line: it goes down with the character it closes.
+TEST(DisplayText, ClosingPunctuationStaysWithWhatItCloses) {
+    const char* xml = R"(<font>
+  <info face="cjk" size="10"/>
+  <common lineHeight="10"/>
+  <chars>
+    <char id="20013" x="0" y="0" width="8" height="8" xadvance="10"/>
+    <char id="65281" x="0" y="0" width="8" height="8" xadvance="10"/>
+    <char id="12290" x="0" y="0" width="8" height="8" xadvance="10"/>
+    <char id="97" x="0" y="0" width="8" height="8" xadvance="10"/>
+  </chars>
+</font>)";
+    auto font = BitmapFont::fromXml(Texture::solid(0xffffffff, 8, 8), xml);
+    ASSERT_TRUE(font);
+    FontLibrary::instance().registerBitmapFont("cjk", font);
+    auto face = FontLibrary::instance().face("cjk", 10);
+    ASSERT_TRUE(face);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"中中中！", {"中中", "中！"}},
+        {"中中。中", {"中中。", "中"}},
+        {"中aa！", {"中", "aa！"}},
+        {"！中中", {"！中中"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        LaidOutText laid = TextLayout::layout(TextMarkup::parse(text), *face, 30);
+        std::vector<std::string> lines;
+        for (const auto& line : laid.lines) {
+            lines.emplace_back();
+            for (const auto& seg : line.segments) lines.back() += seg.text;
+        }
+        EXPECT_EQ(lines, expected) << text;
+    }
+    FontLibrary::instance().unregisterBitmapFont("cjk");
+}
