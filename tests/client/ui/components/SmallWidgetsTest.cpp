@@ -1,4 +1,6 @@
 #include "WidgetFixture.h"
+#include "client/common/KLUtil.h"
+#include "client/ui/components/BtnSelect.h"
 #include "client/FontSize.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLCommonUI.h"
@@ -8,7 +10,11 @@
 #include "client/ui/components/LeafCheckBox.h"
 #include "client/ui/components/PointRadioBox.h"
 #include "client/ui/components/ToolBarV.h"
+#include "engine/display/EventType.h"
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/display/TextField.h"
+#include "engine/display/TouchEvent.h"
 #include "engine/testing/TouchHelpers.h"
 
 namespace {
@@ -237,6 +243,42 @@ TEST_F(SmallWidgetsTest, MobileNumbersFollowTheRule) {
         {"1381234567a", false},
     };
     for (const auto& [text, valid] : cases) EXPECT_EQ(KLCommonUI::validateMobile(text), valid) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallWidgetsTest, FilterButtonReportsEverySelectionAndOnlySelections) {
+    auto& button = stage->addChild(std::make_unique<BtnSelect>("武器"));
+    std::vector<std::string> picked;
+    EXPECT_FALSE(button.isSelect());
+    EXPECT_FALSE(button.selectedSkin()->visible());
+    button.setSelect(true);  // no handler yet: nothing to call
+    button.selectedHandler = [&](const std::string& label) { picked.push_back(label); };
+    button.setSelect(true);
+    button.setSelect(true);
+    EXPECT_EQ(picked, (std::vector<std::string>{"武器", "武器"}));
+    EXPECT_TRUE(button.selectedSkin()->visible());
+    button.setSelect(false);
+    EXPECT_EQ(picked.size(), 2u);
+    EXPECT_FALSE(button.selectedSkin()->visible());
+}
+
+TEST_F(SmallWidgetsTest, FilterButtonTakesTouchesOnItsCaptionAndGrowsWithItsLabel) {
+    auto& shortOne = stage->addChild(std::make_unique<BtnSelect>("全部"));
+    auto& longOne = stage->addChild(std::make_unique<BtnSelect>("全部装备和碎片"));
+    longOne.setY(200);
+    EXPECT_GT(longOne.width(), shortOne.width());
+    EXPECT_FLOAT_EQ(longOne.height(), shortOne.height());
+    EXPECT_FLOAT_EQ(shortOne.caption()->x(), REGION);  // right of the skin
+    int ends = 0;
+    auto listening = longOne.addEventListener(engine::display::EventType::TOUCH, [&](engine::core::Event& e) {
+        auto* touch = dynamic_cast<engine::display::TouchEvent*>(&e);
+        if (touch && client::common::KLUtil::isTouchEnd(longOne, *touch)) ++ends;
+    });
+    ASSERT_TRUE(engine::testing::tap(*stage, *longOne.caption()));
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

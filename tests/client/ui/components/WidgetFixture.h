@@ -44,6 +44,8 @@ protected:
                                           "radio_selected",
                                           "radio_big",
                                           "radio_big_selected",
+                                          "radio_up",
+                                          "radio_down",
                                           "disabled",
                                           "icon_coin",
                                           "up",
