@@ -26,7 +26,10 @@ bool inside(const Rectangle& inner, const Rectangle& outer) {
 
 std::string quoted(const std::string& text) {
     constexpr std::size_t MAX = 40;
-    std::string shown = text.size() > MAX ? text.substr(0, MAX) + "..." : text;
+    std::size_t cut = std::min(MAX, text.size());
+    // Cut between characters, never inside one.
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string shown = cut < text.size() ? text.substr(0, cut) + "..." : text;
     std::replace(shown.begin(), shown.end(), '\n', ' ');
     return "\"" + shown + "\"";
 }
