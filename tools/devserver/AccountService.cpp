@@ -82,8 +82,7 @@ void registerAccountService(DevServer& server, std::shared_ptr<AccountStore> sto
         const std::optional<int> number = intOf(r.formValue("server_id"));
         const std::string openId = r.formValue("openid");
         if (!number || openId.empty()) return text("0");
-        store->recordLogin(openId, *number);
-        return text("1");
+        return text(store->recordLogin(openId, *number) == Result::Ok ? "1" : "0");
     });
     server.setHandler(base + "server_status2.php", [store, servers](const RecordedRequest& r) {
         const std::string host = hostOf(r);

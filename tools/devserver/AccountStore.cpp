@@ -1,8 +1,8 @@
 #include "devserver/AccountStore.h"
 
-#include <algorithm>
 #include <system_error>
 
+#include "devserver/CleanText.h"
 #include "devserver/Secrets.h"
 
 namespace devserver {
@@ -31,10 +31,7 @@ AccountStore::AccountStore(const std::filesystem::path& stateDir)
     file_.setAside();
 }
 
-bool AccountStore::validName(const std::string& name) {
-    if (name.empty() || name.size() > MAX_NAME_BYTES) return false;
-    return std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-}
+bool AccountStore::validName(const std::string& name) { return !name.empty() && isCleanText(name, MAX_NAME_BYTES); }
 
 bool AccountStore::validPassword(const std::string& password) {
     return !password.empty() && password.size() <= MAX_PASSWORD_BYTES;
@@ -42,15 +39,18 @@ bool AccountStore::validPassword(const std::string& password) {
 
 AccountStore::Result AccountStore::create(const std::string& name, const std::string& password,
                                           const std::string& channel, const std::string& mobile) {
-    if (!validName(name) || !validPassword(password)) return Result::BadParameter;
+    if (!validName(name) || !validPassword(password) || !isCleanText(channel, MAX_CHANNEL_BYTES) ||
+        !isCleanText(mobile, MAX_MOBILE_BYTES))
+        return Result::BadParameter;
+    const std::string salt = Secrets::randomHex(16);
+    const std::string hash = Secrets::passwordHash(password, salt, HASH_ITERATIONS);
     std::lock_guard lock(mutex_);
     Json& accounts = data_["accounts"];
     if (accounts.contains(name)) return Result::Exists;
-    const std::string salt = Secrets::randomHex(16);
     accounts[name] = {{"openid", Secrets::randomHex(12)},
                       {"salt", salt},
                       {"iterations", HASH_ITERATIONS},
-                      {"hash", Secrets::passwordHash(password, salt, HASH_ITERATIONS)},
+                      {"hash", hash},
                       {"channel", channel},
                       {"mobile", mobile}};
     if (save()) return Result::Ok;
@@ -58,45 +58,61 @@ AccountStore::Result AccountStore::create(const std::string& name, const std::st
     return Result::DbError;
 }
 
-std::optional<std::string> AccountStore::authenticate(const std::string& name, const std::string& password,
-                                                      Result& why) const {
+std::optional<AccountStore::Credentials> AccountStore::credentialsOf(const std::string& name) const {
     std::lock_guard lock(mutex_);
     const Json& accounts = data_["accounts"];
     const auto it = accounts.find(name);
-    if (it == accounts.end()) {
+    if (it == accounts.end() || !it->is_object()) return std::nullopt;
+    return Credentials{it->value("openid", ""), it->value("salt", ""), it->value("hash", ""),
+                       it->value("iterations", HASH_ITERATIONS)};
+}
+
+std::optional<std::string> AccountStore::authenticate(const std::string& name, const std::string& password,
+                                                      Result& why) const {
+    const std::optional<Credentials> account = credentialsOf(name);
+    if (!account) {
         why = Result::NoAccount;
         return std::nullopt;
     }
-    const std::string hash =
-        Secrets::passwordHash(password, it->value("salt", ""), it->value("iterations", HASH_ITERATIONS));
-    if (!Secrets::sameText(hash, it->value("hash", ""))) {
+    if (!Secrets::sameText(Secrets::passwordHash(password, account->salt, account->iterations), account->hash)) {
         why = Result::WrongPassword;
         return std::nullopt;
     }
     why = Result::Ok;
-    return it->value("openid", "");
+    return account->openId;
 }
 
 AccountStore::Result AccountStore::changePassword(const std::string& name, const std::string& oldPassword,
                                                   const std::string& newPassword) {
     if (!validName(name) || !validPassword(newPassword)) return Result::BadParameter;
-    Result why = Result::Ok;
-    if (!authenticate(name, oldPassword, why)) return why;
-    std::lock_guard lock(mutex_);
-    Json& account = data_["accounts"][name];
-    const Json before = account;
+    const std::optional<Credentials> account = credentialsOf(name);
+    if (!account) return Result::NoAccount;
+    if (!Secrets::sameText(Secrets::passwordHash(oldPassword, account->salt, account->iterations), account->hash))
+        return Result::WrongPassword;
     const std::string salt = Secrets::randomHex(16);
-    account["salt"] = salt;
-    account["iterations"] = HASH_ITERATIONS;
-    account["hash"] = Secrets::passwordHash(newPassword, salt, HASH_ITERATIONS);
+    const std::string hash = Secrets::passwordHash(newPassword, salt, HASH_ITERATIONS);
+    std::lock_guard lock(mutex_);
+    Json& accounts = data_["accounts"];
+    const auto it = accounts.find(name);
+    if (it == accounts.end()) return Result::NoAccount;
+    // Changed by another request since the old password was checked: that one is no longer known right.
+    if (it->value("hash", "") != account->hash) return Result::WrongPassword;
+    const Json before = *it;
+    (*it)["salt"] = salt;
+    (*it)["iterations"] = HASH_ITERATIONS;
+    (*it)["hash"] = hash;
     if (save()) return Result::Ok;
-    account = before;
+    *it = before;
     return Result::DbError;
 }
 
-void AccountStore::recordLogin(const std::string& openId, int serverNumber) {
+AccountStore::Result AccountStore::recordLogin(const std::string& openId, int serverNumber) {
+    if (openId.empty() || !isCleanText(openId, MAX_OPENID_BYTES)) return Result::BadParameter;
     std::lock_guard lock(mutex_);
-    Json& entry = data_["recent"][openId];
+    Json& recent = data_["recent"];
+    const auto found = recent.find(openId);
+    const std::optional<Json> before = found == recent.end() ? std::nullopt : std::optional<Json>(*found);
+    Json& entry = recent[openId];
     if (!entry.is_object()) entry = {{"last", 0}, {"logined", Json::array()}};
     entry["last"] = serverNumber;
     Json& logined = entry["logined"];
@@ -107,7 +123,12 @@ void AccountStore::recordLogin(const std::string& openId, int serverNumber) {
         }
     }
     logined.push_back(serverNumber);
-    save();
+    if (save()) return Result::Ok;
+    if (before)
+        entry = *before;
+    else
+        recent.erase(openId);
+    return Result::DbError;
 }
 
 AccountStore::Recent AccountStore::recent(const std::string& openId) const {

@@ -13,8 +13,11 @@
 namespace devserver {
 
 // The account service's accounts and recent-login records, in one JSON file in the server's
-// state folder, rewritten whole (through a temporary file) on every change. Passwords are kept
-// only as salted PBKDF2 hashes. Without a file, accounts live in memory for the run.
+// state folder, rewritten whole (through a temporary file, flushed to disk before it replaces
+// the old one) on every change. A change is answered Ok only once it is on disk; a save that
+// fails takes the change back. Every text kept is checked first (isCleanText, bounded).
+// Passwords are kept only as salted PBKDF2 hashes, which are computed outside the lock so a
+// login does not hold up the others. Without a file, accounts live in memory for the run.
 // Thread-safe: the server's workers share it.
 class AccountStore {
 public:
@@ -24,6 +27,9 @@ public:
     static constexpr int HASH_ITERATIONS = 100000;
     static constexpr std::size_t MAX_NAME_BYTES = 32;
     static constexpr std::size_t MAX_PASSWORD_BYTES = 64;
+    static constexpr std::size_t MAX_CHANNEL_BYTES = 32;
+    static constexpr std::size_t MAX_MOBILE_BYTES = 32;
+    static constexpr std::size_t MAX_OPENID_BYTES = 64;
 
     enum class Result { Ok, Exists, DbError, WrongPassword, NoAccount, BadParameter };
     struct Recent {
@@ -40,12 +46,20 @@ public:
     // The account's open id when the password is right; otherwise why not.
     std::optional<std::string> authenticate(const std::string& name, const std::string& password, Result& why) const;
     Result changePassword(const std::string& name, const std::string& oldPassword, const std::string& newPassword);
-    void recordLogin(const std::string& openId, int serverNumber);
+    // Ok, BadParameter for an open id the store would not keep, DbError when it cannot be saved.
+    Result recordLogin(const std::string& openId, int serverNumber);
     Recent recent(const std::string& openId) const;
 
 private:
+    struct Credentials {
+        std::string openId, salt, hash;
+        int iterations = HASH_ITERATIONS;
+    };
+
     static bool validName(const std::string& name);
     static bool validPassword(const std::string& password);
+    std::optional<Credentials> credentialsOf(const std::string& name) const;
+    // Writes the store; false (and nothing left behind) when it could not.
     bool save() const;
 
     StateFile file_;

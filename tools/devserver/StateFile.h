@@ -8,8 +8,9 @@
 namespace devserver {
 
 // One JSON file of the server's state folder. It is rewritten whole through a temporary file
-// beside it, so a crash mid-write leaves the previous version; a file that cannot be read as a
-// JSON object is set aside as "<name>.bad" (never overwritten: somebody may want it back).
+// beside it, flushed to disk before it takes the file's place, so a crash mid-write leaves the
+// previous version (and the temporary file goes at the next start); a file that cannot be read
+// as a JSON object is set aside as "<name>.bad" (never overwritten: somebody may want it back).
 class StateFile {
 public:
     using Json = nlohmann::ordered_json;
@@ -21,6 +22,7 @@ public:
     const std::filesystem::path& path() const { return file_; }
     // The stored object; nothing when there is no file or it was set aside.
     std::optional<Json> read() const;
+    // False, with the file as it was and no temporary file left, when it cannot be written.
     bool write(const Json& data) const;
     // Renames the file to "<name>.bad" (its content is not what the reader expects).
     void setAside() const;

@@ -57,6 +57,29 @@ bool isWebAddress(const std::string& address) {
     return startsWith("http://") || startsWith("https://");
 }
 
+// The keys without which the client cannot go on: the account service and the version file.
+constexpr const char* NEEDED_KEYS[] = {"channel", "version"};
+
+// The unknown keys a summary line names; the rest are only counted.
+constexpr std::size_t NAMED_UNKNOWN_KEYS = 5;
+constexpr std::size_t NAMED_KEY_BYTES = 40;
+
+// The start of a key, cut at a character boundary.
+std::string clipped(const std::string& key) {
+    if (key.size() <= NAMED_KEY_BYTES) return key;
+    std::size_t end = NAMED_KEY_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(key[end]) & 0xC0) == 0x80) --end;
+    return key.substr(0, end) + "...";
+}
+
+bool hasNeededKeys(const engine::codec::Json& config) {
+    for (const char* key : NEEDED_KEYS) {
+        const auto it = config.find(key);
+        if (it == config.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) return false;
+    }
+    return true;
+}
+
 std::string asText(const engine::codec::Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return "null";
@@ -150,10 +173,14 @@ void RequestConfig::onResult(const engine::net::HttpResult& result) {
             if (!parsed) {
                 _error += "\nonLoadComplete:" + parsed.error;
                 nextMirror();
-            } else if (!apply(*parsed.value)) {
+            } else if (!parsed.value->is_object()) {
                 _error += "\nonLoadComplete:the configuration is not a JSON object";
                 nextMirror();
+            } else if (!hasNeededKeys(*parsed.value)) {
+                _error += "\nonLoadComplete:the configuration names no account service or version file";
+                nextMirror();
             } else {
+                apply(*parsed.value);
                 finish(true);
             }
             return;
@@ -216,13 +243,19 @@ std::optional<std::string>* RequestConfig::field(const std::string& key) {
 
 bool RequestConfig::apply(const engine::codec::Json& config) {
     if (!config.is_object()) return false;
+    std::string unknown;
+    std::size_t unknownCount = 0;
     for (const auto& [key, value] : config.items()) {
         if (auto* target = field(key)) {
             *target = asText(value);
-        } else {
-            engine::core::Trace::write("本类没有属性:" + key);
+        } else if (++unknownCount <= NAMED_UNKNOWN_KEYS) {
+            unknown += (unknown.empty() ? "" : ",") + clipped(key);
         }
     }
+    // One line however many there are: a hostile entrance must not flood the trace.
+    if (unknownCount > NAMED_UNKNOWN_KEYS)
+        unknown += " (" + std::to_string(unknownCount) + " keys in all)";
+    if (unknownCount > 0) engine::core::Trace::write("本类没有属性:" + unknown);
     return true;
 }
 

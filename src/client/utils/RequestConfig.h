@@ -19,7 +19,8 @@ struct HttpResult;
 
 namespace client::utils {
 
-// The entrance configuration: fetched once per start from the first mirror that answers.
+// The entrance configuration: fetched once per start from the first mirror that answers with
+// a JSON object naming the account service ("channel") and the version file ("version").
 // Each mirror gets up to three tries; a try that stalls is abandoned after 30 s, both when a
 // late progress event shows it and, should none come, by a watchdog of its own.
 class RequestConfig {
@@ -71,7 +72,8 @@ public:
     // The field a configuration key names, or null when no field has that name.
     std::optional<std::string>* field(const std::string& key);
     // Stores every key of the object that names a field, each value as text; other keys are
-    // ignored. False (and nothing stored) when the reply is not a JSON object.
+    // ignored, with one trace line that names the first few. False (and nothing stored) when
+    // the reply is not a JSON object.
     bool apply(const engine::codec::Json& config);
 
     // A fresh, unfetched instance (tests).

@@ -39,6 +39,10 @@ protected:
     void SetUp() override {
         DevServerFixture::SetUp();
         devserver::registerServices(server);
+        attach();
+    }
+    // The configuration on this test's client, clock and mirrors.
+    void attach() {
         config().attach(
             http, [this] { return static_cast<std::int64_t>(clock.nowMs()); },
             [this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
@@ -230,12 +234,56 @@ TEST_F(RequestConfigTest, DevServerEntranceRouteAndUnknownKeys) {
     std::vector<std::string> traces;
     auto previous = engine::core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
     config().mirrors = {url("/mirror1/")};
-    server.setText("/mirror1/10.html", R"({"channel":"http://acc/","extra":"x"})");
+    server.setText("/mirror1/10.html", R"({"channel":"http://acc/","version":"http://v/","extra":"x"})");
     fetch();
     engine::core::Trace::setSink(previous);
     EXPECT_EQ(result, true);
     EXPECT_EQ(config().channel, "http://acc/");
     EXPECT_NE(std::find(traces.begin(), traces.end(), "本类没有属性:extra"), traces.end());
+}
+
+// However many unknown keys an entrance holds, they make one short trace line.
+TEST_F(RequestConfigTest, ManyUnknownKeysMakeOneTraceLine) {
+    engine::codec::Json entrance = engine::codec::Json::parse(VALID);
+    for (int i = 0; i < 70000; ++i) entrance["k" + std::to_string(i)] = i;
+    entrance[std::string(300, 'z')] = 1;
+    std::vector<std::string> traces;
+    auto previous = engine::core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
+    EXPECT_TRUE(config().apply(entrance));
+    engine::core::Trace::setSink(previous);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces[0].rfind("本类没有属性:", 0), 0u);
+    EXPECT_NE(traces[0].find("70001 keys"), std::string::npos);
+    EXPECT_LT(traces[0].size(), 400u);
+    EXPECT_EQ(config().version, "http://v/version.json");
+}
+
+// A mirror that answers JSON without the account service or the version file is a failed
+// mirror: nothing of it is kept and the next one is asked.
+TEST_F(RequestConfigTest, ReplyWithoutTheNeededKeysMovesToTheNextMirror) {
+    const struct {
+        const char* m1;
+        const char* m2;
+    } cases[] = {
+        {"{}", "{\"version\":\"http://v/\"}"},
+        {"{\"channel\":\"\",\"version\":\"http://v/\"}", "{\"channel\":\"http://x/\",\"version\":7}"},
+        {"{\"channel\":null,\"static\":\"http://bad/\"}", "{\"channel\":\"http://x/\"}"},
+    };
+    for (const auto& c : cases) {
+        RequestConfig::resetInstance();
+        attach();
+        server.clearRequests();
+        server.setText("/m1/10.html", c.m1);
+        server.setText("/m2/10.html", c.m2);
+        server.setText("/m3/10.html", VALID);
+        calls = 0;
+        fetch();
+        EXPECT_EQ(result, true) << c.m1;
+        EXPECT_EQ(hits("/m1/") + hits("/m2/") + hits("/m3/"), 3u) << c.m1;
+        EXPECT_EQ(config().channel, "http://acc/") << c.m1;
+        EXPECT_EQ(config().static_, "http://st/") << c.m1;
+        EXPECT_EQ(config().version, "http://v/version.json") << c.m1;
+    }
 }
 
 TEST_F(RequestConfigTest, DevServerServesTheChannelConfiguration) {

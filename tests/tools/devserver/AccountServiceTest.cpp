@@ -159,6 +159,73 @@ TEST_F(AccountServiceTest, UnreadableStateFileIsSetAsideNotOverwritten) {
     EXPECT_EQ(store.create("alice", "pw", "0", ""), devserver::AccountStore::Result::Ok);
 }
 
+// Every text the store keeps is checked: a bad byte, a control or a reordering character, or a
+// text too long is refused with the failure code, and the store keeps saving what is good.
+TEST_F(AccountServiceTest, HostileFieldsAreRefusedAndLaterSavesStillHold) {
+    const std::string cases[] = {
+        "a\xff",          "a\x7f",         "a\xe2\x80\xae",  // a byte that is no UTF-8, DEL, U+202E
+        "a\xc2\x85",      "a\xc0\xaf",     "a\xed\xa0\x80",  // C1 control, overlong '/', a surrogate
+        "a\xe2\x81\xa6",  "a\xe2\x80\x8f", "a\xe4\xb8",      // U+2066, U+200F, a cut sequence
+        std::string("a\0b", 3), "a\tb",     std::string(80, 'm'),
+    };
+    int n = 0;
+    for (const std::string& bad : cases) {
+        const std::string name = "good" + std::to_string(n++);
+        const struct {
+            const char* field;
+            engine::net::Fields form;
+        } posts[] = {
+            {"account_name", {{"account_name", bad}, {"account_pass", "pw"}, {"channel", "0"}, {"mobile", ""}}},
+            {"channel", {{"account_name", name}, {"account_pass", "pw"}, {"channel", bad}, {"mobile", ""}}},
+            {"mobile", {{"account_name", name}, {"account_pass", "pw"}, {"channel", "0"}, {"mobile", bad}}},
+        };
+        for (const auto& p : posts) EXPECT_EQ(post("reg.php", p.form).body, "5") << p.field << " " << n;
+        EXPECT_EQ(post("recent_login.php", {{"openid", bad}, {"server_id", "3"}}).body, "0") << n;
+        EXPECT_EQ(reg(name, "pw"), "0") << n;
+    }
+    EXPECT_EQ(reg("船长小明", "pw"), "0");
+    EXPECT_EQ(post("change_pass.php", {{"account_name", "good0"}, {"old_pass", "pw"}, {"new_pass", "pw2"}}).body, "0");
+
+    // All that was acknowledged is in the file, and nothing else.
+    devserver::AccountStore again(state.path());
+    devserver::AccountStore::Result why{};
+    for (int i = 0; i < n; ++i) EXPECT_TRUE(again.authenticate("good" + std::to_string(i), i ? "pw" : "pw2", why)) << i;
+    EXPECT_TRUE(again.authenticate("船长小明", "pw", why));
+    const Json stored = Json::parse(readFile(state / devserver::AccountStore::FILE_NAME));
+    EXPECT_EQ(stored["accounts"].size(), std::size_t(n) + 1);
+    EXPECT_TRUE(stored["recent"].empty());
+    EXPECT_FALSE(std::filesystem::exists(state / (std::string(devserver::AccountStore::FILE_NAME) + ".tmp")));
+}
+
+// A save that fails takes the change back and answers the database failure; once the disk
+// takes writes again, the same requests succeed.
+TEST_F(AccountServiceTest, FailedSaveLeavesNoChangeBehind) {
+    using Result = devserver::AccountStore::Result;
+    devserver::AccountStore store(state.path());
+    ASSERT_EQ(store.create("alice", "old", "0", ""), Result::Ok);
+    const auto blocker = state / (std::string(devserver::AccountStore::FILE_NAME) + ".tmp");
+    std::filesystem::create_directory(blocker);  // the temporary file cannot be made
+    std::ofstream(blocker / "in-the-way") << "x";
+
+    EXPECT_EQ(store.create("bob", "pw", "0", ""), Result::DbError);
+    EXPECT_EQ(store.changePassword("alice", "old", "new"), Result::DbError);
+    EXPECT_EQ(store.recordLogin("open-1", 4), Result::DbError);
+    Result why{};
+    EXPECT_FALSE(store.authenticate("bob", "pw", why));
+    EXPECT_EQ(why, Result::NoAccount);
+    EXPECT_TRUE(store.authenticate("alice", "old", why));
+    EXPECT_EQ(store.recent("open-1").logined, std::vector<int>{});
+
+    std::filesystem::remove_all(blocker);
+    EXPECT_EQ(store.create("bob", "pw", "0", ""), Result::Ok);
+    EXPECT_EQ(store.changePassword("alice", "old", "new"), Result::Ok);
+    EXPECT_EQ(store.recordLogin("open-1", 4), Result::Ok);
+    devserver::AccountStore again(state.path());
+    EXPECT_TRUE(again.authenticate("bob", "pw", why));
+    EXPECT_TRUE(again.authenticate("alice", "new", why));
+    EXPECT_EQ(again.recent("open-1").logined, std::vector<int>{4});
+}
+
 TEST_F(AccountServiceTest, FailSwitchesBreakOneScriptEach) {
     devserver::failAccountScript(server, "auth.php");
     EXPECT_EQ(post("auth.php", {{"param1", "a"}, {"param2", "b"}}).status, 500);

@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "devserver/DevServerFixture.h"
 #include "engine/net/HttpClient.h"
@@ -124,32 +127,49 @@ TEST(DevServerPort, ASecondServerCannotTakeAPortInUse) {
     EXPECT_TRUE(second.start(port));
 }
 
+// The executable, started on a folder with the given switches: its pid and the port it wrote
+// to its port file (0 when it did not come up within 10 s).
+struct Launched {
+    pid_t pid = -1;
+    int port = 0;
+};
+
+Launched launch(const std::filesystem::path& dir, const std::vector<std::string>& switches) {
+    const auto portFile = dir / "port";
+    std::filesystem::remove(portFile);
+    std::vector<std::string> args = {DEVSERVER_EXE, "--root", dir.string(), "--port-file", portFile.string()};
+    args.insert(args.end(), switches.begin(), switches.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Launched out;
+    out.pid = fork();
+    if (out.pid == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        execv(DEVSERVER_EXE, argv.data());
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (out.pid > 0 && out.port == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(portFile);
+        if (!(in >> out.port)) {
+            out.port = 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    return out;
+}
+
 // The executable picks a free port, writes it to the port file and serves until told to stop;
 // its account service keeps accounts in the state folder, and a --fail switch breaks its script.
 TEST(DevServerExecutable, WritesItsPortAndStopsOnSigterm) {
     const auto dir = std::filesystem::temp_directory_path() / ("tolvane-devserver-exe-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const auto portFile = dir / "port";
     std::ofstream(dir / "hello.txt") << "hello";
 
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        const auto state = dir / "state";
-        execl(DEVSERVER_EXE, DEVSERVER_EXE, "--root", dir.c_str(), "--port-file", portFile.c_str(), "--state",
-              state.c_str(), "--fail-auth", nullptr);
-        _exit(127);
-    }
-    int port = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (port == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::ifstream in(portFile);
-        if (!(in >> port)) {
-            port = 0;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
+    const Launched server = launch(dir, {"--state", (dir / "state").string(), "--fail-auth"});
+    ASSERT_GT(server.pid, 0);
+    const int port = server.port;
     std::optional<HttpResult> hello;
     std::optional<HttpResult> ping;
     std::optional<HttpResult> reg;
@@ -163,9 +183,9 @@ TEST(DevServerExecutable, WritesItsPortAndStopsOnSigterm) {
         auth = postForm(client, base + "/account/auth.php", {{"param1", "alice"}, {"param2", "pw"}});
     }
     const bool accountKept = std::filesystem::exists(dir / "state" / "accounts.json");
-    kill(pid, SIGTERM);
+    kill(server.pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(server.pid, &status, 0);
     std::filesystem::remove_all(dir);
 
     ASSERT_GT(port, 0);
@@ -177,6 +197,64 @@ TEST(DevServerExecutable, WritesItsPortAndStopsOnSigterm) {
     EXPECT_TRUE(accountKept);
     EXPECT_EQ(auth->status, 500);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Registrations keep coming while the server is killed at a different moment each round and
+// started again on the same state folder: every registration it acknowledged is still there,
+// the file always reads, and no temporary file outlives a restart.
+TEST(DevServerExecutable, AcknowledgedAccountsSurviveKills) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tolvane-devserver-kill-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto state = dir / "state";
+    constexpr int ROUNDS = 6;
+    constexpr std::size_t IN_FLIGHT = 12;
+    std::vector<std::string> acknowledged;
+    HttpClient client;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Launched server = launch(dir, {"--state", state.string()});
+        ASSERT_GT(server.port, 0) << round;
+        EXPECT_FALSE(std::filesystem::exists(state / "accounts.json.tmp")) << round;
+        const std::string url = "http://127.0.0.1:" + std::to_string(server.port) + "/account/reg.php";
+        std::vector<engine::net::HttpRequest> requests;
+        std::size_t answered = 0;
+        int sent = 0;
+        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(150 + 97 * round);
+        bool killed = false;
+        while (!killed || answered < requests.size()) {
+            if (!killed && std::chrono::steady_clock::now() >= killAt) {
+                kill(server.pid, SIGKILL);
+                killed = true;
+            }
+            while (!killed && requests.size() - answered < IN_FLIGHT) {
+                const std::string name = "r" + std::to_string(round) + "n" + std::to_string(sent++);
+                requests.push_back(client.postForm(
+                    url, {{"account_name", name}, {"account_pass", "pw"}, {"channel", "0"}, {"mobile", ""}},
+                    [&, name](const HttpResult& r) {
+                        ++answered;
+                        if (r.ok() && r.body == "0") acknowledged.push_back(name);
+                    }));
+            }
+            client.waitAndPump(5);
+        }
+        int status = 0;
+        waitpid(server.pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << round;
+    }
+    const Launched server = launch(dir, {"--state", state.string()});
+    ASSERT_GT(server.port, 0);
+    std::ifstream in(state / "accounts.json");
+    const auto stored = nlohmann::json::parse(in, nullptr, false);
+    const auto login = postForm(client, "http://127.0.0.1:" + std::to_string(server.port) + "/account/auth.php",
+                                {{"param1", acknowledged.empty() ? "" : acknowledged.front()}, {"param2", "pw"}});
+    kill(server.pid, SIGTERM);
+    waitpid(server.pid, nullptr, 0);
+    std::filesystem::remove_all(dir);
+
+    ASSERT_FALSE(acknowledged.empty());
+    ASSERT_TRUE(stored.is_object());
+    for (const std::string& name : acknowledged) EXPECT_TRUE(stored["accounts"].contains(name)) << name;
+    ASSERT_TRUE(login);
+    EXPECT_EQ(nlohmann::json::parse(login->body, nullptr, false).value("err", -1), 0);
 }
 
 }  // namespace
