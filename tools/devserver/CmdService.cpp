@@ -26,6 +26,7 @@ int intValue(const std::string& text) {
 }  // namespace
 
 CmdService::CmdService(DevServer& server) : server_(server), state_(std::make_shared<State>()) {
+    server_.recordRequests();  // commands() and errorReports() read them
     Handler fallback = server_.handler(CMD_PATH);
     server_.setHandler(CMD_PATH, [state = state_, fallback](const RecordedRequest& r) {
         const auto key = std::make_pair(intValue(r.queryValue("moduleId")), intValue(r.queryValue("actId")));

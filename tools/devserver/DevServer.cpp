@@ -7,8 +7,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -83,6 +86,51 @@ RecordedRequest recordOf(const httplib::Request& req) {
     return r;
 }
 
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           }) != text.end();
+}
+
+// The login's second value is its password (or a channel's session); other scripts name theirs.
+bool isPasswordField(std::string_view path, std::string_view name) {
+    if (name == "param2" && path.ends_with("auth.php")) return true;
+    return containsIgnoringCase(name, "pass") || containsIgnoringCase(name, "pwd");
+}
+
+std::string encodeComponent(std::string_view text) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '*') {
+            out += c;
+        } else {
+            out += '%';
+            out += HEX[u >> 4];
+            out += HEX[u & 15];
+        }
+    }
+    return out;
+}
+
+// The copy of a request a test may read: password values masked in the form and in the body.
+RecordedRequest keptCopy(const RecordedRequest& request) {
+    RecordedRequest kept = request;
+    bool masked = false;
+    for (auto& [name, value] : kept.form) {
+        if (!isPasswordField(kept.path, name)) continue;
+        value = "***";
+        masked = true;
+    }
+    if (masked) {
+        kept.body.clear();
+        for (const auto& [name, value] : kept.form)
+            kept.body += (kept.body.empty() ? "" : "&") + encodeComponent(name) + "=" + encodeComponent(value);
+    }
+    return kept;
+}
+
 }  // namespace
 
 namespace {
@@ -98,7 +146,8 @@ public:
     mutable std::mutex mutex;
     std::map<std::string, Handler> routes;
     std::map<std::string, Fault> faults;
-    std::vector<RecordedRequest> recorded;
+    std::deque<RecordedRequest> recorded;
+    std::size_t recordLimit = 0;  // 0: nothing is recorded
     std::set<int> seenClientPorts;  // the client ends of connections that carried a request
 
     std::unique_ptr<httplib::Server> server;
@@ -115,7 +164,10 @@ public:
         bool keptAlive = false;
         {
             std::lock_guard lock(mutex);
-            recorded.push_back(record);
+            if (recordLimit > 0) {
+                recorded.push_back(keptCopy(record));
+                while (recorded.size() > recordLimit) recorded.pop_front();
+            }
             keptAlive = !seenClientPorts.insert(req.remote_port).second;
             if (auto it = routes.find(req.path); it != routes.end()) handler = it->second;
             if (auto it = faults.find(req.path); it != faults.end()) fault = it->second;
@@ -308,9 +360,15 @@ void DevServer::clearFault(const std::string& path) {
     impl_->faults.erase(path);
 }
 
+void DevServer::recordRequests(std::size_t keep) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->recordLimit = std::max<std::size_t>(keep, 1);
+    while (impl_->recorded.size() > impl_->recordLimit) impl_->recorded.pop_front();
+}
+
 std::vector<RecordedRequest> DevServer::requests() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->recorded;
+    return {impl_->recorded.begin(), impl_->recorded.end()};
 }
 
 std::vector<RecordedRequest> DevServer::requestsTo(const std::string& path) const {

@@ -12,8 +12,9 @@ namespace devserver {
 class DevServerImpl;
 
 // A local stand-in for every server the client talks to. Binds 127.0.0.1 only. Serves a folder
-// of static files, answers scripted routes (exact paths, any method), records every request
-// and injects faults per route. Thread-safe: tests script and read it while it serves.
+// of static files, answers scripted routes (exact paths, any method), records requests when a
+// test asks it to and injects faults per route. Thread-safe: tests script and read it while it
+// serves.
 class DevServer {
 public:
     static const std::string GARBAGE_BODY;
@@ -41,6 +42,11 @@ public:
     void setFault(const std::string& path, Fault fault);
     void clearFault(const std::string& path);
 
+    static constexpr std::size_t DEFAULT_RECORDED = 4096;
+    // From now on keeps the latest `keep` requests for requests() (none are kept until a test
+    // asks). Kept copies never hold a password: the password fields of the account service
+    // and any field named like one read "***", in the form and in the body.
+    void recordRequests(std::size_t keep = DEFAULT_RECORDED);
     std::vector<RecordedRequest> requests() const;
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
     std::size_t requestCount() const;

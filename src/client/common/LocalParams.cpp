@@ -1,6 +1,7 @@
 #include "client/common/LocalParams.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -94,6 +95,11 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 bool writeSynced(const std::filesystem::path& file, const std::string& text) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
+    // The mode given to open() is for a new file only: one that was there keeps its own.
+    if (::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        return false;
+    }
     std::size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);

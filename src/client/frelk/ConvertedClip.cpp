@@ -1,5 +1,6 @@
 #include "client/frelk/ConvertedClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -61,6 +62,8 @@ const SceneData* ConvertedClip::currentScene() const {
                                                                         : nullptr;
 }
 
+void ConvertedClip::setFrameRate(double fps) { _frameRate = std::isnan(fps) ? 0 : std::clamp(fps, 0.0, MAX_FRAME_RATE); }
+
 void ConvertedClip::setFrameData(std::unique_ptr<FrameData> frames) { _frameData = std::move(frames); }
 
 void ConvertedClip::keepUnshown(std::unique_ptr<engine::display::DisplayObject> object) {
@@ -104,30 +107,34 @@ void ConvertedClip::advanceTime(double seconds) {
     if (_isPlaying) {
         int frame = _globalFrame;
         bool complete = false;
-        _frameTime += seconds;
-        if (_frameRate > 0 && std::isfinite(_frameRate) && _frameTime >= 1 / _frameRate) {
+        // A step back in time or one that is no number would stall the clip for good.
+        if (std::isfinite(seconds) && seconds > 0) _frameTime += seconds;
+        if (_frameRate > 0 && _frameTime >= 1 / _frameRate) {
             const double duration = 1 / _frameRate;
             const std::int64_t length = std::max(1, _lastSceneFrame - _firstSceneFrame + 1);
-            if (_frameTime / duration > MAX_STEPS) {
-                const double steps = std::floor(_frameTime / duration);
-                _frameTime -= steps * duration;
-                const std::int64_t ahead = std::int64_t(frame) - _firstSceneFrame + std::int64_t(steps);
+            const double steps = std::floor(_frameTime / duration);
+            if (steps > MAX_STEPS) {
+                // What is left is less than one duration, so the loop below does not run.
+                _frameTime = std::fmod(_frameTime, duration);
+                const double ahead = double(frame - _firstSceneFrame) + steps;
                 if (_loop) {
-                    frame = int(_firstSceneFrame + ahead % length);
-                } else if (ahead >= length) {
+                    frame = int(_firstSceneFrame + std::int64_t(std::fmod(ahead, double(length))));
+                } else if (ahead >= double(length)) {
                     frame = _lastSceneFrame;
                     complete = true;
                 } else {
-                    frame = int(_firstSceneFrame + ahead);
+                    frame = int(_firstSceneFrame + std::int64_t(ahead));
                 }
             }
-            while (_frameTime >= duration) {
+            for (int step = 0; step <= MAX_STEPS && _frameTime >= duration; ++step) {
                 if (++frame > _lastSceneFrame) {
                     frame = _loop ? _firstSceneFrame : _lastSceneFrame;
                     complete = complete || !_loop;
                 }
                 _frameTime -= duration;
             }
+            // Rounding can leave a whisker over one duration: it is dropped, not carried.
+            if (_frameTime >= duration) _frameTime = 0;
         }
         if (frame != _globalFrame && _frameData && !changeFrame(frame)) {
             _playbackError = "Frame " + std::to_string(frame) + " is not in the frame table";

@@ -41,8 +41,11 @@ public:
     ConvertedClip();
     ~ConvertedClip() override;
 
+    // The highest rate a clip plays at; a description may ask for any number.
+    static constexpr double MAX_FRAME_RATE = 1000;
     double frameRate() const { return _frameRate; }
-    void setFrameRate(double fps) { _frameRate = fps; }
+    // Held between 0 (the clip stands still) and MAX_FRAME_RATE; a rate that is no number is 0.
+    void setFrameRate(double fps);
     bool loop() const { return _loop; }
     void setLoop(bool loop) { _loop = loop; }
     // Called after every frame change with the frame shown (counted across all scenes) while

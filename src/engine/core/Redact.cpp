@@ -1,5 +1,6 @@
 #include "engine/core/Redact.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <vector>
@@ -22,22 +23,47 @@ int hexValue(char c) {
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-// One character of the text as the scan sees it: a percent-escape ("%22") counts as the
-// character it stands for, so URL-encoded JSON and forms are read like plain ones.
+// One character of the text as the scan sees it: a percent-escape ("%22", or encoded again
+// as "%2522") counts as the character it stands for, so URL-encoded JSON and forms are read
+// like plain ones; so does a JSON escape of a name's letter ("\u0074oken").
 struct Unit {
     char c;
     std::size_t at;  // where it starts in the text
 };
 
+bool isHexAt(std::string_view text, std::size_t i, std::size_t digits) {
+    if (i + digits > text.size()) return false;
+    for (std::size_t k = 0; k < digits; ++k)
+        if (hexValue(text[i + k]) < 0) return false;
+    return true;
+}
+
+int hexAt(std::string_view text, std::size_t i, std::size_t digits) {
+    int value = 0;
+    for (std::size_t k = 0; k < digits; ++k) value = value * 16 + hexValue(text[i + k]);
+    return value;
+}
+
 std::vector<Unit> unitsOf(std::string_view text) {
     std::vector<Unit> units;
     units.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            units.push_back({static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])), i});
+        const std::size_t at = i;
+        if (text[i] == '%' && isHexAt(text, i + 1, 2)) {
+            char c = static_cast<char>(hexAt(text, i + 1, 2));
             i += 3;
+            // "%25" followed by two hex digits is an escape escaped once more.
+            while (c == '%' && isHexAt(text, i, 2)) {
+                c = static_cast<char>(hexAt(text, i, 2));
+                i += 2;
+            }
+            units.push_back({c, at});
+        } else if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'u' && isHexAt(text, i + 2, 4) &&
+                   hexAt(text, i + 2, 4) < 0x80 && isNameChar(static_cast<char>(hexAt(text, i + 2, 4)))) {
+            units.push_back({static_cast<char>(hexAt(text, i + 2, 4)), at});
+            i += 6;
         } else {
-            units.push_back({text[i], i});
+            units.push_back({text[i], at});
             ++i;
         }
     }
@@ -47,7 +73,8 @@ std::vector<Unit> unitsOf(std::string_view text) {
 // A scan over the units that records which ranges of them to mask.
 class Scan {
 public:
-    explicit Scan(std::string_view text) : text_(text), u_(unitsOf(text)) {}
+    // `loginForm`: the text is about the account login, whose second value is the password.
+    Scan(std::string_view text, bool loginForm) : text_(text), u_(unitsOf(text)), loginForm_(loginForm) {}
 
     std::string run() {
         std::size_t i = 0;
@@ -63,10 +90,12 @@ public:
             if (std::size_t e = quoteEscapesAt(j); e != NONE) {  // a JSON key's quote
                 escapes = e;
                 j += e + 1;
+            } else if (j < u_.size() && c(j) == '\'') {  // a key in single quotes
+                ++j;
             }
             while (j < u_.size() && isBlank(c(j))) ++j;
             if (j >= u_.size() || (c(j) != '=' && c(j) != ':')) continue;
-            if (!isSecretName(name)) continue;
+            if (!isSecretName(name) && !(loginForm_ && name == "param2")) continue;
             i = maskValue(j + 1, escapes);
         }
         return emit();
@@ -150,6 +179,13 @@ private:
     // `escapes` backslashes; returns where scanning goes on.
     std::size_t maskValue(std::size_t i, std::size_t escapes) {
         while (i < u_.size() && isBlank(c(i))) ++i;
+        if (i < u_.size() && c(i) == '\'') {
+            std::size_t end = i + 1;
+            while (end < u_.size() && c(end) != '\'') end += c(end) == '\\' ? 2 : 1;
+            end = std::min(end, u_.size());
+            masks_.push_back({i + 1, end});
+            return end;
+        }
         if (std::size_t e = quoteEscapesAt(i); e != NONE) {
             const std::size_t from = i + e + 1;
             const std::size_t end = quotedValueEnd(from, e);
@@ -188,6 +224,7 @@ private:
 
     std::string_view text_;
     std::vector<Unit> u_;
+    bool loginForm_ = false;
     std::vector<std::pair<std::size_t, std::size_t>> masks_;
 };
 
@@ -207,6 +244,8 @@ bool isSecretName(std::string_view name) {
     return n.size() > 4 && (n.ends_with("_key") || n.ends_with("key") || n.ends_with("pass"));
 }
 
-std::string redact(std::string_view text) { return Scan(text).run(); }
+std::string redact(std::string_view text) {
+    return Scan(text, lower(text).find("auth.php") != std::string::npos).run();
+}
 
 }  // namespace engine::core

@@ -112,7 +112,8 @@ TEST_F(LocalParamsTest, UnreadableFileIsSetAsideAndReplacedByDefaults) {
 }
 
 // A damaged file from before the credential store may still hold the password: no file kept
-// or written afterwards holds it, whether set aside now or by an earlier version.
+// or written afterwards holds it, whether set aside now or by an earlier version, and the
+// set-aside file is its owner's only.
 TEST_F(LocalParamsTest, NoClearPasswordSurvivesADamagedLegacyFile) {
     struct Case {
         const char* settings;
@@ -129,10 +130,15 @@ TEST_F(LocalParamsTest, NoClearPasswordSurvivesADamagedLegacyFile) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         writeFile(c.settings);
-        if (c.setAside) std::ofstream(dir / "localParams.json.bad") << c.setAside;
+        if (c.setAside) {
+            std::ofstream(dir / "localParams.json.bad") << c.setAside;
+            fs::permissions(dir / "localParams.json.bad", fs::perms(0644));
+        }
         EXPECT_EQ(params().readInt("bgmMute"), 0);
         params().writeString("account", "sailor8");
         ASSERT_TRUE(fs::exists(dir / "localParams.json.bad"));
+        // Written again, whatever mode it had: only its owner can read it.
+        EXPECT_EQ(fs::status(dir / "localParams.json.bad").permissions() & fs::perms::all, fs::perms(0600));
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::stringstream text;

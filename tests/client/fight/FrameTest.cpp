@@ -1,5 +1,7 @@
 #include "client/fight/cards/Frame.h"
 
+#include <limits>
+
 #include "FightFixture.h"
 #include "client/net/data/fight/FightReportDamage.h"
 
@@ -83,6 +85,26 @@ TEST_F(FrameTest, AKillingHitStampsTheCardAndANewPlacementBringsItBack) {
     frame.setHp(300);
     EXPECT_FALSE(frame.dead());
     EXPECT_EQ(frame.hp(), 300);
+}
+
+// A damage at either end of int holds the hp there instead of wrapping around.
+TEST_F(FrameTest, HostileDamagesHoldTheHpAtTheEndsOfInt) {
+    constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+    const struct {
+        int hp, damage, after;
+        bool dead;
+    } cases[] = {{100, MIN, MAX, false}, {-5, MAX, MIN, true}, {MIN, 1, MIN, true},
+                 {MAX, -1, MAX, false},  {100, MIN + 1, MAX, false}, {100, 30, 70, false}};
+    for (const auto& c : cases) {
+        Frame& frame = card(1, 0);
+        frame.setHp(c.hp);
+        frame.beAttack(hit(c.damage), true);
+        EXPECT_EQ(frame.hp(), c.after) << c.hp << " " << c.damage;
+        EXPECT_EQ(frame.dead(), c.dead) << c.hp << " " << c.damage;
+        frame.setDamage(0);
+        EXPECT_EQ(frame.hp(), c.after);
+    }
+    EXPECT_EQ(story(timeline).front(), "hit 1:0 --2147483648 hp 2147483647");
 }
 
 TEST_F(FrameTest, AHitOnACardOffTheDisplayListChangesNothing) {

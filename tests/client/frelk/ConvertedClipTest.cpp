@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 #include <vector>
 
@@ -96,13 +98,44 @@ TEST(ConvertedClip, AHugeRateOrLongAdvanceLandsWithoutSteppingEveryFrame) {
         Played p(steppingClip(8));
         p.clip().setLoop(loop);
         p.clip().setFrameRate(1e9);
-        p.clip().advanceTime(1000);  // 10^12 frame durations
+        p.clip().advanceTime(1000);  // 10^6 frame durations at the highest rate
         EXPECT_GE(p.clip().currentFrame(), 1);
         EXPECT_LE(p.clip().currentFrame(), 8);
         EXPECT_EQ(p.frames.size(), p.clip().currentFrame() == 1 ? 0u : 1u);
         EXPECT_EQ(p.completes, loop ? 0 : 1);
         if (!loop) {
             EXPECT_EQ(p.clip().currentFrame(), 8);
+        }
+    }
+}
+
+// Whatever rate a description asks for, the clip plays at a rate it can step, lands on a frame
+// of its own and comes back from every advance.
+TEST(ConvertedClip, OutlandishRatesAreHeldAndEveryAdvanceEnds) {
+    const struct {
+        double asked, held;
+    } rates[] = {{1e300, 1000},
+                 {std::numeric_limits<double>::max(), 1000},
+                 {1e18, 1000},
+                 {std::numeric_limits<double>::infinity(), 1000},
+                 {std::numeric_limits<double>::quiet_NaN(), 0},
+                 {-5, 0},
+                 {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::denorm_min()},
+                 {999.9999999, 999.9999999}};
+    const double advances[] = {1.0 / 60, 0.1, 1e300, std::numeric_limits<double>::infinity(), -1,
+                               std::numeric_limits<double>::quiet_NaN(), 1.0 / 60};
+    for (bool loop : {false, true}) {
+        for (const auto& r : rates) {
+            SCOPED_TRACE(std::to_string(r.asked) + (loop ? " loop" : ""));
+            Played p(steppingClip(8));
+            p.clip().setLoop(loop);
+            p.clip().setFrameRate(r.asked);
+            EXPECT_EQ(p.clip().frameRate(), r.held);
+            for (double seconds : advances) {
+                p.clip().advanceTime(seconds);
+                EXPECT_GE(p.clip().currentFrame(), 1);
+                EXPECT_LE(p.clip().currentFrame(), 8);
+            }
         }
     }
 }

@@ -28,9 +28,11 @@ TEST_F(GameClientTest, AccountLoginOutcomes) {
         {"json, no object", "[1,2]", 200, false, GameClient::LOGIN_FAILED_NOTICE},
         {"http 500", "", 500, false, GameClient::LOGIN_FAILED_NOTICE},
     };
+    devserver::Pairs arrived;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server.setHandler("/account/auth.php", [&c](const devserver::RecordedRequest&) {
+        server.setHandler("/account/auth.php", [&c, &arrived](const devserver::RecordedRequest& r) {
+            arrived = r.form;
             return Reply{c.status, c.body, "text/html", {}};
         });
         notices.clear();
@@ -49,8 +51,11 @@ TEST_F(GameClientTest, AccountLoginOutcomes) {
             EXPECT_EQ(notices, std::vector<std::string>{c.notice});
         }
     }
-    const auto sent = server.requestsTo("/account/auth.php").back();
-    EXPECT_EQ(sent.form, (devserver::Pairs{{"param1", "alice"}, {"param2", "pw"}, {"param3", "0"}}));
+    EXPECT_EQ(arrived, (devserver::Pairs{{"param1", "alice"}, {"param2", "pw"}, {"param3", "0"}}));
+    // What the server keeps for the test holds no password.
+    const auto kept = server.requestsTo("/account/auth.php").back();
+    EXPECT_EQ(kept.form, (devserver::Pairs{{"param1", "alice"}, {"param2", "***"}, {"param3", "0"}}));
+    EXPECT_EQ(kept.body, "param1=alice&param2=***&param3=0");
 }
 
 TEST_F(GameClientTest, ServerListThatIsNotJsonLeavesThePageUsable) {
@@ -94,9 +99,11 @@ TEST_F(GameClientTest, RegistrationCodesCountOnlyAsWholeDecimalNumbers) {
         {"7", 200, "注册失败~"},    {"0abc", 200, "注册失败~"},     {"", 200, "注册失败~"},
         {" 0", 200, "注册失败~"},   {"<b>0</b>", 200, "注册失败~"}, {"0", 500, "注册失败~"},
     };
+    devserver::Pairs arrived;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        server.setHandler("/account/reg.php", [&c](const devserver::RecordedRequest&) {
+        server.setHandler("/account/reg.php", [&c, &arrived](const devserver::RecordedRequest& r) {
+            arrived = r.form;
             return Reply{c.status, c.body, "text/html", {}};
         });
         notices.clear();
@@ -108,11 +115,10 @@ TEST_F(GameClientTest, RegistrationCodesCountOnlyAsWholeDecimalNumbers) {
     }
     EXPECT_EQ(posts("auth.php"), 0u);
     EXPECT_EQ(client::common::LocalParams::getInstance().readString("account"), std::nullopt);
-    const auto sent = server.requestsTo("/account/reg.php").back();
-    EXPECT_EQ(sent.form, (devserver::Pairs{{"account_name", "alice"},
-                                           {"account_pass", "pw"},
-                                           {"channel", client::Game::CID.value_or("")},
-                                           {"mobile", "13800000000"}}));
+    EXPECT_EQ(arrived, (devserver::Pairs{{"account_name", "alice"},
+                                         {"account_pass", "pw"},
+                                         {"channel", client::Game::CID.value_or("")},
+                                         {"mobile", "13800000000"}}));
 }
 
 TEST_F(GameClientTest, PasswordChangeCodesAndFailures) {
@@ -128,9 +134,13 @@ TEST_F(GameClientTest, PasswordChangeCodesAndFailures) {
         {{500, "", "text/html", {}}, "00", {"修改失败~"}},
         {{200, "0", "text/html", {}}, "0108", {"密码修改成功"}},
     };
+    devserver::Pairs arrived;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply.body);
-        server.setHandler("/account/change_pass.php", [&c](const devserver::RecordedRequest&) { return c.reply; });
+        server.setHandler("/account/change_pass.php", [&c, &arrived](const devserver::RecordedRequest& r) {
+            arrived = r.form;
+            return c.reply;
+        });
         notices.clear();
         const std::size_t before = posts("change_pass.php");
         Loading::showLoading();
@@ -140,8 +150,9 @@ TEST_F(GameClientTest, PasswordChangeCodesAndFailures) {
         EXPECT_EQ(notices, c.notices);
         EXPECT_EQ(ui()->nowPageIndex(), c.page);
     }
+    EXPECT_EQ(arrived, (devserver::Pairs{{"account_name", "alice"}, {"old_pass", "old"}, {"new_pass", "new"}}));
     EXPECT_EQ(server.requestsTo("/account/change_pass.php").back().form,
-              (devserver::Pairs{{"account_name", "alice"}, {"old_pass", "old"}, {"new_pass", "new"}}));
+              (devserver::Pairs{{"account_name", "alice"}, {"old_pass", "***"}, {"new_pass", "***"}}));
 }
 
 TEST_F(GameClientTest, EnteringAServerSendsTheCommandLoginWithTheServersIdAndOneClient) {

@@ -72,6 +72,7 @@ protected:
         UiFixture::SetUp();
         // Only the pages this test registers: the game's own would come up at start.
         client::ui::GameUI::setPageTable(std::span<const client::ui::kit::PageSpec>{});
+        server.recordRequests();
         ASSERT_TRUE(server.start());
         devserver::registerServices(server, {.stateDir = state.path()});
         client::utils::RequestConfig::instance().channel = server.url("/account/");

@@ -203,6 +203,7 @@ TEST_F(LauncherTest, GameRootGoesAboveAndTheFirstLoginEndsTheStartScreen) {
 TEST_F(LauncherTest, CommandsPostedThroughTheQueueCompleteOnTheAppLoop) {
     using client::croe::loading::URLLoaderManage;
     devserver::DevServer server;
+    server.recordRequests();
     ASSERT_TRUE(server.start());
     server.setText("/cmd.php", "[1]");
     start();

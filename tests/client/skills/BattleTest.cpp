@@ -317,6 +317,35 @@ TEST_F(BattleTest, ContestEdgeTotals) {
     }
 }
 
+// Members at the ends of int add up without wrapping: the bigger side stays the bigger, and the
+// bars stay within 0 to 100.
+TEST_F(BattleTest, ContestTotalsOfHostileNumbersAddUpWide) {
+    const struct {
+        const char* json;
+        int loseDirection;
+    } cases[] = {
+        {R"({"team1": {"members": [{"hp": 2147483647, "mp": 2147483647}, {"hp": 2147483647, "mp": 2147483647}]},
+             "team2": {"members": [{"hp": 2147483647, "mp": 1}]}})", 1},
+        {R"({"team1": {"members": [{"hp": -2147483648, "mp": -2147483648}]},
+             "team2": {"members": [{"hp": 5, "mp": -2147483648}]}})", 2},
+        {R"({"team1": {"members": [{"hp": -2147483648, "mp": 2147483647}]}, "team2": {"members": [{"hp": 3}]}})", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        auto round = roundOf(c.json);
+        client::skills::biping::BiPingDrain drain(round);
+        EXPECT_EQ(drain.loseDirection(), c.loseDirection);
+        client::skills::biping::BiPingDrain::Bars bars;
+        while (!drain.done()) {
+            drain.step(bars, {});
+            for (int bar : {bars.mp1, bars.hp1, bars.mp2, bars.hp2}) {
+                EXPECT_GE(bar, 0);
+                EXPECT_LE(bar, 100);
+            }
+        }
+    }
+}
+
 TEST_F(BattleTest, AContestRoundWithoutItsFilesStillHandsOverOnceWithActionZero) {
     auto battle = make({roundOf(R"({"isSpecial": true, "team1": {"members": [{"hp": 50}]},
                                     "team2": {"members": [{"hp": 50}]}})")},

@@ -184,9 +184,9 @@ TEST_F(SkillBaseTest, TargetSlotsIgnoreSlotsOutsideAndKeepTheFirstSum) {
     EXPECT_EQ(skill.uniqueEnemyFaceId(), 3);
     EXPECT_EQ(skill.uniqueEnemyDamage(), 100);
     EXPECT_EQ(skill.uniqueEffect(), 1);
-    EXPECT_EQ(skill.totalEnemyDamage(), -2147483549);  // 32-bit sum
+    EXPECT_EQ(skill.totalEnemyDamage(), 2147483647);  // held at the end of int
     skill.addEnemyFaceDamageAt(3, 1, 0, 1);
-    EXPECT_EQ(skill.totalEnemyDamage(), -2147483549);
+    EXPECT_EQ(skill.totalEnemyDamage(), 2147483647);
 }
 
 TEST_F(SkillBaseTest, PicturesComeFromLoadedAtlasesOrLeaveAnEmptyHolder) {

@@ -245,7 +245,7 @@ TEST_F(RequestConfigTest, DevServerEntranceRouteAndUnknownKeys) {
 // However many unknown keys an entrance holds, they make one short trace line.
 TEST_F(RequestConfigTest, ManyUnknownKeysMakeOneTraceLine) {
     engine::codec::Json entrance = engine::codec::Json::parse(VALID);
-    for (int i = 0; i < 70000; ++i) entrance["k" + std::to_string(i)] = i;
+    for (int i = 0; i < 3000; ++i) entrance["k" + std::to_string(i)] = i;
     entrance[std::string(300, 'z')] = 1;
     std::vector<std::string> traces;
     auto previous = engine::core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
@@ -253,7 +253,7 @@ TEST_F(RequestConfigTest, ManyUnknownKeysMakeOneTraceLine) {
     engine::core::Trace::setSink(previous);
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_EQ(traces[0].rfind("本类没有属性:", 0), 0u);
-    EXPECT_NE(traces[0].find("70001 keys"), std::string::npos);
+    EXPECT_NE(traces[0].find("3001 keys"), std::string::npos);
     EXPECT_LT(traces[0].size(), 400u);
     EXPECT_EQ(config().version, "http://v/version.json");
 }

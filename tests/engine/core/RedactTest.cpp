@@ -53,6 +53,33 @@ TEST(Redact, MasksSecretsAndKeepsTheRest) {
     for (const auto& c : cases) EXPECT_EQ(redact(c.in), c.out) << c.in;
 }
 
+// Secrets written in the other ways a text may carry them.
+TEST(Redact, MasksEscapedQuotedAndLoginForms) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        // A JSON escape in the name.
+        {R"({"\u0074oken":"T-1","n":1})", R"({"\u0074oken":"***","n":1})"},
+        {R"({"pass\u0077ord":"P"})", R"({"pass\u0077ord":"***"})"},
+        {R"({"\u0022token":1})", R"({"\u0022token":***})"},
+        // Percent-encoding applied twice (or three times).
+        {"data=%257B%2522token%2522%253A%2522T-2%2522%257D", "data=%257B%2522token%2522%253A%2522***%2522%257D"},
+        {"q=token%253DT-3%2526a%253D1", "q=token%253D***%2526a%253D1"},
+        {"q=token%25253DT-4", "q=token%25253D***"},
+        // Single quotes, as a printed dictionary has them.
+        {"{'token': 'T-5', 'n': 1}", "{'token': '***', 'n': 1}"},
+        {"{'password':'it\\'s'}", "{'password':'***'}"},
+        {"the token's value is fine", "the token's value is fine"},
+        // The account login: its second value is the password.
+        {"url:http://a/account/auth.php param1=bob&param2=hunter2&param3=0",
+         "url:http://a/account/auth.php param1=bob&param2=***&param3=0"},
+        {"POST /account/AUTH.PHP {\"param2\":\"pw\"}", "POST /account/AUTH.PHP {\"param2\":\"***\"}"},
+        {"cmd.php param2=7", "cmd.php param2=7"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(redact(c.in), c.out) << c.in;
+}
+
 TEST(Trace, EveryLineIsRedacted) {
     std::string captured;
     auto previous = Trace::setSink([&](const std::string& line) { captured = line; });

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -302,6 +303,14 @@ TEST_F(HttpClientTest, HandlesOutliveTheClient) {
 TEST_F(HttpClientTest, TracesNeverShowTheToken) {
     server.setText("/cmd.php", "ok");
     std::vector<std::string> lines;
+    // What arrives, as the handler sees it (the server's own record masks passwords).
+    std::mutex arrivedMutex;
+    std::vector<devserver::RecordedRequest> arrived;
+    server.setHandler("/cmd.php", [&](const devserver::RecordedRequest& r) {
+        std::lock_guard lock(arrivedMutex);
+        arrived.push_back(r);
+        return devserver::Reply{200, "ok", "text/plain"};
+    });
     auto previous = engine::core::Trace::setSink([&](const std::string& line) { lines.push_back(line); });
     std::optional<HttpResult> result;
     auto get = client.get(url("/cmd.php?moduleId=2&token=SECRET-42&x=1"), [&](const HttpResult& r) { result = r; });
@@ -321,11 +330,19 @@ TEST_F(HttpClientTest, TracesNeverShowTheToken) {
     }
     EXPECT_TRUE(sawMaskedToken);
     // The server itself still gets the real values.
-    for (const auto& r : server.requestsTo("/cmd.php")) {
+    std::lock_guard lock(arrivedMutex);
+    ASSERT_EQ(arrived.size(), 2u);
+    for (const auto& r : arrived) {
         if (r.method == "GET") {
             EXPECT_EQ(r.queryValue("token"), "SECRET-42");
         } else {
             EXPECT_EQ(r.formValue("password"), "hunter2");
+        }
+    }
+    for (const auto& r : server.requestsTo("/cmd.php")) {
+        if (r.method == "POST") {
+            EXPECT_EQ(r.formValue("password"), "***");
+            EXPECT_EQ(r.body.find("hunter2"), std::string::npos);
         }
     }
 }

@@ -217,7 +217,7 @@ void Frame::beAttack(const net::data::fight::FightReportDamage& hit, bool isSelf
         reaction->start();
     }
     FightTimeline::record("hit " + place() + " -" + std::to_string(hit.damage) + labelOf(hit.effect) + " hp " +
-                          std::to_string(_hp - hit.damage));
+                          std::to_string(engine::core::saturatingSub(_hp, hit.damage)));
     setDamage(hit.damage);
 }
 

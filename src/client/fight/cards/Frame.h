@@ -6,6 +6,7 @@
 
 #include "client/common/image/ResTexturePool.h"
 #include "engine/core/NodeRef.h"
+#include "engine/core/Saturating.h"
 #include "engine/display/Sprite.h"
 
 namespace engine::display {
@@ -74,8 +75,8 @@ public:
     void setHp(int value);
     int mp() const { return _mp; }
     void setMp(int value) { _mp = value; }
-    // Takes the damage off the hp, with the same death rule.
-    void setDamage(int value) { setHp(_hp - value); }
+    // Takes the damage off the hp (held at the ends of int), with the same death rule.
+    void setDamage(int value) { setHp(engine::core::saturatingSub(_hp, value)); }
     void setRoleName(std::string name) { _roleName = std::move(name); }
     const std::string& roleName() const { return _roleName; }
     // The death stamp shows.

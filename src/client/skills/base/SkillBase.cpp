@@ -15,6 +15,7 @@
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Graveyard.h"
+#include "engine/core/Saturating.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Sprite.h"
@@ -142,9 +143,10 @@ int SkillBase::uniqueEffect() const { return _faceEffects.empty() ? 0 : _faceEff
 
 int SkillBase::totalEnemyDamage() {
     if (_totalEnemyDamage == -1) {
-        std::uint32_t sum = 0;  // wraps as 32-bit integer arithmetic does
-        for (auto it = _damageEnemys.rbegin(); it != _damageEnemys.rend(); ++it) sum += std::uint32_t(*it);
-        _totalEnemyDamage = int(sum);
+        // Shown as the total: a sum past the ends of int holds there rather than wrapping.
+        std::int64_t sum = 0;
+        for (auto it = _damageEnemys.rbegin(); it != _damageEnemys.rend(); ++it) sum += *it;
+        _totalEnemyDamage = engine::core::clampToInt(sum);
     }
     return _totalEnemyDamage;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/net/data/fight/FightReportRound.h"
+#include "engine/core/Saturating.h"
 
 namespace client::skills::biping {
 
@@ -16,7 +17,7 @@ BiPingDrain::BiPingDrain(net::data::fight::FightReportRound& round) : _round(rou
             member.curmp = member.mp;
             totals.hp += member.hp;
             totals.mp += member.mp;
-            totals.hpMp += member.hp + member.mp;
+            totals.hpMp += std::int64_t{member.hp} + member.mp;
         }
     };
     sum(round.team1, _t1);
@@ -31,7 +32,9 @@ BiPingDrain::BiPingDrain(net::data::fight::FightReportRound& round) : _round(rou
 
 void BiPingDrain::bar(double pool, const Totals& totals, int& mp, int& hp) {
     // A side without hp or mp shows that part empty rather than dividing by its zero total.
-    auto share = [](double part, int total) { return total > 0 ? int(std::floor(part * 100 / total)) : 0; };
+    auto share = [](double part, std::int64_t total) {
+        return total > 0 ? engine::core::clampToInt(std::floor(part * 100 / double(total))) : 0;
+    };
     auto set = [](int& value, int next) {
         if (next >= 0 && next <= 100) value = next;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace client::net::data::fight {
@@ -39,8 +40,9 @@ public:
     void step(Bars& bars, const SpentFunc& spent);
 
 private:
+    // Wide enough for the sums of any members' numbers.
     struct Totals {
-        int hp = 0, mp = 0, hpMp = 0;
+        std::int64_t hp = 0, mp = 0, hpMp = 0;
     };
     static void bar(double pool, const Totals& totals, int& mp, int& hp);
     void pay(int team, double amount, const SpentFunc& spent);

@@ -1,5 +1,7 @@
 #include "client/ui/common/DataPersistenceServer.h"
 
+#include <algorithm>
+
 #include "client/Session.h"
 #include "client/common/Debug.h"
 #include "client/game/GameClient.h"
@@ -9,7 +11,32 @@
 namespace client::ui::common {
 
 namespace {
+
 constexpr const char* CONFIG = "config";
+
+// About the length of a value's JSON text (escapes not counted); counting stops once it is
+// past `limit`, so a huge value costs no more than a value of the limit.
+std::size_t textSize(const engine::codec::Json& value, std::size_t limit) {
+    if (value.is_string()) return value.get_ref<const std::string&>().size() + 2;
+    if (!value.is_object() && !value.is_array()) return 8;
+    std::size_t size = 2;
+    for (const auto& [key, member] : value.items()) {
+        if (size > limit) break;
+        size += (value.is_object() ? key.size() + 3 : 0) + 1 + textSize(member, limit - std::min(size, limit));
+    }
+    return size;
+}
+
+bool fits(const engine::codec::Json& map) {
+    return textSize(map, DataPersistenceServer::MAX_MAP_BYTES) <= DataPersistenceServer::MAX_MAP_BYTES;
+}
+
+void refused(const std::string& what) {
+    client::common::Debug::fmTrace("DataPersistenceServer: " + what + " is past " +
+                                   std::to_string(DataPersistenceServer::MAX_MAP_BYTES) +
+                                   " bytes, the user data stays as it was");
+}
+
 }  // namespace
 
 DataPersistenceServer::DataPersistenceServer() = default;
@@ -33,6 +60,7 @@ void DataPersistenceServer::reindex() {
     _index.reserve(members.size());
     for (std::size_t i = 0; i < members.size(); ++i) _index.emplace(members[i].first, i);
     _indexedSize = members.size();
+    _bytes = textSize(mapRef(), MAX_MAP_BYTES);
 }
 
 DataPersistenceServer::Json* DataPersistenceServer::member(const std::string& key) {
@@ -52,6 +80,7 @@ void DataPersistenceServer::onInit(std::shared_ptr<Json> userData) {
     if (!userData || !userData->is_object()) return;
     const auto config = userData->find(CONFIG);
     if (config == userData->end() || !config->is_object()) return;
+    if (!fits(*config)) return refused("the user data from the server");
     DataPersistenceServer& self = current();
     self._reply = std::move(userData);
     self.reindex();
@@ -59,17 +88,27 @@ void DataPersistenceServer::onInit(std::shared_ptr<Json> userData) {
 
 void DataPersistenceServer::onInit(const Json& config) {
     if (!config.is_object()) return;
+    if (!fits(config)) return refused("the user data");
     DataPersistenceServer& self = current();
     self._reply.reset();
     self._own = config;
     self.reindex();
 }
 
-void DataPersistenceServer::setKeyValue(const std::string& key, const std::string& value) {
+bool DataPersistenceServer::setKeyValue(const std::string& key, const std::string& value) {
     DataPersistenceServer& self = current();
-    if (Json* slot = self.member(key)) {
+    Json* slot = self.member(key);
+    const std::size_t before = slot ? key.size() + 4 + textSize(*slot, MAX_MAP_BYTES) : 0;
+    const std::size_t after = key.size() + 4 + value.size() + 2;
+    const std::size_t rest = self._bytes > before ? self._bytes - before : 0;
+    if (after > MAX_MAP_BYTES || rest + after > MAX_MAP_BYTES) {
+        refused("the value of \"" + key.substr(0, 40) + "\"");
+        return false;
+    }
+    self._bytes = rest + after;
+    if (slot) {
         *slot = value;
-        return;
+        return true;
     }
     Json& m = self.mapRef();
     if (!m.is_object()) m = Json::object();
@@ -78,6 +117,7 @@ void DataPersistenceServer::setKeyValue(const std::string& key, const std::strin
     members.emplace_back(key, value);
     self._index[key] = members.size() - 1;
     self._indexedSize = members.size();
+    return true;
 }
 
 std::optional<std::string> DataPersistenceServer::getValueForKey(const std::string& key) {
@@ -92,7 +132,9 @@ void DataPersistenceServer::sendToServer() {
         client::common::Debug::fmTrace("DataPersistenceServer: no command client, the user data is not saved");
         return;
     }
-    client->modPlayer().requestUserDataSave(current().mapRef());
+    const Json& map = current().mapRef();
+    if (!fits(map)) return refused("the user data to save");
+    client->modPlayer().requestUserDataSave(map);
 }
 
 const DataPersistenceServer::Json& DataPersistenceServer::map() { return current().mapRef(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,16 +21,20 @@ public:
     using Json = engine::codec::Json;
 
     static constexpr const char* KEY_GUIDE_INFO = "guideInfo";
+    // The most the map may hold, as JSON text: a bigger map from the server is refused (the
+    // map stays as it was), and so is a change that would make it bigger; both leave a trace.
+    static constexpr std::size_t MAX_MAP_BYTES = 64 * 1024;
 
     // The user-data reply, stored under "UserData": its `config` member becomes the map, the
     // very object, so the stored reply shows later changes too. A reply without an object
-    // `config` leaves the map as it was.
+    // `config`, or with one past MAX_MAP_BYTES, leaves the map as it was.
     static void onInit(std::shared_ptr<Json> userData);
     // The map becomes a copy of the object (no reply to share it with).
     static void onInit(const Json& config);
 
-    // Sets one member; nothing is sent.
-    static void setKeyValue(const std::string& key, const std::string& value);
+    // Sets one member; nothing is sent. False (and the map as it was) when the map would pass
+    // MAX_MAP_BYTES.
+    static bool setKeyValue(const std::string& key, const std::string& value);
     // The member as text, or nothing when the map has no such member (or it is no text).
     static std::optional<std::string> getValueForKey(const std::string& key);
     // The user-data save command with the whole map; nothing is sent before the command
@@ -62,6 +67,8 @@ private:
     // another key, makes the index again.
     std::unordered_map<std::string, std::size_t> _index;
     std::size_t _indexedSize = 0;
+    // About the size of the map's JSON text, counted when it is indexed and kept by every set.
+    std::size_t _bytes = 2;
 };
 
 }  // namespace client::ui::common

@@ -1,6 +1,9 @@
 #include "client/ui/data/NoticeDataManager.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Saturating.h"
 #include "engine/net/HttpClient.h"
 
 namespace client::ui::data {
@@ -44,12 +48,27 @@ std::optional<long long> wholeNumber(std::string_view text) {
     return value;
 }
 
+// A number of the file as a whole number, held at the ends of long long.
+long long wholeOf(const Json& number) {
+    constexpr long long MAX = std::numeric_limits<long long>::max();
+    constexpr long long MIN = std::numeric_limits<long long>::min();
+    if (number.is_number_unsigned()) {
+        const auto value = number.get<unsigned long long>();
+        return value > static_cast<unsigned long long>(MAX) ? MAX : static_cast<long long>(value);
+    }
+    if (number.is_number_integer()) return number.get<long long>();
+    const double value = number.get<double>();
+    if (std::isnan(value)) return 0;
+    if (value >= 0x1p63) return MAX;
+    if (value < -0x1p63) return MIN;
+    return static_cast<long long>(value);
+}
+
 // An entry's day as YYYYMMDD, from a number or a text; 0 when missing or not a number.
 long long dayOf(const Json& entry, const char* key) {
     auto it = entry.find(key);
     if (it == entry.end()) return 0;
-    if (it->is_number_integer()) return it->get<long long>();
-    if (it->is_number_float()) return static_cast<long long>(it->get<double>());
+    if (it->is_number()) return wholeOf(*it);
     if (it->is_string()) return wholeNumber(it->get_ref<const std::string&>()).value_or(0);
     return 0;
 }
@@ -83,6 +102,9 @@ std::optional<int> minutesOf(std::string_view text) {
     const auto hours = wholeNumber(parts[0]);
     const auto minutes = wholeNumber(parts[1]);
     if (!hours || !minutes) return std::nullopt;
+    // A sum that would leave int names no time.
+    constexpr long long MAX = std::numeric_limits<int>::max();
+    if (*minutes > MAX || *hours > (MAX - *minutes) / 60) return std::nullopt;
     return static_cast<int>(*hours * 60 + *minutes);
 }
 
@@ -199,7 +221,7 @@ void NoticeDataManager::takeGongGao(std::string_view text) {
     auto level = file.find("showLev");
     if ((_show || _repeat || _showGongGao) && level != file.end()) {
         _loaded = true;
-        _showLev = level->is_number() ? level->get<int>() : 0;
+        _showLev = level->is_number() ? engine::core::clampToInt(std::int64_t{wholeOf(*level)}) : 0;
         if (_playerLevel >= _showLev && _showGongGaoCallback) _showGongGaoCallback();
     }
 }

@@ -47,6 +47,7 @@ class HomeFixture : public uitest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        server.recordRequests();
         ASSERT_TRUE(server.start());
         writeLevelTable();
         client::common::image::ResTexturePool::resetInstance();

@@ -8,6 +8,7 @@
 #include "client/ui/UiStage.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/utils/Constants.h"
+#include "engine/core/Saturating.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -94,7 +95,7 @@ bool FightRoleCell::defeated(int team) const { return _sides[team == 1 ? 0 : 1].
 void FightRoleCell::addDamage(int team, int amount) {
     Side& side = _sides[team == 1 ? 0 : 1];
     if (!side.role) return;
-    side.role->curhp = std::max(0, side.role->curhp - amount);
+    side.role->curhp = std::max(0, engine::core::saturatingSub(side.role->curhp, amount));
     if (auto* hp = side.hp.get()) hp->setText(std::to_string(side.role->curhp));
     if (side.role->curhp == 0) {
         if (side.fail.get()) return;

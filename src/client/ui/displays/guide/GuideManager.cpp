@@ -1,5 +1,6 @@
 #include "client/ui/displays/guide/GuideManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "client/Lang.h"
@@ -61,7 +62,9 @@ void GuideManager::onUserData() {
 
 void GuideManager::init() {
     if (auto stored = storedInUserData(); stored && !stored->empty()) {
-        setFlags(*stored);
+        // A progress that cannot be read is left on the server as it is: the tutorial starts
+        // over in this run, and only a finished step saves.
+        if (!setFlags(*stored)) _guideInfo.assign(STEP_COUNT, 0);
     } else {
         _guideInfo.assign(STEP_COUNT, 0);
         save();
@@ -71,7 +74,12 @@ void GuideManager::init() {
         if (BottomBoard* bottom = ui->bottomBoard.get()) bottom->showGuideView();
 }
 
-void GuideManager::setFlags(const std::string& stored) {
+bool GuideManager::setFlags(const std::string& stored) {
+    if (stored.size() > MAX_FLAGS_TEXT || std::count(stored.begin(), stored.end(), ',') >= MAX_FLAGS) {
+        ::client::common::Debug::fmTrace("GuideManager: the stored progress (" + std::to_string(stored.size()) +
+                                         " bytes) is past " + std::to_string(MAX_FLAGS) + " flags, kept as it was");
+        return false;
+    }
     _guideInfo.clear();
     std::size_t begin = 0;
     while (true) {
@@ -84,6 +92,7 @@ void GuideManager::setFlags(const std::string& stored) {
         if (end == std::string::npos) break;
         begin = end + 1;
     }
+    return true;
 }
 
 int GuideManager::flag(int step) const {

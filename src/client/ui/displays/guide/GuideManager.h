@@ -24,6 +24,10 @@ class GuideManager {
 public:
     static constexpr int STEP_COUNT = 21;
     static constexpr const char* KEY = "guideInfo";
+    // The most flags a stored progress may hold, and its longest text: a longer one is refused
+    // with a trace, and the progress stays as it was.
+    static constexpr int MAX_FLAGS = 64;
+    static constexpr std::size_t MAX_FLAGS_TEXT = 12 * MAX_FLAGS;
     static constexpr const char* TRACE = "GuideManager showGuide index = ";
 
     static GuideManager& getInstance();
@@ -59,7 +63,8 @@ public:
 private:
     void init();
     int flag(int step) const;
-    void setFlags(const std::string& stored);
+    // False (and the flags as they were) for a text past the bounds.
+    bool setFlags(const std::string& stored);
     void save();
 
     std::vector<int> _guideInfo;

@@ -7,6 +7,7 @@
 #include "client/ui/displays/guide/GameGuide.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Subscriptions.h"
+#include "engine/core/Trace.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEventType.h"
@@ -109,6 +110,38 @@ TEST_F(GuideTest, ANewPlayerStartsFromTwentyOneZerosWhateverWasStoredBefore) {
     // Once started, a reply without a progress changes nothing.
     guide().onUserData();
     EXPECT_TRUE(guide().isNeedGuide(0));
+}
+
+// A stored progress past the bounds is refused with a trace: a started tutorial keeps its
+// flags, a new start begins at step 0, and what goes back to the server stays small.
+TEST_F(GuideTest, AnOversizedProgressIsRefusedAndTheFlagsAreKept) {
+    using client::ui::common::DataPersistenceServer;
+    std::string flags65;
+    for (int i = 0; i < GuideManager::MAX_FLAGS + 1; ++i) flags65 += i ? ",1" : "1";
+    const std::string hostile[] = {std::string(1000000, ','), flags65, std::string(GuideManager::MAX_FLAGS_TEXT + 1, '1'),
+                                   std::string(DataPersistenceServer::MAX_MAP_BYTES, '0')};
+    std::vector<std::string> traces;
+    auto previous = engine::core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });
+    for (const std::string& stored : hostile) {
+        SCOPED_TRACE(stored.size());
+        storeUserData({{"guideInfo", "1,1,0"}});
+        guide().onCreatePlayerSuccess();
+        traces.clear();
+        storeUserData({{"guideInfo", stored}, {"other", "x"}});
+        guide().onUserData();
+        EXPECT_EQ(guide().guideInfoText(), "1,1,0");
+        EXPECT_TRUE(guide().isNeedGuide(2));
+        EXPECT_FALSE(traces.empty());
+
+        guide().onCreatePlayerSuccess();  // a start that reads the oversized progress
+        EXPECT_EQ(guide().guideInfoText(), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+        guide().finishOneGuide(0);
+        EXPECT_LT(engine::codec::dumpJson(DataPersistenceServer::map()).size(), 1024u);
+    }
+    engine::core::Trace::setSink(previous);
+    EXPECT_FALSE(DataPersistenceServer::setKeyValue("big", std::string(DataPersistenceServer::MAX_MAP_BYTES, 'x')));
+    EXPECT_FALSE(DataPersistenceServer::getValueForKey("big"));
+    EXPECT_TRUE(DataPersistenceServer::setKeyValue("small", "y"));
 }
 
 TEST_F(GuideTest, ATapOnTheCircleFinishesTheStepAndRunsTheScreensAction) {

@@ -46,6 +46,7 @@ protected:
         client::net::data::ArrivalClock::setSource([this] { return int(clock.nowMs()); });
         client::common::LocalParams::setCredentialStore(std::make_shared<engine::store::CredentialStore>(
             std::make_unique<engine::store::MemoryCredentialBackend>()));
+        server.recordRequests();
         ASSERT_TRUE(server.start());
         devserver::registerServices(server, {.stateDir = state.path()});
         client::utils::RequestConfig::instance().channel = server.url("/account/");

@@ -116,6 +116,12 @@ TEST_F(LoginPageTest, AChannelBuildReopensItsLoginOnATapAtMostOnceIn3sUntilItsLo
 
     // The channel signs the player in: the sign-in data goes to the account service as it came,
     // and from then on taps open nothing, also once the service has refused it.
+    std::string sessionId;  // as it arrived; the server keeps it masked
+    server.setHandler("/account/auth.php", [&sessionId, real = server.handler("/account/auth.php")](
+                                               const devserver::RecordedRequest& r) {
+        sessionId = r.formValue("param2");
+        return real(r);
+    });
     sdk->setAnswer(engine::sdk::CALLBACK_LOGIN, {0, nullptr});
     sdk->setSessionIdOnLogin("uc-session-9");
     waitMs(3100);
@@ -124,7 +130,8 @@ TEST_F(LoginPageTest, AChannelBuildReopensItsLoginOnATapAtMostOnceIn3sUntilItsLo
     ASSERT_TRUE(waitFor([&] { return posts("auth.php") == 1; }));
     const auto post = server.requestsTo("/account/auth.php").front();
     EXPECT_EQ(post.formValue("param1"), "");
-    EXPECT_EQ(post.formValue("param2"), "uc-session-9");
+    EXPECT_EQ(sessionId, "uc-session-9");
+    EXPECT_EQ(post.formValue("param2"), "***");
     ASSERT_TRUE(settle());
     const auto before = logins();
     waitMs(3100);

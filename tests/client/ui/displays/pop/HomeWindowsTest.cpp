@@ -45,6 +45,7 @@ class HomeWindowsTest : public uitest::GameRootFixture {
 protected:
     void SetUp() override {
         GameRootFixture::SetUp();
+        server.recordRequests();
         ASSERT_TRUE(server.start());
         client::utils::RequestConfig::instance().channel = server.url("/");
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});

@@ -1,6 +1,7 @@
 #include "client/ui/data/NoticeDataManager.h"
 
 #include <fstream>
+#include <limits>
 
 #include "../NoticeFixture.h"
 #include "client/GlobalVars.h"
@@ -38,6 +39,7 @@ protected:
     void SetUp() override {
         NoticeFixture::SetUp();
         server.setStaticRoot((dir / "static").string());
+        server.recordRequests();
         ASSERT_TRUE(server.start());
         client::utils::AppContext::setHttp(&http);
         client::utils::RequestConfig::instance().static_ = server.baseUrl() + "/";
@@ -205,6 +207,39 @@ TEST_F(NoticeDataManagerTest, TheWindowOpensByItselfAsTheFileAndTheDailyRuleSay)
     int calls = 0;
     for (int login = 0; login < 2; ++login) manager.callShowGongGao(false, false, 5, [&calls] { ++calls; });
     EXPECT_EQ(calls, 2);
+}
+
+// Numbers past the ends of int or long long are held there, never converted blindly.
+TEST_F(NoticeDataManagerTest, OutlandishNumbersConvertWithARangeCheck) {
+    constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+    const struct {
+        const char* file;
+        int passes;                 // the lowest level the window opens for
+        std::vector<std::string> titles;
+    } cases[] = {
+        {R"({"show": "true", "showLev": 1e300, "gonggao": [{"title": "a", "time": -1e300, "endtime": 1e300}]})", MAX,
+         {"a"}},
+        {R"({"show": "true", "showLev": -1e300, "gonggao": [{"title": "b", "time": 1e300, "endtime": 1e300}]})", MIN,
+         {}},
+        {R"({"show": "true", "showLev": 18446744073709551615,
+             "gonggao": [{"title": "c", "time": 1, "endtime": 18446744073709551615}]})",
+         MAX, {"c"}},
+        {R"({"show": "true", "showLev": -9223372036854775808,
+             "gonggao": [{"title": "d", "time": 5e18, "endtime": 9.3e18}]})",
+         MIN, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        NoticeDataManager manager;
+        manager.localTime = [] { return dayAt(2026, 5, 1); };
+        manager.takeGongGao(c.file);
+        EXPECT_EQ(titles(manager), c.titles);
+        int calls = 0;
+        if (c.passes > MIN) manager.callShowGongGao(true, false, c.passes - 1, [&calls] { ++calls; });
+        EXPECT_EQ(calls, 0);
+        manager.callShowGongGao(true, false, c.passes, [&calls] { ++calls; });
+        EXPECT_EQ(calls, 1);
+    }
 }
 
 TEST_F(NoticeDataManagerTest, RollingEntriesPassTheirFiltersAndTheListWrapsAround) {

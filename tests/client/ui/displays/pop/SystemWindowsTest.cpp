@@ -167,6 +167,7 @@ TEST_F(SystemWindowsTest, ConnectionLostWindowDisposesEveryOtherWindowAndTheTuto
 
 TEST_F(SystemWindowsTest, ConnectionLostOkLogsInAgainFourTimesThenAdvisesLeaving) {
     devserver::DevServer server;
+    server.recordRequests();
     ASSERT_TRUE(server.start());
     devserver::CmdService cmd{server};
     client::utils::Constants::setServer(engine::codec::Json{{"server_id", 1}, {"base", server.url("/")}});
