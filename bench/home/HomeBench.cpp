@@ -2,8 +2,9 @@
 // from the development pack's art on a headless renderer:
 // 1. one frame of the page with the ship rocking, the scenery clips playing and the line-up
 //    shown: this thread's CPU per frame (frame clock, validation, traversal, batching,
-//    submission and the software renderer's drawing), the part before rendering, and the
-//    draw calls of the frame;
+//    submission and the software renderer's drawing), the part before rendering, the draw
+//    calls and the pixels filled (in screens) of the frame, against the floor of one screen
+//    cleared and filled by one full-screen picture;
 // 2. page switches between "01" and the settings page "0108", 10 round trips and then 100: the process's
 //    RSS after each, and how much the 90 further trips added (goal: within 10 %).
 #include <benchmark/benchmark.h>
@@ -42,7 +43,9 @@
 #include "engine/app/Timers.h"
 #include "engine/core/Graveyard.h"
 #include "engine/core/Trace.h"
+#include "engine/display/Image.h"
 #include "engine/display/Screen.h"
+#include "engine/display/Texture.h"
 #include "engine/display/Stage.h"
 #include "engine/testing/TouchHelpers.h"
 #include "support/ScopedSession.h"
@@ -149,7 +152,10 @@ void BM_HomePageFrame(benchmark::State& state) {
         return;
     }
     Home home;
-    double cpu = 0, update = 0;
+    // The floor: one screen filled once, by a clear and a full-screen picture.
+    display::Stage floorStage{640, 960};
+    floorStage.addChild(std::make_unique<display::Image>(display::Texture::solid(0xff336699, 640, 960)));
+    double cpu = 0, update = 0, floor = 0, filled = 0;
     int drawCalls = 0, frames = 0;
     for (auto _ : state) {
         const double start = threadCpuMicros();
@@ -157,11 +163,21 @@ void BM_HomePageFrame(benchmark::State& state) {
         update += threadCpuMicros() - start;
         home.stage.render(screen->renderer());
         SDL_RenderFlush(&screen->renderer());
-        cpu += threadCpuMicros() - start;
+        const double drawn = threadCpuMicros();
+        cpu += drawn - start;
         drawCalls = home.stage.lastStats().drawCalls;
+        filled += home.stage.lastStats().pixelsFilled;
+        floorStage.markChanged();
+        floorStage.render(screen->renderer());
+        SDL_RenderFlush(&screen->renderer());
+        floor += threadCpuMicros() - drawn;
         ++frames;
     }
     state.counters["usPerFrame"] = frames > 0 ? cpu / frames : 0;
+    state.counters["floorUsPerFrame"] = frames > 0 ? floor / frames : 0;
+    state.counters["overFloor"] = floor > 0 ? cpu / floor : 0;
+    // Pixels filled per frame, in screens (the floor fills two: its clear and its picture).
+    state.counters["screensFilled"] = frames > 0 ? filled / frames / (640.0 * 960.0) : 0;
     // Without rendering: clock, tweens, clips, the ship, validation.
     state.counters["updateUsPerFrame"] = frames > 0 ? update / frames : 0;
     state.counters["drawCalls"] = drawCalls;

@@ -1,5 +1,6 @@
 #include "engine/display/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -92,8 +93,32 @@ MeshBatch& Painter::target(const std::shared_ptr<const TextureSource>& texture, 
     return pending_;
 }
 
+double Painter::coveredPixels(const Rectangle& bounds) const {
+    double covered = 0;
+    const auto& v = pending_.vertices;
+    const auto& ix = pending_.indices;
+    for (std::size_t i = 0; i + 2 < ix.size(); i += 3) {
+        const SDL_FPoint& a = v[std::size_t(ix[i])].position;
+        const SDL_FPoint& b = v[std::size_t(ix[i + 1])].position;
+        const SDL_FPoint& c = v[std::size_t(ix[i + 2])].position;
+        const double area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        const float left = std::min({a.x, b.x, c.x}), top = std::min({a.y, b.y, c.y});
+        const Rectangle box{left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top};
+        const double boxArea = double(box.width) * box.height;
+        if (boxArea <= 0) continue;
+        const Rectangle kept = box.intersection(bounds);
+        covered += area * std::max(0.0, double(kept.width) * kept.height) / boxArea;
+    }
+    return covered;
+}
+
 void Painter::flush() {
     if (pending_.indices.empty()) return;
+    int targetW = 0, targetH = 0;
+    SDL_GetRendererOutputSize(&renderer_, &targetW, &targetH);
+    Rectangle bounds{0, 0, float(targetW), float(targetH)};
+    if (pending_.clip) bounds = bounds.intersection(*pending_.clip);
+    stats_.pixelsFilled += coveredPixels(bounds);
     if (pending_.clip) {
         const Rectangle& c = *pending_.clip;
         SDL_Rect r{int(std::floor(c.x)), int(std::floor(c.y)), 0, 0};

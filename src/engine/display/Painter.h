@@ -43,6 +43,10 @@ struct RecordedBatches {
 struct RenderStats {
     int drawCalls = 0;
     int objectsVisited = 0;
+    // Pixels the frame's geometry covers on the target, overdraw counted (clipped to the
+    // target and to each run's clip; a triangle cut by a clip counts by the part of its
+    // bounding box that is left), plus whatever clears add.
+    double pixelsFilled = 0;
 };
 
 // Draws the display list: keeps the transform, alpha and clip of the object being drawn,
@@ -60,6 +64,7 @@ public:
     void finish();
     const RenderStats& stats() const { return stats_; }
     void countVisit() { ++stats_.objectsVisited; }
+    void countFilled(double pixels) { stats_.pixelsFilled += pixels; }
 
     void pushState();
     void popState();
@@ -97,6 +102,8 @@ private:
     void appendPlaced(const MeshBatch& batch);
     MeshBatch& target(const std::shared_ptr<const TextureSource>& texture, const std::optional<Rectangle>& clip);
     void flush();
+    // The pixels the pending run's triangles cover inside `bounds`.
+    double coveredPixels(const Rectangle& bounds) const;
 
     SDL_Renderer& renderer_;
     State state_;

@@ -52,6 +52,7 @@ void Stage::render(SDL_Renderer& renderer) {
     SDL_SetRenderDrawColor(&renderer, std::uint8_t(color_ >> 16), std::uint8_t(color_ >> 8), std::uint8_t(color_), 255);
     SDL_RenderClear(&renderer);
     painter_->begin();
+    painter_->countFilled(double(width_) * height_);
     painter_->pushState();
     painter_->prependMatrix(transformationMatrix());
     painter_->multiplyAlpha(alpha());
