@@ -3,12 +3,16 @@
 // a DecodeFault, as the command channel expects; anything else must not crash. A record read
 // in place from the same text must end as the one decoded from its Json tree.
 
+#include "client/idea/fb/protocol/FBData.h"
+#include "client/idea/fb/protocol/FBSubData.h"
 #include "client/net/data/DecodeFault.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/fight/FightReport.h"
 #include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
 #include "client/net/data/huodong/lt/LTHuodongRes.h"
+#include "client/net/data/quest/QuestData.h"
+#include "client/net/data/quest/SweepMissionRes.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/displays/family/familyFight/FFFightReport.h"
 #include "engine/codec/Json.h"
@@ -93,5 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int day : streak.rewardDays()) (void)streak.rewardsOf(day);
     }
     (void)client::net::data::huodong::ContinuousLoginPrizeResult::listFrom(value);
+    const auto story = decode<client::net::data::quest::QuestData>(value);
+    for (int c = -1; c < 4; ++c)
+        if (const auto* chapter = story.chapter(c))
+            for (int m = -1; m < 4; ++m) (void)chapter->mission(m);
+    for (const auto& gain : decode<client::net::data::quest::SweepMissionRes>(value).gains) (void)gain.expGains.size();
+    (void)decode<client::idea::fb::protocol::FBData>(value).fbs.at(0);
+    const auto dungeon = decode<client::idea::fb::protocol::FBSubData>(value);
+    if (const auto* chapter = dungeon.chapters.at(0)) (void)chapter->missions.at(0);
     return 0;
 }

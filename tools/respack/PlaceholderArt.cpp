@@ -9,6 +9,7 @@
 #include "NoticeArt.h"
 #include "WindowArt.h"
 #include "HomeArt.h"
+#include "StoryArt.h"
 
 namespace respack {
 
@@ -75,6 +76,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addWindowRegions(atlas, name, font);
         addHomeRegions(name, atlas, font);
         addEquipRegions(name, atlas, font);
+        addStoryRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -102,6 +104,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addGuideAtlas(report, packRoot, font);
     addHomeAtlases(report, packRoot, font);
     addEquipAtlases(report, packRoot, font);
+    addStoryAtlases(report, packRoot, font);
     return report;
 }
 

@@ -11,6 +11,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerHomeCommands(world);
     registerCrewNameCommands(world);
     registerStoryCommands(world);
+    registerDungeonCommands(world);
     registerEquipCommands(world);
 }
 

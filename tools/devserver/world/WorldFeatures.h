@@ -14,6 +14,7 @@ void registerHomeWindowCommands(GameWorld& world);
 void registerHomeCommands(GameWorld& world);
 void registerCrewNameCommands(GameWorld& world);
 void registerStoryCommands(GameWorld& world);
+void registerDungeonCommands(GameWorld& world);
 void registerEquipCommands(GameWorld& world);
 
 // Registers every feature's commands.
