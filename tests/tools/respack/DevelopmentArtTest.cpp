@@ -130,7 +130,9 @@ TEST_F(DevelopmentArtTest, EveryFaceTheTablesTheWorldAndTheFightsNameHasItsPictu
         }
     };
     for (const char* table : {"Role", "Mob", "QuestTalk"}) walk(read(assets / "dat" / (std::string(table) + ".json")));
-    for (const auto& [id, row] : read(assets / "dat/Role.json")["Role"].items()) ids.insert(id);
+    // The table is kept in a local: a range over a member of a temporary would outlive it.
+    const Json roles = read(assets / "dat/Role.json");
+    for (const auto& [id, row] : roles["Role"].items()) ids.insert(id);
     walk(read(assets / "devworld/world.json"));
     for (const auto& fight : fs::directory_iterator(assets / "fights")) walk(read(fight.path()));
     ASSERT_GT(ids.size(), 20u);
