@@ -218,10 +218,16 @@ TEST(DevServerExecutable, AcknowledgedAccountsSurviveKills) {
         std::vector<engine::net::HttpRequest> requests;
         std::size_t answered = 0;
         int sent = 0;
-        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(150 + 97 * round);
+        // The kill waits for the round's first acknowledged registration as well, so a slow
+        // build (a sanitizer's) still kills between saves and not always before the first one.
+        const auto started = std::chrono::steady_clock::now();
+        const auto killAt = started + std::chrono::milliseconds(150 + 97 * round);
+        const auto latest = started + std::chrono::seconds(30);
+        const std::size_t before = acknowledged.size();
         bool killed = false;
         while (!killed || answered < requests.size()) {
-            if (!killed && std::chrono::steady_clock::now() >= killAt) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!killed && ((now >= killAt && acknowledged.size() > before) || now >= latest)) {
                 kill(server.pid, SIGKILL);
                 killed = true;
             }
