@@ -24,6 +24,7 @@
 #include "client/common/TimerManager.h"
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/PlayerData.h"
@@ -91,7 +92,7 @@ public:
         player->name = "船长";
         player->level = 12;
         hub.data().initPlayerData(player);
-        hub.sendDataToUI("playerData", player);
+        hub.sendDataToUI(client::game::dataCenter::ClientDataType::PLAYER_DATA, player);
         auto team = std::make_shared<client::net::data::team::TeamRes>();
         for (int id : {11000001, 11000002, 11000003}) {
             client::net::data::team::TeamMember member;

@@ -12,6 +12,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/kit/TakesKey.h"
 #include "../common/AllocationCounter.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/Timers.h"
@@ -25,10 +26,12 @@ using client::croe::GameHandle;
 using client::ui::data::PageClass;
 using Json = engine::codec::Json;
 
+constexpr client::ui::kit::UiKey<Json> PLAYER{"playerData"};
+
 template <int N>
-struct Screen : client::ui::components::VJBaseControl, client::ui::kit::Takes<std::shared_ptr<Json>> {
+struct Screen : client::ui::components::VJBaseControl, client::ui::kit::TakesKey<PLAYER> {
     std::shared_ptr<Json> last;
-    void setData(const std::string&, const std::shared_ptr<Json>& value) override { last = value; }
+    void setData(client::ui::kit::From<PLAYER>, const std::shared_ptr<Json>& value) override { last = value; }
 };
 
 template <int N>
@@ -54,7 +57,7 @@ void BM_PushToFiveScreens(benchmark::State& state) {
     addScreen<5>(ui, hub);
     const auto value = std::make_shared<Json>(Json{{"level", 10}});
     const std::size_t before = bench::allocatedBytes.load();
-    for (auto _ : state) hub.sendDataToUI("playerData", value);
+    for (auto _ : state) hub.sendDataToUI(PLAYER, value);
     reportBytes(state, before);
 }
 BENCHMARK(BM_PushToFiveScreens);

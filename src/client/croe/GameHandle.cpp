@@ -8,6 +8,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/IUiHost.h"
 #include "client/ui/UiStage.h"
+#include "client/ui/kit/TakesKey.h"
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/displays/pop/NoticeUI.h"
 #include "client/ui/components/Loading.h"
@@ -63,7 +64,7 @@ void GameHandle::registerUiWithData(const std::string& key, ui::data::PageClass 
     _dataRegisterDic[key].push_back(std::move(cla));
 }
 
-void GameHandle::sendDataToUI(const std::string& uikey, UiData data, int delay) {
+void GameHandle::pushStored(const std::string& uikey, UiData data, int delay) {
     if (delay <= 0 || !_timerSource) {
         dataToUI(uikey, data);
         return;
@@ -92,11 +93,10 @@ void GameHandle::dataToUI(const std::string& uikey, const UiData& data) {
         ui::GameUI* gameUi = ui();
         if (!gameUi) return;
         const ui::data::PageClass& cla = it->second[i];
-        if (ui::components::VJBaseControl* cached = gameUi->uiCache().find(cla)) {
-            if (cached->inStage()) data.deliverTo(*cached, uikey);
-        } else if (ui::components::VJBaseControl* onBoard = gameUi->getUiFromStage(cla)) {
-            data.deliverTo(*onBoard, uikey);
-        }
+        ui::components::VJBaseControl* screen = gameUi->uiCache().find(cla);
+        if (screen && !screen->inStage()) continue;
+        if (!screen) screen = gameUi->getUiFromStage(cla);
+        if (auto* taker = dynamic_cast<const ui::kit::KeyTaker*>(screen)) taker->take(uikey, data);
     }
 }
 

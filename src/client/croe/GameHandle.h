@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "client/croe/UiData.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/kit/UiKey.h"
 #include "client/ui/data/PageClass.h"
 #include "engine/core/Connection.h"
 #include "engine/core/NodeRef.h"
@@ -79,11 +82,19 @@ public:
     // Appends the class to the key's screens (a class listed twice receives twice).
     void registerUiWithData(const std::string& key, ui::data::PageClass cla);
 
-    // Pushes a value under a key. Without a delay it is stored and delivered now. With one,
-    // delivery is debounced per key: it runs `delay` ms after the key's last delayed push, with
-    // that push's value, and nothing is stored before then; a push without delay cancels a
-    // pending one. Without a timer source (tools) a delayed push is delivered at once.
-    void sendDataToUI(const std::string& uikey, UiData data, int delay = 0);
+    // Pushes a record under a key of its type. Without a delay it is stored and delivered now
+    // to the key's screens that take it. With one, delivery is debounced per key: it runs
+    // `delay` ms after the key's last delayed push, with that push's value, and nothing is
+    // stored before then; a push without delay cancels a pending one. Without a timer source
+    // (tools) a delayed push is delivered at once.
+    template <class Record>
+    void sendDataToUI(const ui::kit::UiKey<Record>& key, std::shared_ptr<Record> data, int delay = 0) {
+        static_assert(!std::is_same_v<Record, ui::kit::Unassigned>, "the key names no record type yet");
+        pushStored(key.text, std::move(data), delay);
+    }
+    // The same for a value already held as UiData (the last value stored under a key, passed
+    // on again); the value was type-checked when it was first pushed.
+    void pushStored(const std::string& uikey, UiData data, int delay = 0);
     bool hasPendingDelivery(const std::string& uikey) const { return _delayCall.count(uikey) != 0; }
     // Drops every pending delayed delivery (logout: nothing of one login reaches the next).
     void cancelPendingDeliveries() { _delayCall.clear(); }

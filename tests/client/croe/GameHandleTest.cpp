@@ -6,6 +6,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/kit/PageSpec.h"
+#include "client/ui/kit/TakesKey.h"
 #include "engine/codec/Json.h"
 #include "engine/display/AssetCache.h"
 #include "engine/display/Texture.h"
@@ -20,17 +21,28 @@ using client::ui::GameUI;
 using client::ui::data::PageClass;
 using client::ui::kit::PageSpec;
 using Json = engine::codec::Json;
+using client::ui::kit::From;
+using client::ui::kit::TakesKey;
+using client::ui::kit::UiKey;
 
 // Every screen writes "Class:key:value" into one log, so the order across classes shows.
 std::vector<std::string>* deliveries = nullptr;
 
+// Two keys of one record type, told apart by the key they came under.
+constexpr UiKey<Json> K{"k"};
+constexpr UiKey<Json> PLAYER{"playerData"};
+constexpr UiKey<Json> TEAM{"teamRes"};
+constexpr UiKey<Json> NOT_A_KEY{"notAKey"};
+
 template <class Self>
-struct Receiver : uitest::Probe, client::ui::kit::Takes<std::shared_ptr<Json>> {
+struct Receiver : uitest::Probe, TakesKey<K>, TakesKey<PLAYER> {
     Receiver() : Probe({"ui_page"}) {}
     std::vector<std::shared_ptr<Json>> received;
-    void setData(const std::string& key, const std::shared_ptr<Json>& value) override {
+    void setData(From<K>, const std::shared_ptr<Json>& value) override { note("k", value); }
+    void setData(From<PLAYER>, const std::shared_ptr<Json>& value) override { note("playerData", value); }
+    void note(const std::string& key, const std::shared_ptr<Json>& value) {
         received.push_back(value);
-        if (deliveries) deliveries->push_back(Self::NAME + (":" + key + ":" + (value ? value->dump() : "null")));
+        if (deliveries) deliveries->push_back(Self::NAME + (":" + key + ":" + value->dump()));
     }
 };
 struct TitleBar : Receiver<TitleBar> {
@@ -101,11 +113,11 @@ TEST_F(GameHandleTest, DelayedPushesOfAKeyFoldIntoTheLastOneAndStoreNothingUntil
     const auto old = value(0);
     hub().data().saveClintData("k", old);
 
-    hub().sendDataToUI("k", value(1), 1000);
+    hub().sendDataToUI(K, value(1), 1000);
     EXPECT_EQ(stored("k"), old);
     after(500);
     const auto b = value(2);
-    hub().sendDataToUI("k", b, 1000);
+    hub().sendDataToUI(K, b, 1000);
     after(500);  // the first push's time: it was replaced
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(stored("k"), old);
@@ -122,10 +134,10 @@ TEST_F(GameHandleTest, DelayedPushesOfAKeyFoldIntoTheLastOneAndStoreNothingUntil
 TEST_F(GameHandleTest, APushWithoutDelayCancelsThePendingOne) {
     hub().registerUiWithData("k", cls<TeamPage>());
     go("02");
-    hub().sendDataToUI("k", value(1), 1000);
+    hub().sendDataToUI(K, value(1), 1000);
     after(500);
     const auto b = value(2);
-    hub().sendDataToUI("k", b);
+    hub().sendDataToUI(K, b);
     EXPECT_EQ(log, std::vector<std::string>{"TeamPage:k:2"});
     EXPECT_EQ(stored("k"), b);
     after(2000);
@@ -146,7 +158,7 @@ TEST_F(GameHandleTest, EachRegistrationReceivesTheSameObjectOnceInRegistrationOr
     auto& popped = stage->addChild(std::make_unique<TeamPage>());
 
     const auto pushed = value(7);
-    hub().sendDataToUI("playerData", pushed);
+    hub().sendDataToUI(PLAYER, pushed);
 
     EXPECT_EQ(log, (std::vector<std::string>{"TitleBar:playerData:7", "ActivitiesPage:playerData:7",
                                              "TitleBar:playerData:7"}));
@@ -167,30 +179,31 @@ TEST_F(GameHandleTest, ADetachedSharedScreenMissesThePushButTheValueIsStored) {
     ASSERT_NE(title, nullptr);
     ASSERT_FALSE(title->inStage());
     const auto pushed = value(3);
-    hub().sendDataToUI("playerData", pushed);
+    hub().sendDataToUI(PLAYER, pushed);
     EXPECT_EQ(log, std::vector<std::string>{"TeamPage:playerData:3"});
     EXPECT_EQ(stored("playerData"), pushed);
 }
 
 TEST_F(GameHandleTest, KeysWithoutScreensAndNullValuesAreStored) {
-    hub().sendDataToUI("notAKey", value(1));
+    hub().sendDataToUI(NOT_A_KEY, value(1));
     EXPECT_EQ(*stored("notAKey"), Json(1));
 
     hub().registerUiWithData("k", cls<TeamPage>());
     go("02");
-    hub().sendDataToUI("k", value(1));
-    hub().sendDataToUI("k", std::shared_ptr<Json>());
+    hub().sendDataToUI(K, value(1));
+    hub().sendDataToUI(K, std::shared_ptr<Json>());
     EXPECT_TRUE(hub().data().getDataByType("k").isStored());
     EXPECT_EQ(stored("k"), nullptr);
-    EXPECT_EQ(log.back(), "TeamPage:k:null");
+    // A stored null reaches no screen: a screen's record is never null.
+    EXPECT_EQ(log.back(), "TeamPage:k:1");
     EXPECT_FALSE(hub().data().getDataByType("never").isStored());
 }
 
 TEST_F(GameHandleTest, LogoutCancelsPendingPushesAndForgetsStoredValues) {
     hub().registerUiWithData("playerData", cls<TeamPage>());
     go("02");
-    hub().sendDataToUI("teamRes", value(1));
-    hub().sendDataToUI("playerData", value(2), 1000);
+    hub().sendDataToUI(TEAM, value(1));
+    hub().sendDataToUI(PLAYER, value(2), 1000);
     session->logout();
     after(2000);
     EXPECT_TRUE(log.empty());

@@ -24,6 +24,8 @@
 #include "client/net/data/fight/FightReport.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/kit/PageSpec.h"
+#include "client/ui/kit/TakesKey.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/utils/RequestConfig.h"
 #include "devserver/CmdService.h"
 #include "devserver/DevServer.h"
@@ -53,10 +55,11 @@ struct SettingsView : uitest::Probe {
 };
 struct WindowProbe : client::ui::components::VJBaseControl {};
 // The home page, which takes the player record pushed under "playerData".
-struct HomeView : uitest::Probe, client::ui::kit::Takes<std::shared_ptr<client::net::data::player::PlayerData>> {
+struct HomeView : uitest::Probe, client::ui::kit::TakesKey<client::game::dataCenter::ClientDataType::PLAYER_DATA> {
     HomeView() : Probe({"ui_page"}) {}
     std::vector<std::shared_ptr<client::net::data::player::PlayerData>> players;
-    void setData(const std::string&, const std::shared_ptr<client::net::data::player::PlayerData>& p) override {
+    void setData(client::ui::kit::From<client::game::dataCenter::ClientDataType::PLAYER_DATA>,
+                 const std::shared_ptr<client::net::data::player::PlayerData>& p) override {
         players.push_back(p);
     }
 };

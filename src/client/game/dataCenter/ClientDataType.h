@@ -2,142 +2,175 @@
 
 #include <array>
 
+#include "client/ui/kit/UiKey.h"
+#include "engine/codec/JsonFwd.h"
+
+namespace client::net::data::equip {
+class EquipBagData;
+class EquipData;
+class FragmentBagData;
+class StoneBagData;
+}  // namespace client::net::data::equip
+namespace client::net::data::huodong::lt {
+class LTHuodongGainRes;
+class LTHuodongRes;
+}  // namespace client::net::data::huodong::lt
+namespace client::net::data::mail {
+class MailList;
+}
+namespace client::net::data::player {
+class HistoryRes;
+class PlayerData;
+class RoleBiguanRes;
+}  // namespace client::net::data::player
+namespace client::net::data::quest {
+class QuestData;
+}
+namespace client::net::data::team {
+class TeamRes;
+}
+
 namespace client::game::dataCenter {
 
-// The UI data keys: the texts under which data is pushed to the screens through the hub. The
-// texts are fixed (servers' and other classes' spellings included); a constant's name does not
-// always match its text.
+// The UI data keys: the texts under which data is pushed to the screens through the hub, each
+// with the record type pushed under it. The texts are fixed (servers' and other classes'
+// spellings included); a constant's name does not always match its text. A key of a feature
+// not built yet names no record (Unassigned) until the feature that pushes it gives it one.
 class ClientDataType {
 public:
+    template <class Record>
+    using UiKey = ui::kit::UiKey<Record>;
+    using Unassigned = ui::kit::Unassigned;
+
     ClientDataType() = delete;
 
-    static constexpr const char* PLAYER_DATA = "playerData";
-    static constexpr const char* TEAM_RES = "teamRes";
-    static constexpr const char* CHAPTER_DATA = "ChapterData";
-    static constexpr const char* ROLE_BAG_DATA = "RoleBagData";
-    static constexpr const char* SKILL_BAG_DATA = "SkillBagData";
-    static constexpr const char* EQUIP_BAG_DATA = "EquipBagData";
-    static constexpr const char* TEAM_MEMBER_DATA = "TeamMemberData";
-    static constexpr const char* ARENA_PANEL_DATA = "AreanPanelData";
-    static constexpr const char* SKILL_DATA = "SkillData";
-    static constexpr const char* BAG_DATA = "BagData";
-    static constexpr const char* MAIL_DATA = "MailData";
-    static constexpr const char* EQUIP_STRENGTH_DATA = "EquipStrengthData";
-    static constexpr const char* SKILL_LEVEL_UP_DATA = "SkillLevelUpData";
-    static constexpr const char* ROLE_TRAN_RESULT_DATA = "RoleTrainRes";
-    static constexpr const char* FEIRND_DATA = "FriendData";
-    static constexpr const char* ENRMY_DATA = "EnemyData";
-    static constexpr const char* ATTENTION_DATA = "AttentionData";
-    static constexpr const char* ADD_FRIEND_DATA = "AddFriendData";
-    static constexpr const char* SOUL_BREAK_DATA = "SoulBreakData";
-    static constexpr const char* XIN_FA_LIST_DATA = "XinFaListData";
-    static constexpr const char* RECRUIT_INFO = "RecruitInfoRes";
-    static constexpr const char* CAN_JUAN_BAG_DATA = "CanjuanBag";
-    static constexpr const char* CAN_JUAN_OWNER_LIST = "CanjuanOwnerList";
-    static constexpr const char* XUE_ZHAN_INDEX = "xueZhanIndex";
-    static constexpr const char* XUE_ZHAN_YESTERDAY_BUFFER = "xueZhanYesterdayBuffer";
-    static constexpr const char* XUE_ZHAN_NODE_BUFFER = "xueZhanNodeBuffer";
-    static constexpr const char* XUE_ZHAN_NODE_PRIZE = "xueZhanNodePrize";
-    static constexpr const char* XUE_ZHAN_GATE_INFO = "xueZhanGateInfo";
-    static constexpr const char* CAN_JUAN_SINGLE_DATA = "CanjuanSkill";
-    static constexpr const char* LA_MIAN_DATA = "laMian";
-    static constexpr const char* XU_YUAN_DATA = "xuYuan";
-    static constexpr const char* ARENA_SCORE = "ArenaScore";
-    static constexpr const char* ARENA_JINJI_COUNT = "ArenaJinJiCount";
-    static constexpr const char* USER_DATA = "UserData";
-    static constexpr const char* ZHIDIAN_DATA = "ZhiDianData";
-    static constexpr const char* HISTORY_RES_ROLE = "HistoryRes0";
-    static constexpr const char* HISTORY_RES_EQUIP = "HistoryRes1";
-    static constexpr const char* HISTORY_RES_SKILL = "HistoryRes2";
-    static constexpr const char* SKILL_THINK_PRO_DATA = "Skill_ProbData";
-    static constexpr const char* LEVEL_PRIZE_DATA = "LevelPrizeData";
-    static constexpr const char* LEVEL_GAIN_RES = "LevelPrizeGainRes";
-    static constexpr const char* ROLE_SINGLE_DATA = "RoleData";
-    static constexpr const char* LIBAO_LIST_DATA = "LevelPrizeQueryRes";
-    static constexpr const char* CANBAI_QUERY_RESULT = "CanBaiQueryResult";
-    static constexpr const char* MAIL_NEW_MESSEGE = "mailNewMessege";
-    static constexpr const char* CHAT_ITEM = "MessageChatItem";
-    static constexpr const char* CHAT_LIST = "ChatListData";
-    static constexpr const char* ZHAOCAI_QUERY = "zhaocaiQuery";
-    static constexpr const char* ZHAOCAI_RESULT = "zhaocaiResult";
-    static constexpr const char* ZHAOCAI_MSG = "zhaocaiMsg";
-    static constexpr const char* EQUIP_FRAGMENT_BAG_DATA = "FragmentBagData";
-    static constexpr const char* LANGHUANFUDI_QUERY = "langhuanfudiQuery";
-    static constexpr const char* LANGHUANFUDI_RESULT = "langhuanfudiResult";
-    static constexpr const char* EQUIP_JINGLIAN = "equipJingLian";
-    static constexpr const char* TANBAO_OPEN = "tanBaoOpen";
-    static constexpr const char* TANBAO_REQUEST = "tanBaoRequest";
-    static constexpr const char* TANBAO_DIE = "tanBaoDie";
-    static constexpr const char* TANBAO_GAIN = "tanBaoGain";
-    static constexpr const char* DRUSKLAIXI_OPEN = "druskLaiXiOpen";
-    static constexpr const char* DRUSKLAIXI_ENTERFIGHT = "druskLaiXiEnterFight";
-    static constexpr const char* DRUSKLAIXI_ACTIVEPAIHANG = "druskLaiXiActivePaiHang";
-    static constexpr const char* DRUSKLAIXI_PLAYERINFO = "druskLaiXiPlayerInfo";
-    static constexpr const char* CAI_QUAN_DATA = "caiQuan";
-    static constexpr const char* CAI_QUAN_RESULT = "caiQuanResult";
-    static constexpr const char* OPEN_RENDAO_PAGE = "openRenDaoPage";
-    static constexpr const char* REQUEST_JINGQI_RENDAO_PAGE = "requestJingQiRenDaoPage";
-    static constexpr const char* DUIHUAN_JINGQI_SUCCESS = "duihuanJingQiSuccess";
-    static constexpr const char* SHENGJI_RENDAO_SUCCESS = "shengJiRenDaoSuccess";
-    static constexpr const char* XIUXI_RENDAO_SUCCESS = "xiuXiRenDaoSuccess";
-    static constexpr const char* XIUXI_RENDAO_TEN_SUCCESS = "xiuXiRenDaoTenSuccess";
-    static constexpr const char* KAOROU_FIRST_PAGE = "kaorouFirstPage";
-    static constexpr const char* KAOROU_DIANCAN = "kaorouDianCan";
-    static constexpr const char* KAOROU_DIANCAN_RES = "kaorouDianCanRes";
-    static constexpr const char* KAOROU_DUIHUAN = "kaorouDuiHuan";
-    static constexpr const char* KAOROU_DUIHUAN_RES = "kaorouDuiHuanRes";
-    static constexpr const char* KAOROU_KAICHI_RES = "kaorouKaiChiRes";
-    static constexpr const char* FAMILY_OPEN = "familyopen";
-    static constexpr const char* FAMILY_RANK_LIST = "familyRankList";
-    static constexpr const char* FAMILY_SHENGQING = "familyGuanli";
-    static constexpr const char* FAMILY_MEMBER = "familyMember";
-    static constexpr const char* FAMILY_MEMBER_RES = "familyMemberRes";
-    static constexpr const char* FAMILY_JIANSHE = "familyJianShe";
-    static constexpr const char* FAMILY_JIANSHE_RES = "familyJianSheRes";
-    static constexpr const char* FAMILY_JOIN_SEARCH_RES = "familyJoinSearchRes";
-    static constexpr const char* FAMILY_DETAIL = "familyDetail";
-    static constexpr const char* FAMILY_CAIQUAN_OPEN = "familyCaiQuanOpen";
-    static constexpr const char* FAMILY_START_CAIQUAN = "familyStartCaiQuan";
-    static constexpr const char* FAMILY_CAIQUAN_PRIZE = "familyCaiQuanPrize";
-    static constexpr const char* FAMILY_CAIQUAN_ZHANJI = "familyCaiQuanZhanJi";
-    static constexpr const char* FAMILY_CHANGE_NOTICE_RES = "familyChangeNoticeRes";
-    static constexpr const char* FAMILY_APPLY_RES = "FamilyApplyRes";
-    static constexpr const char* KUAFU_PK_PLAYER = "kuaFuPkPlayer";
-    static constexpr const char* KUAFU_PK_ZHANBAO = "kuaFuPkZhanBao";
-    static constexpr const char* XIULIAN_OPEN = "xiulianOpen";
-    static constexpr const char* XIULIAN_SELECT_ROLE = "xiulianSelectRole";
-    static constexpr const char* XIULIAN_RESULT = "xiulianResult";
-    static constexpr const char* CONTINUOUS_LANDING_RESULT = "continuousLoginResult";
-    static constexpr const char* CONTINUOUS_PRIZE_RESULT = "continuousPrizeResult";
-    static constexpr const char* CONTINUOUS_LANDING_STATE = "continuousLoginState";
-    static constexpr const char* BAOSHI_OPEN_RES = "baoshiOpenRes";
-    static constexpr const char* BAOSHI_XIANGQIAN_RES = "baoshiXiangQianRes";
-    static constexpr const char* BAOSHI_CHAIQU_RES = "baoshiChaiChuRes";
-    static constexpr const char* CONSUME_REBATE_QUERY = "consumeRebateQuery";
-    static constexpr const char* CONSUME_REBATE_GAIN = "consumeRebateGain";
-    static constexpr const char* MONTH_CARD_QUERY = "monthCardQuery";
-    static constexpr const char* MONTH_CARD_GAIN = "monthCardGain";
-    static constexpr const char* INVITATION_CODE_QUERY = "InvitationCodeQuery";
-    static constexpr const char* INVITATION_CODE_GAIN = "InvitationCodeGain";
-    static constexpr const char* CHONGZHU_PAGE_RES = "chongZhuRes";
-    static constexpr const char* EQUIP_FENJIE_RES = "equipFenJieRes";
-    static constexpr const char* FB_DATA = "FBData";
-    static constexpr const char* FBSUB_DATA = "FBSubData";
-    static constexpr const char* REWARD_PAGE = "rewardPage";
-    static constexpr const char* REWARD_GET_GAIN = "rewardGetGain";
-    static constexpr const char* REWARD_UPDATE = "reward_update";
-    static constexpr const char* REWARD_ITEMS_UPDATE = "reward_items_update";
-    static constexpr const char* CAN_JUAN_NUM = "CanjuanNum";
-    static constexpr const char* FAMILY_CHUANGGUAN_OPEN = "familyChuangGuanOpen";
-    static constexpr const char* FAMILY_ADDBUFF_VIEW = "familyAddBuffView";
-    static constexpr const char* FAMILY_GUANZHAN_LINGJIANG_VIEW = "familyGuanZhanOrLingJiangView";
-    static constexpr const char* FAMILY_BUZHEN_OPEN = "familyBuZhenOpen";
-    static constexpr const char* FAMILY_GUANZHAN_RES = "familyGuanZhanRes";
-    static constexpr const char* FAMILY_GUANZHAN_AND_LINGJIANG = "familyGuanZhanAndLingJiang";
-    static constexpr const char* FAMILY_ZHANLI_PIN_OPEN = "familyZhanLiPinOpen";
-    static constexpr const char* FAMILY_ZHANLI_PIN__FENPEI_JILU = "familyZhanLiPinFenPeiJiLu";
-    static constexpr const char* FAMILY_ZHANKONG_RES = "familyZhanKuangRes";
-    static constexpr const char* WARSUB_DATA = "WarSubData";
+    static constexpr UiKey<net::data::player::PlayerData> PLAYER_DATA{"playerData"};
+    static constexpr UiKey<net::data::team::TeamRes> TEAM_RES{"teamRes"};
+    static constexpr UiKey<net::data::quest::QuestData> CHAPTER_DATA{"ChapterData"};
+    static constexpr UiKey<Unassigned> ROLE_BAG_DATA{"RoleBagData"};
+    static constexpr UiKey<Unassigned> SKILL_BAG_DATA{"SkillBagData"};
+    static constexpr UiKey<net::data::equip::EquipBagData> EQUIP_BAG_DATA{"EquipBagData"};
+    static constexpr UiKey<Unassigned> TEAM_MEMBER_DATA{"TeamMemberData"};
+    static constexpr UiKey<Unassigned> ARENA_PANEL_DATA{"AreanPanelData"};
+    static constexpr UiKey<Unassigned> SKILL_DATA{"SkillData"};
+    static constexpr UiKey<Unassigned> BAG_DATA{"BagData"};
+    static constexpr UiKey<net::data::mail::MailList> MAIL_DATA{"MailData"};
+    static constexpr UiKey<net::data::equip::EquipData> EQUIP_STRENGTH_DATA{"EquipStrengthData"};
+    static constexpr UiKey<Unassigned> SKILL_LEVEL_UP_DATA{"SkillLevelUpData"};
+    static constexpr UiKey<Unassigned> ROLE_TRAN_RESULT_DATA{"RoleTrainRes"};
+    static constexpr UiKey<Unassigned> FEIRND_DATA{"FriendData"};
+    static constexpr UiKey<Unassigned> ENRMY_DATA{"EnemyData"};
+    static constexpr UiKey<Unassigned> ATTENTION_DATA{"AttentionData"};
+    static constexpr UiKey<Unassigned> ADD_FRIEND_DATA{"AddFriendData"};
+    static constexpr UiKey<Unassigned> SOUL_BREAK_DATA{"SoulBreakData"};
+    static constexpr UiKey<Unassigned> XIN_FA_LIST_DATA{"XinFaListData"};
+    static constexpr UiKey<Unassigned> RECRUIT_INFO{"RecruitInfoRes"};
+    static constexpr UiKey<Unassigned> CAN_JUAN_BAG_DATA{"CanjuanBag"};
+    static constexpr UiKey<Unassigned> CAN_JUAN_OWNER_LIST{"CanjuanOwnerList"};
+    static constexpr UiKey<Unassigned> XUE_ZHAN_INDEX{"xueZhanIndex"};
+    static constexpr UiKey<Unassigned> XUE_ZHAN_YESTERDAY_BUFFER{"xueZhanYesterdayBuffer"};
+    static constexpr UiKey<Unassigned> XUE_ZHAN_NODE_BUFFER{"xueZhanNodeBuffer"};
+    static constexpr UiKey<Unassigned> XUE_ZHAN_NODE_PRIZE{"xueZhanNodePrize"};
+    static constexpr UiKey<Unassigned> XUE_ZHAN_GATE_INFO{"xueZhanGateInfo"};
+    static constexpr UiKey<Unassigned> CAN_JUAN_SINGLE_DATA{"CanjuanSkill"};
+    static constexpr UiKey<Unassigned> LA_MIAN_DATA{"laMian"};
+    static constexpr UiKey<Unassigned> XU_YUAN_DATA{"xuYuan"};
+    static constexpr UiKey<Unassigned> ARENA_SCORE{"ArenaScore"};
+    static constexpr UiKey<Unassigned> ARENA_JINJI_COUNT{"ArenaJinJiCount"};
+    static constexpr UiKey<engine::codec::Json> USER_DATA{"UserData"};
+    static constexpr UiKey<Unassigned> ZHIDIAN_DATA{"ZhiDianData"};
+    static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_ROLE{"HistoryRes0"};
+    static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_EQUIP{"HistoryRes1"};
+    static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_SKILL{"HistoryRes2"};
+    static constexpr UiKey<Unassigned> SKILL_THINK_PRO_DATA{"Skill_ProbData"};
+    static constexpr UiKey<Unassigned> LEVEL_PRIZE_DATA{"LevelPrizeData"};
+    static constexpr UiKey<Unassigned> LEVEL_GAIN_RES{"LevelPrizeGainRes"};
+    static constexpr UiKey<Unassigned> ROLE_SINGLE_DATA{"RoleData"};
+    static constexpr UiKey<Unassigned> LIBAO_LIST_DATA{"LevelPrizeQueryRes"};
+    static constexpr UiKey<Unassigned> CANBAI_QUERY_RESULT{"CanBaiQueryResult"};
+    static constexpr UiKey<int> MAIL_NEW_MESSEGE{"mailNewMessege"};
+    static constexpr UiKey<Unassigned> CHAT_ITEM{"MessageChatItem"};
+    static constexpr UiKey<Unassigned> CHAT_LIST{"ChatListData"};
+    static constexpr UiKey<Unassigned> ZHAOCAI_QUERY{"zhaocaiQuery"};
+    static constexpr UiKey<Unassigned> ZHAOCAI_RESULT{"zhaocaiResult"};
+    static constexpr UiKey<Unassigned> ZHAOCAI_MSG{"zhaocaiMsg"};
+    static constexpr UiKey<net::data::equip::FragmentBagData> EQUIP_FRAGMENT_BAG_DATA{"FragmentBagData"};
+    static constexpr UiKey<Unassigned> LANGHUANFUDI_QUERY{"langhuanfudiQuery"};
+    static constexpr UiKey<Unassigned> LANGHUANFUDI_RESULT{"langhuanfudiResult"};
+    static constexpr UiKey<engine::codec::Json> EQUIP_JINGLIAN{"equipJingLian"};
+    static constexpr UiKey<Unassigned> TANBAO_OPEN{"tanBaoOpen"};
+    static constexpr UiKey<Unassigned> TANBAO_REQUEST{"tanBaoRequest"};
+    static constexpr UiKey<Unassigned> TANBAO_DIE{"tanBaoDie"};
+    static constexpr UiKey<Unassigned> TANBAO_GAIN{"tanBaoGain"};
+    static constexpr UiKey<Unassigned> DRUSKLAIXI_OPEN{"druskLaiXiOpen"};
+    static constexpr UiKey<Unassigned> DRUSKLAIXI_ENTERFIGHT{"druskLaiXiEnterFight"};
+    static constexpr UiKey<Unassigned> DRUSKLAIXI_ACTIVEPAIHANG{"druskLaiXiActivePaiHang"};
+    static constexpr UiKey<Unassigned> DRUSKLAIXI_PLAYERINFO{"druskLaiXiPlayerInfo"};
+    static constexpr UiKey<Unassigned> CAI_QUAN_DATA{"caiQuan"};
+    static constexpr UiKey<Unassigned> CAI_QUAN_RESULT{"caiQuanResult"};
+    static constexpr UiKey<Unassigned> OPEN_RENDAO_PAGE{"openRenDaoPage"};
+    static constexpr UiKey<Unassigned> REQUEST_JINGQI_RENDAO_PAGE{"requestJingQiRenDaoPage"};
+    static constexpr UiKey<Unassigned> DUIHUAN_JINGQI_SUCCESS{"duihuanJingQiSuccess"};
+    static constexpr UiKey<Unassigned> SHENGJI_RENDAO_SUCCESS{"shengJiRenDaoSuccess"};
+    static constexpr UiKey<Unassigned> XIUXI_RENDAO_SUCCESS{"xiuXiRenDaoSuccess"};
+    static constexpr UiKey<Unassigned> XIUXI_RENDAO_TEN_SUCCESS{"xiuXiRenDaoTenSuccess"};
+    static constexpr UiKey<Unassigned> KAOROU_FIRST_PAGE{"kaorouFirstPage"};
+    static constexpr UiKey<Unassigned> KAOROU_DIANCAN{"kaorouDianCan"};
+    static constexpr UiKey<Unassigned> KAOROU_DIANCAN_RES{"kaorouDianCanRes"};
+    static constexpr UiKey<Unassigned> KAOROU_DUIHUAN{"kaorouDuiHuan"};
+    static constexpr UiKey<Unassigned> KAOROU_DUIHUAN_RES{"kaorouDuiHuanRes"};
+    static constexpr UiKey<Unassigned> KAOROU_KAICHI_RES{"kaorouKaiChiRes"};
+    static constexpr UiKey<Unassigned> FAMILY_OPEN{"familyopen"};
+    static constexpr UiKey<Unassigned> FAMILY_RANK_LIST{"familyRankList"};
+    static constexpr UiKey<Unassigned> FAMILY_SHENGQING{"familyGuanli"};
+    static constexpr UiKey<Unassigned> FAMILY_MEMBER{"familyMember"};
+    static constexpr UiKey<Unassigned> FAMILY_MEMBER_RES{"familyMemberRes"};
+    static constexpr UiKey<Unassigned> FAMILY_JIANSHE{"familyJianShe"};
+    static constexpr UiKey<Unassigned> FAMILY_JIANSHE_RES{"familyJianSheRes"};
+    static constexpr UiKey<Unassigned> FAMILY_JOIN_SEARCH_RES{"familyJoinSearchRes"};
+    static constexpr UiKey<Unassigned> FAMILY_DETAIL{"familyDetail"};
+    static constexpr UiKey<Unassigned> FAMILY_CAIQUAN_OPEN{"familyCaiQuanOpen"};
+    static constexpr UiKey<Unassigned> FAMILY_START_CAIQUAN{"familyStartCaiQuan"};
+    static constexpr UiKey<Unassigned> FAMILY_CAIQUAN_PRIZE{"familyCaiQuanPrize"};
+    static constexpr UiKey<Unassigned> FAMILY_CAIQUAN_ZHANJI{"familyCaiQuanZhanJi"};
+    static constexpr UiKey<Unassigned> FAMILY_CHANGE_NOTICE_RES{"familyChangeNoticeRes"};
+    static constexpr UiKey<Unassigned> FAMILY_APPLY_RES{"FamilyApplyRes"};
+    static constexpr UiKey<Unassigned> KUAFU_PK_PLAYER{"kuaFuPkPlayer"};
+    static constexpr UiKey<Unassigned> KUAFU_PK_ZHANBAO{"kuaFuPkZhanBao"};
+    static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_OPEN{"xiulianOpen"};
+    static constexpr UiKey<Unassigned> XIULIAN_SELECT_ROLE{"xiulianSelectRole"};
+    static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_RESULT{"xiulianResult"};
+    static constexpr UiKey<Unassigned> CONTINUOUS_LANDING_RESULT{"continuousLoginResult"};
+    static constexpr UiKey<Unassigned> CONTINUOUS_PRIZE_RESULT{"continuousPrizeResult"};
+    static constexpr UiKey<Unassigned> CONTINUOUS_LANDING_STATE{"continuousLoginState"};
+    static constexpr UiKey<net::data::equip::StoneBagData> BAOSHI_OPEN_RES{"baoshiOpenRes"};
+    static constexpr UiKey<Unassigned> BAOSHI_XIANGQIAN_RES{"baoshiXiangQianRes"};
+    static constexpr UiKey<Unassigned> BAOSHI_CHAIQU_RES{"baoshiChaiChuRes"};
+    static constexpr UiKey<Unassigned> CONSUME_REBATE_QUERY{"consumeRebateQuery"};
+    static constexpr UiKey<Unassigned> CONSUME_REBATE_GAIN{"consumeRebateGain"};
+    static constexpr UiKey<Unassigned> MONTH_CARD_QUERY{"monthCardQuery"};
+    static constexpr UiKey<Unassigned> MONTH_CARD_GAIN{"monthCardGain"};
+    static constexpr UiKey<Unassigned> INVITATION_CODE_QUERY{"InvitationCodeQuery"};
+    static constexpr UiKey<Unassigned> INVITATION_CODE_GAIN{"InvitationCodeGain"};
+    static constexpr UiKey<Unassigned> CHONGZHU_PAGE_RES{"chongZhuRes"};
+    static constexpr UiKey<Unassigned> EQUIP_FENJIE_RES{"equipFenJieRes"};
+    static constexpr UiKey<Unassigned> FB_DATA{"FBData"};
+    static constexpr UiKey<Unassigned> FBSUB_DATA{"FBSubData"};
+    static constexpr UiKey<net::data::huodong::lt::LTHuodongRes> REWARD_PAGE{"rewardPage"};
+    static constexpr UiKey<net::data::huodong::lt::LTHuodongGainRes> REWARD_GET_GAIN{"rewardGetGain"};
+    static constexpr UiKey<net::data::huodong::lt::LTHuodongRes> REWARD_UPDATE{"reward_update"};
+    static constexpr UiKey<engine::codec::Json> REWARD_ITEMS_UPDATE{"reward_items_update"};
+    static constexpr UiKey<Unassigned> CAN_JUAN_NUM{"CanjuanNum"};
+    static constexpr UiKey<Unassigned> FAMILY_CHUANGGUAN_OPEN{"familyChuangGuanOpen"};
+    static constexpr UiKey<Unassigned> FAMILY_ADDBUFF_VIEW{"familyAddBuffView"};
+    static constexpr UiKey<Unassigned> FAMILY_GUANZHAN_LINGJIANG_VIEW{"familyGuanZhanOrLingJiangView"};
+    static constexpr UiKey<Unassigned> FAMILY_BUZHEN_OPEN{"familyBuZhenOpen"};
+    static constexpr UiKey<Unassigned> FAMILY_GUANZHAN_RES{"familyGuanZhanRes"};
+    static constexpr UiKey<Unassigned> FAMILY_GUANZHAN_AND_LINGJIANG{"familyGuanZhanAndLingJiang"};
+    static constexpr UiKey<Unassigned> FAMILY_ZHANLI_PIN_OPEN{"familyZhanLiPinOpen"};
+    static constexpr UiKey<Unassigned> FAMILY_ZHANLI_PIN__FENPEI_JILU{"familyZhanLiPinFenPeiJiLu"};
+    static constexpr UiKey<Unassigned> FAMILY_ZHANKONG_RES{"familyZhanKuangRes"};
+    static constexpr UiKey<Unassigned> WARSUB_DATA{"WarSubData"};
 
     // Every key, in the order above.
     static constexpr std::array<const char*, 127> ALL = {

@@ -8,6 +8,7 @@
 #include "client/common/dat/DatType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/IPlayerCreateFlow.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/UiKeyRegistry.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/SwitchSetting.h"
@@ -140,7 +141,7 @@ void DataCenter::updatePlayerState(const Json* stats) {
     }
     if (vipNeedChanged && hooks.refreshChongZhiWindow) hooks.refreshChongZhiWindow();
     croe::GameHandle& hub = _handle ? *_handle : croe::GameHandle::getInstance();
-    hub.sendDataToUI("playerData", player, PLAYER_DATA_DELAY_MS);
+    hub.sendDataToUI(ClientDataType::PLAYER_DATA, player, PLAYER_DATA_DELAY_MS);
 }
 
 void DataCenter::applyLevel(int level) {

@@ -7,6 +7,8 @@
 #include <unordered_map>
 
 #include "client/croe/UiData.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/kit/UiKey.h"
 #include "client/game/dataCenter/UIListRankData.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Connection.h"
@@ -143,6 +145,16 @@ public:
     template <class T>
     std::shared_ptr<T> getDataByType(const std::string& key) const {
         return getDataByType(key).get<T>();
+    }
+    // The last record stored under a key, of the key's type; null when none is.
+    template <class Record>
+    std::shared_ptr<Record> get(const ui::kit::UiKey<Record>& key) const {
+        return getDataByType(key.text).template get<Record>();
+    }
+    // Stores a record under a key of its type without pushing it to the screens.
+    template <class Record>
+    void save(const ui::kit::UiKey<Record>& key, std::shared_ptr<Record> value) {
+        saveClintData(key.text, std::move(value));
     }
     void clearClintData() { _dataDict.clear(); }
     // Logout: the player record and its level row, the ids of the player and his guild, the

@@ -6,7 +6,7 @@
 #include "client/game/GameClient.h"
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/game/mod/ModSupport.h"
+#include "client/game/mod/ModRow.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
@@ -26,9 +26,9 @@ using net::data::account::ErrorCode;
 using net::data::account::LoginRes;
 using ui::components::Loading;
 
-void ModAccount::onVersion(int v) { support::trace("onVersion " + std::to_string(v)); }
+namespace {
 
-void ModAccount::onLoginResult(std::shared_ptr<LoginRes> result) {
+void enterWithLogin(const std::shared_ptr<LoginRes>& result) {
     // The token is a credential: the trace leaves it out.
     engine::codec::Json shown = result->toJson();
     shown.erase("token");
@@ -57,7 +57,7 @@ void ModAccount::onLoginResult(std::shared_ptr<LoginRes> result) {
             }
             break;
         case AccountProcessor::CONST_LOGIN_OK:
-            if (ui::GameUI* ui = support::hub().ui()) ui->swapPage(HOME_PAGE);
+            if (ui::GameUI* ui = support::hub().ui()) ui->swapPage(ModAccount::HOME_PAGE);
             support::client().modPlayer().requestEnterGame();
             support::client().modPlayer().requestUserDataQuery();
             data.playerId = result->player_id;
@@ -70,14 +70,13 @@ void ModAccount::onLoginResult(std::shared_ptr<LoginRes> result) {
     }
 }
 
-void ModAccount::onRandomName(net::data::String name) {
+void offerName(const net::data::String& name) {
     auto& flow = support::data().playerCreateData;
     if (!flow) return support::skipped("onRandomName", "new-player flow");
     flow->onRandomName(name.value_or(""));
 }
 
-void ModAccount::onCreatePlayerResult(std::shared_ptr<ErrorCode> result) {
-    support::trace("onCreatePlayerResult", *result);
+void enterCreatedPlayer(const std::shared_ptr<ErrorCode>& result) {
     if (result->result == AccountProcessor::CONST_CREATE_OK) {
         support::client().modPlayer().requestEnterGame();
         if (auto& flow = support::data().playerCreateData) flow->onCreatePlayerSuccess();
@@ -87,12 +86,13 @@ void ModAccount::onCreatePlayerResult(std::shared_ptr<ErrorCode> result) {
     Loading::hideLoading();
 }
 
-void ModAccount::onCreateAccountResult(std::shared_ptr<ErrorCode> result) {
-    support::trace("onCreateAccountResult", *result);
-}
+}  // namespace
 
-void ModAccount::onChangePassResult(std::shared_ptr<ErrorCode> result) {
-    support::trace("onChangePassResult", *result);
-}
+MOD_ROW(ModAccount, onVersion, trace());
+MOD_ROW(ModAccount, onLoginResult, call(&enterWithLogin));
+MOD_ROW(ModAccount, onRandomName, call(&offerName));
+MOD_ROW(ModAccount, onCreatePlayerResult, trace(), call(&enterCreatedPlayer));
+MOD_ROW(ModAccount, onCreateAccountResult, trace());
+MOD_ROW(ModAccount, onChangePassResult, trace());
 
 }  // namespace client::game::mod

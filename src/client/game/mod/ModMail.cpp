@@ -1,9 +1,7 @@
 #include "client/game/mod/ModMail.h"
 
-#include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
-#include "client/game/dataCenter/DataCenter.h"
-#include "client/game/mod/ModSupport.h"
+#include "client/game/mod/ModRow.h"
 #include "client/net/data/mail/MailItem.h"
 #include "client/net/data/mail/MailLen.h"
 #include "client/net/data/mail/MailList.h"
@@ -14,24 +12,26 @@ using dataCenter::ClientDataType;
 using net::data::mail::MailItem;
 using net::data::mail::MailList;
 
-void ModMail::onMailList(std::shared_ptr<MailList> data) {
-    support::trace("onMailList", *data);
-    support::hub().sendDataToUI(ClientDataType::MAIL_DATA, data);
-}
+namespace {
 
-void ModMail::onPushMail(std::shared_ptr<MailItem> data) {
-    support::trace("onPushMail", *data);
+void addToMailbox(const std::shared_ptr<MailItem>& mail) {
     auto& store = support::data();
-    if (auto box = store.getDataByType<MailList>(ClientDataType::MAIL_DATA)) {
+    if (auto box = store.get(ClientDataType::MAIL_DATA)) {
         auto& mails = box->mails.value();
-        mails.insert(mails.begin(), *data);
+        mails.insert(mails.begin(), *mail);
     }
-    const auto unread = store.getDataByType<int>(ClientDataType::MAIL_NEW_MESSEGE);
+    const auto unread = store.get(ClientDataType::MAIL_NEW_MESSEGE);
     support::hub().sendDataToUI(ClientDataType::MAIL_NEW_MESSEGE, std::make_shared<int>((unread ? *unread : 0) + 1));
 }
 
-void ModMail::onMailLen(std::shared_ptr<net::data::mail::MailLen> data) {
-    support::hub().sendDataToUI(ClientDataType::MAIL_NEW_MESSEGE, std::make_shared<int>(data->count));
+void pushUnread(const std::shared_ptr<net::data::mail::MailLen>& len) {
+    support::hub().sendDataToUI(ClientDataType::MAIL_NEW_MESSEGE, std::make_shared<int>(len->count));
 }
+
+}  // namespace
+
+MOD_ROW(ModMail, onMailList, trace(), push(ClientDataType::MAIL_DATA));
+MOD_ROW(ModMail, onPushMail, trace(), call(&addToMailbox));
+MOD_ROW(ModMail, onMailLen, call(&pushUnread));
 
 }  // namespace client::game::mod

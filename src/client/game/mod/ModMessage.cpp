@@ -1,7 +1,6 @@
 #include "client/game/mod/ModMessage.h"
 
-#include "client/game/dataCenter/DataCenter.h"
-#include "client/game/mod/ModSupport.h"
+#include "client/game/mod/ModRow.h"
 #include "client/net/data/message/MessageChat.h"
 #include "client/net/data/message/MessageChatItem.h"
 #include "client/ui/components/Loading.h"
@@ -10,30 +9,24 @@ namespace client::game::mod {
 
 using net::data::message::MessageChat;
 
-void ModMessage::onMessagePubNotice(std::shared_ptr<MessageChat> data) {
-    support::trace("onMessagePubNotice", *data);
+namespace {
+
+void toMarquee(const std::shared_ptr<MessageChat>& data) {
     if (const auto& marquee = support::data().hooks.onMessagePubNotice) marquee(data);
     if (data->err == 1) ui::components::Loading::hideLoading();
 }
 
-void ModMessage::onMessageChat(std::shared_ptr<MessageChat> data) {
-    support::trace("onMessageChat", *data);
-    support::skipped("onMessageChat", "chat manager");
-}
-
-void ModMessage::onMessageFamilyChat(std::shared_ptr<MessageChat> data) {
-    support::trace("onMessageFamilyChat", *data);
-    support::skipped("onMessageFamilyChat", "chat manager");
-}
-
-void ModMessage::onMessageHint(std::shared_ptr<MessageChat> data) {
-    support::trace("onMessageHint", *data);
+void showHint(const std::shared_ptr<MessageChat>& data) {
     support::notice(data->message);
     if (data->err == 1) ui::components::Loading::hideLoading();
 }
 
-void ModMessage::onUpdateMessageItem(std::shared_ptr<net::data::message::MessageChatItem>) {
-    support::skipped("onUpdateMessageItem", "chat manager");
-}
+}  // namespace
+
+MOD_ROW(ModMessage, onMessagePubNotice, trace(), call(&toMarquee));
+MOD_ROW(ModMessage, onMessageChat, trace(), skipped("chat manager"));
+MOD_ROW(ModMessage, onMessageFamilyChat, trace(), skipped("chat manager"));
+MOD_ROW(ModMessage, onMessageHint, trace(), call(&showHint));
+MOD_ROW(ModMessage, onUpdateMessageItem, skipped("chat manager"));
 
 }  // namespace client::game::mod

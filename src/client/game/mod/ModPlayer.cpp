@@ -4,8 +4,7 @@
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/game/mod/ModSupport.h"
-#include "client/ui/data/WarDataManager.h"
+#include "client/game/mod/ModRow.h"
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/player/ChargeResult.h"
 #include "client/net/data/player/DailyLoginRes.h"
@@ -18,91 +17,67 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/RoleBiguanRes.h"
 #include "client/net/data/player/TiliRecoverRes.h"
-#include "client/ui/data/InfoPopDataManager.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/InfoPopDataManager.h"
+#include "client/ui/data/WarDataManager.h"
 
 namespace client::game::mod {
 
 using dataCenter::ClientDataType;
+using dataCenter::DataCenter;
+using ui::data::InfoPopDataManager;
+using ui::data::WarDataManager;
 namespace player = net::data::player;
+using engine::codec::Json;
 
-void ModPlayer::onLoadPlayerRes(std::shared_ptr<player::PlayerData> data) {
-    support::data().initPlayerData(data);
-    support::hub().sendDataToUI(ClientDataType::PLAYER_DATA, data);
-}
+namespace {
 
-void ModPlayer::onLoadTeamRes(std::shared_ptr<net::data::team::TeamRes> data) {
-    support::trace("onLoadTeamRes", *data);
-    support::hub().sendDataToUI(ClientDataType::TEAM_RES, data);
+void afterTeam(const std::shared_ptr<net::data::team::TeamRes>&) {
     support::skipped("onLoadTeamRes: requestOpenBag", "bag manager");
     if (const auto& requestOpenCZYL = support::data().hooks.requestOpenCZYLWindow) requestOpenCZYL();
 }
 
-void ModPlayer::onUpdateStat(const Json& data) {
+void updateStats(const Json& data) {
     support::data().updatePlayerState(&data);
     support::skipped("onUpdateStat: updatePlayerData", "arena manager");
 }
 
-void ModPlayer::onPlayerRename(std::shared_ptr<net::data::account::ErrorCode> data) {
+void rename(const std::shared_ptr<net::data::account::ErrorCode>& data) {
     auto& flow = support::data().playerCreateData;
     if (!flow) return support::skipped("onPlayerRename", "new-player flow");
     flow->onPlayerRename(*data);
 }
 
-void ModPlayer::onUserData(const Json& data) {
+void keepUserData(const Json& data) {
     // Stored first: the tutorial reads the stored reply when it starts.
     auto stored = data.is_null() ? std::shared_ptr<Json>() : std::make_shared<Json>(data);
-    support::data().saveClintData(ClientDataType::USER_DATA, stored);
+    support::data().save(ClientDataType::USER_DATA, stored);
     if (!stored || !stored->is_object() || !stored->contains("config") || (*stored)["config"].is_null()) return;
     ui::common::DataPersistenceServer::onInit(stored);
     if (const auto& onGuide = support::data().hooks.onGuideUserData) onGuide();
 }
 
-void ModPlayer::onHistoryData(std::shared_ptr<player::HistoryRes> data) { support::data().warData->onHistoryData(data); }
+}  // namespace
 
-void ModPlayer::onHistoryItemUpdate(std::shared_ptr<player::HistoryItem> data) {
-    support::data().warData->onHistoryItemUpdate(data);
-}
+MOD_ROW(ModPlayer, onLoadPlayerRes, manager(&DataCenter::initPlayerData), push(ClientDataType::PLAYER_DATA));
+MOD_ROW(ModPlayer, onLoadTeamRes, trace(), push(ClientDataType::TEAM_RES), call(&afterTeam));
+MOD_ROW(ModPlayer, onUpdateStat, call(&updateStats));
+MOD_ROW(ModPlayer, onPlayerRename, call(&rename));
+MOD_ROW(ModPlayer, onUserData, call(&keepUserData));
+MOD_ROW(ModPlayer, onHistoryData, manager(&DataCenter::warData, &WarDataManager::onHistoryData));
+MOD_ROW(ModPlayer, onHistoryItemUpdate, manager(&DataCenter::warData, &WarDataManager::onHistoryItemUpdate));
+MOD_ROW(ModPlayer, onUserChargeResult, skipped("VIP manager"));
+MOD_ROW(ModPlayer, onFirstChargeResult, skipped("VIP manager"));
+MOD_ROW(ModPlayer, onFirstChargeYuanbao, skipped("VIP manager"));
+MOD_ROW(ModPlayer, onTiliRecoverRes, manager(&DataCenter::infoPopData, &InfoPopDataManager::onTiliRecoverRes));
+MOD_ROW(ModPlayer, onDailyLoginRes, skipped("sign-in manager"));
+MOD_ROW(ModPlayer, onLoginGainRes, skipped("sign-in manager"));
+MOD_ROW(ModPlayer, onFuseRes, skipped("crew manager"));
+MOD_ROW(ModPlayer, onOpenBiguanRes, trace(), push(ClientDataType::XIULIAN_OPEN));
+MOD_ROW(ModPlayer, onRoleChuguanRes, trace(), push(ClientDataType::XIULIAN_RESULT));
 
 void ModPlayer::onEnterGame() { ui::components::Loading::hideLoading(); }
-
-void ModPlayer::onUserChargeResult(std::shared_ptr<player::ChargeResult>) {
-    support::skipped("onUserChargeResult", "VIP manager");
-}
-
-void ModPlayer::onFirstChargeResult(std::shared_ptr<player::FirstChargeRes>) {
-    support::skipped("onFirstChargeResult", "VIP manager");
-}
-
-void ModPlayer::onFirstChargeYuanbao(std::shared_ptr<player::FirstChargeYuanbaoRes>) {
-    support::skipped("onFirstChargeYuanbao", "VIP manager");
-}
-
-void ModPlayer::onTiliRecoverRes(std::shared_ptr<player::TiliRecoverRes> data) {
-    support::data().infoPopData->onTiliRecoverRes(std::move(data));
-}
-
-void ModPlayer::onDailyLoginRes(std::shared_ptr<player::DailyLoginRes>) {
-    support::skipped("onDailyLoginRes", "sign-in manager");
-}
-
-void ModPlayer::onLoginGainRes(std::shared_ptr<player::LoginGainRes>) {
-    support::skipped("onLoginGainRes", "sign-in manager");
-}
-
-void ModPlayer::onFuseRes(std::shared_ptr<player::FuseRes>) { support::skipped("onFuseRes", "crew manager"); }
-
-void ModPlayer::onOpenBiguanRes(std::shared_ptr<player::RoleBiguanRes> data) {
-    support::trace("onOpenBiguanRes", *data);
-    support::hub().sendDataToUI(ClientDataType::XIULIAN_OPEN, data);
-}
-
-void ModPlayer::onRoleChuguanRes(std::shared_ptr<player::RoleBiguanRes> data) {
-    support::trace("onRoleChuguanRes", *data);
-    support::hub().sendDataToUI(ClientDataType::XIULIAN_RESULT, data);
-}
 
 }  // namespace client::game::mod

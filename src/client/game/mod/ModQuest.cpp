@@ -1,9 +1,7 @@
 #include "client/game/mod/ModQuest.h"
 
-#include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
-#include "client/game/dataCenter/DataCenter.h"
-#include "client/game/mod/ModSupport.h"
+#include "client/game/mod/ModRow.h"
 #include "client/net/data/quest/BuyTiliRes.h"
 #include "client/net/data/quest/KillSweepCdRes.h"
 #include "client/net/data/quest/QuestChapter.h"
@@ -17,40 +15,18 @@
 
 namespace client::game::mod {
 
-namespace quest = net::data::quest;
+using dataCenter::ClientDataType;
+using dataCenter::DataCenter;
+using ui::data::WarDataManager;
 
-namespace {
-ui::data::WarDataManager& war() { return *support::data().warData; }
-}  // namespace
-
-void ModQuest::onUpdateAll(std::shared_ptr<quest::QuestData> data) {
-    support::trace("onUpdateAll", *data);
-    support::hub().sendDataToUI(dataCenter::ClientDataType::CHAPTER_DATA, data);
-}
-
-void ModQuest::onUpdateChapter(std::shared_ptr<quest::QuestChapter> data) {
-    support::trace("onUpdateChapter", *data);
-    war().onUpdateChapter(data);
-}
-
-void ModQuest::onUpdateMission(std::shared_ptr<quest::QuestMission> data) {
-    support::trace("onUpdateMission", *data);
-    war().onUpdateMission(data);
-}
-
-void ModQuest::onUpdateChapterEat(std::shared_ptr<quest::QuestChapterEat> data) {
-    support::trace("onUpdateChapterEat", *data);
-    war().onUpdateChapterEat(data);
-}
-
-void ModQuest::onRandomEvent(std::shared_ptr<quest::RandEventRes> data) { war().onRandomEvent(data); }
-
-void ModQuest::onRefreshMission(std::shared_ptr<quest::QuestRefreshRes> data) { war().onRefreshMission(data); }
-
-void ModQuest::onBuyTiliResult(std::shared_ptr<quest::BuyTiliRes> data) { war().onBuyTiliResult(data); }
-
-void ModQuest::onSweepMissionRes(std::shared_ptr<quest::SweepMissionRes> data) { war().onSweepMissionRes(data); }
-
-void ModQuest::onKillSweepCdRes(std::shared_ptr<quest::KillSweepCdRes> data) { war().onKillSweepCdRes(data); }
+MOD_ROW(ModQuest, onUpdateAll, trace(), push(ClientDataType::CHAPTER_DATA));
+MOD_ROW(ModQuest, onUpdateChapter, trace(), manager(&DataCenter::warData, &WarDataManager::onUpdateChapter));
+MOD_ROW(ModQuest, onUpdateMission, trace(), manager(&DataCenter::warData, &WarDataManager::onUpdateMission));
+MOD_ROW(ModQuest, onUpdateChapterEat, trace(), manager(&DataCenter::warData, &WarDataManager::onUpdateChapterEat));
+MOD_ROW(ModQuest, onRandomEvent, manager(&DataCenter::warData, &WarDataManager::onRandomEvent));
+MOD_ROW(ModQuest, onRefreshMission, manager(&DataCenter::warData, &WarDataManager::onRefreshMission));
+MOD_ROW(ModQuest, onBuyTiliResult, manager(&DataCenter::warData, &WarDataManager::onBuyTiliResult));
+MOD_ROW(ModQuest, onSweepMissionRes, manager(&DataCenter::warData, &WarDataManager::onSweepMissionRes));
+MOD_ROW(ModQuest, onKillSweepCdRes, manager(&DataCenter::warData, &WarDataManager::onKillSweepCdRes));
 
 }  // namespace client::game::mod

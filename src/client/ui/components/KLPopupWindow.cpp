@@ -95,6 +95,14 @@ void KLPopupWindow::layoutHuaWen() {
 
 void KLPopupWindow::updateDisplayList() { layoutHuaWen(); }
 
+kit::Box KLPopupWindow::contentBox() const {
+    const float scale = layoutScale();
+    const engine::display::Scale9Image* panel = _huaWen.get();
+    const float x = panel ? panel->x() / scale : 30;
+    const float width = panel ? panel->width() / scale : _width / scale - 60;
+    return {x, 0, width, _height / scale};
+}
+
 void KLPopupWindow::setTitle(const std::string& text) {
     engine::display::TextField* field = _titleField.get();
     if (text.empty() || !field) return;

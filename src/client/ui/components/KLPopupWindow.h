@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/ui/displays/UIWindow.h"
+#include "client/ui/kit/Geometry.h"
 
 namespace engine::display {
 class Scale9Image;
@@ -39,6 +40,10 @@ public:
     // Takes the window off the pop-up layer and disposes it, then shows the next waiting one.
     void closeWindow();
     void dispose() override;
+
+    // The box a window's lines and buttons go in, in design pixels of the window: across, the
+    // inner panel (30 in from each side without one); down, the whole window.
+    kit::Box contentBox() const;
 
     engine::display::TextField* titleField() const;
     engine::ui::Button* closeButton() const;

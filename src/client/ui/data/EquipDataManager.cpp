@@ -44,7 +44,7 @@ int playerLevel() { return centre().player ? static_cast<int>(centre().player->l
 int playerSilver() { return centre().player ? static_cast<int>(centre().player->yinbi) : 0; }
 
 std::shared_ptr<EquipBagData> cachedBag() {
-    return centre().getDataByType<EquipBagData>(ClientDataType::EQUIP_BAG_DATA);
+    return centre().get(ClientDataType::EQUIP_BAG_DATA);
 }
 
 common::dat::DatTool::Row equipRow(long long itemId) { return common::dat::DatTool::getDatObj("ZhuangBei", itemId); }
@@ -206,7 +206,7 @@ double EquipDataManager::strengthCost(int level, int grade, int type) {
 
 std::string EquipDataManager::memberName(int teamMember) {
     if (teamMember < 0) return {};
-    const auto team = centre().getDataByType<TeamRes>(ClientDataType::TEAM_RES);
+    const auto team = centre().get(ClientDataType::TEAM_RES);
     if (!team) return {};
     for (const auto& member : team->team.members) {
         if (member.teamMember != teamMember) continue;
@@ -250,10 +250,10 @@ void EquipDataManager::onStrengthResult(std::shared_ptr<EquipData> result) {
 void EquipDataManager::updateEquipData(const EquipData& equip) {
     if (auto bag = cachedBag()) {
         bag->putEquip(equip);
-        centre().saveClintData(ClientDataType::EQUIP_BAG_DATA, bag);
+        centre().save(ClientDataType::EQUIP_BAG_DATA, bag);
     }
     if (equip.teamMember == -1) return;
-    const auto team = centre().getDataByType<TeamRes>(ClientDataType::TEAM_RES);
+    const auto team = centre().get(ClientDataType::TEAM_RES);
     if (!team) return;
     auto& members = team->team.members.value();
     // The wearer's index comes from the server: one outside the line-up patches nothing.
@@ -265,7 +265,7 @@ void EquipDataManager::updateEquipData(const EquipData& equip) {
     } else {
         worn.push_back(equip);
     }
-    centre().saveClintData(ClientDataType::TEAM_RES, team);
+    centre().save(ClientDataType::TEAM_RES, team);
 }
 
 void EquipDataManager::onSellEquip(const net::data::equip::EquipSellRes& res) {
@@ -283,7 +283,7 @@ void EquipDataManager::onOpenFragmentBag(std::shared_ptr<FragmentBagData> bag) {
 }
 
 void EquipDataManager::onUpdateFragmentInfo(const net::data::role::SoulData& fragment) {
-    auto bag = centre().getDataByType<FragmentBagData>(ClientDataType::EQUIP_FRAGMENT_BAG_DATA);
+    auto bag = centre().get(ClientDataType::EQUIP_FRAGMENT_BAG_DATA);
     if (!bag) return;
     if (bag->applyFragment(fragment)) {
         _equipId = fragment.id + FRAGMENT_TO_EQUIP;

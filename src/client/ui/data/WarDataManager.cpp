@@ -67,16 +67,17 @@ const engine::codec::Json* missionRow(const engine::codec::Json& quest, int inde
     return nullptr;
 }
 
-std::string historyKey(int kind) {
+// The key of a history tab; null for no tab.
+const ClientDataType::UiKey<net::data::player::HistoryRes>* historyKey(int kind) {
     switch (kind) {
         case 0:
-            return ClientDataType::HISTORY_RES_ROLE;
+            return &ClientDataType::HISTORY_RES_ROLE;
         case 1:
-            return ClientDataType::HISTORY_RES_EQUIP;
+            return &ClientDataType::HISTORY_RES_EQUIP;
         case 2:
-            return ClientDataType::HISTORY_RES_SKILL;
+            return &ClientDataType::HISTORY_RES_SKILL;
         default:
-            return {};
+            return nullptr;
     }
 }
 
@@ -124,11 +125,11 @@ std::string WarDataManager::getChapterName(int chapter) {
 }
 
 std::shared_ptr<QuestData> WarDataManager::chapterData() const {
-    return dataCenter().getDataByType<QuestData>(ClientDataType::CHAPTER_DATA);
+    return dataCenter().get(ClientDataType::CHAPTER_DATA);
 }
 
 void WarDataManager::storeChapterData(const std::shared_ptr<QuestData>& data) const {
-    dataCenter().saveClintData(ClientDataType::CHAPTER_DATA, data);
+    dataCenter().save(ClientDataType::CHAPTER_DATA, data);
 }
 
 // --- requests -----------------------------------------------------------------------------
@@ -306,8 +307,7 @@ void WarDataManager::onKillSweepCdRes(std::shared_ptr<net::data::quest::KillSwee
 
 void WarDataManager::onHistoryData(std::shared_ptr<net::data::player::HistoryRes> record) {
     if (!record) return;
-    const std::string key = historyKey(record->id);
-    if (!key.empty()) croe::GameHandle::getInstance().sendDataToUI(key, record);
+    if (const auto* key = historyKey(record->id)) croe::GameHandle::getInstance().sendDataToUI(*key, record);
 }
 
 void WarDataManager::onHistoryItemUpdate(std::shared_ptr<net::data::player::HistoryItem> record) {
@@ -316,11 +316,11 @@ void WarDataManager::onHistoryItemUpdate(std::shared_ptr<net::data::player::Hist
     if (!kind) return;
     const int tab = *kind == ItemType::Role() ? 0 : *kind == ItemType::ZhuangBei() ? 1 : *kind == ItemType::Skill() ? 2 : -1;
     if (tab < 0) return;
-    const std::string key = historyKey(tab);
-    const auto list = dataCenter().getDataByType<net::data::player::HistoryRes>(key);
+    const auto* key = historyKey(tab);
+    const auto list = key ? dataCenter().get(*key) : nullptr;
     if (!list) return;
     list->apply(*record);
-    dataCenter().saveClintData(key, list);
+    dataCenter().save(*key, list);
 }
 
 // --- rows ---------------------------------------------------------------------------------
@@ -421,7 +421,8 @@ std::optional<std::vector<engine::codec::Json>> WarDataManager::getWarBookData(i
     } else {
         return std::vector<Json>();
     }
-    const auto list = dataCenter().getDataByType<net::data::player::HistoryRes>(historyKey(tab));
+    const auto* key = historyKey(tab);
+    const auto list = key ? dataCenter().get(*key) : nullptr;
     if (!list) {
         requestQueryHistory(tab);
         return std::nullopt;

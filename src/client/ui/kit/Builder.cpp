@@ -1,12 +1,23 @@
 #include "client/ui/kit/Builder.h"
 
+#include "client/FontSize.h"
+#include "client/common/KLUtil.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/kit/Countdown.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Tabs.h"
 #include "client/utils/Constants.h"
+#include "client/welcome/UIConfig.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UiEventType.h"
 
 namespace client::ui::kit {
@@ -15,13 +26,24 @@ using utils::Constants;
 
 namespace {
 
-float layoutScale() { return static_cast<float>(Constants::uiScale()); }
+void onTrigger(engine::ui::Button& button, engine::core::Subscriptions& subscriptions, std::function<void()> fn) {
+    subscriptions +=
+        button.addEventListener(engine::ui::UiEventType::TRIGGERED, [fn = std::move(fn)](engine::core::Event&) {
+            if (fn) fn();
+        });
+}
 
 }  // namespace
 
 Builder::Builder(engine::display::DisplayObjectContainer& parent, Atlas atlas,
                  engine::core::Subscriptions& subscriptions)
-    : _parent(parent), _atlas(std::move(atlas)), _subscriptions(subscriptions) {}
+    : Builder(parent, std::move(atlas), subscriptions, Box{0, 0, stageSize().width, stageSize().height}) {}
+
+Builder::Builder(engine::display::DisplayObjectContainer& parent, Atlas atlas,
+                 engine::core::Subscriptions& subscriptions, const Box& box)
+    : _parent(parent), _atlas(std::move(atlas)), _subscriptions(subscriptions), _box(box) {}
+
+float Builder::layoutScale() { return static_cast<float>(Constants::uiScale()); }
 
 float Builder::px(float design) { return design * layoutScale(); }
 
@@ -29,6 +51,21 @@ float Builder::toDesign(float stage) { return stage / layoutScale(); }
 
 Builder::Size Builder::stageSize() {
     return {toDesign(static_cast<float>(Constants::StageWidth)), toDesign(static_cast<float>(Constants::StageHeight))};
+}
+
+Box Builder::fill(const Insets& insets) const { return inset({0, 0, _box.width, _box.height}, insets); }
+
+Builder Builder::within(const Box& box) const {
+    return Builder(_parent, _atlas, _subscriptions, {_box.x + box.x, _box.y + box.y, box.width, box.height});
+}
+
+Point Builder::position(const Place& place, const Size& object) const {
+    return place.resolve({0, 0, _box.width, _box.height}, object);
+}
+
+Builder::Size Builder::sizeOf(engine::display::DisplayObject& object) {
+    if (auto* control = dynamic_cast<engine::ui::Control*>(&object)) control->validate();
+    return {toDesign(object.width()), toDesign(object.height())};
 }
 
 Builder::Size Builder::regionSize(std::string_view region) const { return regionSize(region, layoutScale()); }
@@ -39,9 +76,17 @@ Builder::Size Builder::regionSize(std::string_view region, float scale) const {
     return {toDesign(texture->width() * scale), toDesign(texture->height() * scale)};
 }
 
-void Builder::place(engine::display::DisplayObject& object, float x, float y) {
+void Builder::setAt(engine::display::DisplayObject& object, Point design) const {
+    object.setPosition(px(_box.x + design.x), px(_box.y + design.y));
+}
+
+void Builder::place(engine::display::DisplayObject& object, float x, float y) const {
     object.setScale(layoutScale());
-    object.setPosition(px(x), px(y));
+    setAt(object, {x, y});
+}
+
+void Builder::moveTo(engine::display::DisplayObject& object, const Place& where) const {
+    setAt(object, position(where, sizeOf(object)));
 }
 
 engine::display::Image* Builder::image(std::string_view region, float x, float y) const {
@@ -53,8 +98,39 @@ engine::display::Image* Builder::image(std::string_view region, float x, float y
     if (!texture) return nullptr;
     auto& image = _parent.addChild(std::make_unique<engine::display::Image>(std::move(texture)));
     image.setScale(scale);
-    image.setPosition(px(x), px(y));
+    setAt(image, {x, y});
     return &image;
+}
+
+engine::display::Image* Builder::image(std::string_view region, const Place& place) const {
+    engine::display::Image* made = image(region, 0, 0);
+    if (made) moveTo(*made, place);
+    return made;
+}
+
+engine::display::DisplayObject* Builder::skin(const Skin& skin, const Box& box) const {
+    const Atlas& atlas = skin.atlas ? skin.atlas : _atlas;
+    if (skin.grid) return nine(atlas, skin.region, *skin.grid, box);
+    auto picture = common::KLUtil::getImage(skin.region, atlas);
+    if (!picture) return nullptr;
+    const float width = picture->width();
+    const float height = picture->height();
+    if (width <= 0 || height <= 0) return nullptr;
+    auto& added = _parent.addChild(std::move(picture));
+    added.setScaleX(px(box.width) / width);
+    added.setScaleY(px(box.height) / height);
+    setAt(added, {box.x, box.y});
+    return &added;
+}
+
+engine::display::DisplayObject* Builder::nine(const Atlas& atlas, std::string_view region,
+                                              const engine::display::Rectangle& grid, const Box& box) const {
+    auto picture = common::KLUtil::getScale9Image(region, atlas, grid);
+    if (!picture) return nullptr;
+    auto& added = _parent.addChild(std::move(picture));
+    added.setSize(px(box.width), px(box.height));
+    setAt(added, {box.x, box.y});
+    return &added;
 }
 
 engine::ui::Button& Builder::button(std::string_view region, float x, float y,
@@ -62,10 +138,28 @@ engine::ui::Button& Builder::button(std::string_view region, float x, float y,
     auto& button = add(std::make_unique<engine::ui::Button>(), x, y);
     if (auto texture = _atlas ? _atlas->getTexture(region) : nullptr)
         button.setDefaultSkin(std::make_unique<engine::display::Image>(std::move(texture)));
-    _subscriptions += button.addEventListener(engine::ui::UiEventType::TRIGGERED,
-                                              [fn = std::move(onTriggered)](engine::core::Event&) {
-                                                  if (fn) fn();
-                                              });
+    onTrigger(button, _subscriptions, std::move(onTriggered));
+    return button;
+}
+
+components::KLButton& Builder::button(const Look& look, const Place& where, std::function<void()> onTriggered) const {
+    const Atlas& skins = look.skins ? look.skins : GameUI::atlas_icon();
+    const Atlas& icons = look.icons ? look.icons : _atlas;
+    auto& button = _parent.addChild(std::make_unique<components::KLButton>());
+    button.setDefaultSkin(common::KLUtil::getImage(look.up, skins));
+    if (!look.down.empty()) button.setDownSkin(common::KLUtil::getImage(look.down, skins));
+    if (look.skinScale != 1)
+        for (auto state : {engine::ui::ButtonState::UP, engine::ui::ButtonState::DOWN})
+            if (auto* picture = button.skin(state)) picture->setScale(layoutScale() * look.skinScale);
+    if (!look.icon.empty()) {
+        button.setDefaultIcon(common::KLUtil::getImage(look.icon, icons));
+        const std::string down = look.downIcon.empty() ? look.icon + "_down" : look.downIcon;
+        if (icons && icons->getTexture(down)) button.setDownIcon(common::KLUtil::getImage(down, icons));
+    }
+    button.validateSize();
+    if (!look.caption.empty()) button.setText(look.caption);
+    moveTo(button, where);
+    onTrigger(button, _subscriptions, std::move(onTriggered));
     return button;
 }
 
@@ -76,8 +170,54 @@ engine::display::TextField& Builder::text(std::string content, const Box& box, c
     field.setVAlign(style.vAlign);
     field.setWordWrap(style.wordWrap);
     field.setMarkup(style.markup);
-    field.setPosition(px(box.x), px(box.y));
+    setAt(field, {box.x, box.y});
     return field;
+}
+
+engine::display::TextField& Builder::text(std::string content, const Size& size, const Place& where,
+                                          const TextStyle& style) const {
+    const Point at = position(where, size);
+    return text(std::move(content), Box{at.x, at.y, size.width, size.height}, style);
+}
+
+engine::ui::TextInput& Builder::input(const InputSpec& spec, const Place& where) const {
+    Size size = spec.size;
+    if (size.width <= 0 || size.height <= 0) {
+        const Size picture = spec.skin.atlas ? Builder(_parent, spec.skin.atlas, _subscriptions).regionSize(spec.skin.region)
+                                             : regionSize(spec.skin.region);
+        if (size.width <= 0) size.width = picture.width;
+        if (size.height <= 0) size.height = picture.height > 0 ? picture.height : 40;
+    }
+    const Point at = position(where, size);
+    if (spec.skin) skin(spec.skin, {at.x, at.y, size.width, size.height});
+    constexpr float INSET = 10;
+    auto& input = _parent.addChild(std::make_unique<engine::ui::TextInput>());
+    input.setFontName(welcome::UIConfig::COMMON_FONT);
+    input.setFontSize(spec.fontSize > 0 ? spec.fontSize : static_cast<float>(FontSize::NORMAL()));
+    input.setColor(welcome::UIConfig::COLOR_BLACK);
+    if (!spec.restrict.empty()) input.setRestrict(spec.restrict);
+    if (spec.maxChars > 0) input.setMaxChars(spec.maxChars);
+    if (spec.password) input.setDisplayAsPassword(true);
+    input.setSize(px(size.width - 2 * INSET), px(size.height));
+    setAt(input, {at.x + INSET, at.y});
+    return input;
+}
+
+Countdown& Builder::countdown(const Place& where, std::string prefix, long long seconds, CountdownSpec spec) const {
+    const Size size = spec.size;
+    auto& countdown = _parent.addChild(std::make_unique<Countdown>(std::move(prefix), seconds, std::move(spec)));
+    setAt(countdown, position(where, size));
+    return countdown;
+}
+
+Stack Builder::row(const Place& where, float gap) const { return Stack(*this, where, gap, Stack::Axis::ROW); }
+
+Stack Builder::column(const Place& where, float gap) const { return Stack(*this, where, gap, Stack::Axis::COLUMN); }
+
+Tabs& Builder::tabs(const Place& where, TabsSpec spec) const {
+    auto& tabs = _parent.addChild(std::make_unique<Tabs>(_atlas, std::move(spec)));
+    moveTo(tabs, where);
+    return tabs;
 }
 
 Builder Builder::into(engine::display::DisplayObjectContainer& container) const {

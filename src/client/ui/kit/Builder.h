@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "client/ui/kit/Geometry.h"
+#include "client/ui/kit/InputSpec.h"
+#include "client/ui/kit/Look.h"
+#include "client/ui/kit/Place.h"
+#include "client/ui/kit/Skin.h"
 #include "client/ui/kit/TextStyle.h"
 #include "engine/display/DisplayObjectContainer.h"
 
@@ -17,38 +22,61 @@ class TextureAtlas;
 }  // namespace engine::display
 namespace engine::ui {
 class Button;
+class TextInput;
+}  // namespace engine::ui
+namespace client::ui::components {
+class KLButton;
 }
 
 namespace client::ui::kit {
 
-// Builds a screen's objects into one container, one line each: images and buttons from the
-// regions of one atlas, and texts. Positions and boxes are design pixels of the 640 x 960
-// layout; the builder multiplies them by the layout scale. Pictures are drawn at the layout
-// scale unless a scale of their own is given. Button handlers are connected through the
-// screen's own subscriptions, so none outlives the screen.
+class Countdown;
+struct CountdownSpec;
+class Stack;
+class Tabs;
+struct TabsSpec;
+template <class Record>
+class List;
+struct ListLook;
+
+// Builds a screen's objects into one container, one line each, over a box of that container:
+// the whole stage for a page, a window's content box, a list cell. Positions and sizes are
+// design pixels of the 640 x 960 layout, relative to the box; the builder multiplies them by
+// the layout scale, so a screen never meets it. Pictures are drawn at the layout scale unless
+// a scale of their own is given. Handlers are connected through the screen's own
+// subscriptions, so none outlives the screen.
 class Builder {
 public:
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
+    using Size = kit::Size;
+    using Box = kit::Box;
 
-    struct Size {
-        float width = 0;
-        float height = 0;
-    };
-    // A rectangle in design pixels.
-    struct Box {
-        float x = 0;
-        float y = 0;
-        float width = 0;
-        float height = 0;
-    };
-
+    // Over the whole stage, from the container's origin.
     Builder(engine::display::DisplayObjectContainer& parent, Atlas atlas, engine::core::Subscriptions& subscriptions);
+    // Over a box of the container (design pixels of the container).
+    Builder(engine::display::DisplayObjectContainer& parent, Atlas atlas, engine::core::Subscriptions& subscriptions,
+            const Box& box);
 
     // Design pixels to stage pixels and back.
     static float px(float design);
     static float toDesign(float stage);
     // The stage size in design pixels.
     static Size stageSize();
+
+    // The box, in the container's design pixels, and its size.
+    const Box& box() const { return _box; }
+    float width() const { return _box.width; }
+    float height() const { return _box.height; }
+    // A box of this builder's box (in its coordinates: (0, 0) is its top left), as the
+    // box's own coordinates; `fill({.top = 80})` is all of it below 80.
+    Box fill(const Insets& insets = {}) const;
+    // A builder over a box given in this builder's coordinates, into the same container.
+    Builder within(const Box& box) const;
+    // Where an object of the given size goes, in this builder's coordinates.
+    Point position(const Place& place, const Size& object) const;
+    const Atlas& atlas() const { return _atlas; }
+    engine::display::DisplayObjectContainer& container() const { return _parent; }
+    engine::core::Subscriptions& subscriptions() const { return _subscriptions; }
 
     // The region's size in design pixels when drawn at the given scale (default: the layout
     // scale); zero when the atlas lacks it.
@@ -59,10 +87,33 @@ public:
     // atlas lacks it.
     engine::display::Image* image(std::string_view region, float x, float y) const;
     engine::display::Image* image(std::string_view region, float x, float y, float scale) const;
-    // A button skinned with the region (an empty button when the atlas lacks it) whose
-    // trigger runs the handler.
+    engine::display::Image* image(std::string_view region, const Place& place) const;
+    // The skin stretched over a box; null when its atlas lacks the region.
+    engine::display::DisplayObject* skin(const Skin& skin, const Box& box) const;
+    // A nine-slice picture over a box; null when the atlas lacks the region.
+    engine::display::DisplayObject* nine(const Atlas& atlas, std::string_view region,
+                                         const engine::display::Rectangle& grid, const Box& box) const;
+    // A plain engine button skinned with the region (an empty button when the atlas lacks
+    // it) whose trigger runs the handler.
     engine::ui::Button& button(std::string_view region, float x, float y, std::function<void()> onTriggered) const;
+    // The game's button in a look: pressed skin, click sound.
+    components::KLButton& button(const Look& look, const Place& place, std::function<void()> onTriggered) const;
     engine::display::TextField& text(std::string content, const Box& box, const TextStyle& style) const;
+    engine::display::TextField& text(std::string content, const Size& size, const Place& place,
+                                     const TextStyle& style) const;
+    // A one-line input on its skin.
+    engine::ui::TextInput& input(const InputSpec& spec, const Place& place) const;
+    // A text that counts seconds down to zero (see Countdown).
+    Countdown& countdown(const Place& place, std::string prefix, long long seconds, CountdownSpec spec) const;
+    // Objects one after another, `gap` design pixels apart, placed as one group.
+    Stack row(const Place& place, float gap) const;
+    Stack column(const Place& place, float gap) const;
+    // A row of tab buttons, one selected; see Tabs.
+    Tabs& tabs(const Place& place, TabsSpec spec) const;
+    // A scrolled list over a box whose rows are filled by a function (kit/List.h).
+    template <class Row, class Fill>
+    List<Row>& list(const Box& box, const ListLook& look, Fill fill) const;
+
     // Any other object (a widget of the screen), drawn at the layout scale with its top left at (x, y).
     template <class T>
     T& add(std::unique_ptr<T> object, float x, float y) const {
@@ -70,16 +121,32 @@ public:
         place(added, x, y);
         return added;
     }
+    // Any other object at a place, drawn at the layout scale; a control is validated first
+    // so that its size is known.
+    template <class T>
+    T& add(std::unique_ptr<T> object, const Place& where) const {
+        T& added = _parent.addChild(std::move(object));
+        added.setScale(layoutScale());
+        moveTo(added, where);
+        return added;
+    }
+    // Puts an object already in the container at a place of the box, by its current size.
+    void moveTo(engine::display::DisplayObject& object, const Place& where) const;
+    // The object's size in design pixels as drawn now.
+    static Size sizeOf(engine::display::DisplayObject& object);
 
     // The same atlas and subscriptions, building into another container (a panel's own tree).
     Builder into(engine::display::DisplayObjectContainer& container) const;
 
 private:
-    static void place(engine::display::DisplayObject& object, float x, float y);
+    static float layoutScale();
+    void place(engine::display::DisplayObject& object, float x, float y) const;
+    void setAt(engine::display::DisplayObject& object, Point design) const;
 
     engine::display::DisplayObjectContainer& _parent;
     Atlas _atlas;
     engine::core::Subscriptions& _subscriptions;
+    Box _box;
 };
 
 }  // namespace client::ui::kit

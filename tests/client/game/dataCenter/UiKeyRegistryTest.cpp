@@ -42,7 +42,7 @@ TEST(UiKeyRegistryTest, KeepsTheGivenSpellingsAndTheScreenOrderOfAKey) {
 
     std::vector<std::string> playerScreens;
     for (const UiKeyRegistry::Row& row : UiKeyRegistry::rows())
-        if (std::string(row.key) == ClientDataType::PLAYER_DATA) playerScreens.push_back(row.screen);
+        if (std::string(row.key) == ClientDataType::PLAYER_DATA.text) playerScreens.push_back(row.screen);
     EXPECT_EQ(playerScreens, (std::vector<std::string>{"TitleInfoUI", "QiYuPage", "BottomView"}));
 }
 

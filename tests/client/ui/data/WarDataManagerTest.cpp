@@ -115,11 +115,11 @@ protected:
     static std::shared_ptr<quest::QuestData> progress(std::vector<quest::QuestChapter> chapters) {
         auto d = std::make_shared<quest::QuestData>();
         d->chapters.assign(std::move(chapters));
-        data().saveClintData(ClientDataType::CHAPTER_DATA, d);
+        data().save(ClientDataType::CHAPTER_DATA, d);
         return d;
     }
     static std::shared_ptr<quest::QuestData> stored() {
-        return data().getDataByType<quest::QuestData>(ClientDataType::CHAPTER_DATA);
+        return data().get(ClientDataType::CHAPTER_DATA);
     }
     // The rows as "state:star" texts, "m2:-1" for a locked mission, "meal:1" for an edible meal.
     static std::vector<std::string> shapes(const std::vector<Json>& rows) {

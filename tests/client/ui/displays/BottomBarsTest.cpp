@@ -131,10 +131,11 @@ TEST_F(BottomBarsTest, MenuButtonsOpenTheirPagesAndTheMailOneClearsTheNewMailCou
     EXPECT_EQ(ui->nowPageIndex(), "01");
     EXPECT_TRUE(menu().menuOpen());
 
-    data().saveClintData("mailNewMessege", std::make_shared<Json>(4));
+    data().save(client::game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE, std::make_shared<int>(4));
     ASSERT_TRUE(tap(*menu().buttonOf("0107")));
     turns(3);
-    auto count = data().getDataByType<Json>("mailNewMessege");
+    // The count stays an int, as the mail listener reads it.
+    auto count = data().get(client::game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE);
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(*count, 0);
     EXPECT_EQ(ui->nowPageIndex(), "01");  // mail is not part of this build

@@ -16,6 +16,7 @@
 namespace home {
 namespace {
 
+using client::game::dataCenter::ClientDataType;
 using client::net::data::team::TeamRes;
 using client::ui::displays::index::FirstPage;
 using client::ui::displays::index::HomeTeam;
@@ -155,7 +156,7 @@ TEST_F(FirstPageTest, TheLineUpShowsOneBodyPerFilledSlotAndFollowsPushes) {
     login(10);
     go("01");
     EXPECT_EQ(page()->homeTeam(), nullptr);  // no line-up record yet
-    hub().sendDataToUI("teamRes", team({11000001, 0, 12345678}));
+    hub().sendDataToUI(ClientDataType::TEAM_RES, team({11000001, 0, 12345678}));
     ASSERT_NE(page()->homeTeam(), nullptr);
     EXPECT_EQ(faces(), (std::vector<long long>{52000001, 52345678}));
     const auto rows = page()->homeTeam()->list()->dataProvider()->items();
@@ -165,7 +166,7 @@ TEST_F(FirstPageTest, TheLineUpShowsOneBodyPerFilledSlotAndFollowsPushes) {
     EXPECT_GT(page()->getChildIndex(*page()->toolBar()), page()->getChildIndex(*page()->homeTeam()));
 
     HomeTeam* strip = page()->homeTeam();
-    hub().sendDataToUI("teamRes", team({11000001}));
+    hub().sendDataToUI(ClientDataType::TEAM_RES, team({11000001}));
     turns(2);
     EXPECT_EQ(page()->homeTeam(), strip);
     EXPECT_EQ(faces(), std::vector<long long>{52000001});
@@ -190,7 +191,7 @@ TEST_F(FirstPageTest, ABodyStillLoadingStandsOnTheShadowOnceItsPoolCompletes) {
            "frameY='0' frameWidth='200' frameHeight='300'/></TextureAtlas>";
     login(10);
     go("01");
-    hub().sendDataToUI("teamRes", team({11000001}));
+    hub().sendDataToUI(ClientDataType::TEAM_RES, team({11000001}));
     turn();
     auto* row = dynamic_cast<TeamListRender*>(page()->homeTeam()->list()->rendererAt(0));
     ASSERT_NE(row, nullptr);
@@ -207,7 +208,7 @@ TEST_F(FirstPageTest, ABodyStillLoadingStandsOnTheShadowOnceItsPoolCompletes) {
 TEST_F(FirstPageTest, ASwipeOfTheStripMovesByWholeMembers) {
     login(10);
     go("01");
-    hub().sendDataToUI("teamRes", team({11000001, 11000002, 11000003, 11000004, 11000005}));
+    hub().sendDataToUI(ClientDataType::TEAM_RES, team({11000001, 11000002, 11000003, 11000004, 11000005}));
     turns(2);
     auto* list = page()->homeTeam()->list();
     const engine::display::Point from = engine::testing::stageCentre(*list);
@@ -230,7 +231,7 @@ TEST_F(FirstPageTest, TappingAMemberOpensTheLineUpPageOnThatMember) {
     data().hooks.selectTeamRole = [&](int position) { selected = position; };
     login(10);
     go("01");
-    hub().sendDataToUI("teamRes", team({11000001, 11000002, 11000003}));
+    hub().sendDataToUI(ClientDataType::TEAM_RES, team({11000001, 11000002, 11000003}));
     turns(2);
     auto* third = dynamic_cast<TeamListRender*>(page()->homeTeam()->list()->rendererAt(2));
     ASSERT_NE(third, nullptr);
@@ -252,14 +253,14 @@ TEST_F(FirstPageTest, TheRewardBadgeAsksForTheCountAndShowsIt) {
     EXPECT_FALSE(badge->touchable());
     EXPECT_EQ(badge->numChildren(), 0);
 
-    hub().sendDataToUI("reward_items_update", std::make_shared<Json>(Json{{"num", 12}, {"open", 1}}));
+    hub().sendDataToUI(ClientDataType::REWARD_ITEMS_UPDATE, std::make_shared<Json>(Json{{"num", 12}, {"open", 1}}));
     ASSERT_EQ(badge->numChildren(), 2);
     EXPECT_FLOAT_EQ(badge->getChildAt(0)->width(), 40);
     auto* text = dynamic_cast<engine::display::TextField*>(badge->getChildAt(1));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "12");
     // A later count of 0 leaves the badge as it was.
-    hub().sendDataToUI("reward_items_update", std::make_shared<Json>(Json{{"num", 0}, {"open", 1}}));
+    hub().sendDataToUI(ClientDataType::REWARD_ITEMS_UPDATE, std::make_shared<Json>(Json{{"num", 0}, {"open", 1}}));
     EXPECT_EQ(badge->numChildren(), 2);
 }
 
@@ -292,7 +293,7 @@ TEST_F(FirstPageTest, BackFromThePageCacheItRedrawsFromTheStoredValues) {
     client::GlobalVars::setting()->openLT = true;
     login(10);
     go("01");
-    hub().sendDataToUI("teamRes", team({11000001}));
+    hub().sendDataToUI(ClientDataType::TEAM_RES, team({11000001}));
     FirstPage& home = *page();
     home.addToCache();
     // Stored while the page was away, without a push.
@@ -313,8 +314,8 @@ TEST_F(FirstPageTest, PushesAfterThePageHasGoneReachNothing) {
     engine::core::NodeRef<FirstPage> home = page();
     go("03");
     EXPECT_FALSE(home);
-    hub().sendDataToUI("teamRes", team({11000001}));
-    hub().sendDataToUI("reward_items_update", std::make_shared<Json>(Json{{"num", 3}}));
+    hub().sendDataToUI(ClientDataType::TEAM_RES, team({11000001}));
+    hub().sendDataToUI(ClientDataType::REWARD_ITEMS_UPDATE, std::make_shared<Json>(Json{{"num", 3}}));
     turns(2);
     EXPECT_NE(data().getDataByType<TeamRes>("teamRes"), nullptr);  // kept for the next visit
 }

@@ -13,6 +13,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/game/GameClient.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/data/SwitchSetting.h"
@@ -181,7 +182,7 @@ protected:
         player->yinbi = 5000;
         player->weiwang = 40;
         data().initPlayerData(player);
-        hub().sendDataToUI("playerData", player);
+        hub().sendDataToUI(client::game::dataCenter::ClientDataType::PLAYER_DATA, player);
         return player;
     }
 

@@ -66,7 +66,7 @@ protected:
                              {"25080101", {{"spec", {{"type", "sijing"}, {"params", {{"value", 20}}}}}}}});
     }
     EquipDataManager& manager() { return *centre().equipData; }
-    void cacheBag(std::shared_ptr<EquipBagData> bag) { centre().saveClintData(ClientDataType::EQUIP_BAG_DATA, bag); }
+    void cacheBag(std::shared_ptr<EquipBagData> bag) { centre().save(ClientDataType::EQUIP_BAG_DATA, bag); }
 };
 
 TEST_F(EquipDataManagerTest, TypeComesFromTheTenThousandsDigit) {
@@ -199,7 +199,7 @@ TEST_F(EquipDataManagerTest, FragmentRowsCountWhatIsMissing) {
 
 TEST_F(EquipDataManagerTest, FragmentPushesPatchTheCachedBag) {
     manager().onUpdateFragmentInfo(SoulData{});  // nothing cached: dropped
-    EXPECT_FALSE(centre().getDataByType(ClientDataType::EQUIP_FRAGMENT_BAG_DATA).isStored());
+    EXPECT_FALSE(centre().getDataByType(ClientDataType::EQUIP_FRAGMENT_BAG_DATA.text).isStored());
 
     auto bag = std::make_shared<FragmentBagData>();
     bag->fromObject(Json{{"fragments", Json::array({{{"id", 13010001}, {"count", 5}}})}});
@@ -225,7 +225,7 @@ TEST_F(EquipDataManagerTest, ItemUpdatesPatchTheBagAndTheLineUp) {
     team->fromObject(Json{{"team", {{"members", Json::array({{{"teamMember", 0}, {"equips", Json::array()}},
                                                               {{"teamMember", 1},
                                                                {"equips", Json::array({{{"uid", "old"}, {"memberPos", 0}}})}}})}}}});
-    centre().saveClintData(ClientDataType::TEAM_RES, team);
+    centre().save(ClientDataType::TEAM_RES, team);
 
     manager().updateEquipData(equip("b", 22010002, 7, 1));
     manager().updateEquipData(equip("c", 22010003, 1, 5));  // a wearer outside the line-up

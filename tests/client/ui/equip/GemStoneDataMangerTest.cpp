@@ -82,7 +82,7 @@ TEST_F(GemStoneDataMangerTest, AttributeIconsAndCounts) {
     EXPECT_EQ(GemStoneDataManger::getAttrType(27010005), "hp+") << "a code outside the table";
     EXPECT_EQ(GemStoneDataManger::getAttrType(27019999), "hp+") << "no row";
     EXPECT_EQ(GemStoneDataManger::getStoneCountByStoneid(27010003), 0) << "no bag cached";
-    centre().saveClintData(client::game::dataCenter::ClientDataType::BAOSHI_OPEN_RES,
+    centre().save(client::game::dataCenter::ClientDataType::BAOSHI_OPEN_RES,
                            bag(Json::array({{{"itemid", 27010003}, {"quantity", 6}}})));
     EXPECT_EQ(GemStoneDataManger::getStoneCountByStoneid(27010003), 6);
 }

@@ -1,6 +1,8 @@
 #include "client/ui/kit/Builder.h"
 
 #include "../UiFixture.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/kit/Stack.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-using client::ui::kit::Builder;
+using namespace client::ui::kit;
 using engine::display::TextField;
 
 // A stage of 480 x 1200: the layout scale is 0.75 and the larger screen ratio 1.25.
@@ -38,6 +40,12 @@ protected:
 struct Placed {
     float x, y, width, height;
 };
+
+// The object's top left, in design pixels (stage pixels at the layout scale 0.75).
+void expectAt(const engine::display::DisplayObject& o, float x, float y) {
+    EXPECT_NEAR(o.x(), x * 0.75f, 1e-3);
+    EXPECT_NEAR(o.y(), y * 0.75f, 1e-3);
+}
 
 void expectPlaced(const engine::display::DisplayObject& object, Placed want) {
     EXPECT_FLOAT_EQ(object.x(), want.x);
@@ -87,6 +95,68 @@ TEST_F(BuilderTest, AButtonRunsItsHandlerOnlyWhileTheScreensSubscriptionsLive) {
     int taps = 0;
     engine::ui::Button& button = Builder(*screen, atlas, subscriptions).button("btn", 0, 0, [&] { ++taps; });
     engine::testing::validateAll(*stage);
+    ASSERT_TRUE(engine::testing::tap(*stage, button));
+    EXPECT_EQ(taps, 1);
+    subscriptions.clear();
+    engine::testing::tap(*stage, button);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(BuilderTest, ABoxPlacesInDesignPixelsAtTheLayoutScale) {
+    const Builder page(*screen, atlas, subscriptions);
+    EXPECT_EQ(page.box(), (Box{0, 0, 640, 1600}));
+    const Builder panel = page.within({100, 200, 400, 300});
+    EXPECT_EQ(panel.fill({.top = 80, .bottom = 30}), (Box{0, 80, 400, 190}));
+
+    engine::display::Image* corner = panel.image("btn", bottomRight(-10, -10));
+    ASSERT_NE(corner, nullptr);
+    expectAt(*corner, 100 + 400 - 40 - 10, 200 + 300 - 20 - 10);
+    EXPECT_FLOAT_EQ(corner->width(), 30);  // 40 design pixels at 0.75
+
+    const auto& label = panel.text("x", {200, 40}, centreX(20), {});
+    expectAt(label, 200, 220);
+
+    // A box inside a box adds up.
+    const Builder inner = panel.within({50, 60, 100, 100});
+    engine::display::Image* middle = inner.image("bg", centre());
+    ASSERT_NE(middle, nullptr);
+    expectAt(*middle, 100 + 50 + 20, 200 + 60 + 35);
+}
+
+TEST_F(BuilderTest, RowsAndColumnsKeepTheirGapsAndTheirPlaceAsAGroup) {
+    const Builder panel = Builder(*screen, atlas, subscriptions).within({0, 0, 400, 300});
+    // A row of 40 + 60 wide pictures, 20 apart, centred at the bottom: 120 wide in all.
+    Stack row = panel.row(bottomCentre(-10), 20);
+    engine::display::Image* a = row.image("btn");
+    engine::display::Image* b = row.image("bg");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(row.size(), (Size{120, 30}));
+    expectAt(*a, 140, 260);
+    expectAt(*b, 200, 260);
+    // Lined up by their middles across the run.
+    row.align(engine::ui::Align::Center);
+    expectAt(*a, 140, 265);
+
+    Stack column = panel.column(at(10, 10), 5);
+    engine::display::Image* c = column.image("bg");
+    column.space(15);
+    engine::display::Image* d = column.image("btn");
+    ASSERT_TRUE(c && d);
+    expectAt(*c, 10, 10);
+    expectAt(*d, 10, 10 + 30 + 5 + 15 + 5);
+    EXPECT_EQ(column.size(), (Size{60, 75}));
+}
+
+TEST_F(BuilderTest, ALookMakesTheGameButtonWithItsPressedSkin) {
+    const Builder panel(*screen, atlas, subscriptions);
+    int taps = 0;
+    Look look = looks::skinned("bg", "btn", "btn");
+    look.skins = atlas;
+    client::ui::components::KLButton& button = panel.button(look, centre(), [&] { ++taps; });
+    engine::testing::validateAll(*stage);
+    EXPECT_FLOAT_EQ(button.width(), 45);  // the skin at the layout scale
+    expectAt(button, 290, 785);
+    ASSERT_NE(button.skin(engine::ui::ButtonState::DOWN), nullptr);
     ASSERT_TRUE(engine::testing::tap(*stage, button));
     EXPECT_EQ(taps, 1);
     subscriptions.clear();

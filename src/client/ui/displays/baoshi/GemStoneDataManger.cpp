@@ -84,8 +84,7 @@ int GemStoneDataManger::getStoneMaxLevelByQhLevle(int strengthLevel) {
 }
 
 int GemStoneDataManger::getStoneCountByStoneid(int gemId) {
-    const auto bag = croe::GameHandle::getInstance().data().getDataByType<net::data::equip::StoneBagData>(
-        game::dataCenter::ClientDataType::BAOSHI_OPEN_RES);
+    const auto bag = croe::GameHandle::getInstance().data().get(game::dataCenter::ClientDataType::BAOSHI_OPEN_RES);
     if (!bag) return 0;
     for (const auto& item : bag->items)
         if (item.itemid == gemId) return item.quantity;

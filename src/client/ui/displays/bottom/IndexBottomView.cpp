@@ -187,8 +187,8 @@ void IndexBottomView::showGuideView() {
 
 void IndexBottomView::open(const Entry& entry) {
     if (entry.image == std::string_view(MAIL_IMAGE))
-        croe::GameHandle::getInstance().data().saveClintData(game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE,
-                                                             std::make_shared<engine::codec::Json>(0));
+        croe::GameHandle::getInstance().data().save(game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE,
+                                                    std::make_shared<int>(0));
     if (GameUI* ui = GameUI::current()) ui->swapPage(entry.page);
 }
 

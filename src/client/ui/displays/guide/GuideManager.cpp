@@ -7,6 +7,7 @@
 #include "client/Session.h"
 #include "client/common/Debug.h"
 #include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UiStage.h"
@@ -24,7 +25,7 @@ bool validStep(int step) { return step >= 0 && step < GuideManager::STEP_COUNT; 
 
 // The stored progress of the last user-data reply, when it has a non-empty one.
 std::optional<std::string> storedInUserData() {
-    auto data = croe::GameHandle::getInstance().data().getDataByType<engine::codec::Json>("UserData");
+    auto data = croe::GameHandle::getInstance().data().get(game::dataCenter::ClientDataType::USER_DATA);
     if (!data || !data->is_object()) return std::nullopt;
     auto config = data->find("config");
     if (config == data->end() || !config->is_object()) return std::nullopt;

@@ -147,7 +147,7 @@ void FirstPage::initialize() {
 void FirstPage::initUI() {
     UIWindow::initUI();
     buildScenery();
-    _teamRes = dataCenter().getDataByType<net::data::team::TeamRes>(ClientDataType::TEAM_RES);
+    _teamRes = dataCenter().get(ClientDataType::TEAM_RES);
     rebuildTeam();
     joinClock();
     buildToolBar();
@@ -217,7 +217,7 @@ void FirstPage::buildToolBar() {
         badge.setTouchable(false);
         badge.setPosition(bar.x() + button.x(), bar.y() + button.y());
         _rewardBadge = &badge;
-        if (dataCenter().getDataByType(ClientDataType::REWARD_ITEMS_UPDATE).isStored()) {
+        if (dataCenter().getDataByType(ClientDataType::REWARD_ITEMS_UPDATE.text).isStored()) {
             drawStoredReward();
         } else if (net::client::KLClient* client = data::commandClient("prize count")) {
             client->modLTHuodong().requestLTGainNum();
@@ -286,19 +286,18 @@ void FirstPage::toggleActivityPanel() {
     }
 }
 
-void FirstPage::setData(const std::string& key, const TeamRecord& data) {
-    if (!data || key != ClientDataType::TEAM_RES) return;
+void FirstPage::setData(kit::From<ClientDataType::TEAM_RES>, const TeamRecord& data) {
     _teamRes = data;
     rebuildTeam();
 }
 
-void FirstPage::setData(const std::string& key, const JsonRecord& data) {
-    if (!data || key != ClientDataType::REWARD_ITEMS_UPDATE || !rewardsOn()) return;
+void FirstPage::setData(kit::From<ClientDataType::REWARD_ITEMS_UPDATE>, const JsonRecord& data) {
+    if (!rewardsOn()) return;
     drawReward(*data);
 }
 
 void FirstPage::drawStoredReward() {
-    if (auto stored = dataCenter().getDataByType<engine::codec::Json>(ClientDataType::REWARD_ITEMS_UPDATE))
+    if (auto stored = dataCenter().get(ClientDataType::REWARD_ITEMS_UPDATE))
         drawReward(*stored);
 }
 
@@ -375,7 +374,7 @@ void FirstPage::addToCache() {
 
 void FirstPage::createFromCache() {
     UIWindow::createFromCache();
-    _teamRes = dataCenter().getDataByType<net::data::team::TeamRes>(ClientDataType::TEAM_RES);
+    _teamRes = dataCenter().get(ClientDataType::TEAM_RES);
     rebuildTeam();
     joinClock();
     if (rewardsOn()) drawStoredReward();

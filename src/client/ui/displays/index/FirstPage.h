@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "client/ui/displays/UIWindow.h"
-#include "client/ui/kit/Takes.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/ui/kit/TakesKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -36,8 +37,8 @@ class HomeTeam;
 // number of timed-activity prizes ready to be taken.
 class FirstPage : public UIWindow,
                   public engine::display::Animatable,
-                  public kit::Takes<std::shared_ptr<net::data::team::TeamRes>>,
-                  public kit::Takes<std::shared_ptr<engine::codec::Json>> {
+                  public kit::TakesKey<game::dataCenter::ClientDataType::TEAM_RES>,
+                  public kit::TakesKey<game::dataCenter::ClientDataType::REWARD_ITEMS_UPDATE> {
 public:
     using TeamRecord = std::shared_ptr<net::data::team::TeamRes>;
     using JsonRecord = std::shared_ptr<engine::codec::Json>;
@@ -57,8 +58,8 @@ public:
     FirstPage();
     ~FirstPage() override;
 
-    void setData(const std::string& key, const TeamRecord& data) override;
-    void setData(const std::string& key, const JsonRecord& data) override;
+    void setData(kit::From<game::dataCenter::ClientDataType::TEAM_RES>, const TeamRecord& data) override;
+    void setData(kit::From<game::dataCenter::ClientDataType::REWARD_ITEMS_UPDATE>, const JsonRecord& data) override;
     // Each world or guild chat line while the page is shown: the home page shows no chat.
     void onMessageChat(const std::string& line) { (void)line; }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "client/ui/components/VJBaseControl.h"
-#include "client/ui/displays/login/PageTimer.h"
+#include "client/ui/kit/PageTimer.h"
 #include "client/ui/kit/Builder.h"
 #include "engine/core/Subscriptions.h"
 
@@ -48,7 +48,7 @@ protected:
     engine::core::Subscriptions _subscriptions;
 
 private:
-    std::map<const engine::ui::TextInput*, PageTimer> _timeId;
+    std::map<const engine::ui::TextInput*, kit::PageTimer> _timeId;
 };
 
 }  // namespace client::ui::displays::login

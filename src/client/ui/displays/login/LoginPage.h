@@ -6,7 +6,7 @@
 
 #include "client/game/IChannelListView.h"
 #include "client/ui/components/KLButton.h"
-#include "client/ui/displays/login/PageTimer.h"
+#include "client/ui/kit/PageTimer.h"
 #include "client/ui/displays/login/SelectetChanelPage.h"
 #include "client/ui/displays/UIWindow.h"
 #include "engine/codec/Json.h"
@@ -97,8 +97,8 @@ private:
     engine::core::NodeRef<components::KLButton> _returnBtn;
     engine::core::NodeRef<SelectetChanelPage> _channelPanel;
     engine::core::NodeRef<components::KLButton> _switchBtn;
-    PageTimer _fillTimer;
-    PageTimer _rearmTimer;
+    kit::PageTimer _fillTimer;
+    kit::PageTimer _rearmTimer;
     engine::core::Connection _initHook;
     engine::core::Connection _loginHook;
     engine::core::Connection _stageTouch;

@@ -8,6 +8,7 @@
 #include "client/common/KLUtil.h"
 #include "client/common/TimerManager.h"
 #include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamRes.h"
@@ -82,7 +83,7 @@ void InfoPopWindow::configUI() {
     const auto& player = hub.data().player;
     if (!player) return;
     const engine::codec::Json* row = hub.data().playerDat.get();
-    const auto team = hub.data().getDataByType<net::data::team::TeamRes>("teamRes");
+    const auto team = hub.data().get(game::dataCenter::ClientDataType::TEAM_RES);
     const std::size_t lineUp = team ? team->team.members.size() : 0;
 
     struct Line {

@@ -147,7 +147,7 @@ void RankPopWindow::onOk() {
     croe::GameHandle& hub = croe::GameHandle::getInstance();
     const std::string key = DATA_KEYS[std::size_t(_rankType)];
     // A stored value goes to the screens again; with nothing stored there is nothing to redraw.
-    if (const croe::UiData& last = hub.data().getDataByType(key); last.isStored()) hub.sendDataToUI(key, last);
+    if (const croe::UiData& last = hub.data().getDataByType(key); last.isStored()) hub.pushStored(key, last);
     closeWindow();
 }
 

@@ -107,23 +107,20 @@ void TitleInfoUI::initUI() {
         l.field = &added;
     }
 
-    setData(ClientDataType::PLAYER_DATA,
-            dataCenter().getDataByType<net::data::player::PlayerData>(ClientDataType::PLAYER_DATA));
+    if (auto stored = dataCenter().get(ClientDataType::PLAYER_DATA)) setData(kit::From<ClientDataType::PLAYER_DATA>{}, stored);
     _subscriptions += addEventListener(engine::display::EventType::TOUCH, [this](engine::core::Event& e) {
         if (static_cast<engine::display::TouchEvent&>(e).getTouch(*this, engine::display::TouchPhase::ENDED)) onTap();
     });
 }
 
-void TitleInfoUI::setData(const std::string& key, const PlayerRecord& data) {
-    if (!data || key != ClientDataType::PLAYER_DATA) return;
+void TitleInfoUI::setData(kit::From<ClientDataType::PLAYER_DATA>, const PlayerRecord& data) {
     _data = data;
     if (inStage() && atlasLoadComplete()) show(*_data);
 }
 
 void TitleInfoUI::reAddToStage() {
     VJBaseControl::reAddToStage();
-    setData(ClientDataType::PLAYER_DATA,
-            dataCenter().getDataByType<net::data::player::PlayerData>(ClientDataType::PLAYER_DATA));
+    if (auto stored = dataCenter().get(ClientDataType::PLAYER_DATA)) setData(kit::From<ClientDataType::PLAYER_DATA>{}, stored);
 }
 
 void TitleInfoUI::show(const net::data::player::PlayerData& player) {

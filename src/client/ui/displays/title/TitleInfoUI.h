@@ -6,7 +6,8 @@
 #include <string>
 
 #include "client/ui/components/VJBaseControl.h"
-#include "client/ui/kit/Takes.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/ui/kit/TakesKey.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 
@@ -30,7 +31,7 @@ class IBaseInfoView;
 // refreshed from the last stored value whenever it comes back. A tap asks for the recovery
 // times and then opens the player information window.
 class TitleInfoUI : public components::VJBaseControl,
-                    public kit::Takes<std::shared_ptr<net::data::player::PlayerData>> {
+                    public kit::TakesKey<game::dataCenter::ClientDataType::PLAYER_DATA> {
 public:
     using PlayerRecord = std::shared_ptr<net::data::player::PlayerData>;
     // Makes the info block on the bar's atlas: a display object that implements IBaseInfoView.
@@ -50,7 +51,7 @@ public:
     TitleInfoUI();
     ~TitleInfoUI() override;
 
-    void setData(const std::string& key, const PlayerRecord& data) override;
+    void setData(kit::From<game::dataCenter::ClientDataType::PLAYER_DATA>, const PlayerRecord& data) override;
     void reAddToStage() override;
     void dispose() override;
 

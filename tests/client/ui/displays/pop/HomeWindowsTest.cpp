@@ -16,6 +16,7 @@
 #include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/pop/InvitationCodeWindow.h"
 #include "client/ui/displays/pop/RankPopWindow.h"
+#include "client/ui/kit/TakesKey.h"
 #include "client/utils/Constants.h"
 #include "client/utils/RequestConfig.h"
 #include "devserver/CmdService.h"
@@ -36,9 +37,12 @@ using namespace client::ui::displays::pop;
 using Json = engine::codec::Json;
 
 // A screen that receives the list data a filter change re-sends.
-struct ListScreen : client::ui::components::VJBaseControl, client::ui::kit::Takes<std::shared_ptr<Json>> {
+constexpr client::ui::kit::UiKey<Json> EQUIP_BAG{"EquipBagData"};
+struct ListScreen : client::ui::components::VJBaseControl, client::ui::kit::TakesKey<EQUIP_BAG> {
     std::vector<std::string> received;
-    void setData(const std::string& key, const std::shared_ptr<Json>&) override { received.push_back(key); }
+    void setData(client::ui::kit::From<EQUIP_BAG>, const std::shared_ptr<Json>&) override {
+        received.push_back(EQUIP_BAG.text);
+    }
 };
 
 class HomeWindowsTest : public uitest::GameRootFixture {

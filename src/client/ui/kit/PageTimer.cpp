@@ -1,11 +1,11 @@
-#include "client/ui/displays/login/PageTimer.h"
+#include "client/ui/kit/PageTimer.h"
 
 #include "client/ui/UiStage.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
 
-namespace client::ui::displays::login {
+namespace client::ui::kit {
 
 PageTimer::~PageTimer() { cancel(); }
 
@@ -29,4 +29,4 @@ void PageTimer::cancel() {
     if (engine::display::Stage* stage = UiStage::get()) stage->juggler().remove(*call);
 }
 
-}  // namespace client::ui::displays::login
+}  // namespace client::ui::kit

@@ -5,7 +5,7 @@
 #include "engine/core/NodeRef.h"
 #include "engine/display/DelayedCall.h"
 
-namespace client::ui::displays::login {
+namespace client::ui::kit {
 
 // One pending one-shot call of a screen on the stage's frame clock: starting it again replaces
 // the pending call, and it never runs once cancelled, once this timer is gone, or once its
@@ -25,4 +25,4 @@ private:
     engine::core::NodeRef<engine::display::DelayedCall> _call;
 };
 
-}  // namespace client::ui::displays::login
+}  // namespace client::ui::kit

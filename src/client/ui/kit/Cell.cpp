@@ -1,0 +1,76 @@
+#include "client/ui/kit/Cell.h"
+
+#include "client/ui/components/ItemIcon2.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/kit/ListBase.h"
+#include "engine/display/Image.h"
+
+namespace client::ui::kit {
+
+Cell::Cell()
+    : components::KLListRender(true), _builder(std::make_unique<Builder>(*this, nullptr, _fillSubscriptions)) {}
+
+Cell::~Cell() = default;
+
+ListBase* Cell::list() const { return dynamic_cast<ListBase*>(owner()); }
+
+engine::display::Image* Cell::image(std::string_view region, const Place& place) const {
+    return _builder->image(region, place);
+}
+
+engine::display::DisplayObject* Cell::nine(const Builder::Atlas& atlas, std::string_view region,
+                                           const engine::display::Rectangle& grid) const {
+    return nine(atlas, region, grid, _builder->fill());
+}
+
+engine::display::DisplayObject* Cell::nine(const Builder::Atlas& atlas, std::string_view region,
+                                           const engine::display::Rectangle& grid, const Box& box) const {
+    return _builder->nine(atlas, region, grid, box);
+}
+
+engine::display::TextField& Cell::text(std::string content, const Box& box, const TextStyle& style) const {
+    return _builder->text(std::move(content), box, style);
+}
+
+components::KLButton& Cell::button(const Look& look, const Place& place, std::function<void()> onTriggered) const {
+    return _builder->button(look, place, std::move(onTriggered));
+}
+
+components::ItemIcon2& Cell::itemIcon(long long itemId, const Place& place) const {
+    const ListBase* owner = list();
+    return _builder->add(std::make_unique<components::ItemIcon2>(itemId, owner ? owner->poolId() : -1), place);
+}
+
+void Cell::clear() {
+    _fillSubscriptions.clear();
+    _tap = nullptr;
+    unflatten();
+    removeChildren(0, -1, true);
+}
+
+void Cell::setData(const engine::ui::ListItem& data) {
+    // The list hands a cell its row again on every scroll step: the same row keeps its build.
+    if (data == _data) return;
+    _data = data;
+    clear();
+    ListBase* owner = list();
+    if (!data || !owner) return;
+    const Size row = owner->rowSize();
+    setSize(Builder::px(row.width), Builder::px(row.height));
+    _builder = std::make_unique<Builder>(*this, owner->atlas(), _fillSubscriptions, Box{0, 0, row.width, row.height});
+    owner->fillCell(*this, data);
+    ++_fills;
+    if (owner->look().flatten) flatten();
+}
+
+void Cell::onTouch(engine::display::TouchEvent&) {
+    if (_tap) _tap();
+}
+
+void Cell::dispose() {
+    _fillSubscriptions.clear();
+    _tap = nullptr;
+    components::KLListRender::dispose();
+}
+
+}  // namespace client::ui::kit

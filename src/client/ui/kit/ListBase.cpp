@@ -1,0 +1,39 @@
+#include "client/ui/kit/ListBase.h"
+
+#include "client/ui/kit/Cell.h"
+#include "engine/ui/LinearLayout.h"
+
+namespace client::ui::kit {
+
+ListBase::ListBase(Builder::Atlas atlas, const ListLook& look, Size box)
+    : _atlas(std::move(atlas)),
+      _look(look),
+      _rowSize(look.horizontal ? Size{look.rowWidth, box.height}
+                               : Size{look.rowWidth > 0 ? look.rowWidth : box.width, look.rowHeight}) {
+    setItemRendererType<Cell>();
+    auto layout = look.horizontal ? std::unique_ptr<engine::ui::LinearLayout>(new engine::ui::HorizontalLayout)
+                                  : std::unique_ptr<engine::ui::LinearLayout>(new engine::ui::VerticalLayout);
+    layout->gap = Builder::px(look.gap);
+    setLayout(std::move(layout));
+    setTypicalItemSize({Builder::px(_rowSize.width), Builder::px(_rowSize.height)});
+    setSelectable(false);
+    // A picture that arrives later redraws the flattened cells that show it.
+    _pool = common::image::ResTexturePool::getInstance().addOnePool([this] { redrawCells(); });
+}
+
+ListBase::~ListBase() = default;
+
+Cell* ListBase::cellAt(int row) const { return dynamic_cast<Cell*>(rendererAt(row)); }
+
+void ListBase::redrawCells() {
+    if (!_look.flatten) return;
+    for (engine::ui::IListItemRenderer* row : activeRenderers())
+        if (auto* cell = dynamic_cast<Cell*>(row)) cell->flatten();
+}
+
+void ListBase::dispose() {
+    _pool.reset();
+    engine::ui::List::dispose();
+}
+
+}  // namespace client::ui::kit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "client/common/image/ResTexturePool.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/ListLook.h"
+#include "engine/ui/List.h"
+
+namespace client::ui::kit {
+
+class Cell;
+
+// The untyped half of a typed list (List<Row>): a scrolled engine list of Cells that makes
+// only the cells in view and hands them to new rows as the player scrolls, the icon pool of
+// every icon its cells show (released with the list) and the row layout.
+class ListBase : public engine::ui::List {
+public:
+    ListBase(Builder::Atlas atlas, const ListLook& look, Size box);
+    ~ListBase() override;
+
+    const ListLook& look() const { return _look; }
+    const Builder::Atlas& atlas() const { return _atlas; }
+    int poolId() const { return _pool.id(); }
+    // The row's size in design pixels.
+    Size rowSize() const { return _rowSize; }
+    // The cell showing the row, null when the row is not in view.
+    Cell* cellAt(int row) const;
+
+    // Builds the row into the cell (the cell is empty).
+    virtual void fillCell(Cell& cell, const engine::ui::ListItem& item) = 0;
+
+    void dispose() override;
+
+private:
+    void redrawCells();
+
+    Builder::Atlas _atlas;
+    ListLook _look;
+    Size _rowSize;
+    common::image::ResTexturePool::Handle _pool;
+};
+
+}  // namespace client::ui::kit

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace client::ui::kit {
+
+// How a typed list lays its rows out, in design pixels.
+struct ListLook {
+    float rowHeight = 100;
+    float gap = 0;
+    // 0: the list's width (rows left to right need a width).
+    float rowWidth = 0;
+    // Rows left to right instead of top to bottom.
+    bool horizontal = false;
+    // Each cell draws from one cached batch once filled.
+    bool flatten = true;
+};
+
+}  // namespace client::ui::kit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine::display {
+class TextureAtlas;
+}
+
+namespace client::ui::kit {
+
+// The pictures of one game button: the up and down skins and an optional icon on them. The
+// skins come from the shared icon atlas unless the look names an atlas; the icon comes from
+// the building screen's atlas unless the look names one. Everything is drawn at the layout
+// scale, the skins times `skinScale`.
+struct Look {
+    using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
+
+    std::string up{};
+    std::string down{};
+    std::string icon{};
+    // Empty: the icon's region with "_down" appended, where the atlas has it.
+    std::string downIcon{};
+    Atlas skins{};
+    Atlas icons{};
+    float skinScale = 1;
+    // A bold caption over the button instead of (or beside) an icon.
+    std::string caption{};
+};
+
+// The looks the screens share; the argument is the icon region (a text picture) or, for
+// `caption`, the caption text.
+namespace looks {
+
+Look redBig(std::string icon);
+Look yellowBig(std::string icon);
+// A red big button with a text caption and no icon picture.
+Look redCaption(std::string caption);
+// Any two skins of the shared icon atlas with an icon of the screen's atlas.
+Look skinned(std::string up, std::string down, std::string icon = {});
+
+}  // namespace looks
+
+}  // namespace client::ui::kit

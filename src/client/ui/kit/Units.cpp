@@ -1,0 +1,20 @@
+#include "client/ui/kit/Units.h"
+
+#include "client/common/KLUtil.h"
+#include "client/utils/Constants.h"
+
+namespace client::ui::kit::units {
+
+using utils::Constants;
+
+float stage(float stagePixels) { return stagePixels / static_cast<float>(Constants::uiScale()); }
+
+float widthRatio(float n) { return stage(n * static_cast<float>(Constants::RationScreenWidth)); }
+
+float heightRatio(float n) { return stage(n * static_cast<float>(Constants::RationScreenHeight)); }
+
+float dpi(float n) { return stage(static_cast<float>(common::KLUtil::numberDPITrans(n))); }
+
+float points(float n) { return stage(static_cast<float>(common::KLUtil::numberDPITransPC(n))); }
+
+}  // namespace client::ui::kit::units

@@ -1,0 +1,18 @@
+#pragma once
+
+// The other scales the screens are specified in, as design pixels, so that a screen hands
+// the kit one kind of number. Each reads the layout when called.
+namespace client::ui::kit::units {
+
+// Stage pixels (a size read off a stage object or a picture drawn at its own scale).
+float stage(float stagePixels);
+// A length that grows with the screen's width ratio (n times the width ratio, in stage pixels).
+float widthRatio(float n);
+// A length that grows with the screen's height ratio.
+float heightRatio(float n);
+// A length in design points at 326 dpi, as the device's DPI turns it into stage pixels.
+float dpi(float n);
+// A length in points (72 per inch).
+float points(float n);
+
+}  // namespace client::ui::kit::units

@@ -1,0 +1,109 @@
+#include "client/ui/kit/List.h"
+
+#include "../UiFixture.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/kit/Styles.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+#include "engine/display/Texture.h"
+#include "engine/display/TextureAtlas.h"
+#include "engine/testing/TouchHelpers.h"
+
+namespace {
+
+using namespace client::ui::kit;
+
+struct Mail {
+    int id;
+    std::string title;
+};
+
+class KitListTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        screen = &stage->addChild(std::make_unique<engine::display::Sprite>());
+        atlas = engine::display::TextureAtlas::fromXml(
+            engine::display::Texture::solid(0xffffffff, 128, 128),
+            R"(<TextureAtlas><SubTexture name="bg" x="0" y="0" width="40" height="40"/>
+               <SubTexture name="up" x="0" y="40" width="100" height="50"/></TextureAtlas>)");
+        ASSERT_TRUE(atlas);
+    }
+    // A list of 500 design pixels holding rows of 100, one text and one button each.
+    List<Mail>& makeList(std::vector<int>& opened) {
+        const Builder page(*screen, atlas, subscriptions);
+        Look open = looks::skinned("up", "up");
+        open.skins = atlas;
+        return page.list<Mail>({0, 0, 640, 500}, {.rowHeight = 100}, [&opened, open](Cell& cell, const Mail& mail) {
+            cell.image("bg", at(10, 10));
+            cell.text(mail.title, {60, 10, 300, 30}, styles::rowTitle());
+            cell.button(open, centreRight(-20), [&opened, id = mail.id] { opened.push_back(id); });
+        });
+    }
+    static std::vector<Mail> mails(int n) {
+        std::vector<Mail> rows;
+        for (int i = 0; i < n; ++i) rows.push_back({i, "mail " + std::to_string(i)});
+        return rows;
+    }
+    static const engine::display::TextField* title(const Cell& cell) {
+        for (int i = 0; i < cell.numChildren(); ++i)
+            if (auto* text = dynamic_cast<const engine::display::TextField*>(cell.getChildAt(i))) return text;
+        return nullptr;
+    }
+
+    std::shared_ptr<const engine::display::TextureAtlas> atlas;
+    engine::display::Sprite* screen = nullptr;
+    engine::core::Subscriptions subscriptions;
+};
+
+TEST_F(KitListTest, TenThousandRowsBuildOnlyTheRowsInViewAndReuseTheirCells) {
+    std::vector<int> opened;
+    List<Mail>& list = makeList(opened);
+    list.setRows(mails(10000));
+    engine::testing::validateAll(*stage);
+    const std::size_t made = list.renderersCreated();
+    EXPECT_GE(made, 5u);
+    EXPECT_LE(made, 7u);
+    ASSERT_NE(list.cellAt(0), nullptr);
+    EXPECT_EQ(title(*list.cellAt(0))->text(), "mail 0");
+    EXPECT_EQ(list.cellAt(10), nullptr);
+
+    // Far down and back: the same few cells show the new rows, each filled once per row.
+    for (int row : {5000, 9995, 120, 0}) {
+        list.scrollToDisplayIndex(row);
+        engine::testing::validateAll(*stage);
+        Cell* cell = list.cellAt(row);
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_EQ(title(*cell)->text(), "mail " + std::to_string(row));
+        EXPECT_EQ(cell->numChildren(), 3);
+    }
+    EXPECT_EQ(list.renderersCreated(), made);
+    // Validating again without a scroll fills nothing anew.
+    const int fills = list.cellAt(0)->fills();
+    engine::testing::validateAll(*stage);
+    EXPECT_EQ(list.cellAt(0)->fills(), fills);
+}
+
+TEST_F(KitListTest, ACellsButtonRunsTheHandlerOfTheRowItShowsNow) {
+    std::vector<int> opened;
+    List<Mail>& list = makeList(opened);
+    list.setRows(mails(100));
+    engine::testing::validateAll(*stage);
+    auto buttonOf = [](Cell& cell) {
+        for (int i = 0; i < cell.numChildren(); ++i)
+            if (auto* b = dynamic_cast<client::ui::components::KLButton*>(cell.getChildAt(i))) return b;
+        return static_cast<client::ui::components::KLButton*>(nullptr);
+    };
+    Cell* first = list.cellAt(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(engine::testing::tap(*stage, *buttonOf(*first)));
+    list.scrollToDisplayIndex(50);
+    engine::testing::validateAll(*stage);
+    Cell* later = list.cellAt(51);
+    ASSERT_NE(later, nullptr);
+    ASSERT_TRUE(engine::testing::tap(*stage, *buttonOf(*later)));
+    EXPECT_EQ(opened, (std::vector<int>{1, 51}));
+}
+
+}  // namespace
