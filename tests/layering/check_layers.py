@@ -17,7 +17,18 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
 # Folders of the client that hold screens: pages, windows, panels and the displays they
 # are built from (ui/ also holds their data managers).
-SCREENS = ["client/ui", "client/welcome", "client/xiulian", "client/fight", "client/skills"]
+SCREENS = ["client/ui", "client/welcome", "client/fight", "client/skills"]
+# The screens themselves: what the core of the client must not know.
+SCREEN_CLASSES = ["client/ui/displays", "client/welcome", "client/fight", "client/skills"]
+# The composition roots (page table, UI key registry, the data centre's wiring) sit above
+# the screens and may include them all.
+COMPOSITION = "client/compose"
+# Includes of a screen by the core that are older than the rule, each to go when its file moves.
+CORE_SCREEN_INCLUDES_KEPT = {
+    ("client/croe/GameHandle.cpp", "client/ui/displays/pop/NoticeUI.h"),
+    ("client/croe/HubUiHost.cpp", "client/ui/displays/guide/GuideManager.h"),
+    ("client/croe/PopNoticeWindow.cpp", "client/welcome/UIConfig.h"),
+}
 # The guild-war report records live beside their replay screen but are plain data that
 # the protocol client decodes replies into: the one exception to the protocol client's
 # rule, and held to being data by a rule of their own.
@@ -29,6 +40,13 @@ ENGINE_MODULES_BESIDE_CORE = ["engine/" + m for m in (
 def protocol_client(path):
     return under(path, "client/net") or re.match(r"client/idea/[^/]+/protocol/", path) \
         or is_report_record(path)
+
+
+def core(path):
+    """The client's own folders below the screens: everything but the screens, the
+    composition roots and the app shell (the files directly in client/)."""
+    return under(path, "client") and "/" in path[len("client/"):] \
+        and not under_any(path, SCREENS + [COMPOSITION])
 
 
 def display_or_screen(path):
@@ -65,7 +83,16 @@ RULES = [
     ("the report records (familyFight/FFFight*.h) are data: they include no display, UI or screen",
      is_report_record,
      lambda i: display_or_screen(i) and not is_report_record(i)),
+    ("the core of the client includes no screen (pages, windows and their displays go through "
+     "the composition roots in client/compose)",
+     core,
+     None),
 ]
+
+
+def core_includes_screen(including, included):
+    return under_any(included, SCREEN_CLASSES) and not is_report_record(included) \
+        and (including, included) not in CORE_SCREEN_INCLUDES_KEPT
 
 
 def resolve(src, including, name):
@@ -102,7 +129,7 @@ def main(argv):
             if target is None:
                 continue
             for rule, _, forbids in rules:
-                if forbids(target):
+                if forbids(target) if forbids else core_includes_screen(rel, target):
                     print(f"src/{rel}:{number}: includes {match.group(1)}: {rule}")
                     offences += 1
     print(f"check_layers: {len(sources)} files, {offences} include(s) across a layer")

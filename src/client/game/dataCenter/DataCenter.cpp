@@ -12,8 +12,6 @@
 #include "client/game/dataCenter/UiKeyRegistry.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/SwitchSetting.h"
-#include "client/ui/data/FightDataManager.h"
-#include "client/ui/data/WarDataManager.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/PlayerStat.h"
 #include "client/net/data/quest/BuyTiliRes.h"
@@ -21,15 +19,6 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/data/NoticeDataManager.h"
-#include "client/ui/data/InfoPopDataManager.h"
-#include "client/ui/data/EquipDataManager.h"
-#include "client/ui/data/VipDataManager.h"
-#include "client/ui/displays/baoshi/GemStoneDataManger.h"
-#include "client/ui/displays/guide/GuideManager.h"
-#include "client/ui/displays/pop/DisconnectPop.h"
-#include "client/ui/displays/pop/InfoPopWindow.h"
-#include "client/net/data/player/TiliRecoverRes.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -54,26 +43,6 @@ std::optional<int> statIdOf(std::string_view key) {
 }
 
 }  // namespace
-
-DataCenter::DataCenter()
-    : infoPopData(std::make_unique<ui::data::InfoPopDataManager>()),
-      fightData(std::make_unique<ui::data::FightDataManager>()),
-      warData(std::make_unique<ui::data::WarDataManager>()),
-      noticeData(std::make_unique<ui::data::NoticeDataManager>()),
-      vipData(std::make_unique<ui::data::VipDataManager>()),
-      equipData(std::make_unique<ui::data::EquipDataManager>()),
-      gemStoneData(std::make_unique<ui::displays::baoshi::GemStoneDataManger>()) {
-    for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
-    hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
-    hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
-    hooks.createInfoPopWindow = [](const std::shared_ptr<const engine::display::TextureAtlas>& atlas,
-                                   std::shared_ptr<net::data::player::TiliRecoverRes> res) -> Window {
-        if (!res) return nullptr;
-        return std::make_unique<ui::displays::pop::InfoPopWindow>(atlas, *res);
-    };
-}
-
-DataCenter::~DataCenter() = default;
 
 void DataCenter::clearLogin() {
     player.reset();

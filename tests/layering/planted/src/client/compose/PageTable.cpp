@@ -1,0 +1,2 @@
+#include "client/ui/displays/index/FirstPage.h"
+#include "client/welcome/Welcome.h"
