@@ -4,6 +4,8 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/ListBase.h"
 #include "engine/display/Image.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/ui/Button.h"
 
 namespace client::ui::kit {
 
@@ -63,8 +65,16 @@ void Cell::setData(const engine::ui::ListItem& data) {
     if (owner->look().flatten) flatten();
 }
 
-void Cell::onTouch(engine::display::TouchEvent&) {
-    if (_tap) _tap();
+void Cell::onTouch(engine::display::TouchEvent& event) {
+    if (_tap && !onButton(event)) _tap();
+}
+
+bool Cell::onButton(const engine::display::TouchEvent& event) const {
+    // A tap on a button of the row is the button's: the row's tap does not run with it.
+    for (auto* node = dynamic_cast<const engine::display::DisplayObject*>(event.target()); node && node != this;
+         node = node->parent())
+        if (dynamic_cast<const engine::ui::Button*>(node)) return true;
+    return false;
 }
 
 void Cell::dispose() {

@@ -62,6 +62,7 @@ protected:
 private:
     ListBase* list() const;
     void clear();
+    bool onButton(const engine::display::TouchEvent& event) const;
 
     std::function<void()> _tap;
     int _fills = 0;

@@ -31,15 +31,23 @@ protected:
         ASSERT_TRUE(atlas);
     }
     // A list of 500 design pixels holding rows of 100, one text and one button each.
-    List<Mail>& makeList(std::vector<int>& opened) {
+    // With `tapped`, a tap on the row records the row's id there.
+    List<Mail>& makeList(std::vector<int>& opened, std::vector<int>* tapped = nullptr) {
         const Builder page(*screen, atlas, subscriptions);
         Look open = looks::skinned("up", "up");
         open.skins = atlas;
-        return page.list<Mail>({0, 0, 640, 500}, {.rowHeight = 100}, [&opened, open](Cell& cell, const Mail& mail) {
+        return page.list<Mail>({0, 0, 640, 500}, {.rowHeight = 100},
+                               [&opened, open, tapped](Cell& cell, const Mail& mail) {
             cell.image("bg", at(10, 10));
             cell.text(mail.title, {60, 10, 300, 30}, styles::rowTitle());
             cell.button(open, centreRight(-20), [&opened, id = mail.id] { opened.push_back(id); });
+            if (tapped) cell.onTap([tapped, id = mail.id] { tapped->push_back(id); });
         });
+    }
+    static client::ui::components::KLButton* buttonOf(Cell& cell) {
+        for (int i = 0; i < cell.numChildren(); ++i)
+            if (auto* b = dynamic_cast<client::ui::components::KLButton*>(cell.getChildAt(i))) return b;
+        return nullptr;
     }
     static std::vector<Mail> mails(int n) {
         std::vector<Mail> rows;
@@ -90,11 +98,6 @@ TEST_F(KitListTest, ACellsButtonRunsTheHandlerOfTheRowItShowsNow) {
     List<Mail>& list = makeList(opened);
     list.setRows(mails(100));
     engine::testing::validateAll(*stage);
-    auto buttonOf = [](Cell& cell) {
-        for (int i = 0; i < cell.numChildren(); ++i)
-            if (auto* b = dynamic_cast<client::ui::components::KLButton*>(cell.getChildAt(i))) return b;
-        return static_cast<client::ui::components::KLButton*>(nullptr);
-    };
     Cell* first = list.cellAt(1);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(engine::testing::tap(*stage, *buttonOf(*first)));
@@ -104,6 +107,24 @@ TEST_F(KitListTest, ACellsButtonRunsTheHandlerOfTheRowItShowsNow) {
     ASSERT_NE(later, nullptr);
     ASSERT_TRUE(engine::testing::tap(*stage, *buttonOf(*later)));
     EXPECT_EQ(opened, (std::vector<int>{1, 51}));
+}
+
+TEST_F(KitListTest, AButtonOfARowTakesItsTapAndTheRestOfTheRowRunsTheRowsTap) {
+    std::vector<int> opened, tapped;
+    List<Mail>& list = makeList(opened, &tapped);
+    list.setRows(mails(10));
+    engine::testing::validateAll(*stage);
+    Cell* cell = list.cellAt(2);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(engine::testing::tap(*stage, *buttonOf(*cell)));
+    EXPECT_EQ(opened, (std::vector<int>{2}));
+    EXPECT_TRUE(tapped.empty());
+
+    auto* picture = dynamic_cast<engine::display::Image*>(cell->getChildAt(0));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(engine::testing::tap(*stage, *picture));
+    EXPECT_EQ(tapped, (std::vector<int>{2}));
+    EXPECT_EQ(opened, (std::vector<int>{2}));
 }
 
 }  // namespace
