@@ -482,16 +482,10 @@ std::shared_ptr<EquipJingLianData> EquipDataManager::getEquipJinglianData() {
     auto model = std::make_shared<EquipJingLianData>();
     if (!selectEquip) return model;
     const EquipRow& equip = *selectEquip;
-    model->equipid = equip.equip_id;
-    model->equipName = equip.name;
-    model->pinJi = equip.apt;
-    model->uid = equip.uid;
-    model->memberPos = equip.memberPos;
-    model->teamMember = equip.teamMember;
+    model->fillFrom(equip);
     model->curStage = equip.jingLianLevel;
     model->nextStage = model->curStage >= 10 ? 10 : model->curStage + 1;
     model->curJindu = equip.currJingLianValue;
-    model->qianhuaLevel = equip.level;
     const auto sheet = common::dat::DatTool::getDatObj("Etc", "ZhuangBei_jingLian");
     if (sheet && sheet->is_object() && (equip.apt == 1 || equip.apt == 2)) {
         const auto req = sheet->find("jingLianReq");
@@ -510,37 +504,15 @@ void EquipDataManager::getJingLianEquipData() { equipJLData = getEquipJinglianDa
 
 void EquipDataManager::getEquipXiangQianInfo() {
     auto model = std::make_shared<displays::baoshi::EquipXiangQianData>();
-    if (selectEquip) {
-        const EquipRow& equip = *selectEquip;
-        model->equipid = equip.equip_id;
-        model->equipName = equip.name;
-        model->pinJi = equip.apt;
-        model->uid = equip.uid;
-        model->memberPos = equip.memberPos;
-        model->teamMember = equip.teamMember;
-        model->qianhuaLevel = equip.level;
-        model->attr = static_cast<int>(equip.attr);
-        model->attrType = equip.attrType;
-        model->stones = equip.stones;
-    }
+    if (selectEquip) model->fillFrom(*selectEquip);
     equipXiangQianData = std::move(model);
 }
 
 void EquipDataManager::getEquipChongZhuData() {
     auto model = std::make_shared<EquipChongZhuData>();
     if (selectEquip) {
-        const EquipRow& equip = *selectEquip;
-        model->equipid = equip.equip_id;
-        model->equipName = equip.name;
-        model->pinJi = equip.apt;
-        model->uid = equip.uid;
-        model->memberPos = equip.memberPos;
-        model->teamMember = equip.teamMember;
-        model->qianhuaLevel = equip.level;
-        model->attr = static_cast<int>(equip.attr);
-        model->attrType = equip.attrType;
-        model->stones = equip.stones;
-        model->recasts = equip.recasts;
+        model->fillFrom(*selectEquip);
+        model->recasts = selectEquip->recasts;
     }
     equipChongZhuData = std::move(model);
 }
