@@ -9,6 +9,8 @@
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/NoticeDataManager.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/TeamDataManager.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
@@ -25,7 +27,9 @@ DataCenter::DataCenter()
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
       equipData(std::make_unique<ui::data::EquipDataManager>()),
-      gemStoneData(std::make_unique<ui::displays::baoshi::GemStoneDataManger>()) {
+      gemStoneData(std::make_unique<ui::displays::baoshi::GemStoneDataManger>()),
+      roleData(std::make_unique<ui::data::RoleDataManger>()),
+      teamData(std::make_unique<ui::data::TeamDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };

@@ -16,6 +16,8 @@
 #include "client/game/mod/ModAccount.h"
 #include "client/game/mod/ModFight.h"
 #include "client/game/mod/ModMail.h"
+#include "client/game/mod/ModRole.h"
+#include "client/game/mod/ModTeam.h"
 #include "client/game/mod/ModMessage.h"
 #include "client/game/mod/ModPlayer.h"
 #include "client/game/mod/ModQuest.h"
@@ -23,6 +25,8 @@
 #include "client/net/client/handlers/AccountProcessor.h"
 #include "client/net/client/handlers/FightProcessor.h"
 #include "client/net/client/handlers/MailProcessor.h"
+#include "client/net/client/handlers/RoleProcessor.h"
+#include "client/net/client/handlers/TeamProcessor.h"
 #include "client/net/client/handlers/MessageProcessor.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/client/handlers/QuestProcessor.h"
@@ -105,6 +109,8 @@ struct GameClient::State {
     mod::ModMessage modMessage;
     mod::ModMail modMail;
     mod::ModQuest modQuest;
+    mod::ModRole modRole;
+    mod::ModTeam modTeam;
     // The channel's logout call-back, armed by every login reply.
     engine::core::Connection logoutCallback;
     // The account-service posts in flight; each is dropped once answered.
@@ -281,6 +287,8 @@ void GameClient::wireListeners() {
     c.modMessage().listener = &_state->modMessage;
     c.modMail().listener = &_state->modMail;
     c.modQuest().listener = &_state->modQuest;
+    c.modRole().listener = &_state->modRole;
+    c.modTeam().listener = &_state->modTeam;
 }
 
 void GameClient::armLogoutCallback() {

@@ -46,6 +46,8 @@ class NoticeDataManager;
 namespace client::ui::data {
 class EquipDataManager;
 class InfoPopDataManager;
+class RoleDataManger;
+class TeamDataManager;
 class VipDataManager;
 }  // namespace client::ui::data
 namespace client::ui::displays::baoshi {
@@ -184,6 +186,9 @@ public:
     // The equipment screens' shared state and the gem rules.
     std::unique_ptr<ui::data::EquipDataManager> equipData;
     std::unique_ptr<ui::displays::baoshi::GemStoneDataManger> gemStoneData;
+    // The crew bag and the selection between crew pages; the line-up.
+    const std::unique_ptr<ui::data::RoleDataManger> roleData;
+    const std::unique_ptr<ui::data::TeamDataManager> teamData;
     // The channel platform's payment report, set by the login screen and kept for the run.
     engine::core::Connection platformPayHook;
 

@@ -21,6 +21,7 @@
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/InfoPopDataManager.h"
+#include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/WarDataManager.h"
 
 namespace client::game::mod {
@@ -74,7 +75,7 @@ MOD_ROW(ModPlayer, onFirstChargeYuanbao, skipped("VIP manager"));
 MOD_ROW(ModPlayer, onTiliRecoverRes, manager(&DataCenter::infoPopData, &InfoPopDataManager::onTiliRecoverRes));
 MOD_ROW(ModPlayer, onDailyLoginRes, skipped("sign-in manager"));
 MOD_ROW(ModPlayer, onLoginGainRes, skipped("sign-in manager"));
-MOD_ROW(ModPlayer, onFuseRes, skipped("crew manager"));
+MOD_ROW(ModPlayer, onFuseRes, manager(&DataCenter::roleData, &ui::data::RoleDataManger::onFuseRes));
 MOD_ROW(ModPlayer, onOpenBiguanRes, trace(), push(ClientDataType::XIULIAN_OPEN));
 MOD_ROW(ModPlayer, onRoleChuguanRes, trace(), push(ClientDataType::XIULIAN_RESULT));
 

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/net/data/equip/EquipData.h"
+#include "client/ui/data/crew/CrewListBuilders.h"
+#include "engine/codec/Json.h"
+#include "engine/core/NodeRef.h"
+
+namespace client::net::data::role {
+class RoleBagData;
+class RoleData;
+class RoleTrainRes;
+class RoleTransRes;
+class SoulBreakRes;
+class SoulData;
+class SoulRecruitRes;
+}  // namespace client::net::data::role
+namespace client::net::data::player {
+class FuseRes;
+}  // namespace client::net::data::player
+namespace client::net::data::cashshop {
+class RecruitRes;
+}  // namespace client::net::data::cashshop
+namespace client::skills::effects {
+class EffectSet;
+}  // namespace client::skills::effects
+namespace client::ui::components {
+class KLPopupWindow;
+}  // namespace client::ui::components
+
+namespace client::ui::data {
+
+// The crew: sends the role module's commands and the fusion, keeps the stored crew bag
+// ("RoleBagData") in step with the replies, and holds the selection that carries a member from
+// one crew page to the next. The server decides every outcome; this only mirrors the replies.
+//
+// The bag stores members by value, so nothing here keeps a pointer into it: the selected member
+// is kept by role id and looked up in the stored bag again whenever it is read.
+class RoleDataManger {
+public:
+    using Json = engine::codec::Json;
+    using RoleBagData = net::data::role::RoleBagData;
+    using RoleData = net::data::role::RoleData;
+
+    static constexpr int SOUL_OFFSET = 1000000;
+    static constexpr int DEFAULT_TRANS_ITEM = 25050001;
+    static constexpr const char* TRAIN_RESULT_PAGE = "01010102";
+    static constexpr const char* ROLE_GET_PAGE = "06010105";
+    static constexpr const char* ROSTER_PAGE = "0101";
+    static constexpr const char* SKILL_GAINED_NOTICE = "恭喜您获得，";
+    static constexpr const char* TUOBEN_GAINED_NOTICE = "恭喜您获得";
+
+    // How the member being worked on was chosen: from a crew row (its potential is "qianli")
+    // or as the owned record itself.
+    enum class SelectKind { CrewRow, Record };
+    struct Selection {
+        int role_id = 0;
+        SelectKind kind = SelectKind::CrewRow;
+    };
+
+    // The cultivation details of a role's innate skill; fields are unset where the Part of
+    // the data they come from is missing.
+    struct XiuLianInfo {
+        std::optional<int> skillId;
+        std::optional<int> skillLevel;
+        std::optional<Json> biguan;
+        std::optional<int> biguan_level;
+        bool empty() const { return !skillId && !skillLevel && !biguan && !biguan_level; }
+    };
+
+    RoleDataManger();
+    ~RoleDataManger();
+    RoleDataManger(const RoleDataManger&) = delete;
+    RoleDataManger& operator=(const RoleDataManger&) = delete;
+
+    // Loads the crew sheets (when the root control initialises; a first read loads them too).
+    void init();
+    // The crew sheet (role id -> row), or null when the table has none.
+    const Json* roleDats() const;
+    // A role's row, or null.
+    const Json* roleRow(int roleId) const;
+
+    // --- selection ---
+    // The member the training, transfer and breakthrough pages work on.
+    std::optional<Selection> selectRole;
+    // The selected member's record in the stored bag, or null (none selected, or not owned).
+    const RoleData* selectedRole() const;
+    // The line-up page index of the member being worked on; -1 none.
+    int selectRolePos = -1;
+    std::string roleOperiateFromPage;
+    // The donor chosen for an experience transfer; 0 none.
+    int roleTransFrom = 0;
+    // The open stone picker of the transfer page.
+    engine::core::NodeRef<components::KLPopupWindow> chuangongPop;
+    int disciplePageSelectIndex = 0;
+    // The materials of the fusion last confirmed.
+    struct SkillMaterial {
+        int id = 0;
+        std::string uid;
+    };
+    std::vector<int> rongheRoles;
+    std::vector<net::data::equip::EquipData> rongheEquips;
+    std::vector<SkillMaterial> rongheSkills;
+
+    // --- requests ---
+    void requestOpenBag();
+    void requestChangeRole(int teamMember, int roleId);
+    void requestRoleTrain(int roleId, int type, int cnt = 1);
+    void requestRoleTrainConfirm(int roleId);
+    void requestSoulRecruit(int soulId);
+    void requestRoleTransExp(int fromId, int toId, int item = DEFAULT_TRANS_ITEM);
+    void requestSoulBreakThrough(int roleId);
+    // The engraving list goes only while the server's switch is on (the processor decides).
+    void requestFuse(int targetId, const std::string& chuanchengId, const Json& skills, const Json& equips,
+                     const Json& tuobens = Json());
+
+    // --- replies ---
+    void onRoleTrain(std::shared_ptr<net::data::role::RoleTrainRes> res);
+    void onUpdateRoleInfo(std::shared_ptr<RoleData> role);
+    void onSoulRecruitRes(std::shared_ptr<net::data::role::SoulRecruitRes> res);
+    void onRoleTransExpRes(std::shared_ptr<net::data::role::RoleTransRes> res);
+    void onUpdateSoulInfo(std::shared_ptr<net::data::role::SoulData> soul);
+    void onSoulBreakThrough(std::shared_ptr<net::data::role::SoulBreakRes> res);
+    void onFuseRes(std::shared_ptr<net::data::player::FuseRes> res);
+
+    // The recruit card of the last recruit or crew fusion, for the crew-obtained view.
+    std::shared_ptr<net::data::cashshop::RecruitRes> lastRecruit() const { return _lastRecruit; }
+
+    // --- bag ---
+    // The stored crew bag, or null.
+    std::shared_ptr<RoleBagData> storedBag() const;
+    static const RoleData* getRoleInBag(int roleId, const RoleBagData* bag);
+    void deleteRoleInBag(int roleId);
+    XiuLianInfo getXiuLianInfoByRoleId(int roleId) const;
+    int getTianFuSkillIdByRoleid(int roleId) const;
+
+    // --- list builders over the stored bag and line-up ---
+    crew::CrewTables tables() const;
+    crew::LineUp lineUp() const;
+    // Rows of a head strip for a line-up (strip "team" or "normal").
+    std::vector<crew::HeadRow> getRoleHeadListData(const net::data::team::TeamRes* team, int poolId,
+                                                   const std::string& strip = crew::HeadRow::STRIP_NORMAL) const;
+    std::vector<crew::CrewRow> getRolesInBag(const RoleBagData* bag, const crew::Atlas& atlas, int poolId,
+                                             bool fishing = false, bool cultivation = false) const;
+    std::vector<crew::PickerRow> getRoleNotInTeamData(const RoleBagData* bag, const crew::Atlas& atlas, int poolId,
+                                                      bool useSetting = false, bool reverse = false,
+                                                      int levelFloor = 0, bool skipSelected = false,
+                                                      bool keepBench = false) const;
+    std::vector<crew::SoulRow> getSoulListData(const RoleBagData* bag, const crew::Atlas& atlas, int poolId,
+                                               bool rank = false) const;
+    std::vector<crew::WishRow> getXuYuanRoleData(const RoleBagData* bag, const crew::Atlas& atlas, int poolId) const;
+
+private:
+    void updateRoleInfoInBag(const RoleData& role);
+    void applySoul(const net::data::role::SoulData& soul);
+    void storeBag(std::shared_ptr<RoleBagData> bag);
+    // Plays the recruit effect, then shows the crew-obtained view with the record.
+    void showRecruit(std::shared_ptr<net::data::cashshop::RecruitRes> card);
+    void endRecruit();
+    void clearFuseMaterials();
+
+    void ensureLoaded() const;
+
+    mutable bool _loaded = false;
+    mutable std::shared_ptr<Json> _roleDats;
+    mutable std::shared_ptr<Json> _roleBreak;
+    mutable std::shared_ptr<Json> _roleRecruit;
+    // What the commands in flight named, so that a reply naming something else edits nothing.
+    int _pendingSoulRecruit = 0;
+    int _pendingTransFrom = 0;
+    int _pendingTransTo = 0;
+    std::shared_ptr<net::data::cashshop::RecruitRes> _lastRecruit;
+    std::unique_ptr<skills::effects::EffectSet> _effectSet;
+};
+
+}  // namespace client::ui::data

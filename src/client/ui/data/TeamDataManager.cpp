@@ -1,0 +1,349 @@
+#include "client/ui/data/TeamDataManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/common/dat/DatTool.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/TeamProcessor.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/chengjiu/ChengJiuInfo.h"
+#include "client/net/data/team/FormationData.h"
+#include "client/net/data/team/RearrangeTeamRes.h"
+#include "client/net/data/team/TeamData.h"
+#include "client/net/data/team/TeamMember.h"
+#include "client/net/data/team/TeamRes.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/crew/CrewListBuilders.h"
+#include "engine/core/Trace.h"
+
+namespace client::ui::data {
+
+namespace {
+
+using game::dataCenter::ClientDataType;
+using net::data::EcmaConvert;
+using net::data::chengjiu::ChengJiuInfo;
+using net::data::team::TeamMember;
+using net::data::team::TeamRes;
+
+croe::GameHandle& hub() { return croe::GameHandle::getInstance(); }
+game::dataCenter::DataCenter& store() { return hub().data(); }
+
+constexpr std::array<int, 18> TITLE_IDS = {101,  102,  103,  104,  105,  106,  107,  1001, 1002,
+                                           1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011};
+
+double number(const engine::codec::Json* row, const char* key) {
+    if (row == nullptr || !row->is_object()) return 0;
+    const auto it = row->find(key);
+    return it == row->end() ? 0 : EcmaConvert::toNumber(*it);
+}
+
+std::string text(const engine::codec::Json* row, const char* key) {
+    if (row == nullptr || !row->is_object()) return {};
+    const auto it = row->find(key);
+    return it == row->end() ? std::string() : EcmaConvert::toText(*it).value_or("");
+}
+
+// A number in its shortest decimal form: 5 "5", 0.5 "0.5".
+std::string decimal(double value) { return EcmaConvert::toText(engine::codec::Json(value)).value_or("0"); }
+
+int truncated(double value) { return std::isfinite(value) ? static_cast<int>(std::trunc(value)) : 0; }
+
+}  // namespace
+
+TeamDataManager::TeamDataManager() = default;
+TeamDataManager::~TeamDataManager() = default;
+
+// --- requests ---
+
+void TeamDataManager::requestShowTeam(int serverId, int playerId) {
+    if (auto* client = commandClient("other line-up")) client->modTeam().requestShowTeam(serverId, playerId);
+}
+
+void TeamDataManager::requestRearrangeTeam(const std::vector<int>& roleIds) {
+    if (auto* client = commandClient("line-up order")) client->modTeam().requestRearrangeTeam(Json(roleIds));
+}
+
+// --- replies ---
+
+std::shared_ptr<TeamRes> TeamDataManager::storedTeam() const {
+    return store().getDataByType<TeamRes>(ClientDataType::TEAM_RES);
+}
+
+void TeamDataManager::storeTeam(std::shared_ptr<TeamRes> team) {
+    store().saveClintData(ClientDataType::TEAM_RES, std::move(team));
+}
+
+void TeamDataManager::updateMemberData(std::shared_ptr<TeamMember> member) {
+    if (!member) return;
+    if (auto team = storedTeam()) {
+        auto& members = team->team.members.value();
+        // An index the line-up cannot hold would leave a gap or wrap around: it is refused.
+        if (member->teamMember < 0 || static_cast<std::size_t>(member->teamMember) > members.size()) {
+            engine::core::Trace::write("TeamDataManager: member push for position " +
+                                       std::to_string(member->teamMember) + " outside the line-up of " +
+                                       std::to_string(members.size()) + " ignored");
+            return;
+        }
+        if (static_cast<std::size_t>(member->teamMember) < members.size()) {
+            members[member->teamMember] = *member;
+        } else {
+            members.push_back(*member);
+        }
+        storeTeam(std::move(team));
+    } else if (member->teamMember < 0) {
+        engine::core::Trace::write("TeamDataManager: member push for a negative position ignored");
+        return;
+    }
+    hub().sendDataToUI(ClientDataType::TEAM_MEMBER_DATA, member);
+}
+
+void TeamDataManager::updateMemberByRoleData(const net::data::role::RoleData& role) {
+    auto team = storedTeam();
+    if (!team || role.role_id <= 0) return;
+    for (TeamMember& member : team->team.members) {
+        if (member.role.role_id != role.role_id) continue;
+        member.role = role;
+        auto pushed = std::make_shared<TeamMember>(member);
+        storeTeam(std::move(team));
+        hub().sendDataToUI(ClientDataType::TEAM_MEMBER_DATA, std::move(pushed));
+        return;
+    }
+}
+
+void TeamDataManager::onShowTeam(std::shared_ptr<net::data::team::TeamData> team) {
+    if (!team || team->members.empty()) return hub().addSystemNotice(EMPTY_TEAM_NOTICE);
+    engine::core::Trace::write("TeamDataManager: another player's line-up of " + std::to_string(team->members.size()) +
+                               " members");
+}
+
+void TeamDataManager::onRearrangeTeam(std::shared_ptr<net::data::team::RearrangeTeamRes> res) {
+    components::Loading::hideLoading();
+    auto team = storedTeam();
+    if (!res || !team) return;
+    auto& members = team->team.members.value();
+    std::vector<TeamMember> ordered;
+    for (const Json& entry : res->role_list) {
+        const int roleId = EcmaConvert::toInt32(entry);
+        const auto it = std::find_if(members.begin(), members.end(),
+                                     [roleId](const TeamMember& m) { return m.role.role_id == roleId; });
+        if (it == members.end()) continue;
+        TeamMember moved = *it;
+        const int position = static_cast<int>(ordered.size());
+        moved.teamMember = position;
+        for (auto& equip : moved.equips) equip.teamMember = position;
+        for (auto& skill : moved.skills) skill.teamMember = position;
+        for (auto& spirit : moved.spirits) spirit.teamMember = position;
+        ordered.push_back(std::move(moved));
+    }
+    // A refused order names none of the members: the line-up stays as it was.
+    if (ordered.empty() && !members.empty()) {
+        engine::core::Trace::write("TeamDataManager: line-up order naming no member ignored");
+        return;
+    }
+    members = std::move(ordered);
+    storeTeam(team);
+    store().saveClintData(ClientDataType::SKILL_BAG_DATA, std::shared_ptr<Json>());
+    store().saveClintData(ClientDataType::EQUIP_BAG_DATA, std::shared_ptr<Json>());
+    if (GameUI* ui = hub().ui()) ui->swapPage(TEAM_PAGE);
+    // The line-up page behind the order window is already shown: it redraws the new order now.
+    hub().sendDataToUI(ClientDataType::TEAM_RES, team);
+}
+
+void TeamDataManager::onActivityFormationSucc(int succ) {
+    if (succ == 0) return;
+    if (auto* confirm = exitPopUpPnl2_.get()) components::KLPopUpManager::removePopUp(*confirm, true);
+    exitPopUpPnl2_ = {};
+}
+
+void TeamDataManager::onUpdataSubTeam(std::shared_ptr<net::data::team::FormationData> formation) {
+    auto team = storedTeam();
+    if (!formation || !team) return;
+    team->formation = *formation;
+    storeTeam(team);
+    hub().sendDataToUI(ClientDataType::TEAM_RES, team);
+}
+
+void TeamDataManager::switchTeamView() {}
+
+void TeamDataManager::switchOtherTeamView() {}
+
+// --- queries ---
+
+bool TeamDataManager::isInTeam(int roleId) const {
+    const auto ids = getRoleIdInTeam();
+    return std::find(ids.begin(), ids.end(), roleId) != ids.end();
+}
+
+bool TeamDataManager::isInSubTeam(int roleId) const {
+    const auto team = storedTeam();
+    if (!team) return false;
+    for (const Json& state : team->formation.formStates)
+        if (EcmaConvert::toInt32(state) == roleId) return true;
+    return false;
+}
+
+std::vector<int> TeamDataManager::getRoleIdInTeam() const {
+    std::vector<int> ids;
+    if (const auto team = storedTeam())
+        for (const TeamMember& member : team->team.members) ids.push_back(member.role.role_id);
+    return ids;
+}
+
+std::string TeamDataManager::getMemberName(int teamMember) const {
+    const auto team = storedTeam();
+    if (!team || !store().roleData) return {};
+    for (const TeamMember& member : team->team.members)
+        if (member.teamMember == teamMember) return crew::roleName(store().roleData->roleDats(), member.role.role_id);
+    return {};
+}
+
+bool TeamDataManager::hasPlayer(int apt) const {
+    const auto team = storedTeam();
+    if (!team || !store().roleData) return false;
+    const Json* sheet = store().roleData->roleDats();
+    for (const TeamMember& member : team->team.members) {
+        if (crew::roleRow(sheet, member.role.role_id) == nullptr) continue;
+        if (crew::roleApt(sheet, member.role.role_id) == apt) return true;
+    }
+    return false;
+}
+
+int TeamDataManager::teamLimit() const {
+    return store().playerDat ? EcmaConvert::toInt32(number(store().playerDat.get(), "team_limit")) : 0;
+}
+
+// --- rows ---
+
+std::vector<crew::TileEntry> TeamDataManager::getTileListData(const std::vector<TeamMember>& members,
+                                                              bool fill) const {
+    const std::size_t count =
+        fill ? std::max(static_cast<std::size_t>(std::max(0, teamLimit())), members.size()) : members.size();
+    std::vector<crew::TileEntry> rows;
+    rows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        crew::TileEntry row;
+        if (i < members.size()) {
+            row.role_id = members[i].role.role_id;
+            row.content = std::make_shared<const TeamMember>(members[i]);
+            row.exp = members[i].role.exp;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<crew::HeadRow> TeamDataManager::getRoleHeadListData(const net::data::team::TeamData& team, int poolId,
+                                                                bool bench) {
+    std::vector<crew::HeadRow> rows;
+    for (const TeamMember& member : team.members) {
+        crew::HeadRow row;
+        row.type = crew::HeadRow::FULL;
+        row.role_id = member.role.role_id;
+        row.poolid = poolId;
+        rows.push_back(std::move(row));
+    }
+    crew::HeadRow titles;
+    titles.type = crew::HeadRow::CHENGHAO;
+    titles.bgImage = "icon_chenghao";
+    rows.push_back(titles);
+    if (bench) {
+        crew::HeadRow subTeam;
+        subTeam.type = crew::HeadRow::SUB_TEAM;
+        subTeam.bgImage = "icon_bu";
+        rows.push_back(subTeam);
+    }
+    return rows;
+}
+
+// --- titles ---
+
+void TeamDataManager::loadChengHaoRows() {
+    if (!chengHaoDatInfo.empty()) return;
+    for (int id : TITLE_IDS) {
+        const auto row = common::dat::DatTool::getDatObj("ChengJiu", id);
+        if (!row || !row->is_object()) continue;
+        Json title = *row;
+        title["chengjiuid"] = id;
+        chengHaoDatInfo.push_back(std::move(title));
+    }
+}
+
+const engine::codec::Json* TeamDataManager::getOneChengHaoInfoByID(int id) const {
+    for (const Json& row : chengHaoDatInfo)
+        if (EcmaConvert::toInt32(number(&row, "chengjiuid")) == id) return &row;
+    return nullptr;
+}
+
+std::vector<crew::ChengHaoInfo> TeamDataManager::getChengHaoInfo(const std::vector<ChengJiuInfo>& held) {
+    loadChengHaoRows();
+    std::vector<crew::ChengHaoInfo> titles;
+    for (const Json& row : chengHaoDatInfo) {
+        crew::ChengHaoInfo info;
+        info.id = EcmaConvert::toInt32(number(&row, "chengjiuid"));
+        const double rate = number(&row, "addRate");
+        info.addRate = decimal(rate);
+        const auto own = std::find_if(held.begin(), held.end(), [&info](const ChengJiuInfo& t) { return t.id == info.id; });
+        if (own != held.end()) {
+            info.level = own->level;
+            info.available = own->available;
+            info.lastLevel = own->lastLevel;
+            info.lastUpdateTime = own->lastUpdateTime;
+            info.left = own->left;
+            info.owen = true;
+            info.addRate = rate < 1 ? decimal(rate * 100 * own->level) + "%" : decimal(rate * own->level);
+        }
+        info.desc = text(&row, "desc");
+        const auto icon = row.find("icon");
+        info.iconName = icon == row.end() ? std::string() : text(&*icon, "texture");
+        info.chenghaoName = text(&row, "name");
+        info.type = EcmaConvert::toInt32(number(&row, "needType"));
+        info.baseId = EcmaConvert::toInt32(number(&row, "baseId"));
+        info.levelNeed = EcmaConvert::toInt32(number(&row, "levelNeed"));
+        info.isTimeLimit = row.contains("isTimeLimit") && EcmaConvert::toBoolean(row["isTimeLimit"]);
+        titles.push_back(std::move(info));
+    }
+    return titles;
+}
+
+int TeamDataManager::getZongQiShi(const std::vector<ChengJiuInfo>& held) const {
+    int total = 0;
+    for (const ChengJiuInfo& title : held) {
+        const Json* row = getOneChengHaoInfoByID(title.id);
+        if (!title.available || row == nullptr) continue;
+        total += truncated(number(row, "addRate") * title.level);
+    }
+    for (const ChengJiuInfo& title : held) {
+        const Json* row = getOneChengHaoInfoByID(title.id);
+        if (!title.available || row == nullptr) continue;
+        const int baseId = EcmaConvert::toInt32(number(row, "baseId"));
+        if (baseId == 0) continue;
+        for (const ChengJiuInfo& base : held) {
+            if (base.id != baseId) continue;
+            const Json* baseRow = getOneChengHaoInfoByID(base.id);
+            if (baseRow == nullptr) continue;
+            total += truncated(number(row, "addRate") * title.level * (number(baseRow, "addRate") * base.level));
+        }
+    }
+    return total;
+}
+
+std::string TeamDataManager::getCombineString(const std::string& attType, double value) {
+    std::string word = attType;
+    if (attType == "HP") word = "生命";
+    else if (attType == "MP") word = "气力";
+    else if (attType == "ATK") word = "攻击力";
+    else if (attType == "DEF") word = "防御";
+    return "，" + word + "提高" + decimal(value) + "%";
+}
+
+}  // namespace client::ui::data

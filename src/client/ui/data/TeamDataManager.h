@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/ui/data/crew/ChengHaoInfo.h"
+#include "client/ui/data/crew/HeadRow.h"
+#include "client/ui/data/crew/TileEntry.h"
+#include "engine/codec/Json.h"
+#include "engine/core/NodeRef.h"
+
+namespace client::net::data::chengjiu {
+class ChengJiuInfo;
+}  // namespace client::net::data::chengjiu
+namespace client::net::data::role {
+class RoleData;
+}  // namespace client::net::data::role
+namespace client::net::data::team {
+class FormationData;
+class RearrangeTeamRes;
+class TeamData;
+class TeamMember;
+class TeamRes;
+}  // namespace client::net::data::team
+namespace client::ui::components {
+class KLPopupWindow;
+}  // namespace client::ui::components
+
+namespace client::ui::data {
+
+// The line-up: keeps the stored "teamRes" in step with the team module's pushes and replies,
+// sends the order and the other-player commands, runs the bench activation, and builds what the
+// line-up screens show from the stored record.
+class TeamDataManager {
+public:
+    using Json = engine::codec::Json;
+    using TeamMember = net::data::team::TeamMember;
+    using TeamRes = net::data::team::TeamRes;
+
+    static constexpr const char* TEAM_PAGE = "02";
+    static constexpr const char* EMPTY_TEAM_NOTICE = "战船中没有船员";
+    static constexpr int BENCH_ITEM = 24000067;
+
+    TeamDataManager();
+    ~TeamDataManager();
+    TeamDataManager(const TeamDataManager&) = delete;
+    TeamDataManager& operator=(const TeamDataManager&) = delete;
+
+    // True while another player's line-up window is open.
+    bool isOtherTeamPop = false;
+    // The view of the own line-up's member pages: true members, false shells.
+    bool curTeamView = true;
+    // The crew picker fills the bench slot subTeamPos instead of a line-up position.
+    bool isSubTeam = false;
+    int subTeamPos = -1;
+    // The open bench activation confirm.
+    engine::core::NodeRef<components::KLPopupWindow> exitPopUpPnl2_;
+    // The 18 title rows, each with "chengjiuid"; empty until first loaded.
+    std::vector<Json> chengHaoDatInfo;
+
+    // --- requests ---
+    void requestShowTeam(int serverId, int playerId);
+    void requestRearrangeTeam(const std::vector<int>& roleIds);
+
+    // --- replies ---
+    void updateMemberData(std::shared_ptr<TeamMember> member);
+    void onShowTeam(std::shared_ptr<net::data::team::TeamData> team);
+    void onRearrangeTeam(std::shared_ptr<net::data::team::RearrangeTeamRes> res);
+    void onActivityFormationSucc(int succ);
+    void onUpdataSubTeam(std::shared_ptr<net::data::team::FormationData> formation);
+    // A member's role record changed: the line-up member of that role takes it.
+    void updateMemberByRoleData(const net::data::role::RoleData& role);
+
+    // The line-up screens re-apply the member pages' view.
+    void switchTeamView();
+    void switchOtherTeamView();
+
+    // --- queries on the stored line-up ---
+    std::shared_ptr<TeamRes> storedTeam() const;
+    bool isInTeam(int roleId) const;
+    bool isInSubTeam(int roleId) const;
+    std::vector<int> getRoleIdInTeam() const;
+    std::string getMemberName(int teamMember) const;
+    bool hasPlayer(int apt) const;
+    // The open line-up slots of the player's level.
+    int teamLimit() const;
+
+    // --- rows ---
+    // One entry per member, filled with open slots up to the player's slot count when fill is on.
+    std::vector<crew::TileEntry> getTileListData(const std::vector<TeamMember>& members, bool fill = true) const;
+    // Another player's head strip: members, titles, and the bench when asked.
+    static std::vector<crew::HeadRow> getRoleHeadListData(const net::data::team::TeamData& team, int poolId,
+                                                          bool bench = false);
+
+    // --- titles ---
+    std::vector<crew::ChengHaoInfo> getChengHaoInfo(const std::vector<net::data::chengjiu::ChengJiuInfo>& held);
+    int getZongQiShi(const std::vector<net::data::chengjiu::ChengJiuInfo>& held) const;
+    const Json* getOneChengHaoInfoByID(int id) const;
+    void loadChengHaoRows();
+
+    // The bonus part of a bond line: "，攻击力提高10%".
+    static std::string getCombineString(const std::string& attType, double value);
+
+private:
+    void storeTeam(std::shared_ptr<TeamRes> team);
+};
+
+}  // namespace client::ui::data
