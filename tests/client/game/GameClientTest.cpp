@@ -7,6 +7,7 @@
 #include "client/net/client/handlers/FightProcessor.h"
 #include "client/net/client/handlers/MailProcessor.h"
 #include "client/net/client/handlers/RoleProcessor.h"
+#include "client/net/client/handlers/TeamProcessor.h"
 
 namespace {
 
@@ -179,8 +180,9 @@ TEST_F(GameClientTest, EnteringAServerSendsTheCommandLoginWithTheServersIdAndOne
     // The core listeners are wired; the modules whose listeners come with later features keep none.
     auto* first = gameClient().client();
     EXPECT_TRUE(first->modAccount().listener && first->modPlayer().listener && first->modFight().listener &&
-                first->modMessage().listener && first->modMail().listener);
-    EXPECT_FALSE(first->modRole().listener || first->modEquip().listener || first->modBanghui().listener);
+                first->modMessage().listener && first->modMail().listener && first->modRole().listener &&
+                first->modTeam().listener);
+    EXPECT_FALSE(first->modEquip().listener || first->modBanghui().listener);
 
     // After logout the same command client sends a fresh login, without the last token.
     GlobalVars::token() = "T-OLD";

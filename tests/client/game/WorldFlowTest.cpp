@@ -51,7 +51,9 @@ TEST_F(WorldFlowTest, NewAccountCreatesItsPlayerAndComesBackToHim) {
     EXPECT_EQ(data().player->yinbi, 5000);
     const auto team = data().getDataByType<client::net::data::team::TeamRes>("teamRes");
     ASSERT_TRUE(team);
-    ASSERT_EQ(team->team.members.size(), 1u);
+    // The lead character and the seeded crew member.
+    ASSERT_EQ(team->team.members.size(), 2u);
+    EXPECT_EQ(team->team.members.value()[1].role.role_id, 10000005);
     EXPECT_EQ(*data().getDataByType<int>("mailNewMessege"), 1);
     EXPECT_TRUE(commands(3, 6).empty());
     // The tutorial would save its progress now, with a member another device left.

@@ -210,3 +210,55 @@ TEST_F(GameWorldRestartTest, AnUnreadableWorldFileIsSetAsideAndTheWorldStartsEmp
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameWorldTest, TheCrewBagAndTheLineUpAreKeptPerPlayer) {
+    const std::string token = created("alice", "白帆")["token"];
+    const Json bag = *find(command(8, 1, token), 8, 1);
+    ASSERT_GE(bag["roles"].size(), 8u);
+    EXPECT_EQ(bag["roles"][0]["role_id"], 10000001);
+    const Json entered = *find(command(3, 3, token), 3, 2);
+    const Json& members = entered["team"]["members"];
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[1]["teamMember"], 1);
+    EXPECT_EQ(members[1]["equips"][0]["teamMember"], 1);
+    EXPECT_EQ(entered["formation"]["open"], 1);
+
+    // Joining at the end, replacing, and the refusals.
+    const struct {
+        Json payload;
+        std::string hint;  // empty: accepted
+    } cases[] = {
+        {{{"teamMember", 2}, {"role", 10000004}}, ""},
+        {{{"teamMember", 2}, {"role", 10000009}}, ""},
+        {{{"teamMember", 5}, {"role", 10000002}}, "阵容位置不存在"},
+        {{{"teamMember", -1}, {"role", 10000002}}, "阵容位置不存在"},
+        {{{"teamMember", 0}, {"role", 10000005}}, "该船员已在阵容中"},
+        {{{"teamMember", 0}, {"role", 10000099}}, "没有这名船员"},
+    };
+    for (const auto& c : cases) {
+        const Json batch = command(9, 2, token, c.payload);
+        if (c.hint.empty()) {
+            ASSERT_NE(find(batch, 9, 1), nullptr) << batch.dump();
+            EXPECT_EQ((*find(batch, 9, 1))["role"]["role_id"], c.payload["role"]);
+        } else {
+            EXPECT_EQ((*find(batch, 10, 0))["message"], c.hint) << c.payload.dump();
+        }
+    }
+    // The order must name every member once.
+    EXPECT_NE(find(command(9, 7, token, {{"role_list", {10000005, 10000001}}}), 10, 0), nullptr);
+    const Json order = command(9, 7, token, {{"role_list", {10000009, 10000001, 10000005}}});
+    ASSERT_NE(find(order, 9, 7), nullptr) << order.dump();
+    const Json after = *find(command(3, 3, token), 3, 2);
+    EXPECT_EQ(after["team"]["members"][0]["role"]["role_id"], 10000009);
+    EXPECT_EQ(after["team"]["members"][2]["skills"][0]["teamMember"], 2);
+
+    // Another player sees the line-up; an unknown player has none.
+    const Json bob = created("bob", "黑礁");
+    const Json seen = *find(command(9, 5, bob["token"], {{"serverid", 1001}, {"playerid", after["team"]["playerId"]}}), 9, 5);
+    EXPECT_EQ(seen["members"].size(), 3u);
+    EXPECT_TRUE((*find(command(9, 5, bob["token"], {{"serverid", 1001}, {"playerid", 1}}), 9, 5)).empty());
+}
+
+}  // namespace

@@ -132,10 +132,17 @@ LineUp playerLineUp(const GameWorld& world, const Player& player) {
     side.name = player.record.value("name", std::string());
     side.serverId = player.serverId;
     side.playerId = player.playerId;
-    const Json crew = player.features.value("crew", Json::object()).value("team", Json::array());
-    for (const Json& member : crew)
-        if (member.is_object() && member.value("role_id", 0) != 0)
-            side.members.push_back(fighter(member.value("role_id", 0), member.value("total_attr", Json::object())));
+    // The line-up the crew feature keeps: members by role id, their records in the crew bag.
+    const Json crew = player.features.value("crew", Json::object());
+    const Json bag = crew.value("roles", Json::array());
+    for (const Json& member : crew.value("members", Json::array())) {
+        const int roleId = member.is_object() ? member.value("role_id", 0) : 0;
+        if (roleId == 0) continue;
+        Json attr = Json::object();
+        for (const Json& role : bag)
+            if (role.is_object() && role.value("role_id", 0) == roleId) attr = role.value("total_attr", Json::object());
+        side.members.push_back(fighter(roleId, attr));
+    }
     if (side.members.empty() && player.roleId != 0) {
         const Json attr = seed.value("newPlayer", Json::object()).value("role", Json::object()).value("total_attr", Json::object());
         side.members.push_back(fighter(player.roleId, attr));

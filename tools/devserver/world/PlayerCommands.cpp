@@ -1,8 +1,7 @@
 // The player module: entering the game (the player record, the line-up, the unread mail and
 // the chat lines ride on its reply), and the user data the client keeps on the server.
-#include "devserver/world/Equipment.h"
+#include "devserver/world/CrewRoster.h"
 #include "devserver/world/GameWorld.h"
-#include "devserver/world/LineUp.h"
 #include "devserver/world/WorldFeatures.h"
 
 namespace devserver::world {
@@ -17,44 +16,11 @@ int unread(const Player& player) {
     return count;
 }
 
-}  // namespace
-
-int lineUpSize(GameWorld&, Player&) { return 1; }
-
-Json lineUpMember(GameWorld& world, Player& player, int index) {
-    const Json seed = world.seed().value("newPlayer", Json::object());
-    Json role = seed.value("role", Json::object());
-    role["role_id"] = player.roleId;
-    return {{"teamMember", index},
-            {"total_shenjia", role.value("shenjia", 0)},
-            {"role", role},
-            {"skills", Json::array()},
-            {"equips", wornEquips(world, player, index)},
-            {"spirits", Json::array()},
-            {"combines", Json::array()}};
-}
-
-namespace {
-
-Json team(GameWorld& world, Player& player) {
-    const Json seed = world.seed().value("newPlayer", Json::object());
-    Json members = Json::array();
-    for (int i = 0; i < lineUpSize(world, player); ++i) members.push_back(lineUpMember(world, player, i));
-    return {{"name", player.record.value("name", "")},
-            {"level", player.record.value("level", 1)},
-            {"team_capacity", seed.value("teamCapacity", 3)},
-            {"team",
-             {{"teamid", player.playerId},
-              {"serverId", player.serverId},
-              {"playerId", player.playerId},
-              {"members", members}}}};
-}
-
 Json enterGame(GameWorld& world, Command& command) {
     Player& player = *command.player;
     if (!player.created) return Json::array({GameWorld::hint("请先创建角色")});
     Json packets =
-        Json::array({GameWorld::packet(MOD, 1, player.record), GameWorld::packet(MOD, 2, team(world, player)),
+        Json::array({GameWorld::packet(MOD, 1, player.record), GameWorld::packet(MOD, 2, teamRes(world, player)),
                      GameWorld::packet(15, 4, {{"count", unread(player)}})});
     for (const Json& line : world.seed().value("chat", Json::array()))
         packets.push_back(GameWorld::packet(10, 0, line));

@@ -13,6 +13,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerStoryCommands(world);
     registerDungeonCommands(world);
     registerEquipCommands(world);
+    registerCrewCommands(world);
 }
 
 }  // namespace devserver::world

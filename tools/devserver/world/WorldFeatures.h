@@ -16,6 +16,7 @@ void registerCrewNameCommands(GameWorld& world);
 void registerStoryCommands(GameWorld& world);
 void registerDungeonCommands(GameWorld& world);
 void registerEquipCommands(GameWorld& world);
+void registerCrewCommands(GameWorld& world);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "devserver/world/GameWorld.h"
+#include "devserver/world/LineUp.h"
+
+namespace devserver::world {
+
+// What the world keeps of a player's crew, in Player::features["crew"], made from the seed's
+// "crew" member on first use:
+//   "roles":     the crew bag's members (RoleData records), the lead character first;
+//   "souls":     the souls held ({id, count});
+//   "members":   the line-up in order: {role_id, total_shenjia, skills, equips, spirits, combines};
+//   "formation": the bench ({open, attr, formStates}).
+// Other features (skills, equipment, shells) change the line-up's slots through these too.
+Json& crewOf(GameWorld& world, Player& player);
+// The member record of a crew bag member; null when the player does not own it.
+Json* ownedRole(Json& crew, int roleId);
+// The line-up's size and one member as the team module sends it (TeamMember) are LineUp.h's
+// lineUpSize and lineUpMember; the equipment a member wears is the equipment feature's.
+// The player's whole line-up (TeamRes), as the login load sends it.
+Json teamRes(GameWorld& world, Player& player);
+// A line-up (TeamData) of the player: members, titles and bench.
+Json teamData(GameWorld& world, Player& player);
+
+}  // namespace devserver::world
