@@ -222,7 +222,7 @@ TEST_F(GameWorldTest, TheCrewBagAndTheLineUpAreKeptPerPlayer) {
     const Json& members = entered["team"]["members"];
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[1]["teamMember"], 1);
-    EXPECT_EQ(members[1]["equips"][0]["teamMember"], 1);
+    EXPECT_EQ(members[1]["skills"][0]["teamMember"], 1);
     EXPECT_EQ(entered["formation"]["open"], 1);
 
     // Joining at the end, replacing, and the refusals.
