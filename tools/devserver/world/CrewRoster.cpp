@@ -18,17 +18,18 @@ Json emptyFormation() {
 
 }  // namespace
 
-Json& crewOf(GameWorld& world, Player& player) {
-    Json& crew = player.features["crew"];
-    if (crew.is_object()) return crew;
+namespace {
+
+// The crew a player starts with, from the seed.
+Json freshCrew(GameWorld& world, const Player& player) {
     const Json seed = world.seed().value("crew", Json::object());
-    crew = {{"roles", Json::array()}, {"souls", seed.value("souls", Json::array())}, {"members", Json::array()},
-            {"formation", seed.value("formation", emptyFormation())}};
+    Json crew = {{"roles", Json::array()}, {"souls", seed.value("souls", Json::array())}, {"members", Json::array()},
+                 {"formation", seed.value("formation", emptyFormation())}};
     if (player.roleId > 0) crew["roles"].push_back(leadRole(world, player));
     for (const Json& role : seed.value("roster", Json::array()))
         if (role.value("role_id", 0) != player.roleId) crew["roles"].push_back(role);
-    // A line-up entry of role 0 is the lead character.
-    for (Json member : seed.value("lineUp", Json::array())) {
+    // A line-up entry of role 0 is the lead character; without a seeded line-up he stands alone.
+    for (Json member : seed.value("lineUp", Json::array({Json{{"role_id", 0}}}))) {
         if (member.value("role_id", 0) == 0) member["role_id"] = player.roleId;
         if (!ownedRole(crew, member.value("role_id", 0))) continue;
         for (const char* list : {"skills", "equips", "spirits", "combines"})
@@ -38,16 +39,41 @@ Json& crewOf(GameWorld& world, Player& player) {
     return crew;
 }
 
+// The player's crew for reading: the kept one, or a fresh one in scratch. Reading never adds
+// the crew to the features, so it never moves another feature's member that a caller holds.
+Json& crewView(GameWorld& world, Player& player, Json& scratch) {
+    if (player.features.is_object()) {
+        const auto it = player.features.find("crew");
+        if (it != player.features.end() && it->is_object()) return *it;
+    }
+    scratch = freshCrew(world, player);
+    return scratch;
+}
+
+}  // namespace
+
+Json& crewOf(GameWorld& world, Player& player) {
+    Json& crew = player.features["crew"];
+    if (!crew.is_object()) crew = freshCrew(world, player);
+    return crew;
+}
+
 Json* ownedRole(Json& crew, int roleId) {
     for (Json& role : crew["roles"])
         if (role.value("role_id", 0) == roleId) return &role;
     return nullptr;
 }
 
-int lineUpSize(GameWorld& world, Player& player) { return static_cast<int>(crewOf(world, player)["members"].size()); }
+int lineUpSize(GameWorld& world, Player& player) {
+    Json scratch;
+    return static_cast<int>(crewView(world, player, scratch)["members"].size());
+}
 
 Json lineUpMember(GameWorld& world, Player& player, int index) {
-    Json& crew = crewOf(world, player);
+    // The worn pieces first: the equipment feature may add its own member to the features.
+    Json equips = wornEquips(world, player, index);
+    Json scratch;
+    Json& crew = crewView(world, player, scratch);
     const std::size_t position = static_cast<std::size_t>(index);
     if (index < 0 || position >= crew["members"].size()) return Json::object();
     Json& member = crew["members"][position];
@@ -62,20 +88,21 @@ Json lineUpMember(GameWorld& world, Player& player, int index) {
         for (Json& item : items) item["teamMember"] = index;
         out[list] = items;
     }
-    out["equips"] = wornEquips(world, player, index);
+    out["equips"] = std::move(equips);
     return out;
 }
 
 Json teamData(GameWorld& world, Player& player) {
-    Json& crew = crewOf(world, player);
     Json members = Json::array();
     for (int i = 0; i < lineUpSize(world, player); ++i) members.push_back(lineUpMember(world, player, i));
+    Json scratch;
+    const Json formation = crewView(world, player, scratch)["formation"];
     return {{"teamid", player.playerId},
             {"serverId", player.serverId},
             {"playerId", player.playerId},
             {"members", members},
             {"chengJiu", Json::array()},
-            {"formation", crew["formation"]}};
+            {"formation", formation}};
 }
 
 Json teamRes(GameWorld& world, Player& player) {
