@@ -26,9 +26,16 @@ class RoleBiguanRes;
 namespace client::net::data::quest {
 class QuestData;
 }
+namespace client::net::data::role {
+class RoleBagData;
+class RoleData;
+class RoleTrainRes;
+class SoulBreakRes;
+}  // namespace client::net::data::role
 namespace client::net::data::team {
+class TeamMember;
 class TeamRes;
-}
+}  // namespace client::net::data::team
 
 namespace client::game::dataCenter {
 
@@ -47,22 +54,22 @@ public:
     static constexpr UiKey<net::data::player::PlayerData> PLAYER_DATA{"playerData"};
     static constexpr UiKey<net::data::team::TeamRes> TEAM_RES{"teamRes"};
     static constexpr UiKey<net::data::quest::QuestData> CHAPTER_DATA{"ChapterData"};
-    static constexpr UiKey<Unassigned> ROLE_BAG_DATA{"RoleBagData"};
+    static constexpr UiKey<net::data::role::RoleBagData> ROLE_BAG_DATA{"RoleBagData"};
     static constexpr UiKey<Unassigned> SKILL_BAG_DATA{"SkillBagData"};
     static constexpr UiKey<net::data::equip::EquipBagData> EQUIP_BAG_DATA{"EquipBagData"};
-    static constexpr UiKey<Unassigned> TEAM_MEMBER_DATA{"TeamMemberData"};
+    static constexpr UiKey<net::data::team::TeamMember> TEAM_MEMBER_DATA{"TeamMemberData"};
     static constexpr UiKey<Unassigned> ARENA_PANEL_DATA{"AreanPanelData"};
     static constexpr UiKey<Unassigned> SKILL_DATA{"SkillData"};
     static constexpr UiKey<Unassigned> BAG_DATA{"BagData"};
     static constexpr UiKey<net::data::mail::MailList> MAIL_DATA{"MailData"};
     static constexpr UiKey<net::data::equip::EquipData> EQUIP_STRENGTH_DATA{"EquipStrengthData"};
     static constexpr UiKey<Unassigned> SKILL_LEVEL_UP_DATA{"SkillLevelUpData"};
-    static constexpr UiKey<Unassigned> ROLE_TRAN_RESULT_DATA{"RoleTrainRes"};
+    static constexpr UiKey<net::data::role::RoleTrainRes> ROLE_TRAN_RESULT_DATA{"RoleTrainRes"};
     static constexpr UiKey<Unassigned> FEIRND_DATA{"FriendData"};
     static constexpr UiKey<Unassigned> ENRMY_DATA{"EnemyData"};
     static constexpr UiKey<Unassigned> ATTENTION_DATA{"AttentionData"};
     static constexpr UiKey<Unassigned> ADD_FRIEND_DATA{"AddFriendData"};
-    static constexpr UiKey<Unassigned> SOUL_BREAK_DATA{"SoulBreakData"};
+    static constexpr UiKey<net::data::role::SoulBreakRes> SOUL_BREAK_DATA{"SoulBreakData"};
     static constexpr UiKey<Unassigned> XIN_FA_LIST_DATA{"XinFaListData"};
     static constexpr UiKey<Unassigned> RECRUIT_INFO{"RecruitInfoRes"};
     static constexpr UiKey<Unassigned> CAN_JUAN_BAG_DATA{"CanjuanBag"};
@@ -85,7 +92,7 @@ public:
     static constexpr UiKey<Unassigned> SKILL_THINK_PRO_DATA{"Skill_ProbData"};
     static constexpr UiKey<Unassigned> LEVEL_PRIZE_DATA{"LevelPrizeData"};
     static constexpr UiKey<Unassigned> LEVEL_GAIN_RES{"LevelPrizeGainRes"};
-    static constexpr UiKey<Unassigned> ROLE_SINGLE_DATA{"RoleData"};
+    static constexpr UiKey<net::data::role::RoleData> ROLE_SINGLE_DATA{"RoleData"};
     static constexpr UiKey<Unassigned> LIBAO_LIST_DATA{"LevelPrizeQueryRes"};
     static constexpr UiKey<Unassigned> CANBAI_QUERY_RESULT{"CanBaiQueryResult"};
     static constexpr UiKey<int> MAIL_NEW_MESSEGE{"mailNewMessege"};

@@ -1,9 +1,7 @@
 #include "client/game/mod/ModRole.h"
 
-#include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
-#include "client/game/dataCenter/DataCenter.h"
-#include "client/game/mod/ModSupport.h"
+#include "client/game/mod/ModRow.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/net/data/role/RoleData.h"
 #include "client/net/data/role/RoleTrainRes.h"
@@ -15,23 +13,16 @@
 
 namespace client::game::mod {
 
-namespace role = net::data::role;
+using dataCenter::ClientDataType;
+using dataCenter::DataCenter;
+using ui::data::RoleDataManger;
 
-namespace {
-ui::data::RoleDataManger& crew() { return *support::data().roleData; }
-}  // namespace
-
-void ModRole::onRoleBagData(std::shared_ptr<role::RoleBagData> data) {
-    support::hub().sendDataToUI(dataCenter::ClientDataType::ROLE_BAG_DATA, std::move(data));
-}
-
-void ModRole::onRoleTrain(std::shared_ptr<role::RoleTrainRes> data) { crew().onRoleTrain(std::move(data)); }
-void ModRole::onUpdateRoleInfo(std::shared_ptr<role::RoleData> data) { crew().onUpdateRoleInfo(std::move(data)); }
-void ModRole::onSoulRecruitRes(std::shared_ptr<role::SoulRecruitRes> data) { crew().onSoulRecruitRes(std::move(data)); }
-void ModRole::onRoleTransExpRes(std::shared_ptr<role::RoleTransRes> data) { crew().onRoleTransExpRes(std::move(data)); }
-void ModRole::onUpdateSoulInfo(std::shared_ptr<role::SoulData> data) { crew().onUpdateSoulInfo(std::move(data)); }
-void ModRole::onSoulBreakThrough(std::shared_ptr<role::SoulBreakRes> data) {
-    crew().onSoulBreakThrough(std::move(data));
-}
+MOD_ROW(ModRole, onRoleBagData, push(ClientDataType::ROLE_BAG_DATA));
+MOD_ROW(ModRole, onRoleTrain, manager(&DataCenter::roleData, &RoleDataManger::onRoleTrain));
+MOD_ROW(ModRole, onUpdateRoleInfo, manager(&DataCenter::roleData, &RoleDataManger::onUpdateRoleInfo));
+MOD_ROW(ModRole, onSoulRecruitRes, manager(&DataCenter::roleData, &RoleDataManger::onSoulRecruitRes));
+MOD_ROW(ModRole, onRoleTransExpRes, manager(&DataCenter::roleData, &RoleDataManger::onRoleTransExpRes));
+MOD_ROW(ModRole, onUpdateSoulInfo, manager(&DataCenter::roleData, &RoleDataManger::onUpdateSoulInfo));
+MOD_ROW(ModRole, onSoulBreakThrough, manager(&DataCenter::roleData, &RoleDataManger::onSoulBreakThrough));
 
 }  // namespace client::game::mod

@@ -1,7 +1,6 @@
 #include "client/game/mod/ModTeam.h"
 
-#include "client/game/dataCenter/DataCenter.h"
-#include "client/game/mod/ModSupport.h"
+#include "client/game/mod/ModRow.h"
 #include "client/net/data/team/FormationData.h"
 #include "client/net/data/team/RearrangeTeamRes.h"
 #include "client/net/data/team/TeamData.h"
@@ -10,31 +9,13 @@
 
 namespace client::game::mod {
 
-namespace team = net::data::team;
+using dataCenter::DataCenter;
+using ui::data::TeamDataManager;
 
-namespace {
-ui::data::TeamDataManager& lineUp() { return *support::data().teamData; }
-}  // namespace
-
-void ModTeam::onUpdateMember(std::shared_ptr<team::TeamMember> data) {
-    if (data) support::trace("onUpdateMember", *data);
-    lineUp().updateMemberData(std::move(data));
-}
-
-void ModTeam::onShowTeam(std::shared_ptr<team::TeamData> data) {
-    if (data) support::trace("onShowTeam", *data);
-    lineUp().onShowTeam(std::move(data));
-}
-
-void ModTeam::onRearrangeTeam(std::shared_ptr<team::RearrangeTeamRes> data) {
-    lineUp().onRearrangeTeam(std::move(data));
-}
-
-void ModTeam::onUpdataFormation(std::shared_ptr<team::FormationData> data) {
-    if (data) support::trace("onUpdataFormation", *data);
-    lineUp().onUpdataSubTeam(std::move(data));
-}
-
-void ModTeam::onActivityFormationSucc(int v) { lineUp().onActivityFormationSucc(v); }
+MOD_ROW(ModTeam, onUpdateMember, trace(), manager(&DataCenter::teamData, &TeamDataManager::updateMemberData));
+MOD_ROW(ModTeam, onShowTeam, trace(), manager(&DataCenter::teamData, &TeamDataManager::onShowTeam));
+MOD_ROW(ModTeam, onRearrangeTeam, manager(&DataCenter::teamData, &TeamDataManager::onRearrangeTeam));
+MOD_ROW(ModTeam, onUpdataFormation, trace(), manager(&DataCenter::teamData, &TeamDataManager::onUpdataSubTeam));
+MOD_ROW(ModTeam, onActivityFormationSucc, manager(&DataCenter::teamData, &TeamDataManager::onActivityFormationSucc));
 
 }  // namespace client::game::mod

@@ -153,11 +153,11 @@ void RoleDataManger::requestFuse(int targetId, const std::string& chuanchengId, 
 // --- bag ---
 
 std::shared_ptr<RoleBagData> RoleDataManger::storedBag() const {
-    return store().getDataByType<RoleBagData>(ClientDataType::ROLE_BAG_DATA);
+    return store().get(ClientDataType::ROLE_BAG_DATA);
 }
 
 void RoleDataManger::storeBag(std::shared_ptr<RoleBagData> bag) {
-    store().saveClintData(ClientDataType::ROLE_BAG_DATA, std::move(bag));
+    store().save(ClientDataType::ROLE_BAG_DATA, std::move(bag));
 }
 
 const RoleData* RoleDataManger::getRoleInBag(int roleId, const RoleBagData* bag) {
@@ -333,7 +333,7 @@ crew::CrewTables RoleDataManger::tables() const {
 
 crew::LineUp RoleDataManger::lineUp() const {
     crew::LineUp lineUp;
-    if (const auto team = store().getDataByType<net::data::team::TeamRes>(ClientDataType::TEAM_RES)) {
+    if (const auto team = store().get(ClientDataType::TEAM_RES)) {
         for (const auto& member : team->team.members) lineUp.members.push_back(member.role.role_id);
         for (const auto& state : team->formation.formStates) lineUp.bench.push_back(EcmaConvert::toInt32(state));
     }
@@ -344,7 +344,7 @@ std::vector<crew::HeadRow> RoleDataManger::getRoleHeadListData(const net::data::
                                                                const std::string& strip) const {
     int teamLimit = 0;
     if (const auto& row = store().playerDat) teamLimit = EcmaConvert::toInt32(number(row.get(), "team_limit"));
-    const auto stored = store().getDataByType<net::data::team::TeamRes>(ClientDataType::TEAM_RES);
+    const auto stored = store().get(ClientDataType::TEAM_RES);
     return crew::headRows(team, teamLimit, stored && stored->formation.isOpen(), poolId, strip);
 }
 

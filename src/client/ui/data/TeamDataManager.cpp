@@ -7,6 +7,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/equip/EquipBagData.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/TeamProcessor.h"
 #include "client/net/data/EcmaConvert.h"
@@ -76,11 +77,11 @@ void TeamDataManager::requestRearrangeTeam(const std::vector<int>& roleIds) {
 // --- replies ---
 
 std::shared_ptr<TeamRes> TeamDataManager::storedTeam() const {
-    return store().getDataByType<TeamRes>(ClientDataType::TEAM_RES);
+    return store().get(ClientDataType::TEAM_RES);
 }
 
 void TeamDataManager::storeTeam(std::shared_ptr<TeamRes> team) {
-    store().saveClintData(ClientDataType::TEAM_RES, std::move(team));
+    store().save(ClientDataType::TEAM_RES, std::move(team));
 }
 
 void TeamDataManager::updateMemberData(std::shared_ptr<TeamMember> member) {
@@ -152,8 +153,8 @@ void TeamDataManager::onRearrangeTeam(std::shared_ptr<net::data::team::Rearrange
     }
     members = std::move(ordered);
     storeTeam(team);
-    store().saveClintData(ClientDataType::SKILL_BAG_DATA, std::shared_ptr<Json>());
-    store().saveClintData(ClientDataType::EQUIP_BAG_DATA, std::shared_ptr<Json>());
+    store().saveClintData(ClientDataType::SKILL_BAG_DATA.text, {});
+    store().save(ClientDataType::EQUIP_BAG_DATA, std::shared_ptr<net::data::equip::EquipBagData>());
     if (GameUI* ui = hub().ui()) ui->swapPage(TEAM_PAGE);
     // The line-up page behind the order window is already shown: it redraws the new order now.
     hub().sendDataToUI(ClientDataType::TEAM_RES, team);

@@ -130,6 +130,14 @@ public:
         moveTo(added, where);
         return added;
     }
+    // A widget that draws itself at the layout scale already (a slot cell, a member figure),
+    // added at a place as it is.
+    template <class T>
+    T& put(std::unique_ptr<T> object, const Place& where) const {
+        T& added = _parent.addChild(std::move(object));
+        moveTo(added, where);
+        return added;
+    }
     // Puts an object already in the container at a place of the box, by its current size.
     void moveTo(engine::display::DisplayObject& object, const Place& where) const;
     // The object's size in design pixels as drawn now.

@@ -71,17 +71,17 @@ protected:
 
     std::shared_ptr<client::net::data::role::RoleBagData> storeBag(const Json& json) {
         auto bag = decoded<client::net::data::role::RoleBagData>(json);
-        data().saveClintData(ClientDataType::ROLE_BAG_DATA, bag);
+        data().save(ClientDataType::ROLE_BAG_DATA, bag);
         return bag;
     }
     std::shared_ptr<client::net::data::team::TeamRes> storeTeam(const Json& json) {
         auto team = decoded<client::net::data::team::TeamRes>(json);
-        data().saveClintData(ClientDataType::TEAM_RES, team);
+        data().save(ClientDataType::TEAM_RES, team);
         return team;
     }
     void setSlots(int teamLimit) { data().playerDat = std::make_shared<Json>(Json{{"team_limit", teamLimit}}); }
     static Json storedBagJson() {
-        const auto bag = data().getDataByType<client::net::data::role::RoleBagData>(ClientDataType::ROLE_BAG_DATA);
+        const auto bag = data().get(ClientDataType::ROLE_BAG_DATA);
         return bag ? bag->toJson() : Json();
     }
 

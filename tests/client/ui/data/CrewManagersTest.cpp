@@ -40,7 +40,7 @@ protected:
         return storeTeam({{"team", {{"members", {member(0, 10000001), member(1, 10000002)}}}}});
     }
     std::shared_ptr<TeamMember> pushedMember() const {
-        return data().getDataByType<TeamMember>(ClientDataType::TEAM_MEMBER_DATA);
+        return data().get(ClientDataType::TEAM_MEMBER_DATA);
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(CrewManagersTest, MemberPushesReplaceOrAppendAndRefusalsEditNothing) {
         EXPECT_EQ(after["roles"][0]["level"], c.levelOfFirst);
     }
     // Without a stored bag nothing is made up.
-    data().saveClintData(ClientDataType::ROLE_BAG_DATA, {});
+    data().save(ClientDataType::ROLE_BAG_DATA, {});
     crew().onUpdateRoleInfo(decoded<RoleData>(role(10000001, 3)));
     EXPECT_EQ(storedBagJson(), Json());
 }
@@ -76,7 +76,7 @@ TEST_F(CrewManagersTest, AMemberPushReachesTheSelectedMemberAndTheLineUp) {
     twoMembers();
     // Not selected: the bag and the line-up change, no "RoleData" push.
     crew().onUpdateRoleInfo(decoded<RoleData>(role(10000002, 8, 1)));
-    EXPECT_FALSE(data().getDataByType(ClientDataType::ROLE_SINGLE_DATA).isStored());
+    EXPECT_FALSE(data().getDataByType(ClientDataType::ROLE_SINGLE_DATA.text).isStored());
     ASSERT_NE(pushedMember(), nullptr);
     EXPECT_EQ(pushedMember()->teamMember, 1);
     EXPECT_EQ(pushedMember()->role.level, 8);
@@ -94,7 +94,7 @@ TEST_F(CrewManagersTest, AMemberPushReachesTheSelectedMemberAndTheLineUp) {
     ASSERT_NE(crew().selectedRole(), nullptr);
     EXPECT_EQ(crew().selectedRole()->potential, 9);
     EXPECT_EQ(crew().selectedRole()->total_attr.hp, 999);
-    const auto single = data().getDataByType<RoleData>(ClientDataType::ROLE_SINGLE_DATA);
+    const auto single = data().get(ClientDataType::ROLE_SINGLE_DATA);
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->role_id, 10000001);
 }
@@ -179,7 +179,7 @@ TEST_F(CrewManagersTest, LineUpMemberPushesStayInsideTheLineUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         twoMembers();
-        data().saveClintData(ClientDataType::TEAM_MEMBER_DATA, {});
+        data().save(ClientDataType::TEAM_MEMBER_DATA, {});
         lineUp().updateMemberData(decoded<TeamMember>(member(c.position, 10000005)));
         EXPECT_EQ(lineUp().getRoleIdInTeam(), c.rolesAfter);
         EXPECT_EQ(pushedMember() != nullptr, c.pushed);
@@ -190,7 +190,7 @@ TEST_F(CrewManagersTest, LineUpMemberPushesStayInsideTheLineUp) {
 
 TEST_F(CrewManagersTest, AnOrderReplyMovesEveryCarriedRecordAndDropsMembersLeftOut) {
     storeTeam({{"team", {{"members", {member(0, 10000001), member(1, 10000002), member(2, 10000003)}}}}});
-    data().saveClintData(ClientDataType::SKILL_BAG_DATA, decoded<RoleData>(Json::object()));
+    data().saveClintData(ClientDataType::SKILL_BAG_DATA.text, decoded<RoleData>(Json::object()));
     lineUp().onRearrangeTeam(decoded<client::net::data::team::RearrangeTeamRes>({{"role_list", {10000003, 10000001}}}));
     const auto team = lineUp().storedTeam();
     EXPECT_EQ(lineUp().getRoleIdInTeam(), (std::vector<int>{10000003, 10000001}));
@@ -202,7 +202,7 @@ TEST_F(CrewManagersTest, AnOrderReplyMovesEveryCarriedRecordAndDropsMembersLeftO
         EXPECT_EQ(moved.spirits.value()[0].teamMember, i);
     }
     // The skill screen asks for its bag again.
-    EXPECT_EQ(data().getDataByType<RoleData>(ClientDataType::SKILL_BAG_DATA), nullptr);
+    EXPECT_EQ(data().getDataByType<RoleData>(ClientDataType::SKILL_BAG_DATA.text), nullptr);
     // An order naming nobody (a refusal) keeps the line-up.
     lineUp().onRearrangeTeam(decoded<client::net::data::team::RearrangeTeamRes>(Json::object()));
     EXPECT_EQ(lineUp().getRoleIdInTeam().size(), 2u);
