@@ -20,10 +20,12 @@
 #include "client/game/mod/ModTeam.h"
 #include "client/game/mod/ModMessage.h"
 #include "client/game/mod/ModPlayer.h"
+#include "client/game/mod/ModLTHuodong.h"
 #include "client/game/mod/ModQuest.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
 #include "client/net/client/handlers/FightProcessor.h"
+#include "client/net/client/handlers/LTHuodongProcessor.h"
 #include "client/net/client/handlers/MailProcessor.h"
 #include "client/net/client/handlers/RoleProcessor.h"
 #include "client/net/client/handlers/TeamProcessor.h"
@@ -111,6 +113,7 @@ struct GameClient::State {
     mod::ModQuest modQuest;
     mod::ModRole modRole;
     mod::ModTeam modTeam;
+    mod::ModLTHuodong modLTHuodong;
     // The channel's logout call-back, armed by every login reply.
     engine::core::Connection logoutCallback;
     // The account-service posts in flight; each is dropped once answered.
@@ -289,6 +292,7 @@ void GameClient::wireListeners() {
     c.modQuest().listener = &_state->modQuest;
     c.modRole().listener = &_state->modRole;
     c.modTeam().listener = &_state->modTeam;
+    c.modLTHuodong().listener = &_state->modLTHuodong;
 }
 
 void GameClient::armLogoutCallback() {

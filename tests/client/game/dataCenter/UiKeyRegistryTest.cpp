@@ -7,12 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/ui/displays/index/FirstPage.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
 
 namespace {
 
 using client::game::dataCenter::ClientDataType;
 using client::game::dataCenter::UiKeyRegistry;
+
+// A writer cannot push a record its key's readers do not take: the push compiles only with
+// the key's record type, and a registry row only with a screen that takes the key. (That
+// every key a screen reads has a writer is the check tests/uikeys runs over the sources.)
+template <const auto& Key, class Record>
+concept Pushable = requires(client::croe::GameHandle& hub, std::shared_ptr<Record> record) {
+    hub.sendDataToUI(Key, record);
+};
+static_assert(Pushable<ClientDataType::TEAM_RES, client::net::data::team::TeamRes>);
+static_assert(!Pushable<ClientDataType::TEAM_RES, client::net::data::player::PlayerData>);
+static_assert(!Pushable<ClientDataType::REWARD_ITEMS_UPDATE, client::net::data::player::PlayerData>);
+static_assert(client::ui::kit::TakesKeyOf<client::ui::displays::index::FirstPage, ClientDataType::TEAM_RES>);
+static_assert(!client::ui::kit::TakesKeyOf<client::ui::displays::title::TitleInfoUI, ClientDataType::TEAM_RES>);
 
 TEST(UiKeyRegistryTest, HoldsEveryKeyOnceAndEveryRegistrationOfTheTable) {
     const std::set<std::string> keys(ClientDataType::ALL.begin(), ClientDataType::ALL.end());

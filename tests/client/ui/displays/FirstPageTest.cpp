@@ -264,6 +264,21 @@ TEST_F(FirstPageTest, TheRewardBadgeAsksForTheCountAndShowsIt) {
     EXPECT_EQ(badge->numChildren(), 2);
 }
 
+TEST_F(FirstPageTest, TheRewardBadgeShowsTheCountOfTheServersReply) {
+    cmd.answer(37, 4, Json::array({devserver::CmdService::packet(37, 4, {{"num", 7}, {"open", 1}})}));
+    client::GlobalVars::setting()->openLT = true;
+    login(10);
+    go("01");
+    auto* badge = page()->rewardBadge();
+    ASSERT_NE(badge, nullptr);
+    testsupport::pumpUntil(client::croe::loading::URLLoaderManage::instance().httpClient(),
+                           [&] { return badge->numChildren() == 2; });
+    ASSERT_EQ(badge->numChildren(), 2);
+    auto* text = dynamic_cast<engine::display::TextField*>(badge->getChildAt(1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "7");
+}
+
 TEST_F(FirstPageTest, TheShipSwingsToAlternateSidesWithinItsAmplitude) {
     go("01");
     page()->seedRocking(7);

@@ -3,7 +3,6 @@
 #include "client/FontSize.h"
 #include "client/GlobalVars.h"
 #include "client/game/GameClient.h"
-#include "client/common/Debug.h"
 #include "client/common/KLUtil.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/platforms/IPlatform.h"
@@ -11,7 +10,10 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/data/KLUiType.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/displays/pop/CDKeyWindow.h"
 #include "client/ui/displays/pop/GongGaoPopWindow.h"
+#include "client/ui/displays/pop/InvitationCodeWindow.h"
 #include "client/ui/displays/setting/AboutPage.h"
 #include "client/ui/displays/setting/HelpPage.h"
 #include "client/ui/displays/setting/SettingItemRender.h"
@@ -184,8 +186,10 @@ void SettingPage::onRowTouch(const std::string& type) {
     } else if (type == SettingItemRender::FEEDBACK) {
         // The address carries the player's session: it is opened, never written to a trace.
         engine::app::openUrl(feedbackUrl());
-    } else if (type == SettingItemRender::CD_KEY || type == SettingItemRender::INVPRIZE_KEY) {
-        client::common::Debug::fmTrace("设置: 兑换窗口尚未开放 " + type);
+    } else if (type == SettingItemRender::CD_KEY) {
+        components::KLPopUpManager::addPopUp(std::make_unique<pop::CDKeyWindow>());
+    } else if (type == SettingItemRender::INVPRIZE_KEY) {
+        components::KLPopUpManager::addPopUp(std::make_unique<pop::InvitationCodeWindow>());
     }
 }
 

@@ -14,7 +14,9 @@
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/KLUiType.h"
+#include "client/ui/displays/pop/CDKeyWindow.h"
 #include "client/ui/displays/pop/GongGaoPopWindow.h"
+#include "client/ui/displays/pop/InvitationCodeWindow.h"
 #include "client/ui/displays/setting/AboutPage.h"
 #include "client/ui/displays/setting/HelpItemRender.h"
 #include "client/ui/displays/setting/HelpPage.h"
@@ -209,6 +211,7 @@ TEST_F(SettingPageTest, TogglesAreStoredAtOnceAndSwitchTheMusicAndTheSounds) {
 
 TEST_F(SettingPageTest, RowsLeadToTheirViewsWindowsAndPages) {
     switches().openQQ = true;
+    switches().openInv = true;
     switches().qqQun = "<font color='#ff0000'>12345</font>";
     SettingPage* page = openPage();
     ASSERT_NE(page, nullptr);
@@ -238,6 +241,20 @@ TEST_F(SettingPageTest, RowsLeadToTheirViewsWindowsAndPages) {
         client::ui::components::KLPopUpManager::getPopUpByClassName<client::ui::displays::pop::GongGaoPopWindow>(),
         nullptr);
     client::ui::components::KLPopUpManager::removePopUpByClassName<client::ui::displays::pop::GongGaoPopWindow>();
+
+    using client::ui::components::KLPopUpManager;
+    using client::ui::displays::pop::CDKeyWindow;
+    using client::ui::displays::pop::InvitationCodeWindow;
+    ASSERT_TRUE(tapOn(row(*page, SettingItemRender::CD_KEY)->background()));
+    turns(2);
+    EXPECT_NE(KLPopUpManager::getPopUpByClassName<CDKeyWindow>(), nullptr);
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<InvitationCodeWindow>(), nullptr);
+    KLPopUpManager::removePopUpByClassName<CDKeyWindow>();
+    ASSERT_TRUE(tapOn(row(*page, SettingItemRender::INVPRIZE_KEY)->background()));
+    turns(2);
+    EXPECT_NE(KLPopUpManager::getPopUpByClassName<InvitationCodeWindow>(), nullptr);
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<CDKeyWindow>(), nullptr);
+    KLPopUpManager::removePopUpByClassName<InvitationCodeWindow>();
 
     ASSERT_TRUE(tapOn(row(*page, SettingItemRender::CHANGE_PASSWORD)->background()));
     EXPECT_EQ(gameUi().nowPageIndex(), client::ui::data::KLUiType::MODIFY_PASSWORD_PAGE);

@@ -1,0 +1,2 @@
+MOD_ROW(ModMail, onMailList, trace(), push(ClientDataType::MAIL_DATA));
+// MOD_ROW(ModTeam, onTeam, push(ClientDataType::TEAM_RES));
