@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Checks that every #include under src/ stays inside the layers.
 
-Usage: check_layers.py SRC_DIR
+Usage: check_layers.py SRC_DIR [SCALE_LIST]
 
 Each include is resolved the way the compiler finds it (beside the including file, then
 below src/); includes of files outside src/ (system and package headers) are not looked at.
 Every include that crosses a layer the wrong way is printed as file:line with the rule it
 breaks, and the exit status is 1 when there is at least one.
+
+The screens (ui/displays, fight, skills) also reach the layout scale only through the screen
+kit: a call of Constants::uiScale() or a scale helper of their own (a function without
+parameters named ...scale..., not an override) is an offence too, except in the files that
+SCALE_LIST names (one path below SRC_DIR a line; files not moved onto the kit yet). A listed
+file that no longer needs its line is an offence as well, so the list only shrinks.
 """
 
 import re
@@ -95,6 +101,27 @@ def core_includes_screen(including, included):
         and (including, included) not in CORE_SCREEN_INCLUDES_KEPT
 
 
+SCALED_SCREENS = ["client/ui/displays", "client/fight", "client/skills"]
+SCALE_RULE = "screens reach the layout scale through the screen kit (no uiScale() call, no scale helper)"
+UI_SCALE_CALL = re.compile(r"\buiScale\s*\(")
+SCALE_HELPER = re.compile(
+    r"^\s*(?:static\s+|inline\s+|constexpr\s+)*(?:float|double|auto)\s+\w*[sS]cale\w*\s*\(\s*\)\s*(?:const\s*)?\{")
+
+
+def scale_offences(path):
+    for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        code = line.split("//")[0]
+        if UI_SCALE_CALL.search(code) or (SCALE_HELPER.search(code) and "override" not in code):
+            yield number, code.strip()
+
+
+def read_scale_list(path):
+    if path is None:
+        return set()
+    lines = Path(path).read_text(encoding="utf-8").splitlines()
+    return {line.strip() for line in lines if line.strip() and not line.startswith("#")}
+
+
 def resolve(src, including, name):
     for base in (including.parent, src):
         candidate = (base / name).resolve()
@@ -107,10 +134,11 @@ def resolve(src, including, name):
 
 
 def main(argv):
-    if len(argv) != 2:
-        print("usage: check_layers.py SRC_DIR", file=sys.stderr)
+    if len(argv) not in (2, 3):
+        print("usage: check_layers.py SRC_DIR [SCALE_LIST]", file=sys.stderr)
         return 2
     src = Path(argv[1]).resolve()
+    not_moved = read_scale_list(argv[2] if len(argv) == 3 else None)
     sources = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".hpp", ".cpp", ".cc"))
     if not sources:
         print(f"check_layers: no sources below {src}", file=sys.stderr)
@@ -118,6 +146,17 @@ def main(argv):
     offences = 0
     for path in sources:
         rel = path.relative_to(src).as_posix()
+        if under_any(rel, SCALED_SCREENS):
+            found = list(scale_offences(path))
+            if rel in not_moved:
+                not_moved.discard(rel)
+                if not found:
+                    print(f"src/{rel}: reaches the scale through the kit now: take it off the list")
+                    offences += 1
+            else:
+                for number, code in found:
+                    print(f"src/{rel}:{number}: {code}: {SCALE_RULE}")
+                    offences += 1
         rules = [r for r in RULES if r[1](rel)]
         if not rules:
             continue
@@ -132,7 +171,10 @@ def main(argv):
                 if forbids(target) if forbids else core_includes_screen(rel, target):
                     print(f"src/{rel}:{number}: includes {match.group(1)}: {rule}")
                     offences += 1
-    print(f"check_layers: {len(sources)} files, {offences} include(s) across a layer")
+    for rel in sorted(not_moved):
+        print(f"src/{rel}: listed as not moved onto the kit, but there is no such screen")
+        offences += 1
+    print(f"check_layers: {len(sources)} files, {offences} include(s) across a layer or scale(s) outside the kit")
     return 1 if offences else 0
 
 

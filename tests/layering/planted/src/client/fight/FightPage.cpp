@@ -1,0 +1,4 @@
+#include "client/Game.h"
+namespace {
+float layoutScale() { return float(Constants::uiScale()); }
+}

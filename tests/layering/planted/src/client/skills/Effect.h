@@ -1,0 +1,4 @@
+#pragma once
+struct Effect {
+    double scale() const override { return 2; }
+};

@@ -1,0 +1,1 @@
+float width() { return 100; }
