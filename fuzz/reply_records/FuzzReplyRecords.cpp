@@ -7,6 +7,9 @@
 #include "client/idea/fb/protocol/FBSubData.h"
 #include "client/net/data/DecodeFault.h"
 #include "client/net/data/SwitchSetting.h"
+#include "client/net/data/arena/ArenaPanel.h"
+#include "client/net/data/arena/Attributes.h"
+#include "client/net/data/arena/ReportList.h"
 #include "client/net/data/fight/FightReport.h"
 #include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
@@ -14,6 +17,7 @@
 #include "client/net/data/quest/QuestData.h"
 #include "client/net/data/quest/SweepMissionRes.h"
 #include "client/net/data/team/TeamRes.h"
+#include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/family/familyFight/FFFightReport.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/JsonElement.h"
@@ -105,5 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)decode<client::idea::fb::protocol::FBData>(value).fbs.at(0);
     const auto dungeon = decode<client::idea::fb::protocol::FBSubData>(value);
     if (const auto* chapter = dungeon.chapters.at(0)) (void)chapter->missions.at(0);
+    const auto arena = decode<client::net::data::arena::ArenaPanel>(value);
+    (void)client::ui::data::PkDataManager::getArenaListData(arena, 0);
+    (void)client::ui::data::PkDataManager::getArenaKuaFuListData(arena, 0);
+    (void)client::ui::data::PkDataManager::getZhanBaoListData(decode<client::net::data::arena::ReportList>(value), 0);
+    const auto encouragement = decode<client::net::data::arena::Attributes>(value);
+    (void)client::net::data::arena::Attributes::split(encouragement.hp);
     return 0;
 }

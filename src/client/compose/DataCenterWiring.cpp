@@ -9,6 +9,7 @@
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/NoticeDataManager.h"
+#include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/data/VipDataManager.h"
@@ -24,6 +25,7 @@ DataCenter::DataCenter()
     : infoPopData(std::make_unique<ui::data::InfoPopDataManager>()),
       fightData(std::make_unique<ui::data::FightDataManager>()),
       warData(std::make_unique<ui::data::WarDataManager>()),
+      pkData(std::make_unique<ui::data::PkDataManager>()),
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
       equipData(std::make_unique<ui::data::EquipDataManager>()),

@@ -13,8 +13,12 @@
 #include "client/game/IChannelListView.h"
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/game/JumpRoundSetting.h"
 #include "client/game/mod/ModAccount.h"
+#include "client/game/mod/ModArena.h"
+#include "client/game/mod/ModCollect.h"
 #include "client/game/mod/ModFight.h"
+#include "client/game/mod/ModJue.h"
 #include "client/game/mod/ModMail.h"
 #include "client/game/mod/ModRole.h"
 #include "client/game/mod/ModTeam.h"
@@ -22,16 +26,21 @@
 #include "client/game/mod/ModPlayer.h"
 #include "client/game/mod/ModLTHuodong.h"
 #include "client/game/mod/ModQuest.h"
+#include "client/game/mod/ModZhidian.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
+#include "client/net/client/handlers/ArenaProcessor.h"
+#include "client/net/client/handlers/CollectProcessor.h"
 #include "client/net/client/handlers/FightProcessor.h"
 #include "client/net/client/handlers/LTHuodongProcessor.h"
+#include "client/net/client/handlers/JueProcessor.h"
 #include "client/net/client/handlers/MailProcessor.h"
 #include "client/net/client/handlers/RoleProcessor.h"
 #include "client/net/client/handlers/TeamProcessor.h"
 #include "client/net/client/handlers/MessageProcessor.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/client/handlers/QuestProcessor.h"
+#include "client/net/client/handlers/ZhidianProcessor.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
@@ -114,6 +123,11 @@ struct GameClient::State {
     mod::ModRole modRole;
     mod::ModTeam modTeam;
     mod::ModLTHuodong modLTHuodong;
+    mod::ModArena modArena;
+    mod::ModJue modJue;
+    mod::ModZhidian modZhidian;
+    mod::ModCollect modCollect;
+    JumpRoundSetting jumpRound;
     // The channel's logout call-back, armed by every login reply.
     engine::core::Connection logoutCallback;
     // The account-service posts in flight; each is dropped once answered.
@@ -293,6 +307,11 @@ void GameClient::wireListeners() {
     c.modRole().listener = &_state->modRole;
     c.modTeam().listener = &_state->modTeam;
     c.modLTHuodong().listener = &_state->modLTHuodong;
+    c.modArena().listener = &_state->modArena;
+    c.modArena().jumpRound = &_state->jumpRound;
+    c.modJue().listener = &_state->modJue;
+    c.modZhidian().listener = &_state->modZhidian;
+    c.modCollect().listener = &_state->modCollect;
 }
 
 void GameClient::armLogoutCallback() {

@@ -5,6 +5,12 @@
 #include "client/ui/kit/UiKey.h"
 #include "engine/codec/JsonFwd.h"
 
+namespace client::net::data::arena {
+class ArenaChallenge;
+class ArenaPanel;
+class ArenaScore;
+class ReportList;
+}  // namespace client::net::data::arena
 namespace client::net::data::equip {
 class EquipBagData;
 class EquipData;
@@ -58,7 +64,7 @@ public:
     static constexpr UiKey<Unassigned> SKILL_BAG_DATA{"SkillBagData"};
     static constexpr UiKey<net::data::equip::EquipBagData> EQUIP_BAG_DATA{"EquipBagData"};
     static constexpr UiKey<net::data::team::TeamMember> TEAM_MEMBER_DATA{"TeamMemberData"};
-    static constexpr UiKey<Unassigned> ARENA_PANEL_DATA{"AreanPanelData"};
+    static constexpr UiKey<net::data::arena::ArenaPanel> ARENA_PANEL_DATA{"AreanPanelData"};
     static constexpr UiKey<Unassigned> SKILL_DATA{"SkillData"};
     static constexpr UiKey<Unassigned> BAG_DATA{"BagData"};
     static constexpr UiKey<net::data::mail::MailList> MAIL_DATA{"MailData"};
@@ -82,8 +88,8 @@ public:
     static constexpr UiKey<Unassigned> CAN_JUAN_SINGLE_DATA{"CanjuanSkill"};
     static constexpr UiKey<Unassigned> LA_MIAN_DATA{"laMian"};
     static constexpr UiKey<Unassigned> XU_YUAN_DATA{"xuYuan"};
-    static constexpr UiKey<Unassigned> ARENA_SCORE{"ArenaScore"};
-    static constexpr UiKey<Unassigned> ARENA_JINJI_COUNT{"ArenaJinJiCount"};
+    static constexpr UiKey<net::data::arena::ArenaScore> ARENA_SCORE{"ArenaScore"};
+    static constexpr UiKey<net::data::arena::ArenaChallenge> ARENA_JINJI_COUNT{"ArenaJinJiCount"};
     static constexpr UiKey<engine::codec::Json> USER_DATA{"UserData"};
     static constexpr UiKey<Unassigned> ZHIDIAN_DATA{"ZhiDianData"};
     static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_ROLE{"HistoryRes0"};
@@ -142,8 +148,8 @@ public:
     static constexpr UiKey<Unassigned> FAMILY_CAIQUAN_ZHANJI{"familyCaiQuanZhanJi"};
     static constexpr UiKey<Unassigned> FAMILY_CHANGE_NOTICE_RES{"familyChangeNoticeRes"};
     static constexpr UiKey<Unassigned> FAMILY_APPLY_RES{"FamilyApplyRes"};
-    static constexpr UiKey<Unassigned> KUAFU_PK_PLAYER{"kuaFuPkPlayer"};
-    static constexpr UiKey<Unassigned> KUAFU_PK_ZHANBAO{"kuaFuPkZhanBao"};
+    static constexpr UiKey<net::data::arena::ArenaPanel> KUAFU_PK_PLAYER{"kuaFuPkPlayer"};
+    static constexpr UiKey<net::data::arena::ReportList> KUAFU_PK_ZHANBAO{"kuaFuPkZhanBao"};
     static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_OPEN{"xiulianOpen"};
     static constexpr UiKey<Unassigned> XIULIAN_SELECT_ROLE{"xiulianSelectRole"};
     static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_RESULT{"xiulianResult"};

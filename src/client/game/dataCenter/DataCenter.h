@@ -22,11 +22,16 @@ class TextureAtlas;
 namespace client::net::data::fight {
 class FightReport;
 }  // namespace client::net::data::fight
+namespace client::net::data::huodong {
+class ZhidianGainResult;
+class ZhidianQueryResult;
+}  // namespace client::net::data::huodong
 namespace client::net::data::message {
 class MessageChat;
 }  // namespace client::net::data::message
 namespace client::ui::data {
 class FightDataManager;
+class PkDataManager;
 class WarDataManager;
 }  // namespace client::ui::data
 namespace client::net::data::player {
@@ -116,6 +121,9 @@ public:
         // A tap on a member of the home line-up strip, once the line-up page is asked for:
         // selects that slot and turns the line-up page to it.
         std::function<void(int position)> selectTeamRole;
+        // The master's-guidance replies, for the activities' data.
+        std::function<void(std::shared_ptr<net::data::huodong::ZhidianQueryResult>)> onZhidianQueryResult;
+        std::function<void(std::shared_ptr<net::data::huodong::ZhidianGainResult>)> onZhidianGainResult;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
@@ -167,6 +175,8 @@ public:
     // Fight playback's last report, and the skip allowance and return page of the next fight.
     std::unique_ptr<ui::data::FightDataManager> fightData;
     std::unique_ptr<ui::data::WarDataManager> warData;
+    // The arena's and the cross-server arena's requests, patches and rows.
+    std::unique_ptr<ui::data::PkDataManager> pkData;
     // The new-player flow (lead-character choice, crew name); null until the login screens install it.
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 

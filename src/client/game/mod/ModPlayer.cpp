@@ -22,6 +22,7 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 
 namespace client::game::mod {
@@ -42,7 +43,7 @@ void afterTeam(const std::shared_ptr<net::data::team::TeamRes>&) {
 
 void updateStats(const Json& data) {
     support::data().updatePlayerState(&data);
-    support::skipped("onUpdateStat: updatePlayerData", "arena manager");
+    support::data().pkData->updatePlayerData(&data);
 }
 
 void rename(const std::shared_ptr<net::data::account::ErrorCode>& data) {
