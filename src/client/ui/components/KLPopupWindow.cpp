@@ -95,6 +95,8 @@ void KLPopupWindow::layoutHuaWen() {
 
 void KLPopupWindow::updateDisplayList() { layoutHuaWen(); }
 
+void KLPopupWindow::setDesignHeight(float design) { _height = design * layoutScale(); }
+
 kit::Box KLPopupWindow::contentBox() const {
     const float scale = layoutScale();
     const engine::display::Scale9Image* panel = _huaWen.get();

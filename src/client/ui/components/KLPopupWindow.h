@@ -51,6 +51,8 @@ public:
 
 protected:
     void initialize() override;
+    // The window's height in design pixels (its width is the frame's).
+    void setDesignHeight(float design);
 
     bool _showCloseBtn;
     bool _showHuaWen;

@@ -1,24 +1,20 @@
 #include "client/ui/displays/pop/CodeInputWindow.h"
 
 #include "client/FontSize.h"
-#include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
-#include "client/utils/Constants.h"
-#include "engine/display/Scale9Image.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
-#include "engine/ui/UiEventType.h"
 #include "engine/ui/Utf8.h"
 
 namespace client::ui::displays::pop {
 
-using client::common::KLUtil;
-using client::utils::Constants;
-
 CodeInputWindow::CodeInputWindow(Texts texts) : components::KLPopupWindow(true), _texts(texts) {
-    _height = 500 * float(Constants::uiScale());
+    setDesignHeight(HEIGHT);
 }
 
 CodeInputWindow::~CodeInputWindow() = default;
@@ -33,46 +29,18 @@ void CodeInputWindow::initialize() {
 }
 
 void CodeInputWindow::configUI() {
-    const float s = float(Constants::uiScale());
     setTitle(_texts.title);
-    const kit::Builder build(*this, _atlas, _subscriptions);
-    const float panelX = huaWen() ? huaWen()->x() : 30 * s;
-    const float panelWidth = huaWen() ? huaWen()->width() : _width - 60 * s;
-    const float inputWidth = panelWidth - 80 * s;
-    const float inputX = panelX + 40 * s;
-    kit::TextStyle label;
-    label.size = float(FontSize::NORMAL());
-    label.color = 0x753F27;
-    label.bold = true;
-    build.text(_texts.label, {kit::Builder::toDesign(inputX), 130, kit::Builder::toDesign(inputWidth), 40}, label);
-
-    if (auto bg = KLUtil::getScale9Image("numBg_input", GameUI::atlas_icon2(), {20, 20, 1, 1})) {
-        bg->setSize(inputWidth, 60 * s);
-        bg->setX(inputX);
-        bg->setY(180 * s);
-        addChild(std::move(bg));
-    }
-    auto input = std::make_unique<engine::ui::TextInput>();
-    input->setRestrict(ALLOWED);
-    input->setFontSize(float(FontSize::H2()));
-    input->setSize(inputWidth - 20 * s, 60 * s);
-    input->setX(inputX + 10 * s);
-    input->setY(180 * s);
-    _input = &addChild(std::move(input));
-
-    engine::ui::Button& cancel = createButton("text_close", "btn_yellow_big", "btn_yellow_big_down");
-    engine::ui::Button& ok = createButton("text_ok");
-    for (engine::ui::Button* b : {&cancel, &ok}) {
-        b->validate();
-        b->setY(_height - b->cHeight() - 50 * s);
-    }
-    cancel.setX(_width / 2 - cancel.cWidth() - 20 * s);
-    ok.setX(_width / 2 + 20 * s);
-    _subscriptions +=
-        cancel.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { closeWindow(); });
-    _subscriptions += ok.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onOk(); });
-    _cancel = &cancel;
-    _ok = &ok;
+    const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
+    const float inputWidth = panel.width() - 80;
+    panel.text(_texts.label, {40, 130, inputWidth, 40}, kit::styles::windowBold());
+    _input = &panel.input({.skin = kit::nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}),
+                           .size = {inputWidth, 60},
+                           .restrict = ALLOWED,
+                           .fontSize = float(FontSize::H2())},
+                          kit::at(40, 180));
+    auto buttons = panel.row(kit::bottomCentre(-50), 40);
+    _cancel = &buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
+    _ok = &buttons.button(kit::looks::redBig("text_ok"), [this] { onOk(); });
 }
 
 void CodeInputWindow::onOk() {

@@ -19,6 +19,7 @@ class CodeInputWindow : public components::KLPopupWindow {
 public:
     static constexpr std::size_t MAX_CODE_LENGTH = 64;
     static constexpr const char* ALLOWED = "[A-Za-z0-9]";
+    static constexpr float HEIGHT = 500;
 
     struct Texts {
         const char* title;
