@@ -10,6 +10,7 @@
 #include "WindowArt.h"
 #include "HomeArt.h"
 #include "StoryArt.h"
+#include "TeamArt.h"
 
 namespace respack {
 
@@ -77,6 +78,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addHomeRegions(name, atlas, font);
         addEquipRegions(name, atlas, font);
         addStoryRegions(name, atlas, font);
+        addTeamRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -105,6 +107,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addHomeAtlases(report, packRoot, font);
     addEquipAtlases(report, packRoot, font);
     addStoryAtlases(report, packRoot, font);
+    addTeamAtlases(report, packRoot, font);
     return report;
 }
 

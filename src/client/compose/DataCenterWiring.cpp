@@ -18,6 +18,7 @@
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
+#include "client/ui/displays/team/TeamPage.h"
 
 namespace client::game::dataCenter {
 
@@ -35,6 +36,11 @@ DataCenter::DataCenter()
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
+    // The home line-up strip has asked for the line-up page: it opens on the tapped slot.
+    hooks.selectTeamRole = [this](int position) {
+        roleData->selectRolePos = position;
+        ui::displays::team::TeamPage::show(position);
+    };
     hooks.createInfoPopWindow = [](const std::shared_ptr<const engine::display::TextureAtlas>& atlas,
                                    std::shared_ptr<net::data::player::TiliRecoverRes> res) -> Window {
         if (!res) return nullptr;

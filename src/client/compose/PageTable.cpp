@@ -15,6 +15,8 @@
 #include "client/ui/displays/login/SelectPlayerPage.h"
 #include "client/ui/displays/setting/SettingPage.h"
 #include "client/ui/displays/fight/StoryFightPage.h"
+#include "client/ui/displays/team/RoleSelectPage.h"
+#include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 
 namespace client::ui::data {
@@ -33,6 +35,10 @@ std::span<const kit::PageSpec> PageTable::rows() {
         kit::PageSpec::of<fight::FightPage2>(PageKeys::FIGHT, {.type = KLWindowType::FULL_SCREEN}),
         kit::PageSpec::of<displays::fight::FightResultPage>(PageKeys::FIGHT_RESULT,
                                                             {.type = KLWindowType::FULL_SCREEN}),
+        // The line-up, kept by the page cache once the tutorial is done, and its crew picker,
+        // new on every visit.
+        kit::PageSpec::of<displays::team::TeamPage>(KLUiType::TEAM_PAGE),
+        kit::PageSpec::of<displays::team::RoleSelectPage>(KLUiType::ROLE_SELECT_LIST_PAGE, {.isCache = false}),
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.

@@ -6,6 +6,8 @@
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/bottom/IndexBottomView.h"
 #include "client/ui/displays/index/FirstPage.h"
+#include "client/ui/displays/team/RoleSelectPage.h"
+#include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 
 namespace client::game::dataCenter {
@@ -22,11 +24,11 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::PLAYER_DATA, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::PLAYER_DATA, "BottomView"),
     UiKeyRegistry::row<ClientDataType::TEAM_RES, ui::displays::index::FirstPage>("FirstPage"),
-    UiKeyRegistry::pending(ClientDataType::TEAM_RES, "TeamPage"),
+    UiKeyRegistry::row<ClientDataType::TEAM_RES, ui::displays::team::TeamPage>("TeamPage"),
     UiKeyRegistry::pending(ClientDataType::CHAPTER_DATA, "WarPage"),
     UiKeyRegistry::pending(ClientDataType::CHAPTER_DATA, "WarSubPage"),
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "DisciplePage"),
-    UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "RoleSelectPage"),
+    UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::team::RoleSelectPage>("RoleSelectPage"),
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "TransformSelectPage"),
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "XinFaUpWindow"),
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "XuYuanSelectRolePage"),
@@ -36,7 +38,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::EQUIP_BAG_DATA, "EquipPage"),
     UiKeyRegistry::pending(ClientDataType::EQUIP_BAG_DATA, "EquipSelectPage"),
     UiKeyRegistry::pending(ClientDataType::EQUIP_BAG_DATA, "EquipSellPage"),
-    UiKeyRegistry::pending(ClientDataType::TEAM_MEMBER_DATA, "TeamPage"),
+    UiKeyRegistry::row<ClientDataType::TEAM_MEMBER_DATA, ui::displays::team::TeamPage>("TeamPage"),
     UiKeyRegistry::pending(ClientDataType::ARENA_PANEL_DATA, "PkPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_DATA, "SkillThinkPage"),
     UiKeyRegistry::pending(ClientDataType::BAG_DATA, "BagPanel"),

@@ -20,6 +20,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/RoleDataManger.h"
@@ -174,7 +175,9 @@ void TeamDataManager::onUpdataSubTeam(std::shared_ptr<net::data::team::Formation
     hub().sendDataToUI(ClientDataType::TEAM_RES, team);
 }
 
-void TeamDataManager::switchTeamView() {}
+void TeamDataManager::switchTeamView() {
+    if (auto* page = displays::team::TeamPage::onStage()) page->updateTeamCell();
+}
 
 void TeamDataManager::switchOtherTeamView() {}
 

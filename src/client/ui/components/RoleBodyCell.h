@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "client/common/image/RIFaceBody.h"
+#include "client/common/image/ResTexturePool.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "engine/codec/Json.h"
+#include "engine/core/NodeRef.h"
+
+namespace engine::display {
+class Image;
+}  // namespace engine::display
+
+namespace client::ui::components {
+
+// A crew member's full-body picture with its quality mark and, on request, the soul mark. The
+// figure opens an icon pool of its own and releases it when it goes.
+class RoleBodyCell : public VJBaseControl {
+public:
+    explicit RoleBodyCell(int roleId, bool isSoul = false);
+    ~RoleBodyCell() override;
+
+    int poolid() const { return _pool.id(); }
+    int roleId() const { return _roleId; }
+    engine::display::Image* aptIcon() const { return _aptIcon.get(); }
+    engine::display::Image* soulIcon() const { return _soulIcon.get(); }
+    float cHeight() const override;
+
+protected:
+    void initUI() override;
+    // The Role row, or null.
+    const engine::codec::Json* roleDat() const { return _roleDat.get(); }
+    common::image::RIFaceBody* body() const { return _body.get(); }
+    // Re-caches once the pool's pictures have loaded.
+    virtual void onPicturesLoaded();
+
+private:
+    int _roleId;
+    std::shared_ptr<const engine::codec::Json> _roleDat;
+    bool _isSoul;
+    common::image::ResTexturePool::Handle _pool;
+    engine::core::NodeRef<common::image::RIFaceBody> _body;
+    engine::core::NodeRef<engine::display::Image> _aptIcon;
+    engine::core::NodeRef<engine::display::Image> _soulIcon;
+};
+
+}  // namespace client::ui::components

@@ -1,0 +1,134 @@
+#include "client/ui/components/TeamRoleView.h"
+
+#include <cmath>
+
+#include "client/FontSize.h"
+#include "client/common/dat/DatTool.h"
+#include "client/common/dat/DatType.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/ui/components/KLProgressBar.h"
+#include "client/ui/kit/Builder.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+#include "engine/display/TextureAtlas.h"
+
+namespace client::ui::components {
+
+namespace {
+
+using kit::Builder;
+using net::data::EcmaConvert;
+
+constexpr float BAR_TOP_PLAIN = 300;
+constexpr float BAR_TOP_ATTR = 330;
+constexpr float BAR_LEFT = 20;
+constexpr std::uint32_t WHITE = 0xffffffff;
+constexpr std::uint32_t BLACK = 0xff000000;
+
+double number(const engine::codec::Json* row, const char* key) {
+    if (row == nullptr || !row->is_object() || !row->contains(key)) return 0;
+    return EcmaConvert::toNumber((*row)[key]);
+}
+
+std::string textOf(const engine::codec::Json* row, const char* key) {
+    if (row == nullptr || !row->is_object() || !row->contains(key)) return "0";
+    return EcmaConvert::toText((*row)[key]).value_or("0");
+}
+
+engine::display::TextField& addText(VJBaseControl& parent, const std::string& text, float x, float y, float width,
+                                    std::uint32_t colour) {
+    auto field = std::make_unique<engine::display::TextField>(Builder::px(width), Builder::px(30));
+    field->setFontSize(static_cast<float>(FontSize::LITTLE_SMALL()));
+    field->setColor(colour);
+    field->setText(text);
+    field->setPosition(Builder::px(x), Builder::px(y));
+    return parent.addChild(std::move(field));
+}
+
+}  // namespace
+
+TeamRoleView::TeamRoleView(const net::data::role::RoleData& role, Atlas atlas, bool showAttr, bool isSoul,
+                           bool showExpBar)
+    : RoleBodyCell(role.role_id, isSoul), _role(role), _atlas(std::move(atlas)), _showAttr(showAttr),
+      _showExpBar(showExpBar) {}
+
+TeamRoleView::~TeamRoleView() = default;
+
+int TeamRoleView::neededExp(const engine::codec::Json* roleRow, int level) {
+    const auto expRow = common::dat::DatTool::getDatObj(common::dat::DatType::Exp, "Exp");
+    double levelExp = 0;
+    if (expRow && expRow->is_object()) {
+        const auto it = expRow->find(std::to_string(level));
+        if (it != expRow->end()) levelExp = it->is_object() ? number(&*it, "exp") : EcmaConvert::toNumber(*it);
+    }
+    const double needed = number(roleRow, "exp") * levelExp;
+    return std::isfinite(needed) ? static_cast<int>(std::trunc(needed)) : 0;
+}
+
+std::string TeamRoleView::growthText(const engine::codec::Json* roleRow) {
+    const std::string hp = textOf(roleRow, "hp_inc");
+    const std::string mp = textOf(roleRow, "mp_inc");
+    const std::string first = hp.size() > 2 ? " " : "   ";
+    const std::string second = mp.size() > 2 || hp.size() > 2 ? " " : "   ";
+    return "血量成长:" + hp + first + "攻击成长:" + textOf(roleRow, "atk_inc") + "\n" + "气力成长:" + mp + second +
+           "防御成长:" + textOf(roleRow, "def_inc");
+}
+
+std::string TeamRoleView::levelText() const { return _txtLevel ? _txtLevel->text() : std::string(); }
+std::string TeamRoleView::tierText() const { return _txtCengCi ? _txtCengCi->text() : std::string(); }
+std::string TeamRoleView::expText() const {
+    const auto* bar = _expBar.get();
+    return bar && bar->textField() ? bar->textField()->text() : std::string();
+}
+
+void TeamRoleView::initUI() {
+    RoleBodyCell::initUI();
+    const int level = _role.level > 0 ? _role.level : 1;
+    const int needed = neededExp(roleDat(), level);
+    const float barTop = _showAttr ? BAR_TOP_ATTR : BAR_TOP_PLAIN;
+    if (_showExpBar) {
+        auto bar = std::make_unique<KLProgressBar>();
+        if (_atlas) {
+            bar->setBgSkin(std::make_unique<engine::display::Image>(_atlas->getTexture("fm_ui_team_blackline1")));
+            bar->setFillSkin(std::make_unique<engine::display::Image>(_atlas->getTexture("fm_ui_team_blackline")));
+        }
+        bar->setTextSize(static_cast<float>(FontSize::LITTLE_SMALL()));
+        bar->setText(std::to_string(_role.exp) + "/" + std::to_string(needed));
+        bar->setValue(needed > 0 ? double(_role.exp) / needed : 1.0);
+        bar->setScale(Builder::px(1));
+        bar->setPosition(Builder::px(BAR_LEFT), Builder::px(barTop));
+        _expBar = &addChild(std::move(bar));
+        _txtLevel = &addText(*this, std::to_string(level), BAR_LEFT - 10, barTop - 30, 60, WHITE);
+        _txtCengCi = &addText(*this, "+" + std::to_string(_role.cengci), BAR_LEFT + 40, barTop - 30, 60, WHITE);
+    }
+    if (auto* apt = aptIcon()) {
+        apt->setPosition(Builder::px(_showAttr ? WIDTH - 60 : BAR_LEFT + 260), Builder::px(barTop - (_showAttr ? 80 : 40)));
+        if (auto* soul = soulIcon()) soul->setPosition(apt->x(), apt->y() + apt->height() - Builder::px(5) - soul->height());
+    }
+    if (_showAttr) {
+        const struct {
+            const char* icon;
+            int value;
+            float x, y;
+        } attrs[] = {{"hp", _role.total_attr.hp, 0, 370},
+                     {"atk", _role.total_attr.atk, 150, 370},
+                     {"mp", _role.total_attr.mp, 0, 405},
+                     {"def", _role.total_attr.def, 150, 405}};
+        for (const auto& a : attrs) {
+            auto label = std::make_unique<KLIconLabel>(Builder::px(140));
+            if (_atlas) label->setIcon(a.icon, _atlas);
+            label->setText(std::to_string(a.value));
+            label->setPosition(Builder::px(a.x), Builder::px(a.y));
+            addChild(std::move(label));
+        }
+        auto& growth = addText(*this, growthText(roleDat()), 0, 440, 300, BLACK);
+        growth.setHeight(Builder::px(60));
+    }
+    flatten();
+}
+
+float TeamRoleView::cWidth() const { return Builder::px(WIDTH); }
+float TeamRoleView::cHeight() const { return Builder::px(HEIGHT); }
+
+}  // namespace client::ui::components

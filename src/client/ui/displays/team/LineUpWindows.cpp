@@ -1,0 +1,38 @@
+#include "client/ui/displays/team/LineUpWindows.h"
+
+#include <string>
+
+#include "client/net/data/equip/EquipData.h"
+#include "client/net/data/role/RoleData.h"
+#include "client/net/data/skill/SkillData.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/displays/team/BuZhenPage.h"
+#include "engine/core/Trace.h"
+
+namespace client::ui::displays::team {
+
+namespace {
+
+void notBuilt(const std::string& window, long long id) {
+    engine::core::Trace::write("line-up: " + window + " for " + std::to_string(id) + " is not built yet");
+}
+
+}  // namespace
+
+void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex) {
+    notBuilt("skill information window (cell " + std::to_string(cellIndex) + ")", skill.itemid);
+}
+
+void openEquipInfo(const net::data::equip::EquipData& equip) { notBuilt("equipment information window", equip.itemid); }
+
+void openShellInfo(long long itemId, int level) {
+    notBuilt("shell information window (level " + std::to_string(level) + ")", itemId);
+}
+
+void openYuanPopWindow(const data::crew::TileEntry& entry) { notBuilt("bonds window", entry.role_id); }
+
+void openRoleInfoPanel(const net::data::role::RoleData& role) { notBuilt("member information window", role.role_id); }
+
+void openBuZhenPage() { components::KLPopUpManager::addPopUp(std::make_unique<BuZhenPage>()); }
+
+}  // namespace client::ui::displays::team

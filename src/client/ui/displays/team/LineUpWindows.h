@@ -1,0 +1,27 @@
+#pragma once
+
+#include "client/ui/data/crew/TileEntry.h"
+
+namespace client::net::data::equip {
+class EquipData;
+}
+namespace client::net::data::role {
+class RoleData;
+}
+namespace client::net::data::skill {
+class SkillData;
+}
+
+namespace client::ui::displays::team {
+
+// The windows the line-up page and its member pages open on a tap, each modal over the page.
+// The skill, equipment and shell windows belong to their own screens: until those exist, a tap
+// leaves a trace line and opens nothing.
+void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex);
+void openEquipInfo(const net::data::equip::EquipData& equip);
+void openShellInfo(long long itemId, int level);
+void openYuanPopWindow(const data::crew::TileEntry& entry);
+void openRoleInfoPanel(const net::data::role::RoleData& role);
+void openBuZhenPage();
+
+}  // namespace client::ui::displays::team

@@ -1,0 +1,244 @@
+// The line-up page end to end on a headless stage, against the local game world over real
+// HTTP, driven by taps and swipes: a new player reaches the home page, opens the line-up from
+// the bottom bar, sees the members the world holds, swipes through the member pages, switches
+// every page to the shells and back, and taps an empty equipment slot of a member.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+
+#include "client/croe/GameHandle.h"
+#include "client/croe/loading/URLLoaderManage.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/role/RoleBagData.h"
+#include "client/net/data/team/TeamRes.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/EquipCell.h"
+#include "client/ui/components/KLLayerPageList.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/PlayerCreateManager.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/TeamDataManager.h"
+#include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/displays/bottom/BottomView.h"
+#include "client/ui/displays/bottom/BtnBottomMenuItem.h"
+#include "client/ui/displays/create/TeamCreateWindow.h"
+#include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/login/ChannelButton.h"
+#include "client/ui/displays/login/LoginPage.h"
+#include "client/ui/displays/login/SelectPlayerPage.h"
+#include "client/ui/displays/login/SelectetChanelPage.h"
+#include "client/ui/displays/team/BuZhenPage.h"
+#include "client/ui/displays/team/RoleSelectPage.h"
+#include "client/ui/displays/team/TeamPage.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/displays/team/TeamRoleCellRender.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/net/HttpClient.h"
+#include "ui/displays/login/LoginFixture.h"
+
+namespace {
+
+using client::game::dataCenter::ClientDataType;
+using Json = engine::codec::Json;
+using client::ui::data::PlayerCreateManager;
+using client::ui::displays::login::ChannelButton;
+using client::ui::displays::login::LoginPage;
+using client::ui::displays::login::SelectPlayerPage;
+using client::ui::displays::team::BuZhenPage;
+using client::ui::displays::team::RoleSelectPage;
+using client::ui::displays::team::TeamPage;
+using client::ui::displays::team::TeamRoleCellRender;
+
+class TeamRoadTest : public logintest::LoginFixture {
+protected:
+    TeamRoadTest() { packArt = true; }
+    void SetUp() override {
+        LoginFixture::SetUp();
+        // The bottom bars, as the game sets them up.
+        client::ui::GameUI::setBottomBoardFactory(
+            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+        previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
+    }
+    void TearDown() override {
+        client::ui::GameUI::setBottomBoardFactory({});
+        engine::core::Trace::setSink(previousSink);
+        // A failed road shows where it went.
+        if (HasFailure())
+            for (const std::string& line : traces) std::cerr << line << "\n";
+        LoginFixture::TearDown();
+    }
+
+    static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
+    bool traced(const std::string& line) const { return std::find(traces.begin(), traces.end(), line) != traces.end(); }
+
+    // A new account through the login screen to the home page with its player made.
+    void reachHome() {
+        startGame();
+        waitMs(200);
+        LoginPage* login = page<LoginPage>();
+        ASSERT_NE(login, nullptr);
+        ASSERT_TRUE(tapOn(login->registerButton()));
+        ASSERT_TRUE(typeInto(login->nameInput(), "crew0001"));
+        ASSERT_TRUE(typeInto(login->passwordInput(), "crewpass"));
+        ASSERT_TRUE(tapOn(login->submitButton()));
+        ASSERT_TRUE(waitFor([&] { return login->channelPanel() && login->channelPanel()->atlasLoadComplete(); }));
+        ChannelButton* harbour = nullptr;
+        for (ChannelButton* button : login->channelPanel()->buttons())
+            if (button->caption()->text() == "启航港") harbour = button;
+        ASSERT_NE(harbour, nullptr);
+        ASSERT_TRUE(tapOn(harbour));
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(waitFor([] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
+        SelectPlayerPage* choice = page<SelectPlayerPage>();
+        ASSERT_TRUE(tapOn(choice->slots()[0].portrait.get()));
+        ASSERT_TRUE(tapOn(choice->slots()[0].ok.get()));
+        waitMs(2200);
+        auto* window = PlayerCreateManager::current()->nameWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(waitFor([&] { return !window->nameInput()->text().empty(); }));
+        ASSERT_TRUE(tapOn(window->okButton()));
+        ASSERT_TRUE(waitFor([] { return data().player != nullptr && PlayerCreateManager::current()->nameWindow() == nullptr; }));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(ui()->nowPageIndex(), "01");
+        // A player past the tutorial: its overlay leads nowhere else.
+        auto& guide = client::ui::displays::guide::GuideManager::getInstance();
+        for (int step = 0; step < client::ui::displays::guide::GuideManager::STEP_COUNT; ++step) guide.finishOneGuide(step);
+        guide.hideGuide();
+        ASSERT_TRUE(settle());
+    }
+    TeamPage* openFromBottomBar() {
+        auto teamButton = [] {
+            auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
+            return board && board->bottomView() ? board->bottomView()->teamButton() : nullptr;
+        };
+        waitMs(500);
+        EXPECT_TRUE(waitFor([&] { return teamButton() != nullptr; })) << "no bottom bar";
+        waitMs(300);
+        EXPECT_TRUE(tapOn(teamButton())) << "the team button takes no tap";
+        settle();
+        waitMs(800);
+        return page<TeamPage>();
+    }
+    // A swipe of the pages from right to left, one page wide.
+    void swipeLeft(TeamPage& team) {
+        engine::testing::validateAll(*stage);
+        const auto bounds = team.pages()->boundsIn(nullptr);
+        const float y = bounds.y + bounds.height / 3;
+        engine::testing::drag(*stage, {bounds.x + bounds.width * 0.8f, y}, {bounds.x + bounds.width * 0.1f, y}, 12);
+        waitMs(1200);
+    }
+
+    std::vector<std::string> traces;
+    engine::core::Trace::Sink previousSink;
+};
+
+TEST_F(TeamRoadTest, FromHomeTheLineUpShowsTheWorldsMembersAndItsPagesAnswerTaps) {
+    reachHome();
+    TeamPage* team = openFromBottomBar();
+    ASSERT_NE(team, nullptr);
+    ASSERT_EQ(ui()->nowPageIndex(), "02");
+
+    // The world's line-up: the lead character first, then the seeded member, in three slots.
+    const auto stored = data().get(ClientDataType::TEAM_RES);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->team.members.size(), 2u);
+    const int lead = PlayerCreateManager::current()->selectedPlayer;
+    const auto pages = team->memberPages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0]->entry().role_id, lead);
+    EXPECT_EQ(pages[1]->entry().role_id, 10000005);
+    EXPECT_FALSE(pages[2]->entry().isMember());
+    EXPECT_EQ(team->stripRows()[0].role_id, lead);
+    // The crew bag was asked for by the page, once.
+    EXPECT_TRUE(waitFor([] { return data().get(ClientDataType::ROLE_BAG_DATA) != nullptr; }));
+    EXPECT_EQ(commands(8, 1).size(), 1u);
+
+    // Swiping turns the pages and the strip follows.
+    EXPECT_EQ(team->shownPage(), 0);
+    swipeLeft(*team);
+    EXPECT_EQ(team->shownPage(), 1);
+    EXPECT_EQ(team->pages()->horizontalPageIndex(), 1);
+    EXPECT_EQ(team->strip()->selectedIndex(), 1);
+
+    // The second member's page in the shell view and back: every page follows.
+    TeamRoleCellRender* second = team->memberPages()[1];
+    ASSERT_TRUE(tapOn(second->shellButton()));
+    for (auto* page : team->memberPages()) EXPECT_FALSE(page->memberViewShown());
+    ASSERT_TRUE(tapOn(second->memberButton()));
+    for (auto* page : team->memberPages()) EXPECT_TRUE(page->memberViewShown());
+
+    // The lead wears an attack piece and no defence piece: a tap on the empty defence slot
+    // remembers the position and the slot and asks for the equipment picker.
+    team->selectRole(0);
+    waitMs(300);
+    TeamRoleCellRender* first = team->memberPages()[0];
+    EXPECT_NE(first->slotCell(3)->icon(), nullptr);
+    ASSERT_EQ(first->slotCell(4)->icon(), nullptr);
+    ASSERT_TRUE(tapOn(first->slotCell(4)));
+    EXPECT_EQ(data().roleData->selectRolePos, 0);
+    EXPECT_EQ(data().equipData->selectEquipPos, 1);
+    EXPECT_TRUE(traced("GameUI: no page 0207, staying on 02"));
+}
+
+TEST_F(TeamRoadTest, AnOpenSlotTakesAMemberFromThePickerAndTheOrderWindowReordersTheLineUp) {
+    reachHome();
+    TeamPage* team = openFromBottomBar();
+    ASSERT_NE(team, nullptr);
+    ASSERT_TRUE(waitFor([] { return data().get(ClientDataType::ROLE_BAG_DATA) != nullptr; }));
+
+    // The open third slot leads to the picker, which lists the free crew of the world's bag.
+    team->selectRole(2);
+    waitMs(300);
+    ASSERT_TRUE(tapOn(team->memberPages()[2]->emptyPicture()));
+    ASSERT_TRUE(waitFor([] { return page<RoleSelectPage>() && page<RoleSelectPage>()->list(); }));
+    waitMs(600);
+    RoleSelectPage* picker = page<RoleSelectPage>();
+    ASSERT_FALSE(picker->rows().empty());
+    for (const auto& row : picker->rows()) EXPECT_FALSE(data().teamData->isInTeam(row.role_id)) << row.role_id;
+    const int picked = picker->rows()[0].role_id;
+    engine::testing::validateAll(*stage);
+    ASSERT_TRUE(tapOn(picker->list()->cellAt(0)));
+    EXPECT_EQ(picker->selected(), 0);
+    ASSERT_TRUE(tapOn(picker->okButton()));
+    ASSERT_TRUE(waitFor([] { return data().teamData->getRoleIdInTeam().size() == 3u; }));
+    waitMs(800);
+    ASSERT_EQ(commands(9, 2).size(), 1u);
+    EXPECT_EQ(commands(9, 2)[0]["teamMember"], 2);
+    EXPECT_EQ(commands(9, 2)[0]["role"], picked);
+    // The world's member push filled the slot: the page shows the member.
+    team = page<TeamPage>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(ui()->nowPageIndex(), "02");
+    EXPECT_EQ(data().teamData->getRoleIdInTeam().size(), 3u);
+    EXPECT_EQ(team->memberPages()[2]->entry().role_id, picked);
+
+    // The order window: the first row swaps with the third, OK sends the new order once.
+    const auto before = data().teamData->getRoleIdInTeam();
+    ASSERT_TRUE(tapOn(team->orderButton()));
+    waitMs(600);
+    auto* order = client::ui::components::KLPopUpManager::getPopUpByClassName<BuZhenPage>();
+    ASSERT_NE(order, nullptr);
+    engine::testing::validateAll(*stage);
+    ASSERT_TRUE(tapOn(order->list()->cellAt(0)));
+    EXPECT_TRUE(order->changeButtonShown(2));
+    engine::testing::validateAll(*stage);
+    ASSERT_TRUE(tapOn(order->changeButton(2)));
+    ASSERT_TRUE(tapOn(order->okButton()));
+    ASSERT_TRUE(waitFor([&] { return data().teamData->getRoleIdInTeam() != before; }));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(commands(9, 7).size(), 1u);
+    EXPECT_EQ(commands(9, 7)[0]["role_list"], (Json{before[2], before[1], before[0]}));
+    EXPECT_EQ(data().teamData->getRoleIdInTeam(), (std::vector<int>{before[2], before[1], before[0]}));
+    // The window stays; OK again finds no change and closes it without a second request.
+    ASSERT_TRUE(tapOn(order->okButton()));
+    waitMs(300);
+    EXPECT_EQ(commands(9, 7).size(), 1u);
+}
+
+}  // namespace
