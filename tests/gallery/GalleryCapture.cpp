@@ -7,6 +7,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/testing/RedrawCheck.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/PopUpManager.h"
 #include "gallery/LayoutChecks.h"
@@ -64,12 +65,15 @@ GalleryCapture::GalleryCapture(engine::display::Stage& stage, engine::display::S
 
 void GalleryCapture::render() {
     engine::testing::validateAll(_stage);
-    _stage.render(_screen.renderer());
+    // Every picture is drawn by its changed regions and again whole: the two must not differ.
+    const auto redraws = engine::testing::compareRedraws(_stage, _screen.renderer());
+    if (!redraws.identical()) _redrawFindings.push_back("drawn by its changed regions, " + redraws.describe());
 }
 
 std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& folder, const std::string& name,
                                                  const std::vector<DisplayObject*>& modalPanels) {
     std::vector<std::string> findings;
+    _redrawFindings.clear();
     std::filesystem::create_directories(folder);
     render();
     std::string error;
@@ -110,6 +114,7 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
         if (onBlack && onWhite) append(findings, checks::opaquePanels(one, *onBlack, *onWhite));
     }
     _stage.setColor(stageColor);
+    append(findings, std::move(_redrawFindings));
     return findings;
 }
 

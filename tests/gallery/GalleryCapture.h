@@ -15,7 +15,8 @@ namespace gallery {
 // Renders the stage as it stands into "<folder>/<name>.png" and runs the layout checks over it:
 // the texts, tap targets and modal panels of the topmost layer (the open windows, or the whole
 // stage), each modal window's background and the panels named by `modalPanels`. Returns the
-// findings, one line each (empty: the screen keeps every rule).
+// findings, one line each (empty: the screen keeps every rule). Each picture it renders is drawn
+// by its changed regions and compared with the same picture drawn whole.
 class GalleryCapture {
 public:
     GalleryCapture(engine::display::Stage& stage, engine::display::Screen& screen, float designScale);
@@ -26,6 +27,7 @@ public:
 private:
     void render();
 
+    std::vector<std::string> _redrawFindings;
     engine::display::Stage& _stage;
     engine::display::Screen& _screen;
     float _designScale;

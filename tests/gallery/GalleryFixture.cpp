@@ -8,6 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "gallery/GalleryCapture.h"
+#include "engine/testing/RedrawCheck.h"
 #include "gallery/GalleryIndex.h"
 
 namespace gallery {
@@ -65,6 +66,18 @@ std::string GalleryFixture::entryName() const {
     return name;
 }
 
+void GalleryFixture::compareAnimatedRedraws(const std::string& name) {
+    // What moves on the screen (clips, tweens, a marquee) changes a little each frame: each of
+    // these frames drawn by its changed regions is the frame drawn whole.
+    for (int i = 0; i < 6; ++i) {
+        waitMs(34);
+        engine::testing::validateAll(*stage);
+        const auto redraws = engine::testing::compareRedraws(*stage, _screen->renderer());
+        if (!redraws.identical())
+            ADD_FAILURE() << name << ": animating, frame " << i << " drawn by its changed regions, " << redraws.describe();
+    }
+}
+
 void GalleryFixture::TearDown() {
     if (_screen && !HasFatalFailure()) {
         engine::testing::validateAll(*stage);
@@ -73,6 +86,7 @@ void GalleryFixture::TearDown() {
         const std::vector<std::string> findings = capture.capture(folder(), name, _panels);
         GalleryIndex::record(folder(), name, findings);
         for (const std::string& f : findings) ADD_FAILURE() << name << ": " << f;
+        compareAnimatedRedraws(name);
     }
     _panels.clear();
     _screen.reset();

@@ -43,6 +43,7 @@ protected:
 
 private:
     std::string entryName() const;
+    void compareAnimatedRedraws(const std::string& name);
 
     std::unique_ptr<engine::display::Screen> _screen;
     std::vector<engine::display::DisplayObject*> _panels;

@@ -12,22 +12,51 @@ namespace {
 bool sameClip(const std::optional<Rectangle>& a, const std::optional<Rectangle>& b) {
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
+
+// The pixels the triangles cover inside `bounds`.
+double coveredPixels(const SDL_Vertex* v, const int* ix, std::size_t indexCount, const Rectangle& bounds) {
+    double covered = 0;
+    for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_FPoint& a = v[std::size_t(ix[i])].position;
+        const SDL_FPoint& b = v[std::size_t(ix[i + 1])].position;
+        const SDL_FPoint& c = v[std::size_t(ix[i + 2])].position;
+        const double area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        const float left = std::min({a.x, b.x, c.x}), top = std::min({a.y, b.y, c.y});
+        const Rectangle box{left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top};
+        const double boxArea = double(box.width) * box.height;
+        if (boxArea <= 0) continue;
+        const Rectangle kept = box.intersection(bounds);
+        covered += area * std::max(0.0, double(kept.width) * kept.height) / boxArea;
+    }
+    return covered;
+}
+
+// Whether a piece's vertices, with a pixel of margin, reach into a region.
+bool reaches(const SDL_Vertex* v, const MeshSpan& span, const SDL_Rect& region) {
+    float left = v[span.firstVertex].position.x, right = left;
+    float top = v[span.firstVertex].position.y, bottom = top;
+    for (int i = span.firstVertex + 1; i < span.firstVertex + span.vertexCount; ++i) {
+        left = std::min(left, v[i].position.x);
+        right = std::max(right, v[i].position.x);
+        top = std::min(top, v[i].position.y);
+        bottom = std::max(bottom, v[i].position.y);
+    }
+    return right + 1 >= float(region.x) && left - 1 <= float(region.x + region.w) && bottom + 1 >= float(region.y) &&
+           top - 1 <= float(region.y + region.h);
+}
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer) : renderer_(renderer) {}
 
 void Painter::begin() {
-    stats_ = {};
+    visited_ = 0;
     state_ = {};
     stack_.clear();
     pending_ = {};
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    frame_.clear();
 }
 
-void Painter::finish() {
-    flush();
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-}
+void Painter::finish() { flush(); }
 
 void Painter::pushState() { stack_.push_back(state_); }
 
@@ -67,6 +96,7 @@ void Painter::append(const std::shared_ptr<const TextureSource>& texture, const 
     if (state_.alpha <= 0 || vertexCount <= 0) return;
     MeshBatch& b = target(texture, clip);
     int base = int(b.vertices.size());
+    b.spans.push_back({base, vertexCount, int(b.indices.size()), indexCount});
     const Matrix& m = state_.matrix;
     for (int i = 0; i < vertexCount; ++i) {
         SDL_Vertex v = vertices[i];
@@ -82,7 +112,7 @@ MeshBatch& Painter::target(const std::shared_ptr<const TextureSource>& texture, 
     if (!recordings_.empty()) {
         auto& list = *recordings_.back();
         if (list.empty() || list.back().texture != texture || !sameClip(list.back().clip, clip))
-            list.push_back({texture, clip, {}, {}});
+            list.push_back({texture, clip, {}, {}, {}});
         return list.back();
     }
     if (pending_.texture != texture || !sameClip(pending_.clip, clip)) {
@@ -93,49 +123,67 @@ MeshBatch& Painter::target(const std::shared_ptr<const TextureSource>& texture, 
     return pending_;
 }
 
-double Painter::coveredPixels(const Rectangle& bounds) const {
-    double covered = 0;
-    const auto& v = pending_.vertices;
-    const auto& ix = pending_.indices;
-    for (std::size_t i = 0; i + 2 < ix.size(); i += 3) {
-        const SDL_FPoint& a = v[std::size_t(ix[i])].position;
-        const SDL_FPoint& b = v[std::size_t(ix[i + 1])].position;
-        const SDL_FPoint& c = v[std::size_t(ix[i + 2])].position;
-        const double area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        const float left = std::min({a.x, b.x, c.x}), top = std::min({a.y, b.y, c.y});
-        const Rectangle box{left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top};
-        const double boxArea = double(box.width) * box.height;
-        if (boxArea <= 0) continue;
-        const Rectangle kept = box.intersection(bounds);
-        covered += area * std::max(0.0, double(kept.width) * kept.height) / boxArea;
-    }
-    return covered;
+SDL_Rect Painter::pixelsOf(const Rectangle& r) {
+    // Far outside any target: kept within what an int holds.
+    constexpr float LIMIT = 1e8f;
+    const float left = std::clamp(std::floor(r.x), -LIMIT, LIMIT), top = std::clamp(std::floor(r.y), -LIMIT, LIMIT);
+    const float right = std::clamp(std::ceil(r.right()), -LIMIT, LIMIT);
+    const float bottom = std::clamp(std::ceil(r.bottom()), -LIMIT, LIMIT);
+    // An undefined (NaN) edge fails these tests too: nothing is touched.
+    if (!(right > left) || !(bottom > top)) return {0, 0, 0, 0};
+    return {int(left), int(top), int(right - left), int(bottom - top)};
 }
 
 void Painter::flush() {
     if (pending_.indices.empty()) return;
+    frame_.push_back(std::move(pending_));
+    pending_ = {};
+}
+
+void Painter::submit(SDL_Renderer& renderer, const MeshBatch& run, const SDL_Rect* region, RenderStats& stats) {
+    if (run.indices.empty()) return;
     int targetW = 0, targetH = 0;
-    SDL_GetRendererOutputSize(&renderer_, &targetW, &targetH);
-    Rectangle bounds{0, 0, float(targetW), float(targetH)};
-    if (pending_.clip) bounds = bounds.intersection(*pending_.clip);
-    stats_.pixelsFilled += coveredPixels(bounds);
-    if (pending_.clip) {
-        const Rectangle& c = *pending_.clip;
-        SDL_Rect r{int(std::floor(c.x)), int(std::floor(c.y)), 0, 0};
-        r.w = int(std::ceil(c.right())) - r.x;
-        r.h = int(std::ceil(c.bottom())) - r.y;
-        SDL_RenderSetClipRect(&renderer_, &r);
-    } else {
-        SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_GetRendererOutputSize(&renderer, &targetW, &targetH);
+    SDL_Rect clip{0, 0, targetW, targetH};
+    if (run.clip) {
+        const SDL_Rect own = pixelsOf(*run.clip);
+        if (!SDL_IntersectRect(&clip, &own, &clip)) return;
     }
-    SDL_Texture* tex = pending_.texture ? pending_.texture->sdlTexture(renderer_) : nullptr;
-    if (!pending_.texture || tex) {
-        SDL_RenderGeometry(&renderer_, tex, pending_.vertices.data(), int(pending_.vertices.size()),
-                           pending_.indices.data(), int(pending_.indices.size()));
-        ++stats_.drawCalls;
+    if (region && !SDL_IntersectRect(&clip, region, &clip)) return;
+    if (clip.w <= 0 || clip.h <= 0) return;
+    const SDL_Vertex* vertices = run.vertices.data();
+    const int* indices = run.indices.data();
+    int vertexCount = int(run.vertices.size()), indexCount = int(run.indices.size());
+    // Within a region only the pieces that reach into it are sent, each as it was.
+    static std::vector<SDL_Vertex> someVertices;
+    static std::vector<int> someIndices;
+    if (region) {
+        someVertices.clear();
+        someIndices.clear();
+        for (const MeshSpan& span : run.spans) {
+            if (!reaches(vertices, span, clip)) continue;
+            const int base = int(someVertices.size()) - span.firstVertex;
+            someVertices.insert(someVertices.end(), vertices + span.firstVertex,
+                                vertices + span.firstVertex + span.vertexCount);
+            for (int i = span.firstIndex; i < span.firstIndex + span.indexCount; ++i)
+                someIndices.push_back(indices[i] + base);
+        }
+        if (someIndices.empty()) return;
+        vertices = someVertices.data();
+        indices = someIndices.data();
+        vertexCount = int(someVertices.size());
+        indexCount = int(someIndices.size());
     }
-    pending_.vertices.clear();
-    pending_.indices.clear();
+    stats.pixelsFilled += coveredPixels(vertices, indices, std::size_t(indexCount),
+                                        Rectangle{float(clip.x), float(clip.y), float(clip.w), float(clip.h)});
+    // Unclipped runs go without a clip rectangle, as they always have.
+    const bool clipped = run.clip || region;
+    SDL_RenderSetClipRect(&renderer, clipped ? &clip : nullptr);
+    SDL_Texture* tex = run.texture ? run.texture->sdlTexture(renderer) : nullptr;
+    if (!run.texture || tex) {
+        SDL_RenderGeometry(&renderer, tex, vertices, vertexCount, indices, indexCount);
+        ++stats.drawCalls;
+    }
 }
 
 void Painter::beginRecording(RecordedBatches& into) {
@@ -182,6 +230,12 @@ void Painter::drawRecorded(RecordedBatches& batches) {
 void Painter::appendPlaced(const MeshBatch& batch) {
     MeshBatch& b = target(batch.texture, batch.clip);
     int base = int(b.vertices.size());
+    const int indexBase = int(b.indices.size());
+    for (MeshSpan span : batch.spans) {
+        span.firstVertex += base;
+        span.firstIndex += indexBase;
+        b.spans.push_back(span);
+    }
     b.vertices.insert(b.vertices.end(), batch.vertices.begin(), batch.vertices.end());
     b.indices.reserve(b.indices.size() + batch.indices.size());
     for (int i : batch.indices) b.indices.push_back(base + i);

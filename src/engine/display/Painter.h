@@ -14,13 +14,27 @@ namespace engine::display {
 
 class TextureSource;
 
-// Geometry of one texture under one clip: what a single SDL_RenderGeometry call draws.
+// One drawn piece of a run (a picture, a text, a mesh): its vertices and indices, which
+// reference no vertex outside the piece.
+struct MeshSpan {
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
+// Geometry of one texture under one clip: what a single SDL_RenderGeometry call draws,
+// with the pieces it was collected from in drawing order.
 struct MeshBatch {
     std::shared_ptr<const TextureSource> texture;  // null: solid colour
     std::optional<Rectangle> clip;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<MeshSpan> spans;
 };
+
+// A frame as the display list draws it: its runs in drawing order, in target pixels.
+using DrawList = std::vector<MeshBatch>;
 
 // What a flattened container keeps: its recorded runs, and the same runs as they were last
 // placed on the screen, reused as they are while the container has not moved.
@@ -41,18 +55,24 @@ struct RecordedBatches {
 
 // Counts of one rendered frame.
 struct RenderStats {
+    // Runs submitted to the renderer (SDL_RenderGeometry calls), the kept frame's copy apart.
     int drawCalls = 0;
     int objectsVisited = 0;
     // Pixels the frame's geometry covers on the target, overdraw counted (clipped to the
     // target and to each run's clip; a triangle cut by a clip counts by the part of its
-    // bounding box that is left), plus whatever clears add.
+    // bounding box that is left), plus whatever clears and copies add.
     double pixelsFilled = 0;
+    // Changed regions redrawn into the kept frame (0 with a full redraw or nothing changed).
+    int regions = 0;
+    // The whole picture was drawn again: the first frame, a new size, colour or renderer, a
+    // change too large for regions, or a target the kept frame cannot stand for.
+    bool fullRedraw = false;
 };
 
-// Draws the display list: keeps the transform, alpha and clip of the object being drawn,
-// collects geometry while the texture and clip stay the same and submits each run with one
-// SDL_RenderGeometry call. A flattened container records its runs once (in its own space)
-// and replays them while it is unchanged.
+// Collects what the display list draws: keeps the transform, alpha and clip of the object
+// being drawn and gathers geometry into runs while the texture and clip stay the same; each
+// run is submitted with one SDL_RenderGeometry call (submit). A flattened container records
+// its runs once (in its own space) and replays them while it is unchanged.
 class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer);
@@ -60,11 +80,17 @@ public:
     SDL_Renderer& renderer() { return renderer_; }
 
     void begin();
-    // Submits what is pending; stats() then holds the frame's counts.
+    // Ends the frame: takeFrame() then holds its runs.
     void finish();
-    const RenderStats& stats() const { return stats_; }
-    void countVisit() { ++stats_.objectsVisited; }
-    void countFilled(double pixels) { stats_.pixelsFilled += pixels; }
+    DrawList takeFrame() { return std::move(frame_); }
+    int objectsVisited() const { return visited_; }
+    void countVisit() { ++visited_; }
+
+    // Submits a run, or with `region` the pieces of it that reach into the region, clipped to
+    // it (pieces outside add nothing there); counts the call and the pixels it covers.
+    static void submit(SDL_Renderer& renderer, const MeshBatch& run, const SDL_Rect* region, RenderStats& stats);
+    // The whole pixels a rectangle touches (empty for an empty or undefined one).
+    static SDL_Rect pixelsOf(const Rectangle& r);
 
     void pushState();
     void popState();
@@ -102,15 +128,14 @@ private:
     void appendPlaced(const MeshBatch& batch);
     MeshBatch& target(const std::shared_ptr<const TextureSource>& texture, const std::optional<Rectangle>& clip);
     void flush();
-    // The pixels the pending run's triangles cover inside `bounds`.
-    double coveredPixels(const Rectangle& bounds) const;
 
     SDL_Renderer& renderer_;
     State state_;
     std::vector<State> stack_;
     MeshBatch pending_;
     std::vector<std::vector<MeshBatch>*> recordings_;
-    RenderStats stats_;
+    DrawList frame_;
+    int visited_ = 0;
 };
 
 }  // namespace engine::display

@@ -13,7 +13,7 @@ std::unique_ptr<Screen> Screen::headless(int width, int height, std::string* err
     std::unique_ptr<Screen> s(new Screen);
     s->width_ = width;
     s->height_ = height;
-    s->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    s->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s->target_) s->renderer_ = SDL_CreateSoftwareRenderer(s->target_);
     if (!s->renderer_) {
         if (error) *error = std::string("cannot create a software renderer: ") + SDL_GetError();

@@ -20,7 +20,8 @@ public:
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-    // Null with the reason in `error` when SDL cannot provide one.
+    // Null with the reason in `error` when SDL cannot provide one. A headless screen draws
+    // into an ARGB8888 surface, the format a stage keeps its picture in (see KeptFrame).
     static std::unique_ptr<Screen> headless(int width, int height, std::string* error = nullptr);
     static std::unique_ptr<Screen> window(const std::string& title, int width, int height,
                                           std::string* error = nullptr);

@@ -5,11 +5,13 @@
 #include "engine/core/Graveyard.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/KeptFrame.h"
 #include "engine/display/TouchEvent.h"
 
 namespace engine::display {
 
-Stage::Stage(int width, int height) : width_(width), height_(height), juggler_(std::make_unique<Juggler>()) {}
+Stage::Stage(int width, int height)
+    : width_(width), height_(height), juggler_(std::make_unique<Juggler>()), kept_(std::make_unique<KeptFrame>()) {}
 
 Stage::~Stage() = default;
 
@@ -44,23 +46,52 @@ void Stage::advanceTime(double seconds) {
         if (auto* o = ref.get(); o && o->stage() == this) o->dispatchEventWith(EventType::ENTER_FRAME, seconds);
 }
 
+void Stage::setRedraw(Redraw mode) {
+    redraw_ = mode;
+    changed_ = true;
+}
+
+void Stage::redrawAll() {
+    kept_->invalidate();
+    changed_ = true;
+}
+
 void Stage::render(SDL_Renderer& renderer) {
     if (!painter_ || &painter_->renderer() != &renderer) painter_ = std::make_unique<Painter>(renderer);
     // Cleared first: what changes while the list is drawn shows in the next frame.
     changed_ = false;
-    SDL_RenderSetClipRect(&renderer, nullptr);
-    SDL_SetRenderDrawColor(&renderer, std::uint8_t(color_ >> 16), std::uint8_t(color_ >> 8), std::uint8_t(color_), 255);
-    SDL_RenderClear(&renderer);
     painter_->begin();
-    painter_->countFilled(double(width_) * height_);
     painter_->pushState();
     painter_->prependMatrix(transformationMatrix());
     painter_->multiplyAlpha(alpha());
     if (visible()) DisplayObjectContainer::render(*painter_);
     painter_->popState();
     painter_->finish();
-    stats_ = painter_->stats();
+    DrawList frame = painter_->takeFrame();
+    stats_ = {};
+    stats_.objectsVisited = painter_->objectsVisited();
+    // Regions need the kept picture, which stands for a target drawn one to one; a frame drawn
+    // past it leaves it as it was, still the picture of the frame it remembers.
+    const bool regions = redraw_ == Redraw::CHANGED_REGIONS && drawsOneToOne(renderer);
+    if (!regions || !kept_->draw(renderer, frame, width_, height_, color_, stats_)) drawEverything(renderer, frame);
+    if (regions) kept_->remember(std::move(frame));
+    if (stats_.fullRedraw) ++fullRedraws_;
     core::Graveyard::instance().flush();
+}
+
+bool Stage::drawsOneToOne(SDL_Renderer& renderer) const {
+    int w = 0, h = 0;
+    float scaleX = 0, scaleY = 0;
+    SDL_Rect viewport{};
+    SDL_GetRendererOutputSize(&renderer, &w, &h);
+    SDL_RenderGetScale(&renderer, &scaleX, &scaleY);
+    SDL_RenderGetViewport(&renderer, &viewport);
+    return w == width_ && h == height_ && scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0 &&
+           viewport.w == w && viewport.h == h;
+}
+
+void Stage::drawEverything(SDL_Renderer& renderer, const DrawList& frame) {
+    KeptFrame::drawWhole(renderer, frame, double(width_) * height_, color_, stats_);
 }
 
 DisplayObject* Stage::hitTest(Point local) {
@@ -138,6 +169,11 @@ Point Stage::fingerPoint(std::uint32_t windowId, float x, float y) const {
 
 bool Stage::handleSdlEvent(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The kept picture went with the renderer's targets.
+            redrawAll();
+            return false;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;

@@ -15,14 +15,20 @@ struct SDL_Renderer;
 namespace engine::display {
 
 class Juggler;
+class KeptFrame;
 
 // The root of the display list, with the screen's pixel size. The caller drives it: feeds
 // input (touch() or SDL events), advances time, renders. Objects disposed during the
 // frame are destroyed at the end of render(). The stage knows whether anything that
 // shows changed since it was last drawn (an object on it, its size or colour, a touch),
-// so a frame that would repeat the last one need not be drawn.
+// so a frame that would repeat the last one need not be drawn; and a frame that is drawn
+// redraws only the regions whose pixels changed into the picture it keeps (see KeptFrame).
 class Stage : public DisplayObjectContainer {
 public:
+    // How render() draws: the changed regions into the kept picture, then a copy of it (where
+    // the target is drawn one to one, else everything); or everything straight to the target.
+    enum class Redraw { CHANGED_REGIONS, EVERYTHING };
+
     Stage(int width, int height);
     ~Stage() override;
 
@@ -41,9 +47,16 @@ public:
     double elapsed() const { return elapsed_; }
 
     using DisplayObjectContainer::render;  // drawing into a painter, as any container
-    // Clears to the stage colour, draws the list and submits it, then empties the graveyard.
+    // Draws the list on the stage colour into the renderer's current target, then empties the
+    // graveyard.
     void render(SDL_Renderer& renderer);
     const RenderStats& lastStats() const { return stats_; }
+    Redraw redraw() const { return redraw_; }
+    void setRedraw(Redraw mode);
+    // The next frame is drawn whole (what the target showed was lost).
+    void redrawAll();
+    // Frames drawn whole since the stage was made (lastStats().fullRedraw for each).
+    std::uint64_t fullRedraws() const { return fullRedraws_; }
     // True when the picture may differ from the one render() last drew.
     bool needsRender() const { return changed_; }
     // For changes to what is drawn that no display object hears of.
@@ -67,6 +80,8 @@ protected:
 
 private:
     void dispatchTouch(const Touch& changed, DisplayObject& target);
+    bool drawsOneToOne(SDL_Renderer& renderer) const;
+    void drawEverything(SDL_Renderer& renderer, const DrawList& frame);
     Point fingerPoint(std::uint32_t windowId, float x, float y) const;
 
     int width_, height_;
@@ -74,6 +89,9 @@ private:
     std::unique_ptr<Juggler> juggler_;
     double elapsed_ = 0;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<KeptFrame> kept_;
+    Redraw redraw_ = Redraw::EVERYTHING;
+    std::uint64_t fullRedraws_ = 0;
     RenderStats stats_;
     std::map<int, Touch> touches_;
     core::NodeRef<DisplayObject> hover_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/display/KeptFrame.h"
+
 #include <unordered_set>
 #include <vector>
 
@@ -93,6 +95,7 @@ void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
     for (const auto* s : uploaded())
         if (s->owner_ == renderer) matching.push_back(s);
     for (const auto* s : matching) s->dropGpu();
+    KeptFrame::forgetRenderer(renderer);
 }
 
 std::size_t TextureSource::liveCount() { return liveSources; }

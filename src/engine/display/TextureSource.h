@@ -39,8 +39,8 @@ public:
     // renderer re-uploads.
     SDL_Texture* sdlTexture(SDL_Renderer& renderer) const;
 
-    // Drops every GPU copy made for the renderer. Whoever destroys a renderer calls this
-    // first, since SDL frees the renderer's textures with it.
+    // Drops every GPU copy made for the renderer, the stages' kept pictures included. Whoever
+    // destroys a renderer calls this first, since SDL frees the renderer's textures with it.
     static void forgetRenderer(SDL_Renderer* renderer);
     static std::size_t liveCount();
 

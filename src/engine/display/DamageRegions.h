@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace engine::display {
+
+// The parts of a frame that must be drawn again, as a few pixel rectangles. Boxes are added
+// as they are found; settle() merges those that overlap (or cost nothing to join) and keeps
+// at most a given number, joining the pairs that waste the fewest pixels.
+class DamageRegions {
+public:
+    void add(const SDL_Rect& box);
+    void settle(std::size_t maxRegions);
+    // Grows the region that a box reaches into until it holds the whole box (and merges what
+    // then overlaps): a piece that cannot be drawn cut is drawn whole in one region. False when
+    // every region already holds the box or none reaches it.
+    bool takeWhole(const SDL_Rect& box);
+
+    const std::vector<SDL_Rect>& rects() const { return rects_; }
+    bool empty() const { return rects_.empty(); }
+    // Pixels covered, overlaps counted once per region.
+    double area() const;
+
+private:
+    void mergeOverlapping();
+
+    std::vector<SDL_Rect> rects_;
+};
+
+}  // namespace engine::display

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/display/DamageRegions.h"
+#include "engine/display/Painter.h"
+
+namespace engine::display {
+
+class TextureSource;
+
+// What changed between the frame last drawn and the next one, found from what they draw:
+// the pieces of both frames (a picture, a text, a mesh with its texture and clip) are matched
+// in drawing order, and every piece that is not in both (new, gone, moved, changed or drawn
+// in another order) marks its box. A pixel outside every marked box is covered by the same
+// pieces in the same order in both frames, so it keeps its colour.
+class FrameDiff {
+public:
+    // The changed regions of `frame` against the remembered one (everything when none is
+    // remembered), on a target of the given size. On a software renderer, pieces it would draw
+    // differently when cut (see drawnAlikeWhenCut) are held whole in one region; a GPU cuts
+    // every piece alike.
+    DamageRegions changes(const DrawList& frame, int targetWidth, int targetHeight, bool software);
+    // Keeps the frame given to the last changes() as the one drawn. Its textures are not kept
+    // alive: a texture that goes can only belong to a piece that is gone.
+    void remember(DrawList&& frame);
+    void forget();
+    bool remembers() const { return remembered_; }
+
+    // At most this many regions are drawn; more are joined.
+    static constexpr std::size_t MAX_REGIONS = 8;
+
+private:
+    struct Piece {
+        std::uint64_t hash = 0;
+        SDL_Rect box{};   // the pixels it may touch, margin included, cut to its clip and the target
+        int run = 0;
+        int span = 0;
+        bool cutsExactly = true;
+    };
+    struct KeptRun {
+        std::weak_ptr<const TextureSource> texture;
+        std::optional<Rectangle> clip;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<MeshSpan> spans;
+    };
+
+    static std::vector<Piece> piecesOf(const DrawList& frame, int targetWidth, int targetHeight);
+    bool same(const Piece& kept, const Piece& now, const DrawList& frame) const;
+
+    std::vector<KeptRun> runs_;
+    std::vector<Piece> pieces_;
+    std::vector<Piece> next_;
+    int width_ = 0, height_ = 0;
+    bool remembered_ = false;
+};
+
+}  // namespace engine::display

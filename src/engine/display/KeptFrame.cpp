@@ -1,0 +1,129 @@
+#include "engine/display/KeptFrame.h"
+
+#include <SDL.h>
+
+#include <unordered_set>
+#include <vector>
+
+namespace engine::display {
+
+namespace {
+// Every kept frame holding a texture, so a renderer going away can drop theirs. Never
+// destroyed, as the set of uploaded texture sources.
+std::unordered_set<KeptFrame*>& holders() {
+    static auto* set = new std::unordered_set<KeptFrame*>;
+    return *set;
+}
+// The kept picture is blended in the format of the target it stands for: a software
+// renderer blends each format with its own routines, which round apart. A window's software
+// renderer draws in the window's format; one over a surface is taken to draw in ARGB8888, as
+// the headless targets do; a GPU renderer blends the same in any.
+std::uint32_t keptFormat(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    SDL_Window* window = SDL_RenderGetWindow(&renderer);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) && window) {
+        const std::uint32_t format = SDL_GetWindowPixelFormat(window);
+        if (format != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(format) == 32 && !SDL_ISPIXELFORMAT_FOURCC(format))
+            return format;
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+}  // namespace
+
+KeptFrame::KeptFrame() = default;
+
+KeptFrame::~KeptFrame() { dropTexture(); }
+
+void KeptFrame::dropTexture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    owner_ = nullptr;
+    holders().erase(this);
+    diff_.forget();
+}
+
+void KeptFrame::forgetRenderer(SDL_Renderer* renderer) {
+    std::vector<KeptFrame*> matching;
+    for (KeptFrame* f : holders())
+        if (f->owner_ == renderer) matching.push_back(f);
+    for (KeptFrame* f : matching) f->dropTexture();
+}
+
+bool KeptFrame::ensureTexture(SDL_Renderer& renderer, int width, int height) {
+    if (texture_ && owner_ == &renderer && width_ == width && height_ == height) return true;
+    dropTexture();
+    texture_ = SDL_CreateTexture(&renderer, keptFormat(renderer), SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture_) return false;
+    // Copied whole and one to one: the pixels as they are.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    owner_ = &renderer;
+    width_ = width;
+    height_ = height;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    stale_ = true;
+    holders().insert(this);
+    return true;
+}
+
+void KeptFrame::drawWhole(SDL_Renderer& renderer, const DrawList& frame, double targetPixels, std::uint32_t rgb,
+                          RenderStats& stats) {
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetRenderDrawColor(&renderer, std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255);
+    SDL_RenderClear(&renderer);
+    stats.pixelsFilled += targetPixels;
+    stats.fullRedraw = true;
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    for (const MeshBatch& run : frame) Painter::submit(renderer, run, nullptr, stats);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
+                     RenderStats& stats) {
+    if (width <= 0 || height <= 0 || !ensureTexture(renderer, width, height)) {
+        stale_ = true;
+        return false;
+    }
+    if (rgb != rgb_) diff_.forget();
+    rgb_ = rgb;
+    const DamageRegions damage = diff_.changes(frame, width, height, software_);
+    const double area = double(width) * height;
+    // Drawn whole anyway: straight to the target, without the copy.
+    if (damage.area() > FULL_REDRAW_SHARE * area) {
+        stale_ = true;
+        return false;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(&renderer);
+    if (SDL_SetRenderTarget(&renderer, texture_) != 0) {
+        dropTexture();
+        return false;
+    }
+    if (stale_) {
+        drawWhole(renderer, frame, area, rgb, stats);
+        stale_ = false;
+    } else {
+        SDL_SetRenderDrawColor(&renderer, std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255);
+        for (const SDL_Rect& region : damage.rects()) {
+            // The region goes back to the background, then everything that reaches into it is
+            // drawn again in order, cut to it.
+            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderSetClipRect(&renderer, nullptr);
+            SDL_RenderFillRect(&renderer, &region);
+            stats.pixelsFilled += double(region.w) * region.h;
+            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+            for (const MeshBatch& run : frame) Painter::submit(renderer, run, &region, stats);
+        }
+        stats.regions = int(damage.rects().size());
+    }
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetRenderTarget(&renderer, target);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_RenderCopy(&renderer, texture_, nullptr, nullptr);
+    stats.pixelsFilled += area;
+    return true;
+}
+
+}  // namespace engine::display

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/display/FrameDiff.h"
+#include "engine/display/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::display {
+
+// The last picture the stage drew, kept in a texture of the target's size, so that a frame
+// draws only what changed (see FrameDiff) into it and then copies it to the target whole.
+// The picture is the one a full redraw would give, byte for byte on the software renderer.
+class KeptFrame {
+public:
+    KeptFrame();
+    ~KeptFrame();
+    KeptFrame(const KeptFrame&) = delete;
+    KeptFrame& operator=(const KeptFrame&) = delete;
+
+    // Draws a frame on a renderer whose current target is `width` x `height` pixels drawn one
+    // to one: the changed regions into the kept picture (the whole frame when the kept picture
+    // cannot be trusted: the first frame, a new renderer, size or background colour), then the
+    // copy to the target. False when the frame is better drawn whole straight to the target
+    // (its change covers most of the picture) or no kept texture can be made: the caller draws
+    // it so, and the kept picture is redrawn whole the next time it is used.
+    bool draw(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
+              RenderStats& stats);
+    // Remembers the frame given to the last draw() as the one on the target, whoever drew it.
+    void remember(DrawList&& frame) { diff_.remember(std::move(frame)); }
+    // The next draw draws everything (the kept texture's contents were lost). A frame drawn
+    // past draw() needs none: each draw copies the kept picture whole.
+    void invalidate() { diff_.forget(); }
+
+    // Clears the renderer's current target to the colour and draws every run of the frame on it.
+    static void drawWhole(SDL_Renderer& renderer, const DrawList& frame, double targetPixels, std::uint32_t rgb,
+                          RenderStats& stats);
+
+    // Drops the kept textures of a renderer that is going away (TextureSource::forgetRenderer).
+    static void forgetRenderer(SDL_Renderer* renderer);
+
+    // A change covering more than this share of the picture is drawn as a full redraw.
+    static constexpr double FULL_REDRAW_SHARE = 0.6;
+
+private:
+    bool ensureTexture(SDL_Renderer& renderer, int width, int height);
+    void dropTexture();
+
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::uint32_t rgb_ = 0;
+    bool software_ = false;
+    // The kept picture is not the last frame (that was drawn straight to the target).
+    bool stale_ = true;
+    FrameDiff diff_;
+};
+
+}  // namespace engine::display

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Screen.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Texture.h"
+#include "engine/testing/RedrawCheck.h"
+
+using namespace engine::display;
+
+namespace {
+
+constexpr int W = 96, H = 96;
+
+// A picture whose every pixel differs from its neighbours, so a copy that samples otherwise
+// shows.
+std::shared_ptr<const Texture> noise(int w, int h, std::uint32_t seed) {
+    std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4);
+    for (auto& b : rgba) {
+        seed = seed * 1664525u + 1013904223u;
+        b = std::uint8_t(seed >> 24);
+    }
+    return Texture::fromRgba(w, h, rgba);
+}
+
+// A small scene with what the renderer draws in different ways: an opaque background at whole
+// pixels, a picture scaled, one turned, a half-transparent quad, a clipped group and a
+// flattened one.
+struct Scene {
+    Stage stage{W, H};
+    Image* background = nullptr;
+    Image* scaled = nullptr;
+    Image* turned = nullptr;
+    Quad* veil = nullptr;
+    Sprite* clipped = nullptr;
+    Sprite* flat = nullptr;
+    Quad* mover = nullptr;
+
+    Scene() {
+        stage.setRedraw(Stage::Redraw::CHANGED_REGIONS);
+        stage.setColor(0x102030);
+        background = &stage.addChild(std::make_unique<Image>(noise(W, H, 1)));
+        scaled = &stage.addChild(std::make_unique<Image>(noise(17, 13, 2)));
+        scaled->setPosition(10.5f, 20.25f);
+        scaled->setScale(1.7f);
+        turned = &stage.addChild(std::make_unique<Image>(noise(20, 20, 3)));
+        turned->setPosition(60, 10);
+        turned->setRotation(0.3f);
+        veil = &stage.addChild(std::make_unique<Quad>(30, 20, 0xffffff));
+        veil->setPosition(40, 50);
+        veil->setAlpha(0.4f);
+        clipped = &stage.addChild(std::make_unique<Sprite>());
+        clipped->setPosition(5, 60);
+        clipped->setClipRect(Rectangle{0, 0, 25, 15});
+        clipped->addChild(std::make_unique<Image>(noise(40, 40, 4))).setScale(0.8f);
+        flat = &stage.addChild(std::make_unique<Sprite>());
+        flat->setPosition(70, 70);
+        for (int i = 0; i < 4; ++i) flat->addChild(std::make_unique<Image>(noise(6, 6, 5 + i))).setX(float(i) * 5);
+        flat->flatten();
+        mover = &stage.addChild(std::make_unique<Quad>(8, 8, 0xff8800));
+        mover->setPosition(2, 2);
+    }
+};
+
+class RegionRedraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen = Screen::headless(W, H);
+        ASSERT_TRUE(screen);
+        // The first frame is drawn whole straight to the target, the next whole into the kept
+        // picture; from then on only what changes is drawn.
+        scene.stage.render(screen->renderer());
+        scene.stage.render(screen->renderer());
+    }
+    std::unique_ptr<Screen> screen;
+    Scene scene;
+};
+
+}  // namespace
+
+TEST_F(RegionRedraw, EveryChangeDrawsThePictureOfAFullRedraw) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a quad moves across a scaled picture", [](Scene& s) { s.mover->setPosition(14, 24); }},
+        {"a quad moves by a fraction", [](Scene& s) { s.mover->setPosition(14.4f, 24.7f); }},
+        {"a scaled picture moves", [](Scene& s) { s.scaled->setX(12.75f); }},
+        {"a turned picture turns", [](Scene& s) { s.turned->setRotation(0.35f); }},
+        {"a quad fades", [](Scene& s) { s.veil->setAlpha(0.7f); }},
+        {"two pieces swap order", [](Scene& s) { s.stage.swapChildren(*s.veil, *s.turned); }},
+        {"a piece goes", [](Scene& s) { s.turned->removeFromParent(true); }},
+        {"a piece comes", [](Scene& s) { s.stage.addChild(std::make_unique<Quad>(5, 50, 0x00ff00)).setX(33); }},
+        {"a clip narrows", [](Scene& s) { s.clipped->setClipRect(Rectangle{3, 2, 18, 9}); }},
+        {"a flattened group moves", [](Scene& s) { s.flat->setPosition(68, 71); }},
+        {"a hidden piece", [](Scene& s) { s.scaled->setVisible(false); }},
+        {"the background colour", [](Scene& s) { s.stage.setColor(0x405060); }},
+        {"several pieces at once",
+         [](Scene& s) {
+             s.mover->setPosition(80, 2);
+             s.flat->setY(40);
+             s.veil->setScale(0.5f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(scene);
+        const auto result = engine::testing::compareRedraws(scene.stage, screen->renderer());
+        EXPECT_TRUE(result.identical()) << result.describe();
+    }
+}
+
+TEST_F(RegionRedraw, OnlyWhatChangedIsFilled) {
+    // Nothing changed: the kept picture is copied and nothing drawn.
+    scene.stage.render(screen->renderer());
+    EXPECT_EQ(scene.stage.lastStats().regions, 0);
+    EXPECT_FALSE(scene.stage.lastStats().fullRedraw);
+    EXPECT_EQ(scene.stage.lastStats().drawCalls, 0);
+    EXPECT_DOUBLE_EQ(scene.stage.lastStats().pixelsFilled, double(W) * H);
+
+    // A small quad moving fills its old and new places, not the picture.
+    scene.mover->setPosition(30, 4);
+    scene.stage.render(screen->renderer());
+    const RenderStats& moved = scene.stage.lastStats();
+    EXPECT_FALSE(moved.fullRedraw);
+    EXPECT_GE(moved.regions, 1);
+    EXPECT_LT(moved.pixelsFilled, 1.25 * W * H);
+
+    // A change over most of the picture draws it whole.
+    const std::uint64_t before = scene.stage.fullRedraws();
+    scene.background->setX(1);
+    scene.stage.render(screen->renderer());
+    EXPECT_TRUE(scene.stage.lastStats().fullRedraw);
+    EXPECT_EQ(scene.stage.fullRedraws(), before + 1);
+}
+
+TEST_F(RegionRedraw, ATargetOfAnotherSizeIsDrawnWholeEachFrame) {
+    auto larger = Screen::headless(W * 2, H * 2);
+    ASSERT_TRUE(larger);
+    const std::uint64_t before = scene.stage.fullRedraws();
+    for (int i = 0; i < 3; ++i) {
+        scene.mover->setX(float(i));
+        scene.stage.render(larger->renderer());
+        EXPECT_TRUE(scene.stage.lastStats().fullRedraw);
+    }
+    EXPECT_EQ(scene.stage.fullRedraws(), before + 3);
+    // Back on its own target the kept picture still stands for the frame it remembers.
+    scene.mover->setX(40);
+    const auto result = engine::testing::compareRedraws(scene.stage, screen->renderer());
+    EXPECT_TRUE(result.identical()) << result.describe();
+}
+
+TEST_F(RegionRedraw, ARendererGoingFirstTakesTheKeptPictureWithIt) {
+    screen.reset();  // drops the stage's kept texture before SDL frees it
+    auto another = Screen::headless(W, H);
+    ASSERT_TRUE(another);
+    scene.mover->setX(20);
+    scene.stage.render(another->renderer());
+    EXPECT_TRUE(scene.stage.lastStats().fullRedraw);
+    scene.stage.render(another->renderer());
+    scene.mover->setX(21);
+    const auto result = engine::testing::compareRedraws(scene.stage, another->renderer());
+    EXPECT_TRUE(result.identical()) << result.describe();
+    EXPECT_FALSE(result.regionStats.fullRedraw);
+}
