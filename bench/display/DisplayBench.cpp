@@ -69,6 +69,8 @@ struct Scene {
     std::vector<std::shared_ptr<const TextureAtlas>> atlases;
 
     Scene(int images, float scale) {
+        // Every frame drawn whole: these time the list's own work, which regions would skip.
+        stage.setRedraw(Stage::Redraw::EVERYTHING);
         for (int a = 0; a < ATLASES; ++a) atlases.push_back(makeAtlas(a));
         auto& layer = stage.addChild(std::make_unique<Sprite>());
         for (int i = 0; i < images; ++i) {

@@ -90,7 +90,7 @@ private:
     double elapsed_ = 0;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<KeptFrame> kept_;
-    Redraw redraw_ = Redraw::EVERYTHING;
+    Redraw redraw_ = Redraw::CHANGED_REGIONS;
     std::uint64_t fullRedraws_ = 0;
     RenderStats stats_;
     std::map<int, Touch> touches_;
