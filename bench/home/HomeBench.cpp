@@ -1,10 +1,11 @@
 // The home page "01" with its bottom bar, home menu, top bar and the marquee scrolling, built
 // from the development pack's art on a headless renderer:
 // 1. one frame of the page with the ship rocking, the scenery clips playing and the line-up
-//    shown: this thread's CPU per frame (frame clock, validation, traversal, batching,
-//    submission and the software renderer's drawing), the part before rendering, the draw
-//    calls and the pixels filled (in screens) of the frame, against the floor of one screen
-//    cleared and filled by one full-screen picture;
+//    shown, drawn by its changed regions and drawn whole, headless and in a window: this
+//    thread's CPU per frame (frame clock, validation, traversal, batching, submission and the
+//    renderer's drawing), the part before rendering, the draw calls, the regions and the
+//    pixels filled (in screens) of the frame, against the floor of one screen cleared and
+//    filled by one full-screen picture (goal: at most 1.3 screens by regions);
 // 2. page switches between "01" and the settings page "0108", 10 round trips and then 100: the process's
 //    RSS after each, and how much the 90 further trips added (goal: within 10 %).
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "../common/ProcessMeters.h"
 #include "client/GlobalVars.h"
@@ -146,44 +148,79 @@ public:
     core::NodeRef<client::ui::displays::pop::NoticeUI> marquee;
 };
 
+// Frames of the home page on a screen: the argument 0 draws the changed regions into the
+// stage's kept picture, 1 draws everything each frame (the fallback), for the two side by side.
+void homePageFrames(benchmark::State& state, display::Screen& screen, bool present) {
+    Home home;
+    const auto mode = state.range(0) ? display::Stage::Redraw::EVERYTHING : display::Stage::Redraw::CHANGED_REGIONS;
+    home.stage.setRedraw(mode);
+    // The floor: one screen filled once, by a clear and a full-screen picture, drawn whole.
+    display::Stage floorStage{640, 960};
+    floorStage.setRedraw(display::Stage::Redraw::EVERYTHING);
+    floorStage.addChild(std::make_unique<display::Image>(display::Texture::solid(0xff336699, 640, 960)));
+    home.stage.render(screen.renderer());  // the first frame is drawn whole in either mode
+    const std::uint64_t fullBefore = home.stage.fullRedraws();
+    double cpu = 0, update = 0, floor = 0, filled = 0, drawCalls = 0, regions = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        const double start = threadCpuMicros();
+        home.frame();
+        update += threadCpuMicros() - start;
+        home.stage.render(screen.renderer());
+        if (present) screen.present();
+        SDL_RenderFlush(&screen.renderer());
+        const double drawn = threadCpuMicros();
+        cpu += drawn - start;
+        drawCalls += home.stage.lastStats().drawCalls;
+        regions += home.stage.lastStats().regions;
+        filled += home.stage.lastStats().pixelsFilled;
+        floorStage.render(screen.renderer());
+        if (present) screen.present();
+        SDL_RenderFlush(&screen.renderer());
+        floor += threadCpuMicros() - drawn;
+        ++frames;
+    }
+    const double n = frames > 0 ? frames : 1;
+    state.counters["usPerFrame"] = cpu / n;
+    state.counters["floorUsPerFrame"] = floor / n;
+    state.counters["overFloor"] = floor > 0 ? cpu / floor : 0;
+    // Pixels filled per frame, in screens (the floor fills two: its clear and its picture; a
+    // frame by regions fills one for the kept picture's copy and the regions it redraws).
+    state.counters["screensFilled"] = filled / n / (640.0 * 960.0);
+    // Without rendering: clock, tweens, clips, the ship, validation.
+    state.counters["updateUsPerFrame"] = update / n;
+    // Runs submitted per frame (the kept picture's copy is one call more).
+    state.counters["drawCalls"] = drawCalls / n;
+    state.counters["regionsPerFrame"] = regions / n;
+    // Frames drawn whole although regions were asked for (0 when every frame was tracked).
+    state.counters["fullRedraws"] = double(home.stage.fullRedraws() - fullBefore) * (state.range(0) ? 0 : 1);
+    state.counters["objectsVisited"] = home.stage.lastStats().objectsVisited;
+    state.counters["marqueeRunning"] = home.marquee && home.marquee->isStart() ? 1 : 0;
+}
+
 void BM_HomePageFrame(benchmark::State& state) {
     auto screen = display::Screen::headless(640, 960);
     if (!screen) {
         state.SkipWithError("no renderer");
         return;
     }
-    Home home;
-    // The floor: one screen filled once, by a clear and a full-screen picture.
-    display::Stage floorStage{640, 960};
-    floorStage.addChild(std::make_unique<display::Image>(display::Texture::solid(0xff336699, 640, 960)));
-    double cpu = 0, update = 0, floor = 0, filled = 0;
-    int drawCalls = 0, frames = 0;
-    for (auto _ : state) {
-        const double start = threadCpuMicros();
-        home.frame();
-        update += threadCpuMicros() - start;
-        home.stage.render(screen->renderer());
-        SDL_RenderFlush(&screen->renderer());
-        const double drawn = threadCpuMicros();
-        cpu += drawn - start;
-        drawCalls = home.stage.lastStats().drawCalls;
-        filled += home.stage.lastStats().pixelsFilled;
-        floorStage.markChanged();
-        floorStage.render(screen->renderer());
-        SDL_RenderFlush(&screen->renderer());
-        floor += threadCpuMicros() - drawn;
-        ++frames;
+    homePageFrames(state, *screen, false);
+}
+
+// The same in a window of the stage's size, each frame presented: under a virtual X server
+// with SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=opengl for the GPU path, a software window on
+// the dummy driver otherwise.
+void BM_HomePageFrameInWindow(benchmark::State& state) {
+    std::string error;
+    auto screen = display::Screen::window("home", 640, 960, &error);
+    if (!screen) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
     }
-    state.counters["usPerFrame"] = frames > 0 ? cpu / frames : 0;
-    state.counters["floorUsPerFrame"] = frames > 0 ? floor / frames : 0;
-    state.counters["overFloor"] = floor > 0 ? cpu / floor : 0;
-    // Pixels filled per frame, in screens (the floor fills two: its clear and its picture).
-    state.counters["screensFilled"] = frames > 0 ? filled / frames / (640.0 * 960.0) : 0;
-    // Without rendering: clock, tweens, clips, the ship, validation.
-    state.counters["updateUsPerFrame"] = frames > 0 ? update / frames : 0;
-    state.counters["drawCalls"] = drawCalls;
-    state.counters["objectsVisited"] = home.stage.lastStats().objectsVisited;
-    state.counters["marqueeRunning"] = home.marquee && home.marquee->isStart() ? 1 : 0;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&screen->renderer(), &info);
+    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + (info.name ? info.name : "?"));
+    homePageFrames(state, *screen, true);
 }
 
 void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
@@ -215,7 +252,8 @@ void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_HomePageFrame)->Iterations(bench::iterations(600))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomePageFrame)->Arg(0)->Arg(1)->Iterations(bench::iterations(600))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomePageFrameInWindow)->Arg(0)->Arg(1)->Iterations(bench::iterations(300))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwitchHomeAndAnotherPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
