@@ -1,7 +1,12 @@
 // The common windows, each in the states a player meets: short and long texts.
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/displays/create/TeamCreateWindow.h"
 #include "client/ui/displays/pop/CDKeyWindow.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
+#include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/pop/InvitationCodeWindow.h"
 #include "client/ui/displays/pop/LevelUpWindow.h"
 #include "client/ui/displays/pop/NoticePopWindow.h"
@@ -30,6 +35,23 @@ GALLERY_SCREEN(InvitationCodeWindow, empty) { openWindow(std::make_unique<pop::I
 GALLERY_SCREEN(LevelUpWindow, largest) { openWindow(std::make_unique<pop::LevelUpWindow>(999)); }
 
 GALLERY_SCREEN(DisconnectPop, shown) { openWindow(std::make_unique<pop::DisconnectPop>()); }
+
+GALLERY_SCREEN(InfoPopWindow, countingDown) {
+    auto player = std::make_shared<client::net::data::player::PlayerData>();
+    player->name = "船长";
+    player->level = 12;
+    player->tili = 20;
+    player->yuanqi = 5;
+    player->yuanbao = 100;
+    player->yinbi = 5000;
+    client::croe::GameHandle::getInstance().data().initPlayerData(player);
+    client::net::data::player::TiliRecoverRes res;
+    res.nextTiliInc = 300;
+    res.tiliFullSec = 6000;
+    res.nextYizhiInc = 900;
+    res.YizhiFullSec = 9000;
+    openWindow(std::make_unique<pop::InfoPopWindow>(nullptr, res));
+}
 
 }  // namespace
 }  // namespace gallery

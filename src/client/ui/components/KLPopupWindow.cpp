@@ -97,6 +97,13 @@ void KLPopupWindow::updateDisplayList() { layoutHuaWen(); }
 
 void KLPopupWindow::setDesignHeight(float design) { _height = design * layoutScale(); }
 
+kit::Box KLPopupWindow::panelBox() const {
+    const float scale = layoutScale();
+    if (const engine::display::Scale9Image* panel = _huaWen.get())
+        return {panel->x() / scale, panel->y() / scale, panel->width() / scale, panel->height() / scale};
+    return {30, 75, _width / scale - 60, _height / scale - 135};
+}
+
 kit::Box KLPopupWindow::contentBox() const {
     const float scale = layoutScale();
     const engine::display::Scale9Image* panel = _huaWen.get();

@@ -44,6 +44,9 @@ public:
     // The box a window's lines and buttons go in, in design pixels of the window: across, the
     // inner panel (30 in from each side without one); down, the whole window.
     kit::Box contentBox() const;
+    // The inner panel's box in design pixels of the window; without a panel, 30 in from each
+    // side, 75 from the top and 60 from the bottom.
+    kit::Box panelBox() const;
 
     engine::display::TextField* titleField() const;
     engine::ui::Button* closeButton() const;

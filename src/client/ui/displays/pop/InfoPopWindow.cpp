@@ -12,18 +12,16 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamRes.h"
-#include "client/utils/Constants.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Stack.h"
 #include "engine/codec/Json.h"
 #include "engine/display/Image.h"
-#include "engine/display/Scale9Image.h"
 #include "engine/display/TextField.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiEventType.h"
 
 namespace client::ui::displays::pop {
 
 using client::common::KLUtil;
-using client::utils::Constants;
 
 namespace {
 
@@ -48,6 +46,17 @@ int rowValue(const engine::codec::Json* row, const char* key) {
     return it != row->end() && it->is_number() ? it->get<int>() : 0;
 }
 
+// The lines: the name in the normal size, the others a little smaller, dark brown; the
+// name comes from the server, so no markup.
+kit::TextStyle lineStyle(bool first) {
+    kit::TextStyle style;
+    style.size = float(first ? FontSize::NORMAL() : FontSize::LITTLE_SMALL());
+    style.color = 0x753F27;
+    style.font = "Verdana";
+    style.markup = false;
+    return style;
+}
+
 }  // namespace
 
 InfoPopWindow::MsClock InfoPopWindow::setClock(MsClock clock) {
@@ -58,7 +67,7 @@ InfoPopWindow::MsClock InfoPopWindow::setClock(MsClock clock) {
 
 InfoPopWindow::InfoPopWindow(Atlas atlas, const net::data::player::TiliRecoverRes& res)
     : components::KLPopupWindow(false), _vipAtlas(std::move(atlas)), _res(res) {
-    _height = 760 * float(Constants::uiScale());
+    setDesignHeight(HEIGHT);
 }
 
 InfoPopWindow::~InfoPopWindow() = default;
@@ -69,15 +78,11 @@ void InfoPopWindow::initialize() {
 }
 
 void InfoPopWindow::configUI() {
-    const float s = float(Constants::uiScale());
     setTitle(TITLE);
-    engine::ui::Button& ok = createButton("text_ok");
-    ok.validate();
-    const float panelBottom = huaWen() ? huaWen()->y() + huaWen()->height() : _height - 60 * s;
-    ok.setX((_width - ok.cWidth()) / 2);
-    ok.setY(panelBottom - ok.cHeight() / 2);
-    _subscriptions +=
-        ok.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { closeWindow(); });
+    const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());
+    // OK sits centred on the panel's bottom edge.
+    panel.within({0, panel.height(), panel.width(), 0})
+        .button(kit::looks::redBig("text_ok"), kit::centre(), [this] { closeWindow(); });
 
     croe::GameHandle& hub = croe::GameHandle::getInstance();
     const auto& player = hub.data().player;
@@ -105,34 +110,23 @@ void InfoPopWindow::configUI() {
         {"·下一点精力恢复：", false, 2},
         {"·全部精力恢复：", false, 3},
     };
-    const float panelX = huaWen() ? huaWen()->x() : 30 * s;
-    float y = (huaWen() ? huaWen()->y() : 75 * s) + 45 * s;
+    auto column = panel.column(kit::at(LINE_INSET, LINES_TOP), 0);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
-        if (line.gapBefore) y += 20 * s;
-        const float size = float(i == 0 ? FontSize::NORMAL() : FontSize::LITTLE_SMALL());
+        if (line.gapBefore) column.space(GROUP_GAP);
+        const kit::TextStyle style = lineStyle(i == 0);
         const std::string text = line.countdown < 0 ? line.text : line.text + formatted(0);
-        auto field = std::make_unique<engine::display::TextField>(_width - 120 * s, size * 1.6f, text, "Verdana", size,
-                                                                  0x753F27);
-        field->setMarkup(false);  // the name comes from the server
-        field->setX(panelX + 60 * s);
-        field->setY(y);
-        y += field->height();
-        auto& added = addChild(std::move(field));
+        auto& added = column.text(text, {panel.width() - LINE_INSET, kit::Builder::toDesign(style.size) * 1.6f}, style);
         _lines.emplace_back(&added);
         if (line.countdown >= 0) {
             _countdowns[std::size_t(line.countdown)].prefix = line.text;
             _countdowns[std::size_t(line.countdown)].label = &added;
         }
     }
-    if (player->vip > 0)
-        if (auto badge = KLUtil::getImage("icon_vip" + std::to_string(player->vip), _vipAtlas)) {
-            badge->setScale(s);
-            const float panelRight = huaWen() ? huaWen()->x() + huaWen()->width() : _width - 30 * s;
-            badge->setX(panelRight - 60 * s - badge->width());
-            badge->setY(_lines.front().get()->y());
-            _vipBadge = &addChild(std::move(badge));
-        }
+    if (player->vip > 0) {
+        const kit::Builder badges(*this, _vipAtlas, _subscriptions, panelBox());
+        _vipBadge = badges.image("icon_vip" + std::to_string(player->vip), kit::topRight(-LINE_INSET, LINES_TOP));
+    }
     start(0, _res.nextTiliInc);
     start(1, _res.tiliFullSec);
     start(2, _res.nextYizhiInc);

@@ -24,6 +24,11 @@ public:
     // starts again from this.
     static constexpr int POINT_SECONDS = 1800;
     static constexpr int TICKS = 10;
+    static constexpr float HEIGHT = 760;
+    // The lines start this far into the panel, in groups this far apart.
+    static constexpr float LINE_INSET = 60;
+    static constexpr float LINES_TOP = 45;
+    static constexpr float GROUP_GAP = 20;
 
     using MsClock = std::function<std::int64_t()>;
     // The millisecond clock the countdowns measure with (default: a steady clock). Returns the
