@@ -94,8 +94,11 @@ void addRefineRegions(AtlasBuilder& atlas, const LabelFont& font) {
             labelled(font, boxed(60, 40, 0xff5a2a6a, GOLD, 2), "+" + std::to_string(stage), 26, GOLD));
 }
 
+// An atlas lives in the folder its name's prefix names: "ui_disciple" in resources/ui,
+// "ui2_baoshi_page" in resources/ui2.
 void write(ArtReport& report, const AtlasBuilder& atlas, const std::filesystem::path& packRoot, const char* name) {
-    report.write(atlas, packRoot / "resources" / "ui" / name);
+    const std::string atlasName = name;
+    report.write(atlas, packRoot / "resources" / atlasName.substr(0, atlasName.find('_')) / name);
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
         AtlasBuilder background;
         Canvas picture(320, 480, colour);
         for (int y = 40; y < 480; y += 80) picture.fill(0, y, 320, 4, 0x40ffffff);
+        // The band the shared top bar lies on (its top 90 of 960), dark under its light labels.
+        picture.fill(0, 0, 320, 45, 0xff0c1218);
         background.add("bg", std::move(picture));
         report.write(background, ui / name);
     }

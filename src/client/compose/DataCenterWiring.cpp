@@ -4,7 +4,9 @@
 #include "client/game/dataCenter/DataCenter.h"
 
 #include "client/game/IPlayerCreateFlow.h"
+#include "client/net/data/equip/EquipData.h"
 #include "client/net/data/player/TiliRecoverRes.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
@@ -15,6 +17,7 @@
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
+#include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
@@ -45,6 +48,13 @@ DataCenter::DataCenter()
                                    std::shared_ptr<net::data::player::TiliRecoverRes> res) -> Window {
         if (!res) return nullptr;
         return std::make_unique<ui::displays::pop::InfoPopWindow>(atlas, *res);
+    };
+    equipData->hooks.showMergedEquip = [](int equipId) {
+        net::data::equip::EquipData piece;
+        piece.itemid = equipId;
+        piece.strength = 1;
+        ui::components::KLPopUpManager::addPopUp(
+            std::make_unique<ui::displays::equip::EquipInfoPanel>(piece, 2, ui::data::EquipDataManager::MERGE_TITLE), true);
     };
 }
 

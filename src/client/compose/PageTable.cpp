@@ -6,6 +6,9 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/KLWindowType.h"
 #include "client/ui/data/PageKeys.h"
+#include "client/ui/displays/baoshi/GemstonePage.h"
+#include "client/ui/displays/equip/EquipPage.h"
+#include "client/ui/displays/equip/EquipSelectPage.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/login/LoginGamePage.h"
@@ -39,6 +42,14 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // new on every visit.
         kit::PageSpec::of<displays::team::TeamPage>(KLUiType::TEAM_PAGE),
         kit::PageSpec::of<displays::team::RoleSelectPage>(KLUiType::ROLE_SELECT_LIST_PAGE, {.isCache = false}),
+        // The equipment page under the shared top bar, kept in the page cache.
+        PageSpec::of<displays::equip::EquipPage>(KLUiType::EQUIP_PAGE, {.isCache = true}),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_PAGE, {.isCache = true}),
+        // The change list of a line-up member's slot, under the top bar; never cached.
+        PageSpec::of<displays::equip::EquipSelectPage>(KLUiType::EQUIP_SELECT_LIST_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_SELECT_LIST_PAGE, {.isCache = true}),
+        // The gem page, on the default background without the top bar.
+        PageSpec::of<displays::baoshi::GemstonePage>(KLUiType::GEMSTONE_XIANGQIAN),
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.

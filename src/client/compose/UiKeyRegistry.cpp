@@ -5,6 +5,7 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/bottom/IndexBottomView.h"
+#include "client/ui/displays/equip/EquipPage.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
@@ -81,7 +82,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::ZHAOCAI_QUERY, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::ZHAOCAI_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::ZHAOCAI_MSG, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::EQUIP_FRAGMENT_BAG_DATA, "EquipPage"),
+    UiKeyRegistry::row<ClientDataType::EQUIP_FRAGMENT_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::pending(ClientDataType::LANGHUANFUDI_QUERY, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::LANGHUANFUDI_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::EQUIP_JINGLIAN, "EquipJingLianWindow"),

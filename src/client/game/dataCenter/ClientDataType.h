@@ -14,6 +14,7 @@ class ReportList;
 namespace client::net::data::equip {
 class EquipBagData;
 class EquipData;
+class EquipSmeltRes;
 class FragmentBagData;
 class StoneBagData;
 }  // namespace client::net::data::equip
@@ -157,8 +158,8 @@ public:
     static constexpr UiKey<Unassigned> CONTINUOUS_PRIZE_RESULT{"continuousPrizeResult"};
     static constexpr UiKey<Unassigned> CONTINUOUS_LANDING_STATE{"continuousLoginState"};
     static constexpr UiKey<net::data::equip::StoneBagData> BAOSHI_OPEN_RES{"baoshiOpenRes"};
-    static constexpr UiKey<Unassigned> BAOSHI_XIANGQIAN_RES{"baoshiXiangQianRes"};
-    static constexpr UiKey<Unassigned> BAOSHI_CHAIQU_RES{"baoshiChaiChuRes"};
+    static constexpr UiKey<net::data::equip::EquipData> BAOSHI_XIANGQIAN_RES{"baoshiXiangQianRes"};
+    static constexpr UiKey<net::data::equip::EquipData> BAOSHI_CHAIQU_RES{"baoshiChaiChuRes"};
     static constexpr UiKey<Unassigned> CONSUME_REBATE_QUERY{"consumeRebateQuery"};
     static constexpr UiKey<Unassigned> CONSUME_REBATE_GAIN{"consumeRebateGain"};
     static constexpr UiKey<Unassigned> MONTH_CARD_QUERY{"monthCardQuery"};
@@ -166,7 +167,7 @@ public:
     static constexpr UiKey<Unassigned> INVITATION_CODE_QUERY{"InvitationCodeQuery"};
     static constexpr UiKey<Unassigned> INVITATION_CODE_GAIN{"InvitationCodeGain"};
     static constexpr UiKey<Unassigned> CHONGZHU_PAGE_RES{"chongZhuRes"};
-    static constexpr UiKey<Unassigned> EQUIP_FENJIE_RES{"equipFenJieRes"};
+    static constexpr UiKey<net::data::equip::EquipSmeltRes> EQUIP_FENJIE_RES{"equipFenJieRes"};
     static constexpr UiKey<Unassigned> FB_DATA{"FBData"};
     static constexpr UiKey<Unassigned> FBSUB_DATA{"FBSubData"};
     static constexpr UiKey<net::data::huodong::lt::LTHuodongRes> REWARD_PAGE{"rewardPage"};

@@ -224,4 +224,6 @@ Builder Builder::into(engine::display::DisplayObjectContainer& container) const 
     return Builder(container, _atlas, _subscriptions);
 }
 
+Builder Builder::withAtlas(Atlas atlas) const { return Builder(_parent, std::move(atlas), _subscriptions, _box); }
+
 }  // namespace client::ui::kit

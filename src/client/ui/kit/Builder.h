@@ -145,6 +145,8 @@ public:
 
     // The same atlas and subscriptions, building into another container (a panel's own tree).
     Builder into(engine::display::DisplayObjectContainer& container) const;
+    // The same container, box and subscriptions, drawing from another atlas (a shared one).
+    Builder withAtlas(Atlas atlas) const;
 
 private:
     static float layoutScale();

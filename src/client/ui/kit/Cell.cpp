@@ -43,9 +43,14 @@ components::ItemIcon2& Cell::itemIcon(long long itemId, const Place& place) cons
     return _builder->add(std::make_unique<components::ItemIcon2>(itemId, owner ? owner->poolId() : -1), place);
 }
 
+void Cell::onTapOn(const engine::display::DisplayObject& part, std::function<void()> tap) {
+    _partTaps.emplace_back(&part, std::move(tap));
+}
+
 void Cell::clear() {
     _fillSubscriptions.clear();
     _tap = nullptr;
+    _partTaps.clear();
     unflatten();
     removeChildren(0, -1, true);
 }
@@ -65,8 +70,25 @@ void Cell::setData(const engine::ui::ListItem& data) {
     if (owner->look().flatten) flatten();
 }
 
+void Cell::refill() {
+    const engine::ui::ListItem shown = _data;
+    _data = {};
+    setData(shown);
+}
+
 void Cell::onTouch(engine::display::TouchEvent& event) {
-    if (_tap && !onButton(event)) _tap();
+    if (onButton(event)) return;
+    // The innermost part under the touch that has a tap of its own takes it.
+    for (auto* hit = dynamic_cast<const engine::display::DisplayObject*>(event.target()); hit && hit != this;
+         hit = hit->parent())
+        for (const auto& [part, tap] : _partTaps)
+            if (part == hit) {
+                // The tap may refill this cell: run a copy.
+                const std::function<void()> run = tap;
+                if (run) run();
+                return;
+            }
+    if (_tap) _tap();
 }
 
 bool Cell::onButton(const engine::display::TouchEvent& event) const {
@@ -80,6 +102,7 @@ bool Cell::onButton(const engine::display::TouchEvent& event) const {
 void Cell::dispose() {
     _fillSubscriptions.clear();
     _tap = nullptr;
+    _partTaps.clear();
     components::KLListRender::dispose();
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "client/ui/components/KLListRender.h"
 #include "client/ui/kit/Builder.h"
@@ -47,6 +49,9 @@ public:
     }
     // What a tap on the row (not on one of its buttons) does.
     void onTap(std::function<void()> tap) { _tap = std::move(tap); }
+    // What a tap on one part of the row (an icon, a tick box) does; a tap elsewhere on the
+    // row goes to onTap. The part is one of the cell's own objects of this fill.
+    void onTapOn(const engine::display::DisplayObject& part, std::function<void()> tap);
 
     // Which row the cell shows now; -1 while it shows none.
     int row() const { return index(); }
@@ -54,6 +59,8 @@ public:
     int fills() const { return _fills; }
 
     void setData(const engine::ui::ListItem& data) override;
+    // Fills the cell again with the row it shows.
+    void refill();
     void dispose() override;
 
 protected:
@@ -65,6 +72,8 @@ private:
     bool onButton(const engine::display::TouchEvent& event) const;
 
     std::function<void()> _tap;
+    // The parts of this fill with a tap of their own; they go with the fill.
+    std::vector<std::pair<const engine::display::DisplayObject*, std::function<void()>>> _partTaps;
     int _fills = 0;
     std::unique_ptr<Builder> _builder;
     engine::core::Subscriptions _fillSubscriptions;

@@ -31,6 +31,11 @@ void ListBase::redrawCells() {
         if (auto* cell = dynamic_cast<Cell*>(row)) cell->flatten();
 }
 
+void ListBase::refill() {
+    for (engine::ui::IListItemRenderer* row : activeRenderers())
+        if (auto* cell = dynamic_cast<Cell*>(row)) cell->refill();
+}
+
 void ListBase::dispose() {
     _pool.reset();
     engine::ui::List::dispose();

@@ -27,6 +27,9 @@ public:
     // The cell showing the row, null when the row is not in view.
     Cell* cellAt(int row) const;
 
+    // Builds the rows in view again from their records (after a change they read, such as
+    // which row is chosen), keeping the scroll position.
+    void refill();
     // Builds the row into the cell (the cell is empty).
     virtual void fillCell(Cell& cell, const engine::ui::ListItem& item) = 0;
 

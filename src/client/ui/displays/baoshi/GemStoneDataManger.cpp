@@ -9,7 +9,9 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/equip/StoneBagData.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/displays/baoshi/EquipXiangQianData.h"
+#include "client/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
 
 namespace client::ui::displays::baoshi {
 
@@ -113,6 +115,33 @@ int GemStoneDataManger::slotOpenLevel(int slot) {
 }
 
 int GemStoneDataManger::levelRequirement(int gemLevel) { return sheetNumber("level", std::to_string(gemLevel)).value_or(0); }
+
+std::optional<StoneInfo> GemStoneDataManger::stoneInfo(int gemId) {
+    const auto items = DatTool::getDatObj("Stone", "items");
+    if (!items || !items->is_object()) return std::nullopt;
+    const auto row = items->find(std::to_string(gemId));
+    if (row == items->end() || !row->is_object()) return std::nullopt;
+    auto text = [&](const char* key) {
+        const auto it = row->find(key);
+        return it != row->end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const auto value = row->find("attrValue");
+    return StoneInfo{text("name"), text("desc"), text("attrType"),
+                     value == row->end() ? 0 : EcmaConvert::toInt32(*value)};
+}
+
+void GemStoneDataManger::showGemstoneLevelupPop(const StoneRow& row) {
+    auto window = std::make_unique<GemstoneLevelUpPopWindow>(row);
+    _levelUpPop = window.get();
+    components::KLPopUpManager::addPopUp(std::move(window), true);
+}
+
+GemstoneLevelUpPopWindow* GemStoneDataManger::levelUpPop() const { return _levelUpPop.get(); }
+
+void GemStoneDataManger::updateStoneLevelUpPop(const net::data::equip::MergeStoneRes& res) {
+    // A window that has closed is gone: the reply has nowhere to go.
+    if (GemstoneLevelUpPopWindow* window = _levelUpPop.get(); window && !window->disposed()) window->updateView(res);
+}
 
 int GemStoneDataManger::mergeReqNum() { return sheetNumber("info", "mergeReqNum").value_or(DEFAULT_MERGE_REQ_NUM); }
 

@@ -5,16 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/displays/baoshi/StoneInfo.h"
 #include "client/ui/displays/baoshi/StoneRow.h"
 #include "client/ui/displays/baoshi/StoneSlotRow.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::data::equip {
+class MergeStoneRes;
 class StoneBagData;
 }  // namespace client::net::data::equip
 
 namespace client::ui::displays::baoshi {
 
 class EquipXiangQianData;
+class GemstoneLevelUpPopWindow;
 
 // The client's gem rules: a gem's level from its id, the state of an item's gem slots, the
 // highest gem level a strengthening level allows, the attribute icons and the gem lists. One
@@ -51,6 +55,17 @@ public:
     static int levelRequirement(int gemLevel);
     // How many gems of one level make one of the next.
     static int mergeReqNum();
+    // The gem's "items" row: name, desc, attrType, attrValue; none without one.
+    static std::optional<StoneInfo> stoneInfo(int gemId);
+
+    // Opens the merge window of a gem row and remembers it as the window the next merge reply
+    // goes to; a reply that comes after that window closed goes nowhere.
+    void showGemstoneLevelupPop(const StoneRow& row);
+    void updateStoneLevelUpPop(const net::data::equip::MergeStoneRes& res);
+    GemstoneLevelUpPopWindow* levelUpPop() const;
+
+private:
+    engine::core::NodeRef<GemstoneLevelUpPopWindow> _levelUpPop;
 };
 
 }  // namespace client::ui::displays::baoshi

@@ -1,0 +1,71 @@
+#include "client/ui/components/EquipBodyCell.h"
+
+#include <string>
+
+#include "client/common/dat/DatTool.h"
+#include "client/common/image/RIItemIcon.h"
+#include "client/common/image/RIItemName.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Skin.h"
+#include "engine/display/Image.h"
+
+namespace client::ui::components {
+
+namespace {
+
+using kit::Builder;
+
+constexpr float BG_TOP = 12;
+constexpr float GRADE_RIGHT = 20;
+constexpr float GRADE_BOTTOM = 60;
+
+int aptitude(const std::shared_ptr<const engine::codec::Json>& row) {
+    if (!row || !row->is_object()) return 0;
+    const auto it = row->find("aptitude");
+    return it == row->end() ? 0 : net::data::EcmaConvert::toInt32(*it);
+}
+
+}  // namespace
+
+EquipBodyCell::EquipBodyCell(long long equipId)
+    : _equipDat(common::dat::DatTool::getDatObj("ZhuangBei", equipId)),
+      _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { layout(); })) {
+    engine::core::Subscriptions none;
+    const Builder card(*this, GameUI::atlas_icon2(), none, {0, 0, WIDTH, HEIGHT});
+    _background = card.skin(kit::picture("infoBg"), {0, BG_TOP, WIDTH, HEIGHT - BG_TOP});
+    _picture = &card.add(std::make_unique<common::image::RIItemIcon>(equipId, _pool.id()), 0, 0);
+    if (auto* plate = card.image("nameBg", kit::topCentre(0))) {
+        auto& name = card.add(std::make_unique<common::image::RIItemName>(equipId, _pool.id()), 0, 0);
+        name.setPosition(plate->x() + (plate->width() - name.width()) / 2, plate->y() + Builder::px(5));
+    }
+    _grade = card.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(aptitude(_equipDat)), 0, 0);
+    layout();
+}
+
+EquipBodyCell::~EquipBodyCell() = default;
+
+void EquipBodyCell::layout() {
+    const engine::display::DisplayObject* bg = _background.get();
+    const float left = bg ? bg->x() : 0;
+    const float top = bg ? bg->y() : Builder::px(BG_TOP);
+    const float width = bg ? bg->width() : Builder::px(WIDTH);
+    const float height = bg ? bg->height() : Builder::px(HEIGHT - BG_TOP);
+    if (auto* picture = _picture.get()) {
+        picture->setScale(Builder::px(1));
+        picture->setPosition(left + (width - picture->width()) / 2, top + (height - picture->height()) / 2);
+    }
+    if (auto* grade = _grade.get())
+        grade->setPosition(left + width - Builder::px(GRADE_RIGHT) - grade->width(),
+                           top + height - Builder::px(GRADE_BOTTOM) - grade->height());
+    flatten();
+    if (auto* owner = parent()) owner->flatten();
+}
+
+void EquipBodyCell::dispose() {
+    _pool.reset();
+    engine::display::Sprite::dispose();
+}
+
+}  // namespace client::ui::components

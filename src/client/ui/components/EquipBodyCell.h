@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "client/common/image/ResTexturePool.h"
+#include "engine/codec/Json.h"
+#include "engine/core/NodeRef.h"
+#include "engine/display/Sprite.h"
+
+namespace engine::display {
+class Image;
+}
+namespace client::common::image {
+class RIItemIcon;
+}
+
+namespace client::ui::components {
+
+// The large picture card of one piece of equipment: background, picture, name plate with the
+// name picture, and the grade mark at the lower right, clear of the strip the windows lay over
+// the card's bottom 60 pixels. Its pictures load through its own icon pool, released with it.
+class EquipBodyCell : public engine::display::Sprite {
+public:
+    static constexpr float WIDTH = 308;
+    static constexpr float HEIGHT = 440;
+
+    explicit EquipBodyCell(long long equipId);
+    ~EquipBodyCell() override;
+
+    // The piece's "ZhuangBei" row; null without one.
+    const std::shared_ptr<const engine::codec::Json>& equipDat() const { return _equipDat; }
+    int poolid() const { return _pool.id(); }
+    engine::display::Image* gradeMark() const { return _grade.get(); }
+    void dispose() override;
+
+private:
+    void layout();
+
+    std::shared_ptr<const engine::codec::Json> _equipDat;
+    engine::core::NodeRef<engine::display::DisplayObject> _background;
+    engine::core::NodeRef<common::image::RIItemIcon> _picture;
+    engine::core::NodeRef<engine::display::Image> _grade;
+    common::image::ResTexturePool::Handle _pool;
+};
+
+}  // namespace client::ui::components

@@ -1,0 +1,178 @@
+// The equipment and gem screens with the development world's kind of bag: the equipment page's
+// tabs, the information windows, the gem page's two tabs and its windows.
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/GlobalVars.h"
+#include "client/net/data/SwitchSetting.h"
+#include "client/net/data/equip/EquipBagData.h"
+#include "client/net/data/equip/EquipData.h"
+#include "client/net/data/equip/EquipSmeltRes.h"
+#include "client/net/data/equip/FragmentBagData.h"
+#include "client/net/data/equip/StoneBagData.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/data/EquipDataManager.h"
+#include "client/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
+#include "client/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
+#include "client/ui/displays/baoshi/GemstonePage.h"
+#include "client/ui/displays/baoshi/GemstoneSelectPopWindow.h"
+#include "client/ui/displays/equip/EquipInfoPanel.h"
+#include "client/ui/displays/equip/EquipPage.h"
+#include "client/ui/displays/equip/EquipSelectPage.h"
+#include "client/ui/displays/equip/FenJieResultPopWindow.h"
+#include "gallery/GalleryFixture.h"
+
+namespace gallery {
+namespace {
+
+using client::game::dataCenter::ClientDataType;
+using Json = engine::codec::Json;
+namespace equip = client::net::data::equip;
+using client::ui::displays::baoshi::GemstoneItemInfoPopWindow;
+using client::ui::displays::baoshi::GemstonePage;
+using client::ui::displays::equip::EquipPage;
+
+const Json WORN = Json::parse(R"({"itemid": 22010030, "uid": "w1", "strength": 12, "shenjia": 800, "jingLianLevel": 2,
+    "teamMember": 0, "memberPos": 0, "stones": [27010001, 0, 0, 0],
+    "recasts": [{"add": 5, "attr": "HIT", "addValue": 6, "attrValue": 12, "open": 1},
+                {"add": 8, "attr": "null", "addValue": 4, "attrValue": 0, "open": 1}]})");
+
+template <class Record>
+std::shared_ptr<Record> record(const Json& json) {
+    auto made = std::make_shared<Record>();
+    made->fromObject(json);
+    return made;
+}
+
+class EquipGallery : public GalleryFixture {
+protected:
+    client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
+    // A level-20 player with gems on, the world's kind of equipment, fragments and gems.
+    void seed(bool gems = true) {
+        auto player = std::make_shared<client::net::data::player::PlayerData>();
+        player->level = 20;
+        player->yinbi = 50000;
+        data().player = player;
+        auto setting = std::make_shared<client::net::data::SwitchSetting>();
+        setting->openBaoShi = gems;
+        client::GlobalVars::setting() = setting;
+        Json equips = Json::array({WORN});
+        const int ids[] = {22010001, 22010002, 22010003, 22019001, 22020001, 22020002, 22020003, 22030001, 22030002, 22030003};
+        int n = 0;
+        for (int id : ids) equips.push_back({{"itemid", id}, {"uid", "u" + std::to_string(++n)}, {"strength", 1 + n % 4}, {"shenjia", 100 * n}, {"teamMember", -1}});
+        data().save(ClientDataType::EQUIP_BAG_DATA, record<equip::EquipBagData>({{"equips", equips}}));
+        data().save(ClientDataType::EQUIP_FRAGMENT_BAG_DATA,
+                    record<equip::FragmentBagData>(Json::parse(R"({"fragments": [{"id": 13010002, "count": 30}, {"id": 13020002, "count": 4}]})")));
+        data().save(ClientDataType::BAOSHI_OPEN_RES,
+                    record<equip::StoneBagData>(Json::parse(R"({"items": [{"itemid": 27010001, "quantity": 7},
+                        {"itemid": 27010002, "quantity": 3}, {"itemid": 27020001, "quantity": 4}, {"itemid": 27030003, "quantity": 2}]})")));
+    }
+    EquipPage* equipPage() {
+        showPage("0102");
+        return page<EquipPage>();
+    }
+    // The worn weapon chosen for the gem page, as its row's inlay button does.
+    void chooseWornWeapon() {
+        auto& manager = *data().equipData;
+        auto row = client::ui::data::EquipDataManager::bagRow(*record<equip::EquipData>(WORN), 0, 0);
+        manager.selectEquip = std::make_shared<client::ui::data::EquipRow>(*row);
+        manager.getEquipXiangQianInfo();
+    }
+};
+
+TEST_F(EquipGallery, EquipPage__strengthen) {
+    seed();
+    ASSERT_NE(equipPage(), nullptr);
+}
+
+TEST_F(EquipGallery, EquipPage__refineWithoutGems) {
+    seed(false);
+    EquipPage* shown = equipPage();
+    ASSERT_NE(shown, nullptr);
+    shown->selectTab(1);
+    settleFrames(300);
+}
+
+TEST_F(EquipGallery, EquipPage__decomposeAutoPicked) {
+    seed();
+    EquipPage* shown = equipPage();
+    ASSERT_NE(shown, nullptr);
+    shown->selectTab(3);
+    shown->autoPick();
+    settleFrames(300);
+}
+
+TEST_F(EquipGallery, EquipPage__fragments) {
+    seed();
+    EquipPage* shown = equipPage();
+    ASSERT_NE(shown, nullptr);
+    shown->selectTab(4);
+    settleFrames(300);
+}
+
+TEST_F(EquipGallery, EquipInfoPanel__owned) {
+    seed(false);
+    openWindow(std::make_unique<client::ui::displays::equip::EquipInfoPanel>(*record<equip::EquipData>(WORN), 1));
+}
+
+TEST_F(EquipGallery, EquipInfoPanel__merged) {
+    seed(false);
+    equip::EquipData piece;
+    piece.itemid = 22020001;
+    piece.strength = 1;
+    openWindow(std::make_unique<client::ui::displays::equip::EquipInfoPanel>(piece, 2, "合成成功"));
+}
+
+TEST_F(EquipGallery, GemstoneItemInfoPopWindow__withGemsAndTiers) {
+    seed();
+    openWindow(std::make_unique<GemstoneItemInfoPopWindow>(*record<equip::EquipData>(WORN), 4));
+}
+
+TEST_F(EquipGallery, FenJieResultPopWindow__fourItems) {
+    seed();
+    openWindow(std::make_unique<client::ui::displays::equip::FenJieResultPopWindow>(*record<equip::EquipSmeltRes>(
+        Json::parse(R"({"yinbi": 1200, "equips": ["u1", "u2"], "items": [{"itemid": 25010001, "quantity": 2},
+            {"itemid": 25010002, "quantity": 1}, {"itemid": 25010003, "quantity": 3}, {"itemid": 27010001, "quantity": 1}]})"))));
+}
+
+TEST_F(EquipGallery, EquipSelectPage__weapons) {
+    seed();
+    data().equipData->selectEquipPos = 0;
+    showPage("0207");
+    ASSERT_NE(page<client::ui::displays::equip::EquipSelectPage>(), nullptr);
+}
+
+TEST_F(EquipGallery, GemstonePage__inlay) {
+    seed();
+    chooseWornWeapon();
+    showPage("0517");
+    ASSERT_NE(page<GemstonePage>(), nullptr);
+}
+
+TEST_F(EquipGallery, GemstonePage__levelUp) {
+    seed();
+    chooseWornWeapon();
+    showPage("0517");
+    ASSERT_NE(page<GemstonePage>(), nullptr);
+    page<GemstonePage>()->selectTab(GemstonePage::TAB_LEVEL_UP);
+    page<GemstonePage>()->setData(client::ui::kit::From<ClientDataType::BAOSHI_OPEN_RES>{},
+                                  data().get(ClientDataType::BAOSHI_OPEN_RES));
+    settleFrames(300);
+}
+
+TEST_F(EquipGallery, GemstoneSelectPopWindow__bag) {
+    seed();
+    openWindow(std::make_unique<client::ui::displays::baoshi::GemstoneSelectPopWindow>(12, "w1", 1));
+}
+
+TEST_F(EquipGallery, GemstoneLevelUpPopWindow__twoSteps) {
+    seed();
+    auto& window = openWindow(std::make_unique<client::ui::displays::baoshi::GemstoneLevelUpPopWindow>(
+        client::ui::displays::baoshi::StoneRow{0, 27010001, 7, 1}));
+    window.onTlistener(true);
+    window.onTlistener(true);
+    settleFrames(300);
+}
+
+}  // namespace
+}  // namespace gallery
