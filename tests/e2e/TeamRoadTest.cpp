@@ -174,7 +174,7 @@ TEST_F(TeamRoadTest, FromHomeTheLineUpShowsTheWorldsMembersAndItsPagesAnswerTaps
     for (auto* page : team->memberPages()) EXPECT_TRUE(page->memberViewShown());
 
     // The lead wears an attack piece and no defence piece: a tap on the empty defence slot
-    // remembers the position and the slot and asks for the equipment picker.
+    // remembers the position and the slot and opens the equipment change list.
     team->selectRole(0);
     waitMs(300);
     TeamRoleCellRender* first = team->memberPages()[0];
@@ -183,7 +183,7 @@ TEST_F(TeamRoadTest, FromHomeTheLineUpShowsTheWorldsMembersAndItsPagesAnswerTaps
     ASSERT_TRUE(tapOn(first->slotCell(4)));
     EXPECT_EQ(data().roleData->selectRolePos, 0);
     EXPECT_EQ(data().equipData->selectEquipPos, 1);
-    EXPECT_TRUE(traced("GameUI: no page 0207, staying on 02"));
+    EXPECT_TRUE(waitFor([] { return ui()->nowPageIndex() == "0207"; }));
 }
 
 TEST_F(TeamRoadTest, AnOpenSlotTakesAMemberFromThePickerAndTheOrderWindowReordersTheLineUp) {
