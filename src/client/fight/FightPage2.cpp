@@ -132,19 +132,15 @@ void FightPage2::setData(const std::string& key, const FightReport& report) {
             ui::components::UIAtlasManager::basePathOf(BG_PREFIX + bgId),
             [this](const asset::AssetOutcome& outcome) { setBackground(outcome.atlas); });
     }
-    clearPlayback();
-    unlinkLineups();
-    if (auto* panel = _qishi1.get()) panel->removeFromParent(true);
-    if (auto* panel = _qishi2.get()) panel->removeFromParent(true);
+    teardownFight();
     if (auto* badge = _badge.get()) badge->setVisible(false);
     if (auto* button = _jumpBtn.get()) button->setVisible(false);
-    _fightBuilt = false;
     startFight();
     startSkipTick();
 }
 
 void FightPage2::startFight() {
-    _routed = false;
+    _phase = Phase::LOADING;
     _needStartBattle = false;
     _pendingRound = 0;
     _introLoaded = false;
@@ -287,8 +283,8 @@ void FightPage2::startSkipTick() {
 }
 
 void FightPage2::buildFight() {
-    if (_fightBuilt || !_sceneBuilt || !_fightAssetsIn || !_introLoaded) return;
-    _fightBuilt = true;
+    if (_phase != Phase::LOADING || !_sceneBuilt || !_fightAssetsIn || !_introLoaded) return;
+    _phase = Phase::PLAYING;
     if (_report->playedRoundCount() == 0) {
         // Nothing to play: straight to the hand-over.
         FightTimeline::record("fight end");
@@ -535,11 +531,18 @@ void FightPage2::clearPlayback() {
     }
 }
 
+void FightPage2::teardownFight() {
+    clearPlayback();
+    unlinkLineups();
+    if (auto* panel = _qishi1.get()) panel->removeFromParent(true);
+    if (auto* panel = _qishi2.get()) panel->removeFromParent(true);
+}
+
 void FightPage2::skipFightScene() { clearPlayback(); }
 
 void FightPage2::showResultPage() {
-    if (_routed) return;
-    _routed = true;
+    if (_phase == Phase::ROUTED) return;
+    _phase = Phase::ROUTED;
     _resultTick.disconnect();
     common::mp3::MP3Player::getInstance().playMp3(common::mp3::MP3Player::MP3_BG);
     const int type = _report->type;
@@ -576,14 +579,11 @@ void FightPage2::showResultPage() {
 
 void FightPage2::dispose() {
     if (disposed()) return;
-    if (auto* panel = _qishi1.get()) panel->removeFromParent(true);
-    if (auto* panel = _qishi2.get()) panel->removeFromParent(true);
+    teardownFight();
     _rootTouch.disconnect();
     if (auto* button = _jumpBtn.get()) button->removeFromParent(true);
     _jumpBtn.reset();
-    clearPlayback();
     if (auto* badge = _badge.get()) badge->removeFromParent(true);
-    unlinkLineups();
     if (auto* container = _effectContainer.get()) {
         FightCache::instance().parkAll(*container);
         container->removeFromParent(true);

@@ -65,7 +65,7 @@ public:
     bool sceneBuilt() const { return _sceneBuilt; }
     bool skipAllowed() const { return _jumpSecond == SKIP_ALLOWED; }
     // The result routing has run.
-    bool routed() const { return _routed; }
+    bool routed() const { return _phase == Phase::ROUTED; }
     ui::components::KLButton* skipButton() const;
     engine::display::Sprite* effectContainer() const { return _effectContainer.get(); }
     const net::data::fight::FightReport* report() const { return _report.get(); }
@@ -100,6 +100,8 @@ private:
     void btnTouchEventHandle();
     void showResultPage();
     void clearPlayback();
+    // Ends what the fight on show holds: its playback, its line-ups and the morale plates.
+    void teardownFight();
     void setBackground(const std::shared_ptr<const engine::display::TextureAtlas>& atlas);
     // A page atlas that cannot load: the scene is built without it rather than never.
     void onUiAtlasError();
@@ -109,9 +111,14 @@ private:
     engine::core::NodeRef<engine::display::Sprite> _effectContainer;
     std::unique_ptr<FightIntro> _intro;
     engine::core::Connection _introLoad;
+    // Where the report in hand is: waiting for its loads, built and playing, or handed over to
+    // where the fight leads (once). A new report starts again from LOADING.
+    enum class Phase { LOADING, PLAYING, ROUTED };
+    Phase _phase = Phase::LOADING;
+    // The three loads a fight is built from, in whatever order they come: the banners (per
+    // report), and once for the page, its scene and the fight atlases.
     bool _introLoaded = false;
     bool _sceneBuilt = false;
-    bool _fightBuilt = false;
     bool _fightAssetsIn = false;
     int _fightAssetsPending = 0;
     std::vector<engine::core::Connection> _assetLoads;
@@ -132,7 +139,6 @@ private:
     std::vector<engine::core::NodeRef<cards::Frame>> _selfLineup;
     std::vector<engine::core::NodeRef<cards::Frame>> _enemyLineup;
     engine::core::Connection _resultTick;
-    bool _routed = false;
     engine::core::Connection _rootTouch;
     engine::core::Subscriptions _subscriptions;  // last: gone first
 };
