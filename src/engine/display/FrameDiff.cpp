@@ -80,8 +80,14 @@ std::vector<FrameDiff::Piece> FrameDiff::piecesOf(const DrawList& frame, int tar
             for (int i = 0; i < span.indexCount; ++i)
                 p.hash = mix(p.hash, std::uint64_t(run.indices[std::size_t(span.firstIndex + i)] - span.firstVertex));
             p.box = boxOf(run, span, targetWidth, targetHeight);
-            p.cutsExactly = drawnAlikeWhenCut(run.texture.get(), run.vertices.data(),
-                                              run.indices.data() + span.firstIndex, span.indexCount);
+            // A piece whose indices leave it is drawn by nobody's rules: it is held whole.
+            bool inside = true;
+            for (int i = span.firstIndex; i < span.firstIndex + span.indexCount; ++i) {
+                const int at = run.indices[std::size_t(i)];
+                inside = inside && at >= span.firstVertex && at < span.firstVertex + span.vertexCount;
+            }
+            p.cutsExactly = inside && drawnAlikeWhenCut(run.texture.get(), run.vertices.data(),
+                                                        run.indices.data() + span.firstIndex, span.indexCount);
             pieces.push_back(p);
         }
     }
