@@ -31,6 +31,7 @@
 #include "client/ui/displays/login/LoginPage.h"
 #include "client/ui/displays/login/SelectPlayerPage.h"
 #include "client/ui/displays/login/SelectetChanelPage.h"
+#include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/displays/team/BuZhenPage.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
@@ -50,6 +51,7 @@ using client::ui::data::PlayerCreateManager;
 using client::ui::displays::login::ChannelButton;
 using client::ui::displays::login::LoginPage;
 using client::ui::displays::login::SelectPlayerPage;
+using client::ui::displays::pop::ShowTeamPopWindow;
 using client::ui::displays::team::BuZhenPage;
 using client::ui::displays::team::RoleSelectPage;
 using client::ui::displays::team::TeamPage;
@@ -184,6 +186,16 @@ TEST_F(TeamRoadTest, FromHomeTheLineUpShowsTheWorldsMembersAndItsPagesAnswerTaps
     EXPECT_EQ(data().roleData->selectRolePos, 0);
     EXPECT_EQ(data().equipData->selectEquipPos, 1);
     EXPECT_TRUE(waitFor([] { return ui()->nowPageIndex() == "0207"; }));
+
+    // A line-up the world shows of a named player (here the player's own, as an opponent's
+    // list would name it) opens read-only over the page.
+    data().teamData->requestShowTeam(stored->team.serverId, stored->team.playerId);
+    ASSERT_TRUE(waitFor([] { return ShowTeamPopWindow::open() != nullptr; }));
+    waitMs(600);
+    ShowTeamPopWindow* other = ShowTeamPopWindow::open();
+    ASSERT_EQ(other->memberPages().size(), 2u);
+    EXPECT_EQ(other->memberPages()[1]->entry().role_id, 10000005);
+    EXPECT_TRUE(data().teamData->isOtherTeamPop);
 }
 
 TEST_F(TeamRoadTest, AnOpenSlotTakesAMemberFromThePickerAndTheOrderWindowReordersTheLineUp) {

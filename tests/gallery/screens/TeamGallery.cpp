@@ -6,7 +6,10 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/data/TeamDataManager.h"
+#include "client/ui/displays/pop/ShowTeamPopWindow.h"
+#include "client/ui/displays/team/BuZhenPage.h"
 #include "client/ui/displays/team/TeamPage.h"
+#include "client/net/data/team/TeamData.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -40,9 +43,7 @@ void storeLineUp() {
     data.save(client::game::dataCenter::ClientDataType::TEAM_RES, team);
 }
 
-client::ui::displays::team::TeamPage* shown(GalleryFixture&) {
-    return client::ui::displays::team::TeamPage::onStage();
-}
+client::ui::displays::team::TeamPage* shown() { return client::ui::displays::team::TeamPage::onStage(); }
 
 GALLERY_SCREEN(TeamPage, member) {
     storeLineUp();
@@ -58,22 +59,39 @@ GALLERY_SCREEN(TeamPage, shells) {
 GALLERY_SCREEN(TeamPage, emptySlot) {
     storeLineUp();
     showPage("02");
-    if (auto* team = shown(*this)) team->selectRole(2);
+    if (auto* team = shown()) team->selectRole(2);
     settleFrames(300);
 }
 
 GALLERY_SCREEN(TeamPage, titles) {
     storeLineUp();
     showPage("02");
-    if (auto* team = shown(*this)) team->selectRole(3);
+    if (auto* team = shown()) team->selectRole(3);
     settleFrames(300);
 }
 
 GALLERY_SCREEN(TeamPage, bench) {
     storeLineUp();
     showPage("02");
-    if (auto* team = shown(*this)) team->selectRole(4);
+    if (auto* team = shown()) team->selectRole(4);
     settleFrames(300);
+}
+
+GALLERY_SCREEN(BuZhenPage, threeMembers) {
+    storeLineUp();
+    showPage("02");
+    auto& window = openWindow(std::make_unique<client::ui::displays::team::BuZhenPage>());
+    window.tapRow(0);
+    settleFrames(300);
+}
+
+GALLERY_SCREEN(ShowTeamPopWindow, otherLineUp) {
+    storeLineUp();
+    showPage("02");
+    client::net::data::team::TeamData other;
+    other.fromObject({{"members", Json::array({member(0, 10000004, 30), member(1, 10000009, 45)})},
+                      {"formation", {{"open", 1}, {"formStates", {10000006}}}}});
+    openWindow(std::make_unique<client::ui::displays::pop::ShowTeamPopWindow>(other));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CommandClient.h"
@@ -124,8 +125,7 @@ void TeamDataManager::updateMemberByRoleData(const net::data::role::RoleData& ro
 
 void TeamDataManager::onShowTeam(std::shared_ptr<net::data::team::TeamData> team) {
     if (!team || team->members.empty()) return hub().addSystemNotice(EMPTY_TEAM_NOTICE);
-    engine::core::Trace::write("TeamDataManager: another player's line-up of " + std::to_string(team->members.size()) +
-                               " members");
+    components::KLPopUpManager::addPopUp(std::make_unique<displays::pop::ShowTeamPopWindow>(*team));
 }
 
 void TeamDataManager::onRearrangeTeam(std::shared_ptr<net::data::team::RearrangeTeamRes> res) {
@@ -179,7 +179,9 @@ void TeamDataManager::switchTeamView() {
     if (auto* page = displays::team::TeamPage::onStage()) page->updateTeamCell();
 }
 
-void TeamDataManager::switchOtherTeamView() {}
+void TeamDataManager::switchOtherTeamView() {
+    if (auto* window = displays::pop::ShowTeamPopWindow::open()) window->updateTeamCell();
+}
 
 // --- queries ---
 

@@ -81,7 +81,7 @@ void BuZhenPage::configUI() {
             cell.build().put(std::make_unique<components::RoleHeadCell>(entry.role_id, entry.poolid),
                              kit::centreLeft(10));
             cell.text(entry.name, {130, 15, 220, 34}, nameStyle());
-            cell.text("品质", {130, 62, 60, 30}, kit::styles::rowText());
+            cell.text("品质", {130, 62, 60, 30}, nameStyle());
             kit::Builder(cell, GameUI::atlas_icon(), cell.build().subscriptions(), cell.build().box())
                 .image("icon_apt_" + std::to_string(entry.apt), kit::at(190, 58));
             auto level = std::make_unique<components::KLIconLabel>(Builder::px(120));
@@ -95,9 +95,13 @@ void BuZhenPage::configUI() {
             }
             cell.onTap([this, row] { tapRow(row); });
         });
+    // The button captions are the windows' own pictures.
+    kit::Look cancel = kit::looks::yellowBig("text_close");
+    kit::Look ok = kit::looks::redBig("text_ok");
+    cancel.icons = ok.icons = _atlas;
     auto buttons = window.row(kit::bottomCentre(-50), 40);
-    _cancelBtn = &buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
-    _okBtn = &buttons.button(kit::looks::redBig("text_ok"), [this] { onOk(); });
+    _cancelBtn = &buttons.button(cancel, [this] { closeWindow(); });
+    _okBtn = &buttons.button(ok, [this] { onOk(); });
     redraw();
 }
 

@@ -27,13 +27,17 @@ game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstanc
 }  // namespace
 
 void TeamHeaderListRender::fill(kit::Cell& cell, const HeadRow& row) {
+    picture(cell, row);
+    cell.onTap([row, i = cell.row()] { onTap(row, i); });
+}
+
+void TeamHeaderListRender::picture(kit::Cell& cell, const HeadRow& row) {
     if (!row.bgImage.empty()) {
         kit::Builder(cell, GameUI::atlas_icon(), cell.build().subscriptions(), cell.build().box())
             .image(row.bgImage, kit::centre());
     } else {
         cell.build().put(std::make_unique<components::RoleHeadCell>(row.role_id, row.poolid), kit::centre());
     }
-    cell.onTap([row, i = cell.row()] { onTap(row, i); });
 }
 
 int TeamHeaderListRender::pageIndex(const HeadRow& row, int i, bool subTeamOpen) {

@@ -24,6 +24,8 @@ public:
     TeamHeaderListRender() = delete;
 
     static void fill(kit::Cell& cell, const data::crew::HeadRow& row);
+    // The row's picture alone: its image, or the member's head cell.
+    static void picture(kit::Cell& cell, const data::crew::HeadRow& row);
     // The page a tap on row i turns to. In the line-up page's strip a locked row counts past the
     // titles and the bench rows it follows; the plain strip has no titles row.
     static int pageIndex(const data::crew::HeadRow& row, int i, bool subTeamOpen);

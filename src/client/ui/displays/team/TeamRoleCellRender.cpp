@@ -46,9 +46,12 @@ using net::data::EcmaConvert;
 using Json = engine::codec::Json;
 
 // Where things stand on the 640 x 700 page, in design pixels.
+// The member area and the attribute panel stand centred across the page.
 constexpr kit::Box MEMBER_AREA{160, 10, 320, 420};
 constexpr float LEFT_COLUMN = 30;
+// The right column keeps this margin to the page's right edge.
 constexpr float RIGHT_COLUMN = 510;
+constexpr float RIGHT_MARGIN = 30;
 constexpr float ROW_TOP = 20;
 constexpr float ROW_STEP = 140;
 constexpr float ROW_STEP_SKILL4 = 110;
@@ -74,6 +77,16 @@ constexpr int SKILL4_KIND = 5;
 constexpr int FIRST_EQUIP_CELL = 3;
 constexpr int GUIDE_JOIN_STEP = 7;
 constexpr int GUIDE_WEAPON_STEP = 16;
+
+kit::Box centredAcross(kit::Box box, float pageWidth) {
+    box.x = (pageWidth - box.width) / 2;
+    return box;
+}
+
+// A slot in the left column, or in the right one kept to the right edge.
+kit::Place slotPlace(float column, float y) {
+    return column == RIGHT_COLUMN ? kit::topRight(-RIGHT_MARGIN, y) : kit::at(column, y);
+}
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
@@ -117,6 +130,8 @@ TeamRoleCellRender::TeamRoleCellRender(data::crew::TileEntry entry, Atlas atlas,
       _own(own) {}
 
 TeamRoleCellRender::~TeamRoleCellRender() = default;
+
+kit::Box TeamRoleCellRender::memberArea() const { return centredAcross(MEMBER_AREA, _pageWidth); }
 
 int TeamRoleCellRender::bondRowHeight(int bonds) {
     if (bonds <= 2) return 60;
@@ -174,9 +189,14 @@ void TeamRoleCellRender::removeDisExceptData() {
 
 void TeamRoleCellRender::build() {
     _built = true;
-    const Builder page(*this, _atlas, _subscriptions, {0, 0, Builder::stageSize().width, PAGE_HEIGHT});
+    // A scroller smaller than the page (another player's window) keeps both columns and the view
+    // buttons in sight.
+    const float height = ownerHeight() > 0 ? std::min(PAGE_HEIGHT, Builder::toDesign(ownerHeight())) : PAGE_HEIGHT;
+    const float stageWidth = Builder::stageSize().width;
+    _pageWidth = ownerWidth() > 0 ? std::min(stageWidth, Builder::toDesign(ownerWidth())) : stageWidth;
+    const Builder page(*this, _atlas, _subscriptions, {0, 0, _pageWidth, height});
     page.image("bg", kit::at(0, 0));
-    page.within(MEMBER_AREA).image("fm_ui_team_bg", kit::at(0, 0));
+    page.within(memberArea()).image("fm_ui_team_bg", kit::at(0, 0));
 
     const bool skill4 = switches().openSkill4;
     const float top = skill4 ? ROW_TOP_SKILL4 : ROW_TOP;
@@ -186,7 +206,7 @@ void TeamRoleCellRender::build() {
         cell->setBackground(GameUI::atlas_icon() ? GameUI::atlas_icon()->getTexture("chengBian") : nullptr);
         cell->setType(kind);
         cell->setLabel(_atlas ? _atlas->getTexture(label) : nullptr);
-        return page.put(std::move(cell), kit::at(x, top + step * static_cast<float>(row)));
+        return page.put(std::move(cell), slotPlace(x, top + step * static_cast<float>(row)));
     };
     for (std::size_t i = 0; i < std::size(SLOTS); ++i) {
         EquipCell& cell = makeCell(SLOTS[i].kind, SLOTS[i].column, SLOTS[i].row, "label_" + std::to_string(SLOTS[i].kind));
@@ -206,7 +226,7 @@ void TeamRoleCellRender::build() {
     _bondIcon = bonds.image("icon_yuan", kit::centreLeft());
 
     // The attribute panel under the member area: HP and attack, then MP and defence.
-    const Builder attrs = page.within(ATTRIBUTE_PANEL);
+    const Builder attrs = page.within(centredAcross(ATTRIBUTE_PANEL, _pageWidth));
     attrs.nine(GameUI::atlas_icon2(), "descBg2", {10, 10, 1, 1}, attrs.fill());
     const char* icons[] = {"hp", "atk", "mp", "def"};
     for (int i = 0; i < 4; ++i) {
@@ -224,8 +244,8 @@ void TeamRoleCellRender::build() {
     for (int p = 0; p < shellSlots; ++p) {
         auto slot = std::make_unique<renDao::RenDaoCell>(_poolId);
         slot->setPos(p);
-        auto& placed = page.put(std::move(slot), kit::at(p % 2 == 0 ? LEFT_COLUMN : RIGHT_COLUMN,
-                                                          shellTop + shellStep * static_cast<float>(p / 2)));
+        auto& placed = page.put(std::move(slot), slotPlace(p % 2 == 0 ? LEFT_COLUMN : RIGHT_COLUMN,
+                                                           shellTop + shellStep * static_cast<float>(p / 2)));
         _shells.emplace_back(&placed);
     }
     auto& shellBonus = bonds.put(std::make_unique<engine::display::Sprite>(), kit::at(0, 0));
@@ -262,7 +282,7 @@ void TeamRoleCellRender::clear() {
 
 void TeamRoleCellRender::fill() {
     clear();
-    const Builder area(*this, _atlas, _subscriptions, MEMBER_AREA);
+    const Builder area(*this, _atlas, _subscriptions, memberArea());
     if (_entry.isMember()) {
         fillMember();
     } else {
@@ -281,7 +301,7 @@ void TeamRoleCellRender::fill() {
 void TeamRoleCellRender::fillMember() {
     const net::data::team::TeamMember& member = *_entry.content;
     const auto& role = member.role;
-    const Builder area(*this, _atlas, _subscriptions, MEMBER_AREA);
+    const Builder area(*this, _atlas, _subscriptions, memberArea());
 
     auto figure = std::make_unique<components::TeamRoleView>(role, _atlas, false);
     figure->validate();
@@ -483,13 +503,15 @@ void TeamRoleCellRender::tapSkill(int cellIndex, int slot) {
     EquipCell* cell = slotCell(cellIndex);
     if (cell == nullptr) return;
     if (cellIndex == SKILL4_CELL && cell->state() == 0) {
-        if (!_own) return swapPage(data::KLUiType::SKILL_SELELCT_LIST_PAGE);
+        // Another player's line-up: nothing to unlock or to fill.
+        if (!_own) return;
         croe::GameHandle::getInstance().addPopNoticeWindow("提示", SKILL4_NOTICE,
                                                            [] { swapPage(data::KLUiType::QIYU_PAGE); });
         return;
     }
-    selectedSkillPos = slot;
     const bool filled = cell->data() != nullptr;
+    if (!_own && !filled) return;
+    selectedSkillPos = slot;
     if (filled || slot == 0) {
         if (!filled) return;
         if (!_entry.isMember() || !dataCentre().roleData || !dataCentre().roleData->roleRow(_entry.content->role.role_id)) return;
@@ -500,7 +522,7 @@ void TeamRoleCellRender::tapSkill(int cellIndex, int slot) {
 
 void TeamRoleCellRender::tapEquip(int slot) {
     EquipCell* cell = slotCell(FIRST_EQUIP_CELL + slot);
-    if (cell == nullptr) return;
+    if (cell == nullptr || (!_own && !cell->data())) return;
     if (auto& equips = dataCentre().equipData) {
         equips->selectEquipPos = slot;
         if (cell->data()) equips->equipOperateFromPage = data::KLUiType::TEAM_PAGE;

@@ -11,6 +11,7 @@
 #include "engine/display/Image.h"
 #include "client/net/data/spirit/SpiritData.h"
 #include "client/ui/data/crew/TileEntry.h"
+#include "client/ui/kit/Geometry.h"
 #include "client/ui/kit/PageTimer.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -103,6 +104,7 @@ private:
     void clear();
     void fillMember();
     void fillBonds();
+    kit::Box memberArea() const;
     void sealShells(int level);
     void showShellBonuses();
     bool fourthSlotOpen() const;
@@ -117,6 +119,7 @@ private:
     int _poolId;
     bool _own;
     bool _built = false;
+    float _pageWidth = 640;
     bool _memberView = true;
     std::vector<engine::core::NodeRef<components::EquipCell>> _cells;
     std::vector<engine::core::NodeRef<renDao::RenDaoCell>> _shells;

@@ -10,6 +10,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/net/data/team/TeamData.h"
 #include "client/net/data/team/TeamMember.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/components/EquipCell.h"
@@ -17,6 +18,7 @@
 #include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
+#include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/displays/renDao/RenDaoCell.h"
 #include "client/ui/displays/team/BuZhenPage.h"
 #include "client/ui/displays/team/ChengHaoCellRender.h"
@@ -292,6 +294,58 @@ TEST_F(TeamPageTest, TheOrderWindowSwapsRowsAndSendsOnlyAChangedOrder) {
     alone.tapRow(0);
     EXPECT_EQ(alone.selected(), 0);
     EXPECT_FALSE(alone.changeButtonShown(0));
+}
+
+}  // namespace
+
+namespace {
+
+using client::ui::displays::pop::ShowTeamPopWindow;
+
+TEST_F(TeamPageTest, AnotherPlayersLineUpIsReadOnlyAndFlipsItsOwnPagesOnly) {
+    storeTeam({member(0, 10000005, 66)});
+    TeamPage* own = openTeam();
+    ASSERT_NE(own, nullptr);
+    auto other = std::make_shared<client::net::data::team::TeamData>();
+    ASSERT_TRUE(other->fromObject({{"members", Json::array({member(0, 10000004, 30), member(1, 10000009, 45),
+                                                            member(2, 10000003, 25)})},
+                                   {"formation", {{"open", 1}, {"formStates", {10000006}}}}}));
+    data().teamData->onShowTeam(other);
+    waitMs(800);
+    ShowTeamPopWindow* window = ShowTeamPopWindow::open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(data().teamData->isOtherTeamPop);
+    EXPECT_EQ(types(window->headRows()), (std::vector<std::string>{"full", "full", "full", "chenghao", "subTeam"}));
+    EXPECT_EQ(window->pages()->numCells(), 5);
+
+    // The view switch of any of its member pages flips all of them, and not the own line-up.
+    const auto pages = window->memberPages();
+    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_TRUE(tapOn(pages[0]->shellButton()));
+    for (auto* page : window->memberPages()) EXPECT_FALSE(page->memberViewShown());
+    EXPECT_TRUE(data().teamData->curTeamView);
+    ASSERT_TRUE(tapOn(pages[0]->memberButton()));
+
+    // An empty skill slot leads nowhere and remembers nothing.
+    data().roleData->selectRolePos = -1;
+    ASSERT_EQ(pages[0]->slotCell(1)->icon(), nullptr);
+    ASSERT_TRUE(tapOn(pages[0]->slotCell(1)));
+    EXPECT_EQ(data().roleData->selectRolePos, -1);
+    EXPECT_EQ(ui()->nowPageIndex(), "02");
+
+    // A tap on the titles head turns to the titles page.
+    window->showPage(3);
+    EXPECT_EQ(window->shownPage(), 3);
+
+    window->closeWindow();
+    waitMs(100);
+    EXPECT_FALSE(data().teamData->isOtherTeamPop);
+    EXPECT_EQ(ShowTeamPopWindow::open(), nullptr);
+    // A line-up without members opens nothing.
+    data().teamData->onShowTeam(std::make_shared<client::net::data::team::TeamData>());
+    waitMs(300);
+    EXPECT_EQ(ShowTeamPopWindow::open(), nullptr);
+    EXPECT_TRUE(noticed("战船中没有船员"));
 }
 
 }  // namespace
