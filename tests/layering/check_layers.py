@@ -26,6 +26,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 SCREENS = ["client/ui", "client/welcome", "client/fight", "client/skills"]
 # The screens themselves: what the core of the client must not know.
 SCREEN_CLASSES = ["client/ui/displays", "client/welcome", "client/fight", "client/skills"]
+# A feature that owns its protocol layer keeps its pages and windows beside it, under
+# client/idea/<feature>/, named as screens are (…Page, …Window, …Panel, …View, …Cell, …Render).
+IDEA_SCREEN = re.compile(r"client/idea/[^/]+/[^/]+(Page|Window|Panel|View|Cell|Render)\.(h|cpp)$")
 # The composition roots (page table, UI key registry, the data centre's wiring) sit above
 # the screens and may include them all.
 COMPOSITION = "client/compose"
@@ -48,11 +51,15 @@ def protocol_client(path):
         or is_report_record(path)
 
 
+def idea_screen(path):
+    return IDEA_SCREEN.match(path) is not None
+
+
 def core(path):
     """The client's own folders below the screens: everything but the screens, the
     composition roots and the app shell (the files directly in client/)."""
     return under(path, "client") and "/" in path[len("client/"):] \
-        and not under_any(path, SCREENS + [COMPOSITION])
+        and not under_any(path, SCREENS + [COMPOSITION]) and not idea_screen(path)
 
 
 def display_or_screen(path):
@@ -85,7 +92,7 @@ RULES = [
     ("the protocol client (client/net, client/idea/*/protocol and the report records it decodes) "
      "includes no screen",
      protocol_client,
-     lambda i: under_any(i, SCREENS) and not is_report_record(i)),
+     lambda i: (under_any(i, SCREENS) or idea_screen(i)) and not is_report_record(i)),
     ("the report records (familyFight/FFFight*.h) are data: they include no display, UI or screen",
      is_report_record,
      lambda i: display_or_screen(i) and not is_report_record(i)),
@@ -97,7 +104,7 @@ RULES = [
 
 
 def core_includes_screen(including, included):
-    return under_any(included, SCREEN_CLASSES) and not is_report_record(included) \
+    return (under_any(included, SCREEN_CLASSES) or idea_screen(included)) and not is_report_record(included) \
         and (including, included) not in CORE_SCREEN_INCLUDES_KEPT
 
 

@@ -8,6 +8,7 @@
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/NoticeDataManager.h"
@@ -30,6 +31,7 @@ DataCenter::DataCenter()
       fightData(std::make_unique<ui::data::FightDataManager>()),
       warData(std::make_unique<ui::data::WarDataManager>()),
       pkData(std::make_unique<ui::data::PkDataManager>()),
+      fbDataM(std::make_unique<ui::data::FBDataManager>()),
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
       equipData(std::make_unique<ui::data::EquipDataManager>()),

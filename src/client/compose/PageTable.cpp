@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "client/fight/FightPage2.h"
+#include "client/idea/fb/FBPage.h"
+#include "client/idea/fb/FBSubPage.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/KLWindowType.h"
 #include "client/ui/data/PageKeys.h"
@@ -21,6 +23,8 @@
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
+#include "client/ui/displays/war/WarPage.h"
+#include "client/ui/displays/war/WarSubPage.h"
 
 namespace client::ui::data {
 
@@ -50,6 +54,16 @@ std::span<const kit::PageSpec> PageTable::rows() {
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_SELECT_LIST_PAGE, {.isCache = true}),
         // The gem page, on the default background without the top bar.
         PageSpec::of<displays::baoshi::GemstonePage>(KLUiType::GEMSTONE_XIANGQIAN),
+        // The story map and a chapter's missions, with the shared top bar.
+        kit::PageSpec::of<displays::war::WarPage>(KLUiType::WAR_PAGE, {.index = 0}),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::WAR_PAGE, {.isCache = true}),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::WARSUB_PAGE, {.isCache = true}),
+        kit::PageSpec::of<displays::war::WarSubPage>(KLUiType::WARSUB_PAGE, {.name = "冒险"}),
+        // The dungeons (from level 10) and one dungeon's missions, with the shared top bar.
+        kit::PageSpec::of<idea::fb::FBPage>(KLUiType::FB_PAGE, {.level = 10, .name = "宝藏巡航"}),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::FB_PAGE, {.isCache = true}),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::FBSUB_PAGE, {.isCache = true}),
+        kit::PageSpec::of<idea::fb::FBSubPage>(KLUiType::FBSUB_PAGE, {.name = "副本"}),
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.

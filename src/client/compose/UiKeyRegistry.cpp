@@ -3,6 +3,7 @@
 #include <array>
 
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/idea/fb/FBSubPage.h"
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/bottom/IndexBottomView.h"
 #include "client/ui/displays/equip/EquipPage.h"
@@ -10,6 +11,8 @@
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
+#include "client/ui/displays/war/WarPage.h"
+#include "client/ui/displays/war/WarSubPage.h"
 
 namespace client::game::dataCenter {
 
@@ -26,8 +29,8 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::PLAYER_DATA, "BottomView"),
     UiKeyRegistry::row<ClientDataType::TEAM_RES, ui::displays::index::FirstPage>("FirstPage"),
     UiKeyRegistry::row<ClientDataType::TEAM_RES, ui::displays::team::TeamPage>("TeamPage"),
-    UiKeyRegistry::pending(ClientDataType::CHAPTER_DATA, "WarPage"),
-    UiKeyRegistry::pending(ClientDataType::CHAPTER_DATA, "WarSubPage"),
+    UiKeyRegistry::row<ClientDataType::CHAPTER_DATA, ui::displays::war::WarPage>("WarPage"),
+    UiKeyRegistry::row<ClientDataType::CHAPTER_DATA, ui::displays::war::WarSubPage>("WarSubPage"),
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "DisciplePage"),
     UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::team::RoleSelectPage>("RoleSelectPage"),
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "TransformSelectPage"),
@@ -143,7 +146,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::CHONGZHU_PAGE_RES, "ChongZhuPage"),
     UiKeyRegistry::pending(ClientDataType::EQUIP_FENJIE_RES, "EquipPage"),
     UiKeyRegistry::pending(ClientDataType::FB_DATA, "FBPage"),
-    UiKeyRegistry::pending(ClientDataType::FBSUB_DATA, "FBSubPage"),
+    UiKeyRegistry::row<ClientDataType::FBSUB_DATA, idea::fb::FBSubPage>("FBSubPage"),
     UiKeyRegistry::pending(ClientDataType::REWARD_PAGE, "RewardPage"),
     UiKeyRegistry::pending(ClientDataType::REWARD_GET_GAIN, "RewardPage"),
     UiKeyRegistry::pending(ClientDataType::REWARD_UPDATE, "RewardPage"),

@@ -27,6 +27,8 @@
 #include "client/game/mod/ModLTHuodong.h"
 #include "client/game/mod/ModQuest.h"
 #include "client/game/mod/ModZhidian.h"
+#include "client/idea/fb/ModFB.h"
+#include "client/idea/fb/protocol/FBProcessor.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
 #include "client/net/client/handlers/ArenaProcessor.h"
@@ -128,6 +130,7 @@ struct GameClient::State {
     mod::ModZhidian modZhidian;
     mod::ModCollect modCollect;
     JumpRoundSetting jumpRound;
+    idea::fb::ModFB modFB;
     // The channel's logout call-back, armed by every login reply.
     engine::core::Connection logoutCallback;
     // The account-service posts in flight; each is dropped once answered.
@@ -312,6 +315,7 @@ void GameClient::wireListeners() {
     c.modJue().listener = &_state->modJue;
     c.modZhidian().listener = &_state->modZhidian;
     c.modCollect().listener = &_state->modCollect;
+    c.fbProcessor().listener = &_state->modFB;
 }
 
 void GameClient::armLogoutCallback() {

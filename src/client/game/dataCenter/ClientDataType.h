@@ -30,6 +30,9 @@ class HistoryRes;
 class PlayerData;
 class RoleBiguanRes;
 }  // namespace client::net::data::player
+namespace client::idea::fb::protocol {
+class FBSubData;
+}
 namespace client::net::data::quest {
 class QuestData;
 }
@@ -169,7 +172,7 @@ public:
     static constexpr UiKey<Unassigned> CHONGZHU_PAGE_RES{"chongZhuRes"};
     static constexpr UiKey<net::data::equip::EquipSmeltRes> EQUIP_FENJIE_RES{"equipFenJieRes"};
     static constexpr UiKey<Unassigned> FB_DATA{"FBData"};
-    static constexpr UiKey<Unassigned> FBSUB_DATA{"FBSubData"};
+    static constexpr UiKey<idea::fb::protocol::FBSubData> FBSUB_DATA{"FBSubData"};
     static constexpr UiKey<net::data::huodong::lt::LTHuodongRes> REWARD_PAGE{"rewardPage"};
     static constexpr UiKey<net::data::huodong::lt::LTHuodongGainRes> REWARD_GET_GAIN{"rewardGetGain"};
     static constexpr UiKey<net::data::huodong::lt::LTHuodongRes> REWARD_UPDATE{"reward_update"};

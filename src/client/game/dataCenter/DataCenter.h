@@ -30,6 +30,7 @@ namespace client::net::data::message {
 class MessageChat;
 }  // namespace client::net::data::message
 namespace client::ui::data {
+class FBDataManager;
 class FightDataManager;
 class PkDataManager;
 class WarDataManager;
@@ -177,6 +178,8 @@ public:
     std::unique_ptr<ui::data::WarDataManager> warData;
     // The arena's and the cross-server arena's requests, patches and rows.
     std::unique_ptr<ui::data::PkDataManager> pkData;
+    // The dungeons' list and missions.
+    std::unique_ptr<ui::data::FBDataManager> fbDataM;
     // The new-player flow (lead-character choice, crew name); null until the login screens install it.
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 

@@ -26,7 +26,15 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/CommandClient.h"
+#include "client/ui/displays/pop/TiLiAddPopWindow.h"
+#include "client/ui/displays/war/JuQingView.h"
+#include "client/ui/displays/war/RandomResPopWindow.h"
+#include "client/ui/displays/war/SuZhanPopWindow.h"
 #include "client/ui/displays/war/SuZhanResultInfo.h"
+#include "client/ui/displays/war/WarSubPage.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/data/PageClass.h"
 
 namespace client::ui::data {
 
@@ -93,7 +101,19 @@ net::client::KLClient* quest(const char* what) { return commandClient(what); }
 const std::array<int, WarDataManager::CHAPTER_COUNT> WarDataManager::bgArr = {
     1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 
-WarDataManager::WarDataManager() = default;
+WarDataManager::WarDataManager() { installStoryWindows(); }
+
+void WarDataManager::installStoryWindows() {
+    windows.tiliAdd = [] { return std::make_unique<displays::pop::TiLiAddPopWindow>(); };
+    windows.juQing = [](int talkId) -> Window {
+        auto view = std::make_unique<displays::war::JuQingView>(talkId);
+        return view->ready() ? std::move(view) : nullptr;
+    };
+    windows.randomRes = [](const net::data::quest::RandEventRes& event) -> Window {
+        return std::make_unique<displays::war::RandomResPopWindow>(event);
+    };
+    windows.suZhan = [] { return std::make_unique<displays::war::SuZhanPopWindow>(); };
+}
 
 WarDataManager::~WarDataManager() = default;
 
@@ -138,13 +158,20 @@ void WarDataManager::requestOpen() {
     if (auto* c = quest("quest open")) c->modQuest().requestOpen();
 }
 
+void WarDataManager::openTiliPop() {
+    components::Loading::hideLoading();
+    if (!windows.tiliAdd) return;
+    if (Window window = windows.tiliAdd()) {
+        tiliPop = dynamic_cast<displays::pop::TiLiAddPopWindow*>(window.get());
+        components::KLPopUpManager::addPopUp(std::move(window));
+    }
+}
+
 void WarDataManager::requestFight(int chapter, int mission, int stars) {
     auto& store = dataCenter();
     if (store.player && store.player->tili == 0) {
         store.tili = std::make_shared<net::data::quest::BuyTiliRes>();
-        components::Loading::hideLoading();
-        if (windows.tiliAdd)
-            if (Window window = windows.tiliAdd()) components::KLPopUpManager::addPopUp(std::move(window));
+        openTiliPop();
         return;
     }
     if (stars > 0) jumpRound = 3 - stars;
@@ -278,6 +305,7 @@ void WarDataManager::onRefreshMission(std::shared_ptr<net::data::quest::QuestRef
 
 void WarDataManager::onBuyTiliResult(std::shared_ptr<net::data::quest::BuyTiliRes> record) {
     dataCenter().tili = std::move(record);
+    if (auto* pop = tiliPop.get()) pop->refreshTili();
 }
 
 void WarDataManager::onSweepMissionRes(std::shared_ptr<net::data::quest::SweepMissionRes> record) {
@@ -462,6 +490,15 @@ std::string WarDataManager::getSuZhanChapter() const {
     const auto quest = questRow(_sweep->chapter);
     const Json* mission = quest ? missionRow(*quest, _sweep->mission) : nullptr;
     return mission ? textOf(*mission, "missionName") : std::string();
+}
+
+void WarDataManager::openWarSub(int chapter) {
+    displays::war::WarSubPage::currentChapterId = chapter;
+    GameUI* ui = GameUI::current();
+    if (!ui) return;
+    ui->swapPage(KLUiType::WARSUB_PAGE);
+    const auto cla = PageClass::of<displays::war::WarSubPage>("WarSubPage");
+    if (auto* page = dynamic_cast<displays::war::WarSubPage*>(ui->getUiFromStage(cla))) page->scheduleRebuild();
 }
 
 }  // namespace client::ui::data

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/codec/Json.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::net::data::quest {
 class QuestChapter;
@@ -30,6 +31,9 @@ class VJBaseControl;
 namespace client::ui::displays::war {
 struct SuZhanResultInfo;
 }  // namespace client::ui::displays::war
+namespace client::ui::displays::pop {
+class TiLiAddPopWindow;
+}  // namespace client::ui::displays::pop
 
 namespace client::ui::data {
 
@@ -94,9 +98,14 @@ public:
     int suZhanCD = 0;
     // The story talk last queued when a chapter was completed.
     int lastTalkId = -1;
+    // The stamina window a fight request opened; the window clears it when it goes.
+    engine::core::NodeRef<displays::pop::TiLiAddPopWindow> tiliPop;
 
     // The background of the chapter as text; a chapter outside 1..27 takes the nearest one.
     static std::string getBgId(int chapter);
+
+    // Opens the stamina window over the screen and keeps it as the open one.
+    void openTiliPop();
 
     // Requests of the quest module and the handbook.
     void requestOpen();
@@ -147,6 +156,7 @@ private:
     void storeChapterData(const std::shared_ptr<net::data::quest::QuestData>& data) const;
     void queueStoryTalk(const net::data::quest::QuestMission& record, const net::data::quest::QuestData& data);
     Window randomEventWindow(const net::data::quest::RandEventRes& event);
+    void installStoryWindows();
 
     std::shared_ptr<net::data::quest::SweepMissionRes> _sweep;
     std::vector<long long> _roleIds;

@@ -41,7 +41,7 @@ private:
     Builder::Atlas _atlas;
     ListLook _look;
     Size _rowSize;
-    common::image::ResTexturePool::Handle _pool;
+    ::client::common::image::ResTexturePool::Handle _pool;
 };
 
 }  // namespace client::ui::kit

@@ -1,0 +1,105 @@
+#include "client/idea/fb/FBSubListCell.h"
+
+#include "client/FontSize.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/components/MobHeadCell.h"
+#include "client/ui/data/FBDataManager.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
+#include "engine/ui/ScrollContainer.h"
+
+namespace client::idea::fb {
+
+namespace kit = ui::kit;
+
+namespace {
+ui::data::FBDataManager& fbData() { return *croe::GameHandle::getInstance().data().fbDataM; }
+}  // namespace
+
+FBSubListCell::FBSubListCell(Atlas atlas) : _atlas(std::move(atlas)) {}
+
+FBSubListCell::~FBSubListCell() = default;
+
+void FBSubListCell::setOwner(engine::ui::ScrollContainer* owner) { _owner = owner; }
+
+void FBSubListCell::setData(const Json& row) {
+    if (row == _row || row.value("state", 0) == 0) return;
+    _row = row;
+    _subscriptions.clear();
+    removeAllChildren();
+    _stars = 0;
+    const kit::Builder full(*this, _atlas, _subscriptions);
+    const kit::Builder cell = full.within({10, 0, full.width() - 20, HEIGHT});
+    const int state = row.value("state", 0);
+    const std::string bg = row.value("bg", std::string());
+    if (state == ui::data::FBDataManager::ROW_RETURN) {
+        kit::Look look;
+        look.up = bg;
+        look.down = bg + "_down";
+        look.skins = ui::GameUI::atlas_icon();
+        look.icon = "text_return";
+        look.icons = ui::GameUI::atlas_popupwindow();
+        _return = &cell.button(look, kit::topCentre(10), [] { fbData().requestOpenFB(); });
+        flatten();
+        return;
+    }
+    const auto atlas = state == ui::data::FBDataManager::ROW_DESC ? ui::GameUI::atlas_icon2() : _atlas;
+    cell.skin(kit::nine(atlas, bg, {34, 34, 1, 1}), cell.fill());
+    if (state == ui::data::FBDataManager::ROW_DESC) {
+        kit::TextStyle style = kit::styles::windowBody();
+        style.vAlign = engine::display::TextField::VAlign::CENTER;
+        cell.text(row.value("title", std::string()), cell.fill({20, 20, 10, 30}), style);
+    } else if (state == ui::data::FBDataManager::ROW_MISSION) {
+        auto& head = cell.add(std::make_unique<ui::components::MobHeadCell>(
+                                  static_cast<unsigned long long>(row.value("mobid", 0)), row.value("poolid", 0),
+                                  row.value("bossLevel", 0)),
+                              kit::centreLeft(20));
+        head.setTouchable(false);
+        kit::TextStyle title = kit::styles::windowBold();
+        title.size = float(FontSize::H2());
+        title.vAlign = engine::display::TextField::VAlign::CENTER;
+        const float x = 35 + kit::Builder::sizeOf(head).width;
+        cell.text(row.value("title", std::string()), {x, 0, 300, HEIGHT}, title).setTouchable(false);
+        const int times = row.value("challengeTimes", 0);
+        const bool usedUp = times > 0 && times >= row.value("challenge", 0);
+        kit::Look look;
+        look.up = "btn_red_big";
+        look.down = "btn_red_big_down";
+        look.icon = usedUp ? "txt_war_disable" : "txt_war";
+        look.downIcon = usedUp ? look.icon : "txt_war_down";
+        look.icons = ui::GameUI::atlas_icon();
+        _fight = &cell.button(look, kit::centreRight(-20), [this] { onFight(); });
+        _stars = row.value("star", 0);
+        if (_stars > 0) {
+            auto& button = *_fight.get();
+            const kit::Size size = kit::Builder::sizeOf(button);
+            const kit::Size star = cell.regionSize("star");
+            const float strip = star.width + 50 * float(_stars - 1);
+            const float left = kit::Builder::toDesign(button.x()) - cell.box().x + (size.width - strip) / 2;
+            auto stars = cell.within({left, kit::Builder::toDesign(button.y()) - 30, strip, star.height})
+                             .row(kit::at(0, 0), 50 - star.width);
+            for (int i = 0; i < _stars; ++i) stars.image("star");
+        }
+    }
+    flatten();
+}
+
+void FBSubListCell::onFight() {
+    const int times = _row.value("challengeTimes", 0);
+    if (times < _row.value("challenge", 0)) {
+        ui::components::Loading::showLoading();
+        fbData().requestFight(_row.value("chapter", 0), _row.value("id", 0), _row.value("star", 0));
+    } else if (_row.value("star", 0) > 0) {
+        croe::GameHandle::getInstance().addSystemNotice(USED_UP_NOTICE);
+        return;
+    } else {
+        return;
+    }
+    if (auto* owner = _owner.get()) owner->stopScrolling();
+}
+
+}  // namespace client::idea::fb

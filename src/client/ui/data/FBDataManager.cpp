@@ -1,0 +1,134 @@
+#include "client/ui/data/FBDataManager.h"
+
+#include <algorithm>
+
+#include "client/common/dat/DatTool.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/idea/fb/FBPage.h"
+#include "client/idea/fb/FBSubPage.h"
+#include "client/idea/fb/protocol/FBData.h"
+#include "client/idea/fb/protocol/FBProcessor.h"
+#include "client/idea/fb/protocol/FBSubData.h"
+#include "client/idea/fb/protocol/FBSubMission.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/quest/BuyTiliRes.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/data/PageClass.h"
+#include "client/ui/data/WarDataManager.h"
+
+namespace client::ui::data {
+
+namespace {
+
+using idea::fb::protocol::FBSubMission;
+
+game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
+
+idea::fb::protocol::FBProcessor* fb(const char* what) {
+    net::client::KLClient* client = commandClient(what);
+    return client ? &client->fbProcessor() : nullptr;
+}
+
+template <class Page>
+Page* onStage() {
+    GameUI* ui = GameUI::current();
+    return ui ? dynamic_cast<Page*>(ui->getUiFromStage(PageClass::of<Page>(""))) : nullptr;
+}
+
+}  // namespace
+
+void FBDataManager::requestOpenFB() {
+    if (auto* p = fb("dungeon list")) p->requestOpen();
+}
+
+void FBDataManager::requestSubFB(int fbId) {
+    if (auto* p = fb("dungeon")) p->requestQuery(fbId);
+}
+
+void FBDataManager::resetSubFB(int fbId) {
+    if (auto* p = fb("dungeon reset")) p->requestReset(fbId);
+}
+
+void FBDataManager::requestFight(int fbId, int missionId, int stars) {
+    auto& store = dataCenter();
+    if (store.player && store.player->tili == 0) {
+        if (!store.tili) store.tili = std::make_shared<net::data::quest::BuyTiliRes>();
+        store.warData->openTiliPop();
+        return;
+    }
+    if (stars > 0) store.warData->jumpRound = 3 - stars;
+    if (auto* p = fb("dungeon fight")) p->requestFight(fbId, missionId);
+}
+
+void FBDataManager::receiveFBResult(std::shared_ptr<idea::fb::protocol::FBData> data) {
+    fbData = std::move(data);
+    if (GameUI* ui = GameUI::current()) ui->swapPage(KLUiType::FB_PAGE);
+    if (auto* page = onStage<idea::fb::FBPage>()) page->showList(*fbData);
+}
+
+void FBDataManager::receiveSubFBResult(std::shared_ptr<idea::fb::protocol::FBSubData> data) {
+    fbSubData = std::move(data);
+    idea::fb::FBSubPage::fbId = fbSubData->id;
+    if (GameUI* ui = GameUI::current()) ui->swapPage(KLUiType::FBSUB_PAGE);
+    if (auto* page = onStage<idea::fb::FBSubPage>()) page->updateAllCell();
+}
+
+void FBDataManager::onUpdateMission(std::shared_ptr<FBSubMission> update) {
+    if (!fbSubData || !update) return;
+    if (auto* chapter = fbSubData->chapters.at(0)) {
+        for (FBSubMission& mission : chapter->missions) {
+            if (mission.mission != update->mission) continue;
+            mission.challenge = update->challenge;
+            mission.star = update->star;
+            mission.refreshCount = update->refreshCount;
+            break;
+        }
+    }
+    croe::GameHandle::getInstance().sendDataToUI(game::dataCenter::ClientDataType::FBSUB_DATA, fbSubData);
+}
+
+std::vector<engine::codec::Json> FBDataManager::getFBSubListData(int fbId, int poolId) const {
+    std::vector<Json> rows;
+    const auto table = common::dat::DatTool::getDatObj("FB", fbId);
+    if (!table || !table->is_object()) return rows;
+    const auto* chapter = fbSubData ? fbSubData->chapters.at(0) : nullptr;
+    int open = 1;
+    if (chapter)
+        for (const FBSubMission& m : chapter->missions) open += m.star != 0 ? 1 : 0;
+    rows.push_back({{"state", ROW_DESC}, {"bg", "descBg"}, {"title", table->value("desc", std::string())}});
+    const Json missions = table->value("missions", Json::array());
+    for (int i = 0; i < open; ++i) {
+        const Json* mission = nullptr;
+        if (missions.is_array() && std::size_t(i) < missions.size()) mission = &missions[std::size_t(i)];
+        if (missions.is_object() && missions.contains(std::to_string(i))) mission = &missions[std::to_string(i)];
+        if (!mission || !mission->is_object()) continue;
+        const int boss = std::clamp(mission->value("bossLevel", 0), 0, 2);
+        const FBSubMission* held = chapter ? chapter->missions.at(i) : nullptr;
+        Json row = {{"state", ROW_MISSION},
+                    {"adviceLevel", mission->value("adviceLevel", 0)},
+                    {"challenge", mission->value("challenge", 0)},
+                    {"missionName", mission->value("missionName", std::string())},
+                    {"missionDesc", mission->value("missionDesc", std::string())},
+                    {"mobid", mission->value("mobid", 0)},
+                    {"tili", mission->value("tili", 0)},
+                    {"bossLevel", boss},
+                    {"bg", "list_" + std::to_string(1 + boss)},
+                    {"title", mission->value("missionName", std::string())},
+                    {"id", i},
+                    {"chapter", fbId},
+                    {"poolid", poolId},
+                    {"star", held ? held->star : 0},
+                    {"challengeTimes", held ? held->challenge : 0},
+                    {"refreshCount", held ? held->refreshCount : 0}};
+        rows.push_back(std::move(row));
+    }
+    rows.push_back({{"state", ROW_RETURN}, {"bg", "btn6_skin"}, {"flag", RETURN_FLAG}, {"id", fbId}});
+    return rows;
+}
+
+}  // namespace client::ui::data

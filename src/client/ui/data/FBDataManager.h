@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/codec/Json.h"
+
+namespace client::idea::fb::protocol {
+class FBData;
+class FBSubData;
+class FBSubMission;
+}  // namespace client::idea::fb::protocol
+
+namespace client::ui::data {
+
+// The dungeons' data: the last dungeon list and the last dungeon asked for, the rows of a
+// dungeon's mission page, and the dungeon requests (module 99). One instance for the run
+// (DataCenter::fbDataM).
+class FBDataManager {
+public:
+    using Json = engine::codec::Json;
+    static constexpr int ROW_DESC = 1;
+    static constexpr int ROW_MISSION = 2;
+    static constexpr int ROW_RETURN = 4;
+    static constexpr const char* RETURN_FLAG = "return";
+
+    std::shared_ptr<idea::fb::protocol::FBData> fbData;
+    std::shared_ptr<idea::fb::protocol::FBSubData> fbSubData;
+
+    void requestOpenFB();
+    void requestSubFB(int fbId);
+    void resetSubFB(int fbId);
+    // Opens the stamina window instead when the player has no stamina left.
+    void requestFight(int fbId, int missionId, int stars);
+
+    // The list: kept, and shown on page "9901".
+    void receiveFBResult(std::shared_ptr<idea::fb::protocol::FBData> data);
+    // One dungeon: kept, and shown on page "9902".
+    void receiveSubFBResult(std::shared_ptr<idea::fb::protocol::FBSubData> data);
+    // A mission's new state, copied into the kept dungeon, which goes out under "FBSubData".
+    void onUpdateMission(std::shared_ptr<idea::fb::protocol::FBSubMission> update);
+
+    // The mission page's rows: the description, the missions won and the next, the return row.
+    std::vector<Json> getFBSubListData(int fbId, int poolId = 0) const;
+};
+
+}  // namespace client::ui::data

@@ -1,0 +1,88 @@
+#include "client/ui/displays/war/RandomResPopWindow.h"
+
+#include "client/common/dat/DatTool.h"
+#include "client/common/enum/ItemType.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Skin.h"
+#include "client/ui/kit/Styles.h"
+#include "engine/codec/Json.h"
+
+namespace client::ui::displays::war {
+
+namespace {
+
+using common::dat::DatTool;
+using net::data::quest::RandEventRes;
+
+std::string field(const std::shared_ptr<engine::codec::Json>& row, const char* key) {
+    return row && row->is_object() && row->contains(key) && (*row)[key].is_string() ? (*row)[key].get<std::string>()
+                                                                                 : std::string();
+}
+
+}  // namespace
+
+RandomResPopWindow::RandomResPopWindow(const RandEventRes& event)
+    : KLPopupWindow(true), _event(event), _pool(common::image::ResTexturePool::getInstance().addOnePool([this] {
+          flatten();
+      })) {}
+
+RandomResPopWindow::~RandomResPopWindow() = default;
+
+void RandomResPopWindow::initialize() {
+    KLPopupWindow::initialize();
+    initUI();
+}
+
+std::string RandomResPopWindow::coachingExp(int base, int level) {
+    return engine::codec::numberToText(double(base) + double(base) * double(level - 1) * 0.1);
+}
+
+std::optional<RandomResPopWindow::Content> RandomResPopWindow::content() const {
+    const auto kind = common::enum_::ItemType::getDatTypeByItemid(_event.id);
+    if (kind == common::enum_::ItemType::Soul()) {
+        const long long role = _event.id - 1000000;
+        const auto row = DatTool::getRoleObj(role);
+        const std::string name = field(row, "name");
+        return Content{"获得灵魂", role,
+                       "恭喜船长,您获得<font color='#FF0000'>" + std::to_string(_event.num) + "</font>个" + name + "灵魂!",
+                       name, std::to_string(_event.num), field(row, "desc"), "到灵魂列表中，查看所有灵魂"};
+    }
+    if (_event.type != RandEventRes::T_ZHIDIAN) return std::nullopt;
+    const auto sheet = DatTool::getDatObj("Huodong", "zhidian");
+    if (!sheet || !sheet->is_object() || !sheet->contains(std::to_string(_event.id))) return std::nullopt;
+    const engine::codec::Json& row = (*sheet)[std::to_string(_event.id)];
+    const auto& player = croe::GameHandle::getInstance().data().player;
+    const std::string exp = coachingExp(row.value("exp", 0), player ? player->level : 1);
+    return Content{"高人指点", row.value("face", 0LL) % 52000000 + 10000000,
+                   "你的船员天赋不错，就让我来指点他们一段时间吧！", row.value("name", std::string()),
+                   std::to_string(_event.num), "指点结束后，拜谢前辈，即可让所有上阵船员获得" + exp + "点经验", ""};
+}
+
+void RandomResPopWindow::configUI() {
+    setTitle("获得物品");
+    const auto shown = content();
+    if (!shown) {
+        callater([this] { closeWindow(); });
+        return;
+    }
+    setTitle(shown->title);
+    const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
+    _top = &panel.text(shown->top, {0, 110, panel.width(), 40}, kit::styles::windowCentred());
+    auto& head = panel.add(std::make_unique<components::RoleHeadCell>(shown->headRole, _pool.id()), kit::at(30, 160));
+    const float nameX = 40 + kit::Builder::sizeOf(head).width;
+    panel.text(shown->name, {nameX, 170, panel.width() - nameX, 40}, kit::styles::windowBold());
+    panel.text(shown->count, {nameX, 210, panel.width() - nameX, 40}, kit::styles::windowBody());
+    const kit::Box descBox{20, 280, panel.width() - 40, 170};
+    panel.skin(kit::nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}), descBox);
+    _desc = &panel.text(shown->desc, kit::inset(descBox, {15, 15, 15, 15}), kit::styles::windowBody());
+    panel.text(shown->bottom, {0, 470, panel.width(), 40}, kit::styles::windowBold());
+    panel.button(kit::looks::redBig("text_ok"), kit::bottomCentre(-60), [this] { closeWindow(); });
+}
+
+}  // namespace client::ui::displays::war

@@ -1,0 +1,94 @@
+#include "client/ui/displays/war/SuZhanPopWindow.h"
+
+#include <cmath>
+
+#include "client/FontSize.h"
+#include "client/common/dat/DatTool.h"
+#include "client/common/enum/ItemType.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/ui/data/WarDataManager.h"
+#include "client/ui/kit/Cell.h"
+#include "client/ui/kit/List.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
+
+namespace client::ui::displays::war {
+
+namespace {
+
+using common::dat::DatTool;
+using common::enum_::ItemType;
+
+std::string nameIn(const std::shared_ptr<engine::codec::Json>& row, bool underInfo = false) {
+    if (!row || !row->is_object()) return {};
+    const engine::codec::Json& at = underInfo ? row->value("info", engine::codec::Json::object()) : *row;
+    return at.value("name", std::string());
+}
+
+kit::TextStyle centred(bool bold = false) {
+    kit::TextStyle style = kit::styles::windowBody();
+    style.hAlign = engine::display::TextField::HAlign::CENTER;
+    style.bold = bold;
+    return style;
+}
+
+}  // namespace
+
+SuZhanPopWindow::SuZhanPopWindow() : KLPopupWindow(true) { _huaWenOffsetHeight = kit::Builder::px(30); }
+
+SuZhanPopWindow::~SuZhanPopWindow() = default;
+
+void SuZhanPopWindow::initialize() {
+    KLPopupWindow::initialize();
+    initUI();
+}
+
+std::string SuZhanPopWindow::itemName(long long itemId) {
+    const auto kind = ItemType::getItemTypeByItemid(itemId);
+    if (kind == ItemType::CanJuan()) return "技能碎片" + std::to_string(itemId / 100000 % 10);
+    if (kind == ItemType::Soul()) return nameIn(DatTool::getRoleObj(itemId - 1000000)) + "的魂魄";
+    if (kind == ItemType::ZhuangBeiSuiPian()) return nameIn(DatTool::getItemObj(itemId + 9000000)) + "碎片";
+    if (kind == ItemType::Skill() || kind == ItemType::ZhuangBei()) return nameIn(DatTool::getItemObj(itemId));
+    return nameIn(DatTool::getItemObj(itemId), true);
+}
+
+void SuZhanPopWindow::configUI() {
+    auto& war = *croe::GameHandle::getInstance().data().warData;
+    setTitle("速战[" + war.getSuZhanChapter() + "]");
+    const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
+    _list = &panel.list<SuZhanResultInfo>(panel.fill({.top = 110, .right = 20, .bottom = 60, .left = 20}),
+                                          {.rowHeight = ROW_HEIGHT, .gap = 2}, &SuZhanListRender::fill);
+    _list.get()->setRows(war.getSuZhanResultInfo());
+}
+
+void SuZhanListRender::fill(kit::Cell& cell, const SuZhanResultInfo& info) {
+    const float w = cell.width();
+    cell.text("第" + std::to_string(info.index + 1) + "次", {0, 0, w, 50}, centred(true));
+    auto gains = cell.build().row(kit::topCentre(50), 20);
+    gains.text("船员：", {110, 45}, kit::styles::windowBody());
+    for (const auto& [icon, value] : {std::pair<const char*, int>{"exp", info.exp}, {"silver", info.yinbi}}) {
+        auto label = std::make_unique<components::KLIconLabel>(kit::Builder::px(110), FontSize::NORMAL());
+        label->setIcon(icon);
+        label->setText("+" + std::to_string(value));
+        gains.add(std::move(label));
+    }
+    cell.text("船员经验", {0, 95, w, 45}, centred(true));
+    const float column = w / 2 - 20;
+    for (std::size_t i = 0; i < info.duiYuanExp.size(); ++i) {
+        const auto& gain = info.duiYuanExp[i];
+        const float y = 140 + 35 * float(i / 2);
+        kit::TextStyle style = kit::styles::windowBody();
+        style.hAlign = i % 2 == 0 ? engine::display::TextField::HAlign::RIGHT : engine::display::TextField::HAlign::LEFT;
+        const std::string text = nameIn(DatTool::getRoleObj(gain.role)) + " +" + std::to_string(gain.exp);
+        cell.text(text, {i % 2 == 0 ? 0 : w / 2 + 20, y, column, 35}, style);
+    }
+    if (info.itemid > 0) {
+        const float lines = std::ceil(float(info.duiYuanExp.size()) / 2);
+        cell.text("意外获得：" + std::to_string(info.quantity) + "个" + SuZhanPopWindow::itemName(info.itemid),
+                  {0, 140 + 35 * lines, w, 35}, centred());
+    }
+}
+
+}  // namespace client::ui::displays::war

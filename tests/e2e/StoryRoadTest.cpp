@@ -1,0 +1,283 @@
+// The story missions end to end by taps against the local game world: a new player goes from
+// home to the story map and the first chapter, fights its first mission and watches the fight
+// to its result page, comes back to the chapter with the mission won and stamina spent, quick
+// battles it, wins the rest of the chapter with three stars, reads the chapter's story talk
+// once and eats the chapter meal.
+#include "NewPlayerRoad.h"
+#include "client/croe/PopNoticeWindow.h"
+#include "client/fight/FightTimeline.h"
+#include "client/idea/fb/EnterFBWindow.h"
+#include "client/idea/fb/FBPage.h"
+#include "client/idea/fb/FBSubPage.h"
+#include "client/ui/displays/index/FirstPage.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/net/data/quest/QuestData.h"
+#include "client/ui/common/DataPersistenceServer.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/data/WarDataManager.h"
+#include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/displays/bottom/BottomView.h"
+#include "client/ui/displays/BottomBoard.h"
+#include "client/ui/displays/bottom/BtnBottomMenuItem.h"
+#include "client/ui/displays/fight/FightResultPage.h"
+#include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/war/JuQingView.h"
+#include "client/ui/displays/war/SuZhanPopWindow.h"
+#include "client/ui/displays/war/WarListCell.h"
+#include "client/ui/displays/war/WarPage.h"
+#include "client/ui/displays/war/WarSubPage.h"
+
+namespace {
+
+using namespace e2e;
+using client::game::dataCenter::ClientDataType;
+using client::ui::components::KLPopUpManager;
+using client::idea::fb::EnterFBWindow;
+using client::idea::fb::FBPage;
+using client::idea::fb::FBSubListCell;
+using client::idea::fb::FBSubPage;
+using client::ui::displays::war::JuQingView;
+using client::ui::displays::war::WarListCell;
+using client::ui::displays::war::WarPage;
+using client::ui::displays::war::WarSubPage;
+
+class StoryRoadTest : public NewPlayerRoad {
+protected:
+    StoryRoadTest() { packArt = true; }
+
+    std::shared_ptr<client::net::data::quest::QuestData> progress() { return data().get(ClientDataType::CHAPTER_DATA); }
+    int starOf(int chapter, int mission) {
+        const auto held = progress();
+        const auto* c = held ? held->chapter(chapter) : nullptr;
+        const auto* m = c ? c->mission(mission) : nullptr;
+        return m ? m->star : -1;
+    }
+    // The tutorial is done: the crew's saved progress says so and the client reads it back.
+    void finishTutorial() {
+        std::string done;
+        for (int i = 0; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += i ? ",1" : "1";
+        auto& guide = client::ui::displays::guide::GuideManager::getInstance();
+        // The tutorial saves its own progress as it starts: ask again until ours is what comes back.
+        for (int attempt = 0; attempt < 5 && !guide.isFinished(); ++attempt) {
+            client::ui::common::DataPersistenceServer::setKeyValue(
+                client::ui::common::DataPersistenceServer::KEY_GUIDE_INFO, done);
+            client::ui::common::DataPersistenceServer::sendToServer();
+            client::game::GameClient::inst().client()->modPlayer().requestUserDataQuery();
+            waitFor([&] { return guide.isFinished(); }, 2000);
+        }
+        ASSERT_TRUE(guide.isFinished());
+        guide.hideGuide();
+    }
+    // A new player on the first chapter's page, from home through the story map.
+    void toFirstChapter() {
+        client::ui::GameUI::setBottomBoardFactory([] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+        startGame();
+        registerOnPanel("story001", "storypw1");
+        enter("启航港");
+        ASSERT_FALSE(createPlayer(0).empty());
+        finishTutorial();
+
+        // Home to the story map: the first chapter is current, the others locked.
+        auto* bottom = ui()->bottomBoard.get();
+        ASSERT_NE(bottom, nullptr);
+        client::ui::displays::bottom::BtnBottomMenuItem* lilian = nullptr;
+        walk(bottom, [&](engine::display::DisplayObject& o) {
+            auto* item = dynamic_cast<client::ui::displays::bottom::BtnBottomMenuItem*>(&o);
+            if (item && item->index() == "03") lilian = item;
+        });
+        ASSERT_TRUE(tapOn(lilian));
+        ASSERT_TRUE(waitFor([&] { return page<WarPage>() && page<WarPage>()->list() && page<WarPage>()->list()->size() == 3; }));
+        EXPECT_EQ(ui()->nowPageIndex(), "03");
+        const auto rows = page<WarPage>()->list()->rows();
+        EXPECT_EQ(rows[0]["state"], client::ui::data::WarDataManager::MAP_CURRENT);
+        EXPECT_EQ(rows[2]["state"], client::ui::data::WarDataManager::MAP_LOCKED);
+        waitMs(300);
+        ASSERT_TRUE(tapOn(page<WarPage>()->list()->cellAt(0)));
+    }
+    WarSubPage* chapterPage() { return ui()->nowPageIndex() == "0302" ? page<WarSubPage>() : nullptr; }
+    // The chapter page's cell of a row once the page has its rows.
+    WarListCell* cell(std::size_t row) {
+        WarSubPage* sub = chapterPage();
+        if (!sub || sub->cells().size() <= row) return nullptr;
+        WarListCell* found = sub->cells()[row].get();
+        return found && !found->data().empty() ? found : nullptr;
+    }
+    // A tap on the cell itself, away from its buttons: on its left end.
+    bool tapCell(WarListCell* target) {
+        if (!target) return false;
+        engine::testing::validateAll(*stage);
+        engine::testing::tapAt(*stage, target->localToGlobal({30, 5}));
+        turn();
+        return true;
+    }
+    // The fight of a mission by its fight button, watched to the result page and left by its OK
+    // button; the windows queued meanwhile are closed. Returns the talks read on the way.
+    int fightMission(std::size_t row) {
+        EXPECT_TRUE(waitFor([&] { return cell(row) && cell(row)->mainButton(); }));
+        return watchFight(cell(row)->mainButton(), "0302");
+    }
+    // A fight from its button, watched to the result page and left by its OK button back to
+    // the page it came from; the windows queued meanwhile are closed. The talks read.
+    int watchFight(engine::display::DisplayObject* button, const std::string& back) {
+        client::fight::FightTimeline timeline;
+        EXPECT_TRUE(tapOn(button));
+        EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "07"; }));
+        for (int s = 0; s < 120 && ui()->nowPageIndex() != "0701"; ++s) {
+            waitMs(500);
+            settle();
+        }
+        EXPECT_EQ(ui()->nowPageIndex(), "0701");
+        EXPECT_EQ(timeline.texts("route"), std::vector<std::string>{"route 0701"});
+        waitMs(1500);
+        auto* result = page<client::ui::displays::fight::FightResultPage>();
+        EXPECT_NE(result, nullptr);
+        EXPECT_TRUE(tapOn(named(result, "btn_ok")));
+        EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == back; }));
+        return closeWindows();
+    }
+    // Closes every window over the page, reading a story talk to its end; the talks read.
+    int closeWindows() {
+        int talks = 0;
+        for (int guard = 0; guard < 20; ++guard) {
+            waitMs(300);
+            if (auto* talk = KLPopUpManager::getPopUpByClassName<JuQingView>()) {
+                ++talks;
+                for (int lines = 0; lines < 60 && KLPopUpManager::getPopUpByClassName<JuQingView>() == talk; ++lines)
+                    tapAt(320, 900);
+                continue;
+            }
+            auto* window = KLPopUpManager::getPopUpByClassName<client::ui::components::KLPopupWindow>();
+            if (!window) break;
+            tapOn(window->closeButton());
+        }
+        return talks;
+    }
+    void tapAt(float x, float y) {
+        engine::testing::validateAll(*stage);
+        engine::testing::tapAt(*stage, {x, y});
+        turn();
+    }
+    static void walk(engine::display::DisplayObject* root, const std::function<void(engine::display::DisplayObject&)>& visit) {
+        if (!root) return;
+        visit(*root);
+        if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(root))
+            for (int i = 0; i < container->numChildren(); ++i) walk(container->getChildAt(i), visit);
+    }
+    static engine::display::DisplayObject* named(engine::display::DisplayObject* root, const std::string& name) {
+        engine::display::DisplayObject* found = nullptr;
+        walk(root, [&](engine::display::DisplayObject& o) {
+            if (!found && o.name() == name) found = &o;
+        });
+        return found;
+    }
+};
+
+TEST_F(StoryRoadTest, ANewPlayerFightsTheFirstChapterQuickBattlesReadsItsStoryAndEatsItsMeal) {
+    toFirstChapter();
+    const int stamina = data().player->tili;
+    // The chapter page: the first mission to fight and the second locked.
+    ASSERT_TRUE(waitFor([&] { return cell(1) != nullptr; }));
+    EXPECT_EQ(page<WarSubPage>()->title()->text(), "启航");
+    EXPECT_EQ(cell(0)->data()["star"], 0);
+    EXPECT_EQ(cell(1)->data()["star"], -1);
+
+    EXPECT_EQ(fightMission(0), 0);
+    EXPECT_GE(starOf(1, 0), 1);
+    EXPECT_EQ(data().player->tili, stamina - 2);
+    ASSERT_TRUE(waitFor([&] { return cell(1) && cell(1)->data()["star"] == 0; }));
+    EXPECT_EQ(cell(0)->starCount(), starOf(1, 0));
+
+    // The quick battle of the won mission, from its expanded cell; the cool-down starts.
+    ASSERT_TRUE(tapCell(cell(0)));
+    ASSERT_TRUE(cell(0)->isSelected());
+    ASSERT_NE(cell(0)->suZhanButton(), nullptr);
+    EXPECT_EQ(cell(0)->suZhanLabel()->text(), "速战9次");
+    ASSERT_TRUE(tapOn(cell(0)->suZhanButton()));
+    ASSERT_TRUE(settle());
+    auto* sweep = KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>();
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_EQ(sweep->list()->size(), 9u);
+    EXPECT_EQ(data().warData->suZhanCD, 300);
+    closeWindows();
+
+    // The rest of the chapter; the story talk of the completed chapter comes after the fight.
+    int talks = fightMission(1);
+    talks += fightMission(2);
+    EXPECT_EQ(talks, 1);
+    for (int m = 0; m < 3; ++m) EXPECT_EQ(starOf(1, m), 3) << m;
+
+    // The meal, once every mission has three stars.
+    ASSERT_TRUE(waitFor([&] { return cell(3) && cell(3)->state() == client::ui::data::WarDataManager::ROW_MEAL; }));
+    EXPECT_TRUE(cell(3)->data()["caneat"].get<bool>());
+    const int before = data().player->tili;
+    ASSERT_TRUE(tapOn(cell(3)->mainButton()));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(noticed(client::ui::data::WarDataManager::MEAL_NOTICE));
+    waitMs(1500);
+    EXPECT_EQ(data().player->tili, before + 10);
+    EXPECT_TRUE(progress()->chapter(1)->eated);
+    EXPECT_EQ(commands(4, 5).size(), 1u);
+}
+
+TEST_F(StoryRoadTest, ANewPlayerEntersTheFirstDungeonWinsAStarAndResetsIt) {
+    // The first mission and its quick battle bring the crew to level 10, where dungeons open.
+    toFirstChapter();
+    fightMission(0);
+    ASSERT_TRUE(tapCell(cell(0)));
+    ASSERT_NE(cell(0)->suZhanButton(), nullptr);
+    ASSERT_TRUE(tapOn(cell(0)->suZhanButton()));
+    ASSERT_TRUE(settle());
+    closeWindows();
+    waitMs(1500);
+    ASSERT_GE(data().player->level, 10);
+
+    // Home, the dungeon button, the list: the first dungeon open, the second not yet.
+    ui()->swapPage("01");
+    waitMs(500);
+    ASSERT_TRUE(tapOn(named(page<client::ui::displays::index::FirstPage>(), "btnFB")));
+    ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "9901" && page<FBPage>() && page<FBPage>()->dungeonButton(1); }));
+    waitMs(300);
+    EXPECT_TRUE(page<FBPage>()->dungeonButton(0)->isEnabled());
+    EXPECT_FALSE(page<FBPage>()->dungeonButton(1)->isEnabled());
+    ASSERT_TRUE(tapOn(page<FBPage>()->dungeonButton(0)));
+    auto* enter = KLPopUpManager::getPopUpByClassName<EnterFBWindow>();
+    ASSERT_NE(enter, nullptr);
+    ASSERT_TRUE(tapOn(enter->enterButton()));
+
+    // The dungeon's page: its description, the first mission and the return row.
+    auto sub = [&] { return ui()->nowPageIndex() == "9902" ? page<FBSubPage>() : nullptr; };
+    ASSERT_TRUE(waitFor([&] { return sub() && sub()->cells().size() == 3; }));
+    waitMs(300);
+    FBSubListCell* first = sub()->cells()[1].get();
+    ASSERT_NE(first->fightButton(), nullptr);
+    watchFight(first->fightButton(), "9902");
+    ASSERT_TRUE(waitFor([&] { return sub() && sub()->cells().size() == 4; }));
+    EXPECT_GE(sub()->cells()[1].get()->starCount(), 1);
+    EXPECT_EQ(sub()->cells()[1].get()->data()["challengeTimes"], 1);
+
+    // Back to the list by the return row, and one reset of the dungeon for gold.
+    ASSERT_TRUE(tapOn(sub()->cells()[3].get()->returnButton()));
+    ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "9901"; }));
+    waitMs(300);
+    ASSERT_TRUE(tapOn(page<FBPage>()->dungeonButton(0)));
+    enter = KLPopUpManager::getPopUpByClassName<EnterFBWindow>();
+    ASSERT_NE(enter, nullptr);
+    ASSERT_TRUE(tapOn(enter->resetButton()));
+    waitMs(800);
+    client::croe::PopNoticeWindow* confirm = nullptr;
+    walk(stage.get(), [&](engine::display::DisplayObject& o) {
+        if (auto* w = dynamic_cast<client::croe::PopNoticeWindow*>(&o)) confirm = w;
+    });
+    ASSERT_NE(confirm, nullptr);
+    const int gold = data().player->yuanbao;
+    ASSERT_TRUE(tapOn(confirm->okButton()));
+    ASSERT_TRUE(settle());
+    waitMs(1500);
+    EXPECT_EQ(commands(99, 5).size(), 1u);
+    EXPECT_EQ(data().player->yuanbao, gold - 20);
+}
+
+}  // namespace
