@@ -57,6 +57,8 @@ public:
 
     const std::vector<engine::core::NodeRef<WarListCell>>& cells() const { return _cells; }
     engine::display::TextField* title() const { return _title.get(); }
+    // The icon pool the cells load into; released when the page goes.
+    int poolId() const { return _pool.id(); }
 
 private:
     // The cell of a row, made (empty) when there is none yet.

@@ -1,0 +1,216 @@
+// The story's screens on a headless stage and a manual clock: a mission cell's quick-battle
+// count, cool-down and the windows and notices of its buttons, and the story talk's lines in
+// order to its end.
+#include "../GameRootFixture.h"
+#include "client/common/dat/DatTool.h"
+#include "client/croe/PopNoticeWindow.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/ArrivalClock.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/team/TeamRes.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/WarDataManager.h"
+#include "client/ui/displays/war/JuQingView.h"
+#include "client/ui/displays/war/QuestTimePopWindow.h"
+#include "client/common/image/ResTexturePool.h"
+#include "client/ui/displays/war/WarListCell.h"
+#include "client/ui/displays/war/WarSubPage.h"
+#include "client/ui/displays/warbook/WarBookPage.h"
+#include "engine/codec/TableFile.h"
+#include "engine/testing/TouchHelpers.h"
+#include "engine/ui/UiEventType.h"
+
+namespace {
+
+using client::common::dat::DatTool;
+using client::game::dataCenter::ClientDataType;
+using client::ui::components::KLPopUpManager;
+using client::ui::displays::war::JuQingView;
+using client::ui::displays::war::QuestTimePopWindow;
+using client::ui::displays::war::WarListCell;
+using Json = engine::codec::Json;
+
+class StoryScreensTest : public uitest::GameRootFixture {
+protected:
+    void SetUp() override {
+        GameRootFixture::SetUp();
+        writeAtlas("ui_war", {"list_1", "list_2", "descBg", "star"});
+        writeAtlas("ui_juqing", {"bg"});
+        std::filesystem::create_directories(dir / "dat");
+        table("Role", Json{{"Role", {{"10000001", {{"name", "杰克"}, {"face", 1}}},
+                                     {"10000007", {{"name", "老船长"}, {"face", 7}}},
+                                     {"10000008", {{"name", "海妖"}, {"face", 8}}}}}});
+        table("QuestTalk", Json{{"5", {{"0", {{"face", 0}, {"content", "出发！"}}},
+                                       {"1", {{"face", 52000007}, {"content", "小心前面。"}}},
+                                       {"2", {{"face", 52000008}, {"content", "我是谁？"}}},
+                                       {"3", {{"face", 0}, {"content", "知道了。"}}}}}});
+        DatTool::reset();
+        DatTool::setFileResolver(
+            [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
+        client::net::data::ArrivalClock::setSource([this] { return int(clock.nowMs()); });
+    }
+    void TearDown() override {
+        client::net::data::ArrivalClock::setSource({});
+        DatTool::reset();
+        GameRootFixture::TearDown();
+    }
+    void table(const std::string& name, const Json& members) {
+        const auto bytes = engine::codec::encodeTableFile(members);
+        std::ofstream(dir / "dat" / (name + ".dat"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
+    static void player(int level, int tili, int vip = 0) {
+        auto p = std::make_shared<client::net::data::player::PlayerData>();
+        p->level = level;
+        p->tili = tili;
+        p->vip = vip;
+        data().initPlayerData(p);
+    }
+    static Json mission(int star, int challenge, int used, int boss = 0, int refreshCount = 0) {
+        return Json{{"state", client::ui::data::WarDataManager::ROW_MISSION}, {"id", 0}, {"chapter", 1},
+                    {"title", "浅滩"}, {"missionDesc", "d"}, {"adviceLevel", 1}, {"challenge", challenge},
+                    {"challengeTimes", used}, {"refreshCount", refreshCount}, {"mobid", 101}, {"tili", 2},
+                    {"bossLevel", boss}, {"bg", "list_1"}, {"star", star}, {"poolid", 0}};
+    }
+    // A cell on the stage showing the row, expanded.
+    WarListCell& expanded(const Json& row) {
+        auto& cell = root->addChild(std::make_unique<WarListCell>(warAtlas));
+        cell.setData(row);
+        cell.setSelected(true);
+        return cell;
+    }
+    // The chapter page's atlas, loaded by a control that holds it as the page does.
+    void loadWarAtlas() {
+        auto& holder = root->addChild(std::make_unique<uitest::Probe>(std::vector<std::string>{"ui_war"}));
+        for (int i = 0; i < 10 && !holder.atlasLoadComplete(); ++i) turn();
+        ASSERT_TRUE(holder.atlasLoadComplete());
+        warAtlas = client::ui::components::UIAtlasManager::getInstance().getAtlas(holder, "ui_war");
+        ASSERT_NE(warAtlas, nullptr);
+    }
+    // A button's press as its trigger reports it (the stand-in skins are too small to hit).
+    void press(engine::display::DisplayObject* button) {
+        ASSERT_NE(button, nullptr);
+        button->dispatchEventWith(engine::ui::UiEventType::TRIGGERED);
+        turn();
+    }
+    std::shared_ptr<const engine::display::TextureAtlas> warAtlas;
+    // The confirmation window on the game root, if one is open.
+    client::croe::PopNoticeWindow* confirmation() {
+        for (int i = 0; i < root->numChildren(); ++i)
+            if (auto* w = dynamic_cast<client::croe::PopNoticeWindow*>(root->getChildAt(i))) return w;
+        return nullptr;
+    }
+    std::string label(WarListCell& cell) { return cell.suZhanLabel() ? cell.suZhanLabel()->text() : "<none>"; }
+};
+
+TEST_F(StoryScreensTest, TheQuickBattleCountIsTheChallengesLeftUpToTenOrTheStamina) {
+    struct Case {
+        int challenge, used, tili, count;
+    };
+    for (const Case& c : {Case{15, 2, 7, 7}, Case{15, 2, 30, 10}, Case{15, 15, 30, 0}, Case{5, 4, 0, 0}}) {
+        player(10, c.tili);
+        EXPECT_EQ(WarListCell::suZhanCount(mission(1, c.challenge, c.used)), c.count)
+            << c.challenge << "/" << c.used << " at stamina " << c.tili;
+    }
+    struct Cd {
+        int seconds;
+        const char* text;
+        int price;
+    };
+    for (const Cd& c : {Cd{3725, "02:05", 63}, Cd{61, "01:01", 2}, Cd{60, "01:00", 1}, Cd{59, "00:59", 1}}) {
+        EXPECT_EQ(WarListCell::cdText(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(WarListCell::clearCdPrice(c.seconds), c.price) << c.seconds;
+    }
+}
+
+TEST_F(StoryScreensTest, AnExpandedCellOffersTheQuickBattleCountsDownAndRefusesWhatItCannotDo) {
+    loadWarAtlas();
+    player(5, 30);
+    EXPECT_EQ(label(expanded(mission(1, 15, 2))), "<none>") << "below level 6";
+    player(10, 30);
+    EXPECT_EQ(label(expanded(mission(0, 15, 0))), "<none>") << "a mission without stars";
+
+    WarListCell& full = expanded(mission(2, 15, 15));
+    EXPECT_EQ(label(full), "");
+    press(full.suZhanButton());
+    EXPECT_EQ(notices.back(), WarListCell::NO_SUZHAN_NOTICE);
+
+    // A cool-down of 3725 s runs down on the shared ticker, one second a time.
+    player(10, 7, 5);
+    data().warData->suZhanCD = 3725;
+    WarListCell& cooling = expanded(mission(2, 15, 2));
+    EXPECT_EQ(label(cooling), "02:05");
+    EXPECT_FALSE(cooling.suZhanButton()->visible());
+    EXPECT_TRUE(cooling.clearCdButton()->visible());
+    ticks(20);
+    EXPECT_EQ(label(cooling), "02:03");
+    EXPECT_EQ(data().warData->suZhanCD, 3723);
+    press(cooling.clearCdButton());
+    EXPECT_EQ(notices.back(), WarListCell::CLEAR_CD_VIP_NOTICE) << "VIP 5 cannot clear it";
+    EXPECT_EQ(confirmation(), nullptr);
+    data().player->vip = 6;
+    press(cooling.clearCdButton());
+    ASSERT_NE(confirmation(), nullptr);
+    EXPECT_EQ(confirmation()->title(), "提示");
+    EXPECT_EQ(confirmation()->text(), "是否花费63元宝重置冷却时间?");
+
+    // Once it has run out, the count of the day comes back.
+    cooling.updateSuZhan(1);
+    ticks(10);
+    EXPECT_EQ(label(cooling), "速战7次");
+    EXPECT_TRUE(cooling.suZhanButton()->visible());
+}
+
+TEST_F(StoryScreensTest, AFightWithTheDayUsedUpOffersTheResetOnceADayForABoss) {
+    loadWarAtlas();
+    player(10, 30, 3);
+    press(expanded(mission(1, 5, 5)).mainButton());
+    EXPECT_NE(KLPopUpManager::getPopUpByClassName<QuestTimePopWindow>(), nullptr);
+    KLPopUpManager::removePopUpByClassName<QuestTimePopWindow>();
+    turn();
+
+    press(expanded(mission(1, 5, 5, 1, 1)).mainButton());
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<QuestTimePopWindow>(), nullptr);
+    EXPECT_EQ(notices.back(), WarListCell::NO_RESET_NOTICE);
+}
+
+TEST_F(StoryScreensTest, TheTalkShowsItsLinesInOrderWithTheFirstOtherSpeakerAndClosesAfterTheLast) {
+    auto team = std::make_shared<client::net::data::team::TeamRes>();
+    team->fromObject(Json::parse(R"({"team": {"members": [{"role": {"role_id": 10000001}}]}})"));
+    data().save(ClientDataType::TEAM_RES, team);
+    auto& view = open(std::make_unique<JuQingView>(5));
+    turns(5);
+    ASSERT_NE(view.nameField(), nullptr);
+    std::vector<std::string> seen;
+    for (int tap = 0; tap < 4 && KLPopUpManager::getPopUpByClassName<JuQingView>(); ++tap) {
+        seen.push_back(view.nameField()->text() + view.lineField()->text());
+        view.showDialog(view.index() + 1);  // what a tap on the view does
+        turn();
+    }
+    // Every other line shows the first other speaker, whatever face it names.
+    EXPECT_EQ(seen, (std::vector<std::string>{"杰克:出发！", "老船长:小心前面。", "老船长:我是谁？", "杰克:知道了。"}));
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<JuQingView>(), nullptr);
+
+    data().save(ClientDataType::TEAM_RES, std::shared_ptr<client::net::data::team::TeamRes>());
+    EXPECT_FALSE(JuQingView(5).ready());
+    EXPECT_EQ(notices.back(), JuQingView::NO_TEAM_NOTICE);
+}
+
+TEST_F(StoryScreensTest, TheChapterPageAndTheHandbookReleaseTheirIconPoolsWhenTheyGo) {
+    auto& pools = client::common::image::ResTexturePool::getInstance();
+    auto check = [&](auto page) {
+        const int pool = page->poolId();
+        ASSERT_NE(pools.getPoolByIndex(pool), nullptr);
+        auto& shown = root->addChild(std::move(page));
+        turns(3);
+        shown.dispose();
+        turn();
+        EXPECT_EQ(pools.getPoolByIndex(pool), nullptr);
+    };
+    check(std::make_unique<client::ui::displays::war::WarSubPage>());
+    check(std::make_unique<client::ui::displays::warbook::WarBookPage>());
+}
+
+}  // namespace
