@@ -11,6 +11,7 @@
 #include "client/net/data/quest/SweepMissionRes.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/data/WarDataManager.h"
+#include "client/ui/displays/pop/BuyItemPop.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "client/ui/displays/war/JuQingView.h"
 #include "client/ui/displays/war/QuestTimePopWindow.h"
@@ -113,6 +114,14 @@ GALLERY_SCREEN(RandomResPopWindow, soul) {
     event.id = 11000002;
     event.num = 3;
     openWindow(std::make_unique<war::RandomResPopWindow>(event));
+}
+
+GALLERY_SCREEN(BuyItemPop, discounted) {
+    progress(UNDER_WAY);
+    data().player->yuanbao = 200;
+    openWindow(std::make_unique<pop::BuyItemPop>(Json{{"itemData",
+                                                       {{"sn", 3}, {"itemid", 24000001}, {"origPrice", 20}, {"discountPrice", 15},
+                                                        {"data", {{"info", {{"name", "体力药水"}}}}}}}}));
 }
 
 }  // namespace

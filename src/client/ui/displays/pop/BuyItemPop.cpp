@@ -1,0 +1,189 @@
+#include "client/ui/displays/pop/BuyItemPop.h"
+
+#include <algorithm>
+
+#include "client/FontSize.h"
+#include "client/common/KLUtil.h"
+#include "client/common/dat/DatTool.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/handlers/CashshopProcessor.h"
+#include "client/net/client/handlers/LevelPrizeProcessor.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
+#include "engine/display/Image.h"
+
+namespace client::ui::displays::pop {
+
+namespace {
+
+using engine::codec::Json;
+using common::dat::DatTool;
+
+game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
+
+int intOf(const Json& row, const char* key) {
+    const auto it = row.is_object() ? row.find(key) : row.end();
+    return row.is_object() && it != row.end() && it->is_number() ? int(it->get<double>()) : 0;
+}
+
+std::string textOf(const Json& row, const char* key) {
+    const auto it = row.is_object() ? row.find(key) : row.end();
+    return row.is_object() && it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The cash-shop row of an item in the shop's item sheet; null without one.
+std::shared_ptr<const Json> cashItem(long long itemId) {
+    const auto sheet = DatTool::getDatObj("CashItems", "daoju");
+    if (!sheet) return nullptr;
+    auto matches = [itemId](const Json& row) { return row.is_object() && row.value("itemid", 0LL) == itemId; };
+    if (sheet->is_object())
+        for (const auto& [key, row] : sheet->items())
+            if (matches(row)) return std::make_shared<const Json>(row);
+    if (sheet->is_array())
+        for (const Json& row : *sheet)
+            if (matches(row)) return std::make_shared<const Json>(row);
+    return nullptr;
+}
+
+void buyItem(int sn, int count) {
+    if (count <= 0) return;
+    if (auto* c = data::commandClient("buy item")) c->modCashShop().requestBuyItem(sn, count);
+}
+
+}  // namespace
+
+BuyItemPop::BuyItemPop(Json data, std::string itemType) : KLPopupWindow(true), _data(std::move(data)), _itemType(std::move(itemType)) {
+    setDesignHeight(WINDOW_HEIGHT);
+    addAtlas(ATLAS);
+}
+
+BuyItemPop::~BuyItemPop() = default;
+
+const Json& BuyItemPop::row() const {
+    static const Json none = Json::object();
+    const auto it = _data.is_object() ? _data.find("itemData") : _data.end();
+    return _data.is_object() && it != _data.end() && it->is_object() ? *it : none;
+}
+
+int BuyItemPop::origPrice() const { return intOf(row(), "origPrice"); }
+
+int BuyItemPop::step(int quantity, int delta, int origPrice, long long gold) {
+    if (delta < 0) return delta <= -10 ? (quantity > 10 ? quantity - 10 : 1) : (quantity > 1 ? quantity - 1 : quantity);
+    if (origPrice <= 0) return quantity + delta;
+    if ((long long)(quantity + delta) * origPrice <= gold) return quantity + delta;
+    return delta >= 10 ? int(std::max<long long>(0, gold / origPrice)) : quantity;
+}
+
+bool BuyItemPop::isVipLiBao(long long itemId) {
+    const auto sheet = DatTool::getDatObj("Vip", "vip");
+    if (!sheet || !sheet->is_object()) return false;
+    for (const auto& [level, row] : sheet->items())
+        if (row.is_object() && row.value("libao", 0LL) == itemId) return true;
+    return false;
+}
+
+void BuyItemPop::configUI() {
+    setTitle(TITLE);
+    const Json& item = row();
+    const long long itemId = item.value("itemid", 0LL);
+    const Json info = item.value("data", Json::object());
+    const bool stone = itemId >= STONE_FIRST && itemId <= STONE_LAST;
+    const std::string name = stone ? textOf(info, "name") : textOf(info.value("info", Json::object()), "name");
+
+    const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, contentBox());
+    kit::TextStyle prompt = kit::styles::windowBold();
+    prompt.hAlign = engine::display::TextField::HAlign::CENTER;
+    panel.text("您购买\"<font color='#753F27'>" + name + "</font>\"的数量", {20, 120, panel.width() - 40, 50}, prompt);
+
+    auto quantity = panel.row(kit::topCentre(190), 12);
+    const bool libao = _itemType == LIBAO;
+    auto stepButton = [&](const char* skin, int delta, const char* disabled = nullptr) {
+        kit::Look look;
+        look.up = skin;
+        look.down = std::string(skin) + "_down";
+        look.skins = getAtlas(ATLAS);
+        components::KLButton& button = quantity.button(look, [this, delta] { onStep(delta); });
+        const std::string off = disabled ? disabled : std::string(skin) + "_disabled";
+        if (auto image = common::KLUtil::getImage(off, getAtlas(ATLAS))) button.setDisabledSkin(std::move(image));
+        return &button;
+    };
+    if (!libao) {
+        _cutMax = stepButton("btn_cut_max", -10);
+        _cut = stepButton("btn_cut", -1);
+    }
+    kit::TextStyle number = kit::styles::windowBold();
+    number.hAlign = engine::display::TextField::HAlign::CENTER;
+    number.vAlign = engine::display::TextField::VAlign::CENTER;
+    engine::display::TextField& count = quantity.text("1", {120, 60}, number);
+    _count = &count;
+    if (!libao) {
+        _add = stepButton("btn_add", 1);
+        _addMax = stepButton("btn_add_max", 10, "btn_add_max_disbaled");
+    }
+    // The number box behind the count, where the row has put it.
+    const kit::Box at{kit::Builder::toDesign(count.x()) - panel.box().x, kit::Builder::toDesign(count.y()) - panel.box().y,
+                      120, 60};
+    if (auto* box = panel.nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}, at))
+        setChildIndex(*box, getChildIndex(count));
+
+    auto totalRow = panel.row(kit::topCentre(280), 10);
+    totalRow.text("总价：", {90, 40}, kit::styles::windowBold());
+    auto label = std::make_unique<components::KLIconLabel>(kit::Builder::px(140), FontSize::NORMAL());
+    label->setIcon("gold");
+    _totalLabel = &totalRow.add(std::move(label));
+    const int discount = intOf(item, "discountPrice");
+    _total = (long long)(discount != 0 ? discount : origPrice()) * _quantity;
+    if (auto* shown = _totalLabel.get()) shown->setText(std::to_string(_total));
+
+    const kit::Builder frame(*this, _atlas, _subscriptions, contentBox());
+    auto buttons = frame.row(kit::bottomCentre(-60), 60);
+    buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
+    _ok = &buttons.button(kit::looks::redBig("text_ok"), [this] { onOk(); });
+}
+
+components::KLButton* BuyItemPop::stepButton(int delta) const {
+    switch (delta) {
+        case -10: return _cutMax.get();
+        case -1: return _cut.get();
+        case 1: return _add.get();
+        case 10: return _addMax.get();
+        default: return nullptr;
+    }
+}
+
+void BuyItemPop::onStep(int delta) {
+    const auto& player = dataCenter().player;
+    _quantity = step(_quantity, delta, origPrice(), player ? player->yuanbao : 0);
+    showQuantity();
+}
+
+void BuyItemPop::showQuantity() {
+    _total = (long long)origPrice() * _quantity;
+    if (auto* count = _count.get()) count->setText(std::to_string(_quantity));
+    if (auto* label = _totalLabel.get()) label->setText(std::to_string(_total));
+}
+
+void BuyItemPop::onOk() {
+    const Json& item = row();
+    const long long itemId = item.value("itemid", 0LL);
+    if (_itemType == LIBAO) {
+        if (isVipLiBao(itemId)) {
+            const int level = intOf(item.value("data", Json::object()).value("info", Json::object()), "reqVip");
+            if (auto* c = data::commandClient("buy VIP gift pack")) c->modLevelPrize().requestBuyVipLibao(level);
+        } else if (const auto shop = cashItem(itemId)) {
+            buyItem(intOf(*shop, "sn"), _quantity);
+        }
+    } else if (const auto shop = cashItem(itemId); shop && intOf(*shop, "sn") > 0) {
+        // The gold check covers one unit at the list price; the server decides the rest.
+        if (dataCenter().checkYuanBaoEnough(intOf(*shop, "origPrice"))) buyItem(intOf(*shop, "sn"), _quantity);
+    }
+    closeWindow();
+}
+
+}  // namespace client::ui::displays::pop

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/ui/components/KLPopupWindow.h"
+#include "engine/codec/Json.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/display/TextField.h"
+
+namespace client::ui::displays::pop {
+
+// The buy-quantity window: how many of one cash-shop item to buy, with the total in gold, and
+// the purchase on OK. A gift pack ("libao") is bought one at a time, without quantity buttons.
+// Made with {"itemData": a row of the "CashItems" table}.
+class BuyItemPop : public components::KLPopupWindow {
+public:
+    static constexpr const char* ATLAS = "ui_buy_pop";
+    static constexpr const char* TITLE = "购买道具";
+    static constexpr const char* LIBAO = "libao";
+    static constexpr long long STONE_FIRST = 27000000;
+    static constexpr long long STONE_LAST = 27999999;
+    static constexpr float WINDOW_HEIGHT = 560;
+
+    explicit BuyItemPop(engine::codec::Json data, std::string itemType = "");
+    ~BuyItemPop() override;
+
+    void configUI() override;
+
+    // The quantity after a tap on a quantity button (delta -10, -1, +1 or +10) at the list
+    // price, with the player's gold: a step up that the gold cannot pay goes as far as it
+    // pays (+10) or stays (+1); a step down never goes below 1. A free item always steps.
+    static int step(int quantity, int delta, int origPrice, long long gold);
+    // Whether the "Vip" sheet "vip" names the item as a VIP gift pack.
+    static bool isVipLiBao(long long itemId);
+
+    void onStep(int delta);
+    void onOk();
+    int quantity() const { return _quantity; }
+    // The total in gold as the window shows it.
+    long long total() const { return _total; }
+    components::KLButton* stepButton(int delta) const;
+    components::KLButton* okButton() const { return _ok.get(); }
+
+private:
+    const engine::codec::Json& row() const;
+    int origPrice() const;
+    void showQuantity();
+
+    engine::codec::Json _data;
+    std::string _itemType;
+    int _quantity = 1;
+    long long _total = 0;
+    engine::core::NodeRef<engine::display::TextField> _count;
+    engine::core::NodeRef<components::KLIconLabel> _totalLabel;
+    engine::core::NodeRef<components::KLButton> _cutMax;
+    engine::core::NodeRef<components::KLButton> _cut;
+    engine::core::NodeRef<components::KLButton> _add;
+    engine::core::NodeRef<components::KLButton> _addMax;
+    engine::core::NodeRef<components::KLButton> _ok;
+    engine::core::Subscriptions _subscriptions;
+};
+
+}  // namespace client::ui::displays::pop
