@@ -4,6 +4,7 @@
 // battles it, wins the rest of the chapter with three stars, reads the chapter's story talk
 // once and eats the chapter meal.
 #include "NewPlayerRoad.h"
+#include "client/common/dat/DatTool.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/fight/FightTimeline.h"
 #include "client/idea/fb/EnterFBWindow.h"
@@ -14,6 +15,7 @@
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/quest/QuestData.h"
+#include "client/net/data/team/TeamRes.h"
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/KLPopupWindow.h"
@@ -29,6 +31,9 @@
 #include "client/ui/displays/war/WarListCell.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
+#include "client/ui/displays/bottom/IndexBottomView.h"
+#include "client/ui/displays/warbook/WarBookItemRender.h"
+#include "client/ui/displays/warbook/WarBookPage.h"
 
 namespace {
 
@@ -278,6 +283,52 @@ TEST_F(StoryRoadTest, ANewPlayerEntersTheFirstDungeonWinsAStarAndResetsIt) {
     waitMs(1500);
     EXPECT_EQ(commands(99, 5).size(), 1u);
     EXPECT_EQ(data().player->yuanbao, gold - 20);
+}
+
+TEST_F(StoryRoadTest, TheHandbookOpensFromTheHomeMenuWithTheCrewOwnedAndMet) {
+    using client::ui::displays::warbook::WarBookItemRender;
+    using client::ui::displays::warbook::WarBookPage;
+    toFirstChapter();
+    fightMission(0);
+    ui()->swapPage("01");
+    waitMs(500);
+    client::ui::displays::bottom::IndexBottomView* menu = nullptr;
+    walk(stage.get(), [&](engine::display::DisplayObject& o) {
+        if (auto* view = dynamic_cast<client::ui::displays::bottom::IndexBottomView*>(&o)) menu = view;
+    });
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(tapOn(menu->menuButton()));
+    waitMs(500);
+    ASSERT_TRUE(tapOn(menu->buttonOf("0106")));
+    auto book = [&] { return ui()->nowPageIndex() == "0106" ? page<WarBookPage>() : nullptr; };
+    // The crew grid fills when the collection arrives: every crew member of the tables.
+    const auto crewCount = int(client::common::dat::DatTool::getAllRoleId().size());
+    ASSERT_GT(crewCount, 0);
+    ASSERT_TRUE(waitFor([&] { return book() && book()->grid(0) && book()->grid(0)->numElements() == crewCount; }));
+    EXPECT_TRUE(book()->showsGrid(0));
+    std::map<long long, int> shows;
+    std::map<long long, std::size_t> masks;
+    for (int i = 0; i < book()->grid(0)->numElements(); ++i)
+        if (auto* entry = dynamic_cast<WarBookItemRender*>(book()->grid(0)->getElementAt(i))) {
+            shows[entry->id()] = entry->show();
+            masks[entry->id()] = entry->getChildrenByName(WarBookItemRender::LAYER_BG_MASK).value_or(
+                std::vector<engine::display::DisplayObject*>{}).size();
+        }
+    const auto team = data().get(ClientDataType::TEAM_RES);
+    ASSERT_TRUE(team && team->team.members.at(0));
+    EXPECT_EQ(shows[team->team.members.at(0)->role.role_id], WarBookItemRender::SHOW_OWNED);
+    EXPECT_EQ(shows[10000101], WarBookItemRender::SHOW_SEEN) << "the enemy of the first mission";
+    EXPECT_EQ(shows[10000106], WarBookItemRender::SHOW_NONE);
+    EXPECT_EQ(masks[10000101], 1u) << "a met entry is dimmed";
+    EXPECT_EQ(masks[team->team.members.at(0)->role.role_id], 0u) << "an owned one is not";
+    EXPECT_EQ(commands(3, 8).size(), 1u);
+
+    // The equipment tab asks for its own collection and shows only its grid.
+    book()->tabPanel()->setSelectIndex(WarBookPage::TAB_EQUIP);
+    ASSERT_TRUE(waitFor([&] { return book()->grid(1) && book()->grid(1)->numElements() > 0; }));
+    waitMs(300);
+    EXPECT_TRUE(book()->showsGrid(1));
+    EXPECT_FALSE(book()->showsGrid(0));
 }
 
 }  // namespace

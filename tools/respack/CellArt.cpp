@@ -24,6 +24,12 @@ void iconAtlas(AtlasBuilder& atlas, const LabelFont& font) {
     // Aptitude frames, best first, and the plain frame of currencies and faces.
     const std::uint32_t frames[] = {0xffe0a020, 0xffa040c0, 0xff3070d0, 0xff40a040, 0xff808080};
     for (int i = 0; i < 5; ++i) atlas.add("head_" + std::to_string(i + 1), framed(100, 0x40000000, frames[i], 6));
+    // The crew table names its aptitudes by letter, best first.
+    for (int i = 0; i < 4; ++i) atlas.add(std::string("head_") + char('A' + i), framed(100, 0x40000000, frames[i], 6));
+    // The handbook's entry backgrounds and the mask over an entry only seen.
+    atlas.add("head_bg_role", framed(100, 0xff3a3026, 0xff8a7050, 3));
+    atlas.add("head_bg_skill", framed(100, 0xff26303a, 0xff50708a, 3));
+    atlas.add("head_mask", framed(100, 0xa0000000, 0x00000000, 1));
     atlas.add("chengBian", framed(100, 0x30000000, 0xffd08040, 4));
     atlas.add("head_lock", mark(font, 100, 100, 0xc0303030, "锁"));
     atlas.add("mask_suipian", framed(100, 0x50ffffff, 0xa0ffffff, 3));

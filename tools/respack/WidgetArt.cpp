@@ -1,6 +1,7 @@
 #include "WidgetArt.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AtlasBuilder.h"
@@ -58,6 +59,11 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
     atlas.add("pk_bg", boxed(640, 770, 0xf0f4e6c8, WOOD, 10));
     for (const char* name : {"tab_all", "tab_crew", "tab_item", "title_bag", "title_shop"})
         atlas.add(name, label(font, Canvas(90, 36), name, 16, LIGHT));
+    // The handbook's tabs.
+    for (const auto& [name, text] : {std::pair<const char*, const char*>{"txt_role", "船员"},
+                                     std::pair<const char*, const char*>{"txt_equip", "装备"},
+                                     std::pair<const char*, const char*>{"txt_skill", "技能"}})
+        atlas.add(name, label(font, Canvas(90, 36), text, 26, LIGHT));
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
     report.write(atlas, base);
 }

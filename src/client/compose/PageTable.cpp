@@ -25,6 +25,7 @@
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
+#include "client/ui/displays/warbook/WarBookPage.h"
 
 namespace client::ui::data {
 
@@ -59,6 +60,9 @@ std::span<const kit::PageSpec> PageTable::rows() {
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::WAR_PAGE, {.isCache = true}),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::WARSUB_PAGE, {.isCache = true}),
         kit::PageSpec::of<displays::war::WarSubPage>(KLUiType::WARSUB_PAGE, {.name = "冒险"}),
+        // The handbook, with the shared top bar.
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::WARBOOK_PAGE, {.isCache = true}),
+        kit::PageSpec::of<displays::warbook::WarBookPage>(KLUiType::WARBOOK_PAGE),
         // The dungeons (from level 10) and one dungeon's missions, with the shared top bar.
         kit::PageSpec::of<idea::fb::FBPage>(KLUiType::FB_PAGE, {.level = 10, .name = "宝藏巡航"}),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::FB_PAGE, {.isCache = true}),

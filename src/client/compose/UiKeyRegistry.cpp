@@ -13,6 +13,7 @@
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
+#include "client/ui/displays/warbook/WarBookPage.h"
 
 namespace client::game::dataCenter {
 
@@ -70,9 +71,9 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::ARENA_SCORE, "PkPage"),
     UiKeyRegistry::pending(ClientDataType::ARENA_JINJI_COUNT, "PkPage"),
     UiKeyRegistry::pending(ClientDataType::ZHIDIAN_DATA, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::HISTORY_RES_ROLE, "WarBookPage"),
-    UiKeyRegistry::pending(ClientDataType::HISTORY_RES_EQUIP, "WarBookPage"),
-    UiKeyRegistry::pending(ClientDataType::HISTORY_RES_SKILL, "WarBookPage"),
+    UiKeyRegistry::row<ClientDataType::HISTORY_RES_ROLE, ui::displays::warbook::WarBookPage>("WarBookPage"),
+    UiKeyRegistry::row<ClientDataType::HISTORY_RES_EQUIP, ui::displays::warbook::WarBookPage>("WarBookPage"),
+    UiKeyRegistry::row<ClientDataType::HISTORY_RES_SKILL, ui::displays::warbook::WarBookPage>("WarBookPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_THINK_PRO_DATA, "SkillThinkPage"),
     UiKeyRegistry::pending(ClientDataType::LEVEL_PRIZE_DATA, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::LEVEL_GAIN_RES, "QiYuPage"),

@@ -14,6 +14,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerDungeonCommands(world);
     registerEquipCommands(world);
     registerCrewCommands(world);
+    registerHandbookCommands(world);
 }
 
 }  // namespace devserver::world

@@ -17,6 +17,7 @@ void registerStoryCommands(GameWorld& world);
 void registerDungeonCommands(GameWorld& world);
 void registerEquipCommands(GameWorld& world);
 void registerCrewCommands(GameWorld& world);
+void registerHandbookCommands(GameWorld& world);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

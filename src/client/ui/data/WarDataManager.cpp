@@ -335,7 +335,21 @@ void WarDataManager::onKillSweepCdRes(std::shared_ptr<net::data::quest::KillSwee
 
 void WarDataManager::onHistoryData(std::shared_ptr<net::data::player::HistoryRes> record) {
     if (!record) return;
-    if (const auto* key = historyKey(record->id)) croe::GameHandle::getInstance().sendDataToUI(*key, record);
+    // One push per kind, so that each key's writer is plain to see; other ids reach no screen.
+    auto& hub = croe::GameHandle::getInstance();
+    switch (record->id) {
+        case 0:
+            hub.sendDataToUI(ClientDataType::HISTORY_RES_ROLE, record);
+            break;
+        case 1:
+            hub.sendDataToUI(ClientDataType::HISTORY_RES_EQUIP, record);
+            break;
+        case 2:
+            hub.sendDataToUI(ClientDataType::HISTORY_RES_SKILL, record);
+            break;
+        default:
+            break;
+    }
 }
 
 void WarDataManager::onHistoryItemUpdate(std::shared_ptr<net::data::player::HistoryItem> record) {

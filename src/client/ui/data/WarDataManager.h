@@ -28,6 +28,9 @@ class HistoryItem;
 namespace client::ui::components {
 class VJBaseControl;
 }  // namespace client::ui::components
+namespace client::net::data::role {
+class RoleData;
+}
 namespace client::ui::displays::war {
 struct SuZhanResultInfo;
 }  // namespace client::ui::displays::war
@@ -79,6 +82,11 @@ public:
         std::function<Window(int itemId, const std::string& title)> itemInfo;
         // A skill fragment found: the fragment manager queues its own window.
         std::function<void(int canjuanId)> canjuanFound;
+        // The handbook's view-only windows: a crew member at level 1 with the table's base
+        // values, a skill at level 1, a piece of equipment at strength 1.
+        std::function<Window(std::shared_ptr<net::data::role::RoleData> role)> handbookRole;
+        std::function<Window(int skillId)> handbookSkill;
+        std::function<Window(int equipId)> handbookEquip;
     };
 
     WarDataManager();

@@ -16,6 +16,9 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/displays/war/WarListCell.h"
 #include "client/ui/displays/war/WarSubPage.h"
+#include "client/net/data/player/HistoryRes.h"
+#include "client/net/data/role/RoleData.h"
+#include "client/ui/displays/warbook/WarBookItemRender.h"
 #include "client/ui/displays/warbook/WarBookPage.h"
 #include "engine/codec/TableFile.h"
 #include "engine/testing/TouchHelpers.h"
@@ -38,7 +41,8 @@ protected:
         writeAtlas("ui_war", {"list_1", "list_2", "descBg", "star"});
         writeAtlas("ui_juqing", {"bg"});
         std::filesystem::create_directories(dir / "dat");
-        table("Role", Json{{"Role", {{"10000001", {{"name", "杰克"}, {"face", 1}}},
+        table("Role", Json{{"Role", {{"10000001", {{"name", "杰克"}, {"face", 1}, {"apt", "C"}, {"atk", 60},
+                                                   {"def", 35}, {"hp", 320}, {"mp", 40}}},
                                      {"10000007", {{"name", "老船长"}, {"face", 7}}},
                                      {"10000008", {{"name", "海妖"}, {"face", 8}}}}}});
         table("QuestTalk", Json{{"5", {{"0", {{"face", 0}, {"content", "出发！"}}},
@@ -211,6 +215,51 @@ TEST_F(StoryScreensTest, TheChapterPageAndTheHandbookReleaseTheirIconPoolsWhenTh
     };
     check(std::make_unique<client::ui::displays::war::WarSubPage>());
     check(std::make_unique<client::ui::displays::warbook::WarBookPage>());
+}
+
+TEST_F(StoryScreensTest, AHandbookEntryShowsItsStateAndOpensAtBaseValues) {
+    using client::ui::displays::warbook::WarBookItemRender;
+    using client::ui::displays::warbook::WarBookPage;
+    // Never met, seen, owned: the icon and the tap by state (the mask is the pack's picture,
+    // looked at on the road through the game).
+    auto filed = [](WarBookItemRender& entry, const std::string& layer) {
+        return entry.getChildrenByName(layer).value_or(std::vector<engine::display::DisplayObject*>{}).size();
+    };
+    for (const auto& [show, icons] : std::vector<std::pair<int, std::size_t>>{{0, 0}, {1, 1}, {2, 1}}) {
+        auto entry = client::ui::components::KLLayerElementRender::make<WarBookItemRender>(
+            WarBookItemRender::TYPE_ROLE, 10000001, 0, show);
+        EXPECT_EQ(filed(*entry, WarBookItemRender::getFaceLayerIconNameById(1)), icons) << show;
+        EXPECT_EQ(entry->opens(), show != 0) << show;
+    }
+    EXPECT_THROW(WarBookItemRender(4, 1, 0, 1), std::invalid_argument);
+
+    // 3.5 entry widths make 3 columns with gaps of 0.125 entry widths.
+    const auto third = WarBookPage::place(2, 350, 100);
+    EXPECT_FLOAT_EQ(third.x, 3 * 12.5f + 2 * 100);
+    EXPECT_FLOAT_EQ(WarBookPage::place(3, 350, 100).y, 112.5f);
+
+    // A seen crew member opens the crew window at level 1 with the table's base values.
+    auto seen = std::make_shared<client::net::data::player::HistoryRes>();
+    seen->fromObject(Json{{"id", 0}, {"self", Json::array()}, {"others", Json::array({10000001})}});
+    data().save(ClientDataType::HISTORY_RES_ROLE, seen);
+    std::shared_ptr<client::net::data::role::RoleData> opened;
+    data().warData->windows.handbookRole = [&](std::shared_ptr<client::net::data::role::RoleData> role) {
+        opened = std::move(role);
+        return std::make_unique<client::ui::components::VJBaseControl>();
+    };
+    writeAtlas("ui_bg_1", {"bg"});
+    auto& book = root->addChild(std::make_unique<WarBookPage>());
+    turns(5);
+    ASSERT_NE(book.grid(WarBookPage::TAB_ROLE), nullptr);
+    ASSERT_GE(book.grid(WarBookPage::TAB_ROLE)->numElements(), 1);
+    auto* first = dynamic_cast<WarBookItemRender*>(book.grid(WarBookPage::TAB_ROLE)->getElementAt(0));
+    ASSERT_TRUE(first && first->id() == 10000001 && first->onTap);
+    first->onTap(*first);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->role_id, 10000001);
+    EXPECT_EQ(opened->level, 1);
+    EXPECT_EQ(opened->total_attr.atk, 60);
+    EXPECT_EQ(opened->total_attr.hp, 320);
 }
 
 }  // namespace
