@@ -64,6 +64,17 @@ TEST_F(StoryWorldTest, ANewPlayerFightsTheFirstMissionAndWinsItsStars) {
     EXPECT_NE(find(fight(1, 1), 11, 0), nullptr) << "the second mission is open now";
 }
 
+TEST_F(StoryWorldTest, AMissionIsFoughtByTheWholeLineUpInItsOrder) {
+    const Json lineUp = readJson("devworld/world.json")["crew"]["lineUp"];
+    const Json batch = fight(1, 0);
+    const Json* report = find(batch, 11, 0);
+    ASSERT_NE(report, nullptr);
+    const Json members = (*report)["rounds"][0]["team1"]["members"];
+    ASSERT_EQ(members.size(), lineUp.size());
+    EXPECT_EQ(members[0]["face"], 10000001) << "the lead stands first";
+    for (std::size_t i = 1; i < lineUp.size(); ++i) EXPECT_EQ(members[i]["face"], lineUp[i]["role_id"]) << i;
+}
+
 TEST_F(StoryWorldTest, AQuickBattleFightsUpToTenTimesThenCoolsDown) {
     ASSERT_NE(find(fight(1, 0), 11, 0), nullptr);
     const Json swept = command(4, 10, token, {{"chapter", 1}, {"mission", 0}});

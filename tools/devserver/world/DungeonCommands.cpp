@@ -124,12 +124,12 @@ Json fight(GameWorld& world, Command& command) {
         return refuse("关卡尚未开启");
     const int tili = seed->value("tili", 0);
     if (stat(player, "tili") < tili) return refuse("体力不足");
-    // The state's members are all there before a reference into it is taken: adding one moves
-    // the others.
+    // The line-up first, and the state's members are all there before a reference into it is
+    // taken: adding a member (reading the line-up may add the equipment feature) moves the others.
+    const LineUp ours = playerLineUp(world, player);
     Json& state = stateOf(player, id);
     Json& mine = missionOf(player, id, mission);
     if (mine.value("challenge", 0) >= seed->value("challenge", 0)) return refuse("今日挑战次数已用完，需要重置副本!");
-    const LineUp ours = playerLineUp(world, player);
     const LineUp theirs = lineUpOf(seed->value("crewName", std::string()), seed->value("enemies", Json::array()));
     const int fights = state.value("fights", 0) + 1;
     state["fights"] = fights;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "devserver/world/LineUp.h"
+
 namespace devserver::world {
 
 namespace {
@@ -120,7 +122,7 @@ LineUp lineUpOf(const std::string& name, const Json& fighters) {
     return side;
 }
 
-LineUp playerLineUp(const GameWorld& world, const Player& player) {
+LineUp playerLineUp(GameWorld& world, Player& player) {
     const Json& seed = world.seed();
     const Json roles = seed.value("roles", Json::object());
     auto fighter = [&](int roleId, const Json& attr) {
@@ -132,16 +134,11 @@ LineUp playerLineUp(const GameWorld& world, const Player& player) {
     side.name = player.record.value("name", std::string());
     side.serverId = player.serverId;
     side.playerId = player.playerId;
-    // The line-up the crew feature keeps: members by role id, their records in the crew bag.
-    const Json crew = player.features.value("crew", Json::object());
-    const Json bag = crew.value("roles", Json::array());
-    for (const Json& member : crew.value("members", Json::array())) {
-        const int roleId = member.is_object() ? member.value("role_id", 0) : 0;
-        if (roleId == 0) continue;
-        Json attr = Json::object();
-        for (const Json& role : bag)
-            if (role.is_object() && role.value("role_id", 0) == roleId) attr = role.value("total_attr", Json::object());
-        side.members.push_back(fighter(roleId, attr));
+    // The line-up as the player module shows it, members in their order with their records.
+    for (int i = 0; i < lineUpSize(world, player); ++i) {
+        const Json role = lineUpMember(world, player, i).value("role", Json::object());
+        const int roleId = role.value("role_id", 0);
+        if (roleId != 0) side.members.push_back(fighter(roleId, role.value("total_attr", Json::object())));
     }
     if (side.members.empty() && player.roleId != 0) {
         const Json attr = seed.value("newPlayer", Json::object()).value("role", Json::object()).value("total_attr", Json::object());

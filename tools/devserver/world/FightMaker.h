@@ -49,9 +49,9 @@ FightOutcome makeFight(const LineUp& ours, const LineUp& theirs, std::uint64_t s
 // A seed from what identifies a fight (player, feature, mission, how often it was fought).
 std::uint64_t fightSeed(std::initializer_list<std::int64_t> parts);
 
-// The player's side as the world holds it: the line-up the crew keeps for him, or else his lead
+// The player's side as the world holds it: the line-up the player module shows, or else his lead
 // character with the new player's attributes. Names come from the seed's "roles".
-LineUp playerLineUp(const GameWorld& world, const Player& player);
+LineUp playerLineUp(GameWorld& world, Player& player);
 
 // An opponent's side from seed entries {face, name, hp, atk, def, mp}.
 LineUp lineUpOf(const std::string& name, const Json& fighters);

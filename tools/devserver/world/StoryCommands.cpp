@@ -164,13 +164,15 @@ Json fight(GameWorld& world, Command& command) {
     if (!seed || !isOpen(world, player, chapter, mission)) return refuse("关卡尚未开启");
     const int tili = seed->value("tili", 0);
     if (stat(player, "tili") < tili) return refuse("体力不足");
+    // The line-up first: reading it may add the equipment feature, which would move the
+    // references into the features taken below.
+    const LineUp ours = playerLineUp(world, player);
     Json& mine = missionOf(player, chapter, mission);
     if (mine.value("challenge", 0) >= seed->value("challenge", 0)) return refuse("今日挑战次数已用完");
     Json& state = progress(player);
     const int fights = state.value("fights", 0) + 1;
     state["fights"] = fights;
 
-    const LineUp ours = playerLineUp(world, player);
     const LineUp theirs = lineUpOf(seed->value("crewName", std::string("海盗")), seed->value("enemies", Json::array()));
     FightOutcome outcome = makeFight(ours, theirs, fightSeed({player.playerId, TYPE_QUEST, chapter, mission, fights}),
                                      TYPE_QUEST);
@@ -255,6 +257,7 @@ Json sweep(GameWorld& world, Command& command) {
     const Json* seed = missionSeed(world, chapter, mission);
     if (!seed || starOf(player, chapter, mission) == 0) return refuse("关卡尚未通关");
     if (stat(player, "level") < SWEEP_LEVEL) return refuse("6级开启速战");
+    const LineUp ours = playerLineUp(world, player);  // before any reference into the features
     Json& state = progress(player);
     if (state.value("cdUntil", std::int64_t(0)) > now()) return refuse("速战冷却中");
     Json& mine = missionOf(player, chapter, mission);
@@ -262,7 +265,6 @@ Json sweep(GameWorld& world, Command& command) {
     const int left = std::min(MAX_SWEEPS, seed->value("challenge", 0) - mine.value("challenge", 0));
     const int count = std::min(left, stat(player, "tili") / tili);
     if (count <= 0) return refuse("挑战次数已满或体力不足");
-    const LineUp ours = playerLineUp(world, player);
     Json gains = Json::array();
     for (int i = 0; i < count; ++i) {
         spend(world, player, mine, tili);
