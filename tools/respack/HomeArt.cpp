@@ -113,7 +113,7 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     report.write(title, ui / "ui_title");
 
     // The two page backgrounds the bars' pages may ask for (background types 1 and 2).
-    const std::pair<const char*, std::uint32_t> backgrounds[] = {{"ui_bg_1", 0xff1c3040}, {"ui_bg_2", 0xff14202a}};
+    const std::pair<const char*, std::uint32_t> backgrounds[] = {{"ui_bg_1", 0xff5a7f96}, {"ui_bg_2", 0xff14202a}};
     for (const auto& [name, colour] : backgrounds) {
         AtlasBuilder background;
         Canvas picture(320, 480, colour);

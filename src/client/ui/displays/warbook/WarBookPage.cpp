@@ -33,7 +33,7 @@ int intOf(const engine::codec::Json& row, const char* key) {
 }  // namespace
 
 WarBookPage::WarBookPage()
-    : UIWindow(1), _pool(::client::common::image::ResTexturePool::getInstance().addOnePool([this] { flattenGrids(); })) {}
+    : UIWindow(2), _pool(::client::common::image::ResTexturePool::getInstance().addOnePool([this] { flattenGrids(); })) {}
 
 WarBookPage::~WarBookPage() = default;
 
