@@ -247,7 +247,7 @@ TEST_F(StoryScreensTest, AHandbookEntryShowsItsStateAndOpensAtBaseValues) {
         opened = std::move(role);
         return std::make_unique<client::ui::components::VJBaseControl>();
     };
-    writeAtlas("ui_bg_1", {"bg"});
+    writeAtlas("ui_bg_2", {"bg"});
     auto& book = root->addChild(std::make_unique<WarBookPage>());
     turns(5);
     ASSERT_NE(book.grid(WarBookPage::TAB_ROLE), nullptr);
