@@ -9,6 +9,7 @@
 #include "NoticeArt.h"
 #include "WindowArt.h"
 #include "HomeArt.h"
+#include "ArenaArt.h"
 #include "StoryArt.h"
 #include "TeamArt.h"
 
@@ -79,6 +80,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addEquipRegions(name, atlas, font);
         addStoryRegions(name, atlas, font);
         addTeamRegions(name, atlas, font);
+        addArenaRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -108,6 +110,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addEquipAtlases(report, packRoot, font);
     addStoryAtlases(report, packRoot, font);
     addTeamAtlases(report, packRoot, font);
+    addArenaAtlases(report, packRoot, font);
     return report;
 }
 

@@ -64,6 +64,12 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
                                      std::pair<const char*, const char*>{"txt_equip", "装备"},
                                      std::pair<const char*, const char*>{"txt_skill", "技能"}})
         atlas.add(name, label(font, Canvas(90, 36), text, 26, LIGHT));
+    // The arena page's tabs.
+    for (const auto& [name, text] : {std::pair<const char*, const char*>{"txt_pk", "竞技"},
+                                     {"txt_prize", "奖励"},
+                                     {"txt_kuafu", "跨服"},
+                                     {"txt_zhanbao", "战报"}})
+        atlas.add(name, label(font, Canvas(90, 36), text, 24, LIGHT));
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
     report.write(atlas, base);
 }

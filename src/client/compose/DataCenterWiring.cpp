@@ -20,6 +20,7 @@
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/kuafu/JiLiPopWindow.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/team/TeamPage.h"
@@ -39,6 +40,11 @@ DataCenter::DataCenter()
       roleData(std::make_unique<ui::data::RoleDataManger>()),
       teamData(std::make_unique<ui::data::TeamDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
+    pkData->windows.jiLi = [](std::shared_ptr<net::data::arena::Attributes> attrs) {
+        auto window = std::make_unique<ui::displays::kuafu::JiLiPopWindow>(std::move(attrs));
+        engine::core::InterfaceRef<ui::data::IJiLiPop> view(window.get());
+        return ui::data::PkDataManager::Windows::JiLi{std::move(window), view};
+    };
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
     // The home line-up strip has asked for the line-up page: it opens on the tapped slot.

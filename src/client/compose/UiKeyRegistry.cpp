@@ -10,6 +10,7 @@
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
+#include "client/ui/displays/pk/PkPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
@@ -44,7 +45,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::EQUIP_BAG_DATA, "EquipSelectPage"),
     UiKeyRegistry::pending(ClientDataType::EQUIP_BAG_DATA, "EquipSellPage"),
     UiKeyRegistry::row<ClientDataType::TEAM_MEMBER_DATA, ui::displays::team::TeamPage>("TeamPage"),
-    UiKeyRegistry::pending(ClientDataType::ARENA_PANEL_DATA, "PkPage"),
+    UiKeyRegistry::row<ClientDataType::ARENA_PANEL_DATA, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_DATA, "SkillThinkPage"),
     UiKeyRegistry::pending(ClientDataType::BAG_DATA, "BagPanel"),
     UiKeyRegistry::pending(ClientDataType::MAIL_DATA, "MailPage"),
@@ -68,8 +69,8 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::CAN_JUAN_SINGLE_DATA, "FirePage"),
     UiKeyRegistry::pending(ClientDataType::LA_MIAN_DATA, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::XU_YUAN_DATA, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::ARENA_SCORE, "PkPage"),
-    UiKeyRegistry::pending(ClientDataType::ARENA_JINJI_COUNT, "PkPage"),
+    UiKeyRegistry::row<ClientDataType::ARENA_SCORE, ui::displays::pk::PkPage>("PkPage"),
+    UiKeyRegistry::row<ClientDataType::ARENA_JINJI_COUNT, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::pending(ClientDataType::ZHIDIAN_DATA, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::HISTORY_RES_ROLE, ui::displays::warbook::WarBookPage>("WarBookPage"),
     UiKeyRegistry::row<ClientDataType::HISTORY_RES_EQUIP, ui::displays::warbook::WarBookPage>("WarBookPage"),
@@ -128,8 +129,8 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::FAMILY_CAIQUAN_ZHANJI, "FamilyCaiQuanPage"),
     UiKeyRegistry::pending(ClientDataType::FAMILY_CHANGE_NOTICE_RES, "FamilyPage"),
     UiKeyRegistry::pending(ClientDataType::FAMILY_APPLY_RES, "FamilyJoinPage"),
-    UiKeyRegistry::pending(ClientDataType::KUAFU_PK_PLAYER, "PkPage"),
-    UiKeyRegistry::pending(ClientDataType::KUAFU_PK_ZHANBAO, "PkPage"),
+    UiKeyRegistry::row<ClientDataType::KUAFU_PK_PLAYER, ui::displays::pk::PkPage>("PkPage"),
+    UiKeyRegistry::row<ClientDataType::KUAFU_PK_ZHANBAO, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::pending(ClientDataType::XIULIAN_OPEN, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::XIULIAN_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::CONTINUOUS_LANDING_RESULT, "QiYuPage"),

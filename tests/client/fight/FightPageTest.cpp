@@ -6,6 +6,7 @@
 #include "client/fight/cards/Frame.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PageTable.h"
 #include "engine/testing/TouchHelpers.h"
 
@@ -185,7 +186,11 @@ TEST_F(FightPageTest, EveryReportTypePlaysItsMusicOnItsBackgroundAndLeadsWhereIt
 // empty battlefield.
 TEST_F(FightPageTest, EveryFixtureEndsOnItsResultPageWhenItsWayBackIsNotBuilt) {
     ui->clearRegistry();
-    ui->registerPages(client::ui::data::PageTable::rows());
+    // The game's pages but the arena's.
+    std::vector<client::ui::kit::PageSpec> pages;
+    for (const auto& spec : client::ui::data::PageTable::rows())
+        if (spec.uiType != client::ui::data::KLUiType::PK_PAGE) pages.push_back(spec);
+    ui->registerPages(pages);
     data().hooks.showDruskPrizeNow = {};
     data().hooks.onRobberyFightOver = {};
     data().hooks.createArenaFightResultWindow = {};

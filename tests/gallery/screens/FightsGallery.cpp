@@ -27,6 +27,11 @@ protected:
 
 TEST_P(GalleryFights, Result) {
     playFixture(GetParam());
+    // A cross-server fight leaves straight for the arena page, with no result page.
+    if (GetParam() == "kuafu") {
+        EXPECT_EQ(ui()->nowPageIndex(), "05");
+        return;
+    }
     ASSERT_EQ(ui()->nowPageIndex(), "0701");
     auto* result = page<client::ui::displays::fight::FightResultPage>();
     ASSERT_NE(result, nullptr);

@@ -73,7 +73,11 @@ Json showTeam(GameWorld& world, Command& command) {
     const int serverId = intOf(command.payload, "serverid");
     const int playerId = intOf(command.payload, "playerid");
     Player* other = world.findPlayer(serverId, playerId);
-    if (!other || !other->created) return Json::array({GameWorld::packet(MOD_TEAM, 5, Json::object())});
+    if (!other || !other->created) {
+        // The development players of the arena ladders show their seeded line-ups.
+        const Json arena = arenaTeamOf(world, serverId, playerId);
+        return Json::array({GameWorld::packet(MOD_TEAM, 5, arena.is_null() ? Json::object() : arena)});
+    }
     return Json::array({GameWorld::packet(MOD_TEAM, 5, teamData(world, *other))});
 }
 

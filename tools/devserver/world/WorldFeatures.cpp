@@ -15,6 +15,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerEquipCommands(world);
     registerCrewCommands(world);
     registerHandbookCommands(world);
+    registerArenaCommands(world);
 }
 
 }  // namespace devserver::world

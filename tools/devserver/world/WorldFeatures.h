@@ -1,8 +1,8 @@
 #pragma once
 
-namespace devserver::world {
+#include "devserver/world/GameWorld.h"
 
-class GameWorld;
+namespace devserver::world {
 
 // The commands each feature of the game world answers, one file per feature. A new feature
 // adds its file and one line to registerWorldFeatures.
@@ -18,6 +18,11 @@ void registerDungeonCommands(GameWorld& world);
 void registerEquipCommands(GameWorld& world);
 void registerCrewCommands(GameWorld& world);
 void registerHandbookCommands(GameWorld& world);
+void registerArenaCommands(GameWorld& world);
+
+// The line-up of a development player of the arena ladders as the team module shows another
+// player's (module 9, action 5); null for anyone else.
+Json arenaTeamOf(const GameWorld& world, int serverId, int playerId);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

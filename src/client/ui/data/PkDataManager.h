@@ -60,6 +60,8 @@ public:
     // by the bag); an unset one is skipped.
     struct Windows {
         std::function<Window(std::shared_ptr<net::data::arena::ArenaPrize>)> prizeResult;
+        // The challenge-token window, when a challenge finds no challenges left.
+        std::function<Window()> useItem;
         std::function<Window(std::shared_ptr<net::data::arena::BuyYiZhiRes>)> huiFuYiZhi;
         // The encouragement window, and the same window as the manager updates it.
         struct JiLi {

@@ -53,8 +53,8 @@ TEST_F(BottomBarsTest, TheBarSitsOnTheStageBottomAndItsButtonsOpenTheirPages) {
 }
 
 TEST_F(BottomBarsTest, AFeatureNotBuiltKeepsThePlayerOnThePageWithATrace) {
-    // The activities page "04" and the arena "05" are not part of this build.
-    for (std::size_t position : {2u, 3u}) {
+    // The activities page "04" is not part of this build.
+    for (std::size_t position : {2u}) {
         auto* row = dynamic_cast<client::ui::displays::bottom::ButtomListRender*>(
             bar().pageList()->rendererAt(static_cast<int>(position)));
         ASSERT_NE(row, nullptr);

@@ -1,0 +1,167 @@
+#include "client/ui/displays/kuafu/KuaFuPkView.h"
+
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/ArenaProcessor.h"
+#include "client/net/data/arena/ArenaChallenge.h"
+#include "client/net/data/arena/ArenaPanel.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/PkDataManager.h"
+#include "client/ui/displays/pk/ArenaRowParts.h"
+#include "client/ui/kit/List.h"
+#include "client/ui/kit/Look.h"
+#include "client/ui/kit/Styles.h"
+#include "client/welcome/UIConfig.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+#include "engine/ui/List.h"
+
+namespace client::ui::displays::kuafu {
+
+namespace {
+
+using data::ArenaListRow;
+using kit::Builder;
+namespace rowParts = pk::rowParts;
+
+constexpr float STATUS_TOP = 70;
+constexpr float LIST_TOP = 110;
+constexpr const char* ATTR_ICONS[] = {"hp", "attack", "define", "mp"};
+
+game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
+
+net::client::handlers::ArenaProcessor* arena(const char* what) {
+    auto* client = data::commandClient(what);
+    return client ? &client->modArena() : nullptr;
+}
+
+std::string number(double value) { return std::to_string(static_cast<long long>(value)); }
+
+}  // namespace
+
+KuaFuPkView::KuaFuPkView() = default;
+
+KuaFuPkView::~KuaFuPkView() = default;
+
+std::string KuaFuPkView::statusText(double rank, int challenge) {
+    return "当前排名：<font color='#000000'>" + number(rank) +
+           "</font>         当前剩余挑战次数：<font color='#000000'>" + std::to_string(challenge) + "</font>";
+}
+
+std::string KuaFuPkView::rowName(const ArenaListRow& row) {
+    const int zone = row.serverid % 1000;
+    const std::string name = rowParts::escaped(row.name);
+    if (zone == 0) return name;
+    return rowParts::cut("<font color='#FF0000'>[" + std::to_string(zone) + "区]</font>" + name, NAME_LIMIT);
+}
+
+void KuaFuPkView::initialize() {
+    addAtlas(rowParts::ATLAS);
+    loadAtlas();
+}
+
+void KuaFuPkView::reAddToStage() {
+    VJBaseControl::reAddToStage();
+    dataCenter().pkData->requestKuaFuPkOpen();
+}
+
+void KuaFuPkView::initUI() {
+    const Builder page(*this, getAtlas(rowParts::ATLAS), _subscriptions);
+    const float width = Builder::stageSize().width;
+    kit::TextStyle opening = rowParts::small(false);
+    opening.wordWrap = true;
+    opening.bold = true;
+    opening.color = welcome::UIConfig::COLOR_RED;
+    page.text(OPENING, {15, 5, 120, 60}, opening);
+    page.skin({GameUI::atlas_icon2(), "tipSkin"}, {(width - 360) / 2, 10, 360, 50});
+    kit::TextStyle light = rowParts::onRow(false);
+    light.hAlign = engine::display::TextField::HAlign::CENTER;
+    page.text(TIP, {(width - 360) / 2, 20, 360, 30}, light);
+    auto& encourage =
+        page.button(rowParts::own(page.atlas(), "btn_jili_click", "btn_jili_clicked"), kit::topRight(-20, 5), [] {
+            if (auto* p = arena("encouragement status")) p->requestQueryWorldStatus();
+        });
+    encourage.setVisible(false);
+    _encourage = &encourage;
+    _status = &page.text(statusText(0, 0), {0, STATUS_TOP, width, 34}, light);
+    const Builder::Box box{25, LIST_TOP, width - 50,
+                           rowParts::listHeight(LIST_TOP, rowParts::ROW_HEIGHT, rowParts::ROW_GAP)};
+    _list =
+        &page.list<ArenaListRow>(box, {.rowHeight = rowParts::ROW_HEIGHT, .gap = rowParts::ROW_GAP},
+                                 [this](kit::Cell& cell, const ArenaListRow& row) { KuaFuPkListRender(cell, row); });
+    dataCenter().pkData->requestKuaFuPkOpen();
+    if (_panel) draw();
+}
+
+void KuaFuPkView::setPanel(const std::shared_ptr<net::data::arena::ArenaPanel>& panel) {
+    _panel = panel;
+    if (atlasLoadComplete() && inStage()) draw();
+    if (auto* button = _encourage.get()) button->setVisible(panel->open != 0);
+}
+
+void KuaFuPkView::updateChallenge(const net::data::arena::ArenaChallenge& challenge) {
+    if (!_panel) return;
+    _panel->challenge = challenge.remainCount;
+    if (auto* status = _status.get()) status->setText(statusText(_panel->rank, _panel->challenge));
+}
+
+void KuaFuPkView::draw() {
+    auto* list = _list.get();
+    if (!_panel || !list) return;
+    if (auto* status = _status.get()) status->setText(statusText(_panel->rank, _panel->challenge));
+    auto rows = data::PkDataManager::getArenaKuaFuListData(*_panel, list->poolId());
+    const int own = rowParts::ownRowIndex(rows, true);
+    list->setRows(std::move(rows));
+    if (own >= 0) list->scrollToDisplayIndex(own);
+}
+
+void KuaFuPkView::KuaFuPkListRender(kit::Cell& cell, const ArenaListRow& row) {
+    const bool own = row.type == "me";
+    std::string name;
+    if (own) {
+        name = rowParts::escaped(rowParts::ownRow(cell, row));
+    } else {
+        name = rowName(row);
+        cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
+        const bool offersButton =
+            row.type != "lower" && row.open != 0 && (row.type != "attack" || row.canTiaoZhan == "1");
+        if (offersButton)
+            cell.button(rowParts::actionLook(row.type), kit::bottomRight(-25, -15), [this, row] { onButton(row); });
+        rowParts::heads(cell, row);
+    }
+    kit::TextStyle title = rowParts::onRow(own, true);
+    title.wordWrap = false;
+    cell.text(name, {own ? 30.f : 20.f, 10, 200, 30}, title);
+    const float levelX = cell.width() / 2 - 110;
+    rowParts::level(cell, row.level, levelX);
+    float x = levelX + 75;
+    for (std::size_t i = 0; i < row.attrs.size() && i < 4; ++i) {
+        auto label = std::make_unique<components::KLIconLabel>(52);
+        label->setIcon(ATTR_ICONS[i]);
+        label->setText(number(row.attrs[i]));
+        auto& placed = cell.build().put(std::move(label), kit::at(x, 10));
+        x += std::max(52.f, Builder::toDesign(placed.cWidth())) + 5;
+    }
+    rowParts::rankAndPoints(cell, row);
+}
+
+void KuaFuPkView::onButton(const ArenaListRow& row) {
+    if (row.type == "show") {
+        if (row.serverid == 0) return croe::GameHandle::getInstance().addSystemNotice(NO_LINEUP_NOTICE);
+        if (auto* p = arena("cross-server line-up")) p->requestViewTeam(row.serverid, row.playerid);
+        return;
+    }
+    const auto stored = dataCenter().get(game::dataCenter::ClientDataType::KUAFU_PK_PLAYER);
+    rowParts::challenge(stored ? stored->challenge : -1, [rank = int(row.rank)] {
+        if (auto* p = arena("cross-server challenge")) p->requestWorldFight(rank);
+    });
+}
+
+}  // namespace client::ui::displays::kuafu

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/ArenaListRow.h"
+#include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/kit/List.h"
+#include "engine/display/TextField.h"
+
+namespace client::net::data::arena {
+class ArenaChallenge;
+class ArenaPanel;
+}  // namespace client::net::data::arena
+namespace client::ui::components {
+class KLButton;
+}  // namespace client::ui::components
+namespace client::ui::kit {
+class Cell;
+template <class Record>
+class List;
+}  // namespace client::ui::kit
+namespace engine::display {
+class TextField;
+}  // namespace engine::display
+
+namespace client::ui::displays::kuafu {
+
+// The cross-server ladder: the opening day, the encourage button while the arena is open, the
+// player's rank and challenges left, and the ladder around him in five kinds of rows. It asks
+// for the ladder when made and whenever it is shown again.
+class KuaFuPkView : public components::VJBaseControl {
+public:
+    static constexpr const char* OPENING = "开放时间：\n星期六";
+    static constexpr const char* TIP = "排名越高，积分奖励越多";
+    static constexpr const char* NO_LINEUP_NOTICE = "该队伍无法查看阵容";
+    // A name with its zone prefix is cut to this many characters, markup included.
+    static constexpr std::size_t NAME_LIMIT = 43;
+
+    KuaFuPkView();
+    ~KuaFuPkView() override;
+
+    void setPanel(const std::shared_ptr<net::data::arena::ArenaPanel>& panel);
+    void updateChallenge(const net::data::arena::ArenaChallenge& challenge);
+    void reAddToStage() override;
+
+    static std::string statusText(double rank, int challenge);
+    // An opponent's name as the row shows it: "[n区]" in red before it for another zone, the
+    // whole cut to 43 characters; the name itself is escaped.
+    static std::string rowName(const data::ArenaListRow& row);
+
+    engine::display::TextField* status() const { return _status.get(); }
+    components::KLButton* encourageButton() const { return _encourage.get(); }
+    kit::List<data::ArenaListRow>* list() const { return _list.get(); }
+
+protected:
+    void initialize() override;
+    void initUI() override;
+
+private:
+    // One ladder row (the cross-server list's row renderer).
+    void KuaFuPkListRender(kit::Cell& cell, const data::ArenaListRow& row);
+    void onButton(const data::ArenaListRow& row);
+    void draw();
+
+    std::shared_ptr<net::data::arena::ArenaPanel> _panel;
+    engine::core::NodeRef<engine::display::TextField> _status;
+    engine::core::NodeRef<components::KLButton> _encourage;
+    engine::core::NodeRef<kit::List<data::ArenaListRow>> _list;
+    engine::core::Subscriptions _subscriptions;
+};
+
+}  // namespace client::ui::displays::kuafu

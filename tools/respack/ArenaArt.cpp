@@ -1,0 +1,109 @@
+#include "ArenaArt.h"
+
+#include <utility>
+
+namespace respack {
+
+namespace {
+
+constexpr std::uint32_t PAPER = 0xfff4e6c8;
+constexpr std::uint32_t WOOD = 0xff6b4424;
+constexpr std::uint32_t GOLD = 0xffeea03e;
+constexpr std::uint32_t LIGHT = 0xffede4d1;
+constexpr std::uint32_t GREY = 0xff8a8a8a;
+constexpr std::uint32_t RED = 0xffb03a2e;
+constexpr std::uint32_t PRESSED = 0xff7a2a20;
+constexpr std::uint32_t YELLOW = 0xffd0a020;
+constexpr std::uint32_t BROWN = 0xff8a5a30;
+constexpr std::uint32_t BLUE = 0xff2f5f8f;
+
+Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
+    Canvas c(w, h, fill);
+    c.frame(0, 0, w, h, thickness, border);
+    return c;
+}
+
+Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
+    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
+    return c;
+}
+
+// A text picture laid on a button: transparent, only the words.
+Canvas caption(const LabelFont& font, const std::string& text, std::uint32_t colour = LIGHT, int w = 100) {
+    return labelled(font, Canvas(w, 36, 0x00000000), text, 26, colour);
+}
+
+void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
+    if (!atlas.has(name)) atlas.add(name, std::move(picture));
+}
+
+// A caption in its up, down and (with `disabled`) disabled colours.
+void captions(AtlasBuilder& atlas, const LabelFont& font, const std::string& base, const std::string& text,
+              bool disabled = false) {
+    atlas.add(base + "_up", caption(font, text));
+    atlas.add(base + "_down", caption(font, text, GOLD));
+    if (disabled) atlas.add(base + "_disabled", caption(font, text, GREY));
+}
+
+void pkAtlas(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
+    AtlasBuilder atlas;
+    captions(atlas, font, "text_pk", "挑战");
+    captions(atlas, font, "text_fanji", "反击");
+    captions(atlas, font, "text_zhenrong", "阵容");
+    atlas.add("text_refresh_up", labelled(font, boxed(100, 50, BROWN, GOLD), "刷新", 26));
+    atlas.add("text_refresh_down", labelled(font, boxed(100, 50, WOOD, GOLD), "刷新", 26));
+    atlas.add("btn_jili_click", labelled(font, boxed(120, 56, RED, GOLD), "激励", 28));
+    atlas.add("btn_jili_clicked", labelled(font, boxed(120, 56, PRESSED, GOLD), "激励", 28));
+    atlas.add("btn_guanzhan_click", boxed(90, 90, BLUE, GOLD, 4));
+    atlas.add("btn_guanzhan_clicked", boxed(90, 90, 0xff1f3f5f, GOLD, 4));
+    atlas.add("btn_guanzhan_up", caption(font, "观战", LIGHT, 80));
+    atlas.add("btn_guanzhan_down", caption(font, "观战", GOLD, 80));
+    atlas.add("btn_jili_up", caption(font, "激励"));
+    atlas.add("btn_jili_down", caption(font, "激励", GOLD));
+    atlas.add("btn_gaojijili_up", caption(font, "高级激励", LIGHT, 120));
+    atlas.add("btn_gaojijili_down", caption(font, "高级激励", GOLD, 120));
+    atlas.add("rank_bg", boxed(70, 60, BROWN, GOLD, 3));
+    atlas.add("my_rank_bg", boxed(70, 60, RED, GOLD, 3));
+    atlas.add("vs", labelled(font, Canvas(60, 50, 0x00000000), "VS", 34, RED));
+    atlas.add("win", labelled(font, boxed(40, 30, 0xff2f8f3f, LIGHT, 2), "胜", 22));
+    atlas.add("tipSkin", boxed(500, 40, 0xc0182838, GOLD, 2));
+    report.write(atlas, root / "ui_pk");
+}
+
+void prizeAtlas(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
+    AtlasBuilder atlas;
+    atlas.add("descBg", boxed(600, 100, PAPER, WOOD, 4));
+    atlas.add("listBg_none", boxed(600, 112, 0xffa08058, WOOD, 4));
+    atlas.add("text_refresh_up", labelled(font, boxed(100, 50, BROWN, GOLD), "刷新", 26));
+    atlas.add("text_refresh_down", labelled(font, boxed(100, 50, WOOD, GOLD), "刷新", 26));
+    captions(atlas, font, "text_receive", "领取", true);
+    captions(atlas, font, "text_duihuan", "兑换", true);
+    report.write(atlas, root / "ui_pkprize");
+}
+
+}  // namespace
+
+void addArenaRegions(const std::string& atlasName, AtlasBuilder& atlas, const LabelFont& font) {
+    if (atlasName == "ui_icon") {
+        put(atlas, "btn_red", boxed(120, 56, RED, LIGHT));
+        put(atlas, "btn_red_down", boxed(120, 56, PRESSED, LIGHT));
+        put(atlas, "btn_yellow", boxed(120, 56, YELLOW, LIGHT));
+        put(atlas, "btn_yellow_down", boxed(120, 56, BROWN, LIGHT));
+        put(atlas, "btn_zhong", boxed(120, 56, BROWN, GOLD));
+        put(atlas, "btn_zhong_down", boxed(120, 56, WOOD, GOLD));
+        put(atlas, "btn_disabled", boxed(120, 56, GREY, LIGHT));
+        put(atlas, "icon_mp", labelled(font, boxed(30, 30, WOOD, GOLD, 2), "魔", 22));
+    }
+    if (atlasName == "ui_icon2") {
+        put(atlas, "shadow", boxed(60, 60, 0x30000000, 0x60000000, 4));
+        put(atlas, "numBg", boxed(180, 44, 0xff2a2018, WOOD, 2));
+    }
+}
+
+void addArenaAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
+    const std::filesystem::path root = packRoot / "resources" / "ui";
+    pkAtlas(report, root, font);
+    prizeAtlas(report, root, font);
+}
+
+}  // namespace respack
