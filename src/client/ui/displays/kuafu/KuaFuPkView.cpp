@@ -78,7 +78,7 @@ void KuaFuPkView::initUI() {
     kit::TextStyle opening = rowParts::small(false);
     opening.wordWrap = true;
     opening.bold = true;
-    opening.color = welcome::UIConfig::COLOR_RED;
+    opening.color = welcome::UIConfig::COLOR_JINSE;
     page.text(OPENING, {15, 5, 120, 60}, opening);
     page.skin({GameUI::atlas_icon2(), "tipSkin"}, {(width - 360) / 2, 10, 360, 50});
     kit::TextStyle light = rowParts::onRow(false);
