@@ -244,6 +244,8 @@ Json openPrize(GameWorld& world, Command& command) {
 
 Json fight(GameWorld& world, Command& command) {
     Player& player = *command.player;
+    // Reading the line-up can add features to the player: read it before holding any of them.
+    const LineUp ours = playerLineUp(world, player);
     Json& state = stateOf(world, player);
     const int id = command.payload.value("playerid", 0);
     const Json* opponent = arenaPlayer(world, id);
@@ -254,7 +256,7 @@ Json fight(GameWorld& world, Command& command) {
     accruePoints(state);
     const int fights = state.value("fights", 0) + 1;
     state["fights"] = fights;
-    FightOutcome outcome = makeFight(playerLineUp(world, player), lineUpOfPlayer(*opponent),
+    FightOutcome outcome = makeFight(ours, lineUpOfPlayer(*opponent),
                                      fightSeed({player.playerId, TYPE_ARENA, id, fights}), TYPE_ARENA);
     state["challenge"] = state.value("challenge", 0) - 1;
     world.setStat(player, "yuanqi", STAT_YUANQI, stat(player, "yuanqi") - 1);
@@ -353,6 +355,7 @@ int percentPerLevel(const GameWorld& world) {
 }
 
 Json kuafuPanel(GameWorld& world, Player& player) {
+    const LineUp ours = playerLineUp(world, player);
     Json& kuafu = stateOf(world, player)["kuafu"];
     const Json& ladder = kuafu["ladder"];
     const int own = kuafuRank(kuafu);
@@ -367,7 +370,6 @@ Json kuafuPanel(GameWorld& world, Player& player) {
                                                                   : nullptr;
         if (list) list->push_back(recordOf(kuafuPlayer(world, place), rank, false));
     }
-    const LineUp ours = playerLineUp(world, player);
     Json attrs = Json::array();
     for (int i = 0; i < 4; ++i) {
         int total = 0;
@@ -446,12 +448,13 @@ Json kuafuReport(GameWorld& world, Command& command) {
         outcome = makeFight(lineUpOfPlayer(kuafuPlayer(world, challenger)),
                             lineUpOfPlayer(kuafuPlayer(world, defender)), fightSeed({TYPE_KUAFU, id}), TYPE_KUAFU);
     } else {
+        const LineUp ours = playerLineUp(world, player);
         const Json* found = nullptr;
         for (const Json& r : stateOf(world, player)["kuafu"]["reports"])
             if (r["row"].value("reportId", 0) == id) found = &r;
         if (!found) return refuse("战报已过期");
         outcome =
-            makeFight(playerLineUp(world, player), lineUpOfPlayer(kuafuPlayer(world, (*found)["place"].get<int>())),
+            makeFight(ours, lineUpOfPlayer(kuafuPlayer(world, (*found)["place"].get<int>())),
                       (*found)["seed"].get<std::uint64_t>(), TYPE_KUAFU);
     }
     return Json::array({GameWorld::packet(MOD_FIGHT, 0, outcome.report), GameWorld::packet(MOD, 23, outcome.report)});
@@ -476,6 +479,7 @@ Json kuafuStatus(GameWorld& world, Command& command) {
 
 Json kuafuFight(GameWorld& world, Command& command) {
     Player& player = *command.player;
+    LineUp ours = playerLineUp(world, player);
     Json& kuafu = stateOf(world, player)["kuafu"];
     if (arenaSeed(world).value("kuafu", Json::object()).value("open", 1) == 0) return refuse("跨服竞技尚未开放");
     const int rank = command.payload.value("rank", 0);
@@ -489,7 +493,6 @@ Json kuafuFight(GameWorld& world, Command& command) {
     const int number = kuafu.value("nextReport", 1);
     kuafu["nextReport"] = number + 1;
     const std::uint64_t seed = fightSeed({player.playerId, TYPE_KUAFU, rank, number});
-    LineUp ours = playerLineUp(world, player);
     for (Fighter& f : ours.members) {
         const int per = percentPerLevel(world);
         const Json& levels = kuafu["levels"];
