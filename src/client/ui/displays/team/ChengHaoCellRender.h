@@ -38,7 +38,7 @@ public:
     const std::vector<data::crew::ChengHaoInfo>& titles() const { return _titles; }
 
 private:
-    void draw();
+    void draw() override;
 
     std::vector<data::crew::ChengHaoInfo> _titles;
     Atlas _atlas;
