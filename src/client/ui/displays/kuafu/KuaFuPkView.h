@@ -63,7 +63,7 @@ private:
     // One ladder row (the cross-server list's row renderer).
     void KuaFuPkListRender(kit::Cell& cell, const data::ArenaListRow& row);
     void onButton(const data::ArenaListRow& row);
-    void draw();
+    void draw() override;
 
     std::shared_ptr<net::data::arena::ArenaPanel> _panel;
     engine::core::NodeRef<engine::display::TextField> _status;

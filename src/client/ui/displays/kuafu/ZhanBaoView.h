@@ -56,7 +56,7 @@ private:
     void ZhanBaoListRender(kit::Cell& cell, const data::ArenaReportRow& row);
     void side(kit::Cell& cell, const net::data::sns::PlayerSimpleInfo& info, int rank, bool mine, bool left,
               bool winner, int poolId);
-    void draw();
+    void draw() override;
 
     std::shared_ptr<net::data::arena::ReportList> _reports;
     engine::core::NodeRef<kit::List<data::ArenaReportRow>> _list;

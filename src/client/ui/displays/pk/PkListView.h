@@ -53,7 +53,7 @@ private:
     // One row of the list (the challenge list's row renderer).
     void PkListRender(kit::Cell& cell, const data::ArenaListRow& row);
     void onButton(const data::ArenaListRow& row);
-    void draw();
+    void draw() override;
 
     std::shared_ptr<net::data::arena::ArenaPanel> _panel;
     engine::core::NodeRef<engine::display::TextField> _status;

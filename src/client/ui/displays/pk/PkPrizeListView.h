@@ -55,7 +55,7 @@ protected:
 private:
     // One prize element (the prize list's element renderer).
     void PrizeElementRender(kit::Cell& cell, const data::ArenaPrizeRow& row);
-    void draw();
+    void draw() override;
 
     std::shared_ptr<net::data::arena::ArenaScore> _score;
     engine::core::NodeRef<engine::display::TextField> _scoreText;
