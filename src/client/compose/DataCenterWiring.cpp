@@ -7,6 +7,7 @@
 #include "client/net/data/equip/EquipData.h"
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/FightDataManager.h"
@@ -28,7 +29,8 @@
 namespace client::game::dataCenter {
 
 DataCenter::DataCenter()
-    : infoPopData(std::make_unique<ui::data::InfoPopDataManager>()),
+    : bagData(std::make_unique<ui::data::BagDataManager>()),
+      infoPopData(std::make_unique<ui::data::InfoPopDataManager>()),
       fightData(std::make_unique<ui::data::FightDataManager>()),
       warData(std::make_unique<ui::data::WarDataManager>()),
       pkData(std::make_unique<ui::data::PkDataManager>()),

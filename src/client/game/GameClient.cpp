@@ -19,6 +19,8 @@
 #include "client/game/mod/ModCollect.h"
 #include "client/game/mod/ModFight.h"
 #include "client/game/mod/ModJue.h"
+#include "client/game/mod/ModEquip.h"
+#include "client/game/mod/ModItem.h"
 #include "client/game/mod/ModMail.h"
 #include "client/game/mod/ModRole.h"
 #include "client/game/mod/ModTeam.h"
@@ -36,6 +38,10 @@
 #include "client/net/client/handlers/FightProcessor.h"
 #include "client/net/client/handlers/LTHuodongProcessor.h"
 #include "client/net/client/handlers/JueProcessor.h"
+#include "client/game/mod/ModSkill.h"
+#include "client/game/mod/ModSpirit.h"
+#include "client/net/client/handlers/EquipProcessor.h"
+#include "client/net/client/handlers/ItemProcessor.h"
 #include "client/net/client/handlers/MailProcessor.h"
 #include "client/net/client/handlers/RoleProcessor.h"
 #include "client/net/client/handlers/TeamProcessor.h"
@@ -43,6 +49,8 @@
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/client/handlers/QuestProcessor.h"
 #include "client/net/client/handlers/ZhidianProcessor.h"
+#include "client/net/client/handlers/SkillProcessor.h"
+#include "client/net/client/handlers/SpiritProcessor.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
@@ -131,6 +139,10 @@ struct GameClient::State {
     mod::ModCollect modCollect;
     JumpRoundSetting jumpRound;
     idea::fb::ModFB modFB;
+    mod::ModEquip modEquip;
+    mod::ModSkill modSkill;
+    mod::ModItem modItem;
+    mod::ModSpirit modSpirit;
     // The channel's logout call-back, armed by every login reply.
     engine::core::Connection logoutCallback;
     // The account-service posts in flight; each is dropped once answered.
@@ -316,6 +328,10 @@ void GameClient::wireListeners() {
     c.modZhidian().listener = &_state->modZhidian;
     c.modCollect().listener = &_state->modCollect;
     c.fbProcessor().listener = &_state->modFB;
+    c.modEquip().listener = &_state->modEquip;
+    c.modSkill().listener = &_state->modSkill;
+    c.modItem().listener = &_state->modItem;
+    c.modSpirit().listener = &_state->modSpirit;
 }
 
 void GameClient::armLogoutCallback() {

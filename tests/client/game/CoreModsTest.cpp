@@ -1,7 +1,7 @@
 // The game core's reply listeners, fed by real command replies of the development server:
 // the login outcome, the new-player flow, mail, chat, fights, the server-kept user data, and
 // logout then a login as another account.
-#include "SessionClientFixture.h"
+#include "ModsFixture.h"
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/account/ErrorCode.h"
@@ -33,35 +33,13 @@ struct RecordingFlow : client::game::IPlayerCreateFlow {
     void reset() override { calls.push_back("reset"); }
 };
 
-Json batch(std::initializer_list<Json> packets) { return Json(packets); }
-
-class CoreModsTest : public SessionClientFixture {
+class CoreModsTest : public ModsFixture {
 protected:
     void SetUp() override {
-        SessionClientFixture::SetUp();
-        // Made after the services, so its scripted answers take precedence over the world.
-        script.emplace(server);
-        signIn("alice", "pw");
+        ModsFixture::SetUp();
         data().playerCreateData = std::make_unique<RecordingFlow>(flow);
     }
-    static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
-    // Sends a command and waits until its reply has been handled.
-    void handled(const std::function<void()>& send, int module, int action) {
-        const std::size_t before = commands(module, action).size();
-        send();
-        ASSERT_TRUE(waitFor([&] { return commands(module, action).size() > before && !Loading::isLoading(); }));
-        turns(2);
-    }
-    client::net::client::KLClient& klClient() { return *gameClient().client(); }
-    // Any command's reply can carry pushes; the random-name request carries them here.
-    void push(std::initializer_list<Json> packets) {
-        cmd().answer(2, 3, batch(packets));
-        handled([&] { klClient().modAccount().requestRandomName(); }, 2, 3);
-    }
 
-    CmdService& cmd() { return *script; }
-
-    std::optional<CmdService> script;
     std::vector<std::string> flow;
 };
 

@@ -20,6 +20,7 @@
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/PkDataManager.h"
@@ -37,7 +38,7 @@ using engine::codec::Json;
 namespace {
 
 void afterTeam(const std::shared_ptr<net::data::team::TeamRes>&) {
-    support::skipped("onLoadTeamRes: requestOpenBag", "bag manager");
+    support::data().bagData->requestOpenBag();
     if (const auto& requestOpenCZYL = support::data().hooks.requestOpenCZYLWindow) requestOpenCZYL();
 }
 

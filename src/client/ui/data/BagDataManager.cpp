@@ -1,0 +1,156 @@
+#include "client/ui/data/BagDataManager.h"
+
+#include <algorithm>
+
+#include "client/common/dat/DatTool.h"
+#include "client/common/enum/ItemType.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/ItemProcessor.h"
+#include "client/net/data/item/ExpCardUseRes.h"
+#include "client/net/data/item/ItemBagData.h"
+#include "client/net/data/item/LibaoData.h"
+#include "client/net/data/message/MessageChatItem.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/CommandClient.h"
+
+namespace client::ui::data {
+
+namespace {
+
+using game::dataCenter::ClientDataType;
+
+croe::GameHandle& hub() { return croe::GameHandle::getInstance(); }
+
+bool isGiftPack(long long id) {
+    return common::enum_::ItemType::getItemTypeByItemid(id) == common::enum_::ItemType::LiBao();
+}
+
+void addPopUp(BagDataManager::Window window) {
+    if (window) components::KLPopUpManager::addPopUp(std::move(window));
+}
+
+}  // namespace
+
+std::shared_ptr<net::data::item::ItemBagData> BagDataManager::storedBag() const {
+    return hub().data().getDataByType<ItemBagData>(ClientDataType::BAG_DATA);
+}
+
+void BagDataManager::requestOpenBag() {
+    if (auto* client = commandClient("the bag request")) client->modItem().requestOpenBag();
+}
+
+void BagDataManager::onOpenBag(std::shared_ptr<ItemBagData> bag) {
+    hub().sendDataToUI(ClientDataType::BAG_DATA, bag);
+    // The picker reads its stone counts from the stored bag, so it hears of it afterwards.
+    if (hooks.stonePickerSetData) hooks.stonePickerSetData(bag);
+}
+
+void BagDataManager::onItemUpdate(std::shared_ptr<ItemData> item) {
+    if (!item) return;
+    auto bag = storedBag();
+    if (!bag) {
+        bag = std::make_shared<ItemBagData>();
+        bag->items.assign({});
+    }
+    auto& items = bag->items.value();
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const ItemData& e) { return e.itemid == item->itemid; });
+    if (found != items.end()) {
+        if (item->quantity <= 0)
+            items.erase(found);
+        else
+            *found = *item;
+    } else if (item->quantity > 0) {
+        items.push_back(*item);
+    }
+    hub().sendDataToUI(ClientDataType::BAG_DATA, bag);
+    if (hooks.stonePickerSetData) hooks.stonePickerSetData(bag);
+    if (hooks.useItemWindowUpdate) hooks.useItemWindowUpdate(*item);
+    if (hooks.qiYuItemDataChanged) hooks.qiYuItemDataChanged();
+    // The world-chat horn's count follows the bag, also down to 0 or below.
+    if (auto horn = hub().data().getDataByType<net::data::message::MessageChatItem>(ClientDataType::CHAT_ITEM);
+        horn && horn->itemid == item->itemid) {
+        horn->quantity = item->quantity;
+        hub().sendDataToUI(ClientDataType::CHAT_ITEM, horn);
+    }
+}
+
+void BagDataManager::showResult(const std::shared_ptr<LibaoData>& res, bool tenTimes) {
+    if (res) {
+        if (tenTimes) {
+            if (hooks.createBoxResultWindow) addPopUp(hooks.createBoxResultWindow(res, true));
+        } else if (isGiftPack(res->itemid)) {
+            if (hooks.createLibaoResultWindow) addPopUp(hooks.createLibaoResultWindow(res));
+        } else if (common::enum_::ItemType::isItemABaoXiang(res->itemid)) {
+            if (hooks.createBoxResultWindow) addPopUp(hooks.createBoxResultWindow(res, false));
+        }
+        if (hooks.closeItemInfoWindows) hooks.closeItemInfoWindows();
+    }
+    components::Loading::hideLoading();
+}
+
+void BagDataManager::onOpenLibao(std::shared_ptr<LibaoData> res) { showResult(res, false); }
+
+void BagDataManager::onOpenBoxes(std::shared_ptr<LibaoData> res) { showResult(res, true); }
+
+void BagDataManager::onUseExpCardRes(std::shared_ptr<ExpCardUseRes> res) {
+    components::Loading::showLoading();
+    if (hooks.createExpCardResultWindow) addPopUp(hooks.createExpCardResultWindow(std::move(res)));
+}
+
+int BagDataManager::getItemCount(int itemid) const {
+    const auto bag = storedBag();
+    if (!bag) return 0;
+    for (const ItemData& e : bag->items)
+        if (e.itemid == itemid) return e.quantity;
+    return 0;
+}
+
+net::data::item::ItemData* BagDataManager::getItemInBag(int itemid) {
+    const auto bag = storedBag();
+    if (!bag) {
+        requestOpenBag();
+        return nullptr;
+    }
+    for (ItemData& e : bag->items)
+        if (e.itemid == itemid) return &e;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<engine::codec::Json>> BagDataManager::getChuanGongJuans() {
+    if (!storedBag()) requestOpenBag();
+    std::vector<std::shared_ptr<Json>> stones;
+    for (const int id : chuanChengJuanZhous) {
+        auto row = common::dat::DatTool::getDatObj("TeShu", id);
+        if (!row || !row->is_object()) continue;
+        const auto bag = storedBag();
+        const ItemData* entry = nullptr;
+        if (bag)
+            for (const ItemData& e : bag->items)
+                if (e.itemid == id) {
+                    entry = &e;
+                    break;
+                }
+        (*row)["itemId"] = id;
+        (*row)["content"] = entry ? entry->toJson() : Json();
+        stones.push_back(std::move(row));
+    }
+    return stones;
+}
+
+void BagDataManager::updateItemCount(int itemid, int delta) {
+    const auto bag = storedBag();
+    if (!bag) return;
+    for (ItemData& e : bag->items)
+        if (e.itemid == itemid) {
+            e.quantity += delta;
+            return;
+        }
+}
+
+}  // namespace client::ui::data

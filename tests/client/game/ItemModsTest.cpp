@@ -1,0 +1,293 @@
+// The item bag kept by the bag manager, fed by real command replies through the item module's
+// listener, and the equipment, skill and shell listeners' effects.
+#include <fstream>
+
+#include "ModsFixture.h"
+#include "client/common/dat/DatTool.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/data/equip/EquipBagData.h"
+#include "client/net/data/equip/EquipData.h"
+#include "client/net/data/equip/EquipSellRes.h"
+#include "client/net/data/equip/EquipSmeltRes.h"
+#include "client/net/data/equip/FragmentBagData.h"
+#include "client/net/data/equip/MergeStoneRes.h"
+#include "client/net/data/equip/StoneBagData.h"
+#include "client/net/data/item/ExpCardUseRes.h"
+#include "client/net/data/item/ItemBagData.h"
+#include "client/net/data/item/LibaoData.h"
+#include "client/net/data/message/MessageChatItem.h"
+#include "client/net/data/role/SoulData.h"
+#include "client/net/data/skill/ProbData.h"
+#include "client/net/data/skill/SkillBagData.h"
+#include "client/net/data/skill/SkillData.h"
+#include "client/net/data/spirit/SpiritData.h"
+#include "client/net/data/spirit/SpiritExchangeRes.h"
+#include "client/net/data/spirit/SpiritLearnRes.h"
+#include "client/net/data/spirit/SpiritMultiLearnRes.h"
+#include "client/net/data/spirit/SpiritPanelData.h"
+#include "client/net/data/spirit/SpiritSoulRes.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/BagDataManager.h"
+#include "engine/codec/TableFile.h"
+
+namespace {
+
+using namespace sessiontest;
+using client::common::dat::DatTool;
+using client::game::dataCenter::ClientDataType;
+using client::net::data::item::ItemBagData;
+using client::net::data::item::LibaoData;
+using client::ui::data::BagDataManager;
+
+constexpr int CHEST = 25010001;
+constexpr int KEY = 25000001;
+constexpr int GIFT = 23000002;
+
+Json item(int id, int quantity) { return {{"itemid", id}, {"quantity", quantity}}; }
+
+class ItemModsTest : public ModsFixture {
+protected:
+    void SetUp() override {
+        ModsFixture::SetUp();
+        // The special items the bag tells apart: a key, a chest and one of the inherit stones.
+        writeTable("TeShu", {{std::to_string(KEY), {{"spec", {{"type", "yaoshi"}}}}},
+                             {std::to_string(CHEST), {{"spec", {{"type", "baoxiang"}}}}},
+                             {"25050002", {{"info", {{"name", "高级传承石"}}}, {"spec", {{"type", "chuancheng"}}}}}});
+        DatTool::reset();
+        DatTool::setFileResolver([this](const std::string& relative) -> std::optional<std::filesystem::path> {
+            return tables.path() / relative;
+        });
+        // Entering asks for the bag; these tests decide when it arrives.
+        cmd().answer(7, 1, Json::array());
+        enter();
+    }
+    void TearDown() override {
+        DatTool::reset();
+        ModsFixture::TearDown();
+    }
+    void writeTable(const std::string& name, const Json& members) {
+        std::filesystem::create_directories(tables.path() / "dat");
+        const auto bytes = engine::codec::encodeTableFile(members);
+        std::ofstream(tables.path() / "dat" / (name + ".dat"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static BagDataManager& bag() { return *data().bagData; }
+    static std::vector<std::pair<int, int>> stored() {
+        std::vector<std::pair<int, int>> out;
+        if (const auto b = data().getDataByType<ItemBagData>(ClientDataType::BAG_DATA))
+            for (const auto& e : b->items) out.emplace_back(e.itemid, e.quantity);
+        return out;
+    }
+    void bagReply(std::initializer_list<Json> items) {
+        push({CmdService::packet(7, 1, {{"items", Json(items)}})});
+    }
+    std::size_t bagRequests() const { return commands(7, 1).size(); }
+
+    TempDir tables;
+};
+
+TEST_F(ItemModsTest, PushesPatchTheStoredBagInPlace) {
+    bagReply({item(24000001, 2), item(KEY, 1), item(24000001, 7)});
+    const auto before = data().getDataByType<ItemBagData>(ClientDataType::BAG_DATA);
+    const struct {
+        Json push;
+        std::vector<std::pair<int, int>> after;
+    } cases[] = {
+        // A new id joins the end.
+        {item(24000002, 5), {{24000001, 2}, {KEY, 1}, {24000001, 7}, {24000002, 5}}},
+        // A known id replaces its first entry whole.
+        {{{"itemid", 24000001}, {"quantity", 4}, {"uid", "u9"}}, {{24000001, 4}, {KEY, 1}, {24000001, 7}, {24000002, 5}}},
+        // 0 and below remove the first entry; for an absent id they change nothing.
+        {item(24000001, 0), {{KEY, 1}, {24000001, 7}, {24000002, 5}}},
+        {item(24000001, -1), {{KEY, 1}, {24000002, 5}}},
+        {item(24000003, 0), {{KEY, 1}, {24000002, 5}}},
+    };
+    for (const auto& c : cases) {
+        push({CmdService::packet(7, 3, c.push)});
+        EXPECT_EQ(stored(), c.after) << c.push.dump();
+    }
+    EXPECT_EQ(data().getDataByType<ItemBagData>(ClientDataType::BAG_DATA), before);
+    EXPECT_EQ(bag().getItemCount(24000002), 5);
+    EXPECT_EQ(bag().getItemCount(24000001), 0);
+    EXPECT_TRUE(traced("onItemUpdate {\n  "));
+
+    // A skill or equipment push enters the list like any item, matched by item id only.
+    bagReply({item(21010001, 1), item(22010001, 1)});
+    push({CmdService::packet(7, 3, {{"itemid", 22010001}, {"quantity", 1}, {"uid", "other"}, {"level", 3}}),
+          CmdService::packet(7, 3, {{"itemid", 21010001}, {"quantity", 2}})});
+    EXPECT_EQ(stored(), (std::vector<std::pair<int, int>>{{21010001, 2}, {22010001, 1}}));
+    EXPECT_EQ(bag().getItemInBag(22010001)->uid, "other");
+}
+
+TEST_F(ItemModsTest, BeforeTheFirstBagReplyCountsAreZeroAndEntryLookupsAskForTheBag) {
+    const std::size_t asked = bagRequests();
+    EXPECT_EQ(bag().getItemCount(KEY), 0);
+    EXPECT_EQ(bagRequests(), asked);
+    EXPECT_EQ(bag().getItemInBag(KEY), nullptr);
+    EXPECT_EQ(bag().getItemInBag(KEY), nullptr);
+    ASSERT_TRUE(waitFor([&] { return bagRequests() == asked + 2; }));
+
+    // A push before the bag makes a bag of just that item.
+    push({CmdService::packet(7, 3, item(KEY, 3))});
+    EXPECT_EQ(bag().getItemCount(KEY), 3);
+    EXPECT_EQ(bag().getItemCount(CHEST), 0);
+    EXPECT_EQ(bag().getItemInBag(CHEST), nullptr);
+    turns(3);
+    EXPECT_EQ(bagRequests(), asked + 2);
+    // The next bag reply replaces it whole.
+    bagReply({item(CHEST, 1)});
+    EXPECT_EQ(stored(), (std::vector<std::pair<int, int>>{{CHEST, 1}}));
+}
+
+TEST_F(ItemModsTest, TheBagTellsTheOpenWindowsAndTheChatHorn) {
+    std::vector<std::string> told;
+    bag().hooks.stonePickerSetData = [&](const std::shared_ptr<ItemBagData>& b) {
+        told.push_back("picker " + std::to_string(b->items.size()));
+    };
+    bag().hooks.useItemWindowUpdate = [&](const auto& e) { told.push_back("window " + std::to_string(e.itemid)); };
+    bag().hooks.qiYuItemDataChanged = [&] { told.push_back("hub"); };
+    auto horn = std::make_shared<client::net::data::message::MessageChatItem>();
+    horn->itemid = 24000003;
+    horn->quantity = 5;
+    client::croe::GameHandle::getInstance().sendDataToUI(ClientDataType::CHAT_ITEM, horn);
+
+    bagReply({item(24000003, 5)});
+    EXPECT_EQ(told, std::vector<std::string>{"picker 1"});
+    told.clear();
+    // Removing the horn sets the chat's count to the pushed one, 0 or below included.
+    push({CmdService::packet(7, 3, item(24000003, -1))});
+    EXPECT_EQ(told, (std::vector<std::string>{"picker 0", "window 24000003", "hub"}));
+    EXPECT_EQ(data().getDataByType<client::net::data::message::MessageChatItem>(ClientDataType::CHAT_ITEM)->quantity,
+              -1);
+
+    // The inherit stones: the one with a table row, with its bag entry.
+    bagReply({item(25050002, 4)});
+    const auto stones = bag().getChuanGongJuans();
+    ASSERT_EQ(stones.size(), 1u);
+    EXPECT_EQ((*stones[0])["itemId"], 25050002);
+    EXPECT_EQ((*stones[0])["content"]["quantity"], 4);
+    EXPECT_EQ(bag().selectJuanZhou, 25050002);
+}
+
+TEST_F(ItemModsTest, ContentRepliesOpenTheWindowOfTheirKindAndCloseTheItemWindows) {
+    std::vector<std::string> opened;
+    bag().hooks.createLibaoResultWindow = [&](const std::shared_ptr<LibaoData>& r) {
+        opened.push_back("libao " + std::to_string(r->items.size()));
+        return std::make_unique<WindowProbe>();
+    };
+    bag().hooks.createBoxResultWindow = [&](std::shared_ptr<LibaoData> r, bool ten) {
+        opened.push_back(std::string(ten ? "ten " : "one ") + std::to_string(r->itemid));
+        return std::make_unique<WindowProbe>();
+    };
+    bag().hooks.closeItemInfoWindows = [&] { opened.push_back("closed"); };
+    bag().hooks.createExpCardResultWindow = [&](auto res) {
+        opened.push_back("exp " + std::to_string(res->expAdd));
+        return std::make_unique<WindowProbe>();
+    };
+    const Json gains = Json::array({item(-1, 500), item(24000001, 3)});
+    const struct {
+        Json packet;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {CmdService::packet(7, 4, {{"itemid", GIFT}, {"items", gains}}), {"libao 2", "closed"}},
+        {CmdService::packet(7, 4, {{"itemid", CHEST}, {"items", gains}}), {"one 25010001", "closed"}},
+        // A key's contents open nothing but still close the item windows.
+        {CmdService::packet(7, 4, {{"itemid", KEY}, {"items", gains}}), {"closed"}},
+        {CmdService::packet(7, 6, {{"itemid", CHEST}, {"items", Json::array()}}), {"ten 25010001", "closed"}},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        push({c.packet});
+        EXPECT_EQ(opened, c.opened) << c.packet.dump();
+        client::ui::components::KLPopUpManager::removePopUpByClassName<WindowProbe>();
+    }
+    // The experience card's result window comes under the busy overlay, which it takes down.
+    opened.clear();
+    auto res = std::make_shared<client::net::data::item::ExpCardUseRes>();
+    res->expAdd = 120;
+    bag().onUseExpCardRes(res);
+    EXPECT_EQ(opened, std::vector<std::string>{"exp 120"});
+    EXPECT_TRUE(Loading::isLoading());
+}
+
+// A pushed record's UI key, or the feature manager's hook it reached, for every callback.
+TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
+    std::vector<std::string> reached;
+    auto note = [&](const char* name) { return [&reached, name](auto&&...) { reached.push_back(name); }; };
+    data().gemHooks.updateStoneLevelUpPop = note("gem merge");
+    auto& s = data().skillHooks;
+    s.onLevelUp = note("skill level");
+    s.onSkillInfo = note("skill");
+    s.onLevelUpProb = note("prob");
+    s.onCanjuanNumChange = note("robberies");
+    s.updateTaBenData = note("engraving");
+    s.updateSuiPianData = note("engraving fragment");
+    s.onCanjuanList = note("canjuan bag");
+    s.onCanjuanOwnerList = note("owners");
+    s.onCanjuanMergeRes = note("canjuan merge");
+    s.onCanjuanRobberyRes = note("robbery");
+    s.onCanjuanSingleSkillData = note("canjuan skill");
+    data().spiritHooks.onUpdateSpiritInfo = note("shell");
+
+    const Json one = {{"itemid", 22010001}, {"quantity", 1}};
+    const struct {
+        int module, action;
+        Json data;
+        std::vector<std::string> reached;
+        const char* key;  // the UI key stored, or null
+        const char* trace;
+    } cases[] = {
+        {5, 1, {{"equips", Json::array()}}, {}, ClientDataType::EQUIP_BAG_DATA, "onOpenBag"},
+        {5, 3, one, {}, nullptr, "onUpdateEquipInfo"},
+        {5, 7, Json::object(), {}, ClientDataType::EQUIP_FRAGMENT_BAG_DATA, "onOpenFragmentBag"},
+        {5, 8, {{"itemid", 13010001}}, {}, nullptr, "onUpdateFragmentInfo"},
+        {5, 11, Json::object(), {}, ClientDataType::BAOSHI_OPEN_RES, "onOpenStoneBag"},
+        {5, 12, Json::object(), {"gem merge"}, nullptr, "onMergeStoneRes"},
+        {5, 13, one, {}, ClientDataType::BAOSHI_XIANGQIAN_RES, "onInlayStoneRes"},
+        {5, 14, one, {}, ClientDataType::BAOSHI_CHAIQU_RES, "onUnlayStoneRes"},
+        {5, 15, Json::object(), {}, ClientDataType::EQUIP_FENJIE_RES, "onSmeltEquip"},
+        {5, 16, {{"ok", 1}}, {}, ClientDataType::CHONGZHU_PAGE_RES, "onReslutRecart"},
+        {6, 1, Json::object(), {}, ClientDataType::SKILL_BAG_DATA, "onOpenBag"},
+        {6, 2, {{"itemid", 21010001}}, {"skill level"}, nullptr, "onLevelUp"},
+        {6, 3, Json::object(), {"canjuan bag"}, nullptr, nullptr},
+        {6, 4, Json::object(), {"owners"}, nullptr, nullptr},
+        {6, 10, Json::object(), {"owners"}, nullptr, nullptr},
+        {6, 5, Json::object(), {"canjuan merge"}, nullptr, nullptr},
+        {6, 6, Json::object(), {"robbery"}, nullptr, nullptr},
+        {6, 7, Json::object(), {"canjuan skill"}, nullptr, nullptr},
+        {6, 8, {{"itemid", 21010001}}, {"skill"}, nullptr, "onSkillInfo {\n  "},
+        {6, 9, Json::object(), {"prob"}, nullptr, "onLevelUpProb"},
+        {6, 11, 4, {"robberies"}, nullptr, nullptr},
+        {6, 18, one, {"engraving"}, nullptr, "onUpdateTuoBen"},
+        {6, 19, one, {"engraving fragment"}, nullptr, "onUpdateSuiPian"},
+        {32, 1, Json::object(), {}, ClientDataType::OPEN_RENDAO_PAGE, "onOpen"},
+        {32, 2, {{"itemid", 26010001}}, {"shell"}, ClientDataType::SHENGJI_RENDAO_SUCCESS, "onLevelUp"},
+        {32, 3, Json::object(), {}, ClientDataType::REQUEST_JINGQI_RENDAO_PAGE, "onQuerySoulRes"},
+        {32, 4, Json::object(), {}, ClientDataType::DUIHUAN_JINGQI_SUCCESS, "onExchangeSpiritRes"},
+        {32, 5, Json::object(), {}, ClientDataType::XIUXI_RENDAO_SUCCESS, "onSpiritLearnRes"},
+        {32, 6, {{"itemid", 26010001}}, {"shell"}, nullptr, "onUpdateSpiritInfo"},
+        {32, 7, Json::object(), {}, ClientDataType::XIUXI_RENDAO_TEN_SUCCESS, "onSpiritMultiLearnRes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.module) + "/" + std::to_string(c.action));
+        reached.clear();
+        traces.clear();
+        data().clearClintData();
+        push({CmdService::packet(c.module, c.action, c.data)});
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_TRUE(!c.key || data().getDataByType(c.key).isStored());
+        EXPECT_TRUE(!c.trace || traced(c.trace));
+        // Every manager the game has took its callback.
+        EXPECT_EQ(c.module == 5 && traced("yet, skipped"), false);
+    }
+}
+
+TEST_F(ItemModsTest, AManagerNotYetPartOfTheGameIsSkippedWithATrace) {
+    data().spiritHooks = {};
+    push({CmdService::packet(32, 2, nullptr)});
+    // The level-up page still gets its key.
+    EXPECT_TRUE(data().getDataByType(ClientDataType::SHENGJI_RENDAO_SUCCESS).isStored());
+    EXPECT_TRUE(traced("onLevelUp: no shell manager yet, skipped"));
+}
+
+}  // namespace
