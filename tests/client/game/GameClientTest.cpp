@@ -5,9 +5,12 @@
 #include "client/net/client/handlers/BanghuiProcessor.h"
 #include "client/net/client/handlers/EquipProcessor.h"
 #include "client/net/client/handlers/FightProcessor.h"
+#include "client/net/client/handlers/ItemProcessor.h"
 #include "client/net/client/handlers/MailProcessor.h"
 #include "client/net/client/handlers/RoleProcessor.h"
 #include "client/net/client/handlers/TeamProcessor.h"
+#include "client/net/client/handlers/SkillProcessor.h"
+#include "client/net/client/handlers/SpiritProcessor.h"
 
 namespace {
 
@@ -181,8 +184,9 @@ TEST_F(GameClientTest, EnteringAServerSendsTheCommandLoginWithTheServersIdAndOne
     auto* first = gameClient().client();
     EXPECT_TRUE(first->modAccount().listener && first->modPlayer().listener && first->modFight().listener &&
                 first->modMessage().listener && first->modMail().listener && first->modRole().listener &&
-                first->modTeam().listener);
-    EXPECT_FALSE(first->modEquip().listener || first->modBanghui().listener);
+                first->modTeam().listener && first->modEquip().listener && first->modSkill().listener &&
+                first->modItem().listener && first->modSpirit().listener);
+    EXPECT_FALSE(first->modBanghui().listener);
 
     // After logout the same command client sends a fresh login, without the last token.
     GlobalVars::token() = "T-OLD";

@@ -261,4 +261,89 @@ TEST_F(GameWorldTest, TheCrewBagAndTheLineUpAreKeptPerPlayer) {
     EXPECT_TRUE((*find(command(9, 5, bob["token"], {{"serverid", 1001}, {"playerid", 1}}), 9, 5)).empty());
 }
 
+// The bag as the seed gives it, what opening a gift pack and chests gives (table contents,
+// seeded draws), and experience cards, each change riding on the reply as an item push.
+TEST_F(GameWorldTest, TheBagOpensPacksAndChestsFromTheTablesAndPushesEveryCount) {
+    const std::string token = created("bag", "船长")["token"];
+    const auto count = [&](long long id) {
+        const Json bag = command(7, 1, token);
+        for (const Json& e : (*find(bag, 7, 1))["items"])
+            if (e["itemid"] == id) return e.value("quantity", 0);
+        return 0;
+    };
+    EXPECT_EQ(count(23000002), 2);
+    // The pack's table row: five of one item and an experience card, then 50 gold.
+    const Json opened = command(7, 2, token, {{"itemid", 23000002}, {"data", nullptr}});
+    ASSERT_NE(find(opened, 7, 4), nullptr) << opened.dump();
+    EXPECT_EQ((*find(opened, 7, 4))["items"],
+              Json::parse(R"([{"itemid":25080001,"quantity":5},{"itemid":24000081,"quantity":1},)"
+                          R"({"itemid":-1,"quantity":50}])"));
+    EXPECT_EQ((*find(opened, 3, 4))["4"], 150);
+    std::vector<Json> pushes;
+    for (const Json& p : opened)
+        if (p["mod"] == 7 && p["act"] == 3) pushes.push_back(p["data"]);
+    ASSERT_EQ(pushes.size(), 3u);
+    EXPECT_EQ(pushes[0], (Json{{"itemid", 23000002}, {"quantity", 1}}));
+    EXPECT_EQ(pushes[1], (Json{{"itemid", 25080001}, {"quantity", 11}}));
+    EXPECT_EQ(count(24000081), 4);
+
+    // A pack made for the player gives its own list.
+    const Json own = command(7, 2, token, {{"itemid", 23030001}, {"data", nullptr}});
+    EXPECT_EQ((*find(own, 7, 4))["items"][0], (Json{{"itemid", 24000002}, {"quantity", 3}}));
+    EXPECT_EQ(count(23030001), 0);
+    EXPECT_EQ(command(7, 2, token, {{"itemid", 23030001}})[0]["data"]["message"], "物品数量不足");
+
+    // A chest gives one prize of its pool; a key opens the first chest and is spent with it.
+    const Json chest = *find(command(7, 2, token, {{"itemid", 25010001}}), 7, 4);
+    EXPECT_EQ(chest["itemid"], 25010001);
+    EXPECT_EQ(chest["items"].size(), 1u);
+    const Json byKey = *find(command(7, 2, token, {{"itemid", 25000001}}), 7, 4);
+    EXPECT_EQ(byKey["itemid"], 25010001);
+    EXPECT_EQ(count(25010001), 10);
+    EXPECT_EQ(count(25000001), 2);
+
+    // Ten at once only from VIP 6.
+    EXPECT_EQ(command(7, 6, token, {{"itemid", 25010001}, {"count", 10}})[0]["data"]["message"], "VIP6才能一次开启10个");
+
+    const Json fed = *find(command(7, 5, token, {{"itemid", 24000082}, {"roleid", 10000001}}), 7, 5);
+    EXPECT_EQ(fed, (Json{{"roleId", 10000001}, {"expAdd", 1000}, {"oldLevel", 1}, {"curLevel", 2}}));
+    EXPECT_EQ(count(24000082), 0);
+    EXPECT_EQ(command(7, 5, token, {{"itemid", 24000001}, {"roleid", 1}})[0]["data"]["message"], "这不是经验卡");
+}
+
+// Ten chests draw the player's seeded sequence: the same player draws the same prizes in
+// every world started from the seed.
+TEST_F(GameWorldTest, TenChestsDrawTheSeededSequenceForAVipSix) {
+    std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
+    Json seed = Json::parse(in);
+    seed["newPlayer"]["player"]["vip"] = 6;
+    const auto file = std::filesystem::temp_directory_path() / ("tolvane-vip-" + std::to_string(getpid()) + ".json");
+    std::ofstream(file) << seed.dump();
+    const auto draw = [&] {
+        devserver::DevServer vipWorld;
+        devserver::ServiceOptions vip;
+        vip.worldSeed = file;
+        devserver::registerServices(vipWorld, vip);
+        EXPECT_TRUE(vipWorld.start());
+        base = vipWorld.baseUrl();
+        const std::string token = created("vip", "船长")["token"];
+        const Json ten = command(7, 6, token, {{"itemid", 25010001}, {"count", 10}});
+        const Json again = command(7, 6, token, {{"itemid", 25010001}, {"count", 10}});
+        EXPECT_EQ(again[0]["data"]["message"], "宝箱数量不足");
+        vipWorld.stop();
+        return ten;
+    };
+    const Json first = draw();
+    std::filesystem::remove(file);
+    const Json* res = find(first, 7, 6);
+    ASSERT_NE(res, nullptr) << first.dump();
+    EXPECT_EQ((*res)["itemid"], 25010001);
+    int prizes = 0;
+    for (const Json& prize : (*res)["items"]) prizes += prize["quantity"].get<int>() > 0;
+    EXPECT_GE(prizes, 2);
+    std::ofstream(file) << seed.dump();
+    EXPECT_EQ(*find(draw(), 7, 6), *res);
+    std::filesystem::remove(file);
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ void registerArenaCommands(GameWorld& world);
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.
 Json arenaTeamOf(const GameWorld& world, int serverId, int playerId);
+void registerBagCommands(GameWorld& world);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

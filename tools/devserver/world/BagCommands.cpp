@@ -1,0 +1,240 @@
+// The item module: the bag, using items (gift packs, chests, keys, stamina food), opening ten
+// chests at once and feeding experience cards to the crew. What an item gives comes from the
+// static tables (a gift pack's spec.params, a chest's pool of prizes);
+// a chest's draw comes from a per-player sequence seeded by "bag.chestSeed", so a test knows it.
+// Every change of a count rides on the reply as an item push.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "devserver/world/DatTables.h"
+#include "devserver/world/GameWorld.h"
+#include "devserver/world/WorldFeatures.h"
+
+namespace devserver::world {
+
+namespace {
+
+constexpr int MOD = 7;
+constexpr int STAT_TILI = 1;
+constexpr int STAT_YUANBAO = 4;
+constexpr int STAT_YINBI = 5;
+constexpr int GOLD = -1;
+constexpr int SILVER = -2;
+constexpr int STAMINA_PER_MEAL = 10;
+constexpr int TEN_CHESTS = 10;
+constexpr int TEN_CHESTS_VIP = 6;
+
+int kindOf(long long id) { return static_cast<int>(id / 1000000); }
+
+// The bag of the player, made from the seed on first use.
+Json& bagOf(GameWorld& world, Player& player) {
+    Json& features = player.features;
+    if (!features.contains("bag") || !features["bag"].is_object()) {
+        const Json seed = world.seed().value("bag", Json::object());
+        features["bag"] = {{"items", seed.value("items", Json::array())}, {"draws", 0}, {"crewExp", Json::object()}};
+    }
+    return features["bag"];
+}
+
+const Json* tableRow(GameWorld&, long long id) {
+    const char* table = kindOf(id) == 23 ? "LiBao" : kindOf(id) == 24 ? "FuZhu" : kindOf(id) == 25 ? "TeShu" : nullptr;
+    if (!table) return nullptr;
+    const Json& rows = datTable(table);
+    const auto row = rows.find(std::to_string(id));
+    return row == rows.end() ? nullptr : &*row;
+}
+
+std::string specType(GameWorld& world, long long id) {
+    const Json* row = tableRow(world, id);
+    if (!row || !row->contains("spec") || !(*row)["spec"].is_object()) return "";
+    return (*row)["spec"].value("type", "");
+}
+
+Json* entryOf(Json& bag, long long id) {
+    for (Json& e : bag["items"])
+        if (e.value("itemid", 0LL) == id) return &e;
+    return nullptr;
+}
+
+int countOf(Json& bag, long long id) {
+    const Json* e = entryOf(bag, id);
+    return e ? e->value("quantity", 0) : 0;
+}
+
+// Changes a count, drops an entry at 0, and pushes the new count.
+void addItem(GameWorld& world, Player& player, long long id, int delta) {
+    if (id == GOLD || id == SILVER) {
+        const char* field = id == GOLD ? "yuanbao" : "yinbi";
+        world.setStat(player, field, id == GOLD ? STAT_YUANBAO : STAT_YINBI, player.record.value(field, 0) + delta);
+        return;
+    }
+    Json& bag = bagOf(world, player);
+    Json& items = bag["items"];
+    Json* e = entryOf(bag, id);
+    const int now = (e ? e->value("quantity", 0) : 0) + delta;
+    Json pushed = e ? *e : Json{{"itemid", id}};
+    pushed["quantity"] = now;
+    if (now <= 0) {
+        for (auto it = items.begin(); it != items.end(); ++it)
+            if (it->value("itemid", 0LL) == id) {
+                items.erase(it);
+                break;
+            }
+    } else if (e) {
+        (*e)["quantity"] = now;
+    } else {
+        items.push_back(pushed);
+    }
+    world.push(player, GameWorld::packet(MOD, 3, pushed));
+}
+
+// A gift pack's contents: its own list for a pack made per player, else its table row.
+Json packContents(GameWorld& world, const Json& entry) {
+    Json out = Json::array();
+    const Json extra = entry.value("extra", Json::object());
+    if (extra.is_object() && !extra.value("name", "").empty()) {
+        for (const Json& i : extra.value("items", Json::array())) out.push_back(i);
+        return out;
+    }
+    const Json* row = tableRow(world, entry.value("itemid", 0LL));
+    if (!row) return out;
+    const Json params = row->value("spec", Json::object()).value("params", Json::object());
+    for (const Json& i : params.value("items", Json::array()))
+        out.push_back({{"itemid", i.value("id", 0LL)}, {"quantity", i.value("count", 0)}});
+    const Json money = params.value("money", Json::object());
+    if (money.value("point", 0) > 0) out.push_back({{"itemid", SILVER}, {"quantity", money.value("point", 0)}});
+    if (money.value("cash", 0) > 0) out.push_back({{"itemid", GOLD}, {"quantity", money.value("cash", 0)}});
+    return out;
+}
+
+// One prize of a chest's pool, the next of the player's seeded sequence.
+Json drawChest(GameWorld& world, Player& player, long long chest) {
+    const Json* row = tableRow(world, chest);
+    const Json pool =
+        row ? row->value("spec", Json::object()).value("params", Json::object()).value("items", Json::array())
+            : Json::array();
+    if (pool.empty()) return nullptr;
+    Json& bag = bagOf(world, player);
+    const std::uint64_t n = bag.value("draws", 0ULL);
+    bag["draws"] = n + 1;
+    std::uint64_t x = world.seed().value("bag", Json::object()).value("chestSeed", 1ULL) ^
+                      (static_cast<std::uint64_t>(player.playerId) << 20) ^ (n * 0x9E3779B97F4A7C15ULL);
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDULL;
+    x ^= x >> 33;
+    const Json& prize = pool[static_cast<std::size_t>(x % pool.size())];
+    return {{"itemid", prize.value("id", 0LL)}, {"quantity", prize.value("count", 0)}};
+}
+
+// Adds the prizes of a list to the player, merging equal ids of the reply into one entry.
+Json give(GameWorld& world, Player& player, const Json& prizes) {
+    Json merged = Json::array();
+    for (const Json& p : prizes) {
+        if (p.is_null()) continue;
+        bool found = false;
+        for (Json& m : merged)
+            if (m["itemid"] == p["itemid"]) {
+                m["quantity"] = m.value("quantity", 0) + p.value("quantity", 0);
+                found = true;
+            }
+        if (!found) merged.push_back(p);
+    }
+    for (const Json& m : merged) addItem(world, player, m.value("itemid", 0LL), m.value("quantity", 0));
+    return merged;
+}
+
+Json openBag(GameWorld& world, Command& command) {
+    return Json::array({GameWorld::packet(MOD, 1, {{"items", bagOf(world, *command.player)["items"]}})});
+}
+
+Json useItem(GameWorld& world, Command& command) {
+    const Json& p = command.payload;
+    Player& player = *command.player;
+    const long long id = p.is_object() ? p.value("itemid", 0LL) : 0;
+    Json& bag = bagOf(world, player);
+    Json* entry = entryOf(bag, id);
+    if (!entry || entry->value("quantity", 0) <= 0) return Json::array({GameWorld::hint("物品数量不足")});
+    const Json owned = *entry;
+    const std::string type = specType(world, id);
+    if (kindOf(id) == 23) {
+        addItem(world, player, id, -1);
+        const Json gains = give(world, player, packContents(world, owned));
+        return Json::array({GameWorld::packet(MOD, 4, {{"itemid", id}, {"items", gains}})});
+    }
+    if (type == "baoxiang" || type == "yaoshi") {
+        // A key opens the first chest in the bag, and is spent with it.
+        long long chest = id;
+        if (type == "yaoshi") {
+            chest = 0;
+            for (const Json& e : bag["items"])
+                if (specType(world, e.value("itemid", 0LL)) == "baoxiang") {
+                    chest = e.value("itemid", 0LL);
+                    break;
+                }
+            if (!chest) return Json::array({GameWorld::hint("没有可以开启的宝箱")});
+            addItem(world, player, id, -1);
+        }
+        addItem(world, player, chest, -1);
+        const Json gains = give(world, player, Json::array({drawChest(world, player, chest)}));
+        return Json::array({GameWorld::packet(MOD, 4, {{"itemid", chest}, {"items", gains}})});
+    }
+    if (type == "xiaohao") {
+        addItem(world, player, id, -1);
+        world.setStat(player, "tili", STAT_TILI, player.record.value("tili", 0) + STAMINA_PER_MEAL);
+        return Json::array({GameWorld::hint("体力增加" + std::to_string(STAMINA_PER_MEAL))});
+    }
+    return Json::array({GameWorld::hint("该物品不能直接使用")});
+}
+
+Json useExpCard(GameWorld& world, Command& command) {
+    const Json& p = command.payload;
+    Player& player = *command.player;
+    const long long id = p.is_object() ? p.value("itemid", 0LL) : 0;
+    const int roleId = p.is_object() ? p.value("roleid", 0) : 0;
+    Json& bag = bagOf(world, player);
+    const Json* row = tableRow(world, id);
+    const int exp = row ? row->value("spec", Json::object()).value("params", Json::object()).value("exp", 0) : 0;
+    if (exp <= 0) return Json::array({GameWorld::hint("这不是经验卡")});
+    if (countOf(bag, id) <= 0) return Json::array({GameWorld::hint("物品数量不足")});
+    if (roleId <= 0) return Json::array({GameWorld::hint("请选择船员")});
+    const int perLevel = std::max(1, world.seed().value("bag", Json::object()).value("expPerLevel", 1000));
+    Json& crew = bag["crewExp"];
+    const std::string key = std::to_string(roleId);
+    const int before = crew.value(key, 0);
+    crew[key] = before + exp;
+    addItem(world, player, id, -1);
+    return Json::array({GameWorld::packet(MOD, 5,
+                                          {{"roleId", roleId},
+                                           {"expAdd", exp},
+                                           {"oldLevel", 1 + before / perLevel},
+                                           {"curLevel", 1 + (before + exp) / perLevel}})});
+}
+
+Json openBoxes(GameWorld& world, Command& command) {
+    const Json& p = command.payload;
+    Player& player = *command.player;
+    const long long id = p.is_object() ? p.value("itemid", 0LL) : 0;
+    const int count = p.is_object() ? p.value("count", 0) : 0;
+    if (count != TEN_CHESTS) return Json::array({GameWorld::hint("参数错误")});
+    if (player.record.value("vip", 0) < TEN_CHESTS_VIP) return Json::array({GameWorld::hint("VIP6才能一次开启10个")});
+    if (specType(world, id) != "baoxiang") return Json::array({GameWorld::hint("只有宝箱可以连开")});
+    Json& bag = bagOf(world, player);
+    if (countOf(bag, id) < count) return Json::array({GameWorld::hint("宝箱数量不足")});
+    addItem(world, player, id, -count);
+    Json draws = Json::array();
+    for (int i = 0; i < count; ++i) draws.push_back(drawChest(world, player, id));
+    const Json gains = give(world, player, draws);
+    return Json::array({GameWorld::packet(MOD, 6, {{"itemid", id}, {"items", gains}})});
+}
+
+}  // namespace
+
+void registerBagCommands(GameWorld& world) {
+    world.on(MOD, 1, openBag);
+    world.on(MOD, 2, useItem);
+    world.on(MOD, 5, useExpCard);
+    world.on(MOD, 6, openBoxes);
+}
+
+}  // namespace devserver::world
