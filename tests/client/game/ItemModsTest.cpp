@@ -28,6 +28,9 @@
 #include "client/net/data/spirit/SpiritSoulRes.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
+#include "client/ui/displays/bag/BaoXiangInfoWindow.h"
+#include "client/ui/displays/bag/ItemInfoWindow.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "engine/codec/TableFile.h"
 
 namespace {
@@ -74,7 +77,7 @@ protected:
     static BagDataManager& bag() { return *data().bagData; }
     static std::vector<std::pair<int, int>> stored() {
         std::vector<std::pair<int, int>> out;
-        if (const auto b = data().getDataByType<ItemBagData>(ClientDataType::BAG_DATA))
+        if (const auto b = data().get(ClientDataType::BAG_DATA))
             for (const auto& e : b->items) out.emplace_back(e.itemid, e.quantity);
         return out;
     }
@@ -88,7 +91,7 @@ protected:
 
 TEST_F(ItemModsTest, PushesPatchTheStoredBagInPlace) {
     bagReply({item(24000001, 2), item(KEY, 1), item(24000001, 7)});
-    const auto before = data().getDataByType<ItemBagData>(ClientDataType::BAG_DATA);
+    const auto before = data().get(ClientDataType::BAG_DATA);
     const struct {
         Json push;
         std::vector<std::pair<int, int>> after;
@@ -106,7 +109,7 @@ TEST_F(ItemModsTest, PushesPatchTheStoredBagInPlace) {
         push({CmdService::packet(7, 3, c.push)});
         EXPECT_EQ(stored(), c.after) << c.push.dump();
     }
-    EXPECT_EQ(data().getDataByType<ItemBagData>(ClientDataType::BAG_DATA), before);
+    EXPECT_EQ(data().get(ClientDataType::BAG_DATA), before);
     EXPECT_EQ(bag().getItemCount(24000002), 5);
     EXPECT_EQ(bag().getItemCount(24000001), 0);
     EXPECT_TRUE(traced("onItemUpdate {\n  "));
@@ -157,7 +160,7 @@ TEST_F(ItemModsTest, TheBagTellsTheOpenWindowsAndTheChatHorn) {
     // Removing the horn sets the chat's count to the pushed one, 0 or below included.
     push({CmdService::packet(7, 3, item(24000003, -1))});
     EXPECT_EQ(told, (std::vector<std::string>{"picker 0", "window 24000003", "hub"}));
-    EXPECT_EQ(data().getDataByType<client::net::data::message::MessageChatItem>(ClientDataType::CHAT_ITEM)->quantity,
+    EXPECT_EQ(data().get(ClientDataType::CHAT_ITEM)->quantity,
               -1);
 
     // The inherit stones: the one with a table row, with its bag entry.
@@ -170,124 +173,124 @@ TEST_F(ItemModsTest, TheBagTellsTheOpenWindowsAndTheChatHorn) {
 }
 
 TEST_F(ItemModsTest, ContentRepliesOpenTheWindowOfTheirKindAndCloseTheItemWindows) {
-    std::vector<std::string> opened;
-    bag().hooks.createLibaoResultWindow = [&](const std::shared_ptr<LibaoData>& r) {
-        opened.push_back("libao " + std::to_string(r->items.size()));
-        return std::make_unique<WindowProbe>();
-    };
-    bag().hooks.createBoxResultWindow = [&](std::shared_ptr<LibaoData> r, bool ten) {
-        opened.push_back(std::string(ten ? "ten " : "one ") + std::to_string(r->itemid));
-        return std::make_unique<WindowProbe>();
-    };
-    bag().hooks.closeItemInfoWindows = [&] { opened.push_back("closed"); };
-    bag().hooks.createExpCardResultWindow = [&](auto res) {
-        opened.push_back("exp " + std::to_string(res->expAdd));
-        return std::make_unique<WindowProbe>();
+    using client::ui::components::KLPopUpManager;
+    using client::ui::displays::bag::BaoXiangInfoWindow;
+    using client::ui::displays::bag::ItemInfoWindow;
+    using client::ui::displays::bag::LiBaoInfoWindow;
+    const auto opened = [] {
+        std::vector<std::string> out;
+        if (auto* w = KLPopUpManager::getPopUpByClassName<LiBaoInfoWindow>())
+            out.push_back("libao " + std::to_string(w->items().size()));
+        if (KLPopUpManager::getPopUpByClassName<BaoXiangInfoWindow>()) out.push_back("box");
+        if (KLPopUpManager::getPopUpByClassName<ItemInfoWindow>()) out.push_back("info");
+        return out;
     };
     const Json gains = Json::array({item(-1, 500), item(24000001, 3)});
     const struct {
         Json packet;
         std::vector<std::string> opened;
     } cases[] = {
-        {CmdService::packet(7, 4, {{"itemid", GIFT}, {"items", gains}}), {"libao 2", "closed"}},
-        {CmdService::packet(7, 4, {{"itemid", CHEST}, {"items", gains}}), {"one 25010001", "closed"}},
+        {CmdService::packet(7, 4, {{"itemid", GIFT}, {"items", gains}}), {"libao 2"}},
+        {CmdService::packet(7, 4, {{"itemid", CHEST}, {"items", gains}}), {"box"}},
         // A key's contents open nothing but still close the item windows.
-        {CmdService::packet(7, 4, {{"itemid", KEY}, {"items", gains}}), {"closed"}},
-        {CmdService::packet(7, 6, {{"itemid", CHEST}, {"items", Json::array()}}), {"ten 25010001", "closed"}},
+        {CmdService::packet(7, 4, {{"itemid", KEY}, {"items", gains}}), {}},
+        {CmdService::packet(7, 6, {{"itemid", CHEST}, {"items", Json::array()}}), {"box"}},
     };
     for (const auto& c : cases) {
-        opened.clear();
+        // Two item windows may be open at once; a result closes both.
+        KLPopUpManager::addPopUp(std::make_unique<ItemInfoWindow>(CHEST));
+        KLPopUpManager::addPopUp(std::make_unique<ItemInfoWindow>(GIFT));
+        turns(2);
         push({c.packet});
-        EXPECT_EQ(opened, c.opened) << c.packet.dump();
-        client::ui::components::KLPopUpManager::removePopUpByClassName<WindowProbe>();
+        EXPECT_EQ(opened(), c.opened) << c.packet.dump();
+        KLPopUpManager::removePopUps([](const auto&) { return true; });
+        turns(2);
     }
+    // Without a record nothing opens and the item windows stay.
+    KLPopUpManager::addPopUp(std::make_unique<ItemInfoWindow>(CHEST));
+    bag().onOpenLibao(nullptr);
+    bag().onOpenBoxes(nullptr);
+    EXPECT_EQ(opened(), std::vector<std::string>{"info"});
+    KLPopUpManager::removePopUps([](const auto&) { return true; });
     // The experience card's result window comes under the busy overlay, which it takes down.
-    opened.clear();
+    std::vector<std::string> made;
+    bag().hooks.createExpCardResultWindow = [&](auto res) {
+        made.push_back("exp " + std::to_string(res->expAdd));
+        return std::make_unique<WindowProbe>();
+    };
     auto res = std::make_shared<client::net::data::item::ExpCardUseRes>();
     res->expAdd = 120;
     bag().onUseExpCardRes(res);
-    EXPECT_EQ(opened, std::vector<std::string>{"exp 120"});
+    EXPECT_EQ(made, std::vector<std::string>{"exp 120"});
     EXPECT_TRUE(Loading::isLoading());
 }
 
-// A pushed record's UI key, or the feature manager's hook it reached, for every callback.
+// A pushed record's UI key, the manager it reached or the manager it skipped, for every callback.
 TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
-    std::vector<std::string> reached;
-    auto note = [&](const char* name) { return [&reached, name](auto&&...) { reached.push_back(name); }; };
-    data().gemHooks.updateStoneLevelUpPop = note("gem merge");
-    auto& s = data().skillHooks;
-    s.onLevelUp = note("skill level");
-    s.onSkillInfo = note("skill");
-    s.onLevelUpProb = note("prob");
-    s.onCanjuanNumChange = note("robberies");
-    s.updateTaBenData = note("engraving");
-    s.updateSuiPianData = note("engraving fragment");
-    s.onCanjuanList = note("canjuan bag");
-    s.onCanjuanOwnerList = note("owners");
-    s.onCanjuanMergeRes = note("canjuan merge");
-    s.onCanjuanRobberyRes = note("robbery");
-    s.onCanjuanSingleSkillData = note("canjuan skill");
-    data().spiritHooks.onUpdateSpiritInfo = note("shell");
+    std::vector<std::string> shells;
+    data().hooks.onUpdateSpiritInfo = [&](const auto& s) { shells.push_back(std::to_string(s->itemid)); };
 
     const Json one = {{"itemid", 22010001}, {"quantity", 1}};
+    const std::string skills = ": no skill manager yet, skipped";
+    const std::string fragments = ": no skill-fragment manager yet, skipped";
     const struct {
         int module, action;
         Json data;
-        std::vector<std::string> reached;
         const char* key;  // the UI key stored, or null
-        const char* trace;
+        std::string trace;
+        bool shell = false;  // the shells' manager took it
     } cases[] = {
-        {5, 1, {{"equips", Json::array()}}, {}, ClientDataType::EQUIP_BAG_DATA, "onOpenBag"},
-        {5, 3, one, {}, nullptr, "onUpdateEquipInfo"},
-        {5, 7, Json::object(), {}, ClientDataType::EQUIP_FRAGMENT_BAG_DATA, "onOpenFragmentBag"},
-        {5, 8, {{"itemid", 13010001}}, {}, nullptr, "onUpdateFragmentInfo"},
-        {5, 11, Json::object(), {}, ClientDataType::BAOSHI_OPEN_RES, "onOpenStoneBag"},
-        {5, 12, Json::object(), {"gem merge"}, nullptr, "onMergeStoneRes"},
-        {5, 13, one, {}, ClientDataType::BAOSHI_XIANGQIAN_RES, "onInlayStoneRes"},
-        {5, 14, one, {}, ClientDataType::BAOSHI_CHAIQU_RES, "onUnlayStoneRes"},
-        {5, 15, Json::object(), {}, ClientDataType::EQUIP_FENJIE_RES, "onSmeltEquip"},
-        {5, 16, {{"ok", 1}}, {}, ClientDataType::CHONGZHU_PAGE_RES, "onReslutRecart"},
-        {6, 1, Json::object(), {}, ClientDataType::SKILL_BAG_DATA, "onOpenBag"},
-        {6, 2, {{"itemid", 21010001}}, {"skill level"}, nullptr, "onLevelUp"},
-        {6, 3, Json::object(), {"canjuan bag"}, nullptr, nullptr},
-        {6, 4, Json::object(), {"owners"}, nullptr, nullptr},
-        {6, 10, Json::object(), {"owners"}, nullptr, nullptr},
-        {6, 5, Json::object(), {"canjuan merge"}, nullptr, nullptr},
-        {6, 6, Json::object(), {"robbery"}, nullptr, nullptr},
-        {6, 7, Json::object(), {"canjuan skill"}, nullptr, nullptr},
-        {6, 8, {{"itemid", 21010001}}, {"skill"}, nullptr, "onSkillInfo {\n  "},
-        {6, 9, Json::object(), {"prob"}, nullptr, "onLevelUpProb"},
-        {6, 11, 4, {"robberies"}, nullptr, nullptr},
-        {6, 18, one, {"engraving"}, nullptr, "onUpdateTuoBen"},
-        {6, 19, one, {"engraving fragment"}, nullptr, "onUpdateSuiPian"},
-        {32, 1, Json::object(), {}, ClientDataType::OPEN_RENDAO_PAGE, "onOpen"},
-        {32, 2, {{"itemid", 26010001}}, {"shell"}, ClientDataType::SHENGJI_RENDAO_SUCCESS, "onLevelUp"},
-        {32, 3, Json::object(), {}, ClientDataType::REQUEST_JINGQI_RENDAO_PAGE, "onQuerySoulRes"},
-        {32, 4, Json::object(), {}, ClientDataType::DUIHUAN_JINGQI_SUCCESS, "onExchangeSpiritRes"},
-        {32, 5, Json::object(), {}, ClientDataType::XIUXI_RENDAO_SUCCESS, "onSpiritLearnRes"},
-        {32, 6, {{"itemid", 26010001}}, {"shell"}, nullptr, "onUpdateSpiritInfo"},
-        {32, 7, Json::object(), {}, ClientDataType::XIUXI_RENDAO_TEN_SUCCESS, "onSpiritMultiLearnRes"},
+        {5, 1, {{"equips", Json::array()}}, ClientDataType::EQUIP_BAG_DATA, "onOpenBag {"},
+        {5, 3, one, nullptr, "onUpdateEquipInfo {"},
+        {5, 7, Json::object(), ClientDataType::EQUIP_FRAGMENT_BAG_DATA, "onOpenFragmentBag"},
+        {5, 8, {{"itemid", 13010001}}, nullptr, "onUpdateFragmentInfo"},
+        {5, 11, Json::object(), ClientDataType::BAOSHI_OPEN_RES, "onOpenStoneBag"},
+        {5, 12, Json::object(), nullptr, "onMergeStoneRes: no gem merge window yet, skipped"},
+        {5, 13, one, ClientDataType::BAOSHI_XIANGQIAN_RES, "onInlayStoneRes"},
+        {5, 14, one, ClientDataType::BAOSHI_CHAIQU_RES, "onUnlayStoneRes"},
+        {5, 15, Json::object(), ClientDataType::EQUIP_FENJIE_RES, "onSmeltEquip"},
+        {5, 16, {{"ok", 1}}, ClientDataType::CHONGZHU_PAGE_RES, "onReslutRecart {\"ok\":1}"},
+        {6, 1, Json::object(), ClientDataType::SKILL_BAG_DATA, "onOpenBag"},
+        {6, 2, {{"itemid", 21010001}}, nullptr, "onLevelUp" + skills},
+        {6, 3, Json::object(), nullptr, "onCanjuanList" + fragments},
+        {6, 4, Json::object(), nullptr, "onCanjuanOwnerList" + fragments},
+        {6, 10, Json::object(), nullptr, "onCanjuanOwnerList" + fragments},
+        {6, 5, Json::object(), nullptr, "onCanjuanMergeRes" + fragments},
+        {6, 6, Json::object(), nullptr, "onCanjuanRobberyRes" + fragments},
+        {6, 7, Json::object(), nullptr, "onCanjuanSingleSkillData" + fragments},
+        {6, 8, {{"itemid", 21010001}}, nullptr, "onSkillInfo {\n  "},
+        {6, 9, Json::object(), nullptr, "onLevelUpProb" + skills},
+        {6, 11, 4, nullptr, "onCanjuanNum" + skills},
+        {6, 18, one, nullptr, "onUpdateTuoBen" + skills},
+        {6, 19, one, nullptr, "onUpdateSuiPian" + skills},
+        {32, 1, Json::object(), ClientDataType::OPEN_RENDAO_PAGE, "onOpen"},
+        {32, 2, {{"itemid", 26010001}}, ClientDataType::SHENGJI_RENDAO_SUCCESS, "onLevelUp", true},
+        {32, 3, Json::object(), ClientDataType::REQUEST_JINGQI_RENDAO_PAGE, "onQuerySoulRes"},
+        {32, 4, Json::object(), ClientDataType::DUIHUAN_JINGQI_SUCCESS, "onExchangeSpiritRes"},
+        {32, 5, Json::object(), ClientDataType::XIUXI_RENDAO_SUCCESS, "onSpiritLearnRes"},
+        {32, 6, {{"itemid", 26010001}}, nullptr, "onUpdateSpiritInfo", true},
+        {32, 7, Json::object(), ClientDataType::XIUXI_RENDAO_TEN_SUCCESS, "onSpiritMultiLearnRes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.module) + "/" + std::to_string(c.action));
-        reached.clear();
+        shells.clear();
         traces.clear();
         data().clearClintData();
         push({CmdService::packet(c.module, c.action, c.data)});
-        EXPECT_EQ(reached, c.reached);
         EXPECT_TRUE(!c.key || data().getDataByType(c.key).isStored());
-        EXPECT_TRUE(!c.trace || traced(c.trace));
-        // Every manager the game has took its callback.
-        EXPECT_EQ(c.module == 5 && traced("yet, skipped"), false);
+        EXPECT_TRUE(traced(c.trace)) << c.trace;
+        EXPECT_EQ(shells, c.shell ? std::vector<std::string>{"26010001"} : std::vector<std::string>{});
+        // The equipment manager is part of the game: it takes each of its callbacks.
+        EXPECT_FALSE(c.module == 5 && c.action != 12 && traced("yet, skipped"));
     }
 }
 
 TEST_F(ItemModsTest, AManagerNotYetPartOfTheGameIsSkippedWithATrace) {
-    data().spiritHooks = {};
+    data().hooks.onUpdateSpiritInfo = nullptr;
     push({CmdService::packet(32, 2, nullptr)});
     // The level-up page still gets its key.
-    EXPECT_TRUE(data().getDataByType(ClientDataType::SHENGJI_RENDAO_SUCCESS).isStored());
-    EXPECT_TRUE(traced("onLevelUp: no shell manager yet, skipped"));
+    EXPECT_TRUE(data().getDataByType(ClientDataType::SHENGJI_RENDAO_SUCCESS.text).isStored());
+    EXPECT_TRUE(traced("onUpdateSpiritInfo: no shell manager yet, skipped"));
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ namespace client::net::data::huodong::lt {
 class LTHuodongGainRes;
 class LTHuodongRes;
 }  // namespace client::net::data::huodong::lt
+namespace client::net::data::item {
+class ItemBagData;
+}
 namespace client::net::data::mail {
 class MailList;
 }
@@ -33,6 +36,9 @@ class RoleBiguanRes;
 namespace client::idea::fb::protocol {
 class FBSubData;
 }
+namespace client::net::data::message {
+class MessageChatItem;
+}
 namespace client::net::data::quest {
 class QuestData;
 }
@@ -42,6 +48,17 @@ class RoleData;
 class RoleTrainRes;
 class SoulBreakRes;
 }  // namespace client::net::data::role
+namespace client::net::data::skill {
+class SkillBagData;
+}
+namespace client::net::data::spirit {
+class SpiritData;
+class SpiritExchangeRes;
+class SpiritLearnRes;
+class SpiritMultiLearnRes;
+class SpiritPanelData;
+class SpiritSoulRes;
+}  // namespace client::net::data::spirit
 namespace client::net::data::team {
 class TeamMember;
 class TeamRes;
@@ -65,12 +82,12 @@ public:
     static constexpr UiKey<net::data::team::TeamRes> TEAM_RES{"teamRes"};
     static constexpr UiKey<net::data::quest::QuestData> CHAPTER_DATA{"ChapterData"};
     static constexpr UiKey<net::data::role::RoleBagData> ROLE_BAG_DATA{"RoleBagData"};
-    static constexpr UiKey<Unassigned> SKILL_BAG_DATA{"SkillBagData"};
+    static constexpr UiKey<net::data::skill::SkillBagData> SKILL_BAG_DATA{"SkillBagData"};
     static constexpr UiKey<net::data::equip::EquipBagData> EQUIP_BAG_DATA{"EquipBagData"};
     static constexpr UiKey<net::data::team::TeamMember> TEAM_MEMBER_DATA{"TeamMemberData"};
     static constexpr UiKey<net::data::arena::ArenaPanel> ARENA_PANEL_DATA{"AreanPanelData"};
     static constexpr UiKey<Unassigned> SKILL_DATA{"SkillData"};
-    static constexpr UiKey<Unassigned> BAG_DATA{"BagData"};
+    static constexpr UiKey<net::data::item::ItemBagData> BAG_DATA{"BagData"};
     static constexpr UiKey<net::data::mail::MailList> MAIL_DATA{"MailData"};
     static constexpr UiKey<net::data::equip::EquipData> EQUIP_STRENGTH_DATA{"EquipStrengthData"};
     static constexpr UiKey<Unassigned> SKILL_LEVEL_UP_DATA{"SkillLevelUpData"};
@@ -106,7 +123,7 @@ public:
     static constexpr UiKey<Unassigned> LIBAO_LIST_DATA{"LevelPrizeQueryRes"};
     static constexpr UiKey<Unassigned> CANBAI_QUERY_RESULT{"CanBaiQueryResult"};
     static constexpr UiKey<int> MAIL_NEW_MESSEGE{"mailNewMessege"};
-    static constexpr UiKey<Unassigned> CHAT_ITEM{"MessageChatItem"};
+    static constexpr UiKey<net::data::message::MessageChatItem> CHAT_ITEM{"MessageChatItem"};
     static constexpr UiKey<Unassigned> CHAT_LIST{"ChatListData"};
     static constexpr UiKey<Unassigned> ZHAOCAI_QUERY{"zhaocaiQuery"};
     static constexpr UiKey<Unassigned> ZHAOCAI_RESULT{"zhaocaiResult"};
@@ -125,12 +142,12 @@ public:
     static constexpr UiKey<Unassigned> DRUSKLAIXI_PLAYERINFO{"druskLaiXiPlayerInfo"};
     static constexpr UiKey<Unassigned> CAI_QUAN_DATA{"caiQuan"};
     static constexpr UiKey<Unassigned> CAI_QUAN_RESULT{"caiQuanResult"};
-    static constexpr UiKey<Unassigned> OPEN_RENDAO_PAGE{"openRenDaoPage"};
-    static constexpr UiKey<Unassigned> REQUEST_JINGQI_RENDAO_PAGE{"requestJingQiRenDaoPage"};
-    static constexpr UiKey<Unassigned> DUIHUAN_JINGQI_SUCCESS{"duihuanJingQiSuccess"};
-    static constexpr UiKey<Unassigned> SHENGJI_RENDAO_SUCCESS{"shengJiRenDaoSuccess"};
-    static constexpr UiKey<Unassigned> XIUXI_RENDAO_SUCCESS{"xiuXiRenDaoSuccess"};
-    static constexpr UiKey<Unassigned> XIUXI_RENDAO_TEN_SUCCESS{"xiuXiRenDaoTenSuccess"};
+    static constexpr UiKey<net::data::spirit::SpiritPanelData> OPEN_RENDAO_PAGE{"openRenDaoPage"};
+    static constexpr UiKey<net::data::spirit::SpiritSoulRes> REQUEST_JINGQI_RENDAO_PAGE{"requestJingQiRenDaoPage"};
+    static constexpr UiKey<net::data::spirit::SpiritExchangeRes> DUIHUAN_JINGQI_SUCCESS{"duihuanJingQiSuccess"};
+    static constexpr UiKey<net::data::spirit::SpiritData> SHENGJI_RENDAO_SUCCESS{"shengJiRenDaoSuccess"};
+    static constexpr UiKey<net::data::spirit::SpiritLearnRes> XIUXI_RENDAO_SUCCESS{"xiuXiRenDaoSuccess"};
+    static constexpr UiKey<net::data::spirit::SpiritMultiLearnRes> XIUXI_RENDAO_TEN_SUCCESS{"xiuXiRenDaoTenSuccess"};
     static constexpr UiKey<Unassigned> KAOROU_FIRST_PAGE{"kaorouFirstPage"};
     static constexpr UiKey<Unassigned> KAOROU_DIANCAN{"kaorouDianCan"};
     static constexpr UiKey<Unassigned> KAOROU_DIANCAN_RES{"kaorouDianCanRes"};
@@ -169,7 +186,7 @@ public:
     static constexpr UiKey<Unassigned> MONTH_CARD_GAIN{"monthCardGain"};
     static constexpr UiKey<Unassigned> INVITATION_CODE_QUERY{"InvitationCodeQuery"};
     static constexpr UiKey<Unassigned> INVITATION_CODE_GAIN{"InvitationCodeGain"};
-    static constexpr UiKey<Unassigned> CHONGZHU_PAGE_RES{"chongZhuRes"};
+    static constexpr UiKey<engine::codec::Json> CHONGZHU_PAGE_RES{"chongZhuRes"};
     static constexpr UiKey<net::data::equip::EquipSmeltRes> EQUIP_FENJIE_RES{"equipFenJieRes"};
     static constexpr UiKey<Unassigned> FB_DATA{"FBData"};
     static constexpr UiKey<idea::fb::protocol::FBSubData> FBSUB_DATA{"FBSubData"};

@@ -60,24 +60,6 @@ class VipDataManager;
 namespace client::ui::displays::baoshi {
 class GemStoneDataManger;
 }  // namespace client::ui::displays::baoshi
-namespace client::net::data::canjuan {
-class CanjuanBag;
-class CanjuanMergeRes;
-class CanjuanOwnerList;
-class CanjuanRobRes;
-class CanjuanSkill;
-}  // namespace client::net::data::canjuan
-namespace client::net::data::equip {
-class MergeStoneRes;
-}  // namespace client::net::data::equip
-namespace client::net::data::item {
-class ItemData;
-class SimpleItemData;
-}  // namespace client::net::data::item
-namespace client::net::data::skill {
-class ProbData;
-class SkillData;
-}  // namespace client::net::data::skill
 namespace client::net::data::spirit {
 class SpiritData;
 }  // namespace client::net::data::spirit
@@ -147,31 +129,8 @@ public:
         // The master's-guidance replies, for the activities' data.
         std::function<void(std::shared_ptr<net::data::huodong::ZhidianQueryResult>)> onZhidianQueryResult;
         std::function<void(std::shared_ptr<net::data::huodong::ZhidianGainResult>)> onZhidianGainResult;
-    };
-
-    // What the gem, skill and shell replies hand to those features' managers; each unset
-    // one is skipped with a trace.
-    struct GemHooks {
-        // The gem-merge window that asked shows the outcome.
-        std::function<void(std::shared_ptr<net::data::equip::MergeStoneRes>)> updateStoneLevelUpPop;
-    };
-    struct SkillHooks {
-        // Comprehension result; null is passed on as null.
-        std::function<void(std::shared_ptr<net::data::skill::SkillData>)> onLevelUp;
-        std::function<void(std::shared_ptr<net::data::skill::SkillData>)> onSkillInfo;
-        std::function<void(std::shared_ptr<net::data::skill::ProbData>)> onLevelUpProb;
-        std::function<void(int count)> onCanjuanNumChange;
-        std::function<void(std::shared_ptr<net::data::item::ItemData>)> updateTaBenData;
-        std::function<void(std::shared_ptr<net::data::item::SimpleItemData>)> updateSuiPianData;
-        // The skill-fragment manager.
-        std::function<void(std::shared_ptr<net::data::canjuan::CanjuanBag>)> onCanjuanList;
-        std::function<void(std::shared_ptr<net::data::canjuan::CanjuanOwnerList>)> onCanjuanOwnerList;
-        std::function<void(std::shared_ptr<net::data::canjuan::CanjuanMergeRes>)> onCanjuanMergeRes;
-        std::function<void(std::shared_ptr<net::data::canjuan::CanjuanRobRes>, int)> onCanjuanRobberyRes;
-        std::function<void(std::shared_ptr<net::data::canjuan::CanjuanSkill>)> onCanjuanSingleSkillData;
-    };
-    struct SpiritHooks {
-        // One shell changed: patched into the stored panel data and line-up, without a delivery.
+        // One shell changed: the shells' manager patches its stored panel data and line-up,
+        // without a delivery to the screens.
         std::function<void(std::shared_ptr<net::data::spirit::SpiritData>)> onUpdateSpiritInfo;
     };
 
@@ -184,9 +143,6 @@ public:
     DataCenter& operator=(const DataCenter&) = delete;
 
     FeatureHooks hooks;
-    GemHooks gemHooks;
-    SkillHooks skillHooks;
-    SpiritHooks spiritHooks;
     // The item bag and the owned counts.
     const std::unique_ptr<ui::data::BagDataManager> bagData;
     // The top bar's recovery query and the information window it opens.

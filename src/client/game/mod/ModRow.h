@@ -81,6 +81,15 @@ struct TraceNameStep {
     }
 };
 inline TraceNameStep traceName() { return {}; }
+// The record's JSON indented by 2, for a push read by eye in the trace.
+struct TraceIndentedStep {
+    template <class Record>
+    void operator()(const char* method, const std::shared_ptr<Record>& data) const {
+        if (!data) return support::trace(method);
+        support::traceIndented(method, *data);
+    }
+};
+inline TraceIndentedStep traceIndented() { return {}; }
 
 // The record to the screens under a key of its type, after `delay` ms (debounced per key).
 template <class Record>
@@ -113,7 +122,12 @@ struct ManagerStep {
     void operator()(const char* callback, const Arg& data) const {
         auto& owner = support::data().*member;
         if (!owner) return support::skipped(callback, "manager");
-        ((*owner).*method)(data);
+        if constexpr (std::is_invocable_v<Method, decltype(*owner), const Arg&>) {
+            ((*owner).*method)(data);
+        } else {
+            // A manager method that takes the record itself: a missing record reaches no one.
+            if (data) ((*owner).*method)(*data);
+        }
     }
 };
 template <class Method>

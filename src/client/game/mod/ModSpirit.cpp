@@ -1,9 +1,7 @@
 #include "client/game/mod/ModSpirit.h"
 
-#include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
-#include "client/game/dataCenter/DataCenter.h"
-#include "client/game/mod/ModSupport.h"
+#include "client/game/mod/ModRow.h"
 #include "client/net/data/spirit/SpiritData.h"
 #include "client/net/data/spirit/SpiritExchangeRes.h"
 #include "client/net/data/spirit/SpiritLearnRes.h"
@@ -13,53 +11,27 @@
 
 namespace client::game::mod {
 
+using dataCenter::ClientDataType;
+using net::data::spirit::SpiritData;
+
 namespace {
 
-using dataCenter::ClientDataType;
-using namespace net::data::spirit;
-
-constexpr const char* SHELLS = "shell manager";
-
-void toShells(const std::string& callback, std::shared_ptr<SpiritData> data) {
-    support::toManager(support::data().spiritHooks.onUpdateSpiritInfo, callback, SHELLS, std::move(data));
+// The shells' manager patches the stored panel data and line-up; a missing record is ignored.
+void toShells(const std::shared_ptr<SpiritData>& data) {
+    const auto& update = support::data().hooks.onUpdateSpiritInfo;
+    if (!update) return support::skipped("onUpdateSpiritInfo", "shell manager");
+    if (data) update(data);
 }
 
 }  // namespace
 
-void ModSpirit::onOpen(std::shared_ptr<SpiritPanelData> data) {
-    support::trace("onOpen", *data);
-    support::hub().sendDataToUI(ClientDataType::OPEN_RENDAO_PAGE, data);
-}
-
-void ModSpirit::onLevelUp(std::shared_ptr<SpiritData> data) {
-    support::traceOrNull("onLevelUp", data.get());
-    support::hub().sendDataToUI(ClientDataType::SHENGJI_RENDAO_SUCCESS, data);
-    toShells("onLevelUp", std::move(data));
-}
-
-void ModSpirit::onQuerySoulRes(std::shared_ptr<SpiritSoulRes> data) {
-    support::trace("onQuerySoulRes", *data);
-    support::hub().sendDataToUI(ClientDataType::REQUEST_JINGQI_RENDAO_PAGE, data);
-}
-
-void ModSpirit::onExchangeSpiritRes(std::shared_ptr<SpiritExchangeRes> data) {
-    support::trace("onExchangeSpiritRes", *data);
-    support::hub().sendDataToUI(ClientDataType::DUIHUAN_JINGQI_SUCCESS, data);
-}
-
-void ModSpirit::onSpiritLearnRes(std::shared_ptr<SpiritLearnRes> data) {
-    support::trace("onSpiritLearnRes", *data);
-    support::hub().sendDataToUI(ClientDataType::XIUXI_RENDAO_SUCCESS, data);
-}
-
-void ModSpirit::onUpdateSpiritInfo(std::shared_ptr<SpiritData> data) {
-    support::trace("onUpdateSpiritInfo", *data);
-    toShells("onUpdateSpiritInfo", std::move(data));
-}
-
-void ModSpirit::onSpiritMultiLearnRes(std::shared_ptr<SpiritMultiLearnRes> data) {
-    support::trace("onSpiritMultiLearnRes", *data);
-    support::hub().sendDataToUI(ClientDataType::XIUXI_RENDAO_TEN_SUCCESS, data);
-}
+MOD_ROW(ModSpirit, onOpen, trace(), push(ClientDataType::OPEN_RENDAO_PAGE));
+// The level-up page hears of the shell before the stored panel data is patched.
+MOD_ROW(ModSpirit, onLevelUp, trace(), push(ClientDataType::SHENGJI_RENDAO_SUCCESS), call(&toShells));
+MOD_ROW(ModSpirit, onQuerySoulRes, trace(), push(ClientDataType::REQUEST_JINGQI_RENDAO_PAGE));
+MOD_ROW(ModSpirit, onExchangeSpiritRes, trace(), push(ClientDataType::DUIHUAN_JINGQI_SUCCESS));
+MOD_ROW(ModSpirit, onSpiritLearnRes, trace(), push(ClientDataType::XIUXI_RENDAO_SUCCESS));
+MOD_ROW(ModSpirit, onUpdateSpiritInfo, trace(), call(&toShells));
+MOD_ROW(ModSpirit, onSpiritMultiLearnRes, trace(), push(ClientDataType::XIUXI_RENDAO_TEN_SUCCESS));
 
 }  // namespace client::game::mod

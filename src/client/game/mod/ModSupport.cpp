@@ -5,7 +5,6 @@
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
-#include "engine/codec/Json.h"
 
 namespace client::game::mod::support {
 
@@ -19,17 +18,6 @@ void trace(const std::string& callback) { common::Debug::fmTrace(callback); }
 
 void trace(const std::string& callback, const net::data::ProtoObj& record) {
     common::Debug::fmTrace(callback + " " + record.toJson().dump());
-}
-
-void trace(const std::string& callback, const net::data::Json& data) {
-    common::Debug::fmTrace(callback + " " + data.dump());
-}
-
-void traceOrNull(const std::string& callback, const net::data::ProtoObj* record) {
-    if (record)
-        trace(callback, *record);
-    else
-        common::Debug::fmTrace(callback + " null");
 }
 
 void traceIndented(const std::string& callback, const net::data::ProtoObj& record) {

@@ -41,6 +41,8 @@ public:
     static std::unique_ptr<VJBaseControl> getYuanBaoCellLittle();
     static std::unique_ptr<VJBaseControl> getYuanBaoCellBig();
     static std::unique_ptr<VJBaseControl> getYuanBaoCellLarge();
+    // The same with any currency picture of the icon atlas.
+    static std::unique_ptr<VJBaseControl> currencyCell(std::string_view picture);
 
     // A value of 0 or more in digit images of the shared number atlas named prefix + digit,
     // 3 design pixels apart. A negative value shows its digits without the sign.
@@ -48,9 +50,6 @@ public:
 
     // An 11-digit mobile number beginning with 13, 15 or 18, optionally preceded by 0.
     static bool validateMobile(std::string_view text);
-
-private:
-    static std::unique_ptr<VJBaseControl> currencyCell(std::string_view picture);
 };
 
 }  // namespace client::ui::components

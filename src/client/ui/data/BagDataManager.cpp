@@ -17,6 +17,9 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/CommandClient.h"
+#include "client/ui/displays/bag/BaoXiangInfoWindow.h"
+#include "client/ui/displays/bag/ItemInfoWindow.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
 
 namespace client::ui::data {
 
@@ -30,14 +33,14 @@ bool isGiftPack(long long id) {
     return common::enum_::ItemType::getItemTypeByItemid(id) == common::enum_::ItemType::LiBao();
 }
 
-void addPopUp(BagDataManager::Window window) {
+void addPopUp(std::unique_ptr<components::VJBaseControl> window) {
     if (window) components::KLPopUpManager::addPopUp(std::move(window));
 }
 
 }  // namespace
 
 std::shared_ptr<net::data::item::ItemBagData> BagDataManager::storedBag() const {
-    return hub().data().getDataByType<ItemBagData>(ClientDataType::BAG_DATA);
+    return hub().data().get(ClientDataType::BAG_DATA);
 }
 
 void BagDataManager::requestOpenBag() {
@@ -73,7 +76,7 @@ void BagDataManager::onItemUpdate(std::shared_ptr<ItemData> item) {
     if (hooks.useItemWindowUpdate) hooks.useItemWindowUpdate(*item);
     if (hooks.qiYuItemDataChanged) hooks.qiYuItemDataChanged();
     // The world-chat horn's count follows the bag, also down to 0 or below.
-    if (auto horn = hub().data().getDataByType<net::data::message::MessageChatItem>(ClientDataType::CHAT_ITEM);
+    if (auto horn = hub().data().get(ClientDataType::CHAT_ITEM);
         horn && horn->itemid == item->itemid) {
         horn->quantity = item->quantity;
         hub().sendDataToUI(ClientDataType::CHAT_ITEM, horn);
@@ -81,15 +84,17 @@ void BagDataManager::onItemUpdate(std::shared_ptr<ItemData> item) {
 }
 
 void BagDataManager::showResult(const std::shared_ptr<LibaoData>& res, bool tenTimes) {
+    using displays::bag::BaoXiangInfoWindow;
     if (res) {
         if (tenTimes) {
-            if (hooks.createBoxResultWindow) addPopUp(hooks.createBoxResultWindow(res, true));
+            addPopUp(std::make_unique<BaoXiangInfoWindow>(res, true));
         } else if (isGiftPack(res->itemid)) {
-            if (hooks.createLibaoResultWindow) addPopUp(hooks.createLibaoResultWindow(res));
+            addPopUp(std::make_unique<displays::bag::LiBaoInfoWindow>(res->items.value()));
         } else if (common::enum_::ItemType::isItemABaoXiang(res->itemid)) {
-            if (hooks.createBoxResultWindow) addPopUp(hooks.createBoxResultWindow(res, false));
+            addPopUp(std::make_unique<BaoXiangInfoWindow>(res));
         }
-        if (hooks.closeItemInfoWindows) hooks.closeItemInfoWindows();
+        // The item windows that asked for the use have had their answer.
+        components::KLPopUpManager::removePopUpByClassName<displays::bag::ItemInfoWindow>();
     }
     components::Loading::hideLoading();
 }

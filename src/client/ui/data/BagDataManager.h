@@ -45,13 +45,10 @@ public:
         std::function<void(const ItemData& item)> useItemWindowUpdate;
         // The activity hub page, while it is on stage, redraws its item counts.
         std::function<void()> qiYuItemDataChanged;
+        // The crew picker that feeds the experience card to the member the player picks.
+        std::function<Window(int cardId)> createExpCardPicker;
         // The crew's experience-card result window.
         std::function<Window(std::shared_ptr<ExpCardUseRes> res)> createExpCardResultWindow;
-        // The windows of a gift pack's contents, of one chest and of ten chests.
-        std::function<Window(const std::shared_ptr<LibaoData>& res)> createLibaoResultWindow;
-        std::function<Window(std::shared_ptr<LibaoData> res, bool tenTimes)> createBoxResultWindow;
-        // Takes every open item info window off the pop-up layer.
-        std::function<void()> closeItemInfoWindows;
     };
 
     BagDataManager() = default;

@@ -2,6 +2,7 @@
 
 #include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/kit/ItemIcon.h"
 #include "client/ui/kit/ListBase.h"
 #include "engine/display/Image.h"
 #include "engine/display/TouchEvent.h"
@@ -45,6 +46,13 @@ components::ItemIcon2& Cell::itemIcon(long long itemId, const Place& place) cons
 
 void Cell::onTapOn(const engine::display::DisplayObject& part, std::function<void()> tap) {
     _partTaps.emplace_back(&part, std::move(tap));
+}
+
+ItemIcon& Cell::rewardIcon(long long itemId, const Place& place, int count) const {
+    const ListBase* owner = list();
+    auto icon = std::make_unique<ItemIcon>(itemId, owner ? owner->poolId() : -1, nullptr, std::string(), count);
+    if (count != 0) icon->drawNumbg(count);
+    return _builder->add(std::move(icon), place);
 }
 
 void Cell::clear() {

@@ -17,6 +17,7 @@ class ItemIcon2;
 
 namespace client::ui::kit {
 
+class ItemIcon;
 class ListBase;
 
 // One row of a typed list. The list hands a cell to the row's fill function each time the
@@ -43,6 +44,9 @@ public:
     components::KLButton& button(const Look& look, const Place& place, std::function<void()> onTriggered) const;
     // The item's icon cell (any reward id), loading in the list's icon pool.
     components::ItemIcon2& itemIcon(long long itemId, const Place& place) const;
+    // A prize's cell (ItemIcon's codes: gold is ItemIcon::TYPE_YUANBAO), loading in the list's
+    // icon pool, with its count badge unless the count is 0.
+    ItemIcon& rewardIcon(long long itemId, const Place& place, int count = 0) const;
     template <class T>
     T& add(std::unique_ptr<T> object, const Place& place) const {
         return _builder->add(std::move(object), place);
