@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AtlasBuilder.h"
+#include "BagArt.h"
 #include "Canvas.h"
 #include "PlaceholderArt.h"
 
@@ -96,6 +97,7 @@ void writeNoticeAtlases(ArtReport& report, const std::filesystem::path& packRoot
     // The announcement item only measures this region; it is never drawn.
     AtlasBuilder bag;
     bag.add("bg", boxed(560, 120, PAPER, WOOD, 4));
+    addBagPageRegions(bag, font);
     write(report, bag, packRoot, "ui_bag");
 }
 

@@ -1,6 +1,7 @@
 #include "PlaceholderArt.h"
 
 #include "AtlasBuilder.h"
+#include "BagArt.h"
 #include "Canvas.h"
 #include "EquipArt.h"
 #include "WidgetArt.h"
@@ -81,6 +82,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addStoryRegions(name, atlas, font);
         addTeamRegions(name, atlas, font);
         addArenaRegions(name, atlas, font);
+        addBagSharedRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }

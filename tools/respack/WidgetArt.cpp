@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AtlasBuilder.h"
+#include "BagArt.h"
 #include "Canvas.h"
 #include "PlaceholderArt.h"
 
@@ -70,6 +71,7 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
                                      {"txt_kuafu", "跨服"},
                                      {"txt_zhanbao", "战报"}})
         atlas.add(name, label(font, Canvas(90, 36), text, 24, LIGHT));
+    addBagTabRegions(atlas, font);
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
     report.write(atlas, base);
 }

@@ -11,6 +11,7 @@
 #include "client/ui/displays/baoshi/GemstonePage.h"
 #include "client/ui/displays/equip/EquipPage.h"
 #include "client/ui/displays/equip/EquipSelectPage.h"
+#include "client/ui/displays/bag/BagPanel.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/login/LoginGamePage.h"
@@ -71,6 +72,9 @@ std::span<const kit::PageSpec> PageTable::rows() {
         kit::PageSpec::of<idea::fb::FBSubPage>(KLUiType::FBSUB_PAGE, {.name = "副本"}),
         // The arena, from level 5.
         kit::PageSpec::of<displays::pk::PkPage>(KLUiType::PK_PAGE, {.level = 5, .name = "竞技"}),
+        // The item bag, under the shared top bar.
+        kit::PageSpec::of<displays::bag::BagPanel>(KLUiType::BAG_PAGE),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::BAG_PAGE, {.isCache = true}),
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.

@@ -4,6 +4,7 @@
 
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/idea/fb/FBSubPage.h"
+#include "client/ui/displays/bag/BagPanel.h"
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/bottom/IndexBottomView.h"
 #include "client/ui/displays/equip/EquipPage.h"
@@ -47,7 +48,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::TEAM_MEMBER_DATA, ui::displays::team::TeamPage>("TeamPage"),
     UiKeyRegistry::row<ClientDataType::ARENA_PANEL_DATA, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_DATA, "SkillThinkPage"),
-    UiKeyRegistry::pending(ClientDataType::BAG_DATA, "BagPanel"),
+    UiKeyRegistry::row<ClientDataType::BAG_DATA, ui::displays::bag::BagPanel>("BagPanel"),
     UiKeyRegistry::pending(ClientDataType::MAIL_DATA, "MailPage"),
     UiKeyRegistry::pending(ClientDataType::EQUIP_STRENGTH_DATA, "EquipStrengthenWindow"),
     UiKeyRegistry::pending(ClientDataType::SKILL_LEVEL_UP_DATA, "SkillThinkResultPage"),

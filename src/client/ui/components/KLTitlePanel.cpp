@@ -30,7 +30,9 @@ KLTitlePanel::~KLTitlePanel() = default;
 float KLTitlePanel::cWidth() const { return static_cast<float>(Constants::StageWidth); }
 
 float KLTitlePanel::cHeight() const {
-    return static_cast<float>(Constants::MainBoardHeight) - 100 * uiScale() -
+    // The main board's height; the whole stage before the bottom bar has set it.
+    const int board = Constants::MainBoardHeight > 0 ? Constants::MainBoardHeight : Constants::StageHeight;
+    return static_cast<float>(board) - 100 * uiScale() -
            50 * static_cast<float>(Constants::RationScreenHeight);
 }
 

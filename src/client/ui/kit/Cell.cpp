@@ -39,9 +39,13 @@ components::KLButton& Cell::button(const Look& look, const Place& place, std::fu
     return _builder->button(look, place, std::move(onTriggered));
 }
 
-components::ItemIcon2& Cell::itemIcon(long long itemId, const Place& place) const {
+int Cell::poolId() const {
     const ListBase* owner = list();
-    return _builder->add(std::make_unique<components::ItemIcon2>(itemId, owner ? owner->poolId() : -1), place);
+    return owner ? owner->poolId() : -1;
+}
+
+components::ItemIcon2& Cell::itemIcon(long long itemId, const Place& place) const {
+    return _builder->add(std::make_unique<components::ItemIcon2>(itemId, poolId()), place);
 }
 
 void Cell::onTapOn(const engine::display::DisplayObject& part, std::function<void()> tap) {
@@ -49,8 +53,7 @@ void Cell::onTapOn(const engine::display::DisplayObject& part, std::function<voi
 }
 
 ItemIcon& Cell::rewardIcon(long long itemId, const Place& place, int count) const {
-    const ListBase* owner = list();
-    auto icon = std::make_unique<ItemIcon>(itemId, owner ? owner->poolId() : -1, nullptr, std::string(), count);
+    auto icon = std::make_unique<ItemIcon>(itemId, poolId(), nullptr, std::string(), count);
     if (count != 0) icon->drawNumbg(count);
     return _builder->add(std::move(icon), place);
 }

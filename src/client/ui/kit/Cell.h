@@ -57,6 +57,8 @@ public:
     // row goes to onTap. The part is one of the cell's own objects of this fill.
     void onTapOn(const engine::display::DisplayObject& part, std::function<void()> tap);
 
+    // The list's icon pool, for pictures a row makes itself; -1 outside a list.
+    int poolId() const;
     // Which row the cell shows now; -1 while it shows none.
     int row() const { return index(); }
     // How many times the cell was filled (tests and benchmarks).

@@ -40,7 +40,6 @@ struct TeamPage : FeaturePage {};
 struct WarPage : FeaturePage {};
 struct StorePage : FeaturePage {};
 struct SettingPage : FeaturePage {};
-struct BagPage : FeaturePage {};
 
 // The page system with the game's page table, the real bottom board, the home art and the
 // level table, a hub on the manual clock, and a command client on a local game server.
@@ -76,7 +75,7 @@ protected:
                                                      client::ui::data::PageTable::rows().end());
         using client::ui::kit::PageSpec;
         for (PageSpec spec : {PageSpec::of<TeamPage>("02"), PageSpec::of<WarPage>("03"), PageSpec::of<StorePage>("06"),
-                              PageSpec::of<SettingPage>("0108"), PageSpec::of<BagPage>("0105")})
+                              PageSpec::of<SettingPage>("0108")})
             table.push_back(std::move(spec));
         ui->clearRegistry();
         ui->registerPages(table);

@@ -25,7 +25,6 @@ namespace {
 
 using common::enum_::ItemType;
 
-constexpr float WINDOW_HEIGHT = 700;
 constexpr float TOP = 20;
 constexpr float CELL_WIDTH = 300;
 constexpr float CELL_HEIGHT = 400;
@@ -33,6 +32,10 @@ constexpr float GAP = 10;
 constexpr float PADDING = 15;
 constexpr float CAPTION_HEIGHT = 40;
 constexpr float BUTTON_GAP = 60;
+// The large picture (300 square) under the name plate, and the name picture (160 x 40) on it.
+constexpr float PICTURE_TOP = 60;
+constexpr float NAME_X = 70;
+constexpr float NAME_Y = 5;
 
 bool opensLikeAChest(long long id) { return ItemType::isItemABaoXiang(id) || ItemType::isItemAYaoShi(id); }
 
@@ -43,15 +46,19 @@ void swapTo(const char* page) {
 }  // namespace
 
 ItemInfoWindow::ItemInfoWindow(std::optional<long long> itemid, std::string titleStr, bool isShow)
-    : components::KLPopupWindow(true), _itemid(itemid), _titleStr(std::move(titleStr)), _isShow(isShow) {
-    _height = std::min(_height, WINDOW_HEIGHT * float(utils::Constants::uiScale()));
-}
+    : components::KLPopupWindow(true), _itemid(itemid), _titleStr(std::move(titleStr)), _isShow(isShow) {}
 
 ItemInfoWindow::~ItemInfoWindow() = default;
 
 engine::ui::Button* ItemInfoWindow::okButton() const { return _ok.get(); }
 engine::ui::Button* ItemInfoWindow::actionButton() const { return _action.get(); }
 engine::display::TextField* ItemInfoWindow::descField() const { return _desc.get(); }
+
+// It names no atlas of its own, so nothing is waited for.
+void ItemInfoWindow::initialize() {
+    KLPopupWindow::initialize();
+    initUI();
+}
 
 std::string ItemInfoWindow::actionOf(long long itemid) {
     const auto kind = ItemType::getItemTypeByItemid(itemid);
@@ -76,13 +83,14 @@ void ItemInfoWindow::configUI() {
 void ItemInfoWindow::buildContent() {
     if (!_itemid) return;
     const long long id = *_itemid;
+    _pool = common::image::ResTexturePool::getInstance().addOnePool();
     const kit::Builder panel(*this, GameUI::atlas_icon2(), _subscriptions, panelBox());
     const kit::Builder cell = panel.within({PADDING, TOP, CELL_WIDTH, CELL_HEIGHT});
     cell.skin(kit::picture("infoBg", GameUI::atlas_icon2()), cell.fill());
-    cell.add(std::make_unique<common::image::RIItemIcon>(id, -1), kit::centre());
+    // The pictures load later, so they go where their known sizes put them, not measured.
+    cell.add(std::make_unique<common::image::RIItemIcon>(id, _pool.id()), kit::at(0, PICTURE_TOP));
     cell.image("nameBg", kit::topCentre());
-    const kit::Builder plate = cell.within({0, 0, CELL_WIDTH, cell.regionSize("nameBg").height});
-    plate.add(std::make_unique<common::image::RIItemName>(id, -1), kit::centre());
+    cell.add(std::make_unique<common::image::RIItemName>(id, _pool.id()), kit::at(NAME_X, NAME_Y));
 
     const float descX = PADDING + CELL_WIDTH + GAP;
     const kit::Builder desc = panel.within({descX, TOP, panel.width() - descX - PADDING, CELL_HEIGHT});

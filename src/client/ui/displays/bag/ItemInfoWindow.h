@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "client/common/image/ResTexturePool.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -36,6 +37,9 @@ public:
     engine::ui::Button* actionButton() const;
     engine::display::TextField* descField() const;
 
+protected:
+    void initialize() override;
+
 private:
     void buildContent();
 
@@ -45,6 +49,8 @@ private:
     engine::core::NodeRef<engine::ui::Button> _ok;
     engine::core::NodeRef<engine::ui::Button> _action;
     engine::core::NodeRef<engine::display::TextField> _desc;
+    // The item's pictures load into the window's own pool, released with it.
+    common::image::ResTexturePool::Handle _pool;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -8,6 +8,7 @@
 
 #include "../../UiFixture.h"
 #include "client/common/LocalParams.h"
+#include "client/common/image/ResTexturePool.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/game/GameClient.h"
@@ -43,6 +44,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         copyPack();
+        client::common::image::ResTexturePool::setFileReader(reader);
         client::net::data::ArrivalClock::setSource([this] { return int(clock.nowMs()); });
         client::common::LocalParams::setCredentialStore(std::make_shared<engine::store::CredentialStore>(
             std::make_unique<engine::store::MemoryCredentialBackend>()));
@@ -65,6 +67,7 @@ protected:
         hub.setHooks(std::move(hooks));
     }
     void TearDown() override {
+        client::common::image::ResTexturePool::setFileReader({});
         client::net::data::ArrivalClock::setSource({});
         client::platforms::PlatformConstants::platformFlag = 0;
         server.stop();
@@ -153,13 +156,16 @@ protected:
     std::vector<std::string> notices;
 
 private:
-    // The development pack's tables and page atlases, as the app folder holds them.
+    // The development pack's tables, page atlases and icon sheets, as the app folder holds them.
     void copyPack() {
         const fs::path pack = fs::path(TOLVANE_DEVPACK_DIR) / "static" / "andResources";
         const fs::path into = dir / "app" / "andResources";
         fs::create_directories(into);
         fs::copy(pack / "dat", into / "dat", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::copy(pack / "resources", into / "resources", fs::copy_options::recursive | fs::copy_options::skip_existing);
+        // The item, skill and face pictures the icon pools load: only read, so linked.
+        if (fs::exists(pack / "texture") && !fs::exists(into / "texture"))
+            fs::create_directory_symlink(pack / "texture", into / "texture");
     }
 };
 

@@ -1,0 +1,214 @@
+#include "client/ui/displays/bag/BagPanel.h"
+
+#include <algorithm>
+
+#include "client/common/Debug.h"
+#include "client/common/dat/DatTool.h"
+#include "client/common/enum/ItemType.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/ItemProcessor.h"
+#include "client/net/data/item/ItemBagData.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/KLTitlePanel.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/data/PlayerCreateManager.h"
+#include "client/ui/displays/bag/BagItemRender.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
+#include "client/ui/kit/List.h"
+#include "client/ui/kit/Styles.h"
+#include "engine/codec/Json.h"
+
+namespace client::ui::displays::bag {
+
+namespace {
+
+using common::enum_::ItemType;
+using components::Loading;
+using net::data::item::SimpleItemData;
+
+constexpr int GIFT_GROUP = 10000;
+constexpr int CHEST_GROUP = 1000;
+constexpr long long GOLD = -1;
+constexpr long long SILVER = -2;
+constexpr float TIP_TOP = 75;
+constexpr float TIP_HEIGHT = 40;
+constexpr float LIST_SIDE = 20;
+constexpr float LIST_BOTTOM = 20;
+constexpr float ROW_GAP = 5;
+
+croe::GameHandle& hub() { return croe::GameHandle::getInstance(); }
+
+net::client::KLClient* client() { return data::commandClient("the bag's request"); }
+
+int playerVip() {
+    const auto& player = hub().data().player;
+    return player ? int(player->vip) : 0;
+}
+
+void swapTo(const char* page) {
+    if (GameUI* ui = GameUI::current()) ui->swapPage(page);
+}
+
+// The design height of the content panel of a page.
+float panelHeight(const components::KLTitlePanel& panel) { return kit::Builder::toDesign(panel.cHeight()); }
+
+}  // namespace
+
+BagPanel::BagPanel() : UIWindow(1) { addAtlas(ATLAS); }
+
+BagPanel::~BagPanel() = default;
+
+kit::List<BagPanel::ItemData>* BagPanel::list() const { return _list.get(); }
+
+int BagPanel::groupOf(long long itemid) {
+    if (ItemType::getItemTypeByItemid(itemid) == ItemType::LiBao()) return GIFT_GROUP;
+    return ItemType::isItemABaoXiang(itemid) ? CHEST_GROUP : 0;
+}
+
+void BagPanel::sortItems(std::vector<ItemData>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const ItemData& a, const ItemData& b) {
+        const int ga = groupOf(a.itemid), gb = groupOf(b.itemid);
+        return ga != gb ? ga > gb : a.itemid < b.itemid;
+    });
+}
+
+std::vector<BagPanel::ItemData> BagPanel::rowsOf(const std::vector<ItemData>& items) {
+    std::vector<ItemData> rows;
+    rows.reserve(items.size());
+    for (const ItemData& entry : items) {
+        const std::string error = BagItemRender::errorOf(entry);
+        if (error.empty())
+            rows.push_back(entry);
+        else
+            common::Debug::fmTrace("++++item error " + error + "++++++");
+    }
+    return rows;
+}
+
+std::vector<SimpleItemData> BagPanel::previewOf(const ItemData& entry) {
+    std::vector<SimpleItemData> contents;
+    const auto add = [&contents](long long id, int quantity) {
+        SimpleItemData item;
+        item.itemid = int(id);
+        item.quantity = quantity;
+        contents.push_back(std::move(item));
+    };
+    if (BagItemRender::isDynamic(entry)) {
+        for (const SimpleItemData& item : entry.extra.items) add(item.itemid, item.quantity);
+        return contents;
+    }
+    const auto row = common::dat::DatTool::getDatObj("LiBao", entry.itemid);
+    if (!row || !row->is_object() || !row->contains("spec") || !(*row)["spec"].is_object()) return contents;
+    const engine::codec::Json& spec = (*row)["spec"];
+    const auto params = spec.find("params");
+    if (params == spec.end() || !params->is_object()) return contents;
+    const auto number = [](const engine::codec::Json& object, const char* key) -> long long {
+        const auto v = object.find(key);
+        return v != object.end() && v->is_number() ? v->get<long long>() : 0;
+    };
+    if (const auto items = params->find("items"); items != params->end() && items->is_array())
+        for (const auto& item : *items)
+            if (item.is_object()) add(number(item, "id"), int(number(item, "count")));
+    if (const auto money = params->find("money"); money != params->end() && money->is_object()) {
+        if (const long long point = number(*money, "point"); point > 0) add(SILVER, int(point));
+        if (const long long cash = number(*money, "cash"); cash > 0) add(GOLD, int(cash));
+    }
+    return contents;
+}
+
+void BagPanel::initialize() {
+    UIWindow::initialize();
+    loadAtlas();
+}
+
+void BagPanel::initUI() {
+    UIWindow::initUI();
+    _atlas = getAtlas(ATLAS);
+    // Under the shared top bar.
+    auto& panel = addChild(std::make_unique<components::KLTitlePanel>(TITLE));
+    panel.setTouchable(false);
+    panel.setY(kit::Builder::px(title::TitleInfoUI::HEIGHT));
+    const kit::Builder page(*this, GameUI::atlas_icon2(), _subscriptions,
+                            {0, title::TitleInfoUI::HEIGHT, kit::Builder::stageSize().width, panelHeight(panel)});
+    const kit::Builder tip = page.within({0, TIP_TOP, page.width(), TIP_HEIGHT});
+    tip.image("tipSkin", kit::centre());
+    kit::TextStyle centred = kit::styles::onDark();
+    tip.text(TIP, {0, 0, tip.width(), tip.height()}, centred);
+
+    const kit::Box listBox =
+        page.fill({.top = TIP_TOP + TIP_HEIGHT + 10, .right = LIST_SIDE, .bottom = LIST_BOTTOM, .left = LIST_SIDE});
+    BagItemRender::Taps taps{.main = [this](const ItemData& e) { onMain(e); },
+                             .tenTimes = [this](const ItemData& e) { onTenTimes(e); },
+                             .frame = [this](const ItemData& e) { onFrame(e); }};
+    _list = &page.list<ItemData>(listBox, {.rowHeight = BagItemRender::HEIGHT, .gap = ROW_GAP},
+                                 [atlas = _atlas, taps](kit::Cell& cell, const ItemData& entry) {
+                                     BagItemRender::fill(cell, entry, atlas, playerVip(), taps);
+                                 });
+    _list->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
+    _built = true;
+    if (auto stored = hub().data().get(game::dataCenter::ClientDataType::BAG_DATA))
+        setData({}, stored);
+    else
+        hub().data().bagData->requestOpenBag();
+}
+
+void BagPanel::setData(kit::From<game::dataCenter::ClientDataType::BAG_DATA>, const BagRecord& bag) {
+    _bag = bag;
+    sortItems(_bag->items.value());
+    if (_built) callater([this] { showList(); });
+}
+
+void BagPanel::showList() {
+    kit::List<ItemData>* list = _list.get();
+    if (!list || !_bag) return;
+    const float scrolled = list->verticalScrollPosition();
+    list->setRows(rowsOf(_bag->items.value()));
+    list->validate();
+    list->setVerticalScrollPosition(std::min(scrolled, list->maxVerticalScrollPosition()));
+}
+
+void BagPanel::onMain(const ItemData& entry) {
+    const long long id = entry.itemid;
+    if (BagItemRender::isExpCard(id)) {
+        Loading::showLoading();
+        auto& bag = *hub().data().bagData;
+        if (bag.hooks.createExpCardPicker) {
+            if (auto picker = bag.hooks.createExpCardPicker(int(id)))
+                components::KLPopUpManager::addPopUp(std::move(picker));
+        } else {
+            common::Debug::fmTrace("experience card " + std::to_string(id) + ": no crew picker yet, skipped");
+            Loading::hideLoading();
+        }
+        return;
+    }
+    if (ItemType::isItemAChuanChengJuan(id) || ItemType::isItemAXiuLian(id)) return swapTo(data::KLUiType::DISCIPLE_PAGE);
+    if (ItemType::isItemARenameTeam(id)) {
+        if (auto* flow = data::PlayerCreateManager::current()) flow->openRandNameWindow(true);
+        return;
+    }
+    if (ItemType::isItemAJingLian(id)) return swapTo(data::KLUiType::EQUIP_PAGE);
+    Loading::showLoading();
+    if (auto* c = client()) c->modItem().requestUseItem(int(id));
+}
+
+void BagPanel::onTenTimes(const ItemData& entry) {
+    Loading::showLoading();
+    if (auto* c = client()) c->modItem().requestOpenBoxes(entry.itemid, TEN_CHESTS);
+}
+
+void BagPanel::onFrame(const ItemData& entry) {
+    if (ItemType::getItemTypeByItemid(entry.itemid) != ItemType::LiBao() || entry.itemid == NO_PREVIEW_PACK) return;
+    Loading::showLoading();
+    components::KLPopUpManager::addPopUp(std::make_unique<LiBaoInfoWindow>(previewOf(entry), LiBaoInfoWindow::LIBAO));
+    if (auto* list = _list.get()) list->stopScrolling();
+}
+
+}  // namespace client::ui::displays::bag
