@@ -50,7 +50,7 @@ private:
     engine::core::NodeRef<engine::ui::Button> _action;
     engine::core::NodeRef<engine::display::TextField> _desc;
     // The item's pictures load into the window's own pool, released with it.
-    common::image::ResTexturePool::Handle _pool;
+    ::client::common::image::ResTexturePool::Handle _pool;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -50,7 +50,8 @@ protected:
             std::make_unique<engine::store::MemoryCredentialBackend>()));
         server.recordRequests();
         ASSERT_TRUE(server.start());
-        devserver::registerServices(server, {.stateDir = state.path()});
+        services.stateDir = state.path();
+        devserver::registerServices(server, services);
         client::utils::RequestConfig::instance().channel = server.url("/account/");
         if (!packArt) {
             writeSharedAtlases();
@@ -150,6 +151,8 @@ protected:
 
     // Set before SetUp: the development pack's own pictures instead of small stand-ins.
     bool packArt = false;
+    // Set before SetUp: the game world's seed (its state folder is the fixture's own).
+    devserver::ServiceOptions services;
     TempDir state;
     devserver::DevServer server;
     engine::display::Sprite* root = nullptr;
