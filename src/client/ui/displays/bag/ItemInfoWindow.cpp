@@ -16,7 +16,6 @@
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::bag {
