@@ -34,6 +34,7 @@ class BagRoadTest : public e2e::RoadFixture {
 protected:
     void SetUp() override {
         packArt = true;
+        iconPictures = true;
         // The world's new captains are VIP 6, so the bag offers to open ten chests at once.
         std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
         engine::codec::Json seed = engine::codec::Json::parse(in);

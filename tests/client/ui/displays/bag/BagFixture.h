@@ -13,7 +13,10 @@ namespace bagtest {
 // the bag's windows and page as the player meets them.
 class BagFixture : public logintest::LoginFixture {
 protected:
-    BagFixture() { packArt = true; }
+    BagFixture() {
+        packArt = true;
+        iconPictures = true;
+    }
     void SetUp() override {
         LoginFixture::SetUp();
         startGame();

@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         copyPack();
-        client::common::image::ResTexturePool::setFileReader(reader);
+        if (iconPictures) client::common::image::ResTexturePool::setFileReader(reader);
         client::net::data::ArrivalClock::setSource([this] { return int(clock.nowMs()); });
         client::common::LocalParams::setCredentialStore(std::make_shared<engine::store::CredentialStore>(
             std::make_unique<engine::store::MemoryCredentialBackend>()));
@@ -151,6 +151,8 @@ protected:
 
     // Set before SetUp: the development pack's own pictures instead of small stand-ins.
     bool packArt = false;
+    // Set before SetUp: the icon pools load the pack's item pictures.
+    bool iconPictures = false;
     // Set before SetUp: the game world's seed (its state folder is the fixture's own).
     devserver::ServiceOptions services;
     TempDir state;
