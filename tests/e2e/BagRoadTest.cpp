@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "RoadFixture.h"
+#include "NewPlayerRoad.h"
 #include "client/net/data/item/ItemBagData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/common/DataPersistenceServer.h"
@@ -30,7 +30,7 @@ using client::ui::displays::bag::LiBaoInfoWindow;
 constexpr int GIFT_PACK = 23000002;
 constexpr int CHEST = 25010001;
 
-class BagRoadTest : public e2e::RoadFixture {
+class BagRoadTest : public e2e::NewPlayerRoad {
 protected:
     void SetUp() override {
         packArt = true;
@@ -41,7 +41,7 @@ protected:
         seed["newPlayer"]["player"]["vip"] = 6;
         std::ofstream(seedDir.path() / "world.json") << seed.dump();
         services.worldSeed = seedDir.path() / "world.json";
-        RoadFixture::SetUp();
+        NewPlayerRoad::SetUp();
         client::ui::GameUI::setBottomBoardFactory(
             [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
     }

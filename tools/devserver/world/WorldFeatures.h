@@ -19,11 +19,11 @@ void registerEquipCommands(GameWorld& world);
 void registerCrewCommands(GameWorld& world);
 void registerHandbookCommands(GameWorld& world);
 void registerArenaCommands(GameWorld& world);
+void registerBagCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.
 Json arenaTeamOf(const GameWorld& world, int serverId, int playerId);
-void registerBagCommands(GameWorld& world);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);
