@@ -14,6 +14,7 @@ std::string& GlobalVars::verison() { return current()._verison; }
 std::string& GlobalVars::serverId() { return current()._serverId; }
 std::string& GlobalVars::serverName() { return current()._serverName; }
 std::string& GlobalVars::cooOrderSerial() { return current()._cooOrderSerial; }
+std::string& GlobalVars::sFirstCashMultiple() { return current()._sFirstCashMultiple; }
 std::shared_ptr<net::data::SwitchSetting>& GlobalVars::setting() { return current()._setting; }
 std::shared_ptr<net::data::player::PlayerData>& GlobalVars::playerData() { return current()._playerData; }
 

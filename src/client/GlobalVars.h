@@ -28,6 +28,9 @@ public:
     static std::string& serverName();
     // The serial of the last payment order.
     static std::string& cooOrderSerial();
+    // The first-recharge caption of the gold gift; the recharge list may take it from the
+    // static first-recharge table.
+    static std::string& sFirstCashMultiple();
     // The session's feature switches, from the login reply.
     static std::shared_ptr<net::data::SwitchSetting>& setting();
     // The player record, as the server last sent it.
@@ -42,6 +45,7 @@ private:
     std::string _serverId;
     std::string _serverName;
     std::string _cooOrderSerial;
+    std::string _sFirstCashMultiple = "元宝翻倍";
     std::shared_ptr<net::data::SwitchSetting> _setting;
     std::shared_ptr<net::data::player::PlayerData> _playerData;
 };

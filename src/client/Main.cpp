@@ -21,6 +21,7 @@
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
 #include "client/utils/InstanceCache.h"
+#include "client/utils/PaySettings.h"
 #include "client/utils/RequestConfig.h"
 #include "engine/app/AppVersion.h"
 #include "engine/app/Application.h"
@@ -79,6 +80,8 @@ void Main::applySettings(const BuildSettings& settings) {
     utils::AppConfig::versionNumber = engine::app::appVersion();
     utils::RequestConfig::instance().mirrors = settings.mirrors;
     platforms::Platform_UC::settings = settings.uc;
+    // The payment server and the charge signing key are the deployment's, not the build's.
+    utils::PaySettings::loadFromEnvironment();
     if (settings.channelSdk) platforms::PlatformConfig::setChannelServices(settings.channelSdk, settings.analytics);
     _pumpChannelSdk = settings.pumpChannelSdk;
 }

@@ -67,6 +67,12 @@ std::optional<AccountStore::Credentials> AccountStore::credentialsOf(const std::
                        it->value("iterations", HASH_ITERATIONS)};
 }
 
+std::optional<std::string> AccountStore::openIdOf(const std::string& name) const {
+    const std::optional<Credentials> account = credentialsOf(name);
+    if (!account || account->openId.empty()) return std::nullopt;
+    return account->openId;
+}
+
 std::optional<std::string> AccountStore::authenticate(const std::string& name, const std::string& password,
                                                       Result& why) const {
     const std::optional<Credentials> account = credentialsOf(name);

@@ -49,6 +49,8 @@ public:
     // Ok, BadParameter for an open id the store would not keep, DbError when it cannot be saved.
     Result recordLogin(const std::string& openId, int serverNumber);
     Recent recent(const std::string& openId) const;
+    // The open id of an account name; none for a name the store does not hold.
+    std::optional<std::string> openIdOf(const std::string& name) const;
 
 private:
     struct Credentials {

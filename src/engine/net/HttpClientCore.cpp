@@ -246,6 +246,7 @@ void HttpClientCore::finish(const Done& done) {
     } else {
         result.outcome = isSecurityFailure(code) ? HttpOutcome::SecurityError : HttpOutcome::IoError;
         result.error = errorTextOf(*t, code);
+        result.timedOut = code == CURLE_OPERATION_TIMEDOUT;
     }
     std::string line = "http done " + t->url + " " + toString(result.outcome) + " " + std::to_string(result.status);
     if (!result.error.empty()) line += " " + result.error;

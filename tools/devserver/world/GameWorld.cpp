@@ -167,7 +167,28 @@ std::string GameWorld::issueToken(Player& player) {
         it = it->second == &player ? tokens_.erase(it) : std::next(it);
     std::string token = Secrets::randomHex(16);
     tokens_[token] = &player;
+    lastLogin_[&player] = ++logins_;
     return token;
+}
+
+bool GameWorld::withAccountPlayer(const std::string& openId,
+                                  const std::function<void(GameWorld&, Player&)>& fn) {
+    std::lock_guard lock(mutex_);
+    Player* latest = nullptr;
+    std::uint64_t latestLogin = 0;
+    for (auto& [key, player] : players_) {
+        if (key.second != openId || !player->created) continue;
+        const auto login = lastLogin_.find(player.get());
+        const std::uint64_t when = login == lastLogin_.end() ? 0 : login->second;
+        if (!latest || when > latestLogin) {
+            latest = player.get();
+            latestLogin = when;
+        }
+    }
+    if (!latest) return false;
+    fn(*this, *latest);
+    save();
+    return true;
 }
 
 Player* GameWorld::playerOfToken(const std::string& token) {

@@ -99,6 +99,10 @@ public:
     void push(Player& player, Json packet);
     // Sets a field of the player record and pushes the stat change (stat id -> value).
     void setStat(Player& player, const char* field, int statId, Json value);
+    // For services outside "cmd.php" (the payment service): runs fn under the world's lock on
+    // the created player of the open id who logged in last, and saves the world; false (fn not
+    // run) when the account has no created player.
+    bool withAccountPlayer(const std::string& openId, const std::function<void(GameWorld&, Player&)>& fn);
     // The world's shared chat lines, newest last (at most a few).
     std::vector<Json>& chat() { return chat_; }
 
@@ -114,6 +118,8 @@ private:
     std::map<std::pair<int, int>, std::pair<Handler, Access>> handlers_;
     std::map<std::pair<int, std::string>, std::unique_ptr<Player>> players_;
     std::map<std::string, Player*> tokens_;
+    std::map<const Player*, std::uint64_t> lastLogin_;  // the order of the logins
+    std::uint64_t logins_ = 0;
     std::vector<Json> chat_;
     int nextPlayerId_ = 0;
     StateFile state_;

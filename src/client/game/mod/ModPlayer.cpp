@@ -23,6 +23,7 @@
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 
@@ -31,6 +32,7 @@ namespace client::game::mod {
 using dataCenter::ClientDataType;
 using dataCenter::DataCenter;
 using ui::data::InfoPopDataManager;
+using ui::data::VipDataManager;
 using ui::data::WarDataManager;
 namespace player = net::data::player;
 using engine::codec::Json;
@@ -71,9 +73,9 @@ MOD_ROW(ModPlayer, onPlayerRename, call(&rename));
 MOD_ROW(ModPlayer, onUserData, call(&keepUserData));
 MOD_ROW(ModPlayer, onHistoryData, manager(&DataCenter::warData, &WarDataManager::onHistoryData));
 MOD_ROW(ModPlayer, onHistoryItemUpdate, manager(&DataCenter::warData, &WarDataManager::onHistoryItemUpdate));
-MOD_ROW(ModPlayer, onUserChargeResult, skipped("VIP manager"));
-MOD_ROW(ModPlayer, onFirstChargeResult, skipped("VIP manager"));
-MOD_ROW(ModPlayer, onFirstChargeYuanbao, skipped("VIP manager"));
+MOD_ROW(ModPlayer, onUserChargeResult, manager(&DataCenter::vipData, &VipDataManager::onUserChargeResult));
+MOD_ROW(ModPlayer, onFirstChargeResult, manager(&DataCenter::vipData, &VipDataManager::onFirstChargeResult));
+MOD_ROW(ModPlayer, onFirstChargeYuanbao, manager(&DataCenter::vipData, &VipDataManager::onFirstChargeYuanbao));
 MOD_ROW(ModPlayer, onTiliRecoverRes, manager(&DataCenter::infoPopData, &InfoPopDataManager::onTiliRecoverRes));
 MOD_ROW(ModPlayer, onDailyLoginRes, skipped("sign-in manager"));
 MOD_ROW(ModPlayer, onLoginGainRes, skipped("sign-in manager"));
