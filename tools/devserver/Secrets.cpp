@@ -32,6 +32,14 @@ std::string Secrets::randomHex(std::size_t bytes) {
     return hex(buffer.data(), buffer.size());
 }
 
+std::string Secrets::md5Hex(std::string_view text) {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), out, &size, EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("md5 failed");
+    return hex(out, size);
+}
+
 std::string Secrets::passwordHash(std::string_view password, std::string_view salt, int iterations) {
     unsigned char out[32];
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),

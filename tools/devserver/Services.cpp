@@ -14,6 +14,8 @@
 #include "devserver/EntranceService.h"
 #include "devserver/GiftCodeService.h"
 #include "devserver/LoginSigner.h"
+#include "devserver/PaymentService.h"
+#include "devserver/Secrets.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -41,14 +43,16 @@ void registerServices(DevServer& server, const ServiceOptions& options) {
     registerEntrance(server);
     const nlohmann::ordered_json seed = readSeed(options.worldSeed);
     auto signer = std::make_shared<const LoginSigner>();
-    registerAccountService(server, std::make_shared<AccountStore>(options.stateDir), signer,
-                           seed.value("servers", nlohmann::ordered_json::object()));
+    auto accounts = std::make_shared<AccountStore>(options.stateDir);
+    registerAccountService(server, accounts, signer, seed.value("servers", nlohmann::ordered_json::object()));
     registerGiftCodeService(server);
     // The game server: the world answers the commands, and a test's scripted answers (a
     // CmdService made later) take precedence over it.
     auto gameWorld = std::make_shared<world::GameWorld>(seed, signer, options.stateDir, options.resetWorld);
     world::registerWorldFeatures(*gameWorld);
     world::registerGameWorld(server, gameWorld);
+    registerPaymentService(server, gameWorld, accounts,
+                           options.chargeSignKey.empty() ? Secrets::randomHex(16) : options.chargeSignKey);
     // The error-log script.
     static_cast<void>(CmdService(server));
 }

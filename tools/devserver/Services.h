@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace devserver {
 
@@ -15,6 +16,9 @@ struct ServiceOptions {
     bool resetWorld = false;
     // The game world's seed: servers, new players, mail, chat (assets/devworld/world.json).
     std::filesystem::path worldSeed = defaultWorldSeed();
+    // The charge signing key the payment scripts check (32 hex digits). Empty: one made at
+    // random for the run, which nobody else knows, so no direct recharge is accepted.
+    std::string chargeSignKey{};
 
     static std::filesystem::path defaultWorldSeed();
 };

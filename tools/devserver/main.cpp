@@ -6,6 +6,8 @@
 //   --state DIR                the server's own state folder (accounts, the world's players);
 //                              without it, they last for the run only
 //   --reset-world              the world starts afresh: the state folder's players are deleted
+//   --pay-key-file FILE        the charge signing key made for this run is written to FILE
+//                              (readable by the owner only), for the client's deployment setting
 //   --world FILE               the game world's seed (default: the source tree's assets/devworld)
 //   --new-package VERSION URL  the version file announces app package VERSION at URL ("" for none)
 //   --fail-version             every fetch of the version file fails
@@ -23,7 +25,12 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "devserver/AccountService.h"
+#include "devserver/Secrets.h"
 #include "devserver/DevServer.h"
 #include "devserver/Services.h"
 #include "devserver/VersionService.h"
@@ -34,10 +41,18 @@ std::atomic<bool> interrupted{false};
 
 void onSignal(int) { interrupted = true; }
 
+// Writes the text to a file only its owner may read.
+bool writePrivateFile(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return false;
+    const bool written = ::fchmod(fd, 0600) == 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+    return ::close(fd) == 0 && written;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--state DIR] [--world FILE]\n"
-                 "                         [--reset-world]\n"
+                 "                         [--reset-world] [--pay-key-file FILE]\n"
                  "                         [--new-package VERSION URL] [--fail-version] [--fail-entrance]\n"
                  "                         [--fail-auth] [--fail-server-list] [--fail-reg] [--fail-change-pass]\n");
     return 2;
@@ -52,6 +67,7 @@ int main(int argc, char** argv) {
     bool newPackage = false, failVersion = false, failEntrance = false;
     std::string newVersion, newUrl;
     devserver::ServiceOptions options;
+    std::string payKeyFile;
     // The account scripts a switch makes fail.
     const std::pair<const char*, const char*> accountFailures[] = {{"--fail-auth", "auth.php"},
                                                                    {"--fail-server-list", "server_status2.php"},
@@ -101,11 +117,19 @@ int main(int argc, char** argv) {
             options.stateDir = argv[++i];
         } else if (arg == "--world") {
             options.worldSeed = argv[++i];
+        } else if (arg == "--pay-key-file") {
+            payKeyFile = argv[++i];
         } else {
             return usage();
         }
     }
 
+    // A fresh signing key every run: no key is built in or kept.
+    options.chargeSignKey = devserver::Secrets::randomHex(16);
+    if (!payKeyFile.empty() && !writePrivateFile(payKeyFile, options.chargeSignKey)) {
+        std::fprintf(stderr, "tolvane-devserver: cannot write %s\n", payKeyFile.c_str());
+        return 1;
+    }
     devserver::DevServer server(root);
     devserver::registerServices(server, options);
     for (const std::string& script : failingScripts) devserver::failAccountScript(server, script);

@@ -2,6 +2,7 @@
 // the chat lines ride on its reply), and the user data the client keeps on the server.
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/GameWorld.h"
+#include "devserver/world/Recharge.h"
 #include "devserver/world/WorldFeatures.h"
 
 namespace devserver::world {
@@ -25,6 +26,7 @@ Json enterGame(GameWorld& world, Command& command) {
     for (const Json& line : world.seed().value("chat", Json::array()))
         packets.push_back(GameWorld::packet(10, 0, line));
     for (const Json& line : world.chat()) packets.push_back(GameWorld::packet(10, 0, line));
+    packets.push_back(firstChargePacket(player));
     packets.push_back(GameWorld::packet(MOD, 3, Json::object()));
     return packets;
 }

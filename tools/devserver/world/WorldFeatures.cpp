@@ -16,6 +16,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerCrewCommands(world);
     registerHandbookCommands(world);
     registerArenaCommands(world);
+    registerRechargeCommands(world);
     registerBagCommands(world);
 }
 

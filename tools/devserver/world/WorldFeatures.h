@@ -19,6 +19,7 @@ void registerEquipCommands(GameWorld& world);
 void registerCrewCommands(GameWorld& world);
 void registerHandbookCommands(GameWorld& world);
 void registerArenaCommands(GameWorld& world);
+void registerRechargeCommands(GameWorld& world);
 void registerBagCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another

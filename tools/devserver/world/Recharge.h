@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "devserver/world/GameWorld.h"
+
+namespace devserver::world {
+
+// A player's recharges as the world keeps them (Player::features["recharge"]): the gold
+// recharged, the VIP level it gives (the "Vip" table's `charge` thresholds), and the
+// first-recharge state with its two claims.
+
+// The gold of a price tier of the "CzHuodong" table and its bonus; none for a price that is
+// not a tier.
+std::optional<std::pair<int, int>> rechargeTier(int price);
+// Credits paid gold to the player: the gold and the bonus, the recharged total and the VIP
+// level; the first recharge opens the first-recharge claims. Everything rides on the
+// player's next reply.
+void creditRecharge(GameWorld& world, Player& player, int gold, int bonus);
+// The first-recharge state push (module 3, action 11).
+Json firstChargePacket(const Player& player);
+
+// The player's payment orders, kept with his recharges: {price, gold, bonus, paid}.
+// Opens an order for a tier price and gives its serial; none for a price that is not a tier.
+std::optional<std::string> openOrder(Player& player, int price);
+// The player's order of that serial; null when he has none.
+Json* findOrder(Player& player, const std::string& serial);
+// Pays an open order: credits its gold and bonus and pushes the charge result (module 3,
+// action 10) with code 1. False for an order already paid.
+bool payOrder(GameWorld& world, Player& player, const std::string& serial);
+// The charge result packet (module 3, action 10).
+Json chargeResultPacket(const Player& player, int suc, int gain, const std::string& serial);
+
+}  // namespace devserver::world

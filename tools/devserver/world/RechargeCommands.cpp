@@ -1,0 +1,150 @@
+// The player's recharges: crediting paid gold and the VIP level, the first-recharge claims
+// (module 3, actions 12 and 13), the payment orders, and the charge result a channel build
+// asks for after its SDK paid (action 10).
+#include "devserver/Secrets.h"
+#include "devserver/world/DatTables.h"
+#include "devserver/world/Recharge.h"
+#include "devserver/world/WorldFeatures.h"
+
+namespace devserver::world {
+
+namespace {
+
+constexpr int MOD = 3;
+// The stat ids of the player record's push (the client's PlayerStat).
+constexpr int STAT_YUANBAO = 4;
+constexpr int STAT_YINBI = 5;
+constexpr int STAT_VIP = 8;
+constexpr int STAT_YUANBAO_CHARGE = 10;
+constexpr int STAT_VIP_LEVEL_UP = 14;
+// The first-recharge gifts' silver (the gift's other items go to the bag with its feature).
+constexpr int FIRST_GIFT_SILVER = 1000000;
+
+Json& recharge(Player& player) {
+    Json& state = player.features["recharge"];
+    if (!state.is_object()) state = {{"first", 0}, {"yuanbaoFetched", 0}, {"libaoFetched", 0}, {"orders", Json::object()}};
+    return state;
+}
+
+int intOf(const Json& record, const char* key) {
+    const auto it = record.find(key);
+    return it != record.end() && it->is_number() ? it->get<int>() : 0;
+}
+
+// The VIP level of a recharged total and the gold still to recharge for the next one.
+std::pair<int, int> vipOf(int charged) {
+    const Json sheet = datTable("Vip").value("vip", Json::object());
+    int level = 0;
+    for (int n = 1;; ++n) {
+        const auto row = sheet.find(std::to_string(n));
+        if (row == sheet.end() || !row->is_object()) return {level, 0};
+        const int threshold = row->value("charge", 0);
+        if (charged < threshold) return {level, threshold - charged};
+        level = n;
+    }
+}
+
+Json claimGold(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    Json& state = recharge(player);
+    const int first = state.value("first", 0);
+    if (first <= 0 || state.value("yuanbaoFetched", 0) != 0) return Json::array({GameWorld::hint("没有可领取的首充元宝")});
+    state["yuanbaoFetched"] = 1;
+    world.setStat(player, "yuanbao", STAT_YUANBAO, intOf(player.record, "yuanbao") + first);
+    world.push(player, firstChargePacket(player));
+    return Json::array({GameWorld::packet(MOD, 12, {{"charge", first}})});
+}
+
+Json claimGifts(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    Json& state = recharge(player);
+    if (state.value("yuanbaoFetched", 0) == 0 || state.value("libaoFetched", 0) != 0)
+        return Json::array({GameWorld::hint("没有可领取的首充礼包")});
+    state["libaoFetched"] = 1;
+    world.setStat(player, "yinbi", STAT_YINBI, intOf(player.record, "yinbi") + FIRST_GIFT_SILVER);
+    world.push(player, firstChargePacket(player));
+    return Json::array();
+}
+
+// A channel build's SDK has paid the order: the result of that order.
+Json chargeResult(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    const std::string serial =
+        command.payload.is_object() ? command.payload.value("cooOrderSerial", std::string()) : std::string();
+    Json* order = findOrder(player, serial);
+    if (!order) return Json::array({chargeResultPacket(player, 0, 0, serial)});
+    if (!payOrder(world, player, serial)) return Json::array({chargeResultPacket(player, 1, 0, serial)});
+    return Json::array();  // payOrder pushed the result, which rides on this reply
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> rechargeTier(int price) {
+    if (price <= 0 || price > 1000000) return std::nullopt;
+    const Json sheet = datTable("CzHuodong").value("cz", Json::object());
+    const auto tier = sheet.find(std::to_string(price * 10));
+    if (tier == sheet.end() || !tier->is_number()) return std::nullopt;
+    return std::pair{price * 10, tier->get<int>()};
+}
+
+void creditRecharge(GameWorld& world, Player& player, int gold, int bonus) {
+    Json& state = recharge(player);
+    const int charged = intOf(player.record, "yuanbao_charge") + gold;
+    world.setStat(player, "yuanbao", STAT_YUANBAO, intOf(player.record, "yuanbao") + gold + bonus);
+    world.setStat(player, "yuanbao_charge", STAT_YUANBAO_CHARGE, charged);
+    const auto [vip, need] = vipOf(charged);
+    if (vip != intOf(player.record, "vip")) world.setStat(player, "vip", STAT_VIP, vip);
+    world.setStat(player, "vip_levelup_need", STAT_VIP_LEVEL_UP, need);
+    if (state.value("first", 0) == 0) {
+        state["first"] = gold;
+        world.push(player, firstChargePacket(player));
+    }
+}
+
+Json firstChargePacket(const Player& player) {
+    const auto it = player.features.find("recharge");
+    const Json state = it != player.features.end() && it->is_object() ? *it : Json::object();
+    return GameWorld::packet(MOD, 11,
+                             {{"charge", state.value("first", 0)},
+                              {"yuanbaoFetched", state.value("yuanbaoFetched", 0)},
+                              {"libaoFetched", state.value("libaoFetched", 0)}});
+}
+
+std::optional<std::string> openOrder(Player& player, int price) {
+    const auto tier = rechargeTier(price);
+    if (!tier) return std::nullopt;
+    std::string serial = "DEV" + Secrets::randomHex(12);
+    recharge(player)["orders"][serial] = {{"price", price}, {"gold", tier->first}, {"bonus", tier->second}, {"paid", false}};
+    return serial;
+}
+
+Json* findOrder(Player& player, const std::string& serial) {
+    if (serial.empty()) return nullptr;
+    Json& orders = recharge(player)["orders"];
+    if (!orders.is_object()) return nullptr;
+    const auto it = orders.find(serial);
+    return it == orders.end() ? nullptr : &*it;
+}
+
+bool payOrder(GameWorld& world, Player& player, const std::string& serial) {
+    Json* order = findOrder(player, serial);
+    if (!order || order->value("paid", false)) return false;
+    (*order)["paid"] = true;
+    const int gold = order->value("gold", 0), bonus = order->value("bonus", 0);
+    creditRecharge(world, player, gold, bonus);
+    world.push(player, chargeResultPacket(player, 1, gold + bonus, serial));
+    return true;
+}
+
+Json chargeResultPacket(const Player& player, int suc, int gain, const std::string& serial) {
+    return GameWorld::packet(
+        MOD, 10, {{"suc", suc}, {"gain", gain}, {"remain", intOf(player.record, "yuanbao")}, {"order_id", serial}});
+}
+
+void registerRechargeCommands(GameWorld& world) {
+    world.on(MOD, 10, chargeResult);
+    world.on(MOD, 12, claimGold);
+    world.on(MOD, 13, claimGifts);
+}
+
+}  // namespace devserver::world
