@@ -65,7 +65,9 @@ Point Builder::position(const Place& place, const Size& object) const {
 
 Builder::Size Builder::sizeOf(engine::display::DisplayObject& object) {
     if (auto* control = dynamic_cast<engine::ui::Control*>(&object)) control->validate();
-    return {toDesign(object.width()), toDesign(object.height())};
+    // Placed by the content size it declares (its bounds unless it says otherwise), so an object
+    // whose pictures are still loading does not grow out of its place once they arrive.
+    return {toDesign(object.cWidth()), toDesign(object.cHeight())};
 }
 
 Builder::Size Builder::regionSize(std::string_view region) const { return regionSize(region, layoutScale()); }
