@@ -4,14 +4,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "client/ui/GameUI.h"
-#include "client/ui/components/KLProgressBar.h"
-#include "client/ui/displays/bottom/BottomPage.h"
-#include "client/ui/displays/title/BaseInfoView.h"
-#include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
-#include "engine/display/TextField.h"
 #include "engine/display/Scale9Image.h"
 #include "gallery/GalleryCapture.h"
 #include "engine/testing/RedrawCheck.h"
@@ -30,15 +24,6 @@ void GalleryFixture::SetUp() {
     std::string error;
     _screen = engine::display::Screen::headless(640, 960, &error);
     ASSERT_NE(_screen, nullptr) << error;
-    if (gameBars) {
-        // The bottom bar and the top bar's info block, as the game root sets them up.
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
-        client::ui::displays::title::TitleInfoUI::setInfoViewFactory(
-            [](const client::ui::displays::title::TitleInfoUI::Atlas& atlas) {
-                return std::make_unique<client::ui::displays::title::BaseInfoView>(atlas);
-            });
-    }
     startGame();
     settleFrames(500);
 }
@@ -105,7 +90,6 @@ void GalleryFixture::TearDown() {
     }
     _panels.clear();
     _screen.reset();
-    client::ui::displays::title::TitleInfoUI::setInfoViewFactory({});
     LoginFixture::TearDown();
 }
 

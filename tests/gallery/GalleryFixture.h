@@ -38,9 +38,6 @@ protected:
     void modalPanel(engine::display::DisplayObject& panel) { _panels.push_back(&panel); }
     // The largest picture shown under an object (a page's panel background); null for none.
     static engine::display::DisplayObject* largestPicture(engine::display::DisplayObject& root);
-    // Set in a fixture's constructor: the pages show the game's bottom bar and the top bar's
-    // info block, as after a login.
-    bool gameBars = false;
     // Frames on the manual clock until tweens and delayed builds are done.
     void settleFrames(int ms = 1500) { waitMs(ms); }
 

@@ -50,6 +50,9 @@ void addBagPageRegions(AtlasBuilder& bag, const LabelFont& font) {
         bag.add(l.up, caption(font, l.width, 34, l.text, LIGHT));
         bag.add(l.down, caption(font, l.width, 34, l.text, GOLD));
     }
+    // The quick buy's button icon.
+    bag.add("btn_buy_icon", caption(font, 80, 34, "购买", LIGHT));
+    bag.add("btn_buy_down_icon", caption(font, 80, 34, "购买", GOLD));
 }
 
 void addBagTabRegions(AtlasBuilder& tab, const LabelFont& font) { tab.add("txt_bag", caption(font, 120, 40, "背包", LIGHT)); }

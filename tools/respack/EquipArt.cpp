@@ -144,7 +144,7 @@ void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
     AtlasBuilder info;
     captions(info, font,
              {{"txt_changeequip", "更换"}, {"txt_strengthen", "强化"}, {"txt_close", "关闭"},
-              {"txt_strengthen_disabled", "强化"}},
+              {"txt_strengthen_disabled", "强化"}, {"txt_changemember", "更换"}, {"txt_transform", "传功"}},
              120, 44, LIGHT);
     for (const auto& [name, text] : std::vector<Named>{{"zhu", "铸"}, {"zhi", "治"}, {"lian", "炼"}})
         put(info, name, labelled(font, boxed(40, 40, WOOD, GOLD, 2), text, 28, GOLD));

@@ -135,6 +135,11 @@ void addStoryRegions(const std::string& atlasName, AtlasBuilder& atlas, const La
     if (atlasName == "ui_popupwindow") {
         atlas.add("text_pk", caption(font, "竞技"));
         atlas.add("text_huifu", caption(font, "恢复"));
+        atlas.add("text_maoxian", caption(font, "冒险"));
+        atlas.add("text_jingqi", caption(font, "补精力"));
+        atlas.add("text_shiyongdaoju", caption(font, "使用道具"));
+        atlas.add("text_disciplefoster", caption(font, "船员训练"));
+        atlas.add("text_goonexchange", caption(font, "继续兑换"));
         atlas.add("text_pay", caption(font, "充值"));
         atlas.add("text_reset", caption(font, "重置"));
         atlas.add("text_enter", caption(font, "进入"));

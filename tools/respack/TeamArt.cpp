@@ -40,6 +40,14 @@ void iconRegions(AtlasBuilder& atlas, const LabelFont& font) {
     put(atlas, "head_hide", labelled(font, boxed(100, 100, 0x60000000, LIGHT), "空位", 26));
     put(atlas, "icon_chenghao", labelled(font, boxed(100, 100, 0xff7a3a20, GOLD), "称号", 28, GOLD));
     put(atlas, "icon_bu", labelled(font, boxed(100, 100, 0xff204a7a, GOLD), "替补", 28, GOLD));
+    Canvas highlight(110, 110, 0x00000000);
+    highlight.frame(0, 0, 110, 110, 6, 0xffffe040);
+    put(atlas, "selected", std::move(highlight));
+    put(atlas, "descBg", boxed(560, 210, 0xfffaf3e0, GOLD, 4));
+    put(atlas, "btn_upSkin2", labelled(font, boxed(150, 56, WOOD, GOLD), " ", 20));
+    put(atlas, "btn1_upSkin", labelled(font, boxed(130, 56, 0xff3c8c3c, GOLD), " ", 20));
+    put(atlas, "btn1_downSkin", labelled(font, boxed(130, 56, PRESSED, GOLD), " ", 20));
+    put(atlas, "btn_upSkin2_down", labelled(font, boxed(150, 56, PRESSED, GOLD), " ", 20));
     put(atlas, "rendao_fengyin", labelled(font, boxed(100, 100, 0xa0202020, LIGHT), "封印", 28));
     const char* grades[] = {"S", "A", "B", "C"};
     for (int apt = 1; apt <= 4; ++apt) {
@@ -76,9 +84,14 @@ AtlasBuilder teamAtlas(const LabelFont& font) {
     const std::pair<const char*, std::uint32_t> attrs[] = {
         {"hp", 0xffd03030}, {"atk", 0xffe08020}, {"mp", 0xff30a0d0}, {"def", 0xff6080a0}};
     for (const auto& [name, colour] : attrs) atlas.add(name, boxed(28, 28, colour, DARK, 2));
+    const std::pair<const char*, std::uint32_t> resultIcons[] = {
+        {"attack", 0xffe08020}, {"define", 0xff6080a0}, {"exp", 0xff40b040}, {"level", 0xffeea03e}};
+    for (const auto& [name, colour] : resultIcons) atlas.add(name, boxed(28, 28, colour, DARK, 2));
     buttonPair(atlas, font, "btn_rendao_click", "btn_rendao_clicked", 120, 56, "贝壳");
     buttonPair(atlas, font, "btn_duiyuan_click", "btn_duiyuan_clicked", 120, 56, "船员");
     atlas.add("noBody", labelled(font, boxed(300, 360, 0x40000000, LIGHT), "点击上阵", 36));
+    atlas.add("txt_member", labelled(font, Canvas(120, 44, 0x00000000), "船员", 30));
+    atlas.add("txt_goon", labelled(font, Canvas(120, 44, 0x00000000), "继续", 30));
     atlas.add("fm_ui_team_blackline1", boxed(260, 24, 0xc0000000, DARK, 2));
     atlas.add("fm_ui_team_blackline", Canvas(260, 24, 0xff40b040));
     return atlas;

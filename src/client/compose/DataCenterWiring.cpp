@@ -5,6 +5,10 @@
 
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/net/data/equip/EquipData.h"
+#include "client/net/data/arena/ArenaPrize.h"
+#include "client/net/data/arena/BuyYiZhiRes.h"
+#include "client/net/data/item/ExpCardUseRes.h"
+#include "client/net/data/item/ItemData.h"
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
@@ -22,6 +26,11 @@
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
+#include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
+#include "client/ui/displays/pk/PkPrizeGetResultPop.h"
+#include "client/ui/displays/pk/UseItemWindow.h"
+#include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
+#include "client/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/team/TeamPage.h"
@@ -46,6 +55,26 @@ DataCenter::DataCenter()
         auto window = std::make_unique<ui::displays::kuafu::JiLiPopWindow>(std::move(attrs));
         engine::core::InterfaceRef<ui::data::IJiLiPop> view(window.get());
         return ui::data::PkDataManager::Windows::JiLi{std::move(window), view};
+    };
+    pkData->windows.useItem = []() -> Window { return ui::displays::pk::UseItemWindow::showWindow(); };
+    pkData->windows.huiFuYiZhi = [](std::shared_ptr<net::data::arena::BuyYiZhiRes> state) -> Window {
+        if (!state) return nullptr;
+        return std::make_unique<ui::displays::pk::HuiFuYiZhiWindow>(*state);
+    };
+    pkData->windows.prizeResult = [](std::shared_ptr<net::data::arena::ArenaPrize> prize) -> Window {
+        if (!prize) return nullptr;
+        return std::make_unique<ui::displays::pk::PkPrizeGetResultPop>(*prize);
+    };
+    bagData->hooks.useItemWindowUpdate = [](const net::data::item::ItemData& item) {
+        if (auto* window = ui::displays::pk::UseItemWindow::open()) window->updateItemCount(item);
+    };
+    bagData->hooks.createExpCardPicker = [](int cardId) -> ui::data::BagDataManager::Window {
+        return std::make_unique<ui::displays::kuafu::TeamRoleAddExpPopWindow>(cardId);
+    };
+    bagData->hooks.createExpCardResultWindow =
+        [](std::shared_ptr<net::data::item::ExpCardUseRes> res) -> ui::data::BagDataManager::Window {
+        if (!res) return nullptr;
+        return std::make_unique<ui::displays::kuafu::TeamRoleAddExpResultPopWindow>(*res);
     };
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };

@@ -23,6 +23,7 @@
 #include "client/ui/displays/setting/SettingPage.h"
 #include "client/ui/displays/fight/StoryFightPage.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
+#include "client/ui/displays/team/RoleGetView.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/displays/war/WarPage.h"
@@ -49,6 +50,9 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // new on every visit.
         kit::PageSpec::of<displays::team::TeamPage>(KLUiType::TEAM_PAGE),
         kit::PageSpec::of<displays::team::RoleSelectPage>(KLUiType::ROLE_SELECT_LIST_PAGE, {.isCache = false}),
+        // The crew-obtained view after every recruit: full screen, new each time.
+        kit::PageSpec::of<displays::team::RoleGetView>(KLUiType::DISCIPLE_GET_PAGE,
+                                                       {.isCache = false, .type = KLWindowType::FULL_SCREEN}),
         // The equipment page under the shared top bar, kept in the page cache.
         PageSpec::of<displays::equip::EquipPage>(KLUiType::EQUIP_PAGE, {.isCache = true}),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_PAGE, {.isCache = true}),

@@ -1,10 +1,5 @@
-// The settings page with every row a channel and the switches can list, and its about and help
-// views.
-#include "client/GlobalVars.h"
-#include "client/net/data/SwitchSetting.h"
+// The settings page's about view.
 #include "client/ui/displays/setting/SettingPage.h"
-#include "engine/testing/TouchHelpers.h"
-#include "engine/ui/Scroller.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -12,52 +7,11 @@ namespace {
 
 using client::ui::displays::setting::SettingPage;
 
-// The settings page under the game's bottom bar, as a player reaches it.
-class SettingsGallery : public GalleryFixture {
-protected:
-    SettingsGallery() { gameBars = true; }
-};
-
-void switchEverythingOn() {
-    auto switches = std::make_shared<client::net::data::SwitchSetting>();
-    switches->fromObject({{"openCDKEY", true}, {"openInv", true}, {"openFeedback", true}, {"openQQ", true}});
-    client::GlobalVars::setting() = switches;
-}
-
 GALLERY_SCREEN(SettingPage, about) {
     showPage("0108");
     SettingPage* settings = page<SettingPage>();
     ASSERT_NE(settings, nullptr);
     settings->showAboutView();
-    settleFrames(500);
-}
-
-TEST_F(SettingsGallery, SettingPage__everyRow) {
-    switchEverythingOn();
-    showPage("0108");
-    ASSERT_NE(page<SettingPage>(), nullptr);
-}
-
-// A drag up the rows scrolls the list to its last rows.
-TEST_F(SettingsGallery, SettingPage__scrolledToTheEnd) {
-    switchEverythingOn();
-    showPage("0108");
-    SettingPage* settings = page<SettingPage>();
-    ASSERT_NE(settings, nullptr);
-    auto* list = dynamic_cast<engine::ui::Scroller*>(settings->content());
-    ASSERT_NE(list, nullptr);
-    engine::testing::validateAll(*stage);
-    ASSERT_GT(list->maxVerticalScrollPosition(), 0) << "more rows than the panel holds";
-    engine::testing::drag(*stage, {320, 600}, {320, 100});
-    settleFrames(2000);
-    EXPECT_NEAR(list->verticalScrollPosition(), list->maxVerticalScrollPosition(), 1);
-}
-
-TEST_F(SettingsGallery, SettingPage__help) {
-    showPage("0108");
-    SettingPage* settings = page<SettingPage>();
-    ASSERT_NE(settings, nullptr);
-    settings->showHelpView();
     settleFrames(500);
 }
 

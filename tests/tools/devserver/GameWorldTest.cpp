@@ -347,3 +347,44 @@ TEST_F(GameWorldTest, TenChestsDrawTheSeededSequenceForAVipSix) {
 }
 
 }  // namespace
+
+// The bench: slots open in order for bench items with the seeded chance, a member goes onto an
+// open slot and gives its share of its attribute, and every change comes as the bench push.
+TEST_F(GameWorldTest, TheBenchOpensInOrderForItsItemsAndTakesAMember) {
+    const std::string token = created("bench", "守望")["token"];
+    const auto owned = [&] {
+        const Json bag = command(7, 1, token);
+        for (const Json& e : (*find(bag, 7, 1))["items"])
+            if (e["itemid"] == 24000067) return e["quantity"].get<int>();
+        return 0;
+    };
+    const int items = owned();
+    ASSERT_GE(items, 4);
+    // The seed opens slot 1 and fills slot 2: slot 4 must wait for slot 3.
+    EXPECT_EQ((*find(command(9, 9, token, {{"formationIndex", 3}}), 10, 0))["message"], "请先激活上一个位置");
+    EXPECT_EQ((*find(command(9, 9, token, {{"formationIndex", 0}}), 10, 0))["message"], "该位置已激活");
+    EXPECT_EQ(owned(), items);
+    // Slot 3 costs two items a try until it holds.
+    int tries = 0;
+    bool held = false;
+    while (!held && owned() >= 2) {
+        const Json batch = command(9, 9, token, {{"formationIndex", 2}});
+        ASSERT_NE(find(batch, 9, 9), nullptr) << batch.dump();
+        held = (*find(batch, 9, 9))["succ"] == 1;
+        ++tries;
+        if (held) {
+            EXPECT_EQ((*find(batch, 9, 11))["formStates"][2], 1);
+        }
+    }
+    EXPECT_EQ(owned(), items - 2 * tries);
+
+    // A member of the line-up is refused; one from the bag sits on slot 1 and gives a bonus.
+    EXPECT_EQ((*find(command(9, 10, token, {{"formationIndex", 0}, {"roleId", 10000005}}), 10, 0))["message"],
+              "该船员已在阵容中");
+    const Json placed = command(9, 10, token, {{"formationIndex", 0}, {"roleId", 10000009}});
+    ASSERT_NE(find(placed, 9, 11), nullptr) << placed.dump();
+    EXPECT_EQ((*find(placed, 9, 11))["formStates"][0], 10000009);
+    EXPECT_GT((*find(placed, 9, 11))["attr"]["mp"], 0);
+    const Json entered = *find(command(3, 3, token), 3, 2);
+    EXPECT_EQ(entered["formation"]["formStates"][0], 10000009);
+}

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "devserver/world/Bag.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/GameWorld.h"
+#include "devserver/world/SeededDraw.h"
 #include "devserver/world/WorldFeatures.h"
 
 namespace devserver::world {
@@ -118,11 +120,8 @@ Json drawChest(GameWorld& world, Player& player, long long chest) {
     Json& bag = bagOf(world, player);
     const std::uint64_t n = bag.value("draws", 0ULL);
     bag["draws"] = n + 1;
-    std::uint64_t x = world.seed().value("bag", Json::object()).value("chestSeed", 1ULL) ^
-                      (static_cast<std::uint64_t>(player.playerId) << 20) ^ (n * 0x9E3779B97F4A7C15ULL);
-    x ^= x >> 33;
-    x *= 0xFF51AFD7ED558CCDULL;
-    x ^= x >> 33;
+    const std::uint64_t x =
+        seededDraw(world.seed().value("bag", Json::object()).value("chestSeed", 1ULL), player.playerId, n);
     const Json& prize = pool[static_cast<std::size_t>(x % pool.size())];
     return {{"itemid", prize.value("id", 0LL)}, {"quantity", prize.value("count", 0)}};
 }
@@ -229,6 +228,10 @@ Json openBoxes(GameWorld& world, Command& command) {
 }
 
 }  // namespace
+
+int bagCount(GameWorld& world, Player& player, long long itemId) { return countOf(bagOf(world, player), itemId); }
+
+void changeBagItem(GameWorld& world, Player& player, long long itemId, int delta) { addItem(world, player, itemId, delta); }
 
 void registerBagCommands(GameWorld& world) {
     world.on(MOD, 1, openBag);

@@ -18,6 +18,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerArenaCommands(world);
     registerRechargeCommands(world);
     registerBagCommands(world);
+    registerSubTeamCommands(world);
 }
 
 }  // namespace devserver::world

@@ -21,6 +21,7 @@ void registerHandbookCommands(GameWorld& world);
 void registerArenaCommands(GameWorld& world);
 void registerRechargeCommands(GameWorld& world);
 void registerBagCommands(GameWorld& world);
+void registerSubTeamCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

@@ -31,6 +31,8 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/TeamDataManager.h"
+#include "client/ui/displays/team/RoleCard.h"
+#include "client/ui/displays/team/RoleGetView.h"
 #include "engine/core/Trace.h"
 
 namespace client::ui::data {
@@ -316,13 +318,46 @@ void RoleDataManger::clearFuseMaterials() {
     for (int roleId : rongheRoles) deleteRoleInBag(roleId);
 }
 
-void RoleDataManger::showRecruit(std::shared_ptr<net::data::cashshop::RecruitRes> card) {
+void RoleDataManger::showRecruit(std::shared_ptr<net::data::cashshop::RecruitRes> card, const std::string& fromPage,
+                                 bool withRoulette) {
+    if (!card) return;
+    _lastRecruit = card;
+    _recruitRoulette = withRoulette;
+    // A newer recruit drops the effect of the one before.
+    _recruitEffect.reset();
+    GameUI* ui = hub().ui();
+    if (ui) {
+        _recruitEffect = std::make_unique<EffectSet>(
+            std::vector<EffectSet::Entry>{
+                {EffectFactory::KEY_ZhaoMu, skills::effects::EffectData(std::make_unique<displays::team::RoleCard>(*card))}},
+            ui);
+        _recruitEffect->setFuncOneEffectStop([this](int) { endRecruit(); });
+        _recruitEffect->loadRes([this] {
+            if (_recruitEffect) _recruitEffect->startByIndex(0);
+        });
+    }
     common::sound::SoundPlayer::getInstance().playZhaoMu(0);
     swapPage(ROLE_GET_PAGE);
-    _lastRecruit = std::move(card);
+    if (auto* view = displays::team::RoleGetView::onStage()) {
+        view->setData("", *card);
+        view->fromPage = fromPage;
+        view->setVisible(false);
+    }
+    if (!_recruitEffect) endRecruit();
 }
 
-void RoleDataManger::endRecruit() { swapPage(ROLE_GET_PAGE); }
+void RoleDataManger::endRecruit() {
+    swapPage(ROLE_GET_PAGE);
+    if (auto* view = displays::team::RoleGetView::onStage()) {
+        view->reveal();
+        if (_recruitRoulette) {
+            view->showGuideView();
+            view->startSoulSelectAnimation();
+        }
+    }
+    if (_recruitEffect) _recruitEffect->clear();
+    _recruitEffect.reset();
+}
 
 // --- list builders ---
 

@@ -127,6 +127,11 @@ public:
     void onSoulBreakThrough(std::shared_ptr<net::data::role::SoulBreakRes> res);
     void onFuseRes(std::shared_ptr<net::data::player::FuseRes> res);
 
+    // Every recruit shows the same way: the recruit effect plays the member's card, then the
+    // crew-obtained view shows it and returns to fromPage. A cash-shop recruit (fromPage "06")
+    // rolls its bonus and offers the tutorial step once the view shows.
+    void showRecruit(std::shared_ptr<net::data::cashshop::RecruitRes> card, const std::string& fromPage = ROSTER_PAGE,
+                     bool withRoulette = false);
     // The recruit card of the last recruit or crew fusion, for the crew-obtained view.
     std::shared_ptr<net::data::cashshop::RecruitRes> lastRecruit() const { return _lastRecruit; }
 
@@ -158,8 +163,7 @@ private:
     void updateRoleInfoInBag(const RoleData& role);
     void applySoul(const net::data::role::SoulData& soul);
     void storeBag(std::shared_ptr<RoleBagData> bag);
-    // Plays the recruit effect, then shows the crew-obtained view with the record.
-    void showRecruit(std::shared_ptr<net::data::cashshop::RecruitRes> card);
+    // The recruit effect stopped: the crew-obtained view shows.
     void endRecruit();
     void clearFuseMaterials();
 
@@ -175,6 +179,8 @@ private:
     int _pendingTransTo = 0;
     std::shared_ptr<net::data::cashshop::RecruitRes> _lastRecruit;
     std::unique_ptr<skills::effects::EffectSet> _effectSet;
+    std::unique_ptr<skills::effects::EffectSet> _recruitEffect;
+    bool _recruitRoulette = false;
 };
 
 }  // namespace client::ui::data

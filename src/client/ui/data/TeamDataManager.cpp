@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "client/common/dat/DatTool.h"
+#include "client/common/dat/DatType.h"
+#include "client/ui/data/BagDataManager.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -21,6 +23,8 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
+#include "client/ui/displays/subTeam/BuyItemPopWindow.h"
+#include "client/ui/displays/subTeam/NoticePopWindow2.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CommandClient.h"
@@ -162,9 +166,62 @@ void TeamDataManager::onRearrangeTeam(std::shared_ptr<net::data::team::Rearrange
 }
 
 void TeamDataManager::onActivityFormationSucc(int succ) {
-    if (succ == 0) return;
-    if (auto* confirm = exitPopUpPnl2_.get()) components::KLPopUpManager::removePopUp(*confirm, true);
+    if (succ == 0) {
+        // A failed try: the confirm stays for another, with the count left.
+        if (auto* confirm = dynamic_cast<displays::subTeam::NoticePopWindow2*>(exitPopUpPnl2_.get())) confirm->updateNum();
+        return;
+    }
+    closeConfirms();
+}
+
+void TeamDataManager::closeConfirms() {
+    components::KLPopUpManager::removePopUpByClassName<displays::subTeam::NoticePopWindow2>();
     exitPopUpPnl2_ = {};
+}
+
+std::string TeamDataManager::activationText(int pos) {
+    if (pos < 0 || pos >= static_cast<int>(eatItemNum.size())) return {};
+    const char* chance = pos == 0 ? "100%可以激活。" : pos <= 2 ? "有较高几率可以激活。" : "有一定几率可以激活。";
+    return "激活第" + std::to_string(pos + 1) + "位需要消耗守护之泪" + std::to_string(eatItemNum[std::size_t(pos)]) +
+           "个，" + chance + "是否确认激活？";
+}
+
+int TeamDataManager::benchItem() {
+    const auto id = common::dat::DatTool::getDatObj(common::dat::DatType::Formation, "itemId");
+    const int item = id ? EcmaConvert::toInt32(*id) : 0;
+    return item < 1000 ? BENCH_ITEM : item;
+}
+
+int TeamDataManager::costItem(int pos) {
+    const auto adds = common::dat::DatTool::getDatObj(common::dat::DatType::Formation, "formationAdds");
+    if (!adds || !adds->is_array() || pos < 0 || static_cast<std::size_t>(pos) >= adds->size()) return 0;
+    return truncated(number(&(*adds)[std::size_t(pos)], "costItem"));
+}
+
+bool TeamDataManager::canJiHuo(int pos, int poolId) {
+    const int owned = store().bagData ? store().bagData->getItemCount(benchItem()) : 0;
+    const int needed = costItem(pos);
+    if (owned >= needed) return true;
+    closeConfirms();
+    Json entry;
+    if (const auto shelf = common::dat::DatTool::getDatObj(common::dat::DatType::CashItems, "daoju"); shelf && shelf->is_array())
+        for (const Json& row : *shelf)
+            if (row.is_object() && row.value("itemid", 0LL) == benchItem()) entry = row;
+    components::KLPopUpManager::addPopUp(std::make_unique<displays::subTeam::BuyItemPopWindow>(
+        Json{{"poolid", poolId}, {"itemData", entry}}, needed));
+    return false;
+}
+
+void TeamDataManager::showSubTeamPop(int pos, int poolId) {
+    auto confirm = std::make_unique<displays::subTeam::NoticePopWindow2>(
+        CONFIRM_TITLE, activationText(pos),
+        [this, pos, poolId] {
+            if (!canJiHuo(pos, poolId)) return;
+            if (auto* client = commandClient("bench activation")) client->modTeam().requestActivityFormation(pos);
+        },
+        false, benchItem(), poolId);
+    exitPopUpPnl2_ = confirm.get();
+    components::KLPopUpManager::addPopUp(std::move(confirm));
 }
 
 void TeamDataManager::onUpdataSubTeam(std::shared_ptr<net::data::team::FormationData> formation) {

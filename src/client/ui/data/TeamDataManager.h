@@ -60,6 +60,21 @@ public:
     // The 18 title rows, each with "chengjiuid"; empty until first loaded.
     std::vector<Json> chengHaoDatInfo;
 
+    // --- bench activation ---
+    // The item counts the activation confirm names, by slot.
+    static constexpr std::array<int, 8> eatItemNum{1, 1, 2, 3, 4, 4, 5, 8};
+    static constexpr const char* CONFIRM_TITLE = "提示";
+    // "激活第1位需要消耗守护之泪1个，100%可以激活。是否确认激活？"
+    static std::string activationText(int pos);
+    // The bench item of the Formation table (24000067 unless it names another).
+    static int benchItem();
+    // The bench items the slot's activation spends, from the table.
+    static int costItem(int pos);
+    // Enough bench items for the slot; otherwise the confirm closes and the quick buy opens.
+    bool canJiHuo(int pos, int poolId);
+    // Opens the activation confirm of the slot, whose OK sends the activation.
+    void showSubTeamPop(int pos, int poolId);
+
     // --- requests ---
     void requestShowTeam(int serverId, int playerId);
     void requestRearrangeTeam(const std::vector<int>& roleIds);
@@ -105,6 +120,8 @@ public:
 
 private:
     void storeTeam(std::shared_ptr<TeamRes> team);
+    // Closes every open activation confirm and forgets it.
+    void closeConfirms();
 };
 
 }  // namespace client::ui::data

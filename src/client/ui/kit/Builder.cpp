@@ -15,6 +15,8 @@
 #include "engine/display/Scale9Image.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
+#include "engine/display/EventType.h"
+#include "engine/display/TouchEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TextInput.h"
@@ -65,9 +67,7 @@ Point Builder::position(const Place& place, const Size& object) const {
 
 Builder::Size Builder::sizeOf(engine::display::DisplayObject& object) {
     if (auto* control = dynamic_cast<engine::ui::Control*>(&object)) control->validate();
-    // Placed by the content size it declares (its bounds unless it says otherwise), so an object
-    // whose pictures are still loading does not grow out of its place once they arrive.
-    return {toDesign(object.cWidth()), toDesign(object.cHeight())};
+    return {toDesign(object.width()), toDesign(object.height())};
 }
 
 Builder::Size Builder::regionSize(std::string_view region) const { return regionSize(region, layoutScale()); }
@@ -163,6 +163,17 @@ components::KLButton& Builder::button(const Look& look, const Place& where, std:
     moveTo(button, where);
     onTrigger(button, _subscriptions, std::move(onTriggered));
     return button;
+}
+
+void Builder::onTap(engine::display::DisplayObject& object, std::function<void()> tap) const {
+    object.setTouchable(true);
+    _subscriptions += object.addEventListener(
+        engine::display::EventType::TOUCH, [&object, tap = std::move(tap)](engine::core::Event& event) {
+            auto& touch = static_cast<engine::display::TouchEvent&>(event);
+            if (!touch.getTouch(object, engine::display::TouchPhase::ENDED)) return;
+            touch.stopPropagation();
+            tap();
+        });
 }
 
 engine::display::TextField& Builder::text(std::string content, const Box& box, const TextStyle& style) const {

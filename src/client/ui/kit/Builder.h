@@ -138,6 +138,9 @@ public:
         moveTo(added, where);
         return added;
     }
+    // What a touch that ends on the object (a picture, an icon cell) does; the object takes
+    // touches from then on.
+    void onTap(engine::display::DisplayObject& object, std::function<void()> tap) const;
     // Puts an object already in the container at a place of the box, by its current size.
     void moveTo(engine::display::DisplayObject& object, const Place& where) const;
     // The object's size in design pixels as drawn now.

@@ -194,6 +194,7 @@ void BottomView::dispose() {
 BtnBottomMenuItem* BottomView::homeButton() const { return _homeButton.get(); }
 BtnBottomMenuItem* BottomView::teamButton() const { return listButton(0); }
 BtnBottomMenuItem* BottomView::missionsButton() const { return listButton(1); }
+BtnBottomMenuItem* BottomView::arenaButton() const { return listButton(3); }
 BtnBottomMenuItem* BottomView::storeButton() const { return listButton(4); }
 components::KLList* BottomView::pageList() const { return _list.get(); }
 engine::display::Image* BottomView::barImage() const { return _bar.get(); }

@@ -54,6 +54,7 @@ public:
     BtnBottomMenuItem* homeButton() const;
     BtnBottomMenuItem* teamButton() const;
     BtnBottomMenuItem* missionsButton() const;
+    BtnBottomMenuItem* arenaButton() const;
     BtnBottomMenuItem* storeButton() const;
     components::KLList* pageList() const;
     engine::display::Image* barImage() const;

@@ -68,7 +68,6 @@ InfoPopWindow::MsClock InfoPopWindow::setClock(MsClock clock) {
 InfoPopWindow::InfoPopWindow(Atlas atlas, const net::data::player::TiliRecoverRes& res)
     : components::KLPopupWindow(false), _vipAtlas(std::move(atlas)), _res(res) {
     setDesignHeight(HEIGHT);
-    _huaWenOffsetHeight = kit::Builder::px(PANEL_MARGIN);
 }
 
 InfoPopWindow::~InfoPopWindow() = default;

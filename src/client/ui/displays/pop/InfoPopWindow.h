@@ -24,10 +24,7 @@ public:
     // starts again from this.
     static constexpr int POINT_SECONDS = 1800;
     static constexpr int TICKS = 10;
-    // The tallest frame, with a panel tall enough for the twelve lines and the OK button on its
-    // bottom edge.
-    static constexpr float HEIGHT = 874;
-    static constexpr float PANEL_MARGIN = 50;
+    static constexpr float HEIGHT = 760;
     // The lines start this far into the panel, in groups this far apart.
     static constexpr float LINE_INSET = 60;
     static constexpr float LINES_TOP = 45;

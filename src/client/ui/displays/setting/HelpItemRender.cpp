@@ -1,14 +1,11 @@
 #include "client/ui/displays/setting/HelpItemRender.h"
 
-#include <algorithm>
-
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
 #include "client/ui/GameUI.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/Image.h"
-#include "engine/ui/Utf8.h"
 
 namespace client::ui::displays::setting {
 
@@ -25,21 +22,6 @@ std::unique_ptr<TextField> fieldOf(float width, float height, const std::string&
     field->setMarkup(false);
     field->setTouchable(false);
     return field;
-}
-
-// A paragraph longer than its box ends with "…" on the last line that fits, so no line is cut
-// through the middle.
-void cutToFit(TextField& field) {
-    const int lines = field.numLines();
-    if (lines <= 1) return;
-    const float lineHeight = field.textBounds().height / float(lines);
-    const int room = std::max(1, int(field.boxHeight() / lineHeight + 0.05f));
-    if (lines <= room) return;
-    std::u32string text = engine::ui::decodeUtf8(field.text());
-    while (!text.empty() && field.numLines() > room) {
-        text.pop_back();
-        field.setText(engine::ui::encodeUtf8(text) + "…");
-    }
 }
 
 }  // namespace
@@ -63,8 +45,8 @@ HelpItemRender::HelpItemRender(const Record& record, const Atlas&) {
     auto content = fieldOf(_renderWidth - 60 * scale, contentHeight, record.content, small, CONTENT_COLOR);
     content->setWordWrap(true);
     content->setPosition(30 * scale, contentY);
-    // The row never grows: what does not fit is cut off.
-    cutToFit(*content);
+    // The row never grows: what does not fit is cut at its bottom.
+    content->setClipRect(engine::display::Rectangle{0, 0, content->boxWidth(), contentHeight});
     _title = static_cast<TextField*>(addChildToLayer(std::move(title), LAYER_TEXT));
     _content = static_cast<TextField*>(addChildToLayer(std::move(content), LAYER_TEXT));
 }

@@ -41,6 +41,10 @@ constexpr float ABOUT_HEIGHT = 400;
 
 float layoutScale() { return static_cast<float>(Constants::uiScale()); }
 
+// The main board's height; the whole stage before the bars have set it.
+float boardHeight() {
+    return static_cast<float>(Constants::MainBoardHeight > 0 ? Constants::MainBoardHeight : Constants::StageHeight);
+}
 
 }  // namespace
 
@@ -109,13 +113,6 @@ void SettingPage::makeSocialBlock() {
     _contentTop = Builder::px(top + blockH + 10);
 }
 
-// The lists end inside the tab panel's background, so they scroll within it.
-float SettingPage::contentBottom() const {
-    const components::KLTitlePanel* tabs = _tabPanel.get();
-    const float panel = tabs ? tabs->cHeight() : static_cast<float>(Constants::StageHeight);
-    return panel - 20 * layoutScale();
-}
-
 void SettingPage::setTitle(const std::string& name) {
     if (auto* old = _title.get()) old->removeFromParent(true);
     _titleName = name;
@@ -139,7 +136,7 @@ void SettingPage::showSettingList() {
     const float scale = layoutScale();
     auto list = std::make_unique<LayerScrollContainer>();
     const float width = static_cast<float>(Constants::StageWidth) - 50 * scale;
-    const float height = contentBottom() - _contentTop;
+    const float height = boardHeight() - _contentTop - 30 * scale;
     list->setSize(width, std::max(height, 100 * scale));
     list->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     float y = 0;
@@ -163,7 +160,7 @@ void SettingPage::showAboutView() {
 void SettingPage::showHelpView() {
     const float scale = layoutScale();
     auto help = std::make_unique<HelpPage>();
-    const float height = contentBottom() - _contentTop;
+    const float height = boardHeight() - _contentTop - 30 * scale;
     help->setSize(static_cast<float>(Constants::StageWidth) - 50 * scale, std::max(height, 100 * scale));
     showContent(std::move(help), View::HELP, TXT_HELP);
 }

@@ -56,7 +56,6 @@ protected:
 private:
     void makeSocialBlock();
     void setTitle(const std::string& name);
-    float contentBottom() const;
     void showContent(std::unique_ptr<engine::display::DisplayObject> content, View view, const std::string& title);
     void watchLogout();
     void logout();

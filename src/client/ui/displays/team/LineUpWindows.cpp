@@ -6,7 +6,9 @@
 #include "client/net/data/role/RoleData.h"
 #include "client/net/data/skill/SkillData.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/displays/pop/YuanPopWindow.h"
 #include "client/ui/displays/team/BuZhenPage.h"
+#include "client/ui/displays/team/RoleInfoPanel.h"
 #include "engine/core/Trace.h"
 
 namespace client::ui::displays::team {
@@ -29,9 +31,13 @@ void openShellInfo(long long itemId, int level) {
     notBuilt("shell information window (level " + std::to_string(level) + ")", itemId);
 }
 
-void openYuanPopWindow(const data::crew::TileEntry& entry) { notBuilt("bonds window", entry.role_id); }
+void openYuanPopWindow(const data::crew::TileEntry& entry) {
+    components::KLPopUpManager::addPopUp(std::make_unique<pop::YuanPopWindow>(entry));
+}
 
-void openRoleInfoPanel(const net::data::role::RoleData& role) { notBuilt("member information window", role.role_id); }
+void openRoleInfoPanel(const net::data::role::RoleData& role, int type) {
+    components::KLPopUpManager::addPopUp(std::make_unique<RoleInfoPanel>(role, nullptr, type));
+}
 
 void openBuZhenPage() { components::KLPopUpManager::addPopUp(std::make_unique<BuZhenPage>()); }
 

@@ -21,7 +21,8 @@ void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex);
 void openEquipInfo(const net::data::equip::EquipData& equip);
 void openShellInfo(long long itemId, int level);
 void openYuanPopWindow(const data::crew::TileEntry& entry);
-void openRoleInfoPanel(const net::data::role::RoleData& role);
+// The member information window: type 0 for one of the player's own members, any other to view.
+void openRoleInfoPanel(const net::data::role::RoleData& role, int type = 0);
 void openBuZhenPage();
 
 }  // namespace client::ui::displays::team

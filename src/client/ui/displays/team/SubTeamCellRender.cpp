@@ -1,6 +1,20 @@
 #include "client/ui/displays/team/SubTeamCellRender.h"
 
+#include <cmath>
+
 #include "client/FontSize.h"
+#include "client/common/dat/DatTool.h"
+#include "client/common/dat/DatType.h"
+#include "client/croe/PopNoticeWindow.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/data/role/RoleBagData.h"
+#include "client/net/data/team/TeamRes.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/data/TeamDataManager.h"
+#include "client/ui/displays/subTeam/AddAttsIcon.h"
+#include "client/ui/displays/subTeam/NoticePopWindow2.h"
+#include "client/ui/displays/team/LineUpWindows.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/EcmaConvert.h"
@@ -26,6 +40,7 @@ constexpr float PAGE_HEIGHT = 700;
 constexpr const char* NUMERALS[] = {"一", "二", "三", "四", "五", "六", "七", "八"};
 // The bonus icon of each slot, the upper row holding slots 5 to 8.
 constexpr const char* BONUS_ICONS[] = {"mp", "hp", "def", "atk", "mp2", "hp2", "def2", "atk2"};
+constexpr const char* ATTRIBUTE_WORDS[] = {"气力", "血量", "防御", "攻击", "气力", "血量", "防御", "攻击"};
 constexpr kit::Box BOARD{150, 60, 340, 420};
 constexpr float HEAD_SIZE = 100;
 constexpr std::uint32_t WHITE = 0xffffffff;
@@ -64,7 +79,51 @@ std::string SubTeamCellRender::caption(int slot) {
 void SubTeamCellRender::updateView(net::data::team::FormationData subTeam) {
     _subTeam = std::move(subTeam);
     if (!_built) return;
+    components::KLPopUpManager::removePopUpByClassName<subTeam::NoticePopWindow2>();
+    if (auto& team = croe::GameHandle::getInstance().data().teamData) team->exitPopUpPnl2_ = {};
     buildSlots();
+}
+
+std::string SubTeamCellRender::bonusText(int slot) {
+    if (slot < 0 || slot >= SLOTS) return {};
+    const auto adds = common::dat::DatTool::getDatObj(common::dat::DatType::Formation, "formationAdds");
+    double value = 0;
+    if (adds && adds->is_array() && static_cast<std::size_t>(slot) < adds->size() && (*adds)[std::size_t(slot)].is_object())
+        value = EcmaConvert::toNumber((*adds)[std::size_t(slot)].value("value", engine::codec::Json(0)));
+    const std::string percent = EcmaConvert::toText(engine::codec::Json(std::round(value * 100 * 1e6) / 1e6)).value_or("0");
+    const std::string word = ATTRIBUTE_WORDS[slot];
+    return std::string("第") + NUMERALS[slot] + "位上船员可以激活出战船员的义，根据自身" + word + "给所有出战船员提供" +
+           percent + "%" + word + "加成";
+}
+
+void SubTeamCellRender::tapIcon(int slot) {
+    if (auto* open = _bonusWindow.get()) open->removeFromParent(true);
+    _bonusWindow = croe::GameHandle::getInstance().addPopNoticeWindow(caption(slot), bonusText(slot), {}, 1);
+}
+
+void SubTeamCellRender::tapHead(int slot) {
+    auto& centre = croe::GameHandle::getInstance().data();
+    if (centre.roleData) centre.roleData->selectRolePos = index();
+    auto& team = centre.teamData;
+    if (!team) return;
+    const int state = stateOf(_subTeam, slot);
+    if (state == 0) {
+        // Slots open strictly in order.
+        for (int earlier = 0; earlier < slot; ++earlier)
+            if (stateOf(_subTeam, earlier) == 0) return croe::GameHandle::getInstance().addSystemNotice(EARLIER_FIRST);
+        if (team->canJiHuo(slot, _pool.id())) team->showSubTeamPop(slot, _pool.id());
+        return;
+    }
+    team->isSubTeam = true;
+    team->subTeamPos = slot;
+    if (state == 1) {
+        if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::ROLE_SELECT_LIST_PAGE);
+        return;
+    }
+    const auto bag = centre.get(game::dataCenter::ClientDataType::ROLE_BAG_DATA);
+    if (const auto* role = data::RoleDataManger::getRoleInBag(state, bag.get())) return openRoleInfoPanel(*role);
+    // A member the cached crew bag does not hold: nothing to show, and no pick for the slot.
+    team->isSubTeam = false;
 }
 
 void SubTeamCellRender::createUIWidthData() {
@@ -102,12 +161,14 @@ void SubTeamCellRender::buildSlots() {
     const Builder board(*this, _benchAtlas, _slotSubscriptions, BOARD);
     // The bonus icons: slots 5 to 8 above, 1 to 4 below, lit while a member sits in the slot.
     for (int slot = 0; slot < SLOTS; ++slot) {
-        const bool lit = stateOf(_subTeam, slot) > 1;
         const int column = slot % 4;
         const float top = slot >= 4 ? 60 : 180;
-        const std::string key = std::string(BONUS_ICONS[slot]) + (lit ? "" : "_h");
-        _icons.emplace_back(static_cast<engine::display::DisplayObject*>(
-            board.image(key, kit::at(10 + 82.f * static_cast<float>(column), top))));
+        auto icon = std::make_unique<subTeam::AddAttsIcon>(_benchAtlas, BONUS_ICONS[slot]);
+        icon->setPosIndex(slot);
+        icon->setDoLight(stateOf(_subTeam, slot) > 1);
+        auto& added = board.add(std::move(icon), kit::at(10 + 82.f * static_cast<float>(column), top));
+        if (_isMe) board.onTap(added, [this, slot] { tapIcon(slot); });
+        _icons.emplace_back(static_cast<engine::display::DisplayObject*>(&added));
         _labels.emplace_back(
             &board.text(caption(slot), {82.f * static_cast<float>(column), top + 70, 82, 26}, captionStyle(WHITE)));
     }
@@ -127,7 +188,8 @@ void SubTeamCellRender::buildSlots() {
                 if (const auto* row = roleRow(state); row && row->contains("name"))
                     text = EcmaConvert::toText((*row)["name"]).value_or(text);
         }
-        if (head) head->setTouchable(_isMe);
+        if (head && _isMe) page.onTap(*head, [this, slot] { tapHead(slot); });
+        if (head && !_isMe) head->setTouchable(false);
         _heads.emplace_back(head);
         _labels.emplace_back(&page.text(text, {x - 10, y + HEAD_SIZE + 2, HEAD_SIZE + 20, 26}, captionStyle()));
         _captions.push_back(text);
@@ -152,6 +214,13 @@ engine::display::DisplayObject* SubTeamCellRender::slotHead(int slot) const {
 }
 
 std::vector<std::string> SubTeamCellRender::captions() const { return _captions; }
+
+void SubTeamCellRender::dispose() {
+    if (disposed()) return;
+    if (auto* open = _bonusWindow.get()) open->removeFromParent(true);
+    _pool.reset();
+    components::KLLayerPageListRender::dispose();
+}
 std::vector<std::string> SubTeamCellRender::totals() const { return _totals; }
 
 }  // namespace client::ui::displays::team

@@ -25,6 +25,7 @@ public:
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
     static constexpr int SLOTS = 8;
     static constexpr const char* MOTTO = "总有一天会出现能守护你的同伴";
+    static constexpr const char* EARLIER_FIRST = "请先激活上一个位置";
 
     SubTeamCellRender(Atlas teamAtlas, Atlas benchAtlas, net::data::team::FormationData subTeam, bool isMe = true);
     ~SubTeamCellRender() override;
@@ -34,7 +35,14 @@ public:
     // "第一位" ... "第八位".
     static std::string caption(int slot);
 
+    // What the bonus icon of a slot explains.
+    static std::string bonusText(int slot);
+
     void updateView(net::data::team::FormationData subTeam);
+    // A tap on a slot's bonus icon and on its head (own bench only).
+    void tapIcon(int slot);
+    void tapHead(int slot);
+    void dispose() override;
     void createUIWidthData() override;
     void removeDisExceptData() override;
 
@@ -60,6 +68,8 @@ private:
     std::vector<engine::core::NodeRef<engine::display::DisplayObject>> _labels;
     std::vector<std::string> _captions;
     std::vector<std::string> _totals;
+    // The open bonus explanation, closed with the page.
+    engine::core::NodeRef<engine::display::DisplayObject> _bonusWindow;
     engine::core::Subscriptions _slotSubscriptions;
     engine::core::Subscriptions _subscriptions;
 };

@@ -115,6 +115,12 @@ void swapPage(const char* page) {
     if (GameUI* ui = GameUI::current()) ui->swapPage(page);
 }
 
+// The crew picker for a line-up position: never for a bench slot left over from the bench.
+void openPicker() {
+    if (auto& team = croe::GameHandle::getInstance().data().teamData) team->isSubTeam = false;
+    swapPage(data::KLUiType::ROLE_SELECT_LIST_PAGE);
+}
+
 // True when the touch's target is the object or lies inside it.
 bool hits(const engine::display::DisplayObject* object, const engine::display::DisplayObject* target) {
     if (object == nullptr || target == nullptr || !object->visible()) return false;
@@ -454,8 +460,10 @@ void TeamRoleCellRender::onViewButton() {
 void TeamRoleCellRender::onTouch(engine::display::TouchEvent& event) {
     const auto* target = dynamic_cast<const engine::display::DisplayObject*>(event.target());
     const bool gems = switches().openBaoShi;
+    // A pick started from a line-up position never lands on the bench.
     auto select = [this] {
         if (auto& crew = dataCentre().roleData) crew->selectRolePos = index();
+        if (auto& team = dataCentre().teamData) team->isSubTeam = false;
     };
     for (const auto& shell : _shells) {
         auto* slot = shell.get();
@@ -483,7 +491,7 @@ void TeamRoleCellRender::onTouch(engine::display::TouchEvent& event) {
     }
     if (_own && !_entry.isMember() && hits(_noBody.get(), target)) {
         select();
-        swapPage(data::KLUiType::ROLE_SELECT_LIST_PAGE);
+        openPicker();
     }
 }
 
@@ -539,7 +547,7 @@ void TeamRoleCellRender::tutorialCheck() {
     };
     if (guide.isNeedGuide(GUIDE_JOIN_STEP)) {
         const auto [x, y] = centreOf(*this);
-        guide.showGuide(GUIDE_JOIN_STEP, 6, x, y, [] { swapPage(data::KLUiType::ROLE_SELECT_LIST_PAGE); }, 1, 3);
+        guide.showGuide(GUIDE_JOIN_STEP, 6, x, y, [] { openPicker(); }, 1, 3);
     } else if (guide.isNeedGuide(GUIDE_WEAPON_STEP)) {
         if (EquipCell* weapon = slotCell(FIRST_EQUIP_CELL)) {
             const auto [x, y] = centreOf(*weapon);

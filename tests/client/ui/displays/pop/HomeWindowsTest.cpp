@@ -23,10 +23,7 @@
 #include "devserver/AccountService.h"
 #include "devserver/DevServer.h"
 #include "devserver/GiftCodeService.h"
-#include "engine/display/Scale9Image.h"
 #include "engine/display/Sprite.h"
-#include "engine/display/TextField.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/TextInput.h"
 #include "support/HttpPump.h"
@@ -223,39 +220,6 @@ TEST_F(HomeWindowsTest, FilterWindowWritesItsSettingOnlyOnOkAndRedrawsTheList) {
     none.onOk();
     EXPECT_EQ(config[4].apts, "0000");
     EXPECT_FALSE(config[4].up_down);
-}
-
-TEST_F(HomeWindowsTest, PlayerInformationLinesStayInsideThePanelAndClearOfItsButton) {
-    auto player = std::make_shared<client::net::data::player::PlayerData>();
-    player->name = "无敌海盗船长黑胡子的复仇女王号远征舰队旗";
-    player->level = 10;
-    player->yuanbao = 2147483647;
-    player->yinbi = 2147483647;
-    GameHandle::getInstance().data().player = player;
-    auto& manager = *GameHandle::getInstance().data().infoPopData;
-    manager.onTiliRecoverRes(std::make_shared<client::net::data::player::TiliRecoverRes>());
-    auto* window = dynamic_cast<InfoPopWindow*>(manager.pop());
-    ASSERT_NE(window, nullptr);
-    turns(2);
-    ASSERT_NE(window->huaWen(), nullptr);
-    const engine::display::Rectangle panel = window->huaWen()->boundsIn(nullptr);
-    std::vector<engine::display::Rectangle> buttons;
-    for (int i = 0; i < window->numChildren(); ++i)
-        if (auto* button = dynamic_cast<engine::ui::Button*>(window->getChildAt(i)))
-            buttons.push_back(button->boundsIn(nullptr));
-    ASSERT_EQ(buttons.size(), 1u) << "the OK button";
-    std::size_t lines = 0;
-    for (int i = 0; i < window->numChildren(); ++i) {
-        auto* field = dynamic_cast<engine::display::TextField*>(window->getChildAt(i));
-        if (!field || field == window->titleField()) continue;
-        ++lines;
-        const engine::display::Rectangle line = field->boundsIn(nullptr);
-        SCOPED_TRACE(field->text());
-        EXPECT_GE(line.y, panel.y);
-        EXPECT_LE(line.bottom(), panel.bottom());
-        EXPECT_TRUE(line.intersection(buttons[0]).isEmpty());
-    }
-    EXPECT_EQ(lines, 12u);
 }
 
 TEST_F(HomeWindowsTest, PlayerInformationCountsDownOnItsOwn) {

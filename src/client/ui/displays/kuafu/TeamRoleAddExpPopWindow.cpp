@@ -1,0 +1,171 @@
+#include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
+
+#include <algorithm>
+
+#include "client/common/dat/DatTool.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/ItemProcessor.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/role/RoleBagData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/displays/kuafu/TeamRoleAddListRender.h"
+#include "client/ui/displays/team/LineUpWindows.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
+#include "engine/core/Trace.h"
+
+namespace client::ui::displays::kuafu {
+
+namespace {
+
+using game::dataCenter::ClientDataType;
+using kit::Builder;
+using net::data::EcmaConvert;
+
+constexpr float WINDOW_HEIGHT = 860;
+constexpr float TIP_HEIGHT = 44;
+
+game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
+
+std::shared_ptr<engine::codec::Json> biguanRow() { return common::dat::DatTool::getDatObj("Biguan", "biguan"); }
+
+}  // namespace
+
+TeamRoleAddExpPopWindow::TeamRoleAddExpPopWindow(int expCardId, bool iskaorou, bool isXiuLian)
+    : components::KLPopupWindow(true, false), _expCardId(expCardId), _iskaorou(iskaorou), _isXiuLian(isXiuLian),
+      _pool(common::image::ResTexturePool::getInstance().addOnePool([this] {
+          if (auto* rows = _list.get()) rows->flatten();
+      })) {
+    setDesignHeight(WINDOW_HEIGHT);
+}
+
+TeamRoleAddExpPopWindow::~TeamRoleAddExpPopWindow() = default;
+
+void TeamRoleAddExpPopWindow::initialize() {
+    components::KLPopupWindow::initialize();
+    // Everything comes from the shared atlases: nothing of its own to wait for.
+    loadAtlasComplete();
+}
+
+long long TeamRoleAddExpPopWindow::cultivationToken() {
+    const auto row = biguanRow();
+    if (!row || !row->is_object() || !row->contains("info")) return 0;
+    const auto& info = (*row)["info"];
+    return info.is_object() && info.contains("reqItemId") ? static_cast<long long>(EcmaConvert::toNumber(info["reqItemId"])) : 0;
+}
+
+int TeamRoleAddExpPopWindow::cultivationCost(int biguanLevel) {
+    const auto row = biguanRow();
+    const int level = std::min(biguanLevel + 1, CULTIVATION_CAP);
+    if (!row || !row->is_object() || !row->contains("cost")) return 1;
+    const auto& cost = (*row)["cost"];
+    if (cost.is_array() && level < static_cast<int>(cost.size())) return EcmaConvert::toInt32(cost[std::size_t(level)]);
+    if (cost.is_object() && cost.contains(std::to_string(level))) return EcmaConvert::toInt32(cost[std::to_string(level)]);
+    return 1;
+}
+
+void TeamRoleAddExpPopWindow::configUI() {
+    setTitle(_iskaorou || _isXiuLian ? "选择船员" : "选择使用船员");
+    const Builder window(*this, GameUI::atlas_icon2(), _subscriptions, contentBox());
+    float top = 80;
+    if (_isXiuLian) {
+        window.skin({.atlas = GameUI::atlas_icon2(), .region = "tipSkin"}, {0, top, window.width(), TIP_HEIGHT});
+        kit::TextStyle tip = kit::styles::onDark();
+        tip.markup = false;
+        window.text(CULTIVATION_TIP, {0, top + 6, window.width(), TIP_HEIGHT - 12}, tip);
+        top += TIP_HEIGHT + 6;
+    }
+    _list = &window.list<data::crew::CrewRow>(
+        window.fill({.top = top, .bottom = 130}), {.rowHeight = TeamRoleAddListRender::HEIGHT, .gap = 10},
+        [this](kit::Cell& cell, const data::crew::CrewRow& row) {
+            const int index = cell.row();
+            TeamRoleAddListRender::fill(cell, row, _selected && *_selected == index,
+                                        {.head =
+                                             [this, content = row.content] {
+                                                 if (auto* rows = _list.get()) rows->stopScrolling();
+                                                 if (content) team::openRoleInfoPanel(*content);
+                                             },
+                                         .check = [this, index] { select(index); }});
+        });
+    auto buttons = window.row(kit::bottomCentre(-50), 60);
+    // The captions are pictures of the pop-up atlas.
+    kit::Look close = kit::looks::yellowBig("text_close");
+    kit::Look ok = kit::looks::redBig("text_ok");
+    close.icons = ok.icons = _atlas;
+    _close = &buttons.button(close, [this] { closeWindow(); });
+    _ok = &buttons.button(ok, [this] { onOk(); });
+    if (dataCentre().get(ClientDataType::ROLE_BAG_DATA)) return buildRows();
+    if (auto& crew = dataCentre().roleData) crew->requestOpenBag();
+    // One more look once the bag may have come; the list stays empty if it has not.
+    _retry.start(*this, RETRY_MS, [this] { buildRows(); });
+}
+
+void TeamRoleAddExpPopWindow::buildRows() {
+    auto& crew = dataCentre().roleData;
+    const auto bag = dataCentre().get(ClientDataType::ROLE_BAG_DATA);
+    if (!crew || !bag) return;
+    _selected.reset();
+    if (auto* rows = _list.get())
+        rows->setRows(crew->getRolesInBag(bag.get(), GameUI::atlas_icon3(), _pool.id(), _iskaorou, _isXiuLian));
+}
+
+const std::vector<data::crew::CrewRow>& TeamRoleAddExpPopWindow::rows() const {
+    static const std::vector<data::crew::CrewRow> none;
+    return _list ? _list->rows() : none;
+}
+
+void TeamRoleAddExpPopWindow::redraw() {
+    if (auto* rows = _list.get()) rows->setRows(rows->rows());
+}
+
+void TeamRoleAddExpPopWindow::select(int row) {
+    if (row < 0 || row >= static_cast<int>(rows().size())) return;
+    if (_selected && *_selected == row) _selected.reset();
+    else _selected = row;
+    redraw();
+}
+
+void TeamRoleAddExpPopWindow::onOk() {
+    if (_selected && *_selected < static_cast<int>(rows().size())) runAction(rows()[std::size_t(*_selected)]);
+    closeWindow();
+}
+
+void TeamRoleAddExpPopWindow::runAction(const data::crew::CrewRow& row) {
+    auto& hub = croe::GameHandle::getInstance();
+    if (_isXiuLian) {
+        if (atCultivationCap(row.biguan_level)) return hub.addSystemNotice(AT_CAP);
+        const int cost = cultivationCost(row.biguan_level);
+        const int owned = biguanRow() && dataCentre().bagData ? dataCentre().bagData->getItemCount(int(cultivationToken())) : 0;
+        if (owned < cost) {
+            std::string name;
+            if (const auto token = common::dat::DatTool::getItemObj(cultivationToken()); token && token->is_object()) {
+                const auto& info = token->contains("info") ? (*token)["info"] : *token;
+                if (info.is_object() && info.contains("name")) name = EcmaConvert::toText(info["name"]).value_or("");
+            }
+            return hub.addSystemNotice("此船员修炼所需的" + name + "不足" + std::to_string(cost) + "个");
+        }
+        // The cultivation cell of the activities page takes the pick once that page exists.
+        return engine::core::Trace::write("pick-and-use: cultivation pick " + std::to_string(row.role_id) +
+                                          " has no activities page to go to");
+    }
+    if (_iskaorou)
+        return engine::core::Trace::write("pick-and-use: fishing pick " + std::to_string(row.role_id) +
+                                          " has no activities page to go to");
+    if (auto* client = data::commandClient("experience card")) client->modItem().requestUseExpCard(_expCardId, row.role_id);
+}
+
+void TeamRoleAddExpPopWindow::dispose() {
+    if (disposed()) return;
+    _retry.cancel();
+    _pool.reset();
+    components::KLPopupWindow::dispose();
+}
+
+}  // namespace client::ui::displays::kuafu

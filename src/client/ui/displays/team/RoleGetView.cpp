@@ -1,0 +1,291 @@
+#include "client/ui/displays/team/RoleGetView.h"
+
+#include "client/common/TimerManager.h"
+#include "client/common/dat/DatTool.h"
+#include "client/common/enum/ItemType.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/ItemIcon2.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/components/TeamRoleView.h"
+#include "client/ui/data/KLWindowType.h"
+#include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/TextField.h"
+
+namespace client::ui::displays::team {
+
+namespace {
+
+using common::dat::DatTool;
+using engine::codec::Json;
+using kit::Builder;
+using net::data::EcmaConvert;
+
+constexpr long long GOLD = -1;
+constexpr long long SILVER = -2;
+constexpr long long SOUL_OFFSET = 1000000;
+constexpr long long FRAGMENT_OFFSET = 9000000;
+constexpr const char* SILVER_NAME = "银币";
+constexpr float BUTTONS_Y = 680;
+constexpr float BUTTON_OFFSET = 110;
+constexpr float CELLS_TOP = 630;
+constexpr float CELL_SIZE = 100;
+constexpr float CELL_GAP = 30;
+constexpr kit::Box BOARD{40, CELLS_TOP, 560, 2 * CELL_SIZE + 10};
+constexpr float BUTTONS_BELOW_BOARD_Y = CELLS_TOP + 2 * CELL_SIZE + 30;
+
+std::string textAt(const Json* row, const char* key) {
+    if (row == nullptr || !row->is_object() || !row->contains(key)) return {};
+    return EcmaConvert::toText((*row)[key]).value_or("");
+}
+
+std::string rowName(long long id) {
+    const auto row = DatTool::getItemObj(id);
+    return textAt(row.get(), "name");
+}
+
+std::string roleName(long long id) {
+    const auto row = DatTool::getRoleObj(id);
+    return textAt(row.get(), "name");
+}
+
+void swapPage(const std::string& page) {
+    if (GameUI* ui = GameUI::current()) ui->swapPage(page);
+}
+
+kit::TextStyle lineStyle(bool small) {
+    kit::TextStyle style = small ? kit::styles::rowText() : kit::styles::windowBold();
+    style.markup = false;
+    return style;
+}
+
+}  // namespace
+
+RoleGetView::RoleGetView(int) : UIWindow(-1), _random(std::random_device{}()),
+      _namePool(common::image::ResTexturePool::getInstance().addOnePool([this] {
+          if (_phase == Phase::Result) flatten();
+      })) {
+    isNoTopBoard = true;
+}
+
+RoleGetView::~RoleGetView() = default;
+
+RoleGetView* RoleGetView::onStage() {
+    GameUI* ui = GameUI::current();
+    if (!ui) return nullptr;
+    // The newest view: one left a moment ago may still stand under it until its switch ends.
+    auto& board = ui->stageView();
+    for (int i = board.numChildren() - 1; i >= 0; --i)
+        if (auto* view = dynamic_cast<RoleGetView*>(board.getChildAt(i)); view && !view->disposed()) return view;
+    return nullptr;
+}
+
+void RoleGetView::initialize() {
+    UIWindow::initialize();
+    const Builder::Size stage = Builder::stageSize();
+    auto black = std::make_unique<engine::display::Quad>(Builder::px(stage.width), Builder::px(stage.height), 0);
+    black->setAlpha(0.85f);
+    // Under everything the view draws.
+    addChildAt(std::move(black), 0);
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void RoleGetView::loadAtlasComplete() {
+    UIWindow::loadAtlasComplete();
+    GameUI* ui = GameUI::current();
+    if (!ui || pageType.empty() || ui->nowPageIndex() != pageType) return;
+    components::Loading::hideLoading();
+    swapPageComplete();
+    // Hidden while the recruit effect plays, unless it has already stopped.
+    if (!_revealRequested) setVisible(false);
+}
+
+void RoleGetView::initUI() {
+    UIWindow::initUI();
+    build();
+}
+
+void RoleGetView::build() {
+    if (_built) return;
+    _built = true;
+    _bonusPool = common::image::ResTexturePool::getInstance().addOnePool([this] {
+        for (auto& cell : _getSoulSelects)
+            if (auto* c = cell.get()) c->flatten();
+    });
+    if (_data) drawResult();
+}
+
+// The buttons stand above the picture: below the attribute box, or below the bonus board.
+void RoleGetView::buildButtons(float y) {
+    const Builder stage(*this, getAtlas(ATLAS), _subscriptions);
+    kit::Look crew = kit::looks::yellowBig("txt_member");
+    kit::Look goOn = kit::looks::redBig("txt_goon");
+    crew.icons = goOn.icons = getAtlas(ATLAS);
+    _crewBtn = &stage.button(crew, kit::topCentre(y, -BUTTON_OFFSET), [this] { onCrew(); });
+    _continueBtn = &stage.button(goOn, kit::topCentre(y, BUTTON_OFFSET), [this] { onContinue(); });
+}
+
+void RoleGetView::setData(const std::string&, const net::data::cashshop::RecruitRes& result) {
+    _data = std::make_shared<const net::data::cashshop::RecruitRes>(result);
+    if (_built && !_drawn) drawResult();
+}
+
+void RoleGetView::drawResult() {
+    _drawn = true;
+    const auto& bonus = _data->bonus;
+    const auto* won = bonus.wonItem();
+    const Builder stage(*this, getAtlas(ATLAS), _subscriptions);
+    _face.draw(stage, *_data, _namePool.id(), [this] { onContinue(); });
+    if (!bonus.hasRoll() || !won) return buildButtons(BUTTONS_Y);
+    _finalSoulPos = bonus.pos;
+    _finalSoulCount = won->quantity;
+    // Only a board of six can be rolled over; any other list shows its won item at once.
+    _canAnimation = static_cast<int>(bonus.items.size()) == BONUS_CELLS;
+    buildBonusBoard();
+    buildButtons(BUTTONS_BELOW_BOARD_Y);
+    showButtons(false);
+}
+
+void RoleGetView::buildBonusBoard() {
+    const Builder stage(*this, GameUI::atlas_icon(), _subscriptions);
+    auto board = std::make_unique<engine::display::Sprite>();
+    const Builder boardParts = stage.into(*board).within(BOARD);
+    boardParts.nine(GameUI::atlas_icon(), "descBg", {20, 20, 1, 1}, boardParts.fill());
+    board->setVisible(false);
+    _board = &stage.put(std::move(board), kit::at(0, 0));
+    const float rowWidth = 3 * CELL_SIZE + 2 * CELL_GAP;
+    const float left = (stage.width() - rowWidth) / 2;
+    const auto& items = _data->bonus.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items.value()[i];
+        auto cell = std::make_unique<components::ItemIcon2>(item.itemid, _bonusPool.id());
+        if (item.itemid != GOLD && item.itemid != SILVER) cell->drawNumbg(item.quantity);
+        const float x = left + (CELL_SIZE + CELL_GAP) * static_cast<float>(i % 3);
+        const float y = CELLS_TOP + (CELL_SIZE + 10) * static_cast<float>(i / 3);
+        _getSoulSelects.emplace_back(&stage.put(std::move(cell), kit::at(x, y)));
+    }
+    _highlight = stage.image("selected", kit::at(left, CELLS_TOP));
+    if (auto* highlight = _highlight.get()) highlight->setVisible(false);
+}
+
+void RoleGetView::reveal() {
+    _revealRequested = true;
+    if (_phase == Phase::Hidden) _phase = Phase::Shown;
+    setVisible(true);
+}
+
+void RoleGetView::startSoulSelectAnimation() {
+    if (_finalSoulPos < 0) return showGuideView();
+    if (!_canAnimation) return showResult();
+    _phase = Phase::Rolling;
+    _loop = 0;
+    _highlights.clear();
+    _ticker = common::TimerManager::getInstance().add(common::TimerCallback::bind<&RoleGetView::step>(this), false, 1);
+}
+
+void RoleGetView::step() {
+    int cell = std::uniform_int_distribution<int>(0, BONUS_CELLS - 1)(_random);
+    if (++_loop > RANDOM_STEPS) {
+        _ticker.disconnect();
+        _loop = 0;
+        cell = _finalSoulPos;
+        _phase = Phase::Landed;
+        _resultTimer.start(*this, RESULT_DELAY_MS, [this] { showResult(); });
+    }
+    _highlights.push_back(cell);
+    auto* highlight = _highlight.get();
+    auto* target = cell < static_cast<int>(_getSoulSelects.size()) ? _getSoulSelects[std::size_t(cell)].get() : nullptr;
+    if (!highlight || !target) return;
+    highlight->setVisible(true);
+    highlight->setX(target->x() + (target->cWidth() - highlight->width()) / 2);
+    highlight->setY(target->y() + (target->cHeight() - highlight->height()) / 2);
+}
+
+void RoleGetView::showResult() {
+    _phase = Phase::Result;
+    for (auto& cell : _getSoulSelects)
+        if (auto* c = cell.get()) c->setVisible(false);
+    if (auto* highlight = _highlight.get()) highlight->setVisible(false);
+    showGuideView();
+    showButtons(true);
+    const auto* won = _data ? _data->bonus.wonItem() : nullptr;
+    auto* board = dynamic_cast<engine::display::DisplayObjectContainer*>(_board.get());
+    if (!won || !board) return;
+    const Builder parts = Builder(*board, GameUI::atlas_icon(), _subscriptions).within(BOARD);
+    if (auto* cell = _getSoulSelects[std::size_t(_finalSoulPos)].get()) {
+        parts.put(cell->removeFromParent(false), kit::centreLeft(20));
+        cell->setVisible(true);
+    }
+    _reward = rewardLines(won->itemid, _finalSoulCount);
+    auto lines = parts.column(kit::centreLeft(150), 10);
+    lines.text(_reward.first, {BOARD.width - 170, 40}, lineStyle(false));
+    lines.text(_reward.second, {BOARD.width - 170, 36}, lineStyle(true));
+    board->setVisible(true);
+    flatten();
+}
+
+std::pair<std::string, std::string> RoleGetView::rewardLines(long long itemId, int quantity) {
+    const std::string count = std::to_string(quantity);
+    if (itemId == GOLD) return {"招募送元宝活动奖励", "奖励" + count + "元宝"};
+    if (itemId == SILVER) return {std::string("招募送") + SILVER_NAME + "活动奖励", "奖励" + count + SILVER_NAME};
+    return {"招募送魂魄活动奖励", "奖励" + itemName(itemId) + " " + count + " 个"};
+}
+
+std::string RoleGetView::itemName(long long itemId) {
+    using common::enum_::ItemType;
+    const auto kind = ItemType::getItemTypeByItemid(itemId);
+    if (!kind) return {};
+    if (*kind == ItemType::Role()) return roleName(itemId);
+    if (*kind == ItemType::Skill() || *kind == ItemType::ZhuangBei()) return rowName(itemId);
+    if (*kind == ItemType::Soul()) return roleName(itemId - SOUL_OFFSET) + " 灵魂";
+    if (*kind == ItemType::ZhuangBeiSuiPian()) return rowName(itemId + FRAGMENT_OFFSET) + " 碎片";
+    // Other kinds keep their name in the row's info block; a row without one names it at the top.
+    const auto row = DatTool::getItemObj(itemId);
+    if (row && row->is_object() && row->contains("info")) return textAt(&(*row)["info"], "name");
+    return textAt(row.get(), "name");
+}
+
+void RoleGetView::showGuideView() {
+    auto& guide = guide::GuideManager::getInstance();
+    auto* button = _continueBtn.get();
+    if (!button || !guide.isNeedGuide(GUIDE_STEP)) return;
+    const auto bounds = button->boundsIn(nullptr);
+    guide.showGuide(GUIDE_STEP, GUIDE_TEXT, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2,
+                    [] { swapPage(TEAM_PAGE); });
+}
+
+void RoleGetView::showButtons(bool shown) {
+    for (auto* button : {_crewBtn.get(), _continueBtn.get()})
+        if (button) button->setVisible(shown);
+}
+
+bool RoleGetView::buttonsShown() const { return _continueBtn && _continueBtn->visible() && visible(); }
+
+void RoleGetView::onContinue() {
+    swapPage(fromPage);
+    components::KLPopUpManager::popDelay();
+}
+
+void RoleGetView::onCrew() {
+    swapPage(ROSTER_PAGE);
+    components::KLPopUpManager::popDelay();
+}
+
+void RoleGetView::dispose() {
+    if (disposed()) return;
+    // Neither the roulette's ticker entry nor its pending result outlives the view.
+    _ticker.disconnect();
+    _resultTimer.cancel();
+    _namePool.reset();
+    _bonusPool.reset();
+    UIWindow::dispose();
+}
+
+}  // namespace client::ui::displays::team
