@@ -37,6 +37,19 @@ protected:
         return hint ? hint->value("message", "") : "";
     }
 
+    int held(int itemId) {
+        const Json bag = reply(7, 1);
+        for (const Json& item : bag["items"])
+            if (item["itemid"] == itemId) return item["quantity"];
+        return 0;
+    }
+    // The packets of a batch in order, as "module/action".
+    static std::vector<std::string> order(const Json& batch) {
+        std::vector<std::string> out;
+        for (const Json& p : batch) out.push_back(std::to_string(p.value("mod", 0)) + "/" + std::to_string(p.value("act", 0)));
+        return out;
+    }
+
     std::string token;
 };
 
@@ -107,6 +120,99 @@ TEST_F(EquipWorldTest, FragmentsMergeIntoTheirPiece) {
     EXPECT_EQ((*find(batch, 5, 8))["count"], 0);
     EXPECT_EQ(equips().size(), 12u);
     EXPECT_EQ(reply(5, 7)["fragments"].size(), 1u);
+}
+
+TEST_F(EquipWorldTest, SellingPaysTheWorthOfTheUnwornPiecesAndKeepsTheWornOne) {
+    const std::string worn = pieceOf(22010030)["uid"];
+    const std::string knife = pieceOf(22010001)["uid"];
+    const std::string mail = pieceOf(22020001)["uid"];
+    const int worth = pieceOf(22010001)["shenjia"].get<int>() + pieceOf(22020001)["shenjia"].get<int>();
+    const Json batch = command(5, 4, token, {{"equips", {knife, mail, worn, knife}}});
+    ASSERT_NE(find(batch, 5, 4), nullptr) << batch.dump();
+    EXPECT_EQ((*find(batch, 5, 4))["yinbi"], worth);
+    EXPECT_EQ((*find(batch, 3, 4))["5"], 5000 + worth);
+    EXPECT_EQ(equips().size(), 9u);
+    EXPECT_FALSE(pieceOf(22010030).is_null()) << "a worn piece is not sold";
+    EXPECT_EQ(hintOf(command(5, 4, token, {{"equips", {worn}}})), "已装备的装备不能出售");
+    EXPECT_EQ(hintOf(command(5, 4, token, {{"equips", Json::array()}})), "请选择要出售的装备");
+}
+
+TEST_F(EquipWorldTest, EveryFourthStrengtheningIsACriticalOfTwoLevels) {
+    // A level 1 player's cap is 3: the critical shows on a second piece.
+    const std::string a = pieceOf(22010001)["uid"];
+    const std::string b = pieceOf(22020001)["uid"];
+    command(5, 2, token, {{"uid", a}});
+    command(5, 2, token, {{"uid", a}});
+    command(5, 2, token, {{"uid", b}});
+    const Json fourth = command(5, 2, token, {{"uid", b}});
+    ASSERT_NE(find(fourth, 5, 2), nullptr) << fourth.dump();
+    EXPECT_EQ((*find(fourth, 5, 2))["strength"], 3) << "two levels, held at the cap";
+    EXPECT_EQ(order(fourth).front(), "3/4") << "the silver left rides ahead of the result";
+}
+
+TEST_F(EquipWorldTest, RefiningSpendsTheChosenMaterialsOfThePiecesKindAndFillsItsStages) {
+    // 弯刀 is a grade 2 weapon at stage 1: stage 2 needs 160 (B), and 精铁 adds 20 a unit.
+    const Json blade = pieceOf(22010030);
+    const std::string uid = blade["uid"];
+    EXPECT_EQ(hintOf(command(5, 9, token, {{"uid", uid}, {"materials", {{"25080101", 1}}}})), "精炼材料不足")
+        << "a material of another kind";
+    EXPECT_EQ(hintOf(command(5, 9, token, {{"uid", uid}, {"materials", {{"25080001", 99}}}})), "精炼材料不足");
+    EXPECT_EQ(hintOf(command(5, 9, token, {{"uid", uid}, {"materials", Json::object()}})), "请选择精炼材料！");
+    EXPECT_EQ(hintOf(command(5, 9, token, {{"uid", pieceOf(22010002)["uid"]}, {"materials", {{"25080001", 1}}}})),
+              "该装备不能精炼") << "grade 3";
+    const Json batch = command(5, 9, token, {{"uid", uid}, {"teamMember", 0}, {"memberPos", 0},
+                                             {"materials", {{"25080001", 6}, {"25080002", 1}}}});
+    const Json* res = find(batch, 5, 9);
+    ASSERT_NE(res, nullptr) << batch.dump();
+    // 6 x 20 + 60 = 180 points: stage 2 (160) with 20 over.
+    EXPECT_EQ((*res)["jingLianLevel"], 2);
+    EXPECT_EQ((*res)["currJingLianValue"], 20);
+    EXPECT_EQ((*res)["subType"], "atk");
+    EXPECT_LT((*res)["orgArr"].get<int>(), (*res)["chgArr"].get<int>());
+    EXPECT_EQ(order(batch).back(), "5/9") << "the item and piece pushes ride ahead of the reply";
+    EXPECT_EQ(held(25080001), 0);
+    EXPECT_EQ(held(25080002), 2);
+    EXPECT_EQ(pieceOf(22010030)["jingLianLevel"], 2);
+}
+
+TEST_F(EquipWorldTest, ReforgingNeedsTheTierBelowAndARedoClearsTheTiersAbove) {
+    // 火枪 is a grade 2 weapon: 修铸 costs one coral, 精制 one pearl, 百炼 two crystals.
+    const std::string uid = pieceOf(22010003)["uid"];
+    auto forge = [&](int tier) { return command(5, 16, token, {{"uid", uid}, {"type", tier}}); };
+    EXPECT_EQ(hintOf(forge(1)), "请先完成上一级重铸");
+    const Json first = forge(0);
+    ASSERT_NE(find(first, 5, 16), nullptr) << first.dump();
+    EXPECT_EQ(order(first).back(), "5/16");
+    EXPECT_NE(find(first, 5, 3), nullptr) << "the piece's push comes with it";
+    ASSERT_NE(find(forge(1), 5, 16), nullptr);
+    ASSERT_NE(find(forge(2), 5, 16), nullptr);
+    const Json recasts = pieceOf(22010003)["recasts"];
+    ASSERT_EQ(recasts.size(), 3u);
+    for (const Json& tier : recasts) EXPECT_EQ(tier["open"], 1);
+    EXPECT_NE(recasts[1]["attr"], "") << "精制 gives an extra attribute";
+    EXPECT_EQ(held(24000072), 2);
+    EXPECT_EQ(held(24000073), 1);
+    ASSERT_NE(find(forge(0), 5, 16), nullptr);
+    EXPECT_EQ(pieceOf(22010003)["recasts"].size(), 1u) << "a redo of 修铸 clears 精制 and 百炼";
+    EXPECT_EQ(hintOf(forge(0)), "重铸材料不足") << "no coral left";
+    EXPECT_EQ(hintOf(command(5, 16, token, {{"uid", pieceOf(22010002)["uid"]}, {"type", 0}})), "该装备不能重铸");
+}
+
+TEST_F(EquipWorldTest, DecomposingGivesSilverAndMaterialsOfEachKindAndKeepsTheWornPiece) {
+    const std::string knife = pieceOf(22010001)["uid"];  // grade 1 weapon: 3 精铁
+    const std::string mail = pieceOf(22020001)["uid"];   // grade 4 armour: 1 四晶
+    const std::string worn = pieceOf(22010030)["uid"];
+    const int silver = pieceOf(22010001)["shenjia"].get<int>() / 2 + pieceOf(22020001)["shenjia"].get<int>() / 2;
+    const Json batch = command(5, 15, token, {{"equips", {knife, mail, worn}}});
+    const Json* res = find(batch, 5, 15);
+    ASSERT_NE(res, nullptr) << batch.dump();
+    EXPECT_EQ((*res)["yinbi"], silver);
+    EXPECT_EQ((*res)["equips"], (Json{knife, mail}));
+    EXPECT_EQ((*res)["items"], (Json{{{"itemid", 25080001}, {"quantity", 3}}, {{"itemid", 25080101}, {"quantity", 1}}}));
+    EXPECT_EQ(held(25080001), 6 + 3);
+    EXPECT_EQ(held(25080101), 6 + 1);
+    EXPECT_EQ(equips().size(), 9u);
+    EXPECT_EQ(hintOf(command(5, 15, token, {{"equips", {worn}}})), "已装备的装备不能分解");
 }
 
 }  // namespace

@@ -9,5 +9,8 @@ namespace devserver::world {
 // player's next reply as an item push.
 int bagCount(GameWorld& world, Player& player, long long itemId);
 void changeBagItem(GameWorld& world, Player& player, long long itemId, int delta);
+// The bag is made on first use, which adds a feature to the player and may move the others: a
+// handler makes it (prepareBag) before it holds a reference into another feature.
+void prepareBag(GameWorld& world, Player& player);
 
 }  // namespace devserver::world

@@ -229,6 +229,8 @@ Json openBoxes(GameWorld& world, Command& command) {
 
 }  // namespace
 
+void prepareBag(GameWorld& world, Player& player) { bagOf(world, player); }
+
 int bagCount(GameWorld& world, Player& player, long long itemId) { return countOf(bagOf(world, player), itemId); }
 
 void changeBagItem(GameWorld& world, Player& player, long long itemId, int delta) { addItem(world, player, itemId, delta); }

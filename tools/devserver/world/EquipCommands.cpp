@@ -1,10 +1,13 @@
 // The equipment module: the player's equipment, equipment fragments and gems, wearing and
-// changing pieces (team module 9, action 4), strengthening, fragment merges, gem inlay, removal
-// and merge. Costs and limits come from the same tables the client reads.
+// changing pieces (team module 9, action 4), strengthening, refining and reforging with
+// materials of the item bag, selling and decomposing, fragment merges, gem inlay, removal and
+// merge. Costs and limits come from the same tables the client reads.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "devserver/world/Bag.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/Equipment.h"
 #include "devserver/world/GameWorld.h"
@@ -22,19 +25,13 @@ constexpr int GEM_ID_FLOOR = 100;
 constexpr int GEM_MAX_LEVEL = 10;
 constexpr int GEMS_PER_KIND = 2;
 constexpr int FRAGMENT_TO_EQUIP = 9000000;
-// Every fourth strengthening of a player is a critical one and gains two levels.
+// Every fourth strengthening of a player (the seed's "equip.criticalEvery") is a critical one
+// and gains two levels.
 constexpr int CRITICAL_EVERY = 4;
+constexpr int REFINE_TOP = 10;
 constexpr double STRENGTH_MULTI[5][3] = {{0, 0, 0}, {6, 3, 7}, {6, 3, 7}, {4.5, 2, 6}, {3, 1, 4}};
 
 Json refused(const char* text) { return Json::array({GameWorld::hint(text)}); }
-
-int equipType(int itemId) { return (itemId / 10000) % 10 - 1; }
-
-const Json* equipRow(int itemId) {
-    const Json& table = datTable("ZhuangBei");
-    const auto it = table.find(std::to_string(itemId));
-    return it != table.end() && it->is_object() ? &*it : nullptr;
-}
 
 int number(const Json& obj, const std::string& key, int fallback = 0) {
     const auto it = obj.find(key);
@@ -56,12 +53,6 @@ const Json& stoneSheet(const char* name) {
 }
 
 int silverOf(const Player& player) { return player.record.value("yinbi", 0); }
-
-Json* findEquip(Json& state, const std::string& uid) {
-    for (Json& equip : state["equips"])
-        if (equip.value("uid", "") == uid) return &equip;
-    return nullptr;
-}
 
 Json* findCount(Json& list, const char* idKey, int id) {
     for (Json& entry : list)
@@ -85,7 +76,7 @@ int addCount(Json& list, const char* idKey, const char* countKey, int id, int de
 Json newEquip(Json& state, int itemId) {
     const int serial = state.value("nextUid", 1);
     state["nextUid"] = serial + 1;
-    const Json* row = equipRow(itemId);
+    const Json* row = equipTableRow(itemId);
     Json equip = {{"uid", "e" + std::to_string(serial)},
                   {"itemid", itemId},
                   {"quantity", 1},
@@ -116,13 +107,13 @@ Json strengthen(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = equipState(world, player);
     const Json& p = command.payload;
-    Json* equip = p.is_object() ? findEquip(state, p.value("uid", "")) : nullptr;
+    Json* equip = p.is_object() ? equipByUid(state, p.value("uid", "")) : nullptr;
     if (!equip) return refused("装备不存在");
-    const Json* row = equipRow(equip->value("itemid", 0));
+    const Json* row = equipTableRow(equip->value("itemid", 0));
     const int level = equip->value("strength", 1);
     if (!row || level >= player.record.value("level", 1) * 3) return refused("强化等级已达上限");
     const int grade = std::clamp(number(*row, "aptitude"), 0, 4);
-    const int type = equipType(equip->value("itemid", 0));
+    const int type = equipKind(equip->value("itemid", 0));
     if (type < 0 || type > 2) return refused("装备不存在");
     const int cost =
         static_cast<int>(number(etcSheet("ZhuangBei_strength"), std::to_string(level)) * STRENGTH_MULTI[grade][type]);
@@ -130,9 +121,206 @@ Json strengthen(GameWorld& world, Command& command) {
     world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) - cost);
     const int count = state.value("strengthCount", 0) + 1;
     state["strengthCount"] = count;
-    const int gain = count % CRITICAL_EVERY == 0 ? 2 : 1;
+    const int every = world.seed().value("equip", Json::object()).value("criticalEvery", CRITICAL_EVERY);
+    const int gain = every > 0 && count % every == 0 ? 2 : 1;
     (*equip)["strength"] = std::min(level + gain, player.record.value("level", 1) * 3);
-    return Json::array({GameWorld::packet(MOD, 2, *equip)});
+    // The silver left rides ahead of the result, which the client weighs the next step against.
+    return pushesThen(player, GameWorld::packet(MOD, 2, *equip));
+}
+
+// The uids of a payload's "equips" list, each once.
+std::vector<std::string> payloadUids(const Json& payload) {
+    std::vector<std::string> uids;
+    const Json list = payload.is_object() ? payload.value("equips", Json::array()) : Json::array();
+    if (!list.is_array()) return uids;
+    for (const Json& uid : list)
+        if (uid.is_string() && std::find(uids.begin(), uids.end(), uid.get<std::string>()) == uids.end())
+            uids.push_back(uid.get<std::string>());
+    return uids;
+}
+
+// Takes the pieces out of the player's equipment; a piece someone wears stays, as does a uid
+// the player does not own. Gives the pieces taken.
+Json takePieces(Json& state, const std::vector<std::string>& uids) {
+    Json taken = Json::array();
+    Json kept = Json::array();
+    for (Json& equip : state["equips"]) {
+        const bool wanted = std::find(uids.begin(), uids.end(), equip.value("uid", "")) != uids.end();
+        if (wanted && equip.value("teamMember", -1) == -1)
+            taken.push_back(std::move(equip));
+        else
+            kept.push_back(std::move(equip));
+    }
+    state["equips"] = std::move(kept);
+    return taken;
+}
+
+// Selling: each unworn piece brings its worth in silver.
+Json sell(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    const std::vector<std::string> uids = payloadUids(command.payload);
+    if (uids.empty()) return refused("请选择要出售的装备");
+    const Json sold = takePieces(equipState(world, player), uids);
+    if (sold.empty()) return refused("已装备的装备不能出售");
+    int silver = 0;
+    for (const Json& piece : sold) silver += piece.value("shenjia", 0);
+    world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) + silver);
+    return pushesThen(player, GameWorld::packet(MOD, 4, {{"yinbi", silver}}));
+}
+
+// The refine material of a kind of equipment, by its "spec" type; and the one decomposing gives.
+const char* refineKind(int kind) { return kind == 0 ? "jingtie" : kind == 1 ? "sijing" : "lingmu"; }
+constexpr int DECOMPOSE_MATERIAL[3] = {25080001, 25080101, 25080201};
+
+int gradeOf(const Json& equip) {
+    const Json* row = equipTableRow(equip.value("itemid", 0));
+    return row ? number(*row, "aptitude") : 0;
+}
+
+// Decomposing: each unworn piece gives half its worth in silver and refine materials of its
+// kind, more for the higher grades.
+Json decompose(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    prepareBag(world, player);
+    const std::vector<std::string> uids = payloadUids(command.payload);
+    if (uids.empty()) return refused("请选择一件装备");
+    const Json taken = takePieces(equipState(world, player), uids);
+    if (taken.empty()) return refused("已装备的装备不能分解");
+    int silver = 0;
+    Json items = Json::array();
+    Json gone = Json::array();
+    for (const Json& piece : taken) {
+        gone.push_back(piece["uid"]);
+        silver += piece.value("shenjia", 0) / 2;
+        const int kind = std::clamp(equipKind(piece.value("itemid", 0)), 0, 2);
+        const int quantity = std::max(1, 4 - gradeOf(piece));
+        Json* entry = findCount(items, "itemid", DECOMPOSE_MATERIAL[kind]);
+        if (!entry) entry = &items.emplace_back(Json{{"itemid", DECOMPOSE_MATERIAL[kind]}, {"quantity", 0}});
+        (*entry)["quantity"] = entry->value("quantity", 0) + quantity;
+    }
+    for (const Json& item : items) changeBagItem(world, player, item.value("itemid", 0), item.value("quantity", 0));
+    world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) + silver);
+    return pushesThen(player, GameWorld::packet(MOD, 15, {{"yinbi", silver}, {"equips", gone}, {"items", items}}));
+}
+
+// The progress a grade needs for a refine stage; 0 for a stage or grade the table lacks.
+int stageNeed(int stage, int grade) {
+    const Json& req = etcSheet("ZhuangBei_jingLian").value("jingLianReq", Json::object());
+    const auto row = req.find(std::to_string(stage));
+    if (row == req.end() || !row->is_object()) return 0;
+    return number(*row, grade == 1 ? "A" : "B");
+}
+
+// The attribute a piece shows: its strengthening and its refine stage.
+int refinedAttr(const Json& equip) {
+    const int itemId = equip.value("itemid", 0);
+    const Json* row = equipTableRow(itemId);
+    if (!row) return 0;
+    const int strength = equip.value("strength", 1);
+    const double base = number(*row, "base") + (strength - 1) * number(*row, "add");
+    const int grade = number(*row, "aptitude");
+    const char* kinds[] = {"wuQi", "fangJu", "shiPin"};
+    const int kind = std::clamp(equipKind(itemId), 0, 2);
+    const Json factors = etcSheet("ZhuangBei_jingLian").value("jingLianAdd", Json::object()).value(kinds[kind], Json::object());
+    const int factor = grade == 1 || grade == 2 ? number(factors, grade == 1 ? "A" : "B") : 0;
+    return static_cast<int>(base + strength / 10.0 * equip.value("jingLianLevel", 0) * factor);
+}
+
+// Refining: the chosen materials (item id as text -> units) of the piece's kind go from the
+// bag, their progress fills the stages of the piece's grade, up to stage 10.
+Json refine(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    prepareBag(world, player);
+    Json& state = equipState(world, player);
+    const Json& p = command.payload;
+    Json* equip = p.is_object() ? equipByUid(state, p.value("uid", "")) : nullptr;
+    if (!equip) return refused("装备不存在");
+    const int grade = gradeOf(*equip);
+    if (grade != 1 && grade != 2) return refused("该装备不能精炼");
+    int stage = equip->value("jingLianLevel", 0);
+    if (stage >= REFINE_TOP) return refused("装备精炼已达到最高！");
+    const Json materials = p.value("materials", Json::object());
+    if (!materials.is_object() || materials.empty()) return refused("请选择精炼材料！");
+    const std::string kind = refineKind(std::clamp(equipKind(equip->value("itemid", 0)), 0, 2));
+    const Json& special = datTable("TeShu");
+    int points = 0;
+    for (const auto& [id, units] : materials.items()) {
+        const auto row = special.find(id);
+        const int n = units.is_number_integer() ? units.get<int>() : 0;
+        if (row == special.end() || !row->is_object() || n <= 0) return refused("精炼材料不足");
+        const Json spec = row->value("spec", Json::object());
+        if (spec.value("type", "") != kind) return refused("精炼材料不足");
+        if (bagCount(world, player, std::stoll(id)) < n) return refused("精炼材料不足");
+        points += n * spec.value("params", Json::object()).value("value", 0);
+    }
+    const int before = refinedAttr(*equip);
+    for (const auto& [id, units] : materials.items()) changeBagItem(world, player, std::stoll(id), -units.get<int>());
+    int progress = equip->value("currJingLianValue", 0) + points;
+    while (stage < REFINE_TOP && stageNeed(stage + 1, grade) > 0 && progress >= stageNeed(stage + 1, grade)) {
+        progress -= stageNeed(stage + 1, grade);
+        ++stage;
+    }
+    (*equip)["jingLianLevel"] = stage;
+    (*equip)["currJingLianValue"] = progress;
+    const char* subTypes[] = {"atk", "def", "hp"};
+    world.push(player, GameWorld::packet(MOD, 3, *equip));
+    return pushesThen(player, GameWorld::packet(MOD, 9,
+                                                {{"uid", equip->value("uid", "")},
+                                                 {"itemid", equip->value("itemid", 0)},
+                                                 {"strength", equip->value("strength", 1)},
+                                                 {"jingLianLevel", stage},
+                                                 {"currJingLianValue", progress},
+                                                 {"subType", subTypes[std::clamp(equipKind(equip->value("itemid", 0)), 0, 2)]},
+                                                 {"orgArr", before},
+                                                 {"chgArr", refinedAttr(*equip)}}));
+}
+
+// The reforge tiers' materials, and the extra attributes the two upper tiers give in turn.
+constexpr int RECAST_MATERIAL = 24000071;
+constexpr const char* RECAST_EXTRAS[] = {"HIT", "BSK", "AVD", "REDUCE", "UNTI_BSK", "REFLECT"};
+
+// The column of a tier's cost: the grade's prefix and the kind's word.
+std::string recastColumn(int grade, int kind) {
+    const char* prefix = grade == 1 ? "s" : grade == 2 ? "a" : "";
+    const char* word = kind == 0 ? "Equip" : kind == 1 ? "Armor" : "Accessories";
+    return std::string(prefix) + word;
+}
+
+// Reforging a tier: the tier below must be done; the tier's material goes from the bag, the
+// tier's line is drawn from the player's reforge sequence, and the tiers above it are cleared.
+Json reforge(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    prepareBag(world, player);
+    Json& state = equipState(world, player);
+    const Json& p = command.payload;
+    Json* equip = p.is_object() ? equipByUid(state, p.value("uid", "")) : nullptr;
+    if (!equip) return refused("装备不存在");
+    const int grade = gradeOf(*equip);
+    const int tier = p.value("type", -1);
+    if ((grade != 1 && grade != 2) || tier < 0 || tier > 2) return refused("该装备不能重铸");
+    Json& recasts = (*equip)["recasts"];
+    if (!recasts.is_array()) recasts = Json::array();
+    if (tier > 0 && (static_cast<int>(recasts.size()) < tier || recasts[tier - 1].value("open", 0) != 1))
+        return refused("请先完成上一级重铸");
+    const Json& sheet = datTable("ZhuangBei_recast").value("type", Json::object());
+    const Json row = sheet.value(std::to_string(tier + 1), Json::object());
+    const int kind = std::clamp(equipKind(equip->value("itemid", 0)), 0, 2);
+    const int cost = number(row, recastColumn(grade, kind));
+    if (bagCount(world, player, RECAST_MATERIAL + tier) < cost) return refused("重铸材料不足");
+    if (cost > 0) changeBagItem(world, player, RECAST_MATERIAL + tier, -cost);
+    const int draw = state.value("recastCount", 0);
+    state["recastCount"] = draw + 1;
+    const int top = number(row, "maxBase") + number(row, "maxRandom");
+    const int low = number(row, "maxBase") / 2;
+    const int add = low + (draw * 7) % std::max(1, top - low + 1);
+    const Json* table = equipTableRow(equip->value("itemid", 0));
+    const int base = table ? number(*table, "base") + (equip->value("strength", 1) - 1) * number(*table, "add") : 0;
+    Json line = {{"add", add}, {"attr", tier == 0 ? "" : RECAST_EXTRAS[draw % 6]},
+                 {"attrValue", tier == 0 ? 0 : 5 + draw % 10}, {"addValue", base * add / 100}, {"open", 1}};
+    while (static_cast<int>(recasts.size()) > tier) recasts.erase(recasts.size() - 1);
+    recasts.push_back(std::move(line));
+    world.push(player, GameWorld::packet(MOD, 3, *equip));
+    return pushesThen(player, GameWorld::packet(MOD, 16, {{"uid", equip->value("uid", "")}, {"type", tier}, {"recasts", recasts}}));
 }
 
 Json mergeFragment(GameWorld& world, Command& command) {
@@ -178,7 +366,7 @@ Json inlayStone(GameWorld& world, Command& command) {
     Json& state = equipState(world, *command.player);
     const Json& p = command.payload;
     if (!p.is_object()) return refused("参数错误");
-    Json* equip = findEquip(state, p.value("uid", ""));
+    Json* equip = equipByUid(state, p.value("uid", ""));
     const int stone = p.value("stoneid", 0);
     const int pos = p.value("pos", -1);
     if (!equip) return refused("装备不存在");
@@ -204,7 +392,7 @@ Json inlayStone(GameWorld& world, Command& command) {
 Json unlayStone(GameWorld& world, Command& command) {
     Json& state = equipState(world, *command.player);
     const Json& p = command.payload;
-    Json* equip = p.is_object() ? findEquip(state, p.value("uid", "")) : nullptr;
+    Json* equip = p.is_object() ? equipByUid(state, p.value("uid", "")) : nullptr;
     const int pos = p.is_object() ? p.value("pos", -1) : -1;
     if (!equip) return refused("装备不存在");
     Json& stones = (*equip)["stones"];
@@ -224,8 +412,8 @@ Json changeEquip(GameWorld& world, Command& command) {
     if (!p.is_object()) return refused("参数错误");
     const int member = p.value("teamMember", -1);
     const int slot = p.value("equipPos", -1);
-    Json* equip = findEquip(state, p.value("uid", ""));
-    if (!equip || member < 0 || member >= lineUpSize(world, player) || equipType(equip->value("itemid", 0)) != slot)
+    Json* equip = equipByUid(state, p.value("uid", ""));
+    if (!equip || member < 0 || member >= lineUpSize(world, player) || equipKind(equip->value("itemid", 0)) != slot)
         return refused("无法装备");
     const int formerWearer = equip->value("teamMember", -1);
     Json packets = Json::array();
@@ -245,13 +433,35 @@ Json changeEquip(GameWorld& world, Command& command) {
 
 }  // namespace
 
+Json* equipByUid(Json& state, const std::string& uid) {
+    for (Json& equip : state["equips"])
+        if (equip.value("uid", "") == uid) return &equip;
+    return nullptr;
+}
+
+const Json* equipTableRow(int itemId) {
+    const Json& table = datTable("ZhuangBei");
+    const auto it = table.find(std::to_string(itemId));
+    return it != table.end() && it->is_object() ? &*it : nullptr;
+}
+
+int equipKind(int itemId) { return (itemId / 10000) % 10 - 1; }
+
+Json pushesThen(Player& player, Json packet) {
+    Json packets = Json::array();
+    for (Json& pushed : player.pending) packets.push_back(std::move(pushed));
+    player.pending.clear();
+    packets.push_back(std::move(packet));
+    return packets;
+}
+
 Json& equipState(GameWorld& world, Player& player) {
     Json& state = player.features["equip"];
     if (state.is_object()) {
         // A state kept from an older run gets the members it lacks before anyone points into it.
         for (const char* list : {"equips", "fragments", "stones"})
             if (!state[list].is_array()) state[list] = Json::array();
-        for (const char* counter : {"nextUid", "strengthCount"})
+        for (const char* counter : {"nextUid", "strengthCount", "recastCount"})
             if (!state[counter].is_number()) state[counter] = 1;
         return state;
     }
@@ -261,7 +471,8 @@ Json& equipState(GameWorld& world, Player& player) {
              {"fragments", Json::array()},
              {"stones", Json::array()},
              {"nextUid", 1},
-             {"strengthCount", 0}};
+             {"strengthCount", 0},
+             {"recastCount", 0}};
     const Json seed = world.seed().value("equip", Json::object());
     for (const Json& piece : seed.value("equips", Json::array())) {
         Json equip = newEquip(state, piece.value("itemid", 0));
@@ -283,12 +494,16 @@ Json wornEquips(GameWorld& world, Player& player, int teamMember) {
 void registerEquipCommands(GameWorld& world) {
     world.on(MOD, 1, openBag);
     world.on(MOD, 2, strengthen);
+    world.on(MOD, 4, sell);
     world.on(MOD, 6, mergeFragment);
     world.on(MOD, 7, openFragmentBag);
+    world.on(MOD, 9, refine);
     world.on(MOD, 11, openStoneBag);
     world.on(MOD, 12, mergeStone);
     world.on(MOD, 13, inlayStone);
     world.on(MOD, 14, unlayStone);
+    world.on(MOD, 15, decompose);
+    world.on(MOD, 16, reforge);
     world.on(TEAM_MOD, 4, changeEquip);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "devserver/world/GameWorld.h"
 
 namespace devserver::world {
@@ -9,5 +11,14 @@ namespace devserver::world {
 Json& equipState(GameWorld& world, Player& player);
 // The pieces a line-up member wears, as the member record lists them.
 Json wornEquips(GameWorld& world, Player& player, int teamMember);
+// The piece of the feature's state with that uid; null when the player has none.
+Json* equipByUid(Json& state, const std::string& uid);
+// The piece's "ZhuangBei" row; null without one.
+const Json* equipTableRow(int itemId);
+// 0 weapon, 1 armour, 2 accessory: the id's ten-thousands digit less one.
+int equipKind(int itemId);
+// What the player's pushes so far carry, then the packet: for a reply whose effect the client
+// reads together with what the pushes changed (silver left, items used).
+Json pushesThen(Player& player, Json packet);
 
 }  // namespace devserver::world
