@@ -15,6 +15,8 @@ namespace client {
 class PHPEvent : public engine::core::Event {
 public:
     static constexpr const char* DATA_BACK = "PHPEvent.DATA_BACK";
+    // A command post failed (each failure, retried or not); the event carries no reply.
+    static constexpr const char* DATA_ERROR = "PHPEvent.DATA_ERROR";
 
     explicit PHPEvent(std::string type, const engine::codec::Json* data = nullptr)
         : Event(std::move(type)), data_(data) {}

@@ -79,6 +79,13 @@ void addIcon2Regions(AtlasBuilder& atlas) {
     put(atlas, "tipSkin", boxed(400, 40, 0xc0182838, GOLD, 2));
 }
 
+// The hit-point bar of the refining window: background, fill and the frame laid over them.
+void addBarRegions(AtlasBuilder& atlas) {
+    put(atlas, "bar_hp_bg", boxed(300, 30, 0xff302418, WOOD, 2));
+    put(atlas, "bar_hp_fillskin", Canvas(300, 30, 0xff3cb04a));
+    put(atlas, "bar_hp_mask", boxed(300, 30, 0x00000000, GOLD, 3));
+}
+
 void addIcon3Regions(AtlasBuilder& atlas, const LabelFont& font) {
     put(atlas, "btn_ok", labelled(font, boxed(110, 56, 0xff3c8c3c, LIGHT, 3), "确定", 30, LIGHT));
     put(atlas, "btn_ok_down", labelled(font, boxed(110, 56, 0xff2c6c2c, LIGHT, 3), "确定", 30, GOLD));
@@ -105,12 +112,67 @@ void write(ArtReport& report, const AtlasBuilder& atlas, const std::filesystem::
 
 void addEquipRegions(const std::string& atlasName, AtlasBuilder& atlas, const LabelFont& font) {
     if (atlasName == "ui_icon") addIconRegions(atlas, font);
-    if (atlasName == "ui_icon2") addIcon2Regions(atlas);
+    if (atlasName == "ui_icon2") {
+        addIcon2Regions(atlas);
+        addBarRegions(atlas);
+    }
     if (atlasName == "ui_icon3") addIcon3Regions(atlas, font);
     if (atlasName == "ui_icon_jinglian") addRefineRegions(atlas, font);
 }
 
+void addEquipTitles(AtlasBuilder& atlas, const LabelFont& font) {
+    for (const auto& [name, text] : std::vector<Named>{{"txt_equip_strength", "装备强化"},
+                                                       {"txt_jinglian", "装备精炼"},
+                                                       {"txt_zhuangbeiduanzao", "装备锻造"},
+                                                       {"text_equipsell", "出售装备"}})
+        put(atlas, name, labelled(font, Canvas(140, 36), text, 26, LIGHT));
+}
+
+namespace {
+
+// Strengthening, refining, reforging and selling.
+void addUpgradeAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
+    AtlasBuilder strength;
+    captions(strength, font, {{"txt_strength", "强化"}, {"txt_auto", "自动"}, {"txt_goon", "继续"}}, 120, 44, LIGHT);
+    put(strength, "txt_strength_disabled", labelled(font, Canvas(120, 44), "强化", 30, 0xffc0c0c0));
+    write(report, strength, packRoot, "ui_equip_strength");
+
+    AtlasBuilder refine;
+    put(refine, "btn_jinglian_click", labelled(font, Canvas(120, 44), "精炼", 30, LIGHT));
+    put(refine, "btn_jinglian_clicked", labelled(font, Canvas(120, 44), "精炼", 30, GOLD));
+    put(refine, "btn_jinglian_disable", labelled(font, Canvas(120, 44), "精炼", 30, 0xffc0c0c0));
+    write(report, refine, packRoot, "ui_jinglian");
+
+    AtlasBuilder reforge;
+    put(reforge, "btn_fanhui_upSkin", labelled(font, boxed(100, 50, WOOD, GOLD, 3), "返回", 28, LIGHT));
+    put(reforge, "btn_fanhui_downSkin", labelled(font, boxed(100, 50, WOOD, GOLD, 3), "返回", 28, GOLD));
+    put(reforge, "sanse_bg", boxed(600, 480, 0xe0203040, GOLD, 4));
+    for (const auto& [name, text] : std::vector<Named>{{"lian", "百炼"}, {"zhi", "精制"}, {"zhu", "修铸"}})
+        put(reforge, name, labelled(font, boxed(100, 100, 0xff402a50, GOLD, 4), text, 30, GOLD));
+    put(reforge, "waiQuan", boxed(110, 140, 0x00000000, GOLD, 5));
+    const std::vector<std::pair<const char*, std::uint32_t>> gauges = {
+        {"lvYuan", 0xff3cb04a}, {"lanYuan", 0xff3c70d0}, {"ziYuan", 0xff9040c0}};
+    for (const auto& [name, colour] : gauges) put(reforge, name, Canvas(100, 130, colour));
+    for (const auto& [name, text] : std::vector<Named>{{"shanhu", "珊"}, {"zhenzhu", "珠"}, {"shuijing", "晶"}})
+        put(reforge, name, labelled(font, boxed(30, 30, WOOD, GOLD, 2), text, 22, LIGHT));
+    for (const auto& [name, text] : std::vector<Named>{
+             {"btn_xiuzhu", "修铸"}, {"btn_jingzhi", "精制"}, {"btn_bailian", "百炼"}, {"btn_duanzao", "锻造"}}) {
+        put(reforge, std::string(name) + "_1", labelled(font, Canvas(120, 44), text, 30, LIGHT));
+        put(reforge, std::string(name) + "_2", labelled(font, Canvas(120, 44), text, 30, GOLD));
+    }
+    write(report, reforge, packRoot, "ui3_chongzhu");
+
+    AtlasBuilder sell;
+    put(sell, "btn_ok", labelled(font, boxed(110, 56, 0xff3c8c3c, LIGHT, 3), "确定", 30, LIGHT));
+    put(sell, "btn_ok1", labelled(font, boxed(110, 56, 0xff2c6c2c, LIGHT, 3), "确定", 30, GOLD));
+    put(sell, "tiaowen", boxed(600, 150, PAPER, WOOD, 3));
+    write(report, sell, packRoot, "ui_selectlist");
+}
+
+}  // namespace
+
 void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
+    addUpgradeAtlases(report, packRoot, font);
     AtlasBuilder disciple;
     captions(disciple, font,
              {{"txt_qianghua", "强化"}, {"txt_jinglian2", "精炼"}, {"txt_chongzhu", "重铸"}, {"txt_ronglian", "分解"},

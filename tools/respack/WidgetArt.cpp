@@ -6,6 +6,7 @@
 
 #include "AtlasBuilder.h"
 #include "BagArt.h"
+#include "EquipArt.h"
 #include "Canvas.h"
 #include "PlaceholderArt.h"
 
@@ -73,6 +74,7 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
                                      {"txt_zhanbao", "战报"}})
         atlas.add(name, label(font, Canvas(90, 36), text, 24, LIGHT));
     addBagTabRegions(atlas, font);
+    addEquipTitles(atlas, font);
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
     report.write(atlas, base);
 }

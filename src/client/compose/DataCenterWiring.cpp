@@ -9,6 +9,7 @@
 #include "client/net/data/arena/BuyYiZhiRes.h"
 #include "client/net/data/item/ExpCardUseRes.h"
 #include "client/net/data/item/ItemData.h"
+#include "client/net/data/equip/MergeStoneRes.h"
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
@@ -24,6 +25,7 @@
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
+#include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
 #include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
@@ -87,6 +89,11 @@ DataCenter::DataCenter()
                                    std::shared_ptr<net::data::player::TiliRecoverRes> res) -> Window {
         if (!res) return nullptr;
         return std::make_unique<ui::displays::pop::InfoPopWindow>(atlas, *res);
+    };
+    hooks.onMergeStoneRes = [this](const net::data::equip::MergeStoneRes& res) { gemStoneData->updateStoneLevelUpPop(res); };
+    equipData->hooks.showRefineResult = [](const Json& res) {
+        ui::components::KLPopUpManager::addPopUp(std::make_unique<ui::displays::equip::jinglian::JingLianReslutPopWindow>(res),
+                                                 true);
     };
     equipData->hooks.showMergedEquip = [](int equipId) {
         net::data::equip::EquipData piece;

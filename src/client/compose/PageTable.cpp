@@ -9,9 +9,14 @@
 #include "client/ui/data/KLWindowType.h"
 #include "client/ui/data/PageKeys.h"
 #include "client/ui/displays/baoshi/GemstonePage.h"
+#include "client/ui/displays/chongzhu/ChongZhuPage.h"
 #include "client/ui/displays/equip/EquipPage.h"
 #include "client/ui/displays/equip/EquipSelectPage.h"
 #include "client/ui/displays/bag/BagPanel.h"
+#include "client/ui/displays/equip/EquipSellPage.h"
+#include "client/ui/displays/equip/EquipStrengthResultPage.h"
+#include "client/ui/displays/equip/EquipStrengthenWindow.h"
+#include "client/ui/displays/equip/jinglian/EquipJingLianWindow.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/login/LoginGamePage.h"
@@ -59,6 +64,20 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // The change list of a line-up member's slot, under the top bar; never cached.
         PageSpec::of<displays::equip::EquipSelectPage>(KLUiType::EQUIP_SELECT_LIST_PAGE),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_SELECT_LIST_PAGE, {.isCache = true}),
+        // Strengthening and its result, under the top bar; new on every visit.
+        PageSpec::of<displays::equip::EquipStrengthenWindow>(KLUiType::EQUIP_STRENGTH_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_STRENGTH_PAGE, {.isCache = true}),
+        PageSpec::of<displays::equip::EquipStrengthResultPage>(KLUiType::EQUIP_STRENGTH_RESULT_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_STRENGTH_RESULT_PAGE, {.isCache = true}),
+        // The refining window, under the top bar; new on every visit.
+        PageSpec::of<displays::equip::jinglian::EquipJingLianWindow>(KLUiType::EQUIP_JINGLIAN_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_JINGLIAN_PAGE, {.isCache = true}),
+        // The reforging page, under the top bar; new on every visit.
+        PageSpec::of<displays::chongzhu::ChongZhuPage>(KLUiType::CHONGZHU_EQUIP),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::CHONGZHU_EQUIP, {.isCache = true}),
+        // The selling page, under the top bar; new on every visit.
+        PageSpec::of<displays::equip::EquipSellPage>(KLUiType::EQUIP_SELL_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_SELL_PAGE, {.isCache = true}),
         // The gem page, on the default background without the top bar.
         PageSpec::of<displays::baoshi::GemstonePage>(KLUiType::GEMSTONE_XIANGQIAN),
         // The story map and a chapter's missions, with the shared top bar.

@@ -7,7 +7,14 @@
 #include "client/ui/displays/bag/BagPanel.h"
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/bottom/IndexBottomView.h"
+#include "client/ui/displays/baoshi/GemstonePage.h"
+#include "client/ui/displays/chongzhu/ChongZhuPage.h"
 #include "client/ui/displays/equip/EquipPage.h"
+#include "client/ui/displays/equip/EquipSelectPage.h"
+#include "client/ui/displays/equip/EquipSellPage.h"
+#include "client/ui/displays/equip/EquipStrengthResultPage.h"
+#include "client/ui/displays/equip/EquipStrengthenWindow.h"
+#include "client/ui/displays/equip/jinglian/EquipJingLianWindow.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
@@ -42,15 +49,18 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::SKILL_BAG_DATA, "SkillPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_BAG_DATA, "SkillSelectPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_BAG_DATA, "SkillThinkSelectPage2"),
-    UiKeyRegistry::pending(ClientDataType::EQUIP_BAG_DATA, "EquipPage"),
-    UiKeyRegistry::pending(ClientDataType::EQUIP_BAG_DATA, "EquipSelectPage"),
-    UiKeyRegistry::pending(ClientDataType::EQUIP_BAG_DATA, "EquipSellPage"),
+    UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
+    UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipSelectPage>("EquipSelectPage"),
+    UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipSellPage>("EquipSellPage"),
     UiKeyRegistry::row<ClientDataType::TEAM_MEMBER_DATA, ui::displays::team::TeamPage>("TeamPage"),
     UiKeyRegistry::row<ClientDataType::ARENA_PANEL_DATA, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_DATA, "SkillThinkPage"),
     UiKeyRegistry::row<ClientDataType::BAG_DATA, ui::displays::bag::BagPanel>("BagPanel"),
     UiKeyRegistry::pending(ClientDataType::MAIL_DATA, "MailPage"),
-    UiKeyRegistry::pending(ClientDataType::EQUIP_STRENGTH_DATA, "EquipStrengthenWindow"),
+    UiKeyRegistry::row<ClientDataType::EQUIP_STRENGTH_DATA, ui::displays::equip::EquipStrengthenWindow>(
+        "EquipStrengthenWindow"),
+    UiKeyRegistry::row<ClientDataType::EQUIP_STRENGTH_DATA, ui::displays::equip::EquipStrengthResultPage>(
+        "EquipStrengthResultPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_LEVEL_UP_DATA, "SkillThinkResultPage"),
     UiKeyRegistry::pending(ClientDataType::ROLE_TRAN_RESULT_DATA, "FosterResultView"),
     UiKeyRegistry::pending(ClientDataType::FEIRND_DATA, "EnYuanPage"),
@@ -91,7 +101,8 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::EQUIP_FRAGMENT_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::pending(ClientDataType::LANGHUANFUDI_QUERY, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::LANGHUANFUDI_RESULT, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::EQUIP_JINGLIAN, "EquipJingLianWindow"),
+    UiKeyRegistry::row<ClientDataType::EQUIP_JINGLIAN, ui::displays::equip::jinglian::EquipJingLianWindow>(
+        "EquipJingLianWindow"),
     UiKeyRegistry::pending(ClientDataType::TANBAO_OPEN, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::TANBAO_REQUEST, "TanBaoPage"),
     UiKeyRegistry::pending(ClientDataType::TANBAO_DIE, "TanBaoPage"),
@@ -137,17 +148,17 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::CONTINUOUS_LANDING_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::CONTINUOUS_PRIZE_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::CONTINUOUS_LANDING_STATE, "FirstPage"),
-    UiKeyRegistry::pending(ClientDataType::BAOSHI_OPEN_RES, "GemstonePage"),
-    UiKeyRegistry::pending(ClientDataType::BAOSHI_XIANGQIAN_RES, "GemstonePage"),
-    UiKeyRegistry::pending(ClientDataType::BAOSHI_CHAIQU_RES, "GemstonePage"),
+    UiKeyRegistry::row<ClientDataType::BAOSHI_OPEN_RES, ui::displays::baoshi::GemstonePage>("GemstonePage"),
+    UiKeyRegistry::row<ClientDataType::BAOSHI_XIANGQIAN_RES, ui::displays::baoshi::GemstonePage>("GemstonePage"),
+    UiKeyRegistry::row<ClientDataType::BAOSHI_CHAIQU_RES, ui::displays::baoshi::GemstonePage>("GemstonePage"),
     UiKeyRegistry::pending(ClientDataType::CONSUME_REBATE_QUERY, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::CONSUME_REBATE_GAIN, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::MONTH_CARD_QUERY, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::MONTH_CARD_GAIN, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::INVITATION_CODE_QUERY, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::INVITATION_CODE_GAIN, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::CHONGZHU_PAGE_RES, "ChongZhuPage"),
-    UiKeyRegistry::pending(ClientDataType::EQUIP_FENJIE_RES, "EquipPage"),
+    UiKeyRegistry::row<ClientDataType::CHONGZHU_PAGE_RES, ui::displays::chongzhu::ChongZhuPage>("ChongZhuPage"),
+    UiKeyRegistry::row<ClientDataType::EQUIP_FENJIE_RES, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::pending(ClientDataType::FB_DATA, "FBPage"),
     UiKeyRegistry::row<ClientDataType::FBSUB_DATA, idea::fb::FBSubPage>("FBSubPage"),
     UiKeyRegistry::pending(ClientDataType::REWARD_PAGE, "RewardPage"),

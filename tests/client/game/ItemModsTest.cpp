@@ -245,7 +245,7 @@ TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
         {5, 7, Json::object(), ClientDataType::EQUIP_FRAGMENT_BAG_DATA, "onOpenFragmentBag"},
         {5, 8, {{"itemid", 13010001}}, nullptr, "onUpdateFragmentInfo"},
         {5, 11, Json::object(), ClientDataType::BAOSHI_OPEN_RES, "onOpenStoneBag"},
-        {5, 12, Json::object(), nullptr, "onMergeStoneRes: no gem merge window yet, skipped"},
+        {5, 12, Json::object(), nullptr, "onMergeStoneRes"},
         {5, 13, one, ClientDataType::BAOSHI_XIANGQIAN_RES, "onInlayStoneRes"},
         {5, 14, one, ClientDataType::BAOSHI_CHAIQU_RES, "onUnlayStoneRes"},
         {5, 15, Json::object(), ClientDataType::EQUIP_FENJIE_RES, "onSmeltEquip"},
@@ -280,8 +280,8 @@ TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
         EXPECT_TRUE(!c.key || data().getDataByType(c.key).isStored());
         EXPECT_TRUE(traced(c.trace)) << c.trace;
         EXPECT_EQ(shells, c.shell ? std::vector<std::string>{"26010001"} : std::vector<std::string>{});
-        // The equipment manager is part of the game: it takes each of its callbacks.
-        EXPECT_FALSE(c.module == 5 && c.action != 12 && traced("yet, skipped"));
+        // The equipment manager and the gem rules are part of the game: they take each callback.
+        EXPECT_FALSE(c.module == 5 && traced("yet, skipped"));
     }
 }
 

@@ -19,6 +19,9 @@
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/EquipPage.h"
 #include "client/ui/displays/equip/EquipSelectPage.h"
+#include "client/ui/displays/equip/EquipSellPage.h"
+#include "client/ui/displays/equip/EquipStrengthResultPage.h"
+#include "client/ui/displays/equip/EquipStrengthenWindow.h"
 #include "client/ui/displays/equip/FenJieResultPopWindow.h"
 #include "gallery/GalleryFixture.h"
 
@@ -77,6 +80,13 @@ protected:
         auto row = client::ui::data::EquipDataManager::bagRow(*record<equip::EquipData>(WORN), 0, 0);
         manager.selectEquip = std::make_shared<client::ui::data::EquipRow>(*row);
         manager.getEquipXiangQianInfo();
+    }
+    // The worn weapon after a strengthening that gained two levels.
+    void strengthenedTwice() {
+        chooseWornWeapon();
+        auto reply = record<equip::EquipData>(WORN);
+        reply->strength = reply->strength + 2;
+        data().equipData->strengthResult = reply;
     }
 };
 
@@ -171,6 +181,40 @@ TEST_F(EquipGallery, GemstoneLevelUpPopWindow__twoSteps) {
         client::ui::displays::baoshi::StoneRow{0, 27010001, 7, 1}));
     window.onTlistener(true);
     window.onTlistener(true);
+    settleFrames(300);
+}
+
+TEST_F(EquipGallery, EquipStrengthenWindow__refinedWeapon) {
+    seed();
+    chooseWornWeapon();
+    showPage("02010201");
+    ASSERT_NE(page<client::ui::displays::equip::EquipStrengthenWindow>(), nullptr);
+}
+
+TEST_F(EquipGallery, EquipStrengthenWindow__shortOfSilver) {
+    seed();
+    data().player->yinbi = 10;
+    chooseWornWeapon();
+    showPage("02010201");
+    ASSERT_NE(page<client::ui::displays::equip::EquipStrengthenWindow>(), nullptr);
+}
+
+TEST_F(EquipGallery, EquipStrengthResultPage__twoLevels) {
+    seed();
+    strengthenedTwice();
+    showPage("02010202");
+    ASSERT_NE(page<client::ui::displays::equip::EquipStrengthResultPage>(), nullptr);
+}
+
+TEST_F(EquipGallery, EquipSellPage__twoTicked) {
+    seed();
+    data().equipData->selectType = -1;
+    showPage("02010203");
+    auto* sell = page<client::ui::displays::equip::EquipSellPage>();
+    ASSERT_NE(sell, nullptr);
+    sell->toggle(0);
+    sell->toggle(2);
+    sell->list()->setRows(sell->list()->rows());
     settleFrames(300);
 }
 

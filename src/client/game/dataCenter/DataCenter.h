@@ -63,6 +63,9 @@ class GemStoneDataManger;
 namespace client::net::data::spirit {
 class SpiritData;
 }  // namespace client::net::data::spirit
+namespace client::net::data::equip {
+class MergeStoneRes;
+}  // namespace client::net::data::equip
 namespace client::game {
 class IPlayerCreateFlow;
 }  // namespace client::game
@@ -132,6 +135,9 @@ public:
         // One shell changed: the shells' manager patches its stored panel data and line-up,
         // without a delivery to the screens.
         std::function<void(std::shared_ptr<net::data::spirit::SpiritData>)> onUpdateSpiritInfo;
+        // A gem merge was answered: the gem rules hand it to the merge window they opened last,
+        // if it is still open.
+        std::function<void(const net::data::equip::MergeStoneRes&)> onMergeStoneRes;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;

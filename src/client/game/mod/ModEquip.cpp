@@ -18,6 +18,17 @@ using dataCenter::ClientDataType;
 using dataCenter::DataCenter;
 using ui::data::EquipDataManager;
 
+namespace {
+
+// The gem rules hand the merge to the window that asked for it; one closed since hears nothing.
+void toMergeWindow(const std::shared_ptr<net::data::equip::MergeStoneRes>& res) {
+    const auto& merged = support::data().hooks.onMergeStoneRes;
+    if (!merged) return support::skipped("onMergeStoneRes", "gem rules");
+    if (res) merged(*res);
+}
+
+}  // namespace
+
 MOD_ROW(ModEquip, onOpenBag, trace(), push(ClientDataType::EQUIP_BAG_DATA));
 MOD_ROW(ModEquip, onStrengthResult, trace(), manager(&DataCenter::equipData, &EquipDataManager::onStrengthResult));
 MOD_ROW(ModEquip, onUpdateEquipInfo, trace(), manager(&DataCenter::equipData, &EquipDataManager::updateEquipData));
@@ -27,7 +38,7 @@ MOD_ROW(ModEquip, onUpdateFragmentInfo, trace(),
         manager(&DataCenter::equipData, &EquipDataManager::onUpdateFragmentInfo));
 MOD_ROW(ModEquip, onReslutJingLIian, trace(), manager(&DataCenter::equipData, &EquipDataManager::onReslutJingLIian));
 MOD_ROW(ModEquip, onOpenStoneBag, trace(), push(ClientDataType::BAOSHI_OPEN_RES));
-MOD_ROW(ModEquip, onMergeStoneRes, trace(), skipped("gem merge window"));
+MOD_ROW(ModEquip, onMergeStoneRes, trace(), call(&toMergeWindow));
 MOD_ROW(ModEquip, onInlayStoneRes, trace(), push(ClientDataType::BAOSHI_XIANGQIAN_RES));
 MOD_ROW(ModEquip, onUnlayStoneRes, trace(), push(ClientDataType::BAOSHI_CHAIQU_RES));
 MOD_ROW(ModEquip, onSmeltEquip, trace(), push(ClientDataType::EQUIP_FENJIE_RES));

@@ -116,6 +116,8 @@ std::optional<std::string> AbstractProcessor::onReadReply(const engine::codec::J
 void AbstractProcessor::onError(const std::string&) {
     hideLoading();
     if (auto* f = feedback()) f->addSystemNotice(NETWORK_FAILED_NOTICE);
+    PHPEvent event(PHPEvent::DATA_ERROR);
+    Eventer::getInstance().dispatchEvent(event);
 }
 
 void AbstractProcessor::dispose() {

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "client/Eventer.h"
+#include "client/PHPEvent.h"
+#include "client/common/TimerManager.h"
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/GameClient.h"
@@ -229,22 +232,43 @@ void EquipDataManager::onStrengthResult(std::shared_ptr<EquipData> result) {
     updateEquipData(*result);
     strengthResult = result;
     // The run goes on only for the piece it works on: a reply for another piece ends it.
-    if (autoStrengthObj && result->uid != autoStrengthObj->uid) autoStrengthObj.reset();
+    if (autoStrengthObj && result->uid != autoStrengthObj->uid) stopAutoStrength();
     if (autoStrengthObj) {
         const int grade = selectEquip ? selectEquip->apt : 0;
         const int type = selectEquip ? getEquipType(selectEquip->equip_id) : -1;
         const int cost = static_cast<int>(strengthCost(result->strength, grade, type));
-        if (!canStrengthen(result->strength, playerLevel()) || playerSilver() < cost) autoStrengthObj.reset();
+        if (!canStrengthen(result->strength, playerLevel()) || playerSilver() < cost) stopAutoStrength();
     }
     components::Loading::hideLoading();
     if (autoStrengthObj) {
         requestStrength(autoStrengthObj->teamMember, autoStrengthObj->memberPos, autoStrengthObj->uid);
+        guardAutoStep();
         hub().sendDataToUI(ClientDataType::EQUIP_STRENGTH_DATA, result);
         components::Loading::showLoading();
         return;
     }
     if (GameUI* ui = GameUI::current()) ui->swapPage("02010202");
     hub().sendDataToUI(ClientDataType::EQUIP_STRENGTH_DATA, result);
+}
+
+void EquipDataManager::startAutoStrength(const AutoStrength& target) {
+    requestStrength(target.teamMember, target.memberPos, target.uid);
+    autoStrengthObj = target;
+    guardAutoStep();
+}
+
+void EquipDataManager::stopAutoStrength() {
+    autoStrengthObj.reset();
+    _autoGuard.clear();
+}
+
+void EquipDataManager::guardAutoStep() {
+    _autoGuard.clear();
+    static const char TIMEOUT_TAG = 0;
+    _autoGuard += common::TimerManager::getInstance().add(
+        common::TimerCallback(this, &TIMEOUT_TAG, [this] { stopAutoStrength(); }), true, AUTO_STRENGTH_TIMEOUT_TICKS);
+    _autoGuard += Eventer::getInstance().addEventListener(PHPEvent::DATA_ERROR,
+                                                          [this](engine::core::Event&) { stopAutoStrength(); });
 }
 
 void EquipDataManager::updateEquipData(const EquipData& equip) {

@@ -12,6 +12,7 @@
 #include "client/ui/data/EquipJingLianData.h"
 #include "client/ui/data/EquipRow.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Subscriptions.h"
 
 namespace client::net::data::equip {
 class EquipBagData;
@@ -97,6 +98,9 @@ public:
     Hooks hooks;
     // The automatic strengthening target; none while the run is off.
     std::optional<AutoStrength> autoStrengthObj;
+    // A run step whose reply has not come after this many ticks of 100 ms ends the run, as
+    // the busy overlay gives up on it.
+    static constexpr int AUTO_STRENGTH_TIMEOUT_TICKS = 170;
 
     // Requests.
     void requestOpenBag();
@@ -106,6 +110,12 @@ public:
     void requestEquipJingLian(const Json& payload);
     // Team module 9, action 4; the line-up and bags come back as pushes.
     void requestChangeEquip(int teamMember, int equipPos, const std::string& uid);
+
+    // The automatic strengthening run: starting it sends the first step; it stops at the cap,
+    // when silver runs short, when a reply names another piece, when a step's reply does not
+    // come in time, on a failed post and when its page is left, so no silver is spent unasked.
+    void startAutoStrength(const AutoStrength& target);
+    void stopAutoStrength();
 
     // Replies, one per equipment listener callback.
     void onStrengthResult(std::shared_ptr<EquipData> result);
@@ -163,12 +173,15 @@ public:
 
 private:
     void startMergeEffect();
+    // Watches the step in flight of the automatic run for a time-out or a failed post.
+    void guardAutoStep();
     const std::vector<std::pair<std::string, JingLianCaiLiaoData>>& materials();
 
     std::vector<std::pair<std::string, JingLianCaiLiaoData>> _materials;
     bool _materialsRead = false;
     int _equipId = 0;
     std::unique_ptr<skills::effects::EffectSet> _mergeEffect;
+    engine::core::Subscriptions _autoGuard;
 };
 
 }  // namespace client::ui::data

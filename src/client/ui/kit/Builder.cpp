@@ -158,6 +158,8 @@ components::KLButton& Builder::button(const Look& look, const Place& where, std:
         const std::string down = look.downIcon.empty() ? look.icon + "_down" : look.downIcon;
         if (icons && icons->getTexture(down)) button.setDownIcon(common::KLUtil::getImage(down, icons));
     }
+    if (!look.disabled.empty()) button.setDisabledSkin(common::KLUtil::getImage(look.disabled, skins));
+    if (!look.disabledIcon.empty()) button.setDisabledIcon(common::KLUtil::getImage(look.disabledIcon, icons));
     button.validateSize();
     if (!look.caption.empty()) button.setText(look.caption);
     moveTo(button, where);

@@ -26,6 +26,10 @@ struct Look {
     float skinScale = 1;
     // A bold caption over the button instead of (or beside) an icon.
     std::string caption{};
+    // The skin (of the skins' atlas) and icon (of the icons' atlas) while disabled; empty:
+    // the button keeps its up pictures.
+    std::string disabled{};
+    std::string disabledIcon{};
 };
 
 // The looks the screens share; the argument is the icon region (a text picture) or, for

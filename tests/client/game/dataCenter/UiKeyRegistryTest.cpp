@@ -40,9 +40,9 @@ TEST(UiKeyRegistryTest, HoldsEveryKeyOnceAndEveryRegistrationOfTheTable) {
         registeredKeys.insert(row.key);
         screens.insert(row.screen);
     }
-    EXPECT_EQ(UiKeyRegistry::rows().size(), 138u);
+    EXPECT_EQ(UiKeyRegistry::rows().size(), 139u);
     EXPECT_EQ(registeredKeys.size(), 122u);
-    EXPECT_EQ(screens.size(), 56u);
+    EXPECT_EQ(screens.size(), 57u);
     for (const char* storedOnly :
          {"UserData", "kaorouFirstPage", "kaorouDianCan", "kaorouDuiHuan", "xiulianSelectRole"})
         EXPECT_FALSE(registeredKeys.count(storedOnly)) << storedOnly;

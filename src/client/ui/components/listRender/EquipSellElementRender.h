@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace client::ui::data {
+struct EquipRow;
+}
+namespace client::ui::kit {
+class Cell;
+}
+
+namespace client::ui::components::listRender {
+
+// A row of the selling page: the piece's icon, name, grade, level, attribute and worth, the
+// wearer's name when someone wears it, and a tick box. Whether it is ticked belongs to the
+// page (it starts unticked on every build); a tap on the box runs the page's toggle.
+class EquipSellElementRender {
+public:
+    static constexpr float HEIGHT = 160;
+    static constexpr float GAP = 5;
+    static constexpr const char* WORN = "已装备于";
+
+    static void fill(kit::Cell& cell, const data::EquipRow& row, bool selected, std::function<void()> toggle);
+};
+
+}  // namespace client::ui::components::listRender

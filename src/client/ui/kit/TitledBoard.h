@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "client/ui/kit/Builder.h"
+
+namespace client::ui::components {
+class KLTitlePanel;
+}
+
+namespace client::ui::kit {
+
+// The main board of a page, from `top` (design pixels, under the shared top bar) down to the
+// bottom bar, or to the stage's foot before the bars have set the board.
+Box board(float top);
+
+// A page's content on the large title panel headed by one title picture (of "ui_tab"): the
+// panel goes at the top left of the builder's box, and the builder returned covers the panel
+// below its title row, where the page's parts go.
+struct TitledBoard {
+    components::KLTitlePanel& panel;
+    Builder content;
+};
+TitledBoard titledBoard(const Builder& page, const std::string& title);
+
+}  // namespace client::ui::kit
