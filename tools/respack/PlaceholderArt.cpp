@@ -4,6 +4,7 @@
 #include "BagArt.h"
 #include "Canvas.h"
 #include "EquipArt.h"
+#include "GrowthArt.h"
 #include "WidgetArt.h"
 #include "CellArt.h"
 #include "FightArt.h"
@@ -83,6 +84,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addTeamRegions(name, atlas, font);
         addArenaRegions(name, atlas, font);
         addBagSharedRegions(name, atlas, font);
+        addGrowthRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -113,6 +115,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addStoryAtlases(report, packRoot, font);
     addTeamAtlases(report, packRoot, font);
     addArenaAtlases(report, packRoot, font);
+    addGrowthAtlases(report, packRoot, font);
     return report;
 }
 

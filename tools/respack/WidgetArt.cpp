@@ -8,6 +8,7 @@
 #include "BagArt.h"
 #include "EquipArt.h"
 #include "Canvas.h"
+#include "GrowthArt.h"
 #include "PlaceholderArt.h"
 
 namespace respack {
@@ -75,6 +76,7 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
         atlas.add(name, label(font, Canvas(90, 36), text, 24, LIGHT));
     addBagTabRegions(atlas, font);
     addEquipTitles(atlas, font);
+    addGrowthTabFaces(atlas, font);
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
     report.write(atlas, base);
 }

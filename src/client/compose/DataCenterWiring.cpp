@@ -23,6 +23,7 @@
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
+#include "client/ui/data/XinFaDataManager.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
@@ -35,6 +36,7 @@
 #include "client/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
+#include "client/ui/displays/team/ChuanGongPopWindow.h"
 #include "client/ui/displays/team/TeamPage.h"
 
 namespace client::game::dataCenter {
@@ -51,7 +53,8 @@ DataCenter::DataCenter()
       equipData(std::make_unique<ui::data::EquipDataManager>()),
       gemStoneData(std::make_unique<ui::displays::baoshi::GemStoneDataManger>()),
       roleData(std::make_unique<ui::data::RoleDataManger>()),
-      teamData(std::make_unique<ui::data::TeamDataManager>()) {
+      teamData(std::make_unique<ui::data::TeamDataManager>()),
+      xinFaData(std::make_unique<ui::data::XinFaDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     pkData->windows.jiLi = [](std::shared_ptr<net::data::arena::Attributes> attrs) {
         auto window = std::make_unique<ui::displays::kuafu::JiLiPopWindow>(std::move(attrs));
@@ -91,6 +94,11 @@ DataCenter::DataCenter()
         return std::make_unique<ui::displays::pop::InfoPopWindow>(atlas, *res);
     };
     hooks.onMergeStoneRes = [this](const net::data::equip::MergeStoneRes& res) { gemStoneData->updateStoneLevelUpPop(res); };
+    // The transfer's stone window, while it is open, follows the bag's counts.
+    bagData->hooks.stonePickerSetData = [this](const std::shared_ptr<net::data::item::ItemBagData>& bag) {
+        if (auto* window = dynamic_cast<ui::displays::team::ChuanGongPopWindow*>(roleData->chuangongPop.get()))
+            window->setData(bag);
+    };
     equipData->hooks.showRefineResult = [](const Json& res) {
         ui::components::KLPopUpManager::addPopUp(std::make_unique<ui::displays::equip::jinglian::JingLianReslutPopWindow>(res),
                                                  true);

@@ -27,13 +27,21 @@
 #include "client/ui/displays/pk/PkPage.h"
 #include "client/ui/displays/setting/SettingPage.h"
 #include "client/ui/displays/fight/StoryFightPage.h"
+#include "client/ui/displays/team/DiscipleBreakPage.h"
+#include "client/ui/displays/team/DiscipleFostePager.h"
+#include "client/ui/displays/team/FosterResultView.h"
+#include "client/ui/displays/team/DisciplePage.h"
+#include "client/ui/displays/team/DiscipleTransPage.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/RoleGetView.h"
+#include "client/ui/displays/team/TransformSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
 #include "client/ui/displays/warbook/WarBookPage.h"
+#include "client/ui/displays/xinfa/XinFaUpWindow.h"
+#include "client/ui/displays/xinfa/XinFaWindow.h"
 
 namespace client::ui::data {
 
@@ -58,6 +66,31 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // The crew-obtained view after every recruit: full screen, new each time.
         kit::PageSpec::of<displays::team::RoleGetView>(KLUiType::DISCIPLE_GET_PAGE,
                                                        {.isCache = false, .type = KLWindowType::FULL_SCREEN}),
+        // The crew roster under the shared top bar (the page cache may keep it), and its
+        // breakthrough page, new on every visit.
+        PageSpec::of<displays::team::DisciplePage>(KLUiType::DISCIPLE_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::DISCIPLE_PAGE, {.isCache = true}),
+        PageSpec::of<displays::team::DiscipleBreakPage>(KLUiType::DISCIPLE_BREAK_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::DISCIPLE_BREAK_PAGE, {.isCache = true}),
+        // The experience transfer and its donor picker, new on every visit.
+        PageSpec::of<displays::team::DiscipleTransPage>(KLUiType::DISCIPLE_TRANFORM_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::DISCIPLE_TRANFORM_PAGE, {.isCache = true}),
+        PageSpec::of<displays::team::TransformSelectPage>(KLUiType::DISCIPLE_TRANSFORM_SELECT_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::DISCIPLE_TRANSFORM_SELECT_PAGE, {.isCache = true}),
+        // The aura list from level 5 and an attribute's upgrade page, new on every visit.
+        PageSpec::of<displays::xinfa::XinFaWindow>(
+            KLUiType::XINFA_PAGE, {.level = displays::xinfa::XinFaWindow::LEVEL, .name = displays::xinfa::XinFaWindow::NAME}),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::XINFA_PAGE,
+                                                   {.isCache = true,
+                                                    .level = displays::xinfa::XinFaWindow::LEVEL,
+                                                    .name = displays::xinfa::XinFaWindow::NAME}),
+        PageSpec::of<displays::xinfa::XinFaUpWindow>(KLUiType::XINFA_UP_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::XINFA_UP_PAGE, {.isCache = true}),
+        // Training and its result, new on every visit.
+        PageSpec::of<displays::team::DiscipleFostePager>(KLUiType::DISCIPLE_FOSTER_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::DISCIPLE_FOSTER_PAGE, {.isCache = true}),
+        PageSpec::of<displays::team::FosterResultView>(KLUiType::DISCIPLE_FOSTER_RESULT_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::DISCIPLE_FOSTER_RESULT_PAGE, {.isCache = true}),
         // The equipment page under the shared top bar, kept in the page cache.
         PageSpec::of<displays::equip::EquipPage>(KLUiType::EQUIP_PAGE, {.isCache = true}),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_PAGE, {.isCache = true}),

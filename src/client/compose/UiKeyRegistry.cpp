@@ -16,13 +16,20 @@
 #include "client/ui/displays/equip/EquipStrengthenWindow.h"
 #include "client/ui/displays/equip/jinglian/EquipJingLianWindow.h"
 #include "client/ui/displays/index/FirstPage.h"
+#include "client/ui/displays/team/DiscipleBreakPage.h"
+#include "client/ui/displays/team/DiscipleFostePager.h"
+#include "client/ui/displays/team/FosterResultView.h"
+#include "client/ui/displays/team/DisciplePage.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
+#include "client/ui/displays/team/TransformSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/pk/PkPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
 #include "client/ui/displays/warbook/WarBookPage.h"
+#include "client/ui/displays/xinfa/XinFaUpWindow.h"
+#include "client/ui/displays/xinfa/XinFaWindow.h"
 
 namespace client::game::dataCenter {
 
@@ -41,10 +48,10 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::TEAM_RES, ui::displays::team::TeamPage>("TeamPage"),
     UiKeyRegistry::row<ClientDataType::CHAPTER_DATA, ui::displays::war::WarPage>("WarPage"),
     UiKeyRegistry::row<ClientDataType::CHAPTER_DATA, ui::displays::war::WarSubPage>("WarSubPage"),
-    UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "DisciplePage"),
+    UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::team::DisciplePage>("DisciplePage"),
     UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::team::RoleSelectPage>("RoleSelectPage"),
-    UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "TransformSelectPage"),
-    UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "XinFaUpWindow"),
+    UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::team::TransformSelectPage>("TransformSelectPage"),
+    UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::xinfa::XinFaUpWindow>("XinFaUpWindow"),
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "XuYuanSelectRolePage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_BAG_DATA, "SkillPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_BAG_DATA, "SkillSelectPage"),
@@ -62,13 +69,13 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::EQUIP_STRENGTH_DATA, ui::displays::equip::EquipStrengthResultPage>(
         "EquipStrengthResultPage"),
     UiKeyRegistry::pending(ClientDataType::SKILL_LEVEL_UP_DATA, "SkillThinkResultPage"),
-    UiKeyRegistry::pending(ClientDataType::ROLE_TRAN_RESULT_DATA, "FosterResultView"),
+    UiKeyRegistry::row<ClientDataType::ROLE_TRAN_RESULT_DATA, ui::displays::team::FosterResultView>("FosterResultView"),
     UiKeyRegistry::pending(ClientDataType::FEIRND_DATA, "EnYuanPage"),
     UiKeyRegistry::pending(ClientDataType::ENRMY_DATA, "EnYuanPage"),
     UiKeyRegistry::pending(ClientDataType::ATTENTION_DATA, "EnYuanPage"),
     UiKeyRegistry::pending(ClientDataType::ADD_FRIEND_DATA, "EnYuanPage"),
-    UiKeyRegistry::pending(ClientDataType::SOUL_BREAK_DATA, "DiscipleBreakPage"),
-    UiKeyRegistry::pending(ClientDataType::XIN_FA_LIST_DATA, "XinFaWindow"),
+    UiKeyRegistry::row<ClientDataType::SOUL_BREAK_DATA, ui::displays::team::DiscipleBreakPage>("DiscipleBreakPage"),
+    UiKeyRegistry::row<ClientDataType::XIN_FA_LIST_DATA, ui::displays::xinfa::XinFaWindow>("XinFaWindow"),
     UiKeyRegistry::pending(ClientDataType::RECRUIT_INFO, "StorePage"),
     UiKeyRegistry::pending(ClientDataType::CAN_JUAN_BAG_DATA, "FirePage"),
     UiKeyRegistry::pending(ClientDataType::CAN_JUAN_OWNER_LIST, "CanjuanOwnerListView"),
@@ -89,7 +96,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::SKILL_THINK_PRO_DATA, "SkillThinkPage"),
     UiKeyRegistry::pending(ClientDataType::LEVEL_PRIZE_DATA, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::LEVEL_GAIN_RES, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::ROLE_SINGLE_DATA, "DiscipleFostePager"),
+    UiKeyRegistry::row<ClientDataType::ROLE_SINGLE_DATA, ui::displays::team::DiscipleFostePager>("DiscipleFostePager"),
     UiKeyRegistry::pending(ClientDataType::LIBAO_LIST_DATA, "StorePage"),
     UiKeyRegistry::pending(ClientDataType::CANBAI_QUERY_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::MAIL_NEW_MESSEGE, "IndexBottomView"),

@@ -11,6 +11,7 @@
 #include "devserver/world/DatTables.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/SeededDraw.h"
+#include "devserver/world/ItemBag.h"
 #include "devserver/world/WorldFeatures.h"
 
 namespace devserver::world {
@@ -234,6 +235,12 @@ void prepareBag(GameWorld& world, Player& player) { bagOf(world, player); }
 int bagCount(GameWorld& world, Player& player, long long itemId) { return countOf(bagOf(world, player), itemId); }
 
 void changeBagItem(GameWorld& world, Player& player, long long itemId, int delta) { addItem(world, player, itemId, delta); }
+int itemCount(GameWorld& world, Player& player, long long itemId) {
+    if (itemId == GOLD || itemId == SILVER) return player.record.value(itemId == GOLD ? "yuanbao" : "yinbi", 0);
+    return countOf(bagOf(world, player), itemId);
+}
+
+void changeItem(GameWorld& world, Player& player, long long itemId, int delta) { addItem(world, player, itemId, delta); }
 
 void registerBagCommands(GameWorld& world) {
     world.on(MOD, 1, openBag);

@@ -19,6 +19,8 @@ void registerWorldFeatures(GameWorld& world) {
     registerRechargeCommands(world);
     registerBagCommands(world);
     registerSubTeamCommands(world);
+    registerCrewGrowthCommands(world);
+    registerJueCommands(world);
 }
 
 }  // namespace devserver::world

@@ -22,6 +22,10 @@ void registerArenaCommands(GameWorld& world);
 void registerRechargeCommands(GameWorld& world);
 void registerBagCommands(GameWorld& world);
 void registerSubTeamCommands(GameWorld& world);
+// Crew growth: training, soul recruit, experience transfer and breakthrough (role module).
+void registerCrewGrowthCommands(GameWorld& world);
+// The aura: its four attributes raised by consuming crew and souls (module 14).
+void registerJueCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

@@ -25,6 +25,9 @@ class LTHuodongRes;
 namespace client::net::data::item {
 class ItemBagData;
 }
+namespace client::net::data::jue {
+class JueListData;
+}  // namespace client::net::data::jue
 namespace client::net::data::mail {
 class MailList;
 }
@@ -97,7 +100,7 @@ public:
     static constexpr UiKey<Unassigned> ATTENTION_DATA{"AttentionData"};
     static constexpr UiKey<Unassigned> ADD_FRIEND_DATA{"AddFriendData"};
     static constexpr UiKey<net::data::role::SoulBreakRes> SOUL_BREAK_DATA{"SoulBreakData"};
-    static constexpr UiKey<Unassigned> XIN_FA_LIST_DATA{"XinFaListData"};
+    static constexpr UiKey<net::data::jue::JueListData> XIN_FA_LIST_DATA{"XinFaListData"};
     static constexpr UiKey<Unassigned> RECRUIT_INFO{"RecruitInfoRes"};
     static constexpr UiKey<Unassigned> CAN_JUAN_BAG_DATA{"CanjuanBag"};
     static constexpr UiKey<Unassigned> CAN_JUAN_OWNER_LIST{"CanjuanOwnerList"};

@@ -55,6 +55,7 @@ class EquipDataManager;
 class InfoPopDataManager;
 class RoleDataManger;
 class TeamDataManager;
+class XinFaDataManager;
 class VipDataManager;
 }  // namespace client::ui::data
 namespace client::ui::displays::baoshi {
@@ -217,6 +218,8 @@ public:
     // The crew bag and the selection between crew pages; the line-up.
     const std::unique_ptr<ui::data::RoleDataManger> roleData;
     const std::unique_ptr<ui::data::TeamDataManager> teamData;
+    // The aura's list and the attribute chosen for an upgrade.
+    const std::unique_ptr<ui::data::XinFaDataManager> xinFaData;
     // The channel platform's payment report, set by the login screen and kept for the run.
     engine::core::Connection platformPayHook;
 

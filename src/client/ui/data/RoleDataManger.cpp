@@ -199,6 +199,31 @@ void RoleDataManger::applySoul(const SoulData& soul) {
     storeBag(std::move(bag));
 }
 
+void RoleDataManger::setPotential(int roleId, int potential) {
+    auto bag = storedBag();
+    if (!bag) return;
+    for (RoleData& role : bag->roles.value())
+        if (role.role_id == roleId) {
+            role.potential = potential;
+            return storeBag(std::move(bag));
+        }
+}
+
+std::optional<int> RoleDataManger::countBreakthrough(int roleId, int cengci, int gain) {
+    auto bag = storedBag();
+    if (!bag) return std::nullopt;
+    for (RoleData& role : bag->roles.value()) {
+        if (role.role_id != roleId) continue;
+        if (role.cengci >= cengci) return role.potential - gain;
+        const int before = role.potential;
+        role.potential = before + gain;
+        role.cengci = cengci;
+        storeBag(std::move(bag));
+        return before;
+    }
+    return std::nullopt;
+}
+
 RoleDataManger::XiuLianInfo RoleDataManger::getXiuLianInfoByRoleId(int roleId) const {
     XiuLianInfo info;
     if (const Json* row = roleRow(roleId)) {

@@ -141,6 +141,14 @@ public:
     static const RoleData* getRoleInBag(int roleId, const RoleBagData* bag);
     void deleteRoleInBag(int roleId);
     XiuLianInfo getXiuLianInfoByRoleId(int roleId) const;
+    // Writes a member's potential into its stored record (a training result kept: the server's
+    // member push follows with the totals).
+    void setPotential(int roleId, int potential);
+    // Counts a breakthrough to a tier into the member's stored record once, and gives the
+    // member's potential before its gain. A record already at that tier came with the member
+    // push that rode ahead of the reply and holds the gain already: it is not added again.
+    // Empty when the member is not in the stored bag.
+    std::optional<int> countBreakthrough(int roleId, int cengci, int gain);
     int getTianFuSkillIdByRoleid(int roleId) const;
 
     // --- list builders over the stored bag and line-up ---

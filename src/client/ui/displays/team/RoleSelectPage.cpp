@@ -10,6 +10,7 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/components/listRender/SelectRoleListRender.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/RoleDataManger.h"
@@ -82,23 +83,8 @@ void RoleSelectPage::initUI() {
         page.fill({.top = BUTTON_BAND + 70, .right = 30, .bottom = 20, .left = 30}), {.rowHeight = ROW_HEIGHT, .gap = 4},
         [this](kit::Cell& cell, const data::crew::PickerRow& row) {
             const int index = cell.row();
-            cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
-            cell.build().put(std::make_unique<components::RoleHeadCell>(row.role_id, row.poolid), kit::centreLeft(10));
-            kit::TextStyle name = kit::styles::rowTitle();
-            name.markup = false;
-            cell.text(row.name, {125, 12, 240, 34}, name);
-            kit::Builder(cell, GameUI::atlas_icon(), cell.build().subscriptions(), cell.build().box())
-                .image("icon_apt_" + std::to_string(row.quality), kit::at(125, 56));
-            auto level = std::make_unique<components::KLIconLabel>(Builder::px(100));
-            level->setIcon("icon_level", GameUI::atlas_icon());
-            level->setText(std::to_string(row.level));
-            cell.build().put(std::move(level), kit::at(180, 60));
-            cell.text("悬赏金:" + std::to_string(row.price), {300, 60, 200, 30}, kit::styles::rowText());
-            cell.text(stateText(row), {cell.width() - 200, 10, 180, 30}, kit::styles::rowText());
-            const bool isSelected = _selected && *_selected == index;
-            kit::Builder(cell, GameUI::atlas_icon(), cell.build().subscriptions(), cell.build().box())
-                .image(isSelected ? "radio_down" : "radio_up", kit::centreRight(-30));
-            cell.onTap([this, index] { toggle(index); });
+            components::listRender::SelectRoleListRender::fill(cell, row, _selected && *_selected == index, stateText(row),
+                                                               {.toggle = [this, index] { toggle(index); }, .head = {}});
         });
     if (auto bag = dataCentre().get(ClientDataType::ROLE_BAG_DATA)) {
         setData({}, bag);

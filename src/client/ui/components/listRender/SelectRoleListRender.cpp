@@ -1,0 +1,34 @@
+#include "client/ui/components/listRender/SelectRoleListRender.h"
+
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/data/crew/PickerRow.h"
+#include "client/ui/kit/Cell.h"
+#include "engine/ui/List.h"
+#include "client/ui/displays/team/GrowthStyles.h"
+#include "client/ui/kit/Styles.h"
+
+namespace client::ui::components::listRender {
+
+void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& row, bool selected,
+                                const std::string& state, Actions actions) {
+    cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
+    auto& head = cell.build().put(std::make_unique<RoleHeadCell>(row.role_id, row.poolid), kit::centreLeft(10));
+    kit::TextStyle name = ::client::ui::displays::team::growthStyles::rowTitle();
+    name.markup = false;
+    cell.text(row.name, {125, 12, 240, 34}, name);
+    const kit::Builder shared = cell.build().withAtlas(GameUI::atlas_icon());
+    shared.image("icon_apt_" + std::to_string(row.quality), kit::at(125, 56));
+    auto level = std::make_unique<KLIconLabel>(kit::Builder::px(100));
+    level->setIcon("icon_level", GameUI::atlas_icon());
+    level->setText(std::to_string(row.level));
+    cell.build().put(std::move(level), kit::at(180, 60));
+    cell.text("悬赏金:" + std::to_string(row.price), {300, 60, 200, 30}, ::client::ui::displays::team::growthStyles::row());
+    cell.text(state, {cell.width() - 200, 10, 180, 30}, ::client::ui::displays::team::growthStyles::row());
+    shared.image(selected ? "radio_down" : "radio_up", kit::centreRight(-30));
+    if (actions.head) cell.onTapOn(head, std::move(actions.head));
+    cell.onTap(std::move(actions.toggle));
+}
+
+}  // namespace client::ui::components::listRender

@@ -1,0 +1,41 @@
+#include "client/ui/displays/team/MemberBlock.h"
+
+#include "client/common/dat/DatTool.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/role/RoleData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/displays/team/GrowthStyles.h"
+#include "client/ui/kit/Styles.h"
+
+namespace client::ui::displays::team {
+
+components::RoleHeadCell& memberBlock(const kit::Builder& box, const net::data::role::RoleData& role, int poolId) {
+    auto& head = box.put(std::make_unique<components::RoleHeadCell>(role.role_id, poolId), kit::centreLeft(0));
+    const auto& crew = croe::GameHandle::getInstance().data().roleData;
+    const data::crew::CrewTables tables = crew->tables();
+    kit::TextStyle name = team::growthStyles::light(kit::styles::rowTitle());
+    name.markup = false;
+    box.text(data::crew::roleName(tables.role, role.role_id), {115, 10, 200, 34}, name);
+    box.withAtlas(GameUI::atlas_icon())
+        .image("icon_apt_" + std::to_string(data::crew::roleApt(tables.role, role.role_id)), kit::at(115, 50));
+    auto level = std::make_unique<components::KLIconLabel>(kit::Builder::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
+    level->setIcon("icon_level", GameUI::atlas_icon());
+    level->setText(std::to_string(role.level));
+    box.put(std::move(level), kit::at(185, 60));
+    return head;
+}
+
+std::string itemName(long long itemId) {
+    const auto row = common::dat::DatTool::getItemObj(itemId);
+    if (!row || !row->is_object()) return {};
+    const auto info = row->find("info");
+    if (info != row->end() && info->is_object() && info->contains("name") && (*info)["name"].is_string())
+        return (*info)["name"].get<std::string>();
+    return row->value("name", std::string());
+}
+
+}  // namespace client::ui::displays::team

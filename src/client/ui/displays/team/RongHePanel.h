@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/common/image/ResTexturePool.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "engine/codec/Json.h"
+#include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
+
+namespace client::net::data::role {
+class RoleBagData;
+}
+
+namespace client::ui::displays::team {
+
+// The crew fusion panel of the roster's third tab: a strip of target heads over one recipe
+// page per target the server offers (the target in the middle, its materials around it), the
+// process tip and the help button. It sends nothing itself: a lit fuse button opens the
+// fusion confirm window.
+class RongHePanel : public components::VJBaseControl {
+public:
+    static constexpr const char* ATLAS = "ui3_skill_xiulian";
+    static constexpr const char* TIP_TITLE = "合成流程:";
+    static constexpr const char* TIP = "选择需要合成的船员→点击合成按钮→选择被传承的船员→点击合成并确认";
+
+    RongHePanel(std::shared_ptr<net::data::role::RoleBagData> bag, float width, float height);
+    ~RongHePanel() override;
+
+    // The rows of the "Fuse" sheet whose target the server offers, by their numeric key;
+    // each carries its key as "rank".
+    static std::vector<engine::codec::Json> targetRows(const engine::codec::Json* fuseSheet,
+                                                       const engine::codec::Json& fuseMemebers);
+
+    void selectTargetRongHeRole(int index);
+    void dispose() override;
+
+protected:
+    void initialize() override;
+    void initUI() override;
+
+private:
+    std::shared_ptr<net::data::role::RoleBagData> _bag;
+    float _width;
+    float _height;
+    ::client::common::image::ResTexturePool::Handle _pool;
+    engine::core::Subscriptions _subscriptions;
+};
+
+}  // namespace client::ui::displays::team

@@ -1,0 +1,223 @@
+// Crew growth end to end on a headless stage against the local game world, by taps: from the
+// home menu to the crew roster, a member trained and the proposal kept, experience passed
+// from a donor to a member, and a member broken through with its own souls; each time the
+// roster shows the world's answer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "NewPlayerRoad.h"
+#include "client/net/data/role/RoleBagData.h"
+#include "client/net/data/role/RoleData.h"
+#include "client/net/data/role/RoleTrainRes.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/common/DataPersistenceServer.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/displays/bottom/IndexBottomView.h"
+#include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/team/DiscipleBreakPage.h"
+#include "client/ui/displays/team/DiscipleFostePager.h"
+#include "client/ui/displays/team/DisciplePage.h"
+#include "client/ui/displays/team/DiscipleTransPage.h"
+#include "client/ui/displays/team/FosterResultView.h"
+#include "client/ui/displays/team/TransformSelectPage.h"
+#include "client/ui/kit/List.h"
+
+namespace {
+
+using client::game::dataCenter::ClientDataType;
+using client::ui::displays::team::DiscipleBreakPage;
+using client::ui::displays::team::DiscipleFostePager;
+using client::ui::displays::team::DisciplePage;
+using client::ui::displays::team::DiscipleTransPage;
+using client::ui::displays::team::FosterResultView;
+using client::ui::displays::team::TransformSelectPage;
+using Json = engine::codec::Json;
+
+constexpr int TRAINEE = 10000004;  // level 30, aptitude S
+constexpr int TARGET = 10000011;   // level 15, free
+constexpr int DONOR = 10000007;    // level 20, free
+constexpr int BREAKER = 10000010;  // level 8, tier 0, aptitude A: 15 souls a breakthrough
+
+// The game's buttons under an object, in drawing order.
+void buttonsUnder(engine::display::DisplayObject& object, std::vector<client::ui::components::KLButton*>& out) {
+    if (auto* button = dynamic_cast<client::ui::components::KLButton*>(&object)) {
+        out.push_back(button);
+        return;
+    }
+    if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object))
+        for (int i = 0; i < container->numChildren(); ++i) buttonsUnder(*container->getChildAt(i), out);
+}
+
+class GrowthRoadTest : public e2e::NewPlayerRoad {
+protected:
+    void SetUp() override {
+        packArt = true;
+        // A captain of level 20: every member below 60 takes experience, and ten trainings
+        // at once are offered.
+        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
+        Json seed = Json::parse(in);
+        seed["newPlayer"]["player"]["level"] = 20;
+        std::ofstream(seedDir.path() / "world.json") << seed.dump();
+        services.worldSeed = seedDir.path() / "world.json";
+        NewPlayerRoad::SetUp();
+        client::ui::GameUI::setBottomBoardFactory(
+            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+    }
+    void TearDown() override {
+        client::ui::GameUI::setBottomBoardFactory({});
+        NewPlayerRoad::TearDown();
+    }
+
+    void reachHome() {
+        startGame();
+        registerOnPanel("growth01", "growpass");
+        enter("启航港");
+        ASSERT_FALSE(createPlayer(0).empty());
+        ASSERT_EQ(ui()->nowPageIndex(), "01");
+        std::string done = "1";
+        for (int i = 1; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += ",1";
+        client::ui::common::DataPersistenceServer::setKeyValue(client::ui::displays::guide::GuideManager::KEY, done);
+        client::ui::displays::guide::GuideManager::getInstance().onUserData();
+        client::ui::displays::guide::GuideManager::getInstance().hideGuide();
+        waitMs(100);
+    }
+    DisciplePage* openRoster() {
+        auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
+        auto* menu = board ? board->indexBottomView() : nullptr;
+        EXPECT_NE(menu, nullptr);
+        if (!menu) return nullptr;
+        EXPECT_TRUE(tapOn(menu->menuButton()));
+        waitMs(500);
+        EXPECT_TRUE(tapOn(menu->buttonOf("0101")));
+        EXPECT_TRUE(waitFor([&] { return roster() != nullptr; }));
+        waitMs(200);
+        return roster();
+    }
+    DisciplePage* roster() {
+        DisciplePage* shown = page<DisciplePage>();
+        return shown && shown->crewList() && shown->crewList()->size() > 0 ? shown : nullptr;
+    }
+    const client::net::data::role::RoleData* owned(int roleId) {
+        const auto bag = data().get(ClientDataType::ROLE_BAG_DATA);
+        return client::ui::data::RoleDataManger::getRoleInBag(roleId, bag.get());
+    }
+    // The buttons of a member's row (transfer, train) or soul row, scrolled into view.
+    template <class Row>
+    std::vector<client::ui::components::KLButton*> rowButtons(client::ui::kit::List<Row>& list, int roleId) {
+        std::vector<client::ui::components::KLButton*> out;
+        const auto& rows = list.rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].role_id == roleId) {
+                list.scrollToDisplayIndex(int(i));
+                engine::testing::validateAll(*stage);
+                turn();
+                if (auto* cell = list.cellAt(int(i))) buttonsUnder(*cell, out);
+            }
+        return out;
+    }
+
+    TempDir seedDir;
+};
+
+TEST_F(GrowthRoadTest, TrainTransferAndBreakThroughFromTheRoster) {
+    reachHome();
+    DisciplePage* list = openRoster();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(ui()->nowPageIndex(), "0101");
+
+    // Training: one normal training, its proposal kept; the member push brings the totals.
+    auto buttons = rowButtons(*list->crewList(), TRAINEE);
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_TRUE(tapOn(buttons[1]));
+    ASSERT_TRUE(waitFor([&] { return page<DiscipleFostePager>() && page<DiscipleFostePager>()->trainButton(); }));
+    waitMs(200);
+    const int hpBefore = owned(TRAINEE)->total_attr.hp;
+    ASSERT_TRUE(tapOn(page<DiscipleFostePager>()->trainButton()));
+    ASSERT_TRUE(waitFor([&] { return page<FosterResultView>() && page<FosterResultView>()->acceptButton(); }));
+    ASSERT_TRUE(settle());
+    waitMs(200);
+    ASSERT_TRUE(waitFor([&] { return commands(8, 2).size() == 1u; }));
+    EXPECT_EQ(commands(8, 2).back(), Json({{"role_id", TRAINEE}, {"type", 0}, {"cnt", 1}}));
+    const auto proposal = data().get(ClientDataType::ROLE_TRAN_RESULT_DATA);
+    ASSERT_NE(proposal, nullptr);
+    EXPECT_EQ(proposal->item_count, 55);
+    ASSERT_TRUE(tapOn(page<FosterResultView>()->acceptButton()));
+    // The member push rides on the confirmation's reply.
+    ASSERT_TRUE(waitFor([&] {
+        return page<DiscipleFostePager>() != nullptr && !commands(8, 3).empty() &&
+               owned(TRAINEE)->total_attr.hp == hpBefore + proposal->train_delta.hp;
+    }));
+    ASSERT_TRUE(settle());
+    waitMs(300);
+    EXPECT_EQ(commands(8, 3).back(), Json({{"role_id", TRAINEE}}));
+    EXPECT_EQ(owned(TRAINEE)->total_attr.hp, hpBefore + proposal->train_delta.hp);
+    EXPECT_EQ(owned(TRAINEE)->potential, proposal->potential);
+    EXPECT_EQ(page<DiscipleFostePager>()->attrText(0), std::to_string(hpBefore + proposal->train_delta.hp));
+    ASSERT_TRUE(tapOn(page<DiscipleFostePager>()->closeButton()));
+    ASSERT_TRUE(waitFor([&] { return roster() != nullptr; }));
+    waitMs(200);
+
+    // Transfer: the donor picked on the picker, the stone the client starts with.
+    buttons = rowButtons(*roster()->crewList(), TARGET);
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_TRUE(tapOn(buttons[0]));
+    ASSERT_TRUE(waitFor([&] { return page<DiscipleTransPage>() && page<DiscipleTransPage>()->donorCell(); }));
+    waitMs(200);
+    EXPECT_FALSE(page<DiscipleTransPage>()->previewShown());
+    ASSERT_TRUE(tapOn(page<DiscipleTransPage>()->donorCell()));
+    ASSERT_TRUE(waitFor([&] { return page<TransformSelectPage>() && !page<TransformSelectPage>()->rows().empty(); }));
+    ASSERT_TRUE(settle());
+    waitMs(200);
+    TransformSelectPage* picker = page<TransformSelectPage>();
+    int donorRow = -1;
+    for (std::size_t i = 0; i < picker->rows().size(); ++i) {
+        const int id = picker->rows()[i].role_id;
+        EXPECT_NE(id, TARGET);
+        EXPECT_NE(id, 10000005) << "a line-up member";
+        EXPECT_NE(id, 10000006) << "a bench member";
+        EXPECT_GT(picker->rows()[i].level, 1);
+        if (id == DONOR) donorRow = int(i);
+    }
+    ASSERT_GE(donorRow, 0);
+    picker->toggle(donorRow);
+    ASSERT_TRUE(tapOn(picker->okButton()));
+    ASSERT_TRUE(waitFor([&] { return page<DiscipleTransPage>() && page<DiscipleTransPage>()->previewShown(); }));
+    waitMs(200);
+    const int predicted = page<DiscipleTransPage>()->predicted();
+    EXPECT_GT(predicted, 15);
+    ASSERT_TRUE(tapOn(page<DiscipleTransPage>()->transferButton()));
+    ASSERT_TRUE(waitFor([&] { return owned(DONOR) == nullptr && !commands(8, 6).empty(); }));
+    EXPECT_EQ(commands(8, 6).back(), Json({{"from_id", DONOR}, {"to_id", TARGET}, {"item", 25050002}}));
+    EXPECT_EQ(owned(TARGET)->level, predicted) << "the world counts levels as the preview does";
+    ASSERT_TRUE(waitFor([&] { return roster() != nullptr && ui()->nowPageIndex() == "0101"; }, 15000));
+    waitMs(300);
+    bool donorListed = false;
+    for (const auto& row : roster()->crewList()->rows()) donorListed |= row.role_id == DONOR;
+    EXPECT_FALSE(donorListed) << "the donor has left the roster";
+
+    // Breakthrough with the member's own souls.
+    roster()->selectTab(DisciplePage::TAB_SOUL);
+    waitMs(300);
+    ASSERT_NE(roster()->soulList(), nullptr);
+    buttons = rowButtons(*roster()->soulList(), BREAKER);
+    ASSERT_EQ(buttons.size(), 1u);
+    ASSERT_TRUE(tapOn(buttons[0]));
+    ASSERT_TRUE(waitFor([&] { return DiscipleBreakPage::onStage() && !DiscipleBreakPage::onStage()->tierText().empty(); }));
+    waitMs(200);
+    DiscipleBreakPage* breakPage = DiscipleBreakPage::onStage();
+    EXPECT_EQ(breakPage->held(), 60);
+    const int potential = owned(BREAKER)->potential;
+    ASSERT_TRUE(tapOn(breakPage->breakButton()));
+    ASSERT_TRUE(waitFor([&] { return breakPage->tierText() == "1" && !commands(8, 8).empty(); }));
+    EXPECT_EQ(commands(8, 8).back(), Json({{"role_id", BREAKER}}));
+    const int gain = owned(BREAKER)->potential - potential;
+    EXPECT_GT(gain, 0);
+    EXPECT_EQ(breakPage->gainText(), "(+" + std::to_string(gain) + ")") << "counted once";
+    EXPECT_EQ(breakPage->potentialText(), std::to_string(potential));
+    EXPECT_EQ(owned(BREAKER)->cengci, 1);
+}
+
+}  // namespace

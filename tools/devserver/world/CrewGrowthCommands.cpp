@@ -1,0 +1,284 @@
+// Crew growth in the role module: training (a proposal the player keeps or drops), recruiting
+// a member from souls, experience transfer and soul breakthrough. The rules read the client's
+// own tables (Role, Exp, TeShu), so the costs the client shows are the ones charged here, and
+// every change of the crew rides on the reply as the member and soul pushes.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "devserver/world/CrewRoster.h"
+#include "devserver/world/DatTables.h"
+#include "devserver/world/GameWorld.h"
+#include "devserver/world/ItemBag.h"
+#include "devserver/world/WorldFeatures.h"
+
+namespace devserver::world {
+
+namespace {
+
+constexpr int MOD_ROLE = 8;
+constexpr int STAT_YUANBAO = 4;
+constexpr long long TRAIN_ITEM = 25070001;
+constexpr int ITEMS_PER_TRAINING = 5;
+constexpr int SOUL_OFFSET = 1000000;
+constexpr int DEFAULT_BREAK_NEED = 120;
+
+int intOf(const Json& payload, const char* key, int fallback = 0) {
+    if (!payload.is_object()) return fallback;
+    const auto it = payload.find(key);
+    if (it == payload.end()) return fallback;
+    if (it->is_number()) return static_cast<int>(it->get<double>());
+    if (it->is_string()) {
+        try {
+            return std::stoi(it->get<std::string>());
+        } catch (...) {
+            return fallback;
+        }
+    }
+    return fallback;
+}
+
+Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
+
+const Json& sheet(const char* table, const char* name) {
+    static const Json none = Json::object();
+    const Json& rows = datTable(table);
+    const auto it = rows.find(name);
+    return it != rows.end() && it->is_object() ? *it : none;
+}
+
+const Json* roleRow(int roleId) {
+    const Json& roles = sheet("Role", "Role");
+    const auto it = roles.find(std::to_string(roleId));
+    return it == roles.end() ? nullptr : &*it;
+}
+
+int apt(int roleId) {
+    const Json* row = roleRow(roleId);
+    return row ? row->value("apt", 0) : 0;
+}
+
+std::string letter(int aptitude) { return aptitude >= 1 && aptitude <= 4 ? std::string(1, char('A' + aptitude - 1)) : ""; }
+
+double expFactor(int roleId) {
+    const Json* row = roleRow(roleId);
+    return row && row->contains("exp") && (*row)["exp"].is_number() ? (*row)["exp"].get<double>() : 1.0;
+}
+
+double expAcc(int level) {
+    const Json& rows = sheet("Exp", "Exp");
+    const auto it = rows.find(std::to_string(level));
+    if (it == rows.end() || !it->is_object()) return 0;
+    return it->value("exp_acc", 0.0);
+}
+
+Json& growthOf(Player& player) {
+    Json& growth = player.features["crewGrowth"];
+    if (!growth.is_object()) growth = {{"draws", 0}, {"proposals", Json::object()}};
+    return growth;
+}
+
+bool busy(GameWorld& world, Player& player, int roleId) {
+    Json& crew = crewOf(world, player);
+    for (const Json& member : crew["members"])
+        if (member.value("role_id", 0) == roleId) return true;
+    for (const Json& state : crew["formation"].value("formStates", Json::array()))
+        if (state.is_number() && state.get<int>() == roleId) return true;
+    return false;
+}
+
+Json* soulOf(Json& crew, int soulId) {
+    for (Json& soul : crew["souls"])
+        if (soul.value("id", 0) == soulId) return &soul;
+    return nullptr;
+}
+
+// Sets the souls held of a kind (0 drops the entry) and pushes the count.
+void setSouls(GameWorld& world, Player& player, int soulId, int count) {
+    Json& crew = crewOf(world, player);
+    Json& souls = crew["souls"];
+    if (count <= 0) {
+        souls.erase(std::remove_if(souls.begin(), souls.end(), [soulId](const Json& s) { return s.value("id", 0) == soulId; }),
+                    souls.end());
+    } else if (Json* soul = soulOf(crew, soulId)) {
+        (*soul)["count"] = count;
+    } else {
+        souls.push_back({{"id", soulId}, {"count", count}});
+    }
+    world.push(player, GameWorld::packet(MOD_ROLE, 7, {{"id", soulId}, {"count", std::max(0, count)}}));
+}
+
+const char* const ATTRS[] = {"hp", "atk", "def", "mp"};
+
+// A training's proposed change: a seeded sequence per player, so a test can know it. Special
+// training leans upwards; normal training may take some attributes down.
+Json trainDelta(Json& growth, int type, int cnt) {
+    Json delta = Json::object();
+    int draw = growth.value("draws", 0);
+    for (const char* attr : ATTRS) {
+        draw = (draw * 1103515245 + 12345) & 0x7fffffff;
+        const int spread = type == 1 ? 9 : 13;
+        const int low = type == 1 ? -2 : -6;
+        delta[attr] = (low + draw % spread) * cnt;
+    }
+    growth["draws"] = draw;
+    return delta;
+}
+
+Json train(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    const int roleId = intOf(command.payload, "role_id");
+    const int type = intOf(command.payload, "type");
+    const int cnt = intOf(command.payload, "cnt", 1);
+    Json* role = ownedRole(crewOf(world, player), roleId);
+    if (!role) return refuse("没有这名船员");
+    if ((type != 0 && type != 1) || (cnt != 1 && cnt != 10)) return refuse("参数错误");
+    const int items = ITEMS_PER_TRAINING * cnt;
+    if (itemCount(world, player, TRAIN_ITEM) < items) return refuse("训练道具不足");
+    const int gold = type * cnt;
+    if (player.record.value("yuanbao", 0) < gold) return refuse("元宝不足");
+    if (gold > 0) world.setStat(player, "yuanbao", STAT_YUANBAO, player.record.value("yuanbao", 0) - gold);
+    changeItem(world, player, TRAIN_ITEM, -items);
+    Json& growth = growthOf(player);
+    const Json delta = trainDelta(growth, type, cnt);
+    // Some potential turns into attributes: one point per positive change of ten.
+    int gained = 0;
+    for (const char* attr : ATTRS) gained += std::max(0, delta.value(attr, 0));
+    const int potential = std::max(0, role->value("potential", 0) - gained / 10);
+    growth["proposals"][std::to_string(roleId)] = {{"delta", delta}, {"potential", potential}};
+    return Json::array({GameWorld::packet(MOD_ROLE, 2,
+                                          {{"potential", potential},
+                                           {"item_count", itemCount(world, player, TRAIN_ITEM)},
+                                           {"train_delta", delta}})});
+}
+
+// Keeping the last proposal: the member takes it and the new record is pushed.
+Json trainConfirm(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    const int roleId = intOf(command.payload, "role_id");
+    Json& proposals = growthOf(player)["proposals"];
+    const std::string key = std::to_string(roleId);
+    Json* role = ownedRole(crewOf(world, player), roleId);
+    if (!role || !proposals.contains(key)) return refuse("没有可保留的训练结果");
+    const Json proposal = proposals[key];
+    proposals.erase(key);
+    for (const char* attr : ATTRS) {
+        const int change = proposal["delta"].value(attr, 0);
+        (*role)["total_attr"][attr] = std::max(0, (*role)["total_attr"].value(attr, 0) + change);
+        (*role)["train_attr"][attr] = (*role)["train_attr"].value(attr, 0) + change;
+    }
+    (*role)["potential"] = proposal.value("potential", 0);
+    world.push(player, GameWorld::packet(MOD_ROLE, 4, *role));
+    return Json::array({GameWorld::packet(MOD_ROLE, 3, {{"role_id", roleId}})});
+}
+
+Json freshRole(int roleId) {
+    const Json* row = roleRow(roleId);
+    auto base = [row](const char* key) { return row ? row->value(key, 0) : 0; };
+    return {{"role_id", roleId},
+            {"level", 1},
+            {"skill_level", 0},
+            {"exp", 0},
+            {"potential", 0},
+            {"shenjia", row ? row->value("price", 0) : 0},
+            {"cengci", 0},
+            {"potentialOfTea", 0},
+            {"biguan_level", 0},
+            {"train_attr", {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}}},
+            {"total_attr", {{"hp", base("hp")}, {"atk", base("atk")}, {"def", base("def")}, {"mp", base("mp")}}}};
+}
+
+Json soulRecruit(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    const int soulId = intOf(command.payload, "soul_id");
+    const int roleId = soulId - SOUL_OFFSET;
+    Json& crew = crewOf(world, player);
+    if (!roleRow(roleId)) return refuse("没有这种灵魂");
+    if (ownedRole(crew, roleId)) return refuse("已经拥有该船员");
+    const int need = sheet("Role", "RoleRecruit").value(letter(apt(roleId)), 0);
+    Json* soul = soulOf(crew, soulId);
+    const int held = soul ? soul->value("count", 0) : 0;
+    if (need <= 0 || held < need) return refuse("灵魂数量不足");
+    Json role = freshRole(roleId);
+    crew["roles"].push_back(role);
+    setSouls(world, player, soulId, held - need);
+    return Json::array({GameWorld::packet(MOD_ROLE, 5, {{"soul_id", soulId}, {"soul_count", held - need}, {"role", role}})});
+}
+
+// The level and experience of a member holding a total of experience: the first level whose
+// accumulated experience is not below the total, as the client's preview counts it.
+std::pair<int, int> levelOf(int roleId, double total) {
+    const Json& rows = sheet("Exp", "Exp");
+    const double factor = expFactor(roleId);
+    int level = 1;
+    while (rows.contains(std::to_string(level)) && std::trunc(expAcc(level) * factor) < total) ++level;
+    const int exp = static_cast<int>(std::max(0.0, total - factor * expAcc(level - 1)));
+    return {level, exp};
+}
+
+Json transfer(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    const int fromId = intOf(command.payload, "from_id");
+    const int toId = intOf(command.payload, "to_id");
+    const long long stone = intOf(command.payload, "item");
+    Json& crew = crewOf(world, player);
+    Json* donor = ownedRole(crew, fromId);
+    Json* target = ownedRole(crew, toId);
+    if (!donor || !target || fromId == toId) return refuse("传承船员错误");
+    if (busy(world, player, fromId)) return refuse("出战中的船员不能被传承");
+    if (donor->value("level", 1) <= 1) return refuse("等级大于1级的船员才能传承");
+    const Json& stoneRow = datTable("TeShu").value(std::to_string(stone), Json::object());
+    const double ratio = stoneRow.value("spec", Json::object()).value("params", Json::object()).value("ratio", 0.0);
+    if (ratio <= 0) return refuse("这不是传承石");
+    if (itemCount(world, player, stone) <= 0) return refuse("传承石不足");
+    const double given = expFactor(fromId) * expAcc(donor->value("level", 1) - 1) + donor->value("exp", 0);
+    const double total =
+        target->value("exp", 0) + expFactor(toId) * expAcc(target->value("level", 1) - 1) + std::trunc(given) * ratio / 100;
+    const auto [level, exp] = levelOf(toId, std::trunc(total));
+    (*target)["level"] = std::max(level, target->value("level", 1));
+    (*target)["exp"] = exp;
+    const Json updated = *target;
+    Json& roles = crew["roles"];
+    roles.erase(std::remove_if(roles.begin(), roles.end(), [fromId](const Json& r) { return r.value("role_id", 0) == fromId; }),
+                roles.end());
+    changeItem(world, player, stone, -1);
+    return Json::array({GameWorld::packet(MOD_ROLE, 6, {{"src_role_id", fromId}, {"role", updated}})});
+}
+
+// A breakthrough spends the member's own souls; the member push goes ahead of the reply.
+Json breakThrough(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    const int roleId = intOf(command.payload, "role_id");
+    Json& crew = crewOf(world, player);
+    Json* role = ownedRole(crew, roleId);
+    if (!role) return refuse("没有这名船员");
+    const int tier = role->value("cengci", 0);
+    const Json& tiers = sheet("Role", "RoleBreak");
+    const Json row = tiers.value(std::to_string(tier), Json::object());
+    if (!tiers.contains(std::to_string(tier + 1))) return refuse("已突破到最高层次");
+    const std::string l = letter(apt(roleId));
+    int need = row.value(l + "_break_count", 0);
+    if (need <= 0) need = DEFAULT_BREAK_NEED;
+    const int soulId = roleId + SOUL_OFFSET;
+    Json* soul = soulOf(crew, soulId);
+    const int held = soul ? soul->value("count", 0) : 0;
+    if (held < need) return refuse("灵魂数量不足");
+    (*role)["cengci"] = tier + 1;
+    (*role)["potential"] = role->value("potential", 0) + std::max(0, row.value(l + "_potential", 0));
+    const Json pushed = *role;
+    setSouls(world, player, soulId, held - need);
+    return Json::array({GameWorld::packet(MOD_ROLE, 4, pushed),
+                        GameWorld::packet(MOD_ROLE, 8, {{"role_id", roleId}, {"cengci", tier + 1}})});
+}
+
+}  // namespace
+
+void registerCrewGrowthCommands(GameWorld& world) {
+    world.on(MOD_ROLE, 2, train);
+    world.on(MOD_ROLE, 3, trainConfirm);
+    world.on(MOD_ROLE, 5, soulRecruit);
+    world.on(MOD_ROLE, 6, transfer);
+    world.on(MOD_ROLE, 8, breakThrough);
+}
+
+}  // namespace devserver::world
