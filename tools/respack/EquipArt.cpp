@@ -7,6 +7,7 @@
 #include "AtlasBuilder.h"
 #include "Canvas.h"
 #include "PlaceholderArt.h"
+#include "SkillScreenArt.h"
 
 namespace respack {
 
@@ -185,6 +186,7 @@ void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
     put(disciple, "hechengdown", labelled(font, Canvas(80, 34), "合成", 24, GOLD));
     put(disciple, "btn_xuan_shijian_click", labelled(font, Canvas(140, 40), "选择十件", 28, LIGHT));
     put(disciple, "btn_xuan_shijian_clicked", labelled(font, Canvas(140, 40), "选择十件", 28, GOLD));
+    addSkillBagRegions(disciple, font);
     write(report, disciple, packRoot, "ui_disciple");
 
     AtlasBuilder gems;
@@ -210,6 +212,7 @@ void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
              120, 44, LIGHT);
     for (const auto& [name, text] : std::vector<Named>{{"zhu", "铸"}, {"zhi", "治"}, {"lian", "炼"}})
         put(info, name, labelled(font, boxed(40, 40, WOOD, GOLD, 2), text, 28, GOLD));
+    addSkillPanelRegions(info, font);
     write(report, info, packRoot, "ui_infopanel");
 
     AtlasBuilder inlayPop;

@@ -12,6 +12,7 @@
 #include "WindowArt.h"
 #include "HomeArt.h"
 #include "ArenaArt.h"
+#include "SkillScreenArt.h"
 #include "StoryArt.h"
 #include "TeamArt.h"
 
@@ -85,6 +86,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addArenaRegions(name, atlas, font);
         addBagSharedRegions(name, atlas, font);
         addGrowthRegions(name, atlas, font);
+        addSkillSharedRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -116,6 +118,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addTeamAtlases(report, packRoot, font);
     addArenaAtlases(report, packRoot, font);
     addGrowthAtlases(report, packRoot, font);
+    addSkillAtlases(report, packRoot, font);
     return report;
 }
 

@@ -11,8 +11,10 @@
 #include "client/net/data/item/ItemData.h"
 #include "client/net/data/equip/MergeStoneRes.h"
 #include "client/net/data/player/TiliRecoverRes.h"
+#include "client/net/data/skill/SkillData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/FightDataManager.h"
@@ -20,6 +22,7 @@
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
@@ -37,6 +40,7 @@
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/team/ChuanGongPopWindow.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/team/TeamPage.h"
 
 namespace client::game::dataCenter {
@@ -52,6 +56,8 @@ DataCenter::DataCenter()
       vipData(std::make_unique<ui::data::VipDataManager>()),
       equipData(std::make_unique<ui::data::EquipDataManager>()),
       gemStoneData(std::make_unique<ui::displays::baoshi::GemStoneDataManger>()),
+      skillData(std::make_unique<ui::data::SkillDataManager>()),
+      canjuanData(std::make_unique<ui::data::CanJuanDataManager>()),
       roleData(std::make_unique<ui::data::RoleDataManger>()),
       teamData(std::make_unique<ui::data::TeamDataManager>()),
       xinFaData(std::make_unique<ui::data::XinFaDataManager>()) {
@@ -102,6 +108,11 @@ DataCenter::DataCenter()
     equipData->hooks.showRefineResult = [](const Json& res) {
         ui::components::KLPopUpManager::addPopUp(std::make_unique<ui::displays::equip::jinglian::JingLianReslutPopWindow>(res),
                                                  true);
+    };
+    canjuanData->hooks.createMergedSkillPanel = [](std::shared_ptr<net::data::skill::SkillData> skill) -> Window {
+        if (!skill) return nullptr;
+        return std::make_unique<ui::displays::skill::SkillInfoPanel>(
+            *skill, ui::data::CanJuanDataManager::MERGE_PANEL_INDEX, ui::data::CanJuanDataManager::MERGE_TITLE);
     };
     equipData->hooks.showMergedEquip = [](int equipId) {
         net::data::equip::EquipData piece;

@@ -17,6 +17,11 @@
 #include "client/ui/displays/equip/EquipStrengthResultPage.h"
 #include "client/ui/displays/equip/EquipStrengthenWindow.h"
 #include "client/ui/displays/equip/jinglian/EquipJingLianWindow.h"
+#include "client/ui/displays/skill/SkillPage.h"
+#include "client/ui/displays/skill/SkillSelectPage.h"
+#include "client/ui/displays/skill/SkillThinkPage.h"
+#include "client/ui/displays/skill/SkillThinkResultPage.h"
+#include "client/ui/displays/skill/SkillThinkSelectPage2.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/login/LoginGamePage.h"
@@ -111,6 +116,18 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // The selling page, under the top bar; new on every visit.
         PageSpec::of<displays::equip::EquipSellPage>(KLUiType::EQUIP_SELL_PAGE),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_SELL_PAGE, {.isCache = true}),
+        // The skill bag, kept in the page cache, and the skill pages it and the line-up lead
+        // to, each new on every visit; all under the shared top bar.
+        PageSpec::of<displays::skill::SkillPage>(KLUiType::SKILL_PAGE, {.isCache = true}),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::SKILL_PAGE, {.isCache = true}),
+        PageSpec::of<displays::skill::SkillSelectPage>(KLUiType::SKILL_SELELCT_LIST_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::SKILL_SELELCT_LIST_PAGE, {.isCache = true}),
+        PageSpec::of<displays::skill::SkillThinkPage>(KLUiType::SKILL_THINK_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::SKILL_THINK_PAGE, {.isCache = true}),
+        PageSpec::of<displays::skill::SkillThinkSelectPage2>(KLUiType::SKILL_THINK_SELECT_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::SKILL_THINK_SELECT_PAGE, {.isCache = true}),
+        PageSpec::of<displays::skill::SkillThinkResultPage>(KLUiType::SKILL_THINK_RESULT_PAGE),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::SKILL_THINK_RESULT_PAGE, {.isCache = true}),
         // The gem page, on the default background without the top bar.
         PageSpec::of<displays::baoshi::GemstonePage>(KLUiType::GEMSTONE_XIANGQIAN),
         // The story map and a chapter's missions, with the shared top bar.

@@ -24,6 +24,11 @@
 #include "client/ui/displays/team/TransformSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/pk/PkPage.h"
+#include "client/ui/displays/skill/SkillPage.h"
+#include "client/ui/displays/skill/SkillSelectPage.h"
+#include "client/ui/displays/skill/SkillThinkPage.h"
+#include "client/ui/displays/skill/SkillThinkResultPage.h"
+#include "client/ui/displays/skill/SkillThinkSelectPage2.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
@@ -53,22 +58,22 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::team::TransformSelectPage>("TransformSelectPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::xinfa::XinFaUpWindow>("XinFaUpWindow"),
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "XuYuanSelectRolePage"),
-    UiKeyRegistry::pending(ClientDataType::SKILL_BAG_DATA, "SkillPage"),
-    UiKeyRegistry::pending(ClientDataType::SKILL_BAG_DATA, "SkillSelectPage"),
-    UiKeyRegistry::pending(ClientDataType::SKILL_BAG_DATA, "SkillThinkSelectPage2"),
+    UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillPage>("SkillPage"),
+    UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillSelectPage>("SkillSelectPage"),
+    UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillThinkSelectPage2>("SkillThinkSelectPage2"),
     UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipSelectPage>("EquipSelectPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipSellPage>("EquipSellPage"),
     UiKeyRegistry::row<ClientDataType::TEAM_MEMBER_DATA, ui::displays::team::TeamPage>("TeamPage"),
     UiKeyRegistry::row<ClientDataType::ARENA_PANEL_DATA, ui::displays::pk::PkPage>("PkPage"),
-    UiKeyRegistry::pending(ClientDataType::SKILL_DATA, "SkillThinkPage"),
+    UiKeyRegistry::row<ClientDataType::SKILL_DATA, ui::displays::skill::SkillThinkPage>("SkillThinkPage"),
     UiKeyRegistry::row<ClientDataType::BAG_DATA, ui::displays::bag::BagPanel>("BagPanel"),
     UiKeyRegistry::pending(ClientDataType::MAIL_DATA, "MailPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_STRENGTH_DATA, ui::displays::equip::EquipStrengthenWindow>(
         "EquipStrengthenWindow"),
     UiKeyRegistry::row<ClientDataType::EQUIP_STRENGTH_DATA, ui::displays::equip::EquipStrengthResultPage>(
         "EquipStrengthResultPage"),
-    UiKeyRegistry::pending(ClientDataType::SKILL_LEVEL_UP_DATA, "SkillThinkResultPage"),
+    UiKeyRegistry::row<ClientDataType::SKILL_LEVEL_UP_DATA, ui::displays::skill::SkillThinkResultPage>("SkillThinkResultPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_TRAN_RESULT_DATA, ui::displays::team::FosterResultView>("FosterResultView"),
     UiKeyRegistry::pending(ClientDataType::FEIRND_DATA, "EnYuanPage"),
     UiKeyRegistry::pending(ClientDataType::ENRMY_DATA, "EnYuanPage"),
@@ -93,7 +98,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::HISTORY_RES_ROLE, ui::displays::warbook::WarBookPage>("WarBookPage"),
     UiKeyRegistry::row<ClientDataType::HISTORY_RES_EQUIP, ui::displays::warbook::WarBookPage>("WarBookPage"),
     UiKeyRegistry::row<ClientDataType::HISTORY_RES_SKILL, ui::displays::warbook::WarBookPage>("WarBookPage"),
-    UiKeyRegistry::pending(ClientDataType::SKILL_THINK_PRO_DATA, "SkillThinkPage"),
+    UiKeyRegistry::row<ClientDataType::SKILL_THINK_PRO_DATA, ui::displays::skill::SkillThinkPage>("SkillThinkPage"),
     UiKeyRegistry::pending(ClientDataType::LEVEL_PRIZE_DATA, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::LEVEL_GAIN_RES, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_SINGLE_DATA, ui::displays::team::DiscipleFostePager>("DiscipleFostePager"),

@@ -231,8 +231,6 @@ TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
     data().hooks.onUpdateSpiritInfo = [&](const auto& s) { shells.push_back(std::to_string(s->itemid)); };
 
     const Json one = {{"itemid", 22010001}, {"quantity", 1}};
-    const std::string skills = ": no skill manager yet, skipped";
-    const std::string fragments = ": no skill-fragment manager yet, skipped";
     const struct {
         int module, action;
         Json data;
@@ -251,18 +249,18 @@ TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
         {5, 15, Json::object(), ClientDataType::EQUIP_FENJIE_RES, "onSmeltEquip"},
         {5, 16, {{"ok", 1}}, ClientDataType::CHONGZHU_PAGE_RES, "onReslutRecart {\"ok\":1}"},
         {6, 1, Json::object(), ClientDataType::SKILL_BAG_DATA, "onOpenBag"},
-        {6, 2, {{"itemid", 21010001}}, nullptr, "onLevelUp" + skills},
-        {6, 3, Json::object(), nullptr, "onCanjuanList" + fragments},
-        {6, 4, Json::object(), nullptr, "onCanjuanOwnerList" + fragments},
-        {6, 10, Json::object(), nullptr, "onCanjuanOwnerList" + fragments},
-        {6, 5, Json::object(), nullptr, "onCanjuanMergeRes" + fragments},
-        {6, 6, Json::object(), nullptr, "onCanjuanRobberyRes" + fragments},
-        {6, 7, Json::object(), nullptr, "onCanjuanSingleSkillData" + fragments},
+        {6, 2, {{"itemid", 21010001}}, ClientDataType::SKILL_DATA, "onLevelUp {"},
+        {6, 3, Json::object(), ClientDataType::CAN_JUAN_BAG_DATA, "onCanjuanList"},
+        {6, 4, Json::object(), ClientDataType::CAN_JUAN_OWNER_LIST, "onCanjuanOwnerList"},
+        {6, 10, Json::object(), ClientDataType::CAN_JUAN_OWNER_LIST, "onCanjuanOwnerList"},
+        {6, 5, Json::object(), nullptr, "onCanjuanMergeRes"},
+        {6, 6, Json::object(), nullptr, "onCanjuanRobberyRes"},
+        {6, 7, Json::object(), nullptr, "onCanjuanSingleSkillData"},
         {6, 8, {{"itemid", 21010001}}, nullptr, "onSkillInfo {\n  "},
-        {6, 9, Json::object(), nullptr, "onLevelUpProb" + skills},
-        {6, 11, 4, nullptr, "onCanjuanNum" + skills},
-        {6, 18, one, nullptr, "onUpdateTuoBen" + skills},
-        {6, 19, one, nullptr, "onUpdateSuiPian" + skills},
+        {6, 9, Json::object(), ClientDataType::SKILL_THINK_PRO_DATA, "onLevelUpProb"},
+        {6, 11, 4, ClientDataType::CAN_JUAN_NUM, "onCanjuanNum"},
+        {6, 18, one, nullptr, "onUpdateTuoBen {"},
+        {6, 19, one, nullptr, "onUpdateSuiPian {"},
         {32, 1, Json::object(), ClientDataType::OPEN_RENDAO_PAGE, "onOpen"},
         {32, 2, {{"itemid", 26010001}}, ClientDataType::SHENGJI_RENDAO_SUCCESS, "onLevelUp", true},
         {32, 3, Json::object(), ClientDataType::REQUEST_JINGQI_RENDAO_PAGE, "onQuerySoulRes"},
@@ -280,8 +278,9 @@ TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
         EXPECT_TRUE(!c.key || data().getDataByType(c.key).isStored());
         EXPECT_TRUE(traced(c.trace)) << c.trace;
         EXPECT_EQ(shells, c.shell ? std::vector<std::string>{"26010001"} : std::vector<std::string>{});
-        // The equipment manager and the gem rules are part of the game: they take each callback.
-        EXPECT_FALSE(c.module == 5 && traced("yet, skipped"));
+        // The equipment manager, the gem rules and the skill and fragment managers are part of
+        // the game: they take each callback.
+        EXPECT_FALSE((c.module == 5 || c.module == 6) && traced("yet, skipped"));
     }
 }
 

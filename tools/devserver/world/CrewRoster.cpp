@@ -1,6 +1,7 @@
 #include "devserver/world/CrewRoster.h"
 
 #include "devserver/world/Equipment.h"
+#include "devserver/world/Skills.h"
 
 namespace devserver::world {
 
@@ -58,6 +59,11 @@ Json& crewOf(GameWorld& world, Player& player) {
     return crew;
 }
 
+Json crewCopy(GameWorld& world, Player& player) {
+    Json scratch;
+    return crewView(world, player, scratch);
+}
+
 Json* ownedRole(Json& crew, int roleId) {
     for (Json& role : crew["roles"])
         if (role.value("role_id", 0) == roleId) return &role;
@@ -72,6 +78,7 @@ int lineUpSize(GameWorld& world, Player& player) {
 Json lineUpMember(GameWorld& world, Player& player, int index) {
     // The worn pieces first: the equipment feature may add its own member to the features.
     Json equips = wornEquips(world, player, index);
+    Json skills = heldSkills(world, player, index);
     Json scratch;
     Json& crew = crewView(world, player, scratch);
     const std::size_t position = static_cast<std::size_t>(index);
@@ -83,11 +90,10 @@ Json lineUpMember(GameWorld& world, Player& player, int index) {
                 {"total_shenjia", member.value("total_shenjia", role ? role->value("shenjia", 0) : 0)},
                 {"role", role ? *role : Json{{"role_id", roleId}}},
                 {"combines", member.value("combines", Json::array())}};
-    for (const char* list : {"skills", "spirits"}) {
-        Json items = member.value(list, Json::array());
-        for (Json& item : items) item["teamMember"] = index;
-        out[list] = items;
-    }
+    Json spirits = member.value("spirits", Json::array());
+    for (Json& item : spirits) item["teamMember"] = index;
+    out["spirits"] = spirits;
+    out["skills"] = std::move(skills);
     out["equips"] = std::move(equips);
     return out;
 }

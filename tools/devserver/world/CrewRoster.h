@@ -13,6 +13,9 @@ namespace devserver::world {
 //   "formation": the bench ({open, attr, formStates}).
 // Other features (skills, equipment, shells) change the line-up's slots through these too.
 Json& crewOf(GameWorld& world, Player& player);
+// A copy of the crew as it is kept, or as a new player's would be; reading it adds nothing to
+// the features.
+Json crewCopy(GameWorld& world, Player& player);
 // The member record of a crew bag member; null when the player does not own it.
 Json* ownedRole(Json& crew, int roleId);
 // The line-up's size and one member as the team module sends it (TeamMember) are LineUp.h's

@@ -21,6 +21,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerSubTeamCommands(world);
     registerCrewGrowthCommands(world);
     registerJueCommands(world);
+    registerSkillCommands(world);
 }
 
 }  // namespace devserver::world

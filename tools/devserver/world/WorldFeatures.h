@@ -26,6 +26,7 @@ void registerSubTeamCommands(GameWorld& world);
 void registerCrewGrowthCommands(GameWorld& world);
 // The aura: its four attributes raised by consuming crew and souls (module 14).
 void registerJueCommands(GameWorld& world);
+void registerSkillCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

@@ -11,6 +11,11 @@ class ArenaPanel;
 class ArenaScore;
 class ReportList;
 }  // namespace client::net::data::arena
+namespace client::net::data::canjuan {
+class CanjuanBag;
+class CanjuanOwnerList;
+class CanjuanSkill;
+}  // namespace client::net::data::canjuan
 namespace client::net::data::equip {
 class EquipBagData;
 class EquipData;
@@ -52,7 +57,9 @@ class RoleTrainRes;
 class SoulBreakRes;
 }  // namespace client::net::data::role
 namespace client::net::data::skill {
+class ProbData;
 class SkillBagData;
+class SkillData;
 }
 namespace client::net::data::spirit {
 class SpiritData;
@@ -89,11 +96,11 @@ public:
     static constexpr UiKey<net::data::equip::EquipBagData> EQUIP_BAG_DATA{"EquipBagData"};
     static constexpr UiKey<net::data::team::TeamMember> TEAM_MEMBER_DATA{"TeamMemberData"};
     static constexpr UiKey<net::data::arena::ArenaPanel> ARENA_PANEL_DATA{"AreanPanelData"};
-    static constexpr UiKey<Unassigned> SKILL_DATA{"SkillData"};
+    static constexpr UiKey<net::data::skill::SkillData> SKILL_DATA{"SkillData"};
     static constexpr UiKey<net::data::item::ItemBagData> BAG_DATA{"BagData"};
     static constexpr UiKey<net::data::mail::MailList> MAIL_DATA{"MailData"};
     static constexpr UiKey<net::data::equip::EquipData> EQUIP_STRENGTH_DATA{"EquipStrengthData"};
-    static constexpr UiKey<Unassigned> SKILL_LEVEL_UP_DATA{"SkillLevelUpData"};
+    static constexpr UiKey<net::data::skill::SkillData> SKILL_LEVEL_UP_DATA{"SkillLevelUpData"};
     static constexpr UiKey<net::data::role::RoleTrainRes> ROLE_TRAN_RESULT_DATA{"RoleTrainRes"};
     static constexpr UiKey<Unassigned> FEIRND_DATA{"FriendData"};
     static constexpr UiKey<Unassigned> ENRMY_DATA{"EnemyData"};
@@ -102,14 +109,14 @@ public:
     static constexpr UiKey<net::data::role::SoulBreakRes> SOUL_BREAK_DATA{"SoulBreakData"};
     static constexpr UiKey<net::data::jue::JueListData> XIN_FA_LIST_DATA{"XinFaListData"};
     static constexpr UiKey<Unassigned> RECRUIT_INFO{"RecruitInfoRes"};
-    static constexpr UiKey<Unassigned> CAN_JUAN_BAG_DATA{"CanjuanBag"};
-    static constexpr UiKey<Unassigned> CAN_JUAN_OWNER_LIST{"CanjuanOwnerList"};
+    static constexpr UiKey<net::data::canjuan::CanjuanBag> CAN_JUAN_BAG_DATA{"CanjuanBag"};
+    static constexpr UiKey<net::data::canjuan::CanjuanOwnerList> CAN_JUAN_OWNER_LIST{"CanjuanOwnerList"};
     static constexpr UiKey<Unassigned> XUE_ZHAN_INDEX{"xueZhanIndex"};
     static constexpr UiKey<Unassigned> XUE_ZHAN_YESTERDAY_BUFFER{"xueZhanYesterdayBuffer"};
     static constexpr UiKey<Unassigned> XUE_ZHAN_NODE_BUFFER{"xueZhanNodeBuffer"};
     static constexpr UiKey<Unassigned> XUE_ZHAN_NODE_PRIZE{"xueZhanNodePrize"};
     static constexpr UiKey<Unassigned> XUE_ZHAN_GATE_INFO{"xueZhanGateInfo"};
-    static constexpr UiKey<Unassigned> CAN_JUAN_SINGLE_DATA{"CanjuanSkill"};
+    static constexpr UiKey<net::data::canjuan::CanjuanSkill> CAN_JUAN_SINGLE_DATA{"CanjuanSkill"};
     static constexpr UiKey<Unassigned> LA_MIAN_DATA{"laMian"};
     static constexpr UiKey<Unassigned> XU_YUAN_DATA{"xuYuan"};
     static constexpr UiKey<net::data::arena::ArenaScore> ARENA_SCORE{"ArenaScore"};
@@ -119,7 +126,7 @@ public:
     static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_ROLE{"HistoryRes0"};
     static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_EQUIP{"HistoryRes1"};
     static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_SKILL{"HistoryRes2"};
-    static constexpr UiKey<Unassigned> SKILL_THINK_PRO_DATA{"Skill_ProbData"};
+    static constexpr UiKey<net::data::skill::ProbData> SKILL_THINK_PRO_DATA{"Skill_ProbData"};
     static constexpr UiKey<Unassigned> LEVEL_PRIZE_DATA{"LevelPrizeData"};
     static constexpr UiKey<Unassigned> LEVEL_GAIN_RES{"LevelPrizeGainRes"};
     static constexpr UiKey<net::data::role::RoleData> ROLE_SINGLE_DATA{"RoleData"};
@@ -197,7 +204,7 @@ public:
     static constexpr UiKey<net::data::huodong::lt::LTHuodongGainRes> REWARD_GET_GAIN{"rewardGetGain"};
     static constexpr UiKey<net::data::huodong::lt::LTHuodongRes> REWARD_UPDATE{"reward_update"};
     static constexpr UiKey<engine::codec::Json> REWARD_ITEMS_UPDATE{"reward_items_update"};
-    static constexpr UiKey<Unassigned> CAN_JUAN_NUM{"CanjuanNum"};
+    static constexpr UiKey<int> CAN_JUAN_NUM{"CanjuanNum"};
     static constexpr UiKey<Unassigned> FAMILY_CHUANGGUAN_OPEN{"familyChuangGuanOpen"};
     static constexpr UiKey<Unassigned> FAMILY_ADDBUFF_VIEW{"familyAddBuffView"};
     static constexpr UiKey<Unassigned> FAMILY_GUANZHAN_LINGJIANG_VIEW{"familyGuanZhanOrLingJiangView"};

@@ -51,7 +51,9 @@ class NoticeDataManager;
 
 namespace client::ui::data {
 class BagDataManager;
+class CanJuanDataManager;
 class EquipDataManager;
+class SkillDataManager;
 class InfoPopDataManager;
 class RoleDataManger;
 class TeamDataManager;
@@ -215,6 +217,9 @@ public:
     // The equipment screens' shared state and the gem rules.
     std::unique_ptr<ui::data::EquipDataManager> equipData;
     std::unique_ptr<ui::displays::baoshi::GemStoneDataManger> gemStoneData;
+    // The skills, engravings and engraving fragments; the skill fragments.
+    std::unique_ptr<ui::data::SkillDataManager> skillData;
+    std::unique_ptr<ui::data::CanJuanDataManager> canjuanData;
     // The crew bag and the selection between crew pages; the line-up.
     const std::unique_ptr<ui::data::RoleDataManger> roleData;
     const std::unique_ptr<ui::data::TeamDataManager> teamData;

@@ -1,6 +1,7 @@
 #include "client/game/mod/ModSkill.h"
 
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/game/mod/ModRow.h"
 #include "client/net/data/canjuan/CanjuanBag.h"
 #include "client/net/data/canjuan/CanjuanMergeRes.h"
@@ -12,27 +13,37 @@
 #include "client/net/data/skill/ProbData.h"
 #include "client/net/data/skill/SkillBagData.h"
 #include "client/net/data/skill/SkillData.h"
+#include "client/ui/data/CanJuanDataManager.h"
+#include "client/ui/data/SkillDataManager.h"
 
 namespace client::game::mod {
 
 using dataCenter::ClientDataType;
+using dataCenter::DataCenter;
+using ui::data::CanJuanDataManager;
+using ui::data::SkillDataManager;
 
 namespace {
-constexpr const char* SKILLS = "skill manager";
-constexpr const char* FRAGMENTS = "skill-fragment manager";
+
+// A robbery reply is the result of a robbery fight.
+void robberyResult(const std::shared_ptr<net::data::canjuan::CanjuanRobRes>& res) {
+    if (auto& fragments = support::data().canjuanData) fragments->onCanjuanRobberyRes(res);
+}
+
 }  // namespace
 
 MOD_ROW(ModSkill, onOpenBag, trace(), push(ClientDataType::SKILL_BAG_DATA));
-MOD_ROW(ModSkill, onLevelUp, trace(), skipped(SKILLS));
-MOD_ROW(ModSkill, onCanjuanList, skipped(FRAGMENTS));
-MOD_ROW(ModSkill, onCanjuanOwnerList, skipped(FRAGMENTS));
-MOD_ROW(ModSkill, onCanjuanMergeRes, skipped(FRAGMENTS));
-MOD_ROW(ModSkill, onCanjuanRobberyRes, skipped(FRAGMENTS));
-MOD_ROW(ModSkill, onCanjuanSingleSkillData, skipped(FRAGMENTS));
-MOD_ROW(ModSkill, onSkillInfo, traceIndented(), skipped(SKILLS));
-MOD_ROW(ModSkill, onLevelUpProb, trace(), skipped(SKILLS));
-MOD_ROW(ModSkill, onCanjuanNum, skipped(SKILLS));
-MOD_ROW(ModSkill, onUpdateTuoBen, trace(), skipped(SKILLS));
-MOD_ROW(ModSkill, onUpdateSuiPian, trace(), skipped(SKILLS));
+MOD_ROW(ModSkill, onLevelUp, trace(), manager(&DataCenter::skillData, &SkillDataManager::onLevelUp));
+MOD_ROW(ModSkill, onCanjuanList, trace(), manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanList));
+MOD_ROW(ModSkill, onCanjuanOwnerList, trace(), manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanOwnerList));
+MOD_ROW(ModSkill, onCanjuanMergeRes, trace(), manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanMergeRes));
+MOD_ROW(ModSkill, onCanjuanRobberyRes, trace(), call(&robberyResult));
+MOD_ROW(ModSkill, onCanjuanSingleSkillData, trace(),
+        manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanSingleSkillData));
+MOD_ROW(ModSkill, onSkillInfo, traceIndented(), manager(&DataCenter::skillData, &SkillDataManager::onSkillInfo));
+MOD_ROW(ModSkill, onLevelUpProb, trace(), manager(&DataCenter::skillData, &SkillDataManager::onLevelUpProb));
+MOD_ROW(ModSkill, onCanjuanNum, traceName(), manager(&DataCenter::skillData, &SkillDataManager::onCanjuanNumChange));
+MOD_ROW(ModSkill, onUpdateTuoBen, trace(), manager(&DataCenter::skillData, &SkillDataManager::updateTaBenData));
+MOD_ROW(ModSkill, onUpdateSuiPian, trace(), manager(&DataCenter::skillData, &SkillDataManager::updateSuiPianData));
 
 }  // namespace client::game::mod

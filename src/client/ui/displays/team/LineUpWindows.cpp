@@ -7,6 +7,7 @@
 #include "client/net/data/skill/SkillData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/displays/pop/YuanPopWindow.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/team/BuZhenPage.h"
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "engine/core/Trace.h"
@@ -21,8 +22,10 @@ void notBuilt(const std::string& window, long long id) {
 
 }  // namespace
 
-void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex) {
-    notBuilt("skill information window (cell " + std::to_string(cellIndex) + ")", skill.itemid);
+void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex,
+                   std::optional<data::RoleDataManger::XiuLianInfo> biguan, bool isMe) {
+    components::KLPopUpManager::addPopUp(std::make_unique<skill::SkillInfoPanel>(
+        skill, cellIndex, skill::SkillInfoPanel::DEFAULT_TITLE, std::move(biguan), isMe));
 }
 
 void openEquipInfo(const net::data::equip::EquipData& equip) { notBuilt("equipment information window", equip.itemid); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/crew/TileEntry.h"
 
 namespace client::net::data::equip {
@@ -15,9 +18,10 @@ class SkillData;
 namespace client::ui::displays::team {
 
 // The windows the line-up page and its member pages open on a tap, each modal over the page.
-// The skill, equipment and shell windows belong to their own screens: until those exist, a tap
+// The equipment and shell windows belong to their own screens: until those exist, a tap
 // leaves a trace line and opens nothing.
-void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex);
+void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex,
+                   std::optional<data::RoleDataManger::XiuLianInfo> biguan = std::nullopt, bool isMe = true);
 void openEquipInfo(const net::data::equip::EquipData& equip);
 void openShellInfo(long long itemId, int level);
 void openYuanPopWindow(const data::crew::TileEntry& entry);

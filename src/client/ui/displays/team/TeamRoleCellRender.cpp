@@ -27,6 +27,7 @@
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/renDao/RenDaoCell.h"
 #include "client/ui/displays/team/LineUpWindows.h"
+#include "client/ui/data/SkillDataManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
@@ -519,11 +520,16 @@ void TeamRoleCellRender::tapSkill(int cellIndex, int slot) {
     }
     const bool filled = cell->data() != nullptr;
     if (!_own && !filled) return;
-    selectedSkillPos = slot;
+    if (auto& skills = dataCentre().skillData) skills->selectSkillPos = slot;
     if (filled || slot == 0) {
         if (!filled) return;
-        if (!_entry.isMember() || !dataCentre().roleData || !dataCentre().roleData->roleRow(_entry.content->role.role_id)) return;
-        return openSkillInfo(*std::static_pointer_cast<const net::data::skill::SkillData>(cell->data()), cellIndex);
+        auto& crew = dataCentre().roleData;
+        if (!_entry.isMember() || !crew || !crew->roleRow(_entry.content->role.role_id)) return;
+        const auto& skill = *std::static_pointer_cast<const net::data::skill::SkillData>(cell->data());
+        // The seclusion bonus belongs to the member's talent skill only.
+        auto biguan = crew->getXiuLianInfoByRoleId(_entry.content->role.role_id);
+        const bool talent = biguan.skillId && *biguan.skillId == skill.itemid;
+        return openSkillInfo(skill, cellIndex, talent ? std::optional(std::move(biguan)) : std::nullopt, _own);
     }
     swapPage(data::KLUiType::SKILL_SELELCT_LIST_PAGE);
 }

@@ -76,8 +76,7 @@ public:
     static std::vector<ShellBonus> shellBonuses(const std::vector<net::data::spirit::SpiritData>& spirits,
                                                 int memberLevel, int slots);
 
-    // The skill slot and the shell slot the last tap chose, for the pickers they open.
-    static inline int selectedSkillPos = -1;
+    // The shell slot the last tap chose, for the picker it opens.
     static inline int selectedShellPos = -1;
 
     // What the page shows, for the screen's tests.

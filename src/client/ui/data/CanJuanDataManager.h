@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "client/ui/data/canjuan/CanJuanOwnerRow.h"
+#include "client/ui/data/canjuan/CanJuanPageEntry.h"
+
+namespace client::net::data::canjuan {
+class CanjuanBag;
+class CanjuanMergeRes;
+class CanjuanOwnerList;
+class CanjuanRobRes;
+class CanjuanSkill;
+}  // namespace client::net::data::canjuan
+namespace client::net::data::fight {
+class FightReport;
+}
+namespace client::net::data::skill {
+class SkillData;
+}
+namespace client::skills::effects {
+class EffectSet;
+}
+namespace client::ui::components {
+class VJBaseControl;
+}
+
+namespace client::ui::data {
+
+// Skill fragments: the fragment requests of the skill module, the stored fragment bag
+// ("CanjuanBag") kept in step with the replies and pushes, the fragment pages and holder rows of
+// the battle activities, the merge with its effect, and the robbery result windows. One instance
+// for the session (DataCenter::canjuanData).
+class CanJuanDataManager {
+public:
+    using CanjuanBag = net::data::canjuan::CanjuanBag;
+    using CanjuanRobRes = net::data::canjuan::CanjuanRobRes;
+    using Window = std::unique_ptr<components::VJBaseControl>;
+
+    // The millions group of skill fragment ids.
+    static constexpr int CANJUAN = 12;
+    static constexpr int SKILLS_PER_PAGE = 6;
+    static constexpr int MERGE_EFFECT_KEY = 7;
+    static constexpr int PUSH_DELAY_MS = 1000;
+    static constexpr int MERGE_PANEL_INDEX = 100;
+    static constexpr const char* MERGE_TITLE = "碎片合成成功";
+
+    // The last robbery target.
+    struct RobberyTarget {
+        int serverId = 0;
+        int playerId = 0;
+        int canjuanId = 0;
+    };
+
+    // The result windows of the battle activities, which live with those screens.
+    struct Hooks {
+        // The card-turning window of a robbery fight.
+        std::function<Window(const CanjuanRobRes& res, std::shared_ptr<net::data::fight::FightReport> report, bool won)>
+            createSuccessWindow2;
+        // "获得技能碎片" and "夺取碎片失败".
+        std::function<Window(const CanjuanRobRes& res)> createSuccessWindow;
+        std::function<Window(const CanjuanRobRes& res)> createFailWindow;
+        // The skill information panel of a merged skill.
+        std::function<Window(std::shared_ptr<net::data::skill::SkillData> skill)> createMergedSkillPanel;
+    };
+
+    CanJuanDataManager();
+    ~CanJuanDataManager();
+    CanJuanDataManager(const CanJuanDataManager&) = delete;
+    CanJuanDataManager& operator=(const CanJuanDataManager&) = delete;
+
+    Hooks hooks;
+    // The skill whose holders are looked at, with how many of its pieces the player holds and has.
+    int selectSkillId = 0;
+    int curSkillGot = 0;
+    int curSkillTotal = 0;
+    std::optional<RobberyTarget> canjuanRobberyTempObject;
+    std::shared_ptr<CanjuanRobRes> canjuanResult;
+
+    // The fragment id of piece `piece` (1 to 9) of a skill; none for a piece outside 1 to 9.
+    static std::optional<int> getCanjuanIdFromSkillId(int skillId, int piece);
+
+    // Requests.
+    void requestCanjuanList();
+    void requestCanjuanOwnerQueryBySkillID(int skillId);
+    void requestCanjuanMerge(int skillId);
+    void requestCanjuanRobbery(int serverId, int playerId, int canjuanId);
+
+    // Replies, one per skill listener callback.
+    void onCanjuanList(std::shared_ptr<CanjuanBag> bag);
+    void onCanjuanOwnerList(std::shared_ptr<net::data::canjuan::CanjuanOwnerList> list);
+    void onCanjuanMergeRes(std::shared_ptr<net::data::canjuan::CanjuanMergeRes> res);
+    // mode 0 after a robbery fight, 1 for a shown result (a mission's found fragment).
+    void onCanjuanRobberyRes(std::shared_ptr<CanjuanRobRes> res, int mode = 0);
+    void onCanjuanSingleSkillData(std::shared_ptr<net::data::canjuan::CanjuanSkill> skill);
+
+    // The fragment pages of a bag, six skills a page; none for no bag.
+    static std::vector<canjuan::CanJuanPageEntry> getCanJuanList(const CanjuanBag* bag);
+    // The first three holders, then the button row; none for no list.
+    static std::vector<canjuan::CanJuanOwnerRow> getOwnerList(const net::data::canjuan::CanjuanOwnerList* list,
+                                                             int poolId);
+
+private:
+    void startMergeEffect();
+
+    std::shared_ptr<net::data::skill::SkillData> _canjuanSkill;
+    std::unique_ptr<skills::effects::EffectSet> _effectSet;
+};
+
+}  // namespace client::ui::data
