@@ -107,6 +107,10 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     AtlasBuilder title;
     title.add("mainInfo_bg", boxed(320, 90, 0xe0302418, GOLD));
     title.add("icon_vip", labelled(font, boxed(48, 28, 0xffb03020, GOLD), "VIP", 16));
+    // The VIP badges by level.
+    for (int level = 1; level <= 13; ++level)
+        title.add("icon_vip" + std::to_string(level),
+                  labelled(font, boxed(72, 32, 0xffb03020, GOLD), "VIP" + std::to_string(level), 18));
     const std::pair<const char*, std::uint32_t> icons[] = {
         {"strength", 0xffd03030}, {"breath", 0xff30c0d0}, {"gold", GOLD}, {"silver", 0xffc8c8d0}};
     for (const auto& [name, colour] : icons) title.add(name, boxed(28, 28, colour, DARK));

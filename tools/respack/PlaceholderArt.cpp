@@ -13,6 +13,7 @@
 #include "HomeArt.h"
 #include "ArenaArt.h"
 #include "SkillScreenArt.h"
+#include "PayArt.h"
 #include "StoryArt.h"
 #include "TeamArt.h"
 
@@ -84,6 +85,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addStoryRegions(name, atlas, font);
         addTeamRegions(name, atlas, font);
         addArenaRegions(name, atlas, font);
+        addPayRegions(name, atlas, font);
         addBagSharedRegions(name, atlas, font);
         addGrowthRegions(name, atlas, font);
         addSkillSharedRegions(name, atlas, font);
@@ -119,6 +121,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addArenaAtlases(report, packRoot, font);
     addGrowthAtlases(report, packRoot, font);
     addSkillAtlases(report, packRoot, font);
+    addPayAtlases(report, packRoot, font);
     return report;
 }
 

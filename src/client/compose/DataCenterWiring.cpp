@@ -10,6 +10,7 @@
 #include "client/net/data/item/ExpCardUseRes.h"
 #include "client/net/data/item/ItemData.h"
 #include "client/net/data/equip/MergeStoneRes.h"
+#include "client/net/data/item/SimpleItemData.h"
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/net/data/skill/SkillData.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -28,6 +29,12 @@
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/data/XinFaDataManager.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
+#include "client/ui/displays/chongzhi/ChongZhiKaPage.h"
+#include "client/ui/displays/pop/ChongZhiConfirmWindow.h"
+#include "client/ui/displays/pop/ChongZhiPopWindow.h"
+#include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "client/ui/displays/guide/GuideManager.h"
@@ -44,6 +51,40 @@
 #include "client/ui/displays/team/TeamPage.h"
 
 namespace client::game::dataCenter {
+
+namespace {
+
+using ui::components::KLPopUpManager;
+
+// The recharge prompts and windows: the gold checks' prompts, the recharge window, and what the
+// recharge manager asks of the open payment pages.
+void wireRecharge(DataCenter& data) {
+    namespace pop = ui::displays::pop;
+    namespace chongzhi = ui::displays::chongzhi;
+    data.hooks.createYuanBaoNoticeWindow = [] { return std::make_unique<pop::YuanBaoNoticeWindow>(); };
+    data.hooks.createChongZhiConfirmWindow = [] { return std::make_unique<pop::ChongZhiConfirmWindow>(); };
+    data.hooks.createChongZhiPopWindow = [] { return std::make_unique<pop::ChongZhiPopWindow>(); };
+    data.hooks.refreshChongZhiWindow = [] {
+        if (auto* window = KLPopUpManager::getPopUpByClassName<pop::ChongZhiPopWindow>()) window->refreshData();
+    };
+    auto& windows = data.vipData->windows;
+    windows.resetChongzhi = [] {
+        if (auto* window = KLPopUpManager::getPopUpByClassName<pop::ChongZhiPopWindow>()) window->resetChongzhi();
+    };
+    windows.closePaymentPages = [](bool success) {
+        KLPopUpManager::removePopUpByClassName<chongzhi::ChongZhiKaPage>();
+        if (success) KLPopUpManager::removePopUpByClassName<chongzhi::ChongZhiCenterPage>();
+    };
+    windows.showGoldReceived = [](int gold) {
+        net::data::item::SimpleItemData entry;
+        entry.itemid = -1;
+        entry.quantity = gold;
+        KLPopUpManager::addPopUp(std::make_unique<ui::displays::bag::LiBaoInfoWindow>(
+            ui::displays::bag::LiBaoInfoWindow::Items{entry}, ui::displays::bag::LiBaoInfoWindow::BAG));
+    };
+}
+
+}  // namespace
 
 DataCenter::DataCenter()
     : bagData(std::make_unique<ui::data::BagDataManager>()),
@@ -88,6 +129,7 @@ DataCenter::DataCenter()
         return std::make_unique<ui::displays::kuafu::TeamRoleAddExpResultPopWindow>(*res);
     };
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
+    wireRecharge(*this);
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
     // The home line-up strip has asked for the line-up page: it opens on the tapped slot.
     hooks.selectTeamRole = [this](int position) {

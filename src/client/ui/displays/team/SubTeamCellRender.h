@@ -60,7 +60,7 @@ private:
     net::data::team::FormationData _subTeam;
     bool _isMe;
     bool _built = false;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     // The bonus icons and the heads in slot order (null where a picture is missing), and the
     // captions, the totals and their pictures.
     std::vector<engine::core::NodeRef<engine::display::DisplayObject>> _icons;

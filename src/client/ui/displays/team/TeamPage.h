@@ -92,7 +92,7 @@ private:
 
     TeamRecord _team;
     int _shownPage = 0;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<kit::List<data::crew::HeadRow>> _strip;
     engine::core::NodeRef<components::KLLayerPageList> _pages;
     engine::core::NodeRef<components::KLButton> _orderButton;

@@ -1,0 +1,96 @@
+#include "client/ui/displays/pop/ChongZhiPopElementRender.h"
+
+#include "client/FontSize.h"
+#include "client/game/GameClient.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/ui/displays/chongzhi/ChongZhiRoad.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Cell.h"
+#include "client/ui/kit/List.h"
+#include "client/ui/kit/ItemIcon.h"
+#include "client/ui/kit/Styles.h"
+
+namespace client::ui::displays::pop {
+
+namespace {
+
+using Entry = data::VipDataManager::Entry;
+
+constexpr float GIFT_GAP = 135;
+
+// The reward cell's code of a gift: its gold is -3, the list's -1.
+long long iconId(int itemid) { return itemid == -1 ? kit::ItemIcon::TYPE_YUANBAO : itemid; }
+
+void claim(const std::string& type) {
+    auto* client = game::GameClient::inst().client();
+    if (!client) return;
+    if (type == "getyuanbao")
+        client->modPlayer().requestFirstChargeYuanbao();
+    else
+        client->modPlayer().requestFirstChargeLibao();
+}
+
+void fillFirst(kit::Cell& cell, const Entry& entry) {
+    cell.nine(GameUI::atlas_icon2(), "listBg", {30, 30, 1, 1});
+    kit::TextStyle caption = kit::styles::windowCentred();
+    caption.bold = true;
+    cell.text(ChongZhiPopElementRender::FIRST_CAPTION, {0, 8, cell.width(), 36}, caption);
+    kit::TextStyle name = kit::styles::rowText();
+    name.hAlign = engine::display::TextField::HAlign::CENTER;
+    name.markup = false;
+    name.wordWrap = false;
+    for (std::size_t i = 0; i < entry->items.size(); ++i) {
+        const auto& gift = entry->items[i];
+        const float x = 20 + static_cast<float>(i) * GIFT_GAP;
+        cell.rewardIcon(iconId(gift.itemid), kit::at(x, 40), gift.quantity > 1 ? gift.quantity : 0);
+        cell.text(gift.name, {x - 20, 138, GIFT_GAP - 3, 28}, name);
+    }
+    if (entry->type != "first")
+        cell.button(kit::looks::redBig("text_get"), kit::centreRight(-20, 15), [type = entry->type] { claim(type); });
+}
+
+void fillTier(kit::Cell& cell, const Entry& entry, chongzhi::ChongZhiRoad& road) {
+    cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
+    cell.image(ChongZhiPopElementRender::goldPicture(entry->value), kit::centreLeft(15));
+    auto price = std::make_unique<components::KLIconLabel>(kit::Builder::px(120), FontSize::NORMAL());
+    price->setIcon("rmb");
+    price->setText(std::to_string(entry->value) + "=");
+    cell.add(std::move(price), kit::at(130, 20));
+    auto gold = std::make_unique<components::KLIconLabel>(kit::Builder::px(120), FontSize::NORMAL());
+    gold->setIcon("gold");
+    gold->setText(std::to_string(entry->yuanbao));
+    cell.add(std::move(gold), kit::at(260, 20));
+    cell.text(ChongZhiPopElementRender::bonusText(entry->zengsong), {130, 62, 250, 36}, kit::styles::rowTitle());
+    cell.button(kit::looks::redBig("btn_chongzhi"), kit::centreRight(-20), [&road, entry] { road.onTier(entry); });
+}
+
+}  // namespace
+
+float ChongZhiPopElementRender::renderHeight(const Entry& entry) {
+    return entry && entry->isTier() ? TIER_HEIGHT : FIRST_HEIGHT;
+}
+
+const char* ChongZhiPopElementRender::goldPicture(int value) {
+    if (value < 100) return "yuanbao_b";
+    if (value < 500) return "yuanbao_la";
+    if (value < 1000) return "yuanbao";
+    return "yuanbao_big";
+}
+
+std::string ChongZhiPopElementRender::bonusText(int zengsong) {
+    return "另送<font color='#000000'>" + std::to_string(zengsong) + "</font>";
+}
+
+void ChongZhiPopElementRender::fill(kit::Cell& cell, const Entry& entry, chongzhi::ChongZhiRoad& road) {
+    if (!entry) return;
+    if (entry->isTier())
+        fillTier(cell, entry, road);
+    else
+        fillFirst(cell, entry);
+}
+
+}  // namespace client::ui::displays::pop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/codec/Json.h"
+
+namespace client::ui::kit {
+class Cell;
+}  // namespace client::ui::kit
+
+namespace client::ui::displays::pop {
+
+// One VIP level's block of the privileges window: "VIP" + level and the privilege lines its
+// row grants, each keeping its number when an earlier one is left out.
+class VipContentElementRender {
+public:
+    VipContentElementRender() = delete;
+
+    // The level's privilege lines (level = index + 1).
+    static std::vector<std::string> lines(const engine::codec::Json& row, int index);
+    static float renderHeight(int index);
+    static void fill(kit::Cell& cell, const engine::codec::Json& row, int index);
+};
+
+}  // namespace client::ui::displays::pop
