@@ -57,7 +57,7 @@ private:
     bool _iskaorou;
     bool _isXiuLian;
     std::optional<int> _selected;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     kit::PageTimer _retry;
     engine::core::NodeRef<kit::List<data::crew::CrewRow>> _list;
     engine::core::NodeRef<components::KLButton> _ok;

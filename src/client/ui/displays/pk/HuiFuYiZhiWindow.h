@@ -42,7 +42,7 @@ public:
 
 private:
     net::data::arena::BuyYiZhiRes _state;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<engine::display::TextField> _count;
     engine::core::NodeRef<components::KLButton> _restore;
     engine::core::NodeRef<components::KLButton> _adventure;

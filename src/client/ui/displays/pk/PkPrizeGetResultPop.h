@@ -39,7 +39,7 @@ private:
     net::data::arena::ArenaPrize _prize;
     std::string _headline;
     std::string _owned;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<components::KLButton> _foster;
     engine::core::NodeRef<components::KLButton> _again;
     engine::core::Subscriptions _subscriptions;

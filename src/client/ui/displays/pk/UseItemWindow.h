@@ -50,7 +50,7 @@ private:
     void drawBadge();
 
     int _owned = 0;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<engine::display::DisplayObject> _badge;
     engine::core::NodeRef<engine::display::TextField> _badgeText;
     engine::core::NodeRef<components::KLButton> _use;

@@ -54,7 +54,7 @@ private:
     net::data::team::TeamData _data;
     bool _curTeamView = true;
     int _shownPage = 0;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<kit::List<data::crew::HeadRow>> _headList;
     engine::core::NodeRef<components::KLLayerPageList> _listLayer;
     engine::core::Subscriptions _subscriptions;

@@ -40,7 +40,7 @@ protected:
 
 private:
     data::crew::TileEntry _data;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     std::vector<std::string> _bondTexts;
     engine::core::NodeRef<components::RoleHeadCell> _head;
     engine::core::NodeRef<engine::display::TextField> _talkTxt;

@@ -38,7 +38,7 @@ private:
     engine::codec::Json _data;
     int _needed;
     std::vector<std::string> _lines;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<components::KLButton> _buy;
     engine::core::Subscriptions _subscriptions;
 };

@@ -51,7 +51,7 @@ private:
 
     std::vector<BuZhenEntry> _rows;
     std::optional<int> _selected;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<kit::List<BuZhenEntry>> _list;
     engine::core::NodeRef<components::KLButton> _okBtn;
     engine::core::NodeRef<components::KLButton> _cancelBtn;

@@ -26,7 +26,7 @@ protected:
 
 private:
     net::data::cashshop::RecruitRes _data;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     RoleCardFace _face;
     engine::core::Subscriptions _subscriptions;
 };

@@ -102,8 +102,8 @@ private:
     std::vector<int> _highlights;
     std::pair<std::string, std::string> _reward;
     std::minstd_rand _random;
-    common::image::ResTexturePool::Handle _namePool;
-    common::image::ResTexturePool::Handle _bonusPool;
+    client::common::image::ResTexturePool::Handle _namePool;
+    client::common::image::ResTexturePool::Handle _bonusPool;
     RoleCardFace _face;
     std::vector<engine::core::NodeRef<components::ItemIcon2>> _getSoulSelects;
     engine::core::NodeRef<engine::display::DisplayObject> _highlight;

@@ -73,7 +73,7 @@ private:
     int _type;
     // The change button led to the picker: the position it recorded stays.
     bool _changed = false;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     std::string _changeCaption;
     std::vector<std::string> _bondTexts;
     engine::core::NodeRef<engine::ui::ScrollContainer> _scroll;

@@ -64,7 +64,7 @@ private:
     BagRecord _data;
     bool _isOrder = false;
     std::optional<int> _selected;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<kit::List<data::crew::PickerRow>> _list;
     engine::core::NodeRef<components::KLButton> _ok;
     engine::core::NodeRef<components::KLButton> _sort;
