@@ -1,5 +1,4 @@
 #include "devserver/world/CrewRoster.h"
-#include "devserver/world/WorldFeatures.h"
 
 #include "devserver/world/Equipment.h"
 #include "devserver/world/Skills.h"
@@ -108,7 +107,7 @@ Json teamData(GameWorld& world, Player& player) {
             {"serverId", player.serverId},
             {"playerId", player.playerId},
             {"members", members},
-            {"chengJiu", titlesOf(world, player)},
+            {"chengJiu", Json::array()},
             {"formation", formation}};
 }
 
@@ -118,7 +117,7 @@ Json teamRes(GameWorld& world, Player& player) {
             {"level", player.record.value("level", 1)},
             {"team_capacity", world.seed().value("newPlayer", Json::object()).value("teamCapacity", 3)},
             {"team", team},
-            {"chengJiu", titlesOf(world, player)},
+            {"chengJiu", Json::array()},
             {"formation", team["formation"]}};
 }
 

@@ -22,8 +22,6 @@ void registerWorldFeatures(GameWorld& world) {
     registerCrewGrowthCommands(world);
     registerJueCommands(world);
     registerSkillCommands(world);
-    registerRewardCommands(world);
-    registerSignCommands(world);
 }
 
 }  // namespace devserver::world
