@@ -25,11 +25,7 @@ namespace parts = StrengthParts;
 
 EquipDataManager& manager() { return *croe::GameHandle::getInstance().data().equipData; }
 
-kit::Look actionLook(const char* icon) {
-    kit::Look look = kit::looks::redBig(icon);
-    look.disabled = "btn_big_disabled";
-    return look;
-}
+using parts::actionLook;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/EquipRow.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
 #include "engine/codec/Json.h"
 #include "engine/display/Image.h"
@@ -118,6 +119,12 @@ double addOf(const data::EquipRow& equip) {
 int vip() {
     const auto* p = player();
     return p ? static_cast<int>(p->vip) : 0;
+}
+
+kit::Look actionLook(const char* icon) {
+    kit::Look look = kit::looks::redBig(icon);
+    look.disabled = "btn_big_disabled";
+    return look;
 }
 
 }  // namespace client::ui::displays::equip::StrengthParts

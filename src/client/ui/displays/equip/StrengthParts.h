@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/ui/kit/Look.h"
 #include "engine/core/NodeRef.h"
 
 namespace client::ui::components {
@@ -68,6 +69,8 @@ bool allowed(const data::EquipRow& equip, int level);
 double addOf(const data::EquipRow& equip);
 // The player's VIP level and silver; 0 before the player record.
 int vip();
+// The red action buttons of both screens, greyed while a strengthening is barred.
+kit::Look actionLook(const char* icon);
 
 }  // namespace StrengthParts
 
