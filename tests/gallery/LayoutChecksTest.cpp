@@ -2,10 +2,9 @@
 // same screen built soundly.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <memory>
 
+#include "engine/app/TempDir.h"
 #include "engine/core/Graveyard.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Screen.h"
@@ -42,7 +41,7 @@ protected:
     }
     std::vector<std::string> run(std::vector<engine::display::DisplayObject*> panels = {}) {
         GalleryCapture capture(stage, *screen, 1);
-        return capture.capture(dir, "planted", panels);
+        return capture.capture(dir.path(), "planted", panels);
     }
     static bool mentions(const std::vector<std::string>& findings, const std::string& what) {
         for (const auto& f : findings)
@@ -52,7 +51,7 @@ protected:
 
     engine::display::Stage stage{640, 960};
     std::unique_ptr<engine::display::Screen> screen = engine::display::Screen::headless(640, 960);
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tolvane-gallery-" + std::to_string(getpid()));
+    TempDir dir;  // the planted pictures go here and are removed with it
 };
 
 TEST_F(LayoutChecksTest, TextsCutByTheirBoxOrOutsideTheirPanelOrTheStageAreFound) {
