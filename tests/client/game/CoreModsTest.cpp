@@ -49,7 +49,8 @@ TEST_F(CoreModsTest, LoginAcceptedSetsTokenAndSwitchesThenEntersTheGame) {
         batch({CmdService::packet(
             2, 2, {{"result", 1001}, {"player_id", 10086}, {"token", "T-1"}, {"setting", {{"openPay", true}}}})}));
     enter();
-    ASSERT_TRUE(waitFor([&] { return commands(3, 6).size() == 1; }));
+    // Both queries the login sends must have reached the server before they are looked at.
+    ASSERT_TRUE(waitFor([&] { return commands(3, 6).size() == 1 && !commands(3, 3).empty(); }));
     EXPECT_EQ(GlobalVars::token(), "T-1");
     ASSERT_TRUE(GlobalVars::setting());
     EXPECT_TRUE(GlobalVars::setting()->openPay);

@@ -123,6 +123,9 @@ TEST_F(ItemModsTest, PushesPatchTheStoredBagInPlace) {
 }
 
 TEST_F(ItemModsTest, BeforeTheFirstBagReplyCountsAreZeroAndEntryLookupsAskForTheBag) {
+    // The bag requests are answered with no bag at all: the world's own bag reply, handled
+    // whenever it comes back, would replace the bag this test builds from pushes.
+    cmd().answer(7, 1, Json::array());
     const std::size_t asked = bagRequests();
     EXPECT_EQ(bag().getItemCount(KEY), 0);
     EXPECT_EQ(bagRequests(), asked);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "SessionClientFixture.h"
+#include "support/CommandQueue.h"
 
 namespace sessiontest {
 
@@ -19,11 +20,17 @@ protected:
         signIn("alice", "pw");
     }
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
-    // Sends a command and waits until its reply has been handled.
+    // Sends a command and waits until its reply has been handled: the server has it, and no
+    // command is still on its way back (the server holding it does not mean the client has
+    // read its reply, nor the replies of the commands sent before it).
     void handled(const std::function<void()>& send, int module, int action) {
         const std::size_t before = commands(module, action).size();
         send();
-        ASSERT_TRUE(waitFor([&] { return commands(module, action).size() > before && !Loading::isLoading(); }));
+        // (The busy overlay says nothing here: a window a reply opens keeps it up while its
+        // pictures load.)
+        ASSERT_TRUE(waitFor([&] { return commands(module, action).size() > before && testsupport::commandsSettled(); }))
+            << "received " << commands(module, action).size() - before << ", settled "
+            << testsupport::commandsSettled();
         turns(2);
     }
     client::net::client::KLClient& klClient() { return *gameClient().client(); }

@@ -6,6 +6,7 @@
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/croe/loading/URLLoaderExtend.h"
+#include "support/CommandQueue.h"
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
@@ -38,11 +39,6 @@ protected:
     Json lastSave() const { return Json::parse(commands(3, 7).back().formValue("data")); }
     // Every command sent so far has had its reply handled: saves in flight together may reach
     // the server in either order, and the test wants them one after the other.
-    bool settled() const {
-        for (const auto& loader : client::croe::loading::URLLoaderManage::instance().loaders())
-            if (loader->loading) return false;
-        return true;
-    }
     // Offers the step on a control at the stage centre, as its screen would, and taps the circle.
     void tapStep(int step) {
         ASSERT_TRUE(guide().isNeedGuide(step));
@@ -52,7 +48,7 @@ protected:
         const std::size_t saves = commands(3, 7).size();
         engine::testing::tapAt(*stage, {320, 480});
         EXPECT_EQ(finished, 1);
-        ASSERT_TRUE(waitFor([&] { return commands(3, 7).size() == saves + 1 && settled(); }));
+        ASSERT_TRUE(waitFor([&] { return commands(3, 7).size() == saves + 1 && testsupport::commandsSettled(); }));
     }
 };
 
@@ -61,21 +57,21 @@ TEST_F(GuideWorldTest, ProgressIsSavedAndFoundAgainAfterLogoutAndLogin) {
     data.playerCreateData = std::make_unique<CreatingFlow>();
     signIn("guided", "pw");
     enter("1");
-    ASSERT_TRUE(waitFor([&] { return guide().isInit() && commands(3, 7).size() == 1 && settled(); }));
+    ASSERT_TRUE(waitFor([&] { return guide().isInit() && commands(3, 7).size() == 1 && testsupport::commandsSettled(); }));
     EXPECT_EQ(lastSave(), (Json{{"guideInfo", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}}));
     tapStep(0);
     EXPECT_EQ(lastSave()["guideInfo"], "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     // Another device keeps a member of its own in the same map.
     DataPersistenceServer::setKeyValue("fromTablet", "keep me");
     DataPersistenceServer::sendToServer();
-    ASSERT_TRUE(waitFor([&] { return commands(3, 7).size() == 3 && settled(); }));
+    ASSERT_TRUE(waitFor([&] { return commands(3, 7).size() == 3 && testsupport::commandsSettled(); }));
 
     client::platforms::PlatformConfig::platform().logoutCallback()();
     turns(3);
     EXPECT_FALSE(DataPersistenceServer::getValueForKey("guideInfo"));
     logIn("guided", "pw");
     enter("1");
-    ASSERT_TRUE(waitFor([&] { return DataPersistenceServer::getValueForKey("fromTablet").has_value() && settled(); }));
+    ASSERT_TRUE(waitFor([&] { return DataPersistenceServer::getValueForKey("fromTablet").has_value() && testsupport::commandsSettled(); }));
     turns(3);
     EXPECT_FALSE(guide().isNeedGuide(0));
     EXPECT_TRUE(guide().isNeedGuide(1));

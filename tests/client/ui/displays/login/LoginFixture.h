@@ -21,6 +21,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/Services.h"
 #include "engine/net/HttpClient.h"
+#include "support/CommandQueue.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/TextInput.h"
 #include "engine/codec/Json.h"
@@ -134,8 +135,9 @@ protected:
         return true;
     }
     // Until nothing is in flight and the busy overlay is down.
+    // Until the busy overlay is down and no command is on its way back.
     bool settle() {
-        return waitFor([] { return !client::ui::components::Loading::isLoading(); });
+        return waitFor([] { return !client::ui::components::Loading::isLoading() && testsupport::commandsSettled(); });
     }
     std::size_t posts(const std::string& script) const { return server.requestsTo("/account/" + script).size(); }
     std::vector<Json> commands(int module, int action) const {
