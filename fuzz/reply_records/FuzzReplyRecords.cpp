@@ -14,6 +14,7 @@
 #include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
 #include "client/net/data/huodong/lt/LTHuodongRes.h"
+#include "client/idea/activity/monthsign/MonthSignData.h"
 #include "client/net/data/quest/QuestData.h"
 #include "client/net/data/quest/SweepMissionRes.h"
 #include "client/net/data/team/TeamRes.h"
@@ -97,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)decode<client::net::data::SwitchSetting>(value);
     const auto page = decode<client::net::data::huodong::lt::LTHuodongRes>(value);
     (void)page.openingIndex();
+    const auto month = decode<client::idea::activity::monthsign::MonthSignData>(value);
+    (void)month.signedDays();
+    (void)month.claimedTiers();
     for (const auto& streak : client::net::data::huodong::ContinuousLoginQueryResult::listFrom(value)) {
         for (int day : streak.rewardDays()) (void)streak.rewardsOf(day);
     }

@@ -49,6 +49,7 @@ void registerServices(DevServer& server, const ServiceOptions& options) {
     // The game server: the world answers the commands, and a test's scripted answers (a
     // CmdService made later) take precedence over it.
     auto gameWorld = std::make_shared<world::GameWorld>(seed, signer, options.stateDir, options.resetWorld);
+    if (options.worldClock) gameWorld->setClock(options.worldClock);
     world::registerWorldFeatures(*gameWorld);
     world::registerGameWorld(server, gameWorld);
     registerPaymentService(server, gameWorld, accounts,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace devserver {
@@ -19,6 +21,9 @@ struct ServiceOptions {
     // The charge signing key the payment scripts check (32 hex digits). Empty: one made at
     // random for the run, which nobody else knows, so no direct recharge is accepted.
     std::string chargeSignKey{};
+    // The game world's wall clock (milliseconds since 1970); empty: the system clock. A test
+    // sets its own to move the world's days on; it is read on the server's thread.
+    std::function<std::int64_t()> worldClock{};
 
     static std::filesystem::path defaultWorldSeed();
 };

@@ -14,6 +14,9 @@
 #include "ArenaArt.h"
 #include "SkillScreenArt.h"
 #include "PayArt.h"
+#include "RewardArt.h"
+#include "TitleArt.h"
+#include "SignArt.h"
 #include "StoryArt.h"
 #include "TeamArt.h"
 
@@ -89,6 +92,9 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addBagSharedRegions(name, atlas, font);
         addGrowthRegions(name, atlas, font);
         addSkillSharedRegions(name, atlas, font);
+        addRewardRegions(name, atlas, font);
+        addTitleRegions(name, atlas, font);
+        addSignRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -122,6 +128,9 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addGrowthAtlases(report, packRoot, font);
     addSkillAtlases(report, packRoot, font);
     addPayAtlases(report, packRoot, font);
+    addRewardAtlases(report, packRoot, font);
+    addTitleAtlases(report, packRoot, font);
+    addSignAtlases(report, packRoot, font);
     return report;
 }
 

@@ -111,11 +111,6 @@ void addTeamAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     const std::filesystem::path ui = packRoot / "resources" / "ui";
     report.write(teamAtlas(font), ui / "ui_team");
 
-    AtlasBuilder titles;
-    titles.add("bg", boxed(600, 680, 0xe0302418, GOLD));
-    titles.add("cellBg", boxed(130, 150, 0x60000000, GOLD, 2));
-    report.write(titles, packRoot / "resources" / "ui2" / "ui2_chenghao");
-
     AtlasBuilder order;
     buttonPair(order, font, "btn_change", "btn_change_down", 110, 56, "交换");
     report.write(order, ui / "ui_buzhen");

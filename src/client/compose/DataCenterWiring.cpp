@@ -4,6 +4,9 @@
 #include "client/game/dataCenter/DataCenter.h"
 
 #include "client/game/IPlayerCreateFlow.h"
+#include "client/idea/activity/ActivityDataManager.h"
+#include "client/idea/activity/monthsign/MonthSignWindow.h"
+#include "client/net/data/item/LibaoData.h"
 #include "client/net/data/equip/EquipData.h"
 #include "client/net/data/arena/ArenaPrize.h"
 #include "client/net/data/arena/BuyYiZhiRes.h"
@@ -16,18 +19,22 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CanJuanDataManager.h"
+#include "client/ui/data/ChengHaoManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/data/PkDataManager.h"
+#include "client/ui/data/QianDaoManager.h"
+#include "client/ui/data/RewardDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/data/XinFaDataManager.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
@@ -35,8 +42,10 @@
 #include "client/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "client/ui/displays/pop/ChongZhiPopWindow.h"
 #include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
+#include "client/ui/displays/chenghao/ChengHaoUpGrade.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
+#include "client/ui/displays/qiandao/QianDaoPopWindow.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
 #include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
@@ -93,6 +102,10 @@ DataCenter::DataCenter()
       warData(std::make_unique<ui::data::WarDataManager>()),
       pkData(std::make_unique<ui::data::PkDataManager>()),
       fbDataM(std::make_unique<ui::data::FBDataManager>()),
+      rewardData(std::make_unique<ui::data::RewardDataManager>()),
+      chengHaoData(std::make_unique<ui::data::ChengHaoManager>()),
+      qiandaoPopData(std::make_unique<ui::data::QianDaoManager>()),
+      activityDataM(std::make_unique<idea::activity::ActivityDataManager>()),
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
       equipData(std::make_unique<ui::data::EquipDataManager>()),
@@ -128,6 +141,16 @@ DataCenter::DataCenter()
         if (!res) return nullptr;
         return std::make_unique<ui::displays::kuafu::TeamRoleAddExpResultPopWindow>(*res);
     };
+    chengHaoData->windows.upgrade = [](ui::data::crew::ChengHaoInfo info) -> Window {
+        return std::make_unique<ui::displays::chenghao::ChengHaoUpGrade>(std::move(info));
+    };
+    activityDataM->windows.monthSign = [](std::shared_ptr<idea::activity::monthsign::MonthSignData> data) -> Window {
+        return std::make_unique<idea::activity::monthsign::MonthSignWindow>(std::move(data));
+    };
+    activityDataM->windows.gainGoods = [](std::shared_ptr<net::data::item::LibaoData> data) -> Window {
+        return std::make_unique<ui::displays::bag::LiBaoInfoWindow>(data->items.value());
+    };
+    hooks.createQianDaoPopWindow = []() -> Window { return std::make_unique<ui::displays::qiandao::QianDaoPopWindow>(); };
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
     wireRecharge(*this);
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };

@@ -30,6 +30,7 @@
 #include "client/ui/displays/login/RegisterPage.h"
 #include "client/ui/displays/login/SelectPlayerPage.h"
 #include "client/ui/displays/pk/PkPage.h"
+#include "client/ui/displays/reward/RewardPage.h"
 #include "client/ui/displays/setting/SettingPage.h"
 #include "client/ui/displays/fight/StoryFightPage.h"
 #include "client/ui/displays/team/DiscipleBreakPage.h"
@@ -148,6 +149,8 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // The item bag, under the shared top bar.
         kit::PageSpec::of<displays::bag::BagPanel>(KLUiType::BAG_PAGE),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::BAG_PAGE, {.isCache = true}),
+        // The timed activities' rewards: alone under its id, no top bar, never cached.
+        kit::PageSpec::of<displays::reward::RewardPage>(KLUiType::REWARD_PAGE),
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.

@@ -39,7 +39,10 @@ void storeLineUp() {
     auto team = std::make_shared<client::net::data::team::TeamRes>();
     team->fromObject({{"team", {{"members", {member(0, 10000005, 66), member(1, 10000009, 45)}}}},
                       {"formation", {{"open", 1}, {"attr", {{"hp", 120}, {"atk", 30}, {"def", 20}}},
-                                     {"formStates", {10000006, 1, 0, 0, 0, 0, 0, 0}}}}});
+                                     {"formStates", {10000006, 1, 0, 0, 0, 0, 0, 0}}}},
+                      {"chengJiu", Json::array({{{"id", 102}, {"level", 2}, {"available", true}},
+                                                {{"id", 105}, {"level", 1}, {"available", false}},
+                                                {{"id", 1003}, {"level", 1}, {"available", true}}})}});
     data.save(client::game::dataCenter::ClientDataType::TEAM_RES, team);
 }
 

@@ -172,7 +172,11 @@ TEST_F(GameWorldTest, TheHomeScreensGetRecoveryTimesAndThePrizeCount) {
     const Json prizes = command(37, 4, entered["token"]);
     const Json* count = find(prizes, 37, 4);
     ASSERT_NE(count, nullptr) << prizes.dump();
-    EXPECT_EQ(*count, (Json{{"num", 0}, {"open", 1}}));
+    // The count is what the timed activities have ready for a new player.
+    const Json activities = command(37, 1, entered["token"]);
+    int ready = 0;
+    for (const Json& activity : (*find(activities, 37, 1))["huodongs"]) ready += activity["prizeNum"].get<int>();
+    EXPECT_EQ(*count, (Json{{"num", ready}, {"open", 1}}));
     EXPECT_TRUE(refused(command(3, 14, "")));
 }
 

@@ -1,4 +1,5 @@
 #include "devserver/world/CrewRoster.h"
+#include "devserver/world/WorldFeatures.h"
 
 #include "devserver/world/Equipment.h"
 #include "devserver/world/Skills.h"
@@ -107,7 +108,7 @@ Json teamData(GameWorld& world, Player& player) {
             {"serverId", player.serverId},
             {"playerId", player.playerId},
             {"members", members},
-            {"chengJiu", Json::array()},
+            {"chengJiu", titlesOf(world, player)},
             {"formation", formation}};
 }
 
@@ -117,7 +118,7 @@ Json teamRes(GameWorld& world, Player& player) {
             {"level", player.record.value("level", 1)},
             {"team_capacity", world.seed().value("newPlayer", Json::object()).value("teamCapacity", 3)},
             {"team", team},
-            {"chengJiu", Json::array()},
+            {"chengJiu", titlesOf(world, player)},
             {"formation", team["formation"]}};
 }
 

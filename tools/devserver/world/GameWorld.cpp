@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 #include "devserver/DevServer.h"
 #include "devserver/LoginSigner.h"
@@ -206,6 +207,17 @@ void GameWorld::setStat(Player& player, const char* field, int statId, Json valu
 
 void registerGameWorld(DevServer& server, std::shared_ptr<GameWorld> world) {
     server.setHandler("/cmd.php", [world](const RecordedRequest& request) { return world->handle(request); });
+}
+
+void GameWorld::setClock(Clock clock) {
+    std::lock_guard lock(mutex_);
+    clock_ = std::move(clock);
+}
+
+std::int64_t GameWorld::nowMs() const {
+    if (clock_) return clock_();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace devserver::world

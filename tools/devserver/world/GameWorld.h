@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,6 +106,12 @@ public:
     bool withAccountPlayer(const std::string& openId, const std::function<void(GameWorld&, Player&)>& fn);
     // The world's shared chat lines, newest last (at most a few).
     std::vector<Json>& chat() { return chat_; }
+    // The world's wall clock, in milliseconds since 1970: the system clock unless a test sets
+    // its own (an empty function goes back to the system clock). Setting it waits for the
+    // command in hand; handlers read it while they hold the world.
+    using Clock = std::function<std::int64_t()>;
+    void setClock(Clock clock);
+    std::int64_t nowMs() const;
 
 private:
     Player* playerOfToken(const std::string& token);
@@ -121,6 +128,7 @@ private:
     std::map<const Player*, std::uint64_t> lastLogin_;  // the order of the logins
     std::uint64_t logins_ = 0;
     std::vector<Json> chat_;
+    Clock clock_;
     int nextPlayerId_ = 0;
     StateFile state_;
     std::string saved_;

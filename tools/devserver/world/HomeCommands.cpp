@@ -39,11 +39,10 @@ Json recoveryTimes(GameWorld&, Command& command) {
                                            {"YizhiFullSec", yizhiFull}})});
 }
 
-// The timed activities keep their ready prizes under features["rewards"]; none until they do.
-Json prizeCount(GameWorld&, Command& command) {
-    const Json rewards = command.player->features.value("rewards", Json::object());
+// The timed activities count what is ready to take.
+Json prizeCount(GameWorld& world, Command& command) {
     return Json::array({GameWorld::packet(MOD_LTHUODONG, ACT_GAIN_NUM,
-                                          {{"num", rewards.value("ready", 0)}, {"open", rewards.value("open", 1)}})});
+                                          {{"num", rewardsReady(world, *command.player)}, {"open", 1}})});
 }
 
 }  // namespace

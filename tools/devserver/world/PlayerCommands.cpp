@@ -27,6 +27,7 @@ Json enterGame(GameWorld& world, Command& command) {
         packets.push_back(GameWorld::packet(10, 0, line));
     for (const Json& line : world.chat()) packets.push_back(GameWorld::packet(10, 0, line));
     packets.push_back(firstChargePacket(player));
+    if (Json week = weekSignOnEnter(world, player); !week.is_null()) packets.push_back(std::move(week));
     packets.push_back(GameWorld::packet(MOD, 3, Json::object()));
     return packets;
 }

@@ -22,6 +22,8 @@ void registerWorldFeatures(GameWorld& world) {
     registerCrewGrowthCommands(world);
     registerJueCommands(world);
     registerSkillCommands(world);
+    registerRewardCommands(world);
+    registerSignCommands(world);
 }
 
 }  // namespace devserver::world

@@ -27,10 +27,21 @@ void registerCrewGrowthCommands(GameWorld& world);
 // The aura: its four attributes raised by consuming crew and souls (module 14).
 void registerJueCommands(GameWorld& world);
 void registerSkillCommands(GameWorld& world);
+void registerRewardCommands(GameWorld& world);
+void registerSignCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.
 Json arenaTeamOf(const GameWorld& world, int serverId, int playerId);
+
+// How many entries of the timed activities the player could take now (the home badge).
+int rewardsReady(GameWorld& world, Player& player);
+
+// The seven-day sign-in's statuses for the enter-game batch of a returning player with a day
+// to claim; null otherwise.
+Json weekSignOnEnter(GameWorld& world, Player& player);
+// The titles the player holds (the line-up's title list): the seed's "titles" until he gains one.
+Json titlesOf(const GameWorld& world, const Player& player);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

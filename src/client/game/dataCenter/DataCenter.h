@@ -32,7 +32,10 @@ class MessageChat;
 namespace client::ui::data {
 class FBDataManager;
 class FightDataManager;
+class ChengHaoManager;
 class PkDataManager;
+class QianDaoManager;
+class RewardDataManager;
 class WarDataManager;
 }  // namespace client::ui::data
 namespace client::net::data::player {
@@ -72,6 +75,9 @@ class MergeStoneRes;
 namespace client::game {
 class IPlayerCreateFlow;
 }  // namespace client::game
+namespace client::idea::activity {
+class ActivityDataManager;
+}  // namespace client::idea::activity
 
 namespace client::game::dataCenter {
 
@@ -198,6 +204,14 @@ public:
     std::unique_ptr<ui::data::PkDataManager> pkData;
     // The dungeons' list and missions.
     std::unique_ptr<ui::data::FBDataManager> fbDataM;
+    // The timed activities' replies, for the reward page.
+    std::unique_ptr<ui::data::RewardDataManager> rewardData;
+    // The title pushes.
+    std::unique_ptr<ui::data::ChengHaoManager> chengHaoData;
+    // The seven-day sign-in.
+    std::unique_ptr<ui::data::QianDaoManager> qiandaoPopData;
+    // The month sign-in.
+    std::unique_ptr<idea::activity::ActivityDataManager> activityDataM;
     // The new-player flow (lead-character choice, crew name); null until the login screens install it.
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 

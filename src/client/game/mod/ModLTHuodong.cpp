@@ -1,19 +1,25 @@
 #include "client/game/mod/ModLTHuodong.h"
 
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/game/mod/ModRow.h"
+#include "client/net/data/huodong/lt/LTHuodongGainRes.h"
+#include "client/net/data/huodong/lt/LTHuodongRes.h"
+#include "client/ui/data/RewardDataManager.h"
 
 namespace client::game::mod {
 
 using dataCenter::ClientDataType;
+using dataCenter::DataCenter;
+using ui::data::RewardDataManager;
 
-MOD_ROW(ModLTHuodong, onLTQuery, skipped("reward manager"));
-MOD_ROW(ModLTHuodong, onLTUpdate, skipped("reward manager"));
-MOD_ROW(ModLTHuodong, handleLTGain, skipped("reward manager"));
+MOD_ROW(ModLTHuodong, onLTQuery, trace(), manager(&DataCenter::rewardData, &RewardDataManager::onQueryResult));
+MOD_ROW(ModLTHuodong, onLTUpdate, trace(), manager(&DataCenter::rewardData, &RewardDataManager::onUpdateResult));
+MOD_ROW(ModLTHuodong, handleLTGain, trace(), manager(&DataCenter::rewardData, &RewardDataManager::onGainResult));
 
 void ModLTHuodong::handleLTGainNum(int num, int open) {
     const engine::codec::Json count{{"num", num}, {"open", open}};
-    runRow("handleLTGainNum", count, trace(), push(ClientDataType::REWARD_ITEMS_UPDATE));
+    runRow("handleLTGainNum", count, trace(), manager(&DataCenter::rewardData, &RewardDataManager::onGainNum));
 }
 
 }  // namespace client::game::mod

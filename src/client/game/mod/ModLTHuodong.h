@@ -5,15 +5,14 @@
 
 namespace client::game::mod {
 
-// Listener of the timed-activity module (37): the count of prizes ready to take goes to the
-// home page's reward badge under "reward_items_update"; the activity lists and takes wait for
-// the reward manager. Holds no state.
+// Listener of the timed-activity module (37): every reply goes to the reward manager, which
+// turns it into the reward page's and the home badge's UI data keys. Holds no state.
 class ModLTHuodong : public engine::core::Trackable, public net::client::listeners::ILTHuodongListener {
 public:
     void onLTQuery(std::shared_ptr<net::data::huodong::lt::LTHuodongRes> data) override;
     void onLTUpdate(std::shared_ptr<net::data::huodong::lt::LTHuodongRes> data) override;
     void handleLTGain(std::shared_ptr<net::data::huodong::lt::LTHuodongGainRes> data) override;
-    // Pushes {num, open} at once.
+    // Hands {num, open} to the manager.
     void handleLTGainNum(int num, int open) override;
 };
 

@@ -14,6 +14,7 @@
 #include "client/net/data/player/HistoryItem.h"
 #include "client/net/data/player/HistoryRes.h"
 #include "client/net/data/player/LoginGainRes.h"
+#include "client/ui/data/QianDaoManager.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/RoleBiguanRes.h"
 #include "client/net/data/player/TiliRecoverRes.h"
@@ -32,6 +33,7 @@ namespace client::game::mod {
 using dataCenter::ClientDataType;
 using dataCenter::DataCenter;
 using ui::data::InfoPopDataManager;
+using ui::data::QianDaoManager;
 using ui::data::VipDataManager;
 using ui::data::WarDataManager;
 namespace player = net::data::player;
@@ -77,8 +79,8 @@ MOD_ROW(ModPlayer, onUserChargeResult, manager(&DataCenter::vipData, &VipDataMan
 MOD_ROW(ModPlayer, onFirstChargeResult, manager(&DataCenter::vipData, &VipDataManager::onFirstChargeResult));
 MOD_ROW(ModPlayer, onFirstChargeYuanbao, manager(&DataCenter::vipData, &VipDataManager::onFirstChargeYuanbao));
 MOD_ROW(ModPlayer, onTiliRecoverRes, manager(&DataCenter::infoPopData, &InfoPopDataManager::onTiliRecoverRes));
-MOD_ROW(ModPlayer, onDailyLoginRes, skipped("sign-in manager"));
-MOD_ROW(ModPlayer, onLoginGainRes, skipped("sign-in manager"));
+MOD_ROW(ModPlayer, onDailyLoginRes, trace(), manager(&DataCenter::qiandaoPopData, &QianDaoManager::onQianDaoResult));
+MOD_ROW(ModPlayer, onLoginGainRes, trace(), manager(&DataCenter::qiandaoPopData, &QianDaoManager::onLoginGainRes));
 MOD_ROW(ModPlayer, onFuseRes, manager(&DataCenter::roleData, &ui::data::RoleDataManger::onFuseRes));
 MOD_ROW(ModPlayer, onOpenBiguanRes, trace(), push(ClientDataType::XIULIAN_OPEN));
 MOD_ROW(ModPlayer, onRoleChuguanRes, trace(), push(ClientDataType::XIULIAN_RESULT));

@@ -367,16 +367,16 @@ std::vector<crew::ChengHaoInfo> TeamDataManager::getChengHaoInfo(const std::vect
             info.lastUpdateTime = own->lastUpdateTime;
             info.left = own->left;
             info.owen = true;
-            info.addRate = rate < 1 ? decimal(rate * 100 * own->level) + "%" : decimal(rate * own->level);
+            info.addRate = crew::ChengHaoInfo::bonusText(rate, own->level);
         }
         info.desc = text(&row, "desc");
         const auto icon = row.find("icon");
         info.iconName = icon == row.end() ? std::string() : text(&*icon, "texture");
         info.chenghaoName = text(&row, "name");
-        info.type = EcmaConvert::toInt32(number(&row, "needType"));
+        info.type = text(&row, "needType");
         info.baseId = EcmaConvert::toInt32(number(&row, "baseId"));
-        info.levelNeed = EcmaConvert::toInt32(number(&row, "levelNeed"));
-        info.isTimeLimit = row.contains("isTimeLimit") && EcmaConvert::toBoolean(row["isTimeLimit"]);
+        if (row.contains("levelNeed") && row["levelNeed"].is_object()) info.levelNeed = row["levelNeed"];
+        if (row.contains("isTimeLimit")) info.isTimeLimit = text(&row, "isTimeLimit");
         titles.push_back(std::move(info));
     }
     return titles;

@@ -104,6 +104,14 @@ engine::display::Image* Builder::image(std::string_view region, float x, float y
     return &image;
 }
 
+engine::display::Image* Builder::imageOfHeight(std::string_view region, float height, const Place& place) const {
+    const Size natural = regionSize(region);
+    if (natural.height <= 0) return nullptr;
+    engine::display::Image* made = image(region, 0, 0, layoutScale() * height / natural.height);
+    if (made) moveTo(*made, place);
+    return made;
+}
+
 engine::display::Image* Builder::image(std::string_view region, const Place& place) const {
     engine::display::Image* made = image(region, 0, 0);
     if (made) moveTo(*made, place);

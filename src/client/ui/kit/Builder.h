@@ -88,6 +88,8 @@ public:
     engine::display::Image* image(std::string_view region, float x, float y) const;
     engine::display::Image* image(std::string_view region, float x, float y, float scale) const;
     engine::display::Image* image(std::string_view region, const Place& place) const;
+    // The region scaled evenly to a height (design pixels), at a place.
+    engine::display::Image* imageOfHeight(std::string_view region, float height, const Place& place) const;
     // The skin stretched over a box; null when its atlas lacks the region.
     engine::display::DisplayObject* skin(const Skin& skin, const Box& box) const;
     // A nine-slice picture over a box; null when the atlas lacks the region.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/data/RecordField.h"
+#include "engine/codec/Json.h"
 
 namespace client::idea::activity::monthsign {
 
@@ -22,6 +23,11 @@ public:
     FIELD(int, today, 0);
     // Days in this month: the full-month tier.
     FIELD(int, days, 0);
+
+    // `info` and `reward` as objects. Text that is not a JSON object counts as an empty
+    // object: a damaged reply shows an empty calendar, never an old one.
+    ::engine::codec::Json signedDays() const;
+    ::engine::codec::Json claimedTiers() const;
 };
 
 }  // namespace client::idea::activity::monthsign

@@ -1,40 +1,48 @@
 #include "client/ui/displays/team/ChengHaoCellRender.h"
+#include "engine/display/Image.h"
+
+#include <cmath>
 
 #include "client/FontSize.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/data/RoleDataManger.h"
-#include "client/ui/kit/Builder.h"
-#include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Stack.h"
-#include "engine/display/Sprite.h"
-#include "engine/core/Trace.h"
 #include "engine/display/TextField.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/displays/chenghao/ChengHaoCell.h"
+#include "client/ui/displays/chenghao/ChengHaoInfoWindow.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Units.h"
+#include "client/utils/Constants.h"
+#include "engine/display/TouchEvent.h"
 
 namespace client::ui::displays::team {
 
 namespace {
 
+using chenghao::ChengHaoCell;
 using kit::Builder;
 
-constexpr float PAGE_HEIGHT = 700;
-constexpr kit::Size TITLE_CELL{130, 150};
+// The room the team screen keeps above the page (its header strip and the bottom bar's rim).
+constexpr float TEAM_CHROME = 193;
+constexpr const char* WORTH_PREFIX = "总身价：      ";
+constexpr const char* MOMENTUM_PREFIX = "气势：      ";
 
-kit::TextStyle headline() {
-    kit::TextStyle style;
-    style.size = static_cast<float>(FontSize::NORMAL());
-    style.bold = true;
-    style.color = 0xffffffff;
-    style.markup = false;
-    return style;
+float pageHeight() {
+    const int board = utils::Constants::MainBoardHeight;
+    const float height = board > 0 ? kit::units::stage(static_cast<float>(board)) : Builder::stageSize().height;
+    return height - TEAM_CHROME;
 }
 
-kit::TextStyle cellText() {
+// Light on the header bar, which is dark in the placeholder art.
+kit::TextStyle totalStyle() {
     kit::TextStyle style;
-    style.size = static_cast<float>(FontSize::LITTLE_SMALL());
-    style.color = 0xffffffff;
-    style.hAlign = engine::display::TextField::HAlign::CENTER;
+    style.size = static_cast<float>(FontSize::getFontSizeFromPC(5));
+    style.color = welcome::UIConfig::COLOR_BEIGE;
+    style.vAlign = engine::display::TextField::VAlign::CENTER;
+    style.wordWrap = false;
     style.markup = false;
     return style;
 }
@@ -43,55 +51,135 @@ kit::TextStyle cellText() {
 
 ChengHaoCellRender::ChengHaoCellRender(std::vector<data::crew::ChengHaoInfo> titles, Atlas atlas, std::string worth,
                                        std::string momentum, Atlas teamAtlas)
-    : components::KLLayerPageListRender(false), _titles(std::move(titles)), _atlas(std::move(atlas)),
-      _worth(std::move(worth)), _momentum(std::move(momentum)), _teamAtlas(std::move(teamAtlas)) {}
+    : components::KLLayerPageListRender(true), _atlas(std::move(atlas)), _worth(std::move(worth)),
+      _momentum(std::move(momentum)), _teamAtlas(std::move(teamAtlas)) {
+    for (auto& title : titles) _titles.push_back(std::make_shared<data::crew::ChengHaoInfo>(std::move(title)));
+}
 
 ChengHaoCellRender::~ChengHaoCellRender() = default;
 
 void ChengHaoCellRender::updateView(std::vector<data::crew::ChengHaoInfo> titles, std::string momentum, std::string worth) {
-    _titles = std::move(titles);
+    _titles.clear();
+    for (auto& title : titles) _titles.push_back(std::make_shared<data::crew::ChengHaoInfo>(std::move(title)));
     _momentum = std::move(momentum);
     _worth = std::move(worth);
-    if (_built) draw();
+    if (auto* label = _worthLabel.get()) label->setText(_worth);
+    if (auto* label = _momentumLabel.get()) label->setText(_momentum);
+    if (!_built) build();
+    setVisible(true);
+    createCell();
 }
 
 void ChengHaoCellRender::createUIWidthData() {
-    const bool created = isCreate();
+    if (isCreate()) return;
     components::KLLayerPageListRender::createUIWidthData();
-    if (created) return;
-    if (!_built) draw();
+    if (!_built) build();
     setVisible(true);
 }
 
 void ChengHaoCellRender::removeDisExceptData() {
+    // Hidden only: coming back costs no rebuild.
     if (_built) setVisible(false);
     components::KLLayerPageListRender::removeDisExceptData();
 }
 
-void ChengHaoCellRender::draw() {
+void ChengHaoCellRender::build() {
     _built = true;
-    removeAllChildren();
-    _subscriptions.clear();
-    const Builder page(*this, _atlas, _subscriptions, {0, 0, Builder::stageSize().width, PAGE_HEIGHT});
-    page.image("bg", kit::topCentre(10));
-    auto totals = page.row(kit::topCentre(30), 40);
-    totals.text("总身价：" + _worth, {240, 40}, headline());
-    totals.text("气势：" + _momentum, {200, 40}, headline());
-    // Four title cells a row, under the totals.
-    for (std::size_t i = 0; i < _titles.size(); ++i) {
-        const data::crew::ChengHaoInfo& title = _titles[i];
-        const float column = static_cast<float>(i % COLUMNS);
-        const float row = static_cast<float>(i / COLUMNS);
-        const Builder box = page.within({30 + column * (TITLE_CELL.width + 15), 90 + row * (TITLE_CELL.height + 12),
-                                         TITLE_CELL.width, TITLE_CELL.height});
-        box.image("cellBg", kit::at(0, 0));
-        box.text(title.chenghaoName, {0, 50, TITLE_CELL.width, 30}, cellText());
-        box.text(title.owen ? "等级：" + std::to_string(title.level) : "未获得", {0, 90, TITLE_CELL.width, 30},
-                 cellText());
+    const Builder page(*this, _teamAtlas, _subscriptions, {0, 0, Builder::stageSize().width, pageHeight()});
+    auto* bg = page.image("bg", kit::centre());
+    const kit::Box bgBox = bg ? kit::Box{(page.width() - Builder::sizeOf(*bg).width) / 2,
+                                         (page.height() - Builder::sizeOf(*bg).height) / 2, Builder::sizeOf(*bg).width,
+                                         Builder::sizeOf(*bg).height}
+                              : page.fill();
+    page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(150));
+    const Builder titles = page.within(bgBox).withAtlas(_atlas);
+    titles.image("title", kit::topCentre(60));
+    const kit::Size bar = page.withAtlas(GameUI::atlas_icon2()).regionSize("tipSkin");
+    const Builder header = page.within({(page.width() - bar.width) / 2, 150, bar.width, bar.height > 0 ? bar.height : 40})
+                               .withAtlas(GameUI::atlas_icon());
+    // Each total: its label, its icon in the gap, its number.
+    auto worth = header.row(kit::centre(-95), 4);
+    worth.text("总身价：", {90, 30}, totalStyle());
+    worth.image("icon_gold");
+    _worthLabel = &worth.text(_worth, {70, 30}, totalStyle());
+    auto momentum = header.row(kit::centre(100), 4);
+    momentum.text("气势：", {70, 30}, totalStyle());
+    momentum.image("icon_qishi");
+    _momentumLabel = &momentum.text(_momentum, {60, 30}, totalStyle());
+    _grid = {bgBox.x + (bgBox.width - GRID_WIDTH) / 2, bgBox.y + GRID_TOP, GRID_WIDTH, 0};
+    createCell();
+    flatten();
+}
+
+kit::Box ChengHaoCellRender::cellBox(int i, float cellWidth) {
+    const int columns = std::max(1, static_cast<int>(GRID_WIDTH / cellWidth));
+    const float gap = (GRID_WIDTH - columns * cellWidth) / (columns + 1);
+    const int column = i % columns;
+    const int row = i / columns;
+    return {(column + 1) * gap + column * cellWidth, row * (gap + cellWidth), cellWidth, cellWidth};
+}
+
+void ChengHaoCellRender::createCell() {
+    for (auto& cell : _cells)
+        if (auto* shown = cell.get()) shown->removeFromParent(true);
+    _cells.clear();
+    if (auto* shadow = _shadow.get()) shadow->removeFromParent(true);
+    if (!_built) return;
+    // The last title of the list is never drawn.
+    const int count = std::max(0, static_cast<int>(_titles.size()) - 1);
+    const Builder page(*this, _atlas, _subscriptions, {0, 0, Builder::stageSize().width, pageHeight()});
+    const kit::Box last = count > 0 ? cellBox(count - 1, ChengHaoCell::SIZE) : kit::Box{};
+    const float height = last.y + last.height;
+    _shadow = page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},
+                        {_grid.x - 10, _grid.y - 10, _grid.width + 20, height + 20});
+    const Builder grid = page.within({_grid.x, _grid.y, _grid.width, height});
+    for (int i = 0; i < count; ++i) {
+        const kit::Box box = cellBox(i, ChengHaoCell::SIZE);
+        auto& cell = grid.put(std::make_unique<ChengHaoCell>(*_titles[std::size_t(i)], _atlas), kit::at(box.x, box.y));
+        _cells.emplace_back(&cell);
+    }
+    flatten();
+}
+
+std::vector<ChengHaoCell*> ChengHaoCellRender::cells() const {
+    std::vector<ChengHaoCell*> shown;
+    for (const auto& cell : _cells)
+        if (auto* c = cell.get()) shown.push_back(c);
+    return shown;
+}
+
+std::vector<data::crew::ChengHaoInfo> ChengHaoCellRender::titles() const {
+    std::vector<data::crew::ChengHaoInfo> list;
+    for (const auto& title : _titles) list.push_back(*title);
+    return list;
+}
+
+void ChengHaoCellRender::onTouch(engine::display::TouchEvent& event) {
+    const auto* target = dynamic_cast<const engine::display::DisplayObject*>(event.target());
+    if (!target) return;
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        auto* cell = _cells[i].get();
+        if (cell && (cell == target || cell->contains(*target))) return tapCell(static_cast<int>(i));
     }
 }
 
-std::string ChengHaoCellRender::worthText() const { return "总身价：" + _worth; }
-std::string ChengHaoCellRender::momentumText() const { return "气势：" + _momentum; }
+void ChengHaoCellRender::tapCell(int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= _titles.size()) return;
+    if (auto& crew = croe::GameHandle::getInstance().data().roleData) crew->selectRolePos = index();
+    auto window = std::make_unique<chenghao::ChengHaoInfoWindow>(_titles[std::size_t(i)]);
+    _window = window.get();
+    components::KLPopUpManager::addPopUp(std::move(window), true);
+}
+
+void ChengHaoCellRender::dispose() {
+    if (disposed()) return;
+    if (auto* window = _window.get()) window->closeWindow();
+    components::KLLayerPageListRender::dispose();
+}
+
+std::string ChengHaoCellRender::worthText() const { return WORTH_PREFIX + _worth; }
+std::string ChengHaoCellRender::momentumText() const { return MOMENTUM_PREFIX + _momentum; }
+
+chenghao::ChengHaoInfoWindow* ChengHaoCellRender::infoWindow() const { return _window.get(); }
 
 }  // namespace client::ui::displays::team

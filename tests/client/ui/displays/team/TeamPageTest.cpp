@@ -154,7 +154,7 @@ TEST_F(TeamPageTest, OneMemberOfThreeSlotsWithTheBenchOpen) {
     ASSERT_EQ(team->memberPages().size(), 3u);
     EXPECT_EQ(team->pages()->numCells(), 5);
     ASSERT_NE(team->titlesPage(), nullptr);
-    EXPECT_EQ(team->titlesPage()->worthText(), "总身价：1000");
+    EXPECT_EQ(team->titlesPage()->worthText(), "总身价：      1000");
     ASSERT_NE(team->benchPage(), nullptr);
     // The bench page is built once it comes into view: slot 2 holds a member by name.
     team->selectRole(4);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/codec/Json.h"
+
+namespace client::idea::activity::monthsign {
+class MonthSignData;
+}  // namespace client::idea::activity::monthsign
+namespace client::net::data::item {
+class LibaoData;
+}  // namespace client::net::data::item
+namespace client::ui::components {
+class VJBaseControl;
+}  // namespace client::ui::components
+
+namespace client::idea::activity {
+
+// The month sign-in's requests for the screens, and the windows its replies open: a new
+// calendar for every month state (over any calendar already open) and the items-received
+// window for the items a sign brought. Keeps no state of the month; one instance for the run
+// (DataCenter::activityDataM).
+class ActivityDataManager {
+public:
+    using Window = std::unique_ptr<ui::components::VJBaseControl>;
+
+    // The calendar and the items-received window, installed with the screens; unset: none.
+    struct Windows {
+        std::function<Window(std::shared_ptr<monthsign::MonthSignData>)> monthSign;
+        std::function<Window(std::shared_ptr<net::data::item::LibaoData>)> gainGoods;
+    };
+    Windows windows;
+
+    void requestOpen();
+    // "normal", "past" with pday, or "reward" with rtype.
+    void requestSign(const std::string& type, const engine::codec::Json& data = engine::codec::Json());
+    void openMonthSign(std::shared_ptr<monthsign::MonthSignData> data);
+    // Declared for sign results, which no reply carries.
+    void signResult(const engine::codec::Json& data);
+    void gainGoods(std::shared_ptr<net::data::item::LibaoData> data);
+};
+
+}  // namespace client::idea::activity

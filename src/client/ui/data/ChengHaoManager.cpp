@@ -1,0 +1,75 @@
+#include "client/ui/data/ChengHaoManager.h"
+
+#include <algorithm>
+
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/chengjiu/ChengJiuInfo.h"
+#include "client/net/data/team/TeamRes.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/TeamDataManager.h"
+
+namespace client::ui::data {
+
+namespace {
+
+using game::dataCenter::ClientDataType;
+using net::data::EcmaConvert;
+
+std::string text(const engine::codec::Json& row, const char* key) {
+    const auto it = row.find(key);
+    return it == row.end() ? std::string() : EcmaConvert::toText(*it).value_or("");
+}
+
+}  // namespace
+
+bool ChengHaoManager::showsAtOnce(int id) { return id == 102 || id == 106 || id == 107 || id > 1000; }
+
+void ChengHaoManager::showChengHaoUpGrade(std::shared_ptr<net::data::chengjiu::ChengJiuInfo> pushed) {
+    auto& hub = croe::GameHandle::getInstance();
+    const auto team = hub.data().get(ClientDataType::TEAM_RES);
+    if (!team || !pushed) return;
+    auto& titles = team->chengJiu.value();
+    const auto held = std::find_if(titles.begin(), titles.end(), [&](const auto& t) { return t.id == pushed->id; });
+    if (held != titles.end()) {
+        held->lastLevel = pushed->lastLevel;
+        held->level = pushed->level;
+        held->available = pushed->available;
+    } else {
+        titles.push_back(*pushed);
+    }
+    hub.sendDataToUI(ClientDataType::TEAM_RES, team);
+
+    TeamDataManager& lineUp = *hub.data().teamData;
+    lineUp.loadChengHaoRows();
+    crew::ChengHaoInfo info;
+    info.id = pushed->id;
+    info.level = pushed->level;
+    info.lastLevel = pushed->lastLevel;
+    info.available = pushed->available;
+    info.lastUpdateTime = pushed->lastUpdateTime;
+    info.left = pushed->left;
+    info.owen = true;
+    if (const engine::codec::Json* row = lineUp.getOneChengHaoInfoByID(pushed->id)) {
+        info.chenghaoName = text(*row, "name");
+        if (row->contains("icon") && (*row)["icon"].is_object()) info.iconName = text((*row)["icon"], "texture");
+        info.desc = text(*row, "desc");
+        if (row->contains("isTimeLimit")) info.isTimeLimit = text(*row, "isTimeLimit");
+        info.type = text(*row, "needType");
+        info.baseId = row->contains("baseId") ? EcmaConvert::toInt32((*row)["baseId"]) : 0;
+        if (row->contains("levelNeed") && (*row)["levelNeed"].is_object()) info.levelNeed = (*row)["levelNeed"];
+    }
+    if (!windows.upgrade) return;
+    Window notice = windows.upgrade(std::move(info));
+    if (!notice) return;
+    if (showsAtOnce(pushed->id)) {
+        components::KLPopUpManager::addPopUp(std::move(notice), true);
+    } else {
+        components::KLPopUpManager::addDelayPop(std::move(notice));
+    }
+}
+
+}  // namespace client::ui::data

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "client/ui/data/crew/ChengHaoInfo.h"
+
+namespace client::net::data::chengjiu {
+class ChengJiuInfo;
+}  // namespace client::net::data::chengjiu
+namespace client::ui::components {
+class VJBaseControl;
+}  // namespace client::ui::components
+
+namespace client::ui::data {
+
+// The title pushes (module 31): each patches the stored line-up's title list, goes out again
+// under "teamRes" and announces itself with the level-up notice, at once for the VIP, skill
+// and friend titles and the ranking ones, else after the window in front. Holds no state; one
+// instance for the run (DataCenter::chengHaoData).
+class ChengHaoManager {
+public:
+    using Window = std::unique_ptr<components::VJBaseControl>;
+
+    // The level-up notice, installed by the title screens; unset: no notice.
+    struct Windows {
+        std::function<Window(crew::ChengHaoInfo info)> upgrade;
+    };
+    Windows windows;
+
+    // Titles whose notice shows at once (with every id above 1000).
+    static bool showsAtOnce(int id);
+
+    void showChengHaoUpGrade(std::shared_ptr<net::data::chengjiu::ChengJiuInfo> info);
+};
+
+}  // namespace client::ui::data

@@ -1,0 +1,74 @@
+#include "client/ui/data/QianDaoManager.h"
+
+#include "client/common/dat/DatTool.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/player/DailyLoginRes.h"
+#include "client/net/data/player/LoginGainRes.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/displays/qiandao/QianDaoPopWindow.h"
+
+namespace client::ui::data {
+
+namespace {
+
+using net::data::EcmaConvert;
+
+int number(const engine::codec::Json& row, const char* key) {
+    const auto it = row.find(key);
+    return it == row.end() ? 0 : EcmaConvert::toInt32(*it);
+}
+
+}  // namespace
+
+QianDaoManager::QianDaoManager() = default;
+QianDaoManager::~QianDaoManager() = default;
+
+void QianDaoManager::onQianDaoResult(std::shared_ptr<net::data::player::DailyLoginRes> list) {
+    if (!list) return;
+    res = std::move(list);
+    // An open window is neither replaced nor refreshed by a new list.
+    if (!res->hasClaimable() || pop.get()) return;
+    auto window = std::make_unique<displays::qiandao::QianDaoPopWindow>();
+    pop = window.get();
+    components::KLPopUpManager::addPopUp(std::move(window), true);
+}
+
+void QianDaoManager::onLoginGainRes(std::shared_ptr<net::data::player::LoginGainRes> gain) {
+    if (!gain) return;
+    if (res) res->apply(*gain);
+    if (auto* window = pop.get()) window->updateListData();
+}
+
+void QianDaoManager::requestQianDao(int day) {
+    if (auto* client = commandClient("sign-in prize")) client->modPlayer().requestGainLoginGift(day);
+}
+
+void QianDaoManager::adopt(displays::qiandao::QianDaoPopWindow& window) {
+    if (!pop.get()) pop = &window;
+}
+
+std::vector<displays::qiandao::QianDayData> QianDaoManager::getQianDaoData(const Atlas& atlas, int poolId) const {
+    std::vector<displays::qiandao::QianDayData> rows;
+    const auto sheet = common::dat::DatTool::getDatObj("Huodong", "LoginPrize");
+    if (!sheet || !(sheet->is_array() || sheet->is_object())) return rows;
+    int position = 0;
+    for (const engine::codec::Json& entry : *sheet) {
+        displays::qiandao::QianDayData row;
+        row.day = position;
+        row.atlas = atlas;
+        row.poolid = poolId;
+        if (res)
+            if (const auto* status = res->loginStat.at(position)) row.isQianDao = EcmaConvert::toInt32(*status);
+        if (entry.is_array())
+            for (const engine::codec::Json& prize : entry)
+                if (prize.is_object()) row.items.push_back({number(prize, "itemid"), number(prize, "quantity"), poolId});
+        rows.push_back(std::move(row));
+        ++position;
+    }
+    return rows;
+}
+
+}  // namespace client::ui::data

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/ui/displays/qiandao/QianDayData.h"
+#include "engine/core/NodeRef.h"
+
+namespace client::net::data::player {
+class DailyLoginRes;
+class LoginGainRes;
+}  // namespace client::net::data::player
+namespace client::ui::displays::qiandao {
+class QianDaoPopWindow;
+}  // namespace client::ui::displays::qiandao
+
+namespace client::ui::data {
+
+// The seven-day sign-in: keeps the server's last status list, opens the sign-in window when a
+// day can be claimed, sends the claims and applies their replies to the list and to the open
+// window. One instance for the run (DataCenter::qiandaoPopData); a logout keeps it.
+class QianDaoManager {
+public:
+    using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
+
+    QianDaoManager();
+    ~QianDaoManager();
+    QianDaoManager(const QianDaoManager&) = delete;
+    QianDaoManager& operator=(const QianDaoManager&) = delete;
+
+    // The last status list (reply 3/15); null before the first.
+    std::shared_ptr<net::data::player::DailyLoginRes> res;
+    // The window the claims' replies refresh; empty while none is open.
+    engine::core::NodeRef<displays::qiandao::QianDaoPopWindow> pop;
+
+    void onQianDaoResult(std::shared_ptr<net::data::player::DailyLoginRes> list);
+    void onLoginGainRes(std::shared_ptr<net::data::player::LoginGainRes> gain);
+    // Claims the prizes of a day counted from 1.
+    void requestQianDao(int day);
+    // One row per day of the prize table ("Huodong" / "LoginPrize"), with the status of the
+    // same position; empty without the table.
+    std::vector<displays::qiandao::QianDayData> getQianDaoData(const Atlas& atlas, int poolId) const;
+    // A window opened by the home page: it becomes the one refreshed when none is.
+    void adopt(displays::qiandao::QianDaoPopWindow& window);
+};
+
+}  // namespace client::ui::data

@@ -1,0 +1,166 @@
+#include "client/ui/displays/reward/ItemPreview.h"
+
+#include "client/common/dat/DatTool.h"
+#include "client/common/enum/ItemType.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/equip/EquipData.h"
+#include "client/net/data/item/SimpleItemData.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/displays/bag/ItemInfoWindow.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/equip/EquipInfoPanel.h"
+
+namespace client::ui::displays::reward {
+
+namespace {
+
+using common::dat::DatTool;
+using common::enum_::ItemType;
+using net::data::EcmaConvert;
+
+constexpr long long SOUL_OFFSET = 1000000;
+constexpr long long EQUIP_FRAGMENT_OFFSET = 9000000;
+constexpr long long ENGRAVING_FRAGMENT_OFFSET = 14000000;
+constexpr long long DYNAMIC_PACK_FIRST = 23030000;
+constexpr long long DYNAMIC_PACK_END = 23040000;
+
+std::string text(const engine::codec::Json* row, const char* key) {
+    if (!row || !row->is_object()) return {};
+    const auto it = row->find(key);
+    return it == row->end() ? std::string() : EcmaConvert::toText(*it).value_or("");
+}
+
+std::string number(const engine::codec::Json* value) {
+    if (!value || value->is_null()) return {};
+    return EcmaConvert::toText(*value).value_or("");
+}
+
+std::string engravingName(long long id) {
+    const auto sheet = DatTool::getDatObj("TuoBen", "tuoBen");
+    if (!sheet || !sheet->is_object()) return {};
+    const auto row = sheet->find(std::to_string(id));
+    return row == sheet->end() ? std::string() : text(&*row, "name");
+}
+
+std::string equipFragmentText(long long id) {
+    const auto equip = DatTool::getDatObj("ZhuangBei", id + EQUIP_FRAGMENT_OFFSET);
+    const auto needs = DatTool::getDatObj("Etc", "ZhuangBei_fragment");
+    if (!equip) return {};
+    const engine::codec::Json* need = nullptr;
+    if (needs && needs->is_object() && needs->contains(std::to_string(id))) need = &(*needs)[std::to_string(id)];
+    return text(equip.get(), "name") + "的碎片，集齐" + number(need) + "可合成";
+}
+
+std::string soulText(long long id) {
+    const auto* roles = croe::GameHandle::getInstance().data().roleData->roleDats();
+    const std::string key = std::to_string(id - SOUL_OFFSET);
+    if (!roles || !roles->is_object() || !roles->contains(key)) return {};
+    const engine::codec::Json& role = (*roles)[key];
+    static constexpr const char* LETTERS[] = {"A", "B", "C", "D"};
+    const int apt = role.contains("apt") ? EcmaConvert::toInt32(role["apt"]) : 0;
+    const auto recruit = DatTool::getDatObj("Role", "RoleRecruit");
+    const engine::codec::Json* need = nullptr;
+    if (apt >= 1 && apt <= 4 && recruit && recruit->is_object() && recruit->contains(LETTERS[apt - 1]))
+        need = &(*recruit)[LETTERS[apt - 1]];
+    return text(&role, "name") + "的灵魂,集齐" + number(need) + "可合成";
+}
+
+std::string gemName(long long id) {
+    const auto items = DatTool::getDatObj("Stone", "items");
+    if (!items || !items->is_object()) return {};
+    const auto row = items->find(std::to_string(id));
+    return row == items->end() ? std::string() : text(&*row, "name");
+}
+
+void pop(ItemPreview::Window window) {
+    if (window) components::KLPopUpManager::addPopUp(std::move(window), true);
+}
+
+net::data::item::SimpleItemData itemOf(long long id, int quantity) {
+    net::data::item::SimpleItemData item;
+    item.itemid = static_cast<int>(id);
+    item.quantity = quantity;
+    return item;
+}
+
+}  // namespace
+
+ItemPreview::Windows& ItemPreview::windows() {
+    static Windows installed;
+    return installed;
+}
+
+std::string ItemPreview::noticeText(long long itemId, int count) {
+    const auto kind = ItemType::getItemTypeByItemid(itemId);
+    if (!kind) return {};
+    if (*kind == ItemType::YinBi()) return std::to_string(count) + "银币";
+    if (*kind == ItemType::YuanBao()) return std::to_string(count) + "元宝";
+    if (*kind == ItemType::Taben()) return engravingName(itemId);
+    if (*kind == ItemType::TaBenSuiPian()) {
+        const std::string name = engravingName(itemId + ENGRAVING_FRAGMENT_OFFSET);
+        return name.empty() ? name : name + " 碎片";
+    }
+    if (*kind == ItemType::ZhuangBeiSuiPian()) return equipFragmentText(itemId);
+    if (*kind == ItemType::Soul()) return soulText(itemId);
+    if (*kind == ItemType::Stone()) return gemName(itemId);
+    return {};
+}
+
+std::vector<net::data::item::SimpleItemData> ItemPreview::giftContents(long long itemId, const Json& extra) {
+    std::vector<net::data::item::SimpleItemData> items;
+    if (extra.is_object() && extra.contains("name")) {
+        const auto list = extra.find("items");
+        if (list != extra.end() && list->is_array())
+            for (const Json& entry : *list)
+                if (entry.is_object())
+                    items.push_back(itemOf(EcmaConvert::toInt32(entry.value("itemid", Json(0))),
+                                           EcmaConvert::toInt32(entry.value("quantity", Json(0)))));
+        return items;
+    }
+    const auto row = DatTool::getDatObj("LiBao", itemId);
+    if (!row || !row->is_object() || !row->contains("spec") || !(*row)["spec"].is_object()) return items;
+    const Json& params = (*row)["spec"].value("params", Json());
+    if (!params.is_object()) return items;
+    if (params.contains("items") && params["items"].is_array())
+        for (const Json& entry : params["items"])
+            if (entry.is_object())
+                items.push_back(itemOf(EcmaConvert::toInt32(entry.value("id", Json(0))),
+                                       EcmaConvert::toInt32(entry.value("count", Json(0)))));
+    const Json money = params.value("money", Json::object());
+    if (money.is_object()) {
+        const int silver = EcmaConvert::toInt32(money.value("point", Json(0)));
+        const int gold = EcmaConvert::toInt32(money.value("cash", Json(0)));
+        if (silver > 0) items.push_back(itemOf(-2, silver));
+        if (gold > 0) items.push_back(itemOf(-1, gold));
+    }
+    return items;
+}
+
+void ItemPreview::show(long long itemId, int count, const Json& extra, int poolId) {
+    const auto kind = ItemType::getItemTypeByItemid(itemId);
+    if (!kind) return;
+    const std::string notice = noticeText(itemId, count);
+    if (!notice.empty()) return croe::GameHandle::getInstance().addSystemNotice(notice);
+    Windows& open = windows();
+    if (*kind == ItemType::ZhuangBei()) {
+        net::data::equip::EquipData piece;
+        piece.itemid = static_cast<int>(itemId);
+        piece.strength = 1;
+        return pop(std::make_unique<equip::EquipInfoPanel>(piece, 3));
+    }
+    if (*kind == ItemType::LiBao()) {
+        const bool dynamic = itemId >= DYNAMIC_PACK_FIRST && itemId < DYNAMIC_PACK_END;
+        return pop(std::make_unique<bag::LiBaoInfoWindow>(giftContents(itemId, extra), dynamic ? "dongtailibao" : "libao"));
+    }
+    if (*kind == ItemType::Skill() && open.skill) return pop(open.skill(itemId));
+    if (*kind == ItemType::Role() && open.crew) return pop(open.crew(itemId));
+    if (*kind == ItemType::Spirit() && open.shell) return pop(open.shell(itemId, poolId));
+    if (*kind == ItemType::FuZhu() || *kind == ItemType::TeShu())
+        return pop(std::make_unique<bag::ItemInfoWindow>(itemId, bag::ItemInfoWindow::TITLE, true));
+}
+
+}  // namespace client::ui::displays::reward

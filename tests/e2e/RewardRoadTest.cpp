@@ -1,0 +1,225 @@
+// The rewards and sign-ins end to end on a headless stage against the local game world, by
+// taps: a new captain opens the reward page from home, draws the lottery once and claims a
+// prize; signs today in the month calendar and re-signs a missed day; and, coming back the
+// next day, claims that day's seven-day prize. The world's days run on a clock of the test.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <ctime>
+
+#include "NewPlayerRoad.h"
+#include "client/idea/activity/monthsign/MonthSignWindow.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/net/data/huodong/lt/LTHuodongData.h"
+#include "client/ui/common/DataPersistenceServer.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/RewardHeaderList.h"
+#include "client/ui/data/QianDaoManager.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/index/ActivityPanel.h"
+#include "client/ui/displays/index/FirstPage.h"
+#include "client/ui/displays/qiandao/QianDaoPopWindow.h"
+#include "client/ui/displays/reward/ChouJiangCell.h"
+#include "client/ui/displays/reward/RewardCell.h"
+#include "client/ui/displays/reward/RewardPage.h"
+#include "client/ui/kit/List.h"
+
+namespace {
+
+using client::idea::activity::monthsign::MonthSignWindow;
+using client::ui::components::KLPopUpManager;
+using client::ui::displays::bag::LiBaoInfoWindow;
+using client::ui::displays::index::FirstPage;
+using client::ui::displays::qiandao::QianDaoPopWindow;
+using client::ui::displays::reward::ChouJiangCell;
+using client::ui::displays::reward::RewardCell;
+using client::ui::displays::reward::RewardPage;
+using Json = engine::codec::Json;
+
+constexpr std::int64_t DAY_MS = 24LL * 3600 * 1000;
+
+// 12 March 2026, 10:00 local time.
+std::int64_t twelfthOfMarch() {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 12;
+    local.tm_hour = 10;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+}
+
+class RewardRoadTest : public e2e::NewPlayerRoad {
+protected:
+    void SetUp() override {
+        packArt = true;
+        services.worldClock = [this] { return now.load(); };
+        NewPlayerRoad::SetUp();
+    }
+    void toHome() {
+        startGame();
+        registerOnPanel("prize001", "prizepw1");
+        enter("启航港");
+        ASSERT_FALSE(createPlayer(0).empty());
+        std::string done = "1";
+        for (int i = 1; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += ",1";
+        client::ui::common::DataPersistenceServer::setKeyValue(client::ui::displays::guide::GuideManager::KEY, done);
+        client::ui::displays::guide::GuideManager::getInstance().onUserData();
+        client::ui::displays::guide::GuideManager::getInstance().hideGuide();
+        waitMs(100);
+    }
+    template <class W>
+    static W* window() {
+        return KLPopUpManager::getPopUpByClassName<W>();
+    }
+    // The received-items window once it has built, then closed by its OK button.
+    std::vector<client::net::data::item::SimpleItemData> takeReceived() {
+        EXPECT_TRUE(waitFor([] { return window<LiBaoInfoWindow>() && window<LiBaoInfoWindow>()->okButton(); }));
+        LiBaoInfoWindow* shown = window<LiBaoInfoWindow>();
+        if (!shown) return {};
+        auto items = shown->items();
+        EXPECT_EQ(shown->titleField()->text(), "获得物品");
+        EXPECT_TRUE(tapOn(shown->okButton()));
+        waitMs(200);
+        return items;
+    }
+    // The topmost month calendar.
+    static MonthSignWindow* calendar() {
+        MonthSignWindow* top = nullptr;
+        auto* layer = KLPopUpManager::popUpLayer();
+        if (!layer) return nullptr;
+        KLPopUpManager::findPopUp([&](const engine::display::DisplayObject& o) {
+            if (auto* c = dynamic_cast<const MonthSignWindow*>(&o)) top = const_cast<MonthSignWindow*>(c);
+            return false;
+        });
+        return top;
+    }
+    std::atomic<std::int64_t> now{twelfthOfMarch()};
+};
+
+TEST_F(RewardRoadTest, ACaptainDrawsTheLotteryClaimsAPrizeAndSignsIn) {
+    toHome();
+    FirstPage* home = page<FirstPage>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(waitFor([&] { return home->toolButton("btnReward") != nullptr; }));
+
+    // The reward page opens on the lottery, the first activity with something to take.
+    ASSERT_TRUE(tapOn(home->toolButton("btnReward")));
+    ASSERT_TRUE(waitFor([&] { return page<RewardPage>() && page<RewardPage>()->pages().size() == 3; }));
+    ASSERT_TRUE(settle());
+    waitMs(300);
+    RewardPage* rewards = page<RewardPage>();
+    EXPECT_EQ(ui()->nowPageIndex(), "0901");
+    EXPECT_EQ(rewards->currentPage(), 0);
+    auto* lottery = dynamic_cast<ChouJiangCell*>(rewards->pages()[0]);
+    ASSERT_NE(lottery, nullptr);
+    ASSERT_NE(lottery->startButton(), nullptr);
+    ASSERT_TRUE(lottery->startButton()->isEnabled());
+
+    // One draw: the highlight runs, stops, and the prize shows a second later.
+    ASSERT_TRUE(tapOn(lottery->startButton()));
+    ASSERT_TRUE(waitFor([&] { return lottery->phase() == ChouJiangCell::Phase::SPINNING; }));
+    ASSERT_EQ(commands(37, 2).size(), 1u);
+    EXPECT_EQ(commands(37, 2).back(), (Json{{"huodongId", "3"}, {"index", "0"}}));
+    waitMs(7000);
+    const auto won = takeReceived();
+    ASSERT_EQ(won.size(), 1u);
+    EXPECT_EQ(lottery->phase(), ChouJiangCell::Phase::IDLE);
+
+    // The claims: their header cell, then the first entry's button.
+    ASSERT_TRUE(tapOn(rewards->header()->list()->cellAt(1)));
+    waitMs(300);
+    EXPECT_EQ(rewards->currentPage(), 1);
+    auto* claims = dynamic_cast<RewardCell*>(rewards->pages()[1]);
+    ASSERT_NE(claims, nullptr);
+    ASSERT_TRUE(waitFor([&] { return claims->entryList() && claims->entryList()->cellAt(0); }));
+    const int gold = data().player->yuanbao;
+    client::ui::kit::Cell* first = claims->entryList()->cellAt(0);
+    engine::ui::Button* take = nullptr;
+    for (int i = 0; i < first->numChildren(); ++i)
+        if (auto* button = dynamic_cast<engine::ui::Button*>(first->getChildAt(i))) take = button;
+    ASSERT_NE(take, nullptr);
+    ASSERT_TRUE(tapOn(take));
+    const auto claimed = takeReceived();
+    ASSERT_EQ(claimed.size(), 2u);
+    EXPECT_EQ(claimed[0].itemid, -1);
+    EXPECT_EQ(claimed[0].quantity, 100);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(waitFor([&] { return data().player->yuanbao == gold + 100; }));
+    // The activity's update redrew the entry as taken.
+    ASSERT_NE(claims->data(), nullptr);
+    EXPECT_EQ(claims->data()->prizes.at(0)->state, 2);
+
+    // Home, its activity panel, and the month calendar.
+    ui()->swapPage("01");
+    ASSERT_TRUE(waitFor([&] { return page<FirstPage>() != nullptr; }));
+    waitMs(500);
+    home = page<FirstPage>();
+    ASSERT_TRUE(tapOn(home->toolButton("btnBusiness")));
+    waitMs(600);
+    ASSERT_NE(home->activityPanel(), nullptr);
+    ASSERT_TRUE(tapOn(home->activityPanel()->monthButton()));
+    ASSERT_TRUE(waitFor([] { return calendar() != nullptr && calendar()->dayCount() == 31; }));
+    ASSERT_TRUE(settle());
+    waitMs(300);
+    MonthSignWindow* opened = calendar();
+    ASSERT_FALSE(opened->signedDay(12));
+
+    // Today: signed in this window at once, and a new calendar shows the server's month.
+    ASSERT_TRUE(tapOn(opened->dayButton(12)));
+    EXPECT_TRUE(opened->signedDay(12));
+    ASSERT_TRUE(waitFor([&] { return calendar() != opened; }));
+    ASSERT_EQ(commands(98, 2).size(), 1u);
+    EXPECT_EQ(commands(98, 2).back(), (Json{{"sign", "normal"}}));
+    ASSERT_TRUE(settle());
+    waitMs(300);
+    MonthSignWindow* signedOne = calendar();
+    EXPECT_TRUE(signedOne->signedDay(12));
+    EXPECT_EQ(signedOne->num(), 1);
+
+    // A missed day, free while fewer than seven re-signs are made.
+    ASSERT_TRUE(tapOn(signedOne->dayButton(3)));
+    ASSERT_TRUE(waitFor([&] { return calendar() != signedOne; }));
+    ASSERT_EQ(commands(98, 2).size(), 2u);
+    EXPECT_EQ(commands(98, 2).back(), (Json{{"sign", "past"}, {"pday", 3}}));
+    ASSERT_TRUE(settle());
+    waitMs(300);
+    EXPECT_TRUE(calendar()->signedDay(3));
+    EXPECT_EQ(calendar()->num(), 2);
+    EXPECT_EQ(calendar()->pdaynum(), 1);
+    // A day still to come takes no tap.
+    const std::size_t signs = commands(98, 2).size();
+    ASSERT_TRUE(tapOn(calendar()->dayButton(20)));
+    waitMs(200);
+    EXPECT_EQ(commands(98, 2).size(), signs);
+    while (auto* open = calendar()) KLPopUpManager::removePopUp(*open, true);
+    waitMs(200);
+
+    // The next day, coming back: the seven-day window opens on its own with two days to claim.
+    now += DAY_MS;
+    client::game::GameClient::inst().client()->modPlayer().requestEnterGame();
+    ASSERT_TRUE(waitFor([] { return window<QianDaoPopWindow>() && window<QianDaoPopWindow>()->list(); }));
+    ASSERT_TRUE(settle());
+    waitMs(500);
+    QianDaoPopWindow* week = window<QianDaoPopWindow>();
+    ASSERT_EQ(week->list()->size(), 7u);
+    EXPECT_EQ(week->list()->rows()[1].isQianDao, 1);
+    EXPECT_EQ(week->list()->rows()[2].isQianDao, 0);
+    engine::testing::validateAll(*stage);
+    turn();
+    client::ui::kit::Cell* second = week->list()->cellAt(1);
+    ASSERT_NE(second, nullptr);
+    // The day's claim picture is the row's last picture.
+    engine::display::DisplayObject* picture = nullptr;
+    for (int i = 0; i < second->numChildren(); ++i) picture = second->getChildAt(i);
+    ASSERT_TRUE(tapOn(picture));
+    ASSERT_TRUE(waitFor([&] { return !commands(3, 15).empty(); }));
+    EXPECT_EQ(commands(3, 15).back(), (Json{{"day", 2}}));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(waitFor([&] { return week->list()->rows()[1].isQianDao == 2; }));
+    EXPECT_EQ(data().qiandaoPopData->pop.get(), week);
+}
+
+}  // namespace
