@@ -41,6 +41,7 @@ void storeLineUp() {
                       {"formation", {{"open", 1}, {"attr", {{"hp", 120}, {"atk", 30}, {"def", 20}}},
                                      {"formStates", {10000006, 1, 0, 0, 0, 0, 0, 0}}}},
                       {"chengJiu", Json::array({{{"id", 102}, {"level", 2}, {"available", true}},
+                                                {{"id", 103}, {"level", 2}, {"available", true}},
                                                 {{"id", 105}, {"level", 1}, {"available", false}},
                                                 {{"id", 1003}, {"level", 1}, {"available", true}}})}});
     data.save(client::game::dataCenter::ClientDataType::TEAM_RES, team);
@@ -67,8 +68,6 @@ GALLERY_SCREEN(TeamPage, emptySlot) {
 }
 
 GALLERY_SCREEN(TeamPage, titles) {
-    // The stand-in titles page has no title table; its rows now run below the panel.
-    GTEST_SKIP() << "the titles page waits for its title table";
     storeLineUp();
     showPage("02");
     if (auto* team = shown()) team->selectRole(3);
