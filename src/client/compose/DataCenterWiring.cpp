@@ -36,7 +36,6 @@
 #include "client/ui/data/XinFaDataManager.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
-#include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "client/ui/displays/chongzhi/ChongZhiKaPage.h"
 #include "client/ui/displays/pop/ChongZhiConfirmWindow.h"

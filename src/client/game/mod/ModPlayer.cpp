@@ -14,7 +14,6 @@
 #include "client/net/data/player/HistoryItem.h"
 #include "client/net/data/player/HistoryRes.h"
 #include "client/net/data/player/LoginGainRes.h"
-#include "client/ui/data/QianDaoManager.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/RoleBiguanRes.h"
 #include "client/net/data/player/TiliRecoverRes.h"
@@ -26,6 +25,7 @@
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/PkDataManager.h"
+#include "client/ui/data/QianDaoManager.h"
 #include "client/ui/data/WarDataManager.h"
 
 namespace client::game::mod {
