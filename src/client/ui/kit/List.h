@@ -23,7 +23,7 @@ public:
 
     // Shows these rows, from the top.
     void setRows(std::vector<Record> rows) {
-        _rows = std::make_shared<const std::vector<Record>>(std::move(rows));
+        _rows = std::make_shared<std::vector<Record>>(std::move(rows));
         std::vector<engine::ui::ListItem> items;
         items.reserve(_rows->size());
         // Each item shares the one vector: no allocation per row.
@@ -32,6 +32,15 @@ public:
     }
     const std::vector<Record>& rows() const { return _rows ? *_rows : empty(); }
     std::size_t size() const { return rows().size(); }
+    // One of the rows this list shows, handed to a fill, to change a choice the row carries
+    // (a tick that must survive the cell going to another row); null for any other record.
+    Record* edit(const Record& row) {
+        if (!_rows) return nullptr;
+        const std::less<const Record*> before;
+        const Record* first = _rows->data();
+        if (before(&row, first) || !before(&row, first + _rows->size())) return nullptr;
+        return &(*_rows)[static_cast<std::size_t>(&row - first)];
+    }
 
     void fillCell(Cell& cell, const engine::ui::ListItem& item) override {
         if (_fill && item) _fill(cell, *static_cast<const Record*>(item.get()));
@@ -44,7 +53,7 @@ private:
     }
 
     Fill _fill;
-    std::shared_ptr<const std::vector<Record>> _rows;
+    std::shared_ptr<std::vector<Record>> _rows;
 };
 
 template <class Row, class Fill>

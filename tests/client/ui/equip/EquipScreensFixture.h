@@ -74,11 +74,15 @@ inline engine::display::Image* markOf(engine::display::DisplayObject& root, cons
             if (auto* hit = markOf(*container->getChildAt(i), region)) return hit;
     return nullptr;
 }
+// The tick or radio mark of a row: the change list's radio or the decompose row's big box.
 inline engine::display::Image* tickOf(engine::display::DisplayObject& row) {
-    if (auto* on = markOf(row, "radio_down")) return on;
-    return markOf(row, "radio_up");
+    for (const char* region : {"radio_down", "radio_up", "radio_big_selected", "radio_big"})
+        if (auto* mark = markOf(row, region)) return mark;
+    return nullptr;
 }
-inline bool ticked(engine::display::DisplayObject& row) { return markOf(row, "radio_down") != nullptr; }
+inline bool ticked(engine::display::DisplayObject& row) {
+    return markOf(row, "radio_down") != nullptr || markOf(row, "radio_big_selected") != nullptr;
+}
 
 class EquipScreensTest : public logintest::LoginFixture {
 protected:

@@ -125,6 +125,43 @@ TEST_F(EquipScreensTest, AutoPickTakesTenOfTheLowestGradesAndAnAccessoryAsksFirs
     EXPECT_TRUE(shows(EquipPage::CONFIRM_TEXT));
 }
 
+TEST_F(EquipScreensTest, ADecomposeTickBelongsToItsRowAndThePicksFollowIt) {
+    std::vector<std::tuple<int, std::string, int, int>> pieces;
+    for (int i = 0; i < 14; ++i) pieces.push_back({22020001, "c" + std::to_string(i), 1 + i, -1});
+    bag(pieces);
+    EquipPage* shown = openEquipPage();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(tapOn(shown->tabs()->tab(3)));
+    waitMs(100);
+    ASSERT_TRUE(tapOn(shown->autoPickButton()));
+    waitMs(100);
+    auto* list = shown->equipList();
+    list->scrollToDisplayIndex(0);
+    waitMs(300);
+    const auto& picks = manager().equipFenJieIds;
+    ASSERT_EQ(picks.size(), 10u);
+    const std::string first = list->rows()[0].uid;
+    auto held = [&] { return std::count(picks.begin(), picks.end(), first); };
+    ASSERT_TRUE(ticked(*cellOf(*list, 0)));
+
+    // A picked row unticked by hand stays so when it scrolls away and back.
+    ASSERT_TRUE(tapOn(tickOf(*cellOf(*list, 0))));
+    EXPECT_FALSE(ticked(*cellOf(*list, 0)));
+    EXPECT_EQ(held(), 0);
+    list->scrollToDisplayIndex(13);
+    waitMs(300);
+    list->scrollToDisplayIndex(0);
+    waitMs(300);
+    EXPECT_FALSE(ticked(*cellOf(*list, 0)));
+    EXPECT_EQ(picks.size(), 9u);
+
+    // Ticked, unticked and ticked again: the uid is there once.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tapOn(tickOf(*cellOf(*list, 0))));
+    EXPECT_TRUE(ticked(*cellOf(*list, 0)));
+    EXPECT_EQ(held(), 1);
+    EXPECT_EQ(picks.size(), 10u);
+}
+
 TEST_F(EquipScreensTest, ChangeListLeavesOutTheWornPieceAndItsRadioBoxTogglesTheChoice) {
     bag({{22010003, "now", 5, 0}, {22010001, "other", 1, -1}, {22010002, "third", 1, -1}, {22020001, "armour", 1, -1}});
     manager().selectEquipPos = 0;

@@ -1,11 +1,7 @@
 #pragma once
 
-namespace client::ui::data {
-struct EquipFragmentRow;
-}
-namespace client::ui::kit {
-class Cell;
-}
+#include "client/ui/data/EquipFragmentRow.h"
+#include "client/ui/kit/RowFill.h"
 
 namespace client::ui::components::listRender {
 
@@ -13,7 +9,7 @@ namespace client::ui::components::listRender {
 // mask, the count held, and the merge button once enough are held (else how many are missing).
 class EquipFragmentListRender {
 public:
-    static void fill(kit::Cell& cell, const data::EquipFragmentRow& row);
+    static kit::RowFill<const data::EquipFragmentRow> fill;
 };
 
 }  // namespace client::ui::components::listRender

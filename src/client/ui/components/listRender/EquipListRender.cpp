@@ -6,7 +6,6 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/listRender/EquipRowParts.h"
 #include "client/ui/data/EquipDataManager.h"
@@ -41,11 +40,7 @@ kit::Look redButton(const char* icon) { return kit::looks::skinned("btn_red", "b
 }  // namespace
 
 void EquipListRender::fill(kit::Cell& cell, const EquipRow& row) {
-    EquipRowParts::background(cell);
-    auto& icon = cell.itemIcon(row.equip_id, kit::centreLeft(10));
-    cell.onTapOn(icon, [content = row.content] { EquipRowParts::openItemPopup(content, 1, 4); });
-    EquipRowParts::details(cell, row);
-    EquipRowParts::wearer(cell, row);
+    EquipRowParts::header(cell, row);
 
     const kit::Place corner = kit::bottomRight(-10, -10);
     switch (row.index) {

@@ -1,11 +1,7 @@
 #pragma once
 
-namespace client::ui::data {
-struct EquipRow;
-}
-namespace client::ui::kit {
-class Cell;
-}
+#include "client/ui/data/EquipRow.h"
+#include "client/ui/kit/RowFill.h"
 
 namespace client::ui::components::listRender {
 
@@ -18,7 +14,7 @@ public:
     static constexpr int LEVEL = 18;
     static constexpr int PINJIE = 2;
 
-    static void fill(kit::Cell& cell, const data::EquipRow& row);
+    static kit::RowFill<const data::EquipRow> fill;
 };
 
 }  // namespace client::ui::components::listRender

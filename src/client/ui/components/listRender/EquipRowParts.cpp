@@ -11,6 +11,7 @@
 #include "client/net/data/equip/EquipData.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/EquipRow.h"
@@ -73,6 +74,14 @@ void wearer(kit::Cell& cell, const data::EquipRow& row) {
     kit::TextStyle style = line();
     style.hAlign = engine::display::TextField::HAlign::RIGHT;
     cell.text("已装备于" + row.teamMemberName, {cell.width() - 330, 8, 320, 28}, style);
+}
+
+void header(kit::Cell& cell, const data::EquipRow& row) {
+    background(cell);
+    auto& icon = cell.itemIcon(row.equip_id, kit::centreLeft(10));
+    cell.onTapOn(icon, [content = row.content] { openItemPopup(content, 1, 4); });
+    details(cell, row);
+    wearer(cell, row);
 }
 
 void openItemPopup(const net::data::equip::EquipData& equip, int infoKind, int gemKind) {

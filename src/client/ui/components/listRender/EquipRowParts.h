@@ -49,6 +49,9 @@ void details(kit::Cell& cell, const data::EquipRow& row);
 engine::display::Image* mark(kit::Cell& cell, bool on, const kit::Place& place);
 // "已装备于" and the wearer's name at the top right; nothing for a piece nobody wears.
 void wearer(kit::Cell& cell, const data::EquipRow& row);
+// What the equipment page's rows show before their own buttons or box: the background, the
+// piece's icon (a tap opens its pop-up, kind 1 or the gem-mode kind 4), its details and wearer.
+void header(kit::Cell& cell, const data::EquipRow& row);
 // Opens the pop-up of an owned piece from a list: the gem-mode window of the given kind while
 // gems are on, else the information panel of the given kind.
 void openItemPopup(const net::data::equip::EquipData& equip, int infoKind, int gemKind);

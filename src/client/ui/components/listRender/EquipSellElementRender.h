@@ -2,12 +2,8 @@
 
 #include <functional>
 
-namespace client::ui::data {
-struct EquipRow;
-}
-namespace client::ui::kit {
-class Cell;
-}
+#include "client/ui/data/EquipRow.h"
+#include "client/ui/kit/RowFill.h"
 
 namespace client::ui::components::listRender {
 
@@ -20,7 +16,7 @@ public:
     static constexpr float GAP = 5;
     static constexpr const char* WORN = "已装备于";
 
-    static void fill(kit::Cell& cell, const data::EquipRow& row, bool selected, std::function<void()> toggle);
+    static kit::RowFill<const data::EquipRow, bool, std::function<void()>> fill;
 };
 
 }  // namespace client::ui::components::listRender

@@ -8,7 +8,6 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/listRender/EquipRowParts.h"
 #include "engine/display/Image.h"
 #include "client/ui/data/EquipDataManager.h"
@@ -32,16 +31,20 @@ void setPicked(const std::string& uid, bool on) {
 
 }  // namespace
 
-void FenJieListRender::fill(kit::Cell& cell, const data::EquipRow& row) {
-    EquipRowParts::background(cell);
-    auto& icon = cell.itemIcon(row.equip_id, kit::centreLeft(10));
-    cell.onTapOn(icon, [content = row.content] { EquipRowParts::openItemPopup(content, 1, 4); });
-    EquipRowParts::details(cell, row);
-    EquipRowParts::wearer(cell, row);
+void FenJieListRender::setSelected(data::EquipRow& row, bool on) {
+    row.itemSelected = on;
+    setPicked(row.uid, on);
+}
+
+void FenJieListRender::fill(kit::Cell& cell, data::EquipRow& row) {
+    EquipRowParts::header(cell, row);
     if (row.itemSelected) setPicked(row.uid, true);
-    if (auto* tick = EquipRowParts::mark(cell, picked(row.uid), kit::centreRight(-30)))
-        cell.onTapOn(*tick, [&cell, uid = row.uid] {
-            setPicked(uid, !picked(uid));
+    const kit::Builder icons = cell.build().withAtlas(GameUI::atlas_icon());
+    if (auto* box = icons.image(row.itemSelected ? BOX_TICKED : BOX, kit::centreRight(-10)))
+        // The cell's record keeps the list's rows alive while the handler can run.
+        cell.onTapOn(*box, [&cell, &row, keep = cell.data()] {
+            if (!keep) return;
+            setSelected(row, !row.itemSelected);
             cell.refill();
         });
 }

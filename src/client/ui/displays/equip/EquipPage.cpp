@@ -101,10 +101,11 @@ void EquipPage::initUI() {
     const kit::Box listBox = page.fill({.top = LIST_TOP, .right = 25, .bottom = 20, .left = 25});
     _listHeight = listBox.height;
     _list = &page.list<data::EquipRow>(listBox, {.rowHeight = ROW_HEIGHT, .gap = ROW_GAP},
-                                       [](kit::Cell& cell, const data::EquipRow& row) {
-                                           if (row.index == EquipDataManager::TAB_DECOMPOSE)
-                                               components::listRender::FenJieListRender::fill(cell, row);
-                                           else
+                                       [this](kit::Cell& cell, const data::EquipRow& row) {
+                                           if (row.index == EquipDataManager::TAB_DECOMPOSE) {
+                                               if (data::EquipRow* own = _list.get()->edit(row))
+                                                   components::listRender::FenJieListRender::fill(cell, *own);
+                                           } else
                                                components::listRender::EquipListRender::fill(cell, row);
                                        });
     _fragmentList = &page.list<data::EquipFragmentRow>(
