@@ -31,7 +31,7 @@ protected:
     void initUI() override;
     // The Role row, or null.
     const engine::codec::Json* roleDat() const { return _roleDat.get(); }
-    common::image::RIFaceBody* body() const { return _body.get(); }
+    client::common::image::RIFaceBody* body() const { return _body.get(); }
     // Re-caches once the pool's pictures have loaded.
     virtual void onPicturesLoaded();
 
@@ -39,8 +39,8 @@ private:
     int _roleId;
     std::shared_ptr<const engine::codec::Json> _roleDat;
     bool _isSoul;
-    common::image::ResTexturePool::Handle _pool;
-    engine::core::NodeRef<common::image::RIFaceBody> _body;
+    client::common::image::ResTexturePool::Handle _pool;
+    engine::core::NodeRef<client::common::image::RIFaceBody> _body;
     engine::core::NodeRef<engine::display::Image> _aptIcon;
     engine::core::NodeRef<engine::display::Image> _soulIcon;
 };

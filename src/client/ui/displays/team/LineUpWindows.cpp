@@ -6,6 +6,9 @@
 #include "client/net/data/role/RoleData.h"
 #include "client/net/data/skill/SkillData.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/listRender/EquipRowParts.h"
+#include "client/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
+#include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/pop/YuanPopWindow.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/team/BuZhenPage.h"
@@ -28,7 +31,12 @@ void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex,
         skill, cellIndex, skill::SkillInfoPanel::DEFAULT_TITLE, std::move(biguan), isMe));
 }
 
-void openEquipInfo(const net::data::equip::EquipData& equip) { notBuilt("equipment information window", equip.itemid); }
+void openEquipInfo(const net::data::equip::EquipData& equip, bool own) {
+    if (components::listRender::EquipRowParts::gemsOn())
+        components::KLPopUpManager::addPopUp(std::make_unique<baoshi::GemstoneItemInfoPopWindow>(equip, 0, own), true);
+    else
+        components::KLPopUpManager::addPopUp(std::make_unique<displays::equip::EquipInfoPanel>(equip, own ? 0 : 3), true);
+}
 
 void openShellInfo(long long itemId, int level) {
     notBuilt("shell information window (level " + std::to_string(level) + ")", itemId);

@@ -541,7 +541,7 @@ void TeamRoleCellRender::tapEquip(int slot) {
         equips->selectEquipPos = slot;
         if (cell->data()) equips->equipOperateFromPage = data::KLUiType::TEAM_PAGE;
     }
-    if (cell->data()) return openEquipInfo(*std::static_pointer_cast<const net::data::equip::EquipData>(cell->data()));
+    if (cell->data()) return openEquipInfo(*std::static_pointer_cast<const net::data::equip::EquipData>(cell->data()), _own);
     swapPage(data::KLUiType::EQUIP_SELECT_LIST_PAGE);
 }
 
