@@ -6,6 +6,7 @@
 
 #include "AtlasBuilder.h"
 #include "Canvas.h"
+#include "GrowthArt.h"
 #include "PlaceholderArt.h"
 #include "SkillScreenArt.h"
 
@@ -152,7 +153,7 @@ void addUpgradeAtlases(ArtReport& report, const std::filesystem::path& packRoot,
         put(reforge, name, labelled(font, boxed(100, 100, 0xff402a50, GOLD, 4), text, 30, GOLD));
     put(reforge, "waiQuan", boxed(110, 140, 0x00000000, GOLD, 5));
     const std::vector<std::pair<const char*, std::uint32_t>> gauges = {
-        {"lvYuan", 0xff3cb04a}, {"lanYuan", 0xff3c70d0}, {"ziYuan", 0xff9040c0}};
+        {"lvYuan", 0xff2a7a34}, {"lanYuan", 0xff2c52a0}, {"ziYuan", 0xff7030a0}};
     for (const auto& [name, colour] : gauges) put(reforge, name, Canvas(100, 130, colour));
     for (const auto& [name, text] : std::vector<Named>{{"shanhu", "珊"}, {"zhenzhu", "珠"}, {"shuijing", "晶"}})
         put(reforge, name, labelled(font, boxed(30, 30, WOOD, GOLD, 2), text, 22, LIGHT));
@@ -187,6 +188,8 @@ void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
     put(disciple, "btn_xuan_shijian_click", labelled(font, Canvas(140, 40), "选择十件", 28, LIGHT));
     put(disciple, "btn_xuan_shijian_clicked", labelled(font, Canvas(140, 40), "选择十件", 28, GOLD));
     addSkillBagRegions(disciple, font);
+    // The crew roster's row buttons share the atlas.
+    addRosterRegions(disciple, font);
     write(report, disciple, packRoot, "ui_disciple");
 
     AtlasBuilder gems;

@@ -75,16 +75,16 @@ void addGrowthTabFaces(AtlasBuilder& atlas, const LabelFont& font) {
     for (const auto& [name, text] : faces) put(atlas, name, caption(font, 120, 36, text));
 }
 
-void addGrowthAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
-    const std::filesystem::path ui = packRoot / "resources" / "ui";
-
-    AtlasBuilder roster;
+void addRosterRegions(AtlasBuilder& roster, const LabelFont& font) {
     buttonPair(roster, font, "chuangong", 110, 50, "传承");
     roster.add("chuangong_disabled", labelled(font, Canvas(110, 50, 0x00000000), "传承", 22, GREY));
     buttonPair(roster, font, "peiyang", 110, 50, "训练", GREEN);
     buttonPair(roster, font, "tupo", 120, 56, "突破", RED);
     buttonPair(roster, font, "zhaomu", 120, 56, "招募", SEA);
-    report.write(roster, ui / "ui_disciple");
+}
+
+void addGrowthAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
+    const std::filesystem::path ui = packRoot / "resources" / "ui";
 
     AtlasBuilder breakPage;
     breakPage.add("txt_title", boxed(560, 80, 0xc0182838, GOLD, 2));

@@ -10,12 +10,14 @@
 #include "client/net/data/equip/EquipSmeltRes.h"
 #include "client/net/data/equip/FragmentBagData.h"
 #include "client/net/data/equip/StoneBagData.h"
+#include "client/net/data/item/ItemBagData.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "client/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
 #include "client/ui/displays/baoshi/GemstonePage.h"
 #include "client/ui/displays/baoshi/GemstoneSelectPopWindow.h"
+#include "client/ui/displays/chongzhu/ChongZhuPage.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/EquipPage.h"
 #include "client/ui/displays/equip/EquipSelectPage.h"
@@ -23,6 +25,8 @@
 #include "client/ui/displays/equip/EquipStrengthResultPage.h"
 #include "client/ui/displays/equip/EquipStrengthenWindow.h"
 #include "client/ui/displays/equip/FenJieResultPopWindow.h"
+#include "client/ui/displays/equip/jinglian/EquipJingLianWindow.h"
+#include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -80,6 +84,12 @@ protected:
         auto row = client::ui::data::EquipDataManager::bagRow(*record<equip::EquipData>(WORN), 0, 0);
         manager.selectEquip = std::make_shared<client::ui::data::EquipRow>(*row);
         manager.getEquipXiangQianInfo();
+    }
+    // The refine and reforge materials in the item bag.
+    void materials() {
+        data().save(ClientDataType::BAG_DATA, record<client::net::data::item::ItemBagData>(Json::parse(R"({"items": [
+            {"itemid": 25080001, "quantity": 9}, {"itemid": 25080002, "quantity": 3}, {"itemid": 24000071, "quantity": 12},
+            {"itemid": 24000072, "quantity": 6}, {"itemid": 24000073, "quantity": 2}]})")));
     }
     // The worn weapon after a strengthening that gained two levels.
     void strengthenedTwice() {
@@ -216,6 +226,60 @@ TEST_F(EquipGallery, EquipSellPage__twoTicked) {
     sell->toggle(2);
     sell->list()->setRows(sell->list()->rows());
     settleFrames(300);
+}
+
+TEST_F(EquipGallery, EquipJingLianWindow__materialsChosen) {
+    seed();
+    materials();
+    chooseWornWeapon();
+    data().equipData->getJingLianEquipData();
+    showPage("02010204");
+    auto* window = page<client::ui::displays::equip::jinglian::EquipJingLianWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->cells().size(), 2u);
+    // Three 精钢 and four 精铁 take the stage-2 weapon past stage 3.
+    for (int i = 0; i < 3; ++i) window->chooseUnit(1);
+    for (int i = 0; i < 4; ++i) window->chooseUnit(0);
+    EXPECT_EQ(window->predictedStage(), 3);
+    settleFrames(300);
+}
+
+TEST_F(EquipGallery, JingLianReslutPopWindow__stageUp) {
+    seed();
+    chooseWornWeapon();
+    data().equipData->getJingLianEquipData();
+    openWindow(std::make_unique<client::ui::displays::equip::jinglian::JingLianReslutPopWindow>(Json::parse(
+        R"({"itemid": 22010030, "jingLianLevel": 3, "strength": 12, "subType": "atk", "orgArr": 132, "chgArr": 135})")));
+}
+
+TEST_F(EquipGallery, ChongZhuPage__neverForged) {
+    seed();
+    materials();
+    // 火枪, a grade 2 weapon never reforged.
+    auto& manager = *data().equipData;
+    const auto& gun = data().get(ClientDataType::EQUIP_BAG_DATA)->equips.value()[3];
+    manager.selectEquip = std::make_shared<client::ui::data::EquipRow>(*client::ui::data::EquipDataManager::bagRow(gun, 0, 0));
+    manager.getEquipChongZhuData();
+    showPage("0600");
+    ASSERT_NE(page<client::ui::displays::chongzhu::ChongZhuPage>(), nullptr);
+}
+
+TEST_F(EquipGallery, ChongZhuPage__threeTiersForgeTheTop) {
+    seed();
+    materials();
+    // The worn weapon with all three tiers done.
+    auto bag = data().get(ClientDataType::EQUIP_BAG_DATA);
+    Json worn = WORN;
+    worn["recasts"].push_back({{"add", 15}, {"attr", "BSK"}, {"addValue", 9}, {"attrValue", 20}, {"open", 1}});
+    bag->equips.value()[0] = *record<equip::EquipData>(worn);
+    chooseWornWeapon();
+    data().equipData->getEquipChongZhuData();
+    showPage("0600");
+    auto* forge = page<client::ui::displays::chongzhu::ChongZhuPage>();
+    ASSERT_NE(forge, nullptr);
+    EXPECT_EQ(forge->chosenTier(), 2);
+    forge->chooseTier(2);
+    settleFrames(500);
 }
 
 }  // namespace

@@ -165,7 +165,9 @@ void ChongZhuPage::initUI() {
         const Builder::Size frame = cellParts.regionSize("chengBian");
         auto icon = std::make_unique<client::common::image::RIItemSmallIcon>(_model->equipid, _pool.id());
         cellParts.add(std::move(icon), (frame.width - 80) / 2, (frame.height - 80) / 2);
-        auto label = std::make_unique<components::KLIconLabel>(120);
+        // Under the cell, on the board's dark ground.
+        auto label = std::make_unique<components::KLIconLabel>(120, components::KLIconLabel::DEFAULT_FONT_SIZE,
+                                                               welcome::UIConfig::COLOR_WHITE);
         const int kind = EquipDataManager::getEquipType(_model->equipid);
         label->setIcon(kind == 0 ? "attack" : kind == 1 ? "define" : "hp");
         label->setText("0");

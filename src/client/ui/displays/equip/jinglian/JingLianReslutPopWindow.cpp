@@ -48,6 +48,9 @@ std::unique_ptr<components::KLIconLabel> attrLabel(const std::string& subType, c
     return label;
 }
 
+// The height the window's title takes above the inner panel.
+constexpr float TITLE_SPACE = 60;
+
 }  // namespace
 
 JingLianReslutPopWindow::JingLianReslutPopWindow(Json reply) : KLPopupWindow(true, false), _reply(std::move(reply)) {
@@ -83,7 +86,9 @@ void JingLianReslutPopWindow::configUI() {
     setTitle(TITLE);
     const int stage = intOf(_reply, "jingLianLevel");
     if (stage <= 0) return;
-    const Builder window(*this, GameUI::atlas_icon(), _subscriptions, contentBox());
+    // The inner panel begins under the window's title.
+    const kit::Box box = contentBox();
+    const Builder window(*this, GameUI::atlas_icon(), _subscriptions, {box.x, box.y + TITLE_SPACE, box.width, box.height - TITLE_SPACE});
     _cell = &window.put(std::make_unique<EquipJingLianCell>(intOf(_reply, "itemid"), _pool.id(), stage,
                                                             intOf(_reply, "strength")),
                         kit::at(80, 45));
