@@ -5,6 +5,8 @@
 // the lead character and naming the crew, to the home page.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <optional>
 
 #include "client/GlobalVars.h"
@@ -15,8 +17,10 @@
 #include "client/platforms/IPlatform.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/displays/create/TeamCreateWindow.h"
+#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/login/ChannelButton.h"
 #include "client/ui/displays/login/LoginPage.h"
 #include "client/ui/displays/login/SelectPlayerPage.h"
@@ -96,6 +100,33 @@ protected:
         EXPECT_TRUE(settle());
         return name;
     }
+    // Before SetUp: the game world seeded from its own seed as the test changes it.
+    void changeSeed(const std::function<void(engine::codec::Json&)>& change) {
+        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
+        engine::codec::Json seed = engine::codec::Json::parse(in);
+        change(seed);
+        std::ofstream(seedDir.path() / "world.json") << seed.dump();
+        services.worldSeed = seedDir.path() / "world.json";
+    }
+    // The tutorial's steps stored as done and its guide hidden, as for a captain who played it.
+    static void skipTutorial() {
+        using client::ui::displays::guide::GuideManager;
+        std::string done = "1";
+        for (int i = 1; i < GuideManager::STEP_COUNT; ++i) done += ",1";
+        client::ui::common::DataPersistenceServer::setKeyValue(GuideManager::KEY, done);
+        GuideManager::getInstance().onUserData();
+        GuideManager::getInstance().hideGuide();
+    }
+    // A new captain of the first server, registered, named and past the tutorial, on the home page.
+    void reachHomePastTutorial(const std::string& account, const std::string& password) {
+        startGame();
+        registerOnPanel(account, password);
+        enter("启航港");
+        ASSERT_FALSE(createPlayer(0).empty());
+        ASSERT_EQ(ui()->nowPageIndex(), "01");
+        skipTutorial();
+        waitMs(100);
+    }
     // Registers through the login screen's own panel; the server list comes up.
     void registerOnPanel(const std::string& name, const std::string& password) {
         waitMs(200);
@@ -106,6 +137,8 @@ protected:
         ASSERT_TRUE(tapOn(login()->submitButton()));
         ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
     }
+
+    TempDir seedDir;
 };
 
 }  // namespace e2e
