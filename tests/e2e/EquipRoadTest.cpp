@@ -69,19 +69,11 @@ protected:
             seed["newPlayer"]["player"]["yinbi"] = 200000;
             seed["newPlayer"]["setting"]["openBaoShi"] = true;
         });
+        bottomBoard = true;
         NewPlayerRoad::SetUp();
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
-    }
-    void TearDown() override {
-        client::ui::GameUI::setBottomBoardFactory({});
-        NewPlayerRoad::TearDown();
     }
 
     EquipDataManager& manager() { return *data().equipData; }
-    client::ui::displays::bottom::BottomPage* board() {
-        return dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
-    }
     // A new captain past the tutorial, on the home page with the bag loaded.
     void reachHome(const std::string& name) {
         reachHomePastTutorial(name, "equippass");
@@ -92,21 +84,9 @@ protected:
         EquipPage* shown = page<EquipPage>();
         return shown && shown->equipList() && shown->equipList()->size() > 0 ? shown : nullptr;
     }
-    // The home menu's equipment button, from the home page (the bar's home button leads there).
+    // The home menu's equipment button.
     EquipPage* openEquipPage() {
-        if (ui()->nowPageIndex() != "01") {
-            auto* bar = board() ? board()->bottomView() : nullptr;
-            EXPECT_TRUE(bar && tapOn(bar->homeButton()));
-            EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "01"; }));
-            EXPECT_TRUE(settle());
-            waitMs(500);
-        }
-        auto* menu = board() ? board()->indexBottomView() : nullptr;
-        EXPECT_NE(menu, nullptr);
-        if (!menu) return nullptr;
-        EXPECT_TRUE(tapOn(menu->menuButton()));
-        waitMs(500);
-        EXPECT_TRUE(tapOn(menu->buttonOf("0102")));
+        EXPECT_TRUE(openFromHomeMenu("0102"));
         EXPECT_TRUE(waitFor([&] { return shownEquipPage() != nullptr; }));
         waitMs(300);
         return shownEquipPage();

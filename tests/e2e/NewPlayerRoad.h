@@ -19,6 +19,11 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/data/PlayerCreateManager.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/displays/bottom/BottomView.h"
+#include "client/ui/displays/bottom/BtnBottomMenuItem.h"
+#include "client/ui/displays/bottom/IndexBottomView.h"
 #include "client/ui/displays/create/TeamCreateWindow.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/login/ChannelButton.h"
@@ -43,6 +48,33 @@ using client::ui::displays::login::SelectPlayerPage;
 
 class NewPlayerRoad : public logintest::LoginFixture {
 protected:
+    void SetUp() override {
+        LoginFixture::SetUp();
+        if (bottomBoard)
+            client::ui::GameUI::setBottomBoardFactory(
+                [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+    }
+    void TearDown() override {
+        if (bottomBoard) client::ui::GameUI::setBottomBoardFactory({});
+        LoginFixture::TearDown();
+    }
+    client::ui::displays::bottom::BottomPage* board() {
+        return dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
+    }
+    // A page by the home menu's button, from the home page (the bar's home button leads there
+    // first); false when a tap misses.
+    bool openFromHomeMenu(const std::string& pageId) {
+        if (ui()->nowPageIndex() != "01") {
+            auto* bar = board() ? board()->bottomView() : nullptr;
+            if (!bar || !tapOn(bar->homeButton())) return false;
+            if (!waitFor([&] { return ui()->nowPageIndex() == "01"; }) || !settle()) return false;
+            waitMs(500);
+        }
+        auto* menu = board() ? board()->indexBottomView() : nullptr;
+        if (!menu || !tapOn(menu->menuButton())) return false;
+        waitMs(500);
+        return tapOn(menu->buttonOf(pageId));
+    }
     client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
     LoginPage* login() { return page<LoginPage>(); }
     SelectetChanelPage* servers() {
@@ -138,6 +170,8 @@ protected:
         ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
     }
 
+    // Set before SetUp: the pages stand over the game's own bottom board (home menu and bar).
+    bool bottomBoard = false;
     TempDir seedDir;
 };
 
