@@ -110,6 +110,8 @@ void EquipStrengthenWindow::automatic() {
 }
 
 void EquipStrengthenWindow::close() {
+    // The run ends when leaving is asked, not when the next page is up: no step goes out meanwhile.
+    manager().stopAutoStrength();
     if (GameUI* ui = GameUI::current()) ui->swapPage(manager().equipOperateFromPage);
 }
 
