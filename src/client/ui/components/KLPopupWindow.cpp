@@ -104,6 +104,11 @@ kit::Box KLPopupWindow::panelBox() const {
     return {30, 75, _width / scale - 60, _height / scale - 135};
 }
 
+kit::Box KLPopupWindow::windowBox() const {
+    const float scale = layoutScale();
+    return {0, 0, _width / scale, _height / scale};
+}
+
 kit::Box KLPopupWindow::contentBox() const {
     const float scale = layoutScale();
     const engine::display::Scale9Image* panel = _huaWen.get();

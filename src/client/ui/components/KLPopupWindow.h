@@ -47,6 +47,8 @@ public:
     // The inner panel's box in design pixels of the window; without a panel, 30 in from each
     // side, 75 from the top and 60 from the bottom.
     kit::Box panelBox() const;
+    // The whole window in its own design pixels.
+    kit::Box windowBox() const;
 
     engine::display::TextField* titleField() const;
     engine::ui::Button* closeButton() const;

@@ -1,5 +1,7 @@
 #include "client/ui/kit/Builder.h"
 
+#include <algorithm>
+
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
 #include "client/ui/GameUI.h"
@@ -91,6 +93,10 @@ void Builder::moveTo(engine::display::DisplayObject& object, const Place& where)
     setAt(object, position(where, sizeOf(object)));
 }
 
+void Builder::moveTo(engine::display::DisplayObject& object, const Place& where, const Size& size) const {
+    setAt(object, position(where, size));
+}
+
 engine::display::Image* Builder::image(std::string_view region, float x, float y) const {
     return image(region, x, y, layoutScale());
 }
@@ -109,6 +115,29 @@ engine::display::Image* Builder::imageOfHeight(std::string_view region, float he
     if (natural.height <= 0) return nullptr;
     engine::display::Image* made = image(region, 0, 0, layoutScale() * height / natural.height);
     if (made) moveTo(*made, place);
+    return made;
+}
+
+engine::display::Image* Builder::image(std::string_view region, const Place& place, float times) const {
+    engine::display::Image* made = image(region, 0, 0, layoutScale() * times);
+    if (made) moveTo(*made, place);
+    return made;
+}
+
+std::unique_ptr<engine::display::Image> Builder::picture(std::string_view region) const {
+    auto texture = _atlas ? _atlas->getTexture(region) : nullptr;
+    if (!texture) return nullptr;
+    auto image = std::make_unique<engine::display::Image>(std::move(texture));
+    image->setScale(layoutScale());
+    return image;
+}
+
+engine::display::Image* Builder::cover(std::string_view region) const {
+    auto texture = _atlas ? _atlas->getTexture(region) : nullptr;
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+    const float scale = std::max(px(_box.width) / texture->width(), px(_box.height) / texture->height());
+    engine::display::Image* made = image(region, 0, 0, scale);
+    if (made) moveTo(*made, centre());
     return made;
 }
 
@@ -173,6 +202,11 @@ components::KLButton& Builder::button(const Look& look, const Place& where, std:
     moveTo(button, where);
     onTrigger(button, _subscriptions, std::move(onTriggered));
     return button;
+}
+
+void Builder::fitTo(engine::display::DisplayObject& widget, const Box& box) const {
+    if (auto* control = dynamic_cast<engine::ui::Control*>(&widget)) control->setSize(px(box.width), px(box.height));
+    setAt(widget, {box.x, box.y});
 }
 
 void Builder::onTap(engine::display::DisplayObject& object, std::function<void()> tap) const {

@@ -90,6 +90,11 @@ public:
     engine::display::Image* image(std::string_view region, const Place& place) const;
     // The region scaled evenly to a height (design pixels), at a place.
     engine::display::Image* imageOfHeight(std::string_view region, float height, const Place& place) const;
+    // The same drawn `times` as large as the layout scale draws it.
+    engine::display::Image* image(std::string_view region, const Place& place, float times) const;
+    // The region as a picture drawn at the layout scale, not yet added, for a container that
+    // takes its children itself (a scroller's content); null when the atlas lacks it.
+    std::unique_ptr<engine::display::Image> picture(std::string_view region) const;
     // The skin stretched over a box; null when its atlas lacks the region.
     engine::display::DisplayObject* skin(const Skin& skin, const Box& box) const;
     // A nine-slice picture over a box; null when the atlas lacks the region.
@@ -140,11 +145,26 @@ public:
         moveTo(added, where);
         return added;
     }
+    // A widget that lays itself out in stage pixels (a list, a scroller) over a box: sized to
+    // it (a control) and at its top left.
+    template <class T>
+    T& fit(std::unique_ptr<T> widget, const Box& box) const {
+        T& added = _parent.addChild(std::move(widget));
+        fitTo(added, box);
+        return added;
+    }
+    void fitTo(engine::display::DisplayObject& widget, const Box& box) const;
     // What a touch that ends on the object (a picture, an icon cell) does; the object takes
     // touches from then on.
     void onTap(engine::display::DisplayObject& object, std::function<void()> tap) const;
+    // The region as a picture scaled evenly to cover the whole box, centred on it (a page's
+    // background); null when the atlas lacks it.
+    engine::display::Image* cover(std::string_view region) const;
     // Puts an object already in the container at a place of the box, by its current size.
     void moveTo(engine::display::DisplayObject& object, const Place& where) const;
+    // The same by the size the object is meant to have (design pixels), for one whose parts
+    // are still loading.
+    void moveTo(engine::display::DisplayObject& object, const Place& where, const Size& size) const;
     // The object's size in design pixels as drawn now.
     static Size sizeOf(engine::display::DisplayObject& object);
 

@@ -1,6 +1,7 @@
 #include "client/ui/kit/Stack.h"
 
 #include "client/ui/components/KLButton.h"
+#include "client/ui/kit/Countdown.h"
 #include "engine/display/Image.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/TextInput.h"
@@ -38,6 +39,12 @@ engine::ui::TextInput& Stack::input(const InputSpec& spec) {
     engine::ui::TextInput& input = _builder.input(spec, at(0, 0));
     push(input);
     return input;
+}
+
+Countdown& Stack::countdown(std::string prefix, long long seconds, CountdownSpec spec) {
+    Countdown& countdown = _builder.countdown(at(0, 0), std::move(prefix), seconds, std::move(spec));
+    push(countdown);
+    return countdown;
 }
 
 void Stack::space(float length) {

@@ -29,6 +29,8 @@ public:
     components::KLButton& button(const Look& look, std::function<void()> onTriggered);
     engine::display::TextField& text(std::string content, const Size& size, const TextStyle& style);
     engine::ui::TextInput& input(const InputSpec& spec);
+    // A text that counts down (see Countdown), as large as its spec's size.
+    Countdown& countdown(std::string prefix, long long seconds, CountdownSpec spec);
     // Empty room of the given length along the run (beside the gaps).
     void space(float length);
     template <class T>

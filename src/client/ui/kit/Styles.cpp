@@ -1,6 +1,7 @@
 #include "client/ui/kit/Styles.h"
 
 #include "client/FontSize.h"
+#include "client/ui/kit/Builder.h"
 
 namespace client::ui::kit::styles {
 
@@ -20,6 +21,12 @@ TextStyle sized(int size, std::uint32_t color, bool bold) {
 
 TextStyle windowBold() { return sized(FontSize::NORMAL(), UIConfig::COLOR_NEW_ZHONG, true); }
 
+TextStyle windowHeading() {
+    TextStyle style = windowBold();
+    style.hAlign = engine::display::TextField::HAlign::CENTER;
+    return style;
+}
+
 TextStyle windowBody() { return sized(FontSize::NORMAL(), UIConfig::COLOR_NEW_ZHONG, false); }
 
 TextStyle windowCentred() {
@@ -31,6 +38,22 @@ TextStyle windowCentred() {
 TextStyle rowTitle() { return sized(FontSize::NORMAL(), UIConfig::COLOR_ZHONG, true); }
 
 TextStyle rowText() { return sized(FontSize::LITTLE_SMALL(), UIConfig::COLOR_SHEN_HUANG, false); }
+
+TextStyle rowLabel() {
+    TextStyle style = sized(FontSize::NORMAL(), 0xFFFFFE, false);
+    style.markup = false;
+    return style;
+}
+
+TextStyle inputPrompt() {
+    TextStyle style = sized(FontSize::NORMAL(), 0x808080, false);
+    style.vAlign = engine::display::TextField::VAlign::CENTER;
+    style.wordWrap = false;
+    style.markup = false;
+    return style;
+}
+
+float lineHeight(const TextStyle& style) { return Builder::toDesign(style.size) * 1.5f; }
 
 TextStyle onDark() {
     TextStyle style = sized(FontSize::LITTLE_SMALL(), UIConfig::COLOR_WHITE, true);

@@ -14,5 +14,8 @@ float heightRatio(float n);
 float dpi(float n);
 // A length in points (72 per inch).
 float points(float n);
+// The scale that draws a picture made outside a builder (an animated one, a scroller's
+// content) `times` as large as the layout draws it.
+float pictureScale(float times = 1);
 
 }  // namespace client::ui::kit::units

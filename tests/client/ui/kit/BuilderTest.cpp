@@ -165,3 +165,45 @@ TEST_F(BuilderTest, ALookMakesTheGameButtonWithItsPressedSkin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuilderTest, PicturesCoverScaleAndFitBoxesInDesignPixels) {
+    const Builder page(*screen, atlas, subscriptions);
+    // "bg" is 60 x 30: covering the 640 x 1600 stage takes 1600 / 30 of it, centred across.
+    engine::display::Image* cover = page.cover("bg");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_NEAR(cover->height(), 1200, 1e-2);
+    EXPECT_NEAR(cover->x() + cover->width() / 2, 240, 1e-2);
+    EXPECT_EQ(page.cover("none"), nullptr);
+
+    engine::display::Image* twice = page.image("btn", centreX(10), 2);
+    ASSERT_NE(twice, nullptr);
+    expectPlaced(*twice, {210, 7.5f, 60, 30});
+    auto loose = page.picture("btn");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_FLOAT_EQ(loose->scaleX(), 0.75f);
+
+    auto& fitted = page.fit(std::make_unique<engine::ui::Button>(), {20, 40, 200, 100});
+    expectPlaced(fitted, {15, 30, 150, 75});
+    engine::display::Image* pinned = page.image("btn", 0, 0);
+    page.moveTo(*pinned, bottomCentre(), {100, 50});  // placed by the size it is meant to have
+    expectAt(*pinned, 270, 1550);
+}
+
+TEST(BoxColumnsTest, ABoxCutsIntoColumnsOfOneWidthAGapApart) {
+    struct Case {
+        int count;
+        float gap;
+        std::vector<Box> want;
+    };
+    const Case cases[] = {
+        {3, 10, {{30, 5, 100, 50}, {140, 5, 100, 50}, {250, 5, 100, 50}}},
+        {1, 10, {{30, 5, 320, 50}}},
+        {2, 0, {{30, 5, 160, 50}, {190, 5, 160, 50}}},
+        {0, 10, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(columns({30, 5, 320, 50}, c.count, c.gap), c.want) << c.count;
+}
+
+}  // namespace

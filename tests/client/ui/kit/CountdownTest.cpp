@@ -67,3 +67,56 @@ TEST_F(CountdownTest, ACountdownAndATimerOfAGoneScreenNeverCallBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the shared ticker a countdown shows what its tick before found, takes off the seconds
+// that really passed, and starts again while it is asked to.
+TEST_F(CountdownTest, OnTheTickerItLagsATickCatchesUpAndRepeats) {
+    std::int64_t nowMs = 0;
+    bool again = true;
+    int zeros = 0;
+    Countdown& left = Builder(*screen, nullptr, subscriptions)
+                          .countdown(at(0, 0), "", 2,
+                                     {.format = TimeFormat::MS,
+                                      .onZero = [&] { ++zeros; },
+                                      .source = TimeSource::TICKER,
+                                      .clock = [&] { return nowMs; },
+                                      .repeatSeconds = 5,
+                                      .repeatWhile = [&] { return again; }});
+    EXPECT_EQ(left.text(), "00:00");
+    std::vector<std::string> shown;
+    const auto second = [&](std::int64_t ms) {
+        nowMs += ms;
+        ticks(10);
+        shown.push_back(left.text());
+    };
+    second(1000);
+    second(1000);
+    second(1000);  // found zero: starts again from 5
+    again = false;
+    second(3500);  // a late tick takes off the three whole seconds
+    second(1000);
+    EXPECT_TRUE(left.running());
+    second(1000);  // found zero: ends
+    EXPECT_EQ(shown, (std::vector<std::string>{"00:02", "00:01", "00:05", "00:04", "00:01", "00:00"}));
+    EXPECT_FALSE(left.running());
+    EXPECT_EQ(zeros, 1);
+    second(1000);
+    EXPECT_EQ(zeros, 1);
+
+    // A count that starts at zero never runs; a gone text's ticks end with it.
+    Countdown& none = Builder(*screen, nullptr, subscriptions)
+                          .countdown(at(0, 0), "", 0, {.source = TimeSource::TICKER, .clock = [&] { return nowMs; }});
+    EXPECT_FALSE(none.running());
+    Countdown& gone = Builder(*screen, nullptr, subscriptions)
+                          .countdown(at(0, 0), "", 9, {.onZero = [&] { ++zeros; }, .source = TimeSource::TICKER});
+    screen->removeFromParent(true);
+    screen = nullptr;
+    engine::core::Graveyard::instance().flush();
+    (void)gone;
+    for (int i = 0; i < 12; ++i) ticks(10);
+    EXPECT_EQ(zeros, 1);
+}
+
+}  // namespace

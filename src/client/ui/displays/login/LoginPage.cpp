@@ -4,7 +4,6 @@
 
 #include "client/FontSize.h"
 #include "client/Game.h"
-#include "client/common/KLUtil.h"
 #include "client/common/LocalParams.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/GameClient.h"
@@ -20,10 +19,11 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/displays/login/AccountChecks.h"
-#include "client/ui/displays/login/FormParts.h"
 #include "client/ui/displays/login/SelectetChanelPage.h"
 #include "client/ui/kit/Builder.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/InputEvents.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
 #include "engine/app/AppVersion.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
@@ -38,11 +38,17 @@ using ::client::common::LocalParams;
 using components::Loading;
 using kit::Builder;
 using platforms::PlatformConstants;
-using utils::Constants;
 
 namespace {
 
-constexpr std::uint32_t PROMPT_COLOR = 0x808080;
+constexpr const char* INPUT_SKIN = "inputSkin";
+// The account panel's buttons stand this far above the stage's foot, the inputs above them.
+constexpr float BUTTONS_FROM_FOOT = 220;
+constexpr float NAME_ABOVE = 190;
+constexpr float PASSWORD_ABOVE = 100;
+constexpr float BUTTON_GAP = 40;
+constexpr float LOGO_Y = 120;
+constexpr float CHANNELS_FROM_FOOT = 60;
 
 platforms::IPlatform& platform() { return platforms::PlatformConfig::platform(); }
 
@@ -71,17 +77,15 @@ void LoginPage::initUI() {
     UIWindow::initUI();
     const Atlas atlas = getAtlas(ATLAS);
     const Builder build(*this, atlas, _subscriptions);
-    if (auto bg = ::client::common::KLUtil::getImage("bg", atlas)) {
-        coverStage(*bg);
-        _bgImage = &addChildAt(std::move(bg), 0);
-        setBg(_bgImage.get());
+    if (engine::display::Image* bg = build.cover("bg")) {
+        setChildIndex(*bg, 0);
+        _bgImage = bg;
+        setBg(bg);
     }
     _txtVersion =
         &build.text(engine::app::appVersion(), {10, 10, 300, 30},
                     {.size = float(FontSize::NORMAL()), .color = 0xFFFFFF, .wordWrap = false, .markup = false});
-    const Builder::Size stage = Builder::stageSize();
-    const Builder::Size logoSize = build.regionSize("logo");
-    _logo = build.image("logo", (stage.width - logoSize.width) / 2, 120);
+    _logo = build.image("logo", kit::centreX(LOGO_Y));
     _built = true;
     if (_waitingChannelData) {
         showChannels(*_waitingChannelData);
@@ -123,55 +127,47 @@ void LoginPage::onInitComplete() {
 }
 
 void LoginPage::showSelfLoginPanel() {
-    const Atlas atlas = getAtlas(ATLAS);
-    const Builder build(*this, atlas, _subscriptions);
-    const Builder::Size stage = Builder::stageSize();
-    const Builder::Size button = build.regionSize("denglu_upSkin");
-    const Builder::Size skin = build.regionSize("inputSkin");
-    const float buttonY = stage.height - 220;
-    const float leftX = stage.width / 2 - 20 - button.width;
-    const float rightX = stage.width / 2 + 20;
-    const float inputX = (stage.width - skin.width) / 2;
-    const float passwordY = buttonY - 100;
-    const float nameY = passwordY - 90;
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions);
+    kit::Panel& shown = _accountPanel.open(*this, std::make_unique<kit::Panel>());
+    const Builder panel = page.into(shown);
+    const float buttonsY = panel.height() - BUTTONS_FROM_FOOT;
+    const kit::Size skin = panel.regionSize(INPUT_SKIN);
 
     auto makeInput = [&](float y, engine::core::NodeRef<engine::ui::TextInput>& input,
                          engine::core::NodeRef<engine::display::TextField>& prompt, std::string_view promptText) {
-        engine::ui::TextInput& field = addInput(*this, atlas, "inputSkin", inputX, y);
+        engine::ui::TextInput& field = panel.input({.skin = kit::picture(INPUT_SKIN)}, kit::centreX(y));
         field.setSoftKeyboardType(engine::ui::SoftKeyboardType::EMAIL);
         input = &field;
-        engine::display::TextField& text =
-            build.text(std::string(promptText), {inputX + 10, y, skin.width - 20, skin.height},
-                       {.size = float(FontSize::NORMAL()),
-                        .color = PROMPT_COLOR,
-                        .vAlign = engine::display::TextField::VAlign::CENTER,
-                        .wordWrap = false,
-                        .markup = false});
+        engine::display::TextField& text = panel.text(std::string(promptText), {skin.width - 20, skin.height},
+                                                      kit::centreX(y), kit::styles::inputPrompt());
         text.setTouchable(false);
         text.setVisible(false);
         prompt = &text;
-        onFocus(field, _subscriptions, [this, &field, &text](bool gained) { focusEventHandle(field, text, gained); });
+        kit::onFocus(field, _subscriptions, [this, &field, &text](bool gained) { focusEventHandle(field, text, gained); });
     };
-    makeInput(nameY, _nameInput, _namePrompt, Lang::LOGINPAGE2_NOTICE_1);
-    makeInput(passwordY, _passwordInput, _passwordPrompt, Lang::LOGINPAGE2_NOTICE_2);
+    makeInput(buttonsY - NAME_ABOVE, _nameInput, _namePrompt, Lang::LOGINPAGE2_NOTICE_1);
+    makeInput(buttonsY - PASSWORD_ABOVE, _passwordInput, _passwordPrompt, Lang::LOGINPAGE2_NOTICE_2);
     _passwordInput->setDisplayAsPassword(true);
     _nameInput->setReturnKeyLabel(engine::ui::ReturnKeyLabel::NEXT);
     _passwordInput->setReturnKeyLabel(engine::ui::ReturnKeyLabel::DONE);
-    onReturn(*_nameInput, _subscriptions, [this] {
+    kit::onReturn(*_nameInput, _subscriptions, [this] {
         if (auto* next = _passwordInput.get()) next->setFocus();
     });
-    onReturn(*_passwordInput, _subscriptions, [this] {
+    kit::onReturn(*_passwordInput, _subscriptions, [this] {
         if (auto* field = _passwordInput.get()) field->clearFocus();
     });
 
-    _loginBtn = &addButton(*this, atlas, _subscriptions, {"denglu_upSkin", "denglu_downSkin"}, leftX, buttonY,
-                           [this] { onLoginHandler(); });
-    _registerBtn = &addButton(*this, atlas, _subscriptions, {"zhuce_upSkin", "zhuce_downSkin"}, rightX, buttonY,
-                              [this] { onRegisterHandler(); });
-    _submitBtn = &addButton(*this, atlas, _subscriptions, {"tijiao_upSkin", "tijiao_downSkin"}, leftX, buttonY,
-                            [this] { onSubmitHandler(); });
-    _returnBtn = &addButton(*this, atlas, _subscriptions, {"fanhui_upSkin", "fanhui_downSkin"}, rightX, buttonY,
-                            [this] { onReturnHandler(); });
+    // Login and register, or in register mode submit and return, side by side in one place.
+    const auto look = [&panel](const char* name) {
+        return kit::Look{.up = std::string(name) + "_upSkin", .down = std::string(name) + "_downSkin",
+                         .skins = panel.atlas()};
+    };
+    auto loginRow = panel.row(kit::centreX(buttonsY), BUTTON_GAP);
+    _loginBtn = &loginRow.button(look("denglu"), [this] { onLoginHandler(); });
+    _registerBtn = &loginRow.button(look("zhuce"), [this] { onRegisterHandler(); });
+    auto registerRow = panel.row(kit::centreX(buttonsY), BUTTON_GAP);
+    _submitBtn = &registerRow.button(look("tijiao"), [this] { onSubmitHandler(); });
+    _returnBtn = &registerRow.button(look("fanhui"), [this] { onReturnHandler(); });
     setMode(false);
     _fillTimer.start(*this, FILL_DELAY_MS, [this] { initInput(); });
 }
@@ -288,15 +284,12 @@ void LoginPage::showChannels(const engine::codec::Json& channelData) {
     clearLoginView();
     // A newer reply replaces the list shown, which goes with all its buttons.
     if (auto* old = _channelPanel.get()) old->dispose();
-    auto& panel = addChild(std::make_unique<SelectetChanelPage>(channelData));
-    panel.setPosition((float(Constants::StageWidth) - panel.cWidth()) / 2,
-                      float(Constants::StageHeight) - panel.cHeight() - Builder::px(60));
-    _channelPanel = &panel;
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions);
+    auto& channels = addChild(std::make_unique<SelectetChanelPage>(channelData));
+    page.moveTo(channels, kit::bottomCentre(-CHANNELS_FROM_FOOT), {SelectetChanelPage::WIDTH, SelectetChanelPage::HEIGHT});
+    _channelPanel = &channels;
     if (platform().needSwitchAccountBtn() && !_switchBtn) {
-        const Atlas atlas = getAtlas(ATLAS);
-        const Builder build(*this, atlas, _subscriptions);
-        const float x = (Builder::stageSize().width - build.regionSize("switchBtn").width) / 2;
-        _switchBtn = &addButton(*this, atlas, _subscriptions, {"switchBtn", ""}, x, 20, [] {
+        _switchBtn = &page.button({.up = "switchBtn", .skins = page.atlas()}, kit::topCentre(20), [] {
             platform().switchAccount();
             Loading::showLoading();
         });
@@ -313,15 +306,10 @@ bool LoginPage::rememberRegistration(const std::string& name, const std::string&
 
 void LoginPage::clearLoginView() {
     _fillTimer.cancel();
-    for (engine::display::DisplayObject* part : std::initializer_list<engine::display::DisplayObject*>{
-             _loginBtn.get(), _registerBtn.get(), _submitBtn.get(), _returnBtn.get(), _nameInput.get(),
-             _passwordInput.get(), _namePrompt.get(), _passwordPrompt.get(), _logo.get(), _txtVersion.get()})
+    _accountPanel.close();
+    for (engine::display::DisplayObject* part :
+         std::initializer_list<engine::display::DisplayObject*>{_logo.get(), _txtVersion.get()})
         if (part) part->removeFromParent(true);
-    // The inputs' skins: every image but the background belongs to the panel or the logo.
-    for (int i = numChildren() - 1; i >= 0; --i) {
-        auto* child = dynamic_cast<engine::display::Image*>(getChildAt(i));
-        if (child && child != _bgImage.get()) child->removeFromParent(true);
-    }
 }
 
 void LoginPage::dispose() {

@@ -7,6 +7,7 @@
 #include "client/game/IChannelListView.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/PageTimer.h"
+#include "client/ui/kit/PanelRef.h"
 #include "client/ui/displays/login/SelectetChanelPage.h"
 #include "client/ui/displays/UIWindow.h"
 #include "engine/codec/Json.h"
@@ -43,14 +44,15 @@ public:
     void dispose() override;
 
     // What a player sees, for tests and the form pages.
-    engine::ui::TextInput* nameInput() const { return _nameInput.get(); }
-    engine::ui::TextInput* passwordInput() const { return _passwordInput.get(); }
-    engine::display::TextField* namePrompt() const { return _namePrompt.get(); }
-    engine::display::TextField* passwordPrompt() const { return _passwordPrompt.get(); }
-    components::KLButton* loginButton() const { return _loginBtn.get(); }
-    components::KLButton* registerButton() const { return _registerBtn.get(); }
-    components::KLButton* submitButton() const { return _submitBtn.get(); }
-    components::KLButton* returnButton() const { return _returnBtn.get(); }
+    // The account panel's parts; null once the panel is gone.
+    engine::ui::TextInput* nameInput() const { return part(_nameInput); }
+    engine::ui::TextInput* passwordInput() const { return part(_passwordInput); }
+    engine::display::TextField* namePrompt() const { return part(_namePrompt); }
+    engine::display::TextField* passwordPrompt() const { return part(_passwordPrompt); }
+    components::KLButton* loginButton() const { return part(_loginBtn); }
+    components::KLButton* registerButton() const { return part(_registerBtn); }
+    components::KLButton* submitButton() const { return part(_submitBtn); }
+    components::KLButton* returnButton() const { return part(_returnBtn); }
     SelectetChanelPage* channelPanel() const { return _channelPanel.get(); }
     engine::display::TextField* versionText() const { return _txtVersion.get(); }
     engine::display::Image* logo() const { return _logo.get(); }
@@ -61,6 +63,10 @@ protected:
     void initUI() override;
 
 private:
+    template <class T>
+    T* part(const engine::core::NodeRef<T>& ref) const {
+        return _accountPanel ? ref.get() : nullptr;
+    }
     void createLoginView();
     void onInitComplete();
     void showSelfLoginPanel();
@@ -87,6 +93,8 @@ private:
     engine::core::NodeRef<engine::display::Image> _bgImage;
     engine::core::NodeRef<engine::display::Image> _logo;
     engine::core::NodeRef<engine::display::TextField> _txtVersion;
+    // The account panel: the inputs with their prompts and the two pairs of buttons.
+    kit::PanelRef<kit::Panel> _accountPanel;
     engine::core::NodeRef<engine::ui::TextInput> _nameInput;
     engine::core::NodeRef<engine::ui::TextInput> _passwordInput;
     engine::core::NodeRef<engine::display::TextField> _namePrompt;

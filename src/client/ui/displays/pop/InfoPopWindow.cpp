@@ -1,12 +1,9 @@
 #include "client/ui/displays/pop/InfoPopWindow.h"
 
 #include <chrono>
-#include <cmath>
 
 #include "client/FontSize.h"
 #include "client/GlobalVars.h"
-#include "client/common/KLUtil.h"
-#include "client/common/TimerManager.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -20,8 +17,6 @@
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::pop {
-
-using client::common::KLUtil;
 
 namespace {
 
@@ -37,8 +32,6 @@ InfoPopWindow::MsClock& msClock() {
     static InfoPopWindow::MsClock c = defaultClock();
     return c;
 }
-
-std::string formatted(double seconds) { return KLUtil::getFormatTime(seconds > 0 ? std::int64_t(seconds) : 0); }
 
 int rowValue(const engine::codec::Json* row, const char* key) {
     if (!row || !row->is_object()) return 0;
@@ -110,70 +103,50 @@ void InfoPopWindow::configUI() {
         {"·下一点精力恢复：", false, 2},
         {"·全部精力恢复：", false, 3},
     };
+    const int starts[] = {_res.nextTiliInc, _res.tiliFullSec, _res.nextYizhiInc, _res.YizhiFullSec};
     auto column = panel.column(kit::at(LINE_INSET, LINES_TOP), 0);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (line.gapBefore) column.space(GROUP_GAP);
         const kit::TextStyle style = lineStyle(i == 0);
-        const std::string text = line.countdown < 0 ? line.text : line.text + formatted(0);
-        auto& added = column.text(text, {panel.width() - LINE_INSET, kit::Builder::toDesign(style.size) * 1.6f}, style);
-        _lines.emplace_back(&added);
-        if (line.countdown >= 0) {
-            _countdowns[std::size_t(line.countdown)].prefix = line.text;
-            _countdowns[std::size_t(line.countdown)].label = &added;
+        const kit::Size size{panel.width() - LINE_INSET, kit::Builder::toDesign(style.size) * 1.6f};
+        if (line.countdown < 0) {
+            _lines.emplace_back(&column.text(line.text, size, style));
+            continue;
         }
+        const int at = line.countdown;
+        const bool nextPoint = at % 2 == 0;
+        auto& countdown = column.countdown(
+            line.text, starts[at],
+            {.size = size,
+             .style = style,
+             .source = kit::TimeSource::TICKER,
+             .clock = [] { return msClock()(); },
+             .repeatSeconds = nextPoint ? POINT_SECONDS : 0,
+             .repeatWhile = nextPoint ? std::function<bool()>([this, at] { return fullRunning(at); }) : nullptr});
+        _countdowns[std::size_t(at)] = &countdown;
+        _lines.emplace_back(&countdown);
     }
     if (player->vip > 0) {
         const kit::Builder badges(*this, _vipAtlas, _subscriptions, panelBox());
         _vipBadge = badges.image("icon_vip" + std::to_string(player->vip), kit::topRight(-LINE_INSET, LINES_TOP));
     }
-    start(0, _res.nextTiliInc);
-    start(1, _res.tiliFullSec);
-    start(2, _res.nextYizhiInc);
-    start(3, _res.YizhiFullSec);
 }
 
-void InfoPopWindow::start(int i, int seconds) {
-    Countdown& c = _countdowns[std::size_t(i)];
-    if (seconds <= 0) return;
-    c.remaining = seconds;
-    c.lastMs = msClock()();
-    auto& timers = ::client::common::TimerManager::getInstance();
-    engine::core::NodeRef<InfoPopWindow> self(this);
-    c.timer = timers.add(::client::common::TimerCallback(this, &c,
-                                                         [self, i] {
-                                                             if (InfoPopWindow* window = self.get()) window->tick(i);
-                                                         }),
-                         true, TICKS);
-}
-
-void InfoPopWindow::tick(int i) {
-    Countdown& c = _countdowns[std::size_t(i)];
-    const bool isNextPoint = i % 2 == 0;
-    bool last = false;
-    if (!isNextPoint) {
-        last = c.remaining <= 0;
-    } else {
-        const Countdown& full = _countdowns[std::size_t(i + 1)];
-        if (c.remaining <= 0 && full.remaining <= 0)
-            last = true;
-        else if (c.remaining <= 0)
-            c.remaining = POINT_SECONDS;
-    }
-    const std::int64_t now = msClock()();
-    const double elapsed = std::floor(double(now - c.lastMs) / 1000);
-    c.lastMs = now;
-    if (engine::display::TextField* label = c.label.get()) label->setText(c.prefix + formatted(c.remaining));
-    c.remaining -= elapsed;
-    if (last) c.timer.disconnect();
+bool InfoPopWindow::fullRunning(int nextPoint) const {
+    const kit::Countdown* full = _countdowns[std::size_t(nextPoint + 1)].get();
+    return full && full->seconds() > 0;
 }
 
 std::string InfoPopWindow::countdownText(int i) const {
-    const engine::display::TextField* label = _countdowns[std::size_t(i)].label.get();
-    return label ? label->text() : std::string();
+    const kit::Countdown* countdown = _countdowns[std::size_t(i)].get();
+    return countdown ? countdown->text() : std::string();
 }
 
-bool InfoPopWindow::countdownRunning(int i) const { return _countdowns[std::size_t(i)].timer.connected(); }
+bool InfoPopWindow::countdownRunning(int i) const {
+    const kit::Countdown* countdown = _countdowns[std::size_t(i)].get();
+    return countdown && countdown->running();
+}
 
 std::vector<std::string> InfoPopWindow::lines() const {
     std::vector<std::string> out;
@@ -183,11 +156,5 @@ std::vector<std::string> InfoPopWindow::lines() const {
 }
 
 engine::display::DisplayObject* InfoPopWindow::vipBadge() const { return _vipBadge.get(); }
-
-void InfoPopWindow::dispose() {
-    if (disposed()) return;
-    for (Countdown& c : _countdowns) c.timer.disconnect();
-    KLPopupWindow::dispose();
-}
 
 }  // namespace client::ui::displays::pop

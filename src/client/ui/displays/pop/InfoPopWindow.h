@@ -7,7 +7,7 @@
 
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/components/KLPopupWindow.h"
-#include "engine/core/Connection.h"
+#include "client/ui/kit/Countdown.h"
 #include "engine/core/Subscriptions.h"
 
 namespace client::ui::displays::pop {
@@ -16,14 +16,13 @@ namespace client::ui::displays::pop {
 // gold, silver, stamina and energy, and four countdowns (next stamina point, full stamina,
 // next energy point, full energy) that start from the server's recovery times and then count
 // down on their own, once a second on the shared ticker, by the whole seconds that really
-// passed.
+// passed. The countdowns are texts of the window: they stop when it goes.
 class InfoPopWindow : public components::KLPopupWindow {
 public:
     static constexpr const char* TITLE = "基础信息";
     // One point every 30 minutes: a next-point countdown that ends while its full one runs on
     // starts again from this.
     static constexpr int POINT_SECONDS = 1800;
-    static constexpr int TICKS = 10;
     static constexpr float HEIGHT = 760;
     // The lines start this far into the panel, in groups this far apart.
     static constexpr float LINE_INSET = 60;
@@ -39,7 +38,6 @@ public:
     ~InfoPopWindow() override;
 
     void configUI() override;
-    void dispose() override;
 
     // The text of countdown i (0 next stamina, 1 full stamina, 2 next energy, 3 full energy).
     std::string countdownText(int i) const;
@@ -52,19 +50,12 @@ protected:
     void initialize() override;
 
 private:
-    struct Countdown {
-        std::string prefix;
-        double remaining = 0;
-        std::int64_t lastMs = 0;
-        engine::core::NodeRef<engine::display::TextField> label;
-        engine::core::Connection timer;
-    };
-    void tick(int i);
-    void start(int i, int seconds);
+    // A next-point countdown starts again while its full one still runs.
+    bool fullRunning(int nextPoint) const;
 
     Atlas _vipAtlas;
     net::data::player::TiliRecoverRes _res;
-    std::array<Countdown, 4> _countdowns;
+    std::array<engine::core::NodeRef<kit::Countdown>, 4> _countdowns;
     std::vector<engine::core::NodeRef<engine::display::TextField>> _lines;
     engine::core::NodeRef<engine::display::DisplayObject> _vipBadge;
     engine::core::Subscriptions _subscriptions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/components/VJBaseControl.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::setting {
@@ -22,6 +23,7 @@ public:
 private:
     engine::core::NodeRef<engine::display::TextField> _tfName;
     engine::core::NodeRef<engine::display::TextField> _tfContent;
+    engine::core::Subscriptions _subscriptions;
 };
 
 }  // namespace client::ui::displays::setting

@@ -1,54 +1,64 @@
 #include "client/ui/displays/setting/HelpItemRender.h"
 
+#include <algorithm>
+
 #include "client/FontSize.h"
-#include "client/common/KLUtil.h"
 #include "client/ui/GameUI.h"
-#include "client/utils/Constants.h"
-#include "client/welcome/UIConfig.h"
-#include "engine/display/Image.h"
+#include "client/ui/kit/LayerParts.h"
+#include "client/ui/kit/Styles.h"
+#include "engine/ui/Utf8.h"
 
 namespace client::ui::displays::setting {
 
 namespace {
 
-using engine::display::TextField;
-using utils::Constants;
+constexpr const char* ROW_BG = "listBg_none";
+// The name and the paragraph go this far in from the row's sides and top, a gap apart.
+constexpr float MARGIN = 30;
+constexpr float TOP = 10;
+constexpr float GAP = 10;
 
-std::unique_ptr<TextField> fieldOf(float width, float height, const std::string& text, float size,
-                                   std::uint32_t color) {
-    auto field = std::make_unique<TextField>(width, height, text, welcome::UIConfig::COMMON_FONT, size, color);
-    field->setHAlign(TextField::HAlign::LEFT);
-    field->setVAlign(TextField::VAlign::TOP);
-    field->setMarkup(false);
-    field->setTouchable(false);
-    return field;
+// A paragraph longer than its box ends with "…" on the last line that fits, so no line is cut
+// through the middle.
+void cutToFit(engine::display::TextField& field) {
+    const int lines = field.numLines();
+    if (lines <= 1) return;
+    const float lineHeight = field.textBounds().height / float(lines);
+    const int room = std::max(1, int(field.boxHeight() / lineHeight + 0.05f));
+    if (lines <= room) return;
+    std::u32string text = engine::ui::decodeUtf8(field.text());
+    while (!text.empty() && field.numLines() > room) {
+        text.pop_back();
+        field.setText(engine::ui::encodeUtf8(text) + "…");
+    }
 }
 
 }  // namespace
 
 HelpItemRender::HelpItemRender(const Record& record, const Atlas&) {
-    const float scale = static_cast<float>(Constants::uiScale());
-    _renderWidth = static_cast<float>(Constants::StageWidth) - 50 * scale;
-    _renderHeight = 160 * scale;
-    if (auto bg = client::common::KLUtil::getImage("listBg_none", GameUI::atlas_icon2())) {
-        _renderHeight = bg->height() * scale;
-        bg->setSize(_renderWidth, _renderHeight);
-        addChildToLayer(std::move(bg), LAYER_BG);
-    }
-    const float normal = static_cast<float>(FontSize::NORMAL());
-    const float small = static_cast<float>(FontSize::LITTLE_SMALL());
-    auto title = fieldOf(_renderWidth - 60 * scale, normal * 1.5f, record.name, normal, welcome::UIConfig::COLOR_BLACK);
-    title->setWordWrap(false);
-    title->setPosition(30 * scale, 10 * scale);
-    const float contentY = title->y() + title->height() + 10 * scale;
-    const float contentHeight = std::max(0.0f, _renderHeight - 10 * scale - contentY);
-    auto content = fieldOf(_renderWidth - 60 * scale, contentHeight, record.content, small, CONTENT_COLOR);
-    content->setWordWrap(true);
-    content->setPosition(30 * scale, contentY);
-    // The row never grows: what does not fit is cut at its bottom.
-    content->setClipRect(engine::display::Rectangle{0, 0, content->boxWidth(), contentHeight});
-    _title = static_cast<TextField*>(addChildToLayer(std::move(title), LAYER_TEXT));
-    _content = static_cast<TextField*>(addChildToLayer(std::move(content), LAYER_TEXT));
+    const kit::Builder::Size rowBg = kit::Builder(*this, GameUI::atlas_icon2(), _subscriptions).regionSize(ROW_BG);
+    const kit::Size size{kit::Builder::stageSize().width - 50, rowBg.height > 0 ? rowBg.height : 160};
+    _renderWidth = kit::Builder::px(size.width);
+    _renderHeight = kit::Builder::px(size.height);
+    kit::LayerParts parts(*this, GameUI::atlas_icon2(), _subscriptions, size);
+    parts->skin(kit::picture(ROW_BG), parts->fill());
+    parts.file(LAYER_BG);
+
+    kit::TextStyle name{.size = float(FontSize::NORMAL()), .wordWrap = false, .markup = false};
+    kit::TextStyle paragraph{.size = float(FontSize::LITTLE_SMALL()), .color = CONTENT_COLOR, .markup = false};
+    const float nameHeight = kit::styles::lineHeight(name);
+    const kit::Box text = parts->fill({.top = TOP, .right = MARGIN, .bottom = TOP, .left = MARGIN});
+    auto& title = parts->text(record.name, {text.x, text.y, text.width, nameHeight}, name);
+    const kit::Box below = kit::inset(text, {.top = nameHeight + GAP});
+    auto& content =
+        parts->text(record.content, {below.x, below.y, below.width, std::max(0.0f, below.height)}, paragraph);
+    // The row never grows: what does not fit is cut off.
+    cutToFit(content);
+    title.setTouchable(false);
+    content.setTouchable(false);
+    _title = &title;
+    _content = &content;
+    parts.file(LAYER_TEXT);
 }
 
 HelpItemRender::~HelpItemRender() = default;

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "client/ui/common/layerScrollController/LayerElementBase.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::setting {
 
 // One help topic: its name over a paragraph, on a row of fixed height. A paragraph longer
-// than the row is cut off at the row's bottom; the row takes no touches.
+// than the row ends with an ellipsis on the last line that fits; the row takes no touches.
 class HelpItemRender final : public common::layerScrollController::LayerElementBase {
 public:
     static constexpr const char* LAYER_BG = "LayerBg";
@@ -36,6 +37,7 @@ protected:
 private:
     engine::core::NodeRef<engine::display::TextField> _title;
     engine::core::NodeRef<engine::display::TextField> _content;
+    engine::core::Subscriptions _subscriptions;
 };
 
 }  // namespace client::ui::displays::setting

@@ -2,10 +2,16 @@
 
 #include "client/ui/GameUI.h"
 #include "client/ui/displays/setting/HelpItemRender.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/Builder.h"
 #include "engine/display/EventType.h"
 
 namespace client::ui::displays::setting {
+
+namespace {
+
+constexpr float ROW_GAP = 5;
+
+}  // namespace
 
 HelpPage::HelpPage() = default;
 HelpPage::~HelpPage() = default;
@@ -18,7 +24,7 @@ void HelpPage::initialize() {
 
 void HelpPage::build() {
     _frame.disconnect();
-    const float gap = 5 * static_cast<float>(utils::Constants::uiScale());
+    const float gap = kit::Builder::px(ROW_GAP);
     float y = 0;
     for (const HelpItemRender::Record& record : HelpItemRender::GetHelpItemDatas()) {
         auto row = std::make_unique<HelpItemRender>(record, GameUI::atlas_icon2());

@@ -2,30 +2,27 @@
 
 #include <map>
 
-#include "client/FontSize.h"
 #include "client/GlobalVars.h"
 #include "client/common/GameSetting.h"
-#include "client/common/KLUtil.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/GameUI.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/LayerParts.h"
+#include "client/ui/kit/Styles.h"
 #include "engine/display/Image.h"
-#include "engine/ui/UiEventType.h"
 
 namespace client::ui::displays::setting {
 
 namespace {
 
 using client::common::GameSetting;
-using utils::Constants;
 
 constexpr int OWN_CHANNEL = 0;
 constexpr int APP_STORE = 1003;
 
-float layoutScale() { return static_cast<float>(Constants::uiScale()); }
+constexpr const char* ROW_BG = "listBg_none";
 
 const std::map<std::string, std::string>& labels() {
     static const std::map<std::string, std::string> table = {
@@ -45,15 +42,6 @@ const std::map<std::string, std::string>& labels() {
         {SettingItemRender::TYPE_HUODONG, "活动"},
     };
     return table;
-}
-
-std::unique_ptr<engine::ui::Button> radioButton(const char* region) {
-    auto button = std::make_unique<engine::ui::Button>();
-    if (auto skin = client::common::KLUtil::getImage(region, GameUI::atlas_icon(), true)) {
-        skin->setScale(layoutScale());
-        button->setDefaultSkin(std::move(skin));
-    }
-    return button;
 }
 
 }  // namespace
@@ -91,32 +79,29 @@ bool SettingItemRender::isToggle(const std::string& type) {
 }
 
 void SettingItemRender::initUI() {
-    const float scale = layoutScale();
-    _renderWidth = static_cast<float>(Constants::StageWidth) - 50 * scale;
-    if (auto bg = client::common::KLUtil::getImage("listBg_none", GameUI::atlas_icon2(), true)) {
-        _renderHeight = bg->height() * scale;
-        bg->setSize(_renderWidth, _renderHeight);
+    const kit::Builder::Size rowBg = kit::Builder(*this, GameUI::atlas_icon2(), _buttons).regionSize(ROW_BG);
+    const kit::Size size{kit::Builder::stageSize().width - 50, rowBg.height > 0 ? rowBg.height : 80};
+    _renderWidth = kit::Builder::px(size.width);
+    _renderHeight = kit::Builder::px(size.height);
+    kit::LayerParts parts(*this, atlas, _buttons, size);
+    if (auto* bg = parts->skin(kit::picture(ROW_BG, GameUI::atlas_icon2()), parts->fill())) {
+        bg->setTouchable(true);
         attachTap(*bg);
-        _bg = addChildToLayer(std::move(bg), LAYER_BG);
-    } else {
-        _renderHeight = 80 * scale;
+        _bg = bg;
     }
-    const float size = static_cast<float>(FontSize::NORMAL());
-    Style style;
-    style.width = _renderWidth / 2;
-    style.height = size * 1.5f;
-    style.size = 0;
-    addTextField(labelOf(_type), 60 * scale, (_renderHeight - size * 1.5f) / 2, style)->setFontSize(size);
+    parts.file(LAYER_BG);
+    parts->text(labelOf(_type), {size.width / 2, kit::styles::lineHeight(kit::styles::rowLabel())}, kit::centreLeft(60),
+                kit::styles::rowLabel());
+    parts.file(LAYER_TEXT);
     if (!isToggle(_type)) return;
+    const kit::Builder radios = parts->withAtlas(GameUI::atlas_icon());
     for (bool on : {true, false}) {
-        auto button = radioButton(on ? "radio_big_selected" : "radio_big");
-        button->validate();
-        button->setPosition(_renderWidth - 20 * scale - button->width(), (_renderHeight - button->height()) / 2);
-        _buttons += button->addEventListener(engine::ui::UiEventType::TRIGGERED,
-                                             [this, on](engine::core::Event&) { setSetting(!on); });
-        auto* added = static_cast<engine::ui::Button*>(addChildToLayer(std::move(button), LAYER_BTN));
-        (on ? _btnOn : _btnOff) = added;
+        engine::ui::Button& button =
+            radios.button(on ? "radio_big_selected" : "radio_big", 0, 0, [this, on] { setSetting(!on); });
+        radios.moveTo(button, kit::centreRight(-20));
+        (on ? _btnOn : _btnOff) = &button;
     }
+    parts.file(LAYER_BTN);
     showState(settingOn());
 }
 

@@ -1,9 +1,7 @@
 #include "client/ui/displays/setting/SettingPage.h"
 
-#include "client/FontSize.h"
 #include "client/GlobalVars.h"
 #include "client/game/GameClient.h"
-#include "client/common/KLUtil.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
@@ -17,20 +15,22 @@
 #include "client/ui/displays/setting/AboutPage.h"
 #include "client/ui/displays/setting/HelpPage.h"
 #include "client/ui/displays/setting/SettingItemRender.h"
+#include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/app/SystemBrowser.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/net/Url.h"
-#include "engine/ui/UiEventType.h"
+#include "engine/ui/Control.h"
 
 namespace client::ui::displays::setting {
 
 namespace {
 
-using client::common::KLUtil;
 using kit::Builder;
 using utils::Constants;
 
@@ -38,13 +38,13 @@ constexpr const char* TXT_SETTING = "txt_setting";
 constexpr const char* TXT_ABOUT = "txt_about";
 constexpr const char* TXT_HELP = "txt_help";
 constexpr float ABOUT_HEIGHT = 400;
-
-float layoutScale() { return static_cast<float>(Constants::uiScale()); }
-
-// The main board's height; the whole stage before the bars have set it.
-float boardHeight() {
-    return static_cast<float>(Constants::MainBoardHeight > 0 ? Constants::MainBoardHeight : Constants::StageHeight);
-}
+// The tab panel's title row, above the views.
+constexpr float TAB_ROW = 80;
+// The views' distance from the stage's sides, the rows' gap and the least height of a list.
+constexpr float SIDE = 25;
+constexpr float ROW_GAP = 5;
+constexpr float MIN_LIST_HEIGHT = 100;
+constexpr float PANEL_FOOT = 20;
 
 }  // namespace
 
@@ -68,19 +68,17 @@ void SettingPage::initialize() {
 void SettingPage::initUI() {
     UIWindow::initUI();
     _atlas = getAtlas(ATLAS);
-    const float scale = layoutScale();
     auto panel = std::make_unique<components::KLTitlePanel>();
     panel->setTouchable(false);
     auto& tabPanel = addChild(std::move(panel));
     _tabPanel = &tabPanel;
-    _contentTop = 80 * scale;
+    _contentTop = Builder::px(TAB_ROW);
 
-    const Builder icons(*this, GameUI::atlas_icon3(), _subscriptions);
-    const float backX = Builder::stageSize().width - icons.regionSize("btn_back").width - 10;
-    engine::ui::Button& back = icons.button("btn_back", backX, 10, [this] { showSettingList(); });
-    if (auto down = KLUtil::getImage("btn_back_down", GameUI::atlas_icon3())) back.setDownSkin(std::move(down));
-    back.setVisible(false);
-    _btnReturn = &back;
+    const Builder page(*this, _atlas, _subscriptions);
+    kit::Look back{.up = "btn_back", .down = "btn_back_down", .skins = GameUI::atlas_icon3()};
+    components::KLButton& button = page.button(back, kit::topRight(-10, 10), [this] { showSettingList(); });
+    button.setVisible(false);
+    _btnReturn = &button;
 
     const auto& setting = GlobalVars::setting();
     if (setting && setting->openWeiXin) makeSocialBlock();
@@ -90,34 +88,34 @@ void SettingPage::initUI() {
 void SettingPage::makeSocialBlock() {
     // The button, the picture and the two lines, centred together under the tab panel.
     const Builder page(*this, _atlas, _subscriptions);
-    const Builder::Size button = page.regionSize("weixin_up");
-    const Builder::Size skin = page.regionSize("weixin_skin");
-    const float textW = 260;
-    const float textH = Builder::toDesign(static_cast<float>(FontSize::NORMAL())) * 3;
-    const float blockH = std::max({button.height, skin.height, textH});
-    const float top = Builder::toDesign(_contentTop);
-    float x = (Builder::stageSize().width - button.width - skin.width - textW) / 2;
-    engine::ui::Button& weixin = page.button("weixin_up", x, top + (blockH - button.height) / 2, [] {
+    auto block = page.row(kit::topCentre(TAB_ROW), 0);
+    block.align(engine::ui::Align::Center);
+    _weixinBtn = &block.button({.up = "weixin_up", .down = "weixin_down", .skins = _atlas}, [] {
         if (!weiXinUrl.empty()) engine::app::openUrl(weiXinUrl);
     });
-    if (auto down = KLUtil::getImage("weixin_down", _atlas)) weixin.setDownSkin(std::move(down));
-    _weixinBtn = &weixin;
-    x += button.width;
-    page.image("weixin_skin", x, top + (blockH - skin.height) / 2);
-    x += skin.width;
-    kit::TextStyle style;
-    style.size = static_cast<float>(FontSize::NORMAL());
-    style.markup = false;
-    page.text("获取游戏最新情报\n关注微信：" + weiXinHandle, {x, top + (blockH - textH) / 2, textW, textH}, style)
+    block.image("weixin_skin");
+    // Light, as the page's other texts on its dark ground.
+    kit::TextStyle style = kit::styles::rowLabel();
+    style.font = "Verdana";
+    block.text("获取游戏最新情报\n关注微信：" + weiXinHandle, {260, kit::styles::lineHeight(style) * 2}, style)
         .setTouchable(false);
-    _contentTop = Builder::px(top + blockH + 10);
+    _contentTop = Builder::px(TAB_ROW + block.size().height + 10);
 }
 
 void SettingPage::setTitle(const std::string& name) {
     if (auto* old = _title.get()) old->removeFromParent(true);
     _titleName = name;
     const Builder page(*this, _atlas, _subscriptions);
-    _title = page.image(name, 20, 10);
+    _title = page.image(name, kit::at(20, 10));
+}
+
+kit::Box SettingPage::contentBox() const {
+    // Below the parts above, 25 in from the sides, ending inside the tab panel's background so
+    // that the lists scroll within it.
+    const components::KLTitlePanel* tabs = _tabPanel.get();
+    const float panel = tabs ? Builder::toDesign(tabs->cHeight()) : Builder::stageSize().height;
+    const float top = Builder::toDesign(_contentTop);
+    return {SIDE, top, Builder::stageSize().width - 2 * SIDE, panel - PANEL_FOOT - top};
 }
 
 void SettingPage::showContent(std::unique_ptr<engine::display::DisplayObject> content, View view,
@@ -126,25 +124,28 @@ void SettingPage::showContent(std::unique_ptr<engine::display::DisplayObject> co
     _content.reset();
     setTitle(title);
     if (auto* back = _btnReturn.get()) back->setVisible(view != View::LIST);
-    content->setPosition(25 * layoutScale(), _contentTop);
+    content->setPosition(Builder::px(SIDE), _contentTop);
     _content = &addChild(std::move(content));
     _view = view;
 }
 
+void SettingPage::sizeToContent(engine::display::DisplayObject& scroller) const {
+    const kit::Box box = contentBox();
+    if (auto* control = dynamic_cast<engine::ui::Control*>(&scroller))
+        control->setSize(Builder::px(box.width), Builder::px(std::max(box.height, MIN_LIST_HEIGHT)));
+}
+
 void SettingPage::showSettingList() {
     using common::layerScrollController::LayerScrollContainer;
-    const float scale = layoutScale();
     auto list = std::make_unique<LayerScrollContainer>();
-    const float width = static_cast<float>(Constants::StageWidth) - 50 * scale;
-    const float height = boardHeight() - _contentTop - 30 * scale;
-    list->setSize(width, std::max(height, 100 * scale));
+    sizeToContent(*list);
     list->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     float y = 0;
     for (const std::string& type : SettingItemRender::GetTypes()) {
         auto row = components::KLLayerElementRender::make<SettingItemRender>(type, _atlas);
         row->touchFun = [this](const std::string& tapped) { onRowTouch(tapped); };
         row->setPosition(0, y);
-        y += row->renderHeight() + 5 * scale;
+        y += row->renderHeight() + Builder::px(ROW_GAP);
         list->addElement(std::move(row));
     }
     list->unTouchableAllLayerExcept({SettingItemRender::LAYER_BTN, SettingItemRender::LAYER_BG});
@@ -153,15 +154,12 @@ void SettingPage::showSettingList() {
 }
 
 void SettingPage::showAboutView() {
-    const float width = Builder::toDesign(static_cast<float>(Constants::StageWidth)) - 50;
-    showContent(std::make_unique<AboutPage>(width, ABOUT_HEIGHT), View::ABOUT, TXT_ABOUT);
+    showContent(std::make_unique<AboutPage>(contentBox().width, ABOUT_HEIGHT), View::ABOUT, TXT_ABOUT);
 }
 
 void SettingPage::showHelpView() {
-    const float scale = layoutScale();
     auto help = std::make_unique<HelpPage>();
-    const float height = boardHeight() - _contentTop - 30 * scale;
-    help->setSize(static_cast<float>(Constants::StageWidth) - 50 * scale, std::max(height, 100 * scale));
+    sizeToContent(*help);
     showContent(std::move(help), View::HELP, TXT_HELP);
 }
 

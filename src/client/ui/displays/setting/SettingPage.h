@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/ui/displays/UIWindow.h"
+#include "client/ui/kit/Geometry.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
@@ -56,6 +57,9 @@ protected:
 private:
     void makeSocialBlock();
     void setTitle(const std::string& name);
+    // Where the list and the help view go, in design pixels of the page.
+    kit::Box contentBox() const;
+    void sizeToContent(engine::display::DisplayObject& scroller) const;
     void showContent(std::unique_ptr<engine::display::DisplayObject> content, View view, const std::string& title);
     void watchLogout();
     void logout();
