@@ -13,7 +13,6 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/PlayerCreateManager.h"
-#include "client/ui/displays/login/FormParts.h"
 #include "client/ui/kit/Builder.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
@@ -88,26 +87,29 @@ void TeamCreateWindow::configUI() {
         input.setColor(INPUT_COLOR);
         input.setMaxChars(NAME_MAX_CHARS);
     };
-    engine::ui::TextInput& name = login::addInput(*this, atlas, "inputSkin", panel.x + INSET_X, y, inputWidth);
+    const kit::InputSpec input{.skin = kit::picture("inputSkin"), .size = {inputWidth, 0}};
+    engine::ui::TextInput& name = build.input(input, kit::at(panel.x + INSET_X, y));
     styleInput(name);
     _input = &name;
-    _randBtn = &login::addButton(*this, atlas, _subscriptions, {"btn_upSkin", "btn_downSkin"},
-                                 panel.x + INSET_X + inputWidth + 10, y + (inputHeight - random.height) / 2,
-                                 [this] { requestRandomName(); });
+    // The dice beside the input, centred on it.
+    _randBtn = &build.within({panel.x + INSET_X + inputWidth + 10, y, random.width, inputHeight})
+                    .button({.up = "btn_upSkin", .down = "btn_downSkin", .skins = atlas}, kit::centreLeft(),
+                            [this] { requestRandomName(); });
     y += inputHeight + ROW_GAP;
 
     if (!_isRename && invitationOpen()) {
         build.text(CODE_PROMPT, {panel.x + INSET_X, y, panel.width - INSET_X, PROMPT_HEIGHT}, promptStyle);
         y += PROMPT_HEIGHT;
-        engine::ui::TextInput& code = login::addInput(*this, atlas, "inputSkin", panel.x + INSET_X, y, inputWidth);
+        engine::ui::TextInput& code = build.input(input, kit::at(panel.x + INSET_X, y));
         styleInput(code);
         _codeinput = &code;
     }
 
-    const Builder::Size ok = build.regionSize("btn_red_big");
-    _createBtn =
-        &login::addButton(*this, atlas, _subscriptions, {"btn_red_big", "btn_red_big_down", "text_ok", "text_ok_down"},
-                          (width - ok.width) / 2, panel.y + panel.height - ok.height / 2, [this] { createHandler(); });
+    // OK centred on the panel's bottom edge.
+    _createBtn = &build.within({0, panel.y + panel.height, width, 0})
+                      .button({.up = "btn_red_big", .down = "btn_red_big_down", .icon = "text_ok",
+                               .downIcon = "text_ok_down", .skins = atlas},
+                              kit::centre(), [this] { createHandler(); });
 
     if (_isRename) {
         name.setText(currentName());

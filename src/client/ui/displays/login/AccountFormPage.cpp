@@ -3,24 +3,21 @@
 #include <algorithm>
 
 #include "client/FontSize.h"
-#include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/displays/login/FormParts.h"
-#include "client/utils/Constants.h"
-#include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/TextInput.h"
 
 namespace client::ui::displays::login {
 
 using kit::Builder;
-using utils::Constants;
 
 namespace {
 
 constexpr float TITLE_HEIGHT = 80;
 constexpr float LABEL_HEIGHT = 36;
+constexpr float LABEL_WIDTH = 400;
+constexpr const char* INPUT_SKIN = "inputSkin";
 
 }  // namespace
 
@@ -35,26 +32,38 @@ void AccountFormPage::initialize() {
 kit::Builder AccountFormPage::builder() { return Builder(*this, getAtlas(ATLAS), _subscriptions); }
 
 void AccountFormPage::buildFrame(std::string_view title) {
-    const Atlas atlas = getAtlas(ATLAS);
-    const float stageW = float(Constants::StageWidth);
-    if (auto bg = ::client::common::KLUtil::getImage("bg", atlas)) {
-        coverStage(*bg);
-        addChild(std::move(bg));
-    }
     const Builder build = builder();
-    if (auto* bar = build.image("titleSkin", 0, 0)) bar->setWidth(stageW);
-    const Builder::Size size = build.regionSize(title);
-    build.image(title, (Builder::stageSize().width - size.width) / 2, (TITLE_HEIGHT - size.height) / 2);
+    build.cover("bg");
+    const Builder::Size bar = build.regionSize("titleSkin");
+    build.skin(kit::picture("titleSkin"), {0, 0, build.width(), bar.height});
+    build.within({0, 0, build.width(), TITLE_HEIGHT}).image(title, kit::centre());
 }
 
-engine::display::TextField& AccountFormPage::addLabel(std::string_view text, float x, float y) {
-    return builder().text(std::string(text), {x, y, 400, LABEL_HEIGHT},
-                          {.size = float(FontSize::NORMAL()), .bold = true, .wordWrap = false, .markup = false});
+kit::Builder AccountFormPage::form() {
+    const Builder page = builder();
+    const Builder::Size input = page.regionSize(INPUT_SKIN);
+    const kit::Point at = page.position(kit::centreX(0), input);
+    return page.within({at.x, 0, input.width, page.height()});
 }
 
-engine::ui::TextInput& AccountFormPage::addField(std::string_view label, float x, float y) {
-    addLabel(label, x, y);
-    return addInput(*this, getAtlas(ATLAS), "inputSkin", x, y + LABEL_HEIGHT);
+engine::display::TextField& AccountFormPage::addLabel(std::string_view text, float y) {
+    return form().text(std::string(text), {0, y, LABEL_WIDTH, LABEL_HEIGHT},
+                       {.size = float(FontSize::NORMAL()), .bold = true, .wordWrap = false, .markup = false});
+}
+
+engine::ui::TextInput& AccountFormPage::addField(std::string_view label, float y) {
+    addLabel(label, y);
+    return form().input({.skin = kit::picture(INPUT_SKIN)}, kit::at(0, y + LABEL_HEIGHT));
+}
+
+kit::Look AccountFormPage::look(std::string up, std::string down, std::string icon, std::string downIcon,
+                                float skinScale) {
+    return {.up = std::move(up),
+            .down = std::move(down),
+            .icon = std::move(icon),
+            .downIcon = std::move(downIcon),
+            .skins = getAtlas(ATLAS),
+            .skinScale = skinScale};
 }
 
 void AccountFormPage::callaterSetText(engine::ui::TextInput& input, std::string text) {

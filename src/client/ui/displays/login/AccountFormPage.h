@@ -7,6 +7,7 @@
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/kit/PageTimer.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Look.h"
 #include "engine/core/Subscriptions.h"
 
 namespace engine::display {
@@ -37,9 +38,16 @@ protected:
     kit::Builder builder();
     // The background and the title bar with the title picture centred on it.
     void buildFrame(std::string_view title);
-    // A label at (x, y) design pixels and under it an input on the "inputSkin" picture.
-    engine::ui::TextInput& addField(std::string_view label, float x, float y);
-    engine::display::TextField& addLabel(std::string_view text, float x, float y);
+    // The column the form's labels and inputs line up in: as wide as an input, centred.
+    kit::Builder form();
+    // A label at y design pixels in the form's column and under it an input on the
+    // "inputSkin" picture.
+    engine::ui::TextInput& addField(std::string_view label, float y);
+    engine::display::TextField& addLabel(std::string_view text, float y);
+    // A button of the page's own pictures: two skins (drawn `skinScale` times the layout
+    // scale) and, optionally, two icons.
+    kit::Look look(std::string up, std::string down, std::string icon = {}, std::string downIcon = {},
+                   float skinScale = 1);
     // Sets the input's text 100 ms from now; a newer change of the same input replaces it.
     void callaterSetText(engine::ui::TextInput& input, std::string text);
     static void notice(const std::string& text);

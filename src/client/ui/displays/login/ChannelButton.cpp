@@ -1,13 +1,11 @@
 #include "client/ui/displays/login/ChannelButton.h"
 
 #include "client/FontSize.h"
-#include "client/common/KLUtil.h"
 #include "client/net/data/ArrivalClock.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLCommonUI.h"
 #include "client/ui/displays/login/ChannelList.h"
-#include "client/utils/Constants.h"
-#include "client/welcome/UIConfig.h"
+#include "client/ui/kit/Builder.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -17,7 +15,8 @@ namespace client::ui::displays::login {
 
 namespace {
 
-float layoutScale() { return static_cast<float>(utils::Constants::uiScale()); }
+// The name's distance from the button's top.
+constexpr float CAPTION_TOP = 8;
 
 std::string nameOf(const engine::codec::Json& entry) {
     const auto it = entry.find("name");
@@ -32,25 +31,19 @@ ChannelButton::ChannelButton(engine::codec::Json entry, const Atlas& atlas, OnTa
     auto& body = addChild(components::KLCommonUI::getButton(atlas, "chanel_upSkin", "chanel_downSkin"));
     body.validateSize();
     _body = &body;
-    const float width = body.cWidth();
-    auto caption = std::make_unique<engine::display::TextField>(width, float(FontSize::H2()) * 1.6f, nameOf(_data),
-                                                                welcome::UIConfig::COMMON_FONT, float(FontSize::H2()),
-                                                                welcome::UIConfig::COLOR_BLACK, true);
-    caption->setHAlign(engine::display::TextField::HAlign::CENTER);
-    caption->setWordWrap(false);
+    const kit::Size size = kit::Builder::sizeOf(body);
+    const kit::Builder build(*this, atlas, _subscriptions, {0, 0, size.width, size.height});
     // Server names come from the service: shown as they are, never as markup.
-    caption->setMarkup(false);
-    caption->setTouchable(false);
-    caption->setY(8 * layoutScale());
-    _caption = &addChild(std::move(caption));
+    const kit::TextStyle caption{.size = float(FontSize::H2()),
+                                 .bold = true,
+                                 .hAlign = engine::display::TextField::HAlign::CENTER,
+                                 .wordWrap = false,
+                                 .markup = false};
+    auto& name = build.text(nameOf(_data), {0, CAPTION_TOP, size.width, kit::Builder::toDesign(caption.size) * 1.6f}, caption);
+    name.setTouchable(false);
+    _caption = &name;
     if (!_badgeName.empty())
-        if (auto badge = ::client::common::KLUtil::getImage(_badgeName, atlas)) {
-            const float badgeWidth = badge->width() * layoutScale();
-            badge->setScale(layoutScale());
-            badge->setTouchable(false);
-            badge->setX(width - badgeWidth);
-            addChild(std::move(badge));
-        }
+        if (auto* badge = build.image(_badgeName, kit::topRight())) badge->setTouchable(false);
     _subscriptions +=
         addEventListener(engine::display::EventType::TOUCH, [this](engine::core::Event& e) { touchEventHandle(e); });
 }

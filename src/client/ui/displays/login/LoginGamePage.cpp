@@ -5,8 +5,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/login/AccountChecks.h"
-#include "client/ui/displays/login/FormParts.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/InputEvents.h"
 #include "engine/ui/TextInput.h"
 
 namespace client::ui::displays::login {
@@ -27,24 +26,20 @@ LoginGamePage::~LoginGamePage() = default;
 void LoginGamePage::initUI() {
     buildFrame("text_denglu");
     const kit::Builder build = builder();
-    const float width = kit::Builder::stageSize().width;
-    build.image("titleImg", (width - build.regionSize("titleImg").width) / 2, 100);
-    build.image("contentSkin1",
-                (width - build.regionSize("contentSkin1", 2 * float(utils::Constants::uiScale())).width) / 2, 150,
-                2 * float(utils::Constants::uiScale()));
-    const float x = (width - build.regionSize("inputSkin").width) / 2;
-    engine::ui::TextInput& name = addField(Lang::LOGINGAMEPAGE_ACC, x, 200);
-    engine::ui::TextInput& password = addField(Lang::LOGINGAMEPAGE_PASS, x, 320);
+    build.image("titleImg", kit::centreX(100));
+    build.image("contentSkin1", kit::centreX(150), 2);
+    engine::ui::TextInput& name = addField(Lang::LOGINGAMEPAGE_ACC, 200);
+    engine::ui::TextInput& password = addField(Lang::LOGINGAMEPAGE_PASS, 320);
     _nameInput = &name;
     _passwardInput = &password;
     name.setReturnKeyLabel(engine::ui::ReturnKeyLabel::NEXT);
     password.setSoftKeyboardType(engine::ui::SoftKeyboardType::EMAIL);
     password.setReturnKeyLabel(engine::ui::ReturnKeyLabel::DONE);
-    onReturn(name, _subscriptions, [this] {
+    kit::onReturn(name, _subscriptions, [this] {
         if (auto* next = _passwardInput.get()) next->setFocus();
     });
-    onFocus(name, _subscriptions, [this](bool gained) { onNameFocus(gained); });
-    onFocus(password, _subscriptions, [this](bool gained) { onPasswordFocus(gained); });
+    kit::onFocus(name, _subscriptions, [this](bool gained) { onNameFocus(gained); });
+    kit::onFocus(password, _subscriptions, [this](bool gained) { onPasswordFocus(gained); });
 
     const std::optional<std::string> account = LocalParams::getInstance().readString(LocalParams::PARAM_ACCOUNT);
     name.setText(account && !account->empty() ? *account : DEFAULT_NAME);
@@ -56,21 +51,18 @@ void LoginGamePage::initUI() {
         password.setText(DEFAULT_PASSWORD);
     }
 
-    const Atlas atlas = getAtlas(ATLAS);
-    const float left = width / 2 - 280;
-    const float right = width / 2 + 20;
-    _loginField =
-        &addButton(*this, atlas, _subscriptions, {"btn1_upSkin", "btn1_downSkin", "denglu_up", "denglu_down", 2}, left,
-                   470, [this] { onLoginHandler(); });
-    _cancelField =
-        &addButton(*this, atlas, _subscriptions, {"btn2_upSKin", "btn2_downSKin", "cancel_up", "cancel_down", 2}, right,
-                   470, [] { swapPage(KLUiType::LOGIN_PAGE); });
-    _createField = &addButton(*this, atlas, _subscriptions,
-                              {"btn1_upSkin", "btn1_downSkin", "chuangjian_up", "chuangjian_down", 2}, left, 580,
-                              [] { swapPage(KLUiType::REGISTER_PAGE); });
-    _modifyField =
-        &addButton(*this, atlas, _subscriptions, {"btn2_upSKin", "btn2_downSKin", "xiugai_up", "xiugai_down", 2}, right,
-                   580, [] { swapPage(KLUiType::MODIFY_PASSWORD_PAGE); });
+    // Two pairs of buttons either side of the middle.
+    const kit::Box left{build.width() / 2 - 280, 0, build.width() / 2, build.height()};
+    const kit::Box right{build.width() / 2 + 20, 0, build.width() / 2, build.height()};
+    _loginField = &build.within(left).button(look("btn1_upSkin", "btn1_downSkin", "denglu_up", "denglu_down", 2),
+                                             kit::at(0, 470), [this] { onLoginHandler(); });
+    _cancelField = &build.within(right).button(look("btn2_upSKin", "btn2_downSKin", "cancel_up", "cancel_down", 2),
+                                               kit::at(0, 470), [] { swapPage(KLUiType::LOGIN_PAGE); });
+    _createField =
+        &build.within(left).button(look("btn1_upSkin", "btn1_downSkin", "chuangjian_up", "chuangjian_down", 2),
+                                   kit::at(0, 580), [] { swapPage(KLUiType::REGISTER_PAGE); });
+    _modifyField = &build.within(right).button(look("btn2_upSKin", "btn2_downSKin", "xiugai_up", "xiugai_down", 2),
+                                               kit::at(0, 580), [] { swapPage(KLUiType::MODIFY_PASSWORD_PAGE); });
 }
 
 void LoginGamePage::onNameFocus(bool gained) {

@@ -8,7 +8,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/login/AccountChecks.h"
-#include "client/ui/displays/login/FormParts.h"
+#include "client/ui/kit/InputEvents.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/TextField.h"
@@ -37,49 +37,46 @@ ModifyPasswardPage::~ModifyPasswardPage() = default;
 void ModifyPasswardPage::initUI() {
     buildFrame("text_xiugai");
     const kit::Builder build = builder();
-    const float width = kit::Builder::stageSize().width;
-    build.image("bg2", (width - build.regionSize("bg2").width) / 2, 110);
-    build.image("text_create", (width - build.regionSize("text_create").width) / 2, 120);
-    const float x = (width - build.regionSize("inputSkin").width) / 2;
+    const kit::Builder column = form();
+    build.image("bg2", kit::centreX(110));
+    build.image("text_create", kit::centreX(120));
 
-    addLabel(Lang::REGISTERPAGE_ACC, x, 170);
-    build.image("underline", x, 206);
+    addLabel(Lang::REGISTERPAGE_ACC, 170);
+    column.image("underline", kit::at(0, 206));
     const std::string account = LocalParams::getInstance().readString(LocalParams::PARAM_ACCOUNT).value_or("");
-    _mailInput = &build.text(account, {x + 120, 170, 360, 36},
-                             {.size = float(FontSize::NORMAL()), .wordWrap = false, .markup = false});
+    _mailInput = &column.text(account, {120, 170, 360, 36},
+                              {.size = float(FontSize::NORMAL()), .wordWrap = false, .markup = false});
 
     const std::pair<std::string_view, float> rows[] = {{Lang::MODIFYPASSWARDPAGE_NOTICE_1, 240},
                                                        {Lang::MODIFYPASSWARDPAGE_NOTICE_2, 350},
                                                        {Lang::MODIFYPASSWARDPAGE_NOTICE_3, 460}};
     engine::core::NodeRef<engine::ui::TextInput>* slots[] = {&_oldPWInput, &_newPWInput, &_checkPWInput};
     for (std::size_t i = 0; i < 3; ++i) {
-        engine::ui::TextInput& field = addField(rows[i].first, x, rows[i].second);
-        build.image("underline", x, rows[i].second + 36);
+        engine::ui::TextInput& field = addField(rows[i].first, rows[i].second);
+        column.image("underline", kit::at(0, rows[i].second + 36));
         field.setSoftKeyboardType(engine::ui::SoftKeyboardType::EMAIL);
         field.setReturnKeyLabel(i < 2 ? engine::ui::ReturnKeyLabel::NEXT : engine::ui::ReturnKeyLabel::DONE);
         field.setRestrict(LETTERS_AND_DIGITS);
         field.setText(REQUIRED);
         showRequired(field);
-        onFocus(field, _subscriptions, [this, &field](bool gained) { onPasswordFocus(field, gained); });
+        kit::onFocus(field, _subscriptions, [this, &field](bool gained) { onPasswordFocus(field, gained); });
         *slots[i] = &field;
     }
-    onReturn(*_oldPWInput, _subscriptions, [this] {
+    kit::onReturn(*_oldPWInput, _subscriptions, [this] {
         if (auto* next = _newPWInput.get()) next->setFocus();
     });
-    onReturn(*_newPWInput, _subscriptions, [this] {
+    kit::onReturn(*_newPWInput, _subscriptions, [this] {
         if (auto* next = _checkPWInput.get()) next->setFocus();
     });
-    onReturn(*_checkPWInput, _subscriptions, [this] {
+    kit::onReturn(*_checkPWInput, _subscriptions, [this] {
         if (auto* field = _checkPWInput.get()) field->clearFocus();
     });
 
-    const Atlas atlas = getAtlas(ATLAS);
-    _btn = &addButton(*this, atlas, _subscriptions, {"btn_upSkin", "btn_downSkin"}, 10, 10, [this] {
+    _btn = &build.button(look("btn_upSkin", "btn_downSkin"), kit::at(10, 10), [this] {
         _sentPassword.reset();
         swapPage(KLUiType::SETTING_PAGE);
     });
-    _submit = &addButton(*this, atlas, _subscriptions, {"btn3_upSkin", "btn3_downSkin"},
-                         (width - build.regionSize("btn3_upSkin").width) / 2, 600, [this] { submitHandler(); });
+    _submit = &build.button(look("btn3_upSkin", "btn3_downSkin"), kit::centreX(600), [this] { submitHandler(); });
 }
 
 void ModifyPasswardPage::onPasswordFocus(engine::ui::TextInput& input, bool gained) {

@@ -7,9 +7,8 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PageClass.h"
 #include "client/ui/displays/login/AccountChecks.h"
-#include "client/ui/displays/login/FormParts.h"
 #include "client/ui/displays/login/LoginPage.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/InputEvents.h"
 #include "engine/ui/TextInput.h"
 
 namespace client::ui::displays::login {
@@ -29,15 +28,12 @@ RegisterPage::~RegisterPage() = default;
 void RegisterPage::initUI() {
     buildFrame("text_chuangjian");
     const kit::Builder build = builder();
-    const float width = kit::Builder::stageSize().width;
-    const float scale2 = 2 * float(utils::Constants::uiScale());
-    build.image("text_create", (width - build.regionSize("text_create").width) / 2, 100);
-    build.image("contentSkin2", (width - build.regionSize("contentSkin2", scale2).width) / 2, 140, scale2);
-    const float x = (width - build.regionSize("inputSkin").width) / 2;
-    engine::ui::TextInput& account = addField(Lang::REGISTERPAGE_ACC, x, 160);
-    engine::ui::TextInput& password = addField(Lang::REGISTERPAGE_PASS, x, 270);
-    engine::ui::TextInput& confirm = addField(Lang::REGISTERPAGE_LAB_4, x, 380);
-    engine::ui::TextInput& mobile = addField(Lang::REGISTERPAGE_LAB_5, x, 490);
+    build.image("text_create", kit::centreX(100));
+    build.image("contentSkin2", kit::centreX(140), 2);
+    engine::ui::TextInput& account = addField(Lang::REGISTERPAGE_ACC, 160);
+    engine::ui::TextInput& password = addField(Lang::REGISTERPAGE_PASS, 270);
+    engine::ui::TextInput& confirm = addField(Lang::REGISTERPAGE_LAB_4, 380);
+    engine::ui::TextInput& mobile = addField(Lang::REGISTERPAGE_LAB_5, 490);
     _mailInput = &account;
     _oldPWInput = &password;
     _newPWInput = &confirm;
@@ -55,21 +51,17 @@ void RegisterPage::initUI() {
     const std::pair<engine::ui::TextInput*, engine::core::NodeRef<engine::ui::TextInput>*> chain[] = {
         {&account, &_oldPWInput}, {&password, &_newPWInput}, {&confirm, &_phoneInput}};
     for (const auto& link : chain)
-        onReturn(*link.first, _subscriptions, [next = link.second] {
+        kit::onReturn(*link.first, _subscriptions, [next = link.second] {
             if (auto* field = next->get()) field->setFocus();
         });
-    onFocus(account, _subscriptions, [this](bool gained) { onAccountFocus(gained); });
+    kit::onFocus(account, _subscriptions, [this](bool gained) { onAccountFocus(gained); });
     for (engine::ui::TextInput* field : {&password, &confirm})
-        onFocus(*field, _subscriptions, [this, field](bool gained) { onPasswordFocus(*field, gained); });
+        kit::onFocus(*field, _subscriptions, [this, field](bool gained) { onPasswordFocus(*field, gained); });
     for (engine::ui::TextInput* field : {&account, &password, &confirm}) field->setText(REQUIRED);
 
-    const Atlas atlas = getAtlas(ATLAS);
-    _btn = &addButton(*this, atlas, _subscriptions, {"btn_upSkin", "btn_downSkin"}, 10, 10,
-                      [] { swapPage(KLUiType::LOGIN_GAME_PAGE); });
-    const float submitWidth = build.regionSize("btn3_upSkin", scale2).width;
-    _submit =
-        &addButton(*this, atlas, _subscriptions, {"btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down", 2},
-                   (width - submitWidth) / 2, kit::Builder::stageSize().height - 180, [this] { submitHandler(); });
+    _btn = &build.button(look("btn_upSkin", "btn_downSkin"), kit::at(10, 10), [] { swapPage(KLUiType::LOGIN_GAME_PAGE); });
+    _submit = &build.button(look("btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down", 2), kit::centreX(build.height() - 180),
+                            [this] { submitHandler(); });
 }
 
 void RegisterPage::onAccountFocus(bool gained) {

@@ -10,7 +10,6 @@
 #include "client/ui/UiStage.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/PlayerCreateManager.h"
-#include "client/ui/displays/login/FormParts.h"
 #include "client/ui/kit/Builder.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
@@ -139,9 +138,11 @@ void SelectPlayerPage::buildSlot(int index, bool mirrored) {
                                     .wordWrap = false});
         value.setTouchable(false);
     }
-    auto& ok = addButton(stats, atlas, _subscriptions, {"btn_skin", "btn_skin_down", "txt_ok", "txt_ok_down"},
-                         (2 * item.width + STAT_GAP - inStats.regionSize("btn_skin").width) / 2,
-                         2 * (item.height + STAT_GAP), [this, index] { choose(index); });
+    // OK under the four values, centred across their two columns.
+    auto& ok = inStats.within({0, 2 * (item.height + STAT_GAP), 2 * item.width + STAT_GAP, 0})
+                   .button({.up = "btn_skin", .down = "btn_skin_down", .icon = "txt_ok", .downIcon = "txt_ok_down",
+                            .skins = atlas},
+                           kit::topCentre(), [this, index] { choose(index); });
     ok.setName("btnSelect_" + std::to_string(index + 1));
     slot.ok = &ok;
 

@@ -2,7 +2,6 @@
 
 #include "client/GlobalVars.h"
 #include "client/Session.h"
-#include "client/common/KLUtil.h"
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/croe/GameHandle.h"
@@ -55,7 +54,7 @@ void SelectetChanelPage::initUI() {
     Loading::hideLoading();
     const Atlas atlas = getAtlas(ATLAS);
     const Builder build(*this, atlas, _subscriptions);
-    build.image("border", 0, 0);
+    build.image("border", kit::at(0, 0));
     auto& scroller = addChild(std::make_unique<engine::ui::ScrollContainer>());
     scroller.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     scroller.setVerticalScrollPolicy(engine::ui::ScrollPolicy::AUTO);
@@ -72,17 +71,18 @@ void SelectetChanelPage::initUI() {
 float SelectetChanelPage::addSection(const char* header, const std::vector<ChannelList::Entry>& entries, float top) {
     engine::ui::ScrollContainer* scroller = _scroller.get();
     const Atlas atlas = getAtlas(ATLAS);
-    const Builder build(*this, atlas, _subscriptions);
-    const float innerWidth = WIDTH - 2 * FRAME_INSET;
-    const Builder::Size headerSize = build.regionSize(header);
-    if (auto image = ::client::common::KLUtil::getImage(header, atlas)) {
-        image->setScale(float(Constants::uiScale()));
-        image->setPosition(Builder::px((innerWidth - headerSize.width) / 2), Builder::px(top));
+    // The scroller's content, in design pixels across its inner width.
+    const Builder content = Builder(*this, atlas, _subscriptions).within({0, 0, WIDTH - 2 * FRAME_INSET, 0});
+    const Builder::Size headerSize = content.regionSize(header);
+    if (auto image = content.picture(header)) {
+        const kit::Point at = content.position(kit::topCentre(top), headerSize);
+        image->setPosition(Builder::px(at.x), Builder::px(at.y));
         scroller->addContent(std::move(image));
     }
-    float y = top + headerSize.height + HEADER_GAP;
-    const Builder::Size cell = build.regionSize("chanel_upSkin");
-    const float left = (innerWidth - 2 * cell.width - COLUMN_GAP) / 2;
+    const float y = top + headerSize.height + HEADER_GAP;
+    const Builder::Size cell = content.regionSize("chanel_upSkin");
+    // Two buttons a row, the pair centred.
+    const float left = content.position(kit::topCentre(), {2 * cell.width + COLUMN_GAP, 0}).x;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto button = std::make_unique<ChannelButton>(
             entries[i].server, atlas, [this](const engine::codec::Json& entry) { return touchBtnHandler(entry); });
