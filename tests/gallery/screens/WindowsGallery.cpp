@@ -4,12 +4,17 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/displays/create/TeamCreateWindow.h"
+#include "client/ui/displays/guide/GameGuide.h"
+#include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/pop/CDKeyResult.h"
 #include "client/ui/displays/pop/CDKeyWindow.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
+#include "client/ui/displays/pop/GongGaoPopWindow.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/pop/InvitationCodeWindow.h"
 #include "client/ui/displays/pop/LevelUpWindow.h"
 #include "client/ui/displays/pop/NoticePopWindow.h"
+#include "client/ui/displays/pop/RankPopWindow.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -33,6 +38,22 @@ GALLERY_SCREEN(CDKeyWindow, empty) { openWindow(std::make_unique<pop::CDKeyWindo
 GALLERY_SCREEN(InvitationCodeWindow, empty) { openWindow(std::make_unique<pop::InvitationCodeWindow>()); }
 
 GALLERY_SCREEN(LevelUpWindow, largest) { openWindow(std::make_unique<pop::LevelUpWindow>(999)); }
+
+GALLERY_SCREEN(CDKeyResult, shown) { openWindow(std::make_unique<pop::CDKeyResult>()); }
+
+GALLERY_SCREEN(RankPopWindow, weapons) { openWindow(std::make_unique<pop::RankPopWindow>(1)); }
+
+GALLERY_SCREEN(NoticePopWindow, okAlone) {
+    openWindow(std::make_unique<pop::NoticePopWindow>("提示", "背包已满，请先整理背包。", nullptr, 1));
+}
+
+GALLERY_SCREEN(GongGaoPopWindow, empty) { openWindow(std::make_unique<pop::GongGaoPopWindow>()); }
+
+GALLERY_SCREEN(GameGuide, pointingDown) {
+    showPage("01");
+    guide::GuideManager::getInstance().showGuide(1, 1, 320, 600, {}, 1, guide::GameGuide::DOWN);
+    settleFrames();
+}
 
 GALLERY_SCREEN(DisconnectPop, shown) { openWindow(std::make_unique<pop::DisconnectPop>()); }
 

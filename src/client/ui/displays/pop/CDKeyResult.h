@@ -11,6 +11,8 @@ public:
     static constexpr const char* TITLE = "兑换成功";
     static constexpr const char* TEXT = "船长，您兑换的礼包已经放入包裹，可在【首页-菜单-背包】中查看";
     static constexpr const char* BAG_PAGE = "0105";
+    static constexpr float HEIGHT = 500;
+
 
     CDKeyResult();
     ~CDKeyResult() override;

@@ -2,20 +2,19 @@
 
 #include <vector>
 
-#include "client/FontSize.h"
 #include "client/common/mp3/MP3Player.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/GameClient.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Styles.h"
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
 #include "engine/app/Application.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/PopUpManager.h"
-#include "engine/ui/UiEventType.h"
 
 namespace client::ui::displays::pop {
 
@@ -40,7 +39,7 @@ void disposeOtherPopUps(const DisconnectPop& self) {
 
 DisconnectPop::DisconnectPop() : components::KLPopupWindow(false) {
     ++disconnectedTimes;
-    _height = 500 * float(Constants::uiScale());
+    setDesignHeight(HEIGHT);
     ::client::common::mp3::MP3Player::getInstance().playMp3(::client::common::mp3::MP3Player::MP3_BG);
     guide::GuideManager::getInstance().hideGuide();
     disposeOtherPopUps(*this);
@@ -57,20 +56,11 @@ void DisconnectPop::initialize() {
 
 void DisconnectPop::configUI() {
     setTitle(TITLE);
-    const kit::Builder build(*this, _atlas, _subscriptions);
-    const float width = kit::Builder::toDesign(_width);
-    kit::TextStyle style;
-    style.size = float(FontSize::NORMAL());
-    style.color = 0x753F27;
-    style.hAlign = engine::display::TextField::HAlign::CENTER;
+    const kit::Builder window(*this, _atlas, _subscriptions, windowBox());
+    kit::TextStyle style = kit::styles::windowCentred();
     style.vAlign = engine::display::TextField::VAlign::CENTER;
-    build.text(TEXT, {40, 120, width - 80, 160}, style);
-    engine::ui::Button& ok = createButton("text_ok");
-    ok.validate();
-    ok.setX((_width - ok.cWidth()) / 2);
-    ok.setY(_height - ok.cHeight() - 40 * float(Constants::uiScale()));
-    _subscriptions += ok.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onOk(); });
-    _ok = &ok;
+    window.text(TEXT, {40, 120, window.width() - 80, 160}, style);
+    _ok = &window.button(kit::looks::redBig("text_ok"), kit::bottomCentre(-40), [this] { onOk(); });
 }
 
 void DisconnectPop::onOk() {

@@ -18,6 +18,7 @@ public:
     static constexpr const char* QUIT_TEXT = "亲，重新连接多次失败，建议离开游戏，然后片刻再继续游戏";
     static constexpr int QUIT_ADVICE_FROM = 5;
     static constexpr const char* LOGIN_PAGE = "00";
+    static constexpr float HEIGHT = 500;
 
     // Connection-lost windows made in this run of the app.
     static int disconnectedTimes;

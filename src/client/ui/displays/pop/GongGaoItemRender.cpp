@@ -1,8 +1,8 @@
 #include "client/ui/displays/pop/GongGaoItemRender.h"
 
 #include "client/FontSize.h"
-#include "client/common/KLUtil.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Units.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/codec/Json.h"
 #include "engine/display/TextField.h"
@@ -14,9 +14,10 @@ namespace client::ui::displays::pop {
 namespace {
 
 using engine::display::TextField;
-using utils::Constants;
 
 constexpr float TALL = 8192;
+constexpr float TITLE_TOP = 18;
+constexpr float BODY_X = 35;
 
 std::string textAt(const engine::codec::Json& entry, const char* key) {
     if (!entry.is_object()) return {};
@@ -44,24 +45,22 @@ GongGaoItemRender::GongGaoItemRender(const engine::codec::Json& announcement, co
 GongGaoItemRender::~GongGaoItemRender() = default;
 
 void GongGaoItemRender::createUI(const std::string& title, const std::string& content, const Atlas& atlas) {
-    const float scale = static_cast<float>(Constants::uiScale());
+    using kit::Builder;
     const float normal = static_cast<float>(FontSize::NORMAL());
-    _renderWidth = static_cast<float>(Constants::StageWidth) - 90 * scale;
+    _renderWidth = Builder::px(Builder::stageSize().width - 90);
     const auto bg = atlas ? atlas->getTexture("bg") : nullptr;
-    const float regionHeight = bg ? bg->height() : 0;
-    _baseHeight = regionHeight * static_cast<float>(Constants::RationScreenHeight) + 3 * normal;
+    // At least the background's height as it grows with the screen, and three lines more.
+    _baseHeight = Builder::px(kit::units::heightRatio(bg ? bg->height() : 0)) + 3 * normal;
 
     auto titleField = plainField(_renderWidth, title, static_cast<float>(FontSize::H2()), TITLE_COLOR);
     titleField->setHAlign(TextField::HAlign::CENTER);
-    titleField->setPosition(0, 18 * scale);
+    titleField->setPosition(0, Builder::px(TITLE_TOP));
     titleField->setHeight(titleField->textBounds().y + titleField->textBounds().height);
-    const float bodyY =
-        titleField->y() + titleField->height() + static_cast<float>(client::common::KLUtil::numberDPITransPC(3));
+    const float bodyY = titleField->y() + titleField->height() + Builder::px(kit::units::points(3));
 
-    auto body =
-        plainField(_renderWidth - 70 * static_cast<float>(Constants::RationScreenWidth), content, normal, BODY_COLOR);
+    auto body = plainField(_renderWidth - Builder::px(kit::units::widthRatio(70)), content, normal, BODY_COLOR);
     body->setHAlign(TextField::HAlign::LEFT);
-    body->setPosition(35 * scale, bodyY);
+    body->setPosition(Builder::px(BODY_X), bodyY);
     const float textHeight = body->textBounds().y + body->textBounds().height;
     if (bodyY + textHeight > _baseHeight) {
         body->setHeight(textHeight + 2 * normal);

@@ -3,20 +3,24 @@
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/displays/pop/GongGaoList.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Units.h"
 
 namespace client::ui::displays::pop {
 
 namespace {
 
-using utils::Constants;
-
-float layoutScale() { return static_cast<float>(Constants::uiScale()); }
+// The list's box in the window and the room it leaves at the foot, which grows with the
+// screen's height.
+constexpr float LIST_X = 30;
+constexpr float LIST_Y = 100;
+constexpr float LIST_RIGHT = 40;
+constexpr float FOOT = 40;
 
 }  // namespace
 
 GongGaoPopWindow::GongGaoPopWindow(std::string title) : KLPopupWindow(true, false), _title(std::move(title)) {
-    _height = static_cast<float>(Constants::StageHeight) - 35 * layoutScale();
+    setDesignHeight(kit::Builder::stageSize().height - 35);
     addAtlas(ATLAS);
     common::ReturnPanelHandler::inst().addToQueue(*this);
     _queued = true;
@@ -30,14 +34,12 @@ GongGaoPopWindow* GongGaoPopWindow::open() {
 
 void GongGaoPopWindow::configUI() {
     setTitle(_title);
-    const float scale = layoutScale();
-    const float x = 30 * scale, y = 100 * scale;
-    const float width = _width - 70 * scale;
-    const float ration = static_cast<float>(Constants::RationScreenHeight);
-    auto list = std::make_unique<GongGaoList>(getAtlas(ATLAS), _height - y - 39 * ration);
-    list->setSize(width, _height - y - 40 * ration);
-    list->setPosition(x, y);
-    _list = &addChild(std::move(list));
+    const kit::Builder window(*this, getAtlas(ATLAS), _subscriptions, windowBox());
+    const kit::Box box = window.fill(
+        {.top = LIST_Y, .right = LIST_RIGHT, .bottom = kit::units::heightRatio(FOOT), .left = LIST_X});
+    // The list ends its last row a little below its own foot.
+    const float finalHeight = box.height + kit::units::heightRatio(1);
+    _list = &window.fit(std::make_unique<GongGaoList>(getAtlas(ATLAS), kit::Builder::px(finalHeight)), box);
 }
 
 void GongGaoPopWindow::returnToLastPnl() { closeWindow(); }

@@ -5,6 +5,7 @@
 #include "client/ui/common/IReturnable.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "client/ui/displays/pop/GongGaoList.h"
+#include "engine/core/Subscriptions.h"
 
 namespace client::ui::displays::pop {
 
@@ -32,6 +33,7 @@ private:
     std::string _title;
     engine::core::NodeRef<GongGaoList> _list;
     bool _queued = false;
+    engine::core::Subscriptions _subscriptions;
 };
 
 }  // namespace client::ui::displays::pop

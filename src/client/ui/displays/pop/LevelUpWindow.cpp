@@ -1,30 +1,25 @@
 #include "client/ui/displays/pop/LevelUpWindow.h"
 
 #include "client/FontSize.h"
-#include "client/common/KLUtil.h"
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/DatType.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/utils/Constants.h"
-#include "client/welcome/UIConfig.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Units.h"
 #include "engine/codec/Json.h"
-#include "engine/core/Event.h"
-#include "engine/display/Image.h"
-#include "engine/display/Scale9Image.h"
 #include "engine/display/TextField.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiEventType.h"
 
 namespace client::ui::displays::pop {
 
 namespace {
 
 using engine::codec::Json;
-using engine::display::TextField;
 
-float layoutScale() { return static_cast<float>(utils::Constants::uiScale()); }
+// The text stands this far inside the window's panel.
+constexpr float MARGIN = 30;
 
 // The level's row, or null when the table or the row is missing or is not an object.
 const Json* rowOf(const client::common::dat::DatTool::Row& sheet, int level) {
@@ -49,7 +44,7 @@ client::common::dat::DatTool::Row expSheet() {
 }  // namespace
 
 LevelUpWindow::LevelUpWindow(int level) : KLPopupWindow(true), _level(level) {
-    _height = static_cast<float>(utils::Constants::StageHeight) - 300 * layoutScale();
+    setDesignHeight(kit::Builder::stageSize().height - 300);
 }
 
 LevelUpWindow::~LevelUpWindow() = default;
@@ -69,54 +64,36 @@ void LevelUpWindow::initialize() {
 }
 
 void LevelUpWindow::configUI() {
-    const float scale = layoutScale();
-    if (auto heading = client::common::KLUtil::getImage("text_level_up", GameUI::atlas_popupwindow())) {
-        heading->setScale(scale);
-        heading->setPosition((_width - heading->width()) / 2, -heading->height() / 2);
-        addChild(std::move(heading));
-    }
-    const engine::display::Scale9Image* panel = huaWen();
-    const float margin = 30 * scale;
-    const float x = (panel ? panel->x() : 0) + margin;
-    const float y = (panel ? panel->y() : 0) + margin;
-    const float w = (panel ? panel->width() : _width) - 2 * margin;
-    const float h = (panel ? panel->height() : _height) - 2 * margin;
-    const float size = static_cast<float>(FontSize::NORMAL());
-    auto text = std::make_unique<TextField>(w, h, textOf(_level), welcome::UIConfig::COMMON_FONT, size,
-                                            welcome::UIConfig::COLOR_BLACK);
-    text->setHAlign(TextField::HAlign::LEFT);
-    text->setVAlign(TextField::VAlign::TOP);
-    text->setMarkup(false);
-    text->setTouchable(false);
-    text->setPosition(x, y);
-    TextField& shown = addChild(std::move(text));
+    const kit::Builder window(*this, _atlas, _subscriptions, windowBox());
+    // The heading sits across the window's top edge.
+    window.withAtlas(GameUI::atlas_popupwindow()).within({0, 0, window.width(), 0}).image("text_level_up", kit::centre());
+    const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());
+    const kit::Builder text = panel.within(panel.fill({.top = MARGIN, .right = MARGIN, .bottom = MARGIN, .left = MARGIN}));
+    const kit::TextStyle style{.size = float(FontSize::NORMAL()), .markup = false};
+    engine::display::TextField& shown = text.text(textOf(_level), text.fill(), style);
+    shown.setTouchable(false);
     _text = &shown;
     const client::common::dat::DatTool::Row sheet = expSheet();
     if (const Json* row = rowOf(sheet, _level)) {
-        const float labelY = y + shown.textBounds().y + shown.textBounds().height + size / 2;
-        auto gold = std::make_unique<components::KLIconLabel>(w / 2, static_cast<int>(size));
-        gold->setIcon("gold");
-        gold->setText(fieldText(*row, "gain_yuanbao"));
-        gold->setPosition(x, labelY);
-        _yuanbao = &addChild(std::move(gold));
-        auto silver = std::make_unique<components::KLIconLabel>(w / 2, static_cast<int>(size));
-        silver->setIcon("silver");
-        silver->setText(fieldText(*row, "gain_yinbi"));
-        silver->setPosition(x + w / 2, labelY);
-        _yinbi = &addChild(std::move(silver));
+        // The rewards, gold and silver side by side, half a line below the text.
+        const float labelY = kit::units::stage(shown.textBounds().y + shown.textBounds().height) + kit::Builder::toDesign(style.size) / 2;
+        const float half = text.width() / 2;
+        auto label = [&](const char* icon, const char* key, float x) {
+            auto made = std::make_unique<components::KLIconLabel>(kit::Builder::px(half), static_cast<int>(style.size));
+            made->setIcon(icon);
+            made->setText(fieldText(*row, key));
+            return &text.put(std::move(made), kit::at(x, labelY));
+        };
+        _yuanbao = label("gold", "gain_yuanbao", 0);
+        _yinbi = label("silver", "gain_yinbi", half);
     }
-    engine::ui::Button& ok = createButton("text_ok");
-    ok.validate();
-    const float bottom = panel ? panel->y() + panel->height() : _height - 80 * scale;
-    ok.setPosition((_width - ok.width()) / 2, bottom - ok.height() / 2);
-    _subscriptions +=
-        ok.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event& event) { onOk(event); });
-    _btn = &ok;
+    // OK sits centred on the panel's bottom edge.
+    _btn = &panel.within({0, panel.height(), panel.width(), 0})
+                .button(kit::looks::redBig("text_ok"), kit::centre(), [this] { onOk(); });
     flatten();
 }
 
-void LevelUpWindow::onOk(engine::core::Event& event) {
-    event.stopPropagation();
+void LevelUpWindow::onOk() {
     components::KLPopUpManager::removePopUp(*this, true);
     components::KLPopUpManager::popDelay();
 }

@@ -37,7 +37,7 @@ protected:
     void initialize() override;
 
 private:
-    void onOk(engine::core::Event& event);
+    void onOk();
 
     int _level;
     engine::core::NodeRef<engine::ui::Button> _btn;

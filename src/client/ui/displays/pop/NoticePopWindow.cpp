@@ -3,21 +3,18 @@
 #include "client/FontSize.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
-#include "client/utils/Constants.h"
-#include "client/welcome/UIConfig.h"
-#include "engine/display/Scale9Image.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/kit/Builder.h"
 #include "engine/display/TextField.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiEventType.h"
 
 namespace client::ui::displays::pop {
 
 namespace {
 
 using components::KLPopUpManager;
-using engine::display::TextField;
 
-float layoutScale() { return static_cast<float>(utils::Constants::uiScale()); }
+// The text stands this far inside the window's panel.
+constexpr float MARGIN = 30;
 
 engine::core::NodeRef<NoticePopWindow>& lastAlert() {
     static engine::core::NodeRef<NoticePopWindow> alert;
@@ -32,7 +29,7 @@ NoticePopWindow::NoticePopWindow(std::string title, std::string desc, std::funct
       _descStr(std::move(desc)),
       _onOkFun(std::move(okFunc)),
       _type(type) {
-    _height = HEIGHT * layoutScale();
+    setDesignHeight(HEIGHT);
 }
 
 NoticePopWindow::~NoticePopWindow() = default;
@@ -59,51 +56,27 @@ void NoticePopWindow::initialize() {
 
 void NoticePopWindow::configUI() {
     setTitle(_titleStr);
-    const float scale = layoutScale();
-    if (_type == 0) {
-        engine::ui::Button& exit = createButton("text_close", "btn_yellow_big", "btn_yellow_big_down");
-        _subscriptions +=
-            exit.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { closeWindow(); });
-        _btnExit = &exit;
-    }
-    if (_type != 2) {
-        engine::ui::Button& ok = createButton("text_ok");
-        _subscriptions +=
-            ok.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onOk(); });
-        _btnOk = &ok;
-    }
-    if (_type == 0) {
-        placeOnPanelBottom(*_btnExit, _width * 0.3f);
-        placeOnPanelBottom(*_btnOk, _width * 0.7f);
-    } else if (_btnOk) {
-        placeOnPanelBottom(*_btnOk, _width / 2);
-    }
-    const engine::display::Scale9Image* panel = huaWen();
-    const float margin = 30 * scale;
-    const float panelX = panel ? panel->x() : 0;
-    const float panelY = panel ? panel->y() : 0;
-    const float panelW = panel ? panel->width() : _width;
-    const float panelH = panel ? panel->height() : _height;
-    auto desc =
-        std::make_unique<TextField>(panelW - 2 * margin, panelH - 2 * margin, _descStr, welcome::UIConfig::COMMON_FONT,
-                                    static_cast<float>(FontSize::NORMAL()), welcome::UIConfig::COLOR_BLACK, true);
-    desc->setHAlign(TextField::HAlign::LEFT);
-    desc->setVAlign(TextField::VAlign::CENTER);
-    desc->setTouchable(false);
-    desc->setPosition(panelX + margin, panelY + margin);
-    _desc = &addChild(std::move(desc));
-    if (_type == -1) {
-        if (auto* ok = _btnOk.get()) ok->removeFromParent(true);
-        _btnOk.reset();
-    }
+    // The buttons sit centred on the panel's bottom edge: close and OK at three and seven
+    // tenths across, or OK alone in the middle.
+    const kit::Builder window(*this, _atlas, _subscriptions, windowBox());
+    const kit::Box panel = panelBox();
+    const auto onPanelFoot = [&](float across) {
+        return window.within({window.width() * across, panel.y + panel.height, 0, 0});
+    };
+    const bool withOk = _type != 2 && _type != -1;
+    if (_type == 0)
+        _btnExit = &onPanelFoot(0.3f)
+                        .button(kit::looks::yellowBig("text_close"), kit::centre(), [this] { closeWindow(); });
+    if (withOk)
+        _btnOk = &onPanelFoot(_type == 0 ? 0.7f : 0.5f)
+                      .button(kit::looks::redBig("text_ok"), kit::centre(), [this] { onOk(); });
+    const kit::Builder text = window.within(kit::inset(panel, {.top = MARGIN, .right = MARGIN, .bottom = MARGIN, .left = MARGIN}));
+    kit::TextStyle style{.size = float(FontSize::NORMAL()), .bold = true};
+    style.vAlign = engine::display::TextField::VAlign::CENTER;
+    engine::display::TextField& desc = text.text(_descStr, text.fill(), style);
+    desc.setTouchable(false);
+    _desc = &desc;
     components::Loading::hideLoading();
-}
-
-void NoticePopWindow::placeOnPanelBottom(engine::ui::Button& button, float centreX) {
-    button.validate();
-    const engine::display::Scale9Image* panel = huaWen();
-    const float bottom = panel ? panel->y() + panel->height() : _height - 80 * layoutScale();
-    button.setPosition(centreX - button.width() / 2, bottom - button.height() / 2);
 }
 
 void NoticePopWindow::onOk() {

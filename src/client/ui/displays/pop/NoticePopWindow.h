@@ -52,7 +52,6 @@ protected:
 
 private:
     void onOk();
-    void placeOnPanelBottom(engine::ui::Button& button, float centreX);
 
     std::string _titleStr;
     std::string _descStr;

@@ -10,7 +10,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/message/MessageChat.h"
 #include "client/ui/data/NoticeDataManager.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/Builder.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
@@ -25,7 +25,10 @@ namespace {
 using engine::display::TextField;
 using net::data::message::MessageChat;
 
-float layoutScale() { return static_cast<float>(utils::Constants::uiScale()); }
+// The clipping area starts this far in from the strip's left and half as far from its top.
+constexpr float CLIP_INSET = 10;
+// How far the texts move each frame.
+constexpr float STEP = 2;
 
 // The text's length in 16-bit units, as the cut rule counts it.
 std::size_t utf16Length(std::string_view text) {
@@ -76,8 +79,8 @@ const data::PageClass& NoticeUI::pageClass() {
 engine::display::TextField* NoticeUI::txt1() const { return _txt1.get(); }
 engine::display::TextField* NoticeUI::txt2() const { return _txt2.get(); }
 
-float NoticeUI::noticeGap() const { return static_cast<float>(utils::Constants::StageWidth) / 3; }
-float NoticeUI::speed() const { return 2 * layoutScale(); }
+float NoticeUI::noticeGap() const { return kit::Builder::px(kit::Builder::stageSize().width / 3); }
+float NoticeUI::speed() const { return kit::Builder::px(STEP); }
 
 void NoticeUI::initialize() {
     UIWindow::initialize();
@@ -87,30 +90,20 @@ void NoticeUI::initialize() {
 
 void NoticeUI::initUI() {
     UIWindow::initUI();
-    const Atlas atlas = getAtlas(ATLAS);
-    const float scale = layoutScale();
-    _bgWidth = static_cast<float>(utils::Constants::StageWidth);
-    float bgHeight = 40 * scale;
-    if (auto bg = client::common::KLUtil::getImage("notice_bg", atlas)) {
-        bgHeight = bg->height() * scale;
-        bg->setSize(_bgWidth, bgHeight);
-        setBg(&addChild(std::move(bg)));
-    }
-    // The clipping area starts a little in from the background's left and top edges and
-    // reaches its right end; the texts enter from under the right cap.
-    const float inset = 10 * scale;
-    auto& clip = addChild(std::make_unique<engine::display::Sprite>());
-    clip.setPosition(inset, inset / 2);
-    clip.setClipRect(engine::display::Rectangle{0, 0, _bgWidth - inset, bgHeight});
+    const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions);
+    const kit::Size bg = strip.regionSize("notice_bg");
+    const kit::Box box{0, 0, strip.width(), bg.height > 0 ? bg.height : 40};
+    _bgWidth = kit::Builder::px(box.width);
+    setBg(strip.skin(kit::picture("notice_bg"), box));
+    // The clipping area reaches the background's right end; the texts enter from under the
+    // right cap.
+    auto& clip = strip.put(std::make_unique<engine::display::Sprite>(), kit::at(CLIP_INSET, CLIP_INSET / 2));
+    clip.setClipRect(engine::display::Rectangle{0, 0, kit::Builder::px(box.width - CLIP_INSET), kit::Builder::px(box.height)});
     clip.setTouchable(false);
     const float fieldWidth = static_cast<float>(std::min<double>(_bgWidth, NOTICE_MAX_WIDTH));
     _txt1 = &clip.addChild(noticeField(fieldWidth));
     _txt2 = &clip.addChild(noticeField(fieldWidth));
-    if (auto cap = client::common::KLUtil::getImage("notice_bg_right", atlas)) {
-        cap->setScale(scale);
-        cap->setPosition(_bgWidth - cap->width(), 0);
-        addChild(std::move(cap));
-    }
+    strip.within(box).image("notice_bg_right", kit::topRight());
     start();
 }
 

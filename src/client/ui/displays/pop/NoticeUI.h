@@ -7,6 +7,7 @@
 #include "client/ui/data/PageClass.h"
 #include "client/ui/displays/UIWindow.h"
 #include "engine/core/Connection.h"
+#include "engine/core/Subscriptions.h"
 
 namespace client::net::data::message {
 class MessageChat;
@@ -76,6 +77,7 @@ private:
     float _bgWidth = 0;
     bool _isStart = false;
     engine::core::Connection _frame;
+    engine::core::Subscriptions _subscriptions;
     engine::core::Connection _idleJob;
 };
 

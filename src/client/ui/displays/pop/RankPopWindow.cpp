@@ -1,39 +1,38 @@
 #include "client/ui/displays/pop/RankPopWindow.h"
 
 #include "client/FontSize.h"
-#include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/LeafCheckBox.h"
 #include "client/ui/components/PointRadioBox.h"
+#include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
-#include "client/utils/Constants.h"
-#include "engine/display/EventType.h"
-#include "engine/display/Scale9Image.h"
-#include "engine/display/TouchEvent.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiEventType.h"
+#include "client/ui/kit/Styles.h"
 
 namespace client::ui::displays::pop {
 
-using client::common::KLUtil;
-using client::utils::Constants;
 
 namespace {
 
 constexpr float COLUMN_TOP = 110;
 constexpr float COLUMN_HEIGHT = 420;
 constexpr float ROW_HEIGHT = 70;
+constexpr std::uint32_t LABEL_COLOR = 0x753F27;
 
 game::dataCenter::UIListRankData& settingOf(int kind) {
     return croe::GameHandle::getInstance().data().listRankConfig[std::size_t(kind)];
 }
 
+// The three columns' box in the window, the gap between them, and where their boxes start.
+constexpr float SIDE = 30;
+constexpr float COLUMN_GAP = 10;
+constexpr float BOX_X = 20;
+constexpr float BOX_TOP = 60;
+
 std::unique_ptr<engine::display::TextField> labelOf(const char* text) {
-    auto label = std::make_unique<engine::display::TextField>(120 * float(Constants::uiScale()),
-                                                              40 * float(Constants::uiScale()), text, "Verdana",
-                                                              float(FontSize::NORMAL()), 0x753F27);
+    auto label = std::make_unique<engine::display::TextField>(kit::Builder::px(120), kit::Builder::px(40), text,
+                                                              "Verdana", float(FontSize::NORMAL()), LABEL_COLOR);
     label->setVAlign(engine::display::TextField::VAlign::CENTER);
     return label;
 }
@@ -42,7 +41,7 @@ std::unique_ptr<engine::display::TextField> labelOf(const char* text) {
 
 RankPopWindow::RankPopWindow(int rankType)
     : components::KLPopupWindow(true), _rankType(rankType >= 0 && rankType < 5 ? rankType : 0) {
-    _height = 640 * float(Constants::uiScale());
+    setDesignHeight(HEIGHT);
 }
 
 RankPopWindow::~RankPopWindow() = default;
@@ -56,77 +55,48 @@ void RankPopWindow::initialize() {
     initUI();
 }
 
-void RankPopWindow::buildColumn(int column, const char* heading) {
-    const float s = float(Constants::uiScale());
-    const float width = (_width - 80 * s) / 3;
-    const float x = 30 * s + column * (width + 10 * s);
-    if (auto panel = KLUtil::getScale9Image("descBg2", GameUI::atlas_icon2(), {20, 20, 1, 1})) {
-        panel->setSize(width, COLUMN_HEIGHT * s);
-        panel->setX(x);
-        panel->setY(COLUMN_TOP * s);
-        addChild(std::move(panel));
-    }
-    const kit::Builder build(*this, _atlas, _subscriptions);
-    kit::TextStyle style;
-    style.size = float(FontSize::NORMAL());
-    style.color = 0x753F27;
-    style.bold = true;
-    style.hAlign = engine::display::TextField::HAlign::CENTER;
-    build.text(heading, {kit::Builder::toDesign(x), COLUMN_TOP + 10, kit::Builder::toDesign(width), 40}, style);
+kit::Builder RankPopWindow::buildColumn(const kit::Box& box, const char* heading) {
+    const kit::Builder column(*this, _atlas, _subscriptions, box);
+    column.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, column.fill());
+    column.text(heading, {0, 10, column.width(), 40}, kit::styles::windowHeading());
+    return column;
 }
 
 void RankPopWindow::configUI() {
     setTitle(TITLE);
-    const float s = float(Constants::uiScale());
-    const float columnWidth = (_width - 80 * s) / 3;
+    const kit::Builder window(*this, _atlas, _subscriptions, windowBox());
     const game::dataCenter::UIListRankData& setting = settingOf(_rankType);
-    buildColumn(0, "类别");
-    buildColumn(1, "品质");
-    buildColumn(2, "升降序");
-    const auto place = [&](components::VJBaseControl& box, int column, int row) {
-        box.setX(30 * s + column * (columnWidth + 10 * s) + 20 * s);
-        box.setY((COLUMN_TOP + 60 + row * ROW_HEIGHT) * s);
-    };
+    const std::vector<kit::Box> boxes =
+        kit::columns({SIDE, COLUMN_TOP, window.width() - 2 * SIDE, COLUMN_HEIGHT}, 3, COLUMN_GAP);
+    const kit::Builder kinds = buildColumn(boxes[0], "类别");
+    const kit::Builder qualities = buildColumn(boxes[1], "品质");
+    const kit::Builder orders = buildColumn(boxes[2], "升降序");
+    const auto rowOf = [](int row) { return kit::at(BOX_X, BOX_TOP + float(row) * ROW_HEIGHT); };
     for (int kind = 0; kind < 5; ++kind) {
         auto box = std::make_unique<components::LeafCheckBox>(GameUI::atlas_icon(), "radio_big", "radio_big_selected");
         box->setLabel(labelOf(CATEGORIES[std::size_t(kind)]));
         box->setSelected(kind == _rankType);
         box->setDisabeld(kind != _rankType);
         box->setTouchable(false);
-        place(*box, 0, kind);
-        _categories[std::size_t(kind)] = &addChild(std::move(box));
+        _categories[std::size_t(kind)] = &kinds.put(std::move(box), rowOf(kind));
     }
     for (int q = 0; q < 4; ++q) {
         auto box = std::make_unique<components::LeafCheckBox>(GameUI::atlas_icon(), "radio_big", "radio_big_selected");
         box->setLabel(labelOf(QUALITIES[std::size_t(q)]));
         box->setSelected(std::size_t(q) < setting.apts.size() && setting.apts[std::size_t(q)] == '1');
-        place(*box, 1, q);
-        components::LeafCheckBox& added = addChild(std::move(box));
-        _subscriptions +=
-            added.addEventListener(engine::display::EventType::TOUCH, [this, q, &added](engine::core::Event& e) {
-                auto* touch = dynamic_cast<engine::display::TouchEvent*>(&e);
-                if (touch && KLUtil::isTouchEnd(added, *touch)) toggleQuality(q);
-            });
+        components::LeafCheckBox& added = qualities.put(std::move(box), rowOf(q));
+        qualities.onTap(added, [this, q] { toggleQuality(q); });
         _qualities[std::size_t(q)] = &added;
     }
     for (int up = 0; up < 2; ++up) {
         auto box = std::make_unique<components::PointRadioBox>(GameUI::atlas_icon());
         box->setLabel(labelOf(up ? UP_LABEL : DOWN_LABEL));
         box->setSelected(setting.up_down == bool(up));
-        place(*box, 2, up);
-        components::PointRadioBox& added = addChild(std::move(box));
-        _subscriptions +=
-            added.addEventListener(engine::display::EventType::TOUCH, [this, up, &added](engine::core::Event& e) {
-                auto* touch = dynamic_cast<engine::display::TouchEvent*>(&e);
-                if (touch && KLUtil::isTouchEnd(added, *touch)) chooseOrder(bool(up));
-            });
+        components::PointRadioBox& added = orders.put(std::move(box), rowOf(up));
+        orders.onTap(added, [this, up] { chooseOrder(bool(up)); });
         _orders[std::size_t(up)] = &added;
     }
-    engine::ui::Button& ok = createButton("text_ok");
-    ok.validate();
-    ok.setX((_width - ok.cWidth()) / 2);
-    ok.setY((COLUMN_TOP + COLUMN_HEIGHT + 20) * s);
-    _subscriptions += ok.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onOk(); });
+    window.button(kit::looks::redBig("text_ok"), kit::centreX(COLUMN_TOP + COLUMN_HEIGHT + 20), [this] { onOk(); });
 }
 
 void RankPopWindow::toggleQuality(int index) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/kit/Builder.h"
 #include "engine/core/Subscriptions.h"
 
 namespace client::ui::components {
@@ -26,6 +27,7 @@ public:
     static constexpr std::array<const char*, 4> QUALITIES = {"S", "A", "B", "C"};
     static constexpr const char* DOWN_LABEL = "品质降";
     static constexpr const char* UP_LABEL = "品质升";
+    static constexpr float HEIGHT = 640;
 
     // A kind outside 0 to 4 is read as 0.
     explicit RankPopWindow(int rankType);
@@ -45,7 +47,8 @@ protected:
     void initialize() override;
 
 private:
-    void buildColumn(int column, const char* heading);
+    // A column on its panel under its heading; its boxes go in the builder returned.
+    kit::Builder buildColumn(const kit::Box& box, const char* heading);
 
     int _rankType;
     std::array<engine::core::NodeRef<components::LeafCheckBox>, 5> _categories;

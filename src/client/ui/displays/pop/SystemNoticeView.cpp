@@ -1,12 +1,9 @@
 #include "client/ui/displays/pop/SystemNoticeView.h"
 
-#include <cmath>
-
 #include "client/FontSize.h"
-#include "client/common/KLUtil.h"
 #include "client/ui/GameUI.h"
-#include "client/utils/Constants.h"
-#include "client/welcome/UIConfig.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Styles.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/Stage.h"
@@ -17,9 +14,10 @@ namespace client::ui::displays::pop {
 
 namespace {
 
-using engine::display::TextField;
-
 constexpr const char* EASE = "easeInOut";
+// How far the notice rises, and the room its frame leaves around the text.
+constexpr float RISE = 60;
+constexpr float TEXT_ROOM = 20;
 
 }  // namespace
 
@@ -29,33 +27,29 @@ SystemNoticeView::~SystemNoticeView() = default;
 
 void SystemNoticeView::initialize() {
     VJBaseControl::initialize();
-    const Atlas& atlas = GameUI::atlas_icon();
     engine::display::Stage* onStage = stage();
-    auto box = atlas ? client::common::KLUtil::getScale9Image("kuangkuang", atlas, {10, 10, 80, 30}) : nullptr;
-    if (!box || !onStage) {
+    const kit::Builder view(*this, GameUI::atlas_icon(), _subscriptions);
+    const kit::Point at = view.position(kit::centreX(0), {NOTICE_WIDTH, NOTICE_HEHGHT});
+    const kit::Box box{at.x, at.y, NOTICE_WIDTH, NOTICE_HEHGHT};
+    engine::display::DisplayObject* frame = onStage ? view.nine(view.atlas(), "kuangkuang", {10, 10, 80, 30}, box) : nullptr;
+    if (!frame) {
         removeFromParent(true);
         return;
     }
-    const float scale = static_cast<float>(utils::Constants::uiScale());
-    const float width = NOTICE_WIDTH * scale;
-    const float x = std::floor((static_cast<float>(utils::Constants::StageWidth) - width) / 2);
-    auto field = std::make_unique<TextField>(width, NOTICE_HEHGHT * scale, _msg, welcome::UIConfig::COMMON_FONT,
-                                             static_cast<float>(FontSize::NORMAL()), 0xFFFFFF, true);
-    field->setHAlign(TextField::HAlign::CENTER);
-    field->setVAlign(TextField::VAlign::CENTER);
-    field->setMarkup(false);
-    field->setTouchable(false);
-    const float height = field->textBounds().height + 20 * scale;
-    field->setHeight(height);
-    field->setX(x);
-    box->setSize(width, height);
-    box->setX(x);
-    addChild(std::move(box));
-    _txt = &addChild(std::move(field));
+    kit::TextStyle style = kit::styles::onDark();
+    style.size = float(FontSize::NORMAL());
+    style.wordWrap = true;
+    style.markup = false;
+    engine::display::TextField& field = view.text(_msg, box, style);
+    field.setTouchable(false);
+    // The frame grows with the text, with room above and below.
+    field.setHeight(field.textBounds().height + kit::Builder::px(TEXT_ROOM));
+    if (auto* nine = dynamic_cast<engine::display::Scale9Image*>(frame)) nine->setSize(nine->width(), field.height());
+    _txt = &field;
     flatten();
     setAlpha(0);
     engine::display::Tween& up = onStage->juggler().tween(*this, RISE_SECONDS, EASE);
-    up.animate("y", y() - 60 * scale).fadeTo(1).onComplete([this] { fadeOut(); });
+    up.animate("y", y() - kit::Builder::px(RISE)).fadeTo(1).onComplete([this] { fadeOut(); });
     _tweenUp = &up;
 }
 

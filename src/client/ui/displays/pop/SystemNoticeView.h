@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/ui/components/VJBaseControl.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
 
 namespace engine::display {
@@ -38,6 +39,7 @@ private:
 
     std::string _msg;
     engine::core::NodeRef<engine::display::TextField> _txt;
+    engine::core::Subscriptions _subscriptions;
     engine::core::NodeRef<engine::display::Tween> _tweenUp;
     engine::core::NodeRef<engine::display::Tween> _tweenHide;
 };
