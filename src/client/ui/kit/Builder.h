@@ -88,10 +88,10 @@ public:
     engine::display::Image* image(std::string_view region, float x, float y) const;
     engine::display::Image* image(std::string_view region, float x, float y, float scale) const;
     engine::display::Image* image(std::string_view region, const Place& place) const;
-    // The region scaled evenly to a height (design pixels), at a place.
-    engine::display::Image* imageOfHeight(std::string_view region, float height, const Place& place) const;
     // The same drawn `times` as large as the layout scale draws it.
     engine::display::Image* image(std::string_view region, const Place& place, float times) const;
+    // The region scaled evenly to a height (design pixels), at a place.
+    engine::display::Image* imageOfHeight(std::string_view region, float height, const Place& place) const;
     // The region as a picture drawn at the layout scale, not yet added, for a container that
     // takes its children itself (a scroller's content); null when the atlas lacks it.
     std::unique_ptr<engine::display::Image> picture(std::string_view region) const;

@@ -84,15 +84,14 @@ BtnBottomMenuItem& BottomView::makeButton(engine::display::DisplayObjectContaine
 void BottomView::initUI() {
     UIWindow::initUI();
     const float stageWidth = static_cast<float>(Constants::StageWidth);
-    const float scale = static_cast<float>(Constants::uiScale());
-
+    // The bar's picture stretched across the stage, as tall as the layout draws it.
+    const Builder bar(*this, GameUI::atlas_bottom(), _subscriptions);
+    const Builder::Size picture = bar.regionSize(BAR_IMAGE);
     float barHeight = Builder::px(HEIGHT);
-    if (auto image = skin(GameUI::atlas_bottom(), BAR_IMAGE)) {
-        image->setScaleY(scale);
-        image->setScaleX(image->width() > 0 ? stageWidth / image->width() : scale);
+    if (auto* image = bar.skin(kit::picture(BAR_IMAGE), {0, 0, bar.width(), picture.height})) {
         image->setTouchable(false);
-        _bar = &addChild(std::move(image));
-        barHeight = _bar->height() * scale;
+        _bar = dynamic_cast<engine::display::Image*>(image);
+        barHeight = Builder::px(picture.height);
     }
 
     BtnBottomMenuItem& home = makeButton(*this, data::KLUiType::INDEX_PAGE, HOME_IMAGE);

@@ -8,6 +8,8 @@
 #include "client/ui/displays/guide/GuideArrow.h"
 #include "client/ui/displays/guide/GuideCircle.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
@@ -24,7 +26,17 @@ using client::common::KLUtil;
 using client::utils::Constants;
 
 namespace {
-float layoutScale() { return float(Constants::uiScale()); }
+
+// Without a place of its own the guide character stands this far from the left, this far
+// below the middle; the speech box overlaps its right edge and rises above its top, and the
+// words sit inside the box.
+constexpr float NPC_LEFT = 30;
+constexpr float NPC_BELOW_MIDDLE = 40;
+constexpr float BOX_OVERLAP = 10;
+constexpr float BOX_RISE = 40;
+constexpr float WORDS_INSET = 10;
+constexpr float WORDS_HEIGHT = 120;
+
 }  // namespace
 
 GameGuide::GameGuide(std::string saidContent, int step, float circleX, float circleY, float circleScale,
@@ -58,7 +70,7 @@ void GameGuide::initUI() {
 void GameGuide::buildCircle(const Atlas& atlas) {
     if (!atlas || !atlas->getTexture("circle")) return;
     auto circle = std::make_unique<GuideCircle>(atlas->getTexture("circle"));
-    circle->setScale(_circleScale * layoutScale());
+    circle->setScale(kit::units::pictureScale(_circleScale));
     circle->setX(_circleX);
     circle->setY(_circleY);
     GuideCircle& shown = addChild(std::move(circle));
@@ -72,7 +84,8 @@ void GameGuide::buildCircle(const Atlas& atlas) {
 }
 
 void GameGuide::buildArrow(const Atlas& atlas) {
-    auto arrow = std::make_unique<GuideArrow>(KLUtil::getImage("arrow", atlas));
+    const kit::Builder build(*this, atlas, _subscriptions);
+    auto arrow = std::make_unique<GuideArrow>(build.picture("arrow"));
     constexpr float quarter = std::numbers::pi_v<float> / 2;
     switch (_arrowDirection) {
         case LEFT:
@@ -117,38 +130,29 @@ void GameGuide::buildArrow(const Atlas& atlas) {
 }
 
 void GameGuide::buildSpeech(const Atlas& atlas) {
-    const float s = layoutScale();
-    auto npc = KLUtil::getImage("npc", atlas);
-    float npcX = _npcX > 0 ? _npcX : 30 * s;
-    float npcY = _npcY;
-    float npcWidth = 0;
-    if (npc) {
-        npc->setScale(s);
-        npc->setTouchable(false);
-        npcWidth = npc->width();
-        if (npcY <= 0) npcY = (float(Constants::StageHeight) - npc->height()) / 2 + 40 * s;
-        npc->setX(npcX);
-        npc->setY(npcY);
-        _npc = &addChild(std::move(npc));
+    // The guide character's place comes in stage pixels, as the circle's does.
+    const kit::Builder build(*this, atlas, _subscriptions);
+    const kit::Size npc = build.regionSize("npc");
+    const float npcX = _npcX > 0 ? kit::units::stage(_npcX) : NPC_LEFT;
+    float npcY = kit::units::stage(_npcY);
+    if (npc.height > 0 && npcY <= 0) npcY = build.position(kit::centreY(0), npc).y + NPC_BELOW_MIDDLE;
+    if (engine::display::Image* picture = build.image("npc", npcX, npcY)) {
+        picture->setTouchable(false);
+        _npc = picture;
     }
-    auto box = KLUtil::getImage("text_skin", atlas);
-    if (!box) return;
-    box->setScale(s);
-    box->setTouchable(false);
-    box->setX(npcX + npcWidth - 10 * s);
-    box->setY(npcY - 40 * s);
-    const float boxX = box->x();
-    const float boxY = box->y();
-    const float boxWidth = box->width();
-    _speechBox = &addChild(std::move(box));
-    auto text = std::make_unique<engine::display::TextField>(boxWidth - 20 * s, 120 * s, _saidContent, "Verdana",
-                                                             float(FontSize::LITTLE_SMALL()), TEXT_COLOR);
-    text->setHAlign(engine::display::TextField::HAlign::LEFT);
-    text->setVAlign(engine::display::TextField::VAlign::CENTER);
-    text->setX(boxX + 10 * s);
-    text->setY(boxY + 10 * s);
-    text->setTouchable(false);
-    _text = &addChild(std::move(text));
+    const kit::Box box{npcX + npc.width - BOX_OVERLAP, npcY - BOX_RISE, build.regionSize("text_skin").width, 0};
+    engine::display::Image* speech = build.image("text_skin", box.x, box.y);
+    if (!speech) return;
+    speech->setTouchable(false);
+    _speechBox = speech;
+    const kit::TextStyle words{.size = float(FontSize::LITTLE_SMALL()),
+                               .color = TEXT_COLOR,
+                               .vAlign = engine::display::TextField::VAlign::CENTER,
+                               .font = "Verdana"};
+    engine::display::TextField& text = build.text(
+        _saidContent, {box.x + WORDS_INSET, box.y + WORDS_INSET, box.width - 2 * WORDS_INSET, WORDS_HEIGHT}, words);
+    text.setTouchable(false);
+    _text = &text;
 }
 
 void GameGuide::onCircleTouch(engine::core::Event& event) {

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::guide {
 
 GuideArrow::GuideArrow(std::unique_ptr<engine::display::Image> picture) {
     if (!picture) return;
-    picture->setScale(float(utils::Constants::uiScale()));
     _picture = &addChild(std::move(picture));
 }
 

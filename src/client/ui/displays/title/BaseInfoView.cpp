@@ -3,56 +3,53 @@
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
 #include "client/ui/components/KLProgressBar.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Units.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::title {
 
 using client::common::KLUtil;
-using client::utils::Constants;
 
 namespace {
+
 constexpr std::uint32_t TEXT_COLOR = 0xFEF9CF;
-float layoutScale() { return float(Constants::uiScale()); }
+// The name stands beside the level, centred down in the background below its top band.
+constexpr float NAME_X = 70;
+constexpr float NAME_BAND = 25;
+constexpr float TEXT_HEIGHT = 40;
+
 }  // namespace
 
 BaseInfoView::BaseInfoView(Atlas atlas) : _atlas(std::move(atlas)) {
     if (!_atlas) return;
-    const float s = layoutScale();
-    _bgY = 50 * float(Constants::RationScreenHeight);
-    if (auto bg = KLUtil::getImage("mainInfo_bg", _atlas)) {
-        bg->setScaleY(s);
-        bg->setScaleX(float(Constants::StageWidth) / (bg->width() > 0 ? bg->width() : 1));
-        bg->setY(_bgY);
-        _bgHeight = bg->height();
-        addChild(std::move(bg));
-    }
+    const kit::Builder info(*this, _atlas, _subscriptions);
+    _bgY = kit::units::heightRatio(50);
+    _bgHeight = info.regionSize("mainInfo_bg").height;
+    info.skin(kit::picture("mainInfo_bg"), {0, _bgY, info.width(), _bgHeight});
     auto bar = std::make_unique<components::KLProgressBar>(1);
     bar->setBgSkin(KLUtil::getImage("exp_bg", _atlas, true));
     bar->setFillSkin(KLUtil::getImage("exp_bar", _atlas, true));
     bar->setTextSize(float(FontSize::LITTLE_SMALL()));
     bar->setFontColor(0xFFFFFE);
-    bar->setPaddingLeft(5 * s);
-    bar->setTextY(-2 * s);
-    bar->setX(5 * s);
-    bar->setY(50 * s);
-    _exp = &addChild(std::move(bar));
+    bar->setPaddingLeft(kit::Builder::px(5));
+    bar->setTextY(kit::Builder::px(-2));
+    _exp = &info.put(std::move(bar), kit::at(5, 50));
 
-    auto level =
-        std::make_unique<engine::display::TextField>(60 * s, 40 * s, "", "", float(FontSize::H2()), TEXT_COLOR, true);
-    level->setHAlign(engine::display::TextField::HAlign::CENTER);
-    level->setX(5 * s);
-    level->setY(_bgY + 43 * s);
-    _level = &addChild(std::move(level));
-
-    auto name = std::make_unique<engine::display::TextField>(300 * s, 40 * s, "0", "Verdana", float(FontSize::NORMAL()),
-                                                             TEXT_COLOR, true);
-    name->setMarkup(false);  // the name comes from the server
-    name->setX(70 * s);
-    name->setY(_bgY + 25 * s + (_bgHeight - 25 * s - name->height()) / 2);
-    _name = &addChild(std::move(name));
+    _level = &info.text("", {5, _bgY + 43, 60, TEXT_HEIGHT},
+                        {.size = float(FontSize::H2()),
+                         .color = TEXT_COLOR,
+                         .bold = true,
+                         .hAlign = engine::display::TextField::HAlign::CENTER,
+                         .font = ""});
+    // The name comes from the server.
+    _name = &info.text("0", {NAME_X, nameY(), 300, TEXT_HEIGHT},
+                       {.size = float(FontSize::NORMAL()), .color = TEXT_COLOR, .bold = true, .markup = false,
+                        .font = "Verdana"});
 }
+
+float BaseInfoView::nameY() const { return _bgY + NAME_BAND + (_bgHeight - NAME_BAND - TEXT_HEIGHT) / 2; }
 
 BaseInfoView::~BaseInfoView() = default;
 
@@ -68,17 +65,14 @@ void BaseInfoView::vip(int vip) {
     if (engine::display::Image* old = _vip.get()) old->removeFromParent(true);
     _vip.reset();
     engine::display::TextField* name = _name.get();
-    const float s = layoutScale();
-    if (name) name->setY(_bgY + 25 * s + (_bgHeight - 25 * s - name->height()) / 2);
+    const kit::Builder info(*this, _atlas, _subscriptions);
+    if (name) info.moveTo(*name, kit::at(NAME_X, nameY()));
     if (vip <= 0 || !_atlas) return;
-    auto badge = KLUtil::getImage("icon_vip" + std::to_string(vip), _atlas);
+    engine::display::Image* badge = info.image("icon_vip" + std::to_string(vip), kit::at(NAME_X, 75));
     if (!badge) return;
-    badge->setScale(s);
-    badge->setX(70 * s);
-    badge->setY(75 * s);
-    engine::display::Image& shown = addChild(std::move(badge));
-    _vip = &shown;
-    if (name) name->setY(shown.y() + shown.height() + 2 * s);
+    _vip = badge;
+    // With a badge the name moves to just below it.
+    if (name) info.moveTo(*name, kit::at(NAME_X, 75 + kit::Builder::sizeOf(*badge).height + 2));
 }
 
 void BaseInfoView::setExp(int currentAmount, int neededAmount) {

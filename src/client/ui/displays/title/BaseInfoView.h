@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/display/Sprite.h"
 
 namespace engine::display {
@@ -44,13 +45,18 @@ public:
     components::KLProgressBar* expBar() const { return _exp.get(); }
 
 private:
+    // Where the name goes without a badge, in design pixels.
+    float nameY() const;
+
     Atlas _atlas;
+    // The background's top and height, in design pixels.
     float _bgY = 0;
     float _bgHeight = 0;
     engine::core::NodeRef<components::KLProgressBar> _exp;
     engine::core::NodeRef<engine::display::TextField> _level;
     engine::core::NodeRef<engine::display::TextField> _name;
     engine::core::NodeRef<engine::display::Image> _vip;
+    engine::core::Subscriptions _subscriptions;
 };
 
 }  // namespace client::ui::displays::title
