@@ -201,6 +201,8 @@ TEST_F(StoryRoadTest, ANewPlayerFightsTheFirstChapterQuickBattlesReadsItsStoryAn
     ASSERT_NE(cell(0)->suZhanButton(), nullptr);
     EXPECT_EQ(cell(0)->suZhanLabel()->text(), "速战9次");
     ASSERT_TRUE(tapOn(cell(0)->suZhanButton()));
+    // The level-up's recharge-rebate query may answer first: wait for the quick battle's own reply.
+    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>(); }));
     ASSERT_TRUE(settle());
     auto* sweep = KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>();
     ASSERT_NE(sweep, nullptr);
@@ -234,6 +236,7 @@ TEST_F(StoryRoadTest, ANewPlayerEntersTheFirstDungeonWinsAStarAndResetsIt) {
     ASSERT_TRUE(tapCell(cell(0)));
     ASSERT_NE(cell(0)->suZhanButton(), nullptr);
     ASSERT_TRUE(tapOn(cell(0)->suZhanButton()));
+    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>(); }));
     ASSERT_TRUE(settle());
     closeWindows();
     waitMs(1500);

@@ -17,6 +17,7 @@
 #include "RewardArt.h"
 #include "TitleArt.h"
 #include "SignArt.h"
+#include "ShopArt.h"
 #include "StoryArt.h"
 #include "TeamArt.h"
 
@@ -131,6 +132,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addRewardAtlases(report, packRoot, font);
     addTitleAtlases(report, packRoot, font);
     addSignAtlases(report, packRoot, font);
+    addShopAtlases(report, packRoot, font);
     return report;
 }
 

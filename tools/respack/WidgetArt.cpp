@@ -7,6 +7,7 @@
 #include "AtlasBuilder.h"
 #include "BagArt.h"
 #include "EquipArt.h"
+#include "ShopArt.h"
 #include "Canvas.h"
 #include "GrowthArt.h"
 #include "PlaceholderArt.h"
@@ -77,6 +78,7 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
     addBagTabRegions(atlas, font);
     addEquipTitles(atlas, font);
     addGrowthTabFaces(atlas, font);
+    addShopTabRegions(atlas, font);
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
     report.write(atlas, base);
 }

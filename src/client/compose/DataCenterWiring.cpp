@@ -19,6 +19,9 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CanJuanDataManager.h"
+#include "client/ui/data/CashShopDataManager.h"
+#include "client/ui/data/CorvasseDataManager.h"
+#include "client/ui/data/CzylDataManager.h"
 #include "client/ui/data/ChengHaoManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
@@ -56,6 +59,7 @@
 #include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/team/ChuanGongPopWindow.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
+#include "client/ui/displays/store/StorePage.h"
 #include "client/ui/displays/team/TeamPage.h"
 
 namespace client::game::dataCenter {
@@ -72,6 +76,9 @@ void wireRecharge(DataCenter& data) {
     data.hooks.createYuanBaoNoticeWindow = [] { return std::make_unique<pop::YuanBaoNoticeWindow>(); };
     data.hooks.createChongZhiConfirmWindow = [] { return std::make_unique<pop::ChongZhiConfirmWindow>(); };
     data.hooks.createChongZhiPopWindow = [] { return std::make_unique<pop::ChongZhiPopWindow>(); };
+    data.hooks.refreshFirstPay = [] {
+        if (auto* shop = ui::displays::store::StorePage::onStage()) shop->refreshFirstPay();
+    };
     data.hooks.refreshChongZhiWindow = [] {
         if (auto* window = KLPopUpManager::getPopUpByClassName<pop::ChongZhiPopWindow>()) window->refreshData();
     };
@@ -107,6 +114,9 @@ DataCenter::DataCenter()
       activityDataM(std::make_unique<idea::activity::ActivityDataManager>()),
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
+      cashShopData(std::make_unique<ui::data::CashShopDataManager>()),
+      corvasseData(std::make_unique<ui::data::CorvasseDataManager>()),
+      czylData(std::make_unique<ui::data::CzylDataManager>()),
       equipData(std::make_unique<ui::data::EquipDataManager>()),
       gemStoneData(std::make_unique<ui::displays::baoshi::GemStoneDataManger>()),
       skillData(std::make_unique<ui::data::SkillDataManager>()),
@@ -152,6 +162,10 @@ DataCenter::DataCenter()
     hooks.createQianDaoPopWindow = []() -> Window { return std::make_unique<ui::displays::qiandao::QianDaoPopWindow>(); };
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
     wireRecharge(*this);
+    // The recharge rebate: its queries, the home page's button and whether it shows.
+    hooks.requestOpenCZYLWindow = [this](bool isQueryResource) { czylData->requestOpenCZYLWindow(isQueryResource); };
+    hooks.czylOpen = [this] { return czylData->czylOpen; };
+    hooks.openCZYLWindowFromHome = [this] { czylData->openFromHome(); };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
     // The home line-up strip has asked for the line-up page: it opens on the tapped slot.
     hooks.selectTeamRole = [this](int position) {

@@ -17,7 +17,9 @@
 #include "client/ui/displays/equip/EquipStrengthResultPage.h"
 #include "client/ui/displays/equip/EquipStrengthenWindow.h"
 #include "client/ui/displays/equip/jinglian/EquipJingLianWindow.h"
+#include "client/ui/displays/secretshop/CorvassePage.h"
 #include "client/ui/displays/skill/SkillPage.h"
+#include "client/ui/displays/store/StorePage.h"
 #include "client/ui/displays/skill/SkillSelectPage.h"
 #include "client/ui/displays/skill/SkillThinkPage.h"
 #include "client/ui/displays/skill/SkillThinkResultPage.h"
@@ -151,6 +153,14 @@ std::span<const kit::PageSpec> PageTable::rows() {
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::BAG_PAGE, {.isCache = true}),
         // The timed activities' rewards: alone under its id, no top bar, never cached.
         kit::PageSpec::of<displays::reward::RewardPage>(KLUiType::REWARD_PAGE),
+        // The cash shop under the shared top bar; the page cache may keep it.
+        kit::PageSpec::of<displays::store::StorePage>(KLUiType::STORE_PAGE),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::STORE_PAGE, {.isCache = true}),
+        // The secret shop from level 20, under the shared top bar; new on every visit.
+        kit::PageSpec::of<displays::secretshop::CorvassePage>(
+            KLUiType::CORVASSE_PAGE, {.isCache = false, .level = 20, .name = KLUiType::CORVASSE_PAGE_NAME}),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::CORVASSE_PAGE,
+                                                        {.isCache = true, .level = 20, .name = KLUiType::CORVASSE_PAGE_NAME}),
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.

@@ -31,6 +31,7 @@
 #include "client/ui/displays/skill/SkillThinkSelectPage2.h"
 #include "client/ui/displays/reward/RewardPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
+#include "client/ui/displays/store/StorePage.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
 #include "client/ui/displays/warbook/WarBookPage.h"
@@ -82,7 +83,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::ADD_FRIEND_DATA, "EnYuanPage"),
     UiKeyRegistry::row<ClientDataType::SOUL_BREAK_DATA, ui::displays::team::DiscipleBreakPage>("DiscipleBreakPage"),
     UiKeyRegistry::row<ClientDataType::XIN_FA_LIST_DATA, ui::displays::xinfa::XinFaWindow>("XinFaWindow"),
-    UiKeyRegistry::pending(ClientDataType::RECRUIT_INFO, "StorePage"),
+    UiKeyRegistry::row<ClientDataType::RECRUIT_INFO, ui::displays::store::StorePage>("StorePage"),
     UiKeyRegistry::pending(ClientDataType::CAN_JUAN_BAG_DATA, "FirePage"),
     UiKeyRegistry::pending(ClientDataType::CAN_JUAN_OWNER_LIST, "CanjuanOwnerListView"),
     UiKeyRegistry::pending(ClientDataType::XUE_ZHAN_INDEX, "FirePage"),
@@ -103,7 +104,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::LEVEL_PRIZE_DATA, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::LEVEL_GAIN_RES, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_SINGLE_DATA, ui::displays::team::DiscipleFostePager>("DiscipleFostePager"),
-    UiKeyRegistry::pending(ClientDataType::LIBAO_LIST_DATA, "StorePage"),
+    UiKeyRegistry::row<ClientDataType::LIBAO_LIST_DATA, ui::displays::store::StorePage>("StorePage"),
     UiKeyRegistry::pending(ClientDataType::CANBAI_QUERY_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::MAIL_NEW_MESSEGE, "IndexBottomView"),
     UiKeyRegistry::pending(ClientDataType::CHAT_ITEM, "ChatPage"),

@@ -18,7 +18,10 @@
 #include "client/game/mod/ModArena.h"
 #include "client/game/mod/ModCollect.h"
 #include "client/game/mod/ModFight.h"
+#include "client/game/mod/ModCashShop.h"
+#include "client/game/mod/ModCzHuodong.h"
 #include "client/game/mod/ModJue.h"
+#include "client/game/mod/ModLevelPrize.h"
 #include "client/game/mod/ModEquip.h"
 #include "client/game/mod/ModItem.h"
 #include "client/game/mod/ModMail.h"
@@ -38,10 +41,13 @@
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
 #include "client/net/client/handlers/ArenaProcessor.h"
+#include "client/net/client/handlers/CashshopProcessor.h"
 #include "client/net/client/handlers/CollectProcessor.h"
+#include "client/net/client/handlers/CzHuodongProcessor.h"
 #include "client/net/client/handlers/FightProcessor.h"
 #include "client/net/client/handlers/LTHuodongProcessor.h"
 #include "client/net/client/handlers/JueProcessor.h"
+#include "client/net/client/handlers/LevelPrizeProcessor.h"
 #include "client/game/mod/ModSkill.h"
 #include "client/game/mod/ModSpirit.h"
 #include "client/net/client/handlers/EquipProcessor.h"
@@ -149,6 +155,9 @@ struct GameClient::State {
     mod::ModSkill modSkill;
     mod::ModItem modItem;
     mod::ModSpirit modSpirit;
+    mod::ModCashShop modCashShop;
+    mod::ModLevelPrize modLevelPrize;
+    mod::ModCzHuodong modCzHuodong;
     // The channel's logout call-back, armed by every login reply.
     engine::core::Connection logoutCallback;
     // The account-service posts in flight; each is dropped once answered.
@@ -340,6 +349,9 @@ void GameClient::wireListeners() {
     c.modSkill().listener = &_state->modSkill;
     c.modItem().listener = &_state->modItem;
     c.modSpirit().listener = &_state->modSpirit;
+    c.modCashShop().listener = &_state->modCashShop;
+    c.modLevelPrize().listener = &_state->modLevelPrize;
+    c.modCZHuoDong().listener = &_state->modCzHuodong;
 }
 
 void GameClient::armLogoutCallback() {

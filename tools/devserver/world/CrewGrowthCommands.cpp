@@ -87,26 +87,7 @@ bool busy(GameWorld& world, Player& player, int roleId) {
     return false;
 }
 
-Json* soulOf(Json& crew, int soulId) {
-    for (Json& soul : crew["souls"])
-        if (soul.value("id", 0) == soulId) return &soul;
-    return nullptr;
-}
 
-// Sets the souls held of a kind (0 drops the entry) and pushes the count.
-void setSouls(GameWorld& world, Player& player, int soulId, int count) {
-    Json& crew = crewOf(world, player);
-    Json& souls = crew["souls"];
-    if (count <= 0) {
-        souls.erase(std::remove_if(souls.begin(), souls.end(), [soulId](const Json& s) { return s.value("id", 0) == soulId; }),
-                    souls.end());
-    } else if (Json* soul = soulOf(crew, soulId)) {
-        (*soul)["count"] = count;
-    } else {
-        souls.push_back({{"id", soulId}, {"count", count}});
-    }
-    world.push(player, GameWorld::packet(MOD_ROLE, 7, {{"id", soulId}, {"count", std::max(0, count)}}));
-}
 
 const char* const ATTRS[] = {"hp", "atk", "def", "mp"};
 
@@ -172,21 +153,6 @@ Json trainConfirm(GameWorld& world, Command& command) {
     return Json::array({GameWorld::packet(MOD_ROLE, 3, {{"role_id", roleId}})});
 }
 
-Json freshRole(int roleId) {
-    const Json* row = roleRow(roleId);
-    auto base = [row](const char* key) { return row ? row->value(key, 0) : 0; };
-    return {{"role_id", roleId},
-            {"level", 1},
-            {"skill_level", 0},
-            {"exp", 0},
-            {"potential", 0},
-            {"shenjia", row ? row->value("price", 0) : 0},
-            {"cengci", 0},
-            {"potentialOfTea", 0},
-            {"biguan_level", 0},
-            {"train_attr", {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}}},
-            {"total_attr", {{"hp", base("hp")}, {"atk", base("atk")}, {"def", base("def")}, {"mp", base("mp")}}}};
-}
 
 Json soulRecruit(GameWorld& world, Command& command) {
     Player& player = *command.player;

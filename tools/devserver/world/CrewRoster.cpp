@@ -1,6 +1,9 @@
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/WorldFeatures.h"
 
+#include <algorithm>
+
+#include "devserver/world/DatTables.h"
 #include "devserver/world/Equipment.h"
 #include "devserver/world/Skills.h"
 
@@ -120,6 +123,49 @@ Json teamRes(GameWorld& world, Player& player) {
             {"team", team},
             {"chengJiu", titlesOf(world, player)},
             {"formation", team["formation"]}};
+}
+
+Json* soulOf(Json& crew, int soulId) {
+    for (Json& soul : crew["souls"])
+        if (soul.value("id", 0) == soulId) return &soul;
+    return nullptr;
+}
+
+void setSouls(GameWorld& world, Player& player, int soulId, int count) {
+    constexpr int MOD_ROLE = 8;
+    Json& crew = crewOf(world, player);
+    Json& souls = crew["souls"];
+    if (count <= 0) {
+        souls.erase(std::remove_if(souls.begin(), souls.end(), [soulId](const Json& s) { return s.value("id", 0) == soulId; }),
+                    souls.end());
+    } else if (Json* soul = soulOf(crew, soulId)) {
+        (*soul)["count"] = count;
+    } else {
+        souls.push_back({{"id", soulId}, {"count", count}});
+    }
+    world.push(player, GameWorld::packet(MOD_ROLE, 7, {{"id", soulId}, {"count", std::max(0, count)}}));
+}
+
+Json freshRole(int roleId) {
+    const Json& roles = datTable("Role");
+    const auto sheet = roles.find("Role");
+    const Json* row = nullptr;
+    if (sheet != roles.end() && sheet->is_object()) {
+        const auto it = sheet->find(std::to_string(roleId));
+        if (it != sheet->end() && it->is_object()) row = &*it;
+    }
+    auto base = [row](const char* key) { return row ? row->value(key, 0) : 0; };
+    return {{"role_id", roleId},
+            {"level", 1},
+            {"skill_level", 0},
+            {"exp", 0},
+            {"potential", 0},
+            {"shenjia", row ? row->value("price", 0) : 0},
+            {"cengci", 0},
+            {"potentialOfTea", 0},
+            {"biguan_level", 0},
+            {"train_attr", {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}}},
+            {"total_attr", {{"hp", base("hp")}, {"atk", base("atk")}, {"def", base("def")}, {"mp", base("mp")}}}};
 }
 
 }  // namespace devserver::world

@@ -18,6 +18,12 @@ Json& crewOf(GameWorld& world, Player& player);
 Json crewCopy(GameWorld& world, Player& player);
 // The member record of a crew bag member; null when the player does not own it.
 Json* ownedRole(Json& crew, int roleId);
+// The souls held of a kind in the crew; null when none are.
+Json* soulOf(Json& crew, int soulId);
+// Sets the souls held of a kind (0 drops the entry) and pushes the count (role module, 7).
+void setSouls(GameWorld& world, Player& player, int soulId, int count);
+// A new member of the crew bag at level 1 with the "Role" row's base attributes.
+Json freshRole(int roleId);
 // The line-up's size and one member as the team module sends it (TeamMember) are LineUp.h's
 // lineUpSize and lineUpMember; the equipment a member wears is the equipment feature's.
 // The player's whole line-up (TeamRes), as the login load sends it.

@@ -24,6 +24,9 @@ void registerWorldFeatures(GameWorld& world) {
     registerSkillCommands(world);
     registerRewardCommands(world);
     registerSignCommands(world);
+    registerShopCommands(world);
+    registerSecretShopCommands(world);
+    registerRebateCommands(world);
 }
 
 }  // namespace devserver::world

@@ -29,6 +29,12 @@ void registerJueCommands(GameWorld& world);
 void registerSkillCommands(GameWorld& world);
 void registerRewardCommands(GameWorld& world);
 void registerSignCommands(GameWorld& world);
+// The cash shop: recruiting, its cool-downs, buying articles and the VIP gift boxes.
+void registerShopCommands(GameWorld& world);
+// The secret shop: its offer, refreshes and exchanges.
+void registerSecretShopCommands(GameWorld& world);
+// The recharge rebate: its tiers and claims (module 28, acts 1 and 2).
+void registerRebateCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

@@ -11,6 +11,9 @@ class ArenaPanel;
 class ArenaScore;
 class ReportList;
 }  // namespace client::net::data::arena
+namespace client::net::data::cashshop {
+class RecruitInfoRes;
+}  // namespace client::net::data::cashshop
 namespace client::net::data::canjuan {
 class CanjuanBag;
 class CanjuanOwnerList;
@@ -23,6 +26,9 @@ class EquipSmeltRes;
 class FragmentBagData;
 class StoneBagData;
 }  // namespace client::net::data::equip
+namespace client::net::data::huodong {
+class LevelPrizeQueryRes;
+}  // namespace client::net::data::huodong
 namespace client::net::data::huodong::lt {
 class LTHuodongGainRes;
 class LTHuodongRes;
@@ -108,7 +114,7 @@ public:
     static constexpr UiKey<Unassigned> ADD_FRIEND_DATA{"AddFriendData"};
     static constexpr UiKey<net::data::role::SoulBreakRes> SOUL_BREAK_DATA{"SoulBreakData"};
     static constexpr UiKey<net::data::jue::JueListData> XIN_FA_LIST_DATA{"XinFaListData"};
-    static constexpr UiKey<Unassigned> RECRUIT_INFO{"RecruitInfoRes"};
+    static constexpr UiKey<net::data::cashshop::RecruitInfoRes> RECRUIT_INFO{"RecruitInfoRes"};
     static constexpr UiKey<net::data::canjuan::CanjuanBag> CAN_JUAN_BAG_DATA{"CanjuanBag"};
     static constexpr UiKey<net::data::canjuan::CanjuanOwnerList> CAN_JUAN_OWNER_LIST{"CanjuanOwnerList"};
     static constexpr UiKey<Unassigned> XUE_ZHAN_INDEX{"xueZhanIndex"};
@@ -130,7 +136,7 @@ public:
     static constexpr UiKey<Unassigned> LEVEL_PRIZE_DATA{"LevelPrizeData"};
     static constexpr UiKey<Unassigned> LEVEL_GAIN_RES{"LevelPrizeGainRes"};
     static constexpr UiKey<net::data::role::RoleData> ROLE_SINGLE_DATA{"RoleData"};
-    static constexpr UiKey<Unassigned> LIBAO_LIST_DATA{"LevelPrizeQueryRes"};
+    static constexpr UiKey<net::data::huodong::LevelPrizeQueryRes> LIBAO_LIST_DATA{"LevelPrizeQueryRes"};
     static constexpr UiKey<Unassigned> CANBAI_QUERY_RESULT{"CanBaiQueryResult"};
     static constexpr UiKey<int> MAIL_NEW_MESSEGE{"mailNewMessege"};
     static constexpr UiKey<net::data::message::MessageChatItem> CHAT_ITEM{"MessageChatItem"};

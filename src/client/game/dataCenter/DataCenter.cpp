@@ -118,7 +118,7 @@ void DataCenter::applyLevel(int level) {
         if (hooks.createLevelUpWindow)
             if (Window window = hooks.createLevelUpWindow(level))
                 ui::components::KLPopUpManager::addDelayPop(std::move(window));
-        if (level >= CZYL_QUERY_LEVEL && hooks.requestOpenCZYLWindow) hooks.requestOpenCZYLWindow();
+        if (level >= CZYL_QUERY_LEVEL && hooks.requestOpenCZYLWindow) hooks.requestOpenCZYLWindow(true);
     }
     player->level = level;
     refreshPlayerDat();

@@ -55,6 +55,9 @@ class NoticeDataManager;
 namespace client::ui::data {
 class BagDataManager;
 class CanJuanDataManager;
+class CashShopDataManager;
+class CorvasseDataManager;
+class CzylDataManager;
 class EquipDataManager;
 class SkillDataManager;
 class InfoPopDataManager;
@@ -97,8 +100,8 @@ public:
         std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
         // The level-up window for the new level, queued to show with the delayed pop-ups.
         std::function<Window(int level)> createLevelUpWindow;
-        // Asks the server for the recharge-gift activity again.
-        std::function<void()> requestOpenCZYLWindow;
+        // Asks the server for the recharge-gift activity again, with its description or without.
+        std::function<void(bool isQueryResource)> requestOpenCZYLWindow;
         // The daily announcement window, when it is due for the player's level.
         std::function<void(bool force, int level)> openNoticePopWindow;
         // The first recharge happened: the cash-shop page, when it is on the page board,
@@ -228,6 +231,12 @@ public:
     // The announcements and rolling notices, for the whole session.
     const std::unique_ptr<ui::data::NoticeDataManager> noticeData;
     std::unique_ptr<ui::data::VipDataManager> vipData;
+    // Recruiting, the cash shop's purchases and the VIP gift boxes.
+    const std::unique_ptr<ui::data::CashShopDataManager> cashShopData;
+    // The secret shop's last offer and its commands.
+    const std::unique_ptr<ui::data::CorvasseDataManager> corvasseData;
+    // The recharge rebate's activity, claims and window.
+    const std::unique_ptr<ui::data::CzylDataManager> czylData;
     // The equipment screens' shared state and the gem rules.
     std::unique_ptr<ui::data::EquipDataManager> equipData;
     std::unique_ptr<ui::displays::baoshi::GemStoneDataManger> gemStoneData;

@@ -43,7 +43,7 @@ namespace {
 
 void afterTeam(const std::shared_ptr<net::data::team::TeamRes>&) {
     support::data().bagData->requestOpenBag();
-    if (const auto& requestOpenCZYL = support::data().hooks.requestOpenCZYLWindow) requestOpenCZYL();
+    if (const auto& requestOpenCZYL = support::data().hooks.requestOpenCZYLWindow) requestOpenCZYL(false);
 }
 
 void updateStats(const Json& data) {

@@ -24,6 +24,7 @@
 #include "client/ui/components/KLPopupWindow.h"
 #include "client/ui/displays/skill/ContentCache.h"
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
+#include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/displays/subTeam/BuyItemPopWindow.h"
 #include "client/ui/displays/subTeam/NoticePopWindow2.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
@@ -208,9 +209,10 @@ bool TeamDataManager::canJiHuo(int pos, int poolId) {
     if (owned >= needed) return true;
     closeConfirms();
     Json entry;
-    if (const auto shelf = common::dat::DatTool::getDatObj(common::dat::DatType::CashItems, "daoju"); shelf && shelf->is_array())
-        for (const Json& row : *shelf)
-            if (row.is_object() && row.value("itemid", 0LL) == benchItem()) entry = row;
+    for (Json& row : CashShopDataManager::getCashItems(CashShopDataManager::DAOJU))
+        if (row.value("itemid", 0LL) == benchItem()) entry = std::move(row);
+    // The quick buy shows its own outcome; the bench panel turns the shop's result back on.
+    if (store().cashShopData) store().cashShopData->showBuyResult = false;
     components::KLPopUpManager::addPopUp(std::make_unique<displays::subTeam::BuyItemPopWindow>(
         Json{{"poolid", poolId}, {"itemData", entry}}, needed));
     return false;

@@ -49,7 +49,7 @@ protected:
             levelUps.push_back(level);
             return std::make_unique<VJBaseControl>();
         };
-        data().hooks.requestOpenCZYLWindow = [this] { ++czylQueries; };
+        data().hooks.requestOpenCZYLWindow = [this](bool) { ++czylQueries; };
     }
     static GameHandle& hub() { return GameHandle::getInstance(); }
     static DataCenter& data() { return hub().data(); }

@@ -1,7 +1,7 @@
 #include "client/ui/displays/pk/UseItemWindow.h"
 
+#include "client/Session.h"
 #include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
@@ -13,6 +13,7 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/displays/pop/BuyItemPop.h"
 #include "client/ui/kit/Builder.h"
@@ -30,7 +31,7 @@ using kit::Builder;
 constexpr float HEIGHT = 560;
 
 Json infoOf(long long id) {
-    const auto row = common::dat::DatTool::getItemObj(id);
+    const auto row = ::client::common::dat::DatTool::getItemObj(id);
     if (!row || !row->is_object()) return Json::object();
     return row->contains("info") && (*row)["info"].is_object() ? (*row)["info"] : *row;
 }
@@ -47,7 +48,7 @@ kit::TextStyle plain(kit::TextStyle style) {
 }  // namespace
 
 UseItemWindow::UseItemWindow()
-    : components::KLPopupWindow(true), _pool(common::image::ResTexturePool::getInstance().addOnePool()) {
+    : components::KLPopupWindow(true), _pool(::client::common::image::ResTexturePool::getInstance().addOnePool()) {
     setDesignHeight(HEIGHT);
 }
 
@@ -121,15 +122,19 @@ void UseItemWindow::onUse() {
         return closeWindow();
     }
     // None owned: the cash shop's row of the token, when it sells one, opens the purchase.
-    const auto shelf = common::dat::DatTool::getDatObj(common::dat::DatType::CashItems, "daoju");
-    if (!shelf || !shelf->is_array()) return;
-    for (const Json& row : *shelf)
-        if (row.is_object() && row.value("itemid", 0LL) == TOKEN)
-            return void(components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(Json{{"itemData", row}})));
+    for (Json& row : data::CashShopDataManager::getCashItems(data::CashShopDataManager::DAOJU)) {
+        if (row.value("itemid", 0LL) != TOKEN) continue;
+        // The token's count in this window tells of the purchase; the shop's result stays shut.
+        if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->showBuyResult = false;
+        return void(components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(Json{{"itemData", std::move(row)}})));
+    }
 }
 
 void UseItemWindow::dispose() {
     if (disposed()) return;
+    if (Session::find()) {
+        if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->showBuyResult = true;
+    }
     _pool.reset();
     components::KLPopupWindow::dispose();
 }

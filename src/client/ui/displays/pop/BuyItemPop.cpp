@@ -7,12 +7,9 @@
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/handlers/CashshopProcessor.h"
-#include "client/net/client/handlers/LevelPrizeProcessor.h"
-#include "client/net/client/KLClient.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
@@ -37,24 +34,7 @@ std::string textOf(const Json& row, const char* key) {
     return row.is_object() && it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// The cash-shop row of an item in the shop's item sheet; null without one.
-std::shared_ptr<const Json> cashItem(long long itemId) {
-    const auto sheet = DatTool::getDatObj("CashItems", "daoju");
-    if (!sheet) return nullptr;
-    auto matches = [itemId](const Json& row) { return row.is_object() && row.value("itemid", 0LL) == itemId; };
-    if (sheet->is_object())
-        for (const auto& [key, row] : sheet->items())
-            if (matches(row)) return std::make_shared<const Json>(row);
-    if (sheet->is_array())
-        for (const Json& row : *sheet)
-            if (matches(row)) return std::make_shared<const Json>(row);
-    return nullptr;
-}
-
-void buyItem(int sn, int count) {
-    if (count <= 0) return;
-    if (auto* c = data::commandClient("buy item")) c->modCashShop().requestBuyItem(sn, count);
-}
+data::CashShopDataManager* shop() { return dataCenter().cashShopData.get(); }
 
 }  // namespace
 
@@ -170,18 +150,20 @@ void BuyItemPop::showQuantity() {
 }
 
 void BuyItemPop::onOk() {
+    using data::CashShopDataManager;
     const Json& item = row();
     const long long itemId = item.value("itemid", 0LL);
+    auto* manager = shop();
+    if (!manager) return closeWindow();
     if (_itemType == LIBAO) {
         if (isVipLiBao(itemId)) {
-            const int level = intOf(item.value("data", Json::object()).value("info", Json::object()), "reqVip");
-            if (auto* c = data::commandClient("buy VIP gift pack")) c->modLevelPrize().requestBuyVipLibao(level);
-        } else if (const auto shop = cashItem(itemId)) {
-            buyItem(intOf(*shop, "sn"), _quantity);
+            manager->requestBuyVipLibao(intOf(item.value("data", Json::object()).value("info", Json::object()), "reqVip"));
+        } else if (const auto box = CashShopDataManager::getCashItem(itemId, CashShopDataManager::LIBAO)) {
+            manager->requestBuyItem(intOf(*box, "sn"), _quantity);
         }
-    } else if (const auto shop = cashItem(itemId); shop && intOf(*shop, "sn") > 0) {
+    } else if (const auto article = CashShopDataManager::getCashItem(itemId); article && intOf(*article, "sn") > 0) {
         // The gold check covers one unit at the list price; the server decides the rest.
-        if (dataCenter().checkYuanBaoEnough(intOf(*shop, "origPrice"))) buyItem(intOf(*shop, "sn"), _quantity);
+        if (dataCenter().checkYuanBaoEnough(intOf(*article, "origPrice"))) manager->requestBuyItem(intOf(*article, "sn"), _quantity);
     }
     closeWindow();
 }

@@ -1,8 +1,7 @@
 #include "client/ui/displays/pop/VipContentElementRender.h"
 
 #include "client/FontSize.h"
-#include "client/ui/kit/Cell.h"
-#include "client/ui/kit/List.h"
+#include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
 
 namespace client::ui::displays::pop {
@@ -37,16 +36,16 @@ std::vector<std::string> VipContentElementRender::lines(const engine::codec::Jso
 
 float VipContentElementRender::renderHeight(int index) { return index == 0 ? 200 : index == 1 ? 300 : 400; }
 
-void VipContentElementRender::fill(kit::Cell& cell, const engine::codec::Json& row, int index) {
+void VipContentElementRender::fill(const kit::Builder& block, const engine::codec::Json& row, int index) {
     kit::TextStyle heading = kit::styles::windowCentred();
     heading.bold = true;
     heading.size = float(FontSize::H2());
-    cell.text("VIP" + std::to_string(index + 1), {0, 0, cell.width(), 40}, heading);
+    block.text("VIP" + std::to_string(index + 1), {0, 0, block.width(), 40}, heading);
     float y = FIRST_LINE;
     for (const std::string& line : lines(row, index)) {
         kit::TextStyle style = kit::styles::rowText();
         style.bold = true;
-        cell.text(line, {50, y, cell.width() - 60, LINE_STEP}, style);
+        block.text(line, {50, y, block.width() - 60, LINE_STEP}, style);
         y += LINE_STEP;
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/codec/Json.h"
 
 namespace client::ui::kit {
-class Cell;
+class Builder;
 }  // namespace client::ui::kit
 
 namespace client::ui::displays::pop {
@@ -19,8 +19,10 @@ public:
 
     // The level's privilege lines (level = index + 1).
     static std::vector<std::string> lines(const engine::codec::Json& row, int index);
+    // 200 for VIP1, 300 for VIP2, 400 for every higher level.
     static float renderHeight(int index);
-    static void fill(kit::Cell& cell, const engine::codec::Json& row, int index);
+    // Draws the block into the builder's box.
+    static void fill(const kit::Builder& block, const engine::codec::Json& row, int index);
 };
 
 }  // namespace client::ui::displays::pop

@@ -7,9 +7,10 @@
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/pop/VipContentElementRender.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/List.h"
 #include "client/ui/kit/Styles.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
+#include "engine/ui/ScrollContainer.h"
 
 namespace client::ui::displays::pop {
 
@@ -47,13 +48,25 @@ void VipContentPop::configUI() {
     kit::TextStyle head = kit::styles::onDark();
     head.vAlign = engine::display::TextField::VAlign::CENTER;
     _head = &tip.text(headline(vip, need, nextExists), tip.fill(), head);
+    // One block per level, each as high as its level needs, stacked in a vertical scroll.
     const kit::Box panel = panelBox();
-    auto& list = window.list<Json>({0, panel.y + 40, panel.width - 40, panel.height - 80},
-                                   {.rowHeight = VipContentElementRender::renderHeight(2), .gap = BLOCK_GAP},
-                                   [](kit::Cell& cell, const Json& row) {
-                                       VipContentElementRender::fill(cell, row, cell.row());
-                                   });
-    list.setRows(rows);
+    const kit::Box area{0, panel.y + 40, panel.width - 40, panel.height - 80};
+    auto& scroll = window.add(std::make_unique<engine::ui::ScrollContainer>(), kit::at(area.x, area.y));
+    scroll.setScale(1);
+    scroll.setSize(kit::Builder::px(area.width), kit::Builder::px(area.height));
+    scroll.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
+    auto* content = scroll.add(std::make_unique<engine::display::Sprite>());
+    const kit::Builder list(*content, _atlas, _subscriptions, {0, 0, area.width, area.height});
+    float top = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int index = static_cast<int>(i);
+        VipContentElementRender::fill(list.within({0, top, area.width, VipContentElementRender::renderHeight(index)}), rows[i],
+                                      index);
+        top += VipContentElementRender::renderHeight(index) + BLOCK_GAP;
+    }
+    // The blocks never take touches: one static batch to scroll.
+    content->setTouchable(false);
+    content->flatten();
     _blocks = rows.size();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/FontSize.h"
+#include "client/Session.h"
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/DatType.h"
 #include "client/croe/PopNoticeWindow.h"
@@ -10,6 +11,7 @@
 #include "client/net/data/role/RoleBagData.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/subTeam/AddAttsIcon.h"
@@ -63,7 +65,7 @@ const engine::codec::Json* roleRow(int roleId) {
 
 SubTeamCellRender::SubTeamCellRender(Atlas teamAtlas, Atlas benchAtlas, net::data::team::FormationData subTeam, bool isMe)
     : components::KLLayerPageListRender(isMe), _teamAtlas(std::move(teamAtlas)), _benchAtlas(std::move(benchAtlas)),
-      _subTeam(std::move(subTeam)), _isMe(isMe), _pool(common::image::ResTexturePool::getInstance().addOnePool()) {}
+      _subTeam(std::move(subTeam)), _isMe(isMe), _pool(::client::common::image::ResTexturePool::getInstance().addOnePool()) {}
 
 SubTeamCellRender::~SubTeamCellRender() = default;
 
@@ -86,7 +88,7 @@ void SubTeamCellRender::updateView(net::data::team::FormationData subTeam) {
 
 std::string SubTeamCellRender::bonusText(int slot) {
     if (slot < 0 || slot >= SLOTS) return {};
-    const auto adds = common::dat::DatTool::getDatObj(common::dat::DatType::Formation, "formationAdds");
+    const auto adds = ::client::common::dat::DatTool::getDatObj(::client::common::dat::DatType::Formation, "formationAdds");
     double value = 0;
     if (adds && adds->is_array() && static_cast<std::size_t>(slot) < adds->size() && (*adds)[std::size_t(slot)].is_object())
         value = EcmaConvert::toNumber((*adds)[std::size_t(slot)].value("value", engine::codec::Json(0)));
@@ -218,6 +220,10 @@ std::vector<std::string> SubTeamCellRender::captions() const { return _captions;
 void SubTeamCellRender::dispose() {
     if (disposed()) return;
     if (auto* open = _bonusWindow.get()) open->removeFromParent(true);
+    // The bench's quick buy had the shop's result window off.
+    if (Session::find()) {
+        if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->showBuyResult = true;
+    }
     _pool.reset();
     components::KLLayerPageListRender::dispose();
 }

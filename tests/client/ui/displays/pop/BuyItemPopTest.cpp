@@ -30,7 +30,7 @@ protected:
         // The shop's row of the item.
         std::filesystem::create_directories(dir / "dat");
         const auto bytes = engine::codec::encodeTableFile(
-            Json{{"daoju", {{"1", {{"sn", 7}, {"itemid", 24000001}, {"origPrice", 10}}}}}});
+            Json{{"daoju", {{"0", {{"sn", 7}, {"itemid", 24000001}, {"origPrice", 10}}}}}});
         std::ofstream(dir / "dat" / "CashItems.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         client::common::dat::DatTool::reset();

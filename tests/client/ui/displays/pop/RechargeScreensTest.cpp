@@ -285,6 +285,8 @@ TEST_F(RechargeScreensTest, MonthCardAndVipTexts) {
                                         "8.船员受到指点后，最多有1个船员获得额外经验",
                                         "10.可以消除速战CD（速战无法获得高人指点）"}));
     EXPECT_EQ(pop::VipContentElementRender::lines(row, 3).size(), 5u) << "line 10 is VIP3's alone";
+    for (const auto& [index, height] : {std::pair{0, 200.f}, {1, 300.f}, {2, 400.f}, {11, 400.f}})
+        EXPECT_EQ(pop::VipContentElementRender::renderHeight(index), height) << "VIP" << index + 1;
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "client/game/mod/ModCashShop.h"
+
+#include "client/game/mod/ModRow.h"
+#include "client/net/data/cashshop/BuyItemRes.h"
+#include "client/net/data/cashshop/RecruitInfoRes.h"
+#include "client/net/data/cashshop/RecruitRes.h"
+#include "client/net/data/mystery/MysteryData.h"
+#include "client/ui/data/CashShopDataManager.h"
+#include "client/ui/data/CorvasseDataManager.h"
+
+namespace client::game::mod {
+
+using dataCenter::DataCenter;
+using ui::data::CashShopDataManager;
+using ui::data::CorvasseDataManager;
+
+MOD_ROW(ModCashShop, onRecruitCooldown, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onRecruitCooldown));
+MOD_ROW(ModCashShop, onRoleRecruit, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onRoleRecruit));
+MOD_ROW(ModCashShop, onBuyItem, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onBuyItem));
+MOD_ROW(ModCashShop, onOpenMystery, trace(), manager(&DataCenter::corvasseData, &CorvasseDataManager::onOpenMystery));
+MOD_ROW(ModCashShop, updateMystery, trace(), manager(&DataCenter::corvasseData, &CorvasseDataManager::onOpenMystery));
+
+}  // namespace client::game::mod

@@ -1,0 +1,20 @@
+#include "client/game/mod/ModLevelPrize.h"
+
+#include "client/game/mod/ModRow.h"
+#include "client/net/data/huodong/LevelPrizeGainRes.h"
+#include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/ui/data/CashShopDataManager.h"
+
+namespace client::game::mod {
+
+using dataCenter::DataCenter;
+using ui::data::CashShopDataManager;
+
+MOD_ROW(ModLevelPrize, onQueryResult, trace(), skipped("activities manager"));
+MOD_ROW(ModLevelPrize, onGainResult, trace(), skipped("activities manager"));
+MOD_ROW(ModLevelPrize, onQueryVipLibaoResult, trace(),
+        manager(&DataCenter::cashShopData, &CashShopDataManager::onQueryVipLibaoResult));
+MOD_ROW(ModLevelPrize, onBuyVipLibaoResult, trace(),
+        manager(&DataCenter::cashShopData, &CashShopDataManager::onBuyVipLibaoResult));
+
+}  // namespace client::game::mod

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/codec/Json.h"
+
+namespace client::net::data::cashshop {
+class BuyItemRes;
+class RecruitInfoRes;
+class RecruitRes;
+}  // namespace client::net::data::cashshop
+namespace client::net::data::huodong {
+class LevelPrizeGainRes;
+class LevelPrizeQueryRes;
+}  // namespace client::net::data::huodong
+
+namespace client::ui::data {
+
+// The cash shop's data: recruiting, the recruit cool-downs and article purchases (cash-shop
+// module), the VIP gift boxes (level-prize module), and the article lists of the "CashItems"
+// table. It keeps no shop data of its own: the cool-downs and the bought boxes live in the data
+// centre's store under their UI data keys. The server decides every purchase and recruit; the
+// callers check the gold first.
+class CashShopDataManager {
+public:
+    using Json = engine::codec::Json;
+
+    static constexpr const char* DAOJU = "daoju";
+    static constexpr const char* LIBAO = "libao";
+    static constexpr const char* STORE_PAGE = "06";
+    // Shown when the server refuses a VIP gift box.
+    static constexpr const char* LIBAO_FAILED_NOTICE = "购买失败";
+
+    CashShopDataManager();
+    ~CashShopDataManager();
+    CashShopDataManager(const CashShopDataManager&) = delete;
+    CashShopDataManager& operator=(const CashShopDataManager&) = delete;
+
+    // Off while another screen's own purchase window is open: its purchases show no result
+    // window.
+    bool showBuyResult = true;
+
+    void requestRoleRecruit(int type);
+    void requestRecruitCooldown();
+    // Nothing is sent for a count of 0 or less.
+    void requestBuyItem(int sn, int count);
+    void requestVipLibaoQuery();
+    void requestBuyVipLibao(int level);
+
+    void onRecruitCooldown(std::shared_ptr<net::data::cashshop::RecruitInfoRes> res);
+    void onRoleRecruit(std::shared_ptr<net::data::cashshop::RecruitRes> res);
+    void onBuyItem(std::shared_ptr<net::data::cashshop::BuyItemRes> res);
+    void onQueryVipLibaoResult(std::shared_ptr<net::data::huodong::LevelPrizeQueryRes> res);
+    // A bought box joins the stored bought levels and shows its result; a refused one shows a
+    // failure notice and changes nothing.
+    void onBuyVipLibaoResult(std::shared_ptr<net::data::huodong::LevelPrizeGainRes> res);
+
+    // The first row of the sheet with that item id, on sale or not, without `data`; none when no
+    // row matches or the sheet is missing.
+    static std::optional<Json> getCashItem(long long itemid, const std::string& kind = DAOJU);
+    // The on-sale rows of the sheet in key order, each with `data` (the item's own table row; a
+    // gem's "Stone" "items" row). Gems are left out while the gem switch is off.
+    static std::vector<Json> getCashItems(const std::string& kind);
+    // The gift boxes the gift-box tab offers: on sale, not bought, and below the player's VIP
+    // level plus 4.
+    static std::vector<Json> getLiBaoItems();
+    // The rows of a sheet for keys 0, 1, 2 ... up to the first missing key.
+    static std::vector<Json> sheetRows(const std::string& kind);
+    // The item's own table row as the shop rows read it; null without one.
+    static std::shared_ptr<Json> itemRow(long long itemid);
+    // A gift box's VIP level (`info.reqVip` of its item row), 0 without one.
+    static int reqVip(const Json& row);
+
+};
+
+}  // namespace client::ui::data

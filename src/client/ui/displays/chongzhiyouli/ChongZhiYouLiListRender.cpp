@@ -1,0 +1,173 @@
+#include "client/ui/displays/chongzhiyouli/ChongZhiYouLiListRender.h"
+
+#include "client/common/dat/DatTool.h"
+#include "client/common/enum/ItemType.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/equip/EquipData.h"
+#include "client/net/data/skill/SkillData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLIconLabel.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/displays/bag/ItemInfoWindow.h"
+#include "client/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
+#include "client/ui/displays/equip/EquipInfoPanel.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Cell.h"
+#include "client/ui/kit/ItemIcon.h"
+#include "client/ui/kit/List.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
+
+namespace client::ui::displays::chongzhiyouli {
+
+namespace {
+
+using common::dat::DatTool;
+using common::enum_::ItemType;
+using engine::codec::Json;
+
+constexpr float HEADER = 30;
+constexpr float PRIZES_TOP = 45;
+constexpr float PRIZES_LEFT = 20;
+constexpr int SOUL_OFFSET = 1000000;
+constexpr int EQUIP_FRAGMENT_OFFSET = 9000000;
+constexpr int CARVING_FRAGMENT_OFFSET = 14000000;
+constexpr const char* APT_LETTERS[] = {"A", "B", "C", "D"};
+
+std::string textOf(const std::shared_ptr<Json>& row, const char* key) {
+    if (!row || !row->is_object()) return {};
+    const auto it = row->find(key);
+    return it != row->end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::shared_ptr<Json> sheetRow(std::string_view table, const char* sheet, long long id) {
+    const auto rows = DatTool::getDatObj(table, sheet);
+    if (!rows || !rows->is_object()) return nullptr;
+    const auto it = rows->find(std::to_string(id));
+    return it == rows->end() ? nullptr : std::shared_ptr<Json>(rows, &*it);
+}
+
+// A number of a sheet's entry, none when the sheet has no such entry.
+std::optional<int> entryOf(std::string_view table, const char* sheet, const std::string& key) {
+    const auto rows = DatTool::getDatObj(table, sheet);
+    if (!rows || !rows->is_object()) return std::nullopt;
+    const auto it = rows->find(key);
+    if (it == rows->end() || !it->is_number()) return std::nullopt;
+    return it->get<int>();
+}
+
+void notice(const std::string& text) { croe::GameHandle::getInstance().addSystemNotice(text); }
+
+template <class W, class... Args>
+void popUp(Args&&... args) {
+    if (components::KLPopUpManager::getPopUpByClassName<W>()) return;
+    components::KLPopUpManager::addPopUp(std::make_unique<W>(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+ChongZhiYouLiListRender::Button ChongZhiYouLiListRender::buttonOf(const Row& row) {
+    if (row.isTotal) return row.isLingJiang == 1 ? Button::Enabled : row.isLingJiang == 0 ? Button::Disabled : Button::Claimed;
+    if (row.totalCharge < row.ybCount) return Button::Disabled;
+    return row.isLingJiang > 0 ? Button::Enabled : Button::Claimed;
+}
+
+std::string ChongZhiYouLiListRender::claimsText(const Row& row) {
+    return row.isTotal ? std::string() : "可领：" + std::to_string(row.isLingJiang) + "次";
+}
+
+int ChongZhiYouLiListRender::iconIdOf(const Prize& prize) {
+    if (prize.type == "yinBi") return kit::ItemIcon::TYPE_YINBI;
+    if (prize.type == "yuanBao") return kit::ItemIcon::TYPE_YUANBAO;
+    return prize.id;
+}
+
+void ChongZhiYouLiListRender::fill(kit::Cell& cell, const Row& row) {
+    if (!row.isTier()) return;
+    cell.nine(GameUI::atlas_icon2(), "listBg", {30, 30, 1, 1});
+    auto line = cell.build().row(kit::topCentre(6), 4);
+    line.text("累计充值 ", {110, HEADER}, kit::styles::rowTitle());
+    auto gold = std::make_unique<components::KLIconLabel>(kit::Builder::px(120));
+    gold->setIcon("gold");
+    gold->setText(std::to_string(row.ybCount));
+    line.add(std::move(gold));
+
+    const Button state = buttonOf(row);
+    kit::Look look;
+    look.skins = cell.build().atlas();
+    look.up = state == Button::Claimed ? "lingqu" : "btn_get";
+    look.down = state == Button::Claimed ? "lingqu" : "btn_get_down";
+    look.disabled = state == Button::Claimed ? "lingqu" : "btn_get_disabled";
+    const kit::Builder below = cell.build().within({0, HEADER, cell.width(), cell.height() - HEADER});
+    auto& button = below.button(look, kit::centreRight(-20), [row] { claim(row); });
+    button.setEnabled(state == Button::Enabled);
+    if (!row.isTotal) below.text(claimsText(row), {cell.width() - 170, below.height() - 36, 150, 32}, kit::styles::rowText());
+
+    for (std::size_t i = 0; i < row.items.size(); ++i) {
+        const Prize prize = row.items[i];
+        auto& icon = cell.rewardIcon(iconIdOf(prize), kit::at(PRIZES_LEFT + PRIZE_STEP * float(i), PRIZES_TOP), prize.count);
+        icon.setScale(icon.scale() * PRIZE_SCALE);
+        cell.onTapOn(icon, [prize] { showPrize(prize); });
+    }
+}
+
+bool ChongZhiYouLiListRender::claim(const Row& row) {
+    auto& rebate = croe::GameHandle::getInstance().data().czylData;
+    auto* window = rebate ? rebate->pop() : nullptr;
+    if (!rebate || row.isLingJiang <= 0 || buttonOf(row) != Button::Enabled) return false;
+    if (window && !window->takeClaim(row.type, row.index)) return false;
+    components::Loading::showLoading();
+    rebate->currItems = row.items;
+    rebate->requestCZYLGains(row.index, row.type, row.huoDongId);
+    return true;
+}
+
+void ChongZhiYouLiListRender::showPrize(const Prize& prize) {
+    const auto kind = ItemType::getItemTypeByItemid(prize.id);
+    if (!kind || prize.type == "yuanBao" || prize.type == "yinBi") return;
+    if (*kind == ItemType::ZhuangBei()) {
+        net::data::equip::EquipData piece;
+        piece.itemid = prize.id;
+        piece.strength = 1;
+        return popUp<equip::EquipInfoPanel>(piece, 3);
+    }
+    if (*kind == ItemType::Skill()) {
+        net::data::skill::SkillData skill;
+        skill.itemid = prize.id;
+        skill.level = 1;
+        return popUp<skill::SkillInfoPanel>(skill, 101);
+    }
+    if (*kind == ItemType::FuZhu() || *kind == ItemType::TeShu())
+        return popUp<bag::ItemInfoWindow>(std::optional<long long>(prize.id), std::string("物品信息"), true);
+    if (*kind == ItemType::ZhuangBeiSuiPian()) {
+        const auto equip = DatTool::getDatObj("ZhuangBei", prize.id + EQUIP_FRAGMENT_OFFSET);
+        const auto n = entryOf("Etc", "ZhuangBei_fragment", std::to_string(prize.id));
+        if (equip && n) notice(textOf(equip, "name") + "的碎片，集齐" + std::to_string(*n) + "可合成");
+        return;
+    }
+    if (*kind == ItemType::Soul()) {
+        const auto role = DatTool::getRoleObj(prize.id - SOUL_OFFSET);
+        const int apt = role && role->is_object() ? role->value("apt", 0) : 0;
+        const auto n = apt >= 1 && apt <= 4 ? entryOf("Role", "RoleRecruit", APT_LETTERS[apt - 1]) : std::nullopt;
+        if (role && n) notice(textOf(role, "name") + "的灵魂,集齐" + std::to_string(*n) + "可合成");
+        return;
+    }
+    if (*kind == ItemType::Stone()) {
+        if (const auto gem = sheetRow("Stone", "items", prize.id)) notice(textOf(gem, "name"));
+        return;
+    }
+    if (*kind == ItemType::Taben()) {
+        if (const auto carving = sheetRow("TuoBen", "tuoBen", prize.id)) notice(textOf(carving, "name"));
+        return;
+    }
+    if (*kind == ItemType::TaBenSuiPian()) {
+        if (const auto carving = sheetRow("TuoBen", "tuoBen", prize.id + CARVING_FRAGMENT_OFFSET))
+            notice(textOf(carving, "name") + " 碎片");
+    }
+}
+
+}  // namespace client::ui::displays::chongzhiyouli

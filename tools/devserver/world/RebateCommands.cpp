@@ -1,0 +1,102 @@
+// The recharge rebate (module 28, acts 1 and 2): the seed's activity ("rebate") with its
+// cumulative tiers, each claimed once when the gold recharged reaches it, and its per-amount
+// tiers, claimed once per full amount recharged. The gold recharged is the player's recharged
+// total; the claims are kept per player.
+#include <algorithm>
+#include <string>
+
+#include "devserver/world/GameWorld.h"
+#include "devserver/world/ItemBag.h"
+#include "devserver/world/WorldFeatures.h"
+
+namespace devserver::world {
+
+namespace {
+
+constexpr int MOD = 28;
+constexpr int GOLD = -1;
+constexpr int SILVER = -2;
+constexpr int CLAIMABLE = 1;
+constexpr int CLAIMED = 2;
+
+const Json& rebateSeed(const GameWorld& world) {
+    static const Json none = Json::object();
+    const auto it = world.seed().find("rebate");
+    return it != world.seed().end() && it->is_object() ? *it : none;
+}
+
+Json& claimsOf(Player& player) {
+    Json& claims = player.features["rebate"];
+    if (!claims.is_object()) claims = {{"total", Json::object()}, {"every", Json::object()}};
+    return claims;
+}
+
+int charged(const Player& player) { return player.record.value("yuanbao_charge", 0); }
+
+const Json& tiers(const GameWorld& world, const char* kind) {
+    static const Json none = Json::object();
+    const Json& actions = rebateSeed(world).value("actions", Json::object()).is_object() ? rebateSeed(world)["actions"] : none;
+    const auto it = actions.find(kind);
+    return it != actions.end() && it->is_object() ? *it : none;
+}
+
+// The claim value of a tier: for a cumulative one 0 not yet due, 1 claimable, 2 claimed; for a
+// per-amount one the claims open now.
+int claimValue(GameWorld& world, Player& player, const std::string& kind, const std::string& index) {
+    const Json& tier = tiers(world, kind.c_str()).value(index, Json::object());
+    const int cash = tier.value("cash", 0);
+    const int used = claimsOf(player)[kind].value(index, 0);
+    if (cash <= 0) return 0;
+    if (kind == "total") return used > 0 ? CLAIMED : charged(player) >= cash ? CLAIMABLE : 0;
+    return std::max(0, charged(player) / cash - used);
+}
+
+Json gainInfo(GameWorld& world, Player& player) {
+    Json info = {{"total", Json::array()}, {"every", Json::array()}};
+    for (const char* kind : {"total", "every"})
+        for (const auto& [index, tier] : tiers(world, kind).items())
+            info[kind].push_back({{"index", std::stoi(index)}, {"value", claimValue(world, player, kind, index)}});
+    return info;
+}
+
+Json query(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    const Json& seed = rebateSeed(world);
+    Json data = {{"huoDongId", seed.value("huoDongId", 0)},
+                 {"chargeTotal", charged(player)},
+                 {"resultGainInfo", gainInfo(world, player)}};
+    if (command.payload.is_object() && command.payload.value("isQueryResource", false))
+        data["resource"] = {{"info", seed.value("info", Json::object())}, {"actions", seed.value("actions", Json::object())}};
+    return Json::array({GameWorld::packet(MOD, 1, data)});
+}
+
+Json gain(GameWorld& world, Command& command) {
+    Player& player = *command.player;
+    const Json& payload = command.payload.is_object() ? command.payload : Json::object();
+    const std::string kind = payload.value("type", std::string());
+    const std::string index = payload.contains("index") && payload["index"].is_number() ? std::to_string(payload["index"].get<int>()) : "";
+    const bool sameActivity = payload.value("huoDongId", std::string()) == std::to_string(rebateSeed(world).value("huoDongId", 0));
+    const bool known = (kind == "total" || kind == "every") && tiers(world, kind.c_str()).contains(index);
+    const bool open = known && sameActivity && (kind == "total" ? claimValue(world, player, kind, index) == CLAIMABLE
+                                                                : claimValue(world, player, kind, index) > 0);
+    if (open) {
+        Json& used = claimsOf(player)[kind][index];
+        used = used.is_number() ? used.get<int>() + 1 : 1;
+        for (const Json& prize : tiers(world, kind.c_str())[index].value("items", Json::array())) {
+            const std::string type = prize.value("type", std::string());
+            const long long id = type == "yuanBao" ? GOLD : type == "yinBi" ? SILVER : prize.value("id", 0LL);
+            changeItem(world, player, id, prize.value("count", 0));
+        }
+    }
+    return Json::array({GameWorld::packet(
+        MOD, 2, {{"chargeTotal", charged(player)}, {"success", open}, {"resultGainInfo", gainInfo(world, player)}})});
+}
+
+}  // namespace
+
+void registerRebateCommands(GameWorld& world) {
+    world.on(MOD, 1, query);
+    world.on(MOD, 2, gain);
+}
+
+}  // namespace devserver::world
