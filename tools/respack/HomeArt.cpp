@@ -111,6 +111,9 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     for (int level = 1; level <= 13; ++level)
         title.add("icon_vip" + std::to_string(level),
                   labelled(font, boxed(72, 32, 0xffb03020, GOLD), "VIP" + std::to_string(level), 18));
+    // The experience bar on the info block's top edge.
+    title.add("exp_bg", boxed(300, 32, 0xff1a1208, GOLD));
+    title.add("exp_bar", boxed(300, 32, 0xff3c6c9c, 0xff3c6c9c));
     const std::pair<const char*, std::uint32_t> icons[] = {
         {"strength", 0xffd03030}, {"breath", 0xff30c0d0}, {"gold", GOLD}, {"silver", 0xffc8c8d0}};
     for (const auto& [name, colour] : icons) title.add(name, boxed(28, 28, colour, DARK));

@@ -45,7 +45,11 @@ BaseInfoView::BaseInfoView(Atlas atlas) : _atlas(std::move(atlas)) {
                          .font = ""});
     // The name comes from the server.
     _name = &info.text("0", {NAME_X, nameY(), 300, TEXT_HEIGHT},
-                       {.size = float(FontSize::NORMAL()), .color = TEXT_COLOR, .bold = true, .markup = false,
+                       {.size = float(FontSize::NORMAL()),
+                        .color = TEXT_COLOR,
+                        .bold = true,
+                        .wordWrap = false,
+                        .markup = false,
                         .font = "Verdana"});
 }
 
@@ -53,8 +57,14 @@ float BaseInfoView::nameY() const { return _bgY + NAME_BAND + (_bgHeight - NAME_
 
 BaseInfoView::~BaseInfoView() = default;
 
+// The name keeps one line: a long one is drawn smaller until it fits the box.
 void BaseInfoView::teamName(const std::string& name) {
-    if (engine::display::TextField* field = _name.get()) field->setText(name);
+    engine::display::TextField* field = _name.get();
+    if (!field) return;
+    field->setFontSize(float(FontSize::NORMAL()));
+    field->setText(name);
+    while (field->fontSize() > 8 && (field->numLines() > 1 || field->textBounds().width > field->boxWidth()))
+        field->setFontSize(field->fontSize() - 1);
 }
 
 void BaseInfoView::level(int level) {
