@@ -175,6 +175,7 @@ void TextInput::placeCaretAt(display::Point local) {
     const float lineHeight = face->lineHeight();
     const std::vector<display::Point> positions = caretPositions();
     local.x += scrollX_;
+    local.y -= lineY_;
     const float lastLineY = positions.back().y;
     const float lineY = lineHeight > 0 ? std::clamp(std::floor(local.y / lineHeight) * lineHeight, 0.0f, lastLineY) : 0;
     std::size_t best = editor_.length();
@@ -342,6 +343,16 @@ void TextInput::scrollToCaret() {
     scrollX_ = std::clamp(scrollX_, 0.0f, std::max(0.0f, textEnd - room));
 }
 
+// A single line in a box taller than the line is centred in it, as a hint over the box is; an
+// area's lines start at its top.
+void TextInput::centreLine() {
+    lineY_ = 0;
+    if (editor_.multiline() || !hasExplicitHeight()) return;
+    const auto face = display::FontLibrary::instance().face(format_.fontName, format_.fontSize);
+    const float line = textDisplay_ ? textDisplay_->height() : face ? face->lineHeight() : format_.fontSize;
+    lineY_ = std::max(0.0f, (actualHeight() - line) / 2);
+}
+
 void TextInput::placeCaret() {
     if (!caret_) caret_ = &addChild(std::make_unique<display::Quad>(CARET_WIDTH, format_.fontSize, format_.color));
     caret_->setVisible(hasFocus());
@@ -349,7 +360,7 @@ void TextInput::placeCaret() {
     caret_->setColor(format_.color);
     caret_->setSize(CARET_WIDTH, format_.fontSize);
     const display::Point at = positionOf(editor_.displayCaret());
-    caret_->setPosition(at.x - scrollX_, at.y);
+    caret_->setPosition(at.x - scrollX_, at.y + lineY_);
     // The IME shows its candidates next to the caret.
     if (stage()) {
         const display::Point p = caret_->localToGlobal({0, 0});
@@ -368,7 +379,7 @@ void TextInput::placeSelection() {
     selection_->setVisible(shown);
     if (!shown) return;
     selection_->setSize(std::max(1.0f, to.x - from.x), format_.fontSize);
-    selection_->setPosition(from.x - scrollX_, from.y);
+    selection_->setPosition(from.x - scrollX_, from.y + lineY_);
 }
 
 void TextInput::draw() {
@@ -377,7 +388,8 @@ void TextInput::draw() {
     const float h = textDisplay_ ? std::max(textDisplay_->height(), format_.fontSize) : format_.fontSize;
     setSizeInternal(textDisplay_ ? textDisplay_->width() : 0, h);
     scrollToCaret();
-    if (textDisplay_) textDisplay_->setX(-scrollX_);
+    centreLine();
+    if (textDisplay_) textDisplay_->setPosition(-scrollX_, lineY_);
     placeCaret();
     placeSelection();
 }

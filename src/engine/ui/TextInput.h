@@ -89,6 +89,7 @@ private:
     void changed();
     void refreshText();
     void scrollToCaret();
+    void centreLine();
     void placeCaret();
     void placeSelection();
     // Where a character of the shown text starts: x on its line, and the line.
@@ -102,6 +103,7 @@ private:
     SoftKeyboardType keyboard_ = SoftKeyboardType::DEFAULT;
     ReturnKeyLabel returnLabel_ = ReturnKeyLabel::DEFAULT;
     float scrollX_ = 0;  // how far a long line is scrolled to keep the caret in view
+    float lineY_ = 0;    // how far a single line sits down in a taller box (centred in it)
     // Our children, but a caller can still take them away: held by handle.
     core::NodeRef<display::DisplayObject> textDisplay_;
     core::NodeRef<display::Quad> caret_;

@@ -225,6 +225,27 @@ TEST_F(TextInputTest, ALineLongerThanItsBoxScrollsToKeepTheCaretInView) {
     EXPECT_EQ(input.textDisplay()->x(), 0);
 }
 
+TEST_F(TextInputTest, ALineSitsInTheMiddleOfATallerBoxFromTheFirstCaretOn) {
+    auto face = display::FontLibrary::instance().face("", 20);
+    ASSERT_TRUE(face);
+    input.setFontSize(20);
+    input.setSize(300, 80);
+    input.setFocus();
+    input.validate();
+    const display::DisplayObject* caret = input.getChildAt(input.numChildren() - 1);
+    const float emptyCaretY = caret->y();
+    EXPECT_NEAR(emptyCaretY, (80 - face->lineHeight()) / 2, 1) << "the caret of an empty input";
+    send(textEvent("\u822a\u6d77"));
+    input.validate();
+    ASSERT_NE(input.textDisplay(), nullptr);
+    const float top = input.textDisplay()->y();
+    const float bottom = 80 - (top + input.textDisplay()->height());
+    EXPECT_GT(top, 10);
+    EXPECT_NEAR(top, bottom, 1) << "as far from the top as from the bottom";
+    EXPECT_NEAR(caret->y(), emptyCaretY, 1) << "typing does not move the line";
+    EXPECT_EQ(input.height(), 80);
+}
+
 TEST_F(TextInputTest, ATapPutsTheCaretWhereItLands) {
     auto face = display::FontLibrary::instance().face("", 20);
     ASSERT_TRUE(face);

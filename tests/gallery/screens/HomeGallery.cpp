@@ -1,6 +1,8 @@
 // The home page of a logged-in player: the line-up on deck, the tool bar with its entries, the
 // top bar and the bottom bar; and the top bar with the largest values it shows.
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
@@ -40,17 +42,23 @@ void logIn(const client::net::data::player::PlayerData& values) {
     data().save(ClientDataType::TEAM_RES, team);
 }
 
+// A player record of the values the top bar shows.
+client::net::data::player::PlayerData player(std::string name, int level, int vip, int prestige, int stamina,
+                                             int energy, int gold, int silver) {
+    client::net::data::player::PlayerData values;
+    values.name = std::move(name);
+    values.level = level;
+    values.vip = vip;
+    values.weiwang = prestige;
+    values.tili = stamina;
+    values.yuanqi = energy;
+    values.yuanbao = gold;
+    values.yinbi = silver;
+    return values;
+}
+
 TEST_F(HomeGallery, FirstPage__loggedIn) {
-    client::net::data::player::PlayerData player;
-    player.name = "飞鱼号";
-    player.level = 6;
-    player.vip = 2;
-    player.weiwang = 420;
-    player.tili = 36;
-    player.yuanqi = 9;
-    player.yuanbao = 350;
-    player.yinbi = 12800;
-    logIn(player);
+    logIn(player("飞鱼号", 6, 2, 420, 36, 9, 350, 12800));
     showPage("01");
 }
 
@@ -58,16 +66,8 @@ TEST_F(HomeGallery, FirstPage__loggedIn) {
 // the top VIP level, stamina and energy far above their caps, and the largest gold and silver a
 // record holds.
 TEST_F(HomeGallery, TitleInfoUI__largest) {
-    client::net::data::player::PlayerData player;
-    player.name = "无敌海盗船长黑胡子的复仇女王号远征舰队旗";
-    player.level = 10;
-    player.vip = 13;
-    player.weiwang = 1400;
-    player.tili = 999;
-    player.yuanqi = 999;
-    player.yuanbao = std::numeric_limits<int>::max();
-    player.yinbi = std::numeric_limits<int>::max();
-    logIn(player);
+    constexpr int MOST = std::numeric_limits<int>::max();
+    logIn(player("无敌海盗船长黑胡子的复仇女王号远征舰队旗", 10, 13, 1400, 999, 999, MOST, MOST));
     showPage("01");
 }
 

@@ -11,6 +11,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
+#include "client/fight/asset/AssetsManage.h"
 #include "client/game/GameClient.h"
 #include "client/net/data/ArrivalClock.h"
 #include "client/platforms/PlatformConfig.h"
@@ -45,7 +46,11 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         copyPack();
+        // Faces, item icons and the fight's atlases are read from the app folder as the game
+        // reads them, so every screen shows its pictures.
+        client::common::image::ResTexturePool::resetInstance();
         if (iconPictures) client::common::image::ResTexturePool::setFileReader(reader);
+        client::fight::asset::AssetsManage::setFileReader(reader);
         client::net::data::ArrivalClock::setSource([this] { return int(clock.nowMs()); });
         client::common::LocalParams::setCredentialStore(std::make_shared<engine::store::CredentialStore>(
             std::make_unique<engine::store::MemoryCredentialBackend>()));
@@ -69,9 +74,10 @@ protected:
         hub.setHooks(std::move(hooks));
     }
     void TearDown() override {
-        client::common::image::ResTexturePool::setFileReader({});
         client::net::data::ArrivalClock::setSource({});
         client::platforms::PlatformConstants::platformFlag = 0;
+        client::common::image::ResTexturePool::resetInstance();
+        client::common::image::ResTexturePool::setFileReader({});
         server.stop();
         UiFixture::TearDown();
     }
@@ -153,8 +159,8 @@ protected:
 
     // Set before SetUp: the development pack's own pictures instead of small stand-ins.
     bool packArt = false;
-    // Set before SetUp: the icon pools load the pack's item pictures.
-    bool iconPictures = false;
+    // The icon pools load the pack's pictures (set false before SetUp for pools that load nothing).
+    bool iconPictures = true;
     // Set before SetUp: the game world's seed (its state folder is the fixture's own).
     devserver::ServiceOptions services;
     TempDir state;
