@@ -79,6 +79,7 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
     std::string error;
     if (!engine::display::Screen::savePng(_screen.renderer(), (folder / (name + ".png")).string(), &error))
         findings.push_back(error);
+    auto shown = engine::display::Screen::readPixels(_screen.renderer());
 
     // A window open: its layer is what the player looks at.
     DisplayObject* top = &_stage;
@@ -87,17 +88,28 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
         top = &popUps->layer();
         for (DisplayObject* window : popUps->popUps()) panels.push_back(window);
     }
-    const LayoutSnapshot snapshot =
+    LayoutSnapshot snapshot =
         snapshotOf(_stage, *top, std::vector<const DisplayObject*>(panels.begin(), panels.end()), _designScale);
+    for (const auto& [words, area] : _pictureWords) {
+        LayoutSnapshot::Text t;
+        t.text = words;
+        t.ink = t.box = area;
+        t.picture = true;
+        snapshot.texts.push_back(std::move(t));
+    }
     append(findings, checks::placement(snapshot));
     append(findings, checks::overlaps(snapshot));
     append(findings, checks::tapTargets(snapshot));
     {
         Hidden texts;
         texts.hideTexts(*top);
+        for (const auto& caption : snapshot.captions) texts.hide(*caption.object);
         render();
-        if (auto behind = engine::display::Screen::readPixels(_screen.renderer()))
+        if (auto behind = engine::display::Screen::readPixels(_screen.renderer())) {
             append(findings, checks::contrast(snapshot, *behind));
+            _advisories = checks::markupContrast(snapshot, *behind);
+            if (shown) append(findings, checks::captionContrast(snapshot, *shown, *behind));
+        }
     }
     const std::uint32_t stageColor = _stage.color();
     for (std::size_t i = 0; i < panels.size(); ++i) {

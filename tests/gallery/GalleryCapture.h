@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/display/Rectangle.h"
 
 namespace engine::display {
 class DisplayObject;
@@ -23,11 +26,22 @@ public:
 
     std::vector<std::string> capture(const std::filesystem::path& folder, const std::string& name,
                                      const std::vector<engine::display::DisplayObject*>& modalPanels);
+    // Words that pictures show (their stage rectangles), checked with the texts for where they
+    // lie and what they overlap.
+    void setPictureWords(std::vector<std::pair<std::string, engine::display::Rectangle>> words) {
+        _pictureWords = std::move(words);
+    }
+
+    // What the last capture found that does not fail the entry yet: the parts of marked-up
+    // texts whose own colour lacks contrast.
+    const std::vector<std::string>& advisories() const { return _advisories; }
 
 private:
     void render();
 
     std::vector<std::string> _redrawFindings;
+    std::vector<std::string> _advisories;
+    std::vector<std::pair<std::string, engine::display::Rectangle>> _pictureWords;
     engine::display::Stage& _stage;
     engine::display::Screen& _screen;
     float _designScale;

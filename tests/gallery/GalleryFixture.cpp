@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cmath>
 #include <functional>
 
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLProgressBar.h"
+#include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/displays/title/BaseInfoView.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
+#include "engine/display/TextField.h"
 #include "engine/display/Scale9Image.h"
 #include "gallery/GalleryCapture.h"
 #include "engine/testing/RedrawCheck.h"
@@ -24,6 +31,15 @@ void GalleryFixture::SetUp() {
     std::string error;
     _screen = engine::display::Screen::headless(640, 960, &error);
     ASSERT_NE(_screen, nullptr) << error;
+    if (gameBars) {
+        // The bottom bar and the top bar's info block, as the game root sets them up.
+        client::ui::GameUI::setBottomBoardFactory(
+            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+        client::ui::displays::title::TitleInfoUI::setInfoViewFactory(
+            [](const client::ui::displays::title::TitleInfoUI::Atlas& atlas) {
+                return std::make_unique<client::ui::displays::title::BaseInfoView>(atlas);
+            });
+    }
     startGame();
     settleFrames(500);
 }
@@ -58,6 +74,32 @@ engine::display::DisplayObject* GalleryFixture::largestPicture(engine::display::
     return best;
 }
 
+void GalleryFixture::pictureWords(engine::display::DisplayObject& picture, std::string words,
+                                  std::optional<engine::display::Rectangle> inPicture) {
+    _words.push_back({&picture, std::move(words), inPicture});
+}
+
+std::vector<std::pair<std::string, engine::display::Rectangle>> GalleryFixture::shownWords() const {
+    std::vector<std::pair<std::string, engine::display::Rectangle>> shown;
+    for (const Words& w : _words) {
+        const engine::display::DisplayObject* picture = w.picture.get();
+        bool visible = picture && picture->stage();
+        for (const engine::display::DisplayObject* o = picture; visible && o; o = o->parent())
+            visible = o->visible() && o->alpha() > 0;
+        if (!visible) continue;
+        if (!w.inPicture) {
+            shown.emplace_back(w.words, picture->boundsIn(nullptr));
+            continue;
+        }
+        const auto& r = *w.inPicture;
+        const auto a = picture->localToGlobal({r.x, r.y});
+        const auto b = picture->localToGlobal({r.right(), r.bottom()});
+        shown.emplace_back(w.words, engine::display::Rectangle{std::min(a.x, b.x), std::min(a.y, b.y),
+                                                               std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    return shown;
+}
+
 std::string GalleryFixture::entryName() const {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
@@ -82,14 +124,19 @@ void GalleryFixture::TearDown() {
     if (_screen && !HasFatalFailure()) {
         engine::testing::validateAll(*stage);
         GalleryCapture capture(*stage, *_screen, float(client::utils::Constants::uiScale()));
+        capture.setPictureWords(shownWords());
         const std::string name = entryName();
         const std::vector<std::string> findings = capture.capture(folder(), name, _panels);
-        GalleryIndex::record(folder(), name, findings);
+        std::vector<std::string> listed = findings;
+        for (const std::string& a : capture.advisories()) listed.push_back("advisory: " + a);
+        GalleryIndex::record(folder(), name, listed);
         for (const std::string& f : findings) ADD_FAILURE() << name << ": " << f;
         compareAnimatedRedraws(name);
     }
     _panels.clear();
+    _words.clear();
     _screen.reset();
+    client::ui::displays::title::TitleInfoUI::setInfoViewFactory({});
     LoginFixture::TearDown();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/ui/components/KLPopUpManager.h"
+#include "engine/core/NodeRef.h"
+#include "engine/display/Rectangle.h"
 #include "engine/display/Screen.h"
 #include "ui/displays/login/LoginFixture.h"
 
@@ -36,17 +39,31 @@ protected:
     // A panel drawn as an opaque background over what lies below it (a full-screen result
     // page, a window the pop-up layer does not hold).
     void modalPanel(engine::display::DisplayObject& panel) { _panels.push_back(&panel); }
+    // Words a picture shows (a label, a stamp, a name written in a face), where they lie in
+    // it (its whole area when not given): while it shows, they are checked as a text is.
+    void pictureWords(engine::display::DisplayObject& picture, std::string words,
+                      std::optional<engine::display::Rectangle> inPicture = std::nullopt);
     // The largest picture shown under an object (a page's panel background); null for none.
     static engine::display::DisplayObject* largestPicture(engine::display::DisplayObject& root);
+    // Set in a fixture's constructor: the pages show the game's bottom bar and the top bar's
+    // info block, as after a login.
+    bool gameBars = false;
     // Frames on the manual clock until tweens and delayed builds are done.
     void settleFrames(int ms = 1500) { waitMs(ms); }
 
 private:
     std::string entryName() const;
+    std::vector<std::pair<std::string, engine::display::Rectangle>> shownWords() const;
     void compareAnimatedRedraws(const std::string& name);
 
     std::unique_ptr<engine::display::Screen> _screen;
     std::vector<engine::display::DisplayObject*> _panels;
+    struct Words {
+        engine::core::NodeRef<engine::display::DisplayObject> picture;
+        std::string words;
+        std::optional<engine::display::Rectangle> inPicture;
+    };
+    std::vector<Words> _words;
 };
 
 }  // namespace gallery

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/display/Screen.h"
 
@@ -51,7 +52,34 @@ void eachPixel(const SDL_Surface& s, const Rectangle& r, F&& f) {
         for (int x = x0; x < x1; x += step) f(x, y);
 }
 
+std::string hex(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%06X", rgb & 0xffffff);
+    return text;
+}
+
+std::string contrastText(double ratio, std::uint32_t ink, std::uint32_t ground) {
+    char text[96];
+    std::snprintf(text, sizeof text, " has a contrast of %.2f:1 (#%06X on #%06X) at ", ratio, ink, ground);
+    return text;
+}
+
+int channelDifference(std::uint32_t a, std::uint32_t b) {
+    int diff = 0;
+    for (int shift : {0, 8, 16}) diff = std::max(diff, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    return diff;
+}
+
 }  // namespace
+
+// The colour of median luminance among the pixels.
+std::uint32_t medianColour(std::vector<std::uint32_t> pixels) {
+    if (pixels.empty()) return 0;
+    const auto middle = pixels.begin() + long(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end(),
+                     [](std::uint32_t a, std::uint32_t b) { return luminance(a) < luminance(b); });
+    return *middle;
+}
 
 double luminance(std::uint32_t rgb) {
     return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
@@ -93,23 +121,68 @@ std::vector<std::string> overlaps(const LayoutSnapshot& s) {
     return out;
 }
 
-std::vector<std::string> contrast(const LayoutSnapshot& s, const SDL_Surface& behind) {
+namespace {
+
+// Each text (or, with `parts`, each coloured part of a marked-up text) against what lies behind it.
+std::vector<std::string> textContrast(const LayoutSnapshot& s, const SDL_Surface& behind, bool parts) {
     std::vector<std::string> out;
-    for (const auto& t : s.texts) {
+    const auto check = [&](const std::string& text, const Rectangle& ink, std::uint32_t color) {
         // What lies behind the text: the median luminance of the pixels under it.
-        std::vector<std::pair<double, std::uint32_t>> pixels;
-        eachPixel(behind, t.ink, [&](int x, int y) {
-            const std::uint32_t c = rgbAt(behind, x, y);
-            pixels.emplace_back(luminance(c), c);
+        std::vector<std::uint32_t> pixels;
+        eachPixel(behind, ink, [&](int x, int y) { pixels.push_back(rgbAt(behind, x, y)); });
+        if (pixels.empty()) return;
+        const std::uint32_t ground = medianColour(pixels);
+        const double ratio = contrastRatio(color, ground);
+        if (ratio + 1e-9 >= MIN_CONTRAST) return;
+        out.push_back(text + contrastText(ratio, color, ground) + rect(ink));
+    };
+    for (const auto& t : s.texts) {
+        if (t.picture) continue;
+        if (!parts) check(quoted(t.text), t.ink, t.color);
+        // Each colour of a marked-up text on what lies behind that part.
+        for (const auto& part : parts ? t.parts : std::vector<LayoutSnapshot::Text::Part>{})
+            check(quoted(t.text) + " (its part in #" + hex(part.color) + ")", part.ink, part.color);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> contrast(const LayoutSnapshot& s, const SDL_Surface& behind) {
+    return textContrast(s, behind, false);
+}
+
+std::vector<std::string> markupContrast(const LayoutSnapshot& s, const SDL_Surface& behind) {
+    return textContrast(s, behind, true);
+}
+
+std::vector<std::string> captionContrast(const LayoutSnapshot& s, const SDL_Surface& shown, const SDL_Surface& behind) {
+    std::vector<std::string> out;
+    for (const auto& c : s.captions) {
+        // The caption's ink is where the picture changes the frame; its strongest half is the
+        // glyphs' core, without their blended edges.
+        struct Pixel {
+            int change;
+            std::uint32_t ink, ground;
+        };
+        std::vector<Pixel> pixels;
+        eachPixel(shown, c.area, [&](int x, int y) {
+            const std::uint32_t a = rgbAt(shown, x, y), b = rgbAt(behind, x, y);
+            const int change = channelDifference(a, b);
+            if (change > 24) pixels.push_back({change, a, b});
         });
-        if (pixels.empty()) continue;
-        std::nth_element(pixels.begin(), pixels.begin() + long(pixels.size() / 2), pixels.end());
-        const std::uint32_t ground = pixels[pixels.size() / 2].second;
-        const double ratio = contrastRatio(t.color, ground);
+        if (pixels.size() < 8) continue;
+        std::sort(pixels.begin(), pixels.end(), [](const Pixel& a, const Pixel& b) { return a.change > b.change; });
+        pixels.resize(pixels.size() / 2);
+        std::vector<std::uint32_t> inks, grounds;
+        for (const Pixel& p : pixels) {
+            inks.push_back(p.ink);
+            grounds.push_back(p.ground);
+        }
+        const std::uint32_t ink = medianColour(inks), ground = medianColour(grounds);
+        const double ratio = contrastRatio(ink, ground);
         if (ratio + 1e-9 >= MIN_CONTRAST) continue;
-        char text[160];
-        std::snprintf(text, sizeof text, " has a contrast of %.2f:1 (#%06X on #%06X) at ", ratio, t.color, ground);
-        out.push_back(quoted(t.text) + text + rect(t.ink));
+        out.push_back("the caption picture of " + c.name + contrastText(ratio, ink, ground) + rect(c.area));
     }
     return out;
 }
@@ -124,9 +197,7 @@ std::vector<std::string> opaquePanels(const LayoutSnapshot& s, const SDL_Surface
         eachPixel(onBlack, inner, [&](int x, int y) {
             ++seen;
             const std::uint32_t a = rgbAt(onBlack, x, y), b = rgbAt(onWhite, x, y);
-            int diff = 0;
-            for (int shift : {0, 8, 16}) diff = std::max(diff, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
-            if (diff > 8) ++through;
+            if (channelDifference(a, b) > 8) ++through;
         });
         if (seen > 0 && through * 100 > seen) {
             out.push_back("modal panel " + p.name + " " + rect(p.area) + " lets what lies below show through (" +

@@ -21,6 +21,12 @@ std::vector<std::string> overlaps(const LayoutSnapshot& s);
 // Every text's colour has a contrast of at least 3:1 against what is drawn behind it
 // (`behind`: the same frame rendered without its texts).
 std::vector<std::string> contrast(const LayoutSnapshot& s, const SDL_Surface& behind);
+// Every coloured part of a marked-up text (a figure in a font tag) has a contrast of at least
+// 3:1 against what is drawn behind that part.
+std::vector<std::string> markupContrast(const LayoutSnapshot& s, const SDL_Surface& behind);
+// Every picture caption of a button stands out from its skin by at least 3:1 (`shown`: the
+// frame as drawn; `behind`: the same frame without the texts and the captions).
+std::vector<std::string> captionContrast(const LayoutSnapshot& s, const SDL_Surface& shown, const SDL_Surface& behind);
 // Every modal panel hides what lies below it: `onBlack` and `onWhite` are the panel (and what
 // is above it) rendered over a black and over a white stage.
 std::vector<std::string> opaquePanels(const LayoutSnapshot& s, const SDL_Surface& onBlack, const SDL_Surface& onWhite);
@@ -35,5 +41,6 @@ inline constexpr float MIN_TARGET = 44;
 // The relative luminance of 0xRRGGBB and the contrast ratio of two colours (WCAG).
 double luminance(std::uint32_t rgb);
 double contrastRatio(std::uint32_t a, std::uint32_t b);
+std::uint32_t medianColour(std::vector<std::uint32_t> pixels);
 
 }  // namespace gallery

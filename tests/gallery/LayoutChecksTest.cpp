@@ -93,6 +93,39 @@ TEST_F(LayoutChecksTest, TextsOfTooLittleContrastAreFound) {
     EXPECT_TRUE(mentions(run(), "has a contrast of"));
 }
 
+TEST_F(LayoutChecksTest, MarkedUpPartsOfTooLittleContrastAreFound) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& dark = panel(0, 0, 640, 200, 0x1a1a24);
+    TextField& status = text(dark, 20, 20, "当前排名：<font color='#FFE9A0'>12</font>", 0xffffff, 400);
+    GalleryCapture capture(stage, *screen, 1);
+    EXPECT_TRUE(capture.capture(dir.path(), "planted", {}).empty());
+    EXPECT_TRUE(capture.advisories().empty());
+    status.setText("当前排名：<font color='#000000'>12</font>");  // black figures on the dark ground
+    EXPECT_TRUE(capture.capture(dir.path(), "planted", {}).empty()) << "the text's own colour reads well";
+    EXPECT_TRUE(mentions(capture.advisories(), "its part in #000000"));
+    EXPECT_FALSE(mentions(capture.advisories(), "its part in #FFFFFF")) << "the white part reads well";
+}
+
+TEST_F(LayoutChecksTest, ButtonCaptionPicturesOfTooLittleContrastAreFound) {
+    ASSERT_NE(screen, nullptr);
+    auto& button = stage.addChild(std::make_unique<engine::ui::Button>());
+    button.setPosition(200, 200);
+    button.setSkin(engine::ui::ButtonState::UP, std::make_unique<Quad>(120, 56, 0xd0a020));
+    // A caption picture: the strokes of a word on a clear ground.
+    auto caption = std::make_unique<Sprite>();
+    std::vector<Quad*> strokes;
+    for (int i = 0; i < 4; ++i) {
+        Quad& stroke = caption->addChild(std::make_unique<Quad>(6, 24, 0x2a1a0a));
+        stroke.setPosition(float(10 + i * 20), 6);
+        strokes.push_back(&stroke);
+    }
+    caption->setPosition(20, 10);
+    button.setIcon(engine::ui::ButtonState::UP, std::move(caption));
+    EXPECT_TRUE(run().empty());
+    for (Quad* stroke : strokes) stroke->setColor(0xeea03e);  // gold words on the yellow skin
+    EXPECT_TRUE(mentions(run(), "the caption picture of"));
+}
+
 TEST_F(LayoutChecksTest, ModalPanelsThatLetThePageBehindShowThroughAreFound) {
     ASSERT_NE(screen, nullptr);
     Sprite& page = panel(0, 0, 640, 960, 0x336699);

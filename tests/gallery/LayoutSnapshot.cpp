@@ -6,6 +6,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Scale3Image.h"
 #include "engine/display/Scale9Image.h"
@@ -29,6 +30,8 @@ Rectangle globalRect(const DisplayObject& object, const Rectangle& local) {
 }
 
 bool isBackground(const DisplayObject& o) {
+    // A playing clip (a burst, a hit) is no panel.
+    if (dynamic_cast<const engine::display::MovieClip*>(&o)) return false;
     return dynamic_cast<const engine::display::Image*>(&o) || dynamic_cast<const engine::display::Scale9Image*>(&o) ||
            dynamic_cast<const engine::display::Scale3Image*>(&o) || dynamic_cast<const engine::display::Quad*>(&o);
 }
@@ -63,6 +66,9 @@ struct Walker {
         t.box = globalRect(field, {0, 0, field.boxWidth(), field.boxHeight()});
         if (t.ink.isEmpty() || !shownThroughClips(t.ink)) return;
         t.color = field.color() & 0xffffff;
+        const auto parts = field.colouredParts();
+        if (std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return (p.color & 0xffffff) != t.color; }))
+            for (const auto& p : parts) t.parts.push_back({globalRect(field, p.rect), p.color & 0xffffff});
         t.fontSize = field.fontSize() * std::abs(t.box.height / std::max(1.0f, field.boxHeight()));
         for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
             const DisplayObject* bg = backgroundOf(**it);
@@ -82,12 +88,30 @@ struct Walker {
         out.targets.push_back({describe(o), area});
     }
 
+    // The pictures a button lays over its skin: what it draws above the skin, texts aside.
+    void caption(const engine::ui::Button& button) {
+        const DisplayObject* skin = button.currentSkin();
+        // A disabled button's words are meant to recede.
+        if (!skin || !button.isEnabled()) return;
+        bool aboveSkin = false;
+        for (int i = 0; i < button.numChildren(); ++i) {
+            DisplayObject* child = button.getChildAt(i);
+            if (child == skin) aboveSkin = true;
+            if (!aboveSkin || !child || child == skin || !child->visible() || child->alpha() <= 0) continue;
+            if (dynamic_cast<const engine::display::TextField*>(child)) continue;
+            const Rectangle area = child->boundsIn(nullptr);
+            if (area.isEmpty() || !shownThroughClips(area)) continue;
+            out.captions.push_back({describe(button), area, child});
+        }
+    }
+
     void visit(const DisplayObject& o) {
         if (!o.visible() || o.alpha() <= 0) return;
         if (const auto* field = dynamic_cast<const engine::display::TextField*>(&o)) return text(*field);
         const auto* button = dynamic_cast<const engine::ui::Button*>(&o);
         const auto* input = dynamic_cast<const engine::ui::TextInput*>(&o);
         if (o.touchable() && ((button && button->isEnabled()) || input)) target(o);
+        if (button) caption(*button);
         const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
         if (!c) return;
         const bool clipped = o.clipRect().has_value();

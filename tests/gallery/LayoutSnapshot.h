@@ -25,6 +25,21 @@ struct LayoutSnapshot {
         bool hasHolder = false;
         std::uint32_t color = 0;  // 0xRRGGBB
         float fontSize = 0;       // stage pixels
+        // A text with colour markup: where each colour is drawn (empty when it has one colour).
+        struct Part {
+            Rectangle ink;
+            std::uint32_t color = 0;
+        };
+        std::vector<Part> parts;
+        // Words drawn in a picture (a label, a stamp): placed and overlapping as a text is, but
+        // of no one colour to measure.
+        bool picture = false;
+    };
+    // A picture that a button shows over its skin: its words must stand out from the skin.
+    struct Caption {
+        std::string name;
+        Rectangle area;
+        engine::display::DisplayObject* object = nullptr;
     };
     struct Target {
         std::string name;
@@ -41,6 +56,7 @@ struct LayoutSnapshot {
     std::vector<Text> texts;
     std::vector<Target> targets;
     std::vector<Panel> panels;
+    std::vector<Caption> captions;
 };
 
 // Reads the texts, tap targets and modal panels shown under `top` (the stage, or the topmost

@@ -6,6 +6,9 @@ namespace respack {
 
 namespace {
 
+// The yellow buttons: a deep amber, on which their light captions read.
+constexpr std::uint32_t AMBER = 0xff8c6414;
+constexpr std::uint32_t AMBER_DOWN = 0xff6a4a0c;
 constexpr std::uint32_t PAPER = 0xfff4e6c8;
 constexpr std::uint32_t WOOD = 0xff6b4424;
 constexpr std::uint32_t GOLD = 0xffeea03e;
@@ -13,9 +16,9 @@ constexpr std::uint32_t LIGHT = 0xffede4d1;
 constexpr std::uint32_t GREY = 0xff8a8a8a;
 constexpr std::uint32_t RED = 0xffb03a2e;
 constexpr std::uint32_t PRESSED = 0xff7a2a20;
-constexpr std::uint32_t YELLOW = 0xffd0a020;
 constexpr std::uint32_t BROWN = 0xff8a5a30;
 constexpr std::uint32_t BLUE = 0xff2f5f8f;
+
 
 Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
     Canvas c(w, h, fill);
@@ -48,7 +51,10 @@ void captions(AtlasBuilder& atlas, const LabelFont& font, const std::string& bas
 void pkAtlas(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder atlas;
     captions(atlas, font, "text_pk", "挑战");
-    captions(atlas, font, "text_fanji", "反击");
+    // The beat-back button shows its "_down" caption at rest and its "_up" one while pressed:
+    // both light, on the amber and the brown skin.
+    atlas.add("text_fanji_up", caption(font, "反击"));
+    atlas.add("text_fanji_down", caption(font, "反击"));
     captions(atlas, font, "text_zhenrong", "阵容");
     atlas.add("text_refresh_up", labelled(font, boxed(100, 50, BROWN, GOLD), "刷新", 26));
     atlas.add("text_refresh_down", labelled(font, boxed(100, 50, WOOD, GOLD), "刷新", 26));
@@ -66,7 +72,9 @@ void pkAtlas(ArtReport& report, const std::filesystem::path& root, const LabelFo
     atlas.add("my_rank_bg", boxed(70, 60, RED, GOLD, 3));
     atlas.add("vs", labelled(font, Canvas(60, 50, 0x00000000), "VS", 34, RED));
     atlas.add("win", labelled(font, boxed(40, 30, 0xff2f8f3f, LIGHT, 2), "胜", 22));
-    atlas.add("tipSkin", boxed(500, 40, 0xc0182838, GOLD, 2));
+    // The strip under the tip and the status line: a middle tone, on which both the light
+    // texts and the status line's black figures read.
+    atlas.add("tipSkin", boxed(560, 100, 0xff7a6a58, GOLD, 2));
     report.write(atlas, root / "ui_pk");
 }
 
@@ -87,8 +95,8 @@ void addArenaRegions(const std::string& atlasName, AtlasBuilder& atlas, const La
     if (atlasName == "ui_icon") {
         put(atlas, "btn_red", boxed(120, 56, RED, LIGHT));
         put(atlas, "btn_red_down", boxed(120, 56, PRESSED, LIGHT));
-        put(atlas, "btn_yellow", boxed(120, 56, YELLOW, LIGHT));
-        put(atlas, "btn_yellow_down", boxed(120, 56, BROWN, LIGHT));
+        put(atlas, "btn_yellow", boxed(120, 56, AMBER, LIGHT));
+        put(atlas, "btn_yellow_down", boxed(120, 56, AMBER_DOWN, LIGHT));
         put(atlas, "btn_zhong", boxed(120, 56, BROWN, GOLD));
         put(atlas, "btn_zhong_down", boxed(120, 56, WOOD, GOLD));
         put(atlas, "btn_disabled", boxed(120, 56, GREY, LIGHT));

@@ -11,6 +11,9 @@ namespace respack {
 
 namespace {
 
+// The yellow buttons: a deep amber, on which their light captions read.
+constexpr std::uint32_t AMBER = 0xff8c6414;
+constexpr std::uint32_t AMBER_DOWN = 0xff6a4a0c;
 constexpr std::uint32_t LIGHT = 0xffede4d1;
 constexpr std::uint32_t DARK = 0xff1a1a24;
 constexpr std::uint32_t GOLD = 0xffeea03e;
@@ -73,8 +76,9 @@ void addBackgrounds(ArtReport& report, const std::filesystem::path& root) {
     for (const char* id : {"xianren", "xuezhan", "drusklaixi"}) ids.emplace_back(id);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         AtlasBuilder atlas;
-        const std::uint32_t shade =
-            0xff000000u | std::uint32_t((20 + i * 5) << 16) | std::uint32_t((50 + i * 3) << 8) | 90u;
+        // Dark grounds, one shade per id: the red damage numbers and the light names read on them.
+        const std::uint32_t shade = 0xff000000u | std::uint32_t((10 + i % 6 * 5) << 16) |
+                                    std::uint32_t((14 + i % 5 * 4) << 8) | std::uint32_t(28 + i % 4 * 6);
         Canvas bg(160, 240, shade);
         bg.fill(0, 110, 160, 4, 0xff0a1420);
         atlas.add("bg", std::move(bg));
@@ -120,8 +124,8 @@ void addFightSharedRegions(AtlasBuilder& atlas, const std::string& atlasName, co
                                           {"icon_exp", "经"},
                                           {"icon_level", "级"}})
             atlas.add(name, marked(font, 30, 30, 0xff805020, LIGHT, label, 20));
-        atlas.add("btn_yellow_big", marked(font, 180, 70, 0xffd0a020, LIGHT, "", 10));
-        atlas.add("btn_yellow_big_down", marked(font, 180, 70, 0xffa07810, LIGHT, "", 10));
+        atlas.add("btn_yellow_big", marked(font, 180, 70, AMBER, LIGHT, "", 10));
+        atlas.add("btn_yellow_big_down", marked(font, 180, 70, AMBER_DOWN, LIGHT, "", 10));
         atlas.add("btn_red_big", marked(font, 180, 70, 0xffc03030, LIGHT, "", 10));
         atlas.add("btn_red_big_down", marked(font, 180, 70, 0xff902020, LIGHT, "", 10));
     }

@@ -66,6 +66,17 @@ Canvas picture(const LabelFont& font, int w, int h, std::uint32_t colour, const 
     return c;
 }
 
+// A full-body picture, the 300 x 300 square a fight card lays it out in, on a dark ground (a
+// card's red damage number rises over it). The crew member's name is on a band a third of the
+// way down: clear of the top, where a top-row card's number ends, and of the lower half, where
+// the number and label of the card behind it rise.
+Canvas bodyPicture(const LabelFont& font, int w, int h, std::uint32_t colour, const std::string& label) {
+    Canvas c(w, h, colour);
+    c.frame(0, 0, w, h, std::max(1, w / 30), 0xffede4d1);
+    font.drawCentred(c, label, 0, h * 92 / 300, w, h * 40 / 300, float(w * 34 / 300), 0xffffffff);
+    return c;
+}
+
 class Atlases {
 public:
     Atlases(const std::filesystem::path& root, ArtReport& report) : root_(root), report_(report) {}
@@ -121,7 +132,7 @@ void addFaces(const Json& table, const LabelFont& font, Atlases& atlases) {
         if (underscore == std::string::npos) continue;
         const std::string part = body.substr(underscore + 1, body.find('_', underscore + 1) - underscore - 1);
         auto& atlas = atlases["Face/body/Face_" + part];
-        atlas.add(body, picture(font, 300, 400, 0xffc98a5a, label));
+        atlas.add(body, bodyPicture(font, 300, 300, 0xff2a1c14, label));
         if (std::string bodyName = regionOf(row, "bodyName"); !bodyName.empty())
             atlas.add(bodyName, picture(font, 160, 30, 0xff12324a, label));
     }

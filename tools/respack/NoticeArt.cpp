@@ -11,12 +11,14 @@ namespace respack {
 
 namespace {
 
+// The yellow buttons: a deep amber, on which their light captions read.
+constexpr std::uint32_t AMBER = 0xff8c6414;
+constexpr std::uint32_t AMBER_DOWN = 0xff6a4a0c;
 constexpr std::uint32_t GOLD = 0xffeea03e;
 constexpr std::uint32_t LIGHT = 0xffede4d1;
 constexpr std::uint32_t WOOD = 0xff6b4424;
 constexpr std::uint32_t PAPER = 0xfff4e6c8;
 constexpr std::uint32_t RED = 0xffb03a2e;
-constexpr std::uint32_t YELLOW = 0xffd9a521;
 constexpr std::uint32_t NIGHT = 0xe0182838;
 
 Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness) {
@@ -36,9 +38,10 @@ void addIconRegions(AtlasBuilder& atlas, const LabelFont& font) {
     atlas.add("kuangkuang", boxed(100, 50, NIGHT, GOLD, 3));
     atlas.add("btn_red_big", boxed(180, 64, RED, LIGHT, 3));
     atlas.add("btn_red_big_down", boxed(180, 64, 0xff802a20, LIGHT, 3));
-    atlas.add("btn_yellow_big", boxed(180, 64, YELLOW, WOOD, 3));
-    atlas.add("btn_yellow_big_down", boxed(180, 64, 0xffa07a18, WOOD, 3));
-    atlas.add("icon_gold", caption(font, 32, 32, "元", 24, GOLD));
+    atlas.add("btn_yellow_big", boxed(180, 64, AMBER, WOOD, 3));
+    atlas.add("btn_yellow_big_down", boxed(180, 64, AMBER_DOWN, WOOD, 3));
+    // A bright gold: it also stands on the red mission buttons.
+    atlas.add("icon_gold", caption(font, 32, 32, "元", 24, 0xffffd84a));
     atlas.add("icon_silver", caption(font, 32, 32, "银", 24, 0xffc0c0c0));
 }
 

@@ -53,10 +53,12 @@ void warAtlas(ArtReport& report, const std::filesystem::path& root, const LabelF
     atlas.add("btn_eat", labelled(font, boxed(150, 64, RED, GOLD), "享用", 30));
     atlas.add("btn_eat_down", labelled(font, boxed(150, 64, PRESSED, GOLD), "享用", 30));
     atlas.add("btn_eat_disabled", labelled(font, boxed(150, 64, GREY, LIGHT), "享用", 30));
+    // A bright star: it also stands on the red mission buttons.
+    constexpr std::uint32_t STAR = 0xffffd84a;
     Canvas star(44, 44, 0x00000000);
-    star.fill(16, 2, 12, 40, GOLD);
-    star.fill(2, 16, 40, 12, GOLD);
-    star.fill(8, 8, 28, 28, GOLD);
+    star.fill(16, 2, 12, 40, STAR);
+    star.fill(2, 16, 40, 12, STAR);
+    star.fill(8, 8, 28, 28, STAR);
     atlas.add("star", std::move(star));
     atlas.add("txt_story", caption(font, "剧情"));
     atlas.add("txt_next", caption(font, "下一章"));

@@ -36,7 +36,8 @@ void addIconRegions(AtlasBuilder& atlas) {
     // come with them.
     atlas.add("btn_tab", boxed(180, 56, WOOD, GOLD, 3));
     atlas.add("btn_tab1_up", boxed(100, 56, WOOD, LIGHT, 2));
-    atlas.add("btn_tab1_down", boxed(100, 56, GOLD, LIGHT, 2));
+    // The selected tab: a deep gold, on which its light caption reads.
+    atlas.add("btn_tab1_down", boxed(100, 56, 0xffa0641e, LIGHT, 2));
     atlas.add("radio", boxed(40, 40, LIGHT, WOOD, 3));
     atlas.add("radio_selected", Canvas(24, 24, 0xff3c8c3c));
     atlas.add("radio_big", boxed(60, 60, LIGHT, WOOD, 4));

@@ -8,12 +8,13 @@ namespace respack {
 
 namespace {
 
+// The yellow buttons: a deep amber, on which their light captions read.
+constexpr std::uint32_t AMBER = 0xff8c6414;
 constexpr std::uint32_t PAPER = 0xfff4e6c8;
 constexpr std::uint32_t WOOD = 0xff6b4424;
 constexpr std::uint32_t GOLD = 0xffeea03e;
 constexpr std::uint32_t LIGHT = 0xffede4d1;
 constexpr std::uint32_t RED = 0xffb03a2e;
-constexpr std::uint32_t YELLOW = 0xffd8a52a;
 
 Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness) {
     Canvas c(w, h, fill);
@@ -45,7 +46,7 @@ void addPopupWindowRegions(AtlasBuilder& atlas, const LabelFont& font) {
 void addIconRegions(AtlasBuilder& atlas) {
     atlas.add("btn_red_big", boxed(180, 70, RED, LIGHT, 3));
     atlas.add("btn_red_big_down", boxed(180, 70, WOOD, LIGHT, 3));
-    atlas.add("btn_yellow_big", boxed(180, 70, YELLOW, LIGHT, 3));
+    atlas.add("btn_yellow_big", boxed(180, 70, AMBER, LIGHT, 3));
     atlas.add("btn_yellow_big_down", boxed(180, 70, WOOD, LIGHT, 3));
 }
 

@@ -331,6 +331,10 @@ void FightPage2::oneEffectStopHandler(int index) {
         battleStart(_pendingRound);
 }
 
+const engine::display::Image* FightPage2::badge() const { return _badge.get(); }
+
+const engine::display::Sprite* FightPage2::moralePlate(int team) const { return (team == 1 ? _qishi1 : _qishi2).get(); }
+
 void FightPage2::xianshouAni() {
     createQiShiView();
     const auto* first = _report->round(0);
@@ -347,6 +351,9 @@ void FightPage2::xianshouAni() {
     const float plateHeight = plateTexture ? plateTexture->height() * u() : 0;
     const engine::display::Sprite* plate = (mover == 1 ? _qishi1 : _qishi2).get();
     const float plateY = plate ? plate->y() : (float(Constants::StageHeight) - plateHeight) / 2;
+    // Team 2's plate begins where team 1's ends, so its badge is mirrored: it grows and stands
+    // to the left of that line, beside the plate instead of over it.
+    badge->setPivotX(mover == 1 ? 0 : badge->width() / badge->scaleX());
     badge->setX(mover == 1 ? QISHI_OFFSET * u() : float(Constants::StageWidth) - QISHI_OFFSET * u());
     badge->setY(plateY + BADGE_OFFSET_Y * u());
     badge->setScale(2 * u());
@@ -376,6 +383,10 @@ engine::display::Sprite* FightPage2::createQiShiSp(const std::string& name, bool
     const float scale = u();
     float width = 0;
     float height = 0;
+    // The team's name stands above the plate, as a tag on it: it goes in first, so the plate's
+    // picture is not the ground it is read on.
+    auto& teamName = panel->addChild(std::make_unique<engine::display::TextField>(
+        270 * scale, 45 * scale, name, welcome::UIConfig::COMMON_FONT, float(FontSize::NORMAL()), 0xFFFF66));
     if (auto bg = common::KLUtil::getImage(self ? "qishi1_bg" : "qishi2_bg", FightCache::instance().cardAtlas)) {
         bg->setScale(scale);
         width = bg->width();
@@ -385,8 +396,6 @@ engine::display::Sprite* FightPage2::createQiShiSp(const std::string& name, bool
     using HAlign = engine::display::TextField::HAlign;
     auto& morale = panel->addChild(std::make_unique<engine::display::TextField>(
         100 * scale, 45 * scale, shown, welcome::UIConfig::COMMON_FONT, float(FontSize::NORMAL()), 0xFFFFFE));
-    auto& teamName = panel->addChild(std::make_unique<engine::display::TextField>(
-        270 * scale, 45 * scale, name, welcome::UIConfig::COMMON_FONT, float(FontSize::NORMAL()), 0xFFFF66));
     for (auto* text : {&morale, &teamName}) {
         text->setMarkup(false);
         text->setHAlign(self ? HAlign::LEFT : HAlign::RIGHT);

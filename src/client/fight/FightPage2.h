@@ -71,6 +71,9 @@ public:
     const net::data::fight::FightReport* report() const { return _report.get(); }
     std::vector<cards::Frame*> selfLineup() const;
     std::vector<cards::Frame*> enemyLineup() const;
+    // The first-move badge and a team's morale plate (1 or 2), null while there is none.
+    const engine::display::Image* badge() const;
+    const engine::display::Sprite* moralePlate(int team) const;
 
 protected:
     void initialize() override;

@@ -138,6 +138,20 @@ int TextField::numLines() const {
     return text_.empty() ? 0 : int(layout_.lines.size());
 }
 
+std::vector<TextField::ColouredPart> TextField::colouredParts() const {
+    rebuild();
+    std::vector<ColouredPart> parts;
+    float y = textBounds_.y;
+    for (const auto& line : layout_.lines) {
+        const float x = textBounds_.x + aligned(textBounds_.width - line.width, int(hAlign_));
+        for (const auto& seg : line.segments)
+            if (!seg.text.empty() && seg.width > 0)
+                parts.push_back({{x + seg.x, y, seg.width, layout_.lineHeight}, seg.color.value_or(color_)});
+        y += layout_.lineHeight;
+    }
+    return parts;
+}
+
 void TextField::rebuild() const {
     if (!dirty_) return;
     dirty_ = false;

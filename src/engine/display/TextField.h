@@ -60,6 +60,13 @@ public:
     // Where the text is drawn, in the field's own space.
     Rectangle textBounds() const;
     int numLines() const;
+    // Each differently coloured part of the laid-out text (a markup colour, else the field's
+    // own), where it is drawn in the field's own space: a line's height by the part's width.
+    struct ColouredPart {
+        Rectangle rect;
+        std::uint32_t color;
+    };
+    std::vector<ColouredPart> colouredParts() const;
 
     void render(Painter& painter) override;
 

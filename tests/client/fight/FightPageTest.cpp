@@ -8,6 +8,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PageTable.h"
+#include "engine/display/Image.h"
 #include "engine/testing/TouchHelpers.h"
 
 namespace {
@@ -350,6 +351,21 @@ TEST_F(FightPageTest, TheBadgeGoesToTheHigherMoraleAndANamelessSideHasNoPlate) {
         for (const auto& t : fight.texts())
             if (t.starts_with("morale") || t.starts_with("badge")) shown.push_back(t);
         EXPECT_EQ(shown, c.shown);
+        // The badge stands beside the mover's plate, never over it.
+        const FightPage2* page = fightPage();
+        ASSERT_NE(page, nullptr);
+        const int mover = c.qishi1 >= c.qishi2 ? 1 : 2;
+        if (const auto* plate = page->moralePlate(mover)) {
+            ASSERT_NE(page->badge(), nullptr);
+            const auto badge = page->badge()->boundsIn(nullptr);
+            const engine::display::DisplayObject* picture = nullptr;
+            for (int i = 0; i < plate->numChildren() && !picture; ++i)
+                if (dynamic_cast<const engine::display::Image*>(plate->getChildAt(i))) picture = plate->getChildAt(i);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_TRUE(badge.intersection(picture->boundsIn(nullptr)).isEmpty()) << "badge " << mover;
+            EXPECT_GE(badge.x, 0);
+            EXPECT_LE(badge.right(), float(stage->stageWidth()));
+        }
         ui->swapPage("01");
         turns(3);
     }

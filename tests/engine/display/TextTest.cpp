@@ -111,6 +111,28 @@ TEST(DisplayText, FieldAlignsWrapsAndCachesItsRendering) {
     EXPECT_EQ(TextField::renderCount(), before + 1);
 }
 
+TEST(DisplayText, ColouredPartsLieWhereEachColourIsDrawn) {
+    TextField f(300, 60, "rank <font color='#000000'>12</font> left", "", 20, 0xffffff);
+    f.setHAlign(TextField::HAlign::CENTER);
+    const auto parts = f.colouredParts();
+    ASSERT_EQ(parts.size(), 3u);
+    const Rectangle text = f.textBounds();
+    EXPECT_EQ(parts[0].color, 0xffffffu);
+    EXPECT_EQ(parts[1].color, 0x000000u);
+    EXPECT_EQ(parts[2].color, 0xffffffu);
+    EXPECT_NEAR(parts[0].rect.x, text.x, 1);
+    EXPECT_NEAR(parts[2].rect.right(), text.right(), 1);
+    EXPECT_NEAR(parts[1].rect.x, parts[0].rect.right(), 1);
+    EXPECT_NEAR(parts[1].rect.width, TextMeasure::width("12", 20), 1);
+    EXPECT_FLOAT_EQ(parts[1].rect.y, text.y);
+    // A second line starts a line lower.
+    f.setText("a\n<font color='#ff0000'>b</font>");
+    const auto two = f.colouredParts();
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].color, 0xff0000u);
+    EXPECT_NEAR(two[1].rect.y - two[0].rect.y, two[0].rect.height, 0.01);
+}
+
 TEST(DisplayText, BitmapFontGlyphsAreDrawnTinted) {
     const char* xml = R"(<?xml version="1.0"?>
 <font>

@@ -1,5 +1,6 @@
 // The fight result page of every fight fixture, as the fight hands over to it.
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "client/croe/GameHandle.h"
@@ -7,6 +8,8 @@
 #include "client/net/data/fight/FightReport.h"
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/displays/fight/FightResultPage.h"
+#include "client/utils/Constants.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -36,7 +39,23 @@ TEST_P(GalleryFights, Result) {
     auto* result = page<client::ui::displays::fight::FightResultPage>();
     ASSERT_NE(result, nullptr);
     // The result panel hides the battlefield it comes over.
-    if (auto* panel = largestPicture(*result)) modalPanel(*panel);
+    auto* panel = largestPicture(*result);
+    ASSERT_NE(panel, nullptr);
+    modalPanel(*panel);
+    // The rating stars stand inside the panel's border.
+    const auto inside = panel->boundsIn(nullptr);
+    const float border = 4 * float(client::utils::Constants::uiScale());
+    std::function<void(engine::display::DisplayObject&)> stars = [&](engine::display::DisplayObject& o) {
+        if (o.name() == "star") {
+            const auto r = o.boundsIn(nullptr);
+            EXPECT_TRUE(r.x >= inside.x + border && r.right() <= inside.right() - border)
+                << "a star at " << r.x << ".." << r.right() << " meets the border of " << inside.x << ".." << inside.right();
+        }
+        if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                if (auto* child = c->getChildAt(i)) stars(*child);
+    };
+    stars(*result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fight, GalleryFights,

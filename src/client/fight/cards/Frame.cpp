@@ -1,5 +1,7 @@
 #include "client/fight/cards/Frame.h"
 
+#include <algorithm>
+
 #include "client/common/image/RIFaceBody.h"
 #include "client/fight/FightCache.h"
 #include "client/fight/FightTimeline.h"
@@ -184,7 +186,9 @@ void Frame::startDeath() {
     setChildIndex(*stamp, numChildren() - 1);
     stamp->setVisible(true);
     stamp->setX((frameWidth() - stamp->width()) / 2);
-    stamp->setY(DEATH_START_Y * u());
+    // It drops in from above the card, from no higher than the stage's top edge: a card in
+    // the top row has less room above it than the drop.
+    stamp->setY(std::max(DEATH_START_Y * u(), -localToGlobal({0, 0}).y));
     const int play = ++_deathPlay;
     auto& juggler = FightCache::juggler();
     juggler.removeTweens(*stamp);

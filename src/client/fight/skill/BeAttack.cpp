@@ -1,5 +1,6 @@
 #include "client/fight/skill/BeAttack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -105,44 +106,71 @@ void BeAttack::setData(cards::Frame& target, const Damage& hit, bool isSelf) {
     _damageTF->setScale(1);
     _damageTF->setText("-" + std::to_string(hit.damage));
     const float endX = halfDown(width - _damageTF->width());
-    const float endY = -_damageTF->height();
-    _damageTF->setScale(0.1f);
-    _damageTF->setX(halfDown(width - _damageTF->width()));
-    _damageTF->setY(halfDown(height - _damageTF->height()));
-    _damageTF->setVisible(true);
-    _tweenDamageTF = std::make_unique<engine::display::Tween>(*_damageTF, NUMBER_SECONDS, "easeOutBack");
-    _tweenDamageTF->animate("scale", 1).moveTo(endX, endY).onComplete([this] { _damageTF->setVisible(false); });
-
-    _distance = pushDistance(hit.effect);
-    preparePush(target, _distance);
+    float endY = -_damageTF->height();
 
     if (auto* old = _effectImg.get()) old->setVisible(false);
     _effectImg.reset();
     if (_tweenEffectImg) juggler.remove(*_tweenEffectImg);
     _tweenEffectImg.reset();
-    const int kind = hit.effect;
-    if (kind < 1 || kind > 3) return;
+    engine::display::Image* label = labelFor(hit.effect);
+    if (label) label->setScale(1);
+    const float startY = halfDown(height - _damageTF->height() * 0.1f);
+    endY += stageTopShortfall(target, endY - (label ? label->height() : 0), startY - endY);
+
+    _damageTF->setScale(0.1f);
+    _damageTF->setX(halfDown(width - _damageTF->width()));
+    _damageTF->setY(halfDown(height - _damageTF->height()));
+    _damageTF->setVisible(true);
+    _tweenDamageTF = std::make_unique<engine::display::Tween>(*_damageTF, NUMBER_SECONDS, "easeOutBack");
+    _tweenDamageTF->animate("scale", 1)
+        .moveTo(endX, endY)
+        .onUpdate([this] { placeLabel(); })
+        .onComplete([this] { _damageTF->setVisible(false); });
+
+    _distance = pushDistance(hit.effect);
+    preparePush(target, _distance);
+
+    if (!label) return;
+    setChildIndex(*label, numChildren() - 1);
+    _labelCardWidth = width;
+    label->setScale(0.1f);
+    label->setVisible(true);
+    _effectImg = label;
+    placeLabel();
+    _tweenEffectImg = std::make_unique<engine::display::Tween>(*label, LABEL_SECONDS);
+    _tweenEffectImg->animate("scale", 1).onUpdate([this] { placeLabel(); }).onComplete([this] {
+        if (auto* img = _effectImg.get()) img->setVisible(false);
+    });
+}
+
+engine::display::Image* BeAttack::labelFor(int kind) {
+    if (kind < 1 || kind > 3) return nullptr;
     if (!_effectnames[std::size_t(kind)]) {
         auto texture = labelTexture(kind);
-        if (!texture) return;
+        if (!texture) return nullptr;
         auto& img = addChild(std::make_unique<engine::display::Image>(std::move(texture)));
         img.setTouchable(false);
         _effectnames[std::size_t(kind)] = &img;
     }
-    engine::display::Image& label = *_effectnames[std::size_t(kind)];
-    setChildIndex(label, numChildren() - 1);
-    label.setScale(1);
-    const float labelX = halfDown(width - label.width());
-    const float labelY = endY - label.height();
-    label.setScale(0.1f);
-    label.setX((width - label.width()) / 2);
-    label.setY((height - label.height()) / 2);
-    label.setVisible(true);
-    _effectImg = &label;
-    _tweenEffectImg = std::make_unique<engine::display::Tween>(label, LABEL_SECONDS);
-    _tweenEffectImg->animate("scale", 1).moveTo(labelX, labelY).onComplete([this] {
-        if (auto* img = _effectImg.get()) img->setVisible(false);
-    });
+    return _effectnames[std::size_t(kind)];
+}
+
+// The label rides just above the number as both grow, so the two never cover each other
+// (rising on tweens of their own, the faster number would pass through the label).
+void BeAttack::placeLabel() {
+    auto* label = _effectImg.get();
+    if (!label || !label->visible()) return;
+    label->setX(halfDown(_labelCardWidth - label->width()));
+    label->setY(_damageTF->y() - label->height());
+}
+
+// How far the number's end must come down so that it, the label above it and the number's
+// overshoot (its easing passes the end by a tenth of the way) stay on the stage: a card in
+// the top row has less room above it than they take.
+float BeAttack::stageTopShortfall(const cards::Frame& target, float topY, float travel) {
+    const float cardTop = target.localToGlobal({0, 0}).y;
+    const float overshoot = OVERSHOOT * std::max(0.0f, travel);
+    return std::max(0.0f, -(cardTop + topY - overshoot));
 }
 
 void BeAttack::start() {

@@ -24,7 +24,9 @@ namespace client::fight::skill {
 // its first hit and reuses it, with its clip, number and labels, for every later hit.
 //
 // A hit that lands while the card's previous push still runs first puts the card back where
-// that push began, so the card always ends at its place.
+// that push began, so the card always ends at its place. The label rides just above the
+// number as both rise, and on a card near the stage's top edge both end lower, so that they
+// stay on the stage.
 class BeAttack : public cards::HitReaction {
 public:
     static constexpr double NUMBER_SECONDS = 0.5;
@@ -47,12 +49,19 @@ public:
     const engine::display::Image* effectImage() const { return _effectImg.get(); }
 
 private:
+    // How far past its end the number's easing carries it, as a share of its way.
+    static constexpr float OVERSHOOT = 0.12f;
+
     void prepareClip(cards::Frame& target);
+    engine::display::Image* labelFor(int kind);
+    void placeLabel();
+    static float stageTopShortfall(const cards::Frame& target, float topY, float travel);
     void preparePush(cards::Frame& target, int distance);
 
     engine::core::NodeRef<cards::Frame> _beAttackTarget;
     bool _isSelf = true;
     int _distance = 10;
+    float _labelCardWidth = 0;
     engine::display::MovieClip* _attackMC = nullptr;  // our own children
     engine::display::TextField* _damageTF = nullptr;
     engine::core::NodeRef<engine::display::Image> _effectImg;

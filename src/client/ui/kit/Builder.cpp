@@ -69,7 +69,9 @@ Point Builder::position(const Place& place, const Size& object) const {
 
 Builder::Size Builder::sizeOf(engine::display::DisplayObject& object) {
     if (auto* control = dynamic_cast<engine::ui::Control*>(&object)) control->validate();
-    return {toDesign(object.width()), toDesign(object.height())};
+    // Placed by the content size it declares (its bounds unless it says otherwise), so an object
+    // whose pictures are still loading does not grow out of its place once they arrive.
+    return {toDesign(object.cWidth()), toDesign(object.cHeight())};
 }
 
 Builder::Size Builder::regionSize(std::string_view region) const { return regionSize(region, layoutScale()); }
@@ -87,6 +89,14 @@ void Builder::setAt(engine::display::DisplayObject& object, Point design) const 
 void Builder::place(engine::display::DisplayObject& object, float x, float y) const {
     object.setScale(layoutScale());
     setAt(object, {x, y});
+}
+
+void Builder::scaleAboutCentre(engine::display::DisplayObject& object, float scale) const {
+    const float x = px(_box.x + _box.width / 2), y = px(_box.y + _box.height / 2);
+    object.setPivotX(x);
+    object.setPivotY(y);
+    object.setPosition(x, y);
+    object.setScale(scale);
 }
 
 void Builder::moveTo(engine::display::DisplayObject& object, const Place& where) const {

@@ -160,6 +160,9 @@ public:
     // The region as a picture scaled evenly to cover the whole box, centred on it (a page's
     // background); null when the atlas lacks it.
     engine::display::Image* cover(std::string_view region) const;
+    // Draws an object laid out over the whole box (a layer of the screen) at a scale, shrunk or
+    // grown about the box's centre.
+    void scaleAboutCentre(engine::display::DisplayObject& object, float scale) const;
     // Puts an object already in the container at a place of the box, by its current size.
     void moveTo(engine::display::DisplayObject& object, const Place& where) const;
     // The same by the size the object is meant to have (design pixels), for one whose parts

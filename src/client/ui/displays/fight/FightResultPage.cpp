@@ -161,8 +161,11 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
     if (win) {
         kit::TextStyle rating = style(HEADING_COLOR, true);
         rating.vAlign = engine::display::TextField::VAlign::BOTTOM;
-        build.text(RATING_TEXT, {395, 130, 80, 30}, rating);
-        for (int i = 0; i < 4 - rounds; ++i) named(icons.image("star", 395 + 80 + 50 * float(i), 115), "star");
+        const auto& heading = build.text(RATING_TEXT, {395, 130, 80, 30}, rating);
+        // The stars follow the heading's last character, not its box, so the third stays
+        // inside the panel.
+        const float starsX = 395 + Builder::toDesign(heading.textBounds().right());
+        for (int i = 0; i < 4 - rounds; ++i) named(icons.image("star", starsX + 50 * float(i), 115), "star");
     }
     if (!tower) {
         build.text(win ? WIN_HEADING : FAIL_HEADING, {CREW_X, 225, 300, 30}, style(HEADING_COLOR, true));

@@ -45,6 +45,8 @@ constexpr const char* BONUS_ICONS[] = {"mp", "hp", "def", "atk", "mp2", "hp2", "
 constexpr const char* ATTRIBUTE_WORDS[] = {"气力", "血量", "防御", "攻击", "气力", "血量", "防御", "攻击"};
 constexpr kit::Box BOARD{150, 60, 340, 420};
 constexpr float HEAD_SIZE = 100;
+// Another player's bench is drawn smaller, its heads closer together.
+constexpr float READ_ONLY_SCALE = 0.8f;
 constexpr std::uint32_t WHITE = 0xffffffff;
 
 kit::TextStyle captionStyle(std::uint32_t colour = 0xff3a2a18) {
@@ -145,7 +147,9 @@ void SubTeamCellRender::build() {
     _built = true;
     const Builder page(*this, _teamAtlas, _subscriptions, {0, 0, Builder::stageSize().width, PAGE_HEIGHT});
     page.image("bg", kit::centre());
-    const Builder board(*this, _benchAtlas, _subscriptions, BOARD);
+    _content = &page.put(std::make_unique<engine::display::Sprite>(), kit::at(0, 0));
+    if (!_isMe) page.scaleAboutCentre(*_content, READ_ONLY_SCALE);
+    const Builder board(*_content, _benchAtlas, _subscriptions, BOARD);
     board.image("bg1", kit::at(0, 0));
     board.text(MOTTO, {10, 10, BOARD.width - 20, 30}, captionStyle(WHITE));
     buildSlots();
@@ -160,7 +164,7 @@ void SubTeamCellRender::buildSlots() {
     _captions.clear();
     _totals.clear();
     _slotSubscriptions.clear();
-    const Builder board(*this, _benchAtlas, _slotSubscriptions, BOARD);
+    const Builder board(*_content, _benchAtlas, _slotSubscriptions, BOARD);
     // The bonus icons: slots 5 to 8 above, 1 to 4 below, lit while a member sits in the slot.
     for (int slot = 0; slot < SLOTS; ++slot) {
         const int column = slot % 4;
@@ -175,7 +179,8 @@ void SubTeamCellRender::buildSlots() {
             &board.text(caption(slot), {82.f * static_cast<float>(column), top + 70, 82, 26}, captionStyle(WHITE)));
     }
     // The heads: even slots on the left of the board, odd on the right, slots 1 and 2 at the top.
-    const Builder page(*this, GameUI::atlas_icon(), _slotSubscriptions, {0, 0, Builder::stageSize().width, PAGE_HEIGHT});
+    const Builder page(*_content, GameUI::atlas_icon(), _slotSubscriptions,
+                       {0, 0, Builder::stageSize().width, PAGE_HEIGHT});
     for (int slot = 0; slot < SLOTS; ++slot) {
         const int state = stateOf(_subTeam, slot);
         const float x = slot % 2 == 0 ? 30 : 510;

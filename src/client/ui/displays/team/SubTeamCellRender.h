@@ -15,6 +15,10 @@ class DisplayObject;
 class TextureAtlas;
 }  // namespace engine::display
 
+namespace engine::display {
+class Sprite;
+}
+
 namespace client::ui::displays::team {
 
 // The bench page of a line-up's paged scroller: eight slots beside the fighting line-up, each
@@ -60,6 +64,9 @@ private:
     net::data::team::FormationData _subTeam;
     bool _isMe;
     bool _built = false;
+    // The board and the heads: drawn at READ_ONLY_SCALE about the page's centre in another
+    // player's line-up. Our own child, kept for the render's life.
+    engine::display::Sprite* _content = nullptr;
     client::common::image::ResTexturePool::Handle _pool;
     // The bonus icons and the heads in slot order (null where a picture is missing), and the
     // captions, the totals and their pictures.

@@ -337,6 +337,25 @@ TEST_F(TeamPageTest, AnotherPlayersLineUpIsReadOnlyAndFlipsItsOwnPagesOnly) {
     window->showPage(3);
     EXPECT_EQ(window->shownPage(), 3);
 
+    // The bench is drawn at 0.8, its heads closer together, and takes no taps.
+    window->showPage(4);
+    waitMs(300);
+    client::ui::displays::team::SubTeamCellRender* bench = nullptr;
+    for (auto* cell : window->pages()->cells())
+        if (auto* found = dynamic_cast<client::ui::displays::team::SubTeamCellRender*>(cell)) bench = found;
+    ASSERT_NE(bench, nullptr);
+    client::ui::displays::team::SubTeamCellRender ownBench(nullptr, nullptr, other->formation, true);
+    ownBench.createUIWidthData();
+    auto* head = bench->slotHead(0);
+    auto* ownHead = ownBench.slotHead(0);
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(ownHead, nullptr);
+    const auto shown = head->boundsIn(bench), full = ownHead->boundsIn(&ownBench);
+    EXPECT_NEAR(shown.width, 0.8f * full.width, 1);
+    const auto below = bench->slotHead(2)->boundsIn(bench), fullBelow = ownBench.slotHead(2)->boundsIn(&ownBench);
+    EXPECT_NEAR(below.y - shown.y, 0.8f * (fullBelow.y - full.y), 1) << "the rows closer together";
+    EXPECT_FALSE(head->touchable());
+
     window->closeWindow();
     waitMs(100);
     EXPECT_FALSE(data().teamData->isOtherTeamPop);
