@@ -107,19 +107,19 @@ protected:
     }
 };
 
-// A critical hit on the enemy's one-row line-up at the stage's top edge, as its label rises.
+// A critical hit on the enemy's one-row line-up at the stage's top edge, its number come to rest.
 TEST_F(FightPlaybackGallery, FightPage2__criticalHitOnTheTopRow) {
     play(oneHit(team(2, 80, "黑帆船队"), team(2, 60, "白鲸号"), 1, 0, 120, 1));
     ASSERT_TRUE(until([&] { return fight() && !fight()->enemyLineup().empty() && labelShown(*fight()->enemyLineup()[0]); }));
-    waitMs(180);
+    waitMs(450);
     markPictureWords();
 }
 
-// A block on the back row of a full line-up: its number and label rise over the front row.
+// A block on the back row of a full line-up: its number comes to rest over the front row.
 TEST_F(FightPlaybackGallery, FightPage2__blockOnTheBackRow) {
     play(oneHit(team(6, 50, "黑帆船队"), team(1, 90, "白鲸号"), 2, 4, 300, 2));
     ASSERT_TRUE(until([&] { return fight() && fight()->selfLineup().size() == 6 && labelShown(*fight()->selfLineup()[4]); }));
-    waitMs(180);
+    waitMs(450);
     markPictureWords();
 }
 

@@ -42,8 +42,11 @@ TEST_P(GalleryFights, Result) {
     auto* panel = largestPicture(*result);
     ASSERT_NE(panel, nullptr);
     modalPanel(*panel);
-    // The rating stars stand inside the panel's border.
-    const auto inside = panel->boundsIn(nullptr);
+    // The rating stars stand inside the result panel's border.
+    auto* resultPanel = dynamic_cast<engine::display::DisplayObjectContainer*>(result->getChildByName("panel"));
+    ASSERT_NE(resultPanel, nullptr);
+    ASSERT_GT(resultPanel->numChildren(), 0);
+    const auto inside = resultPanel->getChildAt(0)->boundsIn(nullptr);
     const float border = 4 * float(client::utils::Constants::uiScale());
     std::function<void(engine::display::DisplayObject&)> stars = [&](engine::display::DisplayObject& o) {
         if (o.name() == "star") {

@@ -5,6 +5,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamRes.h"
+#include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/displays/team/BuZhenPage.h"
@@ -96,6 +97,19 @@ GALLERY_SCREEN(ShowTeamPopWindow, otherLineUp) {
     other.fromObject({{"members", Json::array({member(0, 10000004, 30), member(1, 10000009, 45)})},
                       {"formation", {{"open", 1}, {"formStates", {10000006}}}}});
     openWindow(std::make_unique<client::ui::displays::pop::ShowTeamPopWindow>(other));
+}
+
+// Another player's bench, read only: drawn at 0.8, its heads closer together.
+GALLERY_SCREEN(ShowTeamPopWindow, otherBench) {
+    storeLineUp();
+    showPage("02");
+    client::net::data::team::TeamData other;
+    other.fromObject({{"members", Json::array({member(0, 10000004, 30), member(1, 10000009, 45)})},
+                      {"formation", {{"open", 1}, {"formStates", {10000006, 1, 10000003}}}}});
+    auto& window = openWindow(std::make_unique<client::ui::displays::pop::ShowTeamPopWindow>(other));
+    // The bench is the last page.
+    window.showPage(window.pages()->numCells() - 1);
+    settleFrames(500);
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ using kit::Builder;
 
 namespace {
 
+// Where the rating heading starts, and how far its stars keep from the panel's right edge.
+constexpr float RATING_X = 395;
+constexpr float RATING_MARGIN = 12;
+
 constexpr const char* RESULT_ATLAS = "ui_fightresult";
 constexpr const char* BG_PREFIX = "ui_quest_bg_";
 constexpr float BUTTON_BAND = 90;
@@ -161,11 +165,15 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
     if (win) {
         kit::TextStyle rating = style(HEADING_COLOR, true);
         rating.vAlign = engine::display::TextField::VAlign::BOTTOM;
-        const auto& heading = build.text(RATING_TEXT, {395, 130, 80, 30}, rating);
-        // The stars follow the heading's last character, not its box, so the third stays
-        // inside the panel.
-        const float starsX = 395 + Builder::toDesign(heading.textBounds().right());
-        for (int i = 0; i < 4 - rounds; ++i) named(icons.image("star", starsX + 50 * float(i), 115), "star");
+        auto& heading = build.text(RATING_TEXT, {RATING_X, 130, 80, 30}, rating);
+        // The stars follow the heading's last character, 50 px apart. Where three of them would
+        // reach the panel's border, heading and stars move left together, just enough.
+        const int stars = 4 - rounds;
+        const float headingWidth = Builder::toDesign(heading.textBounds().right());
+        const float starsWidth = 50 * float(stars - 1) + icons.regionSize("star").width;
+        const float left = std::min(RATING_X, panelSize.width - RATING_MARGIN - headingWidth - starsWidth);
+        build.moveTo(heading, kit::at(left, 130));
+        for (int i = 0; i < stars; ++i) named(icons.image("star", left + headingWidth + 50 * float(i), 115), "star");
     }
     if (!tower) {
         build.text(win ? WIN_HEADING : FAIL_HEADING, {CREW_X, 225, 300, 30}, style(HEADING_COLOR, true));
