@@ -1,4 +1,5 @@
 #include "ArenaArt.h"
+#include "ArtParts.h"
 
 #include <utility>
 
@@ -20,24 +21,13 @@ constexpr std::uint32_t BROWN = 0xff8a5a30;
 constexpr std::uint32_t BLUE = 0xff2f5f8f;
 
 
-Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
-    Canvas c(w, h, fill);
-    c.frame(0, 0, w, h, thickness, border);
-    return c;
-}
-
-Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
-    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
-    return c;
-}
+using art::boxed;
+using art::labelled;
+using art::put;
 
 // A text picture laid on a button: transparent, only the words.
 Canvas caption(const LabelFont& font, const std::string& text, std::uint32_t colour = LIGHT, int w = 100) {
     return labelled(font, Canvas(w, 36, 0x00000000), text, 26, colour);
-}
-
-void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
-    if (!atlas.has(name)) atlas.add(name, std::move(picture));
 }
 
 // A caption in its up, down and (with `disabled`) disabled colours.

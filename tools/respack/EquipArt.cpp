@@ -1,4 +1,5 @@
 #include "EquipArt.h"
+#include "ArtParts.h"
 
 #include <string>
 #include <utility>
@@ -34,9 +35,7 @@ Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float 
     return c;
 }
 
-void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
-    if (!atlas.has(name)) atlas.add(name, std::move(picture));
-}
+using art::put;
 
 // A text picture: a caption on a button, a tab or a title.
 void captions(AtlasBuilder& atlas, const LabelFont& font, const std::vector<Named>& names, int w, int h,

@@ -1,4 +1,5 @@
 #include "GrowthArt.h"
+#include "ArtParts.h"
 
 #include <utility>
 
@@ -16,23 +17,12 @@ constexpr std::uint32_t GREEN = 0xff3c8c3c;
 constexpr std::uint32_t GREY = 0xff707070;
 constexpr std::uint32_t PRESSED = 0xff8a6a3a;
 
-Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
-    Canvas c(w, h, fill);
-    c.frame(0, 0, w, h, thickness, border);
-    return c;
-}
-
-Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
-    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
-    return c;
-}
+using art::boxed;
+using art::labelled;
+using art::put;
 
 Canvas caption(const LabelFont& font, int w, int h, const std::string& text, std::uint32_t colour = LIGHT) {
     return labelled(font, Canvas(w, h, 0x00000000), text, float(h) * 0.7f, colour);
-}
-
-void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
-    if (!atlas.has(name)) atlas.add(name, std::move(picture));
 }
 
 // A whole button picture and its pressed one.

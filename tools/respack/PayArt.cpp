@@ -1,4 +1,5 @@
 #include "PayArt.h"
+#include "ArtParts.h"
 
 #include <utility>
 
@@ -14,23 +15,12 @@ constexpr std::uint32_t RED = 0xffb03a2e;
 constexpr std::uint32_t SEA = 0xff2f5f8f;
 constexpr std::uint32_t NIGHT = 0xff1c2c3c;
 
-Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
-    Canvas c(w, h, fill);
-    c.frame(0, 0, w, h, thickness, border);
-    return c;
-}
-
-Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
-    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
-    return c;
-}
+using art::boxed;
+using art::labelled;
+using art::put;
 
 Canvas caption(const LabelFont& font, const std::string& text, std::uint32_t colour = LIGHT, int w = 110) {
     return labelled(font, Canvas(w, 40, 0x00000000), text, 28, colour);
-}
-
-void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
-    if (!atlas.has(name)) atlas.add(name, std::move(picture));
 }
 
 // A caption and its pressed colour.

@@ -1,4 +1,5 @@
 #include "RewardArt.h"
+#include "ArtParts.h"
 
 #include <utility>
 
@@ -16,23 +17,12 @@ constexpr std::uint32_t PRESSED = 0xff7a2a20;
 constexpr std::uint32_t SEA = 0xff1f4a6a;
 constexpr std::uint32_t DEEP = 0xff182838;
 
-Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
-    Canvas c(w, h, fill);
-    c.frame(0, 0, w, h, thickness, border);
-    return c;
-}
-
-Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
-    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
-    return c;
-}
+using art::boxed;
+using art::labelled;
+using art::put;
 
 Canvas caption(const LabelFont& font, const std::string& text, std::uint32_t colour, int w = 100) {
     return labelled(font, Canvas(w, 36, 0x00000000), text, 26, colour);
-}
-
-void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
-    if (!atlas.has(name)) atlas.add(name, std::move(picture));
 }
 
 // A take button's captions: up, pressed and disabled, and the stamp once taken.

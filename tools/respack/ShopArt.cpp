@@ -1,4 +1,5 @@
 #include "ShopArt.h"
+#include "ArtParts.h"
 
 #include <string>
 #include <utility>
@@ -17,16 +18,8 @@ constexpr std::uint32_t NIGHT = 0xff1c2c3c;
 constexpr std::uint32_t GREY = 0xff7a7a7a;
 constexpr std::uint32_t CLEAR = 0x00000000;
 
-Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
-    Canvas c(w, h, fill);
-    c.frame(0, 0, w, h, thickness, border);
-    return c;
-}
-
-Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
-    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
-    return c;
-}
+using art::boxed;
+using art::labelled;
 
 // A text picture for a button, and its pressed colour.
 void caption(AtlasBuilder& atlas, const LabelFont& font, const std::string& name, const std::string& text,

@@ -1,4 +1,5 @@
 #include "SignArt.h"
+#include "ArtParts.h"
 
 #include <utility>
 
@@ -13,16 +14,8 @@ constexpr std::uint32_t GREY = 0xff8a8a8a;
 constexpr std::uint32_t RED = 0xffb03a2e;
 constexpr std::uint32_t GREEN = 0xff3c8c3c;
 
-Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
-    Canvas c(w, h, fill);
-    c.frame(0, 0, w, h, thickness, border);
-    return c;
-}
-
-Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
-    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
-    return c;
-}
+using art::boxed;
+using art::labelled;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "SkillScreenArt.h"
+#include "ArtParts.h"
 
 #include <algorithm>
 #include <string>
@@ -31,9 +32,7 @@ Canvas card(const LabelFont& font, int w, int h, std::uint32_t fill, std::uint32
     return c;
 }
 
-void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
-    if (!atlas.has(name)) atlas.add(name, std::move(picture));
-}
+using art::put;
 
 // Text pictures with their pressed form.
 void captions(AtlasBuilder& atlas, const LabelFont& font, const std::vector<Named>& names, int w, int h) {

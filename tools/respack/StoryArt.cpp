@@ -1,4 +1,5 @@
 #include "StoryArt.h"
+#include "ArtParts.h"
 
 #include <utility>
 
@@ -17,16 +18,8 @@ constexpr std::uint32_t PRESSED = 0xff7a2a20;
 // The chapters the map can name: the client calls at most 27 current.
 constexpr int CHAPTERS = 27;
 
-Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
-    Canvas c(w, h, fill);
-    c.frame(0, 0, w, h, thickness, border);
-    return c;
-}
-
-Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
-    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
-    return c;
-}
+using art::boxed;
+using art::labelled;
 
 // A text picture laid on a button: transparent, only the words.
 Canvas caption(const LabelFont& font, const std::string& text, std::uint32_t colour = LIGHT, int w = 110) {

@@ -1,4 +1,5 @@
 #include "TeamArt.h"
+#include "ArtParts.h"
 
 #include <utility>
 
@@ -15,20 +16,9 @@ constexpr std::uint32_t PRESSED = 0xff8a6a3a;
 // The four qualities, best first.
 constexpr std::uint32_t QUALITY[] = {0xffe0a020, 0xffa040d0, 0xff3080e0, 0xff40a040};
 
-Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
-    Canvas c(w, h, fill);
-    c.frame(0, 0, w, h, thickness, border);
-    return c;
-}
-
-Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
-    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
-    return c;
-}
-
-void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
-    if (!atlas.has(name)) atlas.add(name, std::move(picture));
-}
+using art::boxed;
+using art::labelled;
+using art::put;
 
 void buttonPair(AtlasBuilder& atlas, const LabelFont& font, const std::string& normal, const std::string& pressed, int w,
                 int h, const std::string& text) {

@@ -1,4 +1,5 @@
 #include "TitleArt.h"
+#include "ArtParts.h"
 
 #include <utility>
 
@@ -14,20 +15,9 @@ constexpr std::uint32_t RED = 0xffb03a2e;
 constexpr std::uint32_t RANKS[] = {0xffff5030, 0xffffa020, 0xffd040ff, 0xff3080ff, 0xff40c060, 0xffc0c0c0, 0xff808080};
 constexpr int TITLES[] = {101, 102, 103, 104, 105, 106, 107, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011};
 
-Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness = 3) {
-    Canvas c(w, h, fill);
-    c.frame(0, 0, w, h, thickness, border);
-    return c;
-}
-
-Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour = LIGHT) {
-    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
-    return c;
-}
-
-void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
-    if (!atlas.has(name)) atlas.add(name, std::move(picture));
-}
+using art::boxed;
+using art::labelled;
+using art::put;
 
 // Every title's picture, at the size the atlas shows it.
 void titlePictures(AtlasBuilder& atlas, const LabelFont& font, int size) {

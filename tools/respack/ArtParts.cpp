@@ -1,0 +1,22 @@
+#include "ArtParts.h"
+
+#include <utility>
+
+namespace respack::art {
+
+Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness) {
+    Canvas c(w, h, fill);
+    c.frame(0, 0, w, h, thickness, border);
+    return c;
+}
+
+Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour) {
+    font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
+    return c;
+}
+
+void put(AtlasBuilder& atlas, const std::string& name, Canvas picture) {
+    if (!atlas.has(name)) atlas.add(name, std::move(picture));
+}
+
+}  // namespace respack::art
