@@ -114,7 +114,8 @@ protected:
     // A picture of the shared icon atlas under an object.
     static engine::display::Image* pictureOf(engine::display::DisplayObject& root, const char* region) {
         auto texture = client::ui::GameUI::atlas_icon()->getTexture(region);
-        if (auto* image = dynamic_cast<engine::display::Image*>(&root); image && image->texture() == texture) return image;
+        if (auto* image = dynamic_cast<engine::display::Image*>(&root); image && image->texture() == texture)
+            return image;
         if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&root))
             for (int i = 0; i < c->numChildren(); ++i)
                 if (auto* hit = pictureOf(*c->getChildAt(i), region)) return hit;
@@ -177,7 +178,8 @@ TEST_F(EquipRoadTest, TheWeaponFilterAChangedWeaponAGemInAndOutAndAMerge) {
     ASSERT_TRUE(tapOn(equipPage->filterButtons()[1].get()));
     waitMs(200);
     ASSERT_GT(equipPage->equipList()->size(), 0u);
-    for (const EquipRow& row : equipPage->equipList()->rows()) EXPECT_EQ(EquipDataManager::getEquipType(row.equip_id), 0);
+    for (const EquipRow& row : equipPage->equipList()->rows())
+        EXPECT_EQ(EquipDataManager::getEquipType(row.equip_id), 0);
 
     // The lead's weapon, from the line-up: its pop-up's change leads to the change list.
     auto* bar = board()->bottomView();

@@ -207,7 +207,8 @@ TEST_F(GrowthRoadTest, TrainTransferAndBreakThroughFromTheRoster) {
     buttons = rowButtons(*roster()->soulList(), BREAKER);
     ASSERT_EQ(buttons.size(), 1u);
     ASSERT_TRUE(tapOn(buttons[0]));
-    ASSERT_TRUE(waitFor([&] { return DiscipleBreakPage::onStage() && !DiscipleBreakPage::onStage()->tierText().empty(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return DiscipleBreakPage::onStage() && !DiscipleBreakPage::onStage()->tierText().empty(); }));
     waitMs(200);
     DiscipleBreakPage* breakPage = DiscipleBreakPage::onStage();
     EXPECT_EQ(breakPage->held(), 60);

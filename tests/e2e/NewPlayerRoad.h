@@ -45,7 +45,6 @@ using client::ui::displays::login::LoginPage;
 using client::ui::displays::login::SelectetChanelPage;
 using client::ui::displays::login::SelectPlayerPage;
 
-
 class NewPlayerRoad : public logintest::LoginFixture {
 protected:
     void SetUp() override {

@@ -147,7 +147,8 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     }));
     ASSERT_TRUE(waitFor([this] { return shown<pop::NoticePopWindow>() != nullptr; }));
     EXPECT_EQ(shown<pop::NoticePopWindow>()->descStr(), "成功充值1030元宝");
-    ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* { return shown<pop::NoticePopWindow>()->okButton(); }));
+    ASSERT_TRUE(
+        tapWhenUp([this]() -> engine::display::DisplayObject* { return shown<pop::NoticePopWindow>()->okButton(); }));
     tapTopBar();
     EXPECT_EQ(topBarGold(), "1040") << "10 + 980 + 50 bonus";
     EXPECT_EQ(data().player->vip, 2) << "980 recharged: past VIP2's 500";
@@ -161,7 +162,8 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     ASSERT_TRUE(waitFor([this] { return shown<chongzhi::ChongZhiCenterPage>() != nullptr; }));
     waitMs(600);
     shown<chongzhi::ChongZhiCenterPage>()->onTile(2);
-    ASSERT_TRUE(waitFor([this] { return shown<chongzhi::ChongZhiKaPage>() && shown<chongzhi::ChongZhiKaPage>()->submitButton(); }));
+    ASSERT_TRUE(waitFor(
+        [this] { return shown<chongzhi::ChongZhiKaPage>() && shown<chongzhi::ChongZhiKaPage>()->submitButton(); }));
     waitMs(600);
     auto* card = shown<chongzhi::ChongZhiKaPage>();
     ASSERT_TRUE(typeInto(card->numberInput(), "CARD20261228"));

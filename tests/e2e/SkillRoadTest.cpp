@@ -121,8 +121,9 @@ TEST_F(SkillRoadTest, TheSkillBagInspectsAndComprehendsASkill) {
     ASSERT_TRUE(tapOn(menu->menuButton()));
     waitMs(500);
     ASSERT_TRUE(tapOn(menu->buttonOf("0103")));
-    ASSERT_TRUE(framesUntil([&] { return page<SkillPage>() && page<SkillPage>()->skillList() &&
-                                          page<SkillPage>()->skillList()->size() > 0; }));
+    ASSERT_TRUE(framesUntil([&] {
+        return page<SkillPage>() && page<SkillPage>()->skillList() && page<SkillPage>()->skillList()->size() > 0;
+    }));
     EXPECT_EQ(ui()->nowPageIndex(), "0103");
     EXPECT_EQ(page<SkillPage>()->tabCount(), 3) << "engravings on at level 25: skills, engravings, fragments";
     auto* list = page<SkillPage>()->skillList();
@@ -150,8 +151,10 @@ TEST_F(SkillRoadTest, TheSkillBagInspectsAndComprehendsASkill) {
     ASSERT_TRUE(framesUntil([] { return page<SkillThinkPage>() && page<SkillThinkPage>()->thinkButton(); }));
     EXPECT_FALSE(page<SkillThinkPage>()->thinkButton()->isEnabled());
     ASSERT_TRUE(tapOn(page<SkillThinkPage>()->slot(0)));
-    ASSERT_TRUE(framesUntil([] { return page<SkillThinkSelectPage2>() && page<SkillThinkSelectPage2>()->list() &&
-                                         page<SkillThinkSelectPage2>()->list()->size() > 0; }));
+    ASSERT_TRUE(framesUntil([] {
+        return page<SkillThinkSelectPage2>() && page<SkillThinkSelectPage2>()->list() &&
+               page<SkillThinkSelectPage2>()->list()->size() > 0;
+    }));
     waitMs(500);
     auto* picker = page<SkillThinkSelectPage2>();
     std::vector<std::string> picked;
@@ -166,8 +169,10 @@ TEST_F(SkillRoadTest, TheSkillBagInspectsAndComprehendsASkill) {
     ASSERT_EQ(picked.size(), 2u);
     EXPECT_EQ(SkillThinkSelectPage2::selectCount, 2u);
     ASSERT_TRUE(tapOn(picker->okButton()));
-    ASSERT_TRUE(framesUntil([] { return page<SkillThinkPage>() && page<SkillThinkPage>()->probText() &&
-                                         page<SkillThinkPage>()->probText()->text() == "成功概率：100%"; }));
+    ASSERT_TRUE(framesUntil([] {
+        return page<SkillThinkPage>() && page<SkillThinkPage>()->probText() &&
+               page<SkillThinkPage>()->probText()->text() == "成功概率：100%";
+    }));
     auto* think = page<SkillThinkPage>();
     EXPECT_TRUE(think->slotFilled(1));
     EXPECT_FALSE(think->slotFilled(2));
@@ -178,8 +183,12 @@ TEST_F(SkillRoadTest, TheSkillBagInspectsAndComprehendsASkill) {
     // The comprehension: the effect plays, then the result page shows the new level.
     ASSERT_TRUE(think->thinkButton()->isEnabled());
     ASSERT_TRUE(tapOn(think->thinkButton()));
-    ASSERT_TRUE(framesUntil([] { return ui()->nowPageIndex() == "02010303" && page<SkillThinkResultPage>() &&
-                                         page<SkillThinkResultPage>()->resultImage(); }, 15000));
+    ASSERT_TRUE(framesUntil(
+        [] {
+            return ui()->nowPageIndex() == "02010303" && page<SkillThinkResultPage>() &&
+                   page<SkillThinkResultPage>()->resultImage();
+        },
+        15000));
     auto* result = page<SkillThinkResultPage>();
     EXPECT_TRUE(result->success());
     EXPECT_EQ(result->oldLevel()->text(), "2");
@@ -212,8 +221,10 @@ TEST_F(SkillRoadTest, TheLineUpFillsAnEmptySlotAndFitsAnEngraving) {
     ASSERT_NE(lead->slotCell(1), nullptr);
     ASSERT_EQ(lead->slotCell(1)->data(), nullptr);
     ASSERT_TRUE(tapOn(lead->slotCell(1)));
-    ASSERT_TRUE(framesUntil([] { return page<SkillSelectPage>() && page<SkillSelectPage>()->list() &&
-                                         page<SkillSelectPage>()->list()->size() > 0; }));
+    ASSERT_TRUE(framesUntil([] {
+        return page<SkillSelectPage>() && page<SkillSelectPage>()->list() &&
+               page<SkillSelectPage>()->list()->size() > 0;
+    }));
     waitMs(500);
     auto* choice = page<SkillSelectPage>();
     std::size_t free = choice->list()->size();

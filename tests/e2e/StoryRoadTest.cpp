@@ -39,11 +39,11 @@ namespace {
 
 using namespace e2e;
 using client::game::dataCenter::ClientDataType;
-using client::ui::components::KLPopUpManager;
 using client::idea::fb::EnterFBWindow;
 using client::idea::fb::FBPage;
 using client::idea::fb::FBSubListCell;
 using client::idea::fb::FBSubPage;
+using client::ui::components::KLPopUpManager;
 using client::ui::displays::war::JuQingView;
 using client::ui::displays::war::WarListCell;
 using client::ui::displays::war::WarPage;
@@ -78,7 +78,8 @@ protected:
     }
     // A new player on the first chapter's page, from home through the story map.
     void toFirstChapter() {
-        client::ui::GameUI::setBottomBoardFactory([] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+        client::ui::GameUI::setBottomBoardFactory(
+            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
         startGame();
         registerOnPanel("story001", "storypw1");
         enter("启航港");
@@ -94,7 +95,8 @@ protected:
             if (item && item->index() == "03") lilian = item;
         });
         ASSERT_TRUE(tapOn(lilian));
-        ASSERT_TRUE(waitFor([&] { return page<WarPage>() && page<WarPage>()->list() && page<WarPage>()->list()->size() == 3; }));
+        ASSERT_TRUE(waitFor(
+            [&] { return page<WarPage>() && page<WarPage>()->list() && page<WarPage>()->list()->size() == 3; }));
         EXPECT_EQ(ui()->nowPageIndex(), "03");
         const auto rows = page<WarPage>()->list()->rows();
         EXPECT_EQ(rows[0]["state"], client::ui::data::WarDataManager::MAP_CURRENT);
@@ -165,7 +167,8 @@ protected:
         engine::testing::tapAt(*stage, {x, y});
         turn();
     }
-    static void walk(engine::display::DisplayObject* root, const std::function<void(engine::display::DisplayObject&)>& visit) {
+    static void walk(engine::display::DisplayObject* root,
+                     const std::function<void(engine::display::DisplayObject&)>& visit) {
         if (!root) return;
         visit(*root);
         if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(root))
@@ -202,7 +205,8 @@ TEST_F(StoryRoadTest, ANewPlayerFightsTheFirstChapterQuickBattlesReadsItsStoryAn
     EXPECT_EQ(cell(0)->suZhanLabel()->text(), "速战9次");
     ASSERT_TRUE(tapOn(cell(0)->suZhanButton()));
     // The level-up's recharge-rebate query may answer first: wait for the quick battle's own reply.
-    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>(); }));
+    ASSERT_TRUE(
+        waitFor([] { return KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>(); }));
     ASSERT_TRUE(settle());
     auto* sweep = KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>();
     ASSERT_NE(sweep, nullptr);
@@ -236,7 +240,8 @@ TEST_F(StoryRoadTest, ANewPlayerEntersTheFirstDungeonWinsAStarAndResetsIt) {
     ASSERT_TRUE(tapCell(cell(0)));
     ASSERT_NE(cell(0)->suZhanButton(), nullptr);
     ASSERT_TRUE(tapOn(cell(0)->suZhanButton()));
-    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>(); }));
+    ASSERT_TRUE(
+        waitFor([] { return KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>(); }));
     ASSERT_TRUE(settle());
     closeWindows();
     waitMs(1500);
@@ -246,7 +251,8 @@ TEST_F(StoryRoadTest, ANewPlayerEntersTheFirstDungeonWinsAStarAndResetsIt) {
     ui()->swapPage("01");
     waitMs(500);
     ASSERT_TRUE(tapOn(named(page<client::ui::displays::index::FirstPage>(), "btnFB")));
-    ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "9901" && page<FBPage>() && page<FBPage>()->dungeonButton(1); }));
+    ASSERT_TRUE(
+        waitFor([&] { return ui()->nowPageIndex() == "9901" && page<FBPage>() && page<FBPage>()->dungeonButton(1); }));
     waitMs(300);
     EXPECT_TRUE(page<FBPage>()->dungeonButton(0)->isEnabled());
     EXPECT_FALSE(page<FBPage>()->dungeonButton(1)->isEnabled());
@@ -314,8 +320,9 @@ TEST_F(StoryRoadTest, TheHandbookOpensFromTheHomeMenuWithTheCrewOwnedAndMet) {
     for (int i = 0; i < book()->grid(0)->numElements(); ++i)
         if (auto* entry = dynamic_cast<WarBookItemRender*>(book()->grid(0)->getElementAt(i))) {
             shows[entry->id()] = entry->show();
-            masks[entry->id()] = entry->getChildrenByName(WarBookItemRender::LAYER_BG_MASK).value_or(
-                std::vector<engine::display::DisplayObject*>{}).size();
+            masks[entry->id()] = entry->getChildrenByName(WarBookItemRender::LAYER_BG_MASK)
+                                     .value_or(std::vector<engine::display::DisplayObject*>{})
+                                     .size();
         }
     const auto team = data().get(ClientDataType::TEAM_RES);
     ASSERT_TRUE(team && team->team.members.at(0));

@@ -116,7 +116,8 @@ void GalleryFixture::compareAnimatedRedraws(const std::string& name) {
         engine::testing::validateAll(*stage);
         const auto redraws = engine::testing::compareRedraws(*stage, _screen->renderer());
         if (!redraws.identical())
-            ADD_FAILURE() << name << ": animating, frame " << i << " drawn by its changed regions, " << redraws.describe();
+            ADD_FAILURE() << name << ": animating, frame " << i << " drawn by its changed regions, "
+                          << redraws.describe();
     }
 }
 

@@ -20,7 +20,6 @@ constexpr std::uint32_t PRESSED = 0xff7a2a20;
 constexpr std::uint32_t BROWN = 0xff8a5a30;
 constexpr std::uint32_t BLUE = 0xff2f5f8f;
 
-
 using art::boxed;
 using art::labelled;
 using art::put;

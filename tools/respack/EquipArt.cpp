@@ -49,7 +49,8 @@ void captions(AtlasBuilder& atlas, const LabelFont& font, const std::vector<Name
 void addIconRegions(AtlasBuilder& atlas, const LabelFont& font) {
     const char* grades[] = {"S", "A", "B", "C"};
     for (int i = 0; i < 4; ++i)
-        put(atlas, "icon_apt_" + std::to_string(i + 1), labelled(font, boxed(40, 40, WOOD, GOLD, 2), grades[i], 28, GOLD));
+        put(atlas, "icon_apt_" + std::to_string(i + 1),
+            labelled(font, boxed(40, 40, WOOD, GOLD, 2), grades[i], 28, GOLD));
     put(atlas, "radio_up", boxed(36, 36, LIGHT, WOOD, 3));
     put(atlas, "radio_down", labelled(font, boxed(36, 36, LIGHT, WOOD, 3), "●", 26, RED));
     put(atlas, "btn_red", boxed(120, 56, RED, LIGHT, 3));
@@ -59,15 +60,15 @@ void addIconRegions(AtlasBuilder& atlas, const LabelFont& font) {
     put(atlas, "arrow", labelled(font, Canvas(40, 30), "→", 26, WOOD));
     // Attribute and level icons, drawn as "icon_" followed by the attribute's icon name.
     const std::vector<Named> icons = {
-        {"level", "级"},      {"attack", "攻"},     {"define", "防"},    {"hp", "血"},      {"hp+", "血"},
-        {"attack+", "攻"},    {"define+", "防"},    {"mp+", "魔"},       {"baoji", "暴"},   {"fangbao", "韧"},
-        {"shanbi", "闪"},     {"mingzhong", "命"},  {"gedang", "挡"},    {"pozhao", "破"},  {"hp_white", "血"},
+        {"level", "级"},        {"attack", "攻"},       {"define", "防"},  {"hp", "血"},     {"hp+", "血"},
+        {"attack+", "攻"},      {"define+", "防"},      {"mp+", "魔"},     {"baoji", "暴"},  {"fangbao", "韧"},
+        {"shanbi", "闪"},       {"mingzhong", "命"},    {"gedang", "挡"},  {"pozhao", "破"}, {"hp_white", "血"},
         {"attack_white", "攻"}, {"define_white", "防"}, {"mp_white", "魔"}};
     for (const auto& [name, text] : icons)
         put(atlas, std::string("icon_") + name, labelled(font, boxed(30, 30, WOOD, GOLD, 2), text, 22, LIGHT));
     const std::vector<std::pair<const char*, std::uint32_t>> frames = {
         {"stone_hongse", 0xffc03030}, {"stone_zise", 0xff8040c0}, {"stone_huangse", 0xffd0b030},
-        {"stone_lanse", 0xff3060c0},  {"stone_lvse", 0xff30a050},  {"stone_heise", 0xff303030}};
+        {"stone_lanse", 0xff3060c0},  {"stone_lvse", 0xff30a050}, {"stone_heise", 0xff303030}};
     for (const auto& [name, colour] : frames) put(atlas, name, boxed(87, 87, 0x40000000, colour, 6));
     put(atlas, "stone_fengyin", labelled(font, boxed(87, 87, 0xc0303030, GREY, 6), "封", 48, LIGHT));
 }
@@ -176,12 +177,18 @@ void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
     addUpgradeAtlases(report, packRoot, font);
     AtlasBuilder disciple;
     captions(disciple, font,
-             {{"txt_qianghua", "强化"}, {"txt_jinglian2", "精炼"}, {"txt_chongzhu", "重铸"}, {"txt_ronglian", "分解"},
+             {{"txt_qianghua", "强化"},
+              {"txt_jinglian2", "精炼"},
+              {"txt_chongzhu", "重铸"},
+              {"txt_ronglian", "分解"},
               {"txt_suipian", "碎片"}},
              100, 40, LIGHT);
     captions(disciple, font,
-             {{"qianghua", "强化"}, {"btn_xiangqian_up", "镶嵌"}, {"btn_jinglian_click", "精炼"},
-              {"btn_duanzao_click", "重铸"}, {"hecheng", "合成"}},
+             {{"qianghua", "强化"},
+              {"btn_xiangqian_up", "镶嵌"},
+              {"btn_jinglian_click", "精炼"},
+              {"btn_duanzao_click", "重铸"},
+              {"hecheng", "合成"}},
              80, 34, LIGHT);
     put(disciple, "hechengdown", labelled(font, Canvas(80, 34), "合成", 24, GOLD));
     put(disciple, "btn_xuan_shijian_click", labelled(font, Canvas(140, 40), "选择十件", 28, LIGHT));
@@ -193,8 +200,8 @@ void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
 
     AtlasBuilder gems;
     captions(gems, font, {{"txt_baoshixiangqian", "宝石镶嵌"}, {"txt_baoshishengji", "宝石升级"}}, 140, 40, LIGHT);
-    for (const auto& [name, text] :
-         std::vector<Named>{{"btn_qianru", "镶嵌"}, {"btn_chaichu", "拆除"}, {"btn_shengji", "升级"}, {"btn_paixu", "排序"}}) {
+    for (const auto& [name, text] : std::vector<Named>{
+             {"btn_qianru", "镶嵌"}, {"btn_chaichu", "拆除"}, {"btn_shengji", "升级"}, {"btn_paixu", "排序"}}) {
         put(gems, std::string(name) + "_click", labelled(font, Canvas(80, 34), text, 24, LIGHT));
         put(gems, std::string(name) + "_clicked", labelled(font, Canvas(80, 34), text, 24, GOLD));
     }
@@ -209,8 +216,12 @@ void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
 
     AtlasBuilder info;
     captions(info, font,
-             {{"txt_changeequip", "更换"}, {"txt_strengthen", "强化"}, {"txt_close", "关闭"},
-              {"txt_strengthen_disabled", "强化"}, {"txt_changemember", "更换"}, {"txt_transform", "传功"}},
+             {{"txt_changeequip", "更换"},
+              {"txt_strengthen", "强化"},
+              {"txt_close", "关闭"},
+              {"txt_strengthen_disabled", "强化"},
+              {"txt_changemember", "更换"},
+              {"txt_transform", "传功"}},
              120, 44, LIGHT);
     for (const auto& [name, text] : std::vector<Named>{{"zhu", "铸"}, {"zhi", "治"}, {"lian", "炼"}})
         put(info, name, labelled(font, boxed(40, 40, WOOD, GOLD, 2), text, 28, GOLD));
@@ -222,9 +233,9 @@ void addEquipAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
     put(inlayPop, "bs_bg", boxed(240, 80, PAPER, WOOD, 3));
     put(inlayPop, "bs_hei", boxed(60, 60, 0xff303030, GREY, 4));
     put(inlayPop, "bs_feng", labelled(font, boxed(60, 60, 0xc0303030, GREY, 4), "封", 36, LIGHT));
-    const std::vector<std::pair<const char*, std::uint32_t>> colours = {
-        {"hong", 0xffc03030}, {"zi", 0xff8040c0}, {"huang", 0xffd0b030},
-        {"lan", 0xff3060c0},  {"lv", 0xff30a050},  {"hei", 0xff303030}};
+    const std::vector<std::pair<const char*, std::uint32_t>> colours = {{"hong", 0xffc03030},  {"zi", 0xff8040c0},
+                                                                        {"huang", 0xffd0b030}, {"lan", 0xff3060c0},
+                                                                        {"lv", 0xff30a050},    {"hei", 0xff303030}};
     for (const auto& [word, colour] : colours) {
         put(inlayPop, std::string("bs_") + word, boxed(60, 60, 0x40000000, colour, 4));
         put(inlayPop, std::string("stone_") + word, boxed(44, 44, colour, LIGHT, 2));

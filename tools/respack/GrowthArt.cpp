@@ -44,7 +44,8 @@ const char* const AURA_TYPES[] = {"血", "气", "攻", "防"};
 void auraTypes(AtlasBuilder& atlas, const LabelFont& font) {
     const std::uint32_t colours[] = {0xffd03030, 0xff30a0d0, 0xffe08020, 0xff6080a0};
     for (int type = 0; type < 4; ++type)
-        atlas.add("imagetype_" + std::to_string(type), labelled(font, boxed(90, 90, colours[type], GOLD, 4), AURA_TYPES[type], 48));
+        atlas.add("imagetype_" + std::to_string(type),
+                  labelled(font, boxed(90, 90, colours[type], GOLD, 4), AURA_TYPES[type], 48));
 }
 
 }  // namespace
@@ -58,8 +59,8 @@ void addGrowthRegions(const std::string& atlasName, AtlasBuilder& atlas, const L
 
 void addGrowthTabFaces(AtlasBuilder& atlas, const LabelFont& font) {
     const std::pair<const char*, const char*> faces[] = {
-        {"txt_disciple", "船员"},       {"txt_soul", "灵魂"},          {"txt_skillxiulian", "进修"},
-        {"txt_break", "突破"},          {"txt_disciplefoster", "训练"}, {"txt_discipletrans", "传承"},
+        {"txt_disciple", "船员"},        {"txt_soul", "灵魂"},           {"txt_skillxiulian", "进修"},
+        {"txt_break", "突破"},           {"txt_disciplefoster", "训练"}, {"txt_discipletrans", "传承"},
         {"txt_selecttrans", "选择传承"}, {"txt_xinfa", "霸气"},
     };
     for (const auto& [name, text] : faces) put(atlas, name, caption(font, 120, 36, text));

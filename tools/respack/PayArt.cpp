@@ -31,7 +31,8 @@ void captionPair(AtlasBuilder& atlas, const LabelFont& font, const std::string& 
 
 void chongzhiAtlas(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder atlas;
-    const std::pair<const char*, int> piles[] = {{"yuanbao_b", 1}, {"yuanbao_la", 2}, {"yuanbao", 3}, {"yuanbao_big", 4}};
+    const std::pair<const char*, int> piles[] = {
+        {"yuanbao_b", 1}, {"yuanbao_la", 2}, {"yuanbao", 3}, {"yuanbao_big", 4}};
     for (const auto& [name, size] : piles) {
         Canvas pile(96, 80, 0x00000000);
         for (int i = 0; i < size; ++i) pile.fill(8 + i * 10, 60 - i * 14, 80 - i * 20, 16, GOLD);
@@ -52,8 +53,8 @@ void centreAtlas(ArtReport& report, const std::filesystem::path& root, const Lab
     captionPair(atlas, font, "text_refresh", "刷新");
     const std::pair<const char*, const char*> tiles[] = {
         {"icon_zhifubao", "支付宝"}, {"icon_yinlian", "银联"}, {"icon_yidong", "移动"}, {"icon_liantong", "联通"},
-        {"icon_dianxin", "电信"},    {"icon_qq", "Q币"},      {"icon_snda", "盛大"},   {"icon_wangyi", "网易"},
-        {"icon_sohu", "搜狐"},       {"icon_juren", "征途"},  {"icon_wanmei", "完美"}, {"icon_junwang", "骏网"}};
+        {"icon_dianxin", "电信"},    {"icon_qq", "Q币"},       {"icon_snda", "盛大"},   {"icon_wangyi", "网易"},
+        {"icon_sohu", "搜狐"},       {"icon_juren", "征途"},   {"icon_wanmei", "完美"}, {"icon_junwang", "骏网"}};
     for (const auto& [name, text] : tiles) atlas.add(name, labelled(font, boxed(100, 100, SEA, GOLD, 4), text, 28));
     report.write(atlas, root / "ui_charge_center");
 }
@@ -66,7 +67,8 @@ void cardAtlas(ArtReport& report, const std::filesystem::path& root, const Label
         {"title_qq", "Q币卡"},          {"title_snda", "盛大卡"},         {"title_wangyi", "网易卡"},
         {"title_sohu", "搜狐卡"},       {"title_juren", "征途卡"},        {"title_wanmei", "完美卡"},
         {"title_junwang", "骏网一卡通"}};
-    for (const auto& [name, text] : titles) atlas.add(name, labelled(font, Canvas(300, 60, 0x00000000), text, 40, WOOD));
+    for (const auto& [name, text] : titles)
+        atlas.add(name, labelled(font, Canvas(300, 60, 0x00000000), text, 40, WOOD));
     atlas.add("label", labelled(font, Canvas(300, 44, 0x00000000), "请选择充值卡面额", 30, WOOD));
     atlas.add("btn1_upSkin", boxed(240, 60, WOOD, GOLD, 3));
     atlas.add("btn1_downSkin", boxed(240, 60, NIGHT, GOLD, 3));

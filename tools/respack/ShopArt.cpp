@@ -48,7 +48,8 @@ void storeAtlas(ArtReport& report, const std::filesystem::path& root, const Labe
         atlas.add("fm_ui_store_zi" + std::to_string(tier), labelled(font, Canvas(180, 40, CLEAR), name, 30, GOLD));
     }
     for (int n = 1; n <= 2; ++n)
-        atlas.add("fm_ui_store_firstrefresh" + std::to_string(n), labelled(font, boxed(150, 36, RED, GOLD, 2), "首刷必得", 22));
+        atlas.add("fm_ui_store_firstrefresh" + std::to_string(n),
+                  labelled(font, boxed(150, 36, RED, GOLD, 2), "首刷必得", 22));
     atlas.add("zhaomushici", labelled(font, boxed(150, 36, SEA, GOLD, 2), "十次必出", 22));
     report.write(atlas, root / "ui_store");
 }

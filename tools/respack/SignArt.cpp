@@ -37,8 +37,10 @@ void addSignAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     for (int row = 0; row <= 7; ++row) grid.fill(8, 4 + row * 64, 464, 2, WOOD);
     month.add("grid", std::move(grid));
     month.add("btn_nosign", boxed(88, 58, 0xff101010, WOOD, 2));
-    const char* tiers[][2] = {{"pack7_skin", "7天"}, {"pack14_skin", "14天"}, {"pack21_skin", "21天"}, {"pack31_skin", "整月"}};
-    for (const auto& [name, text] : tiers) month.add(name, labelled(font, boxed(90, 90, 0xffc08030, GOLD, 4), text, 26));
+    const char* tiers[][2] = {
+        {"pack7_skin", "7天"}, {"pack14_skin", "14天"}, {"pack21_skin", "21天"}, {"pack31_skin", "整月"}};
+    for (const auto& [name, text] : tiers)
+        month.add(name, labelled(font, boxed(90, 90, 0xffc08030, GOLD, 4), text, 26));
     month.add("pack_open", labelled(font, boxed(90, 90, GREY, LIGHT, 4), "已开", 26));
     report.write(month, resources / "ui3" / "ui3_sign");
 }

@@ -53,9 +53,10 @@ void addIcons(AtlasBuilder& atlas, const LabelFont& font) {
     put(atlas, "keying_done", card(font, 70, 40, RED, GOLD, "已刻", 24, LIGHT));
     for (const auto& [icon, text] : std::vector<Named>{{"qiang", "伤"}, {"copy", "图"}, {"mp", "气"}, {"mp+", "气"}})
         put(atlas, std::string("icon_") + icon, card(font, 30, 30, WOOD, GOLD, text, 22, LIGHT));
-    const std::vector<Named> types = {{"keying_enhance_icon", "强"}, {"keying_trigger_icon", "触"}, {"keying_crit_icon", "暴"},
-                                      {"keying_aoe_icon", "群"},     {"keying_attack_icon", "攻"},  {"keying_defence_icon", "防"},
-                                      {"keying_hp_icon", "血"},      {"keying_violent_icon", "伤"}, {"keying_mp_icon", "气"}};
+    const std::vector<Named> types = {
+        {"keying_enhance_icon", "强"}, {"keying_trigger_icon", "触"}, {"keying_crit_icon", "暴"},
+        {"keying_aoe_icon", "群"},     {"keying_attack_icon", "攻"},  {"keying_defence_icon", "防"},
+        {"keying_hp_icon", "血"},      {"keying_violent_icon", "伤"}, {"keying_mp_icon", "气"}};
     for (const auto& [name, text] : types) put(atlas, name, card(font, 32, 32, SEA, GOLD, text, 22, LIGHT));
 }
 
@@ -68,7 +69,8 @@ void addSkillSharedRegions(const std::string& atlasName, AtlasBuilder& atlas, co
 }
 
 void addSkillPanelRegions(AtlasBuilder& info, const LabelFont& font) {
-    captions(info, font, {{"txt_changeskill", "更换技能"}, {"txt_think", "参悟"}, {"tab_skilllist", "技能列表"}}, 160, 44);
+    captions(info, font, {{"txt_changeskill", "更换技能"}, {"txt_think", "参悟"}, {"tab_skilllist", "技能列表"}}, 160,
+             44);
     put(info, "taben_cell_bg", card(font, 110, 110, 0xff30405a, GOLD, "", 0, 0));
     put(info, "taben_lock", card(font, 60, 60, 0xc0303030, GREY, "锁", 36, LIGHT));
     const std::vector<std::pair<const char*, std::uint32_t>> grades = {
@@ -103,7 +105,8 @@ void addSkillAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
     report.write(canwu, packRoot / "resources" / "ui" / "ui_skill_canwu");
 
     AtlasBuilder pieces;
-    for (int i = 1; i <= 6; ++i) put(pieces, "icon_" + std::to_string(i), card(font, 64, 64, SEA, LIGHT, "片", 40, GOLD));
+    for (int i = 1; i <= 6; ++i)
+        put(pieces, "icon_" + std::to_string(i), card(font, 64, 64, SEA, LIGHT, "片", 40, GOLD));
     report.write(pieces, packRoot / "resources" / "ui" / "ui_icon_canjuan_2");
 }
 

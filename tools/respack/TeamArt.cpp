@@ -20,8 +20,8 @@ using art::boxed;
 using art::labelled;
 using art::put;
 
-void buttonPair(AtlasBuilder& atlas, const LabelFont& font, const std::string& normal, const std::string& pressed, int w,
-                int h, const std::string& text) {
+void buttonPair(AtlasBuilder& atlas, const LabelFont& font, const std::string& normal, const std::string& pressed,
+                int w, int h, const std::string& text) {
     atlas.add(normal, labelled(font, boxed(w, h, WOOD, GOLD), text, float(h) * 0.4f));
     atlas.add(pressed, labelled(font, boxed(w, h, PRESSED, GOLD), text, float(h) * 0.4f));
 }
@@ -41,7 +41,8 @@ void iconRegions(AtlasBuilder& atlas, const LabelFont& font) {
     put(atlas, "rendao_fengyin", labelled(font, boxed(100, 100, 0xa0202020, LIGHT), "封印", 28));
     const char* grades[] = {"S", "A", "B", "C"};
     for (int apt = 1; apt <= 4; ++apt) {
-        put(atlas, "icon_apt_" + std::to_string(apt), labelled(font, boxed(56, 56, QUALITY[apt - 1], DARK), grades[apt - 1], 34));
+        put(atlas, "icon_apt_" + std::to_string(apt),
+            labelled(font, boxed(56, 56, QUALITY[apt - 1], DARK), grades[apt - 1], 34));
         put(atlas, "corner_bg_" + std::to_string(apt), boxed(40, 26, DARK, QUALITY[apt - 1], 2));
     }
 }
@@ -62,7 +63,8 @@ AtlasBuilder teamAtlas(const LabelFont& font) {
     buttonPair(atlas, font, "fm_ui_btn_buzhen", "fm_ui_btn_buzhen1", 100, 100, "布阵");
     const char* labels[] = {"天赋", "技能", "武器", "防具", "饰品", "技能"};
     for (int kind = 0; kind < 6; ++kind)
-        atlas.add("label_" + std::to_string(kind), labelled(font, Canvas(100, 100, 0x00000000), labels[kind], 24, 0x80ffffff));
+        atlas.add("label_" + std::to_string(kind),
+                  labelled(font, Canvas(100, 100, 0x00000000), labels[kind], 24, 0x80ffffff));
     atlas.add("label_lock", labelled(font, Canvas(100, 100, 0x80000000), "未开", 26, 0xc0ffffff));
     for (int level = 1; level <= 4; ++level) {
         Canvas mask(100, 100, 0x00000000);
@@ -116,10 +118,12 @@ void addTeamAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     for (const auto& [key, text] : bonuses) {
         for (const std::string suffix : {"", "2"}) {
             bench.add(key + suffix, labelled(font, boxed(62, 62, SEA, GOLD), text + suffix, 26, GOLD));
-            bench.add(key + suffix + "_h", labelled(font, boxed(62, 62, 0xff303030, 0xff606060), text + suffix, 26, 0xff808080));
+            bench.add(key + suffix + "_h",
+                      labelled(font, boxed(62, 62, 0xff303030, 0xff606060), text + suffix, 26, 0xff808080));
         }
     }
-    const std::pair<const char*, const char*> totals[] = {{"hp+", "血"}, {"attack+", "攻"}, {"define+", "防"}, {"mp+", "气"}};
+    const std::pair<const char*, const char*> totals[] = {
+        {"hp+", "血"}, {"attack+", "攻"}, {"define+", "防"}, {"mp+", "气"}};
     for (const auto& [key, text] : totals) bench.add(key, labelled(font, boxed(30, 30, SEA, LIGHT, 2), text, 20));
     report.write(bench, packRoot / "resources" / "ui2" / "ui2_tibuduiyuan");
 }

@@ -13,7 +13,8 @@ constexpr std::uint32_t LIGHT = 0xffede4d1;
 constexpr std::uint32_t RED = 0xffb03a2e;
 // The frames from the best (0) to the plainest (6).
 constexpr std::uint32_t RANKS[] = {0xffff5030, 0xffffa020, 0xffd040ff, 0xff3080ff, 0xff40c060, 0xffc0c0c0, 0xff808080};
-constexpr int TITLES[] = {101, 102, 103, 104, 105, 106, 107, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011};
+constexpr int TITLES[] = {101,  102,  103,  104,  105,  106,  107,  1001, 1002,
+                          1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011};
 
 using art::boxed;
 using art::labelled;

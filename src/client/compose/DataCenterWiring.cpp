@@ -159,7 +159,9 @@ DataCenter::DataCenter()
     activityDataM->windows.gainGoods = [](std::shared_ptr<net::data::item::LibaoData> data) -> Window {
         return std::make_unique<ui::displays::bag::LiBaoInfoWindow>(data->items.value());
     };
-    hooks.createQianDaoPopWindow = []() -> Window { return std::make_unique<ui::displays::qiandao::QianDaoPopWindow>(); };
+    hooks.createQianDaoPopWindow = []() -> Window {
+        return std::make_unique<ui::displays::qiandao::QianDaoPopWindow>();
+    };
     hooks.createDisconnectPop = [] { return std::make_unique<ui::displays::pop::DisconnectPop>(); };
     wireRecharge(*this);
     // The recharge rebate: its queries, the home page's button and whether it shows.
@@ -177,15 +179,17 @@ DataCenter::DataCenter()
         if (!res) return nullptr;
         return std::make_unique<ui::displays::pop::InfoPopWindow>(atlas, *res);
     };
-    hooks.onMergeStoneRes = [this](const net::data::equip::MergeStoneRes& res) { gemStoneData->updateStoneLevelUpPop(res); };
+    hooks.onMergeStoneRes = [this](const net::data::equip::MergeStoneRes& res) {
+        gemStoneData->updateStoneLevelUpPop(res);
+    };
     // The transfer's stone window, while it is open, follows the bag's counts.
     bagData->hooks.stonePickerSetData = [this](const std::shared_ptr<net::data::item::ItemBagData>& bag) {
         if (auto* window = dynamic_cast<ui::displays::team::ChuanGongPopWindow*>(roleData->chuangongPop.get()))
             window->setData(bag);
     };
     equipData->hooks.showRefineResult = [](const Json& res) {
-        ui::components::KLPopUpManager::addPopUp(std::make_unique<ui::displays::equip::jinglian::JingLianReslutPopWindow>(res),
-                                                 true);
+        ui::components::KLPopUpManager::addPopUp(
+            std::make_unique<ui::displays::equip::jinglian::JingLianReslutPopWindow>(res), true);
     };
     canjuanData->hooks.createMergedSkillPanel = [](std::shared_ptr<net::data::skill::SkillData> skill) -> Window {
         if (!skill) return nullptr;
@@ -197,7 +201,8 @@ DataCenter::DataCenter()
         piece.itemid = equipId;
         piece.strength = 1;
         ui::components::KLPopUpManager::addPopUp(
-            std::make_unique<ui::displays::equip::EquipInfoPanel>(piece, 2, ui::data::EquipDataManager::MERGE_TITLE), true);
+            std::make_unique<ui::displays::equip::EquipInfoPanel>(piece, 2, ui::data::EquipDataManager::MERGE_TITLE),
+            true);
     };
 }
 

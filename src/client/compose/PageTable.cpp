@@ -86,12 +86,11 @@ std::span<const kit::PageSpec> PageTable::rows() {
         PageSpec::of<displays::team::TransformSelectPage>(KLUiType::DISCIPLE_TRANSFORM_SELECT_PAGE),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::DISCIPLE_TRANSFORM_SELECT_PAGE, {.isCache = true}),
         // The aura list from level 5 and an attribute's upgrade page, new on every visit.
-        PageSpec::of<displays::xinfa::XinFaWindow>(
-            KLUiType::XINFA_PAGE, {.level = displays::xinfa::XinFaWindow::LEVEL, .name = displays::xinfa::XinFaWindow::NAME}),
-        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::XINFA_PAGE,
-                                                   {.isCache = true,
-                                                    .level = displays::xinfa::XinFaWindow::LEVEL,
-                                                    .name = displays::xinfa::XinFaWindow::NAME}),
+        PageSpec::of<displays::xinfa::XinFaWindow>(KLUiType::XINFA_PAGE, {.level = displays::xinfa::XinFaWindow::LEVEL,
+                                                                          .name = displays::xinfa::XinFaWindow::NAME}),
+        PageSpec::of<displays::title::TitleInfoUI>(KLUiType::XINFA_PAGE, {.isCache = true,
+                                                                          .level = displays::xinfa::XinFaWindow::LEVEL,
+                                                                          .name = displays::xinfa::XinFaWindow::NAME}),
         PageSpec::of<displays::xinfa::XinFaUpWindow>(KLUiType::XINFA_UP_PAGE),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::XINFA_UP_PAGE, {.isCache = true}),
         // Training and its result, new on every visit.
@@ -159,8 +158,8 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // The secret shop from level 20, under the shared top bar; new on every visit.
         kit::PageSpec::of<displays::secretshop::CorvassePage>(
             KLUiType::CORVASSE_PAGE, {.isCache = false, .level = 20, .name = KLUiType::CORVASSE_PAGE_NAME}),
-        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::CORVASSE_PAGE,
-                                                        {.isCache = true, .level = 20, .name = KLUiType::CORVASSE_PAGE_NAME}),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(
+            KLUiType::CORVASSE_PAGE, {.isCache = true, .level = 20, .name = KLUiType::CORVASSE_PAGE_NAME}),
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.

@@ -62,7 +62,8 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "XuYuanSelectRolePage"),
     UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillPage>("SkillPage"),
     UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillSelectPage>("SkillSelectPage"),
-    UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillThinkSelectPage2>("SkillThinkSelectPage2"),
+    UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillThinkSelectPage2>(
+        "SkillThinkSelectPage2"),
     UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipSelectPage>("EquipSelectPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipSellPage>("EquipSellPage"),
@@ -75,7 +76,8 @@ constexpr auto ROWS = std::to_array<Row>({
         "EquipStrengthenWindow"),
     UiKeyRegistry::row<ClientDataType::EQUIP_STRENGTH_DATA, ui::displays::equip::EquipStrengthResultPage>(
         "EquipStrengthResultPage"),
-    UiKeyRegistry::row<ClientDataType::SKILL_LEVEL_UP_DATA, ui::displays::skill::SkillThinkResultPage>("SkillThinkResultPage"),
+    UiKeyRegistry::row<ClientDataType::SKILL_LEVEL_UP_DATA, ui::displays::skill::SkillThinkResultPage>(
+        "SkillThinkResultPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_TRAN_RESULT_DATA, ui::displays::team::FosterResultView>("FosterResultView"),
     UiKeyRegistry::pending(ClientDataType::FEIRND_DATA, "EnYuanPage"),
     UiKeyRegistry::pending(ClientDataType::ENRMY_DATA, "EnYuanPage"),

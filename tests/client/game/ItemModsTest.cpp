@@ -81,9 +81,7 @@ protected:
             for (const auto& e : b->items) out.emplace_back(e.itemid, e.quantity);
         return out;
     }
-    void bagReply(std::initializer_list<Json> items) {
-        push({CmdService::packet(7, 1, {{"items", Json(items)}})});
-    }
+    void bagReply(std::initializer_list<Json> items) { push({CmdService::packet(7, 1, {{"items", Json(items)}})}); }
     std::size_t bagRequests() const { return commands(7, 1).size(); }
 
     TempDir tables;
@@ -99,7 +97,8 @@ TEST_F(ItemModsTest, PushesPatchTheStoredBagInPlace) {
         // A new id joins the end.
         {item(24000002, 5), {{24000001, 2}, {KEY, 1}, {24000001, 7}, {24000002, 5}}},
         // A known id replaces its first entry whole.
-        {{{"itemid", 24000001}, {"quantity", 4}, {"uid", "u9"}}, {{24000001, 4}, {KEY, 1}, {24000001, 7}, {24000002, 5}}},
+        {{{"itemid", 24000001}, {"quantity", 4}, {"uid", "u9"}},
+         {{24000001, 4}, {KEY, 1}, {24000001, 7}, {24000002, 5}}},
         // 0 and below remove the first entry; for an absent id they change nothing.
         {item(24000001, 0), {{KEY, 1}, {24000001, 7}, {24000002, 5}}},
         {item(24000001, -1), {{KEY, 1}, {24000002, 5}}},
@@ -163,8 +162,7 @@ TEST_F(ItemModsTest, TheBagTellsTheOpenWindowsAndTheChatHorn) {
     // Removing the horn sets the chat's count to the pushed one, 0 or below included.
     push({CmdService::packet(7, 3, item(24000003, -1))});
     EXPECT_EQ(told, (std::vector<std::string>{"picker 0", "window 24000003", "hub"}));
-    EXPECT_EQ(data().get(ClientDataType::CHAT_ITEM)->quantity,
-              -1);
+    EXPECT_EQ(data().get(ClientDataType::CHAT_ITEM)->quantity, -1);
 
     // The inherit stones: the one with a table row, with its bag entry.
     bagReply({item(25050002, 4)});

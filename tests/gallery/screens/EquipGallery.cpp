@@ -64,12 +64,19 @@ protected:
         setting->openBaoShi = gems;
         client::GlobalVars::setting() = setting;
         Json equips = Json::array({WORN});
-        const int ids[] = {22010001, 22010002, 22010003, 22019001, 22020001, 22020002, 22020003, 22030001, 22030002, 22030003};
+        const int ids[] = {22010001, 22010002, 22010003, 22019001, 22020001,
+                           22020002, 22020003, 22030001, 22030002, 22030003};
         int n = 0;
-        for (int id : ids) equips.push_back({{"itemid", id}, {"uid", "u" + std::to_string(++n)}, {"strength", 1 + n % 4}, {"shenjia", 100 * n}, {"teamMember", -1}});
+        for (int id : ids)
+            equips.push_back({{"itemid", id},
+                              {"uid", "u" + std::to_string(++n)},
+                              {"strength", 1 + n % 4},
+                              {"shenjia", 100 * n},
+                              {"teamMember", -1}});
         data().save(ClientDataType::EQUIP_BAG_DATA, record<equip::EquipBagData>({{"equips", equips}}));
         data().save(ClientDataType::EQUIP_FRAGMENT_BAG_DATA,
-                    record<equip::FragmentBagData>(Json::parse(R"({"fragments": [{"id": 13010002, "count": 30}, {"id": 13020002, "count": 4}]})")));
+                    record<equip::FragmentBagData>(Json::parse(
+                        R"({"fragments": [{"id": 13010002, "count": 30}, {"id": 13020002, "count": 4}]})")));
         data().save(ClientDataType::BAOSHI_OPEN_RES,
                     record<equip::StoneBagData>(Json::parse(R"({"items": [{"itemid": 27010001, "quantity": 7},
                         {"itemid": 27010002, "quantity": 3}, {"itemid": 27020001, "quantity": 4}, {"itemid": 27030003, "quantity": 2}]})")));
@@ -258,7 +265,8 @@ TEST_F(EquipGallery, ChongZhuPage__neverForged) {
     // 火枪, a grade 2 weapon never reforged.
     auto& manager = *data().equipData;
     const auto& gun = data().get(ClientDataType::EQUIP_BAG_DATA)->equips.value()[3];
-    manager.selectEquip = std::make_shared<client::ui::data::EquipRow>(*client::ui::data::EquipDataManager::bagRow(gun, 0, 0));
+    manager.selectEquip =
+        std::make_shared<client::ui::data::EquipRow>(*client::ui::data::EquipDataManager::bagRow(gun, 0, 0));
     manager.getEquipChongZhuData();
     showPage("0600");
     ASSERT_NE(page<client::ui::displays::chongzhu::ChongZhuPage>(), nullptr);

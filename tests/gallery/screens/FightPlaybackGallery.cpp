@@ -32,14 +32,21 @@ constexpr engine::display::Rectangle BODY_NAME{0, 92, 300, 40};
 Json team(int size, int qishi, const std::string& name) {
     Json members = Json::array();
     for (int i = 0; i < size; ++i)
-        members.push_back({{"face", 10000001 + i}, {"name", "船员" + std::to_string(i + 1)}, {"hp", 500},
-                           {"curhp", 500}, {"mp", 50}, {"curmp", 50}});
+        members.push_back({{"face", 10000001 + i},
+                           {"name", "船员" + std::to_string(i + 1)},
+                           {"hp", 500},
+                           {"curhp", 500},
+                           {"mp", 50},
+                           {"curmp", 50}});
     return {{"name", name}, {"qishi", qishi}, {"members", members}};
 }
 
 // A dungeon fight of one round: the sides, and one hit of `from` on position `pos` of the other.
 Json oneHit(const Json& team1, const Json& team2, int from, int pos, int damage, int effect) {
-    Json hit = {{"fromTeam", from}, {"fromPos", 0}, {"skill", 0}, {"toTeam", 3 - from},
+    Json hit = {{"fromTeam", from},
+                {"fromPos", 0},
+                {"skill", 0},
+                {"toTeam", 3 - from},
                 {"toList", Json::array({{{"pos", pos}, {"damage", damage}, {"effect", effect}}})}};
     return {{"type", 92},
             {"rounds", Json::array({{{"team1", team1}, {"team2", team2}, {"fight", Json::array({hit})}}})},
@@ -110,7 +117,8 @@ protected:
 // A critical hit on the enemy's one-row line-up at the stage's top edge, its number come to rest.
 TEST_F(FightPlaybackGallery, FightPage2__criticalHitOnTheTopRow) {
     play(oneHit(team(2, 80, "黑帆船队"), team(2, 60, "白鲸号"), 1, 0, 120, 1));
-    ASSERT_TRUE(until([&] { return fight() && !fight()->enemyLineup().empty() && labelShown(*fight()->enemyLineup()[0]); }));
+    ASSERT_TRUE(
+        until([&] { return fight() && !fight()->enemyLineup().empty() && labelShown(*fight()->enemyLineup()[0]); }));
     waitMs(450);
     markPictureWords();
 }
@@ -118,7 +126,8 @@ TEST_F(FightPlaybackGallery, FightPage2__criticalHitOnTheTopRow) {
 // A block on the back row of a full line-up: its number comes to rest over the front row.
 TEST_F(FightPlaybackGallery, FightPage2__blockOnTheBackRow) {
     play(oneHit(team(6, 50, "黑帆船队"), team(1, 90, "白鲸号"), 2, 4, 300, 2));
-    ASSERT_TRUE(until([&] { return fight() && fight()->selfLineup().size() == 6 && labelShown(*fight()->selfLineup()[4]); }));
+    ASSERT_TRUE(
+        until([&] { return fight() && fight()->selfLineup().size() == 6 && labelShown(*fight()->selfLineup()[4]); }));
     waitMs(450);
     markPictureWords();
 }
@@ -126,7 +135,8 @@ TEST_F(FightPlaybackGallery, FightPage2__blockOnTheBackRow) {
 // The enemy's top-row member falls: its stamp drops in from the stage's top edge.
 TEST_F(FightPlaybackGallery, FightPage2__deathOnTheTopRow) {
     play(oneHit(team(2, 80, "黑帆船队"), team(2, 60, "白鲸号"), 1, 1, 600, 0));
-    ASSERT_TRUE(until([&] { return fight() && fight()->enemyLineup().size() == 2 && fight()->enemyLineup()[1]->dead(); }));
+    ASSERT_TRUE(
+        until([&] { return fight() && fight()->enemyLineup().size() == 2 && fight()->enemyLineup()[1]->dead(); }));
     waitMs(50);
     markPictureWords();
 }

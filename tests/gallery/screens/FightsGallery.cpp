@@ -52,7 +52,8 @@ TEST_P(GalleryFights, Result) {
         if (o.name() == "star") {
             const auto r = o.boundsIn(nullptr);
             EXPECT_TRUE(r.x >= inside.x + border && r.right() <= inside.right() - border)
-                << "a star at " << r.x << ".." << r.right() << " meets the border of " << inside.x << ".." << inside.right();
+                << "a star at " << r.x << ".." << r.right() << " meets the border of " << inside.x << ".."
+                << inside.right();
         }
         if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
             for (int i = 0; i < c->numChildren(); ++i)

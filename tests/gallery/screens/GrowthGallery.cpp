@@ -29,8 +29,13 @@ using Json = engine::codec::Json;
 client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
 
 Json role(int id, int level, int potential, int cengci = 0) {
-    return {{"role_id", id}, {"level", level}, {"exp", 40}, {"potential", potential}, {"shenjia", 100 * level},
-            {"cengci", cengci}, {"total_attr", {{"hp", 1700}, {"atk", 300}, {"def", 205}, {"mp", 250}}}};
+    return {{"role_id", id},
+            {"level", level},
+            {"exp", 40},
+            {"potential", potential},
+            {"shenjia", 100 * level},
+            {"cengci", cengci},
+            {"total_attr", {{"hp", 1700}, {"atk", 300}, {"def", 205}, {"mp", 250}}}};
 }
 
 void storeCrew() {
@@ -38,10 +43,11 @@ void storeCrew() {
     player->level = 20;
     data().player = player;
     auto bag = std::make_shared<client::net::data::role::RoleBagData>();
-    bag->fromObject({{"roles", {role(10000004, 30, 60, 1), role(10000005, 66, 132, 2), role(10000007, 20, 40),
-                                role(10000010, 8, 16)}},
-                     {"souls", {{{"id", 11000010}, {"count", 60}}, {{"id", 11000006}, {"count", 12}},
-                                {{"id", 11000003}, {"count", 40}}}}});
+    bag->fromObject(
+        {{"roles",
+          {role(10000004, 30, 60, 1), role(10000005, 66, 132, 2), role(10000007, 20, 40), role(10000010, 8, 16)}},
+         {"souls",
+          {{{"id", 11000010}, {"count", 60}}, {{"id", 11000006}, {"count", 12}}, {{"id", 11000003}, {"count", 40}}}}});
     data().save(ClientDataType::ROLE_BAG_DATA, bag);
 }
 
@@ -71,7 +77,8 @@ GALLERY_SCREEN(FosterResultView, proposal) {
     storeCrew();
     select(10000004);
     auto res = std::make_shared<client::net::data::role::RoleTrainRes>();
-    res->fromObject({{"potential", 55}, {"item_count", 45}, {"train_delta", {{"hp", 24}, {"atk", -6}, {"def", 0}, {"mp", 5}}}});
+    res->fromObject(
+        {{"potential", 55}, {"item_count", 45}, {"train_delta", {{"hp", 24}, {"atk", -6}, {"def", 0}, {"mp", 5}}}});
     data().save(ClientDataType::ROLE_TRAN_RESULT_DATA, res);
     showPage("01010102");
 }
@@ -118,8 +125,11 @@ GALLERY_SCREEN(DiscipleBreakPage, tierOne) {
 
 void storeAura() {
     auto list = std::make_shared<client::net::data::jue::JueListData>();
-    list->fromObject({{"juelist", {{{"attr", "hp"}, {"level", 3}, {"vigour", 40}}, {{"attr", "mp"}, {"level", 0}, {"vigour", 0}},
-                                   {{"attr", "atk"}, {"level", 7}, {"vigour", 12}}, {{"attr", "def"}, {"level", 30}, {"vigour", 5}}}}});
+    list->fromObject({{"juelist",
+                       {{{"attr", "hp"}, {"level", 3}, {"vigour", 40}},
+                        {{"attr", "mp"}, {"level", 0}, {"vigour", 0}},
+                        {{"attr", "atk"}, {"level", 7}, {"vigour", 12}},
+                        {{"attr", "def"}, {"level", 30}, {"vigour", 5}}}}});
     data().save(ClientDataType::XIN_FA_LIST_DATA, list);
     data().xinFaData->selectXinFa = data().xinFaData->getJueList(*list).front();
 }

@@ -56,7 +56,8 @@ GALLERY_SCREEN(SettingPage, help) {
 }
 
 GALLERY_SCREEN(SettingPage, socialBlock) {
-    if (!client::GlobalVars::setting()) client::GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
+    if (!client::GlobalVars::setting())
+        client::GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
     client::GlobalVars::setting()->openWeiXin = true;
     SettingPage::weiXinHandle = "tolvane";
     showPage("0108");

@@ -54,9 +54,15 @@ GALLERY_SCREEN(QianDaoPopWindow, secondDay) {
 GALLERY_SCREEN(MonthSignWindow, twelfth) {
     auto month = std::make_shared<client::idea::activity::monthsign::MonthSignData>();
     Json info = Json::object();
-    for (int day = 1; day <= 31; ++day) info[std::to_string(day)] = day == 2 || day == 5 || (day >= 7 && day <= 11) ? 1 : 0;
-    month->fromObject({{"month", 3}, {"info", info.dump()}, {"num", 7}, {"reward", "{\"7\":1}"}, {"pdaynum", 2},
-                       {"today", 12}, {"days", 31}});
+    for (int day = 1; day <= 31; ++day)
+        info[std::to_string(day)] = day == 2 || day == 5 || (day >= 7 && day <= 11) ? 1 : 0;
+    month->fromObject({{"month", 3},
+                       {"info", info.dump()},
+                       {"num", 7},
+                       {"reward", "{\"7\":1}"},
+                       {"pdaynum", 2},
+                       {"today", 12},
+                       {"days", 31}});
     openWindow(std::make_unique<client::idea::activity::monthsign::MonthSignWindow>(month));
 }
 

@@ -36,9 +36,10 @@ void player(int vip, int level = 30) {
 
 std::shared_ptr<client::net::data::cashshop::RecruitInfoRes> cooldowns() {
     auto res = std::make_shared<client::net::data::cashshop::RecruitInfoRes>();
-    res->fromObject({{"t1", {{"cooldown_sec", 0}, {"free_count", 4}, {"free_limit", 5}, {"yuanbao", 50}}},
-                     {"t2", {{"cooldown_sec", 3700}, {"free_count", 0}, {"free_limit", 1}, {"yuanbao", 280}, {"first_cash", 1}}},
-                     {"t3", {{"cooldown_sec", 0}, {"free_count", 0}, {"free_limit", 5}, {"yuanbao", 1200}}}});
+    res->fromObject(
+        {{"t1", {{"cooldown_sec", 0}, {"free_count", 4}, {"free_limit", 5}, {"yuanbao", 50}}},
+         {"t2", {{"cooldown_sec", 3700}, {"free_count", 0}, {"free_limit", 1}, {"yuanbao", 280}, {"first_cash", 1}}},
+         {"t3", {{"cooldown_sec", 0}, {"free_count", 0}, {"free_limit", 5}, {"yuanbao", 1200}}}});
     return res;
 }
 
@@ -82,13 +83,16 @@ GALLERY_SCREEN(CashShopBuyResult, article) {
 GALLERY_SCREEN(CorvassePage, offer) {
     player(0);
     auto offer = std::make_shared<client::net::data::mystery::MysteryData>();
-    offer->fromObject({{"yuanBaoNum", 5},
-                       {"nextFreeTime", 10799500},
-                       {"constYuanbao", 50},
-                       {"goods", Json::array({{{"id", 1}, {"state", 0}, {"itemId", 28000001}, {"num", 1}, {"costId", 24000090}, {"costNum", 10}},
-                                              {{"id", 2}, {"state", 1}, {"itemId", 24000001}, {"num", 2}, {"costId", -2}, {"costNum", 800}},
-                                              {{"id", 3}, {"state", 0}, {"itemId", -2}, {"num", 5000}, {"costId", -1}, {"costNum", 20}},
-                                              {{"id", 4}, {"state", 0}, {"itemId", 14000001}, {"num", 2}, {"costId", 24000090}, {"costNum", 4}}})}});
+    offer->fromObject(
+        {{"yuanBaoNum", 5},
+         {"nextFreeTime", 10799500},
+         {"constYuanbao", 50},
+         {"goods",
+          Json::array(
+              {{{"id", 1}, {"state", 0}, {"itemId", 28000001}, {"num", 1}, {"costId", 24000090}, {"costNum", 10}},
+               {{"id", 2}, {"state", 1}, {"itemId", 24000001}, {"num", 2}, {"costId", -2}, {"costNum", 800}},
+               {{"id", 3}, {"state", 0}, {"itemId", -2}, {"num", 5000}, {"costId", -1}, {"costNum", 20}},
+               {{"id", 4}, {"state", 0}, {"itemId", 14000001}, {"num", 2}, {"costId", 24000090}, {"costNum", 4}}})}});
     hub().data().corvasseData->onOpenMystery(offer);
     settleFrames();
 }
@@ -99,15 +103,27 @@ GALLERY_SCREEN(ChongZhiYouLiPopWindow, tiers) {
     r->fromObject(
         {{"huoDongId", 3},
          {"chargeTotal", 400},
-         {"resultGainInfo", {{"total", Json::array({{{"index", 1}, {"value", 2}}, {{"index", 2}, {"value", 0}}})},
-                             {"every", Json::array({{{"index", 1}, {"value", 1}}})}}},
+         {"resultGainInfo",
+          {{"total", Json::array({{{"index", 1}, {"value", 2}}, {{"index", 2}, {"value", 0}}})},
+           {"every", Json::array({{{"index", 1}, {"value", 1}}})}}},
          {"resource",
           {{"info", {{"beginTime", "2026-12-01 00:00:00"}, {"endTime", "2027-01-31 23:59:59"}, {"desc", "说明"}}},
            {"actions",
             {{"total",
-              {{"1", {{"cash", 100}, {"items", Json::array({{{"id", 0}, {"count", 100}, {"type", "yuanBao"}}, {{"id", 24000001}, {"count", 2}, {"type", "item"}}})}}},
-               {"2", {{"cash", 1000}, {"items", Json::array({{{"id", 0}, {"count", 20000}, {"type", "yinBi"}}, {{"id", 25070001}, {"count", 5}, {"type", "item"}}, {{"id", 22010001}, {"count", 1}, {"type", "item"}}})}}}}},
-             {"every", {{"1", {{"cash", 300}, {"items", Json::array({{{"id", 0}, {"count", 5000}, {"type", "yinBi"}}, {{"id", 24000091}, {"count", 1}, {"type", "item"}}})}}}}}}}}}});
+              {{"1",
+                {{"cash", 100},
+                 {"items", Json::array({{{"id", 0}, {"count", 100}, {"type", "yuanBao"}},
+                                        {{"id", 24000001}, {"count", 2}, {"type", "item"}}})}}},
+               {"2",
+                {{"cash", 1000},
+                 {"items", Json::array({{{"id", 0}, {"count", 20000}, {"type", "yinBi"}},
+                                        {{"id", 25070001}, {"count", 5}, {"type", "item"}},
+                                        {{"id", 22010001}, {"count", 1}, {"type", "item"}}})}}}}},
+             {"every",
+              {{"1",
+                {{"cash", 300},
+                 {"items", Json::array({{{"id", 0}, {"count", 5000}, {"type", "yinBi"}},
+                                        {{"id", 24000091}, {"count", 1}, {"type", "item"}}})}}}}}}}}}});
     hub().data().czylData->receiveCZYLResult(r);
     hub().data().czylData->openCZYLWindow();
     settleFrames();

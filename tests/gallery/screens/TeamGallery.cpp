@@ -21,13 +21,19 @@ using Json = engine::codec::Json;
 Json member(int position, int roleId, int level) {
     return {{"teamMember", position},
             {"total_shenjia", 2600},
-            {"role", {{"role_id", roleId}, {"level", level}, {"exp", 120}, {"cengci", 1},
-                      {"total_attr", {{"hp", 2924}, {"atk", 516}, {"def", 352}, {"mp", 430}}}}},
-            {"skills", {{{"itemid", 21010002}, {"level", 4}, {"memberPos", 0}},
-                        {{"itemid", 21020001}, {"level", 2}, {"memberPos", 1}}}},
+            {"role",
+             {{"role_id", roleId},
+              {"level", level},
+              {"exp", 120},
+              {"cengci", 1},
+              {"total_attr", {{"hp", 2924}, {"atk", 516}, {"def", 352}, {"mp", 430}}}}},
+            {"skills",
+             {{{"itemid", 21010002}, {"level", 4}, {"memberPos", 0}},
+              {{"itemid", 21020001}, {"level", 2}, {"memberPos", 1}}}},
             {"equips", {{{"itemid", 22010001}, {"strength", 5}}, {{"itemid", 22020001}, {"strength", 2}}}},
-            {"spirits", {{{"itemid", 26000001}, {"level", 3}, {"memberPos", 0}},
-                         {{"itemid", 26000002}, {"level", 1}, {"memberPos", 1}}}},
+            {"spirits",
+             {{{"itemid", 26000001}, {"level", 3}, {"memberPos", 0}},
+              {{"itemid", 26000002}, {"level", 1}, {"memberPos", 1}}}},
             {"combines", {1}}};
 }
 
@@ -39,8 +45,10 @@ void storeLineUp() {
     data.playerDat = std::make_shared<Json>(Json{{"team_limit", 3}});
     auto team = std::make_shared<client::net::data::team::TeamRes>();
     team->fromObject({{"team", {{"members", {member(0, 10000005, 66), member(1, 10000009, 45)}}}},
-                      {"formation", {{"open", 1}, {"attr", {{"hp", 120}, {"atk", 30}, {"def", 20}}},
-                                     {"formStates", {10000006, 1, 0, 0, 0, 0, 0, 0}}}},
+                      {"formation",
+                       {{"open", 1},
+                        {"attr", {{"hp", 120}, {"atk", 30}, {"def", 20}}},
+                        {"formStates", {10000006, 1, 0, 0, 0, 0, 0, 0}}}},
                       {"chengJiu", Json::array({{{"id", 102}, {"level", 2}, {"available", true}},
                                                 {{"id", 103}, {"level", 2}, {"available", true}},
                                                 {{"id", 105}, {"level", 1}, {"available", false}},

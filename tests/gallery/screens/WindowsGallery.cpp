@@ -22,9 +22,7 @@ namespace {
 
 using namespace client::ui::displays;
 
-GALLERY_SCREEN(NoticePopWindow, short) {
-    openWindow(std::make_unique<pop::NoticePopWindow>("提示", "船员创建成功！"));
-}
+GALLERY_SCREEN(NoticePopWindow, short) { openWindow(std::make_unique<pop::NoticePopWindow>("提示", "船员创建成功！")); }
 
 GALLERY_SCREEN(NoticePopWindow, long) {
     openWindow(std::make_unique<pop::NoticePopWindow>(

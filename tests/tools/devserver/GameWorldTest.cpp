@@ -16,9 +16,9 @@ using namespace worldtest;
 class GameWorldRestartTest : public GameWorldTest {
 protected:
     void SetUp() override {
-        options.stateDir = std::filesystem::temp_directory_path() /
-                           ("tolvane-world-" + std::to_string(getpid()) + "-" +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        options.stateDir =
+            std::filesystem::temp_directory_path() / ("tolvane-world-" + std::to_string(getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(options.stateDir);
         GameWorldTest::SetUp();
     }
@@ -210,7 +210,8 @@ TEST_F(GameWorldRestartTest, AnUnreadableWorldFileIsSetAsideAndTheWorldStartsEmp
     std::ofstream(options.stateDir / devserver::world::GameWorld::STATE_FILE, std::ios::trunc) << "{not json";
     restart(false);
     EXPECT_EQ(login(signature("alice"))["result"], 1003);
-    EXPECT_TRUE(std::filesystem::exists(options.stateDir / (std::string(devserver::world::GameWorld::STATE_FILE) + ".bad")));
+    EXPECT_TRUE(
+        std::filesystem::exists(options.stateDir / (std::string(devserver::world::GameWorld::STATE_FILE) + ".bad")));
 }
 
 }  // namespace
@@ -260,7 +261,8 @@ TEST_F(GameWorldTest, TheCrewBagAndTheLineUpAreKeptPerPlayer) {
 
     // Another player sees the line-up; an unknown player has none.
     const Json bob = created("bob", "黑礁");
-    const Json seen = *find(command(9, 5, bob["token"], {{"serverid", 1001}, {"playerid", after["team"]["playerId"]}}), 9, 5);
+    const Json seen =
+        *find(command(9, 5, bob["token"], {{"serverid", 1001}, {"playerid", after["team"]["playerId"]}}), 9, 5);
     EXPECT_EQ(seen["members"].size(), 3u);
     EXPECT_TRUE((*find(command(9, 5, bob["token"], {{"serverid", 1001}, {"playerid", 1}}), 9, 5)).empty());
 }
@@ -307,7 +309,8 @@ TEST_F(GameWorldTest, TheBagOpensPacksAndChestsFromTheTablesAndPushesEveryCount)
     EXPECT_EQ(count(25000001), 2);
 
     // Ten at once only from VIP 6.
-    EXPECT_EQ(command(7, 6, token, {{"itemid", 25010001}, {"count", 10}})[0]["data"]["message"], "VIP6才能一次开启10个");
+    EXPECT_EQ(command(7, 6, token, {{"itemid", 25010001}, {"count", 10}})[0]["data"]["message"],
+              "VIP6才能一次开启10个");
 
     const Json fed = *find(command(7, 5, token, {{"itemid", 24000082}, {"roleid", 10000001}}), 7, 5);
     EXPECT_EQ(fed, (Json{{"roleId", 10000001}, {"expAdd", 1000}, {"oldLevel", 1}, {"curLevel", 2}}));

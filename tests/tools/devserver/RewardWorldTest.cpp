@@ -31,7 +31,9 @@ protected:
             if (a["id"] == id) return a;
         return Json::object();
     }
-    Json take(int id, int index) { return command(37, 2, token, {{"huodongId", std::to_string(id)}, {"index", std::to_string(index)}}); }
+    Json take(int id, int index) {
+        return command(37, 2, token, {{"huodongId", std::to_string(id)}, {"index", std::to_string(index)}});
+    }
     std::atomic<std::int64_t> now{1400000000000LL};
     std::string token;
 };

@@ -21,7 +21,8 @@ protected:
         std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
         Json seed = Json::parse(in);
         seed["newPlayer"]["player"]["level"] = 25;
-        seedFile = std::filesystem::temp_directory_path() / ("tolvane-skill-seed-" + std::to_string(::getpid()) + ".json");
+        seedFile =
+            std::filesystem::temp_directory_path() / ("tolvane-skill-seed-" + std::to_string(::getpid()) + ".json");
         std::ofstream(seedFile) << seed.dump();
         options.worldSeed = seedFile;
         GameWorldTest::SetUp();
@@ -126,7 +127,8 @@ TEST_F(SkillWorldTest, EngravingsAreFittedRemovedAndExchanged) {
     const Json removed = command(6, 16, token, {{"teamMember", 0}, {"memberPos", 0}, {"suid", "s-lead-0"}, {"pos", 0}});
     EXPECT_TRUE((*find(removed, 6, 8))["tuoBen"].empty());
     EXPECT_EQ((*find(removed, 6, 18))["skillPos"], -1);
-    EXPECT_FALSE(hintOf(command(6, 16, token, {{"teamMember", 0}, {"memberPos", 0}, {"suid", "s-lead-0"}, {"pos", 0}})).empty());
+    EXPECT_FALSE(
+        hintOf(command(6, 16, token, {{"teamMember", 0}, {"memberPos", 0}, {"suid", "s-lead-0"}, {"pos", 0}})).empty());
 }
 
 TEST_F(SkillWorldTest, FragmentsMergeIntoEngravingsAndSkills) {

@@ -234,13 +234,17 @@ void prepareBag(GameWorld& world, Player& player) { bagOf(world, player); }
 
 int bagCount(GameWorld& world, Player& player, long long itemId) { return countOf(bagOf(world, player), itemId); }
 
-void changeBagItem(GameWorld& world, Player& player, long long itemId, int delta) { addItem(world, player, itemId, delta); }
+void changeBagItem(GameWorld& world, Player& player, long long itemId, int delta) {
+    addItem(world, player, itemId, delta);
+}
 int itemCount(GameWorld& world, Player& player, long long itemId) {
     if (itemId == GOLD || itemId == SILVER) return player.record.value(itemId == GOLD ? "yuanbao" : "yinbi", 0);
     return countOf(bagOf(world, player), itemId);
 }
 
-void changeItem(GameWorld& world, Player& player, long long itemId, int delta) { addItem(world, player, itemId, delta); }
+void changeItem(GameWorld& world, Player& player, long long itemId, int delta) {
+    addItem(world, player, itemId, delta);
+}
 
 void registerBagCommands(GameWorld& world) {
     world.on(MOD, 1, openBag);

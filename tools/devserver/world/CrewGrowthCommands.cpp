@@ -58,7 +58,9 @@ int apt(int roleId) {
     return row ? row->value("apt", 0) : 0;
 }
 
-std::string letter(int aptitude) { return aptitude >= 1 && aptitude <= 4 ? std::string(1, char('A' + aptitude - 1)) : ""; }
+std::string letter(int aptitude) {
+    return aptitude >= 1 && aptitude <= 4 ? std::string(1, char('A' + aptitude - 1)) : "";
+}
 
 double expFactor(int roleId) {
     const Json* row = roleRow(roleId);
@@ -86,8 +88,6 @@ bool busy(GameWorld& world, Player& player, int roleId) {
         if (state.is_number() && state.get<int>() == roleId) return true;
     return false;
 }
-
-
 
 const char* const ATTRS[] = {"hp", "atk", "def", "mp"};
 
@@ -127,10 +127,9 @@ Json train(GameWorld& world, Command& command) {
     for (const char* attr : ATTRS) gained += std::max(0, delta.value(attr, 0));
     const int potential = std::max(0, role->value("potential", 0) - gained / 10);
     growth["proposals"][std::to_string(roleId)] = {{"delta", delta}, {"potential", potential}};
-    return Json::array({GameWorld::packet(MOD_ROLE, 2,
-                                          {{"potential", potential},
-                                           {"item_count", itemCount(world, player, TRAIN_ITEM)},
-                                           {"train_delta", delta}})});
+    return Json::array({GameWorld::packet(
+        MOD_ROLE, 2,
+        {{"potential", potential}, {"item_count", itemCount(world, player, TRAIN_ITEM)}, {"train_delta", delta}})});
 }
 
 // Keeping the last proposal: the member takes it and the new record is pushed.
@@ -153,7 +152,6 @@ Json trainConfirm(GameWorld& world, Command& command) {
     return Json::array({GameWorld::packet(MOD_ROLE, 3, {{"role_id", roleId}})});
 }
 
-
 Json soulRecruit(GameWorld& world, Command& command) {
     Player& player = *command.player;
     const int soulId = intOf(command.payload, "soul_id");
@@ -168,7 +166,8 @@ Json soulRecruit(GameWorld& world, Command& command) {
     Json role = freshRole(roleId);
     crew["roles"].push_back(role);
     setSouls(world, player, soulId, held - need);
-    return Json::array({GameWorld::packet(MOD_ROLE, 5, {{"soul_id", soulId}, {"soul_count", held - need}, {"role", role}})});
+    return Json::array(
+        {GameWorld::packet(MOD_ROLE, 5, {{"soul_id", soulId}, {"soul_count", held - need}, {"role", role}})});
 }
 
 // The level and experience of a member holding a total of experience: the first level whose
@@ -198,15 +197,16 @@ Json transfer(GameWorld& world, Command& command) {
     if (ratio <= 0) return refuse("这不是传承石");
     if (itemCount(world, player, stone) <= 0) return refuse("传承石不足");
     const double given = expFactor(fromId) * expAcc(donor->value("level", 1) - 1) + donor->value("exp", 0);
-    const double total =
-        target->value("exp", 0) + expFactor(toId) * expAcc(target->value("level", 1) - 1) + std::trunc(given) * ratio / 100;
+    const double total = target->value("exp", 0) + expFactor(toId) * expAcc(target->value("level", 1) - 1) +
+                         std::trunc(given) * ratio / 100;
     const auto [level, exp] = levelOf(toId, std::trunc(total));
     (*target)["level"] = std::max(level, target->value("level", 1));
     (*target)["exp"] = exp;
     const Json updated = *target;
     Json& roles = crew["roles"];
-    roles.erase(std::remove_if(roles.begin(), roles.end(), [fromId](const Json& r) { return r.value("role_id", 0) == fromId; }),
-                roles.end());
+    roles.erase(
+        std::remove_if(roles.begin(), roles.end(), [fromId](const Json& r) { return r.value("role_id", 0) == fromId; }),
+        roles.end());
     changeItem(world, player, stone, -1);
     return Json::array({GameWorld::packet(MOD_ROLE, 6, {{"src_role_id", fromId}, {"role", updated}})});
 }

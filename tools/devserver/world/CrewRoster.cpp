@@ -28,7 +28,9 @@ namespace {
 // The crew a player starts with, from the seed.
 Json freshCrew(GameWorld& world, const Player& player) {
     const Json seed = world.seed().value("crew", Json::object());
-    Json crew = {{"roles", Json::array()}, {"souls", seed.value("souls", Json::array())}, {"members", Json::array()},
+    Json crew = {{"roles", Json::array()},
+                 {"souls", seed.value("souls", Json::array())},
+                 {"members", Json::array()},
                  {"formation", seed.value("formation", emptyFormation())}};
     if (player.roleId > 0) crew["roles"].push_back(leadRole(world, player));
     for (const Json& role : seed.value("roster", Json::array()))
@@ -107,12 +109,8 @@ Json teamData(GameWorld& world, Player& player) {
     for (int i = 0; i < lineUpSize(world, player); ++i) members.push_back(lineUpMember(world, player, i));
     Json scratch;
     const Json formation = crewView(world, player, scratch)["formation"];
-    return {{"teamid", player.playerId},
-            {"serverId", player.serverId},
-            {"playerId", player.playerId},
-            {"members", members},
-            {"chengJiu", titlesOf(world, player)},
-            {"formation", formation}};
+    return {{"teamid", player.playerId}, {"serverId", player.serverId},         {"playerId", player.playerId},
+            {"members", members},        {"chengJiu", titlesOf(world, player)}, {"formation", formation}};
 }
 
 Json teamRes(GameWorld& world, Player& player) {
@@ -136,8 +134,9 @@ void setSouls(GameWorld& world, Player& player, int soulId, int count) {
     Json& crew = crewOf(world, player);
     Json& souls = crew["souls"];
     if (count <= 0) {
-        souls.erase(std::remove_if(souls.begin(), souls.end(), [soulId](const Json& s) { return s.value("id", 0) == soulId; }),
-                    souls.end());
+        souls.erase(
+            std::remove_if(souls.begin(), souls.end(), [soulId](const Json& s) { return s.value("id", 0) == soulId; }),
+            souls.end());
     } else if (Json* soul = soulOf(crew, soulId)) {
         (*soul)["count"] = count;
     } else {

@@ -21,15 +21,15 @@ int intOf(const std::string& text) {
 Reply batch(const Json& packets) { return Reply{200, packets.dump(), "text/html; charset=utf-8", {}}; }
 
 Json playerState(const Player& p) {
-    return {{"serverId", p.serverId}, {"openId", p.openId}, {"playerId", p.playerId}, {"created", p.created},
-            {"record", p.record},     {"roleId", p.roleId}, {"userData", p.userData}, {"mails", p.mails},
+    return {{"serverId", p.serverId}, {"openId", p.openId},    {"playerId", p.playerId}, {"created", p.created},
+            {"record", p.record},     {"roleId", p.roleId},    {"userData", p.userData}, {"mails", p.mails},
             {"pending", p.pending},   {"features", p.features}};
 }
 
 // A stored player; nothing for an entry that is not one (a hand-edited file).
 std::unique_ptr<Player> playerFromState(const Json& j) {
-    if (!j.is_object() || !j.value("serverId", Json()).is_number_integer() ||
-        !j.value("openId", Json()).is_string() || !j.value("playerId", Json()).is_number_integer())
+    if (!j.is_object() || !j.value("serverId", Json()).is_number_integer() || !j.value("openId", Json()).is_string() ||
+        !j.value("playerId", Json()).is_number_integer())
         return nullptr;
     auto p = std::make_unique<Player>();
     p->serverId = j["serverId"].get<int>();
@@ -48,7 +48,6 @@ std::unique_ptr<Player> playerFromState(const Json& j) {
     for (const Json& packet : member("pending", Json::array())) p->pending.push_back(packet);
     return p;
 }
-
 
 }  // namespace
 
@@ -172,8 +171,7 @@ std::string GameWorld::issueToken(Player& player) {
     return token;
 }
 
-bool GameWorld::withAccountPlayer(const std::string& openId,
-                                  const std::function<void(GameWorld&, Player&)>& fn) {
+bool GameWorld::withAccountPlayer(const std::string& openId, const std::function<void(GameWorld&, Player&)>& fn) {
     std::lock_guard lock(mutex_);
     Player* latest = nullptr;
     std::uint64_t latestLogin = 0;

@@ -41,8 +41,8 @@ Json recoveryTimes(GameWorld&, Command& command) {
 
 // The timed activities count what is ready to take.
 Json prizeCount(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD_LTHUODONG, ACT_GAIN_NUM,
-                                          {{"num", rewardsReady(world, *command.player)}, {"open", 1}})});
+    return Json::array(
+        {GameWorld::packet(MOD_LTHUODONG, ACT_GAIN_NUM, {{"num", rewardsReady(world, *command.player)}, {"open", 1}})});
 }
 
 }  // namespace

@@ -103,13 +103,15 @@ Json upgrade(GameWorld& world, Command& command) {
                     soul["count"] = left;
                 }
             if (left <= 0)
-                souls.erase(std::remove_if(souls.begin(), souls.end(), [id](const Json& s) { return s.value("id", 0) == id; }),
-                            souls.end());
+                souls.erase(
+                    std::remove_if(souls.begin(), souls.end(), [id](const Json& s) { return s.value("id", 0) == id; }),
+                    souls.end());
             world.push(player, GameWorld::packet(MOD_ROLE, 7, {{"id", id}, {"count", std::max(0, left)}}));
         } else {
             Json& all = crew["roles"];
-            all.erase(std::remove_if(all.begin(), all.end(), [id](const Json& r) { return r.value("role_id", 0) == id; }),
-                      all.end());
+            all.erase(
+                std::remove_if(all.begin(), all.end(), [id](const Json& r) { return r.value("role_id", 0) == id; }),
+                all.end());
         }
     }
     Json& entry = jue[attr];

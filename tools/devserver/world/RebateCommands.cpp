@@ -35,7 +35,8 @@ int charged(const Player& player) { return player.record.value("yuanbao_charge",
 
 const Json& tiers(const GameWorld& world, const char* kind) {
     static const Json none = Json::object();
-    const Json& actions = rebateSeed(world).value("actions", Json::object()).is_object() ? rebateSeed(world)["actions"] : none;
+    const Json& actions =
+        rebateSeed(world).value("actions", Json::object()).is_object() ? rebateSeed(world)["actions"] : none;
     const auto it = actions.find(kind);
     return it != actions.end() && it->is_object() ? *it : none;
 }
@@ -66,7 +67,8 @@ Json query(GameWorld& world, Command& command) {
                  {"chargeTotal", charged(player)},
                  {"resultGainInfo", gainInfo(world, player)}};
     if (command.payload.is_object() && command.payload.value("isQueryResource", false))
-        data["resource"] = {{"info", seed.value("info", Json::object())}, {"actions", seed.value("actions", Json::object())}};
+        data["resource"] = {{"info", seed.value("info", Json::object())},
+                            {"actions", seed.value("actions", Json::object())}};
     return Json::array({GameWorld::packet(MOD, 1, data)});
 }
 
@@ -74,11 +76,14 @@ Json gain(GameWorld& world, Command& command) {
     Player& player = *command.player;
     const Json& payload = command.payload.is_object() ? command.payload : Json::object();
     const std::string kind = payload.value("type", std::string());
-    const std::string index = payload.contains("index") && payload["index"].is_number() ? std::to_string(payload["index"].get<int>()) : "";
-    const bool sameActivity = payload.value("huoDongId", std::string()) == std::to_string(rebateSeed(world).value("huoDongId", 0));
+    const std::string index =
+        payload.contains("index") && payload["index"].is_number() ? std::to_string(payload["index"].get<int>()) : "";
+    const bool sameActivity =
+        payload.value("huoDongId", std::string()) == std::to_string(rebateSeed(world).value("huoDongId", 0));
     const bool known = (kind == "total" || kind == "every") && tiers(world, kind.c_str()).contains(index);
-    const bool open = known && sameActivity && (kind == "total" ? claimValue(world, player, kind, index) == CLAIMABLE
-                                                                : claimValue(world, player, kind, index) > 0);
+    const bool open = known && sameActivity &&
+                      (kind == "total" ? claimValue(world, player, kind, index) == CLAIMABLE
+                                       : claimValue(world, player, kind, index) > 0);
     if (open) {
         Json& used = claimsOf(player)[kind][index];
         used = used.is_number() ? used.get<int>() + 1 : 1;

@@ -71,13 +71,14 @@ Json activityOf(GameWorld& world, Player& player, const Json& seed) {
     for (const Json& entry : seed.value("prizes", Json::array())) {
         const int status = entryState(world, player, state, id, entry);
         if (status == 1) ++ready;
-        prizes.push_back({{"index", entry.value("index", 0)},
-                          {"prizeType", entry.value("prizeType", "prize")},
-                          {"state", status},
-                          {"canGainNum", std::max(0, entry.value("times", 1) - taken(state, id, entry.value("index", 0)))},
-                          {"desc", entry.value("desc", "")},
-                          {"prize", entry.value("prize", Json::array())},
-                          {"cost", entry.value("cost", Json::array())}});
+        prizes.push_back(
+            {{"index", entry.value("index", 0)},
+             {"prizeType", entry.value("prizeType", "prize")},
+             {"state", status},
+             {"canGainNum", std::max(0, entry.value("times", 1) - taken(state, id, entry.value("index", 0)))},
+             {"desc", entry.value("desc", "")},
+             {"prize", entry.value("prize", Json::array())},
+             {"cost", entry.value("cost", Json::array())}});
     }
     return {{"id", id},
             {"title", seed.value("title", "")},
@@ -131,7 +132,8 @@ std::size_t draw(const GameWorld& world, const Player& player, const Json& ring,
 Json strip(const Json& ring) {
     Json items = Json::array();
     for (const Json& prize : ring)
-        items.push_back({{"itemId", prize.value("itemId", 0)}, {"num", prize.value("num", 0)},
+        items.push_back({{"itemId", prize.value("itemId", 0)},
+                         {"num", prize.value("num", 0)},
                          {"extra", prize.value("extra", Json::object())}});
     return items;
 }
@@ -144,8 +146,8 @@ Json gain(GameWorld& world, Command& command) {
                                    [id](const Json& a) { return a.value("id", 0) == id; });
     if (seed == activities(world).end()) return Json::array({GameWorld::hint(REFUSED)});
     const Json entries = seed->value("prizes", Json::array());
-    const auto entry = std::find_if(entries.begin(), entries.end(),
-                                    [index](const Json& e) { return e.value("index", 0) == index; });
+    const auto entry =
+        std::find_if(entries.begin(), entries.end(), [index](const Json& e) { return e.value("index", 0) == index; });
     Json& state = stateOf(world, player);
     if (entry == entries.end() || entryState(world, player, state, id, *entry) != 1)
         return Json::array({GameWorld::hint(REFUSED)});

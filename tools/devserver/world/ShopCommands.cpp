@@ -114,8 +114,11 @@ Json buyBox(GameWorld& world, Command& command) {
     Player& player = *command.player;
     const int level = intOf(command.payload, "level");
     Json& boxes = shopOf(player)["boxes"];
-    auto failed = [level] { return Json::array({GameWorld::packet(MOD_LEVEL_PRIZE, 4, {{"level", level}, {"suc", false}})}); };
-    if (level <= 0 || player.record.value("vip", 0) < level || std::find(boxes.begin(), boxes.end(), Json(level)) != boxes.end())
+    auto failed = [level] {
+        return Json::array({GameWorld::packet(MOD_LEVEL_PRIZE, 4, {{"level", level}, {"suc", false}})});
+    };
+    if (level <= 0 || player.record.value("vip", 0) < level ||
+        std::find(boxes.begin(), boxes.end(), Json(level)) != boxes.end())
         return failed();
     for (const Json& row : sheetRows("libao")) {
         if (!row.is_object() || intOf(row, "onsale") != 1 || boxLevel(row.value("itemid", 0LL)) != level) continue;
@@ -132,7 +135,8 @@ Json buyBox(GameWorld& world, Command& command) {
 
 const Json& tierSeed(const GameWorld& world, int tier) {
     static const Json none = Json::object();
-    const Json& tiers = shopSeed(world).value("recruit", Json::object()).is_object() ? shopSeed(world)["recruit"] : none;
+    const Json& tiers =
+        shopSeed(world).value("recruit", Json::object()).is_object() ? shopSeed(world)["recruit"] : none;
     const auto it = tiers.find(std::to_string(tier));
     return it != tiers.end() && it->is_object() ? *it : none;
 }
@@ -161,7 +165,8 @@ Json recruitInfo(GameWorld& world, Player& player, int tier) {
 
 Json cooldowns(GameWorld& world, Command& command) {
     Json data = Json::object();
-    for (int tier = 1; tier <= TIERS; ++tier) data["t" + std::to_string(tier)] = recruitInfo(world, *command.player, tier);
+    for (int tier = 1; tier <= TIERS; ++tier)
+        data["t" + std::to_string(tier)] = recruitInfo(world, *command.player, tier);
     return Json::array({GameWorld::packet(MOD, 4, data)});
 }
 
@@ -185,9 +190,11 @@ Json recruit(GameWorld& world, Command& command) {
     Json& shop = shopOf(player);
     const std::uint64_t draw = shop.value("draws", 0ULL);
     shop["draws"] = draw + 1;
-    const int roleId = pool[seededDraw(shopSeed(world).value("seed", 0ULL), player.playerId, draw) % pool.size()].get<int>();
+    const int roleId =
+        pool[seededDraw(shopSeed(world).value("seed", 0ULL), player.playerId, draw) % pool.size()].get<int>();
     Json& crew = crewOf(world, player);
-    Json reply = {{"item_id", roleId}, {"is_soul", 0}, {"item_count", 0}, {"bonus", {{"pos", 0}, {"items", Json::array()}}}};
+    Json reply = {
+        {"item_id", roleId}, {"is_soul", 0}, {"item_count", 0}, {"bonus", {{"pos", 0}, {"items", Json::array()}}}};
     if (ownedRole(crew, roleId)) {
         // A member already in the crew comes as souls.
         const int souls = seed.value("souls", 10);

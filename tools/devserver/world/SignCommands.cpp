@@ -131,9 +131,14 @@ Json monthData(GameWorld& world, Player& player) {
         info[std::to_string(day)] = mark;
         num += mark;
     }
-    return {{"month", now.tm_mon + 1}, {"info", info.dump()},       {"num", num},
-            {"reward", state["reward"].dump()}, {"pday", 0}, {"pdaynum", state["pdaynum"]},
-            {"today", now.tm_mday},             {"days", days}};
+    return {{"month", now.tm_mon + 1},
+            {"info", info.dump()},
+            {"num", num},
+            {"reward", state["reward"].dump()},
+            {"pday", 0},
+            {"pdaynum", state["pdaynum"]},
+            {"today", now.tm_mday},
+            {"days", days}};
 }
 
 Json open(GameWorld& world, Command& command) {
@@ -171,7 +176,8 @@ Json sign(GameWorld& world, Command& command) {
         state["signed"][std::to_string(today)] = 1;
     } else if (kind == "past") {
         const int day = command.payload.value("pday", 0);
-        if (day < 1 || day >= today || state["signed"].value(std::to_string(day), 0) == 1) return refuse("这一天不能补签");
+        if (day < 1 || day >= today || state["signed"].value(std::to_string(day), 0) == 1)
+            return refuse("这一天不能补签");
         const int made = state["pdaynum"];
         const int cost = made < FREE_RESIGNS ? 0 : (made - FREE_RESIGNS + 1) * RESIGN_GOLD;
         if (stat(player, "yuanbao") < cost) return refuse("元宝不足！");
@@ -187,7 +193,8 @@ Json sign(GameWorld& world, Command& command) {
         // Giving can add the player's bag to his features, which moves this month's record.
         const int claimedTiers = static_cast<int>(state["reward"].size());
         const Json seed = world.seed().value("monthSign", Json::object());
-        const Json items = seed.value(tier == before["days"].get<int>() ? "month" : std::to_string(tier), Json::array());
+        const Json items =
+            seed.value(tier == before["days"].get<int>() ? "month" : std::to_string(tier), Json::array());
         for (const Json& item : items) give(world, player, item.value("itemid", 0), item.value("quantity", 0));
         packets.push_back(GameWorld::packet(MOD_MONTH, ACT_GAIN, {{"itemid", 0}, {"items", items}}));
         raiseTitle(world, player, claimedTiers);

@@ -69,8 +69,14 @@ std::string nextUid(Json& state, const char* prefix) {
 
 Json newSkill(Json& state, int itemId, int level) {
     const Json* row = skillRow(itemId);
-    return {{"uid", nextUid(state, "s")}, {"itemid", itemId},   {"level", level},       {"quantity", 1},
-            {"shenjia", row ? intOf(*row, "price") : 0}, {"teamMember", -1}, {"memberPos", 0}, {"tuoBen", Json::array()}};
+    return {{"uid", nextUid(state, "s")},
+            {"itemid", itemId},
+            {"level", level},
+            {"quantity", 1},
+            {"shenjia", row ? intOf(*row, "price") : 0},
+            {"teamMember", -1},
+            {"memberPos", 0},
+            {"tuoBen", Json::array()}};
 }
 
 Json newTaben(Json& state, int itemId) {
@@ -102,8 +108,8 @@ Json openBag(GameWorld& world, Command& command) {
     Json& state = skillState(world, *command.player);
     Json tabens = Json::array();
     for (const Json& taben : state["tuobens"]) tabens.push_back(tabenPush(taben)["data"]);
-    return Json::array(
-        {GameWorld::packet(MOD, 1, {{"skills", state["skills"]}, {"tuobens", tabens}, {"suiPians", state["suiPians"]}})});
+    return Json::array({GameWorld::packet(
+        MOD, 1, {{"skills", state["skills"]}, {"tuobens", tabens}, {"suiPians", state["suiPians"]}})});
 }
 
 Json changeSkill(GameWorld& world, Command& command) {
@@ -115,7 +121,8 @@ Json changeSkill(GameWorld& world, Command& command) {
     const int slot = p.value("skillPos", -1);
     Json* skill = findUid(state["skills"], p.value("uid", ""));
     // The first slot is the member's talent and stays.
-    if (!skill || member < 0 || member >= lineUpSize(world, player) || slot < 1 || slot > 3) return refused("无法更换技能");
+    if (!skill || member < 0 || member >= lineUpSize(world, player) || slot < 1 || slot > 3)
+        return refused("无法更换技能");
     std::set<int> members = {member};
     if (const int former = skill->value("teamMember", -1); former >= 0) members.insert(former);
     Json packets = Json::array();
@@ -202,8 +209,9 @@ Json levelUp(GameWorld& world, Command& command) {
     }
     const std::string targetUid = plan->target->value("uid", "");
     Json& skills = state["skills"];
-    skills.erase(std::remove_if(skills.begin(), skills.end(), [&](const Json& s) { return gone.count(s.value("uid", "")); }),
-                 skills.end());
+    skills.erase(
+        std::remove_if(skills.begin(), skills.end(), [&](const Json& s) { return gone.count(s.value("uid", "")); }),
+        skills.end());
     // Freed engravings of the consumed copies go back to the bag.
     for (Json& taben : state["tuobens"]) {
         if (!gone.count(taben.value("skillUid", ""))) continue;
@@ -320,7 +328,8 @@ Json mergeTabenFragments(GameWorld& world, Command& command) {
         if (entry.value("itemid", 0) == tabenId - SUIPIAN_TO_TABEN) held = &entry;
     if (!held || need <= 0 || held->value("quantity", 0) < need) return refused("碎片数量不足");
     const int left = held->value("quantity", 0) - need;
-    Json packets = Json::array({GameWorld::packet(MOD, 19, {{"itemid", tabenId - SUIPIAN_TO_TABEN}, {"quantity", left}})});
+    Json packets =
+        Json::array({GameWorld::packet(MOD, 19, {{"itemid", tabenId - SUIPIAN_TO_TABEN}, {"quantity", left}})});
     if (left <= 0) {
         Json& list = state["suiPians"];
         list.erase(list.begin() + (held - &list[0]));
@@ -349,9 +358,8 @@ Json canjuanMerge(GameWorld& world, Command& command) {
     for (int piece = 1; piece <= pieces; ++piece) {
         const int id = (120 + piece) * 100000 + skillId % 100000;
         const auto& list = (*entry)["canjuan"];
-        const bool held = std::any_of(list.begin(), list.end(), [&](const Json& c) {
-            return c.value("id", 0) == id && c.value("count", 0) > 0;
-        });
+        const bool held = std::any_of(list.begin(), list.end(),
+                                      [&](const Json& c) { return c.value("id", 0) == id && c.value("count", 0) > 0; });
         if (!held) return refused("碎片不足");
     }
     for (Json& piece : (*entry)["canjuan"]) piece["count"] = piece.value("count", 0) - 1;
@@ -362,8 +370,12 @@ Json canjuanMerge(GameWorld& world, Command& command) {
 }
 
 Json freshState(GameWorld& world, Player& player) {
-    Json state = {{"skills", Json::array()}, {"tuobens", Json::array()}, {"suiPians", Json::array()},
-                  {"canjuan", Json::array()}, {"nextUid", 1},          {"thinkCount", 0}};
+    Json state = {{"skills", Json::array()},
+                  {"tuobens", Json::array()},
+                  {"suiPians", Json::array()},
+                  {"canjuan", Json::array()},
+                  {"nextUid", 1},
+                  {"thinkCount", 0}};
     // The line-up's seeded skills become held copies.
     const Json members = crewCopy(world, player)["members"];
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -380,7 +392,8 @@ Json freshState(GameWorld& world, Player& player) {
         Json skill = newSkill(state, seeded.value("itemid", 0), seeded.value("level", 1));
         state["skills"].push_back(skill);
     }
-    for (const Json& seeded : seed.value("tuobens", Json::array())) state["tuobens"].push_back(newTaben(state, seeded.value("itemid", 0)));
+    for (const Json& seeded : seed.value("tuobens", Json::array()))
+        state["tuobens"].push_back(newTaben(state, seeded.value("itemid", 0)));
     state["suiPians"] = seed.value("suiPians", Json::array());
     state["canjuan"] = seed.value("canjuan", Json::array());
     return state;

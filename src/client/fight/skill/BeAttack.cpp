@@ -122,10 +122,9 @@ void BeAttack::setData(cards::Frame& target, const Damage& hit, bool isSelf) {
     _damageTF->setY(halfDown(height - _damageTF->height()));
     _damageTF->setVisible(true);
     _tweenDamageTF = std::make_unique<engine::display::Tween>(*_damageTF, NUMBER_SECONDS, "easeOutBack");
-    _tweenDamageTF->animate("scale", 1)
-        .moveTo(endX, endY)
-        .onUpdate([this] { placeLabel(); })
-        .onComplete([this] { _damageTF->setVisible(false); });
+    _tweenDamageTF->animate("scale", 1).moveTo(endX, endY).onUpdate([this] { placeLabel(); }).onComplete([this] {
+        _damageTF->setVisible(false);
+    });
 
     _distance = pushDistance(hit.effect);
     preparePush(target, _distance);

@@ -66,7 +66,7 @@ namespace client::net::data::skill {
 class ProbData;
 class SkillBagData;
 class SkillData;
-}
+}  // namespace client::net::data::skill
 namespace client::net::data::spirit {
 class SpiritData;
 class SpiritExchangeRes;

@@ -14,7 +14,8 @@ using dataCenter::DataCenter;
 using ui::data::CashShopDataManager;
 using ui::data::CorvasseDataManager;
 
-MOD_ROW(ModCashShop, onRecruitCooldown, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onRecruitCooldown));
+MOD_ROW(ModCashShop, onRecruitCooldown, trace(),
+        manager(&DataCenter::cashShopData, &CashShopDataManager::onRecruitCooldown));
 MOD_ROW(ModCashShop, onRoleRecruit, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onRoleRecruit));
 MOD_ROW(ModCashShop, onBuyItem, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onBuyItem));
 MOD_ROW(ModCashShop, onOpenMystery, trace(), manager(&DataCenter::corvasseData, &CorvasseDataManager::onOpenMystery));

@@ -35,8 +35,10 @@ void robberyResult(const std::shared_ptr<net::data::canjuan::CanjuanRobRes>& res
 MOD_ROW(ModSkill, onOpenBag, trace(), push(ClientDataType::SKILL_BAG_DATA));
 MOD_ROW(ModSkill, onLevelUp, trace(), manager(&DataCenter::skillData, &SkillDataManager::onLevelUp));
 MOD_ROW(ModSkill, onCanjuanList, trace(), manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanList));
-MOD_ROW(ModSkill, onCanjuanOwnerList, trace(), manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanOwnerList));
-MOD_ROW(ModSkill, onCanjuanMergeRes, trace(), manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanMergeRes));
+MOD_ROW(ModSkill, onCanjuanOwnerList, trace(),
+        manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanOwnerList));
+MOD_ROW(ModSkill, onCanjuanMergeRes, trace(),
+        manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanMergeRes));
 MOD_ROW(ModSkill, onCanjuanRobberyRes, trace(), call(&robberyResult));
 MOD_ROW(ModSkill, onCanjuanSingleSkillData, trace(),
         manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanSingleSkillData));

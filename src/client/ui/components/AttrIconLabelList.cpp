@@ -41,7 +41,8 @@ float AttrIconLabelList::cHeight() const { return Builder::px(4 * ROW_HEIGHT); }
 
 void AttrIconLabelList::initialize() {
     for (int row = 0; row < 4; ++row) {
-        auto label = std::make_unique<KLIconLabel>(Builder::px(LABEL_WIDTH), KLIconLabel::DEFAULT_FONT_SIZE, LABEL_COLOUR);
+        auto label =
+            std::make_unique<KLIconLabel>(Builder::px(LABEL_WIDTH), KLIconLabel::DEFAULT_FONT_SIZE, LABEL_COLOUR);
         label->setIcon(ICONS[row], GameUI::atlas_icon());
         label->setText(std::to_string(of(_base, row)));
         label->setY(Builder::px(ROW_HEIGHT * float(row)));

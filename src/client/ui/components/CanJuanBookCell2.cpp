@@ -25,7 +25,8 @@ CanJuanBookCell2::CanJuanBookCell2(const Piece& piece, std::shared_ptr<const eng
     const kit::Builder cell = shared.within({0, 0, frame.width, frame.height});
     cell.image("chengBian_small", 0, 0);
     // The picture's name is made from the table's integer only.
-    cell.withAtlas(std::move(atlas)).image("icon_" + std::to_string(piece.fruitType > 0 ? piece.fruitType : 1), kit::centre());
+    cell.withAtlas(std::move(atlas))
+        .image("icon_" + std::to_string(piece.fruitType > 0 ? piece.fruitType : 1), kit::centre());
     // The badge sits inside the frame's top right corner.
     const kit::Builder badge = cell.within({frame.width - BADGE - 2, 2, BADGE, BADGE});
     badge.skin(kit::picture("bg_point"), badge.fill());

@@ -30,8 +30,8 @@ void RewardHeaderCell::fill(kit::Cell& cell, const net::data::huodong::lt::LTHuo
     const kit::Size frame = cellBox.regionSize("select_bg");
     cellBox.image("select_bg", kit::centre());
     // The rest lies on the frame.
-    const kit::Builder box = cellBox.within({(cellBox.width() - frame.width) / 2, (cellBox.height() - frame.height) / 2,
-                                             frame.width, frame.height});
+    const kit::Builder box = cellBox.within(
+        {(cellBox.width() - frame.width) / 2, (cellBox.height() - frame.height) / 2, frame.width, frame.height});
     box.image("reward_icon", kit::centre(0, -8));
     box.image("reward_flag", kit::topLeft());
     const kit::Size strip = box.regionSize("txt_bg");

@@ -30,8 +30,7 @@ void RewardHeaderList::initialize() {
 }
 
 void RewardHeaderList::initUI() {
-    const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions,
-                             {0, 0, kit::Builder::stageSize().width, HEIGHT});
+    const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions, {0, 0, kit::Builder::stageSize().width, HEIGHT});
     strip.skin(kit::picture("menuBg", GameUI::atlas_icon2()), strip.fill());
     strip.button(arrow("leftArrow_up", "leftArrow_down"), kit::centreLeft(), [this] { prePage(); });
     strip.button(arrow("rightArrow_up", "rightArrow_down"), kit::centreRight(), [this] { nextPage(); });
@@ -56,18 +55,20 @@ void RewardHeaderList::drawList() {
     _list = nullptr;
     _cellSelected = false;
     if (dataProvider().empty()) return;
-    const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions,
-                             {0, 0, kit::Builder::stageSize().width, HEIGHT});
+    const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions, {0, 0, kit::Builder::stageSize().width, HEIGHT});
     const kit::Box cells = strip.fill({.right = ARROW_WIDTH, .left = ARROW_WIDTH});
-    auto& list = strip.list<Activity>(
-        cells,
-        {.rowHeight = RewardHeaderCell::HEIGHT, .gap = CELL_GAP, .rowWidth = RewardHeaderCell::WIDTH, .horizontal = true},
-        [this](kit::Cell& cell, const Activity& activity) {
-            const int index = cell.row();
-            if (activity)
-                RewardHeaderCell::fill(cell, *activity, getAtlas(ATLAS), _cellSelected && index == _selected,
-                                       [this, index] { select(index); });
-        });
+    auto& list = strip.list<Activity>(cells,
+                                      {.rowHeight = RewardHeaderCell::HEIGHT,
+                                       .gap = CELL_GAP,
+                                       .rowWidth = RewardHeaderCell::WIDTH,
+                                       .horizontal = true},
+                                      [this](kit::Cell& cell, const Activity& activity) {
+                                          const int index = cell.row();
+                                          if (activity)
+                                              RewardHeaderCell::fill(cell, *activity, getAtlas(ATLAS),
+                                                                     _cellSelected && index == _selected,
+                                                                     [this, index] { select(index); });
+                                      });
     list.setSelectable(false);
     _list = &list;
     list.setRows(*_activities);

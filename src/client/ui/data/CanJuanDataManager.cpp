@@ -72,7 +72,8 @@ void CanJuanDataManager::requestCanjuanRobbery(int serverId, int playerId, int c
         centre().warData->jumpRound = rules::playerVip() >= VIP_SKIP_AT_ONCE ? 0 : 1;
     }
     canjuanRobberyTempObject = RobberyTarget{serverId, playerId, canjuanId};
-    if (auto* client = commandClient("fragment robbery")) client->modSkill().requestCanjuanRobbery(serverId, playerId, canjuanId);
+    if (auto* client = commandClient("fragment robbery"))
+        client->modSkill().requestCanjuanRobbery(serverId, playerId, canjuanId);
 }
 
 // --- replies ---
@@ -109,7 +110,8 @@ void CanJuanDataManager::startMergeEffect() {
     _effectSet.reset();
     const auto showSkill = [this] {
         if (hooks.createMergedSkillPanel)
-            if (auto panel = hooks.createMergedSkillPanel(_canjuanSkill)) components::KLPopUpManager::addPopUp(std::move(panel));
+            if (auto panel = hooks.createMergedSkillPanel(_canjuanSkill))
+                components::KLPopUpManager::addPopUp(std::move(panel));
     };
     GameUI* ui = GameUI::current();
     if (!ui) return showSkill();
@@ -177,7 +179,7 @@ std::vector<canjuan::CanJuanPageEntry> CanJuanDataManager::getCanJuanList(const 
 }
 
 std::vector<canjuan::CanJuanOwnerRow> CanJuanDataManager::getOwnerList(const net::data::canjuan::CanjuanOwnerList* list,
-                                                                      int poolId) {
+                                                                       int poolId) {
     std::vector<canjuan::CanJuanOwnerRow> rows;
     if (!list) return rows;
     for (const auto& holder : list->offered()) {

@@ -101,7 +101,7 @@ public:
     static std::vector<canjuan::CanJuanPageEntry> getCanJuanList(const CanjuanBag* bag);
     // The first three holders, then the button row; none for no list.
     static std::vector<canjuan::CanJuanOwnerRow> getOwnerList(const net::data::canjuan::CanjuanOwnerList* list,
-                                                             int poolId);
+                                                              int poolId);
 
 private:
     void startMergeEffect();

@@ -73,7 +73,6 @@ public:
     static std::shared_ptr<Json> itemRow(long long itemid);
     // A gift box's VIP level (`info.reqVip` of its item row), 0 without one.
     static int reqVip(const Json& row);
-
 };
 
 }  // namespace client::ui::data

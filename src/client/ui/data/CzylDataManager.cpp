@@ -76,7 +76,8 @@ void CzylDataManager::requestOpenCZYLWindow(bool isQueryResource) {
 }
 
 void CzylDataManager::requestCZYLGains(int index, const std::string& type, int huoDongId) {
-    if (auto* client = commandClient("recharge rebate claim")) client->modCZHuoDong().requestOpenCZHDGain(index, type, huoDongId);
+    if (auto* client = commandClient("recharge rebate claim"))
+        client->modCZHuoDong().requestOpenCZHDGain(index, type, huoDongId);
 }
 
 void CzylDataManager::receiveCZYLResult(std::shared_ptr<net::data::huodong::cz::CzHuodongQueryRes> r) {

@@ -64,7 +64,8 @@ std::vector<displays::qiandao::QianDayData> QianDaoManager::getQianDaoData(const
             if (const auto* status = res->loginStat.at(position)) row.isQianDao = EcmaConvert::toInt32(*status);
         if (entry.is_array())
             for (const engine::codec::Json& prize : entry)
-                if (prize.is_object()) row.items.push_back({number(prize, "itemid"), number(prize, "quantity"), poolId});
+                if (prize.is_object())
+                    row.items.push_back({number(prize, "itemid"), number(prize, "quantity"), poolId});
         rows.push_back(std::move(row));
         ++position;
     }

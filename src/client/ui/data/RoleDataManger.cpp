@@ -147,16 +147,15 @@ void RoleDataManger::requestSoulBreakThrough(int roleId) {
     if (auto* client = commandClient("breakthrough")) client->modRole().requestSoulBreakThrough(roleId);
 }
 
-void RoleDataManger::requestFuse(int targetId, const std::string& chuanchengId, const Json& skills,
-                                 const Json& equips, const Json& tuobens) {
-    if (auto* client = commandClient("fusion")) client->modPlayer().requestFuse(targetId, chuanchengId, skills, equips, tuobens);
+void RoleDataManger::requestFuse(int targetId, const std::string& chuanchengId, const Json& skills, const Json& equips,
+                                 const Json& tuobens) {
+    if (auto* client = commandClient("fusion"))
+        client->modPlayer().requestFuse(targetId, chuanchengId, skills, equips, tuobens);
 }
 
 // --- bag ---
 
-std::shared_ptr<RoleBagData> RoleDataManger::storedBag() const {
-    return store().get(ClientDataType::ROLE_BAG_DATA);
-}
+std::shared_ptr<RoleBagData> RoleDataManger::storedBag() const { return store().get(ClientDataType::ROLE_BAG_DATA); }
 
 void RoleDataManger::storeBag(std::shared_ptr<RoleBagData> bag) {
     store().save(ClientDataType::ROLE_BAG_DATA, std::move(bag));
@@ -173,7 +172,8 @@ void RoleDataManger::deleteRoleInBag(int roleId) {
     auto bag = storedBag();
     if (!bag) return;
     auto& roles = bag->roles.value();
-    const auto it = std::find_if(roles.begin(), roles.end(), [roleId](const RoleData& r) { return r.role_id == roleId; });
+    const auto it =
+        std::find_if(roles.begin(), roles.end(), [roleId](const RoleData& r) { return r.role_id == roleId; });
     if (it != roles.end()) roles.erase(it);
     storeBag(std::move(bag));
 }
@@ -257,8 +257,7 @@ void RoleDataManger::onUpdateRoleInfo(std::shared_ptr<RoleData> role) {
     if (!role || role->role_id <= 0) return trace("member update without a member ignored");
     updateRoleInfoInBag(*role);
     // The selected member is the bag's record, now the pushed one: the training page redraws.
-    if (selectRole && selectRole->role_id == role->role_id)
-        hub().sendDataToUI(ClientDataType::ROLE_SINGLE_DATA, role);
+    if (selectRole && selectRole->role_id == role->role_id) hub().sendDataToUI(ClientDataType::ROLE_SINGLE_DATA, role);
     if (store().teamData) store().teamData->updateMemberByRoleData(*role);
 }
 
@@ -330,8 +329,7 @@ void RoleDataManger::onFuseRes(std::shared_ptr<net::data::player::FuseRes> res) 
     } else if (*kind == common::enum_::ItemType::Skill()) {
         const auto row = common::dat::DatTool::getDatObj(common::dat::DatType::Skill, res->targetId);
         std::string name;
-        if (row && row->is_object() && row->contains("name"))
-            name = EcmaConvert::toText((*row)["name"]).value_or("");
+        if (row && row->is_object() && row->contains("name")) name = EcmaConvert::toText((*row)["name"]).value_or("");
         hub().addSystemNotice(SKILL_GAINED_NOTICE + name);
         clearFuseMaterials();
     } else if (*kind == common::enum_::ItemType::Taben()) {
@@ -354,7 +352,8 @@ void RoleDataManger::showRecruit(std::shared_ptr<net::data::cashshop::RecruitRes
     if (ui) {
         _recruitEffect = std::make_unique<EffectSet>(
             std::vector<EffectSet::Entry>{
-                {EffectFactory::KEY_ZhaoMu, skills::effects::EffectData(std::make_unique<displays::team::RoleCard>(*card))}},
+                {EffectFactory::KEY_ZhaoMu,
+                 skills::effects::EffectData(std::make_unique<displays::team::RoleCard>(*card))}},
             ui);
         _recruitEffect->setFuncOneEffectStop([this](int) { endRecruit(); });
         _recruitEffect->loadRes([this] {
@@ -422,8 +421,8 @@ std::vector<crew::PickerRow> RoleDataManger::getRoleNotInTeamData(const RoleBagD
     return crew::pickerRows(bag, lineUp(), tables(), store().listRankConfig[0], filter, atlas, poolId);
 }
 
-std::vector<crew::SoulRow> RoleDataManger::getSoulListData(const RoleBagData* bag, const crew::Atlas& atlas,
-                                                           int poolId, bool rank) const {
+std::vector<crew::SoulRow> RoleDataManger::getSoulListData(const RoleBagData* bag, const crew::Atlas& atlas, int poolId,
+                                                           bool rank) const {
     return crew::soulRows(bag, tables(), atlas, poolId, rank);
 }
 

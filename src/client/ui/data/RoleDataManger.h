@@ -160,9 +160,8 @@ public:
     std::vector<crew::CrewRow> getRolesInBag(const RoleBagData* bag, const crew::Atlas& atlas, int poolId,
                                              bool fishing = false, bool cultivation = false) const;
     std::vector<crew::PickerRow> getRoleNotInTeamData(const RoleBagData* bag, const crew::Atlas& atlas, int poolId,
-                                                      bool useSetting = false, bool reverse = false,
-                                                      int levelFloor = 0, bool skipSelected = false,
-                                                      bool keepBench = false) const;
+                                                      bool useSetting = false, bool reverse = false, int levelFloor = 0,
+                                                      bool skipSelected = false, bool keepBench = false) const;
     std::vector<crew::SoulRow> getSoulListData(const RoleBagData* bag, const crew::Atlas& atlas, int poolId,
                                                bool rank = false) const;
     std::vector<crew::WishRow> getXuYuanRoleData(const RoleBagData* bag, const crew::Atlas& atlas, int poolId) const;

@@ -211,7 +211,8 @@ void SkillDataManager::updateSuiPianData(std::shared_ptr<SimpleItemData> suiPian
     auto bag = cachedBag();
     if (!suiPian || !bag) return;
     auto& list = bag->suiPians.value();
-    const auto it = std::find_if(list.begin(), list.end(), [&](const SimpleItemData& s) { return s.itemid == suiPian->itemid; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const SimpleItemData& s) { return s.itemid == suiPian->itemid; });
     // A known kind keeps its entry and takes the new count.
     if (it != list.end() && suiPian->quantity > 0)
         it->quantity = suiPian->quantity;
@@ -245,7 +246,7 @@ std::shared_ptr<SkillData> SkillDataManager::getSkillData(int itemId, int maxLev
 }
 
 std::shared_ptr<SkillData> SkillDataManager::getSkillDataWidthMinLossForPlayer(int itemId, int maxLevel,
-                                                                                int teamMember) const {
+                                                                               int teamMember) const {
     auto all = getSkillDataCountWidthMinLossForPlayer(itemId, maxLevel, teamMember);
     return all.empty() ? nullptr : std::make_shared<SkillData>(all.front());
 }
@@ -256,16 +257,16 @@ std::vector<SkillData> SkillDataManager::getSkillDataCountWidthMinLossForPlayer(
     if (const auto bag = cachedBag())
         for (const SkillData& skill : bag->skills)
             if (matches(skill, itemId, maxLevel, teamMember)) found.push_back(skill);
-    std::stable_sort(found.begin(), found.end(), [](const SkillData& a, const SkillData& b) { return a.level < b.level; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const SkillData& a, const SkillData& b) { return a.level < b.level; });
     return found;
 }
 
 bool SkillDataManager::isSkillGot(int itemId, int maxLevel) const {
     const auto bag = cachedBag();
     if (!bag) return false;
-    return std::any_of(bag->skills.begin(), bag->skills.end(), [&](const SkillData& s) {
-        return s.itemid == itemId && s.quantity > 0 && s.level <= maxLevel;
-    });
+    return std::any_of(bag->skills.begin(), bag->skills.end(),
+                       [&](const SkillData& s) { return s.itemid == itemId && s.quantity > 0 && s.level <= maxLevel; });
 }
 
 bool SkillDataManager::isTaBenGot(int itemId) const {
@@ -318,8 +319,9 @@ std::vector<SkillDataManager::SkillRow> SkillDataManager::getSkillSelectListData
         rows.push_back(std::move(*row));
     }
     const bool descending = (filter && setting.up_down) != reverse;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [descending](const SkillRow& a, const SkillRow& b) { return rules::selectOrder(a, b, descending); });
+    std::stable_sort(rows.begin(), rows.end(), [descending](const SkillRow& a, const SkillRow& b) {
+        return rules::selectOrder(a, b, descending);
+    });
     return rows;
 }
 
@@ -336,19 +338,23 @@ std::vector<SkillDataManager::SkillRow> SkillDataManager::getSkillLevelUpListDat
         rows.push_back(std::move(*row));
     }
     const bool descending = setting.up_down != reverse;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [descending](const SkillRow& a, const SkillRow& b) { return rules::levelUpOrder(a, b, descending); });
+    std::stable_sort(rows.begin(), rows.end(), [descending](const SkillRow& a, const SkillRow& b) {
+        return rules::levelUpOrder(a, b, descending);
+    });
     return rows;
 }
 
 std::vector<SkillDataManager::TaBenRow> SkillDataManager::getTaBenBagListData(const SkillBagData* bag,
                                                                               const Atlas& atlas, int poolId,
                                                                               int aptType) const {
-    return tabenRows(bag, atlas, poolId, [aptType](const TaBenRow& row) { return rules::aptTypeKeeps(aptType, row.apt); });
+    return tabenRows(bag, atlas, poolId,
+                     [aptType](const TaBenRow& row) { return rules::aptTypeKeeps(aptType, row.apt); });
 }
 
-std::vector<SkillDataManager::TaBenRow> SkillDataManager::getUnequipedTaBenBagListDataBySkillID(
-    const SkillBagData* bag, const Atlas& atlas, int poolId, int skillId) const {
+std::vector<SkillDataManager::TaBenRow> SkillDataManager::getUnequipedTaBenBagListDataBySkillID(const SkillBagData* bag,
+                                                                                                const Atlas& atlas,
+                                                                                                int poolId,
+                                                                                                int skillId) const {
     return tabenRows(bag, atlas, poolId,
                      [skillId](const TaBenRow& row) { return row.skill_id == skillId && row.skillPos == -1; });
 }

@@ -73,8 +73,10 @@ public:
     // Requests.
     void requestOpenBag();
     void requestChangeSkill(int teamMember, int skillPos, const std::string& uid);
-    void requestLevelUpProb(int teamMember, int memberPos, const std::string& uid, const std::vector<std::string>& consumes);
-    void requestLevelUp(int teamMember, int memberPos, const std::string& uid, const std::vector<std::string>& consumes);
+    void requestLevelUpProb(int teamMember, int memberPos, const std::string& uid,
+                            const std::vector<std::string>& consumes);
+    void requestLevelUp(int teamMember, int memberPos, const std::string& uid,
+                        const std::vector<std::string>& consumes);
     void requestSellTuoben(const std::vector<std::string>& tuids);
     void requestExchangeTuoben(int tabenId);
     void requestEquipTuoben(int teamMember, int memberPos, const std::string& suid, const std::string& tuid, int pos);
@@ -91,8 +93,10 @@ public:
     // Queries on the stored bag.
     int getCanjuanNum() const { return _canjuan_num; }
     std::shared_ptr<SkillData> getSkillData(int itemId, int maxLevel = 99, int teamMember = -1) const;
-    std::shared_ptr<SkillData> getSkillDataWidthMinLossForPlayer(int itemId, int maxLevel = 1000, int teamMember = -1) const;
-    std::vector<SkillData> getSkillDataCountWidthMinLossForPlayer(int itemId, int maxLevel = 1000, int teamMember = -1) const;
+    std::shared_ptr<SkillData> getSkillDataWidthMinLossForPlayer(int itemId, int maxLevel = 1000,
+                                                                 int teamMember = -1) const;
+    std::vector<SkillData> getSkillDataCountWidthMinLossForPlayer(int itemId, int maxLevel = 1000,
+                                                                  int teamMember = -1) const;
     bool isSkillGot(int itemId, int maxLevel = 99) const;
     bool isTaBenGot(int itemId) const;
     static bool isBuffSkill(int itemId);
@@ -116,7 +120,8 @@ public:
                                                                 int skillId) const;
     std::vector<TaBenRow> getTabenBagListDataByID(const SkillBagData* bag, const Atlas& atlas, int poolId,
                                                   int tabenId) const;
-    std::vector<TaBenSuiPianRow> getTaBenSuiPianBagListData(const SkillBagData* bag, int poolId, int aptType = -1) const;
+    std::vector<TaBenSuiPianRow> getTaBenSuiPianBagListData(const SkillBagData* bag, int poolId,
+                                                            int aptType = -1) const;
 
 private:
     void applySkill(const std::shared_ptr<SkillData>& skill);

@@ -85,9 +85,7 @@ void TeamDataManager::requestRearrangeTeam(const std::vector<int>& roleIds) {
 
 // --- replies ---
 
-std::shared_ptr<TeamRes> TeamDataManager::storedTeam() const {
-    return store().get(ClientDataType::TEAM_RES);
-}
+std::shared_ptr<TeamRes> TeamDataManager::storedTeam() const { return store().get(ClientDataType::TEAM_RES); }
 
 void TeamDataManager::storeTeam(std::shared_ptr<TeamRes> team) {
     store().save(ClientDataType::TEAM_RES, std::move(team));
@@ -116,7 +114,8 @@ void TeamDataManager::updateMemberData(std::shared_ptr<TeamMember> member) {
     }
     hub().sendDataToUI(ClientDataType::TEAM_MEMBER_DATA, member);
     // An open skill panel follows the member's engravings.
-    if (auto* panel = displays::skill::ContentCache::currentSkillInfoPanel()) panel->updateTabenData(member->skills.value());
+    if (auto* panel = displays::skill::ContentCache::currentSkillInfoPanel())
+        panel->updateTabenData(member->skills.value());
 }
 
 void TeamDataManager::updateMemberByRoleData(const net::data::role::RoleData& role) {
@@ -173,7 +172,8 @@ void TeamDataManager::onRearrangeTeam(std::shared_ptr<net::data::team::Rearrange
 void TeamDataManager::onActivityFormationSucc(int succ) {
     if (succ == 0) {
         // A failed try: the confirm stays for another, with the count left.
-        if (auto* confirm = dynamic_cast<displays::subTeam::NoticePopWindow2*>(exitPopUpPnl2_.get())) confirm->updateNum();
+        if (auto* confirm = dynamic_cast<displays::subTeam::NoticePopWindow2*>(exitPopUpPnl2_.get()))
+            confirm->updateNum();
         return;
     }
     closeConfirms();
@@ -213,8 +213,8 @@ bool TeamDataManager::canJiHuo(int pos, int poolId) {
         if (row.value("itemid", 0LL) == benchItem()) entry = std::move(row);
     // The quick buy shows its own outcome; the bench panel turns the shop's result back on.
     if (store().cashShopData) store().cashShopData->showBuyResult = false;
-    components::KLPopUpManager::addPopUp(std::make_unique<displays::subTeam::BuyItemPopWindow>(
-        Json{{"poolid", poolId}, {"itemData", entry}}, needed));
+    components::KLPopUpManager::addPopUp(
+        std::make_unique<displays::subTeam::BuyItemPopWindow>(Json{{"poolid", poolId}, {"itemData", entry}}, needed));
     return false;
 }
 
@@ -293,8 +293,7 @@ int TeamDataManager::teamLimit() const {
 
 // --- rows ---
 
-std::vector<crew::TileEntry> TeamDataManager::getTileListData(const std::vector<TeamMember>& members,
-                                                              bool fill) const {
+std::vector<crew::TileEntry> TeamDataManager::getTileListData(const std::vector<TeamMember>& members, bool fill) const {
     const std::size_t count =
         fill ? std::max(static_cast<std::size_t>(std::max(0, teamLimit())), members.size()) : members.size();
     std::vector<crew::TileEntry> rows;
@@ -361,7 +360,8 @@ std::vector<crew::ChengHaoInfo> TeamDataManager::getChengHaoInfo(const std::vect
         info.id = EcmaConvert::toInt32(number(&row, "chengjiuid"));
         const double rate = number(&row, "addRate");
         info.addRate = decimal(rate);
-        const auto own = std::find_if(held.begin(), held.end(), [&info](const ChengJiuInfo& t) { return t.id == info.id; });
+        const auto own =
+            std::find_if(held.begin(), held.end(), [&info](const ChengJiuInfo& t) { return t.id == info.id; });
         if (own != held.end()) {
             info.level = own->level;
             info.available = own->available;
@@ -408,10 +408,14 @@ int TeamDataManager::getZongQiShi(const std::vector<ChengJiuInfo>& held) const {
 
 std::string TeamDataManager::getCombineString(const std::string& attType, double value) {
     std::string word = attType;
-    if (attType == "HP") word = "生命";
-    else if (attType == "MP") word = "气力";
-    else if (attType == "ATK") word = "攻击力";
-    else if (attType == "DEF") word = "防御";
+    if (attType == "HP")
+        word = "生命";
+    else if (attType == "MP")
+        word = "气力";
+    else if (attType == "ATK")
+        word = "攻击力";
+    else if (attType == "DEF")
+        word = "防御";
     return "，" + word + "提高" + decimal(value) + "%";
 }
 

@@ -221,13 +221,14 @@ void Builder::fitTo(engine::display::DisplayObject& widget, const Box& box) cons
 
 void Builder::onTap(engine::display::DisplayObject& object, std::function<void()> tap) const {
     object.setTouchable(true);
-    _subscriptions += object.addEventListener(
-        engine::display::EventType::TOUCH, [&object, tap = std::move(tap)](engine::core::Event& event) {
-            auto& touch = static_cast<engine::display::TouchEvent&>(event);
-            if (!touch.getTouch(object, engine::display::TouchPhase::ENDED)) return;
-            touch.stopPropagation();
-            tap();
-        });
+    _subscriptions += object.addEventListener(engine::display::EventType::TOUCH,
+                                              [&object, tap = std::move(tap)](engine::core::Event& event) {
+                                                  auto& touch = static_cast<engine::display::TouchEvent&>(event);
+                                                  if (!touch.getTouch(object, engine::display::TouchPhase::ENDED))
+                                                      return;
+                                                  touch.stopPropagation();
+                                                  tap();
+                                              });
 }
 
 engine::display::TextField& Builder::text(std::string content, const Box& box, const TextStyle& style) const {
@@ -250,8 +251,9 @@ engine::display::TextField& Builder::text(std::string content, const Size& size,
 engine::ui::TextInput& Builder::input(const InputSpec& spec, const Place& where) const {
     Size size = spec.size;
     if (size.width <= 0 || size.height <= 0) {
-        const Size picture = spec.skin.atlas ? Builder(_parent, spec.skin.atlas, _subscriptions).regionSize(spec.skin.region)
-                                             : regionSize(spec.skin.region);
+        const Size picture = spec.skin.atlas
+                                 ? Builder(_parent, spec.skin.atlas, _subscriptions).regionSize(spec.skin.region)
+                                 : regionSize(spec.skin.region);
         if (size.width <= 0) size.width = picture.width;
         if (size.height <= 0) size.height = picture.height > 0 ? picture.height : 40;
     }

@@ -67,19 +67,20 @@ void Countdown::setSeconds(long long seconds) {
         if (_seconds == 0) return;
         _lastMs = _clock();
         engine::core::NodeRef<Countdown> self(this);
-        _ticker = ::client::common::TimerManager::getInstance().add(::client::common::TimerCallback(this, &_ticker,
-                                                                                [self] {
-                                                                                    if (Countdown* alive = self.get())
-                                                                                        alive->tickMeasured();
-                                                                                }),
-                                                          true, TICKS_PER_SECOND);
+        _ticker = ::client::common::TimerManager::getInstance().add(
+            ::client::common::TimerCallback(this, &_ticker,
+                                            [self] {
+                                                if (Countdown* alive = self.get()) alive->tickMeasured();
+                                            }),
+            true, TICKS_PER_SECOND);
         return;
     }
     show(_seconds);
     if (_seconds == 0) return;
     engine::display::Stage* stage = UiStage::get();
     if (!stage) return;
-    auto& call = stage->juggler().delayCall(*this, [this] { tick(); }, 1.0);
+    auto& call = stage->juggler().delayCall(
+        *this, [this] { tick(); }, 1.0);
     call.setRepeatCount(0);
     _tick = &call;
 }

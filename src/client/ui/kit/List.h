@@ -58,8 +58,8 @@ private:
 
 template <class Row, class Fill>
 List<Row>& Builder::list(const Box& box, const ListLook& look, Fill fillRow) const {
-    auto& list = _parent.addChild(
-        std::make_unique<List<Row>>(_atlas, look, Size{box.width, box.height}, typename List<Row>::Fill(std::move(fillRow))));
+    auto& list = _parent.addChild(std::make_unique<List<Row>>(_atlas, look, Size{box.width, box.height},
+                                                              typename List<Row>::Fill(std::move(fillRow))));
     list.setSize(px(box.width), px(box.height));
     setAt(list, {box.x, box.y});
     return list;

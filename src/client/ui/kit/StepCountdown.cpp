@@ -12,8 +12,8 @@ void StepCountdown::start(double seconds, Step step) {
     _step = std::move(step);
     _lastMs = net::data::ArrivalClock::nowMs();
     // The callback is this countdown's own; the connection ends it with the countdown.
-    _tick = common::TimerManager::getInstance().add(
-        common::TimerCallback(this, &_lastMs, [this] { tick(); }), false, TICKS_PER_STEP);
+    _tick = common::TimerManager::getInstance().add(common::TimerCallback(this, &_lastMs, [this] { tick(); }), false,
+                                                    TICKS_PER_STEP);
 }
 
 void StepCountdown::stop() { _tick.disconnect(); }

@@ -56,9 +56,9 @@ TEST(RewardRulesTest, TheLotteryStopsOnTheAwardedCellAfterThreeLaps) {
     struct Step {
         int step, total, ticks;
     };
-    for (const Step s : {Step{0, 24, 3}, Step{2, 24, 3}, Step{3, 24, 2}, Step{7, 24, 2}, Step{8, 24, 1}, Step{16, 24, 1},
-                         Step{17, 24, 2}, Step{20, 24, 2}, Step{21, 24, 3}, Step{24, 24, 3}, Step{23, 31, 1},
-                         Step{24, 31, 2}, Step{28, 31, 3}})
+    for (const Step s : {Step{0, 24, 3}, Step{2, 24, 3}, Step{3, 24, 2}, Step{7, 24, 2}, Step{8, 24, 1},
+                         Step{16, 24, 1}, Step{17, 24, 2}, Step{20, 24, 2}, Step{21, 24, 3}, Step{24, 24, 3},
+                         Step{23, 31, 1}, Step{24, 31, 2}, Step{28, 31, 3}})
         EXPECT_EQ(ChouJiangCell::ticksPerStep(s.step, s.total), s.ticks) << s.step << "/" << s.total;
     // The whole run: T + 1 placements, the first on tick 3 and the last on tick T + 24.
     for (int total : {24, 31}) {
@@ -82,13 +82,15 @@ TEST(RewardRulesTest, EntriesShowTheirTakesLeftAndTheirButtonByState) {
         int state;
         bool enabled;
     };
-    for (const Case c : {Case{"prize", 0, false}, Case{"prize", 1, true}, Case{"prize", 2, false}, Case{"prize", 5, true},
-                         Case{"exchange", 2, false}, Case{"other", 0, true}, Case{"other", 2, true}}) {
+    for (const Case c :
+         {Case{"prize", 0, false}, Case{"prize", 1, true}, Case{"prize", 2, false}, Case{"prize", 5, true},
+          Case{"exchange", 2, false}, Case{"other", 0, true}, Case{"other", 2, true}}) {
         entry.prizeType = c.type;
         entry.state = c.state;
         EXPECT_EQ(RewardElementRender::buttonEnabled(entry), c.enabled) << c.type << " " << c.state;
     }
-    EXPECT_EQ(RewardCell::countdownText(86400 + 3600 + 60 + 1), "活动倒计时：<font color='#ff0000'>1天1小时1分钟1秒</font>");
+    EXPECT_EQ(RewardCell::countdownText(86400 + 3600 + 60 + 1),
+              "活动倒计时：<font color='#ff0000'>1天1小时1分钟1秒</font>");
     EXPECT_EQ(RewardCell::countdownText(0), "活动倒计时：<font color='#ff0000'>已到期</font>");
 }
 
@@ -121,11 +123,11 @@ TEST(RewardRulesTest, TitleBonusFramesConditionsAndDates) {
         const char* requirement;
         const char* text;
     };
-    for (const Condition c : {Condition{"VIP", "3", "等级达到3级"}, Condition{"PK", "100", "竞技历史最高排名达到100名"},
-                              Condition{"WITH_RENJIEWAR", "8", "血战到底排行达到6-20名"},
-                              Condition{"WITH_RENJIEWAR", "3", "血战到底排行达到3名"},
-                              Condition{"LASTHIT", "1", "海怪来袭最终击杀者"}, Condition{"QUEST", "99", "通关"},
-                              Condition{"QUEST", "5", "通关珊瑚礁-巨钳蟹王"}, Condition{"NEW", "1", ""}})
+    for (const Condition c :
+         {Condition{"VIP", "3", "等级达到3级"}, Condition{"PK", "100", "竞技历史最高排名达到100名"},
+          Condition{"WITH_RENJIEWAR", "8", "血战到底排行达到6-20名"},
+          Condition{"WITH_RENJIEWAR", "3", "血战到底排行达到3名"}, Condition{"LASTHIT", "1", "海怪来袭最终击杀者"},
+          Condition{"QUEST", "99", "通关"}, Condition{"QUEST", "5", "通关珊瑚礁-巨钳蟹王"}, Condition{"NEW", "1", ""}})
         EXPECT_EQ(ChengHaoInfoWindow::conditionText(c.type, c.requirement), c.text) << c.type << " " << c.requirement;
     EXPECT_EQ(ChengHaoInfoWindow::nextMorale("VIP", 0.05, 2), "+10%");
     EXPECT_EQ(ChengHaoInfoWindow::nextMorale("PK", 0.05, 2), "+0.1") << "by type, not by the size of the rate";
@@ -192,7 +194,8 @@ TEST(RewardRulesTest, TheMonthCalendarsPlacesColoursCostsAndDamagedTexts) {
     EXPECT_EQ(MonthSignWindow::dayColour(6, 5), MonthSignWindow::COLOR_FUTURE);
     EXPECT_FLOAT_EQ(MonthSignWindow::tierX(0, 500), 50);
     EXPECT_FLOAT_EQ(MonthSignWindow::tierX(3, 500), 50 + 3 * 100);
-    EXPECT_EQ(MonthSignWindow::countsText(3, 1), "您已累计签到3天,本月已补签1次.(可免费补签7次,之后每次补签消耗40元宝*次数.)");
+    EXPECT_EQ(MonthSignWindow::countsText(3, 1),
+              "您已累计签到3天,本月已补签1次.(可免费补签7次,之后每次补签消耗40元宝*次数.)");
 
     MonthSignData data;
     data.fromObject({{"info", "{\"1\":1,\"2\":0}"}, {"reward", "{\"7\":1}"}});
@@ -229,11 +232,13 @@ protected:
         client::ui::data::RewardDataManager::pageHeight = 760;
         auto activity = std::make_shared<LTHuodongData>();
         Json ring = Json::array();
-        for (int id : {-1, -2, 24000001, 24000002, 25000001, 27010001, 24000003, 23000001}) ring.push_back({{"itemId", id}, {"num", 2}});
-        activity->fromObject({{"id", 3},
-                              {"remainTime", 0},
-                              {"msg", Json::array({"一", "二"})},
-                              {"prizes", Json::array({{{"index", 0}, {"prizeType", "random"}, {"canGainNum", 2}, {"prize", ring}}})}});
+        for (int id : {-1, -2, 24000001, 24000002, 25000001, 27010001, 24000003, 23000001})
+            ring.push_back({{"itemId", id}, {"num", 2}});
+        activity->fromObject(
+            {{"id", 3},
+             {"remainTime", 0},
+             {"msg", Json::array({"一", "二"})},
+             {"prizes", Json::array({{{"index", 0}, {"prizeType", "random"}, {"canGainNum", 2}, {"prize", ring}}})}});
         auto& shown = stage->addChild(std::make_unique<ChouJiangCell>(activity, nullptr, true));
         cell = &shown;
         shown.createUIWidthData();
@@ -247,7 +252,8 @@ protected:
         return answer;
     }
     static client::ui::displays::bag::LiBaoInfoWindow* received() {
-        return client::ui::components::KLPopUpManager::getPopUpByClassName<client::ui::displays::bag::LiBaoInfoWindow>();
+        return client::ui::components::KLPopUpManager::getPopUpByClassName<
+            client::ui::displays::bag::LiBaoInfoWindow>();
     }
     ChouJiangCell* cell = nullptr;
 };

@@ -34,7 +34,6 @@
 
 namespace equiptest {
 
-
 using client::game::dataCenter::ClientDataType;
 using client::ui::data::EquipDataManager;
 using client::ui::displays::equip::EquipPage;
@@ -113,7 +112,8 @@ protected:
     static void bag(const std::vector<std::tuple<int, std::string, int, int>>& pieces) {
         Json equips = Json::array();
         for (const auto& [id, uid, strength, wearer] : pieces)
-            equips.push_back({{"itemid", id}, {"uid", uid}, {"strength", strength}, {"teamMember", wearer}, {"shenjia", 10}});
+            equips.push_back(
+                {{"itemid", id}, {"uid", uid}, {"strength", strength}, {"teamMember", wearer}, {"shenjia", 10}});
         data().save(ClientDataType::EQUIP_BAG_DATA, record<equip::EquipBagData>({{"equips", equips}}));
     }
     EquipPage* openEquipPage() {
@@ -141,6 +141,5 @@ protected:
         return std::find(all.begin(), all.end(), text) != all.end();
     }
 };
-
 
 }  // namespace equiptest

@@ -8,7 +8,10 @@ using namespace equiptest;
 
 TEST_F(EquipScreensTest, FilterSurvivesTabChangesAndTheReforgeTabKeepsTheTopGrades) {
     // Armour of grades 4, 3 and 1, a grade 2 weapon and a grade 2 accessory.
-    bag({{22020001, "a1", 1, -1}, {22020002, "a2", 1, -1}, {22020003, "a3", 1, 0}, {22010003, "w1", 1, -1},
+    bag({{22020001, "a1", 1, -1},
+         {22020002, "a2", 1, -1},
+         {22020003, "a3", 1, 0},
+         {22010003, "w1", 1, -1},
          {22030003, "n1", 1, -1}});
     data().save(ClientDataType::EQUIP_FRAGMENT_BAG_DATA,
                 record<equip::FragmentBagData>(Json::parse(R"({"fragments": [{"id": 13010002, "count": 4}]})")));
@@ -49,11 +52,8 @@ TEST_F(EquipScreensTest, RowButtonsFollowTheLevelCapTheRefineRuleAndTheGemSwitch
         std::vector<int> buttons;
         std::vector<int> enabled;
     } cases[] = {
-        {20, true, 0, {2, 2, 2}, {2, 1, 2}},
-        {20, false, 0, {1, 1, 1}, {1, 0, 1}},
-        {17, true, 1, {0, 0, 0}, {0, 0, 0}},
-        {18, true, 1, {1, 1, 0}, {1, 1, 0}},
-        {20, true, 2, {1, 1}, {1, 1}},
+        {20, true, 0, {2, 2, 2}, {2, 1, 2}}, {20, false, 0, {1, 1, 1}, {1, 0, 1}}, {17, true, 1, {0, 0, 0}, {0, 0, 0}},
+        {18, true, 1, {1, 1, 0}, {1, 1, 0}}, {20, true, 2, {1, 1}, {1, 1}},
     };
     for (const auto& c : cases) {
         player(c.level);
@@ -113,7 +113,8 @@ TEST_F(EquipScreensTest, AutoPickTakesTenOfTheLowestGradesAndAnAccessoryAsksFirs
 
     // Ticking the accessory by hand: OK asks before it sends.
     const auto rows = shown->equipList()->rows();
-    const int ring = static_cast<int>(std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.uid == "ring"; }) - rows.begin());
+    const int ring = static_cast<int>(
+        std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.uid == "ring"; }) - rows.begin());
     shown->equipList()->scrollToDisplayIndex(ring);
     waitMs(300);
     client::ui::kit::Cell* cell = cellOf(*shown->equipList(), ring);
@@ -241,9 +242,10 @@ TEST_F(EquipScreensTest, AGemReplyOnTheLevelUpTabStillUpdatesTheStoredPiece) {
     auto* gemPage = page<baoshi::GemstonePage>();
     ASSERT_NE(gemPage, nullptr);
     gemPage->selectTab(baoshi::GemstonePage::TAB_LEVEL_UP);
-    gemPage->setData(client::ui::kit::From<ClientDataType::BAOSHI_XIANGQIAN_RES>{},
-                     record<equip::EquipData>({{"itemid", 22010030}, {"uid", "w1"}, {"strength", 12},
-                                               {"teamMember", -1}, {"stones", {27010001, 0}}}));
+    gemPage->setData(
+        client::ui::kit::From<ClientDataType::BAOSHI_XIANGQIAN_RES>{},
+        record<equip::EquipData>(
+            {{"itemid", 22010030}, {"uid", "w1"}, {"strength", 12}, {"teamMember", -1}, {"stones", {27010001, 0}}}));
     const auto stored = data().get(ClientDataType::EQUIP_BAG_DATA);
     ASSERT_EQ(stored->equips.size(), 1u);
     EXPECT_EQ(stored->equips.value()[0].stones.value(), (std::vector<Json>{27010001, 0}));

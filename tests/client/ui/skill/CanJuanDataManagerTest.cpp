@@ -69,8 +69,11 @@ TEST_F(CanJuanDataManagerTest, FragmentIdsKeepTheSkillsLastFiveDigitsAndRefuseOt
     const struct {
         int skill, piece;
         std::optional<int> id;
-    } cases[] = {{21010003, 3, 12310003}, {21010003, 1, 12110003}, {21010001, 2, 12210001},
-                 {21010003, 0, std::nullopt}, {21010003, 4, std::nullopt} /* the skill has 3 pieces */,
+    } cases[] = {{21010003, 3, 12310003},
+                 {21010003, 1, 12110003},
+                 {21010001, 2, 12210001},
+                 {21010003, 0, std::nullopt},
+                 {21010003, 4, std::nullopt} /* the skill has 3 pieces */,
                  {21999999, 1, std::nullopt} /* no table row, no pieces */};
     for (const auto& c : cases)
         EXPECT_EQ(CanJuanDataManager::getCanjuanIdFromSkillId(c.skill, c.piece), c.id) << c.skill << "/" << c.piece;

@@ -122,7 +122,8 @@ TEST_F(SkillDataManagerTest, HeldSkillPushReachesTheLineUpWithoutABag) {
 }
 
 TEST_F(SkillDataManagerTest, EngravingAndFragmentPushesPatchInPlace) {
-    auto bag = cacheBag({}, {taben("t1", 28010001), taben("t2", 28010002)}, {suiPian(14010001, 4), suiPian(14010002, 2)});
+    auto bag =
+        cacheBag({}, {taben("t1", 28010001), taben("t2", 28010002)}, {suiPian(14010001, 4), suiPian(14010002, 2)});
     const SimpleItemData* first = &bag->suiPians.value()[0];
     manager().updateTaBenData(std::make_shared<ItemData>(taben("t1", 28010001, -1, 0)));
     manager().updateTaBenData(std::make_shared<ItemData>(taben("gone", 28010003, -1, 0)));
@@ -149,7 +150,8 @@ TEST_F(SkillDataManagerTest, SkillListsFilterAndOrder) {
               (std::vector<std::string>{"axe", "Axe1", "Axe9", "top"}))
         << "with the filter grades 3 and 4 are left out; names tie without case, then level and holder rise";
     EXPECT_EQ(manager().getSkillSelectListData(bag.get(), nullptr, 1).size(), 6u) << "without the flag all stay";
-    EXPECT_EQ(uids(manager().getSkillLevelUpListData("axe", bag.get(), 1)), (std::vector<std::string>{"Axe1", "Axe9", "top"}))
+    EXPECT_EQ(uids(manager().getSkillLevelUpListData("axe", bag.get(), 1)),
+              (std::vector<std::string>{"Axe1", "Axe9", "top"}))
         << "the comprehension list always filters and leaves out the target";
     setting.apts = "1111";
     setting.up_down = true;
@@ -162,8 +164,9 @@ TEST_F(SkillDataManagerTest, SkillListsFilterAndOrder) {
 }
 
 TEST_F(SkillDataManagerTest, EngravingListsByGradeSkillAndSlot) {
-    auto bag = cacheBag({}, {taben("d", 28010004), taben("setB", 28010002, 2), taben("b", 28010002), taben("a", 28010001),
-                             taben("other", 28010003), taben("unknown", 28099999)},
+    auto bag = cacheBag({},
+                        {taben("d", 28010004), taben("setB", 28010002, 2), taben("b", 28010002), taben("a", 28010001),
+                         taben("other", 28010003), taben("unknown", 28099999)},
                         {suiPian(14010004, 1), suiPian(14010001, 3), suiPian(14099999, 2)});
     EXPECT_EQ(uids(manager().getUnequipedTaBenBagListDataBySkillID(bag.get(), nullptr, 1, 21010001)),
               (std::vector<std::string>{"a", "b", "d"}));
@@ -173,7 +176,8 @@ TEST_F(SkillDataManagerTest, EngravingListsByGradeSkillAndSlot) {
     } cases[] = {{-1, {"a", "b", "setB", "other", "d"}}, {0, {"a"}}, {1, {"b", "setB"}}, {2, {"other"}}, {3, {}}};
     for (const auto& c : cases)
         EXPECT_EQ(uids(manager().getTaBenBagListData(bag.get(), nullptr, 1, c.aptType)), c.rows) << c.aptType;
-    EXPECT_EQ(uids(manager().getTabenBagListDataByID(bag.get(), nullptr, 1, 28010002)), (std::vector<std::string>{"b", "setB"}));
+    EXPECT_EQ(uids(manager().getTabenBagListDataByID(bag.get(), nullptr, 1, 28010002)),
+              (std::vector<std::string>{"b", "setB"}));
     const auto fragments = manager().getTaBenSuiPianBagListData(bag.get(), 1);
     ASSERT_EQ(fragments.size(), 2u);
     EXPECT_EQ(fragments[0].apt, "A");
@@ -182,12 +186,14 @@ TEST_F(SkillDataManagerTest, EngravingListsByGradeSkillAndSlot) {
 }
 
 TEST_F(SkillDataManagerTest, LookupsPassOverHeldAndHigherCopies) {
-    cacheBag({skill("l2", 21010001, 2), skill("held", 21010001, 1, 0), skill("l1", 21010001, 1), skill("l3", 21010001, 3)},
-             {taben("t", 28010001, -1, 1)});
+    cacheBag(
+        {skill("l2", 21010001, 2), skill("held", 21010001, 1, 0), skill("l1", 21010001, 1), skill("l3", 21010001, 3)},
+        {taben("t", 28010001, -1, 1)});
     EXPECT_EQ(manager().getSkillData(21010001, 1, -1)->uid, "l1");
     EXPECT_EQ(manager().getSkillData(21010001)->uid, "l2");
     EXPECT_EQ(manager().getSkillDataWidthMinLossForPlayer(21010001)->uid, "l1");
-    EXPECT_EQ(uids(manager().getSkillDataCountWidthMinLossForPlayer(21010001, 2)), (std::vector<std::string>{"l1", "l2"}));
+    EXPECT_EQ(uids(manager().getSkillDataCountWidthMinLossForPlayer(21010001, 2)),
+              (std::vector<std::string>{"l1", "l2"}));
     EXPECT_FALSE(manager().getSkillData(21010002));
     EXPECT_TRUE(manager().isSkillGot(21010001, 1));
     EXPECT_FALSE(manager().isSkillGot(21010002));

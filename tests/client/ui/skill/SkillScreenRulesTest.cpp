@@ -46,9 +46,9 @@ TEST(SkillScreenRulesTest, AutoPickTakesFiveFreeLowGradeSkillsLowestFirst) {
         r.teamMember = holder;
         return r;
     };
-    const std::vector<Row> candidates = {row("s", 1, 1),     row("a", 2, 1),     row("b5", 3, 5),  row("c5", 4, 5),
-                                         row("held", 4, 1, 0), row("b1", 3, 1),   row("c2", 4, 2),  row("b2", 3, 2),
-                                         row("c9", 4, 9)};
+    const std::vector<Row> candidates = {row("s", 1, 1),  row("a", 2, 1),       row("b5", 3, 5),
+                                         row("c5", 4, 5), row("held", 4, 1, 0), row("b1", 3, 1),
+                                         row("c2", 4, 2), row("b2", 3, 2),      row("c9", 4, 9)};
     std::vector<std::string> picked;
     for (const Row& r : SkillThinkPage::autoPicks(candidates)) picked.push_back(r.uid);
     EXPECT_EQ(picked, (std::vector<std::string>{"b1", "c2", "b2", "c5", "b5"}));
@@ -60,8 +60,11 @@ TEST(SkillScreenRulesTest, LetterTables) {
         const char* letter;
         int grade, needed;
         const char *blueprints, *slotBg;
-    } cases[] = {{"A", 1, 10, "1250", "taben_s_bg"}, {"B", 2, 10, "500", "taben_a_bg"}, {"C", 3, 5, "50", "taben_b_bg"},
-                 {"D", 4, 1, "0", "taben_c_bg"},     {"E", 0, 0, "", ""}};
+    } cases[] = {{"A", 1, 10, "1250", "taben_s_bg"},
+                 {"B", 2, 10, "500", "taben_a_bg"},
+                 {"C", 3, 5, "50", "taben_b_bg"},
+                 {"D", 4, 1, "0", "taben_c_bg"},
+                 {"E", 0, 0, "", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(rules::letterGrade(c.letter), c.grade) << c.letter;
         EXPECT_EQ(rules::fragmentsNeeded(c.letter), c.needed) << c.letter;

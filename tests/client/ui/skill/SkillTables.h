@@ -25,8 +25,15 @@ protected:
         std::filesystem::create_directories(dir / "dat");
         write("Skill", {{"21010001", skillRow("Axe", 1, "ATTACK_ONE", "ATK", 100, 10)},
                         {"21010002", skillRow("axe", 1, "ATTACK_ALL", "ATK", 120, 5)},
-                        {"21010003", {{"name", "破甲"}, {"aptitude", 3}, {"skillType", "ADD_ATTR"}, {"type", "DEF"},
-                                      {"base", 5}, {"add", 2.5}, {"merge", 3}, {"desc", "防御提升"}}},
+                        {"21010003",
+                         {{"name", "破甲"},
+                          {"aptitude", 3},
+                          {"skillType", "ADD_ATTR"},
+                          {"type", "DEF"},
+                          {"base", 5},
+                          {"add", 2.5},
+                          {"merge", 3},
+                          {"desc", "防御提升"}}},
                         {"21010004", skillRow("全体", 2, "ADD_ALL", "HP", 10, 2)},
                         {"21010005", skillRow("小技", 4, "ATTACK_ONE", "ATK", 1, 1)}});
         write("TuoBen", {{"tuoBen",
@@ -48,9 +55,10 @@ protected:
         client::common::dat::DatTool::setFileResolver(
             [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
     }
-    static Json skillRow(const char* name, int aptitude, const char* skillType, const char* type, double base, double add) {
-        return {{"name", name}, {"aptitude", aptitude}, {"skillType", skillType}, {"type", type},
-                {"base", base}, {"add", add}, {"merge", 3}, {"desc", "描述"}};
+    static Json skillRow(const char* name, int aptitude, const char* skillType, const char* type, double base,
+                         double add) {
+        return {{"name", name}, {"aptitude", aptitude}, {"skillType", skillType}, {"type", type}, {"base", base},
+                {"add", add},   {"merge", 3},           {"desc", "描述"}};
     }
     static Json tabenRow(int skillId, const char* name, const char* letter, const char* type) {
         return {{"skillId", skillId}, {"name", name}, {"skillName", "技能"}, {"desc", "效果"},
@@ -59,8 +67,12 @@ protected:
     static client::net::data::skill::SkillData skill(const std::string& uid, int itemid, int level = 1, int holder = -1,
                                                      int pos = 0, int quantity = 1) {
         client::net::data::skill::SkillData s;
-        s.fromObject(Json{{"uid", uid}, {"itemid", itemid}, {"level", level}, {"teamMember", holder},
-                          {"memberPos", pos}, {"quantity", quantity}});
+        s.fromObject(Json{{"uid", uid},
+                          {"itemid", itemid},
+                          {"level", level},
+                          {"teamMember", holder},
+                          {"memberPos", pos},
+                          {"quantity", quantity}});
         return s;
     }
     void after(int ms) {

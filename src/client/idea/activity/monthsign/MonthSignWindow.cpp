@@ -92,8 +92,9 @@ void MonthSignWindow::configUI() {
     auto* grid = panel.image("grid", ui::kit::centre());
     if (grid) grid->setTouchable(false);
     const ui::kit::Size gridSize = grid ? ui::kit::Builder::sizeOf(*grid) : ui::kit::Size{5 * PITCH_X, 7 * PITCH_Y};
-    const ui::kit::Builder calendar = panel.within({(panel.width() - gridSize.width) / 2,
-                                                (panel.height() - gridSize.height) / 2, gridSize.width, gridSize.height});
+    const ui::kit::Builder calendar =
+        panel.within({(panel.width() - gridSize.width) / 2, (panel.height() - gridSize.height) / 2, gridSize.width,
+                      gridSize.height});
     ui::kit::TextStyle counts;
     counts.size = static_cast<float>(FontSize::NORMAL());
     counts.color = welcome::UIConfig::COLOR_SHEN_ZHONG;
@@ -117,15 +118,18 @@ void MonthSignWindow::configUI() {
         }
     }
 
-    const ui::kit::Builder window(*this, getAtlas(ATLAS), _subscriptions, {0, 0, ui::kit::Builder::toDesign(cWidth()), ui::kit::Builder::toDesign(cHeight())});
+    const ui::kit::Builder window(*this, getAtlas(ATLAS), _subscriptions,
+                                  {0, 0, ui::kit::Builder::toDesign(cWidth()), ui::kit::Builder::toDesign(cHeight())});
     for (int k = 0; k < 4; ++k) {
         const bool claimed = nonZero(_claimed, std::to_string(_tiers[std::size_t(k)]));
-        ui::kit::Look look = ui::kit::looks::skinned(claimed ? OPENED : TIER_SKINS[k], claimed ? OPENED : TIER_SKINS[k]);
+        ui::kit::Look look =
+            ui::kit::looks::skinned(claimed ? OPENED : TIER_SKINS[k], claimed ? OPENED : TIER_SKINS[k]);
         look.skins = getAtlas(ATLAS);
         auto& button = window.button(look, ui::kit::bottomLeft(tierX(k, window.width()), 0), [this, k] { tapTier(k); });
         // The button's middle stands 75 above the window's bottom edge.
-        window.moveTo(button, ui::kit::bottomLeft(tierX(k, window.width()),
-                                              -(TIER_MIDDLE_FROM_BOTTOM - ui::kit::Builder::sizeOf(button).height / 2)));
+        window.moveTo(button,
+                      ui::kit::bottomLeft(tierX(k, window.width()),
+                                          -(TIER_MIDDLE_FROM_BOTTOM - ui::kit::Builder::sizeOf(button).height / 2)));
         _tierButtons[std::size_t(k)] = &button;
         _opened[std::size_t(k)] = claimed;
     }

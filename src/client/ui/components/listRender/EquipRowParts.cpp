@@ -61,7 +61,8 @@ void details(kit::Cell& cell, const data::EquipRow& row) {
     cell.text("价值:", {115, 76, 60, 28}, line());
     iconLabel(icons, "gold", std::to_string(row.price), kit::at(170, 74));
     if (row.jingLianLevel >= 1 && row.jingLianLevel <= 10) {
-        build.withAtlas(GameUI::atlas_equip_jinglian()).image("dengjie_" + std::to_string(row.jingLianLevel), 320, 70, Builder::px(0.8f));
+        build.withAtlas(GameUI::atlas_equip_jinglian())
+            .image("dengjie_" + std::to_string(row.jingLianLevel), 320, 70, Builder::px(0.8f));
     }
 }
 

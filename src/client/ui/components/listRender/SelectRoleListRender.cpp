@@ -24,7 +24,8 @@ void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& ro
     level->setIcon("icon_level", GameUI::atlas_icon());
     level->setText(std::to_string(row.level));
     cell.build().put(std::move(level), kit::at(180, 60));
-    cell.text("悬赏金:" + std::to_string(row.price), {300, 60, 200, 30}, ::client::ui::displays::team::growthStyles::row());
+    cell.text("悬赏金:" + std::to_string(row.price), {300, 60, 200, 30},
+              ::client::ui::displays::team::growthStyles::row());
     cell.text(state, {cell.width() - 200, 10, 180, 30}, ::client::ui::displays::team::growthStyles::row());
     shared.image(selected ? "radio_down" : "radio_up", kit::centreRight(-30));
     if (actions.head) cell.onTapOn(head, std::move(actions.head));

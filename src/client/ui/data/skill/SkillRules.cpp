@@ -51,9 +51,16 @@ constexpr std::array<TypeRow, 9> TYPES = {{{"STRENGTH", "keying_enhance_icon", "
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ATTR_ICONS = {
     {{"ATK", "attack"}, {"DEF", "define"}, {"MP", "mp"}, {"HP", "hp"}}};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> BIGUAN_ICONS = {
-    {{"REDUCE", "gedang"}, {"REFLECT", "pozhao"}, {"HIT", "mingzhong"}, {"ANTI_BSK", "fangbao"}, {"BSK", "baoji"},
-     {"AVD", "shanbi"}, {"MP", "mp"}, {"ATK", "attack"}, {"HP", "hp"}, {"DEF", "define"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> BIGUAN_ICONS = {{{"REDUCE", "gedang"},
+                                                                                         {"REFLECT", "pozhao"},
+                                                                                         {"HIT", "mingzhong"},
+                                                                                         {"ANTI_BSK", "fangbao"},
+                                                                                         {"BSK", "baoji"},
+                                                                                         {"AVD", "shanbi"},
+                                                                                         {"MP", "mp"},
+                                                                                         {"ATK", "attack"},
+                                                                                         {"HP", "hp"},
+                                                                                         {"DEF", "define"}}};
 
 const LetterRow* letterRow(std::string_view letter) {
     for (const auto& row : LETTERS)
@@ -84,7 +91,9 @@ struct Utf16Reader {
     bool done() const { return pendingLow == 0 && at >= text.size(); }
     unsigned next() {
         if (pendingLow) return std::exchange(pendingLow, 0u);
-        const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) & 0x3Fu : 0u; };
+        const auto byte = [&](std::size_t i) {
+            return i < text.size() ? static_cast<unsigned char>(text[i]) & 0x3Fu : 0u;
+        };
         const unsigned lead = static_cast<unsigned char>(text[at]);
         unsigned cp = lead;
         if (lead >= 0xF0) {
@@ -237,7 +246,8 @@ AttrLabel attrLabel(int itemId, int level) {
     const std::string type = text(*dat, "skillType");
     const std::string value = valueText(itemId, level);
     if (isBuff(type))
-        return {attrIcon(text(*dat, "type")), (type == ADD_ALL ? std::string(WHOLE_TEAM) : std::string()) + value + " %"};
+        return {attrIcon(text(*dat, "type")),
+                (type == ADD_ALL ? std::string(WHOLE_TEAM) : std::string()) + value + " %"};
     return {"qiang", value + (type == ATTACK_ALL ? GROUP_ATTACK : SINGLE_ATTACK)};
 }
 

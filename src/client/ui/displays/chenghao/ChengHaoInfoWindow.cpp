@@ -27,19 +27,19 @@ struct Named {
     int id;
     const char* name;
 };
-constexpr Named NAMES[] = {{101, "风暴海峡"},  {102, "尊贵身份"}, {103, "超人气新星"}, {104, "越战越勇"},
-                           {105, "群雄共舞"},  {106, "技能大师"}, {107, "同盟战友"},   {1001, "出入自由"},
+constexpr Named NAMES[] = {{101, "风暴海峡"},  {102, "尊贵身份"},  {103, "超人气新星"}, {104, "越战越勇"},
+                           {105, "群雄共舞"},  {106, "技能大师"},  {107, "同盟战友"},   {1001, "出入自由"},
                            {1002, "无人敢挡"}, {1003, "横冲直撞"}, {1004, "锐不可当"},  {1005, "一骑当千"},
                            {1006, "轻车熟路"}, {1007, "傲视群雄"}, {1008, "罕有敌手"},  {1009, "骁勇善战"},
                            {1010, "最终击退"}};
 
 // The story stages a "QUEST" title names: the place and the boss met there.
-constexpr Named STAGES[] = {{5, "珊瑚礁-巨钳蟹王"},   {6, "迷雾岛-幽灵船长"},   {7, "风暴湾-雷鸣海鹰"},
-                            {8, "黑潮海-深渊章鱼"},   {9, "沉船湾-骷髅水手长"}, {10, "火山岛-熔岩巨人"},
-                            {11, "冰封港-霜牙海象"},  {12, "海盗城-独眼船长"},  {13, "鲸落谷-远古鲸灵"},
-                            {14, "月影滩-夜魅海妖"},  {15, "雷霆角-风暴领主"},  {16, "龙骨湾-海龙守卫"},
-                            {17, "黄金港-贪婪商王"},  {18, "赤潮礁-血鳍鲨王"},  {19, "白帆岛-叛变大副"},
-                            {20, "极光海-冰晶女王"},  {21, "深渊口-海渊魔影"},  {22, "世界尽头-海神之影"}};
+constexpr Named STAGES[] = {{5, "珊瑚礁-巨钳蟹王"},  {6, "迷雾岛-幽灵船长"},   {7, "风暴湾-雷鸣海鹰"},
+                            {8, "黑潮海-深渊章鱼"},  {9, "沉船湾-骷髅水手长"}, {10, "火山岛-熔岩巨人"},
+                            {11, "冰封港-霜牙海象"}, {12, "海盗城-独眼船长"},  {13, "鲸落谷-远古鲸灵"},
+                            {14, "月影滩-夜魅海妖"}, {15, "雷霆角-风暴领主"},  {16, "龙骨湾-海龙守卫"},
+                            {17, "黄金港-贪婪商王"}, {18, "赤潮礁-血鳍鲨王"},  {19, "白帆岛-叛变大副"},
+                            {20, "极光海-冰晶女王"}, {21, "深渊口-海渊魔影"},  {22, "世界尽头-海神之影"}};
 
 std::string requirementAt(const ChengHaoInfo& info, int level) {
     const std::string key = std::to_string(level);
@@ -166,11 +166,13 @@ void ChengHaoInfoWindow::configUI() {
     const kit::Builder strip = left.within(left.fill({.top = left.height() - 44}));
     strip.skin(kit::picture("alphaBg", GameUI::atlas_icon2()), strip.fill());
     auto labels = strip.row(kit::centreLeft(6), 4);
-    auto level = std::make_unique<components::KLIconLabel>(50, FontSize::LITTLE_SMALL(), welcome::UIConfig::COLOR_WHITE);
+    auto level =
+        std::make_unique<components::KLIconLabel>(50, FontSize::LITTLE_SMALL(), welcome::UIConfig::COLOR_WHITE);
     level->setIcon("level");
     level->setText(std::to_string(info.level));
     labels.add(std::move(level));
-    auto morale = std::make_unique<components::KLIconLabel>(70, FontSize::LITTLE_SMALL(), welcome::UIConfig::COLOR_WHITE);
+    auto morale =
+        std::make_unique<components::KLIconLabel>(70, FontSize::LITTLE_SMALL(), welcome::UIConfig::COLOR_WHITE);
     morale->setIcon("qishi");
     morale->setText("+" + info.addRate);
     labels.add(std::move(morale));
@@ -180,7 +182,8 @@ void ChengHaoInfoWindow::configUI() {
     const auto* row = croe::GameHandle::getInstance().data().teamData->getOneChengHaoInfoByID(info.id);
     const double rate = row && row->contains("addRate") ? net::data::EcmaConvert::toNumber((*row)["addRate"]) : 0;
     const Lines text = lines(info, rate);
-    const kit::Builder right = icon2.within({window.width() * 0.45f + 10, 0, window.width() * 0.55f - 10, window.height() - 80});
+    const kit::Builder right =
+        icon2.within({window.width() * 0.45f + 10, 0, window.width() * 0.55f - 10, window.height() - 80});
     right.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, right.fill());
     auto rows = right.column(kit::at(12, 10), 4);
     const float w = right.width() - 24;

@@ -40,12 +40,12 @@ kit::TextStyle red() {
 
 const std::vector<ChongZhiCenterPage::Tile>& ChongZhiCenterPage::tiles() {
     static const std::vector<Tile> table = {
-        {"icon_zhifubao", "支付宝", ""},       {"icon_yinlian", "易宝银联支付", ""},
-        {"icon_yidong", "移动充值卡", "SZX"},  {"icon_liantong", "联通充值卡", "UNICOM"},
+        {"icon_zhifubao", "支付宝", ""},           {"icon_yinlian", "易宝银联支付", ""},
+        {"icon_yidong", "移动充值卡", "SZX"},      {"icon_liantong", "联通充值卡", "UNICOM"},
         {"icon_dianxin", "电信充值卡", "TELECOM"}, {"icon_qq", "Q币卡", "QQCARD"},
-        {"icon_snda", "盛大卡", "SNDACARD"},   {"icon_wangyi", "网易卡", "NETEASE"},
-        {"icon_sohu", "搜狐卡", "SOHU"},       {"icon_juren", "征途卡", "ZHENGTU"},
-        {"icon_wanmei", "完美卡", "WANMEI"},   {"icon_junwang", "骏网一卡通", "JUNNET"},
+        {"icon_snda", "盛大卡", "SNDACARD"},       {"icon_wangyi", "网易卡", "NETEASE"},
+        {"icon_sohu", "搜狐卡", "SOHU"},           {"icon_juren", "征途卡", "ZHENGTU"},
+        {"icon_wanmei", "完美卡", "WANMEI"},       {"icon_junwang", "骏网一卡通", "JUNNET"},
     };
     return table;
 }

@@ -8,7 +8,6 @@
 #include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
 
-
 namespace client::ui::displays::chongzhi {
 
 // The own channel's payment centre for one tier: the account and its gold, a refresh of the

@@ -90,7 +90,8 @@ void ChongZhiKaPage::configUI() {
         const int value = values[i];
         const float x = i % 2 == 0 ? 40 : panel.width() / 2 + 10;
         const float y = 70 + static_cast<float>(i / 2) * 70;
-        auto& button = panel.button(ownLook("btn1_upSkin", "btn1_downSkin", atlas, std::to_string(value) + "元"), kit::at(x, y), [this, value] { select(value); });
+        auto& button = panel.button(ownLook("btn1_upSkin", "btn1_downSkin", atlas, std::to_string(value) + "元"),
+                                    kit::at(x, y), [this, value] { select(value); });
         _values.emplace_back(value, &button);
     }
     const float below = 80 + static_cast<float>((values.size() + 1) / 2) * 70;
@@ -117,8 +118,8 @@ void ChongZhiKaPage::configUI() {
     line.image("text_chongzhi");
     _summary = &line.text("", {120, 40}, kit::styles::windowBold());
     line.image("text_yuanbao");
-    _submit = &panel.button(ownLook("btn2_upSkin", "btn2_downSkin", atlas), kit::centreX(below + 290),
-                            [this] { submit(); });
+    _submit =
+        &panel.button(ownLook("btn2_upSkin", "btn2_downSkin", atlas), kit::centreX(below + 290), [this] { submit(); });
     panel.text("您选择的面额必须与手机充值卡面额保持一致\n以免导致支付不成功或充值卡余额丢失",
                {0, below + 380, panel.width(), 80}, kit::styles::windowCentred());
 
@@ -154,10 +155,10 @@ void ChongZhiKaPage::showSelection() {
 void ChongZhiKaPage::submit() {
     const std::string number = _number ? _number->text() : std::string();
     const std::string password = _password ? _password->text() : std::string();
-    const char* refusal = number.empty()                                                   ? NO_NUMBER
-                          : password.empty()                                               ? NO_PASSWORD
+    const char* refusal = number.empty()                                               ? NO_NUMBER
+                          : password.empty()                                           ? NO_PASSWORD
                           : number.size() < MIN_LENGTH || password.size() < MIN_LENGTH ? BAD_LENGTH
-                                                                                           : nullptr;
+                                                                                       : nullptr;
     if (refusal) {
         hub().addSystemNotice(refusal);
         return;

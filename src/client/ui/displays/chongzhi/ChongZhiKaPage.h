@@ -13,7 +13,6 @@
 #include "engine/display/TextField.h"
 #include "engine/ui/TextInput.h"
 
-
 namespace client::ui::displays::chongzhi {
 
 // The prepaid-card page of one card kind: its face values (one always selected, the first at

@@ -71,7 +71,8 @@ void popUp(Args&&... args) {
 }  // namespace
 
 ChongZhiYouLiListRender::Button ChongZhiYouLiListRender::buttonOf(const Row& row) {
-    if (row.isTotal) return row.isLingJiang == 1 ? Button::Enabled : row.isLingJiang == 0 ? Button::Disabled : Button::Claimed;
+    if (row.isTotal)
+        return row.isLingJiang == 1 ? Button::Enabled : row.isLingJiang == 0 ? Button::Disabled : Button::Claimed;
     if (row.totalCharge < row.ybCount) return Button::Disabled;
     return row.isLingJiang > 0 ? Button::Enabled : Button::Claimed;
 }
@@ -105,11 +106,13 @@ void ChongZhiYouLiListRender::fill(kit::Cell& cell, const Row& row) {
     const kit::Builder below = cell.build().within({0, HEADER, cell.width(), cell.height() - HEADER});
     auto& button = below.button(look, kit::centreRight(-20), [row] { claim(row); });
     button.setEnabled(state == Button::Enabled);
-    if (!row.isTotal) below.text(claimsText(row), {cell.width() - 170, below.height() - 36, 150, 32}, kit::styles::rowText());
+    if (!row.isTotal)
+        below.text(claimsText(row), {cell.width() - 170, below.height() - 36, 150, 32}, kit::styles::rowText());
 
     for (std::size_t i = 0; i < row.items.size(); ++i) {
         const Prize prize = row.items[i];
-        auto& icon = cell.rewardIcon(iconIdOf(prize), kit::at(PRIZES_LEFT + PRIZE_STEP * float(i), PRIZES_TOP), prize.count);
+        auto& icon =
+            cell.rewardIcon(iconIdOf(prize), kit::at(PRIZES_LEFT + PRIZE_STEP * float(i), PRIZES_TOP), prize.count);
         icon.setScale(icon.scale() * PRIZE_SCALE);
         cell.onTapOn(icon, [prize] { showPrize(prize); });
     }

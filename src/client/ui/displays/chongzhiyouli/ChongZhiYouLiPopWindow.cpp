@@ -64,7 +64,8 @@ void ChongZhiYouLiPopWindow::configUI() {
     sum->setIcon("gold");
     _sum = &line.add(std::move(sum));
 
-    const kit::Box box = panel.fill({.top = STRIP_TOP + STRIP_HEIGHT + LINE_HEIGHT + 16, .right = 20, .bottom = 30, .left = 20});
+    const kit::Box box =
+        panel.fill({.top = STRIP_TOP + STRIP_HEIGHT + LINE_HEIGHT + 16, .right = 20, .bottom = 30, .left = 20});
     _list = &panel.list<Row>(box, {.rowHeight = ROW_HEIGHT, .gap = kit::units::dpi(2)},
                              [](kit::Cell& cell, const Row& row) { ChongZhiYouLiListRender::fill(cell, row); });
     updateListData();
@@ -89,7 +90,8 @@ void ChongZhiYouLiPopWindow::updateListData() {
 bool ChongZhiYouLiPopWindow::takeClaim(const std::string& type, int index) {
     const int now = net::data::ArrivalClock::nowMs();
     const auto key = std::make_pair(type, index);
-    if (const auto last = _sent.find(key); last != _sent.end() && now - last->second < ChongZhiYouLiListRender::GUARD_MS)
+    if (const auto last = _sent.find(key);
+        last != _sent.end() && now - last->second < ChongZhiYouLiListRender::GUARD_MS)
         return false;
     _sent[key] = now;
     return true;

@@ -66,7 +66,7 @@ int bagCount(int itemId) {
 const std::map<std::string, std::string>& patterns() {
     static const std::map<std::string, std::string> table = {
         {"REDUCE", "格挡+{0}%"}, {"REFLECT", "破招+{0}%"}, {"HIT", "命中+{0}%"}, {"UNTI_BSK", "防爆+{0}%"},
-        {"BSK", "暴击+{0}%"},    {"AVD", "闪避+{0}%"},    {"MP", "气+{0}%"},    {"ATK", "攻+{0}%"},
+        {"BSK", "暴击+{0}%"},    {"AVD", "闪避+{0}%"},     {"MP", "气+{0}%"},    {"ATK", "攻+{0}%"},
         {"HP", "血+{0}%"},       {"DEF", "防+{0}%"}};
     return table;
 }
@@ -96,9 +96,10 @@ const std::array<ChongZhuPage::Tier, ChongZhuPage::TIERS> ChongZhuPage::TIER_TAB
 
 ChongZhuPage::ChongZhuPage() : UIWindow(1), _model(manager().equipChongZhuData) {
     addAtlas(ATLAS);
-    _pool = client::common::image::ResTexturePool::getInstance().addOnePool([self = engine::core::NodeRef<ChongZhuPage>(this)] {
-        if (auto* page = self.get(); page && page->_cell.get()) page->_cell->flatten();
-    });
+    _pool = client::common::image::ResTexturePool::getInstance().addOnePool(
+        [self = engine::core::NodeRef<ChongZhuPage>(this)] {
+            if (auto* page = self.get(); page && page->_cell.get()) page->_cell->flatten();
+        });
 }
 
 ChongZhuPage::~ChongZhuPage() = default;
@@ -115,8 +116,9 @@ void ChongZhuPage::initUI() {
     const auto atlas = getAtlas(ATLAS);
     const Builder page(*this, atlas, _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
     const Builder content = kit::titledBoard(page, TITLE).content;
-    engine::ui::Button& back = page.button("btn_fanhui_upSkin", page.width() - page.regionSize("btn_fanhui_upSkin").width - 20,
-                                           10, [this] { this->back(); });
+    engine::ui::Button& back =
+        page.button("btn_fanhui_upSkin", page.width() - page.regionSize("btn_fanhui_upSkin").width - 20, 10,
+                    [this] { this->back(); });
     if (auto down = common::KLUtil::getImage("btn_fanhui_downSkin", atlas)) back.setDownSkin(std::move(down));
     content.image("sanse_bg", ROWS_X, ROWS_Y);
 
@@ -131,7 +133,8 @@ void ChongZhuPage::initUI() {
         const Tier& t = TIER_TABLE[static_cast<std::size_t>(tier)];
         const float y = rowY(tier);
         if (auto* emblem = content.image(t.emblem, EMBLEM_X, y + 10))
-            _subscriptions += emblem->addEventListener(engine::display::EventType::TOUCH, [this, tier, emblem](engine::core::Event& e) {
+            _subscriptions += emblem->addEventListener(engine::display::EventType::TOUCH, [this, tier, emblem](
+                                                                                              engine::core::Event& e) {
                 if (static_cast<engine::display::TouchEvent&>(e).getTouch(*emblem, engine::display::TouchPhase::ENDED))
                     showTierHelp(tier);
             });
@@ -145,10 +148,11 @@ void ChongZhuPage::initUI() {
         gauge->setMaximum(FIRST_MAXIMUM[tier]);
         gauge->setValue(FIRST_VALUE);
         const Builder::Size skin = content.regionSize(t.gauge);
-        _gauges[static_cast<std::size_t>(tier)] =
-            &content.add(std::move(gauge), GAUGE_X + (ring.width - skin.width) / 2, gaugeY + (ring.height - skin.height) / 2);
+        _gauges[static_cast<std::size_t>(tier)] = &content.add(
+            std::move(gauge), GAUGE_X + (ring.width - skin.width) / 2, gaugeY + (ring.height - skin.height) / 2);
         content.image("waiQuan", GAUGE_X, gaugeY)->setTouchable(false);
-        _attrTexts[static_cast<std::size_t>(tier)] = &content.text("", {GAUGE_X, gaugeY, ring.width, ring.height}, onGauge);
+        _attrTexts[static_cast<std::size_t>(tier)] =
+            &content.text("", {GAUGE_X, gaugeY, ring.width, ring.height}, onGauge);
         _attrTexts[static_cast<std::size_t>(tier)]->setTouchable(false);
     }
 
@@ -183,7 +187,8 @@ void ChongZhuPage::initUI() {
                                                                welcome::UIConfig::COLOR_WHITE);
         label->setIcon(TIER_TABLE[static_cast<std::size_t>(tier)].icon, atlas);
         label->setText("0");
-        _owned[static_cast<std::size_t>(tier)] = &content.add(std::move(label), 130 + static_cast<float>(tier) * 130, OWNED_Y);
+        _owned[static_cast<std::size_t>(tier)] =
+            &content.add(std::move(label), 130 + static_cast<float>(tier) * 130, OWNED_Y);
     }
     content.text("需", {40, COST_Y, 40, 34}, line);
     auto cost = std::make_unique<components::KLIconLabel>(140, components::KLIconLabel::DEFAULT_FONT_SIZE,
@@ -202,7 +207,8 @@ void ChongZhuPage::initUI() {
     for (int tier = 0; tier < TIERS; ++tier) {
         kit::Look look = kit::looks::skinned(looks[tier].up, looks[tier].down, std::string(looks[tier].icon) + "_1");
         look.downIcon = std::string(looks[tier].icon) + "_2";
-        _tierButtons[static_cast<std::size_t>(tier)] = &content.button(look, kit::bottomCentre(-20), [this, tier] { chooseTier(tier); });
+        _tierButtons[static_cast<std::size_t>(tier)] =
+            &content.button(look, kit::bottomCentre(-20), [this, tier] { chooseTier(tier); });
     }
     kit::Look forgeLook = kit::looks::redBig("btn_duanzao_1");
     forgeLook.downIcon = "btn_duanzao_2";
@@ -272,7 +278,8 @@ void ChongZhuPage::updateView() {
     }
     if (!list.empty()) {
         const std::size_t chosen = static_cast<std::size_t>(_chosen);
-        if (auto* label = _base.get()) label->setText(" +" + std::to_string(chosen < list.size() ? list[chosen].addValue : 0));
+        if (auto* label = _base.get())
+            label->setText(" +" + std::to_string(chosen < list.size() ? list[chosen].addValue : 0));
         if (auto* cell = _cell.get()) cell->flatten();
     }
     for (int tier = 0; tier < TIERS; ++tier)
@@ -337,10 +344,10 @@ void ChongZhuPage::chooseTier(int tier) {
 void ChongZhuPage::forge() {
     const int done = getEquipOpenMaxLevel();
     if (done > _chosen) {
-        croe::GameHandle::getInstance().addPopNoticeWindow(
-            CONFIRM_TITLE, _chosen == 0 ? REDO_XIUZHU : REDO_JINGZHI, [self = engine::core::NodeRef<ChongZhuPage>(this)] {
-                if (auto* page = self.get()) page->requestChouZhu();
-            });
+        croe::GameHandle::getInstance().addPopNoticeWindow(CONFIRM_TITLE, _chosen == 0 ? REDO_XIUZHU : REDO_JINGZHI,
+                                                           [self = engine::core::NodeRef<ChongZhuPage>(this)] {
+                                                               if (auto* page = self.get()) page->requestChouZhu();
+                                                           });
         return;
     }
     requestChouZhu();

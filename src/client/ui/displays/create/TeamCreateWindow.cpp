@@ -107,8 +107,11 @@ void TeamCreateWindow::configUI() {
 
     // OK centred on the panel's bottom edge.
     _createBtn = &build.within({0, panel.y + panel.height, width, 0})
-                      .button({.up = "btn_red_big", .down = "btn_red_big_down", .icon = "text_ok",
-                               .downIcon = "text_ok_down", .skins = atlas},
+                      .button({.up = "btn_red_big",
+                               .down = "btn_red_big_down",
+                               .icon = "text_ok",
+                               .downIcon = "text_ok_down",
+                               .skins = atlas},
                               kit::centre(), [this] { createHandler(); });
 
     if (_isRename) {

@@ -58,8 +58,8 @@ EquipDataManager& manager() { return *croe::GameHandle::getInstance().data().equ
 
 // The page's height in design pixels: the main board once the bars have set it.
 float boardHeight() {
-    const int board = utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight
-                                                             : utils::Constants::StageHeight;
+    const int board =
+        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
     return Builder::toDesign(static_cast<float>(board));
 }
 
@@ -91,10 +91,11 @@ void EquipPage::initUI() {
     auto filters = page.row(kit::at(30, FILTER_Y), 40);
     for (const std::string& label : FILTERS) {
         auto& button = filters.add(std::make_unique<components::BtnSelect>(label));
-        _subscriptions += button.addEventListener(engine::display::EventType::TOUCH, [this, &button](engine::core::Event& e) {
-            if (static_cast<engine::display::TouchEvent&>(e).getTouch(button, engine::display::TouchPhase::ENDED))
-                selectFilter(button.label());
-        });
+        _subscriptions +=
+            button.addEventListener(engine::display::EventType::TOUCH, [this, &button](engine::core::Event& e) {
+                if (static_cast<engine::display::TouchEvent&>(e).getTouch(button, engine::display::TouchPhase::ENDED))
+                    selectFilter(button.label());
+            });
         _filters.emplace_back(&button);
     }
 
@@ -109,8 +110,8 @@ void EquipPage::initUI() {
                                                components::listRender::EquipListRender::fill(cell, row);
                                        });
     _fragmentList = &page.list<data::EquipFragmentRow>(
-        page.fill({.top = FRAGMENT_TOP, .right = 25, .bottom = 20, .left = 25}), {.rowHeight = ROW_HEIGHT, .gap = ROW_GAP},
-        [](kit::Cell& cell, const data::EquipFragmentRow& row) {
+        page.fill({.top = FRAGMENT_TOP, .right = 25, .bottom = 20, .left = 25}),
+        {.rowHeight = ROW_HEIGHT, .gap = ROW_GAP}, [](kit::Cell& cell, const data::EquipFragmentRow& row) {
             components::listRender::EquipFragmentListRender::fill(cell, row);
         });
 
@@ -158,7 +159,8 @@ void EquipPage::setData(kit::From<Keys::EQUIP_FRAGMENT_BAG_DATA>,
     onTabChange(tab());
 }
 
-void EquipPage::setData(kit::From<Keys::EQUIP_FENJIE_RES>, const std::shared_ptr<net::data::equip::EquipSmeltRes>& res) {
+void EquipPage::setData(kit::From<Keys::EQUIP_FENJIE_RES>,
+                        const std::shared_ptr<net::data::equip::EquipSmeltRes>& res) {
     components::Loading::hideLoading();
     components::KLPopUpManager::addPopUp(std::make_unique<FenJieResultPopWindow>(*res), true);
     manager().requestOpenBag();
@@ -242,14 +244,16 @@ void EquipPage::autoPick() {
     picks.clear();
     for (const data::EquipRow& row : list->rows()) {
         if (picks.size() >= static_cast<std::size_t>(EquipDataManager::AUTO_PICK_LIMIT)) break;
-        if (row.apt == 1 || row.apt == 2 || EquipDataManager::getEquipType(row.equip_id) == EquipDataManager::TYPE_ACCESSORY)
+        if (row.apt == 1 || row.apt == 2 ||
+            EquipDataManager::getEquipType(row.equip_id) == EquipDataManager::TYPE_ACCESSORY)
             continue;
         picks.push_back(row.uid);
     }
     // The last picked rows come into view.
     if (!picks.empty())
-        list->setVerticalScrollPosition(std::min(
-            Builder::px(std::abs(static_cast<float>(picks.size()) - 2) * ROW_HEIGHT), list->maxVerticalScrollPosition()));
+        list->setVerticalScrollPosition(
+            std::min(Builder::px(std::abs(static_cast<float>(picks.size()) - 2) * ROW_HEIGHT),
+                     list->maxVerticalScrollPosition()));
 }
 
 bool EquipPage::needsConfirm() const {

@@ -50,7 +50,8 @@ struct Change {
     Label to;
 };
 // One row "icon from -> icon to" at y, with a line under it.
-Change change(const kit::Builder& box, const std::string& icon, const std::string& from, const std::string& to, float y);
+Change change(const kit::Builder& box, const std::string& icon, const std::string& from, const std::string& to,
+              float y);
 // "需" and the silver label with the price.
 Label cost(const kit::Builder& box, double price, float y);
 void setChange(const Change& change, const std::string& from, const std::string& to);

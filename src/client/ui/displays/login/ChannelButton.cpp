@@ -39,7 +39,8 @@ ChannelButton::ChannelButton(engine::codec::Json entry, const Atlas& atlas, OnTa
                                  .hAlign = engine::display::TextField::HAlign::CENTER,
                                  .wordWrap = false,
                                  .markup = false};
-    auto& name = build.text(nameOf(_data), {0, CAPTION_TOP, size.width, kit::Builder::toDesign(caption.size) * 1.6f}, caption);
+    auto& name =
+        build.text(nameOf(_data), {0, CAPTION_TOP, size.width, kit::Builder::toDesign(caption.size) * 1.6f}, caption);
     name.setTouchable(false);
     _caption = &name;
     if (!_badgeName.empty())

@@ -143,7 +143,8 @@ void LoginPage::showSelfLoginPanel() {
         text.setTouchable(false);
         text.setVisible(false);
         prompt = &text;
-        kit::onFocus(field, _subscriptions, [this, &field, &text](bool gained) { focusEventHandle(field, text, gained); });
+        kit::onFocus(field, _subscriptions,
+                     [this, &field, &text](bool gained) { focusEventHandle(field, text, gained); });
     };
     makeInput(buttonsY - NAME_ABOVE, _nameInput, _namePrompt, Lang::LOGINPAGE2_NOTICE_1);
     makeInput(buttonsY - PASSWORD_ABOVE, _passwordInput, _passwordPrompt, Lang::LOGINPAGE2_NOTICE_2);
@@ -159,8 +160,8 @@ void LoginPage::showSelfLoginPanel() {
 
     // Login and register, or in register mode submit and return, side by side in one place.
     const auto look = [&panel](const char* name) {
-        return kit::Look{.up = std::string(name) + "_upSkin", .down = std::string(name) + "_downSkin",
-                         .skins = panel.atlas()};
+        return kit::Look{
+            .up = std::string(name) + "_upSkin", .down = std::string(name) + "_downSkin", .skins = panel.atlas()};
     };
     auto loginRow = panel.row(kit::centreX(buttonsY), BUTTON_GAP);
     _loginBtn = &loginRow.button(look("denglu"), [this] { onLoginHandler(); });
@@ -286,7 +287,8 @@ void LoginPage::showChannels(const engine::codec::Json& channelData) {
     if (auto* old = _channelPanel.get()) old->dispose();
     const Builder page(*this, getAtlas(ATLAS), _subscriptions);
     auto& channels = addChild(std::make_unique<SelectetChanelPage>(channelData));
-    page.moveTo(channels, kit::bottomCentre(-CHANNELS_FROM_FOOT), {SelectetChanelPage::WIDTH, SelectetChanelPage::HEIGHT});
+    page.moveTo(channels, kit::bottomCentre(-CHANNELS_FROM_FOOT),
+                {SelectetChanelPage::WIDTH, SelectetChanelPage::HEIGHT});
     _channelPanel = &channels;
     if (platform().needSwitchAccountBtn() && !_switchBtn) {
         _switchBtn = &page.button({.up = "switchBtn", .skins = page.atlas()}, kit::topCentre(20), [] {

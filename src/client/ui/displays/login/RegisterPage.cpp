@@ -59,9 +59,10 @@ void RegisterPage::initUI() {
         kit::onFocus(*field, _subscriptions, [this, field](bool gained) { onPasswordFocus(*field, gained); });
     for (engine::ui::TextInput* field : {&account, &password, &confirm}) field->setText(REQUIRED);
 
-    _btn = &build.button(look("btn_upSkin", "btn_downSkin"), kit::at(10, 10), [] { swapPage(KLUiType::LOGIN_GAME_PAGE); });
-    _submit = &build.button(look("btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down", 2), kit::centreX(build.height() - 180),
-                            [this] { submitHandler(); });
+    _btn =
+        &build.button(look("btn_upSkin", "btn_downSkin"), kit::at(10, 10), [] { swapPage(KLUiType::LOGIN_GAME_PAGE); });
+    _submit = &build.button(look("btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down", 2),
+                            kit::centreX(build.height() - 180), [this] { submitHandler(); });
 }
 
 void RegisterPage::onAccountFocus(bool gained) {

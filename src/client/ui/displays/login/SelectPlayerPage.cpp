@@ -140,7 +140,10 @@ void SelectPlayerPage::buildSlot(int index, bool mirrored) {
     }
     // OK under the four values, centred across their two columns.
     auto& ok = inStats.within({0, 2 * (item.height + STAT_GAP), 2 * item.width + STAT_GAP, 0})
-                   .button({.up = "btn_skin", .down = "btn_skin_down", .icon = "txt_ok", .downIcon = "txt_ok_down",
+                   .button({.up = "btn_skin",
+                            .down = "btn_skin_down",
+                            .icon = "txt_ok",
+                            .downIcon = "txt_ok_down",
                             .skins = atlas},
                            kit::topCentre(), [this, index] { choose(index); });
     ok.setName("btnSelect_" + std::to_string(index + 1));

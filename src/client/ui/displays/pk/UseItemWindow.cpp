@@ -77,7 +77,8 @@ void UseItemWindow::configUI() {
     const auto& bag = croe::GameHandle::getInstance().data().bagData;
     _owned = bag ? bag->getItemCount(TOKEN) : 0;
     const Builder window(*this, GameUI::atlas_icon(), _subscriptions, contentBox());
-    window.text("船长，" + name + "能增加竞技次数，请购买", {20, 90, window.width() - 40, 36}, plain(kit::styles::windowBold()));
+    window.text("船长，" + name + "能增加竞技次数，请购买", {20, 90, window.width() - 40, 36},
+                plain(kit::styles::windowBold()));
     const Builder cell = window.within({30, 140, 100, 100});
     cell.put(std::make_unique<components::ItemIcon2>(TOKEN, _pool.id()), kit::at(0, 0));
     window.text(name, {150, 170, window.width() - 180, 36}, plain(kit::styles::windowBold()));
@@ -105,9 +106,7 @@ void UseItemWindow::drawBadge() {
     }
 }
 
-std::string UseItemWindow::badgeText() const {
-    return _owned > 0 && _badgeText ? _badgeText->text() : std::string();
-}
+std::string UseItemWindow::badgeText() const { return _owned > 0 && _badgeText ? _badgeText->text() : std::string(); }
 
 void UseItemWindow::updateItemCount(const net::data::item::ItemData& item) {
     if (item.itemid != TOKEN) return;
@@ -126,7 +125,8 @@ void UseItemWindow::onUse() {
         if (row.value("itemid", 0LL) != TOKEN) continue;
         // The token's count in this window tells of the purchase; the shop's result stays shut.
         if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->showBuyResult = false;
-        return void(components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(Json{{"itemData", std::move(row)}})));
+        return void(components::KLPopUpManager::addPopUp(
+            std::make_unique<pop::BuyItemPop>(Json{{"itemData", std::move(row)}})));
     }
 }
 

@@ -19,8 +19,8 @@ namespace client::ui::displays::pop {
 
 namespace {
 
-using engine::codec::Json;
 using common::dat::DatTool;
+using engine::codec::Json;
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
 
@@ -38,7 +38,8 @@ data::CashShopDataManager* shop() { return dataCenter().cashShopData.get(); }
 
 }  // namespace
 
-BuyItemPop::BuyItemPop(Json data, std::string itemType) : KLPopupWindow(true), _data(std::move(data)), _itemType(std::move(itemType)) {
+BuyItemPop::BuyItemPop(Json data, std::string itemType)
+    : KLPopupWindow(true), _data(std::move(data)), _itemType(std::move(itemType)) {
     setDesignHeight(WINDOW_HEIGHT);
     addAtlas(ATLAS);
 }
@@ -107,8 +108,8 @@ void BuyItemPop::configUI() {
         _addMax = stepButton("btn_add_max", 10, "btn_add_max_disbaled");
     }
     // The number box behind the count, where the row has put it.
-    const kit::Box at{kit::Builder::toDesign(count.x()) - panel.box().x, kit::Builder::toDesign(count.y()) - panel.box().y,
-                      120, 60};
+    const kit::Box at{kit::Builder::toDesign(count.x()) - panel.box().x,
+                      kit::Builder::toDesign(count.y()) - panel.box().y, 120, 60};
     if (auto* box = panel.nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}, at))
         setChildIndex(*box, getChildIndex(count));
 
@@ -129,11 +130,16 @@ void BuyItemPop::configUI() {
 
 components::KLButton* BuyItemPop::stepButton(int delta) const {
     switch (delta) {
-        case -10: return _cutMax.get();
-        case -1: return _cut.get();
-        case 1: return _add.get();
-        case 10: return _addMax.get();
-        default: return nullptr;
+        case -10:
+            return _cutMax.get();
+        case -1:
+            return _cut.get();
+        case 1:
+            return _add.get();
+        case 10:
+            return _addMax.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -157,13 +163,15 @@ void BuyItemPop::onOk() {
     if (!manager) return closeWindow();
     if (_itemType == LIBAO) {
         if (isVipLiBao(itemId)) {
-            manager->requestBuyVipLibao(intOf(item.value("data", Json::object()).value("info", Json::object()), "reqVip"));
+            manager->requestBuyVipLibao(
+                intOf(item.value("data", Json::object()).value("info", Json::object()), "reqVip"));
         } else if (const auto box = CashShopDataManager::getCashItem(itemId, CashShopDataManager::LIBAO)) {
             manager->requestBuyItem(intOf(*box, "sn"), _quantity);
         }
     } else if (const auto article = CashShopDataManager::getCashItem(itemId); article && intOf(*article, "sn") > 0) {
         // The gold check covers one unit at the list price; the server decides the rest.
-        if (dataCenter().checkYuanBaoEnough(intOf(*article, "origPrice"))) manager->requestBuyItem(intOf(*article, "sn"), _quantity);
+        if (dataCenter().checkYuanBaoEnough(intOf(*article, "origPrice")))
+            manager->requestBuyItem(intOf(*article, "sn"), _quantity);
     }
     closeWindow();
 }

@@ -13,7 +13,6 @@ public:
     static constexpr const char* BAG_PAGE = "0105";
     static constexpr float HEIGHT = 500;
 
-
     CDKeyResult();
     ~CDKeyResult() override;
 

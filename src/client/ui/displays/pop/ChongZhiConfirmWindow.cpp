@@ -36,10 +36,9 @@ void ChongZhiConfirmWindow::configUI() {
     if (!list.empty()) {
         _entry = list.front();
         const float height = ChongZhiPopElementRender::renderHeight(_entry);
-        auto& rows = panel.list<Entry>({0, 140, panel.width(), height}, {.rowHeight = height},
-                                       [this](kit::Cell& cell, const Entry& row) {
-                                           ChongZhiPopElementRender::fill(cell, row, _road);
-                                       });
+        auto& rows = panel.list<Entry>(
+            {0, 140, panel.width(), height}, {.rowHeight = height},
+            [this](kit::Cell& cell, const Entry& row) { ChongZhiPopElementRender::fill(cell, row, _road); });
         rows.setRows({_entry});
     }
     auto buttons = panel.row(kit::bottomCentre(-50), 40);

@@ -52,9 +52,8 @@ void ChongZhiPopWindow::configUI() {
     header.text(TIPS, {20, 12, header.width() - 180, 36}, kit::styles::windowBold());
     _youAre = &header.text("您是", {20, 60, 70, 36}, kit::styles::windowBold());
     _need = &header.text("", {20, 60, header.width() - 200, 36}, kit::styles::windowBold());
-    header.button(kit::looks::redBig("text_vip"), kit::centreRight(-15), [] {
-        components::KLPopUpManager::addPopUp(std::make_unique<VipContentPop>());
-    });
+    header.button(kit::looks::redBig("text_vip"), kit::centreRight(-15),
+                  [] { components::KLPopUpManager::addPopUp(std::make_unique<VipContentPop>()); });
     _rows = &addChild(std::make_unique<engine::display::Sprite>());
     buildRows();
     refreshData();
@@ -75,18 +74,16 @@ void ChongZhiPopWindow::buildRows() {
         }
         // The first-recharge entry stands above the tiers, at its own height.
         const float height = ChongZhiPopElementRender::renderHeight(entry);
-        auto& first = window.list<Entry>({box.x, box.y, box.width, height}, {.rowHeight = height},
-                                         [this](kit::Cell& cell, const Entry& row) {
-                                             ChongZhiPopElementRender::fill(cell, row, _road);
-                                         });
+        auto& first = window.list<Entry>(
+            {box.x, box.y, box.width, height}, {.rowHeight = height},
+            [this](kit::Cell& cell, const Entry& row) { ChongZhiPopElementRender::fill(cell, row, _road); });
         first.setRows({entry});
         box.y += height + ROW_GAP;
         box.height -= height + ROW_GAP;
     }
-    auto& list = window.list<Entry>(box, {.rowHeight = ChongZhiPopElementRender::TIER_HEIGHT, .gap = ROW_GAP},
-                                    [this](kit::Cell& cell, const Entry& row) {
-                                        ChongZhiPopElementRender::fill(cell, row, _road);
-                                    });
+    auto& list = window.list<Entry>(
+        box, {.rowHeight = ChongZhiPopElementRender::TIER_HEIGHT, .gap = ROW_GAP},
+        [this](kit::Cell& cell, const Entry& row) { ChongZhiPopElementRender::fill(cell, row, _road); });
     list.setRows(std::move(tiers));
     _tiers = &list;
 }

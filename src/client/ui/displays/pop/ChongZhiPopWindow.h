@@ -11,7 +11,6 @@
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 
-
 namespace client::ui::displays::pop {
 
 // The recharge window: the VIP level and the gold still needed for the next, the VIP

@@ -25,8 +25,8 @@ void FirstChongZhiMoreWindow::initialize() {
 
 std::string FirstChongZhiMoreWindow::offerLine(const Entry& richest) {
     if (!richest) return {};
-    return "充" + std::to_string(richest->value) + "，您将获得" + std::to_string(richest->yuanbao * 2 + richest->zengsong) +
-           "元宝";
+    return "充" + std::to_string(richest->value) + "，您将获得" +
+           std::to_string(richest->yuanbao * 2 + richest->zengsong) + "元宝";
 }
 
 void FirstChongZhiMoreWindow::configUI() {

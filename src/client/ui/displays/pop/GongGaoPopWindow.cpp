@@ -35,8 +35,8 @@ GongGaoPopWindow* GongGaoPopWindow::open() {
 void GongGaoPopWindow::configUI() {
     setTitle(_title);
     const kit::Builder window(*this, getAtlas(ATLAS), _subscriptions, windowBox());
-    const kit::Box box = window.fill(
-        {.top = LIST_Y, .right = LIST_RIGHT, .bottom = kit::units::heightRatio(FOOT), .left = LIST_X});
+    const kit::Box box =
+        window.fill({.top = LIST_Y, .right = LIST_RIGHT, .bottom = kit::units::heightRatio(FOOT), .left = LIST_X});
     // The list ends its last row a little below its own foot.
     const float finalHeight = box.height + kit::units::heightRatio(1);
     _list = &window.fit(std::make_unique<GongGaoList>(getAtlas(ATLAS), kit::Builder::px(finalHeight)), box);

@@ -74,8 +74,9 @@ void InfoPopWindow::configUI() {
     setTitle(TITLE);
     const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());
     // OK sits centred on the panel's bottom edge.
-    panel.within({0, panel.height(), panel.width(), 0})
-        .button(kit::looks::redBig("text_ok"), kit::centre(), [this] { closeWindow(); });
+    panel.within({0, panel.height(), panel.width(), 0}).button(kit::looks::redBig("text_ok"), kit::centre(), [this] {
+        closeWindow();
+    });
 
     croe::GameHandle& hub = croe::GameHandle::getInstance();
     const auto& player = hub.data().player;

@@ -66,9 +66,12 @@ void LevelUpWindow::initialize() {
 void LevelUpWindow::configUI() {
     const kit::Builder window(*this, _atlas, _subscriptions, windowBox());
     // The heading sits across the window's top edge.
-    window.withAtlas(GameUI::atlas_popupwindow()).within({0, 0, window.width(), 0}).image("text_level_up", kit::centre());
+    window.withAtlas(GameUI::atlas_popupwindow())
+        .within({0, 0, window.width(), 0})
+        .image("text_level_up", kit::centre());
     const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());
-    const kit::Builder text = panel.within(panel.fill({.top = MARGIN, .right = MARGIN, .bottom = MARGIN, .left = MARGIN}));
+    const kit::Builder text =
+        panel.within(panel.fill({.top = MARGIN, .right = MARGIN, .bottom = MARGIN, .left = MARGIN}));
     const kit::TextStyle style{.size = float(FontSize::NORMAL()), .markup = false};
     engine::display::TextField& shown = text.text(textOf(_level), text.fill(), style);
     shown.setTouchable(false);
@@ -76,7 +79,8 @@ void LevelUpWindow::configUI() {
     const client::common::dat::DatTool::Row sheet = expSheet();
     if (const Json* row = rowOf(sheet, _level)) {
         // The rewards, gold and silver side by side, half a line below the text.
-        const float labelY = kit::units::stage(shown.textBounds().y + shown.textBounds().height) + kit::Builder::toDesign(style.size) / 2;
+        const float labelY = kit::units::stage(shown.textBounds().y + shown.textBounds().height) +
+                             kit::Builder::toDesign(style.size) / 2;
         const float half = text.width() / 2;
         auto label = [&](const char* icon, const char* key, float x) {
             auto made = std::make_unique<components::KLIconLabel>(kit::Builder::px(half), static_cast<int>(style.size));

@@ -65,12 +65,14 @@ void NoticePopWindow::configUI() {
     };
     const bool withOk = _type != 2 && _type != -1;
     if (_type == 0)
-        _btnExit = &onPanelFoot(0.3f)
-                        .button(kit::looks::yellowBig("text_close"), kit::centre(), [this] { closeWindow(); });
+        _btnExit =
+            &onPanelFoot(0.3f).button(kit::looks::yellowBig("text_close"), kit::centre(), [this] { closeWindow(); });
     if (withOk)
-        _btnOk = &onPanelFoot(_type == 0 ? 0.7f : 0.5f)
-                      .button(kit::looks::redBig("text_ok"), kit::centre(), [this] { onOk(); });
-    const kit::Builder text = window.within(kit::inset(panel, {.top = MARGIN, .right = MARGIN, .bottom = MARGIN, .left = MARGIN}));
+        _btnOk = &onPanelFoot(_type == 0 ? 0.7f : 0.5f).button(kit::looks::redBig("text_ok"), kit::centre(), [this] {
+            onOk();
+        });
+    const kit::Builder text =
+        window.within(kit::inset(panel, {.top = MARGIN, .right = MARGIN, .bottom = MARGIN, .left = MARGIN}));
     kit::TextStyle style{.size = float(FontSize::NORMAL()), .bold = true};
     style.vAlign = engine::display::TextField::VAlign::CENTER;
     engine::display::TextField& desc = text.text(_descStr, text.fill(), style);

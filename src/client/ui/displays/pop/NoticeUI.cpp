@@ -98,7 +98,8 @@ void NoticeUI::initUI() {
     // The clipping area reaches the background's right end; the texts enter from under the
     // right cap.
     auto& clip = strip.put(std::make_unique<engine::display::Sprite>(), kit::at(CLIP_INSET, CLIP_INSET / 2));
-    clip.setClipRect(engine::display::Rectangle{0, 0, kit::Builder::px(box.width - CLIP_INSET), kit::Builder::px(box.height)});
+    clip.setClipRect(
+        engine::display::Rectangle{0, 0, kit::Builder::px(box.width - CLIP_INSET), kit::Builder::px(box.height)});
     clip.setTouchable(false);
     const float fieldWidth = static_cast<float>(std::min<double>(_bgWidth, NOTICE_MAX_WIDTH));
     _txt1 = &clip.addChild(noticeField(fieldWidth));

@@ -12,7 +12,6 @@
 
 namespace client::ui::displays::pop {
 
-
 namespace {
 
 constexpr float COLUMN_TOP = 110;

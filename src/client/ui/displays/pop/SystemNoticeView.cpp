@@ -31,7 +31,8 @@ void SystemNoticeView::initialize() {
     const kit::Builder view(*this, GameUI::atlas_icon(), _subscriptions);
     const kit::Point at = view.position(kit::centreX(0), {NOTICE_WIDTH, NOTICE_HEHGHT});
     const kit::Box box{at.x, at.y, NOTICE_WIDTH, NOTICE_HEHGHT};
-    engine::display::DisplayObject* frame = onStage ? view.nine(view.atlas(), "kuangkuang", {10, 10, 80, 30}, box) : nullptr;
+    engine::display::DisplayObject* frame =
+        onStage ? view.nine(view.atlas(), "kuangkuang", {10, 10, 80, 30}, box) : nullptr;
     if (!frame) {
         removeFromParent(true);
         return;

@@ -21,7 +21,8 @@ int field(const engine::codec::Json& row, const char* key) {
 std::vector<std::string> VipContentElementRender::lines(const engine::codec::Json& row, int index) {
     const std::string n = std::to_string(index + 1);
     const auto value = [&](const char* key) { return std::to_string(field(row, key)); };
-    std::vector<std::string> out = {"1.可以购买VIP" + n + "礼包", "2.强化可出现暴击，随机提高装备等级2-" + value("strength") + "级"};
+    std::vector<std::string> out = {"1.可以购买VIP" + n + "礼包",
+                                    "2.强化可出现暴击，随机提高装备等级2-" + value("strength") + "级"};
     if (field(row, "arenaEnter") > 5) out.push_back("3.每日初始竞技次数" + value("arenaEnter") + "次");
     if (field(row, "buyTili") > 0) out.push_back("4.每日体力可以使用回复次数" + value("buyTili") + "次");
     if (field(row, "followsLimit") > 9) out.push_back("5.最多可关注" + value("followsLimit") + "人");

@@ -60,8 +60,8 @@ void VipContentPop::configUI() {
     float top = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int index = static_cast<int>(i);
-        VipContentElementRender::fill(list.within({0, top, area.width, VipContentElementRender::renderHeight(index)}), rows[i],
-                                      index);
+        VipContentElementRender::fill(list.within({0, top, area.width, VipContentElementRender::renderHeight(index)}),
+                                      rows[i], index);
         top += VipContentElementRender::renderHeight(index) + BLOCK_GAP;
     }
     // The blocks never take touches: one static batch to scroll.

@@ -6,7 +6,6 @@
 #include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
 
-
 namespace client::ui::displays::pop {
 
 // "VIP特权": the player's VIP level and the gold to the next, over one block per VIP level of

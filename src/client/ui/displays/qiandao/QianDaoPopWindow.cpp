@@ -52,7 +52,8 @@ void QianDaoPopWindow::configUI() {
     const kit::Builder icon2 = window.withAtlas(GameUI::atlas_icon2());
     const kit::Size banner = icon2.regionSize("tipSkin");
     icon2.image("tipSkin", kit::topCentre(BANNER_TOP));
-    window.text(BANNER, {window.width(), banner.height > 0 ? banner.height : 40}, kit::topCentre(BANNER_TOP), bannerStyle());
+    window.text(BANNER, {window.width(), banner.height > 0 ? banner.height : 40}, kit::topCentre(BANNER_TOP),
+                bannerStyle());
     const float top = BANNER_TOP + (banner.height > 0 ? banner.height : 40) + 5;
     auto& list = window.list<QianDayData>(window.fill({.top = top, .bottom = LIST_BOTTOM}),
                                           {.rowHeight = QianDaoListRender::HEIGHT, .gap = 5},

@@ -76,7 +76,8 @@ std::string joined(const engine::codec::Json& lines) {
 }  // namespace
 
 ChouJiangCell::ChouJiangCell(Activity activity, Atlas atlas, bool canTouch)
-    : RewardActivityPage(canTouch), _atlas(std::move(atlas)),
+    : RewardActivityPage(canTouch),
+      _atlas(std::move(atlas)),
       _pool(::client::common::image::ResTexturePool::getInstance().addOnePool([this] { flatten(); })) {
     _activity = std::move(activity);
 }
@@ -120,10 +121,11 @@ void ChouJiangCell::updateUI() {
 
     const kit::Box headerBox{40, HEADER_TOP, width - 80, HEADER_HEIGHT};
     content.nine(GameUI::atlas_icon2(), "descBg", {20, 20, 1, 1}, headerBox);
-    const kit::Builder header = content.within(kit::inset(headerBox, {.top = 10, .right = 15, .bottom = 10, .left = 15}));
+    const kit::Builder header =
+        content.within(kit::inset(headerBox, {.top = 10, .right = 15, .bottom = 10, .left = 15}));
     _timeLine = &header.text(RewardCell::countdownText(0), {0, 0, header.width(), 30}, lineStyle());
-    header.text("<font color='#753f27'>活动介绍：</font>" + _activity->desc.value_or(""), {0, 32, header.width(), header.height() - 32},
-                lineStyle());
+    header.text("<font color='#753f27'>活动介绍：</font>" + _activity->desc.value_or(""),
+                {0, 32, header.width(), header.height() - 32}, lineStyle());
     initDescUI(content, width, pageHeight);
     if (_activity->remainTime > 0) {
         _countdown.start(_activity->remainTime / 1000, [this](double seconds) { showTime(seconds); });
@@ -157,8 +159,8 @@ void ChouJiangCell::createIcon() {
     auto& ring = kit::Builder(*this, _atlas, _ringSubscriptions, pageBox)
                      .put(std::make_unique<engine::display::Sprite>(), kit::at(0, 0));
     _ring = &ring;
-    const kit::Builder grid =
-        kit::Builder(ring, _atlas, _ringSubscriptions, pageBox).within({(pageBox.width - side) / 2, _ringTop, side, side});
+    const kit::Builder grid = kit::Builder(ring, _atlas, _ringSubscriptions, pageBox)
+                                  .within({(pageBox.width - side) / 2, _ringTop, side, side});
     const LTHuodongPrizes* prizes = group();
     for (int place = 0; place < RING; ++place) {
         _cells[static_cast<std::size_t>(place)] = nullptr;
@@ -181,8 +183,8 @@ void ChouJiangCell::createIcon() {
     start.setName("btnStart");
     start.setEnabled(prizes && prizes->canGainNum > 0);
     _start = &start;
-    _buttonText = &centre.text(prizes ? prizes->desc.value_or("") : std::string(), {CELL + CELL_GAP, 26}, kit::bottomCentre(8),
-                               lightStyle(engine::display::TextField::HAlign::CENTER));
+    _buttonText = &centre.text(prizes ? prizes->desc.value_or("") : std::string(), {CELL + CELL_GAP, 26},
+                               kit::bottomCentre(8), lightStyle(engine::display::TextField::HAlign::CENTER));
     _buttonText->setTouchable(false);
     _gridBox = grid.box();
 }
@@ -276,8 +278,8 @@ void ChouJiangCell::updataView() {
 void ChouJiangCell::initDescUI(const kit::Builder& content, float width, float bottom) {
     const kit::Box box{40, bottom - MESSAGE_BOTTOM - MESSAGE_HEIGHT, width - 80, MESSAGE_HEIGHT};
     content.nine(GameUI::atlas_icon2(), "bottom", {20, 20, 1, 1}, box);
-    const kit::Box inner = kit::inset(box, {.top = MESSAGE_INSET, .right = MESSAGE_INSET, .bottom = MESSAGE_INSET,
-                                            .left = MESSAGE_INSET});
+    const kit::Box inner =
+        kit::inset(box, {.top = MESSAGE_INSET, .right = MESSAGE_INSET, .bottom = MESSAGE_INSET, .left = MESSAGE_INSET});
     auto& clip = content.put(std::make_unique<engine::display::Sprite>(), kit::at(inner.x, inner.y));
     clip.setClipRect(engine::display::Rectangle{0, 0, kit::Builder::px(inner.width), kit::Builder::px(inner.height)});
     _clip = &clip;

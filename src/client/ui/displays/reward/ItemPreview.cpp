@@ -154,7 +154,8 @@ void ItemPreview::show(long long itemId, int count, const Json& extra, int poolI
     }
     if (*kind == ItemType::LiBao()) {
         const bool dynamic = itemId >= DYNAMIC_PACK_FIRST && itemId < DYNAMIC_PACK_END;
-        return pop(std::make_unique<bag::LiBaoInfoWindow>(giftContents(itemId, extra), dynamic ? "dongtailibao" : "libao"));
+        return pop(
+            std::make_unique<bag::LiBaoInfoWindow>(giftContents(itemId, extra), dynamic ? "dongtailibao" : "libao"));
     }
     if (*kind == ItemType::Skill() && open.skill) return pop(open.skill(itemId));
     if (*kind == ItemType::Role() && open.crew) return pop(open.crew(itemId));

@@ -56,8 +56,8 @@ RewardCell::~RewardCell() = default;
 
 std::string RewardCell::countdownText(double seconds) {
     if (seconds <= 0) return "活动倒计时：<font color='#ff0000'>已到期</font>";
-    return "活动倒计时：<font color='#ff0000'>" +
-           common::KLUtil::getFormatTimeCn(static_cast<std::int64_t>(seconds)) + "</font>";
+    return "活动倒计时：<font color='#ff0000'>" + common::KLUtil::getFormatTimeCn(static_cast<std::int64_t>(seconds)) +
+           "</font>";
 }
 
 void RewardCell::setActivity(Activity activity) {
@@ -99,15 +99,15 @@ void RewardCell::updateUI() {
     const kit::Builder content = page.within({(page.width() - width) / 2, 0, width, pageHeight});
     content.image("reward_title", kit::topCentre(20));
     const kit::Size plate = content.regionSize("reward_title");
-    content.text(_activity->title.value_or("").empty() ? std::string(" ") : *_activity->title, {plate.width, plate.height > 0 ? plate.height : 50},
-                 kit::topCentre(20), titleStyle());
+    content.text(_activity->title.value_or("").empty() ? std::string(" ") : *_activity->title,
+                 {plate.width, plate.height > 0 ? plate.height : 50}, kit::topCentre(20), titleStyle());
 
     const kit::Box descBox{40, DESC_TOP, width - 80, DESC_HEIGHT};
     content.nine(GameUI::atlas_icon2(), "descBg", {20, 20, 1, 1}, descBox);
     const kit::Builder desc = content.within(kit::inset(descBox, {.top = 10, .right = 15, .bottom = 10, .left = 15}));
     _timeLine = &desc.text(countdownText(0), {0, 0, desc.width(), 30}, lineStyle());
-    desc.text("<font color='#753f27'>活动介绍：</font>" + _activity->desc.value_or(""), {0, 32, desc.width(), desc.height() - 32},
-              lineStyle());
+    desc.text("<font color='#753f27'>活动介绍：</font>" + _activity->desc.value_or(""),
+              {0, 32, desc.width(), desc.height() - 32}, lineStyle());
     if (_activity->remainTime > 0) {
         _countdown.start(_activity->remainTime / 1000, [this](double seconds) { showTime(seconds); });
     } else {

@@ -67,7 +67,8 @@ std::vector<RewardActivityPage*> RewardPage::pages() const {
     return list;
 }
 
-void RewardPage::setData(kit::From<ClientDataType::REWARD_PAGE>, const std::shared_ptr<net::data::huodong::lt::LTHuodongRes>&) {
+void RewardPage::setData(kit::From<ClientDataType::REWARD_PAGE>,
+                         const std::shared_ptr<net::data::huodong::lt::LTHuodongRes>&) {
     components::Loading::hideLoading();
     buildPages();
 }
@@ -129,7 +130,8 @@ void RewardPage::setData(kit::From<ClientDataType::REWARD_GET_GAIN>,
         if (page->data() && page->data()->id == res->id) page->onRewardGain(res);
 }
 
-void RewardPage::setData(kit::From<ClientDataType::REWARD_UPDATE>, const std::shared_ptr<net::data::huodong::lt::LTHuodongRes>&) {
+void RewardPage::setData(kit::From<ClientDataType::REWARD_UPDATE>,
+                         const std::shared_ptr<net::data::huodong::lt::LTHuodongRes>&) {
     components::Loading::hideLoading();
     if (_pages.empty() || !_activities) return;
     const auto updated = RewardDataManager::getUpdateList();

@@ -85,7 +85,8 @@ void CorvassePage::initUI() {
     const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
     auto& frame = addChild(std::make_unique<components::KLTitlePanel>());
     frame.setY(top);
-    const Builder::Box box{0, Builder::toDesign(top) + 20, Builder::stageSize().width, Builder::toDesign(frame.contentBgHeight()) - 30};
+    const Builder::Box box{0, Builder::toDesign(top) + 20, Builder::stageSize().width,
+                           Builder::toDesign(frame.contentBgHeight()) - 30};
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, box);
     const Builder shared = page.withAtlas(GameUI::atlas_icon2());
     const Builder::Box inner = page.fill({.top = 0, .right = 20, .bottom = 0, .left = 20});
@@ -133,7 +134,8 @@ void CorvassePage::fill() {
     if (!shop || !shop->data) return;
     const auto& offer = *shop->data;
     if (_nextFreeTime > 0)
-        _ticker = common::TimerManager::getInstance().add(common::TimerCallback(this, &_ticker, [this] { run(); }), false, 10);
+        _ticker = common::TimerManager::getInstance().add(common::TimerCallback(this, &_ticker, [this] { run(); }),
+                                                          false, 10);
     if (auto* drawings = _drawings.get()) drawings->setText(std::to_string(owned(CorvasseDataManager::tuzhiId)));
     if (auto* list = _list.get()) list->setRows(CorvasseDataManager::getShenMiShangDaiListData(offer));
     const int tokens = owned(CorvasseDataManager::lingpaiId);
@@ -166,7 +168,8 @@ void CorvassePage::run() {
     const auto& shop = dataCentre().corvasseData;
     const int arrived = shop ? shop->arenTime : net::data::ArrivalClock::nowMs();
     const long long elapsed = (net::data::ArrivalClock::nowMs() - arrived) / 1000;
-    const long long left = std::max<long long>(0, static_cast<long long>(std::floor(double(_nextFreeTime) / 1000 - double(elapsed))));
+    const long long left =
+        std::max<long long>(0, static_cast<long long>(std::floor(double(_nextFreeTime) / 1000 - double(elapsed))));
     if (auto* strip = _strip.get()) strip->setText(stripText(left));
     // Nothing is asked of the server at zero: the next offer restarts the count.
     if (left == 0) stopTimer();
@@ -194,8 +197,8 @@ std::string CorvassePage::helpText() {
 }
 
 void CorvassePage::onHelp() {
-    components::KLPopUpManager::addPopUp(std::make_unique<components::KLHelpWindow>(
-        components::KLHelpWindow::Data{HELP_TITLE, helpText()}, true));
+    components::KLPopUpManager::addPopUp(
+        std::make_unique<components::KLHelpWindow>(components::KLHelpWindow::Data{HELP_TITLE, helpText()}, true));
 }
 
 void CorvassePage::dispose() {

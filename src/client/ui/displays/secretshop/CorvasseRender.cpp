@@ -54,7 +54,7 @@ std::string infoName(const std::shared_ptr<Json>& row) {
     if (!row || !row->is_object() || !row->contains("info")) return {};
     const Json& info = (*row)["info"];
     return info.is_object() && info.contains("name") && info["name"].is_string() ? info["name"].get<std::string>()
-                                                                               : std::string();
+                                                                                 : std::string();
 }
 
 bool isRandomPack(int id) {
@@ -109,7 +109,8 @@ std::string CorvasseRender::costLine(const Good& good) {
 std::string CorvasseRender::shortage(const Good& good) {
     const auto& player = dataCentre().player;
     if (good.costId == GOLD) return (player ? player->yuanbao : 0) < good.costNum ? NO_GOLD : "";
-    if (good.costId == SILVER_ID) return (player ? player->yinbi : 0) < good.costNum ? std::string(SILVER) + "不足！" : "";
+    if (good.costId == SILVER_ID)
+        return (player ? player->yinbi : 0) < good.costNum ? std::string(SILVER) + "不足！" : "";
     const int held = dataCentre().bagData ? dataCentre().bagData->getItemCount(good.costId) : 0;
     return held < good.costNum ? NO_DRAWINGS : "";
 }

@@ -6,7 +6,6 @@ namespace client::ui::displays::skill {
 
 class SkillInfoPanel;
 
-
 // Holds the skill information panel now shown, so that the skill and line-up replies can redraw
 // its engraving slots.
 class ContentCache {

@@ -27,7 +27,8 @@ SkillHead SkillHead::build(const kit::Builder& page, const data::skill::SkillRow
     const kit::Builder icons = page.withAtlas(GameUI::atlas_icon());
     icons.image("icon_apt_" + std::to_string(target.apt), 180, y + 48);
     head.level = &parts::lightIconLabel(icons, "level", std::to_string(target.level), kit::at(235, y + 52), 80);
-    head.attr = &parts::lightIconLabel(icons, target.skillType, valueText(target, target.attr), kit::at(320, y + 52), 200);
+    head.attr =
+        &parts::lightIconLabel(icons, target.skillType, valueText(target, target.attr), kit::at(320, y + 52), 200);
     return head;
 }
 

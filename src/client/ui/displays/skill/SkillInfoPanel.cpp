@@ -143,15 +143,17 @@ void SkillInfoPanel::buildPicture() {
     inner.text(std::string(Lang::SKILLINFOPANEL_TITLE_2), {textX + 10, 10, textW - 20, 30}, kit::styles::windowBold());
     kit::TextStyle desc = kit::styles::windowBody();
     desc.markup = false;
-    inner.text(dat && dat->is_object() ? rules::text(*dat, "desc") : std::string(), {textX + 10, 45, textW - 20, 280}, desc);
+    inner.text(dat && dat->is_object() ? rules::text(*dat, "desc") : std::string(), {textX + 10, 45, textW - 20, 280},
+               desc);
     if (_skill.shenjia > 0) {
-        inner.text(std::string(Lang::SKILLINFOPANEL_TITLE_3), {textX + 10, components::SkillBodyCell::HEIGHT - 80, textW - 20, 30},
-                   kit::styles::windowBold());
+        inner.text(std::string(Lang::SKILLINFOPANEL_TITLE_3),
+                   {textX + 10, components::SkillBodyCell::HEIGHT - 80, textW - 20, 30}, kit::styles::windowBold());
         components::listRender::EquipRowParts::iconLabel(icons, "gold", std::to_string(_skill.shenjia),
                                                          kit::at(textX + 10, components::SkillBodyCell::HEIGHT - 45));
     }
     const float stripY = components::SkillBodyCell::HEIGHT - STRIP_HEIGHT;
-    inner.nine(GameUI::atlas_icon2(), "alphaBg", {10, 10, 1, 1}, {0, stripY, components::SkillBodyCell::WIDTH, STRIP_HEIGHT});
+    inner.nine(GameUI::atlas_icon2(), "alphaBg", {10, 10, 1, 1},
+               {0, stripY, components::SkillBodyCell::WIDTH, STRIP_HEIGHT});
     lightIconLabel(icons, "level", std::to_string(_skill.level), kit::at(10, stripY + 15), 80);
     const rules::AttrLabel attr = rules::attrLabel(_skill.itemid, _skill.level);
     _attrText = attr.text;
@@ -172,7 +174,8 @@ void SkillInfoPanel::buildButtons() {
     if (think) {
         kit::Look look = kit::looks::redBig("txt_think");
         auto& button = buttons.button(look, [this] { onTransformTouched(); });
-        if (auto disabled = client::common::KLUtil::getImage("btn_disabled_big", GameUI::atlas_icon())) button.setDisabledSkin(std::move(disabled));
+        if (auto disabled = client::common::KLUtil::getImage("btn_disabled_big", GameUI::atlas_icon()))
+            button.setDisabledSkin(std::move(disabled));
         button.setEnabled(_skill.level < THINK_LEVEL_LIMIT);
         _transformBtn = &button;
     }
@@ -213,8 +216,8 @@ void SkillInfoPanel::buildSlotRow(const std::vector<engine::codec::Json>& tuoBen
     const kit::Size cell = slots.regionSize("taben_cell_bg");
     std::vector<kit::Box> boxes;
     for (int i = 0; i < SLOTS; ++i) {
-        const kit::Box slotBox{quarter * i + (quarter - cell.width) / 2, (SLOT_ROW_HEIGHT - cell.height) / 2, cell.width,
-                               cell.height};
+        const kit::Box slotBox{quarter * i + (quarter - cell.width) / 2, (SLOT_ROW_HEIGHT - cell.height) / 2,
+                               cell.width, cell.height};
         boxes.push_back(slotBox);
         auto& button = slots.button("taben_cell_bg", slotBox.x, slotBox.y, [this, i] { onCellTouched(i); });
         button.setTouchable(_isMe);
@@ -265,12 +268,14 @@ void SkillInfoPanel::onCellTouched(int slot) {
             hub().addSystemNotice(slot >= 2 ? SOON_NOTICE : Lang::substitute(LOCK_NOTICE, {SECOND_SLOT_LEVEL}));
             return;
         case FILLED:
-            hub().addPopNoticeWindow("提示", TAKEOFF_TEXT,
-                                     [member = _skill.teamMember, pos = _skill.memberPos, uid = _skill.uid.value_or(""), slot] {
-                                         if (auto& skills = hub().data().skillData) skills->requestRemoveTuoben(member, pos, uid, slot);
-                                     });
+            hub().addPopNoticeWindow(
+                "提示", TAKEOFF_TEXT,
+                [member = _skill.teamMember, pos = _skill.memberPos, uid = _skill.uid.value_or(""), slot] {
+                    if (auto& skills = hub().data().skillData) skills->requestRemoveTuoben(member, pos, uid, slot);
+                });
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -58,7 +58,9 @@ void SkillInfoPanel2::configUI() {
     SkillInfoPanel::configUI();
     if (auto* merge = _transformBtn.get()) {
         const bool offered = complete();
-        const auto icon = [](const char* name) { return client::common::KLUtil::getImage(name, GameUI::atlas_popupwindow()); };
+        const auto icon = [](const char* name) {
+            return client::common::KLUtil::getImage(name, GameUI::atlas_popupwindow());
+        };
         if (auto up = icon(offered ? "text_hecheng" : "text_hecheng_down")) merge->setDefaultIcon(std::move(up));
         if (auto down = icon("text_hecheng_down")) merge->setDownIcon(std::move(down));
         if (auto off = icon("text_hecheng_down")) merge->setDisabledIcon(std::move(off));
@@ -69,7 +71,9 @@ void SkillInfoPanel2::configUI() {
     const kit::Builder row(content(), getAtlas(FRAGMENT_ATLAS), _pieceSubscriptions,
                            {0, BELOW_PICTURE, contentWidth(), PIECE_ROW_HEIGHT});
     const float cell = 90;
-    const float gap = _spreadPieces ? (contentWidth() - cell * static_cast<float>(counts.size())) / static_cast<float>(counts.size() + 1) : 10;
+    const float gap = _spreadPieces ? (contentWidth() - cell * static_cast<float>(counts.size())) /
+                                          static_cast<float>(counts.size() + 1)
+                                    : 10;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         components::CanJuanBookCell2::Piece piece{counts[i], static_cast<int>(i) + 1, _data->skillId, 0};
         row.put(std::make_unique<components::CanJuanBookCell2>(piece, getAtlas(FRAGMENT_ATLAS)),

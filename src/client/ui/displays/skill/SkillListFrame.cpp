@@ -20,14 +20,16 @@ namespace parts = components::listRender::SkillRowParts;
 
 engine::ui::Button* iconButton(const Builder& icons, const char* up, float x, float y, std::function<void()> handler) {
     engine::ui::Button& made = icons.button(up, x, y, std::move(handler));
-    if (auto down = client::common::KLUtil::getImage(std::string(up) + "_down", GameUI::atlas_icon3())) made.setDownSkin(std::move(down));
+    if (auto down = client::common::KLUtil::getImage(std::string(up) + "_down", GameUI::atlas_icon3()))
+        made.setDownSkin(std::move(down));
     return &made;
 }
 
 }  // namespace
 
 kit::Box SkillListFrame::board() {
-    const int board = utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
+    const int board =
+        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
     const float top = title::TitleInfoUI::HEIGHT;
     return {0, top, Builder::stageSize().width, Builder::toDesign(static_cast<float>(board)) - top};
 }
@@ -36,14 +38,16 @@ SkillListFrame SkillListFrame::build(const Builder& page, Spec spec) {
     SkillListFrame frame;
     page.image(spec.title, 20, 15);
     const Builder icons = page.withAtlas(GameUI::atlas_icon3());
-    frame.ok = iconButton(icons, "btn_ok", page.width() - icons.regionSize("btn_ok").width - 20, 10, std::move(spec.onOk));
+    frame.ok =
+        iconButton(icons, "btn_ok", page.width() - icons.regionSize("btn_ok").width - 20, 10, std::move(spec.onOk));
     const float buttons = 80 + spec.strip;
     frame.sort = iconButton(icons, "btn_sort", page.width() / 2 - icons.regionSize("btn_sort").width - 30, buttons,
                             std::move(spec.onSort));
     frame.filter = iconButton(icons, "btn_filter", page.width() / 2 + 30, buttons, std::move(spec.onFilter));
     // The list stops short of the stage's foot, so a row cut by it never reaches past the stage.
     const kit::Box box = page.fill({.top = buttons + 80, .right = 30, .bottom = 40, .left = 30});
-    page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1}, {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
+    page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},
+              {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
     frame.list = &page.list<data::skill::SkillRow>(box, {.rowHeight = parts::ROW_HEIGHT, .gap = parts::ROW_GAP},
                                                    std::move(spec.fill));
     return frame;

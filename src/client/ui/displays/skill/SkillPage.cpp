@@ -81,7 +81,8 @@ void SkillPage::initUI() {
         if (_taben)
             for (const char* icon : {"txt_keying", "txt_suipian"})
                 looks.push_back(kit::looks::skinned("btn_tab1_up", "btn_tab1_down", icon));
-        _tabs = &page.tabs(kit::at(10, TABS_Y), {.looks = looks, .gap = 5, .onChange = [this](int t) { tabBar_changeHandler(t); }});
+        _tabs = &page.tabs(kit::at(10, TABS_Y),
+                           {.looks = looks, .gap = 5, .onChange = [this](int t) { tabBar_changeHandler(t); }});
     } else {
         page.image("txt_skill", 20, TABS_Y + 5);
     }
@@ -96,7 +97,8 @@ void SkillPage::initUI() {
         for (std::size_t i = 0; i < GRADES.size(); ++i) {
             auto& button = radios.add(std::make_unique<components::BtnSelect>(GRADES[i]));
             button.setVisible(false);
-            _subscriptions += button.addEventListener(engine::display::EventType::TOUCH, [this, &button, i](engine::core::Event& e) {
+            _subscriptions += button.addEventListener(engine::display::EventType::TOUCH, [this, &button,
+                                                                                          i](engine::core::Event& e) {
                 if (static_cast<engine::display::TouchEvent&>(e).getTouch(button, engine::display::TouchPhase::ENDED))
                     selectGrade(static_cast<int>(i) - 1);
             });
@@ -106,13 +108,16 @@ void SkillPage::initUI() {
     }
     const kit::Box box = page.fill({.top = LIST_TOP, .right = 25, .bottom = 20, .left = 25});
     const kit::ListLook look{.rowHeight = skillParts::ROW_HEIGHT, .gap = skillParts::ROW_GAP};
-    _skills = &page.list<data::skill::SkillRow>(box, look, [this](kit::Cell& c, const data::skill::SkillRow& r) { SkillListRender(c, r); });
+    _skills = &page.list<data::skill::SkillRow>(
+        box, look, [this](kit::Cell& c, const data::skill::SkillRow& r) { SkillListRender(c, r); });
     const kit::Box short_ = page.fill({.top = LIST_TOP, .right = 25, .bottom = 20 + BUTTONS_HEIGHT, .left = 25});
-    _tabens = &page.list<data::skill::TaBenRow>(short_, look, [this](kit::Cell& c, const data::skill::TaBenRow& r) { TaBenListRender(c, r); });
+    _tabens = &page.list<data::skill::TaBenRow>(
+        short_, look, [this](kit::Cell& c, const data::skill::TaBenRow& r) { TaBenListRender(c, r); });
     _suiPians = &page.list<data::skill::TaBenSuiPianRow>(
         box, look, [this](kit::Cell& c, const data::skill::TaBenSuiPianRow& r) { TaBenSuiPianListRender(c, r); });
     if (switches.openCVR) {
-        const Builder buttons = page.within({0, box.y + box.height - BUTTONS_HEIGHT + 10, page.width(), BUTTONS_HEIGHT});
+        const Builder buttons =
+            page.within({0, box.y + box.height - BUTTONS_HEIGHT + 10, page.width(), BUTTONS_HEIGHT});
         kit::Look shop = kit::looks::yellowBig("go_corvasse_island_normal");
         shop.downIcon = "go_corvasse_island_down";
         _shop = &buttons.button(shop, kit::centre(-120), [this] { gogogo(); });
@@ -153,7 +158,8 @@ void SkillPage::refill() {
     if (!_data) return;
     const int shown = tabsOn() ? _tab : TAB_SKILLS;
     if (shown == TAB_SKILLS) {
-        if (auto* list = _skills.get()) list->setRows(manager().getSkillBagListData(_data.get(), getAtlas(ATLAS), list->poolId()));
+        if (auto* list = _skills.get())
+            list->setRows(manager().getSkillBagListData(_data.get(), getAtlas(ATLAS), list->poolId()));
     } else if (shown == TAB_TABEN) {
         if (auto* list = _tabens.get())
             list->setRows(manager().getTaBenBagListData(_data.get(), getAtlas(ATLAS), list->poolId(), _selectAptType));
@@ -210,7 +216,8 @@ void SkillPage::onThink(const data::skill::SkillRow& row) {
 
 void SkillPage::TaBenListRender(kit::Cell& cell, const data::skill::TaBenRow& row) {
     parts::background(cell);
-    cell.build().put(std::make_unique<components::TaBenIcon>(row.skill_id, row.poolid, row.apt, row.type), kit::centreLeft(10));
+    cell.build().put(std::make_unique<components::TaBenIcon>(row.skill_id, row.poolid, row.apt, row.type),
+                     kit::centreLeft(10));
     kit::TextStyle name = kit::styles::rowTitle();
     name.markup = false;
     cell.text(row.name, {115, 8, 260, 30}, name);
@@ -260,14 +267,16 @@ void SkillPage::TaBenSuiPianListRender(kit::Cell& cell, const data::skill::TaBen
     kit::TextStyle name = kit::styles::rowTitle();
     name.markup = false;
     cell.text(row.name + "碎片", {115, 8, 260, 30}, name);
-    cell.build().withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(rules::letterGrade(row.apt)), 112, 40);
+    cell.build()
+        .withAtlas(GameUI::atlas_icon())
+        .image("icon_apt_" + std::to_string(rules::letterGrade(row.apt)), 112, 40);
     cell.text(Lang::substitute("数量：{0}", {row.quantity}), {115, 76, 200, 28}, parts::line());
     const int needed = rules::fragmentsNeeded(row.apt);
     if (row.quantity < needed) {
         kit::TextStyle count = parts::line();
         count.hAlign = engine::display::TextField::HAlign::RIGHT;
-        cell.text(std::to_string(row.quantity) + "/" + std::to_string(needed) + "个可合成", {cell.width() - 220, 40, 200, 30},
-                  count);
+        cell.text(std::to_string(row.quantity) + "/" + std::to_string(needed) + "个可合成",
+                  {cell.width() - 220, 40, 200, 30}, count);
         return;
     }
     kit::Look merge = kit::looks::skinned("btn_red", "btn_red_down", "hecheng");

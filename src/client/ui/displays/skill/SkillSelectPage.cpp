@@ -43,11 +43,12 @@ void SkillSelectPage::initUI() {
     UIWindow::initUI();
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, SkillListFrame::board());
     const SkillListFrame frame = SkillListFrame::build(
-        page, {.title = "txt_changeskill",
-               .onOk = [this] { onOk(); },
-               .onSort = [this] { onSort(); },
-               .onFilter = [this] { onFilter(); },
-               .fill = [this](kit::Cell& cell, const data::skill::SkillRow& row) { SkillSelectListRender(cell, row); }});
+        page,
+        {.title = "txt_changeskill",
+         .onOk = [this] { onOk(); },
+         .onSort = [this] { onSort(); },
+         .onFilter = [this] { onFilter(); },
+         .fill = [this](kit::Cell& cell, const data::skill::SkillRow& row) { SkillSelectListRender(cell, row); }});
     _ok = frame.ok;
     _sort = frame.sort;
     _filter = frame.filter;
@@ -58,7 +59,8 @@ void SkillSelectPage::initUI() {
         manager().requestOpenBag();
 }
 
-void SkillSelectPage::setData(kit::From<Keys::SKILL_BAG_DATA>, const std::shared_ptr<net::data::skill::SkillBagData>& bag) {
+void SkillSelectPage::setData(kit::From<Keys::SKILL_BAG_DATA>,
+                              const std::shared_ptr<net::data::skill::SkillBagData>& bag) {
     _data = bag;
     fill();
 }

@@ -87,12 +87,15 @@ void SkillThinkPage::initUI() {
         _attr = head.attr;
     }
     page.image("img_up", kit::topCentre(PANEL_TOP - 40));
-    page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1}, {40, PANEL_TOP, page.width() - 80, ROW_TWO - PANEL_TOP + 130});
+    page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},
+              {40, PANEL_TOP, page.width() - 80, ROW_TWO - PANEL_TOP + 130});
     const float centre = page.width() / 2;
     const kit::Size frame = icons.regionSize("chengBian");
-    const float slotX[SLOTS] = {centre - SLOT_STEP, centre, centre + SLOT_STEP, centre - SLOT_STEP / 2, centre + SLOT_STEP / 2};
+    const float slotX[SLOTS] = {centre - SLOT_STEP, centre, centre + SLOT_STEP, centre - SLOT_STEP / 2,
+                                centre + SLOT_STEP / 2};
     for (int i = 0; i < SLOTS; ++i) {
-        auto& slot = icons.button("chengBian", slotX[i] - frame.width / 2, i < 3 ? ROW_ONE : ROW_TWO, [this] { onSlot(); });
+        auto& slot =
+            icons.button("chengBian", slotX[i] - frame.width / 2, i < 3 ? ROW_ONE : ROW_TWO, [this] { onSlot(); });
         _slots.emplace_back(&slot);
         _slotIcons.emplace_back();
     }
@@ -102,8 +105,10 @@ void SkillThinkPage::initUI() {
     close.icons = GameUI::atlas_popupwindow();
     _close = &buttons.button(close, [this] { onClose(); });
     _think = &buttons.button(kit::looks::redBig("txt_think"), [this] { onThink(); });
-    if (auto disabled = client::common::KLUtil::getImage("btn_big_disabled", GameUI::atlas_icon())) _think->setDisabledSkin(std::move(disabled));
-    if (auto disabled = client::common::KLUtil::getImage("txt_think_disabled", getAtlas(ATLAS))) _think->setDisabledIcon(std::move(disabled));
+    if (auto disabled = client::common::KLUtil::getImage("btn_big_disabled", GameUI::atlas_icon()))
+        _think->setDisabledSkin(std::move(disabled));
+    if (auto disabled = client::common::KLUtil::getImage("txt_think_disabled", getAtlas(ATLAS)))
+        _think->setDisabledIcon(std::move(disabled));
     _think->setEnabled(!_picks.empty());
     if (_handedOver) {
         if (auto* button = _auto.get()) button->setVisible(false);
@@ -137,7 +142,8 @@ void SkillThinkPage::showPicks() {
         auto icon = std::make_unique<components::SkillIcon>(_picks[std::size_t(i)].skill_id, _pool.id());
         icon->setTouchable(false);
         auto& placed = addChild(std::move(icon));
-        placed.setPosition(slot->x() + (slot->width() - placed.width()) / 2, slot->y() + (slot->height() - placed.height()) / 2);
+        placed.setPosition(slot->x() + (slot->width() - placed.width()) / 2,
+                           slot->y() + (slot->height() - placed.height()) / 2);
         _slotIcons[std::size_t(i)] = &placed;
     }
 }
@@ -158,7 +164,8 @@ void SkillThinkPage::requestProb() {
     manager().requestLevelUpProb(_target->teamMember, _target->memberPos, _target->uid, uidsOf(_picks));
 }
 
-void SkillThinkPage::setData(kit::From<Keys::SKILL_THINK_PRO_DATA>, const std::shared_ptr<net::data::skill::ProbData>& prob) {
+void SkillThinkPage::setData(kit::From<Keys::SKILL_THINK_PRO_DATA>,
+                             const std::shared_ptr<net::data::skill::ProbData>& prob) {
     // A quote that arrives before the build is dropped: the build asks for its own.
     if (!prob || !_think.get()) return;
     makeProbLine();
@@ -174,8 +181,7 @@ void SkillThinkPage::setData(kit::From<Keys::SKILL_DATA>, const std::shared_ptr<
 
 void SkillThinkPage::redrawTarget() {
     if (auto* level = _level.get()) level->setText(std::to_string(_target->level));
-    if (auto* attr = _attr.get())
-        attr->setText(SkillHead::valueText(*_target, _target->attr));
+    if (auto* attr = _attr.get()) attr->setText(SkillHead::valueText(*_target, _target->attr));
 }
 
 void SkillThinkPage::onAutonHand() {

@@ -55,7 +55,8 @@ public:
     // The picks, from the picker or the auto-pick.
     void setSelectSkills(std::vector<SkillRow> picks);
     void setData(kit::From<Keys::SKILL_DATA>, const std::shared_ptr<net::data::skill::SkillData>& skill) override;
-    void setData(kit::From<Keys::SKILL_THINK_PRO_DATA>, const std::shared_ptr<net::data::skill::ProbData>& prob) override;
+    void setData(kit::From<Keys::SKILL_THINK_PRO_DATA>,
+                 const std::shared_ptr<net::data::skill::ProbData>& prob) override;
     void dispose() override;
 
     void onAutonHand();

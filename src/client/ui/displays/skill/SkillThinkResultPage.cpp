@@ -70,13 +70,16 @@ void SkillThinkResultPage::initUI() {
                                            kit::at(centre - arrow.width / 2 - 170, ARROW_Y - 10), 160);
         _oldValue = &parts::lightIconLabel(icons, _target->skillType, value,
                                            kit::at(centre - arrow.width / 2 - 170, ARROW_Y + 40), 160);
-        _newLevel = &parts::lightIconLabel(icons, "level", "", kit::at(centre + arrow.width / 2 + 20, ARROW_Y - 10), 160);
-        _newValue = &parts::lightIconLabel(icons, _target->skillType, "", kit::at(centre + arrow.width / 2 + 20, ARROW_Y + 40), 160);
+        _newLevel =
+            &parts::lightIconLabel(icons, "level", "", kit::at(centre + arrow.width / 2 + 20, ARROW_Y - 10), 160);
+        _newValue = &parts::lightIconLabel(icons, _target->skillType, "",
+                                           kit::at(centre + arrow.width / 2 + 20, ARROW_Y + 40), 160);
     }
     apply(croe::GameHandle::getInstance().data().get(Keys::SKILL_LEVEL_UP_DATA));
 }
 
-void SkillThinkResultPage::setData(kit::From<Keys::SKILL_LEVEL_UP_DATA>, const std::shared_ptr<net::data::skill::SkillData>& skill) {
+void SkillThinkResultPage::setData(kit::From<Keys::SKILL_LEVEL_UP_DATA>,
+                                   const std::shared_ptr<net::data::skill::SkillData>& skill) {
     apply(skill);
 }
 

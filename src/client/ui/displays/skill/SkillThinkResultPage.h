@@ -36,7 +36,8 @@ public:
     SkillThinkResultPage();
     ~SkillThinkResultPage() override;
 
-    void setData(kit::From<Keys::SKILL_LEVEL_UP_DATA>, const std::shared_ptr<net::data::skill::SkillData>& skill) override;
+    void setData(kit::From<Keys::SKILL_LEVEL_UP_DATA>,
+                 const std::shared_ptr<net::data::skill::SkillData>& skill) override;
     void dispose() override;
 
     void onGoOn();

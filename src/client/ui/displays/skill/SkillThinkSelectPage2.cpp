@@ -62,7 +62,8 @@ void SkillThinkSelectPage2::initUI() {
                .onOk = [this] { onOk(); },
                .onSort = [this] { onSort(); },
                .onFilter = [this] { onFilter(); },
-               .fill = [this](kit::Cell& cell, const data::skill::SkillRow& row) { SkillThinkSelectElementRender2(cell, row); }});
+               .fill = [this](kit::Cell& cell,
+                              const data::skill::SkillRow& row) { SkillThinkSelectElementRender2(cell, row); }});
     _ok = frame.ok;
     _sort = frame.sort;
     _list = frame.list;
@@ -82,7 +83,8 @@ void SkillThinkSelectPage2::fill() {
     auto* list = _list.get();
     if (!list || !_data) return;
     const auto& target = manager().selectThinkSkill;
-    list->setRows(manager().getSkillLevelUpListData(target ? target->uid : std::string(), _data.get(), list->poolId(), _reverse));
+    list->setRows(
+        manager().getSkillLevelUpListData(target ? target->uid : std::string(), _data.get(), list->poolId(), _reverse));
     // New rows carry no picks.
     _picks.assign(list->size(), false);
     selectCount = 0;
@@ -134,7 +136,8 @@ void SkillThinkSelectPage2::onOk() {
     if (!ui) return;
     ui->swapPage(data::KLUiType::SKILL_THINK_PAGE);
     // The new comprehension page is on the board before it is built: it takes the picks then.
-    if (auto* think = dynamic_cast<SkillThinkPage*>(ui->getUiFromStage(data::PageClass::of<SkillThinkPage>("SkillThinkPage"))))
+    if (auto* think =
+            dynamic_cast<SkillThinkPage*>(ui->getUiFromStage(data::PageClass::of<SkillThinkPage>("SkillThinkPage"))))
         think->setSelectSkills(std::move(picks));
 }
 

@@ -28,8 +28,7 @@ namespace client::ui::displays::skill {
 // Page "02010302": the skills a comprehension consumes, at most five, picked from every owned
 // skill but the target with their radio points. OK opens a new comprehension page with the
 // picks in list order.
-class SkillThinkSelectPage2 : public UIWindow,
-                              public kit::TakesKey<game::dataCenter::ClientDataType::SKILL_BAG_DATA> {
+class SkillThinkSelectPage2 : public UIWindow, public kit::TakesKey<game::dataCenter::ClientDataType::SKILL_BAG_DATA> {
 public:
     using Keys = game::dataCenter::ClientDataType;
     static constexpr const char* ATLAS = "ui_infopanel";

@@ -52,7 +52,8 @@ std::string CashShopBuyResult::articleName() const {
 }
 
 std::string CashShopBuyResult::text() const {
-    const char* where = isGem() ? "已经放入包裹，可在【装备-镶嵌-宝石升级】中查看" : "已经放入包裹，可在【首页-背包】中查看";
+    const char* where =
+        isGem() ? "已经放入包裹，可在【装备-镶嵌-宝石升级】中查看" : "已经放入包裹，可在【首页-背包】中查看";
     return "船长，您购买的" + articleName() + where;
 }
 

@@ -55,7 +55,8 @@ void GetPartnerCell::build() {
     const Builder cell(*this, _atlas, _subscriptions, {0, 0, WIDTH, HEIGHT});
     cell.image("fm_ui_store_rolebg", kit::topCentre(0));
     cell.image("fm_ui_store_role" + std::to_string(_tier), kit::topCentre(PICTURE_TOP));
-    if (_tier >= 2) _firstRefresh = cell.image("fm_ui_store_firstrefresh" + std::to_string(_tier - 1), kit::topCentre(BADGE_TOP));
+    if (_tier >= 2)
+        _firstRefresh = cell.image("fm_ui_store_firstrefresh" + std::to_string(_tier - 1), kit::topCentre(BADGE_TOP));
     if (_tier == 3) _tenRecruit = cell.image("zhaomushici", kit::topCentre(BADGE_TOP));
     setBadge(_firstRefresh, false);
     setBadge(_tenRecruit, false);
@@ -64,8 +65,8 @@ void GetPartnerCell::build() {
     for (int apt : lookOf(_tier).apts) marks.image("icon_apt_" + std::to_string(apt));
     cell.image("fm_ui_store_zi" + std::to_string(_tier), kit::topCentre(CAPTION_TOP));
 
-    auto price = std::make_unique<components::KLIconLabel>(Builder::px(PRICE_WIDTH), components::KLIconLabel::DEFAULT_FONT_SIZE,
-                                                         welcome::UIConfig::COLOR_LIGHT);
+    auto price = std::make_unique<components::KLIconLabel>(
+        Builder::px(PRICE_WIDTH), components::KLIconLabel::DEFAULT_FONT_SIZE, welcome::UIConfig::COLOR_LIGHT);
     price->setIcon("gold");
     price->setText(WAITING_PRICE);
     _price = &cell.put(std::move(price), kit::topCentre(PRICE_TOP));
@@ -104,8 +105,8 @@ void GetPartnerCell::setData(const RecruitInfo* info) {
             setBadge(_firstRefresh, info->first_cash != 0);
             setBadge(_tenRecruit, !firstRefreshShown());
             _remaining = info->cooldown_sec;
-            _countdown = common::TimerManager::getInstance().add(common::TimerCallback(this, &_countdown, [this] { step(); }),
-                                                                 false, 10);
+            _countdown = common::TimerManager::getInstance().add(
+                common::TimerCallback(this, &_countdown, [this] { step(); }), false, 10);
             break;
         default:
             showPrice(false);
@@ -155,7 +156,8 @@ void GetPartnerCell::showGuide(float parentX, float parentY) {
     if (_tier != 3 || !button || !guide.isNeedGuide(GUIDE_STEP)) return;
     const float centreX = button->x() + button->cWidth() / 2 + x() + parentX;
     const float centreY = button->y() + button->cHeight() / 2 + y() + parentY;
-    guide.showGuide(GUIDE_STEP, GUIDE_TEXT, centreX, centreY, [this] { recruit(); }, 1, 1, 0, Builder::px(GUIDE_NPC_Y));
+    guide.showGuide(
+        GUIDE_STEP, GUIDE_TEXT, centreX, centreY, [this] { recruit(); }, 1, 1, 0, Builder::px(GUIDE_NPC_Y));
 }
 
 void GetPartnerCell::setText(const std::string& text) {

@@ -15,9 +15,9 @@ GetPartnerView::GetPartnerView(Atlas atlas, float contentHeight) {
     if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->requestRecruitCooldown();
     const kit::Builder view(*this, atlas, _subscriptions, {0, 0, kit::Builder::stageSize().width, contentHeight});
     // The three cells side by side, the row centred in the content.
-    const kit::Builder centred = view.within(
-        {std::floor((view.width() - ROW_WIDTH) / 2), std::floor((contentHeight - GetPartnerCell::HEIGHT) / 2), ROW_WIDTH,
-         GetPartnerCell::HEIGHT});
+    const kit::Builder centred =
+        view.within({std::floor((view.width() - ROW_WIDTH) / 2),
+                     std::floor((contentHeight - GetPartnerCell::HEIGHT) / 2), ROW_WIDTH, GetPartnerCell::HEIGHT});
     for (int tier = 1; tier <= TIERS; ++tier)
         _cells[tier - 1] = &centred.put(std::make_unique<GetPartnerCell>(tier, atlas),
                                         kit::at(float(tier - 1) * (GetPartnerCell::WIDTH + GAP), 0));
@@ -25,7 +25,9 @@ GetPartnerView::GetPartnerView(Atlas atlas, float contentHeight) {
 
 GetPartnerView::~GetPartnerView() = default;
 
-GetPartnerCell* GetPartnerView::cell(int tier) const { return tier >= 1 && tier <= TIERS ? _cells[tier - 1].get() : nullptr; }
+GetPartnerCell* GetPartnerView::cell(int tier) const {
+    return tier >= 1 && tier <= TIERS ? _cells[tier - 1].get() : nullptr;
+}
 
 void GetPartnerView::setData(const net::data::cashshop::RecruitInfoRes& res) {
     for (int tier = 1; tier <= TIERS; ++tier)

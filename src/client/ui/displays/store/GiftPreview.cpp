@@ -36,13 +36,15 @@ bag::LiBaoInfoWindow::Items contents(const engine::codec::Json& itemRow) {
     };
     if (const auto* list = member(*params, "items"); list && list->is_array())
         for (const auto& entry : *list) add(number(entry, "id"), number(entry, "count"));
-    if (const auto* money = member(*params, "money"); money && number(*money, "point") > 0) add(SILVER, number(*money, "point"));
+    if (const auto* money = member(*params, "money"); money && number(*money, "point") > 0)
+        add(SILVER, number(*money, "point"));
     return items;
 }
 
 void show(bag::LiBaoInfoWindow::Items items) {
     components::Loading::showLoading();
-    components::KLPopUpManager::addPopUp(std::make_unique<bag::LiBaoInfoWindow>(std::move(items), bag::LiBaoInfoWindow::LIBAO));
+    components::KLPopUpManager::addPopUp(
+        std::make_unique<bag::LiBaoInfoWindow>(std::move(items), bag::LiBaoInfoWindow::LIBAO));
 }
 
 }  // namespace client::ui::displays::store::GiftPreview

@@ -85,8 +85,8 @@ components::KLIconLabel& goldLabel(const kit::Builder& at, int price, const kit:
 
 StoreItemView::StoreItemView(std::string kind, Atlas atlas, kit::Size content)
     : _kind(std::move(kind)), _atlas(std::move(atlas)), _content(content) {
-    if (_kind == CashShopDataManager::LIBAO && !croe::GameHandle::getInstance().data().get(
-                                                    game::dataCenter::ClientDataType::LIBAO_LIST_DATA)) {
+    if (_kind == CashShopDataManager::LIBAO &&
+        !croe::GameHandle::getInstance().data().get(game::dataCenter::ClientDataType::LIBAO_LIST_DATA)) {
         // The reply comes back through the shop page, which hands it to this view.
         if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->requestVipLibaoQuery();
     }
@@ -153,7 +153,8 @@ void StoreItemView::buy(const Json& row) {
     const int reqVip = intOf(infoOf(row), "reqVip");
     const auto& player = croe::GameHandle::getInstance().data().player;
     if (reqVip <= (player ? player->vip : 0))
-        return void(components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(data, pop::BuyItemPop::LIBAO)));
+        return void(
+            components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(data, pop::BuyItemPop::LIBAO)));
     croe::GameHandle::getInstance().addPopNoticeWindow(VIP_REFUSED_TITLE, vipRefusal(reqVip), nullptr);
 }
 

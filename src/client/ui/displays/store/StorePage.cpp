@@ -140,10 +140,14 @@ void StorePage::showTab(int index) {
             break;
         }
         case TAB_ITEMS:
-            place(_items, [&] { return std::make_unique<StoreItemView>(data::CashShopDataManager::DAOJU, atlas, _contentSize); });
+            place(_items, [&] {
+                return std::make_unique<StoreItemView>(data::CashShopDataManager::DAOJU, atlas, _contentSize);
+            });
             break;
         default:
-            place(_libao, [&] { return std::make_unique<StoreItemView>(data::CashShopDataManager::LIBAO, atlas, _contentSize); });
+            place(_libao, [&] {
+                return std::make_unique<StoreItemView>(data::CashShopDataManager::LIBAO, atlas, _contentSize);
+            });
             break;
     }
 }

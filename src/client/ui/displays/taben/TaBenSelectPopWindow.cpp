@@ -68,7 +68,8 @@ void TaBenSelectPopWindow::TaBenSelectListRender(kit::Cell& cell, const data::sk
     kit::TextStyle title = kit::styles::rowTitle();
     title.markup = false;
     cell.text(row.skillName, {15, 8, 300, 30}, title);
-    cell.build().put(std::make_unique<components::TaBenIcon>(row.skill_id, row.poolid, row.apt, row.type), kit::at(15, 45));
+    cell.build().put(std::make_unique<components::TaBenIcon>(row.skill_id, row.poolid, row.apt, row.type),
+                     kit::at(15, 45));
     cell.text(row.name, {130, 45, 300, 30}, title);
     const Builder icons = cell.build().withAtlas(GameUI::atlas_icon());
     kit::TextStyle small = parts::line();

@@ -11,7 +11,6 @@
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 
-
 namespace client::ui::displays::team {
 
 // The line-up order window: the members top to bottom in their order, one row each. The player

@@ -51,14 +51,18 @@ kit::TextStyle totalStyle() {
 
 ChengHaoCellRender::ChengHaoCellRender(std::vector<data::crew::ChengHaoInfo> titles, Atlas atlas, std::string worth,
                                        std::string momentum, Atlas teamAtlas)
-    : components::KLLayerPageListRender(true), _atlas(std::move(atlas)), _worth(std::move(worth)),
-      _momentum(std::move(momentum)), _teamAtlas(std::move(teamAtlas)) {
+    : components::KLLayerPageListRender(true),
+      _atlas(std::move(atlas)),
+      _worth(std::move(worth)),
+      _momentum(std::move(momentum)),
+      _teamAtlas(std::move(teamAtlas)) {
     for (auto& title : titles) _titles.push_back(std::make_shared<data::crew::ChengHaoInfo>(std::move(title)));
 }
 
 ChengHaoCellRender::~ChengHaoCellRender() = default;
 
-void ChengHaoCellRender::updateView(std::vector<data::crew::ChengHaoInfo> titles, std::string momentum, std::string worth) {
+void ChengHaoCellRender::updateView(std::vector<data::crew::ChengHaoInfo> titles, std::string momentum,
+                                    std::string worth) {
     _titles.clear();
     for (auto& title : titles) _titles.push_back(std::make_shared<data::crew::ChengHaoInfo>(std::move(title)));
     _momentum = std::move(momentum);
@@ -95,8 +99,9 @@ void ChengHaoCellRender::build() {
     const Builder titles = page.within(bgBox).withAtlas(_atlas);
     titles.image("title", kit::topCentre(60));
     const kit::Size bar = page.withAtlas(GameUI::atlas_icon2()).regionSize("tipSkin");
-    const Builder header = page.within({(page.width() - bar.width) / 2, 150, bar.width, bar.height > 0 ? bar.height : 40})
-                               .withAtlas(GameUI::atlas_icon());
+    const Builder header =
+        page.within({(page.width() - bar.width) / 2, 150, bar.width, bar.height > 0 ? bar.height : 40})
+            .withAtlas(GameUI::atlas_icon());
     // Each total: its label, its icon in the gap, its number.
     auto worth = header.row(kit::centre(-95), 4);
     worth.text("总身价：", {90, 30}, totalStyle());

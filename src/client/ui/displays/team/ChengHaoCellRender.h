@@ -31,8 +31,8 @@ public:
     static constexpr float GRID_WIDTH = 566;
     static constexpr float GRID_TOP = 210;
 
-    ChengHaoCellRender(std::vector<data::crew::ChengHaoInfo> titles, Atlas atlas, std::string worth, std::string momentum,
-                       Atlas teamAtlas);
+    ChengHaoCellRender(std::vector<data::crew::ChengHaoInfo> titles, Atlas atlas, std::string worth,
+                       std::string momentum, Atlas teamAtlas);
     ~ChengHaoCellRender() override;
 
     // The morale comes before the value here.

@@ -107,7 +107,8 @@ void DiscipleBreakPage::initUI() {
     page.text(data::crew::roleName(tables.role, _roleId), {180, 112, 200, 34}, name);
     page.text("品质：", {180, 156, 80, 30}, team::growthStyles::light(kit::styles::rowText()));
     page.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(_apt), kit::at(250, 148));
-    auto levelLabel = std::make_unique<components::KLIconLabel>(Builder::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
+    auto levelLabel = std::make_unique<components::KLIconLabel>(
+        Builder::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
     levelLabel->setIcon("icon_level", GameUI::atlas_icon());
     levelLabel->setText(std::to_string(level));
     page.put(std::move(levelLabel), kit::at(330, 156));

@@ -24,8 +24,7 @@ namespace client::ui::displays::team {
 // The breakthrough page "01010106": a member, its tier and potential, the souls a
 // breakthrough takes and the souls held, and the button that asks the server for one. Each
 // reply moves the shown numbers on; the page itself refuses nothing.
-class DiscipleBreakPage : public UIWindow,
-                          public kit::TakesKey<game::dataCenter::ClientDataType::SOUL_BREAK_DATA> {
+class DiscipleBreakPage : public UIWindow, public kit::TakesKey<game::dataCenter::ClientDataType::SOUL_BREAK_DATA> {
 public:
     using Json = engine::codec::Json;
     static constexpr const char* ATLAS = "ui_disciple_break";

@@ -64,9 +64,13 @@ DiscipleFostePager::DiscipleFostePager() : UIWindow(1), _group(std::make_unique<
 
 DiscipleFostePager::~DiscipleFostePager() = default;
 
-std::string DiscipleFostePager::hintLine(const std::string& itemName) { return "每次消耗5个" + itemName + "调整船员属性"; }
+std::string DiscipleFostePager::hintLine(const std::string& itemName) {
+    return "每次消耗5个" + itemName + "调整船员属性";
+}
 
-std::string DiscipleFostePager::shortageNotice(const std::string& itemName) { return "亲，没有足够的" + itemName + "了"; }
+std::string DiscipleFostePager::shortageNotice(const std::string& itemName) {
+    return "亲，没有足够的" + itemName + "了";
+}
 
 void DiscipleFostePager::initialize() {
     UIWindow::initialize();
@@ -87,11 +91,13 @@ void DiscipleFostePager::initUI() {
     const Builder page = stage.within({0, Builder::toDesign(top) + 80, stage.width(), 600});
 
     page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0));
-    page.text(hintLine(_itemName) + "\n还能把潜力变成属性", {20, 2, page.width() - 40, 60}, team::growthStyles::centred());
+    page.text(hintLine(_itemName) + "\n还能把潜力变成属性", {20, 2, page.width() - 40, 60},
+              team::growthStyles::centred());
 
     _head = &memberBlock(page.within({40, 80, page.width() - 80, 110}), role, _pool.id());
     for (int row = 0; row < 4; ++row) {
-        auto label = std::make_unique<components::KLIconLabel>(Builder::px(130), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
+        auto label = std::make_unique<components::KLIconLabel>(
+            Builder::px(130), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
         label->setIcon(ATTR_ICONS[row], GameUI::atlas_icon());
         label->setText(std::to_string(components::AttrIconLabelList::of(role.total_attr, row)));
         _attrs[std::size_t(row)] = &page.put(std::move(label), kit::at(40 + 140 * float(row), 200));
@@ -99,7 +105,8 @@ void DiscipleFostePager::initUI() {
 
     page.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, {20, 250, page.width() - 40, 220});
     _potential = &page.text("潜力：" + std::to_string(role.potential), {40, 270, 260, 34}, kit::styles::windowBold());
-    _items = &page.text(_itemName + "：" + std::to_string(ownedItems()), {320, 270, 280, 34}, kit::styles::windowBold());
+    _items =
+        &page.text(_itemName + "：" + std::to_string(ownedItems()), {320, 270, 280, 34}, kit::styles::windowBold());
 
     const int level = playerLevel();
     for (int index = 0; index < 4; ++index) {
@@ -108,7 +115,8 @@ void DiscipleFostePager::initUI() {
         radio->setToggleGroup(_group.get());
         auto& placed = page.put(std::move(radio), kit::at(at.x, at.y));
         _radios[std::size_t(index)] = &placed;
-        auto& label = page.text(CHOICES[std::size_t(index)].label, {at.x + 50, at.y + 4, 170, 34}, kit::styles::windowBold());
+        auto& label =
+            page.text(CHOICES[std::size_t(index)].label, {at.x + 50, at.y + 4, 170, 34}, kit::styles::windowBold());
         _labels[std::size_t(index)] = &label;
         const bool shown = offered(index, level);
         placed.setVisible(shown);

@@ -230,7 +230,8 @@ bool DisciplePage::listShown() const {
 
 void DisciplePage::DiscipleListRender(kit::Cell& cell, const data::crew::CrewRow& row) {
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
-    auto& head = cell.build().put(std::make_unique<components::RoleHeadCell>(row.role_id, row.poolid), kit::centreLeft(6));
+    auto& head =
+        cell.build().put(std::make_unique<components::RoleHeadCell>(row.role_id, row.poolid), kit::centreLeft(6));
     cell.onTapOn(head, [this, row] {
         if (auto* list = _crew.get()) list->stopScrolling();
         if (row.content) openRoleInfoPanel(*row.content);

@@ -80,9 +80,11 @@ int truncated(double value) { return std::isfinite(value) ? static_cast<int>(std
 // A tap (a touch that ends on the object) runs the action.
 void onTouchEnd(engine::display::DisplayObject& object, engine::core::Subscriptions& subscriptions,
                 std::function<void()> action) {
-    subscriptions += object.addEventListener(engine::display::EventType::TOUCH, [&object, action](engine::core::Event& e) {
-        if (static_cast<engine::display::TouchEvent&>(e).getTouch(object, engine::display::TouchPhase::ENDED)) action();
-    });
+    subscriptions +=
+        object.addEventListener(engine::display::EventType::TOUCH, [&object, action](engine::core::Event& e) {
+            if (static_cast<engine::display::TouchEvent&>(e).getTouch(object, engine::display::TouchPhase::ENDED))
+                action();
+        });
 }
 
 }  // namespace
@@ -172,7 +174,8 @@ void DiscipleTransPage::memberCell(engine::display::Sprite& cell, int roleId, bo
     name.markup = false;
     box.text(data::crew::roleName(tables.role, roleId), {0, 105, CELL_WIDTH, 30}, name);
     box.image("icon_apt_" + std::to_string(data::crew::roleApt(tables.role, roleId)), kit::at(20, 140));
-    auto level = std::make_unique<components::KLIconLabel>(Builder::px(110), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
+    auto level = std::make_unique<components::KLIconLabel>(Builder::px(110), components::KLIconLabel::DEFAULT_FONT_SIZE,
+                                                           team::growthStyles::LIGHT);
     level->setIcon("icon_level", GameUI::atlas_icon());
     level->setText(std::to_string(role->level));
     box.put(std::move(level), kit::at(90, 150));

@@ -35,7 +35,8 @@ void openEquipInfo(const net::data::equip::EquipData& equip, bool own) {
     if (components::listRender::EquipRowParts::gemsOn())
         components::KLPopUpManager::addPopUp(std::make_unique<baoshi::GemstoneItemInfoPopWindow>(equip, 0, own), true);
     else
-        components::KLPopUpManager::addPopUp(std::make_unique<displays::equip::EquipInfoPanel>(equip, own ? 0 : 3), true);
+        components::KLPopUpManager::addPopUp(std::make_unique<displays::equip::EquipInfoPanel>(equip, own ? 0 : 3),
+                                             true);
 }
 
 void openShellInfo(long long itemId, int level) {

@@ -22,7 +22,8 @@ components::RoleHeadCell& memberBlock(const kit::Builder& box, const net::data::
     box.text(data::crew::roleName(tables.role, role.role_id), {115, 10, 200, 34}, name);
     box.withAtlas(GameUI::atlas_icon())
         .image("icon_apt_" + std::to_string(data::crew::roleApt(tables.role, role.role_id)), kit::at(115, 50));
-    auto level = std::make_unique<components::KLIconLabel>(kit::Builder::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
+    auto level = std::make_unique<components::KLIconLabel>(
+        kit::Builder::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
     level->setIcon("icon_level", GameUI::atlas_icon());
     level->setText(std::to_string(role.level));
     box.put(std::move(level), kit::at(185, 60));

@@ -73,18 +73,18 @@ void RoleSelectPage::initUI() {
     _ok = &page.button(pageLook("btn_ok", GameUI::atlas_icon3()), kit::topRight(-20, 10), [this] { onOk(); });
     auto buttons = page.row(kit::at(20, BUTTON_BAND), 20);
     _sort = &buttons.button(pageLook("btn_sort", GameUI::atlas_icon3()), [this] { onSort(); });
-    _filter = &buttons.button(pageLook("btn_filter", GameUI::atlas_icon3()), [] {
-        components::KLPopUpManager::addPopUp(std::make_unique<pop::RankPopWindow>(0));
-    });
+    _filter = &buttons.button(pageLook("btn_filter", GameUI::atlas_icon3()),
+                              [] { components::KLPopUpManager::addPopUp(std::make_unique<pop::RankPopWindow>(0)); });
     kit::TextStyle prompt = kit::styles::windowCentred();
     _prompt = &page.text(NO_MEMBER, {0, 400, page.width(), 40}, prompt);
     _prompt->setVisible(false);
     _list = &page.list<data::crew::PickerRow>(
-        page.fill({.top = BUTTON_BAND + 70, .right = 30, .bottom = 20, .left = 30}), {.rowHeight = ROW_HEIGHT, .gap = 4},
-        [this](kit::Cell& cell, const data::crew::PickerRow& row) {
+        page.fill({.top = BUTTON_BAND + 70, .right = 30, .bottom = 20, .left = 30}),
+        {.rowHeight = ROW_HEIGHT, .gap = 4}, [this](kit::Cell& cell, const data::crew::PickerRow& row) {
             const int index = cell.row();
-            components::listRender::SelectRoleListRender::fill(cell, row, _selected && *_selected == index, stateText(row),
-                                                               {.toggle = [this, index] { toggle(index); }, .head = {}});
+            components::listRender::SelectRoleListRender::fill(
+                cell, row, _selected && *_selected == index, stateText(row),
+                {.toggle = [this, index] { toggle(index); }, .head = {}});
         });
     if (auto bag = dataCentre().get(ClientDataType::ROLE_BAG_DATA)) {
         setData({}, bag);
@@ -104,8 +104,8 @@ void RoleSelectPage::listBag() {
     auto& team = dataCentre().teamData;
     if (!_data || !crew) return;
     const bool bench = team && team->isSubTeam;
-    auto rows = crew->getRoleNotInTeamData(_data.get(), GameUI::atlas_icon3(), _pool.id(), true, _isOrder, 0, false,
-                                           !bench);
+    auto rows =
+        crew->getRoleNotInTeamData(_data.get(), GameUI::atlas_icon3(), _pool.id(), true, _isOrder, 0, false, !bench);
     _selected.reset();
     if (auto* prompt = _prompt.get()) prompt->setVisible(rows.empty());
     if (auto* list = _list.get()) list->setRows(std::move(rows));
@@ -117,8 +117,10 @@ void RoleSelectPage::redraw() {
 
 void RoleSelectPage::toggle(int row) {
     if (row < 0 || row >= static_cast<int>(rows().size())) return;
-    if (_selected && *_selected == row) _selected.reset();
-    else _selected = row;
+    if (_selected && *_selected == row)
+        _selected.reset();
+    else
+        _selected = row;
     redraw();
 }
 

@@ -28,7 +28,7 @@ RongHePanel::RongHePanel(std::shared_ptr<net::data::role::RoleBagData> bag, floa
 RongHePanel::~RongHePanel() = default;
 
 std::vector<engine::codec::Json> RongHePanel::targetRows(const engine::codec::Json* fuseSheet,
-                                                        const engine::codec::Json& fuseMemebers) {
+                                                         const engine::codec::Json& fuseMemebers) {
     std::vector<engine::codec::Json> rows;
     if (fuseSheet == nullptr || !fuseSheet->is_object() || !fuseMemebers.is_array()) return rows;
     std::vector<double> offered;
@@ -58,9 +58,8 @@ void RongHePanel::initUI() {
     const Builder tip = panel.within(panel.fill({.top = panel.height() - TIP_HEIGHT, .right = 140, .left = 20}));
     tip.text(TIP_TITLE, {0, 0, tip.width(), 28}, kit::styles::windowBold());
     tip.text(TIP, {0, 28, tip.width(), 40}, kit::styles::rowText());
-    panel.button(kit::looks::skinned("btn_help", "btn_help_down"), kit::bottomRight(-20, -10), [] {
-        components::KLPopUpManager::addPopUp(std::make_unique<RongHeHelpWindow>(true, true));
-    });
+    panel.button(kit::looks::skinned("btn_help", "btn_help_down"), kit::bottomRight(-20, -10),
+                 [] { components::KLPopUpManager::addPopUp(std::make_unique<RongHeHelpWindow>(true, true)); });
 }
 
 void RongHePanel::selectTargetRongHeRole(int) {}

@@ -65,9 +65,14 @@ const engine::codec::Json* roleRow(int roleId) {
 
 }  // namespace
 
-SubTeamCellRender::SubTeamCellRender(Atlas teamAtlas, Atlas benchAtlas, net::data::team::FormationData subTeam, bool isMe)
-    : components::KLLayerPageListRender(isMe), _teamAtlas(std::move(teamAtlas)), _benchAtlas(std::move(benchAtlas)),
-      _subTeam(std::move(subTeam)), _isMe(isMe), _pool(::client::common::image::ResTexturePool::getInstance().addOnePool()) {}
+SubTeamCellRender::SubTeamCellRender(Atlas teamAtlas, Atlas benchAtlas, net::data::team::FormationData subTeam,
+                                     bool isMe)
+    : components::KLLayerPageListRender(isMe),
+      _teamAtlas(std::move(teamAtlas)),
+      _benchAtlas(std::move(benchAtlas)),
+      _subTeam(std::move(subTeam)),
+      _isMe(isMe),
+      _pool(::client::common::image::ResTexturePool::getInstance().addOnePool()) {}
 
 SubTeamCellRender::~SubTeamCellRender() = default;
 
@@ -90,11 +95,14 @@ void SubTeamCellRender::updateView(net::data::team::FormationData subTeam) {
 
 std::string SubTeamCellRender::bonusText(int slot) {
     if (slot < 0 || slot >= SLOTS) return {};
-    const auto adds = ::client::common::dat::DatTool::getDatObj(::client::common::dat::DatType::Formation, "formationAdds");
+    const auto adds =
+        ::client::common::dat::DatTool::getDatObj(::client::common::dat::DatType::Formation, "formationAdds");
     double value = 0;
-    if (adds && adds->is_array() && static_cast<std::size_t>(slot) < adds->size() && (*adds)[std::size_t(slot)].is_object())
+    if (adds && adds->is_array() && static_cast<std::size_t>(slot) < adds->size() &&
+        (*adds)[std::size_t(slot)].is_object())
         value = EcmaConvert::toNumber((*adds)[std::size_t(slot)].value("value", engine::codec::Json(0)));
-    const std::string percent = EcmaConvert::toText(engine::codec::Json(std::round(value * 100 * 1e6) / 1e6)).value_or("0");
+    const std::string percent =
+        EcmaConvert::toText(engine::codec::Json(std::round(value * 100 * 1e6) / 1e6)).value_or("0");
     const std::string word = ATTRIBUTE_WORDS[slot];
     return std::string("第") + NUMERALS[slot] + "位上船员可以激活出战船员的义，根据自身" + word + "给所有出战船员提供" +
            percent + "%" + word + "加成";
@@ -212,7 +220,8 @@ void SubTeamCellRender::buildSlots() {
         label->setColor(WHITE);
         label->setTouchable(false);
         _totals.push_back(std::to_string(values[i]));
-        _labels.emplace_back(&board.put(std::move(label), kit::at(10 + 160.f * static_cast<float>(i % 2), 340 + 36.f * static_cast<float>(i / 2))));
+        _labels.emplace_back(&board.put(
+            std::move(label), kit::at(10 + 160.f * static_cast<float>(i % 2), 340 + 36.f * static_cast<float>(i / 2))));
     }
 }
 

@@ -70,7 +70,7 @@ struct SlotSpec {
     int row;
 };
 constexpr SlotSpec SLOTS[] = {
-    {0, LEFT_COLUMN, 0}, {1, LEFT_COLUMN, 1}, {1, LEFT_COLUMN, 2},
+    {0, LEFT_COLUMN, 0},  {1, LEFT_COLUMN, 1},  {1, LEFT_COLUMN, 2},
     {2, RIGHT_COLUMN, 0}, {3, RIGHT_COLUMN, 1}, {4, RIGHT_COLUMN, 2},
 };
 constexpr int SKILL4_CELL = 6;
@@ -133,7 +133,10 @@ bool hits(const engine::display::DisplayObject* object, const engine::display::D
 }  // namespace
 
 TeamRoleCellRender::TeamRoleCellRender(data::crew::TileEntry entry, Atlas atlas, int poolId, bool own)
-    : components::KLLayerPageListRender(true), _entry(std::move(entry)), _atlas(std::move(atlas)), _poolId(poolId),
+    : components::KLLayerPageListRender(true),
+      _entry(std::move(entry)),
+      _atlas(std::move(atlas)),
+      _poolId(poolId),
       _own(own) {}
 
 TeamRoleCellRender::~TeamRoleCellRender() = default;
@@ -159,8 +162,10 @@ std::vector<TeamRoleCellRender::ShellBonus> TeamRoleCellRender::shellBonuses(
         for (const auto& part : renDao::RenDaoCell::attributesOf(spirit->itemid)) {
             const long long add = static_cast<long long>(std::max(spirit->level - 1, 0)) * part.add + part.base;
             auto it = std::find_if(sums.begin(), sums.end(), [&](const ShellBonus& b) { return b.key == part.key; });
-            if (it == sums.end()) sums.push_back({part.key, add});
-            else it->total += add;
+            if (it == sums.end())
+                sums.push_back({part.key, add});
+            else
+                it->total += add;
         }
     }
     return sums;
@@ -216,7 +221,8 @@ void TeamRoleCellRender::build() {
         return page.put(std::move(cell), slotPlace(x, top + step * static_cast<float>(row)));
     };
     for (std::size_t i = 0; i < std::size(SLOTS); ++i) {
-        EquipCell& cell = makeCell(SLOTS[i].kind, SLOTS[i].column, SLOTS[i].row, "label_" + std::to_string(SLOTS[i].kind));
+        EquipCell& cell =
+            makeCell(SLOTS[i].kind, SLOTS[i].column, SLOTS[i].row, "label_" + std::to_string(SLOTS[i].kind));
         cell.setIndex(static_cast<int>(i));
         _cells.emplace_back(&cell);
     }
@@ -239,7 +245,8 @@ void TeamRoleCellRender::build() {
     for (int i = 0; i < 4; ++i) {
         auto label = std::make_unique<components::KLIconLabel>(Builder::px(150));
         label->setIcon(icons[i], _atlas);
-        auto& placed = attrs.put(std::move(label), kit::at(10 + 155.f * static_cast<float>(i % 2), 8 + 36.f * static_cast<float>(i / 2)));
+        auto& placed = attrs.put(std::move(label),
+                                 kit::at(10 + 155.f * static_cast<float>(i % 2), 8 + 36.f * static_cast<float>(i / 2)));
         placed.setVisible(false);
         _attrs.emplace_back(&placed);
     }
@@ -264,10 +271,8 @@ void TeamRoleCellRender::build() {
     auto shellLook = teamLook("btn_rendao_click", "btn_rendao_clicked");
     auto memberLook = teamLook("btn_duiyuan_click", "btn_duiyuan_clicked");
     shellLook.skins = memberLook.skins = _atlas;
-    _shellButton = &page.button(shellLook,
-                                kit::bottomRight(-20, -20), onView);
-    _memberButton = &page.button(memberLook,
-                                 kit::bottomRight(-20, -20), onView);
+    _shellButton = &page.button(shellLook, kit::bottomRight(-20, -20), onView);
+    _memberButton = &page.button(memberLook, kit::bottomRight(-20, -20), onView);
     _memberButton->setVisible(false);
     _tutorial.start(*this, 0, [this] { tutorialCheck(); });
 }
@@ -332,15 +337,18 @@ void TeamRoleCellRender::fillMember() {
     const int innate = dataCentre().roleData ? dataCentre().roleData->getTianFuSkillIdByRoleid(role.role_id) : 0;
     for (const auto& skill : member.skills) {
         const int cellIndex = skill4 && skill.memberPos == 3 ? SKILL4_CELL : skill.memberPos;
-        EquipCell* cell = (cellIndex >= 0 && cellIndex <= 2) || cellIndex == SKILL4_CELL ? slotCell(cellIndex) : nullptr;
+        EquipCell* cell =
+            (cellIndex >= 0 && cellIndex <= 2) || cellIndex == SKILL4_CELL ? slotCell(cellIndex) : nullptr;
         if (cell == nullptr) continue;
         const auto row = common::dat::DatTool::getItemObj(skill.itemid);
         auto icon = std::make_unique<components::SkillIcon>(skill.itemid, _poolId);
         const int aptitude = intOf(row.get(), "aptitude");
         if (skill.itemid == innate && role.biguan_level > 0) icon->setXiuLian(role.biguan_level, aptitude);
         if (switches().openCVR) {
-            if (skill.tuoBen.size() > 0) icon->addKeyingIcon();
-            else icon->removeKeyingIcon();
+            if (skill.tuoBen.size() > 0)
+                icon->addKeyingIcon();
+            else
+                icon->removeKeyingIcon();
         }
         cell->setIcon(std::move(icon));
         cell->setData(std::make_shared<net::data::skill::SkillData>(skill));
@@ -356,7 +364,8 @@ void TeamRoleCellRender::fillMember() {
             fourth->setState(role.biguan_level);
             fourth->setLabel(_atlas ? _atlas->getTexture(role.biguan_level != 0 ? "label_1" : "label_lock") : nullptr);
             const bool overlay = role.biguan_level >= 1 && role.biguan_level <= 4;
-            fourth->setMask(overlay && _atlas ? _atlas->getTexture("mask_" + std::to_string(role.biguan_level)) : nullptr);
+            fourth->setMask(overlay && _atlas ? _atlas->getTexture("mask_" + std::to_string(role.biguan_level))
+                                              : nullptr);
         }
     }
 
@@ -397,7 +406,8 @@ void TeamRoleCellRender::showShellBonuses() {
         auto label = std::make_unique<components::KLIconLabel>(Builder::px(BOND_LABEL_WIDTH));
         label->setIcon("icon_" + sums[i].key, GameUI::atlas_icon());
         label->setText("+" + std::to_string(sums[i].total));
-        labels.put(std::move(label), kit::at(BOND_LABEL_WIDTH * static_cast<float>(i % 2), 40.f * static_cast<float>(i / 2)));
+        labels.put(std::move(label),
+                   kit::at(BOND_LABEL_WIDTH * static_cast<float>(i % 2), 40.f * static_cast<float>(i / 2)));
     }
 }
 
@@ -422,7 +432,8 @@ void TeamRoleCellRender::fillBonds() {
             if (EcmaConvert::toInt32(number) == static_cast<int>(i)) active = true;
         label->setText(textOf(&(*row)[i], "name"));
         label->setColor(active ? BLACK : GREY);
-        labels.moveTo(*label, kit::at(BOND_LABEL_WIDTH * static_cast<float>(i % 2), rowHeight * static_cast<float>(i / 2)));
+        labels.moveTo(*label,
+                      kit::at(BOND_LABEL_WIDTH * static_cast<float>(i % 2), rowHeight * static_cast<float>(i / 2)));
         label->setVisible(true);
     }
 }
@@ -501,8 +512,8 @@ void TeamRoleCellRender::tapShell(int position) {
     const int level = _entry.isMember() ? _entry.content->role.level : 0;
     if (slot == nullptr || !_entry.isMember()) return;
     if (level < shellOpenLevel(position))
-        return croe::GameHandle::getInstance().addSystemNotice("船员等级达到" + std::to_string(shellOpenLevel(position)) +
-                                                               "级开放");
+        return croe::GameHandle::getInstance().addSystemNotice("船员等级达到" +
+                                                               std::to_string(shellOpenLevel(position)) + "级开放");
     selectedShellPos = position;
     if (slot->itemid() > 0) return openShellInfo(slot->itemid(), slot->count());
     swapPage(data::KLUiType::RENDAO_SELECT_PAGE);
@@ -541,7 +552,8 @@ void TeamRoleCellRender::tapEquip(int slot) {
         equips->selectEquipPos = slot;
         if (cell->data()) equips->equipOperateFromPage = data::KLUiType::TEAM_PAGE;
     }
-    if (cell->data()) return openEquipInfo(*std::static_pointer_cast<const net::data::equip::EquipData>(cell->data()), _own);
+    if (cell->data())
+        return openEquipInfo(*std::static_pointer_cast<const net::data::equip::EquipData>(cell->data()), _own);
     swapPage(data::KLUiType::EQUIP_SELECT_LIST_PAGE);
 }
 
@@ -553,11 +565,13 @@ void TeamRoleCellRender::tutorialCheck() {
     };
     if (guide.isNeedGuide(GUIDE_JOIN_STEP)) {
         const auto [x, y] = centreOf(*this);
-        guide.showGuide(GUIDE_JOIN_STEP, 6, x, y, [] { openPicker(); }, 1, 3);
+        guide.showGuide(
+            GUIDE_JOIN_STEP, 6, x, y, [] { openPicker(); }, 1, 3);
     } else if (guide.isNeedGuide(GUIDE_WEAPON_STEP)) {
         if (EquipCell* weapon = slotCell(FIRST_EQUIP_CELL)) {
             const auto [x, y] = centreOf(*weapon);
-            guide.showGuide(GUIDE_WEAPON_STEP, 14, x, y, [] { swapPage(data::KLUiType::EQUIP_SELECT_LIST_PAGE); }, 1, 1);
+            guide.showGuide(
+                GUIDE_WEAPON_STEP, 14, x, y, [] { swapPage(data::KLUiType::EQUIP_SELECT_LIST_PAGE); }, 1, 1);
         }
     }
 }
@@ -569,7 +583,8 @@ components::EquipCell* TeamRoleCellRender::slotCell(int index) const {
 }
 
 renDao::RenDaoCell* TeamRoleCellRender::shellSlot(int position) const {
-    return position >= 0 && position < static_cast<int>(_shells.size()) ? _shells[std::size_t(position)].get() : nullptr;
+    return position >= 0 && position < static_cast<int>(_shells.size()) ? _shells[std::size_t(position)].get()
+                                                                        : nullptr;
 }
 
 std::vector<std::string> TeamRoleCellRender::bondTexts() const {
@@ -598,7 +613,8 @@ std::vector<std::string> TeamRoleCellRender::shellBonusTexts() const {
     std::vector<std::string> texts;
     if (auto* area = _shellBonusArea.get())
         for (int i = 0; i < area->numChildren(); ++i)
-            if (auto* label = dynamic_cast<components::KLIconLabel*>(area->getChildAt(i))) texts.push_back(label->text());
+            if (auto* label = dynamic_cast<components::KLIconLabel*>(area->getChildAt(i)))
+                texts.push_back(label->text());
     return texts;
 }
 

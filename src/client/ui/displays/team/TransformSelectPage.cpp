@@ -62,9 +62,8 @@ void TransformSelectPage::initUI() {
     const Builder page = stage.within({0, Builder::toDesign(top) + 80, stage.width(), 640});
     auto buttons = page.row(kit::at(20, 0), 20);
     buttons.button(iconLook("btn_sort"), [this] { onSort(); });
-    buttons.button(iconLook("btn_filter"), [] {
-        components::KLPopUpManager::addPopUp(std::make_unique<pop::RankPopWindow>(0));
-    });
+    buttons.button(iconLook("btn_filter"),
+                   [] { components::KLPopUpManager::addPopUp(std::make_unique<pop::RankPopWindow>(0)); });
     _ok = &page.button(iconLook("btn_ok"), kit::topRight(-20, 0), [this] { onOk(); });
     _prompt = &page.text(PROMPT, {0, 300, page.width(), 80}, kit::styles::windowCentred());
     _prompt->setVisible(false);
@@ -72,12 +71,12 @@ void TransformSelectPage::initUI() {
         page.fill({.top = 70, .right = 30, .bottom = 10, .left = 30}), {.rowHeight = ROW_HEIGHT, .gap = 4},
         [this](kit::Cell& cell, const data::crew::PickerRow& row) {
             const int index = cell.row();
-            components::listRender::SelectRoleListRender::fill(
-                cell, row, _selected && *_selected == index, "",
-                {.toggle = [this, index] { toggle(index); },
-                 .head = [content = row.content] {
-                     if (content) openRoleInfoPanel(*content);
-                 }});
+            components::listRender::SelectRoleListRender::fill(cell, row, _selected && *_selected == index, "",
+                                                               {.toggle = [this, index] { toggle(index); },
+                                                                .head =
+                                                                    [content = row.content] {
+                                                                        if (content) openRoleInfoPanel(*content);
+                                                                    }});
         });
     if (auto bag = dataCentre().get(ClientDataType::ROLE_BAG_DATA)) setData({}, bag);
 }
@@ -100,8 +99,10 @@ void TransformSelectPage::listBag() {
 
 void TransformSelectPage::toggle(int row) {
     if (row < 0 || row >= static_cast<int>(rows().size())) return;
-    if (_selected && *_selected == row) _selected.reset();
-    else _selected = row;
+    if (_selected && *_selected == row)
+        _selected.reset();
+    else
+        _selected = row;
     if (auto* list = _list.get()) list->setRows(list->rows());
 }
 
@@ -112,7 +113,9 @@ void TransformSelectPage::onSort() {
 
 void TransformSelectPage::onOk() {
     auto& crew = dataCentre().roleData;
-    if (crew) crew->roleTransFrom = _selected && *_selected < int(rows().size()) ? rows()[std::size_t(*_selected)].role_id : 0;
+    if (crew)
+        crew->roleTransFrom =
+            _selected && *_selected < int(rows().size()) ? rows()[std::size_t(*_selected)].role_id : 0;
     if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::DISCIPLE_TRANFORM_PAGE);
 }
 

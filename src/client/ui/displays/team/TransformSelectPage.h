@@ -23,8 +23,7 @@ namespace client::ui::displays::team {
 // The donor picker "01010104" of the experience transfer: the members that may give their
 // experience (none of the line-up or the bench, none at level 1, not the target), under the
 // crew filter. OK takes the ticked member as the donor, or none, and returns to the transfer.
-class TransformSelectPage : public UIWindow,
-                            public kit::TakesKey<game::dataCenter::ClientDataType::ROLE_BAG_DATA> {
+class TransformSelectPage : public UIWindow, public kit::TakesKey<game::dataCenter::ClientDataType::ROLE_BAG_DATA> {
 public:
     using BagRecord = std::shared_ptr<net::data::role::RoleBagData>;
     static constexpr const char* PROMPT = "等级大于1级未出战的船\n员，才能传承";

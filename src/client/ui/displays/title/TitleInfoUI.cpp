@@ -110,7 +110,8 @@ void TitleInfoUI::initUI() {
         l.field = &added;
     }
 
-    if (auto stored = dataCenter().get(ClientDataType::PLAYER_DATA)) setData(kit::From<ClientDataType::PLAYER_DATA>{}, stored);
+    if (auto stored = dataCenter().get(ClientDataType::PLAYER_DATA))
+        setData(kit::From<ClientDataType::PLAYER_DATA>{}, stored);
     _subscriptions += addEventListener(engine::display::EventType::TOUCH, [this](engine::core::Event& e) {
         if (static_cast<engine::display::TouchEvent&>(e).getTouch(*this, engine::display::TouchPhase::ENDED)) onTap();
     });
@@ -123,7 +124,8 @@ void TitleInfoUI::setData(kit::From<ClientDataType::PLAYER_DATA>, const PlayerRe
 
 void TitleInfoUI::reAddToStage() {
     VJBaseControl::reAddToStage();
-    if (auto stored = dataCenter().get(ClientDataType::PLAYER_DATA)) setData(kit::From<ClientDataType::PLAYER_DATA>{}, stored);
+    if (auto stored = dataCenter().get(ClientDataType::PLAYER_DATA))
+        setData(kit::From<ClientDataType::PLAYER_DATA>{}, stored);
 }
 
 void TitleInfoUI::show(const net::data::player::PlayerData& player) {

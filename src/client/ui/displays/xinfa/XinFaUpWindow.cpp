@@ -34,7 +34,8 @@ constexpr float BAR_HEIGHT = 400;
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
 std::unique_ptr<components::KLIconLabel> attrLabel(int type, int value) {
-    auto label = std::make_unique<components::KLIconLabel>(Builder::px(150), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
+    auto label = std::make_unique<components::KLIconLabel>(Builder::px(150), components::KLIconLabel::DEFAULT_FONT_SIZE,
+                                                           team::growthStyles::LIGHT);
     label->setIcon(XinFaWindow::attrIcon(type));
     label->setText(std::to_string(value));
     return label;
@@ -141,7 +142,8 @@ void XinFaUpWindow::XinFaHeadListRender(kit::Cell& cell, const TileRow& row) {
         const int index = row.tiles[slot];
         const Tile& tile = tiles[std::size_t(index)];
         const float x = float(slot) * (TILE + 5);
-        auto& head = cell.build().put(std::make_unique<components::RoleHeadCell>(tile.role_id, tile.poolid), kit::at(x, 0));
+        auto& head =
+            cell.build().put(std::make_unique<components::RoleHeadCell>(tile.role_id, tile.poolid), kit::at(x, 0));
         kit::TextStyle name = team::growthStyles::light(kit::styles::rowText());
         name.markup = false;
         name.hAlign = engine::display::TextField::HAlign::CENTER;
@@ -219,11 +221,12 @@ void XinFaUpWindow::sendUpdate() { dataCentre().xinFaData->requestUpgradeJue(_ro
 void XinFaUpWindow::onOk() {
     if (!_preview->hasSA()) return sendUpdate();
     // The confirmation may outlive the page: it reaches the page only while it lives.
-    croe::GameHandle::getInstance().addPopNoticeWindow(CONFIRM_TITLE, CONFIRM_TEXT,
-                                                       [self = engine::core::NodeRef<XinFaUpWindow>(this)] {
-                                                           if (auto* page = self.get()) page->sendUpdate();
-                                                       },
-                                                       0);
+    croe::GameHandle::getInstance().addPopNoticeWindow(
+        CONFIRM_TITLE, CONFIRM_TEXT,
+        [self = engine::core::NodeRef<XinFaUpWindow>(this)] {
+            if (auto* page = self.get()) page->sendUpdate();
+        },
+        0);
 }
 
 void XinFaUpWindow::onBack() {

@@ -57,7 +57,8 @@ TEST_F(GuideWorldTest, ProgressIsSavedAndFoundAgainAfterLogoutAndLogin) {
     data.playerCreateData = std::make_unique<CreatingFlow>();
     signIn("guided", "pw");
     enter("1");
-    ASSERT_TRUE(waitFor([&] { return guide().isInit() && commands(3, 7).size() == 1 && testsupport::commandsSettled(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return guide().isInit() && commands(3, 7).size() == 1 && testsupport::commandsSettled(); }));
     EXPECT_EQ(lastSave(), (Json{{"guideInfo", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}}));
     tapStep(0);
     EXPECT_EQ(lastSave()["guideInfo"], "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
@@ -71,7 +72,9 @@ TEST_F(GuideWorldTest, ProgressIsSavedAndFoundAgainAfterLogoutAndLogin) {
     EXPECT_FALSE(DataPersistenceServer::getValueForKey("guideInfo"));
     logIn("guided", "pw");
     enter("1");
-    ASSERT_TRUE(waitFor([&] { return DataPersistenceServer::getValueForKey("fromTablet").has_value() && testsupport::commandsSettled(); }));
+    ASSERT_TRUE(waitFor([&] {
+        return DataPersistenceServer::getValueForKey("fromTablet").has_value() && testsupport::commandsSettled();
+    }));
     turns(3);
     EXPECT_FALSE(guide().isNeedGuide(0));
     EXPECT_TRUE(guide().isNeedGuide(1));

@@ -73,14 +73,13 @@ TEST_F(BuyItemPopTest, StepsGoAsFarAsTheGoldPaysAndNeverBelowOne) {
         int after;
     };
     const Case cases[] = {
-        {1, 10, 10, 50, 5},    // +10 beyond the gold: as many as it pays
-        {5, 1, 10, 50, 5},     // +1 beyond the gold: unchanged
-        {5, -10, 10, 50, 1},   // -10 from 10 or less: 1
-        {15, -10, 10, 500, 5}, // -10 above 10
-        {1, -1, 10, 50, 1},    // -1 stays at 1
-        {3, -1, 10, 50, 2},
-        {1, 10, 10, 5, 0},     // not even one unit: 0
-        {1, 10, 0, 0, 11},     // a free item steps without dividing by its price
+        {1, 10, 10, 50, 5},                        // +10 beyond the gold: as many as it pays
+        {5, 1, 10, 50, 5},                         // +1 beyond the gold: unchanged
+        {5, -10, 10, 50, 1},                       // -10 from 10 or less: 1
+        {15, -10, 10, 500, 5},                     // -10 above 10
+        {1, -1, 10, 50, 1},                        // -1 stays at 1
+        {3, -1, 10, 50, 2},    {1, 10, 10, 5, 0},  // not even one unit: 0
+        {1, 10, 0, 0, 11},                         // a free item steps without dividing by its price
         {1, 1, 0, -5, 2},
     };
     for (const Case& c : cases)

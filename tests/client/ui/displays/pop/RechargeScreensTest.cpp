@@ -28,7 +28,8 @@ class RechargeScreensTest : public RechargeFixture {
 protected:
     void SetUp() override {
         RechargeFixture::SetUp();
-        for (const char* atlas : {"ui_chongzhi", "ui_title", "ui_charge_center", "ui_chongzhi_ka", "ui_chongzhi_sure"}) writeAtlas(atlas);
+        for (const char* atlas : {"ui_chongzhi", "ui_title", "ui_charge_center", "ui_chongzhi_ka", "ui_chongzhi_sure"})
+            writeAtlas(atlas);
         auto setting = std::make_shared<client::net::data::SwitchSetting>();
         setting->openPay = true;
         client::GlobalVars::setting() = setting;
@@ -90,8 +91,8 @@ TEST_F(RechargeScreensTest, TheNeedLineAndTheGoldPiles) {
               "(再充<font color='#ff0000'>100元宝</font>可升到<font color='#ff0000'>VIP1</font>)");
     EXPECT_EQ(pop::ChongZhiPopWindow::needLine(13, 100), "");
     EXPECT_EQ(pop::ChongZhiPopWindow::needLine(3, 0), "");
-    const std::pair<int, const char*> piles[] = {{6, "yuanbao_b"},   {98, "yuanbao_b"},  {100, "yuanbao_la"},
-                                                 {499, "yuanbao_la"}, {500, "yuanbao"}, {1000, "yuanbao_big"}};
+    const std::pair<int, const char*> piles[] = {{6, "yuanbao_b"},    {98, "yuanbao_b"}, {100, "yuanbao_la"},
+                                                 {499, "yuanbao_la"}, {500, "yuanbao"},  {1000, "yuanbao_big"}};
     for (const auto& [price, picture] : piles) EXPECT_STREQ(pop::ChongZhiPopElementRender::goldPicture(price), picture);
 
     player(10, 0, 0, 0, 100);
@@ -176,7 +177,8 @@ TEST_F(RechargeScreensTest, TheCentreTakesCardsForOrdersOfAtMost500) {
         if (opens) {
             EXPECT_FALSE(ref);
             ASSERT_NE(shown<ChongZhiKaPage>(), nullptr);
-            EXPECT_EQ(client::ui::common::ReturnPanelHandler::inst().size(), backKeys) << "the card page took its place";
+            EXPECT_EQ(client::ui::common::ReturnPanelHandler::inst().size(), backKeys)
+                << "the card page took its place";
         } else {
             EXPECT_TRUE(ref);
             EXPECT_EQ(notices, std::vector<std::string>{ChongZhiCenterPage::CARD_LIMIT_NOTICE});
@@ -277,7 +279,7 @@ TEST_F(RechargeScreensTest, MonthCardAndVipTexts) {
     EXPECT_EQ(pop::VipContentPop::headline(11, 50, true),
               "您是<font color='#ff0000'>VIP11</font>再充值50元宝可享<font color='#ff0000'>VIP12</font>特权");
     EXPECT_EQ(pop::VipContentPop::headline(12, 50, true), "您享受<font color='#ff0000'>VIP12</font>特权");
-    const Json row = {{"strength", 4}, {"arenaEnter", 5}, {"buyTili", 2}, {"followsLimit", 9},
+    const Json row = {{"strength", 4},   {"arenaEnter", 5},    {"buyTili", 2},      {"followsLimit", 9},
                       {"questReset", 1}, {"friendsLimit", 50}, {"zhidianExtra", 1}, {"xuyuanLimit", 0}};
     EXPECT_EQ(pop::VipContentElementRender::lines(row, 2),
               (std::vector<std::string>{"1.可以购买VIP3礼包", "2.强化可出现暴击，随机提高装备等级2-4级",

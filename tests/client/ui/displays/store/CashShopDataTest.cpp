@@ -78,8 +78,10 @@ TEST_F(CashShopDataTest, TheGiftBoxTabOffersTheUnboughtBoxesBelowTheVipLevelPlus
     const Case cases[] = {
         {0, {}, {23000002, 23020001, 23020002, 23020003}},
         {2, {1}, {23000002, 23020002, 23020003, 23020004, 23020005}},
-        {12, {12, 13}, {23000002, 23020001, 23020002, 23020003, 23020004, 23020005, 23020006, 23020007, 23020008,
-                        23020009, 23020010, 23020011}},
+        {12,
+         {12, 13},
+         {23000002, 23020001, 23020002, 23020003, 23020004, 23020005, 23020006, 23020007, 23020008, 23020009, 23020010,
+          23020011}},
     };
     for (const Case& c : cases) {
         player(c.vip, 0);
@@ -154,10 +156,9 @@ TEST_F(CashShopDataTest, TheResultNamesTheArticleAndLeadsToWhereItIsUsed) {
     table("LiBao", {{"23020001", {{"info", {{"name", "甲"}, {"reqVip", 1}}}}},
                     {"23020002", {{"info", {{"name", "乙"}, {"reqVip", 1}}}}},
                     {"23020003", {{"info", {{"name", "丙"}, {"reqVip", 1}}}}}});
-    table("CashItems", {{"libao",
-                         Json::array({{{"sn", 1}, {"itemid", 23020001}, {"onsale", 1}},
-                                      {{"sn", 2}, {"itemid", 23020002}, {"onsale", 1}},
-                                      {{"sn", 3}, {"itemid", 23020003}, {"onsale", 0}}})}});
+    table("CashItems", {{"libao", Json::array({{{"sn", 1}, {"itemid", 23020001}, {"onsale", 1}},
+                                               {{"sn", 2}, {"itemid", 23020002}, {"onsale", 1}},
+                                               {{"sn", 3}, {"itemid", 23020003}, {"onsale", 0}}})}});
     EXPECT_EQ(CashShopBuyResult(0, 1, "libao").articleName(), "乙") << "the later on-sale row";
 
     auto& gem = open(std::make_unique<CashShopBuyResult>(27000001, 0));

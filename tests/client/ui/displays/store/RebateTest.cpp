@@ -28,12 +28,13 @@ std::shared_ptr<cz::CzHuodongQueryRes> reply(int huoDongId, int charge, bool des
                                              {"every", {{{"index", 3}, {"value", 2}}}}}
                                       : gains;
     if (described)
-        r->resource = {{"info", {{"beginTime", "2014-05-01 10:00:00"}, {"endTime", "2014-05-07 23:59:59"}, {"desc", "说明"}}},
-                       {"actions",
-                        {{"total",
-                          {{"3", {{"cash", 1000}, {"items", {{{"id", 0}, {"count", 500}, {"type", "yuanBao"}}}}}},
-                           {"1", {{"cash", 100}, {"items", {{{"id", 0}, {"count", 100}, {"type", "yuanBao"}}}}}}}},
-                         {"every", {{"3", {{"cash", 300}, {"items", {{{"id", 24000001}, {"count", 2}, {"type", "item"}}}}}}}}}}};
+        r->resource = {
+            {"info", {{"beginTime", "2014-05-01 10:00:00"}, {"endTime", "2014-05-07 23:59:59"}, {"desc", "说明"}}},
+            {"actions",
+             {{"total",
+               {{"3", {{"cash", 1000}, {"items", {{{"id", 0}, {"count", 500}, {"type", "yuanBao"}}}}}},
+                {"1", {{"cash", 100}, {"items", {{{"id", 0}, {"count", 100}, {"type", "yuanBao"}}}}}}}},
+              {"every", {{"3", {{"cash", 300}, {"items", {{{"id", 24000001}, {"count", 2}, {"type", "item"}}}}}}}}}}};
     return r;
 }
 
@@ -62,7 +63,8 @@ TEST_F(RebateTest, TheDescriptionIsAskedOncePerActivityAndTheSumIsTakenOver) {
     rebate().receiveCZYLResult(reply(3, 0, false));
     EXPECT_TRUE(rebate().getCZYLRenderListData().empty()) << "the login's reply has no description";
     rebate().receiveCZYLResult(reply(3, 0, true));
-    EXPECT_EQ(rowKinds(), (std::vector<std::string>{"total-title", "time", "total1", "total3", "every-title", "every3", "desc"}))
+    EXPECT_EQ(rowKinds(),
+              (std::vector<std::string>{"total-title", "time", "total1", "total3", "every-title", "every3", "desc"}))
         << "the described reply replaces the kept one; tiers by ascending key";
 
     rebate().receiveCZYLResult(reply(3, 500, false, Json{{"total", {{{"index", 3}, {"value", 1}}}}}));

@@ -248,7 +248,8 @@ TEST_F(GrowthPagesTest, TheResultShowsEachChangeAndAcceptWritesThePotentialAtOnc
     storeBag({role(10000004, 30, 40)});
     select(10000004);
     auto res = std::make_shared<client::net::data::role::RoleTrainRes>();
-    ASSERT_TRUE(res->fromObject({{"potential", 33}, {"item_count", 45}, {"train_delta", {{"hp", -12}, {"atk", 7}, {"def", 0}, {"mp", 3}}}}));
+    ASSERT_TRUE(res->fromObject(
+        {{"potential", 33}, {"item_count", 45}, {"train_delta", {{"hp", -12}, {"atk", 7}, {"def", 0}, {"mp", 3}}}}));
     data().save(ClientDataType::ROLE_TRAN_RESULT_DATA, res);
     auto* result = open<FosterResultView>("01010102");
     ASSERT_NE(result, nullptr);
@@ -343,7 +344,8 @@ TEST_F(GrowthPagesTest, BreakthroughNumbersFollowEachReplyAndAPushAheadOfItCount
 }
 
 TEST(AuraPreview, TheWalkCarriesVigourOverLevelsAndStopsAtTheTopOfTheTable) {
-    const Json sheet = {{"4", {{"req_vig", 50}, {"hp", 400}}}, {"5", {{"req_vig", 100}, {"hp", 500}}},
+    const Json sheet = {{"4", {{"req_vig", 50}, {"hp", 400}}},
+                        {"5", {{"req_vig", 100}, {"hp", 500}}},
                         {"6", {{"req_vig", 0}, {"hp", 600}}}};
     XinFaRow row;
     row.level = 4;
@@ -373,8 +375,10 @@ TEST(AuraPreview, TheWalkCarriesVigourOverLevelsAndStopsAtTheTopOfTheTable) {
         XinFaUpgradePreview preview(row, &sheet);
         int id = 10000001;
         for (const Pick& p : cases[i].picks) {
-            if (p.soul) preview.addSoul(11000001, p.quality);
-            else preview.addRole(id++, p.quality);
+            if (p.soul)
+                preview.addSoul(11000001, p.quality);
+            else
+                preview.addRole(id++, p.quality);
         }
         EXPECT_EQ(preview.vigerCount(), cases[i].vigour) << i;
         EXPECT_EQ(preview.vigerMax(), cases[i].max) << i;
@@ -393,8 +397,10 @@ TEST(AuraPreview, TheWalkCarriesVigourOverLevelsAndStopsAtTheTopOfTheTable) {
 }
 
 TEST(FusionTargets, RowsOfferedByTheServerInTheirNumericOrder) {
-    const Json sheet = {{"10", {{"targetId", 10000005}}}, {"2", {{"targetId", 10000006}}},
-                        {"1", {{"targetId", 10000005}}}, {"3", {{"targetId", 10000009}}}};
+    const Json sheet = {{"10", {{"targetId", 10000005}}},
+                        {"2", {{"targetId", 10000006}}},
+                        {"1", {{"targetId", 10000005}}},
+                        {"3", {{"targetId", 10000009}}}};
     const auto rows = client::ui::displays::team::RongHePanel::targetRows(&sheet, Json::array({10000006, 10000005}));
     std::vector<int> ranks;
     for (const auto& r : rows) ranks.push_back(r["rank"].get<int>());

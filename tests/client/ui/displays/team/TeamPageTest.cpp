@@ -45,14 +45,22 @@ struct PickerProbe : uitest::Probe {
 Json member(int position, int roleId, int level) {
     return {{"teamMember", position},
             {"total_shenjia", 1000 * (position + 1)},
-            {"role", {{"role_id", roleId}, {"level", level}, {"exp", 40}, {"cengci", 1}, {"biguan_level", 0},
-                      {"total_attr", {{"hp", 1500}, {"atk", 300}, {"def", 200}, {"mp", 250}}}}},
-            {"skills", {{{"itemid", 21010002}, {"level", 4}, {"memberPos", 0}, {"tuoBen", Json::array()}},
-                        {{"itemid", 21020001}, {"level", 2}, {"memberPos", 2}, {"tuoBen", Json::array()}}}},
-            {"equips", {{{"itemid", 22010001}, {"strength", 5}, {"jingLianLevel", 0}},
-                        {{"itemid", 22030001}, {"strength", 1}, {"jingLianLevel", 0}}}},
-            {"spirits", {{{"itemid", 26000001}, {"level", 3}, {"memberPos", 0}},
-                         {{"itemid", 26000002}, {"level", 1}, {"memberPos", 1}}}},
+            {"role",
+             {{"role_id", roleId},
+              {"level", level},
+              {"exp", 40},
+              {"cengci", 1},
+              {"biguan_level", 0},
+              {"total_attr", {{"hp", 1500}, {"atk", 300}, {"def", 200}, {"mp", 250}}}}},
+            {"skills",
+             {{{"itemid", 21010002}, {"level", 4}, {"memberPos", 0}, {"tuoBen", Json::array()}},
+              {{"itemid", 21020001}, {"level", 2}, {"memberPos", 2}, {"tuoBen", Json::array()}}}},
+            {"equips",
+             {{{"itemid", 22010001}, {"strength", 5}, {"jingLianLevel", 0}},
+              {{"itemid", 22030001}, {"strength", 1}, {"jingLianLevel", 0}}}},
+            {"spirits",
+             {{{"itemid", 26000001}, {"level", 3}, {"memberPos", 0}},
+              {{"itemid", 26000002}, {"level", 1}, {"memberPos", 1}}}},
             {"combines", {1}}};
 }
 
@@ -150,7 +158,8 @@ TEST_F(TeamPageTest, OneMemberOfThreeSlotsWithTheBenchOpen) {
     storeTeam({member(0, 10000005, 66)}, 1);
     TeamPage* team = openTeam();
     ASSERT_NE(team, nullptr);
-    EXPECT_EQ(types(team->stripRows()), (std::vector<std::string>{"full", "open", "open", "chenghao", "subTeam", "lock"}));
+    EXPECT_EQ(types(team->stripRows()),
+              (std::vector<std::string>{"full", "open", "open", "chenghao", "subTeam", "lock"}));
     ASSERT_EQ(team->memberPages().size(), 3u);
     EXPECT_EQ(team->pages()->numCells(), 5);
     ASSERT_NE(team->titlesPage(), nullptr);
@@ -307,9 +316,9 @@ TEST_F(TeamPageTest, AnotherPlayersLineUpIsReadOnlyAndFlipsItsOwnPagesOnly) {
     TeamPage* own = openTeam();
     ASSERT_NE(own, nullptr);
     auto other = std::make_shared<client::net::data::team::TeamData>();
-    ASSERT_TRUE(other->fromObject({{"members", Json::array({member(0, 10000004, 30), member(1, 10000009, 45),
-                                                            member(2, 10000003, 25)})},
-                                   {"formation", {{"open", 1}, {"formStates", {10000006}}}}}));
+    ASSERT_TRUE(other->fromObject(
+        {{"members", Json::array({member(0, 10000004, 30), member(1, 10000009, 45), member(2, 10000003, 25)})},
+         {"formation", {{"open", 1}, {"formStates", {10000006}}}}}));
     data().teamData->onShowTeam(other);
     waitMs(800);
     ShowTeamPopWindow* window = ShowTeamPopWindow::open();

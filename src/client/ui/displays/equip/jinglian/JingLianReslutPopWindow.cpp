@@ -88,10 +88,11 @@ void JingLianReslutPopWindow::configUI() {
     if (stage <= 0) return;
     // The inner panel begins under the window's title.
     const kit::Box box = contentBox();
-    const Builder window(*this, GameUI::atlas_icon(), _subscriptions, {box.x, box.y + TITLE_SPACE, box.width, box.height - TITLE_SPACE});
-    _cell = &window.put(std::make_unique<EquipJingLianCell>(intOf(_reply, "itemid"), _pool.id(), stage,
-                                                            intOf(_reply, "strength")),
-                        kit::at(80, 45));
+    const Builder window(*this, GameUI::atlas_icon(), _subscriptions,
+                         {box.x, box.y + TITLE_SPACE, box.width, box.height - TITLE_SPACE});
+    _cell = &window.put(
+        std::make_unique<EquipJingLianCell>(intOf(_reply, "itemid"), _pool.id(), stage, intOf(_reply, "strength")),
+        kit::at(80, 45));
     const auto& model = croe::GameHandle::getInstance().data().equipData->equipJLData;
     kit::TextStyle name = kit::styles::windowBold();
     name.markup = false;
