@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "client/ui/components/KLTitlePanel.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 
 namespace client::ui::kit {
@@ -12,6 +13,11 @@ namespace {
 
 // The panel's title row, above its content.
 constexpr float TITLE_ROW = 75;
+// The full-screen pages' panel top: design pixels, and the share of the height ratio.
+constexpr float PAGE_TOP = 100;
+constexpr float PAGE_TOP_RATIO = 50;
+// From the panel's top to those pages' content.
+constexpr float PAGE_CONTENT_TOP = 80;
 
 }  // namespace
 
@@ -25,6 +31,15 @@ TitledBoard titledBoard(const Builder& page, const std::string& title) {
     auto& panel = page.put(std::make_unique<components::KLTitlePanel>(title), at(0, 0));
     const float height = std::min(page.height(), Builder::toDesign(panel.cHeight()));
     return {panel, page.within({0, TITLE_ROW, page.width(), height - TITLE_ROW})};
+}
+
+float titledPageTop() { return Builder::px(PAGE_TOP) + Builder::px(units::heightRatio(PAGE_TOP_RATIO)); }
+
+TitledBoard titledPage(const Builder& stage, const std::string& title, float contentHeight) {
+    const float top = titledPageTop();
+    auto& panel = stage.container().addChild(std::make_unique<components::KLTitlePanel>(title));
+    panel.setY(top);
+    return {panel, stage.within({0, Builder::toDesign(top) + PAGE_CONTENT_TOP, stage.width(), contentHeight})};
 }
 
 }  // namespace client::ui::kit

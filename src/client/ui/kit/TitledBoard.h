@@ -23,4 +23,12 @@ struct TitledBoard {
 };
 TitledBoard titledBoard(const Builder& page, const std::string& title);
 
+// Where the full-screen growth and shop pages stand their heading panel: its top, in stage
+// pixels, 100 design pixels down plus half of the screen's extra height ratio.
+float titledPageTop();
+// That panel, headed by `title`, added to the screen `stage` covers at titledPageTop() on its
+// left edge; the content is the box from 80 under the panel's top, across the stage,
+// `contentHeight` tall.
+TitledBoard titledPage(const Builder& stage, const std::string& title, float contentHeight);
+
 }  // namespace client::ui::kit

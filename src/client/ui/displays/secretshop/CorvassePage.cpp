@@ -17,10 +17,10 @@
 #include "client/ui/data/CorvasseDataManager.h"
 #include "client/ui/displays/secretshop/CorvasseRender.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Cell.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/Units.h"
 
 namespace client::ui::displays::secretshop {
 
@@ -29,8 +29,6 @@ namespace {
 using data::CorvasseDataManager;
 using kit::Builder;
 
-constexpr float PANEL_TOP = 100;
-constexpr float PANEL_TOP_RATIO = 50;
 constexpr float STRIP_HEIGHT = 56;
 constexpr float FOOT_HEIGHT = 140;
 constexpr float LABEL_WIDTH = 120;
@@ -82,7 +80,7 @@ void CorvassePage::initialize() {
 
 void CorvassePage::initUI() {
     UIWindow::initUI();
-    const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
+    const float top = kit::titledPageTop();
     auto& frame = addChild(std::make_unique<components::KLTitlePanel>());
     frame.setY(top);
     const Builder::Box box{0, Builder::toDesign(top) + 20, Builder::stageSize().width,

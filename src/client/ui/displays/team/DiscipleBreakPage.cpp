@@ -7,16 +7,15 @@
 #include "client/net/data/role/SoulBreakRes.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
-#include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PageClass.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/Units.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::team {
@@ -27,8 +26,6 @@ using game::dataCenter::ClientDataType;
 using kit::Builder;
 using net::data::EcmaConvert;
 
-constexpr float PANEL_TOP = 100;
-constexpr float PANEL_TOP_RATIO = 50;
 
 data::RoleDataManger& crew() { return *croe::GameHandle::getInstance().data().roleData; }
 
@@ -91,11 +88,8 @@ void DiscipleBreakPage::initUI() {
     _needed = soulsNeeded(tables.roleBreak, cengci, _apt);
     _held = roleData ? roleData->count : 0;
 
-    const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
-    auto& panel = addChild(std::make_unique<components::KLTitlePanel>("txt_break"));
-    panel.setY(top);
     const Builder stage(*this, getAtlas(ATLAS), _subscriptions);
-    const Builder page = stage.within({0, Builder::toDesign(top) + 80, stage.width(), 560});
+    const Builder page = kit::titledPage(stage, "txt_break", 560).content;
     page.image("txt_title", kit::topCentre(0));
     kit::TextStyle centred = team::growthStyles::centred();
     page.text(hint(potentialGain(tables.roleBreak, cengci, _apt)), {40, 14, page.width() - 80, 70}, centred);

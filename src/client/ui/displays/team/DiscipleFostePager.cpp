@@ -10,17 +10,16 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLCommonUI.h"
 #include "client/ui/components/KLIconLabel.h"
-#include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/team/MemberBlock.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/Units.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/ToggleGroup.h"
@@ -32,8 +31,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 using kit::Builder;
 
-constexpr float PANEL_TOP = 100;
-constexpr float PANEL_TOP_RATIO = 50;
 constexpr const char* ATTR_ICONS[] = {"icon_hp", "icon_attack", "icon_define", "icon_mp"};
 // Where each choice's radio stands: the normal ones on the left, the special ones on the right.
 constexpr kit::Point RADIO_AT[] = {{40, 340}, {40, 400}, {320, 340}, {320, 400}};
@@ -84,11 +81,8 @@ void DiscipleFostePager::initUI() {
     if (const auto* selected = dataCentre().roleData->selectedRole()) role = *selected;
     _roleId = role.role_id;
 
-    const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
-    auto& panel = addChild(std::make_unique<components::KLTitlePanel>("txt_disciplefoster"));
-    panel.setY(top);
     const Builder stage(*this, GameUI::atlas_popupwindow(), _subscriptions);
-    const Builder page = stage.within({0, Builder::toDesign(top) + 80, stage.width(), 600});
+    const Builder page = kit::titledPage(stage, "txt_disciplefoster", 600).content;
 
     page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0));
     page.text(hintLine(_itemName) + "\n还能把潜力变成属性", {20, 2, page.width() - 40, 60},

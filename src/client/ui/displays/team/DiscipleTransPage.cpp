@@ -15,7 +15,6 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/KLUiType.h"
@@ -24,10 +23,10 @@
 #include "client/ui/displays/team/ChuanGongPopWindow.h"
 #include "client/ui/displays/team/MemberBlock.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/Units.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/display/EventType.h"
@@ -40,8 +39,6 @@ namespace {
 using kit::Builder;
 using net::data::EcmaConvert;
 
-constexpr float PANEL_TOP = 100;
-constexpr float PANEL_TOP_RATIO = 50;
 constexpr float CELL_WIDTH = 220;
 constexpr float CELL_HEIGHT = 200;
 
@@ -132,11 +129,8 @@ void DiscipleTransPage::initUI() {
         _donorId = crew().roleTransFrom;
     _stone = dataCentre().bagData ? dataCentre().bagData->selectJuanZhou : data::BagDataManager::chuanChengJuanZhous[1];
 
-    const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
-    auto& panel = addChild(std::make_unique<components::KLTitlePanel>("txt_discipletrans"));
-    panel.setY(top);
     const Builder stage(*this, GameUI::atlas_popupwindow(), _subscriptions);
-    const Builder page = stage.within({0, Builder::toDesign(top) + 80, stage.width(), 620});
+    const Builder page = kit::titledPage(stage, "txt_discipletrans", 620).content;
     page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0));
     page.text(TIP, {20, 6, page.width() - 40, 34}, team::growthStyles::centred());
 
@@ -190,7 +184,7 @@ void DiscipleTransPage::buildPreview() {
     _maxExp = maxExp(donor->level, donor->exp, factorOf(_donorId), sheet.get());
 
     const Builder stage(*this, GameUI::atlas_popupwindow(), _subscriptions);
-    const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
+    const float top = kit::titledPageTop();
     auto& preview = stage.put(std::make_unique<engine::display::Sprite>(), kit::at(20, Builder::toDesign(top) + 360));
     _preview = &preview;
     const Builder box(preview, GameUI::atlas_popupwindow(), _subscriptions, {0, 0, stage.width() - 40, 230});

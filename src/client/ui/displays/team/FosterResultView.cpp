@@ -7,17 +7,16 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/AttrIconLabelList.h"
 #include "client/ui/components/KLButton.h"
-#include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/team/MemberBlock.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/Units.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::team {
@@ -27,8 +26,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 using kit::Builder;
 
-constexpr float PANEL_TOP = 100;
-constexpr float PANEL_TOP_RATIO = 50;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
@@ -58,11 +55,8 @@ void FosterResultView::initUI() {
     if (const auto* selected = dataCentre().roleData->selectedRole()) role = *selected;
     _roleId = role.role_id;
 
-    const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
-    auto& panel = addChild(std::make_unique<components::KLTitlePanel>("txt_disciplefoster"));
-    panel.setY(top);
     const Builder stage(*this, GameUI::atlas_popupwindow(), _subscriptions);
-    const Builder page = stage.within({0, Builder::toDesign(top) + 80, stage.width(), 600});
+    const Builder page = kit::titledPage(stage, "txt_disciplefoster", 600).content;
     _head = &memberBlock(page.within({40, 10, page.width() - 80, 110}), role, _pool.id());
 
     page.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, {20, 140, page.width() - 40, 64});

@@ -5,16 +5,15 @@
 #include "client/net/data/role/RoleBagData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/components/listRender/SelectRoleListRender.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/pop/RankPopWindow.h"
 #include "client/ui/displays/team/LineUpWindows.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/Units.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::team {
@@ -24,8 +23,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 using kit::Builder;
 
-constexpr float PANEL_TOP = 100;
-constexpr float PANEL_TOP_RATIO = 50;
 constexpr float ROW_HEIGHT = 112;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
@@ -55,11 +52,8 @@ void TransformSelectPage::initialize() {
 
 void TransformSelectPage::initUI() {
     UIWindow::initUI();
-    const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
-    auto& panel = addChild(std::make_unique<components::KLTitlePanel>("txt_selecttrans"));
-    panel.setY(top);
     const Builder stage(*this, GameUI::atlas_icon3(), _subscriptions);
-    const Builder page = stage.within({0, Builder::toDesign(top) + 80, stage.width(), 640});
+    const Builder page = kit::titledPage(stage, "txt_selecttrans", 640).content;
     auto buttons = page.row(kit::at(20, 0), 20);
     buttons.button(iconLook("btn_sort"), [this] { onSort(); });
     buttons.button(iconLook("btn_filter"),

@@ -4,7 +4,6 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/KLUiType.h"
@@ -12,10 +11,10 @@
 #include "client/ui/data/XinFaDataManager.h"
 #include "client/ui/displays/xinfa/XinFaWindow.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/Units.h"
 
 namespace client::ui::displays::xinfa {
 
@@ -24,8 +23,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 using kit::Builder;
 
-constexpr float PANEL_TOP = 100;
-constexpr float PANEL_TOP_RATIO = 50;
 constexpr float TILE = 120;
 constexpr float LIST_TOP = 230;
 constexpr float LIST_WIDTH = 250;
@@ -62,11 +59,8 @@ void XinFaUpWindow::initialize() {
 
 void XinFaUpWindow::initUI() {
     UIWindow::initUI();
-    const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
-    auto& panel = addChild(std::make_unique<components::KLTitlePanel>("txt_xinfa"));
-    panel.setY(top);
     const Builder stage(*this, getAtlas(ATLAS), _subscriptions);
-    const Builder page = stage.within({0, Builder::toDesign(top) + 80, stage.width(), 660});
+    const Builder page = kit::titledPage(stage, "txt_xinfa", 660).content;
 
     auto buttons = page.row(kit::topRight(-20, 0), 20);
     kit::Look back = kit::looks::yellowBig("text_close");

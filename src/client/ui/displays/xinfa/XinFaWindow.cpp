@@ -6,13 +6,12 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
-#include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/XinFaDataManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/Units.h"
 
 namespace client::ui::displays::xinfa {
 
@@ -21,8 +20,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 using kit::Builder;
 
-constexpr float PANEL_TOP = 100;
-constexpr float PANEL_TOP_RATIO = 50;
 constexpr float ROW_HEIGHT = 130;
 constexpr const char* TYPE_NAMES[] = {"生命", "气力", "攻击", "防御"};
 constexpr const char* ATTR_ICONS[] = {"hp", "mp", "attack", "define"};
@@ -50,11 +47,8 @@ void XinFaWindow::initialize() {
 
 void XinFaWindow::initUI() {
     UIWindow::initUI();
-    const float top = Builder::px(PANEL_TOP) + Builder::px(kit::units::heightRatio(PANEL_TOP_RATIO));
-    auto& panel = addChild(std::make_unique<components::KLTitlePanel>("txt_xinfa"));
-    panel.setY(top);
     const Builder stage(*this, getAtlas(ATLAS), _subscriptions);
-    const Builder page = stage.within({0, Builder::toDesign(top) + 80, stage.width(), 640});
+    const Builder page = kit::titledPage(stage, "txt_xinfa", 640).content;
     page.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, {30, 0, page.width() - 60, 80});
     page.text(std::string(TIP_1) + "\n" + TIP_2, {30, 10, page.width() - 60, 64}, kit::styles::windowCentred());
     _list = &page.list<data::xinfa::XinFaRow>(
