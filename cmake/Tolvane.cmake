@@ -13,10 +13,20 @@ function(tolvane_add_subdirectories)
   endforeach()
 endfunction()
 
+# The project's libraries are static, unless TOLVANE_SHARED_LIBS asks for shared ones: under
+# the sanitizers each test program that linked the whole client in statically took several
+# hundred megabytes of disk and gigabytes of memory to link, and a hundred of them linked
+# together could exhaust the machine.
+if(TOLVANE_SHARED_LIBS)
+  set(TOLVANE_LIBRARY_TYPE SHARED)
+else()
+  set(TOLVANE_LIBRARY_TYPE STATIC)
+endif()
+
 # tolvane_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 function(tolvane_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${TOLVANE_LIBRARY_TYPE} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
