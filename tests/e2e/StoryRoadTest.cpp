@@ -26,6 +26,8 @@
 #include "client/ui/displays/bottom/BtnBottomMenuItem.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/pop/TiLiAddPopWindow.h"
+#include "client/ui/displays/war/QuestTimePopWindow.h"
 #include "client/ui/displays/war/JuQingView.h"
 #include "client/ui/displays/war/SuZhanPopWindow.h"
 #include "client/ui/displays/war/WarListCell.h"
@@ -125,6 +127,17 @@ protected:
     int fightMission(std::size_t row) {
         EXPECT_TRUE(waitFor([&] { return cell(row) && cell(row)->mainButton(); }));
         return watchFight(cell(row)->mainButton(), "0302");
+    }
+    // The first mission fought, then quick battled from its expanded cell; the windows closed.
+    void fightAndQuickBattleFirstMission() {
+        fightMission(0);
+        ASSERT_TRUE(tapCell(cell(0)));
+        ASSERT_NE(cell(0)->suZhanButton(), nullptr);
+        ASSERT_TRUE(tapOn(cell(0)->suZhanButton()));
+        ASSERT_TRUE(
+            waitFor([] { return KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>(); }));
+        ASSERT_TRUE(settle());
+        closeWindows();
     }
     // A fight from its button, watched to the result page and left by its OK button back to
     // the page it came from; the windows queued meanwhile are closed. The talks read.
@@ -236,14 +249,7 @@ TEST_F(StoryRoadTest, ANewPlayerFightsTheFirstChapterQuickBattlesReadsItsStoryAn
 TEST_F(StoryRoadTest, ANewPlayerEntersTheFirstDungeonWinsAStarAndResetsIt) {
     // The first mission and its quick battle bring the crew to level 10, where dungeons open.
     toFirstChapter();
-    fightMission(0);
-    ASSERT_TRUE(tapCell(cell(0)));
-    ASSERT_NE(cell(0)->suZhanButton(), nullptr);
-    ASSERT_TRUE(tapOn(cell(0)->suZhanButton()));
-    ASSERT_TRUE(
-        waitFor([] { return KLPopUpManager::getPopUpByClassName<client::ui::displays::war::SuZhanPopWindow>(); }));
-    ASSERT_TRUE(settle());
-    closeWindows();
+    ASSERT_NO_FATAL_FAILURE(fightAndQuickBattleFirstMission());
     waitMs(1500);
     ASSERT_GE(data().player->level, 10);
 
@@ -339,6 +345,67 @@ TEST_F(StoryRoadTest, TheHandbookOpensFromTheHomeMenuWithTheCrewOwnedAndMet) {
     waitMs(300);
     EXPECT_TRUE(book()->showsGrid(1));
     EXPECT_FALSE(book()->showsGrid(0));
+}
+
+// The story's windows that sell for gold: a captain (VIP 3) who starts with stamina for one fight
+// and one quick battle runs out of both, buys a stamina meal from the cook when he taps a fight,
+// and resets the used-up mission's challenges from its gold fight button.
+class StoryGoldRoadTest : public StoryRoadTest {
+protected:
+    void SetUp() override {
+        changeSeed([](engine::codec::Json& seed) {
+            seed["newPlayer"]["player"]["tili"] = 20;
+            seed["newPlayer"]["player"]["vip"] = 3;
+        });
+        StoryRoadTest::SetUp();
+    }
+};
+
+TEST_F(StoryGoldRoadTest, OutOfStaminaTheCookSellsAMealAndAUsedUpMissionIsResetForGold) {
+    using client::ui::displays::pop::TiLiAddPopWindow;
+    using client::ui::displays::war::QuestTimePopWindow;
+    toFirstChapter();
+    // One fight and a quick battle of nine use the stamina and the ten challenges of the day.
+    ASSERT_NO_FATAL_FAILURE(fightAndQuickBattleFirstMission());
+    ASSERT_TRUE(waitFor([&] { return data().player->tili == 0 && cell(1); }));
+
+    // A fight with no stamina: the cook's window instead of a fight, with today's meals.
+    const std::size_t fights = commands(4, 4).size();
+    ASSERT_TRUE(tapOn(cell(1)->mainButton()));
+    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<TiLiAddPopWindow>(); }));
+    auto* cook = KLPopUpManager::getPopUpByClassName<TiLiAddPopWindow>();
+    ASSERT_TRUE(waitFor([&] {
+        return cook->countField() && cook->countField()->text().starts_with(
+                                         "已吃<font color='#FF0000'>0</font>份（最多<font color='#FF0000'>3</font>份）");
+    }));
+    EXPECT_EQ(data().warData->tiliPop.get(), cook);
+    EXPECT_EQ(commands(4, 4).size(), fights) << "no fight without stamina";
+    const int gold = data().player->yuanbao;
+    ASSERT_TRUE(tapOn(cook->restoreButton()));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(waitFor([&] { return data().player->tili == 8; }));
+    EXPECT_EQ(data().player->yuanbao, gold - 20);
+    EXPECT_EQ(commands(4, 8).size(), 1u);
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<TiLiAddPopWindow>(), nullptr);
+    EXPECT_EQ(data().warData->tiliPop.get(), nullptr);
+
+    // The meal's stamina fights the next mission; the chapter comes back with the first
+    // mission's challenges used up.
+    fightMission(1);
+    EXPECT_GE(starOf(1, 1), 1);
+    EXPECT_EQ(data().player->tili, 6);
+    ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->data()["challengeTimes"] == 10; }));
+
+    // The used-up mission: its fight button opens the reset window, whose OK pays 10 gold.
+    ASSERT_TRUE(tapOn(cell(0)->mainButton()));
+    auto* reset = KLPopUpManager::getPopUpByClassName<QuestTimePopWindow>();
+    ASSERT_NE(reset, nullptr);
+    ASSERT_TRUE(tapOn(reset->okButton()));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(commands(4, 7).back(), (engine::codec::Json{{"chapter", 1}, {"mission", 0}}));
+    ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->data()["challengeTimes"] == 0; }));
+    EXPECT_EQ(cell(0)->data()["refreshCount"], 1);
+    EXPECT_EQ(data().player->yuanbao, gold - 30);
 }
 
 }  // namespace

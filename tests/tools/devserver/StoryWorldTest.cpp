@@ -1,6 +1,9 @@
 // The story missions of the game world over real HTTP: a new player's chapters, a mission
 // fight with its report, stars, stamina and rewards, the locks, quick battles, the chapter
 // meal and the stamina meals; and the seed's missions agree with the static tables.
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "WorldFixture.h"
@@ -104,6 +107,59 @@ TEST_F(StoryWorldTest, TheMealWaitsForThreeStarsEverywhereAndStaminaMealsForGold
     const Json meal = command(4, 8, token);
     EXPECT_EQ(statOf(meal, 4), 80);
     EXPECT_EQ((*find(command(4, 9, token), 4, 9))["used"], 1);
+}
+
+// A world kept in a state folder, whose stored day a test moves back as if a night had passed.
+class StoryNextDayTest : public StoryWorldTest {
+protected:
+    void SetUp() override {
+        options.stateDir = std::filesystem::temp_directory_path() /
+                           ("tolvane-story-" + std::to_string(getpid()) + "-" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(options.stateDir);
+        StoryWorldTest::SetUp();
+    }
+    void TearDown() override {
+        if (restarted) restarted->stop();
+        StoryWorldTest::TearDown();
+        std::filesystem::remove_all(options.stateDir);
+    }
+    // Stops the world, turns its stored story day back by one and starts it again.
+    void nextDay() {
+        server.stop();
+        const auto file = options.stateDir / devserver::world::GameWorld::STATE_FILE;
+        Json state;
+        {
+            std::ifstream in(file);
+            state = Json::parse(in);
+        }
+        for (Json& player : state["players"]) {
+            Json& story = player["features"]["story"];
+            if (story.is_object()) story["day"] = story.value("day", 0LL) - 1;
+        }
+        std::ofstream(file, std::ios::trunc) << state.dump();
+        restarted = std::make_unique<devserver::DevServer>();
+        devserver::registerServices(*restarted, options);
+        ASSERT_TRUE(restarted->start());
+        base = restarted->baseUrl();
+        token = login(signature("story1"))["token"];
+    }
+    std::unique_ptr<devserver::DevServer> restarted;
+};
+
+TEST_F(StoryNextDayTest, ANewDayGivesBackTheChallengesTheResetsAndTheStaminaMeals) {
+    ASSERT_NE(find(fight(1, 0), 4, 3), nullptr);
+    ASSERT_NE(find(fight(1, 0), 4, 3), nullptr);
+    command(4, 8, token);
+    ASSERT_EQ((*find(command(4, 9, token), 4, 9))["used"], 1);
+    ASSERT_EQ((*find(command(4, 1, token), 4, 1))["chapters"][0]["missions"][0]["challenge"], 2);
+
+    nextDay();
+    EXPECT_EQ((*find(command(4, 9, token), 4, 9))["used"], 0);
+    const Json mission = (*find(command(4, 1, token), 4, 1))["chapters"][0]["missions"][0];
+    EXPECT_EQ(mission["challenge"], 0);
+    EXPECT_EQ(mission["refreshCount"], 0);
+    EXPECT_GE(mission["star"], 1) << "the stars stay";
 }
 
 TEST(StorySeedTest, EveryMissionOfTheWorldHasItsRowsInTheStaticTables) {

@@ -25,6 +25,7 @@ constexpr int SWEEP_LEVEL = 6;
 constexpr int MAX_SWEEPS = 10;
 constexpr int RESET_VIP = 3;
 constexpr int CLEAR_CD_VIP = 6;
+constexpr std::int64_t SECONDS_A_DAY = 86400;
 
 std::int64_t now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -68,6 +69,17 @@ int missionTotal(const GameWorld& world, int chapter) {
 Json& progress(Player& player) {
     Json& state = player.features["story"];
     if (!state.is_object()) state = {{"chapters", Json::array()}, {"cdUntil", 0}, {"meals", 0}, {"fights", 0}};
+    // A new day gives every mission its challenges and its resets again, and the day's meals.
+    const std::int64_t today = now() / SECONDS_A_DAY;
+    if (state.value("day", std::int64_t(0)) != today) {
+        state["day"] = today;
+        state["meals"] = 0;
+        for (Json& chapter : state["chapters"])
+            for (Json& mission : chapter["missions"]) {
+                mission["challenge"] = 0;
+                mission["refreshCount"] = 0;
+            }
+    }
     return state;
 }
 
