@@ -171,7 +171,6 @@ protected:
 };
 
 TEST_F(EquipRoadTest, TheWeaponFilterAChangedWeaponAGemInAndOutAndAMerge) {
-    GTEST_SKIP() << "the road back to the equipment page is being mended";
     reachHome("equip0001");
     EquipPage* equipPage = openEquipPage();
     ASSERT_NE(equipPage, nullptr);
@@ -265,7 +264,6 @@ TEST_F(EquipRoadTest, TheWeaponFilterAChangedWeaponAGemInAndOutAndAMerge) {
 }
 
 TEST_F(EquipRoadTest, AWeaponStrengthenedTwiceRefinedReforgedAndTwoPiecesSold) {
-    GTEST_SKIP() << "the road back to the equipment page is being mended";
     reachHome("equip0002");
     EquipPage* equipPage = openEquipPage();
     ASSERT_NE(equipPage, nullptr);

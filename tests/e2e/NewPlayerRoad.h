@@ -61,7 +61,8 @@ protected:
         return dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
     }
     // A page by the home menu's button, from the home page (the bar's home button leads there
-    // first); false when a tap misses.
+    // first); false when a tap misses. The menu stays open as it was left: it is opened only
+    // when closed.
     bool openFromHomeMenu(const std::string& pageId) {
         if (ui()->nowPageIndex() != "01") {
             auto* bar = board() ? board()->bottomView() : nullptr;
@@ -70,7 +71,7 @@ protected:
             waitMs(500);
         }
         auto* menu = board() ? board()->indexBottomView() : nullptr;
-        if (!menu || !tapOn(menu->menuButton())) return false;
+        if (!menu || (!menu->menuOpen() && !tapOn(menu->menuButton()))) return false;
         waitMs(500);
         return tapOn(menu->buttonOf(pageId));
     }

@@ -98,8 +98,8 @@ std::span<const kit::PageSpec> PageTable::rows() {
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::DISCIPLE_FOSTER_PAGE, {.isCache = true}),
         PageSpec::of<displays::team::FosterResultView>(KLUiType::DISCIPLE_FOSTER_RESULT_PAGE),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::DISCIPLE_FOSTER_RESULT_PAGE, {.isCache = true}),
-        // The equipment page under the shared top bar, kept in the page cache.
-        PageSpec::of<displays::equip::EquipPage>(KLUiType::EQUIP_PAGE, {.isCache = true}),
+        // The equipment page under the shared top bar; the page cache may keep it.
+        PageSpec::of<displays::equip::EquipPage>(KLUiType::EQUIP_PAGE),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_PAGE, {.isCache = true}),
         // The change list of a line-up member's slot, under the top bar; never cached.
         PageSpec::of<displays::equip::EquipSelectPage>(KLUiType::EQUIP_SELECT_LIST_PAGE),
@@ -120,7 +120,7 @@ std::span<const kit::PageSpec> PageTable::rows() {
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::EQUIP_SELL_PAGE, {.isCache = true}),
         // The skill bag, kept in the page cache, and the skill pages it and the line-up lead
         // to, each new on every visit; all under the shared top bar.
-        PageSpec::of<displays::skill::SkillPage>(KLUiType::SKILL_PAGE, {.isCache = true}),
+        PageSpec::of<displays::skill::SkillPage>(KLUiType::SKILL_PAGE),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::SKILL_PAGE, {.isCache = true}),
         PageSpec::of<displays::skill::SkillSelectPage>(KLUiType::SKILL_SELELCT_LIST_PAGE),
         PageSpec::of<displays::title::TitleInfoUI>(KLUiType::SKILL_SELELCT_LIST_PAGE, {.isCache = true}),

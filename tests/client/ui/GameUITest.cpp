@@ -1,11 +1,14 @@
 #include "client/ui/GameUI.h"
 
+#include <map>
+
 #include "client/net/client/AbstractProcessor.h"
 
 #include "UiFixture.h"
 #include "client/net/data/fight/FightReport.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PageKeys.h"
+#include "client/ui/data/PageTable.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/BottomBoard.h"
 #include "client/ui/displays/UIWindow.h"
@@ -424,6 +427,16 @@ TEST_F(GameUIStageTest, TheBusyOverlayAndWindowsGoOnTheStageThePageSystemIsOn) {
     EXPECT_TRUE(Loading::isLoading());
     EXPECT_EQ(Loading::instance()->stage(), stage.get());
     EXPECT_NE(client::ui::components::KLPopUpManager::popUpLayer(), nullptr);
+}
+
+// A shared control (the title bar) reports its page once in its life, so a page id made of
+// shared controls alone would never end its switch when shown a second time: every page of
+// the game's table has a control of its own.
+TEST(GamePageTableTest, EveryPageHasAControlOfItsOwnToEndItsSwitch) {
+    std::map<std::string, int> own;
+    for (const PageSpec& row : client::ui::data::PageTable::rows())
+        own[row.uiType] += row.entry.isCache.value_or(false) ? 0 : 1;
+    for (const auto& [id, count] : own) EXPECT_GT(count, 0) << id;
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The equipment and gem screens driven by taps: the equipment page's tabs, filters and
 // decomposition, the change list, and the gem windows' checks.
 #include "EquipScreensFixture.h"
+#include "client/ui/common/DataPersistenceServer.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/displays/equip/EquipSellPage.h"
+#include "client/ui/displays/guide/GuideManager.h"
 
 namespace {
 
@@ -249,6 +253,44 @@ TEST_F(EquipScreensTest, AGemReplyOnTheLevelUpTabStillUpdatesTheStoredPiece) {
     const auto stored = data().get(ClientDataType::EQUIP_BAG_DATA);
     ASSERT_EQ(stored->equips.size(), 1u);
     EXPECT_EQ(stored->equips.value()[0].stones.value(), (std::vector<Json>{27010001, 0}));
+}
+
+// Back on the equipment page from a page it leads to, the switch ends: the page shows and the
+// busy overlay goes, both when the page cache kept the page (the tutorial done) and when it is
+// built anew.
+TEST_F(EquipScreensTest, GoingBackToTheEquipmentPageEndsTheSwitch) {
+    using client::ui::components::Loading;
+    using client::ui::displays::guide::GuideManager;
+    bag({{22010001, "knife", 1, -1}, {22020001, "armour", 1, -1}});
+    for (const bool tutorialDone : {false, true}) {
+        SCOPED_TRACE(tutorialDone ? "kept by the page cache" : "built anew");
+        std::string flags;
+        for (int step = 0; step < GuideManager::STEP_COUNT; ++step)
+            flags += std::string(step ? "," : "") + (tutorialDone ? "1" : "0");
+        auto userData = std::make_shared<Json>(Json{{"config", {{"guideInfo", flags}}}});
+        data().saveClintData("UserData", userData);
+        client::ui::common::DataPersistenceServer::onInit(userData);
+        GuideManager::getInstance().onUserData();
+        ASSERT_EQ(GuideManager::getInstance().isFinished(), tutorialDone);
+
+        const engine::core::NodeRef<EquipPage> first(openEquipPage());
+        ASSERT_TRUE(first);
+        for (int visit = 0; visit < 2; ++visit) {
+            ui()->swapPage("02010203");
+            waitMs(500);
+            ASSERT_FALSE(Loading::isLoading());
+            ui()->swapPage("0102");
+            waitMs(500);
+            EXPECT_FALSE(Loading::isLoading()) << "visit " << visit;
+            EXPECT_EQ(page<client::ui::displays::equip::EquipSellPage>(), nullptr) << "the page left is retired";
+            EquipPage* back = page<EquipPage>();
+            ASSERT_NE(back, nullptr);
+            EXPECT_TRUE(back->visible());
+            EXPECT_EQ(back == first.get(), tutorialDone);
+        }
+        ui()->swapPage("02010203");
+        waitMs(500);
+    }
 }
 
 }  // namespace
