@@ -54,6 +54,14 @@ private:
     std::vector<DisplayObject*> _hidden;
 };
 
+// Shown along its whole chain of parents up to the stage, and not faded out.
+bool shownOnStage(const DisplayObject& o) {
+    if (!o.stage()) return false;
+    for (const DisplayObject* node = &o; node; node = node->parent())
+        if (!node->visible() || node->alpha() <= 0) return false;
+    return true;
+}
+
 void append(std::vector<std::string>& to, std::vector<std::string> more) {
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
@@ -96,6 +104,21 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
         t.ink = t.box = area;
         t.picture = true;
         snapshot.texts.push_back(std::move(t));
+    }
+    for (const auto& [what, object] : _requiredPictures) {
+        LayoutSnapshot::Picture picture{object ? what : what + " (gone)",
+                                        object ? object->boundsIn(nullptr) : Rectangle{},
+                                        object && shownOnStage(*object)};
+        if (shown && !picture.shown) {
+            append(findings, checks::drawnPicture(picture, *shown, *shown));
+        } else if (shown) {
+            // The frame again without the picture: what the picture itself draws.
+            Hidden it;
+            it.hide(*object);
+            render();
+            if (auto without = engine::display::Screen::readPixels(_screen.renderer()))
+                append(findings, checks::drawnPicture(picture, *shown, *without));
+        }
     }
     append(findings, checks::placement(snapshot));
     append(findings, checks::overlaps(snapshot));

@@ -32,6 +32,11 @@ public:
         _pictureWords = std::move(words);
     }
 
+    // Pictures the screen must show (null: gone), each checked to be drawn in the frame.
+    void setRequiredPictures(std::vector<std::pair<std::string, engine::display::DisplayObject*>> pictures) {
+        _requiredPictures = std::move(pictures);
+    }
+
     // What the last capture found that does not fail the entry yet: the parts of marked-up
     // texts whose own colour lacks contrast.
     const std::vector<std::string>& advisories() const { return _advisories; }
@@ -42,6 +47,7 @@ private:
     std::vector<std::string> _redrawFindings;
     std::vector<std::string> _advisories;
     std::vector<std::pair<std::string, engine::display::Rectangle>> _pictureWords;
+    std::vector<std::pair<std::string, engine::display::DisplayObject*>> _requiredPictures;
     engine::display::Stage& _stage;
     engine::display::Screen& _screen;
     float _designScale;

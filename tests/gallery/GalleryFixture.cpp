@@ -79,6 +79,10 @@ void GalleryFixture::pictureWords(engine::display::DisplayObject& picture, std::
     _words.push_back({&picture, std::move(words), inPicture});
 }
 
+void GalleryFixture::mustShow(engine::display::DisplayObject& picture, std::string what) {
+    _required.emplace_back(std::move(what), &picture);
+}
+
 std::vector<std::pair<std::string, engine::display::Rectangle>> GalleryFixture::shownWords() const {
     std::vector<std::pair<std::string, engine::display::Rectangle>> shown;
     for (const Words& w : _words) {
@@ -126,6 +130,9 @@ void GalleryFixture::TearDown() {
         engine::testing::validateAll(*stage);
         GalleryCapture capture(*stage, *_screen, float(client::utils::Constants::uiScale()));
         capture.setPictureWords(shownWords());
+        std::vector<std::pair<std::string, engine::display::DisplayObject*>> required;
+        for (const auto& [what, picture] : _required) required.emplace_back(what, picture.get());
+        capture.setRequiredPictures(std::move(required));
         const std::string name = entryName();
         const std::vector<std::string> findings = capture.capture(folder(), name, _panels);
         std::vector<std::string> listed = findings;
@@ -136,6 +143,7 @@ void GalleryFixture::TearDown() {
     }
     _panels.clear();
     _words.clear();
+    _required.clear();
     _screen.reset();
     client::ui::displays::title::TitleInfoUI::setInfoViewFactory({});
     LoginFixture::TearDown();

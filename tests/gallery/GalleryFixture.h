@@ -43,6 +43,9 @@ protected:
     // it (its whole area when not given): while it shows, they are checked as a text is.
     void pictureWords(engine::display::DisplayObject& picture, std::string words,
                       std::optional<engine::display::Rectangle> inPicture = std::nullopt);
+    // A picture the state must show when it is captured (a fighter's card): it must still be
+    // there, shown on the stage, and draw something of its own.
+    void mustShow(engine::display::DisplayObject& picture, std::string what);
     // The largest picture shown under an object (a page's panel background); null for none.
     static engine::display::DisplayObject* largestPicture(engine::display::DisplayObject& root);
     // Set in a fixture's constructor: the pages show the game's bottom bar and the top bar's
@@ -64,6 +67,7 @@ private:
         std::optional<engine::display::Rectangle> inPicture;
     };
     std::vector<Words> _words;
+    std::vector<std::pair<std::string, engine::core::NodeRef<engine::display::DisplayObject>>> _required;
 };
 
 }  // namespace gallery

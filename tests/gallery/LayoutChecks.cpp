@@ -207,6 +207,25 @@ std::vector<std::string> opaquePanels(const LayoutSnapshot& s, const SDL_Surface
     return out;
 }
 
+std::vector<std::string> drawnPicture(const LayoutSnapshot::Picture& p, const SDL_Surface& with,
+                                      const SDL_Surface& without) {
+    if (!p.shown) return {p.name + " is not shown"};
+    if (p.area.isEmpty()) return {p.name + " draws nothing: it has no size"};
+    const Rectangle onStage = p.area.intersection({0, 0, float(with.w), float(with.h)});
+    if (onStage.isEmpty()) return {p.name + " lies off the stage at " + rect(p.area)};
+    // A picture that draws nothing of its own (no texture, an empty region) leaves the frame
+    // as it is; a little change is a blended edge.
+    constexpr int MIN_PERCENT = 5;
+    int seen = 0, changed = 0;
+    eachPixel(with, onStage, [&](int x, int y) {
+        ++seen;
+        if (channelDifference(rgbAt(with, x, y), rgbAt(without, x, y)) > 8) ++changed;
+    });
+    if (seen > 0 && changed * 100 >= seen * MIN_PERCENT) return {};
+    return {p.name + " draws nothing at " + rect(p.area) + " (" + std::to_string(seen ? changed * 100 / seen : 0) +
+            "% of it changes)"};
+}
+
 std::vector<std::string> tapTargets(const LayoutSnapshot& s) {
     std::vector<std::string> out;
     const float min = MIN_TARGET * s.designScale - SLACK;

@@ -30,6 +30,10 @@ std::vector<std::string> captionContrast(const LayoutSnapshot& s, const SDL_Surf
 // Every modal panel hides what lies below it: `onBlack` and `onWhite` are the panel (and what
 // is above it) rendered over a black and over a white stage.
 std::vector<std::string> opaquePanels(const LayoutSnapshot& s, const SDL_Surface& onBlack, const SDL_Surface& onWhite);
+// A picture the screen must show is drawn: it is shown, lies on the stage and changes the frame
+// (`with`: the frame as drawn; `without`: the same frame with the picture hidden).
+std::vector<std::string> drawnPicture(const LayoutSnapshot::Picture& p, const SDL_Surface& with,
+                                      const SDL_Surface& without);
 // Every tap target's touch area is at least 44 x 44 design pixels.
 std::vector<std::string> tapTargets(const LayoutSnapshot& s);
 

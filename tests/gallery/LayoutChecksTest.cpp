@@ -136,6 +136,28 @@ TEST_F(LayoutChecksTest, ModalPanelsThatLetThePageBehindShowThroughAreFound) {
     EXPECT_TRUE(mentions(run({&window}), "lets what lies below show through"));
 }
 
+TEST_F(LayoutChecksTest, RequiredPicturesThatAreNotDrawnAreFound) {
+    ASSERT_NE(screen, nullptr);
+    panel(0, 0, 640, 960, 0x1a1a30);
+    Sprite& card = panel(60, 60, 114, 150, 0x2a2010);
+    const auto findings = [&](engine::display::DisplayObject* picture) {
+        GalleryCapture capture(stage, *screen, 1);
+        capture.setRequiredPictures({{"the card", picture}});
+        return capture.capture(dir.path(), "planted", {});
+    };
+    EXPECT_TRUE(findings(&card).empty());
+    EXPECT_TRUE(mentions(findings(nullptr), "the card (gone) is not shown"));
+    card.setAlpha(0);  // faded out, as an unlinked card is hidden
+    EXPECT_TRUE(mentions(findings(&card), "the card is not shown"));
+    card.setAlpha(1);
+    card.setY(-400);  // flown off the top edge
+    EXPECT_TRUE(mentions(findings(&card), "lies off the stage"));
+    card.setY(60);
+    // A face whose texture did not come: the same colour as the ground behind it.
+    static_cast<Quad*>(card.getChildAt(0))->setColor(0x1a1a30);
+    EXPECT_TRUE(mentions(findings(&card), "the card draws nothing"));
+}
+
 TEST_F(LayoutChecksTest, TapTargetsSmallerThan44DesignPixelsAreFound) {
     ASSERT_NE(screen, nullptr);
     auto& big = stage.addChild(std::make_unique<engine::ui::Button>());

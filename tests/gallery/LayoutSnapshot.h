@@ -51,6 +51,14 @@ struct LayoutSnapshot {
         const engine::display::DisplayObject* object = nullptr;
     };
 
+    // A picture the screen must show (a fighter's card): where it lies, and whether it is on the
+    // stage at all (shown along its whole chain of parents, not faded out).
+    struct Picture {
+        std::string name;
+        Rectangle area;
+        bool shown = false;
+    };
+
     Rectangle stage;
     float designScale = 1;  // stage pixels per design pixel
     std::vector<Text> texts;

@@ -67,13 +67,14 @@ Canvas picture(const LabelFont& font, int w, int h, std::uint32_t colour, const 
 }
 
 // A full-body picture, the 300 x 300 square a fight card lays it out in, on a dark ground (a
-// card's red damage number rises over it). The crew member's name is on a band a third of the
-// way down: clear of the top, where a top-row card's number ends, and of the lower half, where
-// the number and label of the card behind it rise.
+// card's red damage number rises over it). The crew member's name is on a band two fifths of
+// the way down: clear of the top third, where the number of a top-row card (no room above it
+// on the stage) comes to rest, and of the lower half, where the number and label of the card
+// behind it rise.
 Canvas bodyPicture(const LabelFont& font, int w, int h, std::uint32_t colour, const std::string& label) {
     Canvas c(w, h, colour);
     c.frame(0, 0, w, h, std::max(1, w / 30), 0xffede4d1);
-    font.drawCentred(c, label, 0, h * 92 / 300, w, h * 40 / 300, float(w * 34 / 300), 0xffffffff);
+    font.drawCentred(c, label, 0, h * 120 / 300, w, h * 40 / 300, float(w * 34 / 300), 0xffffffff);
     return c;
 }
 
