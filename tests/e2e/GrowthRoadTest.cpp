@@ -123,8 +123,6 @@ protected:
 };
 
 TEST_F(GrowthRoadTest, TrainTransferAndBreakThroughFromTheRoster) {
-    // The training result page does not come up after the train tap on the merged world yet.
-    GTEST_SKIP() << "training does not reach its result page against the merged world";
     reachHome();
     DisciplePage* list = openRoster();
     ASSERT_NE(list, nullptr);

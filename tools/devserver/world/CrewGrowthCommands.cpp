@@ -108,6 +108,11 @@ Json trainDelta(Json& growth, int type, int cnt) {
 
 Json train(GameWorld& world, Command& command) {
     Player& player = *command.player;
+    // The player's features are one ordered object: adding a feature moves the others, so each
+    // feature a training touches is made before any reference into them is taken.
+    crewOf(world, player);
+    itemCount(world, player, TRAIN_ITEM);
+    growthOf(player);
     const int roleId = intOf(command.payload, "role_id");
     const int type = intOf(command.payload, "type");
     const int cnt = intOf(command.payload, "cnt", 1);

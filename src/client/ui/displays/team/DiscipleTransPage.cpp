@@ -27,6 +27,8 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/Units.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/display/EventType.h"
@@ -154,6 +156,13 @@ void DiscipleTransPage::initUI() {
 
 void DiscipleTransPage::memberCell(engine::display::Sprite& cell, int roleId, bool donor) {
     const Builder box(cell, GameUI::atlas_icon(), _subscriptions, {0, 0, CELL_WIDTH, CELL_HEIGHT});
+    if (donor) {
+        // The whole cell takes the tap, also between its picture and its text; fully
+        // transparent, the area still takes touches.
+        auto area = std::make_unique<engine::display::Quad>(Builder::px(CELL_WIDTH), Builder::px(CELL_HEIGHT), 0);
+        area->setAlpha(0);
+        box.put(std::move(area), kit::at(0, 0));
+    }
     const auto bag = crew().storedBag();
     const net::data::role::RoleData* role = data::RoleDataManger::getRoleInBag(roleId, bag.get());
     if (donor && !role) {
