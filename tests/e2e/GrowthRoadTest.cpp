@@ -13,6 +13,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/bottom/BottomPage.h"
 #include "client/ui/displays/bottom/IndexBottomView.h"
@@ -23,6 +24,11 @@
 #include "client/ui/displays/team/DiscipleTransPage.h"
 #include "client/ui/displays/team/FosterResultView.h"
 #include "client/ui/displays/team/TransformSelectPage.h"
+#include "client/croe/PopNoticeWindow.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/displays/team/RongHeCellRender.h"
+#include "client/ui/displays/team/RongHePanel.h"
+#include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/kit/List.h"
 
 namespace {
@@ -117,6 +123,18 @@ protected:
                 if (auto* cell = list.cellAt(int(i))) buttonsUnder(*cell, out);
             }
         return out;
+    }
+
+    // The open confirmation window, if any.
+    client::croe::PopNoticeWindow* confirmation() {
+        client::croe::PopNoticeWindow* found = nullptr;
+        std::function<void(engine::display::DisplayObject&)> visit = [&](engine::display::DisplayObject& object) {
+            if (auto* window = dynamic_cast<client::croe::PopNoticeWindow*>(&object)) found = window;
+            if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object))
+                for (int i = 0; i < container->numChildren(); ++i) visit(*container->getChildAt(i));
+        };
+        visit(*stage);
+        return found;
     }
 
     TempDir seedDir;
@@ -219,6 +237,63 @@ TEST_F(GrowthRoadTest, TrainTransferAndBreakThroughFromTheRoster) {
     EXPECT_EQ(breakPage->gainText(), "(+" + std::to_string(gain) + ")") << "counted once";
     EXPECT_EQ(breakPage->potentialText(), std::to_string(potential));
     EXPECT_EQ(owned(BREAKER)->cengci, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GrowthRoadTest, FuseACrewMemberFromTheRosterByItsRecipe) {
+    using client::ui::components::KLPopUpManager;
+    using client::ui::displays::team::RonghePopWindow;
+    constexpr int TARGET_ROLE = 10000106;  // made from 10000008 (level 5) and 10000012 with 5 scrolls
+    constexpr int HEIR = 10000008;
+    constexpr int OTHER = 10000012;
+    reachHome();
+    DisciplePage* list = openRoster();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->tabCount(), 3);
+    list->selectTab(DisciplePage::TAB_FUSION);
+    ASSERT_TRUE(waitFor([&] { return roster() && roster()->fusionPanel() && !roster()->fusionPanel()->pages().empty(); }));
+    waitMs(300);
+    auto* recipe = roster()->fusionPanel()->pages().front();
+    ASSERT_EQ(recipe->record().targetId, TARGET_ROLE);
+    ASSERT_TRUE(recipe->hasEnoughCaiLiao());
+    const auto* held = data().bagData->getItemInBag(25070001);
+    ASSERT_NE(held, nullptr);
+    const int scrolls = held->quantity;
+
+    ASSERT_TRUE(tapOn(recipe->fuseButton()));
+    ASSERT_TRUE(waitFor([&] { return KLPopUpManager::getPopUpByClassName<RonghePopWindow>() != nullptr; }));
+    waitMs(400);
+    auto* window = KLPopUpManager::getPopUpByClassName<RonghePopWindow>();
+    ASSERT_EQ(window->cellCount(), 2);
+    ASSERT_TRUE(waitFor([&] { return window->cellAt(0) != nullptr; }));
+    waitMs(200);
+    ASSERT_TRUE(tapOn(window->cellAt(0)));
+    ASSERT_TRUE(tapOn(window->fuseButton()));
+    waitMs(200);
+    auto* confirm = confirmation();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->text(), "您确定消耗1个5级的小桨,1个1级的米粒,5个修炼卷轴?");
+    waitMs(400);
+    ASSERT_TRUE(tapOn(confirm->okButton()));
+
+    ASSERT_TRUE(waitFor([&] { return !commands(3, 18).empty() && owned(TARGET_ROLE) != nullptr; }));
+    ASSERT_TRUE(settle());
+    waitMs(300);
+    EXPECT_EQ(commands(3, 18).back(), Json({{"targetId", TARGET_ROLE},
+                                            {"chuanchengId", std::to_string(HEIR)},
+                                            {"consumedSkills", Json::array()},
+                                            {"consumedEquips", Json::array()},
+                                            {"consumedTuoBens", Json::array()}}));
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<RonghePopWindow>(), nullptr) << "the reply closes the window";
+    EXPECT_EQ(owned(HEIR), nullptr);
+    EXPECT_EQ(owned(OTHER), nullptr);
+    ASSERT_TRUE(waitFor([&] { return owned(TARGET_ROLE) && owned(TARGET_ROLE)->level == 5; }))
+        << "the new member inherits the chosen member's level";
+    EXPECT_EQ(data().bagData->getItemInBag(25070001)->quantity, scrolls - 5);
+    ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "06010105"; }, 15000));
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ void addGrowthRegions(const std::string& atlasName, AtlasBuilder& atlas, const L
     textPair(atlas, font, "text_xiulian", "训练");
     textPair(atlas, font, "text_chuancheng", "传承");
     textPair(atlas, font, "text_hecheng", "合成");
+    textPair(atlas, font, "text_refight", "再战");
 }
 
 void addGrowthTabFaces(AtlasBuilder& atlas, const LabelFont& font) {
@@ -100,6 +101,7 @@ void addGrowthAtlases(ArtReport& report, const std::filesystem::path& packRoot, 
     fusion.add("arrow_left", caption(font, 30, 60, "<", GOLD));
     fusion.add("arrow_right", caption(font, 30, 60, ">", GOLD));
     fusion.add("ring", boxed(560, 480, 0x30000000, GOLD, 2));
+    fusion.add("centerSkin", boxed(150, 150, 0x60201810, GOLD, 4));
     report.write(fusion, packRoot / "resources" / "ui3" / "ui3_skill_xiulian");
 
     AtlasBuilder auraList;

@@ -80,7 +80,7 @@ void addSkillPanelRegions(AtlasBuilder& info, const LabelFont& font) {
 }
 
 void addSkillBagRegions(AtlasBuilder& disciple, const LabelFont& font) {
-    captions(disciple, font, {{"txt_skill", "技能"}, {"txt_keying", "刻印"}}, 100, 40);
+    captions(disciple, font, {{"txt_skill", "技能"}, {"txt_keying", "刻印"}, {"txt_ronghe", "合成"}}, 100, 40);
     captions(disciple, font, {{"canwu", "参悟"}}, 80, 34);
     // The two buttons name their up picture "_normal" beside the "_down" one.
     for (const auto& [name, text] : std::vector<Named>{{"go_corvasse_island", "神秘岛"}, {"exchange", "兑换"}}) {

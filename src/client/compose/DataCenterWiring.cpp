@@ -37,7 +37,8 @@
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/data/XinFaDataManager.h"
-#include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
+#include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "client/ui/displays/chongzhi/ChongZhiKaPage.h"
@@ -195,6 +196,12 @@ DataCenter::DataCenter()
         if (!skill) return nullptr;
         return std::make_unique<ui::displays::skill::SkillInfoPanel>(
             *skill, ui::data::CanJuanDataManager::MERGE_PANEL_INDEX, ui::data::CanJuanDataManager::MERGE_TITLE);
+    };
+    canjuanData->hooks.createSuccessWindow = [](const net::data::canjuan::CanjuanRobRes& res) -> Window {
+        return std::make_unique<ui::displays::qiyu::CanJuanSuccessPopWindow>(res);
+    };
+    canjuanData->hooks.createFailWindow = [](const net::data::canjuan::CanjuanRobRes& res) -> Window {
+        return std::make_unique<ui::displays::qiyu::CanJuanFailPopWindow>(res);
     };
     equipData->hooks.showMergedEquip = [](int equipId) {
         net::data::equip::EquipData piece;

@@ -15,7 +15,11 @@
 #include "client/ui/data/XinFaDataManager.h"
 #include "client/ui/displays/team/ChuanGongPopWindow.h"
 #include "client/ui/displays/team/DiscipleBreakPage.h"
+#include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
+#include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
 #include "client/ui/displays/team/DisciplePage.h"
+#include "client/ui/displays/team/RongHeHelpWindow.h"
+#include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/displays/xinfa/XinFaWindow.h"
 #include "gallery/GalleryFixture.h"
 
@@ -65,6 +69,42 @@ GALLERY_SCREEN(DisciplePage, souls) {
     storeCrew();
     data().roleData->disciplePageSelectIndex = 1;
     showPage("0101");
+}
+
+GALLERY_SCREEN(DisciplePage, fusion) {
+    storeCrew();
+    auto setting = std::make_shared<client::net::data::SwitchSetting>();
+    setting->openFuse = true;
+    setting->fuseMemebers = Json::array({10000106, 10000105, 10000104});
+    client::GlobalVars::setting() = setting;
+    data().roleData->disciplePageSelectIndex = 2;
+    showPage("0101");
+}
+
+GALLERY_SCREEN(RonghePopWindow, crew) {
+    storeCrew();
+    client::ui::data::crew::FuseConfirmData fuse;
+    fuse.targetId = 10000106;
+    fuse.roles = {10000007, 10000010};
+    auto& window = openWindow(std::make_unique<client::ui::displays::team::RonghePopWindow>(fuse));
+    window.toggle(0);
+}
+
+GALLERY_SCREEN(RongHeHelpWindow, help) {
+    openWindow(std::make_unique<client::ui::displays::team::RongHeHelpWindow>(true, true));
+}
+
+GALLERY_SCREEN(CanJuanSuccessPopWindow, piece) {
+    client::net::data::canjuan::CanjuanRobRes res;
+    res.win = 1;
+    res.canjuan_id = 12220001;
+    openWindow(std::make_unique<client::ui::displays::qiyu::CanJuanSuccessPopWindow>(res));
+}
+
+GALLERY_SCREEN(CanJuanFailPopWindow, fled) {
+    client::net::data::canjuan::CanjuanRobRes res;
+    res.win = 1;
+    openWindow(std::make_unique<client::ui::displays::qiyu::CanJuanFailPopWindow>(res));
 }
 
 GALLERY_SCREEN(DiscipleFostePager, fourChoices) {

@@ -14,6 +14,7 @@
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/skill/SkillInfoPanel2.h"
 #include "client/ui/displays/skill/SkillPage.h"
+#include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/displays/skill/SkillThinkPage.h"
 #include "client/ui/displays/skill/SkillThinkResultPage.h"
 #include "client/ui/displays/taben/TaBenSelectPopWindow.h"
@@ -86,6 +87,25 @@ TEST_F(SkillGallery, SkillPage__fragments) {
     ASSERT_NE(page<SkillPage>(), nullptr);
     page<SkillPage>()->tabBar_changeHandler(SkillPage::TAB_SUIPIAN);
     settleFrames(300);
+}
+
+TEST_F(SkillGallery, SkillPage__fusion) {
+    seed();
+    client::GlobalVars::setting()->openSkillXL = true;
+    showPage("0103");
+    ASSERT_NE(page<SkillPage>(), nullptr);
+    page<SkillPage>()->tabBar_changeHandler(SkillPage::TAB_XIULIAN);
+    settleFrames(400);
+    ASSERT_NE(page<SkillPage>()->fusionPanel(), nullptr);
+}
+
+TEST_F(SkillGallery, RonghePopWindow__skills) {
+    seed();
+    client::ui::data::crew::FuseConfirmData fuse;
+    fuse.targetId = 21030001;
+    fuse.skills = {{21010001, "a"}, {21040002, "e"}};
+    openWindow(std::make_unique<client::ui::displays::team::RonghePopWindow>(
+        fuse, client::ui::displays::team::RonghePopWindow::LAYOUT_TYPE_SKILL));
 }
 
 TEST_F(SkillGallery, SkillSelectPage__emptySlot) {

@@ -55,6 +55,8 @@ std::string textOf(const Json& obj, const char* key) {
     return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+}  // namespace
+
 Json* findUid(Json& list, const std::string& uid) {
     for (Json& entry : list)
         if (entry.value("uid", "") == uid) return &entry;
@@ -82,6 +84,8 @@ Json newSkill(Json& state, int itemId, int level) {
 Json newTaben(Json& state, int itemId) {
     return {{"uid", nextUid(state, "t")}, {"itemid", itemId}, {"quantity", 1}, {"skillPos", -1}, {"skillUid", ""}};
 }
+
+namespace {
 
 // A skill copy as the client's records carry it (the world's own bookkeeping left out).
 Json skillPush(const Json& skill) { return GameWorld::packet(MOD, 8, skill); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "devserver/world/GameWorld.h"
 
 namespace devserver::world {
@@ -15,5 +17,10 @@ namespace devserver::world {
 Json& skillState(GameWorld& world, Player& player);
 // The copies a line-up member holds, as the member record lists them.
 Json heldSkills(GameWorld& world, Player& player, int teamMember);
+// The entry of a list (skills, engravings) with that uid; null when none has it.
+Json* findUid(Json& list, const std::string& uid);
+// A free copy of a skill at a level, or a free engraving, with the next uid of the state.
+Json newSkill(Json& state, int itemId, int level);
+Json newTaben(Json& state, int itemId);
 
 }  // namespace devserver::world

@@ -23,6 +23,7 @@
 #include "client/net/data/role/SoulBreakRes.h"
 #include "client/net/data/role/SoulData.h"
 #include "client/net/data/role/SoulRecruitRes.h"
+#include "client/net/data/skill/SkillBagData.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/skills/effects/EffectFactory.h"
 #include "client/skills/effects/EffectSet.h"
@@ -31,7 +32,14 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/TeamDataManager.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/PageClass.h"
+#include "client/ui/data/SkillDataManager.h"
+#include "engine/display/Image.h"
+#include "client/ui/displays/skill/SkillPage.h"
 #include "client/ui/displays/team/RoleCard.h"
+#include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/displays/team/RoleGetView.h"
 #include "engine/core/Trace.h"
 
@@ -316,6 +324,7 @@ void RoleDataManger::onFuseRes(std::shared_ptr<net::data::player::FuseRes> res) 
     const auto kind = common::enum_::ItemType::getItemTypeByItemid(res->targetId);
     if (!kind) return;
     if (*kind == common::enum_::ItemType::Role()) {
+        components::KLPopUpManager::removePopUpByClassName<displays::team::RonghePopWindow>();
         const auto bag = storedBag();
         const bool owned = getRoleInBag(res->targetId, bag.get()) != nullptr;
         auto card = std::make_shared<net::data::cashshop::RecruitRes>();
@@ -328,17 +337,61 @@ void RoleDataManger::onFuseRes(std::shared_ptr<net::data::player::FuseRes> res) 
         clearFuseMaterials();
     } else if (*kind == common::enum_::ItemType::Skill()) {
         const auto row = common::dat::DatTool::getDatObj(common::dat::DatType::Skill, res->targetId);
+        components::KLPopUpManager::removePopUpByClassName<displays::team::RonghePopWindow>();
+        startFuseSkillEffect(res->targetId);
         std::string name;
         if (row && row->is_object() && row->contains("name")) name = EcmaConvert::toText((*row)["name"]).value_or("");
         hub().addSystemNotice(SKILL_GAINED_NOTICE + name);
         clearFuseMaterials();
     } else if (*kind == common::enum_::ItemType::Taben()) {
         clearFuseMaterials();
+        refreshFusionView();
+        const auto skillBag = store().get(ClientDataType::SKILL_BAG_DATA);
+        if (store().skillData) {
+            const auto rows = store().skillData->getTabenBagListDataByID(skillBag.get(), nullptr, -1, res->targetId);
+            if (!rows.empty()) hub().addSystemNotice(TUOBEN_GAINED_NOTICE + rows.front().name);
+        }
     }
+}
+
+void RoleDataManger::startFuseSkillEffect(int targetId) {
+    _effectSet.reset();
+    GameUI* ui = hub().ui();
+    if (!ui) return refreshFusionView();
+    _effectSet = std::make_unique<EffectSet>(std::vector<EffectSet::Entry>{{EffectFactory::KEY_CANWU, targetId}}, ui);
+    _effectSet->setFuncOneEffectStop([this](int) {
+        refreshFusionView();
+        _effectSet->clear();
+        _effectSet.reset();
+    });
+    _effectSet->loadRes([this] { _effectSet->startByIndex(0); });
+}
+
+void RoleDataManger::refreshFusionView() {
+    if (GameUI* ui = GameUI::current())
+        if (auto* page = dynamic_cast<displays::skill::SkillPage*>(
+                ui->getUiFromStage(PageClass::of<displays::skill::SkillPage>("SkillPage"))))
+            page->refreshRongHeUI();
 }
 
 void RoleDataManger::clearFuseMaterials() {
     for (int roleId : rongheRoles) deleteRoleInBag(roleId);
+    if (_equipHandler && !rongheEquips.empty() && store().equipData) store().equipData->requestOpenBag();
+    if (_skillHandler && !rongheSkills.empty() && store().skillData) store().skillData->requestOpenBag();
+}
+
+std::vector<crew::RecipePage> RoleDataManger::getRongHeLayerData(const std::vector<Json>& rows, const RoleBagData* bag,
+                                                                 const SkillDataManager* skills,
+                                                                 const EquipDataManager* equips) {
+    _skillHandler = skills;
+    _equipHandler = equips;
+    const auto skillBag = store().get(ClientDataType::SKILL_BAG_DATA);
+    return crew::recipePages(rows, {.crew = bag,
+                                    .roleSheet = roleDats(),
+                                    .skills = skills,
+                                    .skillBag = skillBag.get(),
+                                    .equips = equips,
+                                    .items = store().bagData.get()});
 }
 
 void RoleDataManger::showRecruit(std::shared_ptr<net::data::cashshop::RecruitRes> card, const std::string& fromPage,

@@ -7,6 +7,7 @@
 
 #include "client/net/data/equip/EquipData.h"
 #include "client/ui/data/crew/CrewListBuilders.h"
+#include "client/ui/data/crew/FuseRecipes.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 
@@ -33,6 +34,9 @@ class KLPopupWindow;
 }  // namespace client::ui::components
 
 namespace client::ui::data {
+
+class EquipDataManager;
+class SkillDataManager;
 
 // The crew: sends the role module's commands and the fusion, keeps the stored crew bag
 // ("RoleBagData") in step with the replies, and holds the selection that carries a member from
@@ -98,10 +102,7 @@ public:
     engine::core::NodeRef<components::KLPopupWindow> chuangongPop;
     int disciplePageSelectIndex = 0;
     // The materials of the fusion last confirmed.
-    struct SkillMaterial {
-        int id = 0;
-        std::string uid;
-    };
+    using SkillMaterial = crew::FuseConsumed;
     std::vector<int> rongheRoles;
     std::vector<net::data::equip::EquipData> rongheEquips;
     std::vector<SkillMaterial> rongheSkills;
@@ -165,6 +166,11 @@ public:
     std::vector<crew::SoulRow> getSoulListData(const RoleBagData* bag, const crew::Atlas& atlas, int poolId,
                                                bool rank = false) const;
     std::vector<crew::WishRow> getXuYuanRoleData(const RoleBagData* bag, const crew::Atlas& atlas, int poolId) const;
+    // One page per fusion recipe row, set against the holdings; the skill and equipment managers
+    // given are the ones the fusion reply asks to reload their bags.
+    // The item bag and the stored skill bag are read as they are now.
+    std::vector<crew::RecipePage> getRongHeLayerData(const std::vector<Json>& rows, const RoleBagData* bag,
+                                                     const SkillDataManager* skills, const EquipDataManager* equips);
 
 private:
     void updateRoleInfoInBag(const RoleData& role);
@@ -173,6 +179,9 @@ private:
     // The recruit effect stopped: the crew-obtained view shows.
     void endRecruit();
     void clearFuseMaterials();
+    // The skill fusion's effect; when it stops the skill bag page's fusion tab is refreshed.
+    void startFuseSkillEffect(int targetId);
+    void refreshFusionView();
 
     void ensureLoaded() const;
 
@@ -188,6 +197,9 @@ private:
     std::unique_ptr<skills::effects::EffectSet> _effectSet;
     std::unique_ptr<skills::effects::EffectSet> _recruitEffect;
     bool _recruitRoulette = false;
+    // The managers of the last recipe pages built, which reload their bags after a fusion.
+    const SkillDataManager* _skillHandler = nullptr;
+    const EquipDataManager* _equipHandler = nullptr;
 };
 
 }  // namespace client::ui::data

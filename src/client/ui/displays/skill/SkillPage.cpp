@@ -75,14 +75,15 @@ void SkillPage::initUI() {
     UIWindow::initUI();
     const auto& switches = rules::switches();
     _taben = switches.openCVR && rules::playerLevel() >= TABEN_LEVEL;
+    _xiulian = _taben && switches.openSkillXL;
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, SkillListFrame::board());
     if (switches.openCVR) {
         std::vector<kit::Look> looks = {kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_skill")};
         if (_taben)
             for (const char* icon : {"txt_keying", "txt_suipian"})
                 looks.push_back(kit::looks::skinned("btn_tab1_up", "btn_tab1_down", icon));
-        _tabs = &page.tabs(kit::at(10, TABS_Y),
-                           {.looks = looks, .gap = 5, .onChange = [this](int t) { tabBar_changeHandler(t); }});
+        if (_xiulian) looks.push_back(kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_ronghe"));
+        _tabs = &page.tabs(kit::at(10, TABS_Y), {.looks = looks, .gap = 5, .onChange = [this](int t) { tabBar_changeHandler(t); }});
     } else {
         page.image("txt_skill", 20, TABS_Y + 5);
     }
@@ -141,6 +142,7 @@ void SkillPage::initUI() {
 
 void SkillPage::setData(kit::From<Keys::SKILL_BAG_DATA>, const std::shared_ptr<net::data::skill::SkillBagData>& bag) {
     _data = bag;
+    if (_tab == TAB_XIULIAN && !_xiulianPanel.get()) showFusion();
     refill();
     components::Loading::hideLoading();
 }
@@ -186,7 +188,27 @@ void SkillPage::tabBar_changeHandler(int tab) {
     if (auto* button = _shop.get()) button->setVisible(tab == TAB_TABEN);
     if (auto* button = _exchange.get()) button->setVisible(tab == TAB_TABEN);
     if (tab == TAB_TABEN) manager().tanbenToBeSoldIds.clear();
+    if (tab == TAB_XIULIAN) {
+        if (!_xiulianPanel.get()) showFusion();
+    } else {
+        dropFusion();
+    }
     refill();
+}
+
+void SkillPage::showFusion() {
+    if (!_xiulian || !_data) return;
+    const kit::Box board = SkillListFrame::board();
+    auto panel = std::make_unique<xiulian::SkillXiuLianPanel>(
+        centre().get(Keys::ROLE_BAG_DATA), centre().skillData.get(), centre().equipData.get(), Builder::px(board.width),
+        Builder::px(board.height - STRIP_Y - 10));
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions, board);
+    _xiulianPanel = &page.put(std::move(panel), kit::at(0, STRIP_Y));
+}
+
+void SkillPage::dropFusion() {
+    if (auto* panel = _xiulianPanel.get()) panel->removeFromParent(true);
+    _xiulianPanel = nullptr;
 }
 
 void SkillPage::selectGrade(int aptType) {
@@ -294,6 +316,14 @@ void SkillPage::dispose() {
     _subscriptions.clear();
     _data.reset();
     UIWindow::dispose();
+}
+
+void SkillPage::selectTargetRongHeRole(int index) {
+    if (auto* panel = _xiulianPanel.get()) panel->selectTargetRongHeRole(index);
+}
+
+void SkillPage::refreshRongHeUI() {
+    if (auto* panel = _xiulianPanel.get()) panel->refresh();
 }
 
 }  // namespace client::ui::displays::skill

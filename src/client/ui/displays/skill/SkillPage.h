@@ -12,6 +12,7 @@
 #include "client/ui/data/skill/TaBenRow.h"
 #include "client/ui/data/skill/TaBenSuiPianRow.h"
 #include "client/ui/displays/UIWindow.h"
+#include "client/ui/displays/skill/xiulian/SkillXiuLianPanel.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/TakesKey.h"
 #include "engine/core/NodeRef.h"
@@ -45,6 +46,7 @@ public:
     static constexpr int TAB_SKILLS = 0;
     static constexpr int TAB_TABEN = 1;
     static constexpr int TAB_SUIPIAN = 2;
+    static constexpr int TAB_XIULIAN = 3;
     static constexpr int TABEN_LEVEL = 20;
     static constexpr int THINK_LEVEL_LIMIT = 15;
     // The grade radios' labels, for the filter values -1 to 2.
@@ -65,6 +67,9 @@ public:
     void onThink(const data::skill::SkillRow& row);
     void onHeChengHandler(const data::skill::TaBenSuiPianRow& row);
     void toggleTaben(const std::string& uid);
+    // The fusion tab's recipe pick (from its heads) and its refresh after a fusion.
+    void selectTargetRongHeRole(int index);
+    void refreshRongHeUI();
 
     int tab() const { return _tab; }
     int aptType() const { return _selectAptType; }
@@ -75,6 +80,7 @@ public:
     const std::vector<engine::core::NodeRef<components::BtnSelect>>& grades() const { return _grades; }
     components::KLButton* exchangeButton() const { return _exchange.get(); }
     components::KLButton* shopButton() const { return _shop.get(); }
+    xiulian::SkillXiuLianPanel* fusionPanel() const { return _xiulianPanel.get(); }
 
 protected:
     void initialize() override;
@@ -82,6 +88,8 @@ protected:
 
 private:
     bool tabsOn() const;
+    void showFusion();
+    void dropFusion();
     void refill();
     void SkillListRender(kit::Cell& cell, const data::skill::SkillRow& row);
     void TaBenListRender(kit::Cell& cell, const data::skill::TaBenRow& row);
@@ -92,6 +100,7 @@ private:
     int _selectAptType = -1;
     // The switches and the level, as they were when the page was built.
     bool _taben = false;
+    bool _xiulian = false;
     engine::core::NodeRef<kit::Tabs> _tabs;
     engine::core::NodeRef<engine::display::DisplayObject> _strip;
     engine::core::NodeRef<engine::display::DisplayObject> _stripText;
@@ -101,6 +110,7 @@ private:
     std::vector<engine::core::NodeRef<components::BtnSelect>> _grades;
     engine::core::NodeRef<components::KLButton> _shop;
     engine::core::NodeRef<components::KLButton> _exchange;
+    engine::core::NodeRef<xiulian::SkillXiuLianPanel> _xiulianPanel;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -203,7 +203,8 @@ void DisciplePage::showFusion() {
                        static_cast<engine::display::DisplayObject*>(_souls.get())})
         if (part) part->setVisible(false);
     if (!_bag) return;
-    auto panel = std::make_unique<RongHePanel>(_bag, Builder::px(_content.width), Builder::px(_content.height));
+    auto panel = std::make_unique<RongHePanel>(_bag, dataCentre().skillData.get(), dataCentre().equipData.get(),
+                                               Builder::px(_content.width), Builder::px(_content.height));
     panel->setY(Builder::px(_content.y));
     _fusion = &addChild(std::move(panel));
 }
@@ -314,7 +315,6 @@ void DisciplePage::refreshFromStore() {
 void DisciplePage::flattenRows() {
     if (auto* list = _crew.get()) list->flatten();
     if (auto* list = _souls.get()) list->flatten();
-    if (auto* panel = _fusion.get()) panel->flatten();
 }
 
 void DisciplePage::dispose() {

@@ -2,9 +2,25 @@
 
 #include <algorithm>
 
+#include "client/GlobalVars.h"
+#include "client/common/dat/DatTool.h"
+#include "client/common/dat/DatType.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/EcmaConvert.h"
+#include "client/net/data/SwitchSetting.h"
 #include "client/net/data/role/RoleBagData.h"
+#include "client/net/data/skill/SkillBagData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/FusionBoard.h"
+#include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/crew/FuseRecipes.h"
+#include "client/ui/displays/team/DisciplePage.h"
+#include "client/ui/displays/team/RongHeCellRender.h"
 #include "client/ui/displays/team/RongHeHelpWindow.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
@@ -13,16 +29,22 @@ namespace client::ui::displays::team {
 
 namespace {
 
+using game::dataCenter::ClientDataType;
 using kit::Builder;
 using net::data::EcmaConvert;
 
-constexpr float TIP_HEIGHT = 70;
+game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
 }  // namespace
 
-RongHePanel::RongHePanel(std::shared_ptr<net::data::role::RoleBagData> bag, float width, float height)
-    : _bag(std::move(bag)), _width(width), _height(height) {
-    _pool = common::image::ResTexturePool::getInstance().addOnePool([this] { flatten(); });
+RongHePanel::RongHePanel(std::shared_ptr<net::data::role::RoleBagData> bag, const data::SkillDataManager* skills,
+                         const data::EquipDataManager* equips, float width, float height)
+    : _bag(std::move(bag)), _skills(skills), _equips(equips), _width(width), _height(height) {
+    // Once the pictures are in, each page draws from one batch; the strip's cells flatten
+    // themselves as they fill.
+    _pool = common::image::ResTexturePool::getInstance().addOnePool([this] {
+        for (auto* page : pages()) page->flatten();
+    });
 }
 
 RongHePanel::~RongHePanel() = default;
@@ -55,19 +77,73 @@ void RongHePanel::initialize() {
 void RongHePanel::initUI() {
     const Builder panel(*this, getAtlas(ATLAS), _subscriptions,
                         {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
-    const Builder tip = panel.within(panel.fill({.top = panel.height() - TIP_HEIGHT, .right = 140, .left = 20}));
-    tip.text(TIP_TITLE, {0, 0, tip.width(), 28}, kit::styles::windowBold());
-    tip.text(TIP, {0, 28, tip.width(), 40}, kit::styles::rowText());
-    panel.button(kit::looks::skinned("btn_help", "btn_help_down"), kit::bottomRight(-20, -10),
-                 [] { components::KLPopUpManager::addPopUp(std::make_unique<RongHeHelpWindow>(true, true)); });
+    const auto board = components::FusionBoard::build(
+        panel, {.tipTitle = TIP_TITLE,
+                .tip = TIP,
+                .head = [this](kit::Cell& cell, const engine::codec::Json& row) { RongHeHeadListRender(cell, row); },
+                .onHelp = [] { components::KLPopUpManager::addPopUp(std::make_unique<RongHeHelpWindow>(true, true)); },
+                .onPage = [this](int index) { onPageChanged(index); }});
+    _heads = board.heads;
+    _pages = board.pages;
+
+    const auto& setting = GlobalVars::setting();
+    const auto sheet = common::dat::DatTool::getDatObj(common::dat::DatType::Fuse, "Fuse");
+    auto rows = targetRows(sheet.get(), setting ? setting->fuseMemebers : engine::codec::Json::array());
+    for (auto& row : rows) row["poolid"] = _pool.id();
+    _heads->setRows(rows);
+    if (!dataCentre().roleData) return;
+    auto records = dataCentre().roleData->getRongHeLayerData(rows, _bag.get(), _skills, _equips);
+    auto& pages = *board.pages;
+    for (auto& record : records) {
+        auto cell = std::make_unique<RongHeCellRender>(getAtlas(ATLAS), board.pageHeight, board.pageWidth);
+        RongHeCellRender& page = *cell;
+        pages.addCell(std::move(cell));
+        record.roleBagData = _bag;
+        record.poolId = _pool.id();
+        page.setData(0, std::move(record));
+    }
+    selectTargetRongHeRole(0);
 }
 
-void RongHePanel::selectTargetRongHeRole(int) {}
+void RongHePanel::RongHeHeadListRender(kit::Cell& cell, const engine::codec::Json& row) {
+    const long long target = row.is_object() && row.contains("targetId") ? EcmaConvert::toInt32(row["targetId"]) : 0;
+    cell.add(std::make_unique<components::RoleHeadCell>(target, row.value("poolid", -1)), kit::centre());
+    cell.onTap([index = cell.row()] {
+        GameUI* ui = GameUI::current();
+        auto* roster = ui ? dynamic_cast<DisciplePage*>(ui->getUiFromStage(data::PageClass::of<DisciplePage>("DisciplePage")))
+                          : nullptr;
+        if (roster) roster->selectTargetRongHeRole(index);
+    });
+}
+
+void RongHePanel::selectTargetRongHeRole(int index) {
+    auto* pages = _pages.get();
+    if (!pages) return;
+    components::FusionBoard::show(*pages, index);
+    onPageChanged(std::max(0, index));
+}
+
+void RongHePanel::onPageChanged(int index) { components::FusionBoard::bringHead(_heads.get(), index); }
+
+std::vector<RongHeCellRender*> RongHePanel::pages() const {
+    std::vector<RongHeCellRender*> out;
+    if (auto* pages = _pages.get())
+        for (auto* cell : pages->cells())
+            if (auto* page = dynamic_cast<RongHeCellRender*>(cell)) out.push_back(page);
+    return out;
+}
+
+int RongHePanel::pageIndex() const {
+    const auto* pages = _pages.get();
+    return pages ? pages->horizontalPageIndex() : -1;
+}
 
 void RongHePanel::dispose() {
     if (disposed()) return;
     _pool.reset();
     _bag.reset();
+    _skills = nullptr;
+    _equips = nullptr;
     VJBaseControl::dispose();
 }
 

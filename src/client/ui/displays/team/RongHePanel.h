@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "client/common/image/ResTexturePool.h"
+#include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/kit/List.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -12,8 +14,14 @@
 namespace client::net::data::role {
 class RoleBagData;
 }
+namespace client::ui::data {
+class EquipDataManager;
+class SkillDataManager;
+}  // namespace client::ui::data
 
 namespace client::ui::displays::team {
+
+class RongHeCellRender;
 
 // The crew fusion panel of the roster's third tab: a strip of target heads over one recipe
 // page per target the server offers (the target in the middle, its materials around it), the
@@ -25,7 +33,8 @@ public:
     static constexpr const char* TIP_TITLE = "合成流程:";
     static constexpr const char* TIP = "选择需要合成的船员→点击合成按钮→选择被传承的船员→点击合成并确认";
 
-    RongHePanel(std::shared_ptr<net::data::role::RoleBagData> bag, float width, float height);
+    RongHePanel(std::shared_ptr<net::data::role::RoleBagData> bag, const data::SkillDataManager* skills,
+                const data::EquipDataManager* equips, float width, float height);
     ~RongHePanel() override;
 
     // The rows of the "Fuse" sheet whose target the server offers, by their numeric key;
@@ -36,15 +45,27 @@ public:
     void selectTargetRongHeRole(int index);
     void dispose() override;
 
+    kit::List<engine::codec::Json>* headList() const { return _heads.get(); }
+    std::vector<RongHeCellRender*> pages() const;
+    // The page shown.
+    int pageIndex() const;
+
 protected:
     void initialize() override;
     void initUI() override;
 
 private:
+    void RongHeHeadListRender(kit::Cell& cell, const engine::codec::Json& row);
+    void onPageChanged(int index);
+
     std::shared_ptr<net::data::role::RoleBagData> _bag;
+    const data::SkillDataManager* _skills;
+    const data::EquipDataManager* _equips;
     float _width;
     float _height;
     ::client::common::image::ResTexturePool::Handle _pool;
+    engine::core::NodeRef<kit::List<engine::codec::Json>> _heads;
+    engine::core::NodeRef<components::KLLayerPageList> _pages;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -1,0 +1,58 @@
+#include "client/ui/components/FusionBoard.h"
+
+#include <algorithm>
+
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLLayerPageList.h"
+#include "client/ui/kit/Styles.h"
+
+namespace client::ui::components {
+
+namespace {
+
+using kit::Builder;
+
+constexpr float STRIP_HEIGHT = 124;
+constexpr float HEAD_WIDTH = 110;
+constexpr float ARROW_WIDTH = 34;
+constexpr float TIP_HEIGHT = 80;
+
+}  // namespace
+
+FusionBoard FusionBoard::build(const Builder& panel, Spec spec) {
+    FusionBoard board;
+    const Builder strip = panel.within({0, 0, panel.width(), STRIP_HEIGHT}).withAtlas(GameUI::atlas_icon2());
+    strip.nine(GameUI::atlas_icon2(), "menuBg", {20, 20, 1, 1}, strip.fill());
+    strip.image("leftArrow_up", kit::centreLeft(4));
+    strip.image("rightArrow_up", kit::centreRight(-4));
+    board.heads = &strip.list<engine::codec::Json>(
+        strip.fill({.top = 12, .right = ARROW_WIDTH, .bottom = 12, .left = ARROW_WIDTH}),
+        {.rowHeight = STRIP_HEIGHT - 24, .gap = 6, .rowWidth = HEAD_WIDTH, .horizontal = true}, std::move(spec.head));
+
+    const Builder::Box pagesBox = panel.fill({.top = STRIP_HEIGHT, .bottom = TIP_HEIGHT});
+    auto& pages = panel.put(std::make_unique<KLLayerPageList>(), kit::at(pagesBox.x, pagesBox.y));
+    pages.setWidth(Builder::px(pagesBox.width));
+    pages.setHeight(Builder::px(pagesBox.height));
+    pages.setOnScrollComplete(std::move(spec.onPage));
+    board.pages = &pages;
+    board.pageWidth = Builder::px(pagesBox.width);
+    board.pageHeight = Builder::px(pagesBox.height);
+
+    const Builder tip = panel.within(panel.fill({.top = panel.height() - TIP_HEIGHT, .right = 110, .left = 20}));
+    tip.text(spec.tipTitle, {0, 4, tip.width(), 28}, kit::styles::windowBold());
+    tip.text(spec.tip, {0, 34, tip.width(), 44}, kit::styles::rowText());
+    panel.button(kit::looks::skinned("btn_help", "btn_help_down"), kit::bottomRight(-20, -10), std::move(spec.onHelp));
+    return board;
+}
+
+void FusionBoard::show(KLLayerPageList& pages, int index) {
+    const int page = std::max(0, index);
+    pages.setQiYuCellInitState(page);
+    pages.scrollToPageIndex(page);
+}
+
+void FusionBoard::bringHead(Heads* heads, int index) {
+    if (heads && index >= 0 && std::size_t(index) < heads->size()) heads->scrollToDisplayIndex(index);
+}
+
+}  // namespace client::ui::components

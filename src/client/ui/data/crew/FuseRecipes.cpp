@@ -1,0 +1,218 @@
+#include "client/ui/data/crew/FuseRecipes.h"
+
+#include <string>
+
+#include "client/common/dat/DatTool.h"
+#include "client/common/dat/DatType.h"
+#include "client/common/enum/ItemType.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/role/RoleBagData.h"
+#include "client/net/data/skill/SkillBagData.h"
+#include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/SkillDataManager.h"
+#include "client/ui/data/crew/CrewListBuilders.h"
+
+namespace client::ui::data::crew {
+
+namespace {
+
+using common::dat::DatTool;
+using common::enum_::ItemType;
+using engine::codec::Json;
+using net::data::EcmaConvert;
+using net::data::equip::EquipData;
+using net::data::item::ItemData;
+using net::data::role::RoleData;
+using net::data::skill::SkillData;
+
+std::string textOf(const Json* row, const char* key) {
+    if (row == nullptr || !row->is_object() || !row->contains(key)) return {};
+    return EcmaConvert::toText((*row)[key]).value_or("");
+}
+
+int intOf(const Json* row, const char* key) {
+    if (row == nullptr || !row->is_object() || !row->contains(key)) return 0;
+    return EcmaConvert::toInt32((*row)[key]);
+}
+
+FuseMaterial material(const char* type, int id, int count) {
+    FuseMaterial cell;
+    cell.type = type;
+    cell.id = id;
+    cell.count = count;
+    return cell;
+}
+
+RoleData madeUpRole(int roleId, const Json* roleSheet) {
+    const Json* row = crew::roleRow(roleSheet, roleId);
+    RoleData role;
+    role.role_id = roleId;
+    role.level = 1;
+    role.exp = 0;
+    role.total_attr.atk = intOf(row, "atk");
+    role.total_attr.def = intOf(row, "def");
+    role.total_attr.hp = intOf(row, "hp");
+    role.total_attr.mp = intOf(row, "mp");
+    return role;
+}
+
+void addRoles(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+    for (const auto& [id, count] : fuseEntries(text)) {
+        FuseMaterial cell = material(FuseMaterial::ROLE, id, count);
+        const RoleData* owned = RoleDataManger::getRoleInBag(id, holdings.crew);
+        cell.has = owned != nullptr;
+        cell.role = std::make_shared<const RoleData>(owned ? *owned : madeUpRole(id, holdings.roleSheet));
+        page.popData.roles.push_back(id);
+        page.popData.rolesInfo.push_back({roleName(holdings.roleSheet, id), cell.role->level, count});
+        page.cailiaoDataArr.push_back(std::move(cell));
+    }
+}
+
+void addSkills(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+    for (const auto& [id, count] : fuseEntries(text)) {
+        FuseMaterial cell = material(FuseMaterial::SKILL, id, count);
+        const auto copies = holdings.skills ? holdings.skills->getSkillDataCountWidthMinLossForPlayer(id)
+                                            : std::vector<SkillData>();
+        cell.has = !copies.empty() && int(copies.size()) >= count;
+        if (cell.has) {
+            const SkillData& first = copies.front();
+            cell.skill = std::make_shared<const SkillData>(first);
+            page.popData.skills.push_back({id, first.uid.value_or("")});
+            const auto row = DatTool::getDatObj(common::dat::DatType::Skill, id);
+            if (row && row->is_object()) page.popData.skillsInfo.push_back({textOf(row.get(), "name"), first.level, count});
+        } else {
+            auto madeUp = std::make_shared<SkillData>();
+            madeUp->itemid = id;
+            madeUp->level = 1;
+            cell.skill = std::move(madeUp);
+        }
+        page.cailiaoDataArr.push_back(std::move(cell));
+    }
+}
+
+void addEquips(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+    for (const auto& [id, count] : fuseEntries(text)) {
+        FuseMaterial cell = material(FuseMaterial::EQUIP, id, count);
+        const auto piece = holdings.equips ? holdings.equips->getEquipDataByItemIdWidthMinLossForPlayer(id) : nullptr;
+        cell.has = piece != nullptr;
+        if (piece) {
+            cell.equip = piece;
+            page.popData.equips.push_back(*piece);
+            const auto row = DatTool::getDatObj(common::dat::DatType::ZhuangBei, id);
+            if (row && row->is_object()) page.popData.equipsInfo.push_back({textOf(row.get(), "name"), piece->strength, count});
+        } else {
+            auto madeUp = std::make_shared<EquipData>();
+            madeUp->itemid = id;
+            madeUp->strength = 1;
+            cell.equip = std::move(madeUp);
+        }
+        page.cailiaoDataArr.push_back(std::move(cell));
+    }
+}
+
+void addItems(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+    for (const auto& [id, count] : fuseEntries(text)) {
+        FuseMaterial cell = material(FuseMaterial::ITEM, id, count);
+        const ItemData* held = holdings.items ? holdings.items->getItemInBag(id) : nullptr;
+        cell.has = held != nullptr;
+        if (held) {
+            cell.item = std::make_shared<const ItemData>(*held);
+            page.popData.items.push_back(*held);
+            const auto row = DatTool::getItemObj(id);
+            if (row && row->is_object()) {
+                const Json* info = row->contains("info") ? &(*row)["info"] : nullptr;
+                page.popData.itemsInfo.push_back({textOf(info, "name"), 0, count});
+            }
+        } else {
+            auto madeUp = std::make_shared<ItemData>();
+            madeUp->itemid = id;
+            cell.item = std::move(madeUp);
+        }
+        page.cailiaoDataArr.push_back(std::move(cell));
+    }
+}
+
+void addTabens(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+    for (const auto& [id, count] : fuseEntries(text)) {
+        FuseMaterial cell = material(FuseMaterial::TUOBEN, id, count);
+        cell.taben = tuoBenRow(id);
+        const Json* row = cell.taben.is_object() ? &cell.taben : nullptr;
+        const auto held = holdings.skills ? holdings.skills->getTabenBagListDataByID(holdings.skillBag, nullptr, -1, id)
+                                          : std::vector<skill::TaBenRow>();
+        cell.has = !held.empty() && int(held.size()) >= count;
+        if (cell.has) page.popData.tabens.push_back({id, held.front().uid});
+        if (row) page.popData.tabensInfo.push_back({textOf(row, "name"), intOf(row, "level"), count});
+        page.cailiaoDataArr.push_back(std::move(cell));
+    }
+}
+
+const Json& column(const Json& row, const char* key) {
+    static const Json none;
+    const auto it = row.find(key);
+    return it == row.end() ? none : *it;
+}
+
+}  // namespace
+
+Json tuoBenRow(int id) {
+    const auto rows = DatTool::getDatObj(common::dat::DatType::TaBen, "tuoBen");
+    if (!rows || !rows->is_object()) return nullptr;
+    const auto it = rows->find(std::to_string(id));
+    return it == rows->end() || !it->is_object() ? Json() : *it;
+}
+
+std::vector<std::pair<int, int>> fuseEntries(const Json& text) {
+    std::vector<std::pair<int, int>> entries;
+    const std::string all = text.is_null() ? std::string() : EcmaConvert::toText(text).value_or("");
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        const std::size_t end = std::min(all.find(',', start), all.size());
+        const std::string entry = all.substr(start, end - start);
+        start = end + 1;
+        const std::size_t slash = entry.find('/');
+        const int id = EcmaConvert::toInt32(EcmaConvert::toNumber(Json(entry.substr(0, slash))));
+        if (id <= 0) continue;
+        int count = 1;
+        if (slash != std::string::npos) {
+            const int given = EcmaConvert::toInt32(EcmaConvert::toNumber(Json(entry.substr(slash + 1))));
+            if (given > 0) count = given;
+        }
+        entries.emplace_back(id, count);
+    }
+    return entries;
+}
+
+std::vector<RecipePage> recipePages(const std::vector<Json>& rows, const FuseHoldings& holdings) {
+    std::vector<RecipePage> pages;
+    for (const Json& row : rows) {
+        if (!row.is_object()) continue;
+        RecipePage page;
+        page.targetId = EcmaConvert::toInt32(column(row, "targetId"));
+        page.popData.targetId = page.targetId;
+        addRoles(page, column(row, "roles"), holdings);
+        addSkills(page, column(row, "skills"), holdings);
+        addEquips(page, column(row, "equips"), holdings);
+        addItems(page, column(row, "items"), holdings);
+        addTabens(page, column(row, "tuobens"), holdings);
+        while (page.cailiaoDataArr.size() < std::size_t(RecipePage::SLOTS)) page.cailiaoDataArr.push_back(FuseMaterial{});
+        const auto kind = ItemType::getItemTypeByItemid(page.targetId);
+        if (kind && *kind == ItemType::Role()) {
+            const RoleData* owned = RoleDataManger::getRoleInBag(page.targetId, holdings.crew);
+            page.targetRoleData = std::make_shared<const RoleData>(owned ? *owned : madeUpRole(page.targetId, holdings.roleSheet));
+        } else if (kind && *kind == ItemType::Skill()) {
+            auto copy = holdings.skills ? holdings.skills->getSkillDataWidthMinLossForPlayer(page.targetId) : nullptr;
+            if (!copy) {
+                copy = std::make_shared<SkillData>();
+                copy->itemid = page.targetId;
+                copy->level = 1;
+            }
+            page.targetSkillData = std::move(copy);
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+}  // namespace client::ui::data::crew

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "client/ui/data/crew/RecipePage.h"
+#include "engine/codec/Json.h"
+
+namespace client::net::data::role {
+class RoleBagData;
+}
+namespace client::net::data::skill {
+class SkillBagData;
+}
+namespace client::ui::data {
+class BagDataManager;
+class EquipDataManager;
+class SkillDataManager;
+}  // namespace client::ui::data
+
+// The fusion recipe pages: what each recipe of the "Fuse" table asks for, set against what the
+// player holds.
+namespace client::ui::data::crew {
+
+// Where the holdings are read; any of them may be missing, and then nothing of that kind is held.
+struct FuseHoldings {
+    const net::data::role::RoleBagData* crew = nullptr;
+    const engine::codec::Json* roleSheet = nullptr;
+    const SkillDataManager* skills = nullptr;
+    const net::data::skill::SkillBagData* skillBag = nullptr;
+    const EquipDataManager* equips = nullptr;
+    BagDataManager* items = nullptr;
+};
+
+// A material text of the table: comma-separated entries, each an id or an id, a slash and a
+// count (1 when none is given). Entries that name no id are skipped; an absent text is none.
+std::vector<std::pair<int, int>> fuseEntries(const engine::codec::Json& text);
+
+// An engraving's row of the sheet "tuoBen" of the engraving table; null without one.
+engine::codec::Json tuoBenRow(int id);
+
+// One page per recipe row, in the rows' order: crew, skill, equipment, item and engraving
+// materials in that order, each in recipe order, padded with locked slots to eight.
+std::vector<RecipePage> recipePages(const std::vector<engine::codec::Json>& rows, const FuseHoldings& holdings);
+
+}  // namespace client::ui::data::crew

@@ -1,0 +1,88 @@
+#include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
+
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/ArenaProcessor.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/CanJuanDataManager.h"
+#include "client/ui/data/CommandClient.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Stack.h"
+#include "client/ui/kit/Styles.h"
+
+namespace client::ui::displays::qiyu {
+
+namespace {
+
+using kit::Builder;
+
+constexpr float HEIGHT = 500;
+
+game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
+
+}  // namespace
+
+CanJuanFailPopWindow::CanJuanFailPopWindow(net::data::canjuan::CanjuanRobRes res)
+    : KLPopupWindow(true, true), _res(std::move(res)) {
+    setDesignHeight(HEIGHT);
+}
+
+CanJuanFailPopWindow::~CanJuanFailPopWindow() = default;
+
+void CanJuanFailPopWindow::initialize() {
+    KLPopupWindow::initialize();
+    // Built at once from the shared pop-up atlas, without loading any of its own.
+    loadAtlasComplete();
+}
+
+std::string CanJuanFailPopWindow::textOf(const net::data::canjuan::CanjuanRobRes& res) {
+    if (res.win == 1 && res.canjuan_id == 0) return FLED_TEXT;
+    if (res.win == 0) return LOST_TEXT;
+    return {};
+}
+
+void CanJuanFailPopWindow::configUI() {
+    setTitle(TITLE);
+    const Builder panel(*this, GameUI::atlas_popupwindow(), _subscriptions, panelBox());
+    panel.text(textOf(_res), {20, 40, panel.width() - 40, 120}, kit::styles::windowBold());
+    auto buttons = panel.row(kit::bottomCentre(-10), 60);
+    buttons.button(kit::looks::yellowBig("text_close"), [this] { onClose(); });
+    buttons.button(kit::looks::redBig("text_refight"), [this] { onRefight(); });
+    if (auto& canjuan = dataCentre().canjuanData) canjuan->canjuanResult = nullptr;
+    flatten();
+}
+
+void CanJuanFailPopWindow::onRefight() {
+    auto& canjuan = dataCentre().canjuanData;
+    // The holder fought last; zeros when none is remembered, and the server decides.
+    data::CanJuanDataManager::RobberyTarget target;
+    if (canjuan && canjuan->canjuanRobberyTempObject) target = *canjuan->canjuanRobberyTempObject;
+    const auto& player = dataCentre().player;
+    if (!player || player->yuanqi < 1) {
+        if (auto* client = data::commandClient("energy purchase")) {
+            client->modArena().requestQueryBuyYiZhi();
+            components::Loading::showLoading();
+        }
+        return;
+    }
+    closeWindow();
+    if (canjuan) canjuan->requestCanjuanRobbery(target.serverId, target.playerId, target.canjuanId);
+}
+
+void CanJuanFailPopWindow::onClose() {
+    closeWindow();
+    components::KLPopUpManager::popDelay();
+}
+
+void CanJuanFailPopWindow::dispose() {
+    if (disposed()) return;
+    if (auto& canjuan = dataCentre().canjuanData) canjuan->canjuanRobberyTempObject.reset();
+    KLPopupWindow::dispose();
+}
+
+}  // namespace client::ui::displays::qiyu

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/common/image/ResTexturePool.h"
+#include "client/ui/components/KLLayerPageList.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/kit/List.h"
+#include "engine/codec/Json.h"
+#include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
+
+namespace client::net::data::role {
+class RoleBagData;
+}
+namespace client::ui::data {
+class EquipDataManager;
+class SkillDataManager;
+}  // namespace client::ui::data
+
+namespace client::ui::displays::skill::xiulian {
+
+class SkillXiuLianCellRender;
+
+// The skill bag's fusion tab: a strip of product heads over one page per recipe whose product
+// is a skill or an engraving, the process tip and the help button. Fusing goes through the
+// fusion confirm window; the tab itself sends nothing.
+class SkillXiuLianPanel : public components::VJBaseControl {
+public:
+    static constexpr const char* ATLAS = "ui3_skill_xiulian";
+    static constexpr const char* TIP_TITLE = "合成流程：";
+    static constexpr const char* TIP = "选择需要合成的技能->点击合成按钮->选择被继承经验的技能->点击合成并确认";
+    static constexpr const char* HELP_TITLE = "合成帮助";
+
+    SkillXiuLianPanel(std::shared_ptr<net::data::role::RoleBagData> bag, const data::SkillDataManager* skills,
+                      const data::EquipDataManager* equips, float width, float height);
+    ~SkillXiuLianPanel() override;
+
+    // The "Fuse" rows that make a skill or an engraving, by their numeric key, each with its key
+    // as "rank".
+    static std::vector<engine::codec::Json> getHeadListData(const engine::codec::Json* fuseSheet, int poolId);
+    static std::string helpText();
+
+    void selectTargetRongHeRole(int index);
+    // Builds the page shown again from the current bags.
+    void refresh();
+    void showHelpWindow();
+    void dispose() override;
+
+    kit::List<engine::codec::Json>* headList() const { return _heads.get(); }
+    std::vector<SkillXiuLianCellRender*> pages() const;
+    int recordIndex() const { return _recordIndex; }
+
+protected:
+    void initialize() override;
+    void initUI() override;
+
+private:
+    void initData(int index);
+    void SkillHeadRender(kit::Cell& cell, const engine::codec::Json& row);
+    void list_scrollHandler(int index);
+
+    std::shared_ptr<net::data::role::RoleBagData> _bag;
+    const data::SkillDataManager* _skills;
+    const data::EquipDataManager* _equips;
+    float _width;
+    float _height;
+    int _recordIndex = 0;
+    float _pageWidth = 0;
+    float _pageHeight = 0;
+    ::client::common::image::ResTexturePool::Handle _pool;
+    engine::core::NodeRef<kit::List<engine::codec::Json>> _heads;
+    engine::core::NodeRef<components::KLLayerPageList> _pages;
+    engine::core::Subscriptions _subscriptions;
+};
+
+}  // namespace client::ui::displays::skill::xiulian
