@@ -18,7 +18,6 @@
 #include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
 #include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
 #include "client/ui/displays/team/DisciplePage.h"
-#include "client/ui/displays/team/RongHeHelpWindow.h"
 #include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/displays/xinfa/XinFaWindow.h"
 #include "gallery/GalleryFixture.h"
@@ -88,10 +87,6 @@ GALLERY_SCREEN(RonghePopWindow, crew) {
     fuse.roles = {10000007, 10000010};
     auto& window = openWindow(std::make_unique<client::ui::displays::team::RonghePopWindow>(fuse));
     window.toggle(0);
-}
-
-GALLERY_SCREEN(RongHeHelpWindow, help) {
-    openWindow(std::make_unique<client::ui::displays::team::RongHeHelpWindow>(true, true));
 }
 
 GALLERY_SCREEN(CanJuanSuccessPopWindow, piece) {

@@ -5,6 +5,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/kit/Styles.h"
+#include "engine/display/TextField.h"
 
 namespace client::ui::components {
 
@@ -15,7 +16,7 @@ using kit::Builder;
 constexpr float STRIP_HEIGHT = 124;
 constexpr float HEAD_WIDTH = 110;
 constexpr float ARROW_WIDTH = 34;
-constexpr float TIP_HEIGHT = 80;
+constexpr float TIP_HEIGHT = 100;
 
 }  // namespace
 
@@ -39,8 +40,13 @@ FusionBoard FusionBoard::build(const Builder& panel, Spec spec) {
     board.pageHeight = Builder::px(pagesBox.height);
 
     const Builder tip = panel.within(panel.fill({.top = panel.height() - TIP_HEIGHT, .right = 110, .left = 20}));
-    tip.text(spec.tipTitle, {0, 4, tip.width(), 28}, kit::styles::windowBold());
-    tip.text(spec.tip, {0, 34, tip.width(), 44}, kit::styles::rowText());
+    // Light text: the tip stands on the page's dark ground.
+    kit::TextStyle light = kit::styles::onDark();
+    light.hAlign = engine::display::TextField::HAlign::LEFT;
+    tip.text(spec.tipTitle, {0, 2, tip.width(), 28}, light);
+    light.bold = false;
+    light.wordWrap = true;
+    tip.text(spec.tip, {0, 30, tip.width(), 60}, light);
     panel.button(kit::looks::skinned("btn_help", "btn_help_down"), kit::bottomRight(-20, -10), std::move(spec.onHelp));
     return board;
 }

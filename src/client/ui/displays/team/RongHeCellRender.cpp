@@ -95,7 +95,7 @@ void RongHeCellRender::buildTarget(engine::display::DisplayObjectContainer& laye
     const auto& crew = croe::GameHandle::getInstance().data().roleData;
     std::string name;
     if (crew) name = data::crew::roleName(crew->roleDats(), _record.targetId);
-    page.text(std::move(name), {0, page.height() / 2 + 55, page.width(), 34}, kit::styles::windowCentred());
+    page.text(std::move(name), {0, page.height() / 2 + 55, page.width(), 34}, kit::styles::onDark());
 }
 
 engine::display::DisplayObject* RongHeCellRender::slot(int index) const {

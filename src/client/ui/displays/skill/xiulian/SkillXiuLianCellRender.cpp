@@ -134,7 +134,7 @@ void SkillXiuLianCellRender::buildProduct(engine::display::DisplayObjectContaine
         _productName = tabenName(field(row, "name"));
     }
     if (_productMasked) page.image("head_mask", kit::centre());
-    page.text(_productName, {0, page.height() / 2 + 60, page.width(), 34}, kit::styles::windowCentred());
+    page.text(_productName, {0, page.height() / 2 + 80, page.width(), 34}, kit::styles::onDark());
 }
 
 engine::display::DisplayObject* SkillXiuLianCellRender::material(int index) const {
