@@ -37,6 +37,7 @@
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/data/XinFaDataManager.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
 #include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
