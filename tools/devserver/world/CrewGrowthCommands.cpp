@@ -92,8 +92,6 @@ bool busy(GameWorld& world, Player& player, int roleId) {
     return false;
 }
 
-
-
 namespace {
 
 const char* const ATTRS[] = {"hp", "atk", "def", "mp"};
@@ -163,29 +161,6 @@ Json trainConfirm(GameWorld& world, Command& command) {
     world.push(player, GameWorld::packet(MOD_ROLE, 4, *role));
     return Json::array({GameWorld::packet(MOD_ROLE, 3, {{"role_id", roleId}})});
 }
-
-<<<<<<< HEAD
-=======
-}  // namespace
-
-Json freshRole(int roleId) {
-    const Json* row = roleRow(roleId);
-    auto base = [row](const char* key) { return row ? row->value(key, 0) : 0; };
-    return {{"role_id", roleId},
-            {"level", 1},
-            {"skill_level", 0},
-            {"exp", 0},
-            {"potential", 0},
-            {"shenjia", row ? row->value("price", 0) : 0},
-            {"cengci", 0},
-            {"potentialOfTea", 0},
-            {"biguan_level", 0},
-            {"train_attr", {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}}},
-            {"total_attr", {{"hp", base("hp")}, {"atk", base("atk")}, {"def", base("def")}, {"mp", base("mp")}}}};
-}
->>>>>>> 2bd0b7b (Crew fusion: the recipe pages built from the fusion table against the crew, skills, equipment, items and engravings held, the crew fusion panel with its target strip and material rings, the fusion confirm window with its inheritor choice and last confirmation, and the skill bag's fusion tab on the same window; the fusion reply closes the window, plays its effect and reloads the bags; the robbery's fragment and failure windows; the game world fuses by recipe, inheriting the chosen member's growth, and names the holders of a skill's fragments, with the fusion table and placeholder art)
-
-namespace {
 
 Json soulRecruit(GameWorld& world, Command& command) {
     Player& player = *command.player;

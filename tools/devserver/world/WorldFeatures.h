@@ -30,16 +30,13 @@ void registerJueCommands(GameWorld& world);
 void registerSkillCommands(GameWorld& world);
 void registerRewardCommands(GameWorld& world);
 void registerSignCommands(GameWorld& world);
-<<<<<<< HEAD
 // The cash shop: recruiting, its cool-downs, buying articles and the VIP gift boxes.
 void registerShopCommands(GameWorld& world);
 // The secret shop: its offer, refreshes and exchanges.
 void registerSecretShopCommands(GameWorld& world);
 // The recharge rebate: its tiers and claims (module 28, acts 1 and 2).
 void registerRebateCommands(GameWorld& world);
-=======
 void registerCanjuanHolderCommands(GameWorld& world);
->>>>>>> 2bd0b7b (Crew fusion: the recipe pages built from the fusion table against the crew, skills, equipment, items and engravings held, the crew fusion panel with its target strip and material rings, the fusion confirm window with its inheritor choice and last confirmation, and the skill bag's fusion tab on the same window; the fusion reply closes the window, plays its effect and reloads the bags; the robbery's fragment and failure windows; the game world fuses by recipe, inheriting the chosen member's growth, and names the holders of a skill's fragments, with the fusion table and placeholder art)
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.
