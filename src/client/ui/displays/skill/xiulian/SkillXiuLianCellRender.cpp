@@ -80,9 +80,9 @@ void SkillXiuLianCellRender::setData(int, data::crew::RecipePage record) {
     buildMaterials(layer);
     _record.popData.targetId = _record.targetId;
     buildProduct(layer);
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", _hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3");
-    look.downIcon = "btn_ronghe2";
-    look.disabled = "btn_disabled";
+    // The fusion pictures are whole buttons: lit, dim and pressed.
+    kit::Look look = kit::looks::skinned(_hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3", "btn_ronghe2");
+    look.skins = _atlas;
     _fuse = &page.button(look, kit::topRight(-20, 10), [this] { onFuse(); });
     _isCreate = true;
 }
