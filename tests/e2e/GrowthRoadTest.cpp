@@ -18,6 +18,8 @@
 #include "client/ui/displays/bottom/BottomPage.h"
 #include "client/ui/displays/bottom/IndexBottomView.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/store/CashShopBuyResult.h"
+#include "client/ui/displays/team/ChuanGongPopWindow.h"
 #include "client/ui/displays/team/DiscipleBreakPage.h"
 #include "client/ui/displays/team/DiscipleFostePager.h"
 #include "client/ui/displays/team/DisciplePage.h"
@@ -204,6 +206,47 @@ TEST_F(GrowthRoadTest, TrainTransferAndBreakThroughFromTheRoster) {
     ASSERT_TRUE(tapOn(picker->okButton()));
     ASSERT_TRUE(waitFor([&] { return page<DiscipleTransPage>() && page<DiscipleTransPage>()->previewShown(); }));
     waitMs(200);
+    // The stone window: a stone shown as not held is bought from the shop's shelf, and the bag
+    // update that follows reaches the open window; the held better stone is then taken again.
+    ASSERT_TRUE(tapOn(page<DiscipleTransPage>()->stoneCell()));
+    client::ui::displays::team::ChuanGongPopWindow* stones = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        stones = client::ui::components::KLPopUpManager::getPopUpByClassName<
+            client::ui::displays::team::ChuanGongPopWindow>();
+        return stones && stones->stones().size() == 2 && stones->stones()[1].count > 0;
+    }));
+    ASSERT_TRUE(settle());
+    const int heldBefore = stones->stones()[0].count;
+    stones->setCount(0, 0);
+    const auto stoneButtons = [&](int row) {
+        std::vector<client::ui::components::KLButton*> out;
+        stones->list()->scrollToDisplayIndex(row);
+        engine::testing::validateAll(*stage);
+        turn();
+        if (auto* cell = stones->list()->cellAt(row)) buttonsUnder(*cell, out);
+        return out;
+    };
+    auto stoneButton = stoneButtons(0);
+    ASSERT_EQ(stoneButton.size(), 1u);
+    ASSERT_TRUE(tapOn(stoneButton[0]));
+    ASSERT_TRUE(waitFor([&] { return stones->stones()[0].count == heldBefore + 1; }));
+    EXPECT_EQ(commands(17, 3).back(), Json({{"sn", 108}, {"count", 1}}));
+    // The shop's purchase result stands over the stone window until it is closed.
+    ASSERT_TRUE(settle());
+    waitMs(200);
+    auto* bought =
+        client::ui::components::KLPopUpManager::getPopUpByClassName<client::ui::displays::store::CashShopBuyResult>();
+    ASSERT_NE(bought, nullptr);
+    ASSERT_TRUE(tapOn(bought->closeButton()));
+    waitMs(300);
+    stoneButton = stoneButtons(1);
+    ASSERT_EQ(stoneButton.size(), 1u);
+    ASSERT_TRUE(tapOn(stoneButton[0]));
+    ASSERT_TRUE(waitFor([&] {
+        return !client::ui::components::KLPopUpManager::getPopUpByClassName<
+            client::ui::displays::team::ChuanGongPopWindow>();
+    }));
+    waitMs(200);
     const int predicted = page<DiscipleTransPage>()->predicted();
     EXPECT_GT(predicted, 15);
     ASSERT_TRUE(tapOn(page<DiscipleTransPage>()->transferButton()));
@@ -254,7 +297,8 @@ TEST_F(GrowthRoadTest, FuseACrewMemberFromTheRosterByItsRecipe) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->tabCount(), 3);
     list->selectTab(DisciplePage::TAB_FUSION);
-    ASSERT_TRUE(waitFor([&] { return roster() && roster()->fusionPanel() && !roster()->fusionPanel()->pages().empty(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return roster() && roster()->fusionPanel() && !roster()->fusionPanel()->pages().empty(); }));
     waitMs(300);
     auto* recipe = roster()->fusionPanel()->pages().front();
     ASSERT_EQ(recipe->record().targetId, TARGET_ROLE);

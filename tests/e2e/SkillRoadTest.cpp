@@ -125,7 +125,8 @@ TEST_F(SkillRoadTest, TheSkillBagInspectsAndComprehendsASkill) {
         return page<SkillPage>() && page<SkillPage>()->skillList() && page<SkillPage>()->skillList()->size() > 0;
     }));
     EXPECT_EQ(ui()->nowPageIndex(), "0103");
-    EXPECT_EQ(page<SkillPage>()->tabCount(), 4) << "engravings and fusion on at level 25: skills, engravings, fragments, fusion";
+    EXPECT_EQ(page<SkillPage>()->tabCount(), 4)
+        << "engravings and fusion on at level 25: skills, engravings, fragments, fusion";
     auto* list = page<SkillPage>()->skillList();
     std::size_t lead = list->size();
     for (std::size_t i = 0; i < list->size(); ++i)

@@ -39,7 +39,8 @@ Json holders(GameWorld& world, Command& command) {
                           {"faces", std::to_string(other->roleId)},
                           {"canjuan_id", piece}});
     }
-    const Json seeded = world.seed().value("canjuanHolders", Json::object()).value(std::to_string(skillId), Json::array());
+    const Json seeded =
+        world.seed().value("canjuanHolders", Json::object()).value(std::to_string(skillId), Json::array());
     for (Json holder : seeded) {
         if (!holder.is_object()) continue;
         holder["sid"] = asker.serverId;

@@ -41,7 +41,9 @@ Entries entries(const Json& row, const char* key) {
     Entries out;
     const auto it = row.find(key);
     if (it == row.end()) return out;
-    const std::string text = it->is_string() ? it->get<std::string>() : it->is_number() ? std::to_string(it->get<long long>()) : "";
+    const std::string text = it->is_string()   ? it->get<std::string>()
+                             : it->is_number() ? std::to_string(it->get<long long>())
+                                               : "";
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find(',', start), text.size());
@@ -84,7 +86,8 @@ std::optional<std::vector<std::string>> pick(Json& list, int itemId, int count, 
                                              const std::set<std::string>& taken) {
     std::vector<const Json*> free;
     for (const Json& entry : list)
-        if (entry.value("itemid", 0) == itemId && isFree(entry) && !taken.count(entry.value("uid", ""))) free.push_back(&entry);
+        if (entry.value("itemid", 0) == itemId && isFree(entry) && !taken.count(entry.value("uid", "")))
+            free.push_back(&entry);
     std::stable_sort(free.begin(), free.end(), [&](const Json* a, const Json* b) {
         const bool an = std::find(named.begin(), named.end(), a->value("uid", "")) != named.end();
         const bool bn = std::find(named.begin(), named.end(), b->value("uid", "")) != named.end();
@@ -102,8 +105,9 @@ bool unworn(const Json& equip) { return equip.value("teamMember", -1) == -1; }
 bool unfitted(const Json& taben) { return taben.value("skillPos", -1) == -1 && taben.value("quantity", 1) > 0; }
 
 void dropUids(Json& list, const std::set<std::string>& uids) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Json& e) { return uids.count(e.value("uid", "")) > 0; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const Json& e) { return uids.count(e.value("uid", "")) > 0; }),
+        list.end());
 }
 
 // What a checked fusion takes.
@@ -161,7 +165,8 @@ std::string inheritorOf(const Json& payload) {
 Json inheritedRole(int targetId, const Json* inheritor) {
     Json role = freshRole(targetId);
     if (!inheritor) return role;
-    for (const char* key : {"level", "exp", "cengci", "potential"}) role[key] = inheritor->value(key, role.value(key, 0));
+    for (const char* key : {"level", "exp", "cengci", "potential"})
+        role[key] = inheritor->value(key, role.value(key, 0));
     const Json train = inheritor->value("train_attr", Json::object());
     for (const char* attr : {"hp", "atk", "def", "mp"}) {
         role["train_attr"][attr] = train.value(attr, 0);

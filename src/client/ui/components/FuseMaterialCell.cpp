@@ -30,8 +30,9 @@ std::unique_ptr<KLCell> bare(const FuseMaterial& material, int poolId, float ski
     if (material.type == FuseMaterial::ITEM) return std::make_unique<ItemIcon>(material.id, poolId);
     if (material.type == FuseMaterial::TUOBEN) {
         const auto& row = material.taben;
-        const long long skillId =
-            row.is_object() && row.contains("skillId") && row["skillId"].is_number() ? row["skillId"].get<long long>() : 0;
+        const long long skillId = row.is_object() && row.contains("skillId") && row["skillId"].is_number()
+                                      ? row["skillId"].get<long long>()
+                                      : 0;
         return std::make_unique<TaBenIcon>(skillId, poolId, text(row, "aptitude"), text(row, "type"));
     }
     return nullptr;

@@ -80,6 +80,15 @@ void CashShopDataManager::requestBuyItem(int sn, int count) {
     if (auto* client = commandClient("buy item")) client->modCashShop().requestBuyItem(sn, count);
 }
 
+bool CashShopDataManager::buyArticle(long long itemid, int count) {
+    const auto article = getCashItem(itemid);
+    if (!article) return false;
+    const int sn = intOf(*article, "sn");
+    if (sn <= 0 || !hub().data().checkYuanBaoEnough(intOf(*article, "origPrice"))) return false;
+    requestBuyItem(sn, count);
+    return true;
+}
+
 void CashShopDataManager::requestVipLibaoQuery() {
     if (auto* client = commandClient("VIP gift boxes")) client->modLevelPrize().requestVipLibaoQuery();
 }

@@ -47,6 +47,10 @@ public:
     void requestRecruitCooldown();
     // Nothing is sent for a count of 0 or less.
     void requestBuyItem(int sn, int count);
+    // Buys `count` of the props shelf's article for that item. Nothing is sent when the shelf
+    // has no row for it, the row has no serial, or the gold check for one unit at the list price
+    // fails (the check opens the recharge prompt itself). True when the purchase was sent.
+    bool buyArticle(long long itemid, int count);
     void requestVipLibaoQuery();
     void requestBuyVipLibao(int level);
 

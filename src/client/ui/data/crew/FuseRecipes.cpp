@@ -73,15 +73,16 @@ void addRoles(RecipePage& page, const Json& text, const FuseHoldings& holdings) 
 void addSkills(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
     for (const auto& [id, count] : fuseEntries(text)) {
         FuseMaterial cell = material(FuseMaterial::SKILL, id, count);
-        const auto copies = holdings.skills ? holdings.skills->getSkillDataCountWidthMinLossForPlayer(id)
-                                            : std::vector<SkillData>();
+        const auto copies =
+            holdings.skills ? holdings.skills->getSkillDataCountWidthMinLossForPlayer(id) : std::vector<SkillData>();
         cell.has = !copies.empty() && int(copies.size()) >= count;
         if (cell.has) {
             const SkillData& first = copies.front();
             cell.skill = std::make_shared<const SkillData>(first);
             page.popData.skills.push_back({id, first.uid.value_or("")});
             const auto row = DatTool::getDatObj(common::dat::DatType::Skill, id);
-            if (row && row->is_object()) page.popData.skillsInfo.push_back({textOf(row.get(), "name"), first.level, count});
+            if (row && row->is_object())
+                page.popData.skillsInfo.push_back({textOf(row.get(), "name"), first.level, count});
         } else {
             auto madeUp = std::make_shared<SkillData>();
             madeUp->itemid = id;
@@ -101,7 +102,8 @@ void addEquips(RecipePage& page, const Json& text, const FuseHoldings& holdings)
             cell.equip = piece;
             page.popData.equips.push_back(*piece);
             const auto row = DatTool::getDatObj(common::dat::DatType::ZhuangBei, id);
-            if (row && row->is_object()) page.popData.equipsInfo.push_back({textOf(row.get(), "name"), piece->strength, count});
+            if (row && row->is_object())
+                page.popData.equipsInfo.push_back({textOf(row.get(), "name"), piece->strength, count});
         } else {
             auto madeUp = std::make_shared<EquipData>();
             madeUp->itemid = id;
@@ -196,11 +198,13 @@ std::vector<RecipePage> recipePages(const std::vector<Json>& rows, const FuseHol
         addEquips(page, column(row, "equips"), holdings);
         addItems(page, column(row, "items"), holdings);
         addTabens(page, column(row, "tuobens"), holdings);
-        while (page.cailiaoDataArr.size() < std::size_t(RecipePage::SLOTS)) page.cailiaoDataArr.push_back(FuseMaterial{});
+        while (page.cailiaoDataArr.size() < std::size_t(RecipePage::SLOTS))
+            page.cailiaoDataArr.push_back(FuseMaterial{});
         const auto kind = ItemType::getItemTypeByItemid(page.targetId);
         if (kind && *kind == ItemType::Role()) {
             const RoleData* owned = RoleDataManger::getRoleInBag(page.targetId, holdings.crew);
-            page.targetRoleData = std::make_shared<const RoleData>(owned ? *owned : madeUpRole(page.targetId, holdings.roleSheet));
+            page.targetRoleData =
+                std::make_shared<const RoleData>(owned ? *owned : madeUpRole(page.targetId, holdings.roleSheet));
         } else if (kind && *kind == ItemType::Skill()) {
             auto copy = holdings.skills ? holdings.skills->getSkillDataWidthMinLossForPlayer(page.targetId) : nullptr;
             if (!copy) {

@@ -168,10 +168,9 @@ void BuyItemPop::onOk() {
         } else if (const auto box = CashShopDataManager::getCashItem(itemId, CashShopDataManager::LIBAO)) {
             manager->requestBuyItem(intOf(*box, "sn"), _quantity);
         }
-    } else if (const auto article = CashShopDataManager::getCashItem(itemId); article && intOf(*article, "sn") > 0) {
+    } else {
         // The gold check covers one unit at the list price; the server decides the rest.
-        if (dataCenter().checkYuanBaoEnough(intOf(*article, "origPrice")))
-            manager->requestBuyItem(intOf(*article, "sn"), _quantity);
+        manager->buyArticle(itemId, _quantity);
     }
     closeWindow();
 }

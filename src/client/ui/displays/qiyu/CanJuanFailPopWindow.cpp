@@ -21,7 +21,7 @@ namespace {
 
 using kit::Builder;
 
-constexpr float HEIGHT = 500;
+constexpr float HEIGHT = 540;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
@@ -50,7 +50,9 @@ void CanJuanFailPopWindow::configUI() {
     setTitle(TITLE);
     const Builder panel(*this, GameUI::atlas_popupwindow(), _subscriptions, panelBox());
     panel.text(textOf(_res), {20, 40, panel.width() - 40, 120}, kit::styles::windowBold());
-    auto buttons = panel.row(kit::bottomCentre(-10), 60);
+    // The buttons stand below the inner panel.
+    const Builder window(*this, GameUI::atlas_popupwindow(), _subscriptions, contentBox());
+    auto buttons = window.row(kit::bottomCentre(-40), 60);
     buttons.button(kit::looks::yellowBig("text_close"), [this] { onClose(); });
     buttons.button(kit::looks::redBig("text_refight"), [this] { onRefight(); });
     if (auto& canjuan = dataCentre().canjuanData) canjuan->canjuanResult = nullptr;

@@ -21,12 +21,13 @@ namespace {
 using kit::Builder;
 using net::data::EcmaConvert;
 
-constexpr float HEIGHT = 600;
+constexpr float HEIGHT = 700;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
 std::string field(const engine::codec::Json* row, const char* key) {
-    return row && row->is_object() && row->contains(key) ? EcmaConvert::toText((*row)[key]).value_or("") : std::string();
+    return row && row->is_object() && row->contains(key) ? EcmaConvert::toText((*row)[key]).value_or("")
+                                                         : std::string();
 }
 
 // The piece number is the fragment id's third digit.
@@ -63,13 +64,16 @@ void CanJuanSuccessPopWindow::configUI() {
     piece.count = 1;
     piece.id = pieceOf(_res.canjuan_id);
     piece.skillId = int(skillId);
-    piece.fruitType = row && row->is_object() && row->contains("fruitType") ? EcmaConvert::toInt32((*row)["fruitType"]) : 0;
+    piece.fruitType =
+        row && row->is_object() && row->contains("fruitType") ? EcmaConvert::toInt32((*row)["fruitType"]) : 0;
     panel.put(std::make_unique<components::CanJuanBookCell2>(piece, getAtlas(ATLAS)), kit::at(30, 115));
     panel.text(texts.piece, {150, 110, panel.width() - 170, 34}, kit::styles::windowBold());
     panel.text(texts.desc, {150, 146, panel.width() - 170, 50}, kit::styles::rowText());
     panel.text("获得数量:1", {150, 198, panel.width() - 170, 30}, kit::styles::windowBold());
     panel.text(texts.note, {20, 250, panel.width() - 40, 90}, kit::styles::windowBody());
-    panel.button(kit::looks::redBig("text_ok"), kit::bottomCentre(-10), [this] { onOk(); });
+    // The button stands below the inner panel.
+    const Builder window(*this, GameUI::atlas_popupwindow(), _subscriptions, contentBox());
+    window.button(kit::looks::redBig("text_ok"), kit::bottomCentre(-40), [this] { onOk(); });
     if (auto& canjuan = dataCentre().canjuanData) canjuan->canjuanResult = nullptr;
     flatten();
 }

@@ -83,7 +83,8 @@ void SkillPage::initUI() {
             for (const char* icon : {"txt_keying", "txt_suipian"})
                 looks.push_back(kit::looks::skinned("btn_tab1_up", "btn_tab1_down", icon));
         if (_xiulian) looks.push_back(kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_ronghe"));
-        _tabs = &page.tabs(kit::at(10, TABS_Y), {.looks = looks, .gap = 5, .onChange = [this](int t) { tabBar_changeHandler(t); }});
+        _tabs = &page.tabs(kit::at(10, TABS_Y),
+                           {.looks = looks, .gap = 5, .onChange = [this](int t) { tabBar_changeHandler(t); }});
     } else {
         page.image("txt_skill", 20, TABS_Y + 5);
     }

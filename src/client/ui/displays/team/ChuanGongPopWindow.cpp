@@ -8,6 +8,7 @@
 #include "client/ui/components/ItemIcon.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/team/DiscipleTransPage.h"
 #include "client/ui/kit/Builder.h"
@@ -76,8 +77,9 @@ void ChuanGongPopWindow::ChuanGongBagRender(kit::Cell& cell, const Stone& stone)
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
     cell.build().put(std::make_unique<components::ItemIcon>(stone.itemId, _pool.id()), kit::centreLeft(10));
     const engine::codec::Json& data = stone.itemData ? *stone.itemData : engine::codec::Json::object();
-    cell.text(field(data, "name"), {125, 8, 260, 30}, team::growthStyles::rowTitle());
-    cell.text(field(data, "desc"), {125, 40, 260, 50}, team::growthStyles::row());
+    // The name and the description stop short of the button at the row's right end.
+    cell.text(field(data, "name"), {125, 8, 225, 30}, team::growthStyles::rowTitle());
+    cell.text(field(data, "desc"), {125, 40, 225, 50}, team::growthStyles::row());
     cell.text("数量：" + std::to_string(stone.count), {125, 92, 200, 30}, team::growthStyles::row());
     cell.button(stoneLook(stone.count > 0), kit::centreRight(-10), [this, row] { onStone(row); });
 }
@@ -109,8 +111,8 @@ void ChuanGongPopWindow::onStone(int row) {
         closeWindow();
         return;
     }
-    // Buying goes through the cash shop's goods row of the stone; this client has no cash
-    // shop yet, so the buy button sends nothing.
+    // One stone from the props shelf; the bag update that follows refreshes the row.
+    if (auto& shop = dataCentre().cashShopData) shop->buyArticle(stone.itemId, 1);
 }
 
 void ChuanGongPopWindow::dispose() {

@@ -29,7 +29,7 @@ using kit::Builder;
 // Where the slots stand around the target, clockwise from the upper left: the offset of each
 // slot's centre from the target's, in design pixels.
 constexpr kit::Point RING[data::crew::RecipePage::SLOTS] = {{-65, -175}, {65, -175}, {175, -65}, {175, 65},
-                                                           {65, 175},   {-65, 175}, {-175, 65}, {-175, -65}};
+                                                            {65, 175},   {-65, 175}, {-175, 65}, {-175, -65}};
 constexpr float SKILL_SCALE = 0.82f;
 constexpr int ROLE_INFO_VIEW = 1;
 constexpr int SKILL_INFO_CLOSE_ONLY = 101;
@@ -53,7 +53,8 @@ void RongHeCellRender::setData(int, data::crew::RecipePage record) {
     buildSlots(layer);
     _record.popData.targetId = _record.targetId;
     buildTarget(layer);
-    const Builder page(layer, _atlas, _buildSubscriptions, {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
+    const Builder page(layer, _atlas, _buildSubscriptions,
+                       {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
     kit::Look look = kit::looks::skinned(_hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3", "btn_ronghe2");
     look.skins = _atlas;
     _fuse = &page.button(look, kit::topRight(-20, 10), [this] { onFuse(); });
@@ -105,9 +106,11 @@ engine::display::DisplayObject* RongHeCellRender::slot(int index) const {
 
 void RongHeCellRender::onTouch(engine::display::TouchEvent& event) {
     if (auto* button = _fuse.get(); button && components::fuseMaterialCell::within(*button, event.target())) return;
-    if (auto* head = _target.get(); head && components::fuseMaterialCell::within(*head, event.target())) return tapTarget();
+    if (auto* head = _target.get(); head && components::fuseMaterialCell::within(*head, event.target()))
+        return tapTarget();
     for (std::size_t i = 0; i < _slots.size(); ++i)
-        if (auto* cell = _slots[i].get(); cell && components::fuseMaterialCell::within(*cell, event.target())) return tapSlot(int(i));
+        if (auto* cell = _slots[i].get(); cell && components::fuseMaterialCell::within(*cell, event.target()))
+            return tapSlot(int(i));
 }
 
 void RongHeCellRender::onFuse() {
@@ -118,7 +121,8 @@ void RongHeCellRender::onFuse() {
 
 void RongHeCellRender::tapTarget() {
     if (!_record.targetRoleData) return;
-    components::KLPopUpManager::addPopUp(std::make_unique<RoleInfoPanel>(*_record.targetRoleData, nullptr, ROLE_INFO_VIEW));
+    components::KLPopUpManager::addPopUp(
+        std::make_unique<RoleInfoPanel>(*_record.targetRoleData, nullptr, ROLE_INFO_VIEW));
 }
 
 void RongHeCellRender::tapSlot(int index) {

@@ -13,7 +13,6 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/TextureAtlas.h"
 
-
 namespace client::ui::displays::team {
 
 // One crew fusion recipe: the target in the middle, its first eight materials in a ring

@@ -110,8 +110,9 @@ void RongHePanel::RongHeHeadListRender(kit::Cell& cell, const engine::codec::Jso
     cell.add(std::make_unique<components::RoleHeadCell>(target, row.value("poolid", -1)), kit::centre());
     cell.onTap([index = cell.row()] {
         GameUI* ui = GameUI::current();
-        auto* roster = ui ? dynamic_cast<DisciplePage*>(ui->getUiFromStage(data::PageClass::of<DisciplePage>("DisciplePage")))
-                          : nullptr;
+        auto* roster =
+            ui ? dynamic_cast<DisciplePage*>(ui->getUiFromStage(data::PageClass::of<DisciplePage>("DisciplePage")))
+               : nullptr;
         if (roster) roster->selectTargetRongHeRole(index);
     });
 }

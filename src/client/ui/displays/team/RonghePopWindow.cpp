@@ -27,7 +27,8 @@ using kit::Builder;
 constexpr float HEIGHT = 620;
 constexpr float CELL = 110;
 constexpr float CELL_GAP = 12;
-constexpr float GRID_TOP = 70;
+constexpr float GRID_TOP = 10;
+constexpr float FOOTER_HEIGHT = 70;
 
 void appendLevelled(std::string& text, const std::vector<FuseMaterialInfo>& infos) {
     for (const auto& info : infos) text += Lang::substitute("{0}个{1}级的{2},", info.count, info.level, info.name);
@@ -82,11 +83,14 @@ void RonghePopWindow::configUI() {
     const bool skills = _layoutType == LAYOUT_TYPE_SKILL;
     const Builder panel(*this, GameUI::atlas_popupwindow(), _subscriptions, contentBox());
     panel.text(skills ? SKILL_HEADING : MEMBER_HEADING, {0, 20, panel.width(), 36}, kit::styles::windowCentred());
+    // The cells and the footer stand inside the decorated inner panel, below the heading.
+    const Builder inner(*this, GameUI::atlas_popupwindow(), _subscriptions, panelBox());
     const float across = CELLS_PER_ROW * CELL + (CELLS_PER_ROW - 1) * CELL_GAP;
-    const Builder grid = panel.within({(panel.width() - across) / 2, GRID_TOP, across, 2 * CELL + CELL_GAP});
+    const Builder grid = inner.within({(inner.width() - across) / 2, GRID_TOP, across, 2 * CELL + CELL_GAP});
     const Builder frames = grid.withAtlas(GameUI::atlas_icon());
     for (int i = 0; i < cellCount(); ++i) {
-        const kit::Place at = kit::at(float(i % CELLS_PER_ROW) * (CELL + CELL_GAP), float(i / CELLS_PER_ROW) * (CELL + CELL_GAP));
+        const kit::Place at =
+            kit::at(float(i % CELLS_PER_ROW) * (CELL + CELL_GAP), float(i / CELLS_PER_ROW) * (CELL + CELL_GAP));
         components::KLCell* cell = nullptr;
         if (skills) {
             cell = &grid.put(std::make_unique<components::SkillIcon>(_data.skills[std::size_t(i)].id, _pool.id()), at);
@@ -102,8 +106,8 @@ void RonghePopWindow::configUI() {
         frames.onTap(*cell, [this, i] { toggle(i); });
         _frames.emplace_back(frame);
     }
-    panel.text(skills ? SKILL_FOOTER : MEMBER_FOOTER, {20, panel.height() - 190, panel.width() - 40, 70},
-               kit::styles::windowCentred());
+    inner.text(skills ? SKILL_FOOTER : MEMBER_FOOTER,
+               {10, inner.height() - FOOTER_HEIGHT, inner.width() - 20, FOOTER_HEIGHT}, kit::styles::windowCentred());
     auto buttons = panel.row(kit::bottomCentre(-40), 40);
     buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     _fuse = &buttons.button(kit::looks::redBig("text_hecheng"), [this] { onFuse(); });
@@ -127,7 +131,7 @@ void RonghePopWindow::toggle(int index) {
 void RonghePopWindow::onFuse() {
     if (_choice) return showWarning(*_choice, false);
     croe::GameHandle::getInstance().addSystemNotice(_layoutType == LAYOUT_TYPE_SKILL ? SKILL_NONE_NOTICE
-                                                                                       : MEMBER_NONE_NOTICE);
+                                                                                     : MEMBER_NONE_NOTICE);
 }
 
 std::string RonghePopWindow::confirmationText(const FuseConfirmData& data, bool isTaben) {
@@ -151,8 +155,8 @@ void RonghePopWindow::showWarning(const std::string& uid, bool isTaben) {
     if (_confirm.get()) return;
     // The shared message window, on the pop-up layer: on the game root it would lie under this
     // window's own modal overlay, out of the player's reach.
-    auto notice = std::make_unique<croe::PopNoticeWindow>(CONFIRM_TITLE, confirmationText(_data, isTaben),
-                                                          [data = _data, uid] { sendFuse(data, uid); }, 0);
+    auto notice = std::make_unique<croe::PopNoticeWindow>(
+        CONFIRM_TITLE, confirmationText(_data, isTaben), [data = _data, uid] { sendFuse(data, uid); }, 0);
     _confirm = dynamic_cast<croe::PopNoticeWindow*>(components::KLPopUpManager::addPopUp(std::move(notice)));
     components::Loading::hideLoading();
 }

@@ -15,7 +15,6 @@
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
 
-
 namespace client::ui::displays::team {
 
 // The fusion confirm window: the player picks the inheritor among the consumed crew members

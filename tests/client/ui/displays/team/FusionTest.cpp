@@ -33,7 +33,10 @@ using client::ui::displays::team::RonghePopWindow;
 using Json = engine::codec::Json;
 
 Json role(int id, int level) {
-    return {{"role_id", id}, {"level", level}, {"exp", 0}, {"total_attr", {{"hp", 300}, {"atk", 120}, {"def", 80}, {"mp", 60}}}};
+    return {{"role_id", id},
+            {"level", level},
+            {"exp", 0},
+            {"total_attr", {{"hp", 300}, {"atk", 120}, {"def", 80}, {"mp", 60}}}};
 }
 
 class FusionTest : public logintest::LoginFixture {
@@ -92,9 +95,11 @@ TEST_F(FusionTest, RecipePagesSetEachMaterialAgainstTheHoldings) {
     const std::vector<Json> rows = {
         {{"targetId", 10000106}, {"roles", "10000008,10000012"}, {"items", "25070001/5"}},
         {{"targetId", 10000105}, {"roles", "10000101,10000002"}},
-        {{"targetId", 10000104}, {"roles", "10000001,10000002,10000003,10000004,10000005,10000006,10000007,10000008,10000009"}},
+        {{"targetId", 10000104},
+         {"roles", "10000001,10000002,10000003,10000004,10000005,10000006,10000007,10000008,10000009"}},
     };
-    const auto pages = data().roleData->getRongHeLayerData(rows, bag.get(), data().skillData.get(), data().equipData.get());
+    const auto pages =
+        data().roleData->getRongHeLayerData(rows, bag.get(), data().skillData.get(), data().equipData.get());
     ASSERT_EQ(pages.size(), 3u);
 
     const auto& first = pages[0];

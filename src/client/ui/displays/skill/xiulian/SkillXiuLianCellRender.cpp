@@ -75,7 +75,8 @@ void SkillXiuLianCellRender::setData(int, data::crew::RecipePage record) {
     _isTaben = false;
     auto& layer = addChild(std::make_unique<engine::display::Sprite>());
     _layer = &layer;
-    const Builder page(layer, _atlas, _buildSubscriptions, {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
+    const Builder page(layer, _atlas, _buildSubscriptions,
+                       {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
     page.image("centerSkin", kit::centre());
     buildMaterials(layer);
     _record.popData.targetId = _record.targetId;
@@ -162,18 +163,21 @@ void SkillXiuLianCellRender::tapProduct() {
         return croe::GameHandle::getInstance().addSystemNotice(field(data::crew::tuoBenRow(_record.targetId), "desc"));
     }
     if (_record.targetSkillData)
-        components::KLPopUpManager::addPopUp(std::make_unique<SkillInfoPanel>(*_record.targetSkillData, SKILL_INFO_CLOSE_ONLY));
+        components::KLPopUpManager::addPopUp(
+            std::make_unique<SkillInfoPanel>(*_record.targetSkillData, SKILL_INFO_CLOSE_ONLY));
 }
 
 void SkillXiuLianCellRender::tapMaterial(int index) {
     if (index < 0 || std::size_t(index) >= _record.cailiaoDataArr.size()) return;
     const FuseMaterial& material = _record.cailiaoDataArr[std::size_t(index)];
     if (material.type == FuseMaterial::ROLE && material.role) {
-        components::KLPopUpManager::addPopUp(std::make_unique<team::RoleInfoPanel>(*material.role, nullptr, ROLE_INFO_VIEW));
+        components::KLPopUpManager::addPopUp(
+            std::make_unique<team::RoleInfoPanel>(*material.role, nullptr, ROLE_INFO_VIEW));
     } else if (material.type == FuseMaterial::SKILL && material.skill) {
         components::KLPopUpManager::addPopUp(std::make_unique<SkillInfoPanel>(*material.skill, SKILL_INFO_CLOSE_ONLY));
     } else if (material.type == FuseMaterial::EQUIP && material.equip) {
-        components::KLPopUpManager::addPopUp(std::make_unique<equip::EquipInfoPanel>(*material.equip, EQUIP_INFO_CLOSE_ONLY));
+        components::KLPopUpManager::addPopUp(
+            std::make_unique<equip::EquipInfoPanel>(*material.equip, EQUIP_INFO_CLOSE_ONLY));
     } else if (material.type == FuseMaterial::ITEM && material.item) {
         components::KLPopUpManager::addPopUp(
             std::make_unique<bag::ItemInfoWindow>(material.item->itemid, bag::ItemInfoWindow::TITLE, true));

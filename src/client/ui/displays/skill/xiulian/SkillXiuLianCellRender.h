@@ -12,7 +12,6 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/TextureAtlas.h"
 
-
 namespace client::ui::displays::skill::xiulian {
 
 // One skill or engraving fusion recipe: the product on the centre picture with its name, the

@@ -142,13 +142,15 @@ void SkillXiuLianPanel::SkillHeadRender(kit::Cell& cell, const engine::codec::Js
         cell.add(std::make_unique<components::SkillIcon>(target, poolId), kit::centre());
     } else {
         const auto taben = data::crew::tuoBenRow(target);
-        const long long skillId = taben.is_object() && taben.contains("skillId") ? EcmaConvert::toInt32(taben["skillId"]) : 0;
+        const long long skillId =
+            taben.is_object() && taben.contains("skillId") ? EcmaConvert::toInt32(taben["skillId"]) : 0;
         cell.add(std::make_unique<components::TaBenIcon>(skillId, poolId, text(taben, "aptitude"), text(taben, "type")),
                  kit::centre());
     }
     cell.onTap([index = cell.row()] {
         GameUI* ui = GameUI::current();
-        auto* page = ui ? dynamic_cast<SkillPage*>(ui->getUiFromStage(data::PageClass::of<SkillPage>("SkillPage"))) : nullptr;
+        auto* page =
+            ui ? dynamic_cast<SkillPage*>(ui->getUiFromStage(data::PageClass::of<SkillPage>("SkillPage"))) : nullptr;
         if (page) page->selectTargetRongHeRole(index);
     });
 }
@@ -181,8 +183,8 @@ void SkillXiuLianPanel::refresh() {
 }
 
 void SkillXiuLianPanel::showHelpWindow() {
-    components::KLPopUpManager::addPopUp(std::make_unique<components::KLHelpWindow>(
-        components::KLHelpWindow::Data{HELP_TITLE, helpText()}, true));
+    components::KLPopUpManager::addPopUp(
+        std::make_unique<components::KLHelpWindow>(components::KLHelpWindow::Data{HELP_TITLE, helpText()}, true));
 }
 
 std::vector<SkillXiuLianCellRender*> SkillXiuLianPanel::pages() const {
