@@ -45,17 +45,20 @@ std::string TiLiAddPopWindow::vipHint(int level) {
 
 void TiLiAddPopWindow::configUI() {
     setTitle(TITLE);
-    const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, contentBox());
-    panel.image("cook", kit::at(20, 110));
+    // The cook, his word and the meal inside the framed panel; the buttons under it.
+    const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, panelBox());
+    panel.image("cook", kit::at(20, 20));
     const kit::Size cook = panel.regionSize("cook");
-    const kit::Builder bubble = panel.within({cook.width + 30, 110, panel.width() - cook.width - 50, cook.height});
+    const kit::Builder bubble = panel.within({cook.width + 30, 20, panel.width() - cook.width - 50, cook.height});
     bubble.skin(kit::picture("text_skin"), bubble.fill());
     bubble.text("体力太低，没法继续冒险了！吃一份我做的烤肉，可以恢复8点体力；不然就只能去竞技场玩玩了。",
                 bubble.fill({15, 15, 15, 15}), kit::styles::windowBody());
-    auto lines = panel.column(kit::at(20, 130 + cook.height), 10);
+    const float top = cook.height + 40;
+    auto lines = panel.column(kit::at(20, top), 10);
     lines.text("杰克烤肉", {panel.width() - 40, 40}, kit::styles::windowBold());
-    _count = &lines.text("", {panel.width() - 40, 60}, kit::styles::windowBody());
-    auto priceRow = panel.row(kit::at(20, 250 + cook.height), 5);
+    // Room for the count line and its VIP hint on two lines; the price 10 under it.
+    _count = &lines.text("", {panel.width() - 40, 70}, kit::styles::windowBody());
+    auto priceRow = panel.row(kit::at(20, top + lines.size().height + 10), 5);
     priceRow.text("价格:", {70, 40}, kit::styles::windowBold());
     auto label = std::make_unique<components::KLIconLabel>(kit::Builder::px(120), FontSize::NORMAL());
     label->setIcon("gold");

@@ -81,7 +81,9 @@ void RandomResPopWindow::configUI() {
     const kit::Box descBox{20, 280, panel.width() - 40, 170};
     panel.skin(kit::nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}), descBox);
     _desc = &panel.text(shown->desc, kit::inset(descBox, {15, 15, 15, 15}), kit::styles::windowBody());
-    panel.text(shown->bottom, {0, 470, panel.width(), 40}, kit::styles::windowBold());
+    kit::TextStyle bottom = kit::styles::windowBold();
+    bottom.hAlign = engine::display::TextField::HAlign::CENTER;
+    panel.text(shown->bottom, {20, 470, panel.width() - 40, 40}, bottom);
     panel.button(kit::looks::redBig("text_ok"), kit::bottomCentre(-60), [this] { closeWindow(); });
 }
 

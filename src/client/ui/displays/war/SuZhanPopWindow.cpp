@@ -57,8 +57,9 @@ std::string SuZhanPopWindow::itemName(long long itemId) {
 void SuZhanPopWindow::configUI() {
     auto& war = *croe::GameHandle::getInstance().data().warData;
     setTitle("速战[" + war.getSuZhanChapter() + "]");
-    const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
-    _list = &panel.list<SuZhanResultInfo>(panel.fill({.top = 110, .right = 20, .bottom = 60, .left = 20}),
+    // The list inside the framed panel, whose edges clip the rows scrolled past them.
+    const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());
+    _list = &panel.list<SuZhanResultInfo>(panel.fill({.top = 30, .right = 20, .bottom = 30, .left = 20}),
                                           {.rowHeight = ROW_HEIGHT, .gap = 2}, &SuZhanListRender::fill);
     _list.get()->setRows(war.getSuZhanResultInfo());
 }
