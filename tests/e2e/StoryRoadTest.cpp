@@ -389,10 +389,13 @@ TEST_F(StoryGoldRoadTest, OutOfStaminaTheCookSellsAMealAndAUsedUpMissionIsResetF
     EXPECT_EQ(KLPopUpManager::getPopUpByClassName<TiLiAddPopWindow>(), nullptr);
     EXPECT_EQ(data().warData->tiliPop.get(), nullptr);
 
-    // The meal's stamina fights the next mission; the chapter comes back with the first
-    // mission's challenges used up.
+    // The meal's stamina fights the next mission from its expanded cell; the chapter comes back
+    // with that cell expanded again and the first mission's challenges used up.
+    ASSERT_TRUE(tapCell(cell(1)));
+    ASSERT_TRUE(cell(1)->isSelected());
     fightMission(1);
     EXPECT_GE(starOf(1, 1), 1);
+    ASSERT_TRUE(waitFor([&] { return cell(1) && cell(1)->data()["star"] >= 1 && cell(1)->isSelected(); }));
     EXPECT_EQ(data().player->tili, 6);
     ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->data()["challengeTimes"] == 10; }));
 

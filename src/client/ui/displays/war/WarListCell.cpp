@@ -320,8 +320,10 @@ void WarListCell::showReady() {
 
 void WarListCell::tick() {
     const int now = net::data::ArrivalClock::nowMs();
+    // Whole seconds count; the part of a second left over counts with the next tick, so a
+    // late tick does not slow the cool-down against the server's.
     const int elapsed = (now - _lastTick) / 1000;
-    _lastTick = now;
+    _lastTick += elapsed * 1000;
     _remaining -= elapsed;
     war().suZhanCD -= elapsed;
     if (TextField* label = _suZhanLabel.get()) label->setText(cdText(int(_remaining)));

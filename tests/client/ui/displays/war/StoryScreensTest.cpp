@@ -165,6 +165,16 @@ TEST_F(StoryScreensTest, AnExpandedCellOffersTheQuickBattleCountsDownAndRefusesW
     ticks(10);
     EXPECT_EQ(label(cooling), "速战7次");
     EXPECT_TRUE(cooling.suZhanButton()->visible());
+
+    // A tick that comes late keeps the part of a second it did not count for the next one.
+    data().warData->suZhanCD = 100;
+    WarListCell& late = expanded(mission(2, 15, 2));
+    EXPECT_EQ(label(late), "01:40");
+    clock.advance(1500);
+    timers.fireDue();
+    ticks(5);
+    EXPECT_EQ(label(late), "01:38");
+    EXPECT_EQ(data().warData->suZhanCD, 98);
 }
 
 TEST_F(StoryScreensTest, AFightWithTheDayUsedUpOffersTheResetOnceADayForABoss) {
