@@ -12,6 +12,7 @@
 #include "client/net/data/equip/StoneBagData.h"
 #include "client/net/data/item/ItemBagData.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/net/data/team/TeamRes.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "client/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
@@ -54,7 +55,8 @@ std::shared_ptr<Record> record(const Json& json) {
 class EquipGallery : public GalleryFixture {
 protected:
     client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
-    // A level-20 player with gems on, the world's kind of equipment, fragments and gems.
+    // A level-20 player with gems on, the world's kind of equipment, fragments and gems, and a
+    // lead who wears the weapon.
     void seed(bool gems = true) {
         auto player = std::make_shared<client::net::data::player::PlayerData>();
         player->level = 20;
@@ -74,6 +76,10 @@ protected:
                               {"shenjia", 100 * n},
                               {"teamMember", -1}});
         data().save(ClientDataType::EQUIP_BAG_DATA, record<equip::EquipBagData>({{"equips", equips}}));
+        // The line-up's lead wears the weapon: its rows name him.
+        data().save(ClientDataType::TEAM_RES,
+                    record<client::net::data::team::TeamRes>(Json::parse(
+                        R"({"team": {"members": [{"teamMember": 0, "role": {"role_id": 10000001, "level": 10}}]}})")));
         data().save(ClientDataType::EQUIP_FRAGMENT_BAG_DATA,
                     record<equip::FragmentBagData>(Json::parse(
                         R"({"fragments": [{"id": 13010002, "count": 30}, {"id": 13020002, "count": 4}]})")));

@@ -60,9 +60,10 @@ void details(kit::Cell& cell, const data::EquipRow& row) {
     iconLabel(icons, row.attrType, std::to_string(static_cast<long long>(row.attr)), kit::at(245, 42), 100);
     cell.text("价值:", {115, 76, 60, 28}, line());
     iconLabel(icons, "gold", std::to_string(row.price), kit::at(170, 74));
+    // Just right of the value, clear of the inlay button that stands left of the strengthen one.
     if (row.jingLianLevel >= 1 && row.jingLianLevel <= 10) {
         build.withAtlas(GameUI::atlas_equip_jinglian())
-            .image("dengjie_" + std::to_string(row.jingLianLevel), 320, 70, Builder::px(0.8f));
+            .image("dengjie_" + std::to_string(row.jingLianLevel), 275, 70, Builder::px(0.8f));
     }
 }
 
