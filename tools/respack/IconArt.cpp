@@ -1,5 +1,6 @@
 #include "IconArt.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -66,6 +67,17 @@ Canvas picture(const LabelFont& font, int w, int h, std::uint32_t colour, const 
     return c;
 }
 
+// A name picture: the name as large as its plate's height allows, smaller where a long name
+// would run past the plate's ends.
+Canvas namePicture(const LabelFont& font, int w, int h, std::uint32_t colour, const std::string& label) {
+    Canvas c(w, h, colour);
+    c.frame(0, 0, w, h, std::max(1, w / 30), 0xffede4d1);
+    const auto glyphs = std::count_if(label.begin(), label.end(), [](char ch) { return (ch & 0xc0) != 0x80; });
+    const int fit = glyphs > 0 ? int((w - 12) / glyphs) : h;
+    font.drawCentred(c, label, 0, 0, w, h, float(std::max(12, std::min(h * 3 / 5, fit))), 0xffffffff);
+    return c;
+}
+
 // A full-body picture, the 300 x 300 square a fight card lays it out in, on a dark ground (a
 // card's red damage number rises over it). The crew member's name is on a band two fifths of
 // the way down: clear of the top third, where the number of a top-row card (no room above it
@@ -117,7 +129,7 @@ void addKind(const Kind& kind, const Json& table, const LabelFont& font, Atlases
         if (std::string icon = regionOf(row, "icon"); !icon.empty())
             atlases[own].add(icon, picture(font, kind.largeSize, kind.largeSize, kind.colour, label));
         if (std::string iconName = regionOf(row, "iconName"); kind.name && !iconName.empty())
-            atlases[own].add(iconName, picture(font, 160, 40, 0xff12324a, label));
+            atlases[own].add(iconName, namePicture(font, 160, 40, 0xff12324a, label));
     }
 }
 

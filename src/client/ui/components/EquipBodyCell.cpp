@@ -36,10 +36,8 @@ EquipBodyCell::EquipBodyCell(long long equipId)
     const Builder card(*this, GameUI::atlas_icon2(), none, {0, 0, WIDTH, HEIGHT});
     _background = card.skin(kit::picture("infoBg"), {0, BG_TOP, WIDTH, HEIGHT - BG_TOP});
     _picture = &card.add(std::make_unique<common::image::RIItemIcon>(equipId, _pool.id()), 0, 0);
-    if (auto* plate = card.image("nameBg", kit::topCentre(0))) {
-        auto& name = card.add(std::make_unique<common::image::RIItemName>(equipId, _pool.id()), 0, 0);
-        name.setPosition(plate->x() + (plate->width() - name.width()) / 2, plate->y() + Builder::px(5));
-    }
+    _plate = card.image("nameBg", kit::topCentre(0));
+    if (_plate) _name = &card.add(std::make_unique<common::image::RIItemName>(equipId, _pool.id()), 0, 0);
     _grade = card.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(aptitude(_equipDat)), 0, 0);
     layout();
 }
@@ -56,6 +54,10 @@ void EquipBodyCell::layout() {
         picture->setScale(Builder::px(1));
         picture->setPosition(left + (width - picture->width()) / 2, top + (height - picture->height()) / 2);
     }
+    // The name picture has its width only once it has loaded: centred on its plate each time.
+    if (auto* plate = _plate.get())
+        if (auto* name = _name.get())
+            name->setPosition(plate->x() + (plate->width() - name->width()) / 2, plate->y() + Builder::px(5));
     if (auto* grade = _grade.get())
         grade->setPosition(left + width - Builder::px(GRADE_RIGHT) - grade->width(),
                            top + height - Builder::px(GRADE_BOTTOM) - grade->height());

@@ -31,6 +31,8 @@ public:
     const std::shared_ptr<const engine::codec::Json>& equipDat() const { return _equipDat; }
     int poolid() const { return _pool.id(); }
     engine::display::Image* gradeMark() const { return _grade.get(); }
+    engine::display::Image* namePlate() const { return _plate.get(); }
+    engine::display::DisplayObject* namePicture() const { return _name.get(); }
     void dispose() override;
 
 private:
@@ -38,9 +40,11 @@ private:
 
     std::shared_ptr<const engine::codec::Json> _equipDat;
     engine::core::NodeRef<engine::display::DisplayObject> _background;
-    engine::core::NodeRef<common::image::RIItemIcon> _picture;
+    engine::core::NodeRef<client::common::image::RIItemIcon> _picture;
+    engine::core::NodeRef<engine::display::Image> _plate;
+    engine::core::NodeRef<engine::display::DisplayObject> _name;
     engine::core::NodeRef<engine::display::Image> _grade;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
 };
 
 }  // namespace client::ui::components

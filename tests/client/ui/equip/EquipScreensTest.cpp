@@ -2,6 +2,7 @@
 // decomposition, the change list, and the gem windows' checks.
 #include "EquipScreensFixture.h"
 #include "client/ui/common/DataPersistenceServer.h"
+#include "client/ui/components/EquipBodyCell.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/displays/equip/EquipSellPage.h"
 #include "client/ui/displays/guide/GuideManager.h"
@@ -291,6 +292,20 @@ TEST_F(EquipScreensTest, GoingBackToTheEquipmentPageEndsTheSwitch) {
         ui()->swapPage("02010203");
         waitMs(500);
     }
+}
+
+// The name picture of the large card has its width only once it has loaded; it is centred on
+// its plate then, not left where its left edge met the plate's middle.
+TEST_F(EquipScreensTest, ThePictureCardCentresTheNameOnItsPlateOnceItHasLoaded) {
+    auto& card = stage->addChild(std::make_unique<client::ui::components::EquipBodyCell>(22010030));
+    waitMs(300);
+    const auto* plate = card.namePlate();
+    const auto* name = card.namePicture();
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(name, nullptr);
+    ASSERT_GT(name->width(), 0.f) << "loaded";
+    EXPECT_NEAR(name->x() + name->width() / 2, plate->x() + plate->width() / 2, 1.f);
+    card.removeFromParent(true);
 }
 
 }  // namespace
