@@ -32,6 +32,8 @@ struct Region {
     std::uint32_t fill;
     std::uint32_t border;
     std::string caption;  // empty: the region's name
+    // The caption in the left half, where a value written over the right of it leaves room.
+    bool captionLeft = false;
 };
 
 Canvas draw(const LabelFont& font, const Region& r) {
@@ -40,7 +42,8 @@ Canvas draw(const LabelFont& font, const Region& r) {
     c.frame(0, 0, r.width, r.height, thickness, r.border);
     const std::string& text = r.caption.empty() ? r.name : r.caption;
     const float size = float(std::min(r.height / 2, 28));
-    font.drawCentred(c, text, 0, 0, r.width, r.height, size, r.fill == LIGHT || r.fill == SAND ? INK : LIGHT);
+    font.drawCentred(c, text, 0, 0, r.captionLeft ? r.width / 2 : r.width, r.height, size,
+                     r.fill == LIGHT || r.fill == SAND || r.fill == GOLD ? INK : LIGHT);
     return c;
 }
 
@@ -125,8 +128,10 @@ std::vector<Region> leadChoice() {
         r.push_back({portrait + "_name", 200, 50, WOOD, LIGHT, names[i - 1]});
         r.push_back({portrait + "_name_d", 200, 50, GOLD, LIGHT, names[i - 1]});
     }
-    for (const char* stat : {"hp", "mp", "atk", "def"})
-        r.push_back({std::string(stat) + "_bg", 150, 40, DEEP, GOLD, stat});
+    // The game's words for the four values; each value is written right-aligned over its box.
+    for (const auto& [stat, word] : std::vector<std::pair<std::string, std::string>>{
+             {"hp", "生命"}, {"mp", "气力"}, {"atk", "攻击力"}, {"def", "防御"}})
+        r.push_back({stat + "_bg", 150, 40, DEEP, GOLD, word, true});
     buttonPair(r, "btn_skin", "btn_skin_down", 160, 60, RED, " ");
     r.push_back({"txt_ok", 100, 40, RED, LIGHT, "确定"});
     r.push_back({"txt_ok_down", 100, 40, DEEP, GOLD, "确定"});

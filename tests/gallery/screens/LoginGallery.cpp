@@ -1,5 +1,7 @@
-// The login page's server list and the account form pages.
+// The login page's server list, the account form pages and the choice of the first crew member.
+#include "client/ui/components/KLButton.h"
 #include "client/ui/displays/login/LoginPage.h"
+#include "client/ui/displays/login/SelectPlayerPage.h"
 #include "engine/codec/Json.h"
 #include "gallery/GalleryFixture.h"
 
@@ -7,6 +9,7 @@ namespace gallery {
 namespace {
 
 using client::ui::displays::login::LoginPage;
+using client::ui::displays::login::SelectPlayerPage;
 using Json = engine::codec::Json;
 
 GALLERY_SCREEN(LoginPage, servers) {
@@ -22,6 +25,17 @@ GALLERY_SCREEN(LoginPage, servers) {
     }
     login->showChanelView({{"last_login", 3}, {"logined", Json::array({3, 1})}, {"servers", servers}});
     settleFrames();
+}
+
+// The middle slot picked: its four values and its OK button show in place of its wish.
+GALLERY_SCREEN(SelectPlayerPage, secondSlotSelected) {
+    showPage("08");
+    settleFrames(int(SelectPlayerPage::PAGE_FADE_SECONDS * 1000));
+    auto* choice = page<SelectPlayerPage>();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(tapOn(choice->slots()[1].portrait.get()));
+    settleFrames(300);
+    ASSERT_EQ(choice->selected(), 1);
 }
 
 }  // namespace
