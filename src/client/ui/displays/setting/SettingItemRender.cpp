@@ -96,9 +96,11 @@ void SettingItemRender::initUI() {
     if (!isToggle(_type)) return;
     const kit::Builder radios = parts->withAtlas(GameUI::atlas_icon());
     for (bool on : {true, false}) {
-        engine::ui::Button& button =
-            radios.button(on ? "radio_big_selected" : "radio_big", 0, 0, [this, on] { setSetting(!on); });
-        radios.moveTo(button, kit::centreRight(-20));
+        const char* picture = on ? "radio_big_selected" : "radio_big";
+        engine::ui::Button& button = radios.button(picture, 0, 0, [this, on] { setSetting(!on); });
+        // Placed by its picture: the row is built before it reaches the stage, where a button
+        // has not measured itself yet.
+        radios.moveTo(button, kit::centreRight(-20), radios.regionSize(picture, 1));
         (on ? _btnOn : _btnOff) = &button;
     }
     parts.file(LAYER_BTN);

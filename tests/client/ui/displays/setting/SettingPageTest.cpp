@@ -176,6 +176,17 @@ TEST_F(SettingPageTest, TogglesAreStoredAtOnceAndSwitchTheMusicAndTheSounds) {
     ASSERT_NE(music, nullptr);
     ASSERT_TRUE(music->onButton()->visible());
     EXPECT_FALSE(music->offButton()->visible());
+    // The switch stands inside its row, at its right end and centred down it.
+    const auto rowBox = music->background()->boundsIn(nullptr);
+    for (const auto* button : {music->onButton(), music->offButton()}) {
+        const auto box = button->boundsIn(nullptr);
+        EXPECT_GT(box.width, 0);
+        EXPECT_TRUE(box.x > rowBox.x + rowBox.width / 2 && box.right() <= rowBox.right() && box.y >= rowBox.y &&
+                    box.bottom() <= rowBox.bottom())
+            << "switch at " << box.x << "," << box.y << " " << box.width << "x" << box.height << " in a row at "
+            << rowBox.x << "," << rowBox.y << " " << rowBox.width << "x" << rowBox.height;
+        EXPECT_NEAR(box.y + box.height / 2, rowBox.y + rowBox.height / 2, 1);
+    }
 
     // The row's background is no switch.
     ASSERT_TRUE(tapOn(music->background()));
