@@ -27,6 +27,7 @@
 #include "client/ui/fonts/FontManager.h"
 #include "client/ui/fonts/LabelFont.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
 #include "engine/core/Trace.h"
@@ -49,8 +50,6 @@ using net::data::SwitchSetting;
 using utils::Constants;
 
 namespace {
-
-float uiScale() { return static_cast<float>(Constants::uiScale()); }
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
 
@@ -114,7 +113,7 @@ std::unique_ptr<engine::display::MovieClip> loopingClip(const GameUI::Atlas& atl
     if (textures.empty()) return nullptr;
     auto clip = std::make_unique<engine::display::MovieClip>(std::move(textures), fps);
     clip->setLoop(true);
-    clip->setScale(uiScale());
+    clip->setScale(kit::units::pictureScale());
     clip->setTouchable(false);
     return clip;
 }
@@ -156,8 +155,8 @@ void FirstPage::initUI() {
 void FirstPage::buildScenery() {
     const Atlas atlas = getAtlas(ATLAS);
     auto texture = atlas ? atlas->getTexture("ship") : nullptr;
-    const float shipWidth = texture ? texture->width() * uiScale() : 0;
-    const float shipHeight = texture ? texture->height() * uiScale() : 0;
+    const float shipWidth = texture ? texture->width() * kit::units::pictureScale() : 0;
+    const float shipHeight = texture ? texture->height() * kit::units::pictureScale() : 0;
     const float shipX = static_cast<float>(Constants::StageWidth) / 2;
     const float shipY = static_cast<float>(Constants::MainBoardHeight) - shipHeight / 2;
     engine::display::Juggler* juggler = stage() ? &stage()->juggler() : nullptr;
@@ -177,7 +176,7 @@ void FirstPage::buildScenery() {
     auto ship = std::make_unique<engine::display::Image>(std::move(texture));
     ship->setPivotX(ship->width() / 2);
     ship->setPivotY(ship->height() / 2);
-    ship->setScale(uiScale());
+    ship->setScale(kit::units::pictureScale());
     ship->setPosition(shipX, shipY);
     ship->setTouchable(false);
     _ship = &addChild(std::move(ship));
@@ -297,8 +296,7 @@ void FirstPage::setData(kit::From<ClientDataType::REWARD_ITEMS_UPDATE>, const Js
 }
 
 void FirstPage::drawStoredReward() {
-    if (auto stored = dataCenter().get(ClientDataType::REWARD_ITEMS_UPDATE))
-        drawReward(*stored);
+    if (auto stored = dataCenter().get(ClientDataType::REWARD_ITEMS_UPDATE)) drawReward(*stored);
 }
 
 void FirstPage::drawReward(const engine::codec::Json& data) {

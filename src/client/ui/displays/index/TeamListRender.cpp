@@ -6,6 +6,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/index/HomeTeam.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
@@ -15,12 +16,6 @@ namespace client::ui::displays::index {
 
 using utils::Constants;
 
-namespace {
-
-float uiScale() { return static_cast<float>(Constants::uiScale()); }
-
-}  // namespace
-
 TeamListRender::TeamListRender() : KLListRender(true) {
     const float width = static_cast<float>(Constants::StageWidth) / 3;
     setSize(width, HomeTeam::HEIGHT);
@@ -28,7 +23,7 @@ TeamListRender::TeamListRender() : KLListRender(true) {
     const GameUI::Atlas& atlas = GameUI::atlas_index();
     if (auto texture = atlas ? atlas->getTexture("shadow") : nullptr) {
         auto& shadow = addChildAt(std::make_unique<engine::display::Image>(std::move(texture)), 0);
-        shadow.setScale(uiScale());
+        shadow.setScale(kit::units::pictureScale());
         shadow.setPosition((width - shadow.width()) / 2, SHADOW_TOP);
         _shadow = &shadow;
     }
@@ -44,7 +39,7 @@ void TeamListRender::setData(const engine::ui::ListItem& data) {
     if (!row) return;
     unflatten();
     auto& body = addChild(std::make_unique<client::common::image::RIFaceBody>(row->face_id, _pool.id()));
-    body.setScale(BODY_SCALE * uiScale());
+    body.setScale(BODY_SCALE * kit::units::pictureScale());
     _body = &body;
     if (body.atlasExist()) placeBody();
 }
