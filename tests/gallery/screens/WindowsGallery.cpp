@@ -1,4 +1,5 @@
 // The common windows, each in the states a player meets: short and long texts.
+#include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
@@ -15,6 +16,7 @@
 #include "client/ui/displays/pop/LevelUpWindow.h"
 #include "client/ui/displays/pop/NoticePopWindow.h"
 #include "client/ui/displays/pop/RankPopWindow.h"
+#include "engine/codec/Json.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -63,7 +65,10 @@ GALLERY_SCREEN(InfoPopWindow, countingDown) {
     player->yuanqi = 5;
     player->yuanbao = 100;
     player->yinbi = 5000;
-    client::croe::GameHandle::getInstance().data().initPlayerData(player);
+    auto& data = client::croe::GameHandle::getInstance().data();
+    data.initPlayerData(player);
+    data.playerDat = std::make_shared<engine::codec::Json>(engine::codec::Json{{"max_tili", 60}, {"max_yuanqi", 30}});
+    client::GlobalVars::openId() = "sailor20260001";
     client::net::data::player::TiliRecoverRes res;
     res.nextTiliInc = 300;
     res.tiliFullSec = 6000;

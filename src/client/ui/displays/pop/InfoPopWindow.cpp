@@ -61,6 +61,7 @@ InfoPopWindow::MsClock InfoPopWindow::setClock(MsClock clock) {
 InfoPopWindow::InfoPopWindow(Atlas atlas, const net::data::player::TiliRecoverRes& res)
     : components::KLPopupWindow(false), _vipAtlas(std::move(atlas)), _res(res) {
     setDesignHeight(HEIGHT);
+    _huaWenOffsetHeight = kit::Builder::px(PANEL_MARGIN);
 }
 
 InfoPopWindow::~InfoPopWindow() = default;
@@ -74,9 +75,8 @@ void InfoPopWindow::configUI() {
     setTitle(TITLE);
     const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());
     // OK sits centred on the panel's bottom edge.
-    panel.within({0, panel.height(), panel.width(), 0}).button(kit::looks::redBig("text_ok"), kit::centre(), [this] {
-        closeWindow();
-    });
+    _ok = &panel.within({0, panel.height(), panel.width(), 0})
+               .button(kit::looks::redBig("text_ok"), kit::centre(), [this] { closeWindow(); });
 
     croe::GameHandle& hub = croe::GameHandle::getInstance();
     const auto& player = hub.data().player;

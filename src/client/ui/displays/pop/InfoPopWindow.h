@@ -28,6 +28,9 @@ public:
     static constexpr float LINE_INSET = 60;
     static constexpr float LINES_TOP = 45;
     static constexpr float GROUP_GAP = 20;
+    // The inner panel stands this far from the window's upper and lower parts (the usual
+    // margin leaves a panel too short for the twelve lines and the OK on its bottom edge).
+    static constexpr float PANEL_MARGIN = 5;
 
     using MsClock = std::function<std::int64_t()>;
     // The millisecond clock the countdowns measure with (default: a steady clock). Returns the
@@ -45,6 +48,7 @@ public:
     // The label lines in order, as shown.
     std::vector<std::string> lines() const;
     engine::display::DisplayObject* vipBadge() const;
+    engine::display::DisplayObject* okButton() const { return _ok.get(); }
 
 protected:
     void initialize() override;
@@ -58,6 +62,7 @@ private:
     std::array<engine::core::NodeRef<kit::Countdown>, 4> _countdowns;
     std::vector<engine::core::NodeRef<engine::display::TextField>> _lines;
     engine::core::NodeRef<engine::display::DisplayObject> _vipBadge;
+    engine::core::NodeRef<engine::display::DisplayObject> _ok;
     engine::core::Subscriptions _subscriptions;
 };
 

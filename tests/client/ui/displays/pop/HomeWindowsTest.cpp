@@ -14,6 +14,8 @@
 #include "client/ui/displays/pop/CDKeyResult.h"
 #include "client/ui/displays/pop/CDKeyWindow.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
+#include "engine/display/Scale9Image.h"
+#include "engine/display/TextField.h"
 #include "client/ui/displays/pop/InvitationCodeWindow.h"
 #include "client/ui/displays/pop/RankPopWindow.h"
 #include "client/ui/kit/TakesKey.h"
@@ -245,6 +247,23 @@ TEST_F(HomeWindowsTest, PlayerInformationCountsDownOnItsOwn) {
     manager.onTiliRecoverRes(res);  // a second reply while one shows is dropped
     EXPECT_EQ(openCount(), 1u);
     EXPECT_EQ(window.lines()[0], "船长名：船长甲");
+    // Every line stands in the inner panel, above the OK on the panel's bottom edge.
+    turns(1);
+    ASSERT_NE(window.huaWen(), nullptr);
+    ASSERT_NE(window.okButton(), nullptr);
+    const auto panel = window.huaWen()->boundsIn(nullptr);
+    const auto ok = window.okButton()->boundsIn(nullptr);
+    int placed = 0;
+    for (int i = 0; i < window.numChildren(); ++i) {
+        const auto* field = dynamic_cast<const engine::display::TextField*>(window.getChildAt(i));
+        if (!field || field == window.titleField()) continue;
+        const auto box = field->boundsIn(nullptr);
+        EXPECT_TRUE(box.y >= panel.y && box.bottom() <= ok.y)
+            << field->text() << " at " << box.y << ".." << box.bottom() << ", panel from " << panel.y << ", OK from "
+            << ok.y;
+        ++placed;
+    }
+    EXPECT_EQ(placed, 12);
     EXPECT_EQ(window.vipBadge(), nullptr);  // VIP 0
     for (int i = 0; i < 4; ++i) EXPECT_THAT(window.countdownText(i), ::testing::EndsWith("00:00:00"));
     EXPECT_FALSE(window.countdownRunning(2));  // energy full: never starts
