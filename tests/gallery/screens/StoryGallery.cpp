@@ -6,6 +6,7 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/net/data/quest/BuyTiliRes.h"
 #include "client/net/data/quest/QuestData.h"
 #include "client/net/data/quest/RandEventRes.h"
 #include "client/net/data/quest/SweepMissionRes.h"
@@ -76,6 +77,13 @@ GALLERY_SCREEN(WarSubPage, completeChapter) {
     showPage("0302");
 }
 
+GALLERY_SCREEN(WarSubPage, mealAndStory) {
+    progress(UNDER_WAY);
+    war::WarSubPage::currentChapterId = 1;
+    data().warData->selectExtendMission = -1;
+    showPage("0302");
+}
+
 GALLERY_SCREEN(JuQingView, firstLine) {
     auto team = std::make_shared<client::net::data::team::TeamRes>();
     team->fromObject(Json::parse(R"({"team": {"members": [{"role": {"role_id": 10000001}}]}})"));
@@ -87,6 +95,24 @@ GALLERY_SCREEN(JuQingView, firstLine) {
 GALLERY_SCREEN(TiLiAddPopWindow, noMeals) {
     progress(UNDER_WAY);
     openWindow(std::make_unique<pop::TiLiAddPopWindow>());
+}
+
+GALLERY_SCREEN(TiLiAddPopWindow, twoOfSixEaten) {
+    progress(UNDER_WAY);
+    data().player->vip = 5;
+    auto& window = openWindow(std::make_unique<pop::TiLiAddPopWindow>());
+    auto meals = std::make_shared<client::net::data::quest::BuyTiliRes>();
+    meals->used = 2;
+    meals->total = 6;
+    data().warData->onBuyTiliResult(meals);
+    window.refreshTili();
+}
+
+GALLERY_SCREEN(QuestTimePopWindow, resetForVipThree) {
+    progress(UNDER_WAY);
+    data().player->vip = 3;
+    openWindow(std::make_unique<war::QuestTimePopWindow>(
+        Json{{"chapter", 1}, {"id", 0}, {"challengeTimes", 10}, {"refreshCount", 0}}));
 }
 
 GALLERY_SCREEN(QuestTimePopWindow, resetOffer) {
