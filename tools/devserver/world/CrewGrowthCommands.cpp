@@ -2,6 +2,7 @@
 // a member from souls, experience transfer and soul breakthrough. The rules read the client's
 // own tables (Role, Exp, TeShu), so the costs the client shows are the ones charged here, and
 // every change of the crew rides on the reply as the member and soul pushes.
+#include <cstdint>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -102,7 +103,8 @@ Json trainDelta(Json& growth, int type, int cnt) {
     Json delta = Json::object();
     int draw = growth.value("draws", 0);
     for (const char* attr : ATTRS) {
-        draw = (draw * 1103515245 + 12345) & 0x7fffffff;
+        // Unsigned, so the step wraps as the sequence means it to instead of overflowing.
+        draw = int((std::uint32_t(draw) * 1103515245u + 12345u) & 0x7fffffffu);
         const int spread = type == 1 ? 9 : 13;
         const int low = type == 1 ? -2 : -6;
         delta[attr] = (low + draw % spread) * cnt;

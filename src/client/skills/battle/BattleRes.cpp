@@ -51,6 +51,7 @@ BattleRes::~BattleRes() { clear(); }
 void BattleRes::addRes(int type, const std::string& url) {
     if (find(url)) return;
     _items.push_back(std::make_unique<BattleResItem>(type, url));
+    _byUrl.emplace(url, _items.back().get());
 }
 
 void BattleRes::startLoad() {
@@ -83,9 +84,8 @@ void BattleRes::startLoad() {
 void BattleRes::itemDone() { startLoad(); }
 
 BattleResItem* BattleRes::find(const std::string& url) const {
-    for (const auto& item : _items)
-        if (item->resUrl() == url) return item.get();
-    return nullptr;
+    const auto it = _byUrl.find(url);
+    return it != _byUrl.end() ? it->second : nullptr;
 }
 
 std::shared_ptr<const engine::display::TextureAtlas> BattleRes::getAtlas(const std::string& url) const {
@@ -141,6 +141,7 @@ void BattleRes::clear() {
         engine::core::Graveyard::instance().bury(std::move(item));
     }
     _items.clear();
+    _byUrl.clear();
     _pairAtlases.clear();
     _position = -1;
     _nextAsked = false;

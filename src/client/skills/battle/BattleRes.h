@@ -85,6 +85,8 @@ private:
     void itemDone();
 
     std::vector<std::unique_ptr<BattleResItem>> _items;
+    // The items by their path, so adding and finding one does not walk the whole list.
+    std::map<std::string, BattleResItem*, std::less<>> _byUrl;
     int _position = -1;
     std::function<void()> _okFunc;
     std::map<std::string, std::shared_ptr<const engine::display::TextureAtlas>, std::less<>> _pairAtlases;
