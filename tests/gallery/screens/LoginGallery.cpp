@@ -1,13 +1,18 @@
 // The login page's server list, the account form pages and the choice of the first crew member.
+#include <functional>
+
 #include "client/ui/components/KLButton.h"
+#include "client/ui/displays/login/ChannelButton.h"
 #include "client/ui/displays/login/LoginPage.h"
 #include "client/ui/displays/login/SelectPlayerPage.h"
 #include "engine/codec/Json.h"
+#include "engine/display/Image.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
 namespace {
 
+using client::ui::displays::login::ChannelButton;
 using client::ui::displays::login::LoginPage;
 using client::ui::displays::login::SelectPlayerPage;
 using Json = engine::codec::Json;
@@ -25,6 +30,18 @@ GALLERY_SCREEN(LoginPage, servers) {
     }
     login->showChanelView({{"last_login", 3}, {"logined", Json::array({3, 1})}, {"servers", servers}});
     settleFrames();
+    // The badges' words are checked against the server names beside them.
+    std::function<void(engine::display::DisplayObject&)> markBadges = [&](engine::display::DisplayObject& o) {
+        auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o);
+        for (int i = 0; c && i < c->numChildren(); ++i) {
+            engine::display::DisplayObject* child = c->getChildAt(i);
+            if (dynamic_cast<ChannelButton*>(c) && dynamic_cast<engine::display::Image*>(child))
+                pictureWords(*child, "badge");
+            else if (child)
+                markBadges(*child);
+        }
+    };
+    markBadges(*stage);
 }
 
 // The middle slot picked: its four values and its OK button show in place of its wish.

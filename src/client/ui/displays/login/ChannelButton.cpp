@@ -39,8 +39,11 @@ ChannelButton::ChannelButton(engine::codec::Json entry, const Atlas& atlas, OnTa
                                  .hAlign = engine::display::TextField::HAlign::CENTER,
                                  .wordWrap = false,
                                  .markup = false};
-    auto& name =
-        build.text(nameOf(_data), {0, CAPTION_TOP, size.width, kit::Builder::toDesign(caption.size) * 1.6f}, caption);
+    // A badge on the top-right corner would cover the name's end: the name is centred in what
+    // the badge leaves free of the button's width.
+    const float badgeWidth = _badgeName.empty() ? 0 : build.regionSize(_badgeName).width;
+    auto& name = build.text(
+        nameOf(_data), {0, CAPTION_TOP, size.width - badgeWidth, kit::Builder::toDesign(caption.size) * 1.6f}, caption);
     name.setTouchable(false);
     _caption = &name;
     if (!_badgeName.empty())
