@@ -13,6 +13,10 @@ namespace {
 constexpr int OUTPUT_FREQUENCY = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int OUTPUT_CHUNK_SIZE = 2048;
+// On the dummy driver nothing is heard, so the buffer's length only sets how long closing the
+// device takes: SDL's audio thread finishes its current buffer and then waits two more before
+// it ends, which on 2048 samples held every exit (and every headless run) about 140 ms.
+constexpr int SILENT_CHUNK_SIZE = 256;
 constexpr int SOUND_CHANNELS = 16;
 constexpr const char* DUMMY_DRIVER = "dummy";
 
@@ -46,9 +50,11 @@ bool AudioDevice::openOn(const char* driver) {
     if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     ownsSubsystem_ = true;
-    if (Mix_OpenAudio(OUTPUT_FREQUENCY, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, OUTPUT_CHUNK_SIZE) != 0) return false;
-    Mix_AllocateChannels(SOUND_CHANNELS);
     const char* current = SDL_GetCurrentAudioDriver();
+    const bool silent = current && std::strcmp(current, DUMMY_DRIVER) == 0;
+    const int chunk = silent ? SILENT_CHUNK_SIZE : OUTPUT_CHUNK_SIZE;
+    if (Mix_OpenAudio(OUTPUT_FREQUENCY, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, chunk) != 0) return false;
+    Mix_AllocateChannels(SOUND_CHANNELS);
     driver_ = current ? current : "";
     open_ = true;
     audible_ = driver_ != DUMMY_DRIVER;
