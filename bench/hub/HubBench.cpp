@@ -1,6 +1,8 @@
 // The push channel's hot paths, per call: a push under a key with five registered screens on
 // the page board (store, lookups and five setData calls), and a stat push of ten ids (the
 // record patched and its delayed push re-armed). Bytes allocated per call are reported.
+// Beside them, the server-kept user data map: a member read and a member set, on a map of
+// 16 members and of 4,000, whose times must not grow with the map.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/TakesKey.h"
 #include "../common/AllocationCounter.h"
@@ -97,6 +100,22 @@ void BM_StatPushOfTenIds(benchmark::State& state) {
     reportBytes(state, before);
 }
 BENCHMARK(BM_StatPushOfTenIds);
+
+// Arg: the members in the map; the key asked for is the last one, which a walk would reach last.
+void BM_UserDataReadAndSet(benchmark::State& state) {
+    using client::ui::common::DataPersistenceServer;
+    testsupport::ScopedSession session;
+    const int members = static_cast<int>(state.range(0));
+    Json config = Json::object();
+    for (int i = 0; i < members; ++i) config["key" + std::to_string(i)] = "v";
+    DataPersistenceServer::onInit(std::make_shared<Json>(Json{{"config", std::move(config)}}));
+    const std::string last = "key" + std::to_string(members - 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DataPersistenceServer::getValueForKey(last));
+        benchmark::DoNotOptimize(DataPersistenceServer::setKeyValue(last, "w"));
+    }
+}
+BENCHMARK(BM_UserDataReadAndSet)->Arg(16)->Arg(4000);
 
 }  // namespace
 
