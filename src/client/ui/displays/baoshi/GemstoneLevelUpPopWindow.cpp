@@ -59,39 +59,50 @@ void GemstoneLevelUpPopWindow::configUI() {
     const auto info = GemStoneDataManger::stoneInfo(_row.itemid);
     if (!info) return;
     _mergeReqNum = GemStoneDataManger::mergeReqNum();
-    const Builder window(*this, getAtlas(ATLAS), _subscriptions, contentBox());
+    // Everything stands on the inner panel: the gem header at its top left corner, the OK
+    // button centred on its bottom edge and the preview just above that button.
+    const kit::Box inner = panelBox();
+    const Builder window(*this, getAtlas(ATLAS), _subscriptions, inner);
     const Builder icons = window.withAtlas(GameUI::atlas_icon());
 
-    window.add(std::make_unique<GemStoneCell>(_row.itemid, -1, false), 20, 110);
+    window.add(std::make_unique<GemStoneCell>(_row.itemid, -1, false), 15, 15);
     kit::TextStyle name = kit::styles::windowBold();
     name.markup = false;
-    window.text(info->name, {125, 110, 400, 30}, name);
+    window.text(info->name, {120, 15, window.width() - 135, 30}, name);
     kit::TextStyle desc = kit::styles::windowBody();
     desc.markup = false;
-    window.text(info->desc, {125, 145, window.width() - 145, 50}, desc);
-    iconLabel(icons, "level", std::to_string(_row.lv), kit::at(125, 200), 100);
-    window.text("数量：" + std::to_string(_row.quantity), {235, 198, 200, 30}, kit::styles::windowBody());
+    window.text(info->desc, {120, 50, window.width() - 135, 50}, desc);
+    iconLabel(icons, "level", std::to_string(_row.lv), kit::at(120, 105), 100);
+    window.text("数量：" + std::to_string(_row.quantity), {230, 103, 200, 30}, kit::styles::windowBody());
 
-    window.text("请输入数量", {0, 250, window.width(), 30}, kit::styles::windowCentred());
+    window.text("请输入数量", {0, 150, window.width(), 30}, kit::styles::windowCentred());
     const Builder second = window.withAtlas(GameUI::atlas_icon2());
     const float boxX = (window.width() - 120) / 2;
-    second.nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}, {boxX, 290, 120, 56});
+    second.nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}, {boxX, 190, 120, 56});
     kit::TextStyle number = kit::styles::windowCentred();
     number.vAlign = engine::display::TextField::VAlign::CENTER;
-    _countText = &window.text("0", {boxX, 290, 120, 56}, number);
+    _countText = &window.text("0", {boxX, 190, 120, 56}, number);
     kit::Look minus = kit::looks::skinned("btn_jian_click", "btn_jian_clicked");
     minus.skins = getAtlas(ATLAS);
-    _minus = &window.button(minus, kit::at(boxX - 10 - 56, 290), [this] { onTlistener(false); });
+    _minus = &window.button(minus, kit::at(boxX - 10 - 56, 190), [this] { onTlistener(false); });
     kit::Look plus = kit::looks::skinned("btn_jia_click", "btn_jia_clicked");
     plus.skins = getAtlas(ATLAS);
-    _plus = &window.button(plus, kit::at(boxX + 120 + 10, 290), [this] { onTlistener(true); });
-    window.text("(每" + std::to_string(_mergeReqNum) + "个低级宝石合成一个高级宝石)", {0, 356, window.width(), 30},
+    _plus = &window.button(plus, kit::at(boxX + 120 + 10, 190), [this] { onTlistener(true); });
+    window.text("(每" + std::to_string(_mergeReqNum) + "个低级宝石合成一个高级宝石)", {0, 256, window.width(), 30},
                 kit::styles::windowCentred());
 
-    const float previewX = (window.width() - 460) / 2;
-    const Builder preview = window.within({previewX, 400, 460, 200});
+    kit::Look ok = kit::looks::redBig("text_ok");
+    ok.icons = GameUI::atlas_popupwindow();
+    components::KLButton& okButton = window.button(ok, kit::bottomCentre(0), [this] { onOk(); });
+    okButton.setY(okButton.y() + okButton.height() / 2);
+    _ok = &okButton;
+
+    constexpr float PREVIEW_WIDTH = 460, PREVIEW_HEIGHT = 200, PREVIEW_GAP = 10;
+    const float okTop = Builder::toDesign(okButton.y()) - inner.y;
+    const Builder preview = window.within({(window.width() - PREVIEW_WIDTH) / 2, okTop - PREVIEW_GAP - PREVIEW_HEIGHT,
+                                           PREVIEW_WIDTH, PREVIEW_HEIGHT});
     preview.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, preview.fill());
-    preview.text("升级预览", {0, 8, 460, 30}, kit::styles::windowCentred());
+    preview.text("升级预览", {0, 8, PREVIEW_WIDTH, 30}, kit::styles::windowCentred());
     const int next = std::min(_row.lv + 1, GemStoneDataManger::GEMSTONEMAXLEVEL);
     const auto nextInfo = _row.lv + 1 > GemStoneDataManger::GEMSTONEMAXLEVEL
                               ? std::nullopt
@@ -113,10 +124,6 @@ void GemstoneLevelUpPopWindow::configUI() {
               std::to_string(info->attrValue), kit::at(240, 152), 100);
     preview.withAtlas(GameUI::atlas_icon()).image("arrow", 330, 152);
     preview.text(std::to_string(nextInfo ? nextInfo->attrValue : info->attrValue), {370, 152, 90, 28}, centred());
-
-    kit::Look ok = kit::looks::redBig("text_ok");
-    ok.icons = GameUI::atlas_popupwindow();
-    _ok = &window.button(ok, kit::bottomCentre(-60), [this] { onOk(); });
 }
 
 std::pair<std::string, std::string> GemstoneLevelUpPopWindow::countBlock() const {
