@@ -165,7 +165,7 @@ TEST_F(EquipGallery, FenJieResultPopWindow__fourItems) {
     seed();
     openWindow(std::make_unique<client::ui::displays::equip::FenJieResultPopWindow>(*record<equip::EquipSmeltRes>(
         Json::parse(R"({"yinbi": 1200, "equips": ["u1", "u2"], "items": [{"itemid": 25010001, "quantity": 2},
-            {"itemid": 25010002, "quantity": 1}, {"itemid": 25010003, "quantity": 3}, {"itemid": 27010001, "quantity": 1}]})"))));
+            {"itemid": 25010002, "quantity": 1}, {"itemid": 25080001, "quantity": 3}, {"itemid": 25080002, "quantity": 1}]})"))));
 }
 
 TEST_F(EquipGallery, EquipSelectPage__weapons) {
