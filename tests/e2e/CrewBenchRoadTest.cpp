@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "client/net/data/item/ItemBagData.h"
 // Last: their namespace client::ui::common would hide client::common in the headers above.
+#include "CrewPicker.h"
 #include "NewPlayerRoad.h"
 #include "client/ui/common/DataPersistenceServer.h"
 
@@ -129,12 +130,8 @@ TEST_F(CrewBenchRoadTest, ABenchSlotIsActivatedInOrderAndTakesAMemberFromThePick
     ASSERT_TRUE(waitFor([&] { return page<RoleSelectPage>() && page<RoleSelectPage>()->list(); }));
     waitMs(600);
     EXPECT_TRUE(data().teamData->isSubTeam);
-    RoleSelectPage* picker = page<RoleSelectPage>();
-    ASSERT_FALSE(picker->rows().empty());
-    const int picked = picker->rows()[0].role_id;
-    engine::testing::validateAll(*stage);
-    ASSERT_TRUE(tapOn(picker->list()->cellAt(0)));
-    ASSERT_TRUE(tapOn(picker->okButton()));
+    const int picked = e2e::pickFirstCrewMember(*stage, *page<RoleSelectPage>(), [this](auto* object) { return tapOn(object); });
+    ASSERT_NE(picked, 0);
     ASSERT_TRUE(waitFor([&] { return slot(0) == picked; }));
     EXPECT_EQ(commands(9, 10).back()["roleId"], picked);
     EXPECT_FALSE(data().teamData->isSubTeam);

@@ -1,7 +1,9 @@
 // The line-up page end to end on a headless stage, against the local game world over real
 // HTTP, driven by taps and swipes: a new player reaches the home page, opens the line-up from
 // the bottom bar, sees the members the world holds, swipes through the member pages, switches
-// every page to the shells and back, and taps an empty equipment slot of a member.
+// every page to the shells and back, and taps an empty equipment slot of a member; fills an
+// open slot and reorders the line-up; opens a member's information and its talent skill, and
+// changes that member through the crew picker.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -33,6 +35,8 @@
 #include "client/ui/displays/login/SelectetChanelPage.h"
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/displays/team/BuZhenPage.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
+#include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -42,6 +46,7 @@
 #include "engine/display/TextField.h"
 #include "engine/net/HttpClient.h"
 #include "ui/displays/login/LoginFixture.h"
+#include "CrewPicker.h"
 
 namespace {
 
@@ -52,7 +57,10 @@ using client::ui::displays::login::ChannelButton;
 using client::ui::displays::login::LoginPage;
 using client::ui::displays::login::SelectPlayerPage;
 using client::ui::displays::pop::ShowTeamPopWindow;
+using client::ui::components::KLPopUpManager;
+using client::ui::displays::skill::SkillInfoPanel;
 using client::ui::displays::team::BuZhenPage;
+using client::ui::displays::team::RoleInfoPanel;
 using client::ui::displays::team::RoleSelectPage;
 using client::ui::displays::team::TeamPage;
 using client::ui::displays::team::TeamRoleCellRender;
@@ -211,13 +219,9 @@ TEST_F(TeamRoadTest, AnOpenSlotTakesAMemberFromThePickerAndTheOrderWindowReorder
     ASSERT_TRUE(waitFor([] { return page<RoleSelectPage>() && page<RoleSelectPage>()->list(); }));
     waitMs(600);
     RoleSelectPage* picker = page<RoleSelectPage>();
-    ASSERT_FALSE(picker->rows().empty());
     for (const auto& row : picker->rows()) EXPECT_FALSE(data().teamData->isInTeam(row.role_id)) << row.role_id;
-    const int picked = picker->rows()[0].role_id;
-    engine::testing::validateAll(*stage);
-    ASSERT_TRUE(tapOn(picker->list()->cellAt(0)));
-    EXPECT_EQ(picker->selected(), 0);
-    ASSERT_TRUE(tapOn(picker->okButton()));
+    const int picked = e2e::pickFirstCrewMember(*stage, *picker, [this](auto* object) { return tapOn(object); });
+    ASSERT_NE(picked, 0);
     ASSERT_TRUE(waitFor([] { return data().teamData->getRoleIdInTeam().size() == 3u; }));
     waitMs(800);
     ASSERT_EQ(commands(9, 2).size(), 1u);
@@ -251,6 +255,60 @@ TEST_F(TeamRoadTest, AnOpenSlotTakesAMemberFromThePickerAndTheOrderWindowReorder
     ASSERT_TRUE(tapOn(order->okButton()));
     waitMs(300);
     EXPECT_EQ(commands(9, 7).size(), 1u);
+}
+
+TEST_F(TeamRoadTest, AMembersInformationShowsItsTalentAndChangesItThroughThePicker) {
+    reachHome();
+    TeamPage* team = openFromBottomBar();
+    ASSERT_NE(team, nullptr);
+    ASSERT_TRUE(waitFor([] { return data().get(ClientDataType::ROLE_BAG_DATA) != nullptr; }));
+
+    // The seeded member's figure on the second page opens its information window.
+    team->selectRole(1);
+    waitMs(300);
+    engine::testing::validateAll(*stage);
+    ASSERT_TRUE(tapOn(team->memberPages()[1]->figure()));
+    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<RoleInfoPanel>() != nullptr; }));
+    waitMs(600);
+    RoleInfoPanel* info = KLPopUpManager::getPopUpByClassName<RoleInfoPanel>();
+    EXPECT_EQ(info->role().role_id, 10000005);
+    EXPECT_EQ(info->changeCaption(), "txt_changemember");
+
+    // Its talent opens the skill window over it, to be read and closed.
+    engine::testing::validateAll(*stage);
+    ASSERT_TRUE(tapOn(info->skillIcon()));
+    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<SkillInfoPanel>() != nullptr; }));
+    waitMs(600);
+    SkillInfoPanel* skill = KLPopUpManager::getPopUpByClassName<SkillInfoPanel>();
+    EXPECT_EQ(skill->index(), RoleInfoPanel::VIEW_SKILL_SLOT);
+    EXPECT_EQ(skill->skill().itemid, info->skillIcon()->skillId());
+    ASSERT_TRUE(tapOn(skill->changeButton()));
+    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<SkillInfoPanel>() == nullptr; }));
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<RoleInfoPanel>(), info);
+
+    // The change button leads to the picker for the member's own position.
+    engine::testing::validateAll(*stage);
+    ASSERT_TRUE(tapOn(info->changeButton()));
+    ASSERT_TRUE(waitFor([] { return page<RoleSelectPage>() && page<RoleSelectPage>()->list(); }));
+    waitMs(600);
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<RoleInfoPanel>(), nullptr);
+    EXPECT_EQ(data().roleData->selectRolePos, 1);
+    EXPECT_FALSE(data().teamData->isSubTeam);
+    const int picked = e2e::pickFirstCrewMember(*stage, *page<RoleSelectPage>(), [this](auto* object) { return tapOn(object); });
+    ASSERT_NE(picked, 0);
+    ASSERT_TRUE(waitFor([&] {
+        const auto ids = data().teamData->getRoleIdInTeam();
+        return ids.size() > 1 && ids[1] == picked;
+    }));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(commands(9, 2).size(), 1u);
+    EXPECT_EQ(commands(9, 2)[0]["teamMember"], 1);
+    EXPECT_EQ(commands(9, 2)[0]["role"], picked);
+    // The world kept the change: the line-up page shows the new member in the old one's place.
+    team = page<TeamPage>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->memberPages()[1]->entry().role_id, picked);
+    EXPECT_FALSE(data().teamData->isInTeam(10000005));
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ void storeCrew() {
     player->level = 20;
     data.player = player;
     auto bag = std::make_shared<client::net::data::role::RoleBagData>();
-    bag->fromObject({{"roles", {roleJson(10000005, 66), roleJson(10000006, 41), roleJson(10000009, 45)}}});
+    Json cultivated = roleJson(10000009, 45);
+    cultivated["biguan_level"] = 2;
+    bag->fromObject({{"roles", {roleJson(10000005, 66), roleJson(10000006, 41), cultivated}}});
     data.save(client::game::dataCenter::ClientDataType::ROLE_BAG_DATA, bag);
 }
 
@@ -44,6 +46,18 @@ GALLERY_SCREEN(RoleInfoPanel, ownMember) {
     client::net::data::role::RoleData role;
     role.fromObject(roleJson(10000005, 30));
     openWindow(std::make_unique<client::ui::displays::team::RoleInfoPanel>(role));
+}
+
+// The talent icon's skill window over the member's, with the cultivation bonus of level 2.
+GALLERY_SCREEN(RoleInfoPanel, talentSkill) {
+    storeCrew();
+    client::net::data::role::RoleData role;
+    role.fromObject(roleJson(10000009, 45));
+    auto& panel = openWindow(std::make_unique<client::ui::displays::team::RoleInfoPanel>(role));
+    panel.onSkill();
+    settleFrames();
+    // The skill window covers the member's; the checks look at the top one alone.
+    panel.setVisible(false);
 }
 
 GALLERY_SCREEN(YuanPopWindow, bonds) {
@@ -83,6 +97,16 @@ GALLERY_SCREEN(BuyItemPopWindow, quickBuy) {
 GALLERY_SCREEN(TeamRoleAddExpPopWindow, expCard) {
     storeCrew();
     openWindow(std::make_unique<client::ui::displays::kuafu::TeamRoleAddExpPopWindow>(24000081));
+}
+
+GALLERY_SCREEN(TeamRoleAddExpPopWindow, cultivation) {
+    storeCrew();
+    openWindow(std::make_unique<client::ui::displays::kuafu::TeamRoleAddExpPopWindow>(0, false, true));
+}
+
+GALLERY_SCREEN(TeamRoleAddExpPopWindow, fishing) {
+    storeCrew();
+    openWindow(std::make_unique<client::ui::displays::kuafu::TeamRoleAddExpPopWindow>(0, true));
 }
 
 GALLERY_SCREEN(TeamRoleAddExpResultPopWindow, result) {

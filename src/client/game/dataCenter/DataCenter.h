@@ -40,8 +40,12 @@ class WarDataManager;
 }  // namespace client::ui::data
 namespace client::net::data::player {
 class PlayerData;
+class RoleBiguanRes;
 class TiliRecoverRes;
 }  // namespace client::net::data::player
+namespace client::ui::data::crew {
+struct FishingPick;
+}  // namespace client::ui::data::crew
 namespace client::ui::data {
 class InfoPopDataManager;
 }  // namespace client::ui::data
@@ -150,6 +154,13 @@ public:
         // A gem merge was answered: the gem rules hand it to the merge window they opened last,
         // if it is still open.
         std::function<void(const net::data::equip::MergeStoneRes&)> onMergeStoneRes;
+        // The crew pick-and-use window's pick for the activities page, taken only while that
+        // page is on stage: the member going into cultivation ("xiulianSelectRole": its cell
+        // shows it in cultivation and starts it), and the member going fishing ("kaorouDianCan":
+        // the fishing data keeps it as its chosen member and its cell shows the bait page).
+        // Each answers whether the page was there to take it; unset, nothing takes it.
+        std::function<bool(std::shared_ptr<net::data::player::RoleBiguanRes>)> xiulianSelectRole;
+        std::function<bool(const ui::data::crew::FishingPick&)> kaorouDianCan;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;

@@ -9,11 +9,13 @@
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/ItemProcessor.h"
 #include "client/net/data/EcmaConvert.h"
+#include "client/net/data/player/RoleBiguanRes.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/crew/FishingPick.h"
 #include "client/ui/displays/kuafu/TeamRoleAddListRender.h"
 #include "client/ui/displays/team/LineUpWindows.h"
 #include "client/ui/kit/Builder.h"
@@ -35,6 +37,11 @@ constexpr float TIP_HEIGHT = 44;
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
 std::shared_ptr<engine::codec::Json> biguanRow() { return common::dat::DatTool::getDatObj("Biguan", "biguan"); }
+
+void notHandedOver(const char* mode, int roleId) {
+    engine::core::Trace::write(std::string("pick-and-use: ") + mode + " pick " + std::to_string(roleId) +
+                               " not handed over: the activities page is not on stage");
+}
 
 }  // namespace
 
@@ -151,13 +158,20 @@ void TeamRoleAddExpPopWindow::runAction(const data::crew::CrewRow& row) {
             }
             return hub.addSystemNotice("此船员修炼所需的" + name + "不足" + std::to_string(cost) + "个");
         }
-        // The cultivation cell of the activities page takes the pick once that page exists.
-        return engine::core::Trace::write("pick-and-use: cultivation pick " + std::to_string(row.role_id) +
-                                          " has no activities page to go to");
+        auto pick = std::make_shared<net::data::player::RoleBiguanRes>();
+        pick->roleId = row.role_id;
+        pick->delay = 1;
+        const auto& give = dataCentre().hooks.xiulianSelectRole;
+        if (!give || !give(std::move(pick))) notHandedOver("cultivation", row.role_id);
+        return;
     }
-    if (_iskaorou)
-        return engine::core::Trace::write("pick-and-use: fishing pick " + std::to_string(row.role_id) +
-                                          " has no activities page to go to");
+    if (_iskaorou) {
+        // The fishing cap is the fishing cell's to check: a member at it is handed over too.
+        const data::crew::FishingPick pick{row.role_id, row.potentialOfTea, row.totalPotentialOfTea};
+        const auto& give = dataCentre().hooks.kaorouDianCan;
+        if (!give || !give(pick)) notHandedOver("fishing", row.role_id);
+        return;
+    }
     if (auto* client = data::commandClient("experience card")) client->modItem().requestUseExpCard(_expCardId, row.role_id);
 }
 

@@ -151,18 +151,21 @@ void SkillInfoPanel::buildPicture() {
         components::listRender::EquipRowParts::iconLabel(icons, "gold", std::to_string(_skill.shenjia),
                                                          kit::at(textX + 10, components::SkillBodyCell::HEIGHT - 45));
     }
-    const float stripY = components::SkillBodyCell::HEIGHT - STRIP_HEIGHT;
+    // The seclusion label takes a second line of the strip: the attribute's text fills the first.
+    const bool secluded = _biguan && _biguan->biguan_level.value_or(0) > 0;
+    const float stripHeight = secluded ? STRIP_HEIGHT + LINE_HEIGHT + 10 : STRIP_HEIGHT;
+    const float stripY = components::SkillBodyCell::HEIGHT - stripHeight;
     inner.nine(GameUI::atlas_icon2(), "alphaBg", {10, 10, 1, 1},
-               {0, stripY, components::SkillBodyCell::WIDTH, STRIP_HEIGHT});
+               {0, stripY, components::SkillBodyCell::WIDTH, stripHeight});
     lightIconLabel(icons, "level", std::to_string(_skill.level), kit::at(10, stripY + 15), 80);
     const rules::AttrLabel attr = rules::attrLabel(_skill.itemid, _skill.level);
     _attrText = attr.text;
     lightIconLabel(icons, attr.icon, attr.text, kit::at(95, stripY + 15), 200);
-    if (_biguan && _biguan->biguan_level.value_or(0) > 0) {
+    if (secluded) {
         const auto row = _biguan->biguan.value_or(engine::codec::Json::object());
         _biguanText = std::to_string(biguanValue(*_biguan));
         lightIconLabel(icons, rules::biguanIcon(row.is_object() ? rules::text(row, "attrType") : std::string()),
-                       _biguanText, kit::at(220, stripY + 15), 80);
+                       _biguanText, kit::at(95, stripY + 15 + LINE_HEIGHT + 10), 200);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "client/ui/displays/team/RoleInfoPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/display/Image.h"
 #include "client/croe/GameHandle.h"
@@ -196,7 +197,10 @@ void RoleInfoPanel::onSkill() {
     net::data::skill::SkillData skill;
     skill.itemid = intOf(row, "skill_id");
     skill.level = _role.skill_level > 1 ? _role.skill_level : 1;
-    openSkillInfo(skill, VIEW_SKILL_SLOT);
+    // Shown only, over this window, with the member's cultivation bonus when it has one.
+    std::optional<data::RoleDataManger::XiuLianInfo> biguan;
+    if (auto& crew = dataCentre().roleData) biguan = crew->getXiuLianInfoByRoleId(_role.role_id);
+    openSkillInfo(skill, VIEW_SKILL_SLOT, std::move(biguan));
 }
 
 void RoleInfoPanel::dispose() {

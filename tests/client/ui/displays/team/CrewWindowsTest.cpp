@@ -6,7 +6,10 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/item/ItemBagData.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/net/data/player/RoleBiguanRes.h"
+#include "client/net/data/role/RoleBagData.h"
 #include "client/net/data/team/TeamMember.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/components/KLButton.h"
@@ -15,7 +18,11 @@
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/data/crew/BondLines.h"
+#include "client/ui/data/crew/FishingPick.h"
+#include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
+#include "client/ui/displays/kuafu/TeamRoleAddListRender.h"
 #include "client/ui/displays/pop/YuanPopWindow.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "ui/displays/login/LoginFixture.h"
 
@@ -24,7 +31,11 @@ namespace {
 using client::game::dataCenter::ClientDataType;
 using client::ui::components::KLPopUpManager;
 using client::ui::data::crew::BondLine;
+using client::ui::data::crew::FishingPick;
+using client::ui::displays::kuafu::TeamRoleAddExpPopWindow;
+using client::ui::displays::kuafu::TeamRoleAddListRender;
 using client::ui::displays::pop::YuanPopWindow;
+using client::ui::displays::skill::SkillInfoPanel;
 using client::ui::displays::team::RoleInfoPanel;
 using Json = engine::codec::Json;
 
@@ -161,6 +172,124 @@ TEST_F(CrewWindowsTest, TheChangeButtonRecordsThePositionOfTheMemberItShows) {
     panel->closeWindow();
     waitMs(100);
     EXPECT_FALSE(team.isSubTeam);
+}
+
+TEST_F(CrewWindowsTest, TheTalentIconShowsItsSkillOverTheWindowWithTheCultivationBonus) {
+    // Member 10000005's talent is 21010001; its cultivation row gives 30 attack, 15 more a level.
+    struct Case {
+        int skillLevel;
+        int biguanLevel;
+        int shownLevel;
+        std::string bonus;
+    } cases[] = {{0, 0, 1, ""}, {1, 1, 1, "30"}, {4, 3, 4, "60"}};
+    for (const Case& c : cases) {
+        auto member = role(10000005, 10);
+        member.skill_level = c.skillLevel;
+        member.biguan_level = c.biguanLevel;
+        auto bag = std::make_shared<client::net::data::role::RoleBagData>();
+        ASSERT_TRUE(bag->fromObject({{"roles",
+                                      {{{"role_id", 10000005}, {"skill_level", c.skillLevel},
+                                        {"biguan_level", c.biguanLevel}}}}}));
+        data().save(ClientDataType::ROLE_BAG_DATA, bag);
+        RoleInfoPanel* panel = open(member);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(tapOn(panel->skillIcon()));
+        waitMs(400);
+        auto* skill = KLPopUpManager::getPopUpByClassName<SkillInfoPanel>();
+        ASSERT_NE(skill, nullptr) << c.skillLevel;
+        EXPECT_EQ(skill->index(), RoleInfoPanel::VIEW_SKILL_SLOT);
+        EXPECT_EQ(skill->skill().itemid, 21010001);
+        EXPECT_EQ(skill->skill().level, c.shownLevel);
+        EXPECT_EQ(skill->biguanText(), c.bonus) << c.biguanLevel;
+        // Only a close button, and the member's window stays open beneath.
+        EXPECT_EQ(skill->transformButton(), nullptr);
+        EXPECT_EQ(KLPopUpManager::getPopUpByClassName<RoleInfoPanel>(), panel);
+        ASSERT_TRUE(tapOn(skill->changeButton()));
+        waitMs(300);
+        EXPECT_EQ(KLPopUpManager::getPopUpByClassName<SkillInfoPanel>(), nullptr);
+        panel->closeWindow();
+        waitMs(100);
+    }
+}
+
+TEST_F(CrewWindowsTest, CultivationAndFishingPicksGoToTheActivitiesPageOnlyWhileItIsThere) {
+    // Aptitudes: 10000005 and 10000009 are S, 10000004 S too, 10000002 B.
+    auto bag = std::make_shared<client::net::data::role::RoleBagData>();
+    ASSERT_TRUE(bag->fromObject(
+        {{"roles",
+          {{{"role_id", 10000005}, {"level", 45}, {"biguan_level", 8}, {"potentialOfTea", 30}},
+           {{"role_id", 10000009}, {"level", 50}, {"biguan_level", 9}, {"potentialOfTea", 100}},
+           {{"role_id", 10000004}, {"level", 39}, {"biguan_level", 0}, {"potentialOfTea", 0}},
+           {{"role_id", 10000002}, {"level", 60}, {"biguan_level", 0}, {"potentialOfTea", 0}}}}}));
+    data().save(ClientDataType::ROLE_BAG_DATA, bag);
+    auto items = std::make_shared<client::net::data::item::ItemBagData>();
+    ASSERT_TRUE(items->fromObject({{"items", {{{"itemid", 24000003}, {"quantity", 11}}}}}));
+    data().save(ClientDataType::BAG_DATA, items);
+    bool pageShown = true;
+    std::vector<std::pair<int, int>> cultivated;
+    std::vector<FishingPick> fished;
+    data().hooks.xiulianSelectRole = [&](std::shared_ptr<client::net::data::player::RoleBiguanRes> pick) {
+        if (pageShown) cultivated.emplace_back(pick->roleId, pick->delay);
+        return pageShown;
+    };
+    data().hooks.kaorouDianCan = [&](const FishingPick& pick) {
+        if (pageShown) fished.push_back(pick);
+        return pageShown;
+    };
+    // Opens the window in a mode, picks the member and presses OK: the window always closes.
+    const auto pick = [&](bool fishing, int roleId) {
+        KLPopUpManager::addPopUp(std::make_unique<TeamRoleAddExpPopWindow>(0, fishing, !fishing));
+        waitMs(400);
+        auto* window = KLPopUpManager::getPopUpByClassName<TeamRoleAddExpPopWindow>();
+        if (window == nullptr) return std::vector<int>{};
+        std::vector<int> listed;
+        for (const auto& row : window->rows()) listed.push_back(row.role_id);
+        const auto at = std::find(listed.begin(), listed.end(), roleId);
+        if (at != listed.end()) window->select(int(at - listed.begin()));
+        EXPECT_TRUE(tapOn(window->okButton()));
+        waitMs(300);
+        EXPECT_EQ(KLPopUpManager::getPopUpByClassName<TeamRoleAddExpPopWindow>(), nullptr);
+        return listed;
+    };
+
+    // Cultivation lists members of level 40 and up with an S or A grade. Level 9 costs the
+    // table's last count: one token short.
+    EXPECT_EQ(pick(false, 10000005), (std::vector<int>{10000009, 10000005}));
+    EXPECT_TRUE(noticed("此船员修炼所需的修炼丹不足12个"));
+    EXPECT_TRUE(cultivated.empty());
+    items->fromObject({{"items", {{{"itemid", 24000003}, {"quantity", 12}}}}});
+    pick(false, 10000005);
+    EXPECT_EQ(cultivated, (std::vector<std::pair<int, int>>{{10000005, 1}}));
+    // At the last level: only the notice.
+    pick(false, 10000009);
+    EXPECT_TRUE(noticed(TeamRoleAddExpPopWindow::AT_CAP));
+    EXPECT_EQ(cultivated.size(), 1u);
+
+    // Fishing lists everyone and hands over a member at its cap too.
+    EXPECT_EQ(pick(true, 10000009).size(), 4u);
+    EXPECT_EQ(fished, (std::vector<FishingPick>{{10000009, 100, 100}}));
+    // No page on stage: nothing is taken; no pick at all: nothing is asked.
+    pageShown = false;
+    pick(true, 10000005);
+    pick(false, 10000005);
+    pageShown = true;
+    pick(true, 0);
+    EXPECT_EQ(fished.size(), 1u);
+    EXPECT_EQ(cultivated.size(), 1u);
+}
+
+TEST_F(CrewWindowsTest, PickAndUseRowsSayTheCultivationCostAndTheFishingPotential) {
+    client::ui::data::crew::CrewRow row;
+    for (const auto& [biguan, said] : {std::pair{0, "需1个修炼丹"}, std::pair{6, "需8个修炼丹"},
+                                       std::pair{8, "需12个修炼丹"}, std::pair{9, "已达上限"}}) {
+        row.biguan_level = biguan;
+        EXPECT_EQ(TeamRoleAddListRender::cultivationText(row), said) << biguan;
+    }
+    row.potentialOfTea = 59;
+    row.totalPotentialOfTea = 60;
+    EXPECT_EQ(TeamRoleAddListRender::fishingText(row), "可加潜力：59/60");
+    row.potentialOfTea = 60;
+    EXPECT_EQ(TeamRoleAddListRender::fishingText(row), "已达上限");
 }
 
 TEST_F(CrewWindowsTest, TheBondsWindowListsEveryBondAndSpeaksOfTheFirstTwoMissing) {
