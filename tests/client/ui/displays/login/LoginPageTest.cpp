@@ -308,9 +308,16 @@ TEST_F(LoginPageTest, ATapEntersTheServerOncePerTwoSecondsOfItsButtonAndASlideEn
     waitMs(200);
     ASSERT_TRUE(tapOn(&two));
     ASSERT_TRUE(waitFor([&] { return commandLoginsTo(2) == 2; }));
-    // The recent-login post carries the channel number, not the server id.
-    ASSERT_TRUE(waitFor([&] { return posts("recent_login.php") >= 1; }));
-    EXPECT_EQ(server.requestsTo("/account/recent_login.php").front().formValue("server_id"), "2");
+    // The recent-login posts carry the channel number, not the server id. A login's post
+    // replaces the one before it while that is still on its way, so only the last login's
+    // post is sure to arrive.
+    const auto lastRecent = [&] {
+        const auto posted = server.requestsTo("/account/recent_login.php");
+        return posted.empty() ? std::string() : posted.back().formValue("server_id");
+    };
+    ASSERT_TRUE(waitFor([&] { return lastRecent() == "2"; }));
+    for (const auto& post : server.requestsTo("/account/recent_login.php"))
+        EXPECT_TRUE(post.formValue("server_id") == "1" || post.formValue("server_id") == "2");
 }
 
 }  // namespace
