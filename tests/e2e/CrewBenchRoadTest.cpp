@@ -130,7 +130,8 @@ TEST_F(CrewBenchRoadTest, ABenchSlotIsActivatedInOrderAndTakesAMemberFromThePick
     ASSERT_TRUE(waitFor([&] { return page<RoleSelectPage>() && page<RoleSelectPage>()->list(); }));
     waitMs(600);
     EXPECT_TRUE(data().teamData->isSubTeam);
-    const int picked = e2e::pickFirstCrewMember(*stage, *page<RoleSelectPage>(), [this](auto* object) { return tapOn(object); });
+    const int picked =
+        e2e::pickFirstCrewMember(*stage, *page<RoleSelectPage>(), [this](auto* object) { return tapOn(object); });
     ASSERT_NE(picked, 0);
     ASSERT_TRUE(waitFor([&] { return slot(0) == picked; }));
     EXPECT_EQ(commands(9, 10).back()["roleId"], picked);
@@ -147,7 +148,8 @@ TEST_F(CrewBenchRoadTest, AnExperienceCardFromTheBagFeedsThePickedMember) {
     waitMs(500);
     ASSERT_TRUE(tapOn(menu->buttonOf("0105")));
     using client::ui::displays::bag::BagPanel;
-    ASSERT_TRUE(waitFor([&] { return page<BagPanel>() && page<BagPanel>()->list() && page<BagPanel>()->list()->size() > 0; }));
+    ASSERT_TRUE(
+        waitFor([&] { return page<BagPanel>() && page<BagPanel>()->list() && page<BagPanel>()->list()->size() > 0; }));
     auto* list = page<BagPanel>()->list();
     client::ui::kit::Cell* card = nullptr;
     for (std::size_t i = 0; i < list->rows().size() && !card; ++i)
@@ -176,7 +178,8 @@ TEST_F(CrewBenchRoadTest, AnExperienceCardFromTheBagFeedsThePickedMember) {
     picker->select(0);
     const int fed = picker->rows()[0].role_id;
     ASSERT_TRUE(tapOn(picker->okButton()));
-    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<TeamRoleAddExpResultPopWindow>() != nullptr; }));
+    ASSERT_TRUE(
+        waitFor([] { return KLPopUpManager::getPopUpByClassName<TeamRoleAddExpResultPopWindow>() != nullptr; }));
     EXPECT_EQ(commands(7, 5).back()["itemid"], EXP_CARD);
     EXPECT_EQ(commands(7, 5).back()["roleid"], fed);
     EXPECT_EQ(data().bagData->getItemCount(EXP_CARD), cards - 1);

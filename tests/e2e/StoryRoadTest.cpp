@@ -375,8 +375,9 @@ TEST_F(StoryGoldRoadTest, OutOfStaminaTheCookSellsAMealAndAUsedUpMissionIsResetF
     ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<TiLiAddPopWindow>(); }));
     auto* cook = KLPopUpManager::getPopUpByClassName<TiLiAddPopWindow>();
     ASSERT_TRUE(waitFor([&] {
-        return cook->countField() && cook->countField()->text().starts_with(
-                                         "已吃<font color='#FF0000'>0</font>份（最多<font color='#FF0000'>3</font>份）");
+        return cook->countField() &&
+               cook->countField()->text().starts_with(
+                   "已吃<font color='#FF0000'>0</font>份（最多<font color='#FF0000'>3</font>份）");
     }));
     EXPECT_EQ(data().warData->tiliPop.get(), cook);
     EXPECT_EQ(commands(4, 4).size(), fights) << "no fight without stamina";

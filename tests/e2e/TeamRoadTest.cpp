@@ -52,12 +52,12 @@ namespace {
 
 using client::game::dataCenter::ClientDataType;
 using Json = engine::codec::Json;
+using client::ui::components::KLPopUpManager;
 using client::ui::data::PlayerCreateManager;
 using client::ui::displays::login::ChannelButton;
 using client::ui::displays::login::LoginPage;
 using client::ui::displays::login::SelectPlayerPage;
 using client::ui::displays::pop::ShowTeamPopWindow;
-using client::ui::components::KLPopUpManager;
 using client::ui::displays::skill::SkillInfoPanel;
 using client::ui::displays::team::BuZhenPage;
 using client::ui::displays::team::RoleInfoPanel;
@@ -113,12 +113,14 @@ protected:
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(waitFor([&] { return !window->nameInput()->text().empty(); }));
         ASSERT_TRUE(tapOn(window->okButton()));
-        ASSERT_TRUE(waitFor([] { return data().player != nullptr && PlayerCreateManager::current()->nameWindow() == nullptr; }));
+        ASSERT_TRUE(waitFor(
+            [] { return data().player != nullptr && PlayerCreateManager::current()->nameWindow() == nullptr; }));
         ASSERT_TRUE(settle());
         ASSERT_EQ(ui()->nowPageIndex(), "01");
         // A player past the tutorial: its overlay leads nowhere else.
         auto& guide = client::ui::displays::guide::GuideManager::getInstance();
-        for (int step = 0; step < client::ui::displays::guide::GuideManager::STEP_COUNT; ++step) guide.finishOneGuide(step);
+        for (int step = 0; step < client::ui::displays::guide::GuideManager::STEP_COUNT; ++step)
+            guide.finishOneGuide(step);
         guide.hideGuide();
         ASSERT_TRUE(settle());
     }
@@ -294,7 +296,8 @@ TEST_F(TeamRoadTest, AMembersInformationShowsItsTalentAndChangesItThroughThePick
     EXPECT_EQ(KLPopUpManager::getPopUpByClassName<RoleInfoPanel>(), nullptr);
     EXPECT_EQ(data().roleData->selectRolePos, 1);
     EXPECT_FALSE(data().teamData->isSubTeam);
-    const int picked = e2e::pickFirstCrewMember(*stage, *page<RoleSelectPage>(), [this](auto* object) { return tapOn(object); });
+    const int picked =
+        e2e::pickFirstCrewMember(*stage, *page<RoleSelectPage>(), [this](auto* object) { return tapOn(object); });
     ASSERT_NE(picked, 0);
     ASSERT_TRUE(waitFor([&] {
         const auto ids = data().teamData->getRoleIdInTeam();

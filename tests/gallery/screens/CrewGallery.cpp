@@ -25,8 +25,9 @@ namespace {
 using Json = engine::codec::Json;
 
 Json roleJson(int roleId, int level) {
-    return {{"role_id", roleId}, {"level", level}, {"exp", 120}, {"shenjia", 3320}, {"skill_level", 2},
-            {"total_attr", {{"hp", 2924}, {"atk", 516}, {"def", 352}, {"mp", 430}}}};
+    return {{"role_id", roleId}, {"level", level},
+            {"exp", 120},        {"shenjia", 3320},
+            {"skill_level", 2},  {"total_attr", {{"hp", 2924}, {"atk", 516}, {"def", 352}, {"mp", 430}}}};
 }
 
 void storeCrew() {
@@ -73,9 +74,15 @@ GALLERY_SCREEN(RoleGetView, bonusBoard) {
     showPage("06010105");
     client::net::data::cashshop::RecruitRes res;
     res.fromObject({{"item_id", 10000005},
-                    {"bonus", {{"pos", 2}, {"items", {{{"itemid", -1}, {"quantity", 50}}, {{"itemid", -2}, {"quantity", 3000}},
-                                                      {{"itemid", 11000005}, {"quantity", 4}}, {{"itemid", 21010001}, {"quantity", 1}},
-                                                      {{"itemid", 22010001}, {"quantity", 1}}, {{"itemid", 11000006}, {"quantity", 2}}}}}}});
+                    {"bonus",
+                     {{"pos", 2},
+                      {"items",
+                       {{{"itemid", -1}, {"quantity", 50}},
+                        {{"itemid", -2}, {"quantity", 3000}},
+                        {{"itemid", 11000005}, {"quantity", 4}},
+                        {{"itemid", 21010001}, {"quantity", 1}},
+                        {{"itemid", 22010001}, {"quantity", 1}},
+                        {{"itemid", 11000006}, {"quantity", 2}}}}}}});
     if (auto* view = client::ui::displays::team::RoleGetView::onStage()) {
         view->setData("", res);
         view->reveal();
@@ -89,9 +96,12 @@ GALLERY_SCREEN(NoticePopWindow2, benchConfirm) {
 }
 
 GALLERY_SCREEN(BuyItemPopWindow, quickBuy) {
-    const Json row = {{"itemid", 24000067}, {"origPrice", 20}, {"discountPrice", 15},
+    const Json row = {{"itemid", 24000067},
+                      {"origPrice", 20},
+                      {"discountPrice", 15},
                       {"data", {{"info", {{"name", "守护之泪"}, {"desc", "激活守护之阵的位置时消耗。"}}}}}};
-    openWindow(std::make_unique<client::ui::displays::subTeam::BuyItemPopWindow>(Json{{"poolid", -1}, {"itemData", row}}, 3));
+    openWindow(
+        std::make_unique<client::ui::displays::subTeam::BuyItemPopWindow>(Json{{"poolid", -1}, {"itemData", row}}, 3));
 }
 
 GALLERY_SCREEN(TeamRoleAddExpPopWindow, expCard) {

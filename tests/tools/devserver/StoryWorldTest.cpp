@@ -113,9 +113,9 @@ TEST_F(StoryWorldTest, TheMealWaitsForThreeStarsEverywhereAndStaminaMealsForGold
 class StoryNextDayTest : public StoryWorldTest {
 protected:
     void SetUp() override {
-        options.stateDir = std::filesystem::temp_directory_path() /
-                           ("tolvane-story-" + std::to_string(getpid()) + "-" +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        options.stateDir =
+            std::filesystem::temp_directory_path() / ("tolvane-story-" + std::to_string(getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(options.stateDir);
         StoryWorldTest::SetUp();
     }
@@ -182,7 +182,8 @@ TEST(StorySeedTest, EveryMissionOfTheWorldHasItsRowsInTheStaticTables) {
             const Json& seed = missions[m];
             const Json& row = quest[chapter]["missions"][std::to_string(m)];
             const std::string where = chapter + "/" + std::to_string(m);
-            for (const char* key : {"tili", "challenge", "bossLevel", "mobid"}) EXPECT_EQ(row[key], seed[key]) << where << key;
+            for (const char* key : {"tili", "challenge", "bossLevel", "mobid"})
+                EXPECT_EQ(row[key], seed[key]) << where << key;
             const std::string mobId = std::to_string(seed["mobid"].get<int>());
             EXPECT_EQ(drop[mobId]["exp"], seed["reward"]["weiwang"]) << where;
             EXPECT_EQ(drop[mobId]["money"], seed["reward"]["yinbi"]) << where;

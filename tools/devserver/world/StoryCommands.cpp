@@ -187,8 +187,8 @@ Json fight(GameWorld& world, Command& command) {
     state["fights"] = fights;
 
     const LineUp theirs = lineUpOf(seed->value("crewName", std::string("海盗")), seed->value("enemies", Json::array()));
-    FightOutcome outcome = makeFight(ours, theirs, fightSeed({player.playerId, TYPE_QUEST, chapter, mission, fights}),
-                                     TYPE_QUEST);
+    FightOutcome outcome =
+        makeFight(ours, theirs, fightSeed({player.playerId, TYPE_QUEST, chapter, mission, fights}), TYPE_QUEST);
     spend(world, player, mine, tili);
     Gain gain;
     if (outcome.won) {

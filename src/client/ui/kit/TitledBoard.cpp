@@ -22,8 +22,8 @@ constexpr float PAGE_CONTENT_TOP = 80;
 }  // namespace
 
 Box board(float top) {
-    const int height = utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight
-                                                              : utils::Constants::StageHeight;
+    const int height =
+        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
     return {0, top, Builder::stageSize().width, Builder::toDesign(static_cast<float>(height)) - top};
 }
 

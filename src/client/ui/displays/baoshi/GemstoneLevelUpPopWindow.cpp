@@ -99,8 +99,8 @@ void GemstoneLevelUpPopWindow::configUI() {
 
     constexpr float PREVIEW_WIDTH = 460, PREVIEW_HEIGHT = 200, PREVIEW_GAP = 10;
     const float okTop = Builder::toDesign(okButton.y()) - inner.y;
-    const Builder preview = window.within({(window.width() - PREVIEW_WIDTH) / 2, okTop - PREVIEW_GAP - PREVIEW_HEIGHT,
-                                           PREVIEW_WIDTH, PREVIEW_HEIGHT});
+    const Builder preview = window.within(
+        {(window.width() - PREVIEW_WIDTH) / 2, okTop - PREVIEW_GAP - PREVIEW_HEIGHT, PREVIEW_WIDTH, PREVIEW_HEIGHT});
     preview.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, preview.fill());
     preview.text("升级预览", {0, 8, PREVIEW_WIDTH, 30}, kit::styles::windowCentred());
     const int next = std::min(_row.lv + 1, GemStoneDataManger::GEMSTONEMAXLEVEL);

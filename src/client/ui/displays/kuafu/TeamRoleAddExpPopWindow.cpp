@@ -46,7 +46,10 @@ void notHandedOver(const char* mode, int roleId) {
 }  // namespace
 
 TeamRoleAddExpPopWindow::TeamRoleAddExpPopWindow(int expCardId, bool iskaorou, bool isXiuLian)
-    : components::KLPopupWindow(true, false), _expCardId(expCardId), _iskaorou(iskaorou), _isXiuLian(isXiuLian),
+    : components::KLPopupWindow(true, false),
+      _expCardId(expCardId),
+      _iskaorou(iskaorou),
+      _isXiuLian(isXiuLian),
       _pool(common::image::ResTexturePool::getInstance().addOnePool([this] {
           if (auto* rows = _list.get()) rows->flatten();
       })) {
@@ -65,7 +68,9 @@ long long TeamRoleAddExpPopWindow::cultivationToken() {
     const auto row = biguanRow();
     if (!row || !row->is_object() || !row->contains("info")) return 0;
     const auto& info = (*row)["info"];
-    return info.is_object() && info.contains("reqItemId") ? static_cast<long long>(EcmaConvert::toNumber(info["reqItemId"])) : 0;
+    return info.is_object() && info.contains("reqItemId")
+               ? static_cast<long long>(EcmaConvert::toNumber(info["reqItemId"]))
+               : 0;
 }
 
 int TeamRoleAddExpPopWindow::cultivationCost(int biguanLevel) {
@@ -74,7 +79,8 @@ int TeamRoleAddExpPopWindow::cultivationCost(int biguanLevel) {
     if (!row || !row->is_object() || !row->contains("cost")) return 1;
     const auto& cost = (*row)["cost"];
     if (cost.is_array() && level < static_cast<int>(cost.size())) return EcmaConvert::toInt32(cost[std::size_t(level)]);
-    if (cost.is_object() && cost.contains(std::to_string(level))) return EcmaConvert::toInt32(cost[std::to_string(level)]);
+    if (cost.is_object() && cost.contains(std::to_string(level)))
+        return EcmaConvert::toInt32(cost[std::to_string(level)]);
     return 1;
 }
 
@@ -134,8 +140,10 @@ void TeamRoleAddExpPopWindow::redraw() {
 
 void TeamRoleAddExpPopWindow::select(int row) {
     if (row < 0 || row >= static_cast<int>(rows().size())) return;
-    if (_selected && *_selected == row) _selected.reset();
-    else _selected = row;
+    if (_selected && *_selected == row)
+        _selected.reset();
+    else
+        _selected = row;
     redraw();
 }
 
@@ -149,7 +157,8 @@ void TeamRoleAddExpPopWindow::runAction(const data::crew::CrewRow& row) {
     if (_isXiuLian) {
         if (atCultivationCap(row.biguan_level)) return hub.addSystemNotice(AT_CAP);
         const int cost = cultivationCost(row.biguan_level);
-        const int owned = biguanRow() && dataCentre().bagData ? dataCentre().bagData->getItemCount(int(cultivationToken())) : 0;
+        const int owned =
+            biguanRow() && dataCentre().bagData ? dataCentre().bagData->getItemCount(int(cultivationToken())) : 0;
         if (owned < cost) {
             std::string name;
             if (const auto token = common::dat::DatTool::getItemObj(cultivationToken()); token && token->is_object()) {
@@ -172,7 +181,8 @@ void TeamRoleAddExpPopWindow::runAction(const data::crew::CrewRow& row) {
         if (!give || !give(pick)) notHandedOver("fishing", row.role_id);
         return;
     }
-    if (auto* client = data::commandClient("experience card")) client->modItem().requestUseExpCard(_expCardId, row.role_id);
+    if (auto* client = data::commandClient("experience card"))
+        client->modItem().requestUseExpCard(_expCardId, row.role_id);
 }
 
 void TeamRoleAddExpPopWindow::dispose() {

@@ -26,7 +26,6 @@ using game::dataCenter::ClientDataType;
 using kit::Builder;
 using net::data::EcmaConvert;
 
-
 data::RoleDataManger& crew() { return *croe::GameHandle::getInstance().data().roleData; }
 
 int column(const engine::codec::Json* sheet, int cengci, int apt, const char* suffix) {

@@ -26,7 +26,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 using kit::Builder;
 
-
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
 void backToTraining() {

@@ -69,7 +69,10 @@ void swapPage(const char* page) {
 }  // namespace
 
 RoleInfoPanel::RoleInfoPanel(net::data::role::RoleData role, Atlas atlas, int type)
-    : components::KLPopupWindow(true), _role(std::move(role)), _atlasOut(std::move(atlas)), _type(type),
+    : components::KLPopupWindow(true),
+      _role(std::move(role)),
+      _atlasOut(std::move(atlas)),
+      _type(type),
       _pool(common::image::ResTexturePool::getInstance().addOnePool()) {
     addAtlas(ATLAS);
     if (!_atlasOut) addAtlas(TEAM_ATLAS);
@@ -101,8 +104,8 @@ void RoleInfoPanel::configUI() {
     _scroll = &scroll;
     auto* content = scroll.add(std::make_unique<engine::display::Sprite>());
     const Builder inside(*content, figureAtlas, _subscriptions, {0, 0, area.width, area.height});
-    _roleImg = &inside.put(std::make_unique<components::TeamRoleView>(_role, figureAtlas, true, false, false),
-                           kit::at(0, 0));
+    _roleImg =
+        &inside.put(std::make_unique<components::TeamRoleView>(_role, figureAtlas, true, false, false), kit::at(0, 0));
     buildPanel();
     // The bonds, active or not, in table order.
     float y = BOND_TOP;

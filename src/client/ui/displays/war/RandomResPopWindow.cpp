@@ -22,15 +22,15 @@ using net::data::quest::RandEventRes;
 
 std::string field(const std::shared_ptr<engine::codec::Json>& row, const char* key) {
     return row && row->is_object() && row->contains(key) && (*row)[key].is_string() ? (*row)[key].get<std::string>()
-                                                                                 : std::string();
+                                                                                    : std::string();
 }
 
 }  // namespace
 
 RandomResPopWindow::RandomResPopWindow(const RandEventRes& event)
-    : KLPopupWindow(true), _event(event), _pool(common::image::ResTexturePool::getInstance().addOnePool([this] {
-          flatten();
-      })) {}
+    : KLPopupWindow(true),
+      _event(event),
+      _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { flatten(); })) {}
 
 RandomResPopWindow::~RandomResPopWindow() = default;
 
@@ -49,9 +49,14 @@ std::optional<RandomResPopWindow::Content> RandomResPopWindow::content() const {
         const long long role = _event.id - 1000000;
         const auto row = DatTool::getRoleObj(role);
         const std::string name = field(row, "name");
-        return Content{"获得灵魂", role,
-                       "恭喜船长,您获得<font color='#FF0000'>" + std::to_string(_event.num) + "</font>个" + name + "灵魂!",
-                       name, std::to_string(_event.num), field(row, "desc"), "到灵魂列表中，查看所有灵魂"};
+        return Content{
+            "获得灵魂",
+            role,
+            "恭喜船长,您获得<font color='#FF0000'>" + std::to_string(_event.num) + "</font>个" + name + "灵魂!",
+            name,
+            std::to_string(_event.num),
+            field(row, "desc"),
+            "到灵魂列表中，查看所有灵魂"};
     }
     if (_event.type != RandEventRes::T_ZHIDIAN) return std::nullopt;
     const auto sheet = DatTool::getDatObj("Huodong", "zhidian");
@@ -59,9 +64,13 @@ std::optional<RandomResPopWindow::Content> RandomResPopWindow::content() const {
     const engine::codec::Json& row = (*sheet)[std::to_string(_event.id)];
     const auto& player = croe::GameHandle::getInstance().data().player;
     const std::string exp = coachingExp(row.value("exp", 0), player ? player->level : 1);
-    return Content{"高人指点", row.value("face", 0LL) % 52000000 + 10000000,
-                   "你的船员天赋不错，就让我来指点他们一段时间吧！", row.value("name", std::string()),
-                   std::to_string(_event.num), "指点结束后，拜谢前辈，即可让所有上阵船员获得" + exp + "点经验", ""};
+    return Content{"高人指点",
+                   row.value("face", 0LL) % 52000000 + 10000000,
+                   "你的船员天赋不错，就让我来指点他们一段时间吧！",
+                   row.value("name", std::string()),
+                   std::to_string(_event.num),
+                   "指点结束后，拜谢前辈，即可让所有上阵船员获得" + exp + "点经验",
+                   ""};
 }
 
 void RandomResPopWindow::configUI() {

@@ -81,7 +81,8 @@ void SuZhanListRender::fill(kit::Cell& cell, const SuZhanResultInfo& info) {
         const auto& gain = info.duiYuanExp[i];
         const float y = 140 + 35 * float(i / 2);
         kit::TextStyle style = kit::styles::windowBody();
-        style.hAlign = i % 2 == 0 ? engine::display::TextField::HAlign::RIGHT : engine::display::TextField::HAlign::LEFT;
+        style.hAlign =
+            i % 2 == 0 ? engine::display::TextField::HAlign::RIGHT : engine::display::TextField::HAlign::LEFT;
         const std::string text = nameIn(DatTool::getRoleObj(gain.role)) + " +" + std::to_string(gain.exp);
         cell.text(text, {i % 2 == 0 ? 0 : w / 2 + 20, y, column, 35}, style);
     }

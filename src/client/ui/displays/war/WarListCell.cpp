@@ -201,7 +201,8 @@ void WarListCell::buildMeal(const kit::Builder& row) {
     look.down = "btn_eat_down";
     look.skins = _atlas;
     _main = &row.button(look, kit::centreRight(-20), [this] { onEat(); });
-    if (auto disabled = common::KLUtil::getImage("btn_eat_disabled", _atlas)) _main.get()->setDisabledSkin(std::move(disabled));
+    if (auto disabled = common::KLUtil::getImage("btn_eat_disabled", _atlas))
+        _main.get()->setDisabledSkin(std::move(disabled));
     _main.get()->setEnabled(canEat);
 }
 
@@ -226,7 +227,8 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
     const kit::Size bgSize = kit::Builder::sizeOf(*back);
     const kit::Size panelSize = cell.regionSize("descBg");
     const float bgX = kit::Builder::toDesign(back->x());
-    const kit::Box box{bgX + (bgSize.width - panelSize.width) / 2, bgSize.height - 10, panelSize.width, panelSize.height};
+    const kit::Box box{bgX + (bgSize.width - panelSize.width) / 2, bgSize.height - 10, panelSize.width,
+                       panelSize.height};
     auto panel = std::make_unique<engine::display::Sprite>();
     engine::display::Sprite& holder = *panel;
     addChildAt(std::move(panel), 0);
@@ -384,7 +386,8 @@ void WarListCell::onSuZhan() {
         croe::GameHandle::getInstance().addSystemNotice(NO_SUZHAN_NOTICE);
         return;
     }
-    if (auto* c = data::commandClient("quick battle")) c->modQuest().requestSweepMission(intOf(_row, "chapter"), missionId());
+    if (auto* c = data::commandClient("quick battle"))
+        c->modQuest().requestSweepMission(intOf(_row, "chapter"), missionId());
     setSelected(false);
     if (auto* owner = _owner.get()) owner->stopScrolling();
 }

@@ -117,11 +117,11 @@ TEST_F(LoginPageTest, AChannelBuildReopensItsLoginOnATapAtMostOnceIn3sUntilItsLo
     // The channel signs the player in: the sign-in data goes to the account service as it came,
     // and from then on taps open nothing, also once the service has refused it.
     std::string sessionId;  // as it arrived; the server keeps it masked
-    server.setHandler("/account/auth.php", [&sessionId, real = server.handler("/account/auth.php")](
-                                               const devserver::RecordedRequest& r) {
-        sessionId = r.formValue("param2");
-        return real(r);
-    });
+    server.setHandler("/account/auth.php",
+                      [&sessionId, real = server.handler("/account/auth.php")](const devserver::RecordedRequest& r) {
+                          sessionId = r.formValue("param2");
+                          return real(r);
+                      });
     sdk->setAnswer(engine::sdk::CALLBACK_LOGIN, {0, nullptr});
     sdk->setSessionIdOnLogin("uc-session-9");
     waitMs(3100);

@@ -45,7 +45,10 @@ struct PageProbe : uitest::Probe {
 
 client::net::data::role::RoleData role(int roleId, int level, int shenjia = 0) {
     client::net::data::role::RoleData record;
-    record.fromObject({{"role_id", roleId}, {"level", level}, {"shenjia", shenjia}, {"skill_level", 0},
+    record.fromObject({{"role_id", roleId},
+                       {"level", level},
+                       {"shenjia", shenjia},
+                       {"skill_level", 0},
                        {"total_attr", {{"hp", 900}, {"atk", 120}, {"def", 80}, {"mp", 60}}}});
     return record;
 }
@@ -81,14 +84,18 @@ protected:
 
 // The tables are the pack's: the fixture reads them.
 TEST_F(CrewWindowsTest, TheFirstTwoMissingBondsSpeakByTheirKind) {
-    const std::vector<BondLine> bonds = {
-        {"a", "Role", {10000005, 10000006}}, {"b", "Equip", {22010001}}, {"c", "Skill", {21010001}}, {"d", "Other", {}}};
+    const std::vector<BondLine> bonds = {{"a", "Role", {10000005, 10000006}},
+                                         {"b", "Equip", {22010001}},
+                                         {"c", "Skill", {21010001}},
+                                         {"d", "Other", {}}};
     struct Case {
         Json combines;
         std::string said;
     } cases[] = {
         {Json::array({0, 1, 2, 3}), ""},
-        {Json::array(), "报告船长，我和海鸥、黑鳍相熟甚久，若是结伴而行定能如虎添翼。\n报告船长，短刀是我梦寐以求的东西，请您多费些心思。\n"},
+        {Json::array(),
+         "报告船长，我和海鸥、黑鳍相熟甚久，若是结伴而行定能如虎添翼。\n报告船长，短刀是我梦寐以求的东西，请您多费些心"
+         "思。\n"},
         {Json::array({0, 1}), "横扫是我梦寐以求的东西，请您多费些心思。\n"},
         // A bond of another kind counts as one of the two without a line.
         {Json::array({0, 1, 2}), ""},
@@ -187,9 +194,8 @@ TEST_F(CrewWindowsTest, TheTalentIconShowsItsSkillOverTheWindowWithTheCultivatio
         member.skill_level = c.skillLevel;
         member.biguan_level = c.biguanLevel;
         auto bag = std::make_shared<client::net::data::role::RoleBagData>();
-        ASSERT_TRUE(bag->fromObject({{"roles",
-                                      {{{"role_id", 10000005}, {"skill_level", c.skillLevel},
-                                        {"biguan_level", c.biguanLevel}}}}}));
+        ASSERT_TRUE(bag->fromObject(
+            {{"roles", {{{"role_id", 10000005}, {"skill_level", c.skillLevel}, {"biguan_level", c.biguanLevel}}}}}));
         data().save(ClientDataType::ROLE_BAG_DATA, bag);
         RoleInfoPanel* panel = open(member);
         ASSERT_NE(panel, nullptr);
@@ -215,12 +221,12 @@ TEST_F(CrewWindowsTest, TheTalentIconShowsItsSkillOverTheWindowWithTheCultivatio
 TEST_F(CrewWindowsTest, CultivationAndFishingPicksGoToTheActivitiesPageOnlyWhileItIsThere) {
     // Aptitudes: 10000005 and 10000009 are S, 10000004 S too, 10000002 B.
     auto bag = std::make_shared<client::net::data::role::RoleBagData>();
-    ASSERT_TRUE(bag->fromObject(
-        {{"roles",
-          {{{"role_id", 10000005}, {"level", 45}, {"biguan_level", 8}, {"potentialOfTea", 30}},
-           {{"role_id", 10000009}, {"level", 50}, {"biguan_level", 9}, {"potentialOfTea", 100}},
-           {{"role_id", 10000004}, {"level", 39}, {"biguan_level", 0}, {"potentialOfTea", 0}},
-           {{"role_id", 10000002}, {"level", 60}, {"biguan_level", 0}, {"potentialOfTea", 0}}}}}));
+    ASSERT_TRUE(
+        bag->fromObject({{"roles",
+                          {{{"role_id", 10000005}, {"level", 45}, {"biguan_level", 8}, {"potentialOfTea", 30}},
+                           {{"role_id", 10000009}, {"level", 50}, {"biguan_level", 9}, {"potentialOfTea", 100}},
+                           {{"role_id", 10000004}, {"level", 39}, {"biguan_level", 0}, {"potentialOfTea", 0}},
+                           {{"role_id", 10000002}, {"level", 60}, {"biguan_level", 0}, {"potentialOfTea", 0}}}}}));
     data().save(ClientDataType::ROLE_BAG_DATA, bag);
     auto items = std::make_shared<client::net::data::item::ItemBagData>();
     ASSERT_TRUE(items->fromObject({{"items", {{{"itemid", 24000003}, {"quantity", 11}}}}}));

@@ -41,14 +41,17 @@ protected:
         writeAtlas("ui_war", {"list_1", "list_2", "descBg", "star"});
         writeAtlas("ui_juqing", {"bg"});
         std::filesystem::create_directories(dir / "dat");
-        table("Role", Json{{"Role", {{"10000001", {{"name", "杰克"}, {"face", 1}, {"apt", "C"}, {"atk", 60},
-                                                   {"def", 35}, {"hp", 320}, {"mp", 40}}},
-                                     {"10000007", {{"name", "老船长"}, {"face", 7}}},
-                                     {"10000008", {{"name", "海妖"}, {"face", 8}}}}}});
-        table("QuestTalk", Json{{"5", {{"0", {{"face", 0}, {"content", "出发！"}}},
-                                       {"1", {{"face", 52000007}, {"content", "小心前面。"}}},
-                                       {"2", {{"face", 52000008}, {"content", "我是谁？"}}},
-                                       {"3", {{"face", 0}, {"content", "知道了。"}}}}}});
+        table("Role",
+              Json{{"Role",
+                    {{"10000001",
+                      {{"name", "杰克"}, {"face", 1}, {"apt", "C"}, {"atk", 60}, {"def", 35}, {"hp", 320}, {"mp", 40}}},
+                     {"10000007", {{"name", "老船长"}, {"face", 7}}},
+                     {"10000008", {{"name", "海妖"}, {"face", 8}}}}}});
+        table("QuestTalk", Json{{"5",
+                                 {{"0", {{"face", 0}, {"content", "出发！"}}},
+                                  {"1", {{"face", 52000007}, {"content", "小心前面。"}}},
+                                  {"2", {{"face", 52000008}, {"content", "我是谁？"}}},
+                                  {"3", {{"face", 0}, {"content", "知道了。"}}}}}});
         DatTool::reset();
         DatTool::setFileResolver(
             [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
@@ -73,10 +76,21 @@ protected:
         data().initPlayerData(p);
     }
     static Json mission(int star, int challenge, int used, int boss = 0, int refreshCount = 0) {
-        return Json{{"state", client::ui::data::WarDataManager::ROW_MISSION}, {"id", 0}, {"chapter", 1},
-                    {"title", "浅滩"}, {"missionDesc", "d"}, {"adviceLevel", 1}, {"challenge", challenge},
-                    {"challengeTimes", used}, {"refreshCount", refreshCount}, {"mobid", 101}, {"tili", 2},
-                    {"bossLevel", boss}, {"bg", "list_1"}, {"star", star}, {"poolid", 0}};
+        return Json{{"state", client::ui::data::WarDataManager::ROW_MISSION},
+                    {"id", 0},
+                    {"chapter", 1},
+                    {"title", "浅滩"},
+                    {"missionDesc", "d"},
+                    {"adviceLevel", 1},
+                    {"challenge", challenge},
+                    {"challengeTimes", used},
+                    {"refreshCount", refreshCount},
+                    {"mobid", 101},
+                    {"tili", 2},
+                    {"bossLevel", boss},
+                    {"bg", "list_1"},
+                    {"star", star},
+                    {"poolid", 0}};
     }
     // A cell on the stage showing the row, expanded.
     WarListCell& expanded(const Json& row) {
@@ -236,8 +250,8 @@ TEST_F(StoryScreensTest, AHandbookEntryShowsItsStateAndOpensAtBaseValues) {
         return entry.getChildrenByName(layer).value_or(std::vector<engine::display::DisplayObject*>{}).size();
     };
     for (const auto& [show, icons] : std::vector<std::pair<int, std::size_t>>{{0, 0}, {1, 1}, {2, 1}}) {
-        auto entry = client::ui::components::KLLayerElementRender::make<WarBookItemRender>(
-            WarBookItemRender::TYPE_ROLE, 10000001, 0, show);
+        auto entry = client::ui::components::KLLayerElementRender::make<WarBookItemRender>(WarBookItemRender::TYPE_ROLE,
+                                                                                           10000001, 0, show);
         EXPECT_EQ(filed(*entry, WarBookItemRender::getFaceLayerIconNameById(1)), icons) << show;
         EXPECT_EQ(entry->opens(), show != 0) << show;
     }
