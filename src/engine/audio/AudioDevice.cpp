@@ -1,10 +1,10 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstring>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Trace.h"
 
 namespace engine::audio {
@@ -22,23 +22,43 @@ constexpr const char* DUMMY_DRIVER = "dummy";
 
 }  // namespace
 
-AudioDevice::AudioDevice() {
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+AudioDevice::~AudioDevice() {
+    if (!mixer_) return;
+    if (open_) {
+        mixer_->haltChannel(-1);
+        mixer_->haltMusic();
+        mixer_->closeAudio();
+    }
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer_->quit();
+}
+
+const MixerLibrary* AudioDevice::mixer() {
+    if (!tried_) open();
+    return open_ ? mixer_ : nullptr;
+}
+
+bool AudioDevice::audible() { return mixer() && audible_; }
+
+const std::string& AudioDevice::driverName() {
+    mixer();
+    return driver_;
+}
+
+void AudioDevice::open() {
+    tried_ = true;
+    std::string why;
+    mixer_ = MixerLibrary::load(why);
+    if (!mixer_) {
+        engine::core::Trace::write("audio: mixer unavailable: " + why + ", playing silently");
+        return;
+    }
+    mixer_->init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (openOn(nullptr)) return;
     engine::core::Trace::write(std::string("audio: no output device (") + SDL_GetError() + "), playing silently");
     if (!openOn(DUMMY_DRIVER)) {
         engine::core::Trace::write(std::string("audio: mixer unavailable: ") + Mix_GetError());
     }
-}
-
-AudioDevice::~AudioDevice() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_CloseAudio();
-    }
-    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    Mix_Quit();
 }
 
 // Opens the audio subsystem on the given driver (null: SDL's choice) and the mixer on it.
@@ -53,8 +73,8 @@ bool AudioDevice::openOn(const char* driver) {
     const char* current = SDL_GetCurrentAudioDriver();
     const bool silent = current && std::strcmp(current, DUMMY_DRIVER) == 0;
     const int chunk = silent ? SILENT_CHUNK_SIZE : OUTPUT_CHUNK_SIZE;
-    if (Mix_OpenAudio(OUTPUT_FREQUENCY, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, chunk) != 0) return false;
-    Mix_AllocateChannels(SOUND_CHANNELS);
+    if (mixer_->openAudio(OUTPUT_FREQUENCY, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, chunk) != 0) return false;
+    mixer_->allocateChannels(SOUND_CHANNELS);
     driver_ = current ? current : "";
     open_ = true;
     audible_ = driver_ != DUMMY_DRIVER;

@@ -1,7 +1,6 @@
 #include "engine/audio/Music.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/Volume.h"
 #include "engine/core/Trace.h"
 
@@ -27,10 +27,11 @@ bool Music::play(const std::string& path, const MusicOptions& options) {
     bufferMs_ = std::max<std::int64_t>(0, options.bufferMs);
     startMs_ = std::max<std::int64_t>(0, options.startMs);
     stoppedAt_ = startMs_;
-    if (!device_.isOpen()) return false;
+    const MixerLibrary* mixer = device_.mixer();
+    if (!mixer) return false;
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    music_ = ec ? nullptr : Mix_LoadMUS(path.c_str());
+    music_ = ec ? nullptr : mixer->loadMus(path.c_str());
     if (music_ == nullptr) {
         engine::core::Trace::write("audio: cannot play music " + path + ": " +
                                    (ec ? ec.message() : std::string(Mix_GetError())));
@@ -38,13 +39,13 @@ bool Music::play(const std::string& path, const MusicOptions& options) {
         return false;
     }
     bytesTotal_ = static_cast<std::int64_t>(size);
-    const double seconds = Mix_MusicDuration(music_);
+    const double seconds = mixer->musicDuration(music_);
     lengthMs_ = seconds > 0 ? static_cast<std::int64_t>(std::llround(seconds * 1000.0)) : 0;
     if (device_.audible()) {
         applyVolume();
         // A track that cannot start is skipped like an unreadable one: it would otherwise
         // "end" at once on every update and be started again by whoever repeats it.
-        if (Mix_FadeInMusicPos(music_, 0, 0, static_cast<double>(startMs_) / 1000.0) != 0) {
+        if (mixer->fadeInMusicPos(music_, 0, 0, static_cast<double>(startMs_) / 1000.0) != 0) {
             engine::core::Trace::write("audio: cannot start music " + path + ": " + Mix_GetError());
             close();
             path_.clear();
@@ -64,8 +65,10 @@ void Music::stop() {
 void Music::close() {
     playing_ = false;
     if (music_ == nullptr) return;
-    if (device_.audible()) Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    // A track exists only while the mixer is open.
+    const MixerLibrary& mixer = *device_.mixer();
+    if (device_.audible()) mixer.haltMusic();
+    mixer.freeMusic(music_);
     music_ = nullptr;
     lengthMs_ = 0;
     bytesTotal_ = 0;
@@ -74,7 +77,7 @@ void Music::close() {
 std::int64_t Music::positionMs() const {
     if (!playing_) return stoppedAt_;
     if (device_.audible()) {
-        const double seconds = Mix_GetMusicPosition(music_);
+        const double seconds = device_.mixer()->getMusicPosition(music_);
         if (seconds >= 0) return static_cast<std::int64_t>(std::llround(seconds * 1000.0));
     }
     const std::int64_t position = startMs_ + std::max<std::int64_t>(0, now() - startedAt_);
@@ -83,7 +86,8 @@ std::int64_t Music::positionMs() const {
 
 void Music::update() {
     if (!playing_) return;
-    const bool finished = device_.audible() ? Mix_PlayingMusic() == 0 : lengthMs_ > 0 && positionMs() >= lengthMs_;
+    const bool finished =
+        device_.audible() ? device_.mixer()->playingMusic() == 0 : lengthMs_ > 0 && positionMs() >= lengthMs_;
     if (!finished) return;
     stoppedAt_ = lengthMs_ > 0 ? lengthMs_ : positionMs();
     close();
@@ -96,7 +100,7 @@ void Music::setVolume(double volume) {
 }
 
 void Music::applyVolume() {
-    if (device_.audible()) Mix_VolumeMusic(mixerVolume(volume_));
+    if (device_.audible()) device_.mixer()->volumeMusic(mixerVolume(volume_));
 }
 
 }  // namespace engine::audio

@@ -9,6 +9,7 @@ struct Mix_Chunk;
 namespace engine::audio {
 
 class AudioDevice;
+struct MixerLibrary;
 
 // A short sound decoded from bytes held in memory (MP3, OGG or WAV). Immutable and shared:
 // a playing sound keeps its own reference, so it outlives every caller that drops it.
@@ -25,8 +26,11 @@ public:
     Mix_Chunk* chunk() const { return chunk_; }
 
 private:
-    Sound(Mix_Chunk* chunk, std::int64_t lengthMs) : chunk_(chunk), lengthMs_(lengthMs) {}
+    Sound(const MixerLibrary& mixer, Mix_Chunk* chunk, std::int64_t lengthMs)
+        : mixer_(mixer), chunk_(chunk), lengthMs_(lengthMs) {}
 
+    // Loaded for the whole process.
+    const MixerLibrary& mixer_;
     Mix_Chunk* chunk_;
     std::int64_t lengthMs_;
 };

@@ -1,11 +1,10 @@
 #include "engine/audio/SoundEffects.h"
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 
 #include "engine/app/Clock.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/Volume.h"
 
@@ -23,10 +22,11 @@ SoundId SoundEffects::play(std::shared_ptr<const Sound> sound, double volume) {
     if (device_.audible()) {
         // The volume goes on a free channel before the sound starts there: set afterwards, the
         // mixer could already have played the first samples at the channel's last volume.
-        channel = Mix_GroupAvailable(-1);
+        const MixerLibrary& mixer = *device_.mixer();
+        channel = mixer.groupAvailable(-1);
         if (channel >= 0) {
-            Mix_Volume(channel, mixerVolume(volume));
-            channel = Mix_PlayChannel(channel, sound->chunk(), 0);
+            mixer.volume(channel, mixerVolume(volume));
+            channel = mixer.playChannel(channel, sound->chunk(), 0);
         }
     }
     const std::int64_t time = now();
@@ -45,12 +45,12 @@ SoundId SoundEffects::play(std::shared_ptr<const Sound> sound, double volume) {
 
 void SoundEffects::stopAll() {
     for (const auto& p : playing_)
-        if (p.channel >= 0) Mix_HaltChannel(p.channel);
+        if (p.channel >= 0) device_.mixer()->haltChannel(p.channel);
     playing_.clear();
 }
 
 bool SoundEffects::finished(const Playback& p, std::int64_t now) const {
-    if (p.channel >= 0) return Mix_Playing(p.channel) == 0;
+    if (p.channel >= 0) return device_.mixer()->playing(p.channel) == 0;
     return now >= p.endsAt;
 }
 

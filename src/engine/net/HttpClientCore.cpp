@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <thread>
 
 #include "engine/core/Trace.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Transfer.h"
 
 namespace engine::net {
@@ -18,11 +18,6 @@ namespace {
 static_assert(sizeof(Transfer::errorText) >= CURL_ERROR_SIZE);
 
 constexpr long MAX_REDIRECTS = 5;
-
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
@@ -72,28 +67,44 @@ bool isSecurityFailure(CURLcode code) {
     }
 }
 
-std::string errorTextOf(const Transfer& t, CURLcode code) {
+std::string errorTextOf(const CurlLibrary& curl, const Transfer& t, CURLcode code) {
     if (t.bodyTooLong || code == CURLE_FILESIZE_EXCEEDED)
         return "reply body larger than " + std::to_string(t.maxBodyBytes) + " bytes";
     if (t.errorText[0] != '\0') return t.errorText;
-    return curl_easy_strerror(code);
+    return curl.easyStrerror(code);
+}
+
+// The library that made a transfer's handles: loaded, since they exist.
+const CurlLibrary& loadedCurl() {
+    std::string ignored;
+    return *CurlLibrary::load(ignored);
 }
 
 }  // namespace
 
 Transfer::~Transfer() {
-    if (easy) curl_easy_cleanup(static_cast<CURL*>(easy));
-    if (headers) curl_slist_free_all(headers);
+    if (!easy && !headers) return;
+    const CurlLibrary& curl = loadedCurl();
+    if (easy) curl.easyCleanup(static_cast<CURL*>(easy));
+    if (headers) curl.slistFreeAll(headers);
 }
 
-HttpClientCore::HttpClientCore() {
-    globalInit();
-    multi_ = curl_multi_init();
-}
+HttpClientCore::HttpClientCore() = default;
 
 HttpClientCore::~HttpClientCore() {
     shutdown();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multiCleanup(static_cast<CURLM*>(multi_));
+}
+
+bool HttpClientCore::ready(Transfer& t) {
+    if (!curl_ && loadError_.empty()) {
+        curl_ = CurlLibrary::load(loadError_);
+        if (curl_) multi_ = curl_->multiInit();
+    }
+    if (multi_) return true;
+    const std::string why = curl_ ? "cannot start libcurl's transfers" : loadError_;
+    std::snprintf(t.errorText, CURL_ERROR_SIZE, "%s", why.c_str());
+    return false;
 }
 
 void HttpClientCore::shutdown() {
@@ -102,47 +113,49 @@ void HttpClientCore::shutdown() {
 }
 
 bool HttpClientCore::configure(Transfer& t, std::uint64_t id) {
-    CURL* easy = curl_easy_init();
+    if (!ready(t)) return false;
+    const CurlLibrary& curl = *curl_;
+    CURL* easy = curl.easyInit();
     if (!easy) return false;
     t.easy = easy;
     const auto timeout = t.timeout.count() > 0 ? t.timeout : defaultTimeout;
     if (t.maxBodyBytes == 0) t.maxBodyBytes = defaultMaxBodyBytes;
-    curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, HttpClient::redirectProtocolsFor(t.url));
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl.easySetopt(easy, CURLOPT_URL, t.url.c_str());
+    curl.easySetopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, HttpClient::redirectProtocolsFor(t.url));
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     // A declared length over the limit fails before the body comes; an undeclared one is cut
     // by the write callback.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onWrite);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &onWrite);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, &t);
     if (t.onProgress) {
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl.easySetopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
+        curl.easySetopt(easy, CURLOPT_XFERINFODATA, &t);
+        curl.easySetopt(easy, CURLOPT_NOPROGRESS, 0L);
     }
     // "Expect:" keeps curl from waiting on a 100-continue for larger forms.
-    t.headers = curl_slist_append(t.headers, "Expect:");
+    t.headers = curl.slistAppend(t.headers, "Expect:");
     if (t.method == "POST") {
         // libcurl resends a request whose reused connection turns out closed before any reply:
         // harmless for a GET, a second command for a post. A fresh connection is never resent.
-        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.postBody.c_str());
+        curl.easySetopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl.easySetopt(easy, CURLOPT_POST, 1L);
+        curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
+        curl.easySetopt(easy, CURLOPT_POSTFIELDS, t.postBody.c_str());
     } else {
-        t.headers = curl_slist_append(t.headers, "Cache-Control: no-cache");
-        t.headers = curl_slist_append(t.headers, "Pragma: no-cache");
+        t.headers = curl.slistAppend(t.headers, "Cache-Control: no-cache");
+        t.headers = curl.slistAppend(t.headers, "Pragma: no-cache");
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-    return curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) == CURLM_OK;
+    curl.easySetopt(easy, CURLOPT_HTTPHEADER, t.headers);
+    return curl.multiAddHandle(static_cast<CURLM*>(multi_), easy) == CURLM_OK;
 }
 
 std::uint64_t HttpClientCore::start(std::unique_ptr<Transfer> transfer) {
@@ -156,7 +169,7 @@ std::uint64_t HttpClientCore::start(std::unique_ptr<Transfer> transfer) {
         // Reported on the next pump like any other failure, never from inside start().
         if (transfer->errorText[0] == '\0')
             std::snprintf(transfer->errorText, CURL_ERROR_SIZE, "could not start the transfer");
-        if (transfer->easy) curl_easy_cleanup(static_cast<CURL*>(transfer->easy));
+        if (transfer->easy) curl_->easyCleanup(static_cast<CURL*>(transfer->easy));
         transfer->easy = nullptr;
     }
     transfers_.emplace(id, std::move(transfer));
@@ -168,7 +181,7 @@ std::unique_ptr<Transfer> HttpClientCore::take(std::uint64_t id) {
     if (it == transfers_.end()) return nullptr;
     auto t = std::move(it->second);
     transfers_.erase(it);
-    if (t->easy) curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(t->easy));
+    if (t->easy) curl_->multiRemoveHandle(static_cast<CURLM*>(multi_), static_cast<CURL*>(t->easy));
     return t;
 }
 
@@ -185,7 +198,7 @@ void HttpClientCore::wait(int maxMs) {
     const bool failedAtStart =
         std::any_of(transfers_.begin(), transfers_.end(), [](const auto& e) { return !e.second->easy; });
     if (failedAtStart) return;
-    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, std::max(maxMs, 0), nullptr);
+    curl_->multiPoll(static_cast<CURLM*>(multi_), nullptr, 0, std::max(maxMs, 0), nullptr);
 }
 
 void HttpClientCore::pump() {
@@ -194,7 +207,7 @@ void HttpClientCore::pump() {
     auto self = shared_from_this();
     pumping_ = true;
     int running = 0;
-    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+    if (multi_) curl_->multiPerform(static_cast<CURLM*>(multi_), &running);
     deliverProgress();
     for (const auto& done : collectDone()) {
         if (closed_) break;
@@ -222,11 +235,12 @@ std::vector<HttpClientCore::Done> HttpClientCore::collectDone() {
     std::vector<Done> done;
     for (const auto& [id, t] : transfers_)
         if (!t->easy) done.push_back({id, CURLE_FAILED_INIT});
+    if (!multi_) return done;
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+    while (CURLMsg* msg = curl_->multiInfoRead(static_cast<CURLM*>(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         void* priv = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+        curl_->easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
         done.push_back({static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(priv)), msg->data.result});
     }
     return done;
@@ -238,14 +252,14 @@ void HttpClientCore::finish(const Done& done) {
     const auto code = static_cast<CURLcode>(done.code);
     HttpResult result;
     long status = 0;
-    if (t->easy) curl_easy_getinfo(static_cast<CURL*>(t->easy), CURLINFO_RESPONSE_CODE, &status);
+    if (t->easy) curl_->easyGetinfo(static_cast<CURL*>(t->easy), CURLINFO_RESPONSE_CODE, &status);
     result.status = static_cast<int>(status);
     if (code == CURLE_OK) {
         result.outcome = status >= 200 && status < 300 ? HttpOutcome::Complete : HttpOutcome::HttpStatus;
         result.body = std::move(t->body);
     } else {
         result.outcome = isSecurityFailure(code) ? HttpOutcome::SecurityError : HttpOutcome::IoError;
-        result.error = errorTextOf(*t, code);
+        result.error = errorTextOf(*curl_, *t, code);
         result.timedOut = code == CURLE_OPERATION_TIMEDOUT;
     }
     std::string line = "http done " + t->url + " " + toString(result.outcome) + " " + std::to_string(result.status);

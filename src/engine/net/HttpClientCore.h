@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/net/HttpClient.h"
 
 namespace engine::net {
 
+struct CurlLibrary;
 struct Transfer;
 
 // The state behind an HttpClient, shared with its request handles through weak pointers so a
@@ -40,12 +42,17 @@ private:
         int code;
     };
 
+    // Loads libcurl and makes the multi handle on the first transfer; false (the reason in
+    // the transfer's error text) when it cannot.
+    bool ready(Transfer& t);
     bool configure(Transfer& t, std::uint64_t id);
     void deliverProgress();
     std::vector<Done> collectDone();
     void finish(const Done& done);
     std::unique_ptr<Transfer> take(std::uint64_t id);
 
+    const CurlLibrary* curl_ = nullptr;
+    std::string loadError_;
     void* multi_ = nullptr;
     std::uint64_t nextId_ = 1;
     bool pumping_ = false;
