@@ -1,6 +1,7 @@
 #include "client/fight/BannerIntro.h"
 
 #include "client/fight/FightCache.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/DelayedCall.h"
@@ -29,10 +30,9 @@ void BannerIntro::startByIndex(int index) {
     auto* container = _container.get();
     if (!container) return;
     if (auto* old = _shown[std::size_t(index)].get()) old->removeFromParent(true);
-    const float u = float(Constants::uiScale());
-    auto& banner = container->addChild(
-        std::make_unique<engine::display::TextField>(float(Constants::StageWidth), 120 * u, TEXTS[std::size_t(index)],
-                                                     welcome::UIConfig::COMMON_FONT, 60 * u, 0xFFE066, true));
+    auto& banner = container->addChild(std::make_unique<engine::display::TextField>(
+        float(Constants::StageWidth), ui::kit::units::px(120), TEXTS[std::size_t(index)],
+        welcome::UIConfig::COMMON_FONT, ui::kit::units::px(60), 0xFFE066, true));
     banner.setHAlign(engine::display::TextField::HAlign::CENTER);
     banner.setMarkup(false);
     banner.setTouchable(false);

@@ -1,5 +1,6 @@
 #include "client/skills/SkillAdjustList.h"
 
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 
@@ -17,8 +18,8 @@ engine::codec::Json adjustList(std::span<const SkillAdjust> entries, bool hasBod
             case Unit::ClipUnits:
                 break;
             case Unit::UiScale:
-                x *= Constants::uiScale();
-                y *= Constants::uiScale();
+                x = ui::kit::units::px(float(x));
+                y = ui::kit::units::px(float(y));
                 break;
             case Unit::ScreenRatio:
                 x *= Constants::RationScreenWidth;

@@ -5,6 +5,7 @@
 #include "client/skills/base/SkillCell.h"
 #include "client/skills/base/SkillDirection.h"
 #include "client/skills/battle/BattleRes.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -62,11 +63,10 @@ void SkillSmartFront::createMC() {
     if (!clip) return;
     const bool left = direction() == base::SkillDirection::LEFT;
     const auto anchor = base::cellPoint(left ? targetRole() : targetEnemy());
-    const double u = Constants::uiScale();
-    clip->setX(float(anchor.x - (container() ? container()->x() : 0) + 140 * u));
-    clip->setY(float(anchor.y - (container() ? container()->y() : 0) + 50 * u));
+    clip->setX(float(anchor.x - (container() ? container()->x() : 0) + ui::kit::units::px(140)));
+    clip->setY(float(anchor.y - (container() ? container()->y() : 0) + ui::kit::units::px(50)));
     clip->setFrameRate(12);
-    clip->setScaleY(float(u));
+    clip->setScaleY(ui::kit::units::pictureScale());
     clip->setScaleX(float(left ? -Constants::RationScreenWidth : Constants::RationScreenWidth));
     setMC(std::move(clip));
 }

@@ -7,6 +7,10 @@
 #include "client/skills/effects/EffectFactory.h"
 #include "client/skills/effects/EffectSet.h"
 #include "client/skills/effects/uieffects/EffectCaiQuan.h"
+#include "client/skills/effects/uieffects/EffectChouzhu.h"
+#include "client/skills/effects/uieffects/EffectGuangHuan.h"
+#include "client/skills/effects/uieffects/EffectHengXian.h"
+#include "client/skills/effects/uieffects/EffectRenDao2.h"
 #include "client/skills/effects/uieffects/EffectRoundStart.h"
 #include "client/skills/effects/uieffects/EffectXuYuan.h"
 #include "client/skills/effects/uieffects/EffectZhaoMu.h"
@@ -190,6 +194,32 @@ TEST_F(EffectCatalogueTest, ThePrayerShowsEveryFaceTheCountAndItsBackgroundWhile
         set->stop(0);
         EXPECT_EQ(effect->picture(), nullptr);
         EXPECT_EQ(container->numChildren(), 0);
+    }
+}
+
+// The effects over a screen's cells follow the layout: at 480 x 720 (three quarters of the
+// design) their design-pixel places and sizes shrink with it; the stage's middle stays the middle.
+TEST_F(EffectCatalogueTest, ScreenEffectsStandWhereTheLayoutPutsThem) {
+    using namespace client::skills::effects::uieffects;
+    client::utils::Constants::StageWidth = 480;
+    client::utils::Constants::StageHeight = 720;
+    client::utils::Constants::refreshRatioScreen();
+    struct Case {
+        std::unique_ptr<client::skills::effects::EffectBase> effect;
+        double x, y, scaleX, scaleY;
+    };
+    Case cases[] = {
+        {std::make_unique<EffectChouzhu>(EffectData{}, nullptr), 52.5, 60, 0.75, 0.75},
+        {std::make_unique<EffectGuangHuan>(EffectData{}, nullptr), 37.5, 37.5, 0.375, 0.375},
+        {std::make_unique<EffectHengXian>(EffectData{}, nullptr), 37.5, 37.5, 0.45, 0.75},
+        {std::make_unique<EffectRenDao2>(EffectData{}, nullptr), 240 + 11.25, 93.75, 0.75, 0.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect->effectName());
+        EXPECT_NEAR(c.effect->positionX(), c.x, 1e-4);
+        EXPECT_NEAR(c.effect->positionY(), c.y, 1e-4);
+        EXPECT_NEAR(c.effect->mcScaleX(), c.scaleX, 1e-6);
+        EXPECT_NEAR(c.effect->mcScaleY(), c.scaleY, 1e-6);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "client/fight/FightTimeline.h"
 #include "client/fight/cards/Frame.h"
 #include "client/fight/skill/DieAni.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Image.h"
@@ -15,11 +16,9 @@ namespace client::fight::skill {
 
 namespace {
 
-double u() { return utils::Constants::uiScale(); }
-
 void addPicture(engine::display::DisplayObjectContainer& to, const HpMpTrough::Atlas& atlas, const char* name) {
     auto& img = to.addChild(std::make_unique<engine::display::Image>(atlas ? atlas->getTexture(name) : nullptr));
-    img.setScale(float(u()));
+    img.setScale(ui::kit::units::pictureScale());
     img.setTouchable(false);
 }
 
@@ -46,7 +45,7 @@ void HpMpTrough::setMember(const Cards& members, const std::vector<Member>& memb
                 clip->removeFromParent(true);
         strip->clips.clear();
         if (strip->cut)
-            strip->holder->setClipRect(engine::display::Rectangle{float(6 * u()), 0, STRIP_WIDTH, STRIP_HEIGHT});
+            strip->holder->setClipRect(engine::display::Rectangle{ui::kit::units::px(6), 0, STRIP_WIDTH, STRIP_HEIGHT});
     }
     _hpWidth = _mpWidth = STRIP_WIDTH;
     hideDeath();
@@ -66,11 +65,11 @@ void HpMpTrough::setMember(const Cards& members, const std::vector<Member>& memb
         for (Strip* strip : {&_shp, &_smp}) {
             auto clip = std::make_unique<engine::display::MovieClip>(strip->frames, DEPLETE_FPS);
             clip->setLoop(false);
-            clip->setScale(float(u()));
+            clip->setScale(ui::kit::units::pictureScale());
             clip->setTouchable(false);
             if (strip == &_shp) {
-                clip->setX(float(-24 * u()));
-                clip->setY(float(-8 * u()));
+                clip->setX(ui::kit::units::px(-24));
+                clip->setY(ui::kit::units::px(-8));
             }
             // Kept in the stash until its card shows it.
             strip->clips.emplace_back(&FightCache::instance().adopt(std::move(clip)));
@@ -107,7 +106,7 @@ void HpMpTrough::setMp(double value) {
 void HpMpTrough::setValue(Strip& strip, std::int64_t value, std::int64_t total, float& width, const char* what) {
     width = total <= 0 ? 0.f : float(STRIP_WIDTH * double(value) / double(total));
     strip.cut = true;
-    strip.holder->setClipRect(engine::display::Rectangle{float(6 * u()), 0, width, STRIP_HEIGHT});
+    strip.holder->setClipRect(engine::display::Rectangle{ui::kit::units::px(6), 0, width, STRIP_HEIGHT});
     if (strip.boundaries.empty() || value > strip.boundaries.back()) return;
     strip.boundaries.pop_back();
     const std::size_t k = _members.size() - strip.boundaries.size() - 1;
@@ -129,7 +128,7 @@ void HpMpTrough::die() {
     auto* container = parent();
     DieAni* die = _dieMC.get();
     if (!die && _dieAlats && container) {
-        die = &container->addChild(std::make_unique<DieAni>(*_dieAlats, u()));
+        die = &container->addChild(std::make_unique<DieAni>(*_dieAlats, ui::kit::units::pictureScale()));
         _dieMC = die;
         if (_onComplete) die->setOnComplete(_onComplete);
     }

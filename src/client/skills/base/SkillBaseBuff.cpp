@@ -3,6 +3,7 @@
 #include "client/frelk/ConvertedClip.h"
 #include "client/skills/base/SkillCell.h"
 #include "client/skills/base/SkillType.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Sprite.h"
 
@@ -37,10 +38,9 @@ void SkillBaseBuff::createMC() {
     if (!clip) return;
     clip->setLoop(false);
     const auto cell = cellPoint(targetRole());
-    const double u = Constants::uiScale();
-    clip->setX(float(cell.x - (container() ? container()->x() : 0) + 50 * u));
-    clip->setY(float(cell.y - (container() ? container()->y() : 0) + 50 * u));
-    clip->setScale(float(u));
+    clip->setX(float(cell.x - (container() ? container()->x() : 0) + ui::kit::units::px(50)));
+    clip->setY(float(cell.y - (container() ? container()->y() : 0) + ui::kit::units::px(50)));
+    clip->setScale(ui::kit::units::pictureScale());
     setMC(std::move(clip));
 }
 

@@ -7,6 +7,7 @@
 #include "client/skills/battle/BattleRes.h"
 #include "client/ui/fonts/FontBloodInFight.h"
 #include "client/ui/fonts/FontManager.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
@@ -38,7 +39,7 @@ TotalDamageView::~TotalDamageView() { release(); }
 void TotalDamageView::make(battle::BattleRes* res, int direction, Layout layout, int effect) {
     release();
     _made = true;
-    const double r = Constants::RationScreenMin, R = Constants::RationScreenMax, u = Constants::uiScale();
+    const double r = Constants::RationScreenMin, R = Constants::RationScreenMax;
     const double sw = Constants::StageWidth, sh = Constants::StageHeight;
     auto texture = res ? res->getOneTextureTotalDamage() : nullptr;
     const double w = texture ? texture->width() * r : 0, dh = texture ? texture->height() : 0;
@@ -65,7 +66,7 @@ void TotalDamageView::make(battle::BattleRes* res, int direction, Layout layout,
     if (effect >= 1 && effect <= 3 && res) {
         auto names = res->getAtlasByPNGXML(SkillEffectFiles::effectNamesPng(), SkillEffectFiles::effectNamesXml());
         if (auto word = names ? common::KLUtil::getImage(SkillEffectFiles::outcomeName(effect), names) : nullptr) {
-            word->setScale(float(u));
+            word->setScale(ui::kit::units::pictureScale());
             word->setTouchable(false);
             word->setX(float(left + w));
             word->setY(float(top));

@@ -2,23 +2,22 @@
 
 #include "client/common/KLUtil.h"
 #include "client/skills/biping/XueTiaoItem.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/Units.h"
 #include "engine/display/Image.h"
 
 namespace client::skills::biping {
 
 XueTiao::XueTiao(const std::shared_ptr<const engine::display::TextureAtlas>& atlas) {
     setTouchable(false);
-    const float s = float(utils::Constants::uiScale());
     float markHalf = 0;
     if (auto mark = atlas ? common::KLUtil::getImage("vs", atlas) : nullptr) {
-        mark->setScale(s);
+        mark->setScale(ui::kit::units::pictureScale());
         markHalf = mark->width() / 2;
         mark->setX(-markHalf);
         mark->setY(-mark->height() / 2);
         addChild(std::move(mark));
     }
-    const float d = markHalf + 10 * s;
+    const float d = markHalf + ui::kit::units::px(10);
     auto place = [&](const char* type, float x, bool reverse) -> XueTiaoItem& {
         auto& item = addChild(std::make_unique<XueTiaoItem>(type, atlas));
         item.setX(x);
@@ -27,10 +26,10 @@ XueTiao::XueTiao(const std::shared_ptr<const engine::display::TextureAtlas>& atl
     };
     place(XueTiaoItem::TYPE_GREY, -d, true);
     place(XueTiaoItem::TYPE_GREY, d, false);
-    auto& red1 = place(XueTiaoItem::TYPE_RED, -(d + 4 * s), true);
-    auto& red2 = place(XueTiaoItem::TYPE_RED, d + 4 * s, false);
-    auto& blue1 = place(XueTiaoItem::TYPE_BLUE, -(d + 4 * s), true);
-    auto& blue2 = place(XueTiaoItem::TYPE_BLUE, d + 4 * s, false);
+    auto& red1 = place(XueTiaoItem::TYPE_RED, -(d + ui::kit::units::px(4)), true);
+    auto& red2 = place(XueTiaoItem::TYPE_RED, d + ui::kit::units::px(4), false);
+    auto& blue1 = place(XueTiaoItem::TYPE_BLUE, -(d + ui::kit::units::px(4)), true);
+    auto& blue2 = place(XueTiaoItem::TYPE_BLUE, d + ui::kit::units::px(4), false);
     _bars = {&blue1, &red1, &blue2, &red2};
 }
 

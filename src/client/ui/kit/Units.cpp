@@ -15,6 +15,8 @@ float heightRatio(float n) { return stage(n * static_cast<float>(Constants::Rati
 
 float dpi(float n) { return stage(static_cast<float>(common::KLUtil::numberDPITrans(n))); }
 
+float px(float design) { return design * static_cast<float>(Constants::uiScale()); }
+
 float pictureScale(float times) { return times * static_cast<float>(Constants::uiScale()); }
 
 float points(float n) { return stage(static_cast<float>(common::KLUtil::numberDPITransPC(n))); }

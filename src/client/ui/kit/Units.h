@@ -14,6 +14,9 @@ float heightRatio(float n);
 float dpi(float n);
 // A length in points (72 per inch).
 float points(float n);
+// A length of `design` design pixels in stage pixels, for an object placed outside a builder
+// (a clip on a fight card, a widget that lays itself out in stage pixels).
+float px(float design);
 // The scale that draws a picture made outside a builder (an animated one, a scroller's
 // content) `times` as large as the layout draws it.
 float pictureScale(float times = 1);

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "client/skills/effects/EffectBase.h"
 #include "client/skills/effects/EffectFactory.h"
-#include "client/utils/Constants.h"
+#include "client/skills/effects/LayoutEffect.h"
 
 namespace client::skills::effects::uieffects {
 
 // The reforge flash over the equipment cell.
-class EffectChouzhu : public EffectBase {
+class EffectChouzhu : public LayoutEffect {
 public:
-    EffectChouzhu(EffectData data, battle::BattleRes* battleRes) : EffectBase(std::move(data), battleRes) {}
+    EffectChouzhu(EffectData data, battle::BattleRes* battleRes)
+        : LayoutEffect(std::move(data), battleRes, {ui::kit::at(70, 80)}) {}
     int effectKey() const override { return EffectFactory::KEY_CHOUZHU; }
-    double scale() const override { return utils::Constants::uiScale(); }
-    double positionX() const override { return 70 * utils::Constants::uiScale(); }
-    double positionY() const override { return 80 * utils::Constants::uiScale(); }
 };
 
 }  // namespace client::skills::effects::uieffects

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "client/skills/effects/EffectBase.h"
 #include "client/skills/effects/EffectFactory.h"
-#include "client/utils/Constants.h"
+#include "client/skills/effects/LayoutEffect.h"
 
 namespace client::skills::effects::uieffects {
 
 // The treasure board's halo, looping.
-class EffectGuangHuan : public EffectBase {
+class EffectGuangHuan : public LayoutEffect {
 public:
-    EffectGuangHuan(EffectData data, battle::BattleRes* battleRes) : EffectBase(std::move(data), battleRes) {}
+    EffectGuangHuan(EffectData data, battle::BattleRes* battleRes)
+        : LayoutEffect(std::move(data), battleRes, {ui::kit::at(50, 50), 0.5f, 0.5f}) {}
     int effectKey() const override { return EffectFactory::KEY_GUANGHUAN; }
-    double scale() const override { return 0.5 * utils::Constants::uiScale(); }
-    double positionX() const override { return 50 * utils::Constants::uiScale(); }
-    double positionY() const override { return 50 * utils::Constants::uiScale(); }
     bool loop() const override { return true; }
 };
 

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "client/skills/effects/EffectBase.h"
 #include "client/skills/effects/EffectFactory.h"
-#include "client/utils/Constants.h"
+#include "client/skills/effects/LayoutEffect.h"
 
 namespace client::skills::effects::uieffects {
 
 // The ring on a cultivation skill cell.
-class EffectQuanQuan : public EffectBase {
+class EffectQuanQuan : public LayoutEffect {
 public:
-    EffectQuanQuan(EffectData data, battle::BattleRes* battleRes) : EffectBase(std::move(data), battleRes) {}
+    EffectQuanQuan(EffectData data, battle::BattleRes* battleRes)
+        : LayoutEffect(std::move(data), battleRes, {ui::kit::at(80, 60)}) {}
     int effectKey() const override { return EffectFactory::KEY_QUANQUAN; }
-    double scale() const override { return utils::Constants::uiScale(); }
-    double positionX() const override { return 80 * utils::Constants::uiScale(); }
-    double positionY() const override { return 60 * utils::Constants::uiScale(); }
 };
 
 }  // namespace client::skills::effects::uieffects

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "client/skills/effects/EffectBase.h"
 #include "client/skills/effects/EffectFactory.h"
-#include "client/utils/Constants.h"
+#include "client/skills/effects/LayoutEffect.h"
 
 namespace client::skills::effects::uieffects {
 
 // Shown in place of the treasure board's piece, looping.
-class EffectVeylXiao : public EffectBase {
+class EffectVeylXiao : public LayoutEffect {
 public:
-    EffectVeylXiao(EffectData data, battle::BattleRes* battleRes) : EffectBase(std::move(data), battleRes) {}
+    EffectVeylXiao(EffectData data, battle::BattleRes* battleRes)
+        : LayoutEffect(std::move(data), battleRes, {ui::kit::at(53, 53)}) {}
     int effectKey() const override { return EffectFactory::KEY_VEYLXIAO; }
-    double scale() const override { return utils::Constants::uiScale(); }
-    double positionX() const override { return 53 * utils::Constants::uiScale(); }
-    double positionY() const override { return 53 * utils::Constants::uiScale(); }
     bool loop() const override { return true; }
 };
 

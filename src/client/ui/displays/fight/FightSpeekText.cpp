@@ -1,6 +1,7 @@
 #include "client/ui/displays/fight/FightSpeekText.h"
 
 #include "client/FontSize.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/TextField.h"
@@ -11,18 +12,17 @@ namespace client::ui::displays::fight {
 using utils::Constants;
 
 FightSpeekText::FightSpeekText(const std::shared_ptr<const engine::display::TextureAtlas>& atlas) {
-    const float u = float(Constants::uiScale());
     if (auto texture = atlas ? atlas->getTexture("talk_bg") : nullptr) {
         const float w = float(Constants::RationScreenWidth), h = float(Constants::RationScreenHeight);
         _bg = &addChild(std::make_unique<engine::display::Scale9Image>(
-            texture, engine::display::Rectangle{35 * w, 30 * h, 220 * w, 20 * h}, u));
+            texture, engine::display::Rectangle{35 * w, 30 * h, 220 * w, 20 * h}, kit::units::pictureScale()));
     }
-    auto text = std::make_unique<engine::display::TextField>(400 * u, 100 * u, "", std::string(),
-                                                             float(FontSize::NORMAL()), 0x000000, false);
+    auto text = std::make_unique<engine::display::TextField>(kit::units::px(400), kit::units::px(100), "",
+                                                             std::string(), float(FontSize::NORMAL()), 0x000000, false);
     text->setHAlign(engine::display::TextField::HAlign::LEFT);
     text->setVAlign(engine::display::TextField::VAlign::TOP);
-    text->setX(10 * u);
-    text->setY(20 * u);
+    text->setX(kit::units::px(10));
+    text->setY(kit::units::px(20));
     _text = &addChild(std::move(text));
 }
 
@@ -30,11 +30,10 @@ void FightSpeekText::setText(const std::string& value) {
     auto* text = _text.get();
     if (!text) return;
     text->setText(value);
-    const float u = float(Constants::uiScale());
     const auto bounds = text->textBounds();
     if (auto* bg = _bg.get()) {
-        bg->setWidth(bounds.width + 20 * u);
-        bg->setHeight(bounds.height + 40 * u);
+        bg->setWidth(bounds.width + kit::units::px(20));
+        bg->setHeight(bounds.height + kit::units::px(40));
     }
     flatten();
 }
