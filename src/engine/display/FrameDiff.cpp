@@ -116,17 +116,24 @@ bool FrameDiff::same(const Piece& kept, const Piece& now, const DrawList& frame)
 
 DamageRegions FrameDiff::changes(const DrawList& frame, int targetWidth, int targetHeight, bool software) {
     next_ = piecesOf(frame, targetWidth, targetHeight);
+    baseIsNew_ = false;
     DamageRegions damage;
     if (!remembered_ || width_ != targetWidth || height_ != targetHeight) {
         width_ = targetWidth;
         height_ = targetHeight;
+        base_ = {};
         damage.add({0, 0, targetWidth, targetHeight});
         return damage;
     }
+    // The pieces that open both frames alike.
+    std::size_t unchanged = 0;
+    while (unchanged < next_.size() && unchanged < pieces_.size() && same(pieces_[unchanged], next_[unchanged], frame))
+        ++unchanged;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> byHash;
-    for (std::size_t k = 0; k < pieces_.size(); ++k) byHash[pieces_[k].hash].push_back(k);
-    std::size_t i = 0;
-    for (const Piece& now : next_) {
+    for (std::size_t k = unchanged; k < pieces_.size(); ++k) byHash[pieces_[k].hash].push_back(k);
+    std::size_t i = unchanged;
+    for (auto n = next_.begin() + std::ptrdiff_t(unchanged); n != next_.end(); ++n) {
+        const Piece& now = *n;
         if (i < pieces_.size() && same(pieces_[i], now, frame)) {
             ++i;
             continue;
@@ -149,14 +156,36 @@ DamageRegions FrameDiff::changes(const DrawList& frame, int targetWidth, int tar
     }
     for (; i < pieces_.size(); ++i) damage.add(pieces_[i].box);
     damage.settle(MAX_REGIONS);
+    chooseBase(frame, unchanged, damage, software);
     // A piece that cannot be cut is drawn whole wherever a region reaches it; growing a region
-    // may reach another, so this runs until nothing grows.
+    // may reach another, so this runs until nothing grows. The base's pieces are not drawn.
     for (bool grown = software; grown && !damage.empty();) {
         grown = false;
-        for (const Piece& p : next_)
-            if (!p.cutsExactly && damage.takeWhole(p.box)) grown = true;
+        for (auto p = next_.begin() + std::ptrdiff_t(base_.pieces); p != next_.end(); ++p)
+            if (!p->cutsExactly && damage.takeWhole(p->box)) grown = true;
     }
     return damage;
+}
+
+void FrameDiff::chooseBase(const DrawList& frame, std::size_t unchanged, const DamageRegions& damage, bool software) {
+    // The pieces of the base's runs, counted in this frame: the base still stands for them when
+    // they are the same pieces in the same runs as in the frame it was drawn from.
+    std::size_t pieces = 0;
+    for (std::size_t r = 0; r < std::min(base_.runs, frame.size()); ++r) pieces += frame[r].spans.size();
+    if (base_.runs > frame.size() || pieces != base_.pieces || unchanged < base_.pieces) base_ = {};
+    if (base_.runs > 0 || !software || damage.empty()) return;
+    Base found;
+    pieces = 0;
+    for (std::size_t r = 0; r < frame.size() && pieces + frame[r].spans.size() <= unchanged; ++r) {
+        bool needed = false;
+        for (std::size_t k = pieces; k < pieces + frame[r].spans.size(); ++k)
+            for (const SDL_Rect& region : damage.rects())
+                needed = needed || (!next_[k].cutsExactly && SDL_HasIntersection(&next_[k].box, &region));
+        pieces += frame[r].spans.size();
+        if (needed) found = {r + 1, pieces};
+    }
+    base_ = found;
+    baseIsNew_ = found.runs > 0;
 }
 
 void FrameDiff::remember(DrawList&& frame) {
@@ -170,6 +199,8 @@ void FrameDiff::remember(DrawList&& frame) {
 }
 
 void FrameDiff::forget() {
+    base_ = {};
+    baseIsNew_ = false;
     runs_.clear();
     pieces_.clear();
     next_.clear();

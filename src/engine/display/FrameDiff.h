@@ -26,6 +26,16 @@ public:
     // differently when cut (see drawnAlikeWhenCut) are held whole in one region; a GPU cuts
     // every piece alike.
     DamageRegions changes(const DrawList& frame, int targetWidth, int targetHeight, bool software);
+    // The leading runs of the frame given to the last changes() that a kept picture of their
+    // own (the base) stands for: a region takes its pixels from that picture and draws only the
+    // runs after them, so a piece among them that cannot be cut (a stretched background) is
+    // not drawn at all. 0: there is no base. The base holds runs that did not change since the
+    // frame before, up to the last one with such a piece, and only while one is reached.
+    std::size_t baseRuns() const { return base_.runs; }
+    // The base is new with this frame: the caller draws those runs into it.
+    bool baseIsNew() const { return baseIsNew_; }
+    // The base could not be drawn: the next changes() finds another.
+    void dropBase() { base_ = {}, baseIsNew_ = false; }
     // Keeps the frame given to the last changes() as the one drawn. Its textures are not kept
     // alive: a texture that goes can only belong to a piece that is gone.
     void remember(DrawList&& frame);
@@ -38,7 +48,7 @@ public:
 private:
     struct Piece {
         std::uint64_t hash = 0;
-        SDL_Rect box{};   // the pixels it may touch, margin included, cut to its clip and the target
+        SDL_Rect box{};  // the pixels it may touch, margin included, cut to its clip and the target
         int run = 0;
         int span = 0;
         bool cutsExactly = true;
@@ -51,12 +61,21 @@ private:
         std::vector<MeshSpan> spans;
     };
 
+    struct Base {
+        std::size_t runs = 0;
+        std::size_t pieces = 0;
+    };
+
     static std::vector<Piece> piecesOf(const DrawList& frame, int targetWidth, int targetHeight);
     bool same(const Piece& kept, const Piece& now, const DrawList& frame) const;
+    // Keeps the base while its runs stay as they were, or finds one that the damage needs.
+    void chooseBase(const DrawList& frame, std::size_t unchanged, const DamageRegions& damage, bool software);
 
     std::vector<KeptRun> runs_;
     std::vector<Piece> pieces_;
     std::vector<Piece> next_;
+    Base base_;
+    bool baseIsNew_ = false;
     int width_ = 0, height_ = 0;
     bool remembered_ = false;
 };

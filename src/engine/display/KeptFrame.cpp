@@ -37,7 +37,9 @@ KeptFrame::~KeptFrame() { dropTexture(); }
 
 void KeptFrame::dropTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
+    if (base_) SDL_DestroyTexture(base_);
     texture_ = nullptr;
+    base_ = nullptr;
     owner_ = nullptr;
     holders().erase(this);
     diff_.forget();
@@ -71,14 +73,31 @@ bool KeptFrame::ensureTexture(SDL_Renderer& renderer, int width, int height) {
 
 void KeptFrame::drawWhole(SDL_Renderer& renderer, const DrawList& frame, double targetPixels, std::uint32_t rgb,
                           RenderStats& stats) {
+    paint(renderer, frame, frame.size(), targetPixels, rgb, stats);
+    stats.fullRedraw = true;
+}
+
+void KeptFrame::paint(SDL_Renderer& renderer, const DrawList& frame, std::size_t runs, double targetPixels,
+                      std::uint32_t rgb, RenderStats& stats) {
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_SetRenderDrawColor(&renderer, std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255);
     SDL_RenderClear(&renderer);
     stats.pixelsFilled += targetPixels;
-    stats.fullRedraw = true;
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-    for (const MeshBatch& run : frame) Painter::submit(renderer, run, nullptr, stats);
+    for (std::size_t r = 0; r < runs && r < frame.size(); ++r) Painter::submit(renderer, frame[r], nullptr, stats);
     SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+bool KeptFrame::drawBase(SDL_Renderer& renderer, const DrawList& frame, RenderStats& stats) {
+    if (!base_) {
+        base_ = SDL_CreateTexture(&renderer, keptFormat(renderer), SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!base_) return false;
+        SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(base_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(&renderer, base_) != 0) return false;
+    paint(renderer, frame, diff_.baseRuns(), double(width_) * height_, rgb_, stats);
+    return true;
 }
 
 bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
@@ -93,6 +112,7 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
     const double area = double(width) * height;
     // Drawn whole anyway: straight to the target, without the copy.
     if (damage.area() > FULL_REDRAW_SHARE * area) {
+        if (diff_.baseIsNew()) diff_.dropBase();
         stale_ = true;
         return false;
     }
@@ -102,21 +122,19 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
         return false;
     }
     if (stale_) {
+        if (diff_.baseIsNew()) diff_.dropBase();
         drawWhole(renderer, frame, area, rgb, stats);
         stale_ = false;
     } else {
-        SDL_SetRenderDrawColor(&renderer, std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255);
-        for (const SDL_Rect& region : damage.rects()) {
-            // The region goes back to the background, then everything that reaches into it is
-            // drawn again in order, cut to it.
-            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderSetClipRect(&renderer, nullptr);
-            SDL_RenderFillRect(&renderer, &region);
-            stats.pixelsFilled += double(region.w) * region.h;
-            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-            for (const MeshBatch& run : frame) Painter::submit(renderer, run, &region, stats);
+        if (diff_.baseIsNew() && !drawBase(renderer, frame, stats)) {
+            // Without its base the frame is drawn whole: the damage left the base's pieces out.
+            diff_.dropBase();
+            SDL_SetRenderTarget(&renderer, texture_);
+            drawWhole(renderer, frame, area, rgb, stats);
+        } else {
+            SDL_SetRenderTarget(&renderer, texture_);
+            drawRegions(renderer, frame, damage, stats);
         }
-        stats.regions = int(damage.rects().size());
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_SetRenderTarget(&renderer, target);
@@ -124,6 +142,26 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
     SDL_RenderCopy(&renderer, texture_, nullptr, nullptr);
     stats.pixelsFilled += area;
     return true;
+}
+
+void KeptFrame::drawRegions(SDL_Renderer& renderer, const DrawList& frame, const DamageRegions& damage,
+                            RenderStats& stats) {
+    const std::size_t baseRuns = diff_.baseRuns();
+    SDL_SetRenderDrawColor(&renderer, std::uint8_t(rgb_ >> 16), std::uint8_t(rgb_ >> 8), std::uint8_t(rgb_), 255);
+    for (const SDL_Rect& region : damage.rects()) {
+        // The region goes back to the background (or to the base picture), then everything
+        // after that reaches into it is drawn again in order, cut to it.
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(&renderer, nullptr);
+        if (baseRuns > 0)
+            SDL_RenderCopy(&renderer, base_, &region, &region);
+        else
+            SDL_RenderFillRect(&renderer, &region);
+        stats.pixelsFilled += double(region.w) * region.h;
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+        for (std::size_t r = baseRuns; r < frame.size(); ++r) Painter::submit(renderer, frame[r], &region, stats);
+    }
+    stats.regions = int(damage.rects().size());
 }
 
 }  // namespace engine::display

@@ -37,6 +37,9 @@ public:
     // Clears the renderer's current target to the colour and draws every run of the frame on it.
     static void drawWhole(SDL_Renderer& renderer, const DrawList& frame, double targetPixels, std::uint32_t rgb,
                           RenderStats& stats);
+    // The same for the first `runs` runs only.
+    static void paint(SDL_Renderer& renderer, const DrawList& frame, std::size_t runs, double targetPixels,
+                      std::uint32_t rgb, RenderStats& stats);
 
     // Drops the kept textures of a renderer that is going away (TextureSource::forgetRenderer).
     static void forgetRenderer(SDL_Renderer* renderer);
@@ -46,9 +49,16 @@ public:
 
 private:
     bool ensureTexture(SDL_Renderer& renderer, int width, int height);
+    // Draws the frame's base runs (FrameDiff::baseRuns) into the base picture; false when it
+    // cannot be made.
+    bool drawBase(SDL_Renderer& renderer, const DrawList& frame, RenderStats& stats);
+    void drawRegions(SDL_Renderer& renderer, const DrawList& frame, const DamageRegions& damage, RenderStats& stats);
     void dropTexture();
 
     SDL_Texture* texture_ = nullptr;
+    // The picture of the frame's first runs alone, on the background colour, where the
+    // regions take their pixels from instead of drawing those runs (made when first needed).
+    SDL_Texture* base_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     int width_ = 0, height_ = 0;
     std::uint32_t rgb_ = 0;

@@ -100,7 +100,10 @@ TEST_F(RegionRedraw, EveryChangeDrawsThePictureOfAFullRedraw) {
         {"two pieces swap order", [](Scene& s) { s.stage.swapChildren(*s.veil, *s.turned); }},
         {"a piece goes", [](Scene& s) { s.turned->removeFromParent(true); }},
         {"a piece comes", [](Scene& s) { s.stage.addChild(std::make_unique<Quad>(5, 50, 0x00ff00)).setX(33); }},
-        {"a clip narrows", [](Scene& s) { s.clipped->setClipRect(Rectangle{3, 2, 18, 9}); }},
+        {"a clip narrows",
+         [](Scene& s) {
+             s.clipped->setClipRect(Rectangle{3, 2, 18, 9});
+         }},
         {"a flattened group moves", [](Scene& s) { s.flat->setPosition(68, 71); }},
         {"a hidden piece", [](Scene& s) { s.scaled->setVisible(false); }},
         {"the background colour", [](Scene& s) { s.stage.setColor(0x405060); }},
@@ -169,6 +172,56 @@ TEST_F(RegionRedraw, ARendererGoingFirstTakesTheKeptPictureWithIt) {
     scene.stage.render(another->renderer());
     scene.mover->setX(21);
     const auto result = engine::testing::compareRedraws(scene.stage, another->renderer());
+    EXPECT_TRUE(result.identical()) << result.describe();
+    EXPECT_FALSE(result.regionStats.fullRedraw);
+}
+
+// A background stretched over the stage is drawn by the software renderer as a scaled copy,
+// which samples otherwise when cut: a region must not cut it. The regions take its pixels from
+// a kept picture of it instead of drawing the whole stage again.
+TEST(RegionRedrawOverAStretchedBackground, OnlyTheMoverIsFilledAndThePictureStaysThatOfAFullRedraw) {
+    auto screen = Screen::headless(W, H);
+    ASSERT_TRUE(screen);
+    Stage stage{W, H};
+    stage.setRedraw(Stage::Redraw::CHANGED_REGIONS);
+    auto& background = stage.addChild(std::make_unique<Image>(noise(37, 29, 11)));
+    background.setScale(float(W) / 37 + 0.01f);
+    auto& ship = stage.addChild(std::make_unique<Image>(noise(12, 9, 12)));
+    ship.setPosition(20, 30);
+    ship.setRotation(0.1f);
+    auto& bar = stage.addChild(std::make_unique<Quad>(float(W), 10, 0x336699));
+    bar.setY(float(H - 10));
+    stage.render(screen->renderer());
+    stage.render(screen->renderer());
+    const std::uint64_t before = stage.fullRedraws();
+    const std::vector<std::function<void()>> changes = {
+        [&] { ship.setRotation(0.12f); },
+        [&] { ship.setPosition(50.5f, 60.25f); },
+        [&] { bar.setAlpha(0.5f); },
+        [&] { stage.swapChildren(ship, bar); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        const auto result = engine::testing::compareRedraws(stage, screen->renderer());
+        EXPECT_TRUE(result.identical()) << result.describe();
+        EXPECT_FALSE(result.regionStats.fullRedraw);
+        // The first change also draws the kept picture of the background once.
+        if (i > 0) {
+            EXPECT_LT(result.regionStats.pixelsFilled, 1.3 * W * H);
+        }
+    }
+    EXPECT_EQ(stage.fullRedraws(), before + changes.size());  // the comparisons' own full redraws
+
+    // The background itself changing is drawn whole; once the kept picture is whole again,
+    // changes are drawn by regions over the moved background.
+    background.setX(-1);
+    auto result = engine::testing::compareRedraws(stage, screen->renderer());
+    EXPECT_TRUE(result.identical()) << result.describe();
+    EXPECT_TRUE(result.regionStats.fullRedraw);
+    stage.render(screen->renderer());
+    ship.setRotation(0.2f);
+    result = engine::testing::compareRedraws(stage, screen->renderer());
     EXPECT_TRUE(result.identical()) << result.describe();
     EXPECT_FALSE(result.regionStats.fullRedraw);
 }
