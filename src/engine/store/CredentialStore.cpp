@@ -18,28 +18,37 @@ CredentialResult badKey() {
 CredentialStore::CredentialStore(std::unique_ptr<CredentialBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<UnavailableCredentialBackend>("no credential store")) {}
 
+CredentialStore::CredentialStore(std::string_view application) : application_(application) {}
+
 std::unique_ptr<CredentialStore> CredentialStore::createDefault(std::string_view application) {
-    std::string why;
-    std::unique_ptr<CredentialBackend> backend = SecretServiceBackend::connect(application, why);
-    if (!backend) backend = std::make_unique<UnavailableCredentialBackend>(why);
-    return std::make_unique<CredentialStore>(std::move(backend));
+    return std::unique_ptr<CredentialStore>(new CredentialStore(application));
 }
 
-bool CredentialStore::remembers() const { return backend_->available(); }
+CredentialBackend& CredentialStore::backend() const {
+    if (!backend_) {
+        std::string why;
+        backend_ = SecretServiceBackend::connect(application_, why);
+        if (!backend_) backend_ = std::make_unique<UnavailableCredentialBackend>(why);
+        application_.clear();
+    }
+    return *backend_;
+}
+
+bool CredentialStore::remembers() const { return backend().available(); }
 
 CredentialResult CredentialStore::save(std::string_view key, std::string_view secret) {
     if (key.empty()) return badKey();
-    return backend_->save(key, secret);
+    return backend().save(key, secret);
 }
 
 CredentialResult CredentialStore::load(std::string_view key) {
     if (key.empty()) return badKey();
-    return backend_->load(key);
+    return backend().load(key);
 }
 
 CredentialResult CredentialStore::remove(std::string_view key) {
     if (key.empty()) return badKey();
-    return backend_->remove(key);
+    return backend().remove(key);
 }
 
 }  // namespace engine::store

@@ -17,7 +17,8 @@ class CredentialStore {
 public:
     explicit CredentialStore(std::unique_ptr<CredentialBackend> backend);
 
-    // The platform's store for this application (its name labels the stored items).
+    // The platform's store for this application (its name labels the stored items). It
+    // connects on its first use, so making it costs nothing at start.
     static std::unique_ptr<CredentialStore> createDefault(std::string_view application = "tolvane");
 
     // True when saved secrets will be there on the next run.
@@ -28,7 +29,14 @@ public:
     CredentialResult remove(std::string_view key);
 
 private:
-    std::unique_ptr<CredentialBackend> backend_;
+    explicit CredentialStore(std::string_view application);
+
+    // The backend, connecting the platform's on the first call.
+    CredentialBackend& backend() const;
+
+    // The application whose platform store is still to connect; empty once connected.
+    mutable std::string application_;
+    mutable std::unique_ptr<CredentialBackend> backend_;
 };
 
 }  // namespace engine::store

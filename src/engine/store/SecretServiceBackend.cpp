@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #ifdef TOLVANE_HAVE_LIBSECRET
-#include <libsecret/secret.h>
+#include "engine/store/SecretLibrary.h"
 #endif
 
 namespace engine::store {
@@ -39,12 +39,18 @@ const SecretSchema* schema() {
     return &value;
 }
 
-CredentialResult failed(GError* error) {
+CredentialResult failed(const SecretLibrary& library, GError* error) {
     CredentialResult result;
     result.status = CredentialStatus::FAILED;
     result.error = std::string("secret service: ") + (error ? error->message : "unknown error");
-    if (error) g_error_free(error);
+    if (error) library.errorFree(error);
     return result;
+}
+
+// Connected backends exist only once the library is loaded.
+const SecretLibrary& loadedSecret() {
+    std::string ignored;
+    return *SecretLibrary::load(ignored);
 }
 #endif
 
@@ -55,7 +61,7 @@ SecretServiceBackend::SecretServiceBackend(std::string application, void* servic
 
 SecretServiceBackend::~SecretServiceBackend() {
 #ifdef TOLVANE_HAVE_LIBSECRET
-    if (service_) g_object_unref(service_);
+    if (service_) loadedSecret().objectUnref(service_);
 #endif
 }
 
@@ -65,12 +71,18 @@ std::unique_ptr<SecretServiceBackend> SecretServiceBackend::connect(std::string_
         why = "no session bus";
         return nullptr;
     }
+    std::string missing;
+    const SecretLibrary* secret = SecretLibrary::load(missing);
+    if (!secret) {
+        why = "no secret service client: " + missing;
+        return nullptr;
+    }
     GError* error = nullptr;
     // Opening the session proves the service answers, and encrypts secrets in transit.
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    SecretService* service = secret->serviceGetSync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
     if (!service) {
         why = std::string("no secret service on the session bus: ") + (error ? error->message : "unknown error");
-        if (error) g_error_free(error);
+        if (error) secret->errorFree(error);
         return nullptr;
     }
     return std::unique_ptr<SecretServiceBackend>(new SecretServiceBackend(std::string(application), service));
@@ -87,10 +99,11 @@ CredentialResult SecretServiceBackend::save(std::string_view key, std::string_vi
     const std::string k(key);
     const std::string s(secret);
     const std::string label = application_ + ": " + k;
+    const SecretLibrary& library = loadedSecret();
     GError* error = nullptr;
-    if (!secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(), nullptr, &error,
-                                    "application", application_.c_str(), "key", k.c_str(), nullptr)) {
-        return failed(error);
+    if (!library.passwordStoreSync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(), nullptr, &error,
+                                   "application", application_.c_str(), "key", k.c_str(), nullptr)) {
+        return failed(library, error);
     }
     CredentialResult result;
     result.status = CredentialStatus::OK;
@@ -106,17 +119,18 @@ CredentialResult SecretServiceBackend::load(std::string_view key) {
     CredentialResult result;
 #ifdef TOLVANE_HAVE_LIBSECRET
     const std::string k(key);
+    const SecretLibrary& library = loadedSecret();
     GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(schema(), nullptr, &error, "application", application_.c_str(), "key",
-                                                k.c_str(), nullptr);
-    if (error) return failed(error);
+    gchar* secret = library.passwordLookupSync(schema(), nullptr, &error, "application", application_.c_str(), "key",
+                                               k.c_str(), nullptr);
+    if (error) return failed(library, error);
     if (!secret) {
         result.status = CredentialStatus::NOT_FOUND;
         return result;
     }
     result.status = CredentialStatus::OK;
     result.secret = secret;
-    secret_password_free(secret);
+    library.passwordFree(secret);
 #else
     (void)key;
 #endif
@@ -127,10 +141,11 @@ CredentialResult SecretServiceBackend::remove(std::string_view key) {
     CredentialResult result;
 #ifdef TOLVANE_HAVE_LIBSECRET
     const std::string k(key);
+    const SecretLibrary& library = loadedSecret();
     GError* error = nullptr;
-    gboolean removed = secret_password_clear_sync(schema(), nullptr, &error, "application", application_.c_str(), "key",
-                                                  k.c_str(), nullptr);
-    if (error) return failed(error);
+    gboolean removed = library.passwordClearSync(schema(), nullptr, &error, "application", application_.c_str(), "key",
+                                                 k.c_str(), nullptr);
+    if (error) return failed(library, error);
     result.status = removed ? CredentialStatus::OK : CredentialStatus::NOT_FOUND;
 #else
     (void)key;
