@@ -25,6 +25,7 @@
 #include "client/ui/components/UIAtlasManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/WarDataManager.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/EventType.h"
@@ -41,6 +42,7 @@ namespace client::fight {
 
 using client::net::data::fight::FightReport;
 using client::utils::Constants;
+namespace units = client::ui::kit::units;
 
 namespace {
 
@@ -48,8 +50,6 @@ constexpr const char* UI_FIGHT = "ui_fight";
 constexpr const char* BG_PREFIX = "ui_quest_bg_";
 constexpr float QISHI_OFFSET = 168;
 constexpr float BADGE_OFFSET_Y = 13;
-
-float u() { return float(Constants::uiScale()); }
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
 ui::data::WarDataManager& warData() { return *dataCenter().warData; }
@@ -246,7 +246,7 @@ void FightPage2::initUI() {
     setBackground(bgAtlas);
     const auto fightAtlas = getAtlas(UI_FIGHT);
     if (auto badge = common::KLUtil::getImage("xianshou", fightAtlas)) {
-        badge->setScale(u());
+        badge->setScale(units::pictureScale());
         badge->setVisible(false);
         badge->setTouchable(false);
         _badge = &addChild(std::move(badge));
@@ -257,7 +257,7 @@ void FightPage2::initUI() {
                                                [this](engine::core::Event&) { btnTouchEventHandle(); });
     auto& shown = root ? root->addChild(std::move(button)) : addChild(std::move(button));
     shown.validateSize();
-    shown.setX(float(Constants::StageWidth) - shown.cWidth() - 10 * u());
+    shown.setX(float(Constants::StageWidth) - shown.cWidth() - units::px(10));
     shown.setY(float(Constants::StageHeight) - shown.cHeight() - float(common::KLUtil::numberDPITrans(10)));
     _jumpBtn = &shown;
     startSkipTick();
@@ -348,21 +348,24 @@ void FightPage2::xianshouAni() {
     // Beside the mover's morale plate; where that side has none, where the plate would stand.
     const auto& atlas = FightCache::instance().cardAtlas;
     const auto plateTexture = atlas ? atlas->getTexture(mover == 1 ? "qishi1_bg" : "qishi2_bg") : nullptr;
-    const float plateHeight = plateTexture ? plateTexture->height() * u() : 0;
+    const float plateHeight = plateTexture ? plateTexture->height() * units::pictureScale() : 0;
     const engine::display::Sprite* plate = (mover == 1 ? _qishi1 : _qishi2).get();
     const float plateY = plate ? plate->y() : (float(Constants::StageHeight) - plateHeight) / 2;
     // Team 2's plate begins where team 1's ends, so its badge is mirrored: it grows and stands
     // to the left of that line, beside the plate instead of over it.
     badge->setPivotX(mover == 1 ? 0 : badge->width() / badge->scaleX());
-    badge->setX(mover == 1 ? QISHI_OFFSET * u() : float(Constants::StageWidth) - QISHI_OFFSET * u());
-    badge->setY(plateY + BADGE_OFFSET_Y * u());
-    badge->setScale(2 * u());
+    badge->setX(mover == 1 ? units::px(QISHI_OFFSET) : float(Constants::StageWidth) - units::px(QISHI_OFFSET));
+    badge->setY(plateY + units::px(BADGE_OFFSET_Y));
+    badge->setScale(units::pictureScale(2));
     badge->setVisible(true);
     setChildIndex(*badge, numChildren() - 2);
     engine::core::NodeRef<FightPage2> self(this);
-    FightCache::juggler().tween(*badge, BADGE_SECONDS, "easeInOut").animate("scale", u()).onComplete([self] {
-        if (FightPage2* page = self.get(); page && !page->disposed()) page->battleStart(0);
-    });
+    FightCache::juggler()
+        .tween(*badge, BADGE_SECONDS, "easeInOut")
+        .animate("scale", units::pictureScale())
+        .onComplete([self] {
+            if (FightPage2* page = self.get(); page && !page->disposed()) page->battleStart(0);
+        });
 }
 
 void FightPage2::createQiShiView() {
@@ -380,32 +383,31 @@ engine::display::Sprite* FightPage2::createQiShiSp(const std::string& name, bool
     FightTimeline::record("morale " + std::string(self ? "1 " : "2 ") + shown + " " + name);
     auto panel = std::make_unique<engine::display::Sprite>();
     panel->setTouchable(false);
-    const float scale = u();
     float width = 0;
     float height = 0;
     // The team's name stands above the plate, as a tag on it: it goes in first, so the plate's
     // picture is not the ground it is read on.
     auto& teamName = panel->addChild(std::make_unique<engine::display::TextField>(
-        270 * scale, 45 * scale, name, welcome::UIConfig::COMMON_FONT, float(FontSize::NORMAL()), 0xFFFF66));
+        units::px(270), units::px(45), name, welcome::UIConfig::COMMON_FONT, float(FontSize::NORMAL()), 0xFFFF66));
     if (auto bg = common::KLUtil::getImage(self ? "qishi1_bg" : "qishi2_bg", FightCache::instance().cardAtlas)) {
-        bg->setScale(scale);
+        bg->setScale(units::pictureScale());
         width = bg->width();
         height = bg->height();
         panel->addChild(std::move(bg));
     }
     using HAlign = engine::display::TextField::HAlign;
     auto& morale = panel->addChild(std::make_unique<engine::display::TextField>(
-        100 * scale, 45 * scale, shown, welcome::UIConfig::COMMON_FONT, float(FontSize::NORMAL()), 0xFFFFFE));
+        units::px(100), units::px(45), shown, welcome::UIConfig::COMMON_FONT, float(FontSize::NORMAL()), 0xFFFFFE));
     for (auto* text : {&morale, &teamName}) {
         text->setMarkup(false);
         text->setHAlign(self ? HAlign::LEFT : HAlign::RIGHT);
     }
     teamName.setVAlign(engine::display::TextField::VAlign::BOTTOM);
-    morale.setY(15 * scale);
-    teamName.setY(5 * scale - teamName.height());
-    morale.setX(self ? 55 * scale : width - 55 * scale - morale.width());
-    teamName.setX(self ? 55 * scale : width - 55 * scale - teamName.width());
-    panel->setX(self ? 0 : float(Constants::StageWidth) - QISHI_OFFSET * scale);
+    morale.setY(units::px(15));
+    teamName.setY(units::px(5) - teamName.height());
+    morale.setX(self ? units::px(55) : width - units::px(55) - morale.width());
+    teamName.setX(self ? units::px(55) : width - units::px(55) - teamName.width());
+    panel->setX(self ? 0 : float(Constants::StageWidth) - units::px(QISHI_OFFSET));
     panel->setY((float(Constants::StageHeight) - height) / 2);
     // Below the badge and the effect container.
     auto* badge = _badge.get();
@@ -480,7 +482,7 @@ void FightPage2::startLineupEnter() {
     auto& juggler = FightCache::juggler();
     for (bool self : {true, false}) {
         for (auto* card : self ? selfLineup() : enemyLineup()) {
-            card->setY(self ? float(Constants::StageHeight) + 100 * u() : -200 * u());
+            card->setY(self ? float(Constants::StageHeight) + units::px(100) : units::px(-200));
             FightCache::moveInto(*card, *container);
             juggler.removeTweens(*card);
             juggler.tween(*card, FLY_IN_SECONDS, "easeOutBack").moveTo(card->toX(), card->toY());

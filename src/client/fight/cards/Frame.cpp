@@ -7,6 +7,7 @@
 #include "client/fight/FightTimeline.h"
 #include "client/fight/cards/HitReaction.h"
 #include "client/net/data/fight/FightReportDamage.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -17,13 +18,12 @@
 namespace client::fight::cards {
 
 using client::utils::Constants;
+namespace units = client::ui::kit::units;
 
 namespace {
 
 constexpr std::array<const char*, 4> GRADE_FRAMES = {"role_s", "role_a", "role_b", "role_c"};
 constexpr const char* DIE_REGION = "die";
-
-float u() { return float(Constants::uiScale()); }
 
 const char* labelOf(int effect) {
     switch (effect) {
@@ -79,7 +79,7 @@ Frame::Frame(int count, int index, bool self)
             _gradeFrames[i]->setVisible(false);
         }
     }
-    _frameHolder.setScale(u());
+    _frameHolder.setScale(units::pictureScale());
     setTeamPlace(count, index, self);
 }
 
@@ -87,14 +87,14 @@ Frame::~Frame() = default;
 
 float Frame::frameWidth() const {
     for (auto* frame : _gradeFrames)
-        if (frame && frame->visible()) return frame->width() * u();
-    return float(int(SLOT_WIDTH * u()));
+        if (frame && frame->visible()) return frame->width() * units::pictureScale();
+    return float(int(units::px(SLOT_WIDTH)));
 }
 
 float Frame::frameHeight() const {
     for (auto* frame : _gradeFrames)
-        if (frame && frame->visible()) return frame->height() * u();
-    return float(int(SLOT_HEIGHT * u()));
+        if (frame && frame->visible()) return frame->height() * units::pictureScale();
+    return float(int(units::px(SLOT_HEIGHT)));
 }
 
 void Frame::setRoleId(int roleId) {
@@ -116,7 +116,7 @@ void Frame::dress() {
 void Frame::layoutBody() {
     common::image::RIFaceBody* body = _body.get();
     if (!body || !body->image()) return;
-    const float scale = u() * 0.5f;
+    const float scale = units::pictureScale(0.5f);
     body->setScale(scale);
     body->setX((frameWidth() - BODY_SIZE * scale) / 2);
     body->setY(frameHeight() - BODY_SIZE * scale);
@@ -134,10 +134,10 @@ void Frame::setTeamPlace(int count, int index, bool self) {
     const int size = count < 1 ? 1 : (count > 8 ? 8 : count);
     const LineupRow& row = LineupConfig[std::size_t(size - 1)];
     const int p = index + 1;
-    const int m = int(MARGIN * u());
-    const int g = int(ROW_GAP * u());
-    const int w = int(SLOT_WIDTH * u());
-    const int h = int(SLOT_HEIGHT * u());
+    const int m = int(units::px(MARGIN));
+    const int g = int(units::px(ROW_GAP));
+    const int w = int(units::px(SLOT_WIDTH));
+    const int h = int(units::px(SLOT_HEIGHT));
     const bool inRow2 = row.rows == 2 && p > row.row1;
     const int column = inRow2 ? p - row.row1 : p;
     const int n = inRow2 ? row.row2 : row.row1;
@@ -180,7 +180,7 @@ void Frame::startDeath() {
         const auto& atlas = FightCache::instance().cardAtlas;
         auto texture = atlas ? atlas->getTexture(DIE_REGION) : nullptr;
         stamp = &addChild(std::make_unique<engine::display::Image>(texture));
-        stamp->setScale(u());
+        stamp->setScale(units::pictureScale());
         _dieImg = stamp;
     }
     setChildIndex(*stamp, numChildren() - 1);
@@ -188,7 +188,7 @@ void Frame::startDeath() {
     stamp->setX((frameWidth() - stamp->width()) / 2);
     // It drops in from above the card, from no higher than the stage's top edge: a card in
     // the top row has less room above it than the drop.
-    stamp->setY(std::max(DEATH_START_Y * u(), -localToGlobal({0, 0}).y));
+    stamp->setY(std::max(units::px(DEATH_START_Y), -localToGlobal({0, 0}).y));
     const int play = ++_deathPlay;
     auto& juggler = FightCache::juggler();
     juggler.removeTweens(*stamp);

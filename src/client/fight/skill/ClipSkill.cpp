@@ -6,6 +6,7 @@
 
 #include "client/fight/cards/Frame.h"
 #include "client/fight/skill/ClipSkillTable.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -51,7 +52,8 @@ void ClipSkill::initRes() {
         _vt = std::move(frames);
         return;
     }
-    _mc = &makeClip(std::move(frames), _row.fps, _row.scaleX * u(), _row.scaleY * u());
+    _mc = &makeClip(std::move(frames), _row.fps, ui::kit::units::pictureScale(float(_row.scaleX)),
+                    ui::kit::units::pictureScale(float(_row.scaleY)));
     onClipComplete(*_mc, [this] {
         if (!_mc->visible()) return;
         if (_row.special == Row::Special::CLIP_THEN_THROW)
@@ -63,7 +65,7 @@ void ClipSkill::initRes() {
 
 ClipPlacement::Input ClipSkill::placeInput(const engine::display::DisplayObject& shown, const cards::Frame* on) const {
     ClipPlacement::Input in;
-    in.u = u();
+    in.u = ui::kit::units::pictureScale();
     in.fullWidth = float(utils::Constants::StageWidth);
     in.stageHeight = float(utils::Constants::StageHeight);
     const cards::Frame* card = attacker();
@@ -133,7 +135,8 @@ void ClipSkill::playEach() {
     for (std::size_t i = 0; i < targetCount(); ++i) {
         cards::Frame* card = target(i);
         if (!card) continue;
-        auto& clip = makeClip(_vt, _row.fps, _row.scaleX * u(), _row.scaleY * u());
+        auto& clip = makeClip(_vt, _row.fps, ui::kit::units::pictureScale(float(_row.scaleX)),
+                              ui::kit::units::pictureScale(float(_row.scaleY)));
         _mcs.push_back(&clip);
         show(clip, ClipPlacement::place(_row, placeInput(clip, card)));
         recordAt("clip " + card->place(), clip);
@@ -150,8 +153,8 @@ void ClipSkill::playEach() {
 void ClipSkill::playFlying() {
     _mc->setRotation(0);
     const bool grow = _row.special == Row::Special::GROW_IN_FLIGHT;
-    _mc->setScaleX(float(_row.scaleX * u()));
-    _mc->setScaleY(float(_row.scaleY * u()));
+    _mc->setScaleX(ui::kit::units::pictureScale(float(_row.scaleX)));
+    _mc->setScaleY(ui::kit::units::pictureScale(float(_row.scaleY)));
     const ClipPlacement::Result endAt = ClipPlacement::flightEnd(_row, placeInput(*_mc, target(0)));
     if (grow) {
         _mc->setScaleX(_mc->scaleX() * 0.3f);
@@ -160,14 +163,16 @@ void ClipSkill::playFlying() {
     show(*_mc, ClipPlacement::place(_row, placeInput(*_mc, target(0))));
     recordAt("fly from", *_mc);
     auto& tween = juggler().tween(*_mc, _row.tweenSeconds).moveTo(endAt.x, endAt.y);
-    if (grow) tween.animate("scaleX", _row.scaleX * u()).animate("scaleY", _row.scaleY * u());
+    if (grow)
+        tween.animate("scaleX", ui::kit::units::pictureScale(float(_row.scaleX)))
+            .animate("scaleY", ui::kit::units::pictureScale(float(_row.scaleY)));
     record("fly to " + at(endAt.x, endAt.y));
 }
 
 engine::display::Image& ClipSkill::picture(std::size_t index) {
     while (_attackTmgs.size() <= index) {
         auto& img = addChild(std::make_unique<engine::display::Image>(_pictureTexture));
-        img.setScale(float(_row.scaleX * u()));
+        img.setScale(ui::kit::units::pictureScale(float(_row.scaleX)));
         img.setTouchable(false);
         img.setVisible(false);
         _attackTmgs.push_back(&img);
@@ -206,19 +211,19 @@ void ClipSkill::playThrowThenClip() {
     cards::Frame* to = target(0);
     engine::display::Image& img = picture(0);
     img.setRotation(0);
-    const float scale = float(_row.scaleX * u());
+    const float scale = ui::kit::units::pictureScale(float(_row.scaleX));
     const float w = 400 * scale;
     const float clipW = _mc ? (_mc->setRotation(0), _mc->width()) : 0;
     const float clipH = _mc ? _mc->height() : 0;
     img.setX(from->x() + (from->frameWidth() - w) / 2);
     img.setY(from->y() + (from->frameHeight() - clipH) / 2);
     float endX = to->x() + (to->frameWidth() - w) / 2;
-    float endY = to->y() + (to->frameHeight() - clipH) / 2 - float(100 * u());
+    float endY = to->y() + (to->frameHeight() - clipH) / 2 - ui::kit::units::px(100);
     if (!_rotation) {
         img.setX(img.x() + clipW);
         img.setY(img.y() + clipH);
         endX += w;
-        endY += clipH + float(200 * u());
+        endY += clipH + ui::kit::units::px(200);
         img.setRotation(HALF_TURN);
         if (_mc) _mc->setRotation(HALF_TURN);
     }
@@ -290,8 +295,8 @@ void ClipSkill::clearShown() {
     if (_mc) {
         juggler().removeTweens(*_mc);
         stopClip(*_mc);
-        _mc->setScaleX(float(_row.scaleX * u()));
-        _mc->setScaleY(float(_row.scaleY * u()));
+        _mc->setScaleX(ui::kit::units::pictureScale(float(_row.scaleX)));
+        _mc->setScaleY(ui::kit::units::pictureScale(float(_row.scaleY)));
     }
     for (auto* clip : _mcs) {
         juggler().remove(*clip);

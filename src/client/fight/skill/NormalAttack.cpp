@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/fight/cards/Frame.h"
+#include "client/ui/kit/Units.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextureAtlas.h"
@@ -16,7 +17,7 @@ void NormalAttack::initRes() {
     if (!_atlas) return;
     auto frames = _atlas->getTextures(CLIP_PREFIX);
     if (frames.empty()) return;
-    _clip = &makeClip(std::move(frames), 15, u(), u());
+    _clip = &makeClip(std::move(frames), 15, ui::kit::units::pictureScale(), ui::kit::units::pictureScale());
     onClipComplete(*_clip, [this] { stopClip(*_clip); });
 }
 

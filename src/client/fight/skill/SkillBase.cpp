@@ -4,7 +4,6 @@
 #include "client/fight/FightTimeline.h"
 #include "client/fight/asset/AssetsManage.h"
 #include "client/fight/cards/Frame.h"
-#include "client/utils/Constants.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Juggler.h"
@@ -154,8 +153,6 @@ void SkillBase::clear() {
 }
 
 engine::display::Juggler& SkillBase::juggler() { return FightCache::juggler(); }
-
-double SkillBase::u() { return utils::Constants::uiScale(); }
 
 void SkillBase::record(const std::string& text) const { FightTimeline::record("anim " + _className + " " + text); }
 

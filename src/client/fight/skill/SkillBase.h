@@ -85,7 +85,6 @@ protected:
     void stopClip(engine::display::MovieClip& clip);
 
     static engine::display::Juggler& juggler();
-    static double u();
 
     cards::Frame* attacker() const;
     std::size_t targetCount() const { return _injuredes.size(); }

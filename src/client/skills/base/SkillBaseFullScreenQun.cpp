@@ -11,6 +11,7 @@
 #include "client/skills/battle/BattleRes.h"
 #include "client/ui/fonts/FontBloodInFight.h"
 #include "client/ui/fonts/FontManager.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/display/Image.h"
@@ -27,12 +28,11 @@ using engine::display::Sprite;
 using engine::display::TextField;
 using frelk::ConvertedClip;
 using utils::Constants;
+namespace units = ui::kit::units;
 
 namespace {
 
 constexpr int DODGE = 3;
-
-double u() { return Constants::uiScale(); }
 
 }  // namespace
 
@@ -130,8 +130,8 @@ void SkillBaseFullScreenQun::buildSlots() {
     const bool right = direction() == SkillDirection::RIGHT;
     const double sw = Constants::StageWidth, sh = Constants::StageHeight;
     const std::size_t n = faceEnemys().size();
-    const double gap = 5 * u();
-    const double top = sh * 0.5 - (double(n) * 100 * u() + (double(n) - 1) * gap) * 0.5;
+    const double gap = units::px(5);
+    const double top = sh * 0.5 - (double(n) * units::px(100) + (double(n) - 1) * gap) * 0.5;
     _slots.clear();
     _slots.resize(n);
     auto* res = battleRes();
@@ -139,9 +139,9 @@ void SkillBaseFullScreenQun::buildSlots() {
         const int face = faceEnemys()[i];
         if (face == 0) continue;
         Slot& slot = _slots[i];
-        const double hx = right ? sw * 0.5 - 25 * u() - 100 * u() - _params.hitFixX * u()
-                                : sw * 0.5 + 25 * u() - _params.hitFixX * u();
-        const double hy = top + (gap + 100 * u()) * double(i) - _params.hitFixY * u();
+        const double hx = right ? sw * 0.5 - units::px(25) - units::px(100) - units::px(float(_params.hitFixX))
+                                : sw * 0.5 + units::px(25) - units::px(float(_params.hitFixX));
+        const double hy = top + (gap + units::px(100)) * double(i) - units::px(float(_params.hitFixY));
 
         auto number = std::make_unique<TextField>(float(int(sw) >> 1), float(FontSize::H2() * 2), "0",
                                                   ui::fonts::FontManager::fightBloodFont().name(),
@@ -160,7 +160,7 @@ void SkillBaseFullScreenQun::buildSlots() {
         frelk::TimelineClipImporter::ReplaceMap hitReplace;
         hitReplace[_params.hitRoleMcReplaceName] = std::move(holder);
         if (auto clip = importClip(xmlUrl("_hit"), {pngUrl("_hit")}, &hitReplace)) {
-            clip->setScale(float(u()));
+            clip->setScale(units::pictureScale());
             clip->setLoop(true);
             clip->setX(float(hx));
             clip->setY(float(hy));
@@ -176,8 +176,8 @@ void SkillBaseFullScreenQun::buildSlots() {
             auto icons = res ? res->getAtlas(getFaceIconResUrl(face)) : nullptr;
             if (auto picture =
                     icons ? common::KLUtil::getImage("Face_" + std::to_string(face) + "_icon", icons) : nullptr) {
-                picture->setX(float((right ? 160 : 60) * u()));
-                picture->setY(float(40 * u()));
+                picture->setX(units::px(right ? 160 : 60));
+                picture->setY(units::px(40));
                 if (right) picture->setScaleX(-1);
                 target->addChild(std::move(picture));
             }
@@ -187,7 +187,7 @@ void SkillBaseFullScreenQun::buildSlots() {
                 res ? res->getAtlasByPNGXML(SkillEffectFiles::effectNamesPng(), SkillEffectFiles::effectNamesXml())
                     : nullptr;
             if (auto picture = names ? common::KLUtil::getImage("shanbi", names) : nullptr) {
-                if (right) picture->setX(float(-160 * u()));
+                if (right) picture->setX(-units::px(160));
                 word->addChild(std::move(picture));
             }
             word->flatten();
@@ -197,22 +197,22 @@ void SkillBaseFullScreenQun::buildSlots() {
         auto clip = importClip(SkillEffectFiles::outcomeXml(name), {SkillEffectFiles::outcomePng(name)},
                                effect == 1 ? nullptr : &replace, nullptr, direction(), &mirror);
         if (!clip) continue;
-        clip->setScale(float(u()));
+        clip->setScale(units::pictureScale());
         clip->setLoop(false);
         if (effect == DODGE) {
-            clip->setPivotY(float(clip->pivotY() - 270 * u()));
-            clip->setPivotX(float(clip->pivotX() + 20 * u()));
-            clip->setX(float(right ? hx + 288 * u() : hx + 117 * u()));
+            clip->setPivotY(float(clip->pivotY() - units::px(270)));
+            clip->setPivotX(float(clip->pivotX() + units::px(20)));
+            clip->setX(float(right ? hx + units::px(288) : hx + units::px(117)));
             if (right) clip->setScaleX(-clip->scaleX());
-            clip->setY(float(hy + 30 * u()));
+            clip->setY(float(hy + units::px(30)));
             // A dodging target shows the dodge clip instead of its hit.
             slot.hit.release();
         } else if (effect == 1) {
-            clip->setX(float(hx + 270 * u()));
-            clip->setY(float(hy - 50 * u()));
+            clip->setX(float(hx + units::px(270)));
+            clip->setY(float(hy - units::px(50)));
         } else {
-            clip->setX(float(hx + 85 * u()));
-            clip->setY(float(hy + 265 * u()));
+            clip->setX(float(hx + units::px(85)));
+            clip->setY(float(hy + units::px(265)));
         }
         slot.outcome.set(std::move(clip));
     }

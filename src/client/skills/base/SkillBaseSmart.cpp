@@ -12,6 +12,7 @@
 #include "client/skills/battle/BattleRes.h"
 #include "client/ui/fonts/FontBloodInFight.h"
 #include "client/ui/fonts/FontManager.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Graveyard.h"
@@ -27,12 +28,11 @@ using engine::display::Sprite;
 using engine::display::TextField;
 using frelk::ConvertedClip;
 using utils::Constants;
+namespace units = ui::kit::units;
 
 namespace {
 
 constexpr int DODGE = 3;
-
-double u() { return Constants::uiScale(); }
 
 }  // namespace
 
@@ -103,10 +103,10 @@ void SkillBaseSmart::createMC() {
     clip->setFrameRate(_params.frameRate);
     clip->setPivotX(float(clip->pivotX() - _params.deltaX));
     clip->setPivotY(float(clip->pivotY() - _params.deltaY));
-    clip->setX(float(anchor.x - containerX + 140 * u()));
-    clip->setY(float(anchor.y - containerY + 50 * u()));
-    clip->setScaleX(float(direction() == SkillDirection::RIGHT ? -u() : u()));
-    clip->setScaleY(float(u()));
+    clip->setX(float(anchor.x - containerX + units::px(140)));
+    clip->setY(float(anchor.y - containerY + units::px(50)));
+    clip->setScaleX(direction() == SkillDirection::RIGHT ? -units::pictureScale() : units::pictureScale());
+    clip->setScaleY(units::pictureScale());
     setMC(std::move(clip));
 }
 
@@ -152,7 +152,7 @@ void SkillBaseSmart::makeEffectClip() {
         auto names = res ? res->getAtlasByPNGXML(SkillEffectFiles::effectNamesPng(), SkillEffectFiles::effectNamesXml())
                          : nullptr;
         if (auto picture = names ? common::KLUtil::getImage("shanbi", names) : nullptr) {
-            if (right) picture->setX(float(-160 * u()));
+            if (right) picture->setX(-units::px(160));
             word->addChild(std::move(picture));
         }
         word->flatten();
@@ -162,7 +162,7 @@ void SkillBaseSmart::makeEffectClip() {
         auto icons = res ? res->getAtlas(getFaceIconResUrl(id)) : nullptr;
         if (auto picture = icons ? common::KLUtil::getImage("Face_" + std::to_string(id) + "_icon", icons) : nullptr) {
             if (right) {
-                picture->setPivotX(float(50 * u()));
+                picture->setPivotX(units::px(50));
                 picture->setScaleX(-1);
             }
             face->addChild(std::move(picture));
@@ -176,25 +176,25 @@ void SkillBaseSmart::makeEffectClip() {
     clip->setLoop(false);
     clip->setTouchable(false);
     if (effect == DODGE) {
-        clip->setPivotY(float(clip->pivotY() - 283 * u()));
-        clip->setPivotX(float(clip->pivotX() + 22 * u()));
+        clip->setPivotY(float(clip->pivotY() - units::px(283)));
+        clip->setPivotX(float(clip->pivotX() + units::px(22)));
         if (right) clip->setPivotX(0);
     }
-    clip->setScale(float(u()));
+    clip->setScale(units::pictureScale());
     const auto target = cellPoint(targetEnemy());
     const double tx = target.x, ty = target.y;
     const bool block = effect == 2, dodge = effect == DODGE;
     double x;
     if (!right)
-        x = block ? tx - 10 * u() : dodge ? tx - 40 * u() : tx + 160 * u();
+        x = block ? tx - units::px(10) : dodge ? tx - units::px(40) : tx + units::px(160);
     else if (dodge) {
         clip->setScaleX(-clip->scaleX());
-        x = std::max(0.0, tx + 125 * u());
+        x = std::max(0.0, tx + units::px(125));
     } else {
-        x = std::max(0.0, tx + 140 * u());
-        if (block) x -= 180 * u();
+        x = std::max(0.0, tx + units::px(140));
+        if (block) x -= units::px(180);
     }
-    const double y = block ? ty + 370 * u() : dodge ? ty + 150 * u() : ty + 40 * u();
+    const double y = block ? ty + units::px(370) : dodge ? ty + units::px(150) : ty + units::px(40);
     clip->setX(float(x));
     clip->setY(float(y));
     _effect.set(std::move(clip));
@@ -208,7 +208,7 @@ void SkillBaseSmart::onFrame(int frame) {
     if (auto* text = _tfShown.get()) {
         _tfAlpha -= 0.2;
         text->setAlpha(float(std::clamp(_tfAlpha, 0.0, 1.0)));
-        text->setY(float(text->y() - 100 * u() * 0.5 * 0.1));
+        text->setY(float(text->y() - units::px(100) * 0.5 * 0.1));
     }
     _effect.show(into, frameClock());
 }

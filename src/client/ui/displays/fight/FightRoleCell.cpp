@@ -7,6 +7,7 @@
 #include "client/common/KLUtil.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/components/KLIconLabel.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Saturating.h"
 #include "engine/display/DelayedCall.h"
@@ -21,7 +22,6 @@ namespace client::ui::displays::fight {
 using utils::Constants;
 
 namespace {
-float u() { return float(Constants::uiScale()); }
 float W() { return float(Constants::StageWidth); }
 engine::display::Juggler* clock() {
     auto* stage = UiStage::get();
@@ -32,7 +32,7 @@ engine::display::Juggler* clock() {
 FightRoleCell::FightRoleCell(Atlas atlas, bool slideIn) : _atlas(std::move(atlas)), _tomove(slideIn) {
     setTouchable(false);
     if (auto bg = _atlas ? client::common::KLUtil::getImage("fight_cell_bg", _atlas) : nullptr) {
-        const float h = bg->height() * u();
+        const float h = bg->height() * kit::units::pictureScale();
         bg->setWidth(W());
         bg->setHeight(h);
         _bg = &addChild(std::move(bg));
@@ -43,7 +43,7 @@ FightRoleCell::~FightRoleCell() { cancelMove(); }
 
 float FightRoleCell::rowHeight() const {
     auto* bg = _bg.get();
-    return bg ? bg->height() : 110 * u();
+    return bg ? bg->height() : kit::units::px(110);
 }
 
 void FightRoleCell::setData(Data data) {
@@ -57,25 +57,25 @@ void FightRoleCell::setData(Data data) {
 void FightRoleCell::showSide(int index, Role role) {
     Side& side = _sides[std::size_t(index)];
     const bool left = index == 0;
-    auto name = std::make_unique<engine::display::TextField>(250 * u(), 50 * u(), role.name, std::string(),
-                                                             float(FontSize::NORMAL()), 0xFFFFFF, true);
+    auto name = std::make_unique<engine::display::TextField>(kit::units::px(250), kit::units::px(50), role.name,
+                                                             std::string(), float(FontSize::NORMAL()), 0xFFFFFF, true);
     name->setHAlign(engine::display::TextField::HAlign::LEFT);
     name->setVAlign(left ? engine::display::TextField::VAlign::TOP : engine::display::TextField::VAlign::CENTER);
-    const float nameX = left ? 45 * u() : W() / 2 + 160 * u();
+    const float nameX = left ? kit::units::px(45) : W() / 2 + kit::units::px(160);
     name->setX(nameX);
-    name->setY(20 * u());
+    name->setY(kit::units::px(20));
     addChild(std::move(name));
-    auto hp = std::make_unique<components::KLIconLabel>(100 * u(), FontSize::LITTLE_SMALL(), 0xFFFFFE);
+    auto hp = std::make_unique<components::KLIconLabel>(kit::units::px(100), FontSize::LITTLE_SMALL(), 0xFFFFFE);
     hp->setIcon("hp");
     hp->setText(std::to_string(role.hp));
-    hp->setX(left ? 68 * u() : nameX + 23 * u());
-    hp->setY(rowHeight() - 40 * u());
+    hp->setX(left ? kit::units::px(68) : nameX + kit::units::px(23));
+    hp->setY(rowHeight() - kit::units::px(40));
     side.hp = &addChild(std::move(hp));
-    side.endX = left ? W() / 2 - 140 * u() : W() / 2 + 40 * u();
-    side.startX = left ? -100 * u() : W();
+    side.endX = left ? W() / 2 - kit::units::px(140) : W() / 2 + kit::units::px(40);
+    side.startX = left ? -kit::units::px(100) : W();
     if (role.head) {
-        role.head->setScale(u());
-        role.head->setY(5 * u());
+        role.head->setScale(kit::units::pictureScale());
+        role.head->setY(kit::units::px(5));
         role.head->setX(_tomove ? side.startX : side.endX);
         side.head = &addChild(std::move(role.head));
     }
@@ -101,10 +101,10 @@ void FightRoleCell::addDamage(int team, int amount) {
         if (side.fail.get()) return;
         auto mark = _atlas ? client::common::KLUtil::getImage("fight_fail", _atlas) : nullptr;
         if (!mark) return;
-        mark->setScale(u());
+        mark->setScale(kit::units::pictureScale());
         const float w = mark->width(), h = mark->height();
         mark->setY(std::floor((rowHeight() - h) / 2));
-        mark->setX(team == 1 ? std::floor(W() / 2) - w - 45 * u() : std::floor(W() / 2) + 45 * u());
+        mark->setX(team == 1 ? std::floor(W() / 2) - w - kit::units::px(45) : std::floor(W() / 2) + kit::units::px(45));
         side.fail = &addChild(std::move(mark));
     } else if (auto* mark = side.fail.get()) {
         mark->dispose();

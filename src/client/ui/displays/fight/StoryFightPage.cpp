@@ -10,6 +10,7 @@
 #include "client/skills/effects/EffectSet.h"
 #include "client/ui/displays/fight/FightRoleCell.h"
 #include "client/ui/displays/fight/FightSpeekText.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -133,10 +134,10 @@ void StoryFightPage::createRoleCellByRound(int round) {
     if (!panel || round < 0 || std::size_t(round) >= _cells.size()) return;
     // The rows shown before go.
     for (int i = panel->numChildren() - 1; i >= 0; --i) panel->getChildAt(i)->dispose();
-    const float u = float(Constants::uiScale()), g = 2 * u;
+    const float g = kit::units::px(2);
     const auto& rows = _cells[std::size_t(round)];
     const float n = float(rows.size());
-    const float total = 110 * u * n + (n - 1) * g;
+    const float total = kit::units::px(110) * n + (n - 1) * g;
     const float top = std::floor((float(Constants::StageHeight) - total) / 2);
     _moveNum = int(rows.size());
     _moveEndNum = 0;
@@ -201,9 +202,8 @@ void StoryFightPage::speak() {
     const auto& icons = _teamCells[line.pos == 1 ? 0 : 1][std::size_t(r)];
     if (line.index < 0 || std::size_t(line.index) >= icons.size()) return;
     auto* speaker = icons[std::size_t(line.index)];
-    const float u = float(Constants::uiScale());
     auto* row = speaker->parent();
-    bubble->setY((row ? row->y() : 0) + 105 * u);
+    bubble->setY((row ? row->y() : 0) + kit::units::px(105));
     bubble->setX(speaker->x() + std::floor((100 - bubble->bubbleWidth()) / 2));
 }
 
