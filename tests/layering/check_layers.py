@@ -10,7 +10,8 @@ breaks, and the exit status is 1 when there is at least one.
 
 The screens (ui/displays, fight, skills) also reach the layout scale only through the screen
 kit: a call of Constants::uiScale() or a scale helper of their own (a function without
-parameters named ...scale..., not an override) is an offence too, except in the files that
+parameters named ...scale..., or one under any name that only returns the layout scale, as
+`u()` returning the kit's picture scale; not an override) is an offence too, except in the files that
 SCALE_LIST names (one path below SRC_DIR a line; files not moved onto the kit yet). A listed
 file that no longer needs its line is an offence as well, so the list only shrinks.
 """
@@ -114,11 +115,19 @@ UI_SCALE_CALL = re.compile(r"\buiScale\s*\(")
 SCALE_HELPER = re.compile(
     r"^\s*(?:static\s+|inline\s+|constexpr\s+)*(?:float|double|auto)\s+\w*[sS]cale\w*\s*\(\s*\)\s*(?:const\s*)?\{")
 
+# A short name for the layout scale: a function without parameters whose body only returns it
+# (Constants::uiScale(), RationScreenMin or the kit's pictureScale() with no argument).
+SCALE_ALIAS = re.compile(
+    r"^\s*(?:static\s+|inline\s+|constexpr\s+)*(?:float|double|auto)\s+\w+\s*\(\s*\)\s*(?:const\s*)?\{\s*"
+    r"return\s+(?:static_cast<\w+>|float|double)?\(?\s*(?:[\w:]+::)?(?:uiScale\(\s*\)|RationScreenMin|pictureScale\(\s*\))"
+    r"\s*\)?\s*;\s*\}")
+
 
 def scale_offences(path):
     for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
         code = line.split("//")[0]
-        if UI_SCALE_CALL.search(code) or (SCALE_HELPER.search(code) and "override" not in code):
+        helper = SCALE_HELPER.search(code) or SCALE_ALIAS.search(code)
+        if UI_SCALE_CALL.search(code) or (helper and "override" not in code):
             yield number, code.strip()
 
 

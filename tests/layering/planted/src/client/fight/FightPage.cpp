@@ -2,3 +2,7 @@
 namespace {
 float layoutScale() { return float(Constants::uiScale()); }
 }
+namespace other {
+float u() { return kit::units::pictureScale(); }
+double stageScale() const override { return kit::units::pictureScale(); }
+}
