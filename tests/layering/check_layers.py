@@ -115,10 +115,12 @@ UI_SCALE_CALL = re.compile(r"\buiScale\s*\(")
 SCALE_HELPER = re.compile(
     r"^\s*(?:static\s+|inline\s+|constexpr\s+)*(?:float|double|auto)\s+\w*[sS]cale\w*\s*\(\s*\)\s*(?:const\s*)?\{")
 
-# A short name for the layout scale: a function without parameters whose body only returns it
-# (Constants::uiScale(), RationScreenMin or the kit's pictureScale() with no argument).
+# A short name for the layout scale: a function without parameters, a class's own too, whose body
+# only returns it (Constants::uiScale(), RationScreenMin or the kit's pictureScale() with no
+# argument). One named ...scale... is the scale hook of its class (an effect's scale()), which
+# SCALE_HELPER judges.
 SCALE_ALIAS = re.compile(
-    r"^\s*(?:static\s+|inline\s+|constexpr\s+)*(?:float|double|auto)\s+\w+\s*\(\s*\)\s*(?:const\s*)?\{\s*"
+    r"^\s*(?:static\s+|inline\s+|constexpr\s+)*(?:float|double|auto)\s+(?:\w+::)*(?P<name>\w+)\s*\(\s*\)\s*(?:const\s*)?\{\s*"
     r"return\s+(?:static_cast<\w+>|float|double)?\(?\s*(?:[\w:]+::)?(?:uiScale\(\s*\)|RationScreenMin|pictureScale\(\s*\))"
     r"\s*\)?\s*;\s*\}")
 
@@ -126,7 +128,8 @@ SCALE_ALIAS = re.compile(
 def scale_offences(path):
     for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
         code = line.split("//")[0]
-        helper = SCALE_HELPER.search(code) or SCALE_ALIAS.search(code)
+        alias = SCALE_ALIAS.search(code)
+        helper = SCALE_HELPER.search(code) or (alias and "scale" not in alias.group("name").lower())
         if UI_SCALE_CALL.search(code) or (helper and "override" not in code):
             yield number, code.strip()
 

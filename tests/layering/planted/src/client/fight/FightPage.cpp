@@ -6,3 +6,5 @@ namespace other {
 float u() { return kit::units::pictureScale(); }
 double stageScale() const override { return kit::units::pictureScale(); }
 }
+double FightPage::u() { return kit::units::pictureScale(); }
+double FightPage::mcScale() const { return kit::units::pictureScale(); }
