@@ -28,6 +28,7 @@
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/bottom/BtnBottomMenuItem.h"
 #include "client/ui/displays/create/TeamCreateWindow.h"
+#include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/login/ChannelButton.h"
 #include "client/ui/displays/login/LoginPage.h"
@@ -87,8 +88,9 @@ protected:
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
     bool traced(const std::string& line) const { return std::find(traces.begin(), traces.end(), line) != traces.end(); }
 
-    // A new account through the login screen to the home page with its player made.
-    void reachHome() {
+    // A new account through the login screen to the home page with its player made, the first
+    // `tutorialDone` steps of the tutorial finished (all of them unless given).
+    void reachHome(int tutorialDone = client::ui::displays::guide::GuideManager::STEP_COUNT) {
         startGame();
         waitMs(200);
         LoginPage* login = page<LoginPage>();
@@ -117,10 +119,9 @@ protected:
             [] { return data().player != nullptr && PlayerCreateManager::current()->nameWindow() == nullptr; }));
         ASSERT_TRUE(settle());
         ASSERT_EQ(ui()->nowPageIndex(), "01");
-        // A player past the tutorial: its overlay leads nowhere else.
+        // A player past the tutorial (or its first steps): its overlay leads nowhere else.
         auto& guide = client::ui::displays::guide::GuideManager::getInstance();
-        for (int step = 0; step < client::ui::displays::guide::GuideManager::STEP_COUNT; ++step)
-            guide.finishOneGuide(step);
+        for (int step = 0; step < tutorialDone; ++step) guide.finishOneGuide(step);
         guide.hideGuide();
         ASSERT_TRUE(settle());
     }
@@ -312,6 +313,59 @@ TEST_F(TeamRoadTest, AMembersInformationShowsItsTalentAndChangesItThroughThePick
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(team->memberPages()[1]->entry().role_id, picked);
     EXPECT_FALSE(data().teamData->isInTeam(10000005));
+}
+
+TEST_F(TeamRoadTest, TheTutorialFillsPositionOneThroughThePickerAndHandsOnToTheBottomBar) {
+    using client::ui::components::listRender::SelectRoleListRender;
+    using client::ui::displays::guide::GuideManager;
+    auto& guide = GuideManager::getInstance();
+    reachHome(7);
+    const auto tapCircle = [&](int step) {
+        EXPECT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->step() == step; })) << step;
+        // The save of the step before is on its way: its busy cover lies over everything.
+        if (!guide.gameGuide() || !settle()) return false;
+        waitMs(100);
+        if (!guide.gameGuide() || !guide.gameGuide()->circle()) return false;
+        engine::testing::tapAt(*stage, {guide.gameGuide()->circle()->x(), guide.gameGuide()->circle()->y()});
+        turn();
+        return !guide.isNeedGuide(step);
+    };
+    // Step 7 on the line-up page opens the picker; its first row's tick box is step 8.
+    ASSERT_NE(openFromBottomBar(), nullptr);
+    ASSERT_TRUE(tapCircle(7));
+    ASSERT_TRUE(waitFor([] { return page<RoleSelectPage>() && !page<RoleSelectPage>()->rows().empty(); }));
+    waitMs(300);
+    RoleSelectPage* picker = page<RoleSelectPage>();
+    const int picked = picker->rows()[0].role_id;
+    // The list lays out its rows when validated, as a frame of the app does.
+    engine::testing::validateAll(*stage);
+    ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->step() == 8; }));
+    waitMs(100);
+    ASSERT_NE(guide.gameGuide()->circle(), nullptr);
+    auto* tick = SelectRoleListRender::tickBoxOf(*picker->list()->cellAt(0));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->boundsIn(nullptr).contains({guide.gameGuide()->circle()->x(), guide.gameGuide()->circle()->y()}));
+    ASSERT_TRUE(tapCircle(8));
+    EXPECT_EQ(picker->selected(), 0);
+    // Step 9 on OK: the member goes to position 1 and the line-up page shows it there.
+    waitMs(300);
+    ASSERT_TRUE(tapCircle(9));
+    ASSERT_TRUE(waitFor([&] {
+        const auto ids = data().teamData->getRoleIdInTeam();
+        return ids.size() > 1 && ids[1] == picked;
+    }));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(commands(9, 2).size(), 1u);
+    EXPECT_EQ(commands(9, 2)[0], Json({{"teamMember", 1}, {"role", picked}}));
+    EXPECT_EQ(ui()->nowPageIndex(), "02");
+    // The bottom bar takes the tutorial on: step 10 on its missions button.
+    ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->step() == 10; }));
+    waitMs(100);
+    ASSERT_NE(guide.gameGuide()->circle(), nullptr);
+    auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->bottomView()->missionsButton()->boundsIn(nullptr).contains(
+        {guide.gameGuide()->circle()->x(), guide.gameGuide()->circle()->y()}));
 }
 
 }  // namespace

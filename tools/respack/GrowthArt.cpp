@@ -62,7 +62,7 @@ void addGrowthTabFaces(AtlasBuilder& atlas, const LabelFont& font) {
     const std::pair<const char*, const char*> faces[] = {
         {"txt_disciple", "船员"},        {"txt_soul", "灵魂"},           {"txt_skillxiulian", "进修"},
         {"txt_break", "突破"},           {"txt_disciplefoster", "训练"}, {"txt_discipletrans", "传承"},
-        {"txt_selecttrans", "选择传承"}, {"txt_xinfa", "霸气"},
+        {"txt_selecttrans", "选择传承"}, {"txt_xinfa", "霸气"},          {"txt_changeteamer", "更换船员"},
     };
     for (const auto& [name, text] : faces) put(atlas, name, caption(font, 120, 36, text));
 }

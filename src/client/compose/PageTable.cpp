@@ -68,9 +68,10 @@ std::span<const kit::PageSpec> PageTable::rows() {
         kit::PageSpec::of<displays::fight::FightResultPage>(PageKeys::FIGHT_RESULT,
                                                             {.type = KLWindowType::FULL_SCREEN}),
         // The line-up, kept by the page cache once the tutorial is done, and its crew picker,
-        // new on every visit.
+        // new on every visit, under the shared top bar.
         kit::PageSpec::of<displays::team::TeamPage>(KLUiType::TEAM_PAGE),
         kit::PageSpec::of<displays::team::RoleSelectPage>(KLUiType::ROLE_SELECT_LIST_PAGE, {.isCache = false}),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::ROLE_SELECT_LIST_PAGE, {.isCache = true}),
         // The crew-obtained view after every recruit: full screen, new each time.
         kit::PageSpec::of<displays::team::RoleGetView>(KLUiType::DISCIPLE_GET_PAGE,
                                                        {.isCache = false, .type = KLWindowType::FULL_SCREEN}),

@@ -1,6 +1,6 @@
-// The crew's windows: a member's information and bonds, the crew-obtained view after a recruit
-// with its bonus board, the bench activation confirm and quick buy, and the crew pick-and-use
-// window with the experience card's result.
+// The crew's windows: a member's information and bonds, the crew picker with a ticked row and
+// empty, the crew-obtained view after a recruit with its bonus board, the bench activation
+// confirm and quick buy, and the crew pick-and-use window with the experience card's result.
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -9,6 +9,7 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/net/data/team/TeamMember.h"
+#include "client/net/data/team/TeamRes.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
@@ -17,6 +18,7 @@
 #include "client/ui/displays/subTeam/NoticePopWindow2.h"
 #include "client/ui/displays/team/RoleGetView.h"
 #include "client/ui/displays/team/RoleInfoPanel.h"
+#include "client/ui/displays/team/RoleSelectPage.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -59,6 +61,32 @@ GALLERY_SCREEN(RoleInfoPanel, talentSkill) {
     settleFrames();
     // The skill window covers the member's; the checks look at the top one alone.
     panel.setVisible(false);
+}
+
+// 10000005 fights, 10000006 sits on the bench: the picker lists the other two for a position.
+void storeLineUp() {
+    auto team = std::make_shared<client::net::data::team::TeamRes>();
+    team->fromObject({{"team", {{"members", {{{"teamMember", 0}, {"role", {{"role_id", 10000005}}}}}}}},
+                      {"formation", {{"open", 1}, {"formStates", {10000006}}}}});
+    client::croe::GameHandle::getInstance().data().save(client::game::dataCenter::ClientDataType::TEAM_RES, team);
+}
+
+GALLERY_SCREEN(RoleSelectPage, ticked) {
+    storeCrew();
+    storeLineUp();
+    showPage("0203");
+    using client::ui::displays::team::RoleSelectPage;
+    if (auto* picker = page<RoleSelectPage>()) picker->toggle(0);
+    settleFrames(300);
+}
+
+GALLERY_SCREEN(RoleSelectPage, nobodyFree) {
+    storeCrew();
+    storeLineUp();
+    auto& rank = client::croe::GameHandle::getInstance().data().listRankConfig[0];
+    rank.apts = "0000";
+    showPage("0203");
+    rank.apts = "1111";
 }
 
 GALLERY_SCREEN(YuanPopWindow, bonds) {

@@ -1,6 +1,7 @@
 // The tutorial steps that the bottom bar and the home menu offer: which one shows for which
 // stored progress, where its circle stands, and what a tap on the circle opens.
 #include "HomeFixture.h"
+#include "support/GuideProgress.h"
 #include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/displays/bottom/BottomView.h"
@@ -30,16 +31,7 @@ protected:
     static GuideManager& guide() { return GuideManager::getInstance(); }
     GameGuide* overlay() { return guide().gameGuide(); }
 
-    // The progress with the first `done` steps finished, as a user-data reply delivers it.
-    static void storeProgress(int done) {
-        std::string flags;
-        for (int step = 0; step < GuideManager::STEP_COUNT; ++step)
-            flags += std::string(step ? "," : "") + (step < done ? "1" : "0");
-        auto reply = std::make_shared<Json>(Json{{"config", {{"guideInfo", flags}}}});
-        data().saveClintData("UserData", reply);
-        client::ui::common::DataPersistenceServer::onInit(reply);
-        guide().onUserData();
-    }
+    static void storeProgress(int done) { testsupport::storeGuideProgress(done); }
     // The overlay shows the step with its text, its circle on the anchor's centre.
     void expectStepOn(int step, int text, const client::ui::components::KLButton& anchor) {
         turns(2);

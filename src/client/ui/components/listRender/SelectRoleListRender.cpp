@@ -5,6 +5,7 @@
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/crew/PickerRow.h"
 #include "client/ui/kit/Cell.h"
+#include "engine/display/Image.h"
 #include "engine/ui/List.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
@@ -27,9 +28,20 @@ void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& ro
     cell.text("悬赏金:" + std::to_string(row.price), {300, 60, 200, 30},
               ::client::ui::displays::team::growthStyles::row());
     cell.text(state, {cell.width() - 200, 10, 180, 30}, ::client::ui::displays::team::growthStyles::row());
-    shared.image(selected ? "radio_down" : "radio_up", kit::centreRight(-30));
+    head.setName(HEAD);
     if (actions.head) cell.onTapOn(head, std::move(actions.head));
-    cell.onTap(std::move(actions.toggle));
+    if (auto* tick = shared.image(selected ? "radio_down" : "radio_up", kit::centreRight(-30))) {
+        tick->setName(TICK_BOX);
+        cell.onTapOn(*tick, std::move(actions.toggle));
+    }
+}
+
+engine::display::DisplayObject* SelectRoleListRender::headOf(const kit::Cell& cell) {
+    return cell.getChildByName(HEAD);
+}
+
+engine::display::DisplayObject* SelectRoleListRender::tickBoxOf(const kit::Cell& cell) {
+    return cell.getChildByName(TICK_BOX);
 }
 
 }  // namespace client::ui::components::listRender

@@ -13,7 +13,6 @@
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/equip/EquipBagData.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/UiStage.h"
 #include "client/ui/components/EquipBodyCell.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/listRender/EquipRowParts.h"
@@ -27,7 +26,6 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "engine/display/Juggler.h"
-#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::baoshi {
@@ -53,9 +51,9 @@ struct Code {
     const char* colour;
 };
 const std::map<std::string, Code, std::less<>> CODES = {
-    {"HP", {"hp_white", "hong"}},       {"ATK", {"attack_white", "zi"}},  {"DEF", {"define_white", "huang"}},
-    {"MP", {"mp_white", "lan"}},        {"BSK", {"baoji", "hong"}},       {"UNTI_BSK", {"fangbao", "zi"}},
-    {"AVD", {"shanbi", "lan"}},         {"HIT", {"mingzhong", "lv"}},     {"REDUCE", {"gedang", "huang"}},
+    {"HP", {"hp_white", "hong"}},  {"ATK", {"attack_white", "zi"}}, {"DEF", {"define_white", "huang"}},
+    {"MP", {"mp_white", "lan"}},   {"BSK", {"baoji", "hong"}},      {"UNTI_BSK", {"fangbao", "zi"}},
+    {"AVD", {"shanbi", "lan"}},    {"HIT", {"mingzhong", "lv"}},    {"REDUCE", {"gedang", "huang"}},
     {"REFLECT", {"pozhao", "lv"}},
 };
 
@@ -73,13 +71,17 @@ std::string text(const common::dat::DatTool::Row& row, const char* key) {
     return it != row->end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-int grade(const net::data::equip::EquipData& equip) { return static_cast<int>(number(equipRow(equip.itemid), "aptitude")); }
+int grade(const net::data::equip::EquipData& equip) {
+    return static_cast<int>(number(equipRow(equip.itemid), "aptitude"));
+}
 
 int stone(const net::data::equip::EquipData& equip, std::size_t index) {
     return EcmaConvert::toInt32(equip.stones.value()[index]);
 }
 
-bool hasAttr(const net::data::equip::RecastData& tier) { return tier.attr && !tier.attr->empty() && *tier.attr != "null"; }
+bool hasAttr(const net::data::equip::RecastData& tier) {
+    return tier.attr && !tier.attr->empty() && *tier.attr != "null";
+}
 
 const char* tierMark(std::size_t index) { return index == 0 ? "zhu" : index == 1 ? "zhi" : "lian"; }
 
@@ -87,7 +89,11 @@ const char* tierMark(std::size_t index) { return index == 0 ? "zhu" : index == 1
 
 GemstoneItemInfoPopWindow::GemstoneItemInfoPopWindow(net::data::equip::EquipData equip, int kind, bool isMe,
                                                      std::string title)
-    : components::KLPopupWindow(true, false), _equip(std::move(equip)), _kind(kind), _isMe(isMe), _title(std::move(title)) {
+    : components::KLPopupWindow(true, false),
+      _equip(std::move(equip)),
+      _kind(kind),
+      _isMe(isMe),
+      _title(std::move(title)) {
     _height = Builder::px(HEIGHT);
     addAtlas(ATLAS);
     addAtlas(POP_ATLAS);
@@ -99,8 +105,8 @@ GemstoneItemInfoPopWindow::~GemstoneItemInfoPopWindow() = default;
 
 double GemstoneItemInfoPopWindow::attrTotal(const net::data::equip::EquipData& equip) {
     double total = EquipDataManager::baseAttr(equip.itemid, equip.strength).value_or(0);
-    total += EquipDataManager::refineBonus(EquipDataManager::getEquipTypeName(equip.itemid), grade(equip), equip.strength,
-                                           equip.jingLianLevel);
+    total += EquipDataManager::refineBonus(EquipDataManager::getEquipTypeName(equip.itemid), grade(equip),
+                                           equip.strength, equip.jingLianLevel);
     for (const auto& tier : equip.recasts) total += tier.addValue;
     return total;
 }
@@ -170,7 +176,8 @@ void GemstoneItemInfoPopWindow::addCard(const Builder& window, float top) {
     lightIconLabel(icons, "level", std::to_string(_equip.strength), kit::at(20, stripY + 15), 120);
     const bool refined = _equip.jingLianLevel > 0;
     lightIconLabel(icons, EquipDataManager::getEquipTypeName(_equip.itemid),
-                   std::to_string(static_cast<long long>(attrTotal(_equip))), kit::at(refined ? 130 : 170, stripY + 15));
+                   std::to_string(static_cast<long long>(attrTotal(_equip))),
+                   kit::at(refined ? 130 : 170, stripY + 15));
     if (refined)
         window.withAtlas(GameUI::atlas_equip_jinglian())
             .image("dengjie_" + std::to_string(_equip.jingLianLevel), 10 + EquipBodyCell::WIDTH - 70, stripY + 10);
@@ -183,7 +190,7 @@ void GemstoneItemInfoPopWindow::addCard(const Builder& window, float top) {
                     kit::styles::onDark());
         if (hasAttr(tier)) {
             auto& label = lightIconLabel(icons, recastIcon(*tier.attr), std::to_string(tier.attrValue),
-                                    kit::at(20 + 110 * static_cast<float>(i), stripY - 40), 100);
+                                         kit::at(20 + 110 * static_cast<float>(i), stripY - 40), 100);
             if (recastIcon(*tier.attr).empty()) label.setIcon("");
         }
     }
@@ -208,7 +215,8 @@ void GemstoneItemInfoPopWindow::addSlots(const Builder& window, float left, floa
         const std::string colour = colourWord(info ? info->attrType : std::string());
         pop.image("bs_" + colour, left + 10, y + 10);
         pop.image("stone_" + colour, left + 18, y + 18);
-        window.text(std::to_string(GemStoneDataManger::levelOf(gem)), {left + 80, y + 8, 60, 30}, kit::styles::rowTitle());
+        window.text(std::to_string(GemStoneDataManger::levelOf(gem)), {left + 80, y + 8, 60, 30},
+                    kit::styles::rowTitle());
         iconLabel(icons, GemStoneDataManger::getAttrType(gem), std::to_string(info ? info->attrValue : 0),
                   kit::at(left + 80, y + 42), 140);
     }
@@ -234,13 +242,26 @@ void GemstoneItemInfoPopWindow::addButtons(const Builder& window) {
                                      : kit::looks::redBig("txt_strengthen");
     std::vector<Made> made;
     switch (_kind) {
-        case 0: made = {{Action::CHANGE, kit::looks::yellowBig("txt_changeequip")}, {Action::STRENGTHEN, oldStrengthen}}; break;
-        case 1: made = {{Action::CLOSE, kit::looks::redBig("txt_close")}, {Action::STRENGTHEN, oldStrengthen}}; break;
-        case 2: made = {{Action::OK, ok}}; break;
-        case 3: made = {{Action::CLOSE, kit::looks::redBig("txt_close")}}; break;
-        case 4: made = {{Action::CLOSE, closeLook}, {Action::STRENGTHEN, strengthen}, {Action::INLAY, inlay}}; break;
-        default: made = {{Action::CHANGE, kit::looks::yellowBig("txt_changeequip")}, {Action::STRENGTHEN, strengthen},
-                         {Action::INLAY, inlay}}; break;
+        case 0:
+            made = {{Action::CHANGE, kit::looks::yellowBig("txt_changeequip")}, {Action::STRENGTHEN, oldStrengthen}};
+            break;
+        case 1:
+            made = {{Action::CLOSE, kit::looks::redBig("txt_close")}, {Action::STRENGTHEN, oldStrengthen}};
+            break;
+        case 2:
+            made = {{Action::OK, ok}};
+            break;
+        case 3:
+            made = {{Action::CLOSE, kit::looks::redBig("txt_close")}};
+            break;
+        case 4:
+            made = {{Action::CLOSE, closeLook}, {Action::STRENGTHEN, strengthen}, {Action::INLAY, inlay}};
+            break;
+        default:
+            made = {{Action::CHANGE, kit::looks::yellowBig("txt_changeequip")},
+                    {Action::STRENGTHEN, strengthen},
+                    {Action::INLAY, inlay}};
+            break;
     }
     auto row = window.row(kit::bottomCentre(-40), 20);
     for (const Made& m : made) {
@@ -286,15 +307,7 @@ void GemstoneItemInfoPopWindow::offerGuide() {
             GemstoneItemInfoPopWindow* window = self.get();
             if (!window) return;
             window->closeWindow();
-            auto* bar = dynamic_cast<bottom::BottomView*>(croe::GameHandle::getInstance().getUiFromCache(
-                data::PageClass::of<bottom::BottomView>(typeid(bottom::BottomView).name())));
-            engine::display::Stage* stage = UiStage::get();
-            if (!bar || !stage) return;
-            stage->juggler().delayCall(
-                *bar, [ref = engine::core::NodeRef<bottom::BottomView>(bar)] {
-                    if (auto* view = ref.get()) view->showGuideView();
-                },
-                0.2);
+            bottom::BottomView::showGuideViewSoon();
         },
         0.8f, 2, Builder::px(100), Builder::px(20));
 }

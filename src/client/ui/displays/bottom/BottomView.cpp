@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "client/common/mp3/MP3Player.h"
+#include "client/croe/GameHandle.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/UiStage.h"
 #include "client/ui/components/KLList.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/bottom/BtnBottomMenuItem.h"
@@ -17,6 +19,7 @@
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
 #include "engine/display/TouchEvent.h"
@@ -122,6 +125,20 @@ void BottomView::initUI() {
     list->setDataProvider(std::make_shared<engine::ui::ListCollection>(std::move(items)));
     _list = &addChild(std::move(list));
     showGuideView();
+}
+
+void BottomView::showGuideViewSoon(std::optional<int> dueStep) {
+    auto* bar = dynamic_cast<BottomView*>(
+        croe::GameHandle::getInstance().getUiFromCache(data::PageClass::of<BottomView>(typeid(BottomView).name())));
+    engine::display::Stage* stage = UiStage::get();
+    if (!bar || !stage) return;
+    stage->juggler().delayCall(
+        *bar,
+        [ref = engine::core::NodeRef<BottomView>(bar), dueStep] {
+            BottomView* view = ref.get();
+            if (view && (!dueStep || guide::GuideManager::getInstance().isNeedGuide(*dueStep))) view->showGuideView();
+        },
+        GUIDE_DELAY_SECONDS);
 }
 
 void BottomView::showGuideView() {

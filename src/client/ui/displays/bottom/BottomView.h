@@ -32,6 +32,7 @@ class BottomView : public UIWindow {
 public:
     static constexpr float HEIGHT = 100;
     static constexpr float DRAG_LIMIT = 10;
+    static constexpr double GUIDE_DELAY_SECONDS = 0.2;
 
     // The list's buttons in order: image name and page id.
     struct Entry {
@@ -49,6 +50,10 @@ public:
     // Offers the first due tutorial step of the bar on its button; finishing the step opens
     // the button's page. Nothing shows before the bar is built.
     void showGuideView();
+    // The cached bar offers its due step 200 ms from now (only when `dueStep` is due, when one
+    // is given): a screen that finishes its own step hands the tutorial on to the bar. The
+    // delay belongs to the bar, so it runs after the screen has gone.
+    static void showGuideViewSoon(std::optional<int> dueStep = std::nullopt);
 
     // The controls the tutorial points at; null before the bar is built.
     BtnBottomMenuItem* homeButton() const;

@@ -9,7 +9,6 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/UiStage.h"
 #include "client/ui/components/EquipBodyCell.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
@@ -23,7 +22,6 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "engine/display/Juggler.h"
-#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::equip {
@@ -85,10 +83,10 @@ int EquipInfoPanel::shownAttr(const net::data::equip::EquipData& equip) {
     const auto row = equipRow(equip.itemid);
     auto value = static_cast<long long>(EquipDataManager::baseAttr(equip.itemid, equip.strength).value_or(0));
     if (equip.jingLianLevel > 0)
-        value = static_cast<long long>(
-            static_cast<double>(value) +
-            EquipDataManager::refineBonus(EquipDataManager::getEquipTypeName(equip.itemid),
-                                          static_cast<int>(field(row, "aptitude")), equip.strength, equip.jingLianLevel));
+        value = static_cast<long long>(static_cast<double>(value) +
+                                       EquipDataManager::refineBonus(EquipDataManager::getEquipTypeName(equip.itemid),
+                                                                     static_cast<int>(field(row, "aptitude")),
+                                                                     equip.strength, equip.jingLianLevel));
     return static_cast<int>(value);
 }
 
@@ -115,10 +113,11 @@ void EquipInfoPanel::configUI() {
 
     const float stripY = CARD_Y + components::EquipBodyCell::HEIGHT - STRIP_HEIGHT;
     window.withAtlas(GameUI::atlas_icon2())
-        .nine(GameUI::atlas_icon2(), "alphaBg", {10, 10, 1, 1}, {CARD_X, stripY, components::EquipBodyCell::WIDTH, STRIP_HEIGHT});
+        .nine(GameUI::atlas_icon2(), "alphaBg", {10, 10, 1, 1},
+              {CARD_X, stripY, components::EquipBodyCell::WIDTH, STRIP_HEIGHT});
     lightIconLabel(icons, "level", std::to_string(_equip.strength), kit::at(CARD_X + 10, stripY + 15), 120);
     lightIconLabel(icons, EquipDataManager::getEquipTypeName(_equip.itemid), std::to_string(shownAttr(_equip)),
-              kit::at(CARD_X + 140, stripY + 15));
+                   kit::at(CARD_X + 140, stripY + 15));
     if (_equip.jingLianLevel > 0)
         window.withAtlas(GameUI::atlas_equip_jinglian())
             .image("dengjie_" + std::to_string(_equip.jingLianLevel), CARD_X + components::EquipBodyCell::WIDTH - 50,
@@ -127,14 +126,21 @@ void EquipInfoPanel::configUI() {
     const bool strengthen = _kind == 0 || _kind == 1;
     kit::Look first;
     switch (_kind) {
-        case 0: first = kit::looks::yellowBig("txt_changeequip"); break;
-        case 2: first = kit::looks::redBig("text_ok"), first.icons = GameUI::atlas_popupwindow(); break;
-        default: first = kit::looks::redBig("txt_close"); break;
+        case 0:
+            first = kit::looks::yellowBig("txt_changeequip");
+            break;
+        case 2:
+            first = kit::looks::redBig("text_ok"), first.icons = GameUI::atlas_popupwindow();
+            break;
+        default:
+            first = kit::looks::redBig("txt_close");
+            break;
     }
     auto buttons = window.row(kit::bottomCentre(-50), strengthen ? 80 : 0);
     _first = &buttons.button(first, [this] { onButton(false); });
     if (strengthen) {
-        const bool open = EquipDataManager::canStrengthen(_equip.strength, components::listRender::EquipRowParts::playerLevel());
+        const bool open =
+            EquipDataManager::canStrengthen(_equip.strength, components::listRender::EquipRowParts::playerLevel());
         kit::Look look = open ? kit::looks::redBig("txt_strengthen")
                               : kit::looks::skinned("btn_disabled", "btn_disabled", "txt_strengthen_disabled");
         auto& button = buttons.button(look, [this, open] {
@@ -149,8 +155,10 @@ void EquipInfoPanel::onButton(bool strengthen) {
     EquipDataManager& equip = manager();
     equip.selectEquip = std::make_shared<data::EquipRow>(handOver(_equip));
     if (GameUI* ui = GameUI::current()) {
-        if (strengthen) ui->swapPage(data::KLUiType::EQUIP_STRENGTH_PAGE);
-        else if (_kind == 0) ui->swapPage(data::KLUiType::EQUIP_SELECT_LIST_PAGE);
+        if (strengthen)
+            ui->swapPage(data::KLUiType::EQUIP_STRENGTH_PAGE);
+        else if (_kind == 0)
+            ui->swapPage(data::KLUiType::EQUIP_SELECT_LIST_PAGE);
     }
     closeWindow();
 }
@@ -159,20 +167,13 @@ void EquipInfoPanel::offerGuide() {
     guide::GuideManager& guide = guide::GuideManager::getInstance();
     components::KLButton* first = _first.get();
     if (!first || !guide.isNeedGuide(GUIDE_STEP)) return;
-    const engine::display::Point centre =
-        first->localToGlobal({first->width() / 2, first->height() / 2});
+    const engine::display::Point centre = first->localToGlobal({first->width() / 2, first->height() / 2});
     guide.showGuide(GUIDE_STEP, GUIDE_TEXT, centre.x, centre.y, [self = engine::core::NodeRef<EquipInfoPanel>(this)] {
         EquipInfoPanel* panel = self.get();
         if (!panel) return;
         panel->closeWindow();
         // The bottom bar goes on with the next due step a moment later.
-        auto* bar = dynamic_cast<bottom::BottomView*>(
-            croe::GameHandle::getInstance().getUiFromCache(data::PageClass::of<bottom::BottomView>(typeid(bottom::BottomView).name())));
-        engine::display::Stage* stage = UiStage::get();
-        if (!bar || !stage) return;
-        stage->juggler().delayCall(*bar, [ref = engine::core::NodeRef<bottom::BottomView>(bar)] {
-            if (auto* view = ref.get()) view->showGuideView();
-        }, 0.2);
+        bottom::BottomView::showGuideViewSoon();
     });
 }
 

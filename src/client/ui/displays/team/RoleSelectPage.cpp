@@ -6,6 +6,7 @@
 #include "client/net/client/handlers/TeamProcessor.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/UiStage.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -15,13 +16,19 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
+#include "client/ui/displays/bottom/BottomView.h"
+#include "client/ui/displays/guide/GameGuide.h"
+#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/pop/RankPopWindow.h"
 #include "client/ui/displays/team/LineUpWindows.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/List.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::team {
@@ -32,7 +39,9 @@ using game::dataCenter::ClientDataType;
 using kit::Builder;
 
 constexpr float ROW_HEIGHT = 112;
-constexpr float BUTTON_BAND = 90;
+// The list's top in the panel, under the sort and filter buttons.
+constexpr float LIST_TOP = 80;
+constexpr double GUIDE_DELAY_SECONDS = 0.2;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
@@ -66,31 +75,91 @@ void RoleSelectPage::initialize() {
 
 void RoleSelectPage::initUI() {
     UIWindow::initUI();
-    // Everything stands below the shared top bar.
-    const Builder stage(*this, getAtlas(ATLAS), _subscriptions);
-    const Builder page = stage.within(stage.fill({.top = title::TitleInfoUI::HEIGHT}));
-    page.image("txt_changeteamer", kit::at(20, 10));
+    // The title panel stands on the page's board, below the shared top bar.
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
+    const Builder& content = kit::titledBoard(page, TITLE).content;
     _ok = &page.button(pageLook("btn_ok", GameUI::atlas_icon3()), kit::topRight(-20, 10), [this] { onOk(); });
-    auto buttons = page.row(kit::at(20, BUTTON_BAND), 20);
+    auto buttons = content.row(kit::at(20, 0), 20);
     _sort = &buttons.button(pageLook("btn_sort", GameUI::atlas_icon3()), [this] { onSort(); });
     _filter = &buttons.button(pageLook("btn_filter", GameUI::atlas_icon3()),
                               [] { components::KLPopUpManager::addPopUp(std::make_unique<pop::RankPopWindow>(0)); });
-    kit::TextStyle prompt = kit::styles::windowCentred();
-    _prompt = &page.text(NO_MEMBER, {0, 400, page.width(), 40}, prompt);
+    const kit::Box box = content.fill({.top = LIST_TOP, .right = 30, .bottom = 20, .left = 30});
+    content.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},
+                 {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
+    _prompt = &content.text(NO_MEMBER, {0, box.y + 200, content.width(), 40}, kit::styles::onDark());
     _prompt->setVisible(false);
-    _list = &page.list<data::crew::PickerRow>(
-        page.fill({.top = BUTTON_BAND + 70, .right = 30, .bottom = 20, .left = 30}),
-        {.rowHeight = ROW_HEIGHT, .gap = 4}, [this](kit::Cell& cell, const data::crew::PickerRow& row) {
-            const int index = cell.row();
-            components::listRender::SelectRoleListRender::fill(
-                cell, row, _selected && *_selected == index, stateText(row),
-                {.toggle = [this, index] { toggle(index); }, .head = {}});
-        });
+    _list = &content.list<data::crew::PickerRow>(
+        box, {.rowHeight = ROW_HEIGHT, .gap = 4},
+        [this](kit::Cell& cell, const data::crew::PickerRow& row) { fillRow(cell, row); });
     if (auto bag = dataCentre().get(ClientDataType::ROLE_BAG_DATA)) {
         setData({}, bag);
     } else if (auto& crew = dataCentre().roleData) {
         crew->requestOpenBag();
     }
+    showGuideView();
+}
+
+void RoleSelectPage::fillRow(kit::Cell& cell, const data::crew::PickerRow& row) {
+    const int index = cell.row();
+    components::listRender::SelectRoleListRender::fill(cell, row, _selected && *_selected == index, stateText(row),
+                                                       {.toggle = [this, index] { toggle(index); },
+                                                        .head =
+                                                            [this, content = row.content] {
+                                                                if (auto* list = _list.get()) list->stopScrolling();
+                                                                if (content) openRoleInfoPanel(*content);
+                                                            }});
+    if (index == 0) offerTickGuide(cell);
+}
+
+void RoleSelectPage::offerTickGuide(kit::Cell& cell) {
+    engine::display::Stage* stage = UiStage::get();
+    if (!stage) return;
+    // The row stands in its place on the next frame.
+    stage->juggler().delayCall(
+        cell,
+        [this, shown = engine::core::NodeRef<kit::Cell>(&cell)] {
+            guide::GuideManager& guide = guide::GuideManager::getInstance();
+            kit::Cell* row = shown.get();
+            auto* tick = row ? components::listRender::SelectRoleListRender::tickBoxOf(*row) : nullptr;
+            if (!tick || row->row() != 0 || !guide.isNeedGuide(GUIDE_TICK_STEP)) return;
+            const engine::display::Point centre = tick->localToGlobal({tick->width() / 2, tick->height() / 2});
+            guide.showGuide(
+                GUIDE_TICK_STEP, GUIDE_TICK_TEXT, centre.x, centre.y,
+                [self = engine::core::NodeRef<RoleSelectPage>(this)] {
+                    RoleSelectPage* page = self.get();
+                    if (!page) return;
+                    page->toggle(0);
+                    if (engine::display::Stage* s = UiStage::get())
+                        s->juggler().delayCall(
+                            *page, [page] { page->showGuideView(); }, GUIDE_DELAY_SECONDS);
+                },
+                1, guide::GameGuide::DOWN);
+        },
+        0);
+}
+
+void RoleSelectPage::showGuideView() {
+    guide::GuideManager& guide = guide::GuideManager::getInstance();
+    components::KLButton* ok = _ok.get();
+    if (!ok || !guide.isNeedGuide(GUIDE_OK_STEP)) return;
+    const engine::display::Point centre = ok->localToGlobal({ok->width() / 2, ok->height() / 2});
+    guide.showGuide(
+        GUIDE_OK_STEP, GUIDE_OK_TEXT, centre.x, centre.y,
+        [self = engine::core::NodeRef<RoleSelectPage>(this)] {
+            RoleSelectPage* page = self.get();
+            if (!page) return;
+            // The tutorial's member goes to position 1, whatever position was recorded.
+            if (const auto roleId = page->selectedRoleId())
+                if (auto& crew = dataCentre().roleData) crew->requestChangeRole(GUIDE_POSITION, *roleId);
+            if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::TEAM_PAGE);
+            bottom::BottomView::showGuideViewSoon(GUIDE_NEXT_STEP);
+        },
+        1, guide::GameGuide::DOWN);
+}
+
+std::optional<int> RoleSelectPage::selectedRoleId() const {
+    if (!_selected || *_selected >= static_cast<int>(rows().size())) return std::nullopt;
+    return rows()[std::size_t(*_selected)].role_id;
 }
 
 void RoleSelectPage::setData(kit::From<ClientDataType::ROLE_BAG_DATA>, const BagRecord& bag) {
@@ -131,13 +200,12 @@ void RoleSelectPage::onSort() {
 
 void RoleSelectPage::onOk() {
     auto& team = dataCentre().teamData;
-    if (_selected && *_selected < static_cast<int>(rows().size())) {
-        const int roleId = rows()[std::size_t(*_selected)].role_id;
+    if (const auto roleId = selectedRoleId()) {
         if (team && team->isSubTeam) {
             if (auto* client = data::commandClient("bench placement"))
-                client->modTeam().requestChangeFormation(team->subTeamPos, roleId);
+                client->modTeam().requestChangeFormation(team->subTeamPos, *roleId);
         } else if (auto& crew = dataCentre().roleData) {
-            crew->requestChangeRole(crew->selectRolePos, roleId);
+            crew->requestChangeRole(crew->selectRolePos, *roleId);
         }
     }
     if (team) team->isSubTeam = false;

@@ -31,7 +31,17 @@ class RoleSelectPage : public UIWindow, public kit::TakesKey<game::dataCenter::C
 public:
     using BagRecord = std::shared_ptr<net::data::role::RoleBagData>;
     static constexpr const char* ATLAS = "ui_roleselect";
+    // The title panel's picture, of "ui_tab".
+    static constexpr const char* TITLE = "txt_changeteamer";
     static constexpr const char* NO_MEMBER = "没有多余空闲船员";
+    // The tutorial: the first row's tick box, then OK, which puts the member in position 1;
+    // the bottom bar then takes the tutorial on.
+    static constexpr int GUIDE_TICK_STEP = 8;
+    static constexpr int GUIDE_TICK_TEXT = 7;
+    static constexpr int GUIDE_OK_STEP = 9;
+    static constexpr int GUIDE_OK_TEXT = 8;
+    static constexpr int GUIDE_NEXT_STEP = 10;
+    static constexpr int GUIDE_POSITION = 1;
 
     RoleSelectPage();
     ~RoleSelectPage() override;
@@ -40,8 +50,10 @@ public:
 
     void onOk();
     void onSort();
-    // A tap on a row: selects it, or clears the selection when it is the selected row.
+    // A tap on a row's tick box: selects it, or clears the selection when it is the selected row.
     void toggle(int row);
+    // Offers the tutorial's OK step when it is due.
+    void showGuideView();
 
     const std::vector<data::crew::PickerRow>& rows() const;
     std::optional<int> selected() const { return _selected; }
@@ -60,6 +72,9 @@ protected:
 private:
     void listBag();
     void redraw();
+    void fillRow(kit::Cell& cell, const data::crew::PickerRow& row);
+    void offerTickGuide(kit::Cell& cell);
+    std::optional<int> selectedRoleId() const;
 
     BagRecord _data;
     bool _isOrder = false;

@@ -68,7 +68,9 @@ void TransformSelectPage::initUI() {
             components::listRender::SelectRoleListRender::fill(cell, row, _selected && *_selected == index, "",
                                                                {.toggle = [this, index] { toggle(index); },
                                                                 .head =
-                                                                    [content = row.content] {
+                                                                    [this, content = row.content] {
+                                                                        if (auto* list = _list.get())
+                                                                            list->stopScrolling();
                                                                         if (content) openRoleInfoPanel(*content);
                                                                     }});
         });
