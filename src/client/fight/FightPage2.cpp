@@ -25,6 +25,7 @@
 #include "client/ui/components/UIAtlasManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/WarDataManager.h"
+#include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
@@ -42,6 +43,7 @@ namespace client::fight {
 
 using client::net::data::fight::FightReport;
 using client::utils::Constants;
+namespace kit = client::ui::kit;
 namespace units = client::ui::kit::units;
 
 namespace {
@@ -381,38 +383,35 @@ void FightPage2::createQiShiView() {
 
 engine::display::Sprite* FightPage2::createQiShiSp(const std::string& name, bool self, const std::string& shown) {
     FightTimeline::record("morale " + std::string(self ? "1 " : "2 ") + shown + " " + name);
-    auto panel = std::make_unique<engine::display::Sprite>();
-    panel->setTouchable(false);
-    float width = 0;
-    float height = 0;
-    // The team's name stands above the plate, as a tag on it: it goes in first, so the plate's
-    // picture is not the ground it is read on.
-    auto& teamName = panel->addChild(std::make_unique<engine::display::TextField>(
-        units::px(270), units::px(45), name, welcome::UIConfig::COMMON_FONT, float(FontSize::NORMAL()), 0xFFFF66));
-    if (auto bg = common::KLUtil::getImage(self ? "qishi1_bg" : "qishi2_bg", FightCache::instance().cardAtlas)) {
-        bg->setScale(units::pictureScale());
-        width = bg->width();
-        height = bg->height();
-        panel->addChild(std::move(bg));
-    }
-    using HAlign = engine::display::TextField::HAlign;
-    auto& morale = panel->addChild(std::make_unique<engine::display::TextField>(
-        units::px(100), units::px(45), shown, welcome::UIConfig::COMMON_FONT, float(FontSize::NORMAL()), 0xFFFFFE));
-    for (auto* text : {&morale, &teamName}) {
-        text->setMarkup(false);
-        text->setHAlign(self ? HAlign::LEFT : HAlign::RIGHT);
-    }
-    teamName.setVAlign(engine::display::TextField::VAlign::BOTTOM);
-    morale.setY(units::px(15));
-    teamName.setY(units::px(5) - teamName.height());
-    morale.setX(self ? units::px(55) : width - units::px(55) - morale.width());
-    teamName.setX(self ? units::px(55) : width - units::px(55) - teamName.width());
-    panel->setX(self ? 0 : float(Constants::StageWidth) - units::px(QISHI_OFFSET));
-    panel->setY((float(Constants::StageHeight) - height) / 2);
+    auto owned = std::make_unique<engine::display::Sprite>();
+    owned->setTouchable(false);
     // Below the badge and the effect container.
     auto* badge = _badge.get();
-    const int at = badge ? getChildIndex(*badge) : std::max(0, numChildren() - 1);
-    return &addChildAt(std::move(panel), at);
+    const int index = badge ? getChildIndex(*badge) : std::max(0, numChildren() - 1);
+    engine::display::Sprite& panel = addChildAt(std::move(owned), index);
+    const char* region = self ? "qishi1_bg" : "qishi2_bg";
+    const auto& atlas = FightCache::instance().cardAtlas;
+    const kit::Size plate = kit::Builder(panel, atlas, _subscriptions).regionSize(region);
+    const kit::Builder build(panel, atlas, _subscriptions, {0, 0, plate.width, plate.height});
+    // The team's name stands above the plate, as a tag on it: it goes in first, so the plate's
+    // picture is not the ground it is read on. Team 1's lines read from the left, team 2's from
+    // the right.
+    kit::TextStyle style;
+    style.size = float(FontSize::NORMAL());
+    style.markup = false;
+    style.hAlign = self ? engine::display::TextField::HAlign::LEFT : engine::display::TextField::HAlign::RIGHT;
+    kit::TextStyle nameStyle = style;
+    nameStyle.color = 0xFFFF66;
+    nameStyle.vAlign = engine::display::TextField::VAlign::BOTTOM;
+    kit::TextStyle moraleStyle = style;
+    moraleStyle.color = 0xFFFFFE;
+    build.text(name, {270, 45}, self ? kit::at(55, -40) : kit::topRight(-55, -40), nameStyle);
+    build.image(region, kit::at(0, 0));
+    build.text(shown, {100, 45}, self ? kit::at(55, 15) : kit::topRight(-55, 15), moraleStyle);
+    // Team 1's plate at the left edge; team 2's begins where team 1's ends.
+    const kit::Builder page(*this, nullptr, _subscriptions);
+    page.moveTo(panel, kit::centreLeft(self ? 0 : page.width() - QISHI_OFFSET), plate);
+    return &panel;
 }
 
 void FightPage2::battleStart(int round) {
