@@ -15,6 +15,7 @@
 #include "engine/display/AssetCache.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "engine/ui/PopUpManager.h"
 
 namespace client::croe {
 
@@ -124,7 +125,13 @@ void GameHandle::addSystemNotice(const std::string& content) {
     std::unique_ptr<engine::display::DisplayObject> view = _hooks.createSystemNotice(content);
     if (!view) return;
     view->setMy(SYSTEM_NOTICE_MY);
-    stage->addChild(std::move(view));
+    engine::display::DisplayObject& shown = stage->addChild(std::move(view));
+    // A notice often answers a tap in a window: it floats above the open windows (the pop-up
+    // layer rises over whatever reaches the stage), below the busy overlay.
+    engine::ui::PopUpManager* popUps = engine::ui::PopUpManager::instance();
+    if (!popUps || popUps->layer().parent() != stage) return;
+    const int layer = stage->getChildIndex(popUps->layer());
+    if (stage->getChildIndex(shown) < layer) stage->setChildIndex(shown, layer);
 }
 
 PopNoticeWindow* GameHandle::addPopNoticeWindow(const std::string& title, const std::string& text,
