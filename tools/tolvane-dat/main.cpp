@@ -2,7 +2,6 @@
 // Compressed members are inflated and decoded; byte arrays that are not compressed
 // tables print as nlohmann's binary form.
 
-#include "engine/codec/Json.h"
 #include "engine/codec/TableFile.h"
 
 #include <unistd.h>
@@ -13,9 +12,6 @@
 #include <string>
 
 namespace {
-
-using engine::codec::Amf3Result;
-using engine::codec::Json;
 
 int failWith(const std::string& text) {
     std::cerr << "tolvane-dat: " << text << "\n";
@@ -49,21 +45,13 @@ int main(int argc, char** argv) {
     // leaves no partial output.
     std::string text;
     std::string error;
-    if (argc == 3) {
-        Amf3Result file = engine::codec::readTableFile(argv[1]);
-        if (!file.ok()) return failWith(file.error);
-        const Json& top = *file.value;
-        auto it = top.find(argv[2]);
-        if (it == top.end()) return failWith(std::string(argv[1]) + ": no member \"" + argv[2] + "\"");
-        if (!engine::codec::printTableMember(*it, text, 0, error)) {
-            return failWith(std::string(argv[1]) + ": member \"" + argv[2] + "\": " + error);
-        }
-    } else {
-        // The top object as Json::dump(2) writes one, each member printed in its place.
-        engine::codec::FileBytesResult file = engine::codec::readFileBytes(argv[1]);
-        if (!file.ok()) return failWith(file.error);
-        if (!engine::codec::printTableFile(*file.bytes, text, error)) return failWith(std::string(argv[1]) + ": " + error);
-    }
+    engine::codec::FileBytesResult file = engine::codec::readFileBytes(argv[1]);
+    if (!file.ok()) return failWith(file.error);
+    // One member: only that member is decoded. The whole file: the top object as
+    // Json::dump(2) writes one, each member printed in its place.
+    const bool printed = argc == 3 ? engine::codec::printTableFileMember(*file.bytes, argv[2], text, error)
+                                   : engine::codec::printTableFile(*file.bytes, text, error);
+    if (!printed) return failWith(std::string(argv[1]) + ": " + error);
     text += '\n';
     writeAndExit(text);
 }

@@ -115,6 +115,9 @@ public:
     explicit Output(std::string& text) : text_(text), at_(text.size()) {}
     // Ends the text after what was written.
     void finish() { text_.resize(at_); }
+    // Where the next text goes, and a step back to such a place (dropping what came after it).
+    std::size_t mark() const { return at_; }
+    void rewind(std::size_t at) { at_ = at; }
 
     char* room(std::size_t n) {
         if (text_.size() - at_ < n) [[unlikely]]
@@ -178,6 +181,41 @@ public:
         if (!printValue(0, indent)) return false;
         out_.finish();
         return true;
+    }
+
+    // Prints the value of the top object's member `wanted`, skipping the others.
+    Amf3MemberPrint runMember(std::string_view wanted) {
+        std::uint8_t marker = 0;
+        std::uint32_t header = 0;
+        std::size_t traitIndex = 0;
+        if (!in_.readByte(marker) || static_cast<Amf3Marker>(marker) != Amf3Marker::OBJECT ||
+            !readInlineHeader(0, header) || !in_.readTraits(header, traitIndex)) {
+            return Amf3MemberPrint::UNSURE;
+        }
+        const std::size_t start = out_.mark();
+        bool found = false;
+        const auto visit = [&](std::string_view name) {
+            if (name != wanted) return skipValue(1);
+            // A later member of the same name replaces the earlier, as in the tree.
+            out_.rewind(start);
+            found = true;
+            return printValue(1, 0);
+        };
+        const std::size_t sealedCount = in_.traits(traitIndex).sealedCount;
+        for (std::size_t i = 0; i < sealedCount; ++i) {
+            if (!visit(in_.sealedName(traitIndex, i))) return Amf3MemberPrint::UNSURE;
+        }
+        if (in_.traits(traitIndex).dynamic) {
+            for (;;) {
+                std::string_view name;
+                if (!in_.readString(name)) return Amf3MemberPrint::UNSURE;
+                if (name.empty()) break;
+                if (!visit(name)) return Amf3MemberPrint::UNSURE;
+            }
+        }
+        if (!found) return Amf3MemberPrint::MISSING;
+        out_.finish();
+        return Amf3MemberPrint::PRINTED;
     }
 
 private:
@@ -348,6 +386,77 @@ private:
         return true;
     }
 
+    // Reads past a value as the tree decoder would read it (entering its strings and traits in
+    // the tables, for the values after it), making nothing of it. What the printer would leave
+    // to the tree (references to earlier values, dates, XML) ends the run with false too.
+    bool skipValue(std::size_t depth) {
+        std::uint8_t marker = 0;
+        if (!in_.readByte(marker)) return false;
+        switch (static_cast<Amf3Marker>(marker)) {
+            case Amf3Marker::UNDEFINED:
+            case Amf3Marker::NULL_VALUE:
+            case Amf3Marker::FALSE_VALUE:
+            case Amf3Marker::TRUE_VALUE:
+                return true;
+            case Amf3Marker::INTEGER: {
+                std::uint32_t v = 0;
+                return in_.readU29(v);
+            }
+            case Amf3Marker::DOUBLE: {
+                double d = 0;
+                return in_.readDouble(d);
+            }
+            case Amf3Marker::STRING: {
+                std::string_view text;
+                return in_.readString(text);
+            }
+            case Amf3Marker::ARRAY:
+                return skipArray(depth);
+            case Amf3Marker::OBJECT:
+                return skipObject(depth);
+            case Amf3Marker::BYTE_ARRAY: {
+                std::uint32_t header = 0;
+                std::string_view bytes;
+                return in_.readU29(header) && (header & 1u) != 0 && in_.readBytes(header >> 1, bytes);
+            }
+            default:
+                return false;
+        }
+    }
+
+    // Named values up to the empty name.
+    bool skipNamedValues(std::size_t depth) {
+        for (;;) {
+            std::string_view name;
+            if (!in_.readString(name)) return false;
+            if (name.empty()) return true;
+            if (!skipValue(depth + 1)) return false;
+        }
+    }
+
+    bool skipArray(std::size_t depth) {
+        std::uint32_t header = 0;
+        if (!readInlineHeader(depth, header) || !skipNamedValues(depth)) return false;
+        const std::size_t denseCount = header >> 1;
+        if (denseCount > in_.remaining()) return false;
+        for (std::size_t i = 0; i < denseCount; ++i) {
+            if (!skipValue(depth + 1)) return false;
+        }
+        return true;
+    }
+
+    bool skipObject(std::size_t depth) {
+        std::uint32_t header = 0;
+        std::size_t traitIndex = 0;
+        if (!readInlineHeader(depth, header) || !in_.readTraits(header, traitIndex)) return false;
+        const std::size_t sealedCount = in_.traits(traitIndex).sealedCount;
+        const bool dynamic = in_.traits(traitIndex).dynamic;
+        for (std::size_t i = 0; i < sealedCount; ++i) {
+            if (!skipValue(depth + 1)) return false;
+        }
+        return !dynamic || skipNamedValues(depth);
+    }
+
     // One check per nesting level; deeper levels are added at the end, so a shallower one
     // stays where it is.
     NameCheck& nameCheck(std::size_t depth) {
@@ -388,6 +497,20 @@ bool printAmf3(std::span<const std::uint8_t> data, std::string& out, unsigned in
 bool printAmf3(std::span<const std::uint8_t> data, std::string& out, unsigned indent, const Amf3Limits& limits,
                const Amf3BytesPrinter& topBytes) {
     return printWith(data, out, indent, limits, topBytes ? &topBytes : nullptr);
+}
+
+Amf3MemberPrint printAmf3Member(std::span<const std::uint8_t> data, std::string_view name, std::string& out,
+                                const Amf3Limits& limits, const Amf3BytesPrinter& topBytes) {
+    const std::size_t start = out.size();
+    Amf3MemberPrint result = Amf3MemberPrint::UNSURE;
+    try {
+        Printer printer(data, out, limits, topBytes ? &topBytes : nullptr);
+        result = printer.runMember(name);
+    } catch (const std::bad_alloc&) {
+        result = Amf3MemberPrint::UNSURE;
+    }
+    if (result != Amf3MemberPrint::PRINTED) out.resize(start);
+    return result;
 }
 
 }  // namespace engine::codec

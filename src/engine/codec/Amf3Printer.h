@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace engine::codec {
 
@@ -25,5 +26,19 @@ using Amf3BytesPrinter = std::function<bool(std::span<const std::uint8_t> bytes,
 // with out as it was, when the printer or `topBytes` cannot print the value.
 bool printAmf3(std::span<const std::uint8_t> data, std::string& out, unsigned indent, const Amf3Limits& limits,
                const Amf3BytesPrinter& topBytes);
+
+enum class Amf3MemberPrint {
+    PRINTED,
+    // The top object has no member of that name.
+    MISSING,
+    // Only the tree can tell (see printAmf3); out is as it was.
+    UNSURE,
+};
+
+// Prints the value of one member of the top object in `data` as printAmf3 prints the members
+// of an object (at indent 0, its byte arrays by `topBytes`), reading past the other members
+// without building or printing them. A name given twice is the last one's value, as in the tree.
+Amf3MemberPrint printAmf3Member(std::span<const std::uint8_t> data, std::string_view name, std::string& out,
+                                const Amf3Limits& limits, const Amf3BytesPrinter& topBytes);
 
 }  // namespace engine::codec

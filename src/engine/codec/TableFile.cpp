@@ -129,8 +129,8 @@ bool printTableMember(const Json& member, std::string& out, unsigned indent, std
     return printCompressed(member.get_binary(), out, indent, error, limits, maxInflated);
 }
 
-bool printTableFile(std::span<const std::uint8_t> bytes, std::string& out, std::string& error,
-                    const Amf3Limits& limits, std::size_t maxInflated) {
+bool printTableFile(std::span<const std::uint8_t> bytes, std::string& out, std::string& error, const Amf3Limits& limits,
+                    std::size_t maxInflated) {
     // Plain members print from the file's bytes, compressed ones from their inflated bytes;
     // whatever the printer leaves (and every fault, whose text the decoders give) goes the
     // way of the tree.
@@ -143,6 +143,44 @@ bool printTableFile(std::span<const std::uint8_t> bytes, std::string& out, std::
         if (printAmf3(bytes, out, 0, limits, compressed)) return true;
     }
     return printDecodedTableFile(bytes, out, error, limits, maxInflated);
+}
+
+bool printTableFileMember(std::span<const std::uint8_t> bytes, std::string_view name, std::string& out,
+                          std::string& error, const Amf3Limits& limits, std::size_t maxInflated) {
+    const Amf3BytesPrinter compressed = [&](std::span<const std::uint8_t> packed, std::string& text, unsigned indent) {
+        std::string ignored;
+        return printCompressed(packed, text, indent, ignored, limits, maxInflated);
+    };
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    switch (printAmf3Member(bytes, name, out, limits, compressed)) {
+        case Amf3MemberPrint::PRINTED:
+            return true;
+        case Amf3MemberPrint::MISSING:
+            error = "no member " + quoted;
+            return false;
+        case Amf3MemberPrint::UNSURE:
+            break;
+    }
+    // What the printer leaves (and every fault, whose text the decoders give) goes the way of
+    // the tree.
+    Amf3Result file = decodeTableFile(bytes, limits);
+    if (!file.ok()) {
+        error = file.error;
+        return false;
+    }
+    const Json& top = *file.value;
+    const auto it = top.find(std::string(name));
+    if (it == top.end()) {
+        error = "no member " + quoted;
+        return false;
+    }
+    const std::size_t start = out.size();
+    if (!printTableMember(*it, out, 0, error, limits, maxInflated)) {
+        error = "member " + quoted + ": " + error;
+        out.resize(start);
+        return false;
+    }
+    return true;
 }
 
 std::vector<std::uint8_t> encodeTableFile(const Json& members, bool compressMembers) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::codec {
@@ -51,6 +52,15 @@ bool printTableMember(const Json& member, std::string& out, unsigned indent, std
 // decoders refuse; out is then as it was.
 bool printTableFile(std::span<const std::uint8_t> bytes, std::string& out, std::string& error,
                     const Amf3Limits& limits = {}, std::size_t maxInflated = DEFAULT_INFLATE_CAP);
+
+// Appends one member of a table file, named `name`, as printTableMember prints it, reading past
+// the other members without decoding them where it can (through the decoded top object where
+// not). False, with the text of the fault in `error`, for a file the decoders refuse, a missing
+// member ("no member \"name\"") or a member printTableMember refuses ("member \"name\": ...");
+// out is then as it was.
+bool printTableFileMember(std::span<const std::uint8_t> bytes, std::string_view name, std::string& out,
+                          std::string& error, const Amf3Limits& limits = {},
+                          std::size_t maxInflated = DEFAULT_INFLATE_CAP);
 
 // Builds a table file from an object; with `compressMembers` each member is stored as
 // a zlib-compressed AMF3 byte array, as the shipped tables are.

@@ -59,10 +59,10 @@ std::string treeFileText(const std::vector<std::uint8_t>& bytes, std::string& er
     return text + (top.value->empty() ? "{}" : "\n}");
 }
 
-// A whole file prints from its bytes exactly as from its tree: plain members that share
-// names, strings and traits with the members before them, compressed members, and what only
-// the tree can print (shared values, a name given twice, a top that is not an object).
-TEST(TableFile, AWholeFilePrintsFromItsBytesAsFromItsTree) {
+// Table files as the tree reads them: plain members that share names, strings and traits with
+// the members before them, compressed members, and what only the tree can print (shared
+// values, a name given twice, a top that is not an object).
+std::vector<std::vector<std::uint8_t>> sampleFiles() {
     const Json row = Json::parse(R"({"id":22010001,"name":"装备","price":1.5,"attrs":[1,2],"tag":"B"})");
     Json plain = Json::object();
     plain["Equip"] = {{"22010001", row}, {"22010002", row}};
@@ -77,13 +77,15 @@ TEST(TableFile, AWholeFilePrintsFromItsBytesAsFromItsTree) {
     twice.writeMarker(0x0A);
     twice.writeU29(0x0B);
     twice.writeStringBody("");
+    // The tree keeps the last value of "a".
+    int value = 0;
     for (const char* name : {"a", "b", "a"}) {
         twice.writeStringBody(name);
-        twice.write(Json(name));
+        twice.write(Json(value++));
     }
     twice.writeStringBody("");
 
-    const std::vector<std::uint8_t> files[] = {
+    return {
         encodeAmf3(plain),
         encodeAmf3(plain, {.sealedTraits = false}),
         encodeAmf3(mixed),
@@ -92,7 +94,12 @@ TEST(TableFile, AWholeFilePrintsFromItsBytesAsFromItsTree) {
         encodeAmf3(Json::object({{"Role", Json::binary(deflate(encodeAmf3(row, {.shareEqualValues = true})))}})),
         twice.bytes(),
     };
-    for (std::size_t i = 0; i < std::size(files); ++i) {
+}
+
+// A whole file prints from its bytes exactly as from its tree.
+TEST(TableFile, AWholeFilePrintsFromItsBytesAsFromItsTree) {
+    const std::vector<std::vector<std::uint8_t>> files = sampleFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
         std::string error;
         const std::string expected = treeFileText(files[i], error);
         ASSERT_TRUE(error.empty()) << i << ": " << error;
@@ -116,6 +123,61 @@ TEST(TableFile, AWholeFilePrintsFromItsBytesAsFromItsTree) {
         EXPECT_EQ(error, expectedError);
         EXPECT_EQ(text, "kept");
     }
+}
+
+// One member prints as the tree's member does, reading past the others; faults are the tree's.
+TEST(TableFile, OneMemberPrintsAsFromTheTree) {
+    const std::vector<std::vector<std::uint8_t>> files = sampleFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Amf3Result top = decodeTableFile(files[i]);
+        ASSERT_TRUE(top.ok()) << i << ": " << top.error;
+        for (auto it = top.value->begin(); it != top.value->end(); ++it) {
+            std::string expected;
+            std::string error;
+            ASSERT_TRUE(printTableMember(it.value(), expected, 0, error)) << i << " " << it.key() << ": " << error;
+            std::string text = "before ";
+            ASSERT_TRUE(printTableFileMember(files[i], it.key(), text, error)) << i << " " << it.key() << ": " << error;
+            EXPECT_EQ(text, "before " + expected) << i << " " << it.key();
+        }
+        std::string text = "kept";
+        std::string error;
+        EXPECT_FALSE(printTableFileMember(files[i], "Nope", text, error));
+        EXPECT_EQ(error, "no member \"Nope\"") << i;
+        EXPECT_EQ(text, "kept");
+    }
+
+    struct Fault {
+        std::vector<std::uint8_t> bytes;
+        std::string member;
+        std::string error;
+    };
+    const Fault faults[] = {
+        {encodeAmf3(Json("text")), "Role", decodeTableFile(encodeAmf3(Json("text"))).error},
+        {encodeAmf3(Json::object({{"ok", 1}, {"Role", Json::binary({0x78, 0x9C, 0x01})}})), "Role",
+         "member \"Role\": " + decodeTableMember(Json::binary({0x78, 0x9C, 0x01})).error},
+        {{0x0A, 0x0B}, "Role", decodeTableFile(std::vector<std::uint8_t>{0x0A, 0x0B}).error},
+    };
+    for (const Fault& fault : faults) {
+        std::string text = "kept";
+        std::string error;
+        EXPECT_FALSE(printTableFileMember(fault.bytes, fault.member, text, error));
+        EXPECT_EQ(error, fault.error);
+        EXPECT_EQ(text, "kept");
+    }
+}
+
+// The other members are read past, not decoded: a member too large for the limits does not
+// stop another from printing.
+TEST(TableFile, OneMemberIsDecodedAlone) {
+    Json big = Json::array();
+    for (int i = 0; i < 2000; ++i) big.push_back("row " + std::to_string(i));
+    const std::vector<std::uint8_t> bytes = encodeAmf3(Json::object({{"big", big}, {"small", {{"id", 7}}}}));
+    const Amf3Limits tight{.maxOutputBytes = 4096};
+    ASSERT_FALSE(decodeTableFile(bytes, tight).ok());
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(printTableFileMember(bytes, "small", text, error, tight)) << error;
+    EXPECT_EQ(text, "{\n  \"id\": 7\n}");
 }
 
 }  // namespace

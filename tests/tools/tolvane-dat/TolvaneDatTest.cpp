@@ -75,6 +75,13 @@ TEST_F(TolvaneDat, PrintsTheWholeTableWithCompressedMembersInflated) {
     ToolRun member = runTool(file + " Role");
     ASSERT_EQ(member.status, 0) << member.out;
     EXPECT_EQ(Json::parse(member.out), table["Role"]);
+    // Each member alone is its text in the whole file's, byte for byte.
+    const Json printed = Json::parse(whole.out);
+    for (auto it = printed.begin(); it != printed.end(); ++it) {
+        ToolRun alone = runTool(file + " " + it.key());
+        ASSERT_EQ(alone.status, 0) << it.key() << ": " << alone.out;
+        EXPECT_EQ(alone.out, it.value().dump(2) + "\n") << it.key();
+    }
 
     ToolRun plain = runTool(file + " itemId");
     EXPECT_EQ(plain.out, "7\n");
@@ -93,6 +100,8 @@ TEST_F(TolvaneDat, ReportsFaultsWithAnErrorStatus) {
     const Case cases[] = {
         {file + " Missing", "no member \"Missing\""},
         {bad, "member \"bad\": inflate"},
+        {bad + " bad", "member \"bad\": inflate"},
+        {notObject + " Role", "not an object"},
         {notObject, "not an object"},
         {(dir_ / "absent.dat").string(), "absent.dat"},
         {"", "usage"},
