@@ -8,7 +8,9 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PageTable.h"
+#include "client/utils/Constants.h"
 #include "engine/display/Image.h"
+#include "engine/display/TextField.h"
 #include "engine/testing/TouchHelpers.h"
 
 namespace {
@@ -368,6 +370,46 @@ TEST_F(FightPageTest, TheBadgeGoesToTheHigherMoraleAndANamelessSideHasNoPlate) {
         }
         ui->swapPage("01");
         turns(3);
+    }
+}
+
+// On a stage smaller than the design the plates shrink with the layout: each stands centred
+// down the stage, its morale read from the left on team 1's and from the right on team 2's.
+TEST_F(FightPageTest, TheMoralePlatesFollowASmallerLayout) {
+    client::utils::Constants::StageWidth = 480;
+    client::utils::Constants::StageHeight = 720;
+    client::utils::Constants::refreshRatioScreen();
+    auto r = fixture("fbsub");
+    r->rounds.at(0)->team1.name = "us";
+    r->rounds.at(0)->team2.name = "them";
+    r->rounds.at(0)->team1.qishi = 40;
+    r->rounds.at(0)->team2.qishi = 50;
+    push(r);
+    play(2500);
+    const FightPage2* page = fightPage();
+    ASSERT_NE(page, nullptr);
+    for (int team : {1, 2}) {
+        SCOPED_TRACE(team);
+        const auto* plate = page->moralePlate(team);
+        ASSERT_NE(plate, nullptr);
+        const engine::display::DisplayObject* picture = nullptr;
+        for (int i = 0; i < plate->numChildren() && !picture; ++i)
+            if (dynamic_cast<const engine::display::Image*>(plate->getChildAt(i))) picture = plate->getChildAt(i);
+        ASSERT_NE(picture, nullptr);
+        const auto ground = picture->boundsIn(nullptr);
+        EXPECT_NEAR(ground.y + ground.height / 2, 360, 0.01);
+        const engine::display::TextField* morale = nullptr;
+        for (int i = 0; i < plate->numChildren(); ++i)
+            if (const auto* text = dynamic_cast<const engine::display::TextField*>(plate->getChildAt(i));
+                text && text->text() == (team == 1 ? "40" : "50"))
+                morale = text;
+        ASSERT_NE(morale, nullptr);
+        // 55 design pixels in from the edge it is read from.
+        const auto box = morale->boundsIn(nullptr);
+        if (team == 1)
+            EXPECT_NEAR(box.x, ground.x + 55 * 0.75f, 0.01);
+        else
+            EXPECT_NEAR(box.right(), ground.right() - 55 * 0.75f, 0.01);
     }
 }
 
