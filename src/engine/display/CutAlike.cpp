@@ -31,9 +31,21 @@ bool drawnAlikeWhenCut(const TextureSource* texture, const SDL_Vertex* vertices,
         if (!upright) continue;
         const auto [u0, u1] = std::minmax_element(us, us + 4);
         const auto [v0, v1] = std::minmax_element(vs, vs + 4);
-        for (float f : {*x0, *x1, *y0, *y1, *u0, *u1, *v0, *v1})
+        for (float f : {*u0, *u1, *v0, *v1})
             if (!integral(f)) return false;
-        if (*x1 - *x0 != *u1 - *u0 || *y1 - *y0 != *v1 - *v0) return false;
+        bool whole = true;
+        for (float f : {*x0, *x1, *y0, *y1}) whole = whole && integral(f);
+        if (whole) {
+            if (*x1 - *x0 != *u1 - *u0 || *y1 - *y0 != *v1 - *v0) return false;
+            continue;
+        }
+        // At a fraction of a pixel the copy lands on the whole pixels below its corner and
+        // keeps the size its corners' distance truncates to: unscaled (so cut alike) when that
+        // is the picture's size, drawn the right way round.
+        bool forward = true;
+        for (int k = 0; k < 4; ++k)
+            forward = forward && (xs[k] == *x0) == (us[k] == *u0) && (ys[k] == *y0) == (vs[k] == *v0);
+        if (!forward || float(int(*x1 - *x0)) != *u1 - *u0 || float(int(*y1 - *y0)) != *v1 - *v0) return false;
     }
     return true;
 }

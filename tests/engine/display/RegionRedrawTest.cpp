@@ -225,3 +225,56 @@ TEST(RegionRedrawOverAStretchedBackground, OnlyTheMoverIsFilledAndThePictureStay
     EXPECT_TRUE(result.identical()) << result.describe();
     EXPECT_FALSE(result.regionStats.fullRedraw);
 }
+
+// Pictures laid out by a scale of 4/3 or 1.5 sit at fractions of a pixel though they are drawn
+// at their own size; where the distance of their corners falls short of that size they are
+// drawn scaled by a pixel. Changes crossing either kind keep the pixels of a full redraw.
+TEST(RegionRedrawOverPicturesAtFractions, ChangesCrossingThemDrawThePictureOfAFullRedraw) {
+    constexpr int WIDE = 640, HIGH = 120;
+    auto screen = Screen::headless(WIDE, HIGH);
+    ASSERT_TRUE(screen);
+    Stage stage{WIDE, HIGH};
+    stage.setRedraw(Stage::Redraw::CHANGED_REGIONS);
+    stage.addChild(std::make_unique<Image>(noise(WIDE, HIGH, 20)));
+    std::vector<Image*> pictures;
+    std::uint32_t seed = 21;
+    // At 25/3 a float ten pixels on is 9.999999 away: such a picture is drawn nine wide.
+    for (int third : {25, 68, 301, 904, 1501, 1810, 4, 200, 1001})
+        for (int size : {10, 37}) {
+            auto& picture = stage.addChild(std::make_unique<Image>(noise(size, size, seed++)));
+            picture.setPosition(float(third) / 3, float(third % 40) / 3 + (size == 10 ? 0 : 60));
+            pictures.push_back(&picture);
+        }
+    for (float step : {1.5f, 0.1f}) {
+        for (int i = 1; i < 6; ++i) {
+            auto& picture = stage.addChild(std::make_unique<Image>(noise(7 + 31 * i, 5 + 3 * i, seed++)));
+            picture.setPosition(step * float(80 * i + int(step * 7)), step * float(3 * i) + 1);
+            pictures.push_back(&picture);
+        }
+    }
+    // Drawn at its own size: crossing it redraws only what the mover touches.
+    auto& wide = stage.addChild(std::make_unique<Image>(noise(160, 40, seed++)));
+    wide.setPosition(80.0f / 3, 70);
+    auto& mover = stage.addChild(std::make_unique<Quad>(4, 4, 0xffffff));
+    mover.setAlpha(0.5f);
+    stage.render(screen->renderer());
+    stage.render(screen->renderer());
+    // The first change reaching a picture drawn scaled also draws the kept picture of what lies
+    // under it, once.
+    mover.setPosition(pictures.front()->x(), pictures.front()->y());
+    stage.render(screen->renderer());
+    for (const Image* picture : pictures) {
+        SCOPED_TRACE(std::to_string(picture->x()) + ", " + std::to_string(picture->y()));
+        mover.setPosition(picture->x() + 3, picture->y() + 3);
+        const auto result = engine::testing::compareRedraws(stage, screen->renderer());
+        EXPECT_TRUE(result.identical()) << result.describe();
+        EXPECT_FALSE(result.regionStats.fullRedraw);
+        EXPECT_LT(result.regionStats.pixelsFilled, 1.2 * WIDE * HIGH);
+    }
+    mover.setPosition(wide.x() + 50, wide.y() + 10);
+    stage.render(screen->renderer());
+    mover.setPosition(wide.x() + 60, wide.y() + 20);
+    const auto result = engine::testing::compareRedraws(stage, screen->renderer());
+    EXPECT_TRUE(result.identical()) << result.describe();
+    EXPECT_LT(result.regionStats.pixelsFilled - WIDE * HIGH, 1000);
+}
