@@ -84,4 +84,10 @@ bool DamageRegions::takeWhole(const SDL_Rect& box) {
     return grown;
 }
 
+bool DamageRegions::cuts(const SDL_Rect& box) const {
+    for (const SDL_Rect& r : rects_)
+        if (SDL_HasIntersection(&r, &box) && !contains(r, box)) return true;
+    return false;
+}
+
 }  // namespace engine::display

@@ -9,7 +9,8 @@ namespace engine::display {
 
 // The parts of a frame that must be drawn again, as a few pixel rectangles. Boxes are added
 // as they are found; settle() merges those that overlap (or cost nothing to join) and keeps
-// at most a given number, joining the pairs that waste the fewest pixels.
+// at most a given number, joining the pairs that waste the fewest pixels. They are drawn in
+// their order, each whole, so a region may draw again what one before it drew.
 class DamageRegions {
 public:
     void add(const SDL_Rect& box);
@@ -18,6 +19,8 @@ public:
     // then overlaps): a piece that cannot be drawn cut is drawn whole in one region. False when
     // every region already holds the box or none reaches it.
     bool takeWhole(const SDL_Rect& box);
+    // Whether a region reaches into the box without holding it whole.
+    bool cuts(const SDL_Rect& box) const;
 
     const std::vector<SDL_Rect>& rects() const { return rects_; }
     bool empty() const { return rects_.empty(); }

@@ -157,14 +157,27 @@ DamageRegions FrameDiff::changes(const DrawList& frame, int targetWidth, int tar
     for (; i < pieces_.size(); ++i) damage.add(pieces_[i].box);
     damage.settle(MAX_REGIONS);
     chooseBase(frame, unchanged, damage, software);
-    // A piece that cannot be cut is drawn whole wherever a region reaches it; growing a region
-    // may reach another, so this runs until nothing grows. The base's pieces are not drawn.
-    for (bool grown = software; grown && !damage.empty();) {
-        grown = false;
-        for (auto p = next_.begin() + std::ptrdiff_t(base_.pieces); p != next_.end(); ++p)
-            if (!p->cutsExactly && damage.takeWhole(p->box)) grown = true;
-    }
+    if (software) holdWhole(damage);
     return damage;
+}
+
+void FrameDiff::holdWhole(DamageRegions& damage) const {
+    // A piece that cannot be cut is drawn wrong where a region cuts it, so a region reaching
+    // one is followed by one holding the piece whole, which draws those pixels again; the
+    // regions before stay as tight as what changed. The following regions hold whole every
+    // such piece they reach (growing one may reach another, so this runs until nothing grows).
+    // The base's pieces are not drawn.
+    const auto first = next_.begin() + std::ptrdiff_t(base_.pieces);
+    DamageRegions whole;
+    for (auto p = first; p != next_.end(); ++p)
+        if (!p->cutsExactly && damage.cuts(p->box)) whole.add(p->box);
+    whole.settle(MAX_REGIONS);
+    for (bool grown = !whole.empty(); grown;) {
+        grown = false;
+        for (auto p = first; p != next_.end(); ++p)
+            if (!p->cutsExactly && whole.takeWhole(p->box)) grown = true;
+    }
+    for (const SDL_Rect& region : whole.rects()) damage.add(region);
 }
 
 void FrameDiff::chooseBase(const DrawList& frame, std::size_t unchanged, const DamageRegions& damage, bool software) {

@@ -22,9 +22,9 @@ class TextureSource;
 class FrameDiff {
 public:
     // The changed regions of `frame` against the remembered one (everything when none is
-    // remembered), on a target of the given size. On a software renderer, pieces it would draw
-    // differently when cut (see drawnAlikeWhenCut) are held whole in one region; a GPU cuts
-    // every piece alike.
+    // remembered), on a target of the given size, in the order they are drawn. On a software
+    // renderer, pieces it would draw differently when cut (see drawnAlikeWhenCut) are held
+    // whole by regions that come after those cutting them; a GPU cuts every piece alike.
     DamageRegions changes(const DrawList& frame, int targetWidth, int targetHeight, bool software);
     // The leading runs of the frame given to the last changes() that a kept picture of their
     // own (the base) stands for: a region takes its pixels from that picture and draws only the
@@ -70,6 +70,7 @@ private:
     bool same(const Piece& kept, const Piece& now, const DrawList& frame) const;
     // Keeps the base while its runs stay as they were, or finds one that the damage needs.
     void chooseBase(const DrawList& frame, std::size_t unchanged, const DamageRegions& damage, bool software);
+    void holdWhole(DamageRegions& damage) const;
 
     std::vector<KeptRun> runs_;
     std::vector<Piece> pieces_;

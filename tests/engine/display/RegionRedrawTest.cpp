@@ -31,6 +31,15 @@ std::shared_ptr<const Texture> noise(int w, int h, std::uint32_t seed) {
     return Texture::fromRgba(w, h, rgba);
 }
 
+// A stage drawn by its changed regions on a headless screen of its size.
+struct Canvas {
+    Canvas(int width, int height) : screen(Screen::headless(width, height)), stage(width, height) {
+        stage.setRedraw(Stage::Redraw::CHANGED_REGIONS);
+    }
+    std::unique_ptr<Screen> screen;
+    Stage stage;
+};
+
 // A small scene with what the renderer draws in different ways: an opaque background at whole
 // pixels, a picture scaled, one turned, a half-transparent quad, a clipped group and a
 // flattened one.
@@ -180,10 +189,9 @@ TEST_F(RegionRedraw, ARendererGoingFirstTakesTheKeptPictureWithIt) {
 // which samples otherwise when cut: a region must not cut it. The regions take its pixels from
 // a kept picture of it instead of drawing the whole stage again.
 TEST(RegionRedrawOverAStretchedBackground, OnlyTheMoverIsFilledAndThePictureStaysThatOfAFullRedraw) {
-    auto screen = Screen::headless(W, H);
-    ASSERT_TRUE(screen);
-    Stage stage{W, H};
-    stage.setRedraw(Stage::Redraw::CHANGED_REGIONS);
+    Canvas canvas(W, H);
+    ASSERT_TRUE(canvas.screen);
+    auto& [screen, stage] = canvas;
     auto& background = stage.addChild(std::make_unique<Image>(noise(37, 29, 11)));
     background.setScale(float(W) / 37 + 0.01f);
     auto& ship = stage.addChild(std::make_unique<Image>(noise(12, 9, 12)));
@@ -231,10 +239,9 @@ TEST(RegionRedrawOverAStretchedBackground, OnlyTheMoverIsFilledAndThePictureStay
 // drawn scaled by a pixel. Changes crossing either kind keep the pixels of a full redraw.
 TEST(RegionRedrawOverPicturesAtFractions, ChangesCrossingThemDrawThePictureOfAFullRedraw) {
     constexpr int WIDE = 640, HIGH = 120;
-    auto screen = Screen::headless(WIDE, HIGH);
-    ASSERT_TRUE(screen);
-    Stage stage{WIDE, HIGH};
-    stage.setRedraw(Stage::Redraw::CHANGED_REGIONS);
+    Canvas canvas(WIDE, HIGH);
+    ASSERT_TRUE(canvas.screen);
+    auto& [screen, stage] = canvas;
     stage.addChild(std::make_unique<Image>(noise(WIDE, HIGH, 20)));
     std::vector<Image*> pictures;
     std::uint32_t seed = 21;
@@ -277,4 +284,35 @@ TEST(RegionRedrawOverPicturesAtFractions, ChangesCrossingThemDrawThePictureOfAFu
     const auto result = engine::testing::compareRedraws(stage, screen->renderer());
     EXPECT_TRUE(result.identical()) << result.describe();
     EXPECT_LT(result.regionStats.pixelsFilled - WIDE * HIGH, 1000);
+}
+
+// A wide change touching the corners of two stretched pictures drawn over it keeps its own
+// region; each picture is drawn again whole in a region of its own afterwards, instead of the
+// change's region growing over both and everything between.
+TEST(RegionRedrawOverPicturesDrawnScaled, AChangeTouchingThemIsNotGrownOverThem) {
+    constexpr int WIDE = 240, HIGH = 120;
+    Canvas canvas(WIDE, HIGH);
+    ASSERT_TRUE(canvas.screen);
+    auto& [screen, stage] = canvas;
+    stage.addChild(std::make_unique<Image>(noise(WIDE, HIGH, 30)));
+    auto& bar = stage.addChild(std::make_unique<Quad>(200, 10, 0xffcc00));
+    bar.setPosition(20, 20);
+    bar.setAlpha(0.5f);
+    for (float x : {10.0f, 190.0f}) {
+        auto& picture = stage.addChild(std::make_unique<Image>(noise(10, 20, 31)));
+        picture.setScale(4);
+        picture.setPosition(x, 25);
+    }
+    stage.render(screen->renderer());
+    stage.render(screen->renderer());
+    for (float y : {21.0f, 22.5f, 21.0f}) {
+        SCOPED_TRACE(y);
+        bar.setY(y);
+        const auto result = engine::testing::compareRedraws(stage, screen->renderer());
+        EXPECT_TRUE(result.identical()) << result.describe();
+        EXPECT_FALSE(result.regionStats.fullRedraw);
+        EXPECT_EQ(result.regionStats.regions, 3);
+        // One region over both pictures and the bar would fill about 43,000 pixels.
+        EXPECT_LT(result.regionStats.pixelsFilled - WIDE * HIGH, 35000);
+    }
 }
