@@ -45,7 +45,7 @@ bool drawnAlikeWhenCut(const TextureSource* texture, const SDL_Vertex* vertices,
         bool forward = true;
         for (int k = 0; k < 4; ++k)
             forward = forward && (xs[k] == *x0) == (us[k] == *u0) && (ys[k] == *y0) == (vs[k] == *v0);
-        if (!forward || float(int(*x1 - *x0)) != *u1 - *u0 || float(int(*y1 - *y0)) != *v1 - *v0) return false;
+        if (!forward || std::trunc(*x1 - *x0) != *u1 - *u0 || std::trunc(*y1 - *y0) != *v1 - *v0) return false;
     }
     return true;
 }
