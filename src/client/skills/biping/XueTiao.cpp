@@ -12,10 +12,11 @@ XueTiao::XueTiao(const std::shared_ptr<const engine::display::TextureAtlas>& atl
     float markHalf = 0;
     if (auto mark = atlas ? common::KLUtil::getImage("vs", atlas) : nullptr) {
         mark->setScale(ui::kit::units::pictureScale());
-        markHalf = mark->width() / 2;
-        mark->setX(-markHalf);
-        mark->setY(-mark->height() / 2);
-        addChild(std::move(mark));
+        // Measured here, where it is drawn at the layout scale, and centred on the origin.
+        auto& shown = addChild(std::move(mark));
+        markHalf = shown.width() / 2;
+        shown.setX(-markHalf);
+        shown.setY(-shown.height() / 2);
     }
     const float d = markHalf + ui::kit::units::px(10);
     auto place = [&](const char* type, float x, bool reverse) -> XueTiaoItem& {

@@ -85,6 +85,8 @@ void FightRoleCell::showSide(int index, Role role) {
 
 engine::display::DisplayObject* FightRoleCell::head(int team) const { return _sides[team == 1 ? 0 : 1].head.get(); }
 
+engine::display::DisplayObject* FightRoleCell::failMark(int team) const { return _sides[team == 1 ? 0 : 1].fail.get(); }
+
 int FightRoleCell::curhp(int team) const {
     const auto& side = _sides[team == 1 ? 0 : 1];
     return side.role ? side.role->curhp : 0;
@@ -102,10 +104,12 @@ void FightRoleCell::addDamage(int team, int amount) {
         auto mark = _atlas ? client::common::KLUtil::getImage("fight_fail", _atlas) : nullptr;
         if (!mark) return;
         mark->setScale(kit::units::pictureScale());
-        const float w = mark->width(), h = mark->height();
-        mark->setY(std::floor((rowHeight() - h) / 2));
-        mark->setX(team == 1 ? std::floor(W() / 2) - w - kit::units::px(45) : std::floor(W() / 2) + kit::units::px(45));
-        side.fail = &addChild(std::move(mark));
+        // Measured in the row, where it is drawn at the layout scale.
+        auto& shown = addChild(std::move(mark));
+        const float w = shown.width(), h = shown.height();
+        shown.setY(std::floor((rowHeight() - h) / 2));
+        shown.setX(team == 1 ? std::floor(W() / 2) - w - kit::units::px(45) : std::floor(W() / 2) + kit::units::px(45));
+        side.fail = &shown;
     } else if (auto* mark = side.fail.get()) {
         mark->dispose();
         side.fail.reset();

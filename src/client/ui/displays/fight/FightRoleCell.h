@@ -57,6 +57,7 @@ public:
     int curhp(int team) const;
     bool defeated(int team) const;
     engine::display::DisplayObject* head(int team) const;
+    engine::display::DisplayObject* failMark(int team) const;
 
 private:
     struct Side {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "../../UiFixture.h"
 #include "EffectArt.h"
 #include "SkillArt.h"
@@ -9,6 +11,7 @@
 #include "client/ui/displays/fight/FightRoleCell.h"
 #include "client/ui/displays/fight/FightSpeekText.h"
 #include "client/ui/displays/fight/StoryFightPage.h"
+#include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 
 namespace {
@@ -116,6 +119,33 @@ TEST_F(StoryFightPageTest, TheThreeRoundScriptMarksTheFallenAndEndsWithTheContes
     for (int i = 0; i < 600 && !page->finished(); ++i) play(0.5);
     EXPECT_TRUE(page->finished());
     EXPECT_EQ(page->rowCount(2), 1);
+    page->dispose();
+}
+
+// On a stage smaller than the design a fallen side's mark is drawn at the layout scale and
+// measured so: centred down its row, and 45 design pixels from the middle on its side.
+TEST_F(StoryFightPageTest, TheDefeatMarksStandBySidesAtTheLayoutScale) {
+    client::utils::Constants::StageWidth = 480;
+    client::utils::Constants::StageHeight = 720;
+    client::utils::Constants::refreshRatioScreen();
+    open(0);
+    for (int i = 0; i < 600 && page->currentRound() < 1; ++i) play(0.5);
+    ASSERT_EQ(page->currentRound(), 1);
+    FightRoleCell* cd = page->row(1, 1);
+    ASSERT_NE(cd, nullptr);
+    for (int i = 0; i < 3000 && !(cd->defeated(1) && cd->defeated(2)); ++i) play(0.1);
+    for (int team : {1, 2}) {
+        SCOPED_TRACE(team);
+        auto* mark = cd->failMark(team);
+        ASSERT_NE(mark, nullptr);
+        const auto box = mark->boundsIn(cd);
+        EXPECT_FLOAT_EQ(box.height, 3);  // the 4 px picture at three quarters
+        EXPECT_FLOAT_EQ(box.y, std::floor((cd->rowHeight() - box.height) / 2));
+        if (team == 1)
+            EXPECT_FLOAT_EQ(box.right(), 240 - 45 * 0.75f);
+        else
+            EXPECT_FLOAT_EQ(box.x, 240 + 45 * 0.75f);
+    }
     page->dispose();
 }
 
