@@ -10,6 +10,7 @@
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/kit/UiKey.h"
 #include "client/game/dataCenter/UIListRankData.h"
+#include "engine/core/HeldCallback.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Connection.h"
 
@@ -158,9 +159,12 @@ public:
         // page is on stage: the member going into cultivation ("xiulianSelectRole": its cell
         // shows it in cultivation and starts it), and the member going fishing ("kaorouDianCan":
         // the fishing data keeps it as its chosen member and its cell shows the bait page).
-        // Each answers whether the page was there to take it; unset, nothing takes it.
-        std::function<bool(std::shared_ptr<net::data::player::RoleBiguanRes>)> xiulianSelectRole;
-        std::function<bool(const ui::data::crew::FishingPick&)> kaorouDianCan;
+        // Each answers whether the page was there to take it; unset, nothing takes it. The
+        // page sets them when it comes on stage and keeps the connections in its subscriptions,
+        // so neither outlives it.
+        engine::core::HeldCallback<std::function<bool(std::shared_ptr<net::data::player::RoleBiguanRes>)>>
+            xiulianSelectRole;
+        engine::core::HeldCallback<std::function<bool(const ui::data::crew::FishingPick&)>> kaorouDianCan;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;

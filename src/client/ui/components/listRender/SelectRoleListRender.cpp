@@ -25,8 +25,7 @@ void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& ro
     level->setIcon("icon_level", GameUI::atlas_icon());
     level->setText(std::to_string(row.level));
     cell.build().put(std::move(level), kit::at(180, 60));
-    cell.text("悬赏金:" + std::to_string(row.price), {300, 60, 200, 30},
-              ::client::ui::displays::team::growthStyles::row());
+    bounty(cell, row.price, 300);
     cell.text(state, {cell.width() - 200, 10, 180, 30}, ::client::ui::displays::team::growthStyles::row());
     head.setName(HEAD);
     if (actions.head) cell.onTapOn(head, std::move(actions.head));
@@ -34,6 +33,14 @@ void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& ro
         tick->setName(TICK_BOX);
         cell.onTapOn(*tick, std::move(actions.toggle));
     }
+}
+
+void SelectRoleListRender::bounty(kit::Cell& cell, int price, float x) {
+    cell.text("悬赏金:", {x, 60, 80, 30}, ::client::ui::displays::team::growthStyles::row());
+    auto value = std::make_unique<KLIconLabel>(kit::Builder::px(110));
+    value->setIcon("gold", "ICON");
+    value->setText(std::to_string(price));
+    cell.build().put(std::move(value), kit::at(x + 80, 60));
 }
 
 engine::display::DisplayObject* SelectRoleListRender::headOf(const kit::Cell& cell) {

@@ -31,6 +31,9 @@ public:
     static void fill(kit::Cell& cell, const data::crew::PickerRow& row, bool selected, const std::string& state,
                      Actions actions);
 
+    // "悬赏金:" and the bounty on its gold label, from `x` on the row's second line.
+    static void bounty(kit::Cell& cell, int price, float x);
+
     // The parts of a filled row that take taps; null for a cell showing no row.
     static engine::display::DisplayObject* headOf(const kit::Cell& cell);
     static engine::display::DisplayObject* tickBoxOf(const kit::Cell& cell);

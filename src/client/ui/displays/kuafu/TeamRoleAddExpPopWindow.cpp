@@ -170,14 +170,14 @@ void TeamRoleAddExpPopWindow::runAction(const data::crew::CrewRow& row) {
         auto pick = std::make_shared<net::data::player::RoleBiguanRes>();
         pick->roleId = row.role_id;
         pick->delay = 1;
-        const auto& give = dataCentre().hooks.xiulianSelectRole;
+        const auto give = dataCentre().hooks.xiulianSelectRole.get();
         if (!give || !give(std::move(pick))) notHandedOver("cultivation", row.role_id);
         return;
     }
     if (_iskaorou) {
         // The fishing cap is the fishing cell's to check: a member at it is handed over too.
         const data::crew::FishingPick pick{row.role_id, row.potentialOfTea, row.totalPotentialOfTea};
-        const auto& give = dataCentre().hooks.kaorouDianCan;
+        const auto give = dataCentre().hooks.kaorouDianCan.get();
         if (!give || !give(pick)) notHandedOver("fishing", row.role_id);
         return;
     }

@@ -5,6 +5,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/components/listRender/SelectRoleListRender.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "client/ui/kit/Cell.h"
 #include "client/ui/kit/Styles.h"
@@ -49,7 +50,8 @@ std::string TeamRoleAddListRender::cultivationText(const data::crew::CrewRow& ro
 
 void TeamRoleAddListRender::fill(kit::Cell& cell, const data::crew::CrewRow& row, bool selected, Taps taps) {
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
-    auto& head = cell.build().put(std::make_unique<components::RoleHeadCell>(row.role_id, row.poolid), kit::centreLeft(10));
+    auto& head =
+        cell.build().put(std::make_unique<components::RoleHeadCell>(row.role_id, row.poolid), kit::centreLeft(10));
     cell.onTapOn(head, std::move(taps.head));
     cell.text(row.name, {125, 12, 240, 34}, plain(kit::styles::rowTitle()));
     const Builder icons = cell.build().withAtlas(GameUI::atlas_icon());
@@ -61,11 +63,7 @@ void TeamRoleAddListRender::fill(kit::Cell& cell, const data::crew::CrewRow& row
     if (row.iskaorou) {
         cell.text(fishingText(row), {290, 60, 200, 30}, line());
     } else {
-        cell.text("悬赏金:", {290, 60, 80, 30}, line());
-        auto bounty = std::make_unique<components::KLIconLabel>(Builder::px(110));
-        bounty->setIcon("gold", "ICON");
-        bounty->setText(std::to_string(row.price));
-        cell.build().put(std::move(bounty), kit::at(370, 60));
+        components::listRender::SelectRoleListRender::bounty(cell, row.price, 290);
     }
     if (row.isxiulian) cell.text(cultivationText(row), {cell.width() - 290, 12, 200, 30}, line());
     cell.text(row.inTeam == 1 ? "已出战" : "", {cell.width() - 110, 8, 100, 30}, line());

@@ -24,6 +24,7 @@
 #include "client/ui/displays/pop/YuanPopWindow.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/team/RoleInfoPanel.h"
+#include "engine/core/Subscriptions.h"
 #include "ui/displays/login/LoginFixture.h"
 
 namespace {
@@ -231,17 +232,23 @@ TEST_F(CrewWindowsTest, CultivationAndFishingPicksGoToTheActivitiesPageOnlyWhile
     auto items = std::make_shared<client::net::data::item::ItemBagData>();
     ASSERT_TRUE(items->fromObject({{"items", {{{"itemid", 24000003}, {"quantity", 11}}}}}));
     data().save(ClientDataType::BAG_DATA, items);
-    bool pageShown = true;
+    // The activities page holds both hand-overs while it is on stage, here as subscriptions.
     std::vector<std::pair<int, int>> cultivated;
     std::vector<FishingPick> fished;
-    data().hooks.xiulianSelectRole = [&](std::shared_ptr<client::net::data::player::RoleBiguanRes> pick) {
-        if (pageShown) cultivated.emplace_back(pick->roleId, pick->delay);
-        return pageShown;
+    auto activitiesPage = std::make_unique<engine::core::Subscriptions>();
+    const auto showActivitiesPage = [&] {
+        activitiesPage = std::make_unique<engine::core::Subscriptions>();
+        activitiesPage->add(
+            data().hooks.xiulianSelectRole.set([&](std::shared_ptr<client::net::data::player::RoleBiguanRes> pick) {
+                cultivated.emplace_back(pick->roleId, pick->delay);
+                return true;
+            }));
+        activitiesPage->add(data().hooks.kaorouDianCan.set([&](const FishingPick& pick) {
+            fished.push_back(pick);
+            return true;
+        }));
     };
-    data().hooks.kaorouDianCan = [&](const FishingPick& pick) {
-        if (pageShown) fished.push_back(pick);
-        return pageShown;
-    };
+    showActivitiesPage();
     // Opens the window in a mode, picks the member and presses OK: the window always closes.
     const auto pick = [&](bool fishing, int roleId) {
         KLPopUpManager::addPopUp(std::make_unique<TeamRoleAddExpPopWindow>(0, fishing, !fishing));
@@ -274,11 +281,13 @@ TEST_F(CrewWindowsTest, CultivationAndFishingPicksGoToTheActivitiesPageOnlyWhile
     // Fishing lists everyone and hands over a member at its cap too.
     EXPECT_EQ(pick(true, 10000009).size(), 4u);
     EXPECT_EQ(fished, (std::vector<FishingPick>{{10000009, 100, 100}}));
-    // No page on stage: nothing is taken; no pick at all: nothing is asked.
-    pageShown = false;
+    // The page gone, its hand-overs went with it: nothing is taken; no pick at all: nothing is asked.
+    activitiesPage.reset();
+    EXPECT_FALSE(data().hooks.xiulianSelectRole);
+    EXPECT_FALSE(data().hooks.kaorouDianCan);
     pick(true, 10000005);
     pick(false, 10000005);
-    pageShown = true;
+    showActivitiesPage();
     pick(true, 0);
     EXPECT_EQ(fished.size(), 1u);
     EXPECT_EQ(cultivated.size(), 1u);
