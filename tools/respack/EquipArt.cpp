@@ -74,11 +74,11 @@ void addIconRegions(AtlasBuilder& atlas, const LabelFont& font) {
 }
 
 void addIcon2Regions(AtlasBuilder& atlas) {
-    put(atlas, "descBg", boxed(120, 85, PAPER, WOOD, 4));
+    put(atlas, "descBg", boxed(120, 85, 0xfffaf3e0, WOOD, 4));
     put(atlas, "infoBg", boxed(300, 400, 0xff30405a, GOLD, 6));
     put(atlas, "nameBg", boxed(220, 50, WOOD, GOLD, 3));
     put(atlas, "alphaBg", Canvas(60, 60, 0x80000000));
-    put(atlas, "tipSkin", boxed(400, 40, 0xc0182838, GOLD, 2));
+    put(atlas, "tipSkin", boxed(400, 40, 0xff182838, GOLD, 2));
 }
 
 // The hit-point bar of the refining window: background, fill and the frame laid over them.

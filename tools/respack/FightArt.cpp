@@ -88,7 +88,11 @@ void addBackgrounds(ArtReport& report, const std::filesystem::path& root) {
 
 void addResult(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder atlas;
-    atlas.add("fight_black", marked(font, 600, 720, 0xffa08058, GOLD, "", 10));
+    // The heading rows (rounds, rating, gains) on wood; the crew list and the tower's anchors
+    // on a paper inset, where dark names and red figures read alike.
+    Canvas panel = marked(font, 600, 720, 0xffa08058, GOLD, "", 10);
+    panel.fill(12, 200, 576, 415, 0xfffaf3e0);
+    atlas.add("fight_black", std::move(panel));
     atlas.add("title_win", marked(font, 300, 80, GOLD, DARK, "胜利", 48, DARK));
     atlas.add("title_fail", marked(font, 300, 80, 0xff606060, DARK, "失败", 48));
     for (int r = 1; r <= 3; ++r) {
