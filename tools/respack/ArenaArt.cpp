@@ -70,7 +70,8 @@ void pkAtlas(ArtReport& report, const std::filesystem::path& root, const LabelFo
 void prizeAtlas(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder atlas;
     atlas.add("descBg", boxed(600, 100, PAPER, WOOD, 4));
-    atlas.add("listBg_none", boxed(600, 112, 0xffa08058, WOOD, 4));
+    // Prize rows on paper: their dark names and red point costs read alike.
+    atlas.add("listBg_none", boxed(600, 112, 0xfffaf3e0, WOOD, 4));
     atlas.add("text_refresh_up", labelled(font, boxed(100, 50, BROWN, GOLD), "刷新", 26));
     atlas.add("text_refresh_down", labelled(font, boxed(100, 50, WOOD, GOLD), "刷新", 26));
     captions(atlas, font, "text_receive", "领取", true);
