@@ -110,7 +110,7 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     // The VIP badges by level.
     for (int level = 1; level <= 13; ++level)
         title.add("icon_vip" + std::to_string(level),
-                  labelled(font, boxed(72, 32, 0xffb03020, GOLD), "VIP" + std::to_string(level), 18));
+                  labelled(font, boxed(72, 26, 0xffb03020, GOLD), "VIP" + std::to_string(level), 16));
     // The experience bar on the info block's top edge.
     title.add("exp_bg", boxed(300, 32, 0xff1a1208, GOLD));
     title.add("exp_bar", boxed(300, 32, 0xff3c6c9c, 0xff3c6c9c));
