@@ -75,6 +75,10 @@ void RoleSelectPage::initialize() {
 
 void RoleSelectPage::initUI() {
     UIWindow::initUI();
+    if (auto& team = dataCentre().teamData; team && team->isSubTeam)
+        _target = {true, team->subTeamPos};
+    else if (auto& crew = dataCentre().roleData)
+        _target = {false, crew->selectRolePos};
     // The title panel stands on the page's board, below the shared top bar.
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
     const Builder& content = kit::titledBoard(page, TITLE).content;
@@ -170,9 +174,8 @@ void RoleSelectPage::setData(kit::From<ClientDataType::ROLE_BAG_DATA>, const Bag
 
 void RoleSelectPage::listBag() {
     auto& crew = dataCentre().roleData;
-    auto& team = dataCentre().teamData;
     if (!_data || !crew) return;
-    const bool bench = team && team->isSubTeam;
+    const bool bench = _target.bench;
     auto rows =
         crew->getRoleNotInTeamData(_data.get(), GameUI::atlas_icon3(), _pool.id(), true, _isOrder, 0, false, !bench);
     _selected.reset();
@@ -201,11 +204,11 @@ void RoleSelectPage::onSort() {
 void RoleSelectPage::onOk() {
     auto& team = dataCentre().teamData;
     if (const auto roleId = selectedRoleId()) {
-        if (team && team->isSubTeam) {
+        if (_target.bench) {
             if (auto* client = data::commandClient("bench placement"))
-                client->modTeam().requestChangeFormation(team->subTeamPos, *roleId);
+                client->modTeam().requestChangeFormation(_target.slot, *roleId);
         } else if (auto& crew = dataCentre().roleData) {
-            crew->requestChangeRole(crew->selectRolePos, *roleId);
+            crew->requestChangeRole(_target.slot, *roleId);
         }
     }
     if (team) team->isSubTeam = false;

@@ -76,6 +76,14 @@ private:
     void offerTickGuide(kit::Cell& cell);
     std::optional<int> selectedRoleId() const;
 
+    // What OK fills, read when the page opens: a member's information window opened from a
+    // row may record another position or bench slot (or end bench mode when it closes), and
+    // the list shown was made for the first.
+    struct Target {
+        bool bench = false;
+        int slot = -1;
+    };
+    Target _target;
     BagRecord _data;
     bool _isOrder = false;
     std::optional<int> _selected;

@@ -4,6 +4,8 @@
 // its rows' tick box and its OK button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -22,6 +24,7 @@
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/kit/List.h"
+#include "engine/core/Trace.h"
 #include "support/GuideProgress.h"
 #include "ui/displays/login/LoginFixture.h"
 
@@ -210,6 +213,50 @@ TEST_F(CrewPickerTest, TheTutorialTicksTheFirstRowThenItsOkFillsPositionOne) {
     EXPECT_EQ(ui()->nowPageIndex(), "02");
     EXPECT_FALSE(guide.isNeedGuide(RoleSelectPage::GUIDE_OK_STEP));
     EXPECT_TRUE(guide.isNeedGuide(RoleSelectPage::GUIDE_NEXT_STEP));
+}
+
+TEST_F(CrewPickerTest, OkFillsWhatThePickerWasOpenedForWhateverAMembersWindowRecordsMeanwhile) {
+    std::vector<std::string> traces;
+    auto previous = engine::core::Trace::setSink([&traces](const std::string& line) { traces.push_back(line); });
+    const auto sent = [&traces](const std::string& what) {
+        return std::count(traces.begin(), traces.end(), "no command client: " + what + " not sent");
+    };
+    struct Case {
+        const char* name;
+        bool bench;
+        bool change;  // the member's window is left through its change button, else closed
+        const char* expected;
+    };
+    // Opened for a line-up position, the bench member's change button records its bench slot;
+    // opened for a bench slot, closing a member's window ends bench mode.
+    for (const Case& c : {Case{"position, window changed", false, true, "member change"},
+                          Case{"bench slot, window closed", true, false, "bench placement"}}) {
+        SCOPED_TRACE(c.name);
+        traces.clear();
+        data().teamData->isSubTeam = c.bench;
+        data().teamData->subTeamPos = 3;
+        data().roleData->selectRolePos = 1;
+        RoleSelectPage* picker = openPicker();
+        ASSERT_NE(picker, nullptr);
+        const int benchRow = c.bench ? -1 : 1;
+        const int head = benchRow >= 0 ? benchRow : 0;
+        ASSERT_TRUE(tapOn(SelectRoleListRender::headOf(*cell(*picker, head))));
+        waitMs(400);
+        auto* info = KLPopUpManager::getPopUpByClassName<RoleInfoPanel>();
+        ASSERT_NE(info, nullptr);
+        if (c.change)
+            info->onChange();
+        else
+            info->closeWindow();
+        waitMs(400);
+        ASSERT_EQ(page<RoleSelectPage>(), picker);
+        ASSERT_TRUE(tapOn(SelectRoleListRender::tickBoxOf(*cell(*picker, 0))));
+        picker->onOk();
+        waitMs(400);
+        EXPECT_EQ(sent(c.expected), 1);
+        EXPECT_EQ(sent(c.bench ? "member change" : "bench placement"), 0);
+    }
+    engine::core::Trace::setSink(previous);
 }
 
 }  // namespace
