@@ -15,6 +15,7 @@
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
+#include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
 #include "engine/display/EventType.h"
@@ -215,7 +216,10 @@ components::KLButton& Builder::button(const Look& look, const Place& where, std:
 }
 
 void Builder::fitTo(engine::display::DisplayObject& widget, const Box& box) const {
-    if (auto* control = dynamic_cast<engine::ui::Control*>(&widget)) control->setSize(px(box.width), px(box.height));
+    if (auto* control = dynamic_cast<engine::ui::Control*>(&widget))
+        control->setSize(px(box.width), px(box.height));
+    else if (auto* text = dynamic_cast<engine::display::TextField*>(&widget))
+        text->setSize(px(box.width), px(box.height));
     setAt(widget, {box.x, box.y});
 }
 

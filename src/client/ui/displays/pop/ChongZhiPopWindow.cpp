@@ -24,6 +24,9 @@ constexpr float ROW_GAP = 5;
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
 
+// Two lines of the header's text.
+constexpr float NEED_LINES_HEIGHT = 72;
+
 kit::TextStyle smaller(kit::TextStyle style) {
     style.size = style.size * 0.85f;
     return style;
@@ -100,13 +103,15 @@ void ChongZhiPopWindow::refreshData() {
     if (!needText) return;
     const kit::Builder header(*this, getAtlas(TITLE_ATLAS), _subscriptions,
                               {contentBox().x, HEADER_TOP, contentBox().width, HEADER_HEIGHT});
+    // The line ends before the privilege button and takes a second line when it is longer.
+    const float right = header.width() - 200;
     if (vip > 0) {
         _badge = header.image("icon_vip" + std::to_string(vip), kit::at(90, 60));
         const float after = _badge.get() ? 100 + kit::Builder::sizeOf(*_badge.get()).width : 160;
-        header.moveTo(*needText, kit::at(after, 64));
+        header.fitTo(*needText, {after, 64, right - after, NEED_LINES_HEIGHT});
         needText->setFontSize(smaller(kit::styles::windowBold()).size);
     } else {
-        header.moveTo(*needText, kit::at(20, 60));
+        header.fitTo(*needText, {20, 60, right - 20, NEED_LINES_HEIGHT});
         needText->setFontSize(kit::styles::windowBold().size);
     }
     needText->setText(line);
