@@ -1,7 +1,6 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/FileSystem.h"
+#include "engine/app/ImageLibrary.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/SystemClock.h"
 #include "engine/core/Graveyard.h"
@@ -312,7 +312,13 @@ bool Application::saveScreenshot(const std::string& path) const {
         SDL_SetError("no frame was rendered");
         return false;
     }
-    return IMG_SavePNG(surface_, path.c_str()) == 0;
+    std::string missing;
+    const ImageLibrary* image = ImageLibrary::load(missing);
+    if (!image) {
+        SDL_SetError("%s", missing.c_str());
+        return false;
+    }
+    return image->savePng(surface_, path.c_str()) == 0;
 }
 
 void Application::emitExitOnce() {

@@ -1,8 +1,8 @@
 #include "engine/display/Screen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "engine/app/ImageLibrary.h"
 #include "engine/display/TextureSource.h"
 
 namespace engine::display {
@@ -70,8 +70,10 @@ bool Screen::savePng(SDL_Renderer& renderer, const std::string& path, std::strin
         if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(s.get(), path.c_str()) != 0) {
-        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+    std::string missing;
+    const app::ImageLibrary* image = app::ImageLibrary::load(missing);
+    if (!image || image->savePng(s.get(), path.c_str()) != 0) {
+        if (error) *error = "cannot write " + path + ": " + (image ? IMG_GetError() : missing);
         return false;
     }
     return true;

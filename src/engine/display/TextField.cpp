@@ -1,7 +1,6 @@
 #include "engine/display/TextField.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -196,7 +195,7 @@ void TextField::drawTrueType(const FontFace& face) const {
             if (seg.text.empty()) continue;
             std::uint32_t c = seg.color.value_or(color_);
             SDL_Color colour{std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 255};
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf.font(seg.bold), seg.text.c_str(), colour);
+            SDL_Surface* glyphs = ttf.render(seg.text, seg.bold, colour);
             if (!glyphs) continue;
             // Copied, not blended: segments do not overlap and the target starts transparent.
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);

@@ -1,11 +1,11 @@
 #include "engine/display/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <vector>
 
+#include "engine/app/ImageLibrary.h"
 #include "engine/display/AtfDecoder.h"
 #include "engine/display/TextureSource.h"
 
@@ -23,17 +23,25 @@ std::shared_ptr<const Texture> Texture::fromSurface(SDL_Surface* surface) {
 }
 
 std::shared_ptr<const Texture> Texture::fromFile(const std::string& path, std::string* error) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    std::string missing;
+    const app::ImageLibrary* image = app::ImageLibrary::load(missing);
+    SDL_Surface* s = image ? image->loadFile(path.c_str()) : nullptr;
     if (!s) {
-        if (error) *error = "cannot load image " + path + ": " + IMG_GetError();
+        if (error) *error = "cannot load image " + path + ": " + (image ? IMG_GetError() : missing);
         return nullptr;
     }
     return fromSurface(s);
 }
 
 std::shared_ptr<const Texture> Texture::fromMemory(std::span<const std::uint8_t> bytes, std::string* error) {
+    std::string missing;
+    const app::ImageLibrary* image = app::ImageLibrary::load(missing);
+    if (!image) {
+        if (error) *error = "cannot decode image: " + missing;
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* s = rw ? image->loadRw(rw, 1) : nullptr;
     if (!s) {
         if (error) *error = std::string("cannot decode image: ") + IMG_GetError();
         return nullptr;

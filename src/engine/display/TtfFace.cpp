@@ -1,19 +1,30 @@
 #include "engine/display/TtfFace.h"
 
-#include <SDL_ttf.h>
+#include "engine/core/Trace.h"
+#include "engine/display/TtfLibrary.h"
 
 namespace engine::display {
 
 TtfFace::TtfFace(const std::string& path, int pixelSize) {
-    if (!TTF_WasInit() && TTF_Init() != 0) return;
-    regular_ = TTF_OpenFont(path.c_str(), pixelSize);
-    bold_ = TTF_OpenFont(path.c_str(), pixelSize);
-    if (bold_) TTF_SetFontStyle(bold_, TTF_STYLE_BOLD);
+    std::string missing;
+    ttf_ = TtfLibrary::load(missing);
+    if (!ttf_) {
+        engine::core::Trace::write("text: no fonts: " + missing);
+        return;
+    }
+    regular_ = ttf_->openFont(path.c_str(), pixelSize);
+    bold_ = ttf_->openFont(path.c_str(), pixelSize);
+    if (bold_) ttf_->setFontStyle(bold_, TTF_STYLE_BOLD);
 }
 
 TtfFace::~TtfFace() {
-    if (regular_) TTF_CloseFont(regular_);
-    if (bold_) TTF_CloseFont(bold_);
+    if (regular_) ttf_->closeFont(regular_);
+    if (bold_) ttf_->closeFont(bold_);
+}
+
+SDL_Surface* TtfFace::render(const std::string& utf8, bool bold, SDL_Color colour) const {
+    TTF_Font* f = font(bold);
+    return f ? ttf_->renderUtf8Blended(f, utf8.c_str(), colour) : nullptr;
 }
 
 float TtfFace::textWidth(std::string_view utf8, bool bold) const {
@@ -21,10 +32,10 @@ float TtfFace::textWidth(std::string_view utf8, bool bold) const {
     if (!f || utf8.empty()) return 0;
     int w = 0, h = 0;
     std::string s(utf8);  // SDL_ttf wants a terminated string
-    if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+    if (ttf_->sizeUtf8(f, s.c_str(), &w, &h) != 0) return 0;
     return float(w);
 }
 
-float TtfFace::lineHeight() const { return regular_ ? float(TTF_FontLineSkip(regular_)) : 0; }
+float TtfFace::lineHeight() const { return regular_ ? float(ttf_->fontLineSkip(regular_)) : 0; }
 
 }  // namespace engine::display

@@ -5,8 +5,12 @@
 #include "engine/display/FontFace.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Color;
+struct SDL_Surface;
 
 namespace engine::display {
+
+struct TtfLibrary;
 
 // A TrueType font at one pixel size, regular and bold (the bold one synthesised by SDL_ttf).
 class TtfFace : public FontFace {
@@ -19,10 +23,15 @@ public:
 
     bool valid() const { return regular_ && bold_; }
     TTF_Font* font(bool bold) const { return bold ? bold_ : regular_; }
+    // The text drawn in the colour over a transparent surface the caller frees; null when
+    // there is no font or nothing to draw.
+    SDL_Surface* render(const std::string& utf8, bool bold, SDL_Color colour) const;
     float textWidth(std::string_view utf8, bool bold) const override;
     float lineHeight() const override;
 
 private:
+    // Loaded for the whole process; null when SDL_ttf is missing.
+    const TtfLibrary* ttf_ = nullptr;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
 };
