@@ -6,12 +6,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 namespace {
+
+constexpr std::size_t OUTPUT_PER_INPUT_BYTE = 32;
+constexpr std::size_t MAX_OUTPUT_RESERVE = std::size_t(256) << 20;
 
 int failWith(const std::string& text) {
     std::cerr << "tolvane-dat: " << text << "\n";
@@ -47,6 +51,10 @@ int main(int argc, char** argv) {
     std::string error;
     engine::codec::FileBytesResult file = engine::codec::readFileBytes(argv[1]);
     if (!file.ok()) return failWith(file.error);
+    // Room for the text at once (a plain table prints a few times its bytes, a compressed one
+    // up to some tens of times), so that it is not copied each time it outgrows its buffer.
+    // Only the pages written are ever touched.
+    text.reserve(std::min<std::size_t>(file.bytes->size() * OUTPUT_PER_INPUT_BYTE, MAX_OUTPUT_RESERVE));
     // One member: only that member is decoded. The whole file: the top object as
     // Json::dump(2) writes one, each member printed in its place.
     const bool printed = argc == 3 ? engine::codec::printTableFileMember(*file.bytes, argv[2], text, error)
