@@ -150,6 +150,9 @@ public:
 
 // Frames of the home page on a screen: the argument 0 draws the changed regions into the
 // stage's kept picture, 1 draws everything each frame (the fallback), for the two side by side.
+// A headless screen keeps its pixels: the stage draws its regions straight onto it, and the
+// floor is drawn on a screen of its own so as not to touch it. A window's is drawn through the
+// kept picture.
 void homePageFrames(benchmark::State& state, display::Screen& screen, bool present) {
     Home home;
     const auto mode = state.range(0) ? display::Stage::Redraw::EVERYTHING : display::Stage::Redraw::CHANGED_REGIONS;
@@ -158,7 +161,16 @@ void homePageFrames(benchmark::State& state, display::Screen& screen, bool prese
     display::Stage floorStage{640, 960};
     floorStage.setRedraw(display::Stage::Redraw::EVERYTHING);
     floorStage.addChild(std::make_unique<display::Image>(display::Texture::solid(0xff336699, 640, 960)));
-    home.stage.render(screen.renderer());  // the first frame is drawn whole in either mode
+    const bool kept = !screen.sdlWindow();
+    std::unique_ptr<display::Screen> floorScreen = kept ? display::Screen::headless(640, 960) : nullptr;
+    if (kept && !floorScreen) {
+        state.SkipWithError("no renderer for the floor");
+        return;
+    }
+    display::Screen& floorOn = kept ? *floorScreen : screen;
+    const auto target = kept ? display::Stage::Target::HOLDS_LAST_FRAME : display::Stage::Target::UNKNOWN;
+    // The first frame is drawn whole in either mode.
+    home.stage.render(screen.renderer(), kept ? display::Stage::Target::KEEPS_PIXELS : target);
     const std::uint64_t fullBefore = home.stage.fullRedraws();
     double cpu = 0, update = 0, floor = 0, filled = 0, drawCalls = 0, regions = 0;
     int frames = 0;
@@ -166,7 +178,7 @@ void homePageFrames(benchmark::State& state, display::Screen& screen, bool prese
         const double start = threadCpuMicros();
         home.frame();
         update += threadCpuMicros() - start;
-        home.stage.render(screen.renderer());
+        home.stage.render(screen.renderer(), target);
         if (present) screen.present();
         SDL_RenderFlush(&screen.renderer());
         const double drawn = threadCpuMicros();
@@ -174,9 +186,9 @@ void homePageFrames(benchmark::State& state, display::Screen& screen, bool prese
         drawCalls += home.stage.lastStats().drawCalls;
         regions += home.stage.lastStats().regions;
         filled += home.stage.lastStats().pixelsFilled;
-        floorStage.render(screen.renderer());
-        if (present) screen.present();
-        SDL_RenderFlush(&screen.renderer());
+        floorStage.render(floorOn.renderer());
+        if (present) floorOn.present();
+        SDL_RenderFlush(&floorOn.renderer());
         floor += threadCpuMicros() - drawn;
         ++frames;
     }
@@ -185,11 +197,12 @@ void homePageFrames(benchmark::State& state, display::Screen& screen, bool prese
     state.counters["floorUsPerFrame"] = floor / n;
     state.counters["overFloor"] = floor > 0 ? cpu / floor : 0;
     // Pixels filled per frame, in screens (the floor fills two: its clear and its picture; a
-    // frame by regions fills one for the kept picture's copy and the regions it redraws).
+    // frame by regions fills the regions it redraws, and in a window one more for the kept
+    // picture's copy).
     state.counters["screensFilled"] = filled / n / (640.0 * 960.0);
     // Without rendering: clock, tweens, clips, the ship, validation.
     state.counters["updateUsPerFrame"] = update / n;
-    // Runs submitted per frame (the kept picture's copy is one call more).
+    // Runs submitted per frame (in a window the kept picture's copy is one call more).
     state.counters["drawCalls"] = drawCalls / n;
     state.counters["regionsPerFrame"] = regions / n;
     // Frames drawn whole although regions were asked for (0 when every frame was tracked).

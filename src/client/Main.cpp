@@ -29,6 +29,7 @@
 #include "engine/app/ClassRegistry.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/display/Stage.h"
+#include "engine/display/StageHost.h"
 #include "engine/ui/TextInputHost.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/CredentialStore.h"
@@ -131,9 +132,11 @@ void Main::startDisplayList() {
     _subscriptions += _app.frame.connect([this](double seconds) {
         if (_rendering) _stage->advanceTime(seconds);
     });
-    _subscriptions += _app.onRender(
-        [this](SDL_Renderer& renderer) {
-            if (_rendering) _stage->render(renderer);
+    _subscriptions += _app.onRenderOver(
+        [this](SDL_Renderer& renderer, bool holdsLast) {
+            if (!_rendering) return false;
+            _stage->render(renderer, engine::display::StageHost::targetOf(_app, holdsLast));
+            return true;
         },
         [this] { return _rendering && _stage->needsRender(); });
     _subscriptions += _app.sdlEvent.connect([this](const SDL_Event& event) {

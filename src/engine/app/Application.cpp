@@ -166,10 +166,20 @@ void Application::quit() { quitting_ = true; }
 
 engine::core::Connection Application::addPump(std::function<void()> pump) { return pumps_.connect(std::move(pump)); }
 
+void Application::RenderPass::start(bool holds) {
+    if (started) return;
+    started = true;
+    if (holds) return;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
 engine::core::Connection Application::onRender(std::function<void(SDL_Renderer&)> render) {
     return renderHooks_.connect([render = std::move(render)](RenderPass& pass) {
         if (pass.drawing) {
+            pass.start(false);
             render(*pass.renderer);
+            pass.holder = 0;
         } else {
             pass.wanted = true;
         }
@@ -180,7 +190,25 @@ engine::core::Connection Application::onRender(std::function<void(SDL_Renderer&)
                                                std::function<bool()> changed) {
     return renderHooks_.connect([render = std::move(render), changed = std::move(changed)](RenderPass& pass) {
         if (pass.drawing) {
+            pass.start(false);
             render(*pass.renderer);
+            pass.holder = 0;
+        } else if (!pass.wanted) {
+            pass.wanted = changed();
+        }
+    });
+}
+
+engine::core::Connection Application::onRenderOver(std::function<bool(SDL_Renderer&, bool holdsLast)> render,
+                                                   std::function<bool()> changed) {
+    const std::uint64_t id = nextHookId_++;
+    return renderHooks_.connect([id, render = std::move(render), changed = std::move(changed)](RenderPass& pass) {
+        if (pass.drawing) {
+            // Nothing drew this pass yet, nor on the target since this hook's last frame.
+            const bool holds = pass.keepsPixels && !pass.started && pass.holder == id;
+            pass.start(holds);
+            const bool drew = render(*pass.renderer, holds);
+            pass.holder = pass.keepsPixels && (drew || holds) ? id : 0;
         } else if (!pass.wanted) {
             pass.wanted = changed();
         }
@@ -220,8 +248,9 @@ void Application::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    // The window's content may be gone or stretched: draw it again.
+                    // The window's content may be gone or stretched: draw it again, whole.
                     requestFrame();
+                    targetHolder_ = 0;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                     requestFrame();
@@ -245,6 +274,7 @@ void Application::handleEvent(const SDL_Event& event) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             requestFrame();
+            targetHolder_ = 0;
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat && isBackKey(event.key)) keyDown.emit(BACK_KEY_CODE);
@@ -270,10 +300,18 @@ void Application::render() {
     // Nothing changed: the screen, the headless surface and the captured frame keep the last one.
     if (!pass.wanted) return;
     frameRequested_ = false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The hooks clear the target when the first of them draws, unless it draws over its own
+    // last frame on a target that kept it.
     pass.drawing = true;
+    pass.keepsPixels = targetKeepsPixels();
+    pass.holder = targetHolder_;
     renderHooks_.emit(pass);
+    // No hook: the frame is black.
+    if (!pass.started) {
+        pass.start(false);
+        pass.holder = 0;
+    }
+    targetHolder_ = pass.holder;
     if (window_ && !options_.screenshotPath.empty()) captureFrame();
     SDL_RenderPresent(renderer_);
     rendered_ = true;

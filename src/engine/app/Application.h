@@ -67,6 +67,16 @@ public:
     [[nodiscard]] engine::core::Connection onRender(std::function<void(SDL_Renderer&)> render);
     [[nodiscard]] engine::core::Connection onRender(std::function<void(SDL_Renderer&)> render,
                                                     std::function<bool()> changed);
+    // A hook that draws over the frame it left on the target: where the target keeps its pixels
+    // between frames and nothing touched it since that hook last drew (no clear, no other
+    // hook, no loss of the window's content), the turn does not clear the target and tells the
+    // hook `holdsLast`; otherwise the target is cleared first, as for any hook. `render`
+    // returns whether it drew; a hook that did not leaves the target to the next one whole.
+    [[nodiscard]] engine::core::Connection onRenderOver(std::function<bool(SDL_Renderer&, bool holdsLast)> render,
+                                                        std::function<bool()> changed);
+    // The target keeps what was drawn on it from frame to frame: the headless surface does, a
+    // window's back buffer does not.
+    bool targetKeepsPixels() const { return renderer_ && !window_; }
     // Draws and presents the next turn's frame whatever the hooks say.
     void requestFrame() { frameRequested_ = true; }
     // Frames drawn and presented since the start.
@@ -101,6 +111,14 @@ private:
         SDL_Renderer* renderer = nullptr;
         bool drawing = false;
         bool wanted = false;
+        bool keepsPixels = false;
+        bool started = false;
+        // The onRenderOver hook whose last frame the target holds; 0: none.
+        std::uint64_t holder = 0;
+
+        // Before the first hook draws: clears the target to black, unless that hook draws over
+        // its last frame, which the target `holds`.
+        void start(bool holds);
     };
 
     bool openStage();
@@ -120,6 +138,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the headless target, or the last captured window frame
     bool rendered_ = false;
+    // RenderPass::holder at the end of the last frame drawn.
+    std::uint64_t targetHolder_ = 0;
+    std::uint64_t nextHookId_ = 1;
     bool frameRequested_ = true;
     std::uint64_t framesPresented_ = 0;
     bool active_ = true;

@@ -41,6 +41,7 @@ void KeptFrame::dropTexture() {
     texture_ = nullptr;
     base_ = nullptr;
     owner_ = nullptr;
+    onTarget_ = false;
     holders().erase(this);
     diff_.forget();
 }
@@ -52,22 +53,27 @@ void KeptFrame::forgetRenderer(SDL_Renderer* renderer) {
     for (KeptFrame* f : matching) f->dropTexture();
 }
 
-bool KeptFrame::ensureTexture(SDL_Renderer& renderer, int width, int height) {
-    if (texture_ && owner_ == &renderer && width_ == width && height_ == height) return true;
+void KeptFrame::bind(SDL_Renderer& renderer, int width, int height) {
+    if (owner_ == &renderer && width_ == width && height_ == height) return;
     dropTexture();
-    texture_ = SDL_CreateTexture(&renderer, keptFormat(renderer), SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!texture_) return false;
-    // Copied whole and one to one: the pixels as they are.
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     owner_ = &renderer;
     width_ = width;
     height_ = height;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    stale_ = true;
     holders().insert(this);
+}
+
+bool KeptFrame::ensureTexture(SDL_Renderer& renderer, int width, int height) {
+    bind(renderer, width, height);
+    if (texture_) return true;
+    stale_ = true;
+    texture_ = SDL_CreateTexture(&renderer, keptFormat(renderer), SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture_) return false;
+    // Copied whole and one to one: the pixels as they are.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     return true;
 }
 
@@ -102,6 +108,7 @@ bool KeptFrame::drawBase(SDL_Renderer& renderer, const DrawList& frame, RenderSt
 
 bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
                      RenderStats& stats) {
+    onTarget_ = false;
     if (width <= 0 || height <= 0 || !ensureTexture(renderer, width, height)) {
         stale_ = true;
         return false;
@@ -142,6 +149,43 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
     SDL_RenderCopy(&renderer, texture_, nullptr, nullptr);
     stats.pixelsFilled += area;
     return true;
+}
+
+void KeptFrame::drawOnTarget(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
+                             RenderStats& stats, bool holdsLast) {
+    const double area = double(width) * height;
+    if (width <= 0 || height <= 0) {
+        onTarget_ = false;
+        drawWhole(renderer, frame, area, rgb, stats);
+        return;
+    }
+    bind(renderer, width, height);
+    // The target is the kept picture: the texture that stood for it is not needed here.
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    stale_ = true;
+    if (!holdsLast || !onTarget_ || rgb != rgb_) diff_.forget();
+    rgb_ = rgb;
+    onTarget_ = true;
+    const DamageRegions damage = diff_.changes(frame, width, height, software_);
+    if (damage.area() > FULL_REDRAW_SHARE * area) {
+        if (diff_.baseIsNew()) diff_.dropBase();
+        drawWhole(renderer, frame, area, rgb, stats);
+        return;
+    }
+    if (diff_.baseIsNew()) {
+        SDL_Texture* target = SDL_GetRenderTarget(&renderer);
+        const bool based = drawBase(renderer, frame, stats);
+        SDL_SetRenderTarget(&renderer, target);
+        if (!based) {
+            // Without its base the frame is drawn whole: the damage left the base's pieces out.
+            diff_.dropBase();
+            drawWhole(renderer, frame, area, rgb, stats);
+            return;
+        }
+    }
+    drawRegions(renderer, frame, damage, stats);
+    SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
 void KeptFrame::drawRegions(SDL_Renderer& renderer, const DrawList& frame, const DamageRegions& damage,

@@ -11,7 +11,8 @@ struct SDL_Texture;
 namespace engine::display {
 
 // The last picture the stage drew, kept in a texture of the target's size, so that a frame
-// draws only what changed (see FrameDiff) into it and then copies it to the target whole.
+// draws only what changed (see FrameDiff) into it and then copies it to the target whole; or,
+// on a target that keeps its pixels, kept by the target itself, which the changes are drawn on.
 // The picture is the one a full redraw would give, byte for byte on the software renderer.
 class KeptFrame {
 public:
@@ -28,11 +29,22 @@ public:
     // it so, and the kept picture is redrawn whole the next time it is used.
     bool draw(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
               RenderStats& stats);
+    // Draws a frame straight onto a target that keeps its pixels, without the kept texture:
+    // only the changed regions when `holdsLast` (the target still holds what the last
+    // drawOnTarget() left on it, on this renderer at this size and colour), else the frame
+    // whole. Either way the target then holds the frame.
+    void drawOnTarget(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
+                      RenderStats& stats, bool holdsLast);
     // Remembers the frame given to the last draw() as the one on the target, whoever drew it.
     void remember(DrawList&& frame) { diff_.remember(std::move(frame)); }
     // The next draw draws everything (the kept texture's contents were lost). A frame drawn
     // past draw() needs none: each draw copies the kept picture whole.
-    void invalidate() { diff_.forget(); }
+    void invalidate() {
+        diff_.forget();
+        onTarget_ = false;
+    }
+    // A frame was drawn on the target past drawOnTarget(): the next one draws it whole.
+    void leaveTarget() { onTarget_ = false; }
 
     // Clears the renderer's current target to the colour and draws every run of the frame on it.
     static void drawWhole(SDL_Renderer& renderer, const DrawList& frame, double targetPixels, std::uint32_t rgb,
@@ -48,6 +60,8 @@ public:
     static constexpr double FULL_REDRAW_SHARE = 0.6;
 
 private:
+    // Makes the renderer and size those of the kept pictures, dropping them when they change.
+    void bind(SDL_Renderer& renderer, int width, int height);
     bool ensureTexture(SDL_Renderer& renderer, int width, int height);
     // Draws the frame's base runs (FrameDiff::baseRuns) into the base picture; false when it
     // cannot be made.
@@ -65,6 +79,8 @@ private:
     bool software_ = false;
     // The kept picture is not the last frame (that was drawn straight to the target).
     bool stale_ = true;
+    // The target holds the frame remembered, drawn there by drawOnTarget().
+    bool onTarget_ = false;
     FrameDiff diff_;
 };
 

@@ -56,7 +56,7 @@ void Stage::redrawAll() {
     changed_ = true;
 }
 
-void Stage::render(SDL_Renderer& renderer) {
+void Stage::render(SDL_Renderer& renderer, Target target) {
     if (!painter_ || &painter_->renderer() != &renderer) painter_ = std::make_unique<Painter>(renderer);
     // Cleared first: what changes while the list is drawn shows in the next frame.
     changed_ = false;
@@ -71,10 +71,18 @@ void Stage::render(SDL_Renderer& renderer) {
     stats_ = {};
     stats_.objectsVisited = painter_->objectsVisited();
     // Regions need the kept picture, which stands for a target drawn one to one; a frame drawn
-    // past it leaves it as it was, still the picture of the frame it remembers.
+    // past it leaves it as it was, still the picture of the frame it remembers. A target that
+    // keeps its pixels is the kept picture itself.
     const bool regions = redraw_ == Redraw::CHANGED_REGIONS && drawsOneToOne(renderer);
-    if (!regions || !kept_->draw(renderer, frame, width_, height_, color_, stats_)) drawEverything(renderer, frame);
-    if (regions) kept_->remember(std::move(frame));
+    if (regions && target != Target::UNKNOWN) {
+        kept_->drawOnTarget(renderer, frame, width_, height_, color_, stats_, target == Target::HOLDS_LAST_FRAME);
+    } else if (!regions || !kept_->draw(renderer, frame, width_, height_, color_, stats_)) {
+        drawEverything(renderer, frame);
+    }
+    if (regions)
+        kept_->remember(std::move(frame));
+    else
+        kept_->leaveTarget();
     if (stats_.fullRedraw) ++fullRedraws_;
     core::Graveyard::instance().flush();
 }

@@ -28,6 +28,17 @@ public:
     // How render() draws: the changed regions into the kept picture, then a copy of it (where
     // the target is drawn one to one, else everything); or everything straight to the target.
     enum class Redraw { CHANGED_REGIONS, EVERYTHING };
+    // What the caller knows of the renderer's current target when it asks for a frame.
+    enum class Target {
+        // Nothing: regions are drawn into the kept picture, which is then copied to it whole.
+        UNKNOWN,
+        // It keeps its pixels between frames but may hold anything: the frame is drawn whole
+        // straight onto it, and it stands for the kept picture from then on.
+        KEEPS_PIXELS,
+        // It keeps its pixels and holds what this stage's last render() left on it (nothing
+        // else drew on it since): the changed regions are drawn straight onto it.
+        HOLDS_LAST_FRAME,
+    };
 
     Stage(int width, int height);
     ~Stage() override;
@@ -49,7 +60,7 @@ public:
     using DisplayObjectContainer::render;  // drawing into a painter, as any container
     // Draws the list on the stage colour into the renderer's current target, then empties the
     // graveyard.
-    void render(SDL_Renderer& renderer);
+    void render(SDL_Renderer& renderer, Target target = Target::UNKNOWN);
     const RenderStats& lastStats() const { return stats_; }
     Redraw redraw() const { return redraw_; }
     void setRedraw(Redraw mode);

@@ -18,14 +18,22 @@ StageHost::StageHost(app::Application& app, Stage& stage) : app_(app) {
     subscriptions_ += app.frame.connect([ref](double seconds) {
         if (auto* s = ref.get()) s->advanceTime(seconds);
     });
-    subscriptions_ += app.onRender(
-        [ref](SDL_Renderer& renderer) {
-            if (auto* s = ref.get()) s->render(renderer);
+    subscriptions_ += app.onRenderOver(
+        [ref, &app](SDL_Renderer& renderer, bool holdsLast) {
+            auto* s = ref.get();
+            if (!s) return false;
+            s->render(renderer, targetOf(app, holdsLast));
+            return true;
         },
         [ref] {
             auto* s = ref.get();
             return s && s->needsRender();
         });
+}
+
+Stage::Target StageHost::targetOf(const app::Application& app, bool holdsLast) {
+    if (!app.targetKeepsPixels()) return Stage::Target::UNKNOWN;
+    return holdsLast ? Stage::Target::HOLDS_LAST_FRAME : Stage::Target::KEEPS_PIXELS;
 }
 
 StageHost::~StageHost() {

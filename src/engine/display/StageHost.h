@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Subscriptions.h"
+#include "engine/display/Stage.h"
 
 namespace engine::app {
 class Application;
@@ -8,18 +9,21 @@ class Application;
 
 namespace engine::display {
 
-class Stage;
-
 // Runs a stage inside the application: sizes it to the application's stage, feeds it the
 // pointer events, advances it every frame and draws it in the render pass of the frames in
-// which it changed. Create it after the application and destroy it before; on destruction
-// the stage's textures let go of the application's renderer.
+// which it changed (over its last frame, where the target kept it). Create it after the
+// application and destroy it before; on destruction the stage's textures let go of the
+// application's renderer.
 class StageHost {
 public:
     StageHost(app::Application& app, Stage& stage);
     ~StageHost();
     StageHost(const StageHost&) = delete;
     StageHost& operator=(const StageHost&) = delete;
+
+    // What a stage drawn in the application's render pass is told of the target, from what
+    // the pass told its hook (Application::onRenderOver).
+    static Stage::Target targetOf(const app::Application& app, bool holdsLast);
 
 private:
     app::Application& app_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/Image.h"
+#include "engine/display/NoisePicture.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Screen.h"
 #include "engine/display/Sprite.h"
@@ -20,16 +21,7 @@ namespace {
 
 constexpr int W = 96, H = 96;
 
-// A picture whose every pixel differs from its neighbours, so a copy that samples otherwise
-// shows.
-std::shared_ptr<const Texture> noise(int w, int h, std::uint32_t seed) {
-    std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4);
-    for (auto& b : rgba) {
-        seed = seed * 1664525u + 1013904223u;
-        b = std::uint8_t(seed >> 24);
-    }
-    return Texture::fromRgba(w, h, rgba);
-}
+using engine::testing::noise;
 
 // A stage drawn by its changed regions on a headless screen of its size.
 struct Canvas {
