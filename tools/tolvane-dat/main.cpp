@@ -4,10 +4,12 @@
 
 #include "engine/codec/TableFile.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -16,6 +18,24 @@ namespace {
 
 constexpr std::size_t OUTPUT_PER_INPUT_BYTE = 32;
 constexpr std::size_t MAX_OUTPUT_RESERVE = std::size_t(256) << 20;
+
+// Asks for the output buffer's whole pages to be backed by huge pages where the system offers
+// them on request: a few faults instead of one per 4 KiB page written, which cost about a
+// tenth of the run on a large table. Only a hint: nothing changes where it is refused.
+void preferHugePages(void* start, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0) return;
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    const std::uintptr_t begin = (first + page - 1) / page * page;
+    const std::uintptr_t end = (first + size) / page * page;
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)size;
+#endif
+}
 
 int failWith(const std::string& text) {
     std::cerr << "tolvane-dat: " << text << "\n";
@@ -55,6 +75,7 @@ int main(int argc, char** argv) {
     // up to some tens of times), so that it is not copied each time it outgrows its buffer.
     // Only the pages written are ever touched.
     text.reserve(std::min<std::size_t>(file.bytes->size() * OUTPUT_PER_INPUT_BYTE, MAX_OUTPUT_RESERVE));
+    preferHugePages(text.data(), text.capacity());
     // One member: only that member is decoded. The whole file: the top object as
     // Json::dump(2) writes one, each member printed in its place.
     const bool printed = argc == 3 ? engine::codec::printTableFileMember(*file.bytes, argv[2], text, error)
