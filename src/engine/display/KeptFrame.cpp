@@ -132,16 +132,10 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
         if (diff_.baseIsNew()) diff_.dropBase();
         drawWhole(renderer, frame, area, rgb, stats);
         stale_ = false;
+    } else if (baseReady(renderer, frame, stats)) {
+        drawRegions(renderer, frame, damage, stats);
     } else {
-        if (diff_.baseIsNew() && !drawBase(renderer, frame, stats)) {
-            // Without its base the frame is drawn whole: the damage left the base's pieces out.
-            diff_.dropBase();
-            SDL_SetRenderTarget(&renderer, texture_);
-            drawWhole(renderer, frame, area, rgb, stats);
-        } else {
-            SDL_SetRenderTarget(&renderer, texture_);
-            drawRegions(renderer, frame, damage, stats);
-        }
+        drawWhole(renderer, frame, area, rgb, stats);
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_SetRenderTarget(&renderer, target);
@@ -173,19 +167,22 @@ void KeptFrame::drawOnTarget(SDL_Renderer& renderer, const DrawList& frame, int 
         drawWhole(renderer, frame, area, rgb, stats);
         return;
     }
-    if (diff_.baseIsNew()) {
-        SDL_Texture* target = SDL_GetRenderTarget(&renderer);
-        const bool based = drawBase(renderer, frame, stats);
-        SDL_SetRenderTarget(&renderer, target);
-        if (!based) {
-            // Without its base the frame is drawn whole: the damage left the base's pieces out.
-            diff_.dropBase();
-            drawWhole(renderer, frame, area, rgb, stats);
-            return;
-        }
+    if (baseReady(renderer, frame, stats)) {
+        drawRegions(renderer, frame, damage, stats);
+        SDL_RenderSetClipRect(&renderer, nullptr);
+    } else {
+        drawWhole(renderer, frame, area, rgb, stats);
     }
-    drawRegions(renderer, frame, damage, stats);
-    SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+bool KeptFrame::baseReady(SDL_Renderer& renderer, const DrawList& frame, RenderStats& stats) {
+    if (!diff_.baseIsNew()) return true;
+    SDL_Texture* target = SDL_GetRenderTarget(&renderer);
+    const bool drawn = drawBase(renderer, frame, stats);
+    SDL_SetRenderTarget(&renderer, target);
+    // Without its base the frame is drawn whole: the damage left the base's pieces out.
+    if (!drawn) diff_.dropBase();
+    return drawn;
 }
 
 void KeptFrame::drawRegions(SDL_Renderer& renderer, const DrawList& frame, const DamageRegions& damage,

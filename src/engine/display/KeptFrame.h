@@ -66,6 +66,10 @@ private:
     // Draws the frame's base runs (FrameDiff::baseRuns) into the base picture; false when it
     // cannot be made.
     bool drawBase(SDL_Renderer& renderer, const DrawList& frame, RenderStats& stats);
+    // The base picture the regions of this frame take their pixels from: drawn when it is new,
+    // the renderer's target as it was after. False, with the base dropped, when it cannot be
+    // made: the frame is then drawn whole.
+    bool baseReady(SDL_Renderer& renderer, const DrawList& frame, RenderStats& stats);
     void drawRegions(SDL_Renderer& renderer, const DrawList& frame, const DamageRegions& damage, RenderStats& stats);
     void dropTexture();
 
