@@ -116,14 +116,18 @@ void TeamRoleAddExpPopWindow::configUI() {
     _ok = &buttons.button(ok, [this] { onOk(); });
     if (dataCentre().get(ClientDataType::ROLE_BAG_DATA)) return buildRows();
     if (auto& crew = dataCentre().roleData) crew->requestOpenBag();
-    // One more look once the bag may have come; the list stays empty if it has not.
-    _retry.start(*this, RETRY_MS, [this] { buildRows(); });
+    buildRows();
 }
 
 void TeamRoleAddExpPopWindow::buildRows() {
     auto& crew = dataCentre().roleData;
     const auto bag = dataCentre().get(ClientDataType::ROLE_BAG_DATA);
-    if (!crew || !bag) return;
+    if (!crew) return;
+    if (!bag) {
+        // The crew bag is on its way: look again until it has come, however slow the reply.
+        _retry.start(*this, RETRY_MS, [this] { buildRows(); });
+        return;
+    }
     _selected.reset();
     if (auto* rows = _list.get())
         rows->setRows(crew->getRolesInBag(bag.get(), GameUI::atlas_icon3(), _pool.id(), _iskaorou, _isXiuLian));

@@ -293,6 +293,22 @@ TEST_F(CrewWindowsTest, CultivationAndFishingPicksGoToTheActivitiesPageOnlyWhile
     EXPECT_EQ(cultivated.size(), 1u);
 }
 
+TEST_F(CrewWindowsTest, APickWindowOpenedBeforeTheCrewBagCameListsTheCrewWhenItComes) {
+    data().save(ClientDataType::ROLE_BAG_DATA, std::shared_ptr<client::net::data::role::RoleBagData>{});
+    KLPopUpManager::addPopUp(std::make_unique<TeamRoleAddExpPopWindow>(24000081));
+    // A slow reply: the bag comes long after the window's first looks.
+    waitMs(4 * TeamRoleAddExpPopWindow::RETRY_MS);
+    auto* window = KLPopUpManager::getPopUpByClassName<TeamRoleAddExpPopWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->rows().empty());
+    auto bag = std::make_shared<client::net::data::role::RoleBagData>();
+    ASSERT_TRUE(bag->fromObject({{"roles", {{{"role_id", 10000005}, {"level", 45}}}}}));
+    data().save(ClientDataType::ROLE_BAG_DATA, bag);
+    waitMs(2 * TeamRoleAddExpPopWindow::RETRY_MS);
+    ASSERT_EQ(window->rows().size(), 1u);
+    EXPECT_EQ(window->rows()[0].role_id, 10000005);
+}
+
 TEST_F(CrewWindowsTest, PickAndUseRowsSayTheCultivationCostAndTheFishingPotential) {
     client::ui::data::crew::CrewRow row;
     for (const auto& [biguan, said] : {std::pair{0, "需1个修炼丹"}, std::pair{6, "需8个修炼丹"},
