@@ -41,7 +41,11 @@ protected:
         hub.setHooks(std::move(hooks));
     }
     // The notice with this text floats on the stage, faded in and drawn above every window.
+    // It is looked at as soon as it is raised: the loop's waits on the network run the stage's
+    // frames at their own pace, so a notice left behind a slow reply may have faded already.
     ::testing::AssertionResult noticeShown(const std::string& text) {
+        if (!waitFor([&] { return noticed(text); }))
+            return ::testing::AssertionFailure() << "\"" << text << "\" was never raised";
         waitMs(600);
         engine::display::Stage& s = *stage;
         int layer = -1;
@@ -68,8 +72,9 @@ protected:
 
 TEST_F(FeedbackRoadTest, RegistrationAndAnEmptyCrewNameAreAnsweredAboveWhatIsOpen) {
     startGame();
-    registerOnPanel("notice01", "notice01");
+    submitRegistration("notice01", "notice01");
     EXPECT_TRUE(noticeShown("注册成功"));
+    ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
     enter("启航港");
     ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
     SelectPlayerPage* choice = page<SelectPlayerPage>();
@@ -146,8 +151,8 @@ TEST_F(SettingsFeedbackTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswo
     ASSERT_TRUE(typeInto(form->newPasswordInput(), "newpass2"));
     ASSERT_TRUE(typeInto(form->confirmInput(), "newpass2"));
     ASSERT_TRUE(tapOn(form->submitButton()));
-    ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == client::ui::data::KLUiType::SETTING_PAGE; }));
     EXPECT_TRUE(noticeShown("密码修改成功"));
+    ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == client::ui::data::KLUiType::SETTING_PAGE; }));
 }
 
 }  // namespace

@@ -161,13 +161,17 @@ protected:
     }
     // Registers through the login screen's own panel; the server list comes up.
     void registerOnPanel(const std::string& name, const std::string& password) {
+        submitRegistration(name, password);
+        ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
+    }
+    // Fills the login screen's registration panel and submits it; the reply is on its way.
+    void submitRegistration(const std::string& name, const std::string& password) {
         waitMs(200);
         ASSERT_NE(login(), nullptr);
         ASSERT_TRUE(tapOn(login()->registerButton()));
         ASSERT_TRUE(typeInto(login()->nameInput(), name));
         ASSERT_TRUE(typeInto(login()->passwordInput(), password));
         ASSERT_TRUE(tapOn(login()->submitButton()));
-        ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
     }
 
     // Set before SetUp: the pages stand over the game's own bottom board (home menu and bar).
