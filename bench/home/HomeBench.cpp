@@ -150,9 +150,10 @@ public:
 
 // Frames of the home page on a screen: the argument 0 draws the changed regions into the
 // stage's kept picture, 1 draws everything each frame (the fallback), for the two side by side.
-// A headless screen keeps its pixels: the stage draws its regions straight onto it, and the
-// floor is drawn on a screen of its own so as not to touch it. A window's is drawn through the
-// kept picture.
+// A screen that keeps its pixels (headless, or a window shown by regions: a software window,
+// an OpenGL window whose X server copies parts of its back buffer) has the stage's regions
+// drawn straight onto it and shown alone, and the floor is drawn on a screen of its own so as
+// not to touch it. Any other window's frame is drawn through the kept picture.
 void homePageFrames(benchmark::State& state, display::Screen& screen, bool present) {
     Home home;
     const auto mode = state.range(0) ? display::Stage::Redraw::EVERYTHING : display::Stage::Redraw::CHANGED_REGIONS;
@@ -161,8 +162,11 @@ void homePageFrames(benchmark::State& state, display::Screen& screen, bool prese
     display::Stage floorStage{640, 960};
     floorStage.setRedraw(display::Stage::Redraw::EVERYTHING);
     floorStage.addChild(std::make_unique<display::Image>(display::Texture::solid(0xff336699, 640, 960)));
-    const bool kept = !screen.sdlWindow();
-    std::unique_ptr<display::Screen> floorScreen = kept ? display::Screen::headless(640, 960) : nullptr;
+    const bool kept = screen.keepsPixels();
+    std::unique_ptr<display::Screen> floorScreen;
+    if (kept)
+        floorScreen =
+            screen.sdlWindow() ? display::Screen::window("floor", 640, 960) : display::Screen::headless(640, 960);
     if (kept && !floorScreen) {
         state.SkipWithError("no renderer for the floor");
         return;
@@ -179,7 +183,10 @@ void homePageFrames(benchmark::State& state, display::Screen& screen, bool prese
         home.frame();
         update += threadCpuMicros() - start;
         home.stage.render(screen.renderer(), target);
-        if (present) screen.present();
+        if (present && home.stage.lastStats().onlyRegionsChanged)
+            screen.present(home.stage.lastStats().changedOnTarget);
+        else if (present)
+            screen.present();
         SDL_RenderFlush(&screen.renderer());
         const double drawn = threadCpuMicros();
         cpu += drawn - start;
@@ -197,12 +204,12 @@ void homePageFrames(benchmark::State& state, display::Screen& screen, bool prese
     state.counters["floorUsPerFrame"] = floor / n;
     state.counters["overFloor"] = floor > 0 ? cpu / floor : 0;
     // Pixels filled per frame, in screens (the floor fills two: its clear and its picture; a
-    // frame by regions fills the regions it redraws, and in a window one more for the kept
-    // picture's copy).
+    // frame by regions fills the regions it redraws, and on a window that does not keep its
+    // pixels one more for the kept picture's copy).
     state.counters["screensFilled"] = filled / n / (640.0 * 960.0);
     // Without rendering: clock, tweens, clips, the ship, validation.
     state.counters["updateUsPerFrame"] = update / n;
-    // Runs submitted per frame (in a window the kept picture's copy is one call more).
+    // Runs submitted per frame (through the kept picture its copy is one call more).
     state.counters["drawCalls"] = drawCalls / n;
     state.counters["regionsPerFrame"] = regions / n;
     // Frames drawn whole although regions were asked for (0 when every frame was tracked).
@@ -220,9 +227,9 @@ void BM_HomePageFrame(benchmark::State& state) {
     homePageFrames(state, *screen, false);
 }
 
-// The same in a window of the stage's size, each frame presented: under a virtual X server
-// with SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=opengl for the GPU path, a software window on
-// the dummy driver otherwise.
+// The same in a window of the stage's size, each frame presented (by its changed regions where
+// the window keeps its pixels): under a virtual X server with SDL_VIDEODRIVER=x11
+// SDL_RENDER_DRIVER=opengl for the GPU path, a software window on the dummy driver otherwise.
 void BM_HomePageFrameInWindow(benchmark::State& state) {
     std::string error;
     auto screen = display::Screen::window("home", 640, 960, &error);
@@ -232,7 +239,8 @@ void BM_HomePageFrameInWindow(benchmark::State& state) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&screen->renderer(), &info);
-    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + (info.name ? info.name : "?"));
+    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + (info.name ? info.name : "?") +
+                   (screen->keepsPixels() ? ", shown by regions" : ", swapped whole"));
     homePageFrames(state, *screen, true);
 }
 

@@ -134,9 +134,8 @@ void Main::startDisplayList() {
     });
     _subscriptions += _app.onRenderOver(
         [this](SDL_Renderer& renderer, bool holdsLast) {
-            if (!_rendering) return false;
-            _stage->render(renderer, engine::display::StageHost::targetOf(_app, holdsLast));
-            return true;
+            if (!_rendering) return engine::app::Application::Drawn{};
+            return engine::display::StageHost::drawOver(*_stage, _app, renderer, holdsLast);
         },
         [this] { return _rendering && _stage->needsRender(); });
     _subscriptions += _app.sdlEvent.connect([this](const SDL_Event& event) {

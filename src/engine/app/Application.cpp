@@ -59,6 +59,7 @@ Application::Application(AppOptions options, std::unique_ptr<Clock> clock)
 Application::~Application() {
     // Writes and copies already asked for still happen, even when the loop has ended.
     for (int i = 0; i < 8 && !deferred_.empty(); ++i) deferred_.run();
+    presenter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -101,6 +102,7 @@ bool Application::openStage() {
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         // Drawing happens in stage pixels; SDL scales to the window and maps input back.
         if (renderer_) SDL_RenderSetLogicalSize(renderer_, w, h);
+        if (renderer_) presenter_ = std::make_unique<WindowPresenter>(*window_, *renderer_);
     }
     if (!renderer_) {
         error_ = sdlError("cannot create the renderer");
@@ -110,6 +112,9 @@ bool Application::openStage() {
     SDL_GetRendererInfo(renderer_, &info);
     engine::core::Trace::write(std::string("stage: ") + std::to_string(w) + "x" + std::to_string(h) + ", video " +
                                SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?"));
+    if (presenter_)
+        engine::core::Trace::write(presenter_->keepsPixels() ? "window: frames shown by their changed regions"
+                                                             : "window: frames swapped whole");
     return true;
 }
 
@@ -170,6 +175,7 @@ void Application::RenderPass::start(bool holds) {
     if (started) return;
     started = true;
     if (holds) return;
+    wholeChanged = true;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 }
@@ -180,6 +186,7 @@ engine::core::Connection Application::onRender(std::function<void(SDL_Renderer&)
             pass.start(false);
             render(*pass.renderer);
             pass.holder = 0;
+            pass.wholeChanged = true;
         } else {
             pass.wanted = true;
         }
@@ -193,13 +200,14 @@ engine::core::Connection Application::onRender(std::function<void(SDL_Renderer&)
             pass.start(false);
             render(*pass.renderer);
             pass.holder = 0;
+            pass.wholeChanged = true;
         } else if (!pass.wanted) {
             pass.wanted = changed();
         }
     });
 }
 
-engine::core::Connection Application::onRenderOver(std::function<bool(SDL_Renderer&, bool holdsLast)> render,
+engine::core::Connection Application::onRenderOver(std::function<Drawn(SDL_Renderer&, bool holdsLast)> render,
                                                    std::function<bool()> changed) {
     const std::uint64_t id = nextHookId_++;
     return renderHooks_.connect([id, render = std::move(render), changed = std::move(changed)](RenderPass& pass) {
@@ -207,8 +215,13 @@ engine::core::Connection Application::onRenderOver(std::function<bool(SDL_Render
             // Nothing drew this pass yet, nor on the target since this hook's last frame.
             const bool holds = pass.keepsPixels && !pass.started && pass.holder == id;
             pass.start(holds);
-            const bool drew = render(*pass.renderer, holds);
+            Drawn drawn = render(*pass.renderer, holds);
+            const bool drew = drawn.what != Drawn::What::NOTHING;
             pass.holder = pass.keepsPixels && (drew || holds) ? id : 0;
+            if (drawn.what == Drawn::What::WHOLE)
+                pass.wholeChanged = true;
+            else if (drawn.what == Drawn::What::REGIONS)
+                pass.changed.insert(pass.changed.end(), drawn.regions.begin(), drawn.regions.end());
         } else if (!pass.wanted) {
             pass.wanted = changed();
         }
@@ -295,7 +308,9 @@ void Application::setActive(bool active) {
 }
 
 void Application::render() {
-    RenderPass pass{renderer_, false, frameRequested_ || !rendered_};
+    RenderPass pass;
+    pass.renderer = renderer_;
+    pass.wanted = frameRequested_ || !rendered_;
     renderHooks_.emit(pass);
     // Nothing changed: the screen, the headless surface and the captured frame keep the last one.
     if (!pass.wanted) return;
@@ -313,12 +328,18 @@ void Application::render() {
     }
     targetHolder_ = pass.holder;
     if (window_ && !options_.screenshotPath.empty()) captureFrame();
-    SDL_RenderPresent(renderer_);
+    if (!presenter_)
+        SDL_RenderPresent(renderer_);
+    else if (pass.wholeChanged)
+        presenter_->present();
+    else
+        presenter_->present(pass.changed);
     rendered_ = true;
     ++framesPresented_;
 }
 
-// A window's back buffer is undefined after present, so the frame is copied out before it.
+// A swapped back buffer is undefined after present, so the frame is copied out before it (a window
+// shown by regions holds the whole frame there as well).
 // SDL reads only the viewport, the drawn stage without the bars of a window of another shape,
 // and puts it at the top left of the buffer: the capture keeps that part alone.
 void Application::captureFrame() {

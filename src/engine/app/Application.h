@@ -4,12 +4,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/Clock.h"
 #include "engine/app/DeferredCalls.h"
 #include "engine/app/Device.h"
 #include "engine/app/Timers.h"
+#include "engine/app/WindowPresenter.h"
 #include "engine/core/Connection.h"
 #include "engine/core/HeldCallback.h"
 #include "engine/core/Signal.h"
@@ -67,16 +71,26 @@ public:
     [[nodiscard]] engine::core::Connection onRender(std::function<void(SDL_Renderer&)> render);
     [[nodiscard]] engine::core::Connection onRender(std::function<void(SDL_Renderer&)> render,
                                                     std::function<bool()> changed);
+    // What a hook drawing over its last frame changed on the target.
+    struct Drawn {
+        enum class What { NOTHING, WHOLE, REGIONS };
+        What what = What::NOTHING;
+        // With REGIONS: the only places where the target changed, in its pixels.
+        std::vector<SDL_Rect> regions;
+    };
     // A hook that draws over the frame it left on the target: where the target keeps its pixels
     // between frames and nothing touched it since that hook last drew (no clear, no other
     // hook, no loss of the window's content), the turn does not clear the target and tells the
-    // hook `holdsLast`; otherwise the target is cleared first, as for any hook. `render`
-    // returns whether it drew; a hook that did not leaves the target to the next one whole.
-    [[nodiscard]] engine::core::Connection onRenderOver(std::function<bool(SDL_Renderer&, bool holdsLast)> render,
+    // hook `holdsLast`; otherwise the target is cleared first, as for any hook. `render` says
+    // what it drew; a hook that drew nothing leaves the target to the next one whole. Where the
+    // window can show a frame by its changed regions, only the regions the hooks name are sent
+    // to the screen.
+    [[nodiscard]] engine::core::Connection onRenderOver(std::function<Drawn(SDL_Renderer&, bool holdsLast)> render,
                                                         std::function<bool()> changed);
-    // The target keeps what was drawn on it from frame to frame: the headless surface does, a
-    // window's back buffer does not.
-    bool targetKeepsPixels() const { return renderer_ && !window_; }
+    // The target keeps what was drawn on it from frame to frame: the headless surface does, and
+    // a window does where its frames are shown by regions (WindowPresenter); a window's back
+    // buffer that is swapped does not.
+    bool targetKeepsPixels() const { return renderer_ && (!window_ || (presenter_ && presenter_->keepsPixels())); }
     // Draws and presents the next turn's frame whatever the hooks say.
     void requestFrame() { frameRequested_ = true; }
     // Frames drawn and presented since the start.
@@ -115,6 +129,9 @@ private:
         bool started = false;
         // The onRenderOver hook whose last frame the target holds; 0: none.
         std::uint64_t holder = 0;
+        // The whole target changed this pass (a clear, a hook without regions); else `changed`.
+        bool wholeChanged = false;
+        std::vector<SDL_Rect> changed;
 
         // Before the first hook draws: clears the target to black, unless that hook draws over
         // its last frame, which the target `holds`.
@@ -136,7 +153,8 @@ private:
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // the headless target, or the last captured window frame
+    std::unique_ptr<WindowPresenter> presenter_;  // with a window
+    SDL_Surface* surface_ = nullptr;              // the headless target, or the last captured window frame
     bool rendered_ = false;
     // RenderPass::holder at the end of the last frame drawn.
     std::uint64_t targetHolder_ = 0;

@@ -170,6 +170,8 @@ void KeptFrame::drawOnTarget(SDL_Renderer& renderer, const DrawList& frame, int 
     if (baseReady(renderer, frame, stats)) {
         drawRegions(renderer, frame, damage, stats);
         SDL_RenderSetClipRect(&renderer, nullptr);
+        stats.onlyRegionsChanged = true;
+        stats.changedOnTarget = damage.rects();
     } else {
         drawWhole(renderer, frame, area, rgb, stats);
     }

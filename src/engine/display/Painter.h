@@ -67,6 +67,10 @@ struct RenderStats {
     // The whole picture was drawn again: the first frame, a new size, colour or renderer, a
     // change too large for regions, or a target the kept frame cannot stand for.
     bool fullRedraw = false;
+    // The frame was drawn straight onto a target that held the last one, and changed it only
+    // within `changedOnTarget` (none: nothing changed); else the whole target may have changed.
+    bool onlyRegionsChanged = false;
+    std::vector<SDL_Rect> changedOnTarget;
 };
 
 // Collects what the display list draws: keeps the transform, alpha and clip of the object

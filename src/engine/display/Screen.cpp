@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/ImageLibrary.h"
+#include "engine/app/WindowPresenter.h"
 #include "engine/display/TextureSource.h"
 
 namespace engine::display {
@@ -41,10 +42,12 @@ std::unique_ptr<Screen> Screen::window(const std::string& title, int width, int 
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
+    s->presenter_ = std::make_unique<app::WindowPresenter>(*s->window_, *s->renderer_);
     return s;
 }
 
 Screen::~Screen() {
+    presenter_.reset();
     if (renderer_) {
         TextureSource::forgetRenderer(renderer_);
         SDL_DestroyRenderer(renderer_);
@@ -53,7 +56,21 @@ Screen::~Screen() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void Screen::present() { SDL_RenderPresent(renderer_); }
+bool Screen::keepsPixels() const { return !window_ || (presenter_ && presenter_->keepsPixels()); }
+
+void Screen::present() {
+    if (presenter_)
+        presenter_->present();
+    else
+        SDL_RenderPresent(renderer_);
+}
+
+void Screen::present(const std::vector<SDL_Rect>& changed) {
+    if (presenter_)
+        presenter_->present(changed);
+    else
+        SDL_RenderPresent(renderer_);
+}
 
 Screen::SurfacePtr Screen::readPixels(SDL_Renderer& renderer) {
     int w = 0, h = 0;

@@ -3,10 +3,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
+
+namespace engine::app {
+class WindowPresenter;
+}
 
 namespace engine::display {
 
@@ -33,7 +40,12 @@ public:
     SDL_Window* sdlWindow() { return window_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The target still holds the last frame when the next one starts: a headless screen's
+    // surface, or a window whose frames are shown by regions (app::WindowPresenter).
+    bool keepsPixels() const;
     void present();
+    // Shows only the changed regions where the window can, the whole frame elsewhere.
+    void present(const std::vector<SDL_Rect>& changed);
 
     // The last rendered frame as an RGBA32 surface (null on failure).
     static SurfacePtr readPixels(SDL_Renderer& renderer);
@@ -48,6 +60,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* target_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<app::WindowPresenter> presenter_;
     int width_ = 0, height_ = 0;
 };
 

@@ -21,9 +21,7 @@ StageHost::StageHost(app::Application& app, Stage& stage) : app_(app) {
     subscriptions_ += app.onRenderOver(
         [ref, &app](SDL_Renderer& renderer, bool holdsLast) {
             auto* s = ref.get();
-            if (!s) return false;
-            s->render(renderer, targetOf(app, holdsLast));
-            return true;
+            return s ? drawOver(*s, app, renderer, holdsLast) : app::Application::Drawn{};
         },
         [ref] {
             auto* s = ref.get();
@@ -34,6 +32,16 @@ StageHost::StageHost(app::Application& app, Stage& stage) : app_(app) {
 Stage::Target StageHost::targetOf(const app::Application& app, bool holdsLast) {
     if (!app.targetKeepsPixels()) return Stage::Target::UNKNOWN;
     return holdsLast ? Stage::Target::HOLDS_LAST_FRAME : Stage::Target::KEEPS_PIXELS;
+}
+
+app::Application::Drawn StageHost::drawOver(Stage& stage, const app::Application& app, SDL_Renderer& renderer,
+                                            bool holdsLast) {
+    const Stage::Target target = targetOf(app, holdsLast);
+    stage.render(renderer, target);
+    using Drawn = app::Application::Drawn;
+    const RenderStats& stats = stage.lastStats();
+    if (target != Stage::Target::HOLDS_LAST_FRAME || !stats.onlyRegionsChanged) return {Drawn::What::WHOLE, {}};
+    return {Drawn::What::REGIONS, stats.changedOnTarget};
 }
 
 StageHost::~StageHost() {

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/app/Application.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Stage.h"
-
-namespace engine::app {
-class Application;
-}
 
 namespace engine::display {
 
@@ -24,6 +21,9 @@ public:
     // What a stage drawn in the application's render pass is told of the target, from what
     // the pass told its hook (Application::onRenderOver).
     static Stage::Target targetOf(const app::Application& app, bool holdsLast);
+    // Draws the stage in the application's render pass and says what it changed on the target.
+    static app::Application::Drawn drawOver(Stage& stage, const app::Application& app, SDL_Renderer& renderer,
+                                            bool holdsLast);
 
 private:
     app::Application& app_;

@@ -61,18 +61,25 @@ struct Scene {
     }
 };
 
-// The stage of a headless application drawn by its changed regions straight onto the
-// application's target, and the same scene on a screen of its own drawn whole every frame.
-struct KeptTarget : ::testing::Test {
+// The stage of an application drawn by its changed regions straight onto the application's
+// target, and the same scene on a screen of its own drawn whole every frame. The application
+// is headless, or has a window with the software renderer, whose surface keeps its pixels and
+// is shown by the regions that changed.
+struct KeptTarget : ::testing::TestWithParam<bool> {
     void SetUp() override {
         engine::app::AppOptions options;
-        options.headless = true;
+        options.headless = !GetParam();
         options.width = W;
         options.height = H;
         options.storageDir = (dir / "storage").string();
         options.appDir = (dir / "app").string();
         app = std::make_unique<engine::app::Application>(options, std::make_unique<engine::app::ManualClock>());
         ASSERT_TRUE(app->ok()) << app->error();
+        if (!options.headless) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(app->renderer(), &info);
+            if (std::string(info.name) != "software") GTEST_SKIP() << "a window with the " << info.name << " renderer";
+        }
         ASSERT_TRUE(app->targetKeepsPixels());
         scene.stage.setRedraw(Stage::Redraw::CHANGED_REGIONS);
         host = std::make_unique<StageHost>(*app, scene.stage);
@@ -98,11 +105,13 @@ struct KeptTarget : ::testing::Test {
         auto a = Screen::readPixels(*app->renderer());
         auto b = Screen::readPixels(screen->renderer());
         if (!a || !b || a->w != b->w || a->h != b->h) return -1;
+        // A window's surface has no alpha: its colour is the picture.
+        const std::size_t channels = GetParam() ? 3 : 4;
         int count = 0;
         for (int y = 0; y < b->h; ++y)
             for (int x = 0; x < b->w; ++x)
                 if (std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch + x * 4,
-                                static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch + x * 4, 4) != 0)
+                                static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch + x * 4, channels) != 0)
                     ++count;
         return count;
     }
@@ -119,7 +128,7 @@ struct KeptTarget : ::testing::Test {
 
 }  // namespace
 
-TEST_F(KeptTarget, AnimatedFramesDrawnOverTheLastOneEqualAFullRedrawOfEach) {
+TEST_P(KeptTarget, AnimatedFramesDrawnOverTheLastOneEqualAFullRedrawOfEach) {
     for (int frame = 0; frame < 40; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         step(frame);
@@ -133,7 +142,7 @@ TEST_F(KeptTarget, AnimatedFramesDrawnOverTheLastOneEqualAFullRedrawOfEach) {
     }
 }
 
-TEST_F(KeptTarget, AfterTheTargetWasTouchedOtherwiseTheNextFrameIsDrawnWhole) {
+TEST_P(KeptTarget, AfterTheTargetWasTouchedOtherwiseTheNextFrameIsDrawnWhole) {
     struct Case {
         const char* name;
         std::function<void(KeptTarget&, engine::core::Subscriptions&)> disturb;
@@ -183,3 +192,8 @@ TEST_F(KeptTarget, AfterTheTargetWasTouchedOtherwiseTheNextFrameIsDrawnWhole) {
         EXPECT_EQ(differing(), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndInAWindow, KeptTarget, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& where) {
+                             return where.param ? "window" : "headless";
+                         });
