@@ -130,7 +130,7 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
         render();
         if (auto behind = engine::display::Screen::readPixels(_screen.renderer())) {
             append(findings, checks::contrast(snapshot, *behind));
-            _advisories = checks::markupContrast(snapshot, *behind);
+            append(findings, checks::markupContrast(snapshot, *behind));
             if (shown) append(findings, checks::captionContrast(snapshot, *shown, *behind));
         }
     }

@@ -37,15 +37,10 @@ public:
         _requiredPictures = std::move(pictures);
     }
 
-    // What the last capture found that does not fail the entry yet: the parts of marked-up
-    // texts whose own colour lacks contrast.
-    const std::vector<std::string>& advisories() const { return _advisories; }
-
 private:
     void render();
 
     std::vector<std::string> _redrawFindings;
-    std::vector<std::string> _advisories;
     std::vector<std::pair<std::string, engine::display::Rectangle>> _pictureWords;
     std::vector<std::pair<std::string, engine::display::DisplayObject*>> _requiredPictures;
     engine::display::Stage& _stage;

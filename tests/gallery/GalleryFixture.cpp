@@ -135,9 +135,7 @@ void GalleryFixture::TearDown() {
         capture.setRequiredPictures(std::move(required));
         const std::string name = entryName();
         const std::vector<std::string> findings = capture.capture(folder(), name, _panels);
-        std::vector<std::string> listed = findings;
-        for (const std::string& a : capture.advisories()) listed.push_back("advisory: " + a);
-        GalleryIndex::record(folder(), name, listed);
+        GalleryIndex::record(folder(), name, findings);
         for (const std::string& f : findings) ADD_FAILURE() << name << ": " << f;
         compareAnimatedRedraws(name);
     }

@@ -97,13 +97,20 @@ TEST_F(LayoutChecksTest, MarkedUpPartsOfTooLittleContrastAreFound) {
     ASSERT_NE(screen, nullptr);
     Sprite& dark = panel(0, 0, 640, 200, 0x1a1a24);
     TextField& status = text(dark, 20, 20, "当前排名：<font color='#FFE9A0'>12</font>", 0xffffff, 400);
-    GalleryCapture capture(stage, *screen, 1);
-    EXPECT_TRUE(capture.capture(dir.path(), "planted", {}).empty());
-    EXPECT_TRUE(capture.advisories().empty());
+    EXPECT_TRUE(run().empty());
     status.setText("当前排名：<font color='#000000'>12</font>");  // black figures on the dark ground
-    EXPECT_TRUE(capture.capture(dir.path(), "planted", {}).empty()) << "the text's own colour reads well";
-    EXPECT_TRUE(mentions(capture.advisories(), "its part in #000000"));
-    EXPECT_FALSE(mentions(capture.advisories(), "its part in #FFFFFF")) << "the white part reads well";
+    const auto findings = run();
+    EXPECT_TRUE(mentions(findings, "its part in #000000"));
+    EXPECT_FALSE(mentions(findings, "its part in #FFFFFF")) << "the white part reads well";
+    EXPECT_EQ(findings.size(), 1u) << "the text's own colour reads well";
+    // A red tag on a light row, and the same tag on a dark plate laid behind it.
+    status.setText("当前排名：12");
+    Sprite& row = panel(0, 300, 640, 200, 0x9f8058);
+    TextField& name = text(row, 60, 20, "<font color='#FF0000'>[7区]</font>铁锚帮", 0x000000, 300);
+    EXPECT_TRUE(mentions(run(), "its part in #FF0000"));
+    const auto tag = name.colouredParts().front().rect;
+    row.addChildAt(std::make_unique<Quad>(tag.width, tag.height, 0x160700), 1).setPosition(60 + tag.x, 20 + tag.y);
+    EXPECT_TRUE(run().empty());
 }
 
 TEST_F(LayoutChecksTest, ButtonCaptionPicturesOfTooLittleContrastAreFound) {

@@ -236,12 +236,23 @@ void Builder::onTap(engine::display::DisplayObject& object, std::function<void()
 }
 
 engine::display::TextField& Builder::text(std::string content, const Box& box, const TextStyle& style) const {
-    auto& field = _parent.addChild(std::make_unique<engine::display::TextField>(
-        px(box.width), px(box.height), std::move(content), style.font, style.size, style.color, style.bold));
-    field.setHAlign(style.hAlign);
-    field.setVAlign(style.vAlign);
-    field.setWordWrap(style.wordWrap);
-    field.setMarkup(style.markup);
+    auto made = std::make_unique<engine::display::TextField>(px(box.width), px(box.height), std::move(content),
+                                                             style.font, style.size, style.color, style.bold);
+    made->setHAlign(style.hAlign);
+    made->setVAlign(style.vAlign);
+    made->setWordWrap(style.wordWrap);
+    made->setMarkup(style.markup);
+    if (style.partPlate && style.markup) {
+        // The plates go in first, so that the text is drawn over them; a plate reaches a
+        // little past its glyphs on either side.
+        constexpr float MARGIN = 2;
+        for (const auto& part : made->colouredParts()) {
+            if ((part.color & 0xffffff) == (style.color & 0xffffff)) continue;
+            skin(style.partPlate, {box.x + toDesign(part.rect.x) - MARGIN, box.y + toDesign(part.rect.y),
+                                   toDesign(part.rect.width) + 2 * MARGIN, toDesign(part.rect.height)});
+        }
+    }
+    auto& field = _parent.addChild(std::move(made));
     setAt(field, {box.x, box.y});
     return field;
 }

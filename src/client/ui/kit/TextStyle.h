@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/ui/kit/Skin.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/TextField.h"
 
@@ -20,6 +21,11 @@ struct TextStyle {
     // Off for texts that come from outside and may hold '<'.
     bool markup = true;
     std::string font = welcome::UIConfig::COMMON_FONT;
+    // A plate laid behind each part of the text that markup gives a colour of its own, sized
+    // to that part: a red tag that would not read on a light row reads on a dark plate. The
+    // plates are laid when the text is built; a later setText does not move them, so this is
+    // for texts set once (a list row's).
+    Skin partPlate{};
 };
 
 }  // namespace client::ui::kit

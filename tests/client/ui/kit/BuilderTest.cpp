@@ -191,6 +191,29 @@ TEST_F(BuilderTest, PicturesCoverScaleAndFitBoxesInDesignPixels) {
     expectAt(*pinned, 270, 1550);
 }
 
+TEST_F(BuilderTest, APartPlateLiesUnderEachPartInAColourOfItsOwn) {
+    const Builder page(*screen, atlas, subscriptions);
+    const TextStyle plated{.size = 20, .color = 0xffffff, .partPlate = picture("bg")};
+    const TextField& tagged = page.text("<font color='#FF0000'>[7区]</font>铁锚帮", {20, 10, 300, 30}, plated);
+    ASSERT_EQ(screen->numChildren(), 2) << "one plate, for the red tag only";
+    const engine::display::DisplayObject& plate = *screen->getChildAt(0);
+    EXPECT_EQ(screen->getChildAt(1), &tagged) << "the text is drawn over its plate";
+    const auto parts = tagged.colouredParts();
+    ASSERT_EQ(parts.size(), 2u);
+    const auto tag = plate.boundsIn(&tagged);
+    EXPECT_LE(tag.x, parts[0].rect.x);
+    EXPECT_GE(tag.right(), parts[0].rect.right());
+    EXPECT_LT(tag.right(), parts[1].rect.right()) << "the plate stops at the tag";
+    EXPECT_NEAR(tag.height, parts[0].rect.height, 1e-3);
+
+    // No part of its own colour, or no markup: no plate.
+    page.text("<font color='#FFFFFF'>铁锚帮</font>", {20, 50, 300, 30}, plated);
+    TextStyle plain = plated;
+    plain.markup = false;
+    page.text("<font color='#FF0000'>[7区]</font>", {20, 90, 300, 30}, plain);
+    EXPECT_EQ(screen->numChildren(), 4);
+}
+
 TEST(BoxColumnsTest, ABoxCutsIntoColumnsOfOneWidthAGapApart) {
     struct Case {
         int count;

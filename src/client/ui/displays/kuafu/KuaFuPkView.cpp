@@ -90,6 +90,9 @@ void KuaFuPkView::initUI() {
         });
     encourage.setVisible(false);
     _encourage = &encourage;
+    // The status line's black figures and light labels both read on the arena's middle-toned
+    // strip, as on the challenge tab; the page's dark ground would swallow the figures.
+    page.nine(page.atlas(), "tipSkin", {8, 8, 1, 1}, {25, STATUS_TOP, width - 50, 34});
     _status = &page.text(statusText(0, 0), {0, STATUS_TOP, width, 34}, light);
     const Builder::Box box{25, LIST_TOP, width - 50,
                            rowParts::listHeight(LIST_TOP, rowParts::ROW_HEIGHT, rowParts::ROW_GAP)};
@@ -138,6 +141,8 @@ void KuaFuPkView::KuaFuPkListRender(kit::Cell& cell, const ArenaListRow& row) {
     }
     kit::TextStyle title = rowParts::onRow(own, true);
     title.wordWrap = false;
+    // The red zone tag lies on a dark plate: on the row's wood it would not read.
+    title.partPlate = kit::nine(GameUI::atlas_icon2(), "numBg", {4, 4, 1, 1});
     cell.text(name, {own ? 30.f : 20.f, 10, 200, 30}, title);
     const float levelX = cell.width() / 2 - 110;
     rowParts::level(cell, row.level, levelX);
