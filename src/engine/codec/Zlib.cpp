@@ -12,6 +12,14 @@ namespace {
 // zlib counts in uInt; feed it in pieces no larger than that.
 constexpr std::size_t MAX_PIECE = std::numeric_limits<uInt>::max();
 
+// Address room reserved for the output, as times the input (up to the cap): storage reserved
+// and never written costs nothing, and output that fits is never copied to a larger buffer.
+// Table members inflate to a few times their size, text rarely to more than some tens.
+constexpr std::size_t RESERVE_PER_INPUT_BYTE = 64;
+// The output is lengthened (and zero-filled) this much at a time, so the fill is still in the
+// cache when the inflated bytes are written over it.
+constexpr std::size_t GROWTH_STEP = 256 * 1024;
+
 }  // namespace
 
 InflateResult inflate(std::span<const std::uint8_t> data, ZlibFormat format, std::size_t maxOutput) {
@@ -24,8 +32,10 @@ InflateResult inflate(std::span<const std::uint8_t> data, ZlibFormat format, std
     }
     std::vector<std::uint8_t> out;
     try {
-        // Guess a size from a usual ratio, bounded by the cap.
-        out.resize(std::min(maxOutput, std::max<std::size_t>(data.size() * 4, 256)));
+        const std::size_t reserve =
+            data.size() > maxOutput / RESERVE_PER_INPUT_BYTE ? maxOutput : data.size() * RESERVE_PER_INPUT_BYTE;
+        out.reserve(std::max<std::size_t>(reserve, 256));
+        out.resize(std::min({maxOutput, out.capacity(), GROWTH_STEP}));
         std::size_t inPos = 0;
         std::size_t outPos = 0;
         int status = Z_OK;
@@ -47,8 +57,10 @@ InflateResult inflate(std::span<const std::uint8_t> data, ZlibFormat format, std
                     result.error = "inflate: output larger than the cap of " + std::to_string(maxOutput) + " bytes";
                     return result;
                 }
-                // Half as much again: a first guess that was near misses by little.
-                out.resize(std::min(maxOutput, out.size() + out.size() / 2));
+                // A step more within the reserved room; past it, half as much again.
+                const std::size_t room = out.capacity() - out.size();
+                const std::size_t step = room > 0 ? std::min(room, GROWTH_STEP) : out.size() / 2 + 1;
+                out.resize(std::min(maxOutput, out.size() + step));
             }
             stream.next_in = const_cast<Bytef*>(data.data() + inPos);
             stream.avail_in = static_cast<uInt>(std::min(data.size() - inPos, MAX_PIECE));
