@@ -253,7 +253,7 @@ private:
                     return true;
                 }
                 char digits[64];
-                out_.put(std::string_view(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, d)));
+                out_.put(std::string_view(digits, writeJsonDouble(digits, digits + sizeof digits, d)));
                 return true;
             }
             case Amf3Marker::STRING: {

@@ -462,6 +462,28 @@ void appendJsonString(std::string& out, std::string_view text) {
     appendIndentedJson(out, Json(std::string(text)), 0);
 }
 
+char* writeJsonDouble(char* first, char* last, double value) {
+    // A whole value, or one whose fraction is a number of eighths, is exact in at most three
+    // decimals; below 2^40 its ulp is far finer than a step of the last of them, so those
+    // decimals are the one shortest text that reads back, which the library's digit search
+    // finds too. Table prices and rates mostly are such values.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 0x1p40) {
+        const double eighths = magnitude * 8;
+        const auto count = static_cast<std::uint64_t>(eighths);
+        if (static_cast<double>(count) == eighths) {
+            static constexpr std::string_view FRACTIONS[] = {"0", "125", "25", "375", "5", "625", "75", "875"};
+            if (std::signbit(value)) *first++ = '-';
+            first = std::to_chars(first, last, count >> 3).ptr;
+            *first++ = '.';
+            const std::string_view fraction = FRACTIONS[count & 7];
+            std::memcpy(first, fraction.data(), fraction.size());
+            return first + fraction.size();
+        }
+    }
+    return nlohmann::detail::to_chars(first, last, value);
+}
+
 std::string numberToText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";

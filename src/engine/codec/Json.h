@@ -44,6 +44,11 @@ void appendJsonString(std::string& out, std::string_view text);
 // and the backslash, and well-formed UTF-8.
 bool isPlainJsonText(std::string_view text);
 
+// Writes a finite double at `first` as the two above write it (the shortest digits that read
+// back, "3.0" for whole values, exponent form from 1e16 up and below 1e-4) and returns the
+// end; `last - first` is at least 32.
+char* writeJsonDouble(char* first, char* last, double value);
+
 // Number to text as ECMAScript writes it: the shortest text that reads back as the same
 // double, "100" for integral values, exponent form from 1e21 up and below 1e-6,
 // "0" for -0, "NaN", "Infinity", "-Infinity".

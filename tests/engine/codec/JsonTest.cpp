@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace engine::codec {
@@ -51,6 +54,35 @@ TEST(NumberToText, KeepsIntegersApartFromDoubles) {
     EXPECT_EQ(numberToText(Json(18446744073709551615ull)), "18446744073709551615");
     EXPECT_EQ(numberToText(Json(2.0)), "2");
     EXPECT_EQ(numberToText(Json(0.5)), "0.5");
+}
+
+TEST(WriteJsonDouble, WritesWhatTheLibraryWrites) {
+    const auto expectSame = [](double value) {
+        char ours[64];
+        char theirs[64];
+        const std::string_view got(ours, writeJsonDouble(ours, ours + sizeof ours, value));
+        const std::string_view want(theirs, nlohmann::detail::to_chars(theirs, theirs + sizeof theirs, value));
+        ASSERT_EQ(got, want) << "for the double with bits " << std::bit_cast<std::uint64_t>(value);
+    };
+    // Every eighth up to 2^15 (the quick path), and near its bound of 2^40.
+    for (std::uint64_t eighths = 0; eighths < (std::uint64_t{1} << 18); ++eighths) {
+        expectSame(static_cast<double>(eighths) / 8);
+        expectSame(-static_cast<double>(eighths) / 8);
+    }
+    for (std::int64_t step = -4096; step <= 4096; ++step) {
+        expectSame(0x1p40 + static_cast<double>(step) / 8);
+        expectSame(0x1p40 + static_cast<double>(step) * 1024);
+    }
+    std::mt19937_64 random(48);
+    for (int i = 0; i < 100000; ++i) {
+        // Eighths of any size below the bound, and any finite double at all.
+        expectSame(static_cast<double>(random() >> (21 + i % 40)) / 8);
+        const double any = std::bit_cast<double>(random());
+        if (std::isfinite(any)) expectSame(any);
+    }
+    for (double value : {0.1, 0.3, 1e15, 1e16, 123456789012345.6, 5e-5, 1e-4, 2.5e-5, 1e300, 4.9e-324, -0.0}) {
+        expectSame(value);
+    }
 }
 
 TEST(ParseJson, ReadsValuesKeepingKeyOrderAndNumberKinds) {
