@@ -62,16 +62,36 @@ inline bool sameKey(std::string_view a, std::string_view b) {
     return size == 0 || (x[0] == y[0] && x[size / 2] == y[size / 2] && x[size - 1] == y[size - 1]);
 }
 
-// True when a sorts before b, byte by byte as unsigned values (as std::string_view's <):
-// keys that differ in their first eight bytes, such as numbered row ids, cost one comparison.
-inline bool keyBefore(std::string_view a, std::string_view b) {
-    if (a.size() >= 8 && b.size() >= 8) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, a.data(), 8);
-        std::memcpy(&y, b.data(), 8);
-        if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y);
+// The first eight bytes of a text as a number that orders as they do, shorter texts padded with
+// zero bytes.
+inline std::uint64_t keyPrefix(std::string_view text) {
+    const char* p = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t word = 0;
+    if (size >= 8) {
+        std::memcpy(&word, p, 8);
+    } else if (size >= 4) {
+        // Two loads that overlap in the middle: the bytes they share are the same.
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + size - 4, 4);
+        word = std::uint64_t{head} | std::uint64_t{tail} << (8 * (size - 4));
+    } else {
+        for (std::size_t i = 0; i < size; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
     }
+    return __builtin_bswap64(word);
+}
+
+// True when a sorts before b, byte by byte as unsigned values (as std::string_view's <):
+// keys that differ in their first eight bytes, such as numbered row ids, and short member
+// names cost one comparison.
+inline bool keyBefore(std::string_view a, std::string_view b) {
+    const std::uint64_t x = keyPrefix(a);
+    const std::uint64_t y = keyPrefix(b);
+    if (x != y) return x < y;
+    // Equal first bytes (the padding among them): the shorter text is a start of the longer.
+    if (a.size() <= 8 && b.size() <= 8) return a.size() < b.size();
     return a < b;
 }
 

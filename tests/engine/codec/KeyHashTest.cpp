@@ -28,21 +28,17 @@ TEST(KeyHash, EqualKeysMatchAndAKeyChangedAnywhereDoesNot) {
 
 // The order of keys is the order of their bytes as unsigned values, shorter first on a tie.
 TEST(KeyHash, KeysSortAsTheirBytesDo) {
-    const std::string_view keys[] = {"",
-                                     "a",
-                                     "ab",
-                                     "22010001",
-                                     "22010002",
-                                     "2201000",
-                                     "220100010",
-                                     "abcdefgh",
-                                     "abcdefgi",
-                                     "abcdefghij",
-                                     "\xff\x01"
-                                     "bcdefgh",
-                                     "\x01\xff"
-                                     "bcdefgh",
-                                     std::string_view("abcdefgh\0", 9)};
+    const std::string_view keys[] = {
+        "", "a", "ab", "22010001", "22010002", "2201000", "220100010", "abcdefgh", "abcdefgi", "abcdefghij",
+        "\xff\x01"
+        "bcdefgh",
+        "\x01\xff"
+        "bcdefgh",
+        std::string_view("abcdefgh\0", 9),
+        // Short names, with zero bytes that pad as the shorter ones do.
+        "id", "name", "price", "pricf", "attrs", "quality", "abc", "abcd", "abce", "abcdefg", "\xff",
+        std::string_view("\0", 1), std::string_view("a\0", 2), std::string_view("ab\0", 3),
+        std::string_view("abcd\0", 5), std::string_view("abcdefg\0", 8)};
     for (const std::string_view a : keys) {
         for (const std::string_view b : keys) EXPECT_EQ(keyBefore(a, b), a < b) << a << " / " << b;
     }
