@@ -424,14 +424,50 @@ void appendIndentedJson(std::string& out, const Json& value, unsigned indent) {
     printer.dump(value, true, false, 2, indent);
 }
 
+namespace {
+
+// True when the eight bytes of a word are all printable ASCII other than the quote and the
+// backslash.
+bool plainAsciiWord(std::uint64_t word) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    constexpr std::uint64_t HIGH = 0x8080808080808080ull;
+    const auto hasZero = [](std::uint64_t w) { return (w - ONES) & ~w & HIGH; };
+    const std::uint64_t control = (word - 0x20 * ONES) & ~word & HIGH;
+    return (control | hasZero(word ^ ('"' * ONES)) | hasZero(word ^ ('\\' * ONES)) | (word & HIGH)) == 0;
+}
+
+std::uint64_t loadWord(const unsigned char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+}  // namespace
+
 bool isPlainJsonText(std::string_view text) {
-    // One pass reads printable ASCII and the common two- and three-byte sequences (Latin, CJK);
-    // any other lead byte, with the overlong and surrogate ranges among them, is left to the
-    // full check.
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
+    std::size_t i = 0;
+    // Names and ids are mostly plain ASCII: eight bytes at a time (the last word overlapping
+    // the one before it), a text of four to seven bytes in two overlapping loads padded with
+    // spaces.
+    if (size >= 8) {
+        while (i + 8 <= size && plainAsciiWord(loadWord(bytes + i))) i += 8;
+        if (i == size || (i + 8 > size && plainAsciiWord(loadWord(bytes + size - 8)))) return true;
+    } else if (size >= 4) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + size - 4, 4);
+        const std::uint64_t word =
+            std::uint64_t{head} | std::uint64_t{tail} << (8 * (size - 4)) | 0x2020202020202020ull << (8 * size);
+        if (plainAsciiWord(word)) return true;
+    }
+    // The rest in one pass that reads printable ASCII and the common two- and three-byte
+    // sequences (Latin, CJK); any other lead byte, with the overlong and surrogate ranges among
+    // them, is left to the full check. What came before `i` is plain ASCII.
     const auto continuation = [&](std::size_t at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
-    for (std::size_t i = 0; i < size;) {
+    while (i < size) {
         const unsigned char byte = bytes[i];
         if (byte < 0x80) {
             if (byte < 0x20 || byte == '"' || byte == '\\') return false;

@@ -270,6 +270,25 @@ TEST(AppendJsonString, WritesTextsAsDumpDoes) {
     }
 }
 
+TEST(AppendJsonString, FindsWhatMustBeEscapedAnywhereInAText) {
+    // Texts read a word at a time must not miss a byte at any place, nor in the overlap.
+    for (std::size_t size = 1; size <= 20; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char c : {'"', '\\', '\n', '\x01', '\x1f', '\0', ' ', '!', '#', '[', ']', '~', '\x7f'}) {
+                std::string text(size, 'a');
+                text[at] = c;
+                const bool plain = c >= 0x20 && c != '"' && c != '\\';
+                EXPECT_EQ(isPlainJsonText(text), plain) << size << " bytes, " << int(c) << " at " << at;
+            }
+            std::string utf8(size, 'a');
+            utf8.replace(at, 1, "\xe8\x88\xb9");
+            EXPECT_TRUE(isPlainJsonText(utf8)) << utf8;
+            utf8[at + 1] = 'x';
+            EXPECT_FALSE(isPlainJsonText(utf8)) << utf8;
+        }
+    }
+}
+
 TEST(DumpJson, ReplacesInvalidUtf8InsteadOfThrowing) {
     Json v = std::string(
         "a\xff"
