@@ -103,6 +103,13 @@ public:
     // A UTF-8 string, inline or by reference to the string table. The empty string is
     // never entered in the table.
     bool readString(std::string_view& out) {
+        std::size_t place = 0;
+        return readString(out, place);
+    }
+
+    // The same, with the string's place in the table (NOT_IN_TABLE for the empty string), which
+    // a later reference to it names again.
+    bool readString(std::string_view& out, std::size_t& place) {
         std::uint32_t header = 0;
         if (!readU29(header)) return false;
         if ((header & 1u) == 0) {
@@ -112,12 +119,19 @@ public:
                             std::to_string(strings_.size()));
             }
             out = strings_[index];
+            place = index;
             return true;
         }
         if (!readBytes(header >> 1, out)) return false;
-        if (!out.empty()) strings_.push_back(out);
+        place = NOT_IN_TABLE;
+        if (!out.empty()) {
+            place = strings_.size();
+            strings_.push_back(out);
+        }
         return true;
     }
+
+    static constexpr std::size_t NOT_IN_TABLE = ~std::size_t{0};
 
     // The traits of an object from its U29O header (a new one enters the table); `index` is
     // its place in the table.

@@ -119,8 +119,10 @@ public:
     std::size_t mark() const { return at_; }
     void rewind(std::size_t at) { at_ = at; }
 
+    // Room for n bytes, and SLACK bytes past them that a writer may fill with what later text
+    // writes over (or finish() cuts off).
     char* room(std::size_t n) {
-        if (text_.size() - at_ < n) [[unlikely]]
+        if (text_.size() - at_ < n + SLACK) [[unlikely]]
             grow(n);
         char* at = text_.data() + at_;
         at_ += n;
@@ -140,12 +142,26 @@ public:
     void newLine(unsigned indent) {
         char* at = room(indent + 1);
         *at = '\n';
-        std::memset(at + 1, ' ', indent);
+        spaces(at + 1, indent);
     }
 
-    // A text as a JSON string, as appendJsonString writes it.
-    void putString(std::string_view text) {
-        if (!isPlainJsonText(text)) {
+    // Writes indent spaces at a place that room() gave, in one fixed-size copy where the slack
+    // takes it.
+    static void spaces(char* at, unsigned indent) {
+        static constexpr char SPACES[SLACK + 1] = "                                ";
+        if (indent <= SLACK) {
+            std::memcpy(at, SPACES, SLACK);
+        } else {
+            std::memset(at, ' ', indent);
+        }
+    }
+
+    static constexpr std::size_t SLACK = 32;
+
+    // A text as a JSON string, as appendJsonString writes it; `plain` says whether it goes out
+    // as it is (isPlainJsonText).
+    void putString(std::string_view text, bool plain) {
+        if (!plain) {
             std::string escaped;
             appendJsonString(escaped, text);
             put(escaped);
@@ -160,7 +176,7 @@ public:
 private:
     // The text is made longer a step at a time, so the bytes it is filled with are still in the
     // cache when they are written over; its storage grows as a string's does.
-    [[gnu::noinline]] void grow(std::size_t n) { text_.resize(at_ + n + GROWTH_STEP); }
+    [[gnu::noinline]] void grow(std::size_t n) { text_.resize(at_ + n + SLACK + GROWTH_STEP); }
 
     static constexpr std::size_t GROWTH_STEP = 64 * 1024;
 
@@ -258,8 +274,9 @@ private:
             }
             case Amf3Marker::STRING: {
                 std::string_view s;
-                if (!in_.readString(s) || !charge(s.size())) return false;
-                out_.putString(s);
+                std::size_t place = 0;
+                if (!in_.readString(s, place) || !charge(s.size())) return false;
+                out_.putString(s, isPlain(s, place));
                 return true;
             }
             case Amf3Marker::ARRAY:
@@ -284,16 +301,26 @@ private:
         return out_.appendDirect([&](std::string& text) { return (*topBytes_)(data, text, indent); });
     }
 
-    // A member: its name, then its value one level in.
-    bool printMember(std::string_view name, std::size_t& count, std::size_t depth, unsigned indent) {
+    // Whether a string read from the input goes out as it is: found once for each string of
+    // the table, however often it is named.
+    bool isPlain(std::string_view text, std::size_t place) {
+        if (place == Amf3Input::NOT_IN_TABLE) return isPlainJsonText(text);
+        if (place >= plainness_.size()) plainness_.resize(place + 1, Plainness::UNKNOWN);
+        Plainness& known = plainness_[place];
+        if (known == Plainness::UNKNOWN) known = isPlainJsonText(text) ? Plainness::PLAIN : Plainness::ESCAPED;
+        return known == Plainness::PLAIN;
+    }
+
+    // A member: its name (`plain` as isPlainJsonText finds it), then its value one level in.
+    bool printMember(std::string_view name, bool plain, std::size_t& count, std::size_t depth, unsigned indent) {
         if (count >= AMF3_MAX_MEMBERS || !charge(AMF3_MEMBER_COST + name.size())) return false;
         const char opening = count++ == 0 ? '{' : ',';
-        if (isPlainJsonText(name)) {
+        if (plain) {
             // The common case in one piece: the separator, the line, the quoted name.
             char* at = out_.room(name.size() + indent + 8);
             at[0] = opening;
             at[1] = '\n';
-            std::memset(at + 2, ' ', indent + 2);
+            Output::spaces(at + 2, indent + 2);
             at += indent + 4;
             *at++ = '"';
             std::memcpy(at, name.data(), name.size());
@@ -302,7 +329,7 @@ private:
         } else {
             out_.put(opening);
             out_.newLine(indent + 2);
-            out_.putString(name);
+            out_.putString(name, false);
             out_.put(": ");
         }
         return printValue(depth + 1, indent + 2);
@@ -328,9 +355,10 @@ private:
     bool printNamedMembers(NameCheck& names, std::size_t& count, std::size_t depth, unsigned indent) {
         for (;;) {
             std::string_view name;
-            if (!in_.readString(name)) return false;
+            std::size_t place = 0;
+            if (!in_.readString(name, place)) return false;
             if (name.empty()) return true;
-            if (!names.add(name) || !printMember(name, count, depth, indent)) return false;
+            if (!names.add(name) || !printMember(name, isPlain(name, place), count, depth, indent)) return false;
         }
     }
 
@@ -357,7 +385,7 @@ private:
         for (std::size_t i = 0; i < denseCount; ++i) {
             // The check keeps views of the names, so an index name is kept for the run.
             const std::string_view name = indexNames_.emplace_back(std::to_string(i));
-            if (!names.add(name) || !printMember(name, count, depth, indent)) return false;
+            if (!names.add(name) || !printMember(name, true, count, depth, indent)) return false;
         }
         close(count, indent, "{}", '}');
         return true;
@@ -379,7 +407,7 @@ private:
         for (std::size_t i = 0; i < sealedCount; ++i) {
             const std::string_view name = in_.sealedName(traitIndex, i);
             if (check && !names.add(name)) return false;
-            if (!printMember(name, count, depth, indent)) return false;
+            if (!printMember(name, isPlainJsonText(name), count, depth, indent)) return false;
         }
         if (dynamic && !printNamedMembers(names, count, depth, indent)) return false;
         close(count, indent, "{}", '}');
@@ -471,6 +499,9 @@ private:
     std::size_t used_ = 0;
     std::deque<NameCheck> nameChecks_;
     std::deque<std::string> indexNames_;
+    enum class Plainness : std::uint8_t { UNKNOWN, PLAIN, ESCAPED };
+    // For each string of the input's table, by its place.
+    std::vector<Plainness> plainness_;
 };
 
 }  // namespace
