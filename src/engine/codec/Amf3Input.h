@@ -4,6 +4,7 @@
 // of strings and traits), read in order with the first fault kept as an error text; the
 // readers of whole values (the tree decoder and the JSON printer) share it.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -49,29 +50,19 @@ public:
     void unread() { --pos_; }
 
     bool readByte(std::uint8_t& b) {
-        if (pos_ >= data_.size()) return fail("truncated data");
+        if (pos_ >= data_.size()) [[unlikely]]
+            return failTruncated();
         b = data_[pos_++];
         return true;
     }
 
     bool readU29(std::uint32_t& value) {
         // Most values are below 128: one byte.
-        if (pos_ < data_.size() && data_[pos_] < 0x80) {
+        if (pos_ < data_.size() && data_[pos_] < 0x80) [[likely]] {
             value = data_[pos_++];
             return true;
         }
-        value = 0;
-        for (int i = 0; i < 4; ++i) {
-            std::uint8_t b = 0;
-            if (!readByte(b)) return false;
-            if (i == 3) {
-                value = (value << 8) | b;
-                return true;
-            }
-            value = (value << 7) | (b & 0x7Fu);
-            if ((b & 0x80u) == 0) return true;
-        }
-        return true;
+        return readLongU29(value);
     }
 
     // An AMF3 integer: 29 bits, sign-extended.
@@ -83,18 +74,20 @@ public:
     }
 
     bool readDouble(double& value) {
-        if (remaining() < 8) return fail("truncated data");
+        if (remaining() < 8) [[unlikely]]
+            return failTruncated();
+        // Big-endian on the wire.
         std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits = (bits << 8) | data_[pos_++];
+        std::memcpy(&bits, data_.data() + pos_, sizeof bits);
+        if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+        pos_ += 8;
         std::memcpy(&value, &bits, sizeof value);
         return true;
     }
 
     bool readBytes(std::size_t n, std::string_view& out) {
-        if (n > remaining()) {
-            return fail("length " + std::to_string(n) + " past the end of the data (" + std::to_string(remaining()) +
-                        " bytes left)");
-        }
+        if (n > remaining()) [[unlikely]]
+            return failLength(n);
         out = std::string_view(reinterpret_cast<const char*>(data_.data() + pos_), n);
         pos_ += n;
         return true;
@@ -114,10 +107,8 @@ public:
         if (!readU29(header)) return false;
         if ((header & 1u) == 0) {
             std::uint32_t index = header >> 1;
-            if (index >= strings_.size()) {
-                return fail("string reference " + std::to_string(index) + " past the table of " +
-                            std::to_string(strings_.size()));
-            }
+            if (index >= strings_.size()) [[unlikely]]
+                return failStringReference(index);
             out = strings_[index];
             place = index;
             return true;
@@ -189,6 +180,31 @@ public:
     }
 
 private:
+    // The rare and failing paths, out of line so that the common ones stay small.
+    [[gnu::noinline]] bool readLongU29(std::uint32_t& value) {
+        value = 0;
+        for (int i = 0; i < 4; ++i) {
+            std::uint8_t b = 0;
+            if (!readByte(b)) return false;
+            if (i == 3) {
+                value = (value << 8) | b;
+                return true;
+            }
+            value = (value << 7) | (b & 0x7Fu);
+            if ((b & 0x80u) == 0) return true;
+        }
+        return true;
+    }
+    [[gnu::noinline, gnu::cold]] bool failTruncated() { return fail("truncated data"); }
+    [[gnu::noinline, gnu::cold]] bool failLength(std::size_t n) {
+        return fail("length " + std::to_string(n) + " past the end of the data (" + std::to_string(remaining()) +
+                    " bytes left)");
+    }
+    [[gnu::noinline, gnu::cold]] bool failStringReference(std::uint32_t index) {
+        return fail("string reference " + std::to_string(index) + " past the table of " +
+                    std::to_string(strings_.size()));
+    }
+
     static constexpr std::size_t RESERVED_STRINGS = std::size_t{1} << 20;
 
     // Equal class, kind and sealed names; `next` is the entry just read, its names last.
