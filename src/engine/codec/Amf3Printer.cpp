@@ -28,7 +28,11 @@ public:
     void start() {
         if (tableUsed_) std::fill(slots_.begin(), slots_.end(), Slot{});
         tableUsed_ = false;
-        ascending_ = true;
+        orderKnown_ = false;
+        // The places of the object before at this level, whose names were all told apart.
+        known_.swap(places_);
+        places_.clear();
+        matching_ = true;
         names_.clear();
         probesLeft_ = 0;
         crowded_ = false;
@@ -36,15 +40,31 @@ public:
 
     // False when the name came before, or when names crowd into a few slots of the table (as
     // names made against its hash would): the printer then leaves the value to the tree.
-    bool add(std::string_view name) {
-        if (names_.size() < SCAN_NAMES) {
-            for (const std::string_view earlier : names_) {
-                if (sameKey(earlier, name)) return false;
+    // `place` is the name's place in the input's string table, if it has one.
+    bool add(std::string_view name, std::size_t place = Amf3Input::NOT_IN_TABLE) {
+        const std::size_t count = names_.size();
+        if (count < SCAN_NAMES) {
+            // Rows mostly name the same strings of the table in the same order as the row before,
+            // where they were found distinct: while this one does, there is nothing to compare.
+            matching_ =
+                matching_ && count < known_.size() && known_[count] == place && place != Amf3Input::NOT_IN_TABLE;
+            if (!matching_) {
+                for (const std::string_view earlier : names_) {
+                    if (sameKey(earlier, name)) return false;
+                }
             }
-            take(name);
+            names_.push_back(name);
+            places_.push_back(place);
             return true;
         }
         if (!tableUsed_) {
+            if (!orderKnown_) {
+                orderKnown_ = true;
+                ascending_ =
+                    std::adjacent_find(names_.begin(), names_.end(), [](std::string_view a, std::string_view b) {
+                        return !keyBefore(a, b);
+                    }) == names_.end();
+            }
             if (ascending_ && keyBefore(names_.back(), name)) {
                 names_.push_back(name);
                 return true;
@@ -92,18 +112,18 @@ private:
         for (std::size_t i = 0; i < names_.size() && !crowded_; ++i) insert(names_[i], i);
     }
 
-    // A name of the scan, noting whether the names still ascend.
-    void take(std::string_view name) {
-        ascending_ = ascending_ && (names_.empty() || keyBefore(names_.back(), name));
-        names_.push_back(name);
-    }
-
     std::vector<std::string_view> names_;
     std::vector<Slot> slots_;
+    // The table places of the first names of this object, and of the object before.
+    std::vector<std::size_t> places_;
+    std::vector<std::size_t> known_;
+    // This object's names so far are at the places the object before had.
+    bool matching_ = false;
     // The table holds this object's names.
     bool tableUsed_ = false;
-    // Each name so far came after the one before it.
+    // Each name of the first SCAN_NAMES came after the one before it (once orderKnown_).
     bool ascending_ = true;
+    bool orderKnown_ = false;
     std::size_t probesLeft_ = 0;
     // The probes ran out: no name is taken as new any more.
     bool crowded_ = false;
@@ -358,7 +378,7 @@ private:
             std::size_t place = 0;
             if (!in_.readString(name, place)) return false;
             if (name.empty()) return true;
-            if (!names.add(name) || !printMember(name, isPlain(name, place), count, depth, indent)) return false;
+            if (!names.add(name, place) || !printMember(name, isPlain(name, place), count, depth, indent)) return false;
         }
     }
 

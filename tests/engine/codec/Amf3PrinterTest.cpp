@@ -111,7 +111,21 @@ TEST(Amf3Printer, LeavesToTheTreeWhatItCannotTellForSure) {
     twoLarge.writeStringBody("");
     writeDynamicObject(twoLarge, Members(manyRepeated.begin(), manyRepeated.begin() + 30));
     writeDynamicObject(twoLarge, unordered);
+    // Rows naming the strings of the row before again: a repeat after the first names, or
+    // past them.
+    const auto rows = [](const std::vector<Members>& each) {
+        Amf3Encoder e;
+        e.writeMarker(0x09);
+        e.writeU29((static_cast<std::uint32_t>(each.size()) << 1) | 1);
+        e.writeStringBody("");
+        for (const Members& members : each) writeDynamicObject(e, members);
+        return e.bytes();
+    };
+    const Members ab = {{"a", 1}, {"b", 2}};
     const Bytes cases[] = {
+        rows({ab, ab, {{"a", 1}, {"a", 2}}}),
+        rows({ab, {{"a", 1}, {"b", 2}, {"a", 3}}}),
+        rows({ab, {{"b", 1}, {"a", 2}, {"b", 3}}}),
         dynamicObject({{"a", 1}, {"b", 2}, {"a", 3}}),
         dynamicObject(manyRepeated),
         dynamicObject(ascending),
