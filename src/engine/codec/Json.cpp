@@ -436,12 +436,6 @@ bool plainAsciiWord(std::uint64_t word) {
     return (control | hasZero(word ^ ('"' * ONES)) | hasZero(word ^ ('\\' * ONES)) | (word & HIGH)) == 0;
 }
 
-std::uint64_t loadWord(const unsigned char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    return word;
-}
-
 }  // namespace
 
 bool isPlainJsonText(std::string_view text) {
@@ -452,16 +446,10 @@ bool isPlainJsonText(std::string_view text) {
     // the one before it), a text of four to seven bytes in two overlapping loads padded with
     // spaces.
     if (size >= 8) {
-        while (i + 8 <= size && plainAsciiWord(loadWord(bytes + i))) i += 8;
-        if (i == size || (i + 8 > size && plainAsciiWord(loadWord(bytes + size - 8)))) return true;
+        while (i + 8 <= size && plainAsciiWord(leadingBytes(bytes + i, 8))) i += 8;
+        if (i == size || (i + 8 > size && plainAsciiWord(leadingBytes(bytes + size - 8, 8)))) return true;
     } else if (size >= 4) {
-        std::uint32_t head;
-        std::uint32_t tail;
-        std::memcpy(&head, bytes, 4);
-        std::memcpy(&tail, bytes + size - 4, 4);
-        const std::uint64_t word =
-            std::uint64_t{head} | std::uint64_t{tail} << (8 * (size - 4)) | 0x2020202020202020ull << (8 * size);
-        if (plainAsciiWord(word)) return true;
+        if (plainAsciiWord(leadingBytes(bytes, size) | 0x2020202020202020ull << (8 * size))) return true;
     }
     // The rest in one pass that reads printable ASCII and the common two- and three-byte
     // sequences (Latin, CJK); any other lead byte, with the overlong and surrogate ranges among

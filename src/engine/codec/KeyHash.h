@@ -62,25 +62,30 @@ inline bool sameKey(std::string_view a, std::string_view b) {
     return size == 0 || (x[0] == y[0] && x[size / 2] == y[size / 2] && x[size - 1] == y[size - 1]);
 }
 
-// The first eight bytes of a text as a number that orders as they do, shorter texts padded with
-// zero bytes.
-inline std::uint64_t keyPrefix(std::string_view text) {
-    const char* p = text.data();
-    const std::size_t size = text.size();
+// The first eight bytes at `p` (fewer when `size` is smaller) as one word, the first byte lowest
+// and zero bytes above the last.
+inline std::uint64_t leadingBytes(const void* p, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(p);
     std::uint64_t word = 0;
     if (size >= 8) {
-        std::memcpy(&word, p, 8);
+        std::memcpy(&word, bytes, 8);
     } else if (size >= 4) {
         // Two loads that overlap in the middle: the bytes they share are the same.
         std::uint32_t head;
         std::uint32_t tail;
-        std::memcpy(&head, p, 4);
-        std::memcpy(&tail, p + size - 4, 4);
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + size - 4, 4);
         word = std::uint64_t{head} | std::uint64_t{tail} << (8 * (size - 4));
     } else {
-        for (std::size_t i = 0; i < size; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        for (std::size_t i = 0; i < size; ++i) word |= std::uint64_t{bytes[i]} << (8 * i);
     }
-    return __builtin_bswap64(word);
+    return word;
+}
+
+// The first eight bytes of a text as a number that orders as they do, shorter texts padded with
+// zero bytes.
+inline std::uint64_t keyPrefix(std::string_view text) {
+    return __builtin_bswap64(leadingBytes(text.data(), text.size()));
 }
 
 // True when a sorts before b, byte by byte as unsigned values (as std::string_view's <):
