@@ -181,16 +181,7 @@ void Application::RenderPass::start(bool holds) {
 }
 
 engine::core::Connection Application::onRender(std::function<void(SDL_Renderer&)> render) {
-    return renderHooks_.connect([render = std::move(render)](RenderPass& pass) {
-        if (pass.drawing) {
-            pass.start(false);
-            render(*pass.renderer);
-            pass.holder = 0;
-            pass.wholeChanged = true;
-        } else {
-            pass.wanted = true;
-        }
-    });
+    return onRender(std::move(render), [] { return true; });
 }
 
 engine::core::Connection Application::onRender(std::function<void(SDL_Renderer&)> render,
