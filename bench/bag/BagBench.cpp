@@ -77,10 +77,9 @@ void BM_BagListScroll(benchmark::State& state) {
     {
         const kit::Builder page(stage, client::ui::GameUI::atlas_icon2(), subscriptions);
         const BagItemRender::Taps taps;
-        auto& list = page.list<ItemData>({20, 215, 600, 660}, {.rowHeight = BagItemRender::HEIGHT, .gap = 5},
-                                         [&taps](kit::Cell& cell, const ItemData& entry) {
-                                             BagItemRender::fill(cell, entry, nullptr, 6, taps);
-                                         });
+        auto& list = page.list<ItemData>(
+            {20, 215, 600, 660}, {.rowHeight = BagItemRender::HEIGHT, .gap = 5},
+            [&taps](kit::Cell& cell, const ItemData& entry) { BagItemRender::fill(cell, entry, nullptr, 6, taps); });
         list.setRows(bagOf(int(state.range(0)))->items.value());
         testing::advanceFrames(stage, 2);
         std::string error;

@@ -90,7 +90,8 @@ fs::path writeSheetFile(bool dynamic, bool plain = false) {
     if (plain) {
         top["Equip"] = std::move(sheet);
     } else {
-        top["Equip"] = Json::binary(engine::codec::deflate(engine::codec::encodeAmf3(sheet, {.sealedTraits = !dynamic})));
+        top["Equip"] =
+            Json::binary(engine::codec::deflate(engine::codec::encodeAmf3(sheet, {.sealedTraits = !dynamic})));
     }
     // A plain sheet's rows are written in the top object's own stream, as the compressed ones are in theirs.
     auto bytes = engine::codec::encodeAmf3(top, {.sealedTraits = plain ? !dynamic : true});
@@ -197,7 +198,13 @@ void BM_DatToolAgainstReferenceDecoder(benchmark::State& state) {
     state.counters["reference_ms"] = perRun(reference);
     state.counters["times_faster"] = perRun(reference) / perRun(tool);
 }
-BENCHMARK(BM_DatToolAgainstReferenceDecoder)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(10));
+BENCHMARK(BM_DatToolAgainstReferenceDecoder)
+    ->ArgName("plain")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::iterations(10));
 
 // In one run, for the same 50,000 rows as dynamic and as sealed objects: rows decoded a second
 // in process, the time freeing the decoded tree takes (which the reader skips by ending the
@@ -234,7 +241,10 @@ void BM_DatToolSealedAgainstDynamic(benchmark::State& state) {
     }
     state.counters["dynamic_vs_sealed"] = perRun(decode[0]) / perRun(decode[1]);
 }
-BENCHMARK(BM_DatToolSealedAgainstDynamic)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(10));
+BENCHMARK(BM_DatToolSealedAgainstDynamic)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::iterations(10));
 
 void BM_Substitute(benchmark::State& state) {
     for (auto _ : state)

@@ -57,8 +57,8 @@ bool post(engine::net::HttpClient& http, const std::string& url, const engine::n
 void client(const std::string& base, int id, Clock::time_point end, Totals& totals) {
     engine::net::HttpClient http;
     const std::string name = "load" + std::to_string(id);
-    const engine::net::Fields account = {{"account_name", name}, {"account_pass", "pw-" + name}, {"channel", "0"},
-                                         {"mobile", ""}};
+    const engine::net::Fields account = {
+        {"account_name", name}, {"account_pass", "pw-" + name}, {"channel", "0"}, {"mobile", ""}};
     if (!post(http, base + "/account/reg.php", account, "0", totals)) return;
     for (int turn = 0; Clock::now() < end; ++turn) {
         const auto start = Clock::now();
@@ -66,11 +66,10 @@ void client(const std::string& base, int id, Clock::time_point end, Totals& tota
              totals);
         const long ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
         long seen = totals.slowestLoginMs.load();
-        while (ms > seen && !totals.slowestLoginMs.compare_exchange_weak(seen, ms)) {
-        }
+        while (ms > seen && !totals.slowestLoginMs.compare_exchange_weak(seen, ms)) {}
         post(http, base + "/account/server_status2.php", {{"openid", name}}, {}, totals);
-        post(http, base + "/account/recent_login.php", {{"openid", name}, {"server_id", std::to_string(turn % 5)}},
-             "1", totals);
+        post(http, base + "/account/recent_login.php", {{"openid", name}, {"server_id", std::to_string(turn % 5)}}, "1",
+             totals);
     }
 }
 

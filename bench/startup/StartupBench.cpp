@@ -57,8 +57,8 @@ void BM_FirstFrameAgainstTheSmallestSdlProgram(benchmark::State& state) {
             // A fresh storage folder each time: a first start, as a new player's.
             fs::remove_all(storage);
             fs::create_directories(storage);
-            const double c = timedRun({TOLVANE_CLIENT_PATH, "--headless", "--run-for", "0", "--storage-dir",
-                                       storage.string()});
+            const double c =
+                timedRun({TOLVANE_CLIENT_PATH, "--headless", "--run-for", "0", "--storage-dir", storage.string()});
             const double f = timedRun({FIRST_FRAME_FLOOR_PATH});
             if (c < 0 || f < 0) {
                 state.SkipWithError(c < 0 ? "the client failed" : "the floor program failed");

@@ -190,14 +190,14 @@ void BM_KitList(benchmark::State& state) {
     int uses = 0;
     kit::Look use = kit::looks::skinned("btn_red_big", "btn_red_big_down");
     use.skins = page.icons;
-    auto& list = builder.list<Item>({0, 0, 640, 960}, {.rowHeight = ROW_HEIGHT},
-                                    [&uses, use](kit::Cell& cell, const Item& item) {
-        cell.image("bg", kit::at(0, 0));
-        cell.image("icon" + std::to_string(item.id % 16), kit::at(15, 10));
-        cell.text(item.name, {130, 15, 300, 30}, kit::styles::rowTitle());
-        cell.text("数量：" + std::to_string(item.count), {130, 60, 200, 30}, kit::styles::rowText());
-        cell.button(use, kit::centreRight(-20), [&uses] { ++uses; });
-    });
+    auto& list = builder.list<Item>(
+        {0, 0, 640, 960}, {.rowHeight = ROW_HEIGHT}, [&uses, use](kit::Cell& cell, const Item& item) {
+            cell.image("bg", kit::at(0, 0));
+            cell.image("icon" + std::to_string(item.id % 16), kit::at(15, 10));
+            cell.text(item.name, {130, 15, 300, 30}, kit::styles::rowTitle());
+            cell.text("数量：" + std::to_string(item.count), {130, 60, 200, 30}, kit::styles::rowText());
+            cell.button(use, kit::centreRight(-20), [&uses] { ++uses; });
+        });
     list.setRows(items());
     scroll(state, page, list);
 }

@@ -66,7 +66,12 @@ void BM_ListScroll(benchmark::State& state) {
     state.SetLabel("CPU time is per frame");
 }
 
-BENCHMARK(BM_ListScroll)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(bench::iterations(FRAMES))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListScroll)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(bench::iterations(FRAMES))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

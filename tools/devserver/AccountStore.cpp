@@ -20,8 +20,7 @@ bool wellFormed(const AccountStore::Json& data) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& stateDir)
-    : file_(stateDir, FILE_NAME), data_(emptyStore()) {
+AccountStore::AccountStore(const std::filesystem::path& stateDir) : file_(stateDir, FILE_NAME), data_(emptyStore()) {
     std::optional<Json> read = file_.read();
     if (!read) return;
     if (wellFormed(*read)) {

@@ -87,9 +87,8 @@ RecordedRequest recordOf(const httplib::Request& req) {
 }
 
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
-    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           }) != text.end();
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }) != text.end();
 }
 
 // The login's second value is its password (or a channel's session); other scripts name theirs.
@@ -147,7 +146,7 @@ public:
     std::map<std::string, Handler> routes;
     std::map<std::string, Fault> faults;
     std::deque<RecordedRequest> recorded;
-    std::size_t recordLimit = 0;  // 0: nothing is recorded
+    std::size_t recordLimit = 0;    // 0: nothing is recorded
     std::set<int> seenClientPorts;  // the client ends of connections that carried a request
 
     std::unique_ptr<httplib::Server> server;

@@ -36,11 +36,16 @@ struct CardKind {
     std::initializer_list<int> values;
 };
 const CardKind CARD_KINDS[] = {
-    {"SZX", {10, 20, 30, 50, 100, 300, 500}}, {"UNICOM", {20, 30, 50, 100, 300, 500}},
-    {"TELECOM", {20, 30, 50, 100}},          {"QQCARD", {10, 15, 20, 30, 60, 100, 200}},
-    {"SNDACARD", {10, 30, 100, 350, 1000}},  {"NETEASE", {10, 15, 20, 30, 50}},
-    {"SOHU", {10, 15, 30, 40, 100}},         {"ZHENGTU", {10, 30, 50, 100, 300, 500}},
-    {"WANMEI", {15, 30, 50, 100}},           {"JUNNET", {10, 30, 50, 100}},
+    {"SZX", {10, 20, 30, 50, 100, 300, 500}},
+    {"UNICOM", {20, 30, 50, 100, 300, 500}},
+    {"TELECOM", {20, 30, 50, 100}},
+    {"QQCARD", {10, 15, 20, 30, 60, 100, 200}},
+    {"SNDACARD", {10, 30, 100, 350, 1000}},
+    {"NETEASE", {10, 15, 20, 30, 50}},
+    {"SOHU", {10, 15, 30, 40, 100}},
+    {"ZHENGTU", {10, 30, 50, 100, 300, 500}},
+    {"WANMEI", {15, 30, 50, 100}},
+    {"JUNNET", {10, 30, 50, 100}},
 };
 
 struct State {
@@ -49,7 +54,7 @@ struct State {
     std::string key;
     std::mutex mutex;
     std::set<std::string> usedSignatures;
-    std::set<std::string> usedCards;          // keyed digests of the card numbers, never the numbers
+    std::set<std::string> usedCards;            // keyed digests of the card numbers, never the numbers
     std::map<std::string, std::string> owners;  // order serial -> open id
 };
 
@@ -77,7 +82,8 @@ Reply openOrder(State& state, const RecordedRequest& r) {
     Json order = {{"err", 1}, {"msg", "角色不存在"}};
     const std::string openId = r.formValue("account");
     state.world->withAccountPlayer(openId, [&](GameWorld&, Player& player) {
-        const std::optional<std::string> serial = value ? world::openOrder(player, static_cast<int>(*value)) : std::nullopt;
+        const std::optional<std::string> serial =
+            value ? world::openOrder(player, static_cast<int>(*value)) : std::nullopt;
         if (!serial) {
             order = {{"err", 2}, {"msg", "无此充值档位"}};
             return;
@@ -137,7 +143,8 @@ std::optional<std::string> orderOwner(State& state, const RecordedRequest& r, co
     }
     const std::optional<std::string> account = state.accounts->openIdOf(r.formValue("username"));
     why = "订单不存在";
-    if (owner.empty() || !account || *account != owner || r.formValue("appid") != std::to_string(APPID)) return std::nullopt;
+    if (owner.empty() || !account || *account != owner || r.formValue("appid") != std::to_string(APPID))
+        return std::nullopt;
     bool matches = false;
     state.world->withAccountPlayer(owner, [&](GameWorld&, Player& player) {
         const Json* order = world::findOrder(player, serial);
@@ -207,9 +214,8 @@ Reply webPage(State& state, const RecordedRequest& r) {
     }
     bool paid = false;
     if (!owner.empty())
-        state.world->withAccountPlayer(owner, [&](GameWorld& world, Player& player) {
-            paid = world::payOrder(world, player, serial);
-        });
+        state.world->withAccountPlayer(
+            owner, [&](GameWorld& world, Player& player) { paid = world::payOrder(world, player, serial); });
     return text(std::string("<html><body><p>") + (paid ? "开发支付：订单已支付。" : "开发支付：订单不存在或已支付。") +
                 "</p></body></html>");
 }
@@ -225,8 +231,10 @@ void registerPaymentService(DevServer& server, std::shared_ptr<world::GameWorld>
     const std::string account = ACCOUNT_BASE, pay = PAY_BASE;
     server.setHandler(account + "get_money.php", [state](const RecordedRequest& r) { return openOrder(*state, r); });
     server.setHandler(account + "charge.php", [state](const RecordedRequest& r) { return directRecharge(*state, r); });
-    server.setHandler(pay + "yeepay/cardPayRequest.php", [state](const RecordedRequest& r) { return cardPayment(*state, r); });
-    server.setHandler(pay + "yeepay/toMobilepay.php", [state](const RecordedRequest& r) { return webPayment(*state, r); });
+    server.setHandler(pay + "yeepay/cardPayRequest.php",
+                      [state](const RecordedRequest& r) { return cardPayment(*state, r); });
+    server.setHandler(pay + "yeepay/toMobilepay.php",
+                      [state](const RecordedRequest& r) { return webPayment(*state, r); });
     server.setHandler(pay + "yeepay/mobilepay.html", [state](const RecordedRequest& r) { return webPage(*state, r); });
 }
 

@@ -55,6 +55,8 @@ void addBagPageRegions(AtlasBuilder& bag, const LabelFont& font) {
     bag.add("btn_buy_down_icon", caption(font, 80, 34, "购买", GOLD));
 }
 
-void addBagTabRegions(AtlasBuilder& tab, const LabelFont& font) { tab.add("txt_bag", caption(font, 120, 40, "背包", LIGHT)); }
+void addBagTabRegions(AtlasBuilder& tab, const LabelFont& font) {
+    tab.add("txt_bag", caption(font, 120, 40, "背包", LIGHT));
+}
 
 }  // namespace respack

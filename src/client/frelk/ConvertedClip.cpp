@@ -62,7 +62,9 @@ const SceneData* ConvertedClip::currentScene() const {
                                                                         : nullptr;
 }
 
-void ConvertedClip::setFrameRate(double fps) { _frameRate = std::isnan(fps) ? 0 : std::clamp(fps, 0.0, MAX_FRAME_RATE); }
+void ConvertedClip::setFrameRate(double fps) {
+    _frameRate = std::isnan(fps) ? 0 : std::clamp(fps, 0.0, MAX_FRAME_RATE);
+}
 
 void ConvertedClip::setFrameData(std::unique_ptr<FrameData> frames) { _frameData = std::move(frames); }
 

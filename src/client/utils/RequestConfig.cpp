@@ -253,8 +253,7 @@ bool RequestConfig::apply(const engine::codec::Json& config) {
         }
     }
     // One line however many there are: a hostile entrance must not flood the trace.
-    if (unknownCount > NAMED_UNKNOWN_KEYS)
-        unknown += " (" + std::to_string(unknownCount) + " keys in all)";
+    if (unknownCount > NAMED_UNKNOWN_KEYS) unknown += " (" + std::to_string(unknownCount) + " keys in all)";
     if (unknownCount > 0) engine::core::Trace::write("本类没有属性:" + unknown);
     return true;
 }

@@ -47,7 +47,8 @@ std::vector<Chunk> split(const std::vector<TextRun>& runs) {
                 Chunk lineBreak;
                 lineBreak.lineBreak = true;
                 chunks.push_back(std::move(lineBreak));
-            } else if (Utf8::noLineStart(c) && (!word.pieces.empty() || (!chunks.empty() && !chunks.back().lineBreak))) {
+            } else if (Utf8::noLineStart(c) &&
+                       (!word.pieces.empty() || (!chunks.empty() && !chunks.back().lineBreak))) {
                 // Kept with the word or character before it, so a line never starts with it.
                 if (word.pieces.empty()) {
                     add(chunks.back(), bytes, r);

@@ -30,7 +30,7 @@ bool Utf8::breaksAnywhere(char32_t c) {
 
 bool Utf8::noLineStart(char32_t c) {
     static constexpr char32_t CLOSING[] = {U'！', U'，', U'。', U'？', U'、', U'；', U'：', U'）', U'」', U'』',
-                                           U'】', U'〉', U'》', U'…', U'”', U'’', U'～', U'·', U'｝', U'］'};
+                                           U'】', U'〉', U'》', U'…',  U'”',  U'’',  U'～', U'·',  U'｝', U'］'};
     for (char32_t k : CLOSING)
         if (c == k) return true;
     return false;

@@ -14,9 +14,9 @@ enum class HttpOutcome {
 
 struct HttpResult {
     HttpOutcome outcome = HttpOutcome::IoError;
-    int status = 0;     // the HTTP status when the server replied, else 0
-    std::string body;   // the reply's bytes as received (not checked as UTF-8)
-    std::string error;  // the transport's error text for IoError and SecurityError
+    int status = 0;         // the HTTP status when the server replied, else 0
+    std::string body;       // the reply's bytes as received (not checked as UTF-8)
+    std::string error;      // the transport's error text for IoError and SecurityError
     bool timedOut = false;  // an IoError because the request's time-out ran out
 
     bool ok() const { return outcome == HttpOutcome::Complete; }

@@ -15,7 +15,7 @@ namespace engine::testing {
 // A frame drawn by its changed regions against the same frame drawn whole.
 struct RedrawComparison {
     int differingPixels = 0;
-    int firstX = -1, firstY = -1;  // the first differing pixel, when there is one
+    int firstX = -1, firstY = -1;      // the first differing pixel, when there is one
     display::RenderStats regionStats;  // of the frame drawn by its changed regions
     std::string error;                 // a picture could not be read
 

@@ -93,7 +93,7 @@ TEST_F(FrameTest, HostileDamagesHoldTheHpAtTheEndsOfInt) {
     const struct {
         int hp, damage, after;
         bool dead;
-    } cases[] = {{100, MIN, MAX, false}, {-5, MAX, MIN, true}, {MIN, 1, MIN, true},
+    } cases[] = {{100, MIN, MAX, false}, {-5, MAX, MIN, true},       {MIN, 1, MIN, true},
                  {MAX, -1, MAX, false},  {100, MIN + 1, MAX, false}, {100, 30, 70, false}};
     for (const auto& c : cases) {
         Frame& frame = card(1, 0);

@@ -122,8 +122,9 @@ TEST(ConvertedClip, OutlandishRatesAreHeldAndEveryAdvanceEnds) {
                  {-5, 0},
                  {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::denorm_min()},
                  {999.9999999, 999.9999999}};
-    const double advances[] = {1.0 / 60, 0.1, 1e300, std::numeric_limits<double>::infinity(), -1,
-                               std::numeric_limits<double>::quiet_NaN(), 1.0 / 60};
+    const double advances[] = {
+        1.0 / 60, 0.1, 1e300, std::numeric_limits<double>::infinity(), -1, std::numeric_limits<double>::quiet_NaN(),
+        1.0 / 60};
     for (bool loop : {false, true}) {
         for (const auto& r : rates) {
             SCOPED_TRACE(std::to_string(r.asked) + (loop ? " loop" : ""));

@@ -77,7 +77,7 @@ TEST_F(ModRowTest, EachKindOfStepDoesItsPartInTheRowsOrder) {
     listener.onPlayer(record);
     ASSERT_FALSE(traces.empty());
     EXPECT_EQ(traces[0].rfind("onPlayer {", 0), 0u) << traces[0];
-    EXPECT_EQ(support::data().player, record);  // the data centre took it at once
+    EXPECT_EQ(support::data().player, record);                             // the data centre took it at once
     EXPECT_EQ(support::data().get(ClientDataType::PLAYER_DATA), nullptr);  // the push waits its delay
     after(1000);
     EXPECT_EQ(support::data().get(ClientDataType::PLAYER_DATA), record);

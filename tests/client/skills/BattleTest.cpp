@@ -325,9 +325,11 @@ TEST_F(BattleTest, ContestTotalsOfHostileNumbersAddUpWide) {
         int loseDirection;
     } cases[] = {
         {R"({"team1": {"members": [{"hp": 2147483647, "mp": 2147483647}, {"hp": 2147483647, "mp": 2147483647}]},
-             "team2": {"members": [{"hp": 2147483647, "mp": 1}]}})", 1},
+             "team2": {"members": [{"hp": 2147483647, "mp": 1}]}})",
+         1},
         {R"({"team1": {"members": [{"hp": -2147483648, "mp": -2147483648}]},
-             "team2": {"members": [{"hp": 5, "mp": -2147483648}]}})", 2},
+             "team2": {"members": [{"hp": 5, "mp": -2147483648}]}})",
+         2},
         {R"({"team1": {"members": [{"hp": -2147483648, "mp": 2147483647}]}, "team2": {"members": [{"hp": 3}]}})", 2},
     };
     for (const auto& c : cases) {

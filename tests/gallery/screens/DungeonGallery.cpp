@@ -52,7 +52,8 @@ GALLERY_SCREEN(EnterFBWindow, oneReset) {
 GALLERY_SCREEN(FBSubPage, oneWon) {
     dungeonPlayer();
     auto sub = std::make_shared<client::idea::fb::protocol::FBSubData>();
-    sub->fromObject(Json::parse(R"({"id": 1, "chapters": [{"missions": [{"mission": 0, "star": 2, "challenge": 1}]}]})"));
+    sub->fromObject(
+        Json::parse(R"({"id": 1, "chapters": [{"missions": [{"mission": 0, "star": 2, "challenge": 1}]}]})"));
     data().fbDataM->fbSubData = sub;
     client::idea::fb::FBSubPage::fbId = 1;
     showPage("9902");

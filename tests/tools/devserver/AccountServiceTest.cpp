@@ -163,10 +163,18 @@ TEST_F(AccountServiceTest, UnreadableStateFileIsSetAsideNotOverwritten) {
 // text too long is refused with the failure code, and the store keeps saving what is good.
 TEST_F(AccountServiceTest, HostileFieldsAreRefusedAndLaterSavesStillHold) {
     const std::string cases[] = {
-        "a\xff",          "a\x7f",         "a\xe2\x80\xae",  // a byte that is no UTF-8, DEL, U+202E
-        "a\xc2\x85",      "a\xc0\xaf",     "a\xed\xa0\x80",  // C1 control, overlong '/', a surrogate
-        "a\xe2\x81\xa6",  "a\xe2\x80\x8f", "a\xe4\xb8",      // U+2066, U+200F, a cut sequence
-        std::string("a\0b", 3), "a\tb",     std::string(80, 'm'),
+        "a\xff",
+        "a\x7f",
+        "a\xe2\x80\xae",  // a byte that is no UTF-8, DEL, U+202E
+        "a\xc2\x85",
+        "a\xc0\xaf",
+        "a\xed\xa0\x80",  // C1 control, overlong '/', a surrogate
+        "a\xe2\x81\xa6",
+        "a\xe2\x80\x8f",
+        "a\xe4\xb8",  // U+2066, U+200F, a cut sequence
+        std::string("a\0b", 3),
+        "a\tb",
+        std::string(80, 'm'),
     };
     int n = 0;
     for (const std::string& bad : cases) {

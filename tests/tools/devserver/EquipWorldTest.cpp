@@ -46,7 +46,8 @@ protected:
     // The packets of a batch in order, as "module/action".
     static std::vector<std::string> order(const Json& batch) {
         std::vector<std::string> out;
-        for (const Json& p : batch) out.push_back(std::to_string(p.value("mod", 0)) + "/" + std::to_string(p.value("act", 0)));
+        for (const Json& p : batch)
+            out.push_back(std::to_string(p.value("mod", 0)) + "/" + std::to_string(p.value("act", 0)));
         return out;
     }
 
@@ -108,7 +109,8 @@ TEST_F(EquipWorldTest, GemsMergeByThrees) {
     EXPECT_EQ(hintOf(command(5, 12, token, {{"itemid", 27010001}, {"quantity", 4}})), "输入的宝石数量不足");
     const Json merged = command(5, 12, token, {{"itemid", 27010001}, {"quantity", 6}});
     ASSERT_NE(find(merged, 5, 12), nullptr) << merged.dump();
-    EXPECT_EQ(*find(merged, 5, 12), (Json{{"from", 27010001}, {"from_quantity", 1}, {"to", 27010002}, {"to_quantity", 5}}));
+    EXPECT_EQ(*find(merged, 5, 12),
+              (Json{{"from", 27010001}, {"from_quantity", 1}, {"to", 27010002}, {"to_quantity", 5}}));
     EXPECT_EQ(stones(27010002), 5);
 }
 
@@ -159,9 +161,11 @@ TEST_F(EquipWorldTest, RefiningSpendsTheChosenMaterialsOfThePiecesKindAndFillsIt
     EXPECT_EQ(hintOf(command(5, 9, token, {{"uid", uid}, {"materials", {{"25080001", 99}}}})), "精炼材料不足");
     EXPECT_EQ(hintOf(command(5, 9, token, {{"uid", uid}, {"materials", Json::object()}})), "请选择精炼材料！");
     EXPECT_EQ(hintOf(command(5, 9, token, {{"uid", pieceOf(22010002)["uid"]}, {"materials", {{"25080001", 1}}}})),
-              "该装备不能精炼") << "grade 3";
-    const Json batch = command(5, 9, token, {{"uid", uid}, {"teamMember", 0}, {"memberPos", 0},
-                                             {"materials", {{"25080001", 6}, {"25080002", 1}}}});
+              "该装备不能精炼")
+        << "grade 3";
+    const Json batch =
+        command(5, 9, token,
+                {{"uid", uid}, {"teamMember", 0}, {"memberPos", 0}, {"materials", {{"25080001", 6}, {"25080002", 1}}}});
     const Json* res = find(batch, 5, 9);
     ASSERT_NE(res, nullptr) << batch.dump();
     // 6 x 20 + 60 = 180 points: stage 2 (160) with 20 over.
@@ -208,7 +212,8 @@ TEST_F(EquipWorldTest, DecomposingGivesSilverAndMaterialsOfEachKindAndKeepsTheWo
     ASSERT_NE(res, nullptr) << batch.dump();
     EXPECT_EQ((*res)["yinbi"], silver);
     EXPECT_EQ((*res)["equips"], (Json{knife, mail}));
-    EXPECT_EQ((*res)["items"], (Json{{{"itemid", 25080001}, {"quantity", 3}}, {{"itemid", 25080101}, {"quantity", 1}}}));
+    EXPECT_EQ((*res)["items"],
+              (Json{{{"itemid", 25080001}, {"quantity", 3}}, {{"itemid", 25080101}, {"quantity", 1}}}));
     EXPECT_EQ(held(25080001), 6 + 3);
     EXPECT_EQ(held(25080101), 6 + 1);
     EXPECT_EQ(equips().size(), 9u);

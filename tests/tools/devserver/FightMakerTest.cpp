@@ -32,8 +32,8 @@ TEST(FightMakerTest, TheOutcomeFollowsTheLineUpsAndTheReportSaysSo) {
         int rounds;
     };
     const Case cases[] = {
-        {{10000101, "水鬼", 100, 20, 10, 20}, true, 1},    // falls within the first round
-        {{10000104, "海妖", 400, 30, 30, 20}, true, 2},    // outlasts one round, not two
+        {{10000101, "水鬼", 100, 20, 10, 20}, true, 1},       // falls within the first round
+        {{10000104, "海妖", 400, 30, 30, 20}, true, 2},       // outlasts one round, not two
         {{10000106, "骷髅", 20000, 300, 200, 20}, false, 1},  // strikes the lead down at once
     };
     for (const Case& c : cases) {
@@ -74,7 +74,8 @@ TEST(FightMakerTest, TheSameSeedGivesTheSameFightAndHitPointsCarryOver) {
     const auto& r1 = a.report["rounds"][1];
     int lost = 0;
     for (const auto& action : r0["fight"])
-        if (action["fromTeam"] == 1 && action["toList"][0]["pos"] == 0) lost += action["toList"][0]["damage"].get<int>();
+        if (action["fromTeam"] == 1 && action["toList"][0]["pos"] == 0)
+            lost += action["toList"][0]["damage"].get<int>();
     EXPECT_EQ(r1["team2"]["members"][0]["hp"].get<int>(), std::max(0, 700 - lost));
 }
 

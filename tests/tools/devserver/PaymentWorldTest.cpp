@@ -25,7 +25,8 @@ protected:
         command(2, 4, token, {{"role_id", 10000001}, {"name", "付款人"}, {"invid", ""}});
     }
     Json order(int value) {
-        return Json::parse(post("/account/get_money.php", {{"account", openId}, {"server_id", "0"}, {"value", std::to_string(value)}}));
+        return Json::parse(post("/account/get_money.php",
+                                {{"account", openId}, {"server_id", "0"}, {"value", std::to_string(value)}}));
     }
     engine::net::Fields card(const Json& o, const std::string& number, const std::string& password, int face = 30) {
         return {{"appid", "7"},
@@ -47,15 +48,16 @@ protected:
                     {{"account", "payer"}, {"server_id", "0"}, {"amount", amount}, {"time", time}, {"md5", md5}});
     }
     static std::string now(double offset = 0) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         return std::to_string(ms / 1000 + static_cast<long long>(offset)) + ".25";
     }
     static int stat(const Json& batch, int id) {
         int value = -1;
         for (const Json& p : batch)
-            if (p["mod"] == 3 && p["act"] == 4 && p["data"].contains(std::to_string(id))) value = p["data"][std::to_string(id)];
+            if (p["mod"] == 3 && p["act"] == 4 && p["data"].contains(std::to_string(id)))
+                value = p["data"][std::to_string(id)];
         return value;
     }
     // What rides on the player's next reply.
@@ -70,7 +72,8 @@ TEST_F(PaymentWorldTest, AnOrderIsATierOfTheAccountsPlayer) {
     EXPECT_EQ(o["productPrice"], 30);
     EXPECT_EQ(o["roleName"], "付款人");
     EXPECT_FALSE(order(31).contains("CooOrderSerial")) << "not a tier";
-    EXPECT_FALSE(Json::parse(post("/account/get_money.php", {{"account", "nobody"}, {"value", "30"}})).contains("CooOrderSerial"));
+    EXPECT_FALSE(Json::parse(post("/account/get_money.php", {{"account", "nobody"}, {"value", "30"}}))
+                     .contains("CooOrderSerial"));
 }
 
 TEST_F(PaymentWorldTest, CardsSettleTheOrderWithTheirResultOnTheNextReply) {

@@ -256,8 +256,8 @@ Json fight(GameWorld& world, Command& command) {
     accruePoints(state);
     const int fights = state.value("fights", 0) + 1;
     state["fights"] = fights;
-    FightOutcome outcome = makeFight(ours, lineUpOfPlayer(*opponent),
-                                     fightSeed({player.playerId, TYPE_ARENA, id, fights}), TYPE_ARENA);
+    FightOutcome outcome =
+        makeFight(ours, lineUpOfPlayer(*opponent), fightSeed({player.playerId, TYPE_ARENA, id, fights}), TYPE_ARENA);
     state["challenge"] = state.value("challenge", 0) - 1;
     world.setStat(player, "yuanqi", STAT_YUANQI, stat(player, "yuanqi") - 1);
     const int gain = outcome.won ? seedInt(world, "winScore", 20) : seedInt(world, "loseScore", 5);
@@ -453,9 +453,8 @@ Json kuafuReport(GameWorld& world, Command& command) {
         for (const Json& r : stateOf(world, player)["kuafu"]["reports"])
             if (r["row"].value("reportId", 0) == id) found = &r;
         if (!found) return refuse("战报已过期");
-        outcome =
-            makeFight(ours, lineUpOfPlayer(kuafuPlayer(world, (*found)["place"].get<int>())),
-                      (*found)["seed"].get<std::uint64_t>(), TYPE_KUAFU);
+        outcome = makeFight(ours, lineUpOfPlayer(kuafuPlayer(world, (*found)["place"].get<int>())),
+                            (*found)["seed"].get<std::uint64_t>(), TYPE_KUAFU);
     }
     return Json::array({GameWorld::packet(MOD_FIGHT, 0, outcome.report), GameWorld::packet(MOD, 23, outcome.report)});
 }

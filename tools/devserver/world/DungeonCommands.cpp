@@ -112,7 +112,10 @@ Json query(GameWorld& world, Command& command) {
     // update always finds its place in the client's list.
     for (int m = 0; m < missionCount(world, id); ++m) missionOf(player, id, m);
     return Json::array({GameWorld::packet(
-        MOD, 2, {{"cd", 0}, {"id", id}, {"chapters", Json::array({{{"chapter", id}, {"missions", stateOf(player, id)["missions"]}}})}})});
+        MOD, 2,
+        {{"cd", 0},
+         {"id", id},
+         {"chapters", Json::array({{{"chapter", id}, {"missions", stateOf(player, id)["missions"]}}})}})});
 }
 
 Json fight(GameWorld& world, Command& command) {

@@ -221,7 +221,8 @@ int refinedAttr(const Json& equip) {
     const int grade = number(*row, "aptitude");
     const char* kinds[] = {"wuQi", "fangJu", "shiPin"};
     const int kind = std::clamp(equipKind(itemId), 0, 2);
-    const Json factors = etcSheet("ZhuangBei_jingLian").value("jingLianAdd", Json::object()).value(kinds[kind], Json::object());
+    const Json factors =
+        etcSheet("ZhuangBei_jingLian").value("jingLianAdd", Json::object()).value(kinds[kind], Json::object());
     const int factor = grade == 1 || grade == 2 ? number(factors, grade == 1 ? "A" : "B") : 0;
     return static_cast<int>(base + strength / 10.0 * equip.value("jingLianLevel", 0) * factor);
 }
@@ -264,15 +265,16 @@ Json refine(GameWorld& world, Command& command) {
     (*equip)["currJingLianValue"] = progress;
     const char* subTypes[] = {"atk", "def", "hp"};
     world.push(player, GameWorld::packet(MOD, 3, *equip));
-    return pushesThen(player, GameWorld::packet(MOD, 9,
-                                                {{"uid", equip->value("uid", "")},
-                                                 {"itemid", equip->value("itemid", 0)},
-                                                 {"strength", equip->value("strength", 1)},
-                                                 {"jingLianLevel", stage},
-                                                 {"currJingLianValue", progress},
-                                                 {"subType", subTypes[std::clamp(equipKind(equip->value("itemid", 0)), 0, 2)]},
-                                                 {"orgArr", before},
-                                                 {"chgArr", refinedAttr(*equip)}}));
+    return pushesThen(player,
+                      GameWorld::packet(MOD, 9,
+                                        {{"uid", equip->value("uid", "")},
+                                         {"itemid", equip->value("itemid", 0)},
+                                         {"strength", equip->value("strength", 1)},
+                                         {"jingLianLevel", stage},
+                                         {"currJingLianValue", progress},
+                                         {"subType", subTypes[std::clamp(equipKind(equip->value("itemid", 0)), 0, 2)]},
+                                         {"orgArr", before},
+                                         {"chgArr", refinedAttr(*equip)}}));
 }
 
 // The reforge tiers' materials, and the extra attributes the two upper tiers give in turn.
@@ -315,12 +317,16 @@ Json reforge(GameWorld& world, Command& command) {
     const int add = low + (draw * 7) % std::max(1, top - low + 1);
     const Json* table = equipTableRow(equip->value("itemid", 0));
     const int base = table ? number(*table, "base") + (equip->value("strength", 1) - 1) * number(*table, "add") : 0;
-    Json line = {{"add", add}, {"attr", tier == 0 ? "" : RECAST_EXTRAS[draw % 6]},
-                 {"attrValue", tier == 0 ? 0 : 5 + draw % 10}, {"addValue", base * add / 100}, {"open", 1}};
+    Json line = {{"add", add},
+                 {"attr", tier == 0 ? "" : RECAST_EXTRAS[draw % 6]},
+                 {"attrValue", tier == 0 ? 0 : 5 + draw % 10},
+                 {"addValue", base * add / 100},
+                 {"open", 1}};
     while (static_cast<int>(recasts.size()) > tier) recasts.erase(recasts.size() - 1);
     recasts.push_back(std::move(line));
     world.push(player, GameWorld::packet(MOD, 3, *equip));
-    return pushesThen(player, GameWorld::packet(MOD, 16, {{"uid", equip->value("uid", "")}, {"type", tier}, {"recasts", recasts}}));
+    return pushesThen(
+        player, GameWorld::packet(MOD, 16, {{"uid", equip->value("uid", "")}, {"type", tier}, {"recasts", recasts}}));
 }
 
 Json mergeFragment(GameWorld& world, Command& command) {
@@ -467,12 +473,9 @@ Json& equipState(GameWorld& world, Player& player) {
     }
     // A player's first look at his equipment gets the world's starting set.
     // Every member is made here: adding one later could move the lists that handlers point into.
-    state = {{"equips", Json::array()},
-             {"fragments", Json::array()},
-             {"stones", Json::array()},
-             {"nextUid", 1},
-             {"strengthCount", 0},
-             {"recastCount", 0}};
+    state = {{"equips", Json::array()}, {"fragments", Json::array()},
+             {"stones", Json::array()}, {"nextUid", 1},
+             {"strengthCount", 0},      {"recastCount", 0}};
     const Json seed = world.seed().value("equip", Json::object());
     for (const Json& piece : seed.value("equips", Json::array())) {
         Json equip = newEquip(state, piece.value("itemid", 0));

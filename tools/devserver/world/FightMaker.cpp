@@ -127,8 +127,12 @@ LineUp playerLineUp(GameWorld& world, Player& player) {
     const Json roles = seed.value("roles", Json::object());
     auto fighter = [&](int roleId, const Json& attr) {
         const Json role = roles.value(std::to_string(roleId), Json::object());
-        return Fighter{roleId, role.value("name", std::string()), attr.value("hp", 1), attr.value("atk", 0),
-                       attr.value("def", 0), attr.value("mp", 0)};
+        return Fighter{roleId,
+                       role.value("name", std::string()),
+                       attr.value("hp", 1),
+                       attr.value("atk", 0),
+                       attr.value("def", 0),
+                       attr.value("mp", 0)};
     };
     LineUp side;
     side.name = player.record.value("name", std::string());
@@ -141,7 +145,8 @@ LineUp playerLineUp(GameWorld& world, Player& player) {
         if (roleId != 0) side.members.push_back(fighter(roleId, role.value("total_attr", Json::object())));
     }
     if (side.members.empty() && player.roleId != 0) {
-        const Json attr = seed.value("newPlayer", Json::object()).value("role", Json::object()).value("total_attr", Json::object());
+        const Json attr =
+            seed.value("newPlayer", Json::object()).value("role", Json::object()).value("total_attr", Json::object());
         side.members.push_back(fighter(player.roleId, attr));
     }
     return side;

@@ -49,7 +49,8 @@ Ids metInStory(GameWorld& world, const Player& player) {
         const Json missionSeeds = seeds[c].value("missions", Json::array());
         for (std::size_t m = 0; m < missions.size() && m < missionSeeds.size(); ++m) {
             if (missions[m].value("star", 0) <= 0 && missions[m].value("challenge", 0) <= 0) continue;
-            for (const Json& enemy : missionSeeds[m].value("enemies", Json::array())) addId(ids, enemy.value("face", Json()));
+            for (const Json& enemy : missionSeeds[m].value("enemies", Json::array()))
+                addId(ids, enemy.value("face", Json()));
         }
     }
     return ids;

@@ -22,7 +22,8 @@ constexpr int FIRST_GIFT_SILVER = 1000000;
 
 Json& recharge(Player& player) {
     Json& state = player.features["recharge"];
-    if (!state.is_object()) state = {{"first", 0}, {"yuanbaoFetched", 0}, {"libaoFetched", 0}, {"orders", Json::object()}};
+    if (!state.is_object())
+        state = {{"first", 0}, {"yuanbaoFetched", 0}, {"libaoFetched", 0}, {"orders", Json::object()}};
     return state;
 }
 
@@ -48,7 +49,8 @@ Json claimGold(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = recharge(player);
     const int first = state.value("first", 0);
-    if (first <= 0 || state.value("yuanbaoFetched", 0) != 0) return Json::array({GameWorld::hint("没有可领取的首充元宝")});
+    if (first <= 0 || state.value("yuanbaoFetched", 0) != 0)
+        return Json::array({GameWorld::hint("没有可领取的首充元宝")});
     state["yuanbaoFetched"] = 1;
     world.setStat(player, "yuanbao", STAT_YUANBAO, intOf(player.record, "yuanbao") + first);
     world.push(player, firstChargePacket(player));
@@ -114,7 +116,8 @@ std::optional<std::string> openOrder(Player& player, int price) {
     const auto tier = rechargeTier(price);
     if (!tier) return std::nullopt;
     std::string serial = "DEV" + Secrets::randomHex(12);
-    recharge(player)["orders"][serial] = {{"price", price}, {"gold", tier->first}, {"bonus", tier->second}, {"paid", false}};
+    recharge(player)["orders"][serial] = {
+        {"price", price}, {"gold", tier->first}, {"bonus", tier->second}, {"paid", false}};
     return serial;
 }
 

@@ -46,7 +46,8 @@ int stateOf(const Json& formation, int slot) {
 
 const Json* slotRow(int slot) {
     const Json& table = datTable("Formation");
-    if (!table.contains("formationAdds") || slot < 0 || std::size_t(slot) >= table["formationAdds"].size()) return nullptr;
+    if (!table.contains("formationAdds") || slot < 0 || std::size_t(slot) >= table["formationAdds"].size())
+        return nullptr;
     return &table["formationAdds"][std::size_t(slot)];
 }
 
@@ -120,7 +121,8 @@ Json place(GameWorld& world, Command& command) {
     const int roleId = intOf(command.payload, "roleId");
     Json& crew = crewOf(world, player);
     Json& formation = formationOf(world, player);
-    if (slot < 0 || slot >= SLOTS || stateOf(formation, slot) == 0) return Json::array({GameWorld::hint("该位置未激活")});
+    if (slot < 0 || slot >= SLOTS || stateOf(formation, slot) == 0)
+        return Json::array({GameWorld::hint("该位置未激活")});
     if (roleId <= 1 || !ownedRole(crew, roleId)) return Json::array({GameWorld::hint("没有这名船员")});
     for (const Json& member : crew["members"])
         if (member.value("role_id", 0) == roleId) return Json::array({GameWorld::hint("该船员已在阵容中")});

@@ -30,9 +30,7 @@ public:
     }
     template <const auto& Key, class Screen>
     requires ui::kit::TakesKeyOf<Screen, Key>
-    static constexpr Row row(const char* name) {
-        return {Key.text, name, &screen<Screen>};
-    }
+    static constexpr Row row(const char* name) { return {Key.text, name, &screen<Screen>}; }
     static constexpr Row pending(const char* key, const char* name) { return {key, name, nullptr}; }
 };
 

@@ -22,10 +22,10 @@
 //
 // The row defines the listener method declared in the Mod's class; its record type comes from
 // that declaration, and a push compiles only with a key of that record type.
-#define MOD_ROW(Mod, method, ...)                                                        \
-    void Mod::method(::client::game::mod::ArgOf<&Mod::method> data) {                    \
-        ::client::game::mod::runRow(#method, data __VA_OPT__(, ) __VA_ARGS__);           \
-    }                                                                                    \
+#define MOD_ROW(Mod, method, ...)                                              \
+    void Mod::method(::client::game::mod::ArgOf<&Mod::method> data) {          \
+        ::client::game::mod::runRow(#method, data __VA_OPT__(, ) __VA_ARGS__); \
+    }                                                                          \
     static_assert(true)
 
 namespace client::game::mod {
@@ -100,9 +100,8 @@ struct PushStep {
     void operator()(const char*, const std::shared_ptr<Record>& data) const {
         support::hub().sendDataToUI(key, data, delay);
     }
-    void operator()(const char*, const engine::codec::Json& data) const
-    requires std::is_same_v<Record, engine::codec::Json>
-    {
+    void operator()(const char*,
+                    const engine::codec::Json& data) const requires std::is_same_v<Record, engine::codec::Json> {
         support::hub().sendDataToUI(key, std::make_shared<engine::codec::Json>(data), delay);
     }
 };
@@ -144,10 +143,7 @@ ManagerStep<Member, Method> manager(Member member, Method method) {
     return {member, method};
 }
 template <class Method>
-requires std::is_member_function_pointer_v<Method>
-CentreStep<Method> manager(Method method) {
-    return {method};
-}
+requires std::is_member_function_pointer_v<Method> CentreStep<Method> manager(Method method) { return {method}; }
 
 // A few lines of session logic of the Mod's own, as a function of the record.
 template <class Fn>

@@ -54,10 +54,10 @@ void FBSubListCell::setData(const Json& row) {
         style.vAlign = engine::display::TextField::VAlign::CENTER;
         cell.text(row.value("title", std::string()), cell.fill({20, 20, 10, 30}), style);
     } else if (state == ui::data::FBDataManager::ROW_MISSION) {
-        auto& head = cell.add(std::make_unique<ui::components::MobHeadCell>(
-                                  static_cast<unsigned long long>(row.value("mobid", 0)), row.value("poolid", 0),
-                                  row.value("bossLevel", 0)),
-                              kit::centreLeft(20));
+        auto& head = cell.add(
+            std::make_unique<ui::components::MobHeadCell>(static_cast<unsigned long long>(row.value("mobid", 0)),
+                                                          row.value("poolid", 0), row.value("bossLevel", 0)),
+            kit::centreLeft(20));
         head.setTouchable(false);
         kit::TextStyle title = kit::styles::windowBold();
         title.size = float(FontSize::H2());

@@ -19,7 +19,8 @@ namespace client::idea::fb {
 
 // Page "9902", "副本": one dungeon's missions, one cell per row of the dungeon data, reused by
 // position; the return row goes back to the dungeon list.
-class FBSubPage : public ui::displays::UIWindow, public ui::kit::TakesKey<game::dataCenter::ClientDataType::FBSUB_DATA> {
+class FBSubPage : public ui::displays::UIWindow,
+                  public ui::kit::TakesKey<game::dataCenter::ClientDataType::FBSUB_DATA> {
 public:
     static constexpr const char* ATLAS = "ui_war";
     // The dungeon shown; set before the page opens.

@@ -58,7 +58,6 @@ private:
     Json* member(const std::string& key);
     void reindex();
 
-
     // The stored user-data reply whose `config` is the map; null while the map is our own.
     std::shared_ptr<Json> _reply;
     Json _own = Json::object();

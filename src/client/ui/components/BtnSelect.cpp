@@ -48,9 +48,7 @@ void BtnSelect::setSelect(bool selected) {
     if (selected && selectedHandler) selectedHandler(_label);
 }
 
-float BtnSelect::width() const {
-    return (_up ? _up->width() : 0) + (_caption ? _caption->width() : 0);
-}
+float BtnSelect::width() const { return (_up ? _up->width() : 0) + (_caption ? _caption->width() : 0); }
 
 float BtnSelect::height() const { return _up ? _up->height() : 0; }
 

@@ -136,7 +136,8 @@ void EquipCell::setMask(const Texture& texture) {
         image->setX(_label->x() - Builder::px(2));
         image->setY(_label->y() - Builder::px(2));
     }
-    engine::display::DisplayObject* above = _item ? _item.get() : static_cast<engine::display::DisplayObject*>(_label.get());
+    engine::display::DisplayObject* above =
+        _item ? _item.get() : static_cast<engine::display::DisplayObject*>(_label.get());
     const int at = above && above->parent() == this ? getChildIndex(*above) + 1 : numChildren();
     _mask = &addChildAt(std::move(image), at);
 }

@@ -32,8 +32,7 @@ float KLTitlePanel::cWidth() const { return static_cast<float>(Constants::StageW
 float KLTitlePanel::cHeight() const {
     // The main board's height; the whole stage before the bottom bar has set it.
     const int board = Constants::MainBoardHeight > 0 ? Constants::MainBoardHeight : Constants::StageHeight;
-    return static_cast<float>(board) - 100 * uiScale() -
-           50 * static_cast<float>(Constants::RationScreenHeight);
+    return static_cast<float>(board) - 100 * uiScale() - 50 * static_cast<float>(Constants::RationScreenHeight);
 }
 
 float KLTitlePanel::contentBgWidth() const { return static_cast<float>(Constants::StageWidth); }

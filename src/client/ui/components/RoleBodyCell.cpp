@@ -35,7 +35,8 @@ void RoleBodyCell::initUI() {
     body.setScale(kit::Builder::px(1));
     _body = &body;
     const auto& icons = GameUI::atlas_icon();
-    if (auto texture = icons ? icons->getTexture("icon_apt_" + std::to_string(numberOf(_roleDat.get(), "apt"))) : nullptr) {
+    if (auto texture =
+            icons ? icons->getTexture("icon_apt_" + std::to_string(numberOf(_roleDat.get(), "apt"))) : nullptr) {
         auto& apt = addChild(std::make_unique<engine::display::Image>(texture));
         apt.setScale(kit::Builder::px(1));
         _aptIcon = &apt;

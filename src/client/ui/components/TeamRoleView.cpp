@@ -50,7 +50,10 @@ engine::display::TextField& addText(VJBaseControl& parent, const std::string& te
 
 TeamRoleView::TeamRoleView(const net::data::role::RoleData& role, Atlas atlas, bool showAttr, bool isSoul,
                            bool showExpBar)
-    : RoleBodyCell(role.role_id, isSoul), _role(role), _atlas(std::move(atlas)), _showAttr(showAttr),
+    : RoleBodyCell(role.role_id, isSoul),
+      _role(role),
+      _atlas(std::move(atlas)),
+      _showAttr(showAttr),
       _showExpBar(showExpBar) {}
 
 TeamRoleView::~TeamRoleView() = default;
@@ -103,8 +106,10 @@ void TeamRoleView::initUI() {
         _txtCengCi = &addText(*this, "+" + std::to_string(_role.cengci), BAR_LEFT + 40, barTop - 30, 60, WHITE);
     }
     if (auto* apt = aptIcon()) {
-        apt->setPosition(Builder::px(_showAttr ? WIDTH - 60 : BAR_LEFT + 260), Builder::px(barTop - (_showAttr ? 80 : 40)));
-        if (auto* soul = soulIcon()) soul->setPosition(apt->x(), apt->y() + apt->height() - Builder::px(5) - soul->height());
+        apt->setPosition(Builder::px(_showAttr ? WIDTH - 60 : BAR_LEFT + 260),
+                         Builder::px(barTop - (_showAttr ? 80 : 40)));
+        if (auto* soul = soulIcon())
+            soul->setPosition(apt->x(), apt->y() + apt->height() - Builder::px(5) - soul->height());
     }
     if (_showAttr) {
         const struct {

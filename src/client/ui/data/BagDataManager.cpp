@@ -76,8 +76,7 @@ void BagDataManager::onItemUpdate(std::shared_ptr<ItemData> item) {
     if (hooks.useItemWindowUpdate) hooks.useItemWindowUpdate(*item);
     if (hooks.qiYuItemDataChanged) hooks.qiYuItemDataChanged();
     // The world-chat horn's count follows the bag, also down to 0 or below.
-    if (auto horn = hub().data().get(ClientDataType::CHAT_ITEM);
-        horn && horn->itemid == item->itemid) {
+    if (auto horn = hub().data().get(ClientDataType::CHAT_ITEM); horn && horn->itemid == item->itemid) {
         horn->quantity = item->quantity;
         hub().sendDataToUI(ClientDataType::CHAT_ITEM, horn);
     }

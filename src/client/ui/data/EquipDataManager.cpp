@@ -46,9 +46,7 @@ net::client::KLClient* client() { return game::GameClient::inst().client(); }
 int playerLevel() { return centre().player ? static_cast<int>(centre().player->level) : 0; }
 int playerSilver() { return centre().player ? static_cast<int>(centre().player->yinbi) : 0; }
 
-std::shared_ptr<EquipBagData> cachedBag() {
-    return centre().get(ClientDataType::EQUIP_BAG_DATA);
-}
+std::shared_ptr<EquipBagData> cachedBag() { return centre().get(ClientDataType::EQUIP_BAG_DATA); }
 
 common::dat::DatTool::Row equipRow(long long itemId) { return common::dat::DatTool::getDatObj("ZhuangBei", itemId); }
 
@@ -164,17 +162,24 @@ int EquipDataManager::getEquipType(long long itemId) {
 
 std::string EquipDataManager::getEquipTypeName(long long itemId) {
     switch (getEquipType(itemId)) {
-        case TYPE_WEAPON: return "attack";
-        case TYPE_ARMOUR: return "define";
-        case TYPE_ACCESSORY: return "hp";
-        default: return {};
+        case TYPE_WEAPON:
+            return "attack";
+        case TYPE_ARMOUR:
+            return "define";
+        case TYPE_ACCESSORY:
+            return "hp";
+        default:
+            return {};
     }
 }
 
 std::optional<double> EquipDataManager::getAddValue(const std::string& typeName, int grade) {
     const auto sheet = common::dat::DatTool::getDatObj("Etc", "ZhuangBei_jingLian");
     if (!sheet || !sheet->is_object()) return std::nullopt;
-    const char* kind = typeName == "attack" ? "wuQi" : typeName == "define" ? "fangJu" : typeName == "hp" ? "shiPin" : nullptr;
+    const char* kind = typeName == "attack"   ? "wuQi"
+                       : typeName == "define" ? "fangJu"
+                       : typeName == "hp"     ? "shiPin"
+                                              : nullptr;
     const char* column = grade == 1 ? "A" : grade == 2 ? "B" : nullptr;
     if (!kind || !column) return std::nullopt;
     const auto add = sheet->find("jingLianAdd");
@@ -283,7 +288,8 @@ void EquipDataManager::updateEquipData(const EquipData& equip) {
     // The wearer's index comes from the server: one outside the line-up patches nothing.
     if (equip.teamMember < 0 || static_cast<std::size_t>(equip.teamMember) >= members.size()) return;
     auto& worn = members[static_cast<std::size_t>(equip.teamMember)].equips.value();
-    const auto slot = std::find_if(worn.begin(), worn.end(), [&](const EquipData& e) { return e.memberPos == equip.memberPos; });
+    const auto slot =
+        std::find_if(worn.begin(), worn.end(), [&](const EquipData& e) { return e.memberPos == equip.memberPos; });
     if (slot != worn.end()) {
         *slot = equip;
     } else {
@@ -319,7 +325,8 @@ void EquipDataManager::onUpdateFragmentInfo(const net::data::role::SoulData& fra
 void EquipDataManager::onReslutJingLIian(const Json& res) {
     auto reply = std::make_shared<Json>(res);
     const auto stage = res.is_object() ? res.find("jingLianLevel") : res.end();
-    if (equipJLData && stage != res.end() && EcmaConvert::toInt32(*stage) > equipJLData->curStage && hooks.showRefineResult)
+    if (equipJLData && stage != res.end() && EcmaConvert::toInt32(*stage) > equipJLData->curStage &&
+        hooks.showRefineResult)
         hooks.showRefineResult(*reply);
     hub().sendDataToUI(ClientDataType::EQUIP_JINGLIAN, reply);
 }
@@ -349,7 +356,7 @@ std::shared_ptr<EquipData> EquipDataManager::getEquipDataByItemId(int itemId, in
 }
 
 std::shared_ptr<EquipData> EquipDataManager::getEquipDataByItemIdWidthMinLossForPlayer(int itemId, int maxLevel,
-                                                                                      int teamMember) const {
+                                                                                       int teamMember) const {
     const auto bag = cachedBag();
     if (!bag) return nullptr;
     const EquipData* best = nullptr;
@@ -380,8 +387,8 @@ std::optional<EquipRow> EquipDataManager::bagRow(const EquipData& equip, int poo
     return row;
 }
 
-std::vector<EquipRow> EquipDataManager::getEquipBagDataList(const EquipBagData* bag, int poolId, int typeFilter, int tab,
-                                                           bool autoPick) {
+std::vector<EquipRow> EquipDataManager::getEquipBagDataList(const EquipBagData* bag, int poolId, int typeFilter,
+                                                            int tab, bool autoPick) {
     strengthResult = nullptr;
     std::vector<EquipRow> rows;
     if (!bag) return rows;
@@ -413,11 +420,12 @@ std::vector<EquipRow> EquipDataManager::getEquipBagDataList(const EquipBagData* 
 }
 
 std::vector<EquipRow> EquipDataManager::getEquipSelectListData(const EquipBagData* bag, int poolId, int slot, bool rank,
-                                                              bool flip) const {
+                                                               bool flip) const {
     std::vector<EquipRow> rows;
     if (!bag) return rows;
     const auto& setting = centre().listRankConfig;
-    const std::size_t settingIndex = static_cast<std::size_t>(std::clamp(slot + 1, 0, static_cast<int>(setting.size()) - 1));
+    const std::size_t settingIndex =
+        static_cast<std::size_t>(std::clamp(slot + 1, 0, static_cast<int>(setting.size()) - 1));
     const auto& rankData = setting[settingIndex];
     for (const EquipData& equip : bag->equips) {
         if (slot != -1 && getEquipType(equip.itemid) != slot) continue;
@@ -515,7 +523,8 @@ std::shared_ptr<EquipJingLianData> EquipDataManager::getEquipJinglianData() {
         const auto req = sheet->find("jingLianReq");
         if (req != sheet->end() && req->is_object()) {
             const auto stage = req->find(std::to_string(model->nextStage));
-            if (stage != req->end() && stage->is_object()) model->maxJindu = integer(*stage, equip.apt == 1 ? "A" : "B");
+            if (stage != req->end() && stage->is_object())
+                model->maxJindu = integer(*stage, equip.apt == 1 ? "A" : "B");
         }
     }
     const std::string kind = refineKind(equip.attrType);

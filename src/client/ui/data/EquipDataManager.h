@@ -151,14 +151,14 @@ public:
     // Lookups in the cached bag.
     std::shared_ptr<EquipData> getEquipDataByItemId(int itemId, int maxStrength = 99, int teamMember = -1) const;
     std::shared_ptr<EquipData> getEquipDataByItemIdWidthMinLossForPlayer(int itemId, int maxLevel = 1000,
-                                                                        int teamMember = -1) const;
+                                                                         int teamMember = -1) const;
     int getEquipCountByItemId(int itemId, int maxStrength = 99, int teamMember = -1) const;
 
     // Row builders. Each builds new rows from the given bag (none: no rows).
     std::vector<EquipRow> getEquipBagDataList(const EquipBagData* bag, int poolId, int typeFilter = -1, int tab = 0,
                                               bool autoPick = false);
-    std::vector<EquipRow> getEquipSelectListData(const EquipBagData* bag, int poolId, int slot = -1,
-                                                 bool rank = false, bool flip = false) const;
+    std::vector<EquipRow> getEquipSelectListData(const EquipBagData* bag, int poolId, int slot = -1, bool rank = false,
+                                                 bool flip = false) const;
     std::vector<EquipRow> getEquipSellList(const EquipBagData* bag, int poolId, int typeFilter = -1);
     static std::vector<EquipFragmentRow> getEquipFragmentList(const FragmentBagData* bag, int poolId);
 

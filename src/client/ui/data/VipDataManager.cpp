@@ -49,7 +49,6 @@ constexpr std::string_view REFUSALS[][2] = {
     {"4", "系统错误，请稍后再兑换"},
 };
 
-
 std::function<std::int64_t()>& wallClock() {
     static std::function<std::int64_t()> clock;
     return clock;
@@ -88,10 +87,12 @@ bool ownChannel() { return platforms::PlatformConstants::platformFlag == platfor
 
 std::string_view rechargeTable() {
     return platforms::PlatformConstants::platformFlag == VipDataManager::APP_STORE_FLAG ? DatType::ChongZhi_AppStore
-                                                                                       : DatType::ChongZhi;
+                                                                                        : DatType::ChongZhi;
 }
 
-std::string account() { return common::LocalParams::getInstance().readString(common::LocalParams::PARAM_ACCOUNT).value_or(""); }
+std::string account() {
+    return common::LocalParams::getInstance().readString(common::LocalParams::PARAM_ACCOUNT).value_or("");
+}
 
 // A value of the order as the payment server takes it: texts as they are, numbers in their
 // shortest form.
@@ -194,13 +195,15 @@ std::vector<VipDataManager::Entry> VipDataManager::getChonZhiList() {
         const net::data::player::FirstChargeRes& state = *firstChargeRes;
         auto entry = std::make_shared<ChongZhiEntry>();
         if (state.charge == 0 || state.yuanbaoFetched == 0) {
-            if (const Json* r0 = frcRow("r0"); r0 && r0->contains("n")) GlobalVars::sFirstCashMultiple() = textField(*r0, "n");
+            if (const Json* r0 = frcRow("r0"); r0 && r0->contains("n"))
+                GlobalVars::sFirstCashMultiple() = textField(*r0, "n");
             entry->items.push_back({-1, 1, GlobalVars::sFirstCashMultiple()});
         }
         if (state.charge == 0 || (state.yuanbaoFetched != 0 && state.libaoFetched == 0)) {
             if (openFRC) {
                 for (const char* key : {"r1", "r2", "r3"})
-                    if (const Json* r = frcRow(key)) entry->items.push_back({intField(*r, "id"), intField(*r, "q"), textField(*r, "n")});
+                    if (const Json* r = frcRow(key))
+                        entry->items.push_back({intField(*r, "id"), intField(*r, "q"), textField(*r, "n")});
             } else {
                 for (Gift& fixed : fixedGifts()) entry->items.push_back(std::move(fixed));
             }
@@ -218,7 +221,8 @@ std::vector<VipDataManager::Entry> VipDataManager::getChonZhiList() {
         for (const auto& [key, bonus] : cz->items()) {
             long long gold = 0;
             const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), gold);
-            if (ec != std::errc() || end != key.data() + key.size() || gold <= 0 || gold > std::numeric_limits<int>::max())
+            if (ec != std::errc() || end != key.data() + key.size() || gold <= 0 ||
+                gold > std::numeric_limits<int>::max())
                 continue;
             tiers.emplace_back(gold, bonus.is_number() ? static_cast<int>(bonus.get<double>()) : 0);
         }
@@ -362,18 +366,20 @@ void VipDataManager::onOrder(const engine::net::HttpResult& result, int value,
 
 void VipDataManager::requestChongZhi(int value, int zengsong) {
     Loading::showLoading();
-    const std::optional<engine::net::Fields> fields =
-        chargeForm(account(), std::to_string(utils::Constants::Config_Channel), std::to_string(value), timeText(nowMs()));
-    const bool sent = fields && post(utils::Constants::ChongZhi_Url(), *fields, [value, zengsong](const engine::net::HttpResult& result) {
-        if (result.ok() && result.body == "OK") {
-            displays::pop::NoticePopWindow::show("成功充值" + std::to_string(value * 10 + zengsong) + "元宝");
-        } else if (result.ok() || result.outcome == engine::net::HttpOutcome::HttpStatus || result.timedOut) {
-            // The service may have acted on a post whose answer never came: not a plain failure.
-            displays::pop::NoticePopWindow::show(CHARGE_ABNORMAL);
-        } else {
-            displays::pop::NoticePopWindow::show(CHARGE_FAILED);
-        }
-    });
+    const std::optional<engine::net::Fields> fields = chargeForm(
+        account(), std::to_string(utils::Constants::Config_Channel), std::to_string(value), timeText(nowMs()));
+    const bool sent =
+        fields &&
+        post(utils::Constants::ChongZhi_Url(), *fields, [value, zengsong](const engine::net::HttpResult& result) {
+            if (result.ok() && result.body == "OK") {
+                displays::pop::NoticePopWindow::show("成功充值" + std::to_string(value * 10 + zengsong) + "元宝");
+            } else if (result.ok() || result.outcome == engine::net::HttpOutcome::HttpStatus || result.timedOut) {
+                // The service may have acted on a post whose answer never came: not a plain failure.
+                displays::pop::NoticePopWindow::show(CHARGE_ABNORMAL);
+            } else {
+                displays::pop::NoticePopWindow::show(CHARGE_FAILED);
+            }
+        });
     if (!sent) displays::pop::NoticePopWindow::show(CHARGE_FAILED);
 }
 
@@ -383,7 +389,8 @@ std::optional<engine::net::Fields> VipDataManager::orderFields() const {
     const auto price = order.find("productPrice");
     const std::optional<long long> fen = price == order.end() ? std::nullopt : fenOf(*price);
     if (!fen) return std::nullopt;
-    const int appid = platforms::PlatformConstants::PX_APPID == 0 ? DEFAULT_APPID : platforms::PlatformConstants::PX_APPID;
+    const int appid =
+        platforms::PlatformConstants::PX_APPID == 0 ? DEFAULT_APPID : platforms::PlatformConstants::PX_APPID;
     return engine::net::Fields{
         {"appid", std::to_string(appid)},
         {"username", account()},
@@ -438,18 +445,21 @@ engine::core::Connection VipDataManager::requestWebPay(std::function<void(const 
                                    {"paytype", "1"}});
     auto slot = std::make_shared<engine::core::SlotState>();
     Loading::showLoading();
-    const bool sent = post(base + "yeepay/toMobilepay.php", *fields, [slot, onUrl = std::move(onUrl)](const engine::net::HttpResult& result) {
-        Loading::hideLoading();
-        const Json reply = result.ok() ? engine::codec::parseJson(result.body).value.value_or(Json()) : Json();
-        const Json* data = reply.is_object() && reply.contains("data") && reply["data"].is_object() ? &reply["data"] : nullptr;
-        const std::string url = data ? textField(*data, "url") : std::string();
-        // Only a payment page the player may safely be sent to.
-        if (url.rfind("https://", 0) != 0 && !PaySettings::isPaymentAddress(url)) {
-            hub().addSystemNotice(QUERY_FAILED);
-            return;
-        }
-        if (slot->connected && onUrl) onUrl(url);
-    });
+    const bool sent = post(
+        base + "yeepay/toMobilepay.php", *fields,
+        [slot, onUrl = std::move(onUrl)](const engine::net::HttpResult& result) {
+            Loading::hideLoading();
+            const Json reply = result.ok() ? engine::codec::parseJson(result.body).value.value_or(Json()) : Json();
+            const Json* data =
+                reply.is_object() && reply.contains("data") && reply["data"].is_object() ? &reply["data"] : nullptr;
+            const std::string url = data ? textField(*data, "url") : std::string();
+            // Only a payment page the player may safely be sent to.
+            if (url.rfind("https://", 0) != 0 && !PaySettings::isPaymentAddress(url)) {
+                hub().addSystemNotice(QUERY_FAILED);
+                return;
+            }
+            if (slot->connected && onUrl) onUrl(url);
+        });
     if (!sent) {
         Loading::hideLoading();
         hub().addSystemNotice(QUERY_FAILED);

@@ -356,7 +356,10 @@ void WarDataManager::onHistoryItemUpdate(std::shared_ptr<net::data::player::Hist
     if (!record) return;
     const auto kind = ItemType::getItemTypeByItemid(record->itemid);
     if (!kind) return;
-    const int tab = *kind == ItemType::Role() ? 0 : *kind == ItemType::ZhuangBei() ? 1 : *kind == ItemType::Skill() ? 2 : -1;
+    const int tab = *kind == ItemType::Role()        ? 0
+                    : *kind == ItemType::ZhuangBei() ? 1
+                    : *kind == ItemType::Skill()     ? 2
+                                                     : -1;
     if (tab < 0) return;
     const auto* key = historyKey(tab);
     const auto list = key ? dataCenter().get(*key) : nullptr;
@@ -442,9 +445,11 @@ std::vector<engine::codec::Json> WarDataManager::getMissionListData(int chapter,
                             {"id", chapter},
                             {"caneat", threeStars == count}});
         const int talkId = intOf(*quest, "talkId");
-        rows.push_back({{"state", ROW_STORY},
-                        {"story", {{"bg", "txt_story"}, {"flag", "story"}, {"id", chapter}, {"talkId", talkId}, {"state", ROW_STORY}}},
-                        {"next", {{"bg", "txt_next"}, {"flag", "goon"}, {"id", chapter}, {"state", ROW_STORY}}}});
+        rows.push_back(
+            {{"state", ROW_STORY},
+             {"story",
+              {{"bg", "txt_story"}, {"flag", "story"}, {"id", chapter}, {"talkId", talkId}, {"state", ROW_STORY}}},
+             {"next", {{"bg", "txt_next"}, {"flag", "goon"}, {"id", chapter}, {"state", ROW_STORY}}}});
     }
     return rows;
 }

@@ -15,7 +15,7 @@ struct InputSpec {
     Skin skin{};
     Size size{};
     // Accepted characters, as a bracket pattern ("[A-Za-z0-9]"); empty accepts all.
-    std::string restrict{};
+    std::string restrict {};
     std::size_t maxChars = 0;
     bool password = false;
     // Stage pixels as FontSize gives them; 0 is the normal size.

@@ -48,9 +48,9 @@ TEST_F(RewardIconTest, GoldAndSilverPicturesFollowTheAmountAndTakeNoTouch) {
         int amount;
         const char* picture;
     } cases[] = {
-        {ItemIcon::TYPE_YINBI, 300000, "yinbi_s"},  {ItemIcon::TYPE_YINBI, 300001, "yinbi"},
-        {ItemIcon::TYPE_YINBI, 1000001, "yinbi_b"}, {ItemIcon::TYPE_YINBI, 0, "yinbi_s"},
-        {ItemIcon::TYPE_YUANBAO, 100, "yuanbao_l"}, {ItemIcon::TYPE_YUANBAO, 101, "yuanbao"},
+        {ItemIcon::TYPE_YINBI, 300000, "yinbi_s"},   {ItemIcon::TYPE_YINBI, 300001, "yinbi"},
+        {ItemIcon::TYPE_YINBI, 1000001, "yinbi_b"},  {ItemIcon::TYPE_YINBI, 0, "yinbi_s"},
+        {ItemIcon::TYPE_YUANBAO, 100, "yuanbao_l"},  {ItemIcon::TYPE_YUANBAO, 101, "yuanbao"},
         {ItemIcon::TYPE_YUANBAO, 1000, "yuanbao_b"}, {ItemIcon::TYPE_YUANBAO, 1001, "yuanbao_la"},
         {ItemIcon::TYPE_YUANBAO, -1, "yuanbao_la"},
     };

@@ -20,36 +20,12 @@ protected:
         client::utils::Constants::StageWidth = 960;
         client::utils::Constants::StageHeight = 1440;
         client::utils::Constants::refreshRatioScreen();
-        std::vector<std::string> icons = {"head_1",
-                                          "head_2",
-                                          "head_3",
-                                          "head_4",
-                                          "head_5",
-                                          "yinbi",
-                                          "yinbi_s",
-                                          "yinbi_b",
-                                          "yuanbao",
-                                          "yuanbao_l",
-                                          "yuanbao_b",
-                                          "yuanbao_la",
-                                          "btn_tab",
-                                          "btn_tab1_up",
-                                          "btn_tab1_down",
-                                          "icon_libao",
-                                          "icon_soul",
-                                          "mask_suipian",
-                                          "keying_mask",
-                                          "keying_hp_icon",
-                                          "radio",
-                                          "radio_selected",
-                                          "radio_big",
-                                          "radio_big_selected",
-                                          "radio_up",
-                                          "radio_down",
-                                          "disabled",
-                                          "icon_coin",
-                                          "up",
-                                          "down"};
+        std::vector<std::string> icons = {
+            "head_1",      "head_2",         "head_3",        "head_4",         "head_5",    "yinbi",
+            "yinbi_s",     "yinbi_b",        "yuanbao",       "yuanbao_l",      "yuanbao_b", "yuanbao_la",
+            "btn_tab",     "btn_tab1_up",    "btn_tab1_down", "icon_libao",     "icon_soul", "mask_suipian",
+            "keying_mask", "keying_hp_icon", "radio",         "radio_selected", "radio_big", "radio_big_selected",
+            "radio_up",    "radio_down",     "disabled",      "icon_coin",      "up",        "down"};
         std::vector<std::string> digits;
         for (const char* prefix : {"hei_", "red_"})
             for (char d = '0'; d <= '9'; ++d) digits.push_back(std::string(prefix) + d);

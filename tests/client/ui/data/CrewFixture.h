@@ -40,16 +40,23 @@ inline Json role(int id, int level, int potential = 0) {
 class CrewFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        write("Role", {{"Role",
-                        {{"10000001", {{"name", "阿福"}, {"apt", 1}, {"skill_id", 21010001}, {"biguan", 3}, {"hp", 300},
-                                       {"atk", 60}, {"def", 30}, {"mp", 40}}},
-                         {"10000002", {{"name", "老杰克"}, {"apt", 2}, {"skill_id", 21010002}}},
-                         {"10000003", {{"name", "珊瑚"}, {"apt", 3}}},
-                         {"10000004", {{"name", "铁锚"}, {"apt", 4}}},
-                         {"10000005", {{"name", "海鸥"}, {"apt", 2}}}}},
-                       {"RoleBreak", {{"0", {{"A_break_count", 10}, {"B_break_count", 12}}},
-                                      {"1", {{"A_break_count", 20}}}}},
-                       {"RoleRecruit", {{"A", 30}, {"B", 20}}}});
+        write("Role",
+              {{"Role",
+                {{"10000001",
+                  {{"name", "阿福"},
+                   {"apt", 1},
+                   {"skill_id", 21010001},
+                   {"biguan", 3},
+                   {"hp", 300},
+                   {"atk", 60},
+                   {"def", 30},
+                   {"mp", 40}}},
+                 {"10000002", {{"name", "老杰克"}, {"apt", 2}, {"skill_id", 21010002}}},
+                 {"10000003", {{"name", "珊瑚"}, {"apt", 3}}},
+                 {"10000004", {{"name", "铁锚"}, {"apt", 4}}},
+                 {"10000005", {{"name", "海鸥"}, {"apt", 2}}}}},
+               {"RoleBreak", {{"0", {{"A_break_count", 10}, {"B_break_count", 12}}}, {"1", {{"A_break_count", 20}}}}},
+               {"RoleRecruit", {{"A", 30}, {"B", 20}}}});
         write("Exp", {{"Player", {{"1", {{"team_limit", 3}}}, {"9", {{"team_limit", 8}}}}}});
         client::common::dat::DatTool::reset();
         client::common::dat::DatTool::setFileResolver(

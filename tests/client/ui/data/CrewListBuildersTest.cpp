@@ -28,9 +28,9 @@ protected:
     crew::CrewTables tables() { return crew().tables(); }
     // Members 1 (level 30), 2 (level 40), 3 (level 40), 4 (level 1), 5 (level 45).
     std::shared_ptr<RoleBagData> bag() {
-        return decoded<RoleBagData>({{"roles",
-                                      {role(10000001, 30), role(10000002, 40), role(10000003, 40), role(10000004, 1),
-                                       role(10000005, 45)}}});
+        return decoded<RoleBagData>(
+            {{"roles",
+              {role(10000001, 30), role(10000002, 40), role(10000003, 40), role(10000004, 1), role(10000005, 45)}}});
     }
 };
 
@@ -43,12 +43,9 @@ TEST_F(CrewListBuildersTest, HeadStripsPutTitlesBenchAndLockAfterTheSlots) {
         const char* expected;
     };
     const Case cases[] = {
-        {"five slots, three members, bench open", 3, 5, true, "team",
-         "full full full open open chenghao subTeam lock"},
-        {"all eight slots: no lock row", 2, 8, false, "team",
-         "full full open open open open open open chenghao"},
-        {"eight slots and the bench", 1, 8, true, "team",
-         "full open open open open open open open chenghao subTeam"},
+        {"five slots, three members, bench open", 3, 5, true, "team", "full full full open open chenghao subTeam lock"},
+        {"all eight slots: no lock row", 2, 8, false, "team", "full full open open open open open open chenghao"},
+        {"eight slots and the bench", 1, 8, true, "team", "full open open open open open open open chenghao subTeam"},
         {"home strip has no titles but the bench", 1, 3, true, "normal", "full open open subTeam lock"},
         {"home strip, bench closed", 3, 3, false, "normal", "full full full lock"},
     };
@@ -98,8 +95,7 @@ TEST_F(CrewListBuildersTest, PickersLeaveOutTheLineUpBenchHiddenAptitudesAndTheF
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {"default: best quality first, low levels first within it", "1111", false, {},
-         {10000002, 10000005, 10000004}},
+        {"default: best quality first, low levels first within it", "1111", false, {}, {10000002, 10000005, 10000004}},
         {"reverse flips the whole order", "1111", false, {false, true}, {10000004, 10000005, 10000002}},
         {"the setting's ascending flips it too", "1111", true, {true}, {10000004, 10000005, 10000002}},
         {"reverse and the setting's ascending cancel", "1111", true, {true, true}, {10000002, 10000005, 10000004}},
@@ -141,8 +137,9 @@ TEST_F(CrewListBuildersTest, SoulsCountWhatIsStillNeededAndSkipUnknownRoles) {
 
 TEST_F(CrewListBuildersTest, WishPickerListsTheBestAptitudeInBagOrder) {
     const auto wish = decoded<RoleBagData>({{"roles", {role(10000002, 5), role(10000001, 3), role(10000004, 9)}}});
-    const auto rows = crew::wishRows(wish.get(), crew::LineUp{{10000001}, {}}, tables(), 10000001,
-                                     [](int roleId) { return roleId == 10000001 ? 0 : 1; }, nullptr, 0);
+    const auto rows = crew::wishRows(
+        wish.get(), crew::LineUp{{10000001}, {}}, tables(), 10000001,
+        [](int roleId) { return roleId == 10000001 ? 0 : 1; }, nullptr, 0);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].role_id, 10000001);
     EXPECT_TRUE(rows[0].selected);

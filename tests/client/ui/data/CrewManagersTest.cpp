@@ -39,9 +39,7 @@ protected:
     std::shared_ptr<TeamRes> twoMembers() {
         return storeTeam({{"team", {{"members", {member(0, 10000001), member(1, 10000002)}}}}});
     }
-    std::shared_ptr<TeamMember> pushedMember() const {
-        return data().get(ClientDataType::TEAM_MEMBER_DATA);
-    }
+    std::shared_ptr<TeamMember> pushedMember() const { return data().get(ClientDataType::TEAM_MEMBER_DATA); }
 };
 
 TEST_F(CrewManagersTest, MemberPushesReplaceOrAppendAndRefusalsEditNothing) {
@@ -109,9 +107,11 @@ TEST_F(CrewManagersTest, SoulPushesRemoveReplaceOrAppend) {
     const Case cases[] = {
         {"count 0 removes a listed soul", {{"id", 11000001}, {"count", 0}}, {{{"id", 11000002}, {"count", 5}}}},
         {"count 0 for an unlisted soul changes nothing", {{"id", 11000009}, {"count", 0}}, before},
-        {"a count replaces", {{"id", 11000002}, {"count", 7}},
+        {"a count replaces",
+         {{"id", 11000002}, {"count", 7}},
          {{{"id", 11000001}, {"count", 3}}, {{"id", 11000002}, {"count", 7}}}},
-        {"a new soul is appended", {{"id", 11000004}, {"count", 1}},
+        {"a new soul is appended",
+         {{"id", 11000004}, {"count", 1}},
          {{{"id", 11000001}, {"count", 3}}, {{"id", 11000002}, {"count", 5}}, {{"id", 11000004}, {"count", 1}}}},
         {"a default record names no soul", Json::object(), before},
     };
@@ -132,7 +132,8 @@ TEST_F(CrewManagersTest, RecruitAndTransferRepliesEditTheBagOnlyWhenTheyNameWhat
     crew().onSoulRecruitRes(decoded<SoulRecruitRes>(Json::object()));
     EXPECT_EQ(ids(storedBagJson()["roles"]), Json({10000001}));
     // Recruited with no souls left: the entry goes, the member joins.
-    crew().onSoulRecruitRes(decoded<SoulRecruitRes>({{"soul_id", 11000002}, {"soul_count", 0}, {"role", role(10000002, 1)}}));
+    crew().onSoulRecruitRes(
+        decoded<SoulRecruitRes>({{"soul_id", 11000002}, {"soul_count", 0}, {"role", role(10000002, 1)}}));
     EXPECT_EQ(ids(storedBagJson()["roles"]), Json({10000001, 10000002}));
     EXPECT_EQ(storedBagJson()["souls"], Json::array());
     ASSERT_NE(crew().lastRecruit(), nullptr);

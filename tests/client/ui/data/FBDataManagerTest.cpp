@@ -36,12 +36,23 @@ using Json = engine::codec::Json;
 Json fbTable() {
     Json missions = Json::array();
     for (int i = 0; i < 3; ++i)
-        missions.push_back({{"missionName", "礁" + std::to_string(i)}, {"missionDesc", "d"}, {"mobid", 9000 + i},
-                            {"bossLevel", i == 2 ? 5 : 0}, {"challenge", 5}, {"adviceLevel", 10 + i}, {"tili", 3}});
+        missions.push_back({{"missionName", "礁" + std::to_string(i)},
+                            {"missionDesc", "d"},
+                            {"mobid", 9000 + i},
+                            {"bossLevel", i == 2 ? 5 : 0},
+                            {"challenge", 5},
+                            {"adviceLevel", 10 + i},
+                            {"tili", 3}});
     Json costs = Json::object();
     for (int n = 1; n <= 10; ++n) costs[std::to_string(n)] = (n - 1) * 5;
-    return Json{{"7", {{"name", "龙骨礁"}, {"desc", "三关连战"}, {"gainDesc", "宝藏"}, {"count", 3},
-                       {"missions", missions}, {"reBaseCost", 20}, {"reTimesCost", costs}}}};
+    return Json{{"7",
+                 {{"name", "龙骨礁"},
+                  {"desc", "三关连战"},
+                  {"gainDesc", "宝藏"},
+                  {"count", 3},
+                  {"missions", missions},
+                  {"reBaseCost", 20},
+                  {"reTimesCost", costs}}}};
 }
 
 class FBDataManagerTest : public ::testing::Test {
@@ -76,11 +87,13 @@ protected:
         std::vector<std::string> out;
         for (const Json& r : fb().getFBSubListData(7)) {
             const int state = r["state"];
-            if (state == FBDataManager::ROW_DESC) out.push_back("desc");
+            if (state == FBDataManager::ROW_DESC)
+                out.push_back("desc");
             else if (state == FBDataManager::ROW_MISSION)
                 out.push_back("m" + std::to_string(r["id"].get<int>()) + ":" + std::to_string(r["star"].get<int>()) +
                               ":" + r["bg"].get<std::string>());
-            else out.push_back(r["flag"].get<std::string>());
+            else
+                out.push_back(r["flag"].get<std::string>());
         }
         return out;
     }

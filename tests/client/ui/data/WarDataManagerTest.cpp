@@ -46,10 +46,17 @@ Json questTable() {
     auto chapter = [](int count, int talkId) {
         Json missions = Json::object();
         for (int i = 0; i < count; ++i)
-            missions[std::to_string(i)] = {{"missionName", "关" + std::to_string(i)}, {"missionDesc", "d"},
-                                           {"adviceLevel", i + 1}, {"bossLevel", i == 1 ? 5 : 0},
-                                           {"challenge", 10}, {"mobid", 100 + i}, {"tili", 2}};
-        return Json{{"name", "第" + std::to_string(talkId) + "章"}, {"desc", "海图"}, {"talkId", talkId}, {"missions", missions}};
+            missions[std::to_string(i)] = {{"missionName", "关" + std::to_string(i)},
+                                           {"missionDesc", "d"},
+                                           {"adviceLevel", i + 1},
+                                           {"bossLevel", i == 1 ? 5 : 0},
+                                           {"challenge", 10},
+                                           {"mobid", 100 + i},
+                                           {"tili", 2}};
+        return Json{{"name", "第" + std::to_string(talkId) + "章"},
+                    {"desc", "海图"},
+                    {"talkId", talkId},
+                    {"missions", missions}};
     };
     table["1"] = chapter(3, 1);
     table["2"] = chapter(10, 2);
@@ -91,7 +98,9 @@ protected:
         std::filesystem::create_directories(dir / "dat");
         write("Quest", questTable());
         write("Etc", titleSheet());
-        write("Role", Json{{"Role", {{"10000003", {{"name", "c"}}}, {"10000001", {{"name", "a"}}}, {"10000002", {{"name", "b"}}}}}});
+        write("Role",
+              Json{{"Role",
+                    {{"10000003", {{"name", "c"}}}, {"10000001", {{"name", "a"}}}, {"10000002", {{"name", "b"}}}}}});
         DatTool::reset();
         DatTool::setFileResolver(
             [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
@@ -118,9 +127,7 @@ protected:
         data().save(ClientDataType::CHAPTER_DATA, d);
         return d;
     }
-    static std::shared_ptr<quest::QuestData> stored() {
-        return data().get(ClientDataType::CHAPTER_DATA);
-    }
+    static std::shared_ptr<quest::QuestData> stored() { return data().get(ClientDataType::CHAPTER_DATA); }
     // The rows as "state:star" texts, "m2:-1" for a locked mission, "meal:1" for an edible meal.
     static std::vector<std::string> shapes(const std::vector<Json>& rows) {
         std::vector<std::string> out;
@@ -152,7 +159,9 @@ TEST_F(WarDataManagerTest, MissionRowsShowTheWonTheNextTheLockedThenTheMealAndTh
     using V = std::vector<std::string>;
     const Case cases[] = {
         {"chapter not reached", 1, {}, V{"m0:0", "m1:-1"}},
-        {"four of ten won", 2, {chapterOf(1, {3, 3, 3}), chapterOf(2, {3, 2, 1, 3})},
+        {"four of ten won",
+         2,
+         {chapterOf(1, {3, 3, 3}), chapterOf(2, {3, 2, 1, 3})},
          V{"m0:3", "m1:2", "m2:1", "m3:3", "m4:0", "m5:-1"}},
         {"all won, not all three stars", 1, {chapterOf(1, {3, 2, 3})}, V{"m0:3", "m1:2", "m2:3", "meal:0", "story"}},
         {"all three stars", 1, {chapterOf(1, {3, 3, 3})}, V{"m0:3", "m1:3", "m2:3", "meal:1", "story"}},
@@ -188,7 +197,8 @@ TEST_F(WarDataManagerTest, TheCurrentChapterAndTheMapRows) {
         int current;
     };
     std::vector<quest::QuestChapter> all;
-    for (int c = 1; c <= 27; ++c) all.push_back(chapterOf(c, std::vector<int>(c == 1 ? 3 : c == 2 ? 10 : c == 3 ? 2 : 1, 1)));
+    for (int c = 1; c <= 27; ++c)
+        all.push_back(chapterOf(c, std::vector<int>(c == 1 ? 3 : c == 2 ? 10 : c == 3 ? 2 : 1, 1)));
     const Case cases[] = {
         {"nothing reached", {}, 1},
         {"newest under way", {chapterOf(1, {3, 3})}, 1},
@@ -366,7 +376,8 @@ TEST_F(WarDataManagerTest, HandbookRowsShowSeenAndOwnedWithOwnedWinning) {
     war().onHistoryData(list);
     auto rows = war().getWarBookData(0);
     ASSERT_TRUE(rows.has_value());
-    EXPECT_EQ(*rows, (std::vector<Json>{{{"id", 10000001}}, {{"id", 10000002}, {"show", 2}}, {{"id", 10000003}, {"show", 1}}}));
+    EXPECT_EQ(*rows, (std::vector<Json>{
+                         {{"id", 10000001}}, {{"id", 10000002}, {"show", 2}}, {{"id", 10000003}, {"show", 1}}}));
     auto seen = std::make_shared<client::net::data::player::HistoryItem>();
     seen->itemid = 10000001;
     seen->from = 0;

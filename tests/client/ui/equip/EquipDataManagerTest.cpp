@@ -56,11 +56,12 @@ protected:
                                  {"22020001", equipRow("皮甲", 4, 15, 3)},
                                  {"22030001", equipRow("项链", 1, 60, 10)},
                                  {"22030002", equipRow("戒指", 3, 90, 14)}});
-        writeTable("Etc", {{"ZhuangBei_strength", {{"1", 100}, {"2", 101}, {"29", 300}, {"30", 301}}},
-                           {"ZhuangBei_jingLian",
-                            {{"jingLianAdd", {{"wuQi", {{"A", 3}, {"B", 2}}}, {"fangJu", {{"A", 2}}}, {"shiPin", {{"A", 6}}}}},
-                             {"jingLianReq", {{"1", {{"A", 100}, {"B", 80}}}, {"10", {{"A", 1000}, {"B", 800}}}}}}},
-                           {"ZhuangBei_fragment", {{"13010001", 30}, {"13010002", 30}}}});
+        writeTable("Etc",
+                   {{"ZhuangBei_strength", {{"1", 100}, {"2", 101}, {"29", 300}, {"30", 301}}},
+                    {"ZhuangBei_jingLian",
+                     {{"jingLianAdd", {{"wuQi", {{"A", 3}, {"B", 2}}}, {"fangJu", {{"A", 2}}}, {"shiPin", {{"A", 6}}}}},
+                      {"jingLianReq", {{"1", {{"A", 100}, {"B", 80}}}, {"10", {{"A", 1000}, {"B", 800}}}}}}},
+                    {"ZhuangBei_fragment", {{"13010001", 30}, {"13010002", 30}}}});
         writeTable("TeShu", {{"25080001", {{"spec", {{"type", "jingtie"}, {"params", {{"value", 10}}}}}}},
                              {"25080002", {{"spec", {{"type", "jingtie"}, {"params", {{"value", 30}}}}}}},
                              {"25080101", {{"spec", {{"type", "sijing"}, {"params", {{"value", 20}}}}}}}});
@@ -75,7 +76,7 @@ TEST_F(EquipDataManagerTest, TypeComesFromTheTenThousandsDigit) {
         int type;
         const char* name;
     } cases[] = {{22010030, 0, "attack"}, {22010001, 0, "attack"}, {22029999, 1, "define"},
-                 {22030001, 2, "hp"},     {22040001, 3, ""},        {22000001, -1, ""}};
+                 {22030001, 2, "hp"},     {22040001, 3, ""},       {22000001, -1, ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(EquipDataManager::getEquipType(c.id), c.type) << c.id;
         EXPECT_EQ(EquipDataManager::getEquipTypeName(c.id), c.name) << c.id;
@@ -103,7 +104,8 @@ TEST_F(EquipDataManagerTest, RefineFactorOnlyForTheTopGrades) {
 
 TEST_F(EquipDataManagerTest, BagRowValueAddsRefineAndRecasts) {
     const Json recasts = Json::array({{{"addValue", 5}}, {{"addValue", 7}}});
-    auto row = EquipDataManager::bagRow(equip("a", 22010004, 15, -1, {{"jingLianLevel", 2}, {"recasts", recasts}}), 1, 0);
+    auto row =
+        EquipDataManager::bagRow(equip("a", 22010004, 15, -1, {{"jingLianLevel", 2}, {"recasts", recasts}}), 1, 0);
     ASSERT_TRUE(row);
     EXPECT_DOUBLE_EQ(row->attr, 100 + 14 * 10 + 1.5 * 2 * 3 + 12);
     // A grade the refine table has no factor for counts nothing, never an unknown number.
@@ -147,8 +149,8 @@ TEST_F(EquipDataManagerTest, AutoPickMarksTenLowGradeWeaponsAndArmour) {
 }
 
 TEST_F(EquipDataManagerTest, ChangeListLeavesOutTheWornPieceAndHiddenGrades) {
-    auto bag = bagOf({equip("a4", 22010001, 5), equip("a3", 22010002, 1, 1), equip("a1", 22010004, 40),
-                      equip("armour", 22020001)});
+    auto bag = bagOf(
+        {equip("a4", 22010001, 5), equip("a3", 22010002, 1, 1), equip("a1", 22010004, 40), equip("armour", 22020001)});
     manager().selectEquip = std::make_shared<EquipRow>();
     manager().selectEquip->uid = "a1";
     auto rows = manager().getEquipSelectListData(bag.get(), 1, 0, true);
@@ -166,7 +168,7 @@ TEST_F(EquipDataManagerTest, ChangeListDirectionsFollowTheSettingAndTheFlip) {
     const struct {
         bool flip, rank, upDown;
         std::vector<std::string> order;
-    } cases[] = {{false, true, true, down}, {false, true, false, up}, {false, false, true, up},
+    } cases[] = {{false, true, true, down}, {false, true, false, up},  {false, false, true, up},
                  {true, true, true, up},    {true, true, false, down}, {true, false, true, down}};
     for (const auto& c : cases) {
         centre().listRankConfig[1].up_down = c.upDown;
@@ -185,9 +187,9 @@ TEST_F(EquipDataManagerTest, SellListPutsLowGradesFirst) {
 TEST_F(EquipDataManagerTest, FragmentRowsCountWhatIsMissing) {
     auto bag = std::make_shared<FragmentBagData>();
     bag->fromObject(Json{{"fragments", Json::array({{{"id", 13010001}, {"count", 30}},
-                                                     {{"id", 13010002}, {"count", 31}},
-                                                     {{"id", 13010003}, {"count", 4}},
-                                                     {{"id", 13010001}, {"count", 12}}})}});
+                                                    {{"id", 13010002}, {"count", 31}},
+                                                    {{"id", 13010003}, {"count", 4}},
+                                                    {{"id", 13010001}, {"count", 12}}})}});
     const auto rows = EquipDataManager::getEquipFragmentList(bag.get(), 2);
     ASSERT_EQ(rows.size(), 4u);
     const int left[] = {0, 0, 0, 18};
@@ -222,9 +224,11 @@ TEST_F(EquipDataManagerTest, ItemUpdatesPatchTheBagAndTheLineUp) {
     auto bag = bagOf({equip("a", 22010001), equip("b", 22010002)});
     cacheBag(bag);
     auto team = std::make_shared<TeamRes>();
-    team->fromObject(Json{{"team", {{"members", Json::array({{{"teamMember", 0}, {"equips", Json::array()}},
-                                                              {{"teamMember", 1},
-                                                               {"equips", Json::array({{{"uid", "old"}, {"memberPos", 0}}})}}})}}}});
+    team->fromObject(
+        Json{{"team",
+              {{"members",
+                Json::array({{{"teamMember", 0}, {"equips", Json::array()}},
+                             {{"teamMember", 1}, {"equips", Json::array({{{"uid", "old"}, {"memberPos", 0}}})}}})}}}});
     centre().save(ClientDataType::TEAM_RES, team);
 
     manager().updateEquipData(equip("b", 22010002, 7, 1));
@@ -256,11 +260,9 @@ TEST_F(EquipDataManagerTest, AutoStrengthStopsAtTheCapTheSilverOrAnotherPiece) {
         const char* replyUid;
         bool goesOn;
     } cases[] = {
-        {10, 100000, 30, "a", false},  // the level cap of 3 x 10
-        {10, 100000, 29, "a", true},
-        {20, 1799, 29, "a", false},  // grade 1 weapon: 300 x 6 = 1800
-        {20, 1800, 29, "a", true},
-        {20, 100000, 29, "other", false},  // the reply names another piece
+        {10, 100000, 30, "a", false},                                    // the level cap of 3 x 10
+        {10, 100000, 29, "a", true},  {20, 1799, 29, "a", false},        // grade 1 weapon: 300 x 6 = 1800
+        {20, 1800, 29, "a", true},    {20, 100000, 29, "other", false},  // the reply names another piece
     };
     for (const auto& c : cases) {
         player(c.playerLevel, c.silver);
@@ -272,10 +274,10 @@ TEST_F(EquipDataManagerTest, AutoStrengthStopsAtTheCapTheSilverOrAnotherPiece) {
 }
 
 TEST_F(EquipDataManagerTest, ViewModelsCopyTheSelection) {
-    manager().selectEquip = std::make_shared<EquipRow>(
-        *EquipDataManager::bagRow(equip("a", 22010004, 12, -1, {{"jingLianLevel", 10}, {"currJingLianValue", 40},
-                                                             {"stones", Json::array({0, 27010003})}}),
-                                  1, 0));
+    manager().selectEquip = std::make_shared<EquipRow>(*EquipDataManager::bagRow(
+        equip("a", 22010004, 12, -1,
+              {{"jingLianLevel", 10}, {"currJingLianValue", 40}, {"stones", Json::array({0, 27010003})}}),
+        1, 0));
     auto refine = manager().getEquipJinglianData();
     EXPECT_EQ(refine->curStage, 10);
     EXPECT_EQ(refine->nextStage, 10);

@@ -81,8 +81,8 @@ TEST_F(EquipUpgradeScreensTest, StrengtheningIsOfferedBelowTheCapWithSilverForTh
         const auto row = choose(c.itemId, c.level);
         auto* window = open<EquipStrengthenWindow>("02010201");
         ASSERT_NE(window, nullptr);
-        const std::string at = std::to_string(c.itemId) + " at " + std::to_string(c.level) + " with " +
-                               std::to_string(c.silver);
+        const std::string at =
+            std::to_string(c.itemId) + " at " + std::to_string(c.level) + " with " + std::to_string(c.silver);
         EXPECT_EQ(window->strengthenButton()->isEnabled(), c.open) << at;
         EXPECT_EQ(window->autoButton()->isEnabled(), c.open) << at;
         EXPECT_EQ(label(window->costLabel()), c.price) << at;
@@ -146,8 +146,8 @@ TEST_F(EquipUpgradeScreensTest, RefineRequirementsWalkTheStagesInOrder) {
     const struct {
         int grade, total, current, stage;
     } walks[] = {
-        {2, 79, 0, 0}, {2, 80, 0, 1}, {2, 239, 0, 1}, {2, 240, 0, 2}, {2, 4400, 0, 10}, {2, 99999, 0, 10},
-        {1, 100, 3, 3}, {3, 5000, 0, 0}, {4, 5000, 2, 2},
+        {2, 79, 0, 0},     {2, 80, 0, 1},  {2, 239, 0, 1},  {2, 240, 0, 2},  {2, 4400, 0, 10},
+        {2, 99999, 0, 10}, {1, 100, 3, 3}, {3, 5000, 0, 0}, {4, 5000, 2, 2},
     };
     for (const auto& w : walks)
         EXPECT_EQ(EquipJingLianWindow::getUpDengJie(w.grade, w.total, w.current), w.stage) << w.grade << "/" << w.total;
@@ -191,8 +191,13 @@ TEST_F(EquipUpgradeScreensTest, RefiningChoosesUnitsByTapAndSendsThemInOneEntryP
     EXPECT_EQ(window->cells()[0]->count(), 4);
     EXPECT_EQ(window->progressText(), "0/80");
     EXPECT_EQ(ui()->nowPageIndex(), "02010204");
-    manager().onReslutJingLIian({{"itemid", 22010030}, {"strength", 3}, {"jingLianLevel", 1}, {"currJingLianValue", 10},
-                                  {"subType", "atk"}, {"orgArr", 47}, {"chgArr", 48}});
+    manager().onReslutJingLIian({{"itemid", 22010030},
+                                 {"strength", 3},
+                                 {"jingLianLevel", 1},
+                                 {"currJingLianValue", 10},
+                                 {"subType", "atk"},
+                                 {"orgArr", 47},
+                                 {"chgArr", 48}});
     waitMs(300);
     auto* result = client::ui::components::KLPopUpManager::getPopUpByClassName<JingLianReslutPopWindow>();
     ASSERT_NE(result, nullptr);
@@ -221,7 +226,8 @@ TEST_F(EquipUpgradeScreensTest, ReforgingOffersTheOpenTiersAndAsksBeforeARedoCle
     // 火枪 is a grade 2 weapon.
     auto tiers = [](std::vector<int> open) {
         Json list = Json::array();
-        for (int o : open) list.push_back({{"add", 12}, {"attr", "BSK"}, {"attrValue", 35}, {"addValue", 9}, {"open", o}});
+        for (int o : open)
+            list.push_back({{"add", 12}, {"attr", "BSK"}, {"attrValue", 35}, {"addValue", 9}, {"open", o}});
         return list;
     };
     const struct {
@@ -250,7 +256,8 @@ TEST_F(EquipUpgradeScreensTest, ReforgingOffersTheOpenTiersAndAsksBeforeARedoCle
         ASSERT_NE(forge, nullptr);
         const std::string at = "case " + std::to_string(n++);
         EXPECT_EQ(forge->chosenTier(), c.chosen) << at;
-        for (int t = 0; t < ChongZhuPage::TIERS; ++t) EXPECT_EQ(forge->tierButton(t)->visible(), c.shown[t]) << at << " tier " << t;
+        for (int t = 0; t < ChongZhuPage::TIERS; ++t)
+            EXPECT_EQ(forge->tierButton(t)->visible(), c.shown[t]) << at << " tier " << t;
         EXPECT_FALSE(forge->forgeButton()->visible());
         EXPECT_EQ(forge->ownedLabel(1)->text(), "5");
         ASSERT_TRUE(tapOn(forge->tierButton(c.forged)));
@@ -275,9 +282,13 @@ TEST_F(EquipUpgradeScreensTest, ReforgeTextsShowTheBaseAttributeAndTheExtraLineW
     EXPECT_EQ(ChongZhuPage::costColumn(2, 1), "aArmor");
     EXPECT_EQ(ChongZhuPage::costColumn(1, 2), "sAccessories");
     EXPECT_EQ(ChongZhuPage::costColumn(3, 0), "Equip");
-    Json equip = {{"itemid", 22010003}, {"uid", "p1"}, {"strength", 5}, {"teamMember", -1},
-                  {"recasts", {{{"add", 12}, {"attr", "BSK"}, {"attrValue", 35}, {"addValue", 9}, {"open", 1}},
-                               {{"add", 7}, {"attr", "null"}, {"attrValue", 0}, {"addValue", 4}, {"open", 1}}}}};
+    Json equip = {{"itemid", 22010003},
+                  {"uid", "p1"},
+                  {"strength", 5},
+                  {"teamMember", -1},
+                  {"recasts",
+                   {{{"add", 12}, {"attr", "BSK"}, {"attrValue", 35}, {"addValue", 9}, {"open", 1}},
+                    {{"add", 7}, {"attr", "null"}, {"attrValue", 0}, {"addValue", 4}, {"open", 1}}}}};
     data().save(ClientDataType::EQUIP_BAG_DATA, record<equip::EquipBagData>({{"equips", Json::array({equip})}}));
     choose(22010003, 5);
     manager().getEquipChongZhuData();
@@ -325,7 +336,8 @@ TEST_F(EquipUpgradeScreensTest, SellingAsksForTheTopGradesAndSendsEveryTickedPie
     sell = open<EquipSellPage>("02010203");
     sell->toggle(1);
     sell->setData(client::ui::kit::From<ClientDataType::EQUIP_BAG_DATA>{},
-                  record<equip::EquipBagData>(Json::parse(R"({"equips": [{"itemid": 22010002, "uid": "x", "strength": 1, "teamMember": -1}]})")));
+                  record<equip::EquipBagData>(Json::parse(
+                      R"({"equips": [{"itemid": 22010002, "uid": "x", "strength": 1, "teamMember": -1}]})")));
     EXPECT_EQ(sell->ticks(), (std::vector<bool>{false}));
 }
 

@@ -27,15 +27,20 @@ class EquipWindowRulesTest : public equiptest::EquipTables {
 protected:
     void SetUp() override {
         EquipTables::SetUp();
-        writeTable("ZhuangBei", {{"22010001", equipRow("弯刀", 1, 100, 10)}, {"22030001", equipRow("项链", 3, 60, 10)}});
+        writeTable("ZhuangBei",
+                   {{"22010001", equipRow("弯刀", 1, 100, 10)}, {"22030001", equipRow("项链", 3, 60, 10)}});
         writeTable("Etc", {{"ZhuangBei_jingLian", {{"jingLianAdd", {{"wuQi", {{"A", 4}, {"B", 2}}}}}}}});
         writeTable("Stone", {{"equip", {{"0", 1}, {"1", 30}, {"2", 60}}}});
     }
 };
 
 TEST_F(EquipWindowRulesTest, InfoPanelShowsTheRefinedValueAndHandsOverTheUnrefinedOne) {
-    const EquipData refined = piece({{"itemid", 22010001}, {"uid", "w1"}, {"strength", 15}, {"jingLianLevel", 2},
-                                     {"shenjia", 300}, {"teamMember", -1}});
+    const EquipData refined = piece({{"itemid", 22010001},
+                                     {"uid", "w1"},
+                                     {"strength", 15},
+                                     {"jingLianLevel", 2},
+                                     {"shenjia", 300},
+                                     {"teamMember", -1}});
     // 100 + 14 x 10 = 240, then 1.5 x 2 x 4 = 12.
     EXPECT_EQ(EquipInfoPanel::shownAttr(refined), 252);
     const auto record = EquipInfoPanel::handOver(refined);

@@ -19,10 +19,11 @@ class GemStoneDataMangerTest : public equiptest::EquipTables {
 protected:
     void SetUp() override {
         EquipTables::SetUp();
-        writeTable("Stone", {{"info", {{"mergeReqNum", 4}}},
-                             {"level", {{"3", 20}, {"1", 0}, {"2", 10}}},
-                             {"equip", {{"0", 0}, {"1", 20}, {"2", 40}}},
-                             {"items", {{"27010003", {{"attrType", "UNTI_BSK"}}}, {"27010005", {{"attrType", "XYZ"}}}}}});
+        writeTable("Stone",
+                   {{"info", {{"mergeReqNum", 4}}},
+                    {"level", {{"3", 20}, {"1", 0}, {"2", 10}}},
+                    {"equip", {{"0", 0}, {"1", 20}, {"2", 40}}},
+                    {"items", {{"27010003", {{"attrType", "UNTI_BSK"}}}, {"27010005", {{"attrType", "XYZ"}}}}}});
     }
     static std::shared_ptr<StoneBagData> bag(const Json& items) {
         auto record = std::make_shared<StoneBagData>();
@@ -64,7 +65,8 @@ TEST_F(GemStoneDataMangerTest, SlotStatesFollowTheStrengthLevel) {
 
 TEST_F(GemStoneDataMangerTest, HighestGemLevelByStrengthLevel) {
     const std::pair<int, int> cases[] = {{15, 2}, {20, 3}, {0, 1}, {9, 1}, {-1, -1}, {99, 3}};
-    for (auto [strength, level] : cases) EXPECT_EQ(GemStoneDataManger::getStoneMaxLevelByQhLevle(strength), level) << strength;
+    for (auto [strength, level] : cases)
+        EXPECT_EQ(GemStoneDataManger::getStoneMaxLevelByQhLevle(strength), level) << strength;
     EXPECT_EQ(GemStoneDataManger::levelRequirement(3), 20);
     EXPECT_EQ(GemStoneDataManger::levelRequirement(9), 0) << "a level the table lacks has no requirement";
     EXPECT_EQ(GemStoneDataManger::mergeReqNum(), 4);
@@ -83,7 +85,7 @@ TEST_F(GemStoneDataMangerTest, AttributeIconsAndCounts) {
     EXPECT_EQ(GemStoneDataManger::getAttrType(27019999), "hp+") << "no row";
     EXPECT_EQ(GemStoneDataManger::getStoneCountByStoneid(27010003), 0) << "no bag cached";
     centre().save(client::game::dataCenter::ClientDataType::BAOSHI_OPEN_RES,
-                           bag(Json::array({{{"itemid", 27010003}, {"quantity", 6}}})));
+                  bag(Json::array({{{"itemid", 27010003}, {"quantity", 6}}})));
     EXPECT_EQ(GemStoneDataManger::getStoneCountByStoneid(27010003), 6);
 }
 

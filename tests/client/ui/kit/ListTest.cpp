@@ -36,13 +36,13 @@ protected:
         const Builder page(*screen, atlas, subscriptions);
         Look open = looks::skinned("up", "up");
         open.skins = atlas;
-        return page.list<Mail>({0, 0, 640, 500}, {.rowHeight = 100},
-                               [&opened, open, tapped](Cell& cell, const Mail& mail) {
-            cell.image("bg", at(10, 10));
-            cell.text(mail.title, {60, 10, 300, 30}, styles::rowTitle());
-            cell.button(open, centreRight(-20), [&opened, id = mail.id] { opened.push_back(id); });
-            if (tapped) cell.onTap([tapped, id = mail.id] { tapped->push_back(id); });
-        });
+        return page.list<Mail>(
+            {0, 0, 640, 500}, {.rowHeight = 100}, [&opened, open, tapped](Cell& cell, const Mail& mail) {
+                cell.image("bg", at(10, 10));
+                cell.text(mail.title, {60, 10, 300, 30}, styles::rowTitle());
+                cell.button(open, centreRight(-20), [&opened, id = mail.id] { opened.push_back(id); });
+                if (tapped) cell.onTap([tapped, id = mail.id] { tapped->push_back(id); });
+            });
     }
     static client::ui::components::KLButton* buttonOf(Cell& cell) {
         for (int i = 0; i < cell.numChildren(); ++i)

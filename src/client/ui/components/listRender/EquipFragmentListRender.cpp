@@ -53,8 +53,7 @@ void EquipFragmentListRender::fill(kit::Cell& cell, const data::EquipFragmentRow
     if (row.leftCount == 0) {
         kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", "hecheng");
         look.downIcon = "hechengdown";
-        cell.button(look, kit::centreRight(-20),
-                    [id = row.id] { merge(id); });
+        cell.button(look, kit::centreRight(-20), [id = row.id] { merge(id); });
     } else {
         kit::TextStyle state = EquipRowParts::line();
         state.hAlign = engine::display::TextField::HAlign::RIGHT;

@@ -39,7 +39,8 @@ void EquipSellElementRender::fill(kit::Cell& cell, const data::EquipRow& row, bo
     cell.text("品质：", {NAME_X, QUALITY_Y, 80, 30}, EquipRowParts::line());
     icons.image("icon_apt_" + std::to_string(row.apt), NAME_X + 80, QUALITY_Y - 4);
     iconLabel(icons, "level", std::to_string(row.level), kit::at(390, 2), 100);
-    iconLabel(icons, row.attrType, std::to_string(static_cast<long long>(row.attr)), kit::at(NAME_X + 140, QUALITY_Y), 110);
+    iconLabel(icons, row.attrType, std::to_string(static_cast<long long>(row.attr)), kit::at(NAME_X + 140, QUALITY_Y),
+              110);
     cell.text("价值：", {NAME_X, WORTH_Y, 80, 30}, EquipRowParts::line());
     iconLabel(icons, "gold", std::to_string(row.price), kit::at(NAME_X + 80, WORTH_Y));
     const bool worn = row.teamMember != -1;

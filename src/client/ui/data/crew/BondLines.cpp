@@ -69,11 +69,11 @@ std::vector<BondLine> BondLine::of(int roleId) {
     if (!row || !row->is_array()) return bonds;
     for (const Json& entry : *row) {
         BondLine bond;
-        bond.text = textOf(entry, "name") + "：" + textOf(entry, "desc") +
-                    TeamDataManager::getCombineString(textOf(entry, "attrType"),
-                                                      entry.is_object() && entry.contains("attrValue")
-                                                          ? EcmaConvert::toNumber(entry["attrValue"])
-                                                          : 0);
+        bond.text =
+            textOf(entry, "name") + "：" + textOf(entry, "desc") +
+            TeamDataManager::getCombineString(
+                textOf(entry, "attrType"),
+                entry.is_object() && entry.contains("attrValue") ? EcmaConvert::toNumber(entry["attrValue"]) : 0);
         bond.type = textOf(entry, "type");
         bond.ids = idsOf(entry);
         bonds.push_back(std::move(bond));

@@ -87,8 +87,8 @@ std::vector<SoulRow> soulRows(const net::data::role::RoleBagData* bag, const Cre
 
 // The best-aptitude members for the soul prayer, in bag order. wishTarget gives the wish table's
 // target of a role (0 none); the role of wishSoulId is marked selected.
-std::vector<WishRow> wishRows(const net::data::role::RoleBagData* bag, const LineUp& lineUp,
-                              const CrewTables& tables, int wishSoulId, const std::function<int(int)>& wishTarget,
-                              const Atlas& atlas, int poolId);
+std::vector<WishRow> wishRows(const net::data::role::RoleBagData* bag, const LineUp& lineUp, const CrewTables& tables,
+                              int wishSoulId, const std::function<int(int)>& wishTarget, const Atlas& atlas,
+                              int poolId);
 
 }  // namespace client::ui::data::crew

@@ -42,11 +42,16 @@ struct Labels {
 
 Labels labelsOf(BagItemRender::Action action) {
     switch (action) {
-        case BagItemRender::Action::OPEN: return {"btn_open_upSkin", "btn_open_downSkin"};
-        case BagItemRender::Action::INHERIT: return {"btn_chuancheng_upSKin", "btn_chuancheng_downSKin"};
-        case BagItemRender::Action::TRAIN: return {"btn_xiulian_upSKin", "btn_xiulian_downSkin"};
-        case BagItemRender::Action::USE: return {"btn_use_upSkin", "btn_use_downSkin"};
-        case BagItemRender::Action::NONE: break;
+        case BagItemRender::Action::OPEN:
+            return {"btn_open_upSkin", "btn_open_downSkin"};
+        case BagItemRender::Action::INHERIT:
+            return {"btn_chuancheng_upSKin", "btn_chuancheng_downSKin"};
+        case BagItemRender::Action::TRAIN:
+            return {"btn_xiulian_upSKin", "btn_xiulian_downSkin"};
+        case BagItemRender::Action::USE:
+            return {"btn_use_upSkin", "btn_use_downSkin"};
+        case BagItemRender::Action::NONE:
+            break;
     }
     return {"", ""};
 }

@@ -189,7 +189,8 @@ void BagPanel::onMain(const ItemData& entry) {
         }
         return;
     }
-    if (ItemType::isItemAChuanChengJuan(id) || ItemType::isItemAXiuLian(id)) return swapTo(data::KLUiType::DISCIPLE_PAGE);
+    if (ItemType::isItemAChuanChengJuan(id) || ItemType::isItemAXiuLian(id))
+        return swapTo(data::KLUiType::DISCIPLE_PAGE);
     if (ItemType::isItemARenameTeam(id)) {
         if (auto* flow = data::PlayerCreateManager::current()) flow->openRandNameWindow(true);
         return;

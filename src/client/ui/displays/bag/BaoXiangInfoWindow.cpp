@@ -75,9 +75,9 @@ void BaoXiangInfoWindow::showRows() {
     const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());
     const kit::Box listBox =
         panel.fill({.top = HEADLINE_TOP + HEADLINE_HEIGHT, .right = SIDE, .bottom = LIST_BOTTOM, .left = SIDE});
-    auto& list = panel.list<SimpleItemData>(
-        listBox, {.rowHeight = LiBaoItemRanderer::HEIGHT + LINE, .gap = GAP},
-        [](kit::Cell& cell, const SimpleItemData& entry) { itemRenderer(cell, entry); });
+    auto& list =
+        panel.list<SimpleItemData>(listBox, {.rowHeight = LiBaoItemRanderer::HEIGHT + LINE, .gap = GAP},
+                                   [](kit::Cell& cell, const SimpleItemData& entry) { itemRenderer(cell, entry); });
     if (_data) list.setRows(_data->items.value());
     _list = &list;
 }

@@ -100,9 +100,9 @@ void ItemInfoWindow::buildContent() {
     body.size = float(FontSize::LITTLE_SMALL());
     body.color = caption.color;
     body.markup = false;
-    _desc = &desc.text(ItemNames::infoDesc(id),
-                       desc.fill({.top = PADDING + CAPTION_HEIGHT, .right = PADDING, .bottom = PADDING, .left = PADDING}),
-                       body);
+    _desc = &desc.text(
+        ItemNames::infoDesc(id),
+        desc.fill({.top = PADDING + CAPTION_HEIGHT, .right = PADDING, .bottom = PADDING, .left = PADDING}), body);
 }
 
 void ItemInfoWindow::onAction() {

@@ -51,7 +51,8 @@ void LiBaoInfoWindow::configUI() {
     const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());
     kit::TextStyle bold = kit::styles::windowBold();
     bold.wordWrap = false;
-    _headline = &panel.text(headlineOf(_winType), {SIDE, HEADLINE_TOP, panel.width() - 2 * SIDE, HEADLINE_HEIGHT}, bold);
+    _headline =
+        &panel.text(headlineOf(_winType), {SIDE, HEADLINE_TOP, panel.width() - 2 * SIDE, HEADLINE_HEIGHT}, bold);
     const kit::Box listBox =
         panel.fill({.top = HEADLINE_TOP + HEADLINE_HEIGHT, .right = SIDE, .bottom = LIST_BOTTOM, .left = SIDE});
     const float column = listBox.width / 2;

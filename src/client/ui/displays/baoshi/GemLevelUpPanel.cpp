@@ -25,7 +25,8 @@ GemLevelUpPanel::GemLevelUpPanel(kit::Builder::Atlas pageAtlas, float contentW, 
     sort.downIcon = "btn_paixu_clicked";
     _sort = &panel.button(sort, kit::topCentre(10), [this] { this->sort(); });
     const kit::Box box = panel.fill({.top = 90, .right = 25, .bottom = 20, .left = 25});
-    panel.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1}, {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
+    panel.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},
+               {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
     _list = &panel.list<StoneRow>(box, {.rowHeight = 112, .gap = 2},
                                   [](kit::Cell& cell, const StoneRow& row) { GemstoneLevelUpRender::fill(cell, row); });
     if (auto* client = game::GameClient::inst().client()) client->modEquip().requestOpenStoneBag();

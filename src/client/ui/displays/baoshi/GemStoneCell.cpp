@@ -17,8 +17,8 @@ namespace {
 constexpr int PICTURE_FLOOR = 27010000;
 
 const std::map<std::string, std::string, std::less<>> FRAMES = {
-    {"HP", "stone_hongse"},   {"BSK", "stone_hongse"},    {"ATK", "stone_zise"},   {"UNTI_BSK", "stone_zise"},
-    {"DEF", "stone_huangse"}, {"REDUCE", "stone_huangse"}, {"MP", "stone_lanse"},  {"AVD", "stone_lanse"},
+    {"HP", "stone_hongse"},   {"BSK", "stone_hongse"},     {"ATK", "stone_zise"}, {"UNTI_BSK", "stone_zise"},
+    {"DEF", "stone_huangse"}, {"REDUCE", "stone_huangse"}, {"MP", "stone_lanse"}, {"AVD", "stone_lanse"},
     {"HIT", "stone_lvse"},    {"REFLECT", "stone_lvse"},
 };
 

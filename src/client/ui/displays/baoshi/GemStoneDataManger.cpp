@@ -23,9 +23,8 @@ using Json = engine::codec::Json;
 
 // The icon of each gem attribute code.
 const std::map<std::string, std::string, std::less<>> ATTR_ICONS = {
-    {"HP", "hp+"},          {"ATK", "attack+"},        {"DEF", "define+"}, {"MP", "mp+"},
-    {"BSK", "baoji"},       {"UNTI_BSK", "fangbao"},   {"AVD", "shanbi"},  {"HIT", "mingzhong"},
-    {"REDUCE", "gedang"},   {"REFLECT", "pozhao"},
+    {"HP", "hp+"},           {"ATK", "attack+"}, {"DEF", "define+"},   {"MP", "mp+"},        {"BSK", "baoji"},
+    {"UNTI_BSK", "fangbao"}, {"AVD", "shanbi"},  {"HIT", "mingzhong"}, {"REDUCE", "gedang"}, {"REFLECT", "pozhao"},
 };
 
 // A number member of a sheet; none when the sheet or the member is missing.
@@ -45,12 +44,13 @@ GemStoneDataManger::~GemStoneDataManger() = default;
 int GemStoneDataManger::levelOf(int gemId) { return gemId < 0 ? -(-gemId % 100) : gemId % 100; }
 
 std::vector<StoneRow> GemStoneDataManger::getStoneInfo(const net::data::equip::StoneBagData* bag, int poolId,
-                                                      bool byLevel) {
+                                                       bool byLevel) {
     std::vector<StoneRow> rows;
     if (!bag) return rows;
     for (const auto& item : bag->items)
         rows.push_back(StoneRow{poolId, item.itemid, item.quantity, levelOf(item.itemid)});
-    if (byLevel) std::stable_sort(rows.begin(), rows.end(), [](const StoneRow& a, const StoneRow& b) { return a.lv > b.lv; });
+    if (byLevel)
+        std::stable_sort(rows.begin(), rows.end(), [](const StoneRow& a, const StoneRow& b) { return a.lv > b.lv; });
     return rows;
 }
 
@@ -114,7 +114,9 @@ int GemStoneDataManger::slotOpenLevel(int slot) {
     return sheetNumber("equip", std::to_string(slot)).value_or(0);
 }
 
-int GemStoneDataManger::levelRequirement(int gemLevel) { return sheetNumber("level", std::to_string(gemLevel)).value_or(0); }
+int GemStoneDataManger::levelRequirement(int gemLevel) {
+    return sheetNumber("level", std::to_string(gemLevel)).value_or(0);
+}
 
 std::optional<StoneInfo> GemStoneDataManger::stoneInfo(int gemId) {
     const auto items = DatTool::getDatObj("Stone", "items");

@@ -38,7 +38,8 @@ public:
     // A gem's level: the last two decimal digits of its id.
     static int levelOf(int gemId);
     // One row per gem of the bag, in bag order; byLevel puts the highest level first.
-    static std::vector<StoneRow> getStoneInfo(const net::data::equip::StoneBagData* bag, int poolId, bool byLevel = false);
+    static std::vector<StoneRow> getStoneInfo(const net::data::equip::StoneBagData* bag, int poolId,
+                                              bool byLevel = false);
     // One row per slot of the piece: open, locked by its strengthening level, or its gem.
     static std::vector<StoneSlotRow> getbaoshiStats(const EquipXiangQianData* model, int poolId);
     // The highest gem level whose requirement the strengthening level meets; -1 for none.

@@ -38,8 +38,8 @@ void requestStoneBag() {
 }
 
 float boardHeight() {
-    const int board = utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight
-                                                             : utils::Constants::StageHeight;
+    const int board =
+        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
     return Builder::toDesign(static_cast<float>(board));
 }
 
@@ -95,15 +95,18 @@ void GemstonePage::onTabChange(int tab) {
     _panel = &page.add(std::move(panel), box.x, box.y);
 }
 
-void GemstonePage::setData(kit::From<Keys::BAOSHI_OPEN_RES>, const std::shared_ptr<net::data::equip::StoneBagData>& bag) {
+void GemstonePage::setData(kit::From<Keys::BAOSHI_OPEN_RES>,
+                           const std::shared_ptr<net::data::equip::StoneBagData>& bag) {
     if (GemLevelUpPanel* panel = levelUpPanel()) panel->showList(*bag);
 }
 
-void GemstonePage::setData(kit::From<Keys::BAOSHI_XIANGQIAN_RES>, const std::shared_ptr<net::data::equip::EquipData>& equip) {
+void GemstonePage::setData(kit::From<Keys::BAOSHI_XIANGQIAN_RES>,
+                           const std::shared_ptr<net::data::equip::EquipData>& equip) {
     onGemChange(*equip);
 }
 
-void GemstonePage::setData(kit::From<Keys::BAOSHI_CHAIQU_RES>, const std::shared_ptr<net::data::equip::EquipData>& equip) {
+void GemstonePage::setData(kit::From<Keys::BAOSHI_CHAIQU_RES>,
+                           const std::shared_ptr<net::data::equip::EquipData>& equip) {
     onGemChange(*equip);
 }
 

@@ -45,8 +45,10 @@ public:
     ~GemstonePage() override;
 
     void setData(kit::From<Keys::BAOSHI_OPEN_RES>, const std::shared_ptr<net::data::equip::StoneBagData>& bag) override;
-    void setData(kit::From<Keys::BAOSHI_XIANGQIAN_RES>, const std::shared_ptr<net::data::equip::EquipData>& equip) override;
-    void setData(kit::From<Keys::BAOSHI_CHAIQU_RES>, const std::shared_ptr<net::data::equip::EquipData>& equip) override;
+    void setData(kit::From<Keys::BAOSHI_XIANGQIAN_RES>,
+                 const std::shared_ptr<net::data::equip::EquipData>& equip) override;
+    void setData(kit::From<Keys::BAOSHI_CHAIQU_RES>,
+                 const std::shared_ptr<net::data::equip::EquipData>& equip) override;
 
     void selectTab(int tab);
     void back();

@@ -46,27 +46,27 @@ void GemstoneSelectPopWindow::initialize() {
 void GemstoneSelectPopWindow::configUI() {
     setTitle(TITLE);
     const Builder window(*this, _atlas, _subscriptions, {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
-    auto& list = window.list<StoneRow>({35, 80, window.width() - 70, window.height() - 200}, {.rowHeight = 112, .gap = 2},
-                                       [this](kit::Cell& cell, const StoneRow& row) {
-                                           components::listRender::EquipRowParts::background(cell);
-                                           const auto info = GemStoneDataManger::stoneInfo(row.itemid);
-                                           if (!info) return;
-                                           const auto* owner = dynamic_cast<const kit::ListBase*>(cell.owner());
-                                           cell.add(std::make_unique<GemStoneCell>(row.itemid, owner ? owner->poolId() : -1, false),
-                                                    kit::centreLeft(10));
-                                           kit::TextStyle name = kit::styles::rowTitle();
-                                           name.markup = false;
-                                           cell.text(info->name, {115, 8, 300, 30}, name);
-                                           const Builder icons = cell.build().withAtlas(GameUI::atlas_icon());
-                                           iconLabel(icons, "level", std::to_string(row.lv), kit::at(115, 42), 100);
-                                           iconLabel(icons, GemStoneDataManger::getAttrType(row.itemid),
-                                                     std::to_string(info->attrValue), kit::at(225, 42));
-                                           cell.text("数量：" + std::to_string(row.quantity), {115, 76, 200, 28},
-                                                     components::listRender::EquipRowParts::line());
-                                           components::listRender::EquipRowParts::mark(cell, cell.row() == _selected,
-                                                                                       kit::centreRight(-30));
-                                           cell.onTap([this, index = cell.row()] { toggle(index); });
-                                       });
+    auto& list = window.list<StoneRow>(
+        {35, 80, window.width() - 70, window.height() - 200}, {.rowHeight = 112, .gap = 2},
+        [this](kit::Cell& cell, const StoneRow& row) {
+            components::listRender::EquipRowParts::background(cell);
+            const auto info = GemStoneDataManger::stoneInfo(row.itemid);
+            if (!info) return;
+            const auto* owner = dynamic_cast<const kit::ListBase*>(cell.owner());
+            cell.add(std::make_unique<GemStoneCell>(row.itemid, owner ? owner->poolId() : -1, false),
+                     kit::centreLeft(10));
+            kit::TextStyle name = kit::styles::rowTitle();
+            name.markup = false;
+            cell.text(info->name, {115, 8, 300, 30}, name);
+            const Builder icons = cell.build().withAtlas(GameUI::atlas_icon());
+            iconLabel(icons, "level", std::to_string(row.lv), kit::at(115, 42), 100);
+            iconLabel(icons, GemStoneDataManger::getAttrType(row.itemid), std::to_string(info->attrValue),
+                      kit::at(225, 42));
+            cell.text("数量：" + std::to_string(row.quantity), {115, 76, 200, 28},
+                      components::listRender::EquipRowParts::line());
+            components::listRender::EquipRowParts::mark(cell, cell.row() == _selected, kit::centreRight(-30));
+            cell.onTap([this, index = cell.row()] { toggle(index); });
+        });
     const auto bag = croe::GameHandle::getInstance().data().get(game::dataCenter::ClientDataType::BAOSHI_OPEN_RES);
     list.setRows(GemStoneDataManger::getStoneInfo(bag.get(), list.poolId()));
     _list = &list;

@@ -111,10 +111,9 @@ void GemstoneXiangQianPanel::buildList() {
         scrolled = old->verticalScrollPosition();
         old->removeFromParent(true);
     }
-    auto& list = panel.list<StoneSlotRow>(_listBox, {.rowHeight = 112, .gap = 4},
-                                          [](kit::Cell& cell, const StoneSlotRow& row) {
-                                              GemstoneXiangQianRender::fill(cell, row);
-                                          });
+    auto& list = panel.list<StoneSlotRow>(
+        _listBox, {.rowHeight = 112, .gap = 4},
+        [](kit::Cell& cell, const StoneSlotRow& row) { GemstoneXiangQianRender::fill(cell, row); });
     list.setRows(GemStoneDataManger::getbaoshiStats(model(), list.poolId()));
     list.validate();
     list.setVerticalScrollPosition(std::min(scrolled, list.maxVerticalScrollPosition()));

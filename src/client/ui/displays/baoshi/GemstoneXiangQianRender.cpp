@@ -48,9 +48,11 @@ void GemstoneXiangQianRender::fill(kit::Cell& cell, const StoneSlotRow& row) {
         const int most = GemStoneDataManger::getStoneMaxLevelByQhLevle(row.qianhuaLevel);
         cell.text(std::string(FREE_LINE) + "\n最高可镶嵌" + std::to_string(most) + "级宝石", {115, 25, 300, 70},
                   components::listRender::EquipRowParts::line());
-        cell.button(redButton("btn_qianru"), kit::centreRight(-20), [level = row.qianhuaLevel, uid = row.uid, index = row.index] {
-            components::KLPopUpManager::addPopUp(std::make_unique<GemstoneSelectPopWindow>(level, uid, index), true);
-        });
+        cell.button(redButton("btn_qianru"), kit::centreRight(-20),
+                    [level = row.qianhuaLevel, uid = row.uid, index = row.index] {
+                        components::KLPopUpManager::addPopUp(
+                            std::make_unique<GemstoneSelectPopWindow>(level, uid, index), true);
+                    });
     } else if (row.itemid == StoneSlotRow::LOCKED) {
         cell.text("装备强化达到" + std::to_string(GemStoneDataManger::slotOpenLevel(row.index)) + "级开启",
                   {115, 40, 400, 30}, components::listRender::EquipRowParts::line());

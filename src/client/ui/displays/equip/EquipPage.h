@@ -63,7 +63,8 @@ public:
     void setData(kit::From<Keys::EQUIP_BAG_DATA>, const std::shared_ptr<net::data::equip::EquipBagData>& bag) override;
     void setData(kit::From<Keys::EQUIP_FRAGMENT_BAG_DATA>,
                  const std::shared_ptr<net::data::equip::FragmentBagData>& bag) override;
-    void setData(kit::From<Keys::EQUIP_FENJIE_RES>, const std::shared_ptr<net::data::equip::EquipSmeltRes>& res) override;
+    void setData(kit::From<Keys::EQUIP_FENJIE_RES>,
+                 const std::shared_ptr<net::data::equip::EquipSmeltRes>& res) override;
     void createFromCache() override;
     void dispose() override;
 

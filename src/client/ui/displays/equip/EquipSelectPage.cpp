@@ -44,8 +44,8 @@ game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().
 EquipDataManager& manager() { return *centre().equipData; }
 
 float boardHeight() {
-    const int board = utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight
-                                                             : utils::Constants::StageHeight;
+    const int board =
+        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
     return Builder::toDesign(static_cast<float>(board));
 }
 
@@ -67,21 +67,25 @@ void EquipSelectPage::initialize() {
 void EquipSelectPage::initUI() {
     UIWindow::initUI();
     const float top = title::TitleInfoUI::HEIGHT;
-    const Builder page(*this, getAtlas(ATLAS), _subscriptions, {0, top, Builder::stageSize().width, boardHeight() - top});
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions,
+                       {0, top, Builder::stageSize().width, boardHeight() - top});
     page.image("txt_changeequip", 20, 15);
     const Builder icons = page.withAtlas(GameUI::atlas_icon3());
     auto button = [&](const char* up, float x, float y, std::function<void()> handler) {
         engine::ui::Button& made = icons.button(up, x, y, std::move(handler));
-        if (auto down = common::KLUtil::getImage(std::string(up) + "_down", GameUI::atlas_icon3())) made.setDownSkin(std::move(down));
+        if (auto down = common::KLUtil::getImage(std::string(up) + "_down", GameUI::atlas_icon3()))
+            made.setDownSkin(std::move(down));
         return &made;
     };
     _ok = button("btn_ok", page.width() - icons.regionSize("btn_ok").width - 20, 10, [this] { onOk(); });
     _sort = button("btn_sort", 20, 80, [this] { onSort(); });
     _filter = button("btn_filter", 40 + icons.regionSize("btn_sort").width, 80, [this] { onFilter(); });
     const kit::Box box = page.fill({.top = LIST_TOP, .right = 30, .bottom = 20, .left = 30});
-    page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1}, {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
-    _list = &page.list<data::EquipRow>(box, {.rowHeight = components::listRender::EquipRowParts::ROW_HEIGHT,
-                                             .gap = components::listRender::EquipRowParts::ROW_GAP},
+    page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},
+              {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
+    _list = &page.list<data::EquipRow>(box,
+                                       {.rowHeight = components::listRender::EquipRowParts::ROW_HEIGHT,
+                                        .gap = components::listRender::EquipRowParts::ROW_GAP},
                                        [this](kit::Cell& cell, const data::EquipRow& row) { fillRow(cell, row); });
     if (auto stored = centre().get(Keys::EQUIP_BAG_DATA))
         setData(kit::From<Keys::EQUIP_BAG_DATA>{}, stored);
@@ -90,7 +94,8 @@ void EquipSelectPage::initUI() {
     showGuideView();
 }
 
-void EquipSelectPage::setData(kit::From<Keys::EQUIP_BAG_DATA>, const std::shared_ptr<net::data::equip::EquipBagData>& bag) {
+void EquipSelectPage::setData(kit::From<Keys::EQUIP_BAG_DATA>,
+                              const std::shared_ptr<net::data::equip::EquipBagData>& bag) {
     _data = bag;
     if (inStage()) fill();
 }
@@ -123,7 +128,8 @@ void EquipSelectPage::fillRow(kit::Cell& cell, const data::EquipRow& row) {
     cell.text("价值：", {115, 76, 80, 28}, parts::line());
     iconLabel(shared, "gold", std::to_string(row.price), kit::at(190, 74));
     if (row.jingLianLevel >= 1 && row.jingLianLevel <= 10)
-        cell.build().withAtlas(GameUI::atlas_equip_jinglian())
+        cell.build()
+            .withAtlas(GameUI::atlas_equip_jinglian())
             .image("dengjie_" + std::to_string(row.jingLianLevel), 320, 70, Builder::px(0.8f));
     if (!row.teamMemberName.empty()) {
         kit::TextStyle holder = parts::line();
@@ -165,7 +171,8 @@ void EquipSelectPage::offerRowGuide(kit::Cell& cell, engine::display::Image& rad
     // The row is laid out on the next frame.
     stage->juggler().delayCall(
         cell,
-        [this, cellRef = engine::core::NodeRef<kit::Cell>(&cell), radioRef = engine::core::NodeRef<engine::display::Image>(&radio)] {
+        [this, cellRef = engine::core::NodeRef<kit::Cell>(&cell),
+         radioRef = engine::core::NodeRef<engine::display::Image>(&radio)] {
             guide::GuideManager& guide = guide::GuideManager::getInstance();
             kit::Cell* shown = cellRef.get();
             engine::display::Image* box = radioRef.get();
@@ -178,7 +185,8 @@ void EquipSelectPage::offerRowGuide(kit::Cell& cell, engine::display::Image& rad
                     if (!page) return;
                     page->toggle(0);
                     if (engine::display::Stage* s = UiStage::get())
-                        s->juggler().delayCall(*page, [page] { page->showGuideView(); }, 0.2);
+                        s->juggler().delayCall(
+                            *page, [page] { page->showGuideView(); }, 0.2);
                 },
                 1, guide::GameGuide::DOWN, 0, Builder::px(100));
         },
@@ -190,16 +198,17 @@ void EquipSelectPage::showGuideView() {
     engine::ui::Button* ok = _ok.get();
     if (!ok || !guide.isNeedGuide(GUIDE_OK_STEP)) return;
     const engine::display::Point centre = centreOf(*ok);
-    guide.showGuide(GUIDE_OK_STEP, GUIDE_OK_TEXT, centre.x, centre.y,
-                    [self = engine::core::NodeRef<EquipSelectPage>(this)] {
-                        EquipSelectPage* page = self.get();
-                        if (!page) return;
-                        const auto* list = page->list();
-                        if (list && page->selected() >= 0 && page->selected() < static_cast<int>(list->size()))
-                            manager().requestChangeEquip(0, 0, list->rows()[static_cast<std::size_t>(page->selected())].uid);
-                        if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::INDEX_PAGE);
-                    },
-                    1, guide::GameGuide::DOWN);
+    guide.showGuide(
+        GUIDE_OK_STEP, GUIDE_OK_TEXT, centre.x, centre.y,
+        [self = engine::core::NodeRef<EquipSelectPage>(this)] {
+            EquipSelectPage* page = self.get();
+            if (!page) return;
+            const auto* list = page->list();
+            if (list && page->selected() >= 0 && page->selected() < static_cast<int>(list->size()))
+                manager().requestChangeEquip(0, 0, list->rows()[static_cast<std::size_t>(page->selected())].uid);
+            if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::INDEX_PAGE);
+        },
+        1, guide::GameGuide::DOWN);
 }
 
 void EquipSelectPage::dispose() {

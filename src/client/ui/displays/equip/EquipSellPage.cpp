@@ -49,7 +49,8 @@ void EquipSellPage::initUI() {
     const Builder page(*this, atlas, _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
     const auto board = kit::titledBoard(page, TITLE);
     const Builder& content = board.content;
-    engine::ui::Button& ok = page.button("btn_ok", page.width() - page.regionSize("btn_ok").width - 20, 10, [this] { onOk(); });
+    engine::ui::Button& ok =
+        page.button("btn_ok", page.width() - page.regionSize("btn_ok").width - 20, 10, [this] { onOk(); });
     if (auto down = common::KLUtil::getImage("btn_ok1", atlas)) ok.setDownSkin(std::move(down));
     _ok = &ok;
     content.nine(atlas, "tiaowen", {20, 20, 1, 1}, {20, DIVIDER_Y, content.width() - 40, 8});
@@ -71,7 +72,8 @@ void EquipSellPage::initUI() {
         manager().requestOpenBag();
 }
 
-void EquipSellPage::setData(kit::From<Keys::EQUIP_BAG_DATA>, const std::shared_ptr<net::data::equip::EquipBagData>& bag) {
+void EquipSellPage::setData(kit::From<Keys::EQUIP_BAG_DATA>,
+                            const std::shared_ptr<net::data::equip::EquipBagData>& bag) {
     _bag = bag;
     // A bag without equipment leaves the rows as they are.
     if (_built && inStage() && !bag->equips.empty()) build();
@@ -103,10 +105,10 @@ void EquipSellPage::onOk() {
         for (std::size_t i = 0; i < _ticks.size() && i < list->size(); ++i)
             if (_ticks[i] && list->rows()[i].apt <= 2) {
                 // A piece of the two highest grades asks first; nothing goes yet.
-                croe::GameHandle::getInstance().addPopNoticeWindow(
-                    CONFIRM_TITLE, CONFIRM_TEXT, [self = engine::core::NodeRef<EquipSellPage>(this)] {
-                        if (auto* page = self.get()) page->confirmSale();
-                    });
+                croe::GameHandle::getInstance().addPopNoticeWindow(CONFIRM_TITLE, CONFIRM_TEXT,
+                                                                   [self = engine::core::NodeRef<EquipSellPage>(this)] {
+                                                                       if (auto* page = self.get()) page->confirmSale();
+                                                                   });
                 return;
             }
     sellAndLeave(tickedUids());

@@ -38,8 +38,10 @@ void TeamRoleAddExpResultPopWindow::configUI() {
     const auto bag = croe::GameHandle::getInstance().data().get(game::dataCenter::ClientDataType::ROLE_BAG_DATA);
     const auto* role = data::RoleDataManger::getRoleInBag(_res.roleId, bag.get());
     net::data::role::RoleData record;
-    if (role) record = *role;
-    else record.role_id = _res.roleId;
+    if (role)
+        record = *role;
+    else
+        record.role_id = _res.roleId;
 
     const Builder card = window.within(CARD);
     card.skin({.atlas = getAtlas(ATLAS), .region = "fm_ui_team_bg"}, card.fill());
@@ -58,7 +60,8 @@ void TeamRoleAddExpResultPopWindow::configUI() {
     const int values[] = {total.hp, total.atk, total.def, total.mp};
     for (int i = 0; i < 4; ++i)
         label(card, icons[i], std::to_string(values[i]),
-              kit::at(20 + 160.f * static_cast<float>(i % 2), CARD.height - 90 + 40.f * static_cast<float>(i / 2)), ON_CARD);
+              kit::at(20 + 160.f * static_cast<float>(i % 2), CARD.height - 90 + 40.f * static_cast<float>(i / 2)),
+              ON_CARD);
     const Builder side = window.within({CARD.width + 10, 200, window.width() - CARD.width - 10, 200});
     label(side, "exp", "+" + std::to_string(_res.expAdd), kit::at(0, 0), ON_FRAME);
     label(side, "level", std::to_string(_res.curLevel), kit::at(0, 50), ON_FRAME);

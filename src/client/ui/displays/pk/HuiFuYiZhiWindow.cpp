@@ -30,7 +30,8 @@ game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstanc
 }  // namespace
 
 HuiFuYiZhiWindow::HuiFuYiZhiWindow(net::data::arena::BuyYiZhiRes state)
-    : components::KLPopupWindow(true), _state(std::move(state)),
+    : components::KLPopupWindow(true),
+      _state(std::move(state)),
       _pool(common::image::ResTexturePool::getInstance().addOnePool()) {
     addAtlas(ATLAS);
     setDesignHeight(HEIGHT);
@@ -60,8 +61,9 @@ void HuiFuYiZhiWindow::configUI() {
     large.size = static_cast<float>(FontSize::H2());
     meal.text("补精力", {110, 30, 200, 44}, large);
     const int vip = dataCenter().player ? dataCenter().player->vip : 0;
-    _count = &panel.text("已喝<font color='#FF0000'>" + std::to_string(_state.used) + "</font>份（最多<font color='#FF0000'>" +
-                             std::to_string(_state.total) + "</font>份）" + vipHint(vip),
+    _count = &panel.text("已喝<font color='#FF0000'>" + std::to_string(_state.used) +
+                             "</font>份（最多<font color='#FF0000'>" + std::to_string(_state.total) + "</font>份）" +
+                             vipHint(vip),
                          {cook.width + 30, 390, panel.width() - cook.width - 50, 90}, kit::styles::windowBody());
     auto price = panel.row(kit::at(cook.width + 30, 490), 5);
     price.text("价格:", {70, 40}, kit::styles::windowBold());

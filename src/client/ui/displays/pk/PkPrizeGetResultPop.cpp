@@ -41,7 +41,8 @@ kit::TextStyle plain(kit::TextStyle style) {
 }  // namespace
 
 PkPrizeGetResultPop::PkPrizeGetResultPop(net::data::arena::ArenaPrize prize)
-    : components::KLPopupWindow(true), _prize(std::move(prize)),
+    : components::KLPopupWindow(true),
+      _prize(std::move(prize)),
       _pool(common::image::ResTexturePool::getInstance().addOnePool()) {
     setDesignHeight(HEIGHT);
 }

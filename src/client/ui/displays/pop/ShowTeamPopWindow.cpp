@@ -26,7 +26,8 @@ data::TeamDataManager* lineUp() { return croe::GameHandle::getInstance().data().
 }  // namespace
 
 ShowTeamPopWindow::ShowTeamPopWindow(net::data::team::TeamData team)
-    : components::KLPopupWindow(true), _data(std::move(team)),
+    : components::KLPopupWindow(true),
+      _data(std::move(team)),
       _pool(common::image::ResTexturePool::getInstance().addOnePool([this] {
           if (auto* heads = _headList.get()) heads->flatten();
           if (auto* pages = _listLayer.get()) pages->childrenFlatten();

@@ -8,7 +8,6 @@
 #include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
 
-
 namespace client::ui::displays::pop {
 
 // Out of stamina: the cook offers one meal of 8 stamina for gold, within the day's meals

@@ -31,7 +31,8 @@ kit::TextStyle plain(kit::TextStyle style) {
 }  // namespace
 
 YuanPopWindow::YuanPopWindow(data::crew::TileEntry entry)
-    : components::KLPopupWindow(true), _data(std::move(entry)),
+    : components::KLPopupWindow(true),
+      _data(std::move(entry)),
       _pool(common::image::ResTexturePool::getInstance().addOnePool([this] {
           if (auto* head = _head.get()) head->flatten();
       })) {
@@ -54,7 +55,8 @@ void YuanPopWindow::configUI() {
     setTitle(name + "的義");
     const Builder window(*this, GameUI::atlas_icon(), _subscriptions, contentBox());
     _head = &window.put(std::make_unique<components::RoleHeadCell>(_data.role_id, _pool.id()), kit::at(10, HEAD_TOP));
-    _talkTxt = &window.text("", {130, HEAD_TOP, window.width() - 140, LIST_TOP - HEAD_TOP - 6}, plain(kit::styles::windowBody()));
+    _talkTxt = &window.text("", {130, HEAD_TOP, window.width() - 140, LIST_TOP - HEAD_TOP - 6},
+                            plain(kit::styles::windowBody()));
 
     const kit::Box area = window.fill({.top = LIST_TOP, .bottom = 120});
     auto& scroll = window.add(std::make_unique<engine::ui::ScrollContainer>(), kit::at(area.x, area.y));
@@ -69,7 +71,8 @@ void YuanPopWindow::configUI() {
         lines.text(bond.text, {area.width - 20, BOND_LINE}, plain(kit::styles::windowBody()));
         _bondTexts.push_back(bond.text);
     }
-    const engine::codec::Json combines = _data.content ? engine::codec::Json(_data.content->combines.value()) : engine::codec::Json();
+    const engine::codec::Json combines =
+        _data.content ? engine::codec::Json(_data.content->combines.value()) : engine::codec::Json();
     _talkTxt->setText(data::crew::BondLine::speech(bonds, combines));
 
     kit::Look close = kit::looks::redBig("text_close");

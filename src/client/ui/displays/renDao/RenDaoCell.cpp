@@ -18,7 +18,8 @@ using kit::Builder;
 using net::data::EcmaConvert;
 
 // The table's attribute names and the icon keys of the bonus labels.
-constexpr std::pair<const char*, const char*> KEYS[] = {{"ATK", "attack"}, {"DEF", "define"}, {"HP", "hp"}, {"MP", "mp"}};
+constexpr std::pair<const char*, const char*> KEYS[] = {
+    {"ATK", "attack"}, {"DEF", "define"}, {"HP", "hp"}, {"MP", "mp"}};
 
 std::shared_ptr<const Json> rowOf(long long itemId) {
     const auto items = common::dat::DatTool::getDatObj(common::dat::DatType::Spirit, "items");

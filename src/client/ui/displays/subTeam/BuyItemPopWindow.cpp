@@ -43,7 +43,9 @@ kit::TextStyle plain(kit::TextStyle style) {
 }  // namespace
 
 BuyItemPopWindow::BuyItemPopWindow(Json data, int needed)
-    : components::KLPopupWindow(true), _data(std::move(data)), _needed(needed),
+    : components::KLPopupWindow(true),
+      _data(std::move(data)),
+      _needed(needed),
       _pool(common::image::ResTexturePool::getInstance().addOnePool()) {
     addAtlas(ATLAS);
     setDesignHeight(HEIGHT);

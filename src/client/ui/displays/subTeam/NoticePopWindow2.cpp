@@ -29,8 +29,13 @@ int owned(int itemId) {
 
 NoticePopWindow2::NoticePopWindow2(std::string title, std::string desc, std::function<void()> okFunc, bool sureCloseWin,
                                    int itemId, int poolId)
-    : components::KLPopupWindow(true), _title(std::move(title)), _desc(std::move(desc)), _okFunc(std::move(okFunc)),
-      _sureCloseWin(sureCloseWin), _itemId(itemId), _poolId(poolId) {
+    : components::KLPopupWindow(true),
+      _title(std::move(title)),
+      _desc(std::move(desc)),
+      _okFunc(std::move(okFunc)),
+      _sureCloseWin(sureCloseWin),
+      _itemId(itemId),
+      _poolId(poolId) {
     setDesignHeight(HEIGHT);
 }
 

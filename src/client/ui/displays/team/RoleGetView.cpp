@@ -67,7 +67,9 @@ kit::TextStyle lineStyle(bool small) {
 
 }  // namespace
 
-RoleGetView::RoleGetView(int) : UIWindow(-1), _random(std::random_device{}()),
+RoleGetView::RoleGetView(int)
+    : UIWindow(-1),
+      _random(std::random_device{}()),
       _namePool(common::image::ResTexturePool::getInstance().addOnePool([this] {
           if (_phase == Phase::Result) flatten();
       })) {

@@ -66,8 +66,10 @@ void TeamPage::initialize() {
     UIWindow::initialize();
     // What the member pages read besides the line-up: asked for once per page object.
     if (auto* client = data::commandClient("line-up page")) {
-        if (!dataCentre().getDataByType(ClientDataType::OPEN_RENDAO_PAGE.text).isStored()) client->modSpirit().requestOpenPanel();
-        if (!dataCentre().get(ClientDataType::ROLE_BAG_DATA) && dataCentre().roleData) dataCentre().roleData->requestOpenBag();
+        if (!dataCentre().getDataByType(ClientDataType::OPEN_RENDAO_PAGE.text).isStored())
+            client->modSpirit().requestOpenPanel();
+        if (!dataCentre().get(ClientDataType::ROLE_BAG_DATA) && dataCentre().roleData)
+            dataCentre().roleData->requestOpenBag();
         if (!dataCentre().get(ClientDataType::CHAPTER_DATA)) client->modQuest().requestOpen();
     }
     _pool = common::image::ResTexturePool::getInstance().addOnePool([this] { imgListFlatten(); });
@@ -120,7 +122,8 @@ void TeamPage::setData(kit::From<ClientDataType::TEAM_MEMBER_DATA>, const Member
     _team = stored;
     takeOutTailPages();
     if (auto* strip = _strip.get())
-        strip->setRows(dataCentre().roleData->getRoleHeadListData(stored.get(), _pool.id(), data::crew::HeadRow::STRIP_TEAM));
+        strip->setRows(
+            dataCentre().roleData->getRoleHeadListData(stored.get(), _pool.id(), data::crew::HeadRow::STRIP_TEAM));
     data::crew::TileEntry entry;
     entry.role_id = member->role.role_id;
     entry.content = member;
@@ -140,13 +143,16 @@ void TeamPage::drawTeam(bool fromCache) {
     if (!_team) return;
     takeOutTailPages();
     if (auto* strip = _strip.get())
-        strip->setRows(dataCentre().roleData->getRoleHeadListData(_team.get(), _pool.id(), data::crew::HeadRow::STRIP_TEAM));
+        strip->setRows(
+            dataCentre().roleData->getRoleHeadListData(_team.get(), _pool.id(), data::crew::HeadRow::STRIP_TEAM));
     const auto entries = dataCentre().teamData->getTileListData(_team->team.members.value(), true);
     const auto pages = memberPages();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i < pages.size()) {
-            if (fromCache) pages[i]->updateData(entries[i], true);
-            else pages[i]->setData(entries[i]);
+            if (fromCache)
+                pages[i]->updateData(entries[i], true);
+            else
+                pages[i]->setData(entries[i]);
         } else {
             _pages->addCell(std::make_unique<TeamRoleCellRender>(entries[i], getAtlas(ATLAS), _pool.id()));
         }
@@ -165,8 +171,8 @@ void TeamPage::drawTail(const net::data::team::TeamRes& team) {
     auto titles = lineUp.getChengHaoInfo(team.chengJiu.value());
     const std::string momentum = std::to_string(lineUp.getZongQiShi(team.chengJiu.value()));
     if (!_titlesOut) {
-        _titlesOut = std::make_unique<ChengHaoCellRender>(std::move(titles), getAtlas(TITLE_ATLAS), std::to_string(worth),
-                                                          momentum, getAtlas(ATLAS));
+        _titlesOut = std::make_unique<ChengHaoCellRender>(std::move(titles), getAtlas(TITLE_ATLAS),
+                                                          std::to_string(worth), momentum, getAtlas(ATLAS));
     } else {
         static_cast<ChengHaoCellRender&>(*_titlesOut).updateView(std::move(titles), momentum, std::to_string(worth));
     }

@@ -24,7 +24,8 @@ using common::dat::DatTool;
 
 std::string nameOf(long long roleId) {
     const auto row = DatTool::getRoleObj(roleId);
-    return row && row->contains("name") && (*row)["name"].is_string() ? (*row)["name"].get<std::string>() : std::string();
+    return row && row->contains("name") && (*row)["name"].is_string() ? (*row)["name"].get<std::string>()
+                                                                      : std::string();
 }
 
 long long faceOf(long long roleId) {

@@ -34,7 +34,7 @@ void MapListRender::fill(kit::Cell& cell, const engine::codec::Json& row, std::f
     const kit::Builder names(build.container(), WarPage::nameAtlas, build.subscriptions(), build.box());
     const std::string name = "mapname_" + std::to_string(mapId) + (locked ? "_dis" : "");
     const kit::Box area = bg ? kit::Box{kit::Builder::toDesign(bg->x()), 0, kit::Builder::sizeOf(*bg).width,
-                                         kit::Builder::sizeOf(*bg).height}
+                                        kit::Builder::sizeOf(*bg).height}
                              : build.box();
     names.within(area).image(name, kit::at(50, 15));
     kit::TextStyle style;
@@ -42,9 +42,9 @@ void MapListRender::fill(kit::Cell& cell, const engine::codec::Json& row, std::f
     style.bold = true;
     style.color = locked ? LOCKED_COLOR : TEXT_COLOR;
     style.vAlign = engine::display::TextField::VAlign::CENTER;
-    auto& text = build.within(area).text(row.value("desc", std::string()), kit::inset({0, 0, area.width, area.height},
-                                                                                    {TEXT_INSET, TEXT_INSET, TEXT_INSET, TEXT_INSET}),
-                                         style);
+    auto& text = build.within(area).text(
+        row.value("desc", std::string()),
+        kit::inset({0, 0, area.width, area.height}, {TEXT_INSET, TEXT_INSET, TEXT_INSET, TEXT_INSET}), style);
     text.setTouchable(false);
     cell.onTap(onOpen);
     if (mapId == 1 && bg) offerGuide(*bg, onOpen);

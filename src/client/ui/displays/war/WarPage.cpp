@@ -51,7 +51,8 @@ void WarPage::initUI() {
     apply();
 }
 
-void WarPage::setData(kit::From<ClientDataType::CHAPTER_DATA>, const std::shared_ptr<net::data::quest::QuestData>& data) {
+void WarPage::setData(kit::From<ClientDataType::CHAPTER_DATA>,
+                      const std::shared_ptr<net::data::quest::QuestData>& data) {
     _data = data;
     apply();
 }

@@ -106,9 +106,9 @@ WarListCell* WarSubPage::cellAt(std::size_t index) {
     if (!container) return nullptr;
     WarListCell* cell = container->add(std::make_unique<WarListCell>(getAtlas(ATLAS)));
     cell->setOwner(container);
-    _cellSubscriptions += cell->addEventListener(engine::display::EventType::TOUCH, [this, cell](engine::core::Event& e) {
-        onCellTouch(static_cast<engine::display::TouchEvent&>(e), *cell);
-    });
+    _cellSubscriptions += cell->addEventListener(
+        engine::display::EventType::TOUCH,
+        [this, cell](engine::core::Event& e) { onCellTouch(static_cast<engine::display::TouchEvent&>(e), *cell); });
     _cells.emplace_back(cell);
     return cell;
 }

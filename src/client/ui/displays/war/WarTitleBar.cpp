@@ -25,8 +25,8 @@ WarTitleBar WarTitleBar::add(const kit::Builder& page, const std::string& text) 
 }
 
 float WarTitleBar::listBottom() {
-    const int board = utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight
-                                                           : utils::Constants::StageHeight;
+    const int board =
+        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
     return kit::units::stage(float(board)) - 15;
 }
 

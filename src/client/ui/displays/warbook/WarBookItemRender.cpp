@@ -21,7 +21,8 @@ using ::client::common::dat::DatTool;
 
 // An aptitude as the frame names it: a text as it stands, a number in decimal.
 std::string aptOf(const DatTool::Row& row, const char* key) {
-    const engine::codec::Json value = row && row->is_object() ? row->value(key, engine::codec::Json()) : engine::codec::Json();
+    const engine::codec::Json value =
+        row && row->is_object() ? row->value(key, engine::codec::Json()) : engine::codec::Json();
     if (value.is_string()) return value.get<std::string>();
     return value.is_number() ? std::to_string(value.get<long long>()) : std::string();
 }
@@ -89,7 +90,8 @@ void WarBookItemRender::addFrameAndIcon() {
     _opens = true;
     if (auto apt = iconPicture(frame, 0)) addChildToLayer(std::move(apt), LAYER_BG_API);
     icon->setScale(kit::Builder::px(1));
-    icon->setPosition(kit::Builder::px(utils::Constants::icon_offsetX), kit::Builder::px(utils::Constants::icon_offsetX));
+    icon->setPosition(kit::Builder::px(utils::Constants::icon_offsetX),
+                      kit::Builder::px(utils::Constants::icon_offsetX));
     icon->setTouchable(false);
     addChildToLayer(std::move(icon), layer);
 }

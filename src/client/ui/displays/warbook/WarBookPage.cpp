@@ -33,7 +33,8 @@ int intOf(const engine::codec::Json& row, const char* key) {
 }  // namespace
 
 WarBookPage::WarBookPage()
-    : UIWindow(2), _pool(::client::common::image::ResTexturePool::getInstance().addOnePool([this] { flattenGrids(); })) {}
+    : UIWindow(2),
+      _pool(::client::common::image::ResTexturePool::getInstance().addOnePool([this] { flattenGrids(); })) {}
 
 WarBookPage::~WarBookPage() = default;
 
@@ -43,7 +44,7 @@ void WarBookPage::initialize() {
 }
 
 int WarBookPage::entryType(int tab) {
-    return tab == TAB_EQUIP ? WarBookItemRender::TYPE_EQUIP
+    return tab == TAB_EQUIP   ? WarBookItemRender::TYPE_EQUIP
            : tab == TAB_SKILL ? WarBookItemRender::TYPE_SKILL
                               : WarBookItemRender::TYPE_ROLE;
 }
@@ -128,15 +129,18 @@ void WarBookPage::onTabChange() {
     showOnly(tab);
 }
 
-void WarBookPage::setData(kit::From<ClientDataType::HISTORY_RES_ROLE>, const std::shared_ptr<net::data::player::HistoryRes>&) {
+void WarBookPage::setData(kit::From<ClientDataType::HISTORY_RES_ROLE>,
+                          const std::shared_ptr<net::data::player::HistoryRes>&) {
     if (inStage()) buildGrid(TAB_ROLE);
 }
 
-void WarBookPage::setData(kit::From<ClientDataType::HISTORY_RES_EQUIP>, const std::shared_ptr<net::data::player::HistoryRes>&) {
+void WarBookPage::setData(kit::From<ClientDataType::HISTORY_RES_EQUIP>,
+                          const std::shared_ptr<net::data::player::HistoryRes>&) {
     if (inStage()) buildGrid(TAB_EQUIP);
 }
 
-void WarBookPage::setData(kit::From<ClientDataType::HISTORY_RES_SKILL>, const std::shared_ptr<net::data::player::HistoryRes>&) {
+void WarBookPage::setData(kit::From<ClientDataType::HISTORY_RES_SKILL>,
+                          const std::shared_ptr<net::data::player::HistoryRes>&) {
     if (inStage()) buildGrid(TAB_SKILL);
 }
 

@@ -112,9 +112,15 @@ TEST_F(BagWindowsTest, TheItemWindowOffersTheActionOfTheItemsKindUnlessOnlyForVi
         long long id;
         const char* action;
     } cases[] = {
-        {23000001, ItemInfoWindow::OPEN},    {25010001, ItemInfoWindow::OPEN},  {25000001, ItemInfoWindow::OPEN},
-        {25050001, ItemInfoWindow::INHERIT}, {25070001, ItemInfoWindow::TRAIN}, {25000003, ItemInfoWindow::USE},
-        {25080001, ItemInfoWindow::USE},     {24000081, ""},                    {24000001, ""},
+        {23000001, ItemInfoWindow::OPEN},
+        {25010001, ItemInfoWindow::OPEN},
+        {25000001, ItemInfoWindow::OPEN},
+        {25050001, ItemInfoWindow::INHERIT},
+        {25070001, ItemInfoWindow::TRAIN},
+        {25000003, ItemInfoWindow::USE},
+        {25080001, ItemInfoWindow::USE},
+        {24000081, ""},
+        {24000001, ""},
         {22010001, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ItemInfoWindow::actionOf(c.id), c.action) << c.id;

@@ -118,7 +118,8 @@ TEST_F(GuideTest, AnOversizedProgressIsRefusedAndTheFlagsAreKept) {
     using client::ui::common::DataPersistenceServer;
     std::string flags65;
     for (int i = 0; i < GuideManager::MAX_FLAGS + 1; ++i) flags65 += i ? ",1" : "1";
-    const std::string hostile[] = {std::string(1000000, ','), flags65, std::string(GuideManager::MAX_FLAGS_TEXT + 1, '1'),
+    const std::string hostile[] = {std::string(1000000, ','), flags65,
+                                   std::string(GuideManager::MAX_FLAGS_TEXT + 1, '1'),
                                    std::string(DataPersistenceServer::MAX_MAP_BYTES, '0')};
     std::vector<std::string> traces;
     auto previous = engine::core::Trace::setSink([&](const std::string& line) { traces.push_back(line); });

@@ -214,19 +214,23 @@ TEST_F(NoticeDataManagerTest, OutlandishNumbersConvertWithARangeCheck) {
     constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
     const struct {
         const char* file;
-        int passes;                 // the lowest level the window opens for
+        int passes;  // the lowest level the window opens for
         std::vector<std::string> titles;
     } cases[] = {
-        {R"({"show": "true", "showLev": 1e300, "gonggao": [{"title": "a", "time": -1e300, "endtime": 1e300}]})", MAX,
+        {R"({"show": "true", "showLev": 1e300, "gonggao": [{"title": "a", "time": -1e300, "endtime": 1e300}]})",
+         MAX,
          {"a"}},
-        {R"({"show": "true", "showLev": -1e300, "gonggao": [{"title": "b", "time": 1e300, "endtime": 1e300}]})", MIN,
+        {R"({"show": "true", "showLev": -1e300, "gonggao": [{"title": "b", "time": 1e300, "endtime": 1e300}]})",
+         MIN,
          {}},
         {R"({"show": "true", "showLev": 18446744073709551615,
              "gonggao": [{"title": "c", "time": 1, "endtime": 18446744073709551615}]})",
-         MAX, {"c"}},
+         MAX,
+         {"c"}},
         {R"({"show": "true", "showLev": -9223372036854775808,
              "gonggao": [{"title": "d", "time": 5e18, "endtime": 9.3e18}]})",
-         MIN, {}},
+         MIN,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -54,8 +54,11 @@ protected:
         client::platforms::PlatformConstants::platformFlag = 0;
         previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces += line + "\n"; });
         writeTables(Json{{"cz", {{"60", 0}, {"300", 15}, {"980", 50}}},
-                         {"frc", {{"r0", {{"n", "元宝翻三倍"}}}, {"r1", {{"id", 24000001}, {"q", 2}, {"n", "喇叭"}}},
-                                  {"r2", {{"id", -2}, {"q", 500}, {"n", "银币"}}}, {"r3", {{"id", -1}, {"q", 9}, {"n", "金"}}}}}},
+                         {"frc",
+                          {{"r0", {{"n", "元宝翻三倍"}}},
+                           {"r1", {{"id", 24000001}, {"q", 2}, {"n", "喇叭"}}},
+                           {"r2", {{"id", -2}, {"q", 500}, {"n", "银币"}}},
+                           {"r3", {{"id", -1}, {"q", 9}, {"n", "金"}}}}}},
                     true);
     }
     void TearDown() override {
@@ -131,6 +134,5 @@ protected:
     std::string traces;
     engine::core::Trace::Sink previousSink;
 };
-
 
 }  // namespace rechargetest

@@ -89,9 +89,10 @@ TEST_F(RechargeManagerTest, VipRowsStopAtTheFirstGapAndAfterNineteen) {
 }
 
 TEST_F(RechargeManagerTest, TimeTextSignatureAndFen) {
-    const std::pair<std::int64_t, const char*> times[] = {
-        {1700000000000, "1700000000"}, {1700000000500, "1700000000.5"},
-        {1700000000120, "1700000000.12"}, {1700000000005, "1700000000.005"}};
+    const std::pair<std::int64_t, const char*> times[] = {{1700000000000, "1700000000"},
+                                                          {1700000000500, "1700000000.5"},
+                                                          {1700000000120, "1700000000.12"},
+                                                          {1700000000005, "1700000000.005"}};
     for (const auto& [ms, text] : times) EXPECT_EQ(VipDataManager::timeText(ms), text);
 
     // The signature of the exact texts sent, followed by the key.
@@ -108,18 +109,32 @@ TEST_F(RechargeManagerTest, TimeTextSignatureAndFen) {
         EXPECT_FALSE(VipDataManager::chargeForm("alice", "12", "10", "1").has_value()) << bad;
     }
 
-    const std::pair<Json, std::optional<long long>> prices[] = {
-        {Json(6), 600},          {Json(0), 0},           {Json(0.29), 29},     {Json(19.99), 1999},
-        {Json(1.005), 101},      {Json("6.50"), 650},    {Json("10"), 1000},   {Json(-1), std::nullopt},
-        {Json("-3"), std::nullopt}, {Json("abc"), std::nullopt}, {Json("1e3"), std::nullopt},
-        {Json(nullptr), std::nullopt}, {Json("6."), std::nullopt}};
+    const std::pair<Json, std::optional<long long>> prices[] = {{Json(6), 600},
+                                                                {Json(0), 0},
+                                                                {Json(0.29), 29},
+                                                                {Json(19.99), 1999},
+                                                                {Json(1.005), 101},
+                                                                {Json("6.50"), 650},
+                                                                {Json("10"), 1000},
+                                                                {Json(-1), std::nullopt},
+                                                                {Json("-3"), std::nullopt},
+                                                                {Json("abc"), std::nullopt},
+                                                                {Json("1e3"), std::nullopt},
+                                                                {Json(nullptr), std::nullopt},
+                                                                {Json("6."), std::nullopt}};
     for (const auto& [price, fen] : prices) EXPECT_EQ(VipDataManager::fenOf(price), fen) << price.dump();
 }
 
 TEST_F(RechargeManagerTest, ChargeResultsShowTheirTextAndHideTheBusyOverlay) {
-    const std::pair<int, const char*> results[] = {
-        {1, "充值成功，若到账延迟，您多体谅噢~"}, {-1, "签名错误"}, {2, "卡未激活或无效"}, {3, "卡已经使用过"},
-        {4, "卡已过期"}, {5, "系统忙,稍后再试"}, {6, "密码错误"}, {7, "充值失败"}, {0, "充值失败"}};
+    const std::pair<int, const char*> results[] = {{1, "充值成功，若到账延迟，您多体谅噢~"},
+                                                   {-1, "签名错误"},
+                                                   {2, "卡未激活或无效"},
+                                                   {3, "卡已经使用过"},
+                                                   {4, "卡已过期"},
+                                                   {5, "系统忙,稍后再试"},
+                                                   {6, "密码错误"},
+                                                   {7, "充值失败"},
+                                                   {0, "充值失败"}};
     std::vector<bool> closed;
     vip().windows.closePaymentPages = [&](bool success) { closed.push_back(success); };
     for (const auto& [suc, text] : results) {
@@ -140,7 +155,8 @@ TEST_F(RechargeManagerTest, AnOrderIsKeptOnlyWhenItCanBePaid) {
         bool usable;
     };
     const Case cases[] = {
-        {R"({"CooOrderSerial":"S-1","productPrice":30,"productName":"300元宝","payDescription":"d","roleId":5,"roleName":"r"})", true},
+        {R"({"CooOrderSerial":"S-1","productPrice":30,"productName":"300元宝","payDescription":"d","roleId":5,"roleName":"r"})",
+         true},
         {R"({"CooOrderSerial":"S-2","productPrice":"6.00"})", true},
         {R"({"productPrice":30})", false},
         {R"({"CooOrderSerial":"","productPrice":30})", false},
@@ -199,7 +215,8 @@ TEST_F(RechargeManagerTest, DirectRechargeOutcomes) {
     const Case cases[] = {
         {"OK", [&] { server.setText("/account/charge.php", "OK"); }, "成功充值105元宝"},
         {"refused", [&] { server.setText("/account/charge.php", "FAIL"); }, "充值异常"},
-        {"dropped", [&] { server.setFault("/account/charge.php", {devserver::Fault::Kind::Drop}); }, "很抱歉，充值失败！"},
+        {"dropped", [&] { server.setFault("/account/charge.php", {devserver::Fault::Kind::Drop}); },
+         "很抱歉，充值失败！"},
         {"timed out",
          [&] {
              server.setFault("/account/charge.php", {devserver::Fault::Kind::None, 2000});
@@ -257,8 +274,9 @@ TEST_F(RechargeManagerTest, PaymentPostsGoOnlyToPaymentAddressesAndNeedAKey) {
 }
 
 TEST_F(RechargeManagerTest, CardPaymentSendsTheKeptOrderAndTracesNoCardData) {
-    server.setText("/account/get_money.php",
-                   R"({"CooOrderSerial":"ORDER-SECRET-1","productPrice":19.99,"productName":"200元宝","payDescription":"充值","roleId":42,"roleName":"船长"})");
+    server.setText(
+        "/account/get_money.php",
+        R"({"CooOrderSerial":"ORDER-SECRET-1","productPrice":19.99,"productName":"200元宝","payDescription":"充值","roleId":42,"roleName":"船长"})");
     const auto waiting = vip().requestQueryPlatformBi({}, 20);
     settle();
     const std::pair<const char*, const char*> replies[] = {{R"({"msg":"已提交"})", "已提交"},

@@ -60,9 +60,13 @@ TEST(ArenaPopUps, TheEnergyWindowsVipHint) {
     struct Case {
         int vip;
         const char* hint;
-    } cases[] = {{0, "成为VIP5,每天可以喝6份海鲜饭哦~"}, {4, "成为VIP5,每天可以喝6份海鲜饭哦~"},
-                 {5, "成为VIP7,每天可以喝21份海鲜饭哦~"}, {6, "成为VIP7,每天可以喝21份海鲜饭哦~"},
-                 {8, "成为VIP9,每天可以喝46份海鲜饭哦~"}, {9, ""}, {12, ""}};
+    } cases[] = {{0, "成为VIP5,每天可以喝6份海鲜饭哦~"},
+                 {4, "成为VIP5,每天可以喝6份海鲜饭哦~"},
+                 {5, "成为VIP7,每天可以喝21份海鲜饭哦~"},
+                 {6, "成为VIP7,每天可以喝21份海鲜饭哦~"},
+                 {8, "成为VIP9,每天可以喝46份海鲜饭哦~"},
+                 {9, ""},
+                 {12, ""}};
     for (const Case& c : cases) EXPECT_EQ(HuiFuYiZhiWindow::vipHint(c.vip), c.hint) << c.vip;
 }
 

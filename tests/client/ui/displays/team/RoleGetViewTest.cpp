@@ -150,7 +150,12 @@ TEST_F(RoleGetViewTest, TheRouletteJumpsTwentyTimesLandsOnTheWonItemAndShowsItLa
 TEST_F(RoleGetViewTest, ABonusThatCannotBeRolledShowsItsRewardAtOnceAndLeavingStopsTheRoll) {
     // Three items: no roulette, the won item at once.
     RoleGetView* view = open(result({{"item_id", 10000006},
-                                     {"bonus", {{"pos", 0}, {"items", {{{"itemid", -1}, {"quantity", 8}}, {{"itemid", -2}, {"quantity", 1}}, {{"itemid", -2}, {"quantity", 2}}}}}}}));
+                                     {"bonus",
+                                      {{"pos", 0},
+                                       {"items",
+                                        {{{"itemid", -1}, {"quantity", 8}},
+                                         {{"itemid", -2}, {"quantity", 1}},
+                                         {{"itemid", -2}, {"quantity", 2}}}}}}}));
     ASSERT_NE(view, nullptr);
     view->reveal();
     view->startSoulSelectAnimation();

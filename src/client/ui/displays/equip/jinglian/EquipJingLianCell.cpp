@@ -16,7 +16,8 @@ namespace {
 // The grade of an equipment item; the plain frame "5" for anything else.
 std::string frameOf(long long itemId) {
     if (common::enum_::ItemType::getItemTypeByItemid(itemId) != common::enum_::ItemType::ZhuangBei()) return "5";
-    const std::string grade = components::cellParts::text(common::dat::DatTool::getDatObj("ZhuangBei", itemId), "aptitude");
+    const std::string grade =
+        components::cellParts::text(common::dat::DatTool::getDatObj("ZhuangBei", itemId), "aptitude");
     return grade.empty() ? "5" : grade;
 }
 

@@ -168,7 +168,8 @@ void EquipJingLianWindow::showDengJie() {
         if (auto* shown = ref->get()) shown->removeFromParent(true);
     if (!_model || !_content.get()) return;
     const Builder stages(*_content.get(), GameUI::atlas_equip_jinglian(), _contentSubscriptions);
-    if (_model->curStage > 0) _stageIcon = stages.image("dengjie_" + std::to_string(_model->curStage), STAGE_X, INFO_Y + 66);
+    if (_model->curStage > 0)
+        _stageIcon = stages.image("dengjie_" + std::to_string(_model->curStage), STAGE_X, INFO_Y + 66);
 }
 
 void EquipJingLianWindow::showProgress(int value, int maximum) {
@@ -200,9 +201,11 @@ void EquipJingLianWindow::showCaiLiao() {
             cell.setTouchable(false);
             continue;
         }
-        _contentSubscriptions += cell.addEventListener(engine::display::EventType::TOUCH, [this, i, &cell](engine::core::Event& e) {
-            if (static_cast<engine::display::TouchEvent&>(e).getTouch(cell, engine::display::TouchPhase::ENDED)) chooseUnit(i);
-        });
+        _contentSubscriptions +=
+            cell.addEventListener(engine::display::EventType::TOUCH, [this, i, &cell](engine::core::Event& e) {
+                if (static_cast<engine::display::TouchEvent&>(e).getTouch(cell, engine::display::TouchPhase::ENDED))
+                    chooseUnit(i);
+            });
     }
 }
 

@@ -36,8 +36,7 @@ namespace client::ui::displays::equip::jinglian {
 // stage, and the refine materials of its kind from the bag. Each tap on a material chooses one
 // unit; the bar and the stage icons show what the chosen units would reach; Refine sends the
 // whole choice, and the reply rebuilds the window at the server's stage and progress.
-class EquipJingLianWindow : public UIWindow,
-                            public kit::TakesKey<game::dataCenter::ClientDataType::EQUIP_JINGLIAN> {
+class EquipJingLianWindow : public UIWindow, public kit::TakesKey<game::dataCenter::ClientDataType::EQUIP_JINGLIAN> {
 public:
     using Keys = game::dataCenter::ClientDataType;
     using Json = engine::codec::Json;

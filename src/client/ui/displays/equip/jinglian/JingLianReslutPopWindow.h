@@ -11,7 +11,6 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/displays/equip/jinglian/EquipJingLianCell.h"
 
-
 namespace client::ui::displays::equip::jinglian {
 
 // The window that tells a refine reply that raised the piece's stage: the piece, its name and
