@@ -73,6 +73,12 @@ void Session::logout() {
         _instances.gameHandle->data().clearLogin();
     }
     _instances.dataPersistenceServer.reset();
+    // The tutorial is the player's: its overlay would lie over the login screen and take its
+    // taps, and the next player's steps are read from that player's data.
+    if (_instances.guideManager) {
+        _instances.guideManager->hideGuide();
+        _instances.guideManager.reset();
+    }
 }
 
 Session::Instances::Instances() = default;
