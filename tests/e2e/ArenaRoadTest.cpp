@@ -4,8 +4,6 @@
 // the score the fight gave.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "client/fight/FightTimeline.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/arena/ArenaPanel.h"
@@ -17,14 +15,11 @@
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/bottom/BtnBottomMenuItem.h"
 #include "client/ui/displays/fight/FightResultPage.h"
-#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/pk/PkListView.h"
 #include "client/ui/displays/pk/PkPage.h"
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/kit/List.h"
-// Last: their namespace client::ui::common would hide client::common in the headers above.
-#include "NewPlayerRoad.h"
-#include "client/ui/common/DataPersistenceServer.h"
+#include "support/NewPlayerRoad.h"
 
 namespace {
 
@@ -34,21 +29,10 @@ using client::ui::displays::pk::PkPage;
 
 class ArenaRoadTest : public e2e::NewPlayerRoad {
 protected:
-    void SetUp() override {
+    ArenaRoadTest() {
         packArt = true;
         // The arena opens from level 5.
-        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
-        engine::codec::Json seed = engine::codec::Json::parse(in);
-        seed["newPlayer"]["player"]["level"] = 10;
-        std::ofstream(seedDir.path() / "world.json") << seed.dump();
-        services.worldSeed = seedDir.path() / "world.json";
-        NewPlayerRoad::SetUp();
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
-    }
-    void TearDown() override {
-        client::ui::GameUI::setBottomBoardFactory({});
-        NewPlayerRoad::TearDown();
+        seedPlayer({{"level", 10}});
     }
     client::ui::kit::List<client::ui::data::ArenaListRow>* rows() {
         auto* arena = page<PkPage>();
@@ -63,9 +47,7 @@ protected:
             list->scrollToDisplayIndex(int(i));
             engine::testing::validateAll(*stage);
             waitMs(300);
-            auto* cell = list->cellAt(int(i));
-            for (int c = 0; cell && c < cell->numChildren(); ++c)
-                if (auto* button = dynamic_cast<client::ui::components::KLButton*>(cell->getChildAt(c))) return button;
+            if (auto* cell = list->cellAt(int(i))) return testsupport::findOn<client::ui::components::KLButton>(*cell);
         }
         return nullptr;
     }
@@ -73,35 +55,12 @@ protected:
         const auto panel = data().get(ClientDataType::ARENA_PANEL_DATA);
         return panel ? panel->score : -1;
     }
-    static engine::display::DisplayObject* named(engine::display::DisplayObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->name() == name) return root;
-        if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(root))
-            for (int i = 0; i < container->numChildren(); ++i)
-                if (auto* found = named(container->getChildAt(i), name)) return found;
-        return nullptr;
-    }
-
-    TempDir seedDir;
 };
 
 TEST_F(ArenaRoadTest, FromHomeAChallengeIsFoughtAndTheArenaShowsTheNewScore) {
-    startGame();
-    registerOnPanel("arena001", "arenapass");
-    enter("启航港");
-    ASSERT_FALSE(createPlayer(0).empty());
-    std::string done = "1";
-    for (int i = 1; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += ",1";
-    client::ui::common::DataPersistenceServer::setKeyValue(client::ui::displays::guide::GuideManager::KEY, done);
-    client::ui::displays::guide::GuideManager::getInstance().onUserData();
-    client::ui::displays::guide::GuideManager::getInstance().hideGuide();
-    waitMs(300);
-
-    auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
-    ASSERT_NE(board, nullptr);
-    ASSERT_TRUE(tapOn(board->bottomView()->arenaButton()));
+    reachHomePastTutorial("arena001");
+    ASSERT_TRUE(openFromBottomBar("05"));
     ASSERT_TRUE(waitFor([&] { return rows() != nullptr; }));
-    EXPECT_EQ(ui()->nowPageIndex(), "05");
     const int before = score();
     ASSERT_GE(before, 0);
 
@@ -128,7 +87,7 @@ TEST_F(ArenaRoadTest, FromHomeAChallengeIsFoughtAndTheArenaShowsTheNewScore) {
     }
     ASSERT_EQ(ui()->nowPageIndex(), "0701");
     waitMs(1500);
-    ASSERT_TRUE(tapOn(named(page<client::ui::displays::fight::FightResultPage>(), "btn_ok")));
+    ASSERT_TRUE(tapOn(testsupport::findOn(page<client::ui::displays::fight::FightResultPage>(), "btn_ok")));
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "05"; }));
     // The page asks for the panel again; the new score is the world's win or loss points.
     ASSERT_TRUE(waitFor([&] { return score() != before; }, 10000));

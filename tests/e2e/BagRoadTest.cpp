@@ -3,19 +3,12 @@
 // VIP 6 captain, and the counts that follow the world's item pushes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 #include "client/net/data/item/ItemBagData.h"
-#include "client/ui/GameUI.h"
-#include "client/ui/common/DataPersistenceServer.h"
-#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/bag/BagItemRender.h"
 #include "client/ui/displays/bag/BagPanel.h"
 #include "client/ui/displays/bag/BaoXiangInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
-#include "client/ui/displays/bottom/BottomPage.h"
-#include "client/ui/displays/bottom/IndexBottomView.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/kit/List.h"
 #include "engine/ui/Button.h"
@@ -32,18 +25,10 @@ constexpr int CHEST = 25010001;
 
 class BagRoadTest : public e2e::NewPlayerRoad {
 protected:
-    void SetUp() override {
+    BagRoadTest() {
         packArt = true;
-        iconPictures = true;
         // The world's new captains are VIP 6, so the bag offers to open ten chests at once.
-        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
-        engine::codec::Json seed = engine::codec::Json::parse(in);
-        seed["newPlayer"]["player"]["vip"] = 6;
-        std::ofstream(seedDir.path() / "world.json") << seed.dump();
-        services.worldSeed = seedDir.path() / "world.json";
-        NewPlayerRoad::SetUp();
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+        seedPlayer({{"vip", 6}});
     }
 
     BagPanel* bag() {
@@ -52,55 +37,22 @@ protected:
     }
     // The row of an item, scrolled into view.
     client::ui::kit::Cell* rowOf(int itemid) {
-        auto* list = bag()->list();
-        const auto& rows = list->rows();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].itemid == itemid) {
-                list->scrollToDisplayIndex(int(i));
-                engine::testing::validateAll(*stage);
-                turn();
-                return list->cellAt(int(i));
-            }
-        return nullptr;
+        return rowWhere(*bag()->list(), [itemid](const auto& row) { return row.itemid == itemid; });
     }
     // The red buttons of a row, left to right.
     static std::vector<engine::ui::Button*> buttonsOf(client::ui::kit::Cell& cell) {
-        std::vector<engine::ui::Button*> out;
-        for (int i = 0; i < cell.numChildren(); ++i)
-            if (auto* button = dynamic_cast<engine::ui::Button*>(cell.getChildAt(i))) out.push_back(button);
-        return out;
+        return testsupport::allOn<engine::ui::Button>(cell);
     }
     int owned(int itemid) { return data().bagData->getItemCount(itemid); }
-
-    TempDir seedDir;
 };
 
 TEST_F(BagRoadTest, FromTheHomeMenuToTheBagAGiftPackAndTenChests) {
-    startGame();
-    registerOnPanel("bagman01", "bagpass1");
-    enter("启航港");
-    ASSERT_FALSE(createPlayer(0).empty());
-    ASSERT_EQ(ui()->nowPageIndex(), "01");
+    reachHomePastTutorial("bagman01");
     ASSERT_TRUE(waitFor([&] { return data().get(client::game::dataCenter::ClientDataType::BAG_DATA) != nullptr; }));
-    // This captain has been through the tutorial: no guide stands over the home page.
-    std::string done = "1";
-    for (int i = 1; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += ",1";
-    client::ui::common::DataPersistenceServer::setKeyValue(client::ui::displays::guide::GuideManager::KEY, done);
-    client::ui::displays::guide::GuideManager::getInstance().onUserData();
-    client::ui::displays::guide::GuideManager::getInstance().hideGuide();
-    waitMs(100);
-
     // The menu's grid, then its bag button.
-    auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
-    ASSERT_NE(board, nullptr);
-    auto* menu = board->indexBottomView();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tapOn(menu->menuButton()));
-    waitMs(500);
-    ASSERT_TRUE(tapOn(menu->buttonOf("0105")));
+    ASSERT_TRUE(openFromHomeMenu("0105"));
     ASSERT_TRUE(waitFor([&] { return bag() != nullptr; }));
     waitMs(100);
-    EXPECT_EQ(ui()->nowPageIndex(), "0105");
     // Gift packs first, then chests.
     EXPECT_EQ(client::ui::displays::bag::BagPanel::groupOf(bag()->list()->rows().front().itemid), 10000);
 
@@ -144,14 +96,7 @@ TEST_F(BagRoadTest, FromTheHomeMenuToTheBagAGiftPackAndTenChests) {
     waitMs(200);
     auto* after = rowOf(CHEST);
     ASSERT_NE(after, nullptr);
-    const auto shown = [](const client::ui::kit::Cell& cell) {
-        std::vector<std::string> out;
-        for (int i = 0; i < cell.numChildren(); ++i)
-            if (auto* text = dynamic_cast<const engine::display::TextField*>(cell.getChildAt(i)))
-                out.push_back(text->text());
-        return out;
-    };
-    const auto texts = shown(*after);
+    const auto texts = testsupport::textsOn(*after);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "数量：" + std::to_string(chests - 10)), texts.end());
 }
 

@@ -7,16 +7,10 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/net/data/team/TeamRes.h"
-#include "client/ui/GameUI.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/bag/BagPanel.h"
-#include "client/ui/displays/bottom/BottomPage.h"
-#include "client/ui/displays/bottom/BottomView.h"
-#include "client/ui/displays/bottom/BtnBottomMenuItem.h"
-#include "client/ui/displays/bottom/IndexBottomView.h"
-#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "client/ui/displays/subTeam/NoticePopWindow2.h"
@@ -26,10 +20,8 @@
 #include "client/ui/kit/List.h"
 #include "engine/ui/Button.h"
 #include "client/net/data/item/ItemBagData.h"
-// Last: their namespace client::ui::common would hide client::common in the headers above.
 #include "CrewPicker.h"
-#include "NewPlayerRoad.h"
-#include "client/ui/common/DataPersistenceServer.h"
+#include "support/NewPlayerRoad.h"
 
 namespace {
 
@@ -46,31 +38,10 @@ constexpr int EXP_CARD = 24000081;
 
 class CrewBenchRoadTest : public e2e::NewPlayerRoad {
 protected:
-    void SetUp() override {
-        packArt = true;
-        NewPlayerRoad::SetUp();
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
-    }
-    void TearDown() override {
-        client::ui::GameUI::setBottomBoardFactory({});
-        NewPlayerRoad::TearDown();
-    }
+    CrewBenchRoadTest() { packArt = true; }
     void reachHome(const std::string& account) {
-        startGame();
-        registerOnPanel(account, "crewpass1");
-        enter("启航港");
-        ASSERT_FALSE(createPlayer(0).empty());
+        reachHomePastTutorial(account);
         ASSERT_TRUE(waitFor([&] { return data().get(ClientDataType::BAG_DATA) != nullptr; }));
-        std::string done = "1";
-        for (int i = 1; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += ",1";
-        client::ui::common::DataPersistenceServer::setKeyValue(client::ui::displays::guide::GuideManager::KEY, done);
-        client::ui::displays::guide::GuideManager::getInstance().onUserData();
-        client::ui::displays::guide::GuideManager::getInstance().hideGuide();
-        waitMs(300);
-    }
-    client::ui::displays::bottom::BottomPage* bottom() {
-        return dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
     }
     int slot(int index) {
         const auto team = data().get(ClientDataType::TEAM_RES);
@@ -80,7 +51,7 @@ protected:
 
 TEST_F(CrewBenchRoadTest, ABenchSlotIsActivatedInOrderAndTakesAMemberFromThePicker) {
     reachHome("bench001");
-    ASSERT_TRUE(tapOn(bottom()->bottomView()->teamButton()));
+    ASSERT_TRUE(openFromBottomBar("02"));
     ASSERT_TRUE(waitFor([&] { return page<TeamPage>() && page<TeamPage>()->benchPage(); }));
     TeamPage* team = page<TeamPage>();
     ASSERT_TRUE(waitFor([&] { return data().get(ClientDataType::ROLE_BAG_DATA) != nullptr; }));
@@ -142,28 +113,16 @@ TEST_F(CrewBenchRoadTest, ABenchSlotIsActivatedInOrderAndTakesAMemberFromThePick
 
 TEST_F(CrewBenchRoadTest, AnExperienceCardFromTheBagFeedsThePickedMember) {
     reachHome("excard01");
-    auto* menu = bottom()->indexBottomView();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tapOn(menu->menuButton()));
-    waitMs(500);
-    ASSERT_TRUE(tapOn(menu->buttonOf("0105")));
+    ASSERT_TRUE(openFromHomeMenu("0105"));
     using client::ui::displays::bag::BagPanel;
     ASSERT_TRUE(
         waitFor([&] { return page<BagPanel>() && page<BagPanel>()->list() && page<BagPanel>()->list()->size() > 0; }));
-    auto* list = page<BagPanel>()->list();
-    client::ui::kit::Cell* card = nullptr;
-    for (std::size_t i = 0; i < list->rows().size() && !card; ++i)
-        if (list->rows()[i].itemid == EXP_CARD) {
-            list->scrollToDisplayIndex(int(i));
-            engine::testing::validateAll(*stage);
-            waitMs(300);
-            card = list->cellAt(int(i));
-        }
+    client::ui::kit::Cell* card =
+        rowWhere(*page<BagPanel>()->list(), [](const auto& row) { return row.itemid == EXP_CARD; });
     ASSERT_NE(card, nullptr);
-    engine::ui::Button* use = nullptr;
-    for (int i = 0; i < card->numChildren(); ++i)
-        if (auto* button = dynamic_cast<engine::ui::Button*>(card->getChildAt(i))) use = button;
-    ASSERT_NE(use, nullptr);
+    const auto buttons = testsupport::allOn<engine::ui::Button>(*card);
+    ASSERT_FALSE(buttons.empty());
+    engine::ui::Button* use = buttons.back();
     const int cards = data().bagData->getItemCount(EXP_CARD);
     ASSERT_TRUE(tapOn(use));
     ASSERT_TRUE(waitFor([] {

@@ -6,7 +6,7 @@
 // page is left and when a post fails, so no silver goes unasked.
 #include <gtest/gtest.h>
 
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "devserver/CmdService.h"
 #include "client/net/data/equip/EquipBagData.h"
@@ -63,20 +63,15 @@ protected:
         packArt = true;
         // The world's new captains here are level 20 (strengthening to 60, refining open), VIP 3,
         // with silver to spend and gems on.
-        changeSeed([](Json& seed) {
-            seed["newPlayer"]["player"]["level"] = 20;
-            seed["newPlayer"]["player"]["vip"] = 3;
-            seed["newPlayer"]["player"]["yinbi"] = 200000;
-            seed["newPlayer"]["setting"]["openBaoShi"] = true;
-        });
-        bottomBoard = true;
+        seedPlayer({{"level", 20}, {"vip", 3}, {"yinbi", 200000}});
+        seedWorld({{"newPlayer", {{"setting", {{"openBaoShi", true}}}}}});
         NewPlayerRoad::SetUp();
     }
 
     EquipDataManager& manager() { return *data().equipData; }
     // A new captain past the tutorial, on the home page with the bag loaded.
     void reachHome(const std::string& name) {
-        reachHomePastTutorial(name, "equippass");
+        reachHomePastTutorial(name);
         ASSERT_TRUE(waitFor([&] { return data().get(ClientDataType::BAG_DATA) != nullptr; }));
         ASSERT_TRUE(settle());
     }
@@ -90,14 +85,6 @@ protected:
         EXPECT_TRUE(waitFor([&] { return shownEquipPage() != nullptr; }));
         waitMs(300);
         return shownEquipPage();
-    }
-    // The cell of a list's row, scrolled into view.
-    template <class Row>
-    client::ui::kit::Cell* cellOf(client::ui::kit::List<Row>& list, std::size_t row) {
-        list.scrollToDisplayIndex(int(row));
-        engine::testing::validateAll(*stage);
-        turn();
-        return list.cellAt(int(row));
     }
     template <class Row, class Pred>
     std::size_t indexOf(const client::ui::kit::List<Row>& list, Pred pred) {
@@ -119,22 +106,6 @@ protected:
         if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&root))
             for (int i = 0; i < c->numChildren(); ++i)
                 if (auto* hit = pictureOf(*c->getChildAt(i), region)) return hit;
-        return nullptr;
-    }
-    static std::vector<engine::display::TextField*> textsOn(engine::display::DisplayObject& root) {
-        std::vector<engine::display::TextField*> out;
-        if (auto* field = dynamic_cast<engine::display::TextField*>(&root)) out.push_back(field);
-        if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&root))
-            for (int i = 0; i < c->numChildren(); ++i)
-                for (auto* hit : textsOn(*c->getChildAt(i))) out.push_back(hit);
-        return out;
-    }
-    template <class T>
-    static T* findOn(engine::display::DisplayObject& root) {
-        if (auto* hit = dynamic_cast<T*>(&root)) return hit;
-        if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&root))
-            for (int i = 0; i < c->numChildren(); ++i)
-                if (T* hit = findOn<T>(*c->getChildAt(i))) return hit;
         return nullptr;
     }
     const client::net::data::equip::EquipData* stored(const std::string& uid) {
@@ -181,9 +152,7 @@ TEST_F(EquipRoadTest, TheWeaponFilterAChangedWeaponAGemInAndOutAndAMerge) {
         EXPECT_EQ(EquipDataManager::getEquipType(row.equip_id), 0);
 
     // The lead's weapon, from the line-up: its pop-up's change leads to the change list.
-    auto* bar = board()->bottomView();
-    ASSERT_NE(bar, nullptr);
-    ASSERT_TRUE(tapOn(bar->teamButton()));
+    ASSERT_TRUE(openFromBottomBar("02"));
     ASSERT_TRUE(waitFor([&] { return page<client::ui::displays::team::TeamPage>() != nullptr; }));
     waitMs(800);
     auto* team = page<client::ui::displays::team::TeamPage>();
@@ -344,7 +313,7 @@ TEST_F(EquipRoadTest, AWeaponStrengthenedTwiceRefinedReforgedAndTwoPiecesSold) {
     const int beforeSale = silver();
     ASSERT_TRUE(tapOn(sell->okButton()));
     waitMs(300);
-    auto* confirm = findOn<client::croe::PopNoticeWindow>(*stage);
+    auto* confirm = testsupport::findOn<client::croe::PopNoticeWindow>(*stage);
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->text(), equip::EquipSellPage::CONFIRM_TEXT);
     EXPECT_TRUE(commands(5, 4).empty());
@@ -447,8 +416,7 @@ TEST_F(EquipRoadTest, TheLowestGradesPickedByTenAreDecomposedIntoSilverAndMateri
     ASSERT_EQ(commands(5, 15).size(), 1u) << "grades 3 and 4 go without a question";
     EXPECT_EQ(commands(5, 15)[0]["equips"].size(), picked.size());
     auto* result = client::ui::components::KLPopUpManager::getPopUpByClassName<equip::FenJieResultPopWindow>();
-    std::vector<std::string> shown;
-    for (auto* field : textsOn(*result)) shown.push_back(field->text());
+    const std::vector<std::string> shown = testsupport::textsOn(*result);
     const std::string head = "分解装备" + std::to_string(picked.size()) + "件";
     EXPECT_TRUE(std::ranges::any_of(shown, [&](const std::string& t) { return t.starts_with(head); })) << head;
     for (const std::string& uid : picked) EXPECT_EQ(stored(uid), nullptr) << uid << " is gone";

@@ -4,7 +4,7 @@
 // pressed on one row, dragged onto another and lifted there fires neither.
 #include <gtest/gtest.h>
 
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 #include "client/common/GameSetting.h"
 #include "client/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -91,13 +91,7 @@ TEST_F(FeedbackRoadTest, RegistrationAndAnEmptyCrewNameAreAnsweredAboveWhatIsOpe
     EXPECT_TRUE(commands(2, 4).empty());
 }
 
-// The settings page is reached through the home menu of the game's own bottom board.
-class SettingsFeedbackTest : public FeedbackRoadTest {
-protected:
-    SettingsFeedbackTest() { bottomBoard = true; }
-};
-
-TEST_F(SettingsFeedbackTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswordChangeSaysSo) {
+TEST_F(FeedbackRoadTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswordChangeSaysSo) {
     reachHomePastTutorial("notice02", "oldpass2");
     ASSERT_TRUE(openFromHomeMenu(client::ui::data::KLUiType::SETTING_PAGE));
     ASSERT_TRUE(waitFor([this] { return settings() && settingRow(SettingItemRender::CD_KEY); }));

@@ -4,20 +4,13 @@
 // roster shows the world's answer.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/net/data/role/RoleData.h"
 #include "client/net/data/role/RoleTrainRes.h"
-#include "client/ui/GameUI.h"
-#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
-#include "client/ui/displays/bottom/BottomPage.h"
-#include "client/ui/displays/bottom/IndexBottomView.h"
-#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/store/CashShopBuyResult.h"
 #include "client/ui/displays/team/ChuanGongPopWindow.h"
 #include "client/ui/displays/team/DiscipleBreakPage.h"
@@ -49,57 +42,18 @@ constexpr int TARGET = 10000011;   // level 15, free
 constexpr int DONOR = 10000007;    // level 20, free
 constexpr int BREAKER = 10000010;  // level 8, tier 0, aptitude A: 15 souls a breakthrough
 
-// The game's buttons under an object, in drawing order.
-void buttonsUnder(engine::display::DisplayObject& object, std::vector<client::ui::components::KLButton*>& out) {
-    if (auto* button = dynamic_cast<client::ui::components::KLButton*>(&object)) {
-        out.push_back(button);
-        return;
-    }
-    if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object))
-        for (int i = 0; i < container->numChildren(); ++i) buttonsUnder(*container->getChildAt(i), out);
-}
-
 class GrowthRoadTest : public e2e::NewPlayerRoad {
 protected:
-    void SetUp() override {
+    GrowthRoadTest() {
         packArt = true;
         // A captain of level 20: every member below 60 takes experience, and ten trainings
         // at once are offered.
-        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
-        Json seed = Json::parse(in);
-        seed["newPlayer"]["player"]["level"] = 20;
-        std::ofstream(seedDir.path() / "world.json") << seed.dump();
-        services.worldSeed = seedDir.path() / "world.json";
-        NewPlayerRoad::SetUp();
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
-    }
-    void TearDown() override {
-        client::ui::GameUI::setBottomBoardFactory({});
-        NewPlayerRoad::TearDown();
+        seedPlayer({{"level", 20}});
     }
 
-    void reachHome() {
-        startGame();
-        registerOnPanel("growth01", "growpass");
-        enter("启航港");
-        ASSERT_FALSE(createPlayer(0).empty());
-        ASSERT_EQ(ui()->nowPageIndex(), "01");
-        std::string done = "1";
-        for (int i = 1; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += ",1";
-        client::ui::common::DataPersistenceServer::setKeyValue(client::ui::displays::guide::GuideManager::KEY, done);
-        client::ui::displays::guide::GuideManager::getInstance().onUserData();
-        client::ui::displays::guide::GuideManager::getInstance().hideGuide();
-        waitMs(100);
-    }
+    void reachHome() { reachHomePastTutorial("growth01"); }
     DisciplePage* openRoster() {
-        auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
-        auto* menu = board ? board->indexBottomView() : nullptr;
-        EXPECT_NE(menu, nullptr);
-        if (!menu) return nullptr;
-        EXPECT_TRUE(tapOn(menu->menuButton()));
-        waitMs(500);
-        EXPECT_TRUE(tapOn(menu->buttonOf("0101")));
+        EXPECT_TRUE(openFromHomeMenu("0101"));
         EXPECT_TRUE(waitFor([&] { return roster() != nullptr; }));
         waitMs(200);
         return roster();
@@ -115,31 +69,16 @@ protected:
     // The buttons of a member's row (transfer, train) or soul row, scrolled into view.
     template <class Row>
     std::vector<client::ui::components::KLButton*> rowButtons(client::ui::kit::List<Row>& list, int roleId) {
-        std::vector<client::ui::components::KLButton*> out;
-        const auto& rows = list.rows();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].role_id == roleId) {
-                list.scrollToDisplayIndex(int(i));
-                engine::testing::validateAll(*stage);
-                turn();
-                if (auto* cell = list.cellAt(int(i))) buttonsUnder(*cell, out);
-            }
-        return out;
+        auto* cell = rowWhere(list, [roleId](const Row& row) { return row.role_id == roleId; });
+        return cell ? testsupport::allOn<client::ui::components::KLButton>(*cell)
+                    : std::vector<client::ui::components::KLButton*>{};
     }
 
-    // The open confirmation window, if any.
+    // The open confirmation window, if any (the last one opened).
     client::croe::PopNoticeWindow* confirmation() {
-        client::croe::PopNoticeWindow* found = nullptr;
-        std::function<void(engine::display::DisplayObject&)> visit = [&](engine::display::DisplayObject& object) {
-            if (auto* window = dynamic_cast<client::croe::PopNoticeWindow*>(&object)) found = window;
-            if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object))
-                for (int i = 0; i < container->numChildren(); ++i) visit(*container->getChildAt(i));
-        };
-        visit(*stage);
-        return found;
+        const auto open = testsupport::allOn<client::croe::PopNoticeWindow>(*stage);
+        return open.empty() ? nullptr : open.back();
     }
-
-    TempDir seedDir;
 };
 
 TEST_F(GrowthRoadTest, TrainTransferAndBreakThroughFromTheRoster) {
@@ -219,12 +158,9 @@ TEST_F(GrowthRoadTest, TrainTransferAndBreakThroughFromTheRoster) {
     const int heldBefore = stones->stones()[0].count;
     stones->setCount(0, 0);
     const auto stoneButtons = [&](int row) {
-        std::vector<client::ui::components::KLButton*> out;
-        stones->list()->scrollToDisplayIndex(row);
-        engine::testing::validateAll(*stage);
-        turn();
-        if (auto* cell = stones->list()->cellAt(row)) buttonsUnder(*cell, out);
-        return out;
+        auto* cell = cellOf(*stones->list(), std::size_t(row));
+        return cell ? testsupport::allOn<client::ui::components::KLButton>(*cell)
+                    : std::vector<client::ui::components::KLButton*>{};
     };
     auto stoneButton = stoneButtons(0);
     ASSERT_EQ(stoneButton.size(), 1u);

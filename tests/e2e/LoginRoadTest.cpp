@@ -2,7 +2,7 @@
 // world over real HTTP, driven by taps and typed text: a new account registers, picks a server,
 // chooses its lead character and names its crew to reach the home page; after a logout another
 // account signs in on the same run and makes its own player.
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 
 namespace {
 

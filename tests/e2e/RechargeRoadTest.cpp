@@ -5,10 +5,9 @@
 // then pays a tier by a prepaid card whose password the service refuses.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iostream>
 
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
@@ -41,14 +40,12 @@ constexpr const char* KEY = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 
 class RechargeRoadTest : public NewPlayerRoad {
 protected:
-    RechargeRoadTest() { packArt = true; }
-    void SetUp() override {
+    RechargeRoadTest() {
+        packArt = true;
         // A new player of this world has 10 gold and 100 platform coins.
-        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
-        Json seed = Json::parse(in);
-        seed["newPlayer"]["player"]["yuanbao"] = 10;
-        std::ofstream(state.path() / "seed.json") << seed.dump();
-        services.worldSeed = state.path() / "seed.json";
+        seedPlayer({{"yuanbao", 10}});
+    }
+    void SetUp() override {
         services.chargeSignKey = KEY;
         NewPlayerRoad::SetUp();
         PaySettings::configure({server.url("/pay/"), KEY, true});
@@ -60,46 +57,28 @@ protected:
         PaySettings::reset();
         NewPlayerRoad::TearDown();
     }
-    template <class T>
-    static T* shown() {
-        return KLPopUpManager::getPopUpByClassName<T>();
-    }
-    // The first object below the root that is a T (and, with a name, has that name).
-    template <class T>
-    static T* find(engine::display::DisplayObject& root, const std::string& name = "") {
-        if (auto* found = dynamic_cast<T*>(&root); found && (name.empty() || root.name() == name)) return found;
-        auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&root);
-        for (int i = 0; container && i < container->numChildren(); ++i)
-            if (T* found = find<T>(*container->getChildAt(i), name)) return found;
-        return nullptr;
-    }
     std::string topBarGold() {
-        auto* bar = find<client::ui::displays::title::TitleInfoUI>(*stage);
+        auto* bar = testsupport::findOn<client::ui::displays::title::TitleInfoUI>(*stage);
         return bar && bar->goldLabel() ? bar->goldLabel()->text() : std::string();
     }
     // Taps the top bar: its query's reply brings what the world has for the player.
     void tapTopBar() {
         KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
         waitMs(300);
-        ASSERT_TRUE(tapOn(find<client::ui::displays::title::TitleInfoUI>(*stage)));
+        ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::displays::title::TitleInfoUI>(*stage)));
         ASSERT_TRUE(settle());
         KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
         waitMs(1200);
     }
-    // Taps a window's control once the window has come up.
-    bool tapWhenUp(const std::function<engine::display::DisplayObject*()>& control) {
-        if (!waitFor([&] { return control() != nullptr; })) return false;
-        waitMs(600);
-        return tapOn(control());
-    }
     // Taps a tier's recharge button, swiping the rows up until it can be hit.
     bool tapTier(int index) {
-        auto* window = shown<pop::ChongZhiPopWindow>();
+        auto* window = popUp<pop::ChongZhiPopWindow>();
         auto* list = window ? window->tierList() : nullptr;
         for (int swipe = 0; list && swipe < 6; ++swipe) {
             engine::testing::validateAll(*stage);
             auto* cell = list->cellAt(index);
-            if (auto* button = cell ? find<client::ui::components::KLButton>(*cell) : nullptr; button && tapOn(button))
+            if (auto* button = cell ? testsupport::findOn<client::ui::components::KLButton>(*cell) : nullptr;
+                button && tapOn(button))
                 return true;
             const engine::display::Point from = engine::testing::stageCentre(*list);
             engine::testing::drag(*stage, from, {from.x, from.y - 150});
@@ -113,10 +92,7 @@ protected:
 };
 
 TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndARefusedCard) {
-    startGame();
-    registerOnPanel("payroad", "secret1");
-    enter("启航港");
-    createPlayer(0);
+    reachHomePastTutorial("payroad", "secret1");
     ASSERT_EQ(data().player->yuanbao, 10);
     ASSERT_EQ(data().player->lehuibi, 100);
 
@@ -124,31 +100,31 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     KLPopUpManager::addPopUp(std::make_unique<pop::TiLiAddPopWindow>());
     ASSERT_TRUE(settle());
     ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
-        auto* meal = shown<pop::TiLiAddPopWindow>();
+        auto* meal = popUp<pop::TiLiAddPopWindow>();
         return meal ? meal->restoreButton() : nullptr;
     }));
     ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
-        auto* offer = shown<pop::ChongZhiConfirmWindow>();
+        auto* offer = popUp<pop::ChongZhiConfirmWindow>();
         return offer ? offer->payButton() : nullptr;
     }));
-    ASSERT_TRUE(waitFor([this] { return shown<pop::ChongZhiPopWindow>() != nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return popUp<pop::ChongZhiPopWindow>() != nullptr; }));
     waitMs(600);
 
     // The 98-yuan tier is not the richest: the doubling prompt offers the richest beside it.
     // Its own button pays it, within the 100 platform coins: the confirm page, then OK.
     ASSERT_TRUE(tapTier(4));
     ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
-        auto* doubling = shown<pop::FirstChongZhiMoreWindow>();
+        auto* doubling = popUp<pop::FirstChongZhiMoreWindow>();
         return doubling ? doubling->tappedButton() : nullptr;
     }));
     ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
-        auto* confirm = shown<chongzhi::ChongZhiPage>();
+        auto* confirm = popUp<chongzhi::ChongZhiPage>();
         return confirm ? confirm->okButton() : nullptr;
     }));
-    ASSERT_TRUE(waitFor([this] { return shown<pop::NoticePopWindow>() != nullptr; }));
-    EXPECT_EQ(shown<pop::NoticePopWindow>()->descStr(), "成功充值1030元宝");
+    ASSERT_TRUE(waitFor([this] { return popUp<pop::NoticePopWindow>() != nullptr; }));
+    EXPECT_EQ(popUp<pop::NoticePopWindow>()->descStr(), "成功充值1030元宝");
     ASSERT_TRUE(
-        tapWhenUp([this]() -> engine::display::DisplayObject* { return shown<pop::NoticePopWindow>()->okButton(); }));
+        tapWhenUp([this]() -> engine::display::DisplayObject* { return popUp<pop::NoticePopWindow>()->okButton(); }));
     tapTopBar();
     EXPECT_EQ(topBarGold(), "1040") << "10 + 980 + 50 bonus";
     EXPECT_EQ(data().player->vip, 2) << "980 recharged: past VIP2's 500";
@@ -156,16 +132,16 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     // A tier above the platform coins: the payment centre, a mobile card, and the
     // service's refusal of its password on the next reply.
     data().openChongZhiWindow();
-    ASSERT_TRUE(waitFor([this] { return shown<pop::ChongZhiPopWindow>() != nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return popUp<pop::ChongZhiPopWindow>() != nullptr; }));
     waitMs(600);
     ASSERT_TRUE(tapTier(2));  // 328 yuan: above the platform coins, and a card can pay it
-    ASSERT_TRUE(waitFor([this] { return shown<chongzhi::ChongZhiCenterPage>() != nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return popUp<chongzhi::ChongZhiCenterPage>() != nullptr; }));
     waitMs(600);
-    shown<chongzhi::ChongZhiCenterPage>()->onTile(2);
+    popUp<chongzhi::ChongZhiCenterPage>()->onTile(2);
     ASSERT_TRUE(waitFor(
-        [this] { return shown<chongzhi::ChongZhiKaPage>() && shown<chongzhi::ChongZhiKaPage>()->submitButton(); }));
+        [this] { return popUp<chongzhi::ChongZhiKaPage>() && popUp<chongzhi::ChongZhiKaPage>()->submitButton(); }));
     waitMs(600);
-    auto* card = shown<chongzhi::ChongZhiKaPage>();
+    auto* card = popUp<chongzhi::ChongZhiKaPage>();
     ASSERT_TRUE(typeInto(card->numberInput(), "CARD20261228"));
     ASSERT_TRUE(typeInto(card->passwordInput(), "111111"));
     ASSERT_TRUE(tapOn(card->submitButton()));

@@ -4,20 +4,17 @@
 // next day, claims that day's seven-day prize. The world's days run on a clock of the test.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <ctime>
 
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 #include "client/idea/activity/monthsign/MonthSignWindow.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/huodong/lt/LTHuodongData.h"
-#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/RewardHeaderList.h"
 #include "client/ui/data/QianDaoManager.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
-#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/index/ActivityPanel.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/qiandao/QianDaoPopWindow.h"
@@ -53,31 +50,14 @@ std::int64_t twelfthOfMarch() {
 
 class RewardRoadTest : public e2e::NewPlayerRoad {
 protected:
-    void SetUp() override {
+    RewardRoadTest() {
         packArt = true;
-        services.worldClock = [this] { return now.load(); };
-        NewPlayerRoad::SetUp();
-    }
-    void toHome() {
-        startGame();
-        registerOnPanel("prize001", "prizepw1");
-        enter("启航港");
-        ASSERT_FALSE(createPlayer(0).empty());
-        std::string done = "1";
-        for (int i = 1; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += ",1";
-        client::ui::common::DataPersistenceServer::setKeyValue(client::ui::displays::guide::GuideManager::KEY, done);
-        client::ui::displays::guide::GuideManager::getInstance().onUserData();
-        client::ui::displays::guide::GuideManager::getInstance().hideGuide();
-        waitMs(100);
-    }
-    template <class W>
-    static W* window() {
-        return KLPopUpManager::getPopUpByClassName<W>();
+        startWorldClockAt(twelfthOfMarch());
     }
     // The received-items window once it has built, then closed by its OK button.
     std::vector<client::net::data::item::SimpleItemData> takeReceived() {
-        EXPECT_TRUE(waitFor([] { return window<LiBaoInfoWindow>() && window<LiBaoInfoWindow>()->okButton(); }));
-        LiBaoInfoWindow* shown = window<LiBaoInfoWindow>();
+        EXPECT_TRUE(waitFor([] { return popUp<LiBaoInfoWindow>() && popUp<LiBaoInfoWindow>()->okButton(); }));
+        LiBaoInfoWindow* shown = popUp<LiBaoInfoWindow>();
         if (!shown) return {};
         auto items = shown->items();
         EXPECT_EQ(shown->titleField()->text(), "获得物品");
@@ -96,17 +76,13 @@ protected:
         });
         return top;
     }
-    std::atomic<std::int64_t> now{twelfthOfMarch()};
 };
 
 TEST_F(RewardRoadTest, ACaptainDrawsTheLotteryClaimsAPrizeAndSignsIn) {
-    toHome();
-    FirstPage* home = page<FirstPage>();
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(waitFor([&] { return home->toolButton("btnReward") != nullptr; }));
+    reachHomePastTutorial("prize001");
 
     // The reward page opens on the lottery, the first activity with something to take.
-    ASSERT_TRUE(tapOn(home->toolButton("btnReward")));
+    ASSERT_TRUE(tapHomeTool("btnReward"));
     ASSERT_TRUE(waitFor([&] { return page<RewardPage>() && page<RewardPage>()->pages().size() == 3; }));
     ASSERT_TRUE(settle());
     waitMs(300);
@@ -154,11 +130,9 @@ TEST_F(RewardRoadTest, ACaptainDrawsTheLotteryClaimsAPrizeAndSignsIn) {
 
     // Home, its activity panel, and the month calendar.
     ui()->swapPage("01");
-    ASSERT_TRUE(waitFor([&] { return page<FirstPage>() != nullptr; }));
-    waitMs(500);
-    home = page<FirstPage>();
-    ASSERT_TRUE(tapOn(home->toolButton("btnBusiness")));
+    ASSERT_TRUE(tapHomeTool("btnBusiness"));
     waitMs(600);
+    FirstPage* home = page<FirstPage>();
     ASSERT_NE(home->activityPanel(), nullptr);
     ASSERT_TRUE(tapOn(home->activityPanel()->monthButton()));
     ASSERT_TRUE(waitFor([] { return calendar() != nullptr && calendar()->dayCount() == 31; }));
@@ -198,12 +172,12 @@ TEST_F(RewardRoadTest, ACaptainDrawsTheLotteryClaimsAPrizeAndSignsIn) {
     waitMs(200);
 
     // The next day, coming back: the seven-day window opens on its own with two days to claim.
-    now += DAY_MS;
+    stepWorldClock(DAY_MS);
     client::game::GameClient::inst().client()->modPlayer().requestEnterGame();
-    ASSERT_TRUE(waitFor([] { return window<QianDaoPopWindow>() && window<QianDaoPopWindow>()->list(); }));
+    ASSERT_TRUE(waitFor([] { return popUp<QianDaoPopWindow>() && popUp<QianDaoPopWindow>()->list(); }));
     ASSERT_TRUE(settle());
     waitMs(500);
-    QianDaoPopWindow* week = window<QianDaoPopWindow>();
+    QianDaoPopWindow* week = popUp<QianDaoPopWindow>();
     ASSERT_EQ(week->list()->size(), 7u);
     EXPECT_EQ(week->list()->rows()[1].isQianDao, 1);
     EXPECT_EQ(week->list()->rows()[2].isQianDao, 0);

@@ -4,13 +4,10 @@
 // and a refresh; and, after a development recharge, a rebate tier claimed from the home page.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iostream>
 
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 #include "client/net/data/mystery/MysteryData.h"
-#include "client/ui/GameUI.h"
-#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/croe/PopNoticeWindow.h"
@@ -19,11 +16,7 @@
 #include "client/ui/data/CzylDataManager.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
-#include "client/ui/displays/bottom/BottomPage.h"
-#include "client/ui/displays/bottom/BottomView.h"
-#include "client/ui/displays/bottom/BtnBottomMenuItem.h"
 #include "client/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
-#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/index/ActivityPanel.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/pop/BuyItemPop.h"
@@ -51,20 +44,15 @@ constexpr const char* KEY = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 
 class ShopRoadTest : public e2e::NewPlayerRoad {
 protected:
-    void SetUp() override {
+    ShopRoadTest() {
         packArt = true;
         // Captains of level 20 with gold to spend, so the secret shop and the rebate are open.
-        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
-        Json seed = Json::parse(in);
-        seed["newPlayer"]["player"]["level"] = 20;
-        seed["newPlayer"]["player"]["yuanbao"] = 1000;
-        std::ofstream(seedDir.path() / "world.json") << seed.dump();
-        services.worldSeed = seedDir.path() / "world.json";
+        seedPlayer({{"level", 20}, {"yuanbao", 1000}});
+    }
+    void SetUp() override {
         services.chargeSignKey = KEY;
         NewPlayerRoad::SetUp();
         client::utils::PaySettings::configure({server.url("/pay/"), KEY, true});
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
         previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces += line + "\n"; });
     }
     void TearDown() override {
@@ -73,63 +61,15 @@ protected:
         client::utils::PaySettings::reset();
         NewPlayerRoad::TearDown();
     }
-    // A new captain on the home page, past the tutorial.
-    void newCaptain(const std::string& name) {
-        startGame();
-        registerOnPanel(name, "shoppass1");
-        enter("启航港");
-        ASSERT_FALSE(createPlayer(0).empty());
-        std::string done = "1";
-        for (int i = 1; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += ",1";
-        client::ui::common::DataPersistenceServer::setKeyValue(client::ui::displays::guide::GuideManager::KEY, done);
-        client::ui::displays::guide::GuideManager::getInstance().onUserData();
-        client::ui::displays::guide::GuideManager::getInstance().hideGuide();
-        ASSERT_TRUE(settle());
-        waitMs(300);
-    }
-    template <class T>
-    static T* find(engine::display::DisplayObject& root) {
-        if (auto* found = dynamic_cast<T*>(&root)) return found;
-        auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&root);
-        for (int i = 0; container && i < container->numChildren(); ++i)
-            if (T* found = find<T>(*container->getChildAt(i))) return found;
-        return nullptr;
-    }
-    template <class T>
-    static T* shown() {
-        return KLPopUpManager::getPopUpByClassName<T>();
-    }
-    // Taps a window's control once the window has come up.
-    bool tapWhenUp(const std::function<engine::display::DisplayObject*()>& control) {
-        if (!waitFor([&] { return control() != nullptr; })) return false;
-        waitMs(600);
-        return tapOn(control());
-    }
-    // The row of a list showing a record, scrolled into view.
-    template <class Row>
-    client::ui::kit::Cell* rowWhere(client::ui::kit::List<Row>& list, const std::function<bool(const Row&)>& is) {
-        const auto& rows = list.rows();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (is(rows[i])) {
-                list.scrollToDisplayIndex(int(i));
-                engine::testing::validateAll(*stage);
-                turn();
-                return list.cellAt(int(i));
-            }
-        return nullptr;
-    }
     int gold() { return data().player ? data().player->yuanbao : -1; }
 
-    TempDir seedDir;
     std::string traces;
     engine::core::Trace::Sink previousSink;
 };
 
 TEST_F(ShopRoadTest, ARecruitEndsInTheCrewObtainedViewAndAnArticleIsBought) {
-    newCaptain("shopper01");
-    auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
-    ASSERT_NE(board, nullptr);
-    ASSERT_TRUE(tapOn(board->bottomView()->storeButton()));
+    reachHomePastTutorial("shopper01");
+    ASSERT_TRUE(openFromBottomBar("06"));
     ASSERT_TRUE(waitFor([] { return StorePage::onStage() && StorePage::onStage()->recruitView(); }));
     ASSERT_TRUE(settle());
     waitMs(300);
@@ -165,26 +105,24 @@ TEST_F(ShopRoadTest, ARecruitEndsInTheCrewObtainedViewAndAnArticleIsBought) {
     ASSERT_NE(items, nullptr);
     const int before = gold();
     const int meals = data().bagData->getItemCount(24000001);
-    auto* meal = rowWhere<Json>(*items->list(), [](const Json& row) { return row.value("itemid", 0) == 24000001; });
+    auto* meal = rowWhere(*items->list(), [](const Json& row) { return row.value("itemid", 0) == 24000001; });
     ASSERT_NE(meal, nullptr);
-    ASSERT_TRUE(tapOn(find<client::ui::components::KLButton>(*meal)));
+    ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*meal)));
     ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
-        auto* pop = shown<client::ui::displays::pop::BuyItemPop>();
+        auto* pop = popUp<client::ui::displays::pop::BuyItemPop>();
         return pop ? pop->okButton() : nullptr;
     }));
-    ASSERT_TRUE(waitFor([this] { return shown<store::CashShopBuyResult>() != nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return popUp<store::CashShopBuyResult>() != nullptr; }));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(shown<store::CashShopBuyResult>()->text(), "船长，您购买的杰克烤肉已经放入包裹，可在【首页-背包】中查看");
+    EXPECT_EQ(popUp<store::CashShopBuyResult>()->text(), "船长，您购买的杰克烤肉已经放入包裹，可在【首页-背包】中查看");
     EXPECT_EQ(commands(17, 3).back(), (Json{{"sn", 104}, {"count", 1}}));
     EXPECT_EQ(gold(), before - 5);
     EXPECT_EQ(data().bagData->getItemCount(24000001), meals + 1);
 }
 
 TEST_F(ShopRoadTest, TheSecretShopExchangesAndRefreshesAndARechargeOpensARebateClaim) {
-    newCaptain("shopper02");
-    auto* home = page<client::ui::displays::index::FirstPage>();
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(tapOn(home->toolButton("btnCorvasse")));
+    reachHomePastTutorial("shopper02");
+    ASSERT_TRUE(tapHomeTool("btnCorvasse"));
     using client::ui::displays::secretshop::CorvassePage;
     ASSERT_TRUE(waitFor([] { return CorvassePage::onStage() && CorvassePage::onStage()->list(); }));
     ASSERT_TRUE(settle());
@@ -199,11 +137,11 @@ TEST_F(ShopRoadTest, TheSecretShopExchangesAndRefreshesAndARechargeOpensARebateC
     const auto wanted = std::find_if(goods.begin(), goods.end(), [](const Good& g) { return g.costId < 0; });
     ASSERT_NE(wanted, goods.end());
     const int id = wanted->id;
-    auto* row = rowWhere<Good>(*shop->list(), [id](const Good& g) { return g.id == id; });
+    auto* row = rowWhere(*shop->list(), [id](const Good& g) { return g.id == id; });
     ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(tapOn(find<client::ui::components::KLButton>(*row)));
+    ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*row)));
     waitMs(300);
-    auto* confirm = find<client::croe::PopNoticeWindow>(*stage);
+    auto* confirm = testsupport::findOn<client::croe::PopNoticeWindow>(*stage);
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->text(), "您确定需要兑换吗？");
     ASSERT_TRUE(tapOn(confirm->okButton()));
@@ -231,30 +169,28 @@ TEST_F(ShopRoadTest, TheSecretShopExchangesAndRefreshesAndARechargeOpensARebateC
 
     // A development recharge of 30 yuan, then the home page's rebate button.
     data().vipData->requestChongZhi(30, 15);
-    ASSERT_TRUE(waitFor([this] { return shown<client::ui::displays::pop::NoticePopWindow>() != nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return popUp<client::ui::displays::pop::NoticePopWindow>() != nullptr; }));
     KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
     ui()->swapPage("01");
-    ASSERT_TRUE(waitFor([this] { return page<client::ui::displays::index::FirstPage>() != nullptr; }));
-    waitMs(500);
-    home = page<client::ui::displays::index::FirstPage>();
     ASSERT_TRUE(data().czylData->czylOpen);
-    ASSERT_TRUE(tapOn(home->toolButton("btnBusiness")));
+    ASSERT_TRUE(tapHomeTool("btnBusiness"));
     waitMs(800);
+    auto* home = page<client::ui::displays::index::FirstPage>();
     ASSERT_NE(home->activityPanel(), nullptr);
     ASSERT_TRUE(tapOn(home->activityPanel()->prizeButton()));
     using client::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow;
-    ASSERT_TRUE(waitFor([this] { return shown<ChongZhiYouLiPopWindow>() && shown<ChongZhiYouLiPopWindow>()->list(); }));
+    ASSERT_TRUE(waitFor([this] { return popUp<ChongZhiYouLiPopWindow>() && popUp<ChongZhiYouLiPopWindow>()->list(); }));
     ASSERT_TRUE(settle());
     waitMs(600);
-    auto* rebate = shown<ChongZhiYouLiPopWindow>();
+    auto* rebate = popUp<ChongZhiYouLiPopWindow>();
     EXPECT_EQ(rebate->sumShown(), "300");
     auto* first = rebate->list()->cellAt(0);
     ASSERT_NE(first, nullptr);
     const int beforeClaim = gold();
-    ASSERT_TRUE(tapOn(find<client::ui::components::KLButton>(*first)));
+    ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*first)));
     waitMs(300);
-    tapOn(find<client::ui::components::KLButton>(*first));
-    ASSERT_TRUE(waitFor([this] { return shown<client::ui::displays::bag::LiBaoInfoWindow>() != nullptr; }));
+    tapOn(testsupport::findOn<client::ui::components::KLButton>(*first));
+    ASSERT_TRUE(waitFor([this] { return popUp<client::ui::displays::bag::LiBaoInfoWindow>() != nullptr; }));
     ASSERT_TRUE(settle());
     waitMs(1200);
     EXPECT_EQ(commands(28, 2).size(), 1u) << "two taps, one claim";

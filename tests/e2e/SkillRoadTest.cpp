@@ -4,21 +4,13 @@
 // engraving fitted into the lead's skill.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/skill/SkillBagData.h"
 #include "client/net/data/team/TeamRes.h"
-#include "client/ui/GameUI.h"
 #include "client/ui/components/EquipCell.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/SkillIcon.h"
-#include "client/ui/displays/bottom/BottomPage.h"
-#include "client/ui/displays/bottom/BottomView.h"
-#include "client/ui/displays/bottom/BtnBottomMenuItem.h"
-#include "client/ui/displays/bottom/IndexBottomView.h"
-#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/skill/SkillPage.h"
 #include "client/ui/displays/skill/SkillSelectPage.h"
@@ -32,9 +24,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/Button.h"
-// Last: their namespace client::ui::common would hide client::common from the headers above.
-#include "client/ui/common/DataPersistenceServer.h"
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 
 namespace {
 
@@ -46,45 +36,13 @@ constexpr int LEAD_SKILL = 21010001;
 
 class SkillRoadTest : public e2e::NewPlayerRoad {
 protected:
-    void SetUp() override {
+    SkillRoadTest() {
         packArt = true;
-        iconPictures = true;
         // A captain of level 25 with engravings on: two engraving slots are open.
-        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
-        engine::codec::Json seed = engine::codec::Json::parse(in);
-        seed["newPlayer"]["player"]["level"] = 25;
-        seed["newPlayer"]["setting"]["openCVR"] = true;
-        std::ofstream(seedDir.path() / "world.json") << seed.dump();
-        services.worldSeed = seedDir.path() / "world.json";
-        NewPlayerRoad::SetUp();
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+        seedPlayer({{"level", 25}});
+        seedWorld({{"newPlayer", {{"setting", {{"openCVR", true}}}}}});
     }
 
-    void reachHome(const std::string& account) {
-        startGame();
-        registerOnPanel(account, "skillpass");
-        enter("启航港");
-        ASSERT_FALSE(createPlayer(0).empty());
-        ASSERT_EQ(ui()->nowPageIndex(), "01");
-        std::string done = "1";
-        for (int i = 1; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += ",1";
-        client::ui::common::DataPersistenceServer::setKeyValue(client::ui::displays::guide::GuideManager::KEY, done);
-        client::ui::displays::guide::GuideManager::getInstance().onUserData();
-        client::ui::displays::guide::GuideManager::getInstance().hideGuide();
-        waitMs(100);
-    }
-    client::ui::displays::bottom::BottomPage* board() {
-        return dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
-    }
-    // Frames until the condition holds (animations and replies both move on).
-    bool framesUntil(const std::function<bool()>& done, int maxMs = 8000) {
-        for (int waited = 0; waited < maxMs; waited += 100) {
-            if (done() || waitFor(done, 30)) return true;
-            waitMs(100);
-        }
-        return done();
-    }
     template <class T>
     static T* childOf(engine::display::DisplayObjectContainer& parent, bool last = false) {
         T* found = nullptr;
@@ -103,24 +61,11 @@ protected:
         turn();
         return true;
     }
-    template <class Row>
-    client::ui::kit::Cell* cellOf(client::ui::kit::List<Row>& list, std::size_t index) {
-        list.scrollToDisplayIndex(int(index));
-        engine::testing::validateAll(*stage);
-        turn();
-        return list.cellAt(int(index));
-    }
-
-    TempDir seedDir;
 };
 
 TEST_F(SkillRoadTest, TheSkillBagInspectsAndComprehendsASkill) {
-    reachHome("skillman1");
-    auto* menu = board()->indexBottomView();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tapOn(menu->menuButton()));
-    waitMs(500);
-    ASSERT_TRUE(tapOn(menu->buttonOf("0103")));
+    reachHomePastTutorial("skillman1");
+    ASSERT_TRUE(openFromHomeMenu("0103"));
     ASSERT_TRUE(framesUntil([&] {
         return page<SkillPage>() && page<SkillPage>()->skillList() && page<SkillPage>()->skillList()->size() > 0;
     }));
@@ -206,11 +151,8 @@ TEST_F(SkillRoadTest, TheSkillBagInspectsAndComprehendsASkill) {
 }
 
 TEST_F(SkillRoadTest, TheLineUpFillsAnEmptySlotAndFitsAnEngraving) {
-    reachHome("skillman2");
-    auto* bottom = board()->bottomView();
-    ASSERT_NE(bottom, nullptr);
-    waitMs(500);
-    ASSERT_TRUE(tapOn(bottom->teamButton()));
+    reachHomePastTutorial("skillman2");
+    ASSERT_TRUE(openFromBottomBar("02"));
     ASSERT_TRUE(framesUntil([] { return page<client::ui::displays::team::TeamPage>() != nullptr; }));
     waitMs(800);
     auto* team = page<client::ui::displays::team::TeamPage>();

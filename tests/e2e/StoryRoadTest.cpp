@@ -3,7 +3,7 @@
 // to its result page, comes back to the chapter with the mission won and stamina spent, quick
 // battles it, wins the rest of the chapter with three stars, reads the chapter's story talk
 // once and eats the chapter meal.
-#include "NewPlayerRoad.h"
+#include "support/NewPlayerRoad.h"
 #include "client/common/dat/DatTool.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/fight/FightTimeline.h"
@@ -12,20 +12,12 @@
 #include "client/idea/fb/FBSubPage.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/game/dataCenter/ClientDataType.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/quest/QuestData.h"
 #include "client/net/data/team/TeamRes.h"
-#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "client/ui/data/WarDataManager.h"
-#include "client/ui/displays/bottom/BottomPage.h"
-#include "client/ui/displays/bottom/BottomView.h"
-#include "client/ui/displays/BottomBoard.h"
-#include "client/ui/displays/bottom/BtnBottomMenuItem.h"
 #include "client/ui/displays/fight/FightResultPage.h"
-#include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "client/ui/displays/war/QuestTimePopWindow.h"
 #include "client/ui/displays/war/JuQingView.h"
@@ -33,7 +25,6 @@
 #include "client/ui/displays/war/WarListCell.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
-#include "client/ui/displays/bottom/IndexBottomView.h"
 #include "client/ui/displays/warbook/WarBookItemRender.h"
 #include "client/ui/displays/warbook/WarBookPage.h"
 
@@ -62,41 +53,12 @@ protected:
         const auto* m = c ? c->mission(mission) : nullptr;
         return m ? m->star : -1;
     }
-    // The tutorial is done: the crew's saved progress says so and the client reads it back.
-    void finishTutorial() {
-        std::string done;
-        for (int i = 0; i < client::ui::displays::guide::GuideManager::STEP_COUNT; ++i) done += i ? ",1" : "1";
-        auto& guide = client::ui::displays::guide::GuideManager::getInstance();
-        // The tutorial saves its own progress as it starts: ask again until ours is what comes back.
-        for (int attempt = 0; attempt < 5 && !guide.isFinished(); ++attempt) {
-            client::ui::common::DataPersistenceServer::setKeyValue(
-                client::ui::common::DataPersistenceServer::KEY_GUIDE_INFO, done);
-            client::ui::common::DataPersistenceServer::sendToServer();
-            client::game::GameClient::inst().client()->modPlayer().requestUserDataQuery();
-            waitFor([&] { return guide.isFinished(); }, 2000);
-        }
-        ASSERT_TRUE(guide.isFinished());
-        guide.hideGuide();
-    }
     // A new player on the first chapter's page, from home through the story map.
     void toFirstChapter() {
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
-        startGame();
-        registerOnPanel("story001", "storypw1");
-        enter("启航港");
-        ASSERT_FALSE(createPlayer(0).empty());
-        finishTutorial();
+        reachHomePastTutorial("story001", "storypw1");
 
         // Home to the story map: the first chapter is current, the others locked.
-        auto* bottom = ui()->bottomBoard.get();
-        ASSERT_NE(bottom, nullptr);
-        client::ui::displays::bottom::BtnBottomMenuItem* lilian = nullptr;
-        walk(bottom, [&](engine::display::DisplayObject& o) {
-            auto* item = dynamic_cast<client::ui::displays::bottom::BtnBottomMenuItem*>(&o);
-            if (item && item->index() == "03") lilian = item;
-        });
-        ASSERT_TRUE(tapOn(lilian));
+        ASSERT_TRUE(openFromBottomBar("03"));
         ASSERT_TRUE(waitFor(
             [&] { return page<WarPage>() && page<WarPage>()->list() && page<WarPage>()->list()->size() == 3; }));
         EXPECT_EQ(ui()->nowPageIndex(), "03");
@@ -154,7 +116,7 @@ protected:
         waitMs(1500);
         auto* result = page<client::ui::displays::fight::FightResultPage>();
         EXPECT_NE(result, nullptr);
-        EXPECT_TRUE(tapOn(named(result, "btn_ok")));
+        EXPECT_TRUE(tapOn(testsupport::findOn(result, "btn_ok")));
         EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == back; }));
         return closeWindows();
     }
@@ -179,20 +141,6 @@ protected:
         engine::testing::validateAll(*stage);
         engine::testing::tapAt(*stage, {x, y});
         turn();
-    }
-    static void walk(engine::display::DisplayObject* root,
-                     const std::function<void(engine::display::DisplayObject&)>& visit) {
-        if (!root) return;
-        visit(*root);
-        if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(root))
-            for (int i = 0; i < container->numChildren(); ++i) walk(container->getChildAt(i), visit);
-    }
-    static engine::display::DisplayObject* named(engine::display::DisplayObject* root, const std::string& name) {
-        engine::display::DisplayObject* found = nullptr;
-        walk(root, [&](engine::display::DisplayObject& o) {
-            if (!found && o.name() == name) found = &o;
-        });
-        return found;
     }
 };
 
@@ -256,7 +204,7 @@ TEST_F(StoryRoadTest, ANewPlayerEntersTheFirstDungeonWinsAStarAndResetsIt) {
     // Home, the dungeon button, the list: the first dungeon open, the second not yet.
     ui()->swapPage("01");
     waitMs(500);
-    ASSERT_TRUE(tapOn(named(page<client::ui::displays::index::FirstPage>(), "btnFB")));
+    ASSERT_TRUE(tapOn(testsupport::findOn(page<client::ui::displays::index::FirstPage>(), "btnFB")));
     ASSERT_TRUE(
         waitFor([&] { return ui()->nowPageIndex() == "9901" && page<FBPage>() && page<FBPage>()->dungeonButton(1); }));
     waitMs(300);
@@ -287,10 +235,7 @@ TEST_F(StoryRoadTest, ANewPlayerEntersTheFirstDungeonWinsAStarAndResetsIt) {
     ASSERT_NE(enter, nullptr);
     ASSERT_TRUE(tapOn(enter->resetButton()));
     waitMs(800);
-    client::croe::PopNoticeWindow* confirm = nullptr;
-    walk(stage.get(), [&](engine::display::DisplayObject& o) {
-        if (auto* w = dynamic_cast<client::croe::PopNoticeWindow*>(&o)) confirm = w;
-    });
+    auto* confirm = testsupport::findOn<client::croe::PopNoticeWindow>(*stage);
     ASSERT_NE(confirm, nullptr);
     const int gold = data().player->yuanbao;
     ASSERT_TRUE(tapOn(confirm->okButton()));
@@ -306,15 +251,7 @@ TEST_F(StoryRoadTest, TheHandbookOpensFromTheHomeMenuWithTheCrewOwnedAndMet) {
     toFirstChapter();
     fightMission(0);
     ui()->swapPage("01");
-    waitMs(500);
-    client::ui::displays::bottom::IndexBottomView* menu = nullptr;
-    walk(stage.get(), [&](engine::display::DisplayObject& o) {
-        if (auto* view = dynamic_cast<client::ui::displays::bottom::IndexBottomView*>(&o)) menu = view;
-    });
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tapOn(menu->menuButton()));
-    waitMs(500);
-    ASSERT_TRUE(tapOn(menu->buttonOf("0106")));
+    ASSERT_TRUE(openFromHomeMenu("0106"));
     auto book = [&] { return ui()->nowPageIndex() == "0106" ? page<WarBookPage>() : nullptr; };
     // The crew grid fills when the collection arrives: every crew member of the tables.
     const auto crewCount = int(client::common::dat::DatTool::getAllRoleId().size());
@@ -353,10 +290,7 @@ TEST_F(StoryRoadTest, TheHandbookOpensFromTheHomeMenuWithTheCrewOwnedAndMet) {
 class StoryGoldRoadTest : public StoryRoadTest {
 protected:
     void SetUp() override {
-        changeSeed([](engine::codec::Json& seed) {
-            seed["newPlayer"]["player"]["tili"] = 20;
-            seed["newPlayer"]["player"]["vip"] = 3;
-        });
+        seedPlayer({{"tili", 20}, {"vip", 3}});
         StoryRoadTest::SetUp();
     }
 };

@@ -9,45 +9,27 @@
 #include <iostream>
 #include <optional>
 
-#include "client/croe/GameHandle.h"
-#include "client/croe/loading/URLLoaderManage.h"
 #include "client/game/dataCenter/ClientDataType.h"
-#include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/player/PlayerData.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/net/data/team/TeamRes.h"
-#include "client/ui/GameUI.h"
 #include "client/ui/components/EquipCell.h"
 #include "client/ui/components/KLLayerPageList.h"
-#include "client/ui/components/Loading.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/EquipDataManager.h"
-#include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
-#include "client/ui/displays/bottom/BottomPage.h"
-#include "client/ui/displays/bottom/BottomView.h"
-#include "client/ui/displays/bottom/BtnBottomMenuItem.h"
-#include "client/ui/displays/create/TeamCreateWindow.h"
 #include "client/ui/displays/guide/GameGuide.h"
-#include "client/ui/displays/guide/GuideManager.h"
-#include "client/ui/displays/login/ChannelButton.h"
-#include "client/ui/displays/login/LoginPage.h"
-#include "client/ui/displays/login/SelectPlayerPage.h"
-#include "client/ui/displays/login/SelectetChanelPage.h"
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
-#include "client/ui/displays/team/BuZhenPage.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
+#include "client/ui/displays/team/BuZhenPage.h"
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
-#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/displays/team/TeamRoleCellRender.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
-#include "engine/display/TextField.h"
-#include "engine/net/HttpClient.h"
-#include "ui/displays/login/LoginFixture.h"
 #include "CrewPicker.h"
+#include "support/NewPlayerRoad.h"
 
 namespace {
 
@@ -55,9 +37,6 @@ using client::game::dataCenter::ClientDataType;
 using Json = engine::codec::Json;
 using client::ui::components::KLPopUpManager;
 using client::ui::data::PlayerCreateManager;
-using client::ui::displays::login::ChannelButton;
-using client::ui::displays::login::LoginPage;
-using client::ui::displays::login::SelectPlayerPage;
 using client::ui::displays::pop::ShowTeamPopWindow;
 using client::ui::displays::skill::SkillInfoPanel;
 using client::ui::displays::team::BuZhenPage;
@@ -66,75 +45,36 @@ using client::ui::displays::team::RoleSelectPage;
 using client::ui::displays::team::TeamPage;
 using client::ui::displays::team::TeamRoleCellRender;
 
-class TeamRoadTest : public logintest::LoginFixture {
+class TeamRoadTest : public e2e::NewPlayerRoad {
 protected:
     TeamRoadTest() { packArt = true; }
     void SetUp() override {
-        LoginFixture::SetUp();
-        // The bottom bars, as the game sets them up.
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
+        NewPlayerRoad::SetUp();
         previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
     }
     void TearDown() override {
-        client::ui::GameUI::setBottomBoardFactory({});
         engine::core::Trace::setSink(previousSink);
         // A failed road shows where it went.
         if (HasFailure())
             for (const std::string& line : traces) std::cerr << line << "\n";
-        LoginFixture::TearDown();
+        NewPlayerRoad::TearDown();
     }
 
-    static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
     bool traced(const std::string& line) const { return std::find(traces.begin(), traces.end(), line) != traces.end(); }
 
     // A new account through the login screen to the home page with its player made, the first
     // `tutorialDone` steps of the tutorial finished (all of them unless given).
     void reachHome(int tutorialDone = client::ui::displays::guide::GuideManager::STEP_COUNT) {
         startGame();
-        waitMs(200);
-        LoginPage* login = page<LoginPage>();
-        ASSERT_NE(login, nullptr);
-        ASSERT_TRUE(tapOn(login->registerButton()));
-        ASSERT_TRUE(typeInto(login->nameInput(), "crew0001"));
-        ASSERT_TRUE(typeInto(login->passwordInput(), "crewpass"));
-        ASSERT_TRUE(tapOn(login->submitButton()));
-        ASSERT_TRUE(waitFor([&] { return login->channelPanel() && login->channelPanel()->atlasLoadComplete(); }));
-        ChannelButton* harbour = nullptr;
-        for (ChannelButton* button : login->channelPanel()->buttons())
-            if (button->caption()->text() == "启航港") harbour = button;
-        ASSERT_NE(harbour, nullptr);
-        ASSERT_TRUE(tapOn(harbour));
-        ASSERT_TRUE(settle());
-        ASSERT_TRUE(waitFor([] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
-        SelectPlayerPage* choice = page<SelectPlayerPage>();
-        ASSERT_TRUE(tapOn(choice->slots()[0].portrait.get()));
-        ASSERT_TRUE(tapOn(choice->slots()[0].ok.get()));
-        waitMs(2200);
-        auto* window = PlayerCreateManager::current()->nameWindow();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(waitFor([&] { return !window->nameInput()->text().empty(); }));
-        ASSERT_TRUE(tapOn(window->okButton()));
-        ASSERT_TRUE(waitFor(
-            [] { return data().player != nullptr && PlayerCreateManager::current()->nameWindow() == nullptr; }));
-        ASSERT_TRUE(settle());
+        registerOnPanel("crew0001", "crewpass");
+        enter("启航港");
+        ASSERT_FALSE(createPlayer(0).empty());
         ASSERT_EQ(ui()->nowPageIndex(), "01");
-        // A player past the tutorial (or its first steps): its overlay leads nowhere else.
-        auto& guide = client::ui::displays::guide::GuideManager::getInstance();
-        for (int step = 0; step < tutorialDone; ++step) guide.finishOneGuide(step);
-        guide.hideGuide();
-        ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(skipTutorial(tutorialDone));
     }
-    TeamPage* openFromBottomBar() {
-        auto teamButton = [] {
-            auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
-            return board && board->bottomView() ? board->bottomView()->teamButton() : nullptr;
-        };
-        waitMs(500);
-        EXPECT_TRUE(waitFor([&] { return teamButton() != nullptr; })) << "no bottom bar";
-        waitMs(300);
-        EXPECT_TRUE(tapOn(teamButton())) << "the team button takes no tap";
-        settle();
+    // The line-up page by the bottom bar's button.
+    TeamPage* openLineUp() {
+        EXPECT_TRUE(openFromBottomBar("02")) << "the team button takes no tap";
         waitMs(800);
         return page<TeamPage>();
     }
@@ -153,7 +93,7 @@ protected:
 
 TEST_F(TeamRoadTest, FromHomeTheLineUpShowsTheWorldsMembersAndItsPagesAnswerTaps) {
     reachHome();
-    TeamPage* team = openFromBottomBar();
+    TeamPage* team = openLineUp();
     ASSERT_NE(team, nullptr);
     ASSERT_EQ(ui()->nowPageIndex(), "02");
 
@@ -211,7 +151,7 @@ TEST_F(TeamRoadTest, FromHomeTheLineUpShowsTheWorldsMembersAndItsPagesAnswerTaps
 
 TEST_F(TeamRoadTest, AnOpenSlotTakesAMemberFromThePickerAndTheOrderWindowReordersTheLineUp) {
     reachHome();
-    TeamPage* team = openFromBottomBar();
+    TeamPage* team = openLineUp();
     ASSERT_NE(team, nullptr);
     ASSERT_TRUE(waitFor([] { return data().get(ClientDataType::ROLE_BAG_DATA) != nullptr; }));
 
@@ -262,7 +202,7 @@ TEST_F(TeamRoadTest, AnOpenSlotTakesAMemberFromThePickerAndTheOrderWindowReorder
 
 TEST_F(TeamRoadTest, AMembersInformationShowsItsTalentAndChangesItThroughThePicker) {
     reachHome();
-    TeamPage* team = openFromBottomBar();
+    TeamPage* team = openLineUp();
     ASSERT_NE(team, nullptr);
     ASSERT_TRUE(waitFor([] { return data().get(ClientDataType::ROLE_BAG_DATA) != nullptr; }));
 
@@ -331,7 +271,7 @@ TEST_F(TeamRoadTest, TheTutorialFillsPositionOneThroughThePickerAndHandsOnToTheB
         return !guide.isNeedGuide(step);
     };
     // Step 7 on the line-up page opens the picker; its first row's tick box is step 8.
-    ASSERT_NE(openFromBottomBar(), nullptr);
+    ASSERT_NE(openLineUp(), nullptr);
     ASSERT_TRUE(tapCircle(7));
     ASSERT_TRUE(waitFor([] { return page<RoleSelectPage>() && !page<RoleSelectPage>()->rows().empty(); }));
     waitMs(300);
@@ -362,9 +302,8 @@ TEST_F(TeamRoadTest, TheTutorialFillsPositionOneThroughThePickerAndHandsOnToTheB
     ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->step() == 10; }));
     waitMs(100);
     ASSERT_NE(guide.gameGuide()->circle(), nullptr);
-    auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
-    ASSERT_NE(board, nullptr);
-    EXPECT_TRUE(board->bottomView()->missionsButton()->boundsIn(nullptr).contains(
+    ASSERT_NE(board(), nullptr);
+    EXPECT_TRUE(board()->bottomView()->missionsButton()->boundsIn(nullptr).contains(
         {guide.gameGuide()->circle()->x(), guide.gameGuide()->circle()->y()}));
 }
 

@@ -26,7 +26,7 @@ std::filesystem::path GalleryFixture::folder() {
 }
 
 void GalleryFixture::SetUp() {
-    LoginFixture::SetUp();
+    RoadFixture::SetUp();
     if (HasFatalFailure()) return;
     std::string error;
     _screen = engine::display::Screen::headless(640, 960, &error);
@@ -144,7 +144,7 @@ void GalleryFixture::TearDown() {
     _required.clear();
     _screen.reset();
     client::ui::displays::title::TitleInfoUI::setInfoViewFactory({});
-    LoginFixture::TearDown();
+    RoadFixture::TearDown();
 }
 
 }  // namespace gallery

@@ -9,7 +9,7 @@
 #include "engine/core/NodeRef.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Screen.h"
-#include "ui/displays/login/LoginFixture.h"
+#include "support/RoadFixture.h"
 
 namespace gallery {
 
@@ -17,7 +17,7 @@ namespace gallery {
 // development pack's own art, against the local game world. A gallery entry builds its screen
 // in the test body; when the body ends the frame is written to the gallery folder as
 // "<Screen>__<state>.png" and the layout checks run over it (see GalleryCapture).
-class GalleryFixture : public logintest::LoginFixture {
+class GalleryFixture : public testsupport::RoadFixture {
 public:
     // Where the pictures and the index page go: $TOLVANE_GALLERY_DIR, else the build's gallery.
     static std::filesystem::path folder();

@@ -30,7 +30,7 @@
 #include "client/ui/kit/Cell.h"
 #include "client/ui/kit/ListBase.h"
 #include "engine/display/TextField.h"
-#include "ui/displays/login/LoginFixture.h"
+#include "support/RoadFixture.h"
 
 namespace equiptest {
 
@@ -83,11 +83,11 @@ inline bool ticked(engine::display::DisplayObject& row) {
     return markOf(row, "radio_down") != nullptr || markOf(row, "radio_big_selected") != nullptr;
 }
 
-class EquipScreensTest : public logintest::LoginFixture {
+class EquipScreensTest : public testsupport::RoadFixture {
 protected:
     EquipScreensTest() { packArt = true; }
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         if (HasFatalFailure()) return;
         startGame();
         waitMs(300);

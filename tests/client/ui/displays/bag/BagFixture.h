@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "../login/LoginFixture.h"
+#include "support/RoadFixture.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "engine/display/TextField.h"
 
@@ -11,14 +11,14 @@ namespace bagtest {
 
 // The page system on the development pack's art and tables, against the local game world:
 // the bag's windows and page as the player meets them.
-class BagFixture : public logintest::LoginFixture {
+class BagFixture : public testsupport::RoadFixture {
 protected:
     BagFixture() {
         packArt = true;
         iconPictures = true;
     }
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         startGame();
     }
     template <class W>

@@ -1,6 +1,6 @@
 // The account form pages "0003", "0002" and "0001" on the page system, against the local
 // account service.
-#include "LoginFixture.h"
+#include "support/RoadFixture.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/displays/login/LoginGamePage.h"
@@ -21,10 +21,10 @@ struct SettingsProbe : uitest::Probe {
     SettingsProbe() : Probe({"ui_page"}) {}
 };
 
-class AccountFormsTest : public logintest::LoginFixture {
+class AccountFormsTest : public testsupport::RoadFixture {
 protected:
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         startGame();
         if (!ui()->entriesOf("0108"))
             ui()->registerUiType("0108", {client::ui::data::PageClass::of<SettingsProbe>("SettingsProbe")});

@@ -1,7 +1,7 @@
 // The login screen and its server list on the page system, against the local account service.
 #include "client/ui/displays/login/LoginPage.h"
 
-#include "LoginFixture.h"
+#include "support/RoadFixture.h"
 #include "client/GlobalVars.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/Loading.h"
@@ -22,9 +22,9 @@ using client::ui::components::Loading;
 using client::ui::displays::login::ChannelButton;
 using client::ui::displays::login::LoginPage;
 using client::ui::displays::login::SelectetChanelPage;
-using logintest::Json;
+using testsupport::Json;
 
-class LoginPageTest : public logintest::LoginFixture {
+class LoginPageTest : public testsupport::RoadFixture {
 protected:
     LoginPage* login() { return page<LoginPage>(); }
     // The account panel, 100 ms after it was built.

@@ -1,6 +1,6 @@
 // The new player's road before the server answers: the lead-character choice "08", the
 // crew-name window and the flow manager that joins them.
-#include "LoginFixture.h"
+#include "support/RoadFixture.h"
 #include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -21,10 +21,10 @@ using client::ui::data::PlayerCreateManager;
 using client::ui::displays::create::TeamCreateWindow;
 using client::ui::displays::login::SelectPlayerPage;
 
-class NewPlayerTest : public logintest::LoginFixture {
+class NewPlayerTest : public testsupport::RoadFixture {
 protected:
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         startGame();
         manager = PlayerCreateManager::current();
         ASSERT_NE(manager, nullptr);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../login/LoginFixture.h"
+#include "support/RoadFixture.h"
 #include "client/GlobalVars.h"
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
@@ -24,11 +24,11 @@ using Json = engine::codec::Json;
 
 // The page system on the development pack's art and tables, with a player record of the
 // test's own: the shop's manager, rows and windows as the player meets them.
-class StoreFixture : public logintest::LoginFixture {
+class StoreFixture : public testsupport::RoadFixture {
 protected:
     StoreFixture() { packArt = true; }
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         startGame();
         // Commands go to the local world, which refuses them without a login: enough to count them.
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
@@ -39,7 +39,7 @@ protected:
     void TearDown() override {
         client::common::dat::DatTool::reset();
         client::GlobalVars::setting().reset();
-        LoginFixture::TearDown();
+        RoadFixture::TearDown();
     }
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
     static void player(int vip, int gold, int level = 30) {

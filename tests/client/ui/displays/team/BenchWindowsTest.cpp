@@ -23,7 +23,7 @@
 #include "client/ui/displays/subTeam/BuyItemPopWindow.h"
 #include "client/ui/displays/subTeam/NoticePopWindow2.h"
 #include "client/ui/displays/team/SubTeamCellRender.h"
-#include "ui/displays/login/LoginFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -70,11 +70,11 @@ TEST(ArenaPopUps, TheEnergyWindowsVipHint) {
     for (const Case& c : cases) EXPECT_EQ(HuiFuYiZhiWindow::vipHint(c.vip), c.hint) << c.vip;
 }
 
-class BenchWindowsTest : public logintest::LoginFixture {
+class BenchWindowsTest : public testsupport::RoadFixture {
 protected:
     BenchWindowsTest() { packArt = true; }
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         auto player = std::make_shared<client::net::data::player::PlayerData>();
         player->level = 20;
         player->yuanbao = 100;

@@ -26,7 +26,7 @@
 #include "client/ui/kit/List.h"
 #include "engine/core/Trace.h"
 #include "support/GuideProgress.h"
-#include "ui/displays/login/LoginFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ struct PageProbe : uitest::Probe {
     PageProbe() : Probe(std::vector<std::string>{"ui_team"}) {}
 };
 
-class CrewPickerTest : public logintest::LoginFixture {
+class CrewPickerTest : public testsupport::RoadFixture {
 protected:
     CrewPickerTest() { packArt = true; }
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         auto player = std::make_shared<client::net::data::player::PlayerData>();
         player->level = 20;
         data().player = player;
@@ -75,7 +75,7 @@ protected:
     }
     void TearDown() override {
         data().listRankConfig[0] = {};
-        LoginFixture::TearDown();
+        RoadFixture::TearDown();
     }
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
 

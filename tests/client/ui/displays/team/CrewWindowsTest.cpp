@@ -25,7 +25,7 @@
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "engine/core/Subscriptions.h"
-#include "ui/displays/login/LoginFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -54,11 +54,11 @@ client::net::data::role::RoleData role(int roleId, int level, int shenjia = 0) {
     return record;
 }
 
-class CrewWindowsTest : public logintest::LoginFixture {
+class CrewWindowsTest : public testsupport::RoadFixture {
 protected:
     CrewWindowsTest() { packArt = true; }
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         auto player = std::make_shared<client::net::data::player::PlayerData>();
         player->level = 20;
         data().player = player;

@@ -20,7 +20,7 @@
 #include "client/ui/displays/team/RongHeCellRender.h"
 #include "client/ui/displays/team/RongHePanel.h"
 #include "client/ui/displays/team/RonghePopWindow.h"
-#include "ui/displays/login/LoginFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ Json role(int id, int level) {
             {"total_attr", {{"hp", 300}, {"atk", 120}, {"def", 80}, {"mp", 60}}}};
 }
 
-class FusionTest : public logintest::LoginFixture {
+class FusionTest : public testsupport::RoadFixture {
 protected:
     FusionTest() { packArt = true; }
 
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         auto setting = std::make_shared<client::net::data::SwitchSetting>();
         setting->openFuse = true;
         setting->fuseMemebers = Json::array({10000106, 10000105, 10000104});
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         client::GlobalVars::setting().reset();
-        LoginFixture::TearDown();
+        RoadFixture::TearDown();
     }
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
     std::shared_ptr<client::net::data::role::RoleBagData> storeBag(const std::vector<Json>& roles) {

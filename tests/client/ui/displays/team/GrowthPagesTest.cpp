@@ -28,7 +28,7 @@
 #include "client/ui/displays/team/RongHeHelpWindow.h"
 #include "client/ui/displays/team/RongHePanel.h"
 #include "engine/display/TextField.h"
-#include "ui/displays/login/LoginFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -61,12 +61,12 @@ bool showsText(const engine::display::DisplayObject& object, const std::string& 
     return false;
 }
 
-class GrowthPagesTest : public logintest::LoginFixture {
+class GrowthPagesTest : public testsupport::RoadFixture {
 protected:
     GrowthPagesTest() { packArt = true; }
 
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         client::GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
         setLevel(10);
         startGame();
@@ -74,7 +74,7 @@ protected:
     void TearDown() override {
         client::GlobalVars::setting().reset();
         DiscipleFostePager::selectIndex = 0;
-        LoginFixture::TearDown();
+        RoadFixture::TearDown();
     }
 
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }

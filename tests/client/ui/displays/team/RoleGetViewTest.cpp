@@ -12,7 +12,7 @@
 #include "client/ui/components/TeamRoleView.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/team/RoleGetView.h"
-#include "ui/displays/login/LoginFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ Json sixItems(int pos) {
               {{"itemid", 11000006}, {"quantity", 2}}}}};
 }
 
-class RoleGetViewTest : public logintest::LoginFixture {
+class RoleGetViewTest : public testsupport::RoadFixture {
 protected:
     RoleGetViewTest() {
         packArt = true;
         iconPictures = true;
     }
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         startGame();
         for (const char* id : {"0101", "06", "02"})
             ui()->registerUiType(id, {client::ui::data::PageClass::of<PageProbe>("PageProbe")});

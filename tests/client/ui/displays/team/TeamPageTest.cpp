@@ -26,7 +26,7 @@
 #include "client/ui/displays/team/TeamHeaderListRender.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/team/TeamRoleCellRender.h"
-#include "ui/displays/login/LoginFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -64,12 +64,12 @@ Json member(int position, int roleId, int level) {
             {"combines", {1}}};
 }
 
-class TeamPageTest : public logintest::LoginFixture {
+class TeamPageTest : public testsupport::RoadFixture {
 protected:
     TeamPageTest() { packArt = true; }
 
     void SetUp() override {
-        LoginFixture::SetUp();
+        RoadFixture::SetUp();
         client::GlobalVars::setting() = std::make_shared<client::net::data::SwitchSetting>();
         auto player = std::make_shared<client::net::data::player::PlayerData>();
         player->level = 20;
@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override {
         client::GlobalVars::setting().reset();
-        LoginFixture::TearDown();
+        RoadFixture::TearDown();
     }
 
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../UiFixture.h"
+#include "../client/ui/UiFixture.h"
 #include "client/common/LocalParams.h"
 #include "client/common/image/ResTexturePool.h"
 #include "client/croe/GameHandle.h"
@@ -23,25 +23,32 @@
 #include "devserver/Services.h"
 #include "engine/net/HttpClient.h"
 #include "support/CommandQueue.h"
+#include "support/StageSearch.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/TextInput.h"
 #include "engine/codec/Json.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/MemoryCredentialBackend.h"
 
-namespace logintest {
+namespace testsupport {
 
 namespace fs = std::filesystem;
 using Json = engine::codec::Json;
 
-// Stands in for the home page, which is another screen's: the road only has to reach it.
+// Stands in for the home page where a test registers none: the road only has to reach it.
 struct HomeProbe : uitest::Probe {
     HomeProbe() : Probe({"ui_page"}) {}
 };
 
-// The login road on a headless stage with the page system up, against the local account
-// service and game server over real HTTP, with the development pack's atlases and tables.
-class LoginFixture : public uitest::UiFixture {
+// The game on a headless stage with the page system up, against the local account service and
+// game server over real HTTP, with the development pack's atlases and tables, driven as a
+// player drives it: taps, typed text and the waits between them.
+//
+// Two kinds of wait: `waitMs` lets stage time pass on the manual clock (animations, timers)
+// without the network; `waitFor` pumps the network until a condition holds, running frames
+// but not the timers; `framesUntil` does both at the pace of a real frame loop. Wait for a
+// condition, not for a time: on a loaded machine a reply can take seconds.
+class RoadFixture : public uitest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
@@ -140,10 +147,44 @@ protected:
         }
         return true;
     }
-    // Until nothing is in flight and the busy overlay is down.
     // Until the busy overlay is down and no command is on its way back.
     bool settle() {
         return waitFor([] { return !client::ui::components::Loading::isLoading() && testsupport::commandsSettled(); });
+    }
+    // Runs frames on the manual clock, a frame's time apart, while the replies come in, until
+    // the condition holds: the loop of the running game. The limit is real time.
+    bool framesUntil(const std::function<bool()>& done, int maxMs = 8000) {
+        auto& http = client::croe::loading::URLLoaderManage::instance().httpClient();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            // A frame's time at most, so the stage's clock does not run ahead of the network.
+            http.waitAndPump(16);
+            clock.advance(1000.0 / 60);
+            timers.fireDue();
+            turn();
+        }
+        return true;
+    }
+    // Taps a control once it is up: frames pass (see framesUntil) until `control` gives one and
+    // a tap on its centre reaches it, past a window still building or the busy cover over it.
+    // False when it never does.
+    bool tapWhenUp(const std::function<engine::display::DisplayObject*()>& control, int maxMs = 8000) {
+        const bool hit = framesUntil(
+            [&] {
+                engine::display::DisplayObject* target = control();
+                if (!target) return false;
+                engine::testing::validateAll(*stage);
+                return engine::testing::tap(*stage, *target);
+            },
+            maxMs);
+        turn();
+        return hit;
+    }
+    // The open pop-up window of a class, if any.
+    template <class W>
+    static W* popUp() {
+        return client::ui::components::KLPopUpManager::getPopUpByClassName<W>();
     }
     std::size_t posts(const std::string& script) const { return server.requestsTo("/account/" + script).size(); }
     std::vector<Json> commands(int module, int action) const {
@@ -182,4 +223,4 @@ private:
     }
 };
 
-}  // namespace logintest
+}  // namespace testsupport
