@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs the tree's scripts/lint and .clang-format over a small git tree with one
+# planted fault of each kind, and says whether each case came out as it should.
+set -uo pipefail
+project=$1
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree/scripts" "$tree/src" "$tree/build/default"
+cp "$project/scripts/lint" "$tree/scripts/"
+cp "$project/.clang-format" "$tree/"
+cat >"$tree/src/Good.cpp" <<'CPP'
+#include <string>
+#include <utility>
+
+int length(std::string text) {
+    std::string kept = std::move(text);
+    return int(kept.size());
+}
+CPP
+# Out of the style: the body on the signature's line, two-space indent.
+printf 'int twice(int x) {\n  return x * 2; }\n' >"$tree/src/Drifted.cpp"
+# A use after move, which bugprone-use-after-move finds.
+cat >"$tree/src/Moved.cpp" <<'CPP'
+#include <string>
+#include <utility>
+
+std::size_t moved(std::string text) {
+    std::string other = std::move(text);
+    return text.size() + other.size();
+}
+CPP
+printf '[%s,%s,%s]\n' \
+  "{\"directory\": \"$tree\", \"file\": \"src/Good.cpp\", \"command\": \"c++ -std=c++20 -c src/Good.cpp\"}" \
+  "{\"directory\": \"$tree\", \"file\": \"src/Drifted.cpp\", \"command\": \"c++ -std=c++20 -c src/Drifted.cpp\"}" \
+  "{\"directory\": \"$tree\", \"file\": \"src/Moved.cpp\", \"command\": \"c++ -std=c++20 -c src/Moved.cpp\"}" \
+  >"$tree/build/default/compile_commands.json"
+cd "$tree" && git init -q . && git add -A
+
+passed=0
+expect() {  # expect NAME STATUS-WANTED PATTERN-WANTED PATTERN-UNWANTED -- command...
+  local name=$1 want=$2 has=$3 hasnot=$4
+  shift 5
+  local out status
+  out=$("$@" 2>&1)
+  status=$?
+  if [ "$status" = "$want" ] && grep -q -- "$has" <<<"$out" && { [ -z "$hasnot" ] || ! grep -q -- "$hasnot" <<<"$out"; }; then
+    passed=$((passed + 1))
+  else
+    echo "planted: $name: exit $status (wanted $want), output:"
+    echo "$out"
+  fi
+}
+expect "format names the drifted source only" 1 "src/Drifted.cpp" "Good.cpp" -- bash scripts/lint format
+expect "format --fix mends it" 0 "formatted 1 files" "" -- bash scripts/lint format --fix
+expect "format passes after the fix" 0 "every source" "" -- bash scripts/lint format
+echo "planted: $passed cases as expected"
