@@ -118,22 +118,24 @@ TEST_F(FeedbackRoadTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswordCh
     EXPECT_EQ(setting.bgm_mute(), music);
     const float scrolled = rows->verticalScrollPosition();
     EXPECT_GT(scrolled, 0.0f) << "the list scrolled";
-    dragOnto(*settingRow(SettingItemRender::CD_KEY)->background(), SettingItemRender::TYPE_SOUND);
-    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<CDKeyWindow>(), nullptr);
-    EXPECT_EQ(setting.clickSoundOpen(), sound);
     // A tap still fires its row.
     ASSERT_TRUE(tapOn(settingRow(SettingItemRender::CD_KEY)->background()));
     waitMs(300);
     ASSERT_NE(KLPopUpManager::getPopUpByClassName<CDKeyWindow>(), nullptr);
     KLPopUpManager::removePopUpByClassName<CDKeyWindow>();
     waitMs(100);
-    // From the sound's switch down onto 礼包兑换码: the list scrolls back, the sound stays.
+    // From 礼包兑换码 down onto 关于: neither fires, and the list scrolls back.
+    dragOnto(*settingRow(SettingItemRender::CD_KEY)->background(), SettingItemRender::TYPE_ABOUT);
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<CDKeyWindow>(), nullptr);
+    EXPECT_EQ(settings()->content(), rows) << "the about view did not open";
+    EXPECT_LT(rows->verticalScrollPosition(), scrolled) << "the list scrolled back";
+    // From the sound's switch down onto 礼包兑换码: the sound stays.
     SettingItemRender* soundRow = settingRow(SettingItemRender::TYPE_SOUND);
     engine::display::DisplayObject* soundSwitch = sound ? soundRow->onButton() : soundRow->offButton();
     ASSERT_NE(soundSwitch, nullptr);
     dragOnto(*soundSwitch, SettingItemRender::CD_KEY);
     EXPECT_EQ(setting.clickSoundOpen(), sound);
-    EXPECT_LT(rows->verticalScrollPosition(), scrolled) << "the list scrolled back";
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<CDKeyWindow>(), nullptr);
 
     // The password change comes back to the settings with its notice.
     ASSERT_TRUE(tapOn(settingRow(SettingItemRender::CHANGE_PASSWORD)->background()));

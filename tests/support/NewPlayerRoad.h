@@ -26,6 +26,7 @@
 #include "client/platforms/IPlatform.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/displays/bottom/BottomPage.h"
@@ -39,6 +40,7 @@
 #include "client/ui/displays/login/LoginPage.h"
 #include "client/ui/displays/login/SelectPlayerPage.h"
 #include "client/ui/displays/login/SelectetChanelPage.h"
+#include "client/ui/displays/qiandao/QianDaoPopWindow.h"
 #include "client/ui/kit/Cell.h"
 #include "client/ui/kit/List.h"
 #include "engine/display/TextField.h"
@@ -190,7 +192,20 @@ protected:
         EXPECT_TRUE(tapOn(window->okButton()));
         EXPECT_TRUE(waitFor([&] { return data().player != nullptr && flow->nameWindow() == nullptr; }));
         EXPECT_TRUE(settle());
+        if (closeSignIn) {
+            EXPECT_TRUE(closeWeekSignIn());
+        }
         return name;
+    }
+    // A captain's first day in the game brings the seven-day sign-in window with day one to
+    // claim: closed by its close button, as a player who claims it later would. True when no
+    // window came or it closed.
+    bool closeWeekSignIn() {
+        using client::ui::components::KLPopUpManager;
+        using client::ui::displays::qiandao::QianDaoPopWindow;
+        const auto open = [] { return KLPopUpManager::getPopUpByClassName<QianDaoPopWindow>(); };
+        if (!waitFor([&] { return open() != nullptr && open()->closeButton() != nullptr; }, 3000)) return true;
+        return tapOn(open()->closeButton()) && waitFor([&] { return open() == nullptr; }, 3000) && settle();
     }
     // Registers through the login screen's own panel; the server list comes up.
     void registerOnPanel(const std::string& name, const std::string& password) {
@@ -286,6 +301,9 @@ protected:
 
     // Set before SetUp: the pages stand over the game's own bottom board (home menu and bar).
     bool bottomBoard = true;
+    // Cleared by a road that claims the first day's sign-in: createPlayer then leaves its
+    // window open.
+    bool closeSignIn = true;
     TempDir seedDir;
 
 private:

@@ -158,10 +158,13 @@ TEST_F(SignWorldTest, TheMonthCalendarSignsResignsAndPaysItsStreakPrizes) {
 
 TEST_F(SignWorldTest, TheSevenDayStreakOpensADayADayAndComesBackWithTheReturningPlayer) {
     const Json entered = command(3, 3, token);
-    EXPECT_EQ(find(entered, 3, 15), nullptr) << "not on the first day";
+    const Json* first = find(entered, 3, 15);
+    ASSERT_NE(first, nullptr) << "day one is there to claim on the first day";
+    EXPECT_EQ((*first)["loginStat"], (Json{1, 0, 0, 0, 0, 0, 0}));
     EXPECT_NE(find(command(3, 15, token, {{"day", 1}}), 3, 16), nullptr) << "day one is open at once";
     EXPECT_EQ(find(command(3, 15, token, {{"day", 1}}), 3, 16), nullptr) << "once";
     EXPECT_EQ(find(command(3, 15, token, {{"day", 2}}), 3, 16), nullptr) << "day two waits for tomorrow";
+    EXPECT_EQ(find(command(3, 3, token), 3, 15), nullptr) << "nothing left to claim today";
 
     now += 24LL * 3600 * 1000;
     const Json back = command(3, 3, token);

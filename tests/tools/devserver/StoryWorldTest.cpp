@@ -59,7 +59,7 @@ TEST_F(StoryWorldTest, ANewPlayerFightsTheFirstMissionAndWinsItsStars) {
     EXPECT_EQ((*mission)["star"], 4 - (*report)["result"]["round"].get<int>());
     EXPECT_EQ((*mission)["challenge"], 1);
     EXPECT_EQ(statOf(won, 1), 58) << "two stamina spent";
-    EXPECT_EQ(statOf(won, 5), 5100) << "the silver reward";
+    EXPECT_EQ(statOf(won, 5), 5000 + 100 + 10000) << "the silver reward and that of levels 2 to 6";
     EXPECT_EQ(statOf(won, 7), 6) << "the experience lifts the new player to level 6";
 
     const Json again = command(4, 1, token);
@@ -79,6 +79,7 @@ TEST_F(StoryWorldTest, AMissionIsFoughtByTheWholeLineUpInItsOrder) {
 }
 
 TEST_F(StoryWorldTest, AQuickBattleFightsUpToTenTimesThenCoolsDown) {
+    // The first win lifts the new player to level 6, where quick battles open.
     ASSERT_NE(find(fight(1, 0), 11, 0), nullptr);
     const Json swept = command(4, 10, token, {{"chapter", 1}, {"mission", 0}});
     const Json* res = find(swept, 4, 10);
@@ -89,6 +90,7 @@ TEST_F(StoryWorldTest, AQuickBattleFightsUpToTenTimesThenCoolsDown) {
     EXPECT_EQ((*res)["gains"][0]["yinbi"], 100);
     EXPECT_EQ((*res)["gains"][0]["expGains"][0]["role"], 10000001);
     EXPECT_EQ(statOf(swept, 1), 58 - 18);
+    EXPECT_EQ(statOf(swept, 7), 11) << "the nine rewards at once: one level push, past level 10";
     EXPECT_TRUE(hinted(command(4, 10, token, {{"chapter", 1}, {"mission", 0}}), "速战冷却中"));
     EXPECT_TRUE(hinted(fight(1, 0), "今日挑战次数已用完"));
     EXPECT_TRUE(hinted(command(4, 11, token), "VIP6可以花费元宝消除冷却时间"));
@@ -105,7 +107,7 @@ TEST_F(StoryWorldTest, TheMealWaitsForThreeStarsEverywhereAndStaminaMealsForGold
 
     EXPECT_EQ(*find(command(4, 9, token), 4, 9), (Json{{"used", 0}, {"total", 3}}));
     const Json meal = command(4, 8, token);
-    EXPECT_EQ(statOf(meal, 4), 80);
+    EXPECT_EQ(statOf(meal, 4), 100 + 50 - 20) << "the gold of levels 2 to 6, less the meal";
     EXPECT_EQ((*find(command(4, 9, token), 4, 9))["used"], 1);
 }
 

@@ -193,6 +193,11 @@ std::pair<int, int> levelOf(int roleId, double total) {
     return {level, exp};
 }
 
+// The member's total experience, counted as the table and its factor count it.
+double totalExp(int roleId, const Json& role) {
+    return expFactor(roleId) * expAcc(role.value("level", 1) - 1) + role.value("exp", 0);
+}
+
 Json transfer(GameWorld& world, Command& command) {
     Player& player = *command.player;
     const int fromId = intOf(command.payload, "from_id");
@@ -208,9 +213,8 @@ Json transfer(GameWorld& world, Command& command) {
     const double ratio = stoneRow.value("spec", Json::object()).value("params", Json::object()).value("ratio", 0.0);
     if (ratio <= 0) return refuse("这不是传承石");
     if (itemCount(world, player, stone) <= 0) return refuse("传承石不足");
-    const double given = expFactor(fromId) * expAcc(donor->value("level", 1) - 1) + donor->value("exp", 0);
-    const double total = target->value("exp", 0) + expFactor(toId) * expAcc(target->value("level", 1) - 1) +
-                         std::trunc(given) * ratio / 100;
+    const double given = totalExp(fromId, *donor);
+    const double total = totalExp(toId, *target) + std::trunc(given) * ratio / 100;
     const auto [level, exp] = levelOf(toId, std::trunc(total));
     (*target)["level"] = std::max(level, target->value("level", 1));
     (*target)["exp"] = exp;
@@ -250,6 +254,29 @@ Json breakThrough(GameWorld& world, Command& command) {
 }
 
 }  // namespace
+
+LevelChange gainCrewExp(GameWorld& world, Player& player, int roleId, int exp) {
+    Json* role = ownedRole(crewOf(world, player), roleId);
+    if (!role) return {};
+    const int before = role->value("level", 1);
+    if (exp <= 0) return {before, before};
+    const auto [reached, left] = levelOf(roleId, std::trunc(totalExp(roleId, *role) + exp));
+    // Beyond the table's top the member stays at its last level with a full bar.
+    const int top = static_cast<int>(sheet("Exp", "Exp").size());
+    const int after = std::max(before, std::min(reached, top));
+    (*role)["level"] = after;
+    (*role)["exp"] =
+        reached > top ? static_cast<int>(expFactor(roleId) * expAcc(top) - expFactor(roleId) * expAcc(top - 1)) : left;
+    if (after > before)
+        if (const Json* row = roleRow(roleId))
+            for (const char* attr : ATTRS) {
+                const double inc = row->value(std::string(attr) + "_inc", 0.0);
+                const int grown = static_cast<int>(std::lround(inc * after) - std::lround(inc * before));
+                (*role)["total_attr"][attr] = (*role)["total_attr"].value(attr, 0) + grown;
+            }
+    world.push(player, GameWorld::packet(MOD_ROLE, 4, *role));
+    return {before, after};
+}
 
 void registerCrewGrowthCommands(GameWorld& world) {
     world.on(MOD_ROLE, 2, train);

@@ -99,6 +99,11 @@ void GameWorld::on(int module, int action, Handler handler, Access access) {
     handlers_[{module, action}] = {std::move(handler), access};
 }
 
+void GameWorld::beforeCommands(Ticker ticker) {
+    std::lock_guard lock(mutex_);
+    tickers_.push_back(std::move(ticker));
+}
+
 Json GameWorld::packet(int module, int action, Json data) {
     return {{"mod", module}, {"act", action}, {"data", std::move(data)}};
 }
@@ -120,6 +125,8 @@ Reply GameWorld::handle(const RecordedRequest& request) {
         command.player = playerOfToken(request.queryValue("token"));
         if (!command.player) return batch(Json::array({hint(EXPIRED_TEXT)}));
     }
+    if (command.player && command.player->created)
+        for (const Ticker& ticker : tickers_) ticker(*this, *command.player);
     Json packets = it == handlers_.end() ? Json::array() : it->second.first(*this, command);
     if (!packets.is_array()) packets = Json::array();
     if (command.player) {

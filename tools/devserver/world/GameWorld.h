@@ -78,6 +78,10 @@ public:
               bool reset = false);
 
     void on(int module, int action, Handler handler, Access access = Access::Token);
+    // Runs before the handler of every command of a created player, for what time changes by
+    // itself (stamina coming back); what it pushes rides on that command's reply.
+    using Ticker = std::function<void(GameWorld& world, Player& player)>;
+    void beforeCommands(Ticker ticker);
     Reply handle(const RecordedRequest& request);
 
     const Json& seed() const { return seed_; }
@@ -123,6 +127,7 @@ private:
     Json seed_;
     std::shared_ptr<const LoginSigner> signer_;
     std::map<std::pair<int, int>, std::pair<Handler, Access>> handlers_;
+    std::vector<Ticker> tickers_;
     std::map<std::pair<int, std::string>, std::unique_ptr<Player>> players_;
     std::map<std::string, Player*> tokens_;
     std::map<const Player*, std::uint64_t> lastLogin_;  // the order of the logins

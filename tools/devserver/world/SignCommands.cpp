@@ -1,8 +1,8 @@
 // The two sign-ins of the game world, on the world's clock in local time. The seven-day streak
 // (Player module, actions 15 and 16): day k of the streak (from 0) can be claimed from the k-th
 // local day after the player's first one, once; the prizes are the rows of the client's table
-// "Huodong" / "LoginPrize". A returning player (from his second day on) finds the statuses in
-// his enter-game batch. The month calendar (module 98): today's sign, re-signs of earlier days
+// "Huodong" / "LoginPrize". A player with a day to claim, from his very first day on, finds the
+// statuses in his enter-game batch. The month calendar (module 98): today's sign, re-signs of earlier days
 // of the month (seven free, then 40 gold times the re-signs beyond), and the prizes for 7, 14,
 // 21 and the month's days signed, each claimed once with the seed's "monthSign" items and a
 // title push. Per player: features["weekSign"] {first, claimed} and features["monthSign"]
@@ -208,8 +208,6 @@ Json sign(GameWorld& world, Command& command) {
 }  // namespace
 
 Json weekSignOnEnter(GameWorld& world, Player& player) {
-    const Json& week = weekOf(world, player);
-    if (localDay(world) <= week["first"].get<long long>()) return nullptr;
     const Json status = weekStatus(world, player);
     const Json& list = status["loginStat"];
     if (std::find(list.begin(), list.end(), Json(1)) == list.end()) return nullptr;

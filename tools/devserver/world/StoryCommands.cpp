@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "devserver/world/CrewGrowth.h"
+#include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/FightMaker.h"
 #include "devserver/world/GameWorld.h"
+#include "devserver/world/PlayerGrowth.h"
 #include "devserver/world/WorldFeatures.h"
 
 namespace devserver::world {
@@ -18,10 +21,8 @@ constexpr int MOD = 4;
 constexpr int MOD_FIGHT = 11;
 constexpr int TYPE_QUEST = 4;
 constexpr int STAT_TILI = 1;
-constexpr int STAT_WEIWANG = 2;
 constexpr int STAT_YUANBAO = 4;
 constexpr int STAT_YINBI = 5;
-constexpr int STAT_LEVEL = 7;
 constexpr int SWEEP_LEVEL = 6;
 constexpr int MAX_SWEEPS = 10;
 constexpr int RESET_VIP = 3;
@@ -121,17 +122,6 @@ bool isOpen(const GameWorld& world, const Player& player, int chapter, int missi
 
 int stat(const Player& player, const char* field) { return player.record.value(field, 0); }
 
-// Levels rise with the player's own experience (weiwang), by the seed's thresholds.
-void gainWeiwang(GameWorld& world, Player& player, int weiwang) {
-    const int total = stat(player, "weiwang") + weiwang;
-    world.setStat(player, "weiwang", STAT_WEIWANG, total);
-    int level = 1;
-    const Json thresholds = story(world).value("levelWeiwang", Json::array());
-    for (std::size_t i = 0; i < thresholds.size(); ++i)
-        if (thresholds[i].is_number() && total >= thresholds[i].get<int>()) level = int(i) + 1;
-    if (level > stat(player, "level")) world.setStat(player, "level", STAT_LEVEL, level);
-}
-
 struct Gain {
     int weiwang = 0;
     int yinbi = 0;
@@ -177,9 +167,10 @@ Json fight(GameWorld& world, Command& command) {
     if (!seed || !isOpen(world, player, chapter, mission)) return refuse("关卡尚未开启");
     const int tili = seed->value("tili", 0);
     if (stat(player, "tili") < tili) return refuse("体力不足");
-    // The line-up first: reading it may add the equipment feature, which would move the
-    // references into the features taken below.
+    // The line-up and the crew first: reading them may add the equipment and crew features,
+    // which would move the references into the features taken below.
     const LineUp ours = playerLineUp(world, player);
+    crewOf(world, player);
     Json& mine = missionOf(player, chapter, mission);
     if (mine.value("challenge", 0) >= seed->value("challenge", 0)) return refuse("今日挑战次数已用完");
     Json& state = progress(player);
@@ -196,8 +187,11 @@ Json fight(GameWorld& world, Command& command) {
         mine["star"] = std::max(mine.value("star", 0), outcome.stars);
     }
     Json expGains = Json::array();
-    for (const Fighter& f : ours.members)
-        expGains.push_back({{"role", f.face}, {"exp", gain.crewExp}, {"level_before", 1}, {"level_after", 1}});
+    for (const Fighter& f : ours.members) {
+        const LevelChange level = gainCrewExp(world, player, f.face, gain.crewExp);
+        expGains.push_back(
+            {{"role", f.face}, {"exp", gain.crewExp}, {"level_before", level.before}, {"level_after", level.after}});
+    }
     outcome.report["reward"] = {
         {"weiwang", gain.weiwang}, {"exp", gain.crewExp}, {"meso", gain.yinbi}, {"itemid", 0}, {"quantity", 0}};
     outcome.report["expGains"] = std::move(expGains);
@@ -274,6 +268,7 @@ Json sweep(GameWorld& world, Command& command) {
     if (!seed || starOf(player, chapter, mission) == 0) return refuse("关卡尚未通关");
     if (stat(player, "level") < SWEEP_LEVEL) return refuse("6级开启速战");
     const LineUp ours = playerLineUp(world, player);  // before any reference into the features
+    crewOf(world, player);
     Json& state = progress(player);
     if (state.value("cdUntil", std::int64_t(0)) > now()) return refuse("速战冷却中");
     Json& mine = missionOf(player, chapter, mission);
@@ -281,15 +276,21 @@ Json sweep(GameWorld& world, Command& command) {
     const int left = std::min(MAX_SWEEPS, seed->value("challenge", 0) - mine.value("challenge", 0));
     const int count = std::min(left, stat(player, "tili") / tili);
     if (count <= 0) return refuse("挑战次数已满或体力不足");
+    // Every quick fight's reward is its own entry; the player and the crew take them at once, so
+    // a level rises once however many fights it took.
+    const Json reward = seed->value("reward", Json::object());
+    const Gain gain{reward.value("weiwang", 0), reward.value("yinbi", 0), reward.value("exp", 0)};
     Json gains = Json::array();
     for (int i = 0; i < count; ++i) {
         spend(world, player, mine, tili);
-        const Gain gain = grant(world, player, *seed);
         Json crew = Json::array();
         for (const Fighter& f : ours.members) crew.push_back({{"role", f.face}, {"exp", gain.crewExp}});
         gains.push_back(
             {{"weiwang", gain.weiwang}, {"yinbi", gain.yinbi}, {"itemid", 0}, {"quantity", 0}, {"expGains", crew}});
     }
+    world.setStat(player, "yinbi", STAT_YINBI, stat(player, "yinbi") + gain.yinbi * count);
+    gainWeiwang(world, player, gain.weiwang * count);
+    for (const Fighter& f : ours.members) gainCrewExp(world, player, f.face, gain.crewExp * count);
     const int cd = story(world).value("sweepCd", 0);
     state["cdUntil"] = now() + cd;
     return Json::array({GameWorld::packet(MOD, 10,

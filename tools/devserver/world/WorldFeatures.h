@@ -45,8 +45,8 @@ Json arenaTeamOf(const GameWorld& world, int serverId, int playerId);
 // How many entries of the timed activities the player could take now (the home badge).
 int rewardsReady(GameWorld& world, Player& player);
 
-// The seven-day sign-in's statuses for the enter-game batch of a returning player with a day
-// to claim; null otherwise.
+// The seven-day sign-in's statuses for the enter-game batch of a player with a day to claim
+// (from his first day on); null otherwise.
 Json weekSignOnEnter(GameWorld& world, Player& player);
 // The titles the player holds (the line-up's title list): the seed's "titles" until he gains one.
 Json titlesOf(const GameWorld& world, const Player& player);

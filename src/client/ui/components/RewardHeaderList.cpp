@@ -9,18 +9,6 @@
 
 namespace client::ui::components {
 
-namespace {
-
-kit::Look arrow(const char* up, const char* down) {
-    kit::Look look = kit::looks::skinned(up, down);
-    look.skins = GameUI::atlas_icon2();
-    // Wide enough for a finger.
-    look.skinScale = 1.5f;
-    return look;
-}
-
-}  // namespace
-
 RewardHeaderList::RewardHeaderList() = default;
 RewardHeaderList::~RewardHeaderList() = default;
 
@@ -32,8 +20,8 @@ void RewardHeaderList::initialize() {
 void RewardHeaderList::initUI() {
     const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions, {0, 0, kit::Builder::stageSize().width, HEIGHT});
     strip.skin(kit::picture("menuBg", GameUI::atlas_icon2()), strip.fill());
-    strip.button(arrow("leftArrow_up", "leftArrow_down"), kit::centreLeft(), [this] { prePage(); });
-    strip.button(arrow("rightArrow_up", "rightArrow_down"), kit::centreRight(), [this] { nextPage(); });
+    strip.button(kit::looks::stripArrow(true, GameUI::atlas_icon2()), kit::centreLeft(), [this] { prePage(); });
+    strip.button(kit::looks::stripArrow(false, GameUI::atlas_icon2()), kit::centreRight(), [this] { nextPage(); });
     drawList();
 }
 

@@ -42,6 +42,9 @@ Look yellowBig(std::string icon);
 Look redCaption(std::string caption);
 // Any two skins of the shared icon atlas with an icon of the screen's atlas.
 Look skinned(std::string up, std::string down, std::string icon = {});
+// The "<" (left) or ">" arrow at an end of a header strip, from the given atlas ("leftArrow_up",
+// "leftArrow_down" and the right ones), half as large again so that a finger finds it.
+Look stripArrow(bool left, Look::Atlas skins);
 
 }  // namespace looks
 

@@ -1,5 +1,7 @@
 #include "client/ui/displays/team/TeamPage.h"
 
+#include <algorithm>
+
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
@@ -37,7 +39,8 @@ using game::dataCenter::ClientDataType;
 using kit::Builder;
 
 constexpr float STRIP_HEIGHT = 124;
-constexpr float ARROW_WIDTH = 30;
+// The arrows' tap targets (30 × 60 pictures at half as large again).
+constexpr float ARROW_WIDTH = 45;
 constexpr float ORDER_BUTTON_WIDTH = 110;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
@@ -87,10 +90,13 @@ void TeamPage::initUI() {
     kit::Look order = kit::looks::skinned("fm_ui_btn_buzhen", "fm_ui_btn_buzhen1");
     order.skins = getAtlas(ATLAS);
     _orderButton = &strip.button(order, kit::centreRight(), [] { openBuZhenPage(); });
+    // The arrows step to the page before or after the one shown; the strip follows.
     const Builder arrows(*this, GameUI::atlas_icon2(), _subscriptions,
                          {0, 0, page.width() - ORDER_BUTTON_WIDTH, STRIP_HEIGHT});
-    if (auto* left = arrows.image("leftArrow_up", kit::centreLeft())) left->setTouchable(false);
-    if (auto* right = arrows.image("rightArrow_up", kit::centreRight())) right->setTouchable(false);
+    _leftArrow = &arrows.button(kit::looks::stripArrow(true, GameUI::atlas_icon2()), kit::centreLeft(),
+                                [this] { stepPage(-1); });
+    _rightArrow = &arrows.button(kit::looks::stripArrow(false, GameUI::atlas_icon2()), kit::centreRight(),
+                                 [this] { stepPage(1); });
 
     const kit::Box rows{ARROW_WIDTH, 0, page.width() - ORDER_BUTTON_WIDTH - 2 * ARROW_WIDTH, STRIP_HEIGHT};
     _strip = &page.list<data::crew::HeadRow>(
@@ -208,14 +214,27 @@ void TeamPage::showPage(int index) {
     if (!ready() || !inStage()) return;
     _pages->setQiYuCellInitState(index);
     _pages->scrollToPageIndex(index);
+    // The scroller reports no change when it already stands on the page (back from a picker):
+    // the strip is brought to the page's row all the same.
+    syncStrip(index);
 }
 
-void TeamPage::onPageChanged(int index) {
-    _shownPage = index;
+void TeamPage::syncStrip(int index) {
     if (auto* strip = _strip.get()) {
         strip->scrollToDisplayIndex(index);
         strip->setSelectedIndex(index);
     }
+}
+
+void TeamPage::stepPage(int step) {
+    const int pages = _pages ? _pages->numCells() : 0;
+    const int next = std::clamp(_shownPage + step, 0, std::max(0, pages - 1));
+    if (next != _shownPage) selectRole(next);
+}
+
+void TeamPage::onPageChanged(int index) {
+    _shownPage = index;
+    syncStrip(index);
 }
 
 void TeamPage::updateTeamCell() {

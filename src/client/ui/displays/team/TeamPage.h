@@ -77,6 +77,9 @@ public:
     ChengHaoCellRender* titlesPage() const { return _titles.get(); }
     SubTeamCellRender* benchPage() const { return _bench.get(); }
     components::KLButton* orderButton() const { return _orderButton.get(); }
+    // The strip's "<" and ">": the page before and after the one shown.
+    components::KLButton* leftArrow() const { return _leftArrow.get(); }
+    components::KLButton* rightArrow() const { return _rightArrow.get(); }
 
 protected:
     void initialize() override;
@@ -88,6 +91,8 @@ private:
     void takeOutTailPages();
     void showPage(int index);
     void onPageChanged(int index);
+    void syncStrip(int index);
+    void stepPage(int step);
     bool ready() const { return atlasLoadComplete() && _pages.get() != nullptr; }
 
     TeamRecord _team;
@@ -96,6 +101,8 @@ private:
     engine::core::NodeRef<kit::List<data::crew::HeadRow>> _strip;
     engine::core::NodeRef<components::KLLayerPageList> _pages;
     engine::core::NodeRef<components::KLButton> _orderButton;
+    engine::core::NodeRef<components::KLButton> _leftArrow;
+    engine::core::NodeRef<components::KLButton> _rightArrow;
     // The titles and the bench pages are made once and kept out of the scroller while it is
     // rebuilt, so that they follow the member pages.
     std::unique_ptr<components::KLLayerPageListRender> _titlesOut;

@@ -8,6 +8,8 @@
 #include "client/croe/loading/URLLoaderExtend.h"
 #include "support/CommandQueue.h"
 #include "client/ui/common/DataPersistenceServer.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/displays/qiandao/QianDaoPopWindow.h"
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "engine/testing/TouchHelpers.h"
@@ -42,6 +44,9 @@ protected:
     // Offers the step on a control at the stage centre, as its screen would, and taps the circle.
     void tapStep(int step) {
         ASSERT_TRUE(guide().isNeedGuide(step));
+        // The first day's sign-in window comes up on entering; a player closes it first.
+        client::ui::components::KLPopUpManager::removePopUpByClassName<
+            client::ui::displays::qiandao::QianDaoPopWindow>();
         int finished = 0;
         guide().showGuide(step, step, 320, 480, [&] { ++finished; });
         turns(2);
