@@ -14,6 +14,11 @@ parameters named ...scale..., or one under any name that only returns the layout
 `u()` returning the kit's picture scale; not an override) is an offence too, except in the files that
 SCALE_LIST names (one path below SRC_DIR a line; files not moved onto the kit yet). A listed
 file that no longer needs its line is an offence as well, so the list only shrinks.
+
+Screens send no command: they ask their feature's data manager (client/ui/data or the feature's
+own manager), which sends it. A screen that includes a processor, the command client or its
+accessor, or calls them (commandClient(), GameClient::inst().client(), sendRequest(), a
+processor accessor as modArena() or fbProcessor()), is an offence.
 """
 
 import re
@@ -79,6 +84,28 @@ def under_any(path, folders):
     return any(under(path, f) for f in folders)
 
 
+# The screens that must leave commands to their managers: the displays, the widgets and the kit
+# they are built from, and the feature folders' pages and windows (idea_screen).
+REQUEST_SCREENS = ["client/ui/displays", "client/ui/components", "client/ui/kit", "client/welcome", "client/fight",
+                   "client/skills"]
+REQUEST_RULE = "screens send no command (no processor, no command client): they ask their feature's data manager"
+COMMAND_HEADER = re.compile(r"(?:^|/)\w*Processor\.h$|^client/net/client/(?:KLClient|BaseClient)\.h$|"
+                            r"^client/ui/data/CommandClient\.h$")
+COMMAND_CALL = re.compile(r"\bcommandClient\s*\(|\bGameClient::inst\(\s*\)\s*\.\s*client\s*\(|\bsendRequest\s*\(|"
+                          r"(?:->|\.)\s*(?:mod[A-Z]\w*|fbProcessor)\s*\(\s*\)")
+
+
+def request_screen(path):
+    return (under_any(path, REQUEST_SCREENS) or idea_screen(path)) and not is_report_record(path)
+
+
+def request_offences(path):
+    for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        code = line.split("//")[0]
+        if COMMAND_CALL.search(code):
+            yield number, code.strip()
+
+
 # (rule, applies to the including file, forbids the included file)
 RULES = [
     ("the engine includes neither the client nor the apps",
@@ -101,6 +128,9 @@ RULES = [
      "the composition roots in client/compose)",
      core,
      None),
+    (REQUEST_RULE,
+     request_screen,
+     lambda i: COMMAND_HEADER.search(i) is not None),
 ]
 
 
@@ -176,6 +206,10 @@ def main(argv):
                 for number, code in found:
                     print(f"src/{rel}:{number}: {code}: {SCALE_RULE}")
                     offences += 1
+        if request_screen(rel):
+            for number, code in request_offences(path):
+                print(f"src/{rel}:{number}: {code}: {REQUEST_RULE}")
+                offences += 1
         rules = [r for r in RULES if r[1](rel)]
         if not rules:
             continue

@@ -30,6 +30,7 @@
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/QianDaoManager.h"
+#include "client/ui/data/RenDaoManager.h"
 #include "client/ui/data/RewardDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
@@ -125,7 +126,8 @@ DataCenter::DataCenter()
       canjuanData(std::make_unique<ui::data::CanJuanDataManager>()),
       roleData(std::make_unique<ui::data::RoleDataManger>()),
       teamData(std::make_unique<ui::data::TeamDataManager>()),
-      xinFaData(std::make_unique<ui::data::XinFaDataManager>()) {
+      xinFaData(std::make_unique<ui::data::XinFaDataManager>()),
+      rendaoData(std::make_unique<ui::data::RenDaoManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     pkData->windows.jiLi = [](std::shared_ptr<net::data::arena::Attributes> attrs) {
         auto window = std::make_unique<ui::displays::kuafu::JiLiPopWindow>(std::move(attrs));

@@ -288,16 +288,21 @@ void GameClient::onCreateAccountReply(const engine::net::HttpResult& result, con
 void GameClient::requestChangePass(const std::string& accountName, const std::string& oldPass,
                                    const std::string& newPass) {
     const engine::net::Fields form = {{"account_name", accountName}, {"old_pass", oldPass}, {"new_pass", newPass}};
-    _state->changePass =
-        httpClient().postForm(Constants::config_changePassUrl(), form,
-                              [this](const engine::net::HttpResult& result) { onChangePassReply(result); });
+    _state->changePass = httpClient().postForm(Constants::config_changePassUrl(), form,
+                                               [this, accountName, newPass](const engine::net::HttpResult& result) {
+                                                   onChangePassReply(result, accountName, newPass);
+                                               });
 }
 
-void GameClient::onChangePassReply(const engine::net::HttpResult& result) {
+void GameClient::onChangePassReply(const engine::net::HttpResult& result, const std::string& accountName,
+                                   const std::string& newPass) {
     const std::optional<int> code = result.ok() ? decimalCode(result.body) : std::nullopt;
     if (result.ok()) trace("result = " + result.body);
     Loading::hideLoading();
     if (code == 0) {
+        auto& local = common::LocalParams::getInstance();
+        if (local.readString(common::LocalParams::PARAM_ACCOUNT) == accountName)
+            local.writeString(common::LocalParams::PARAM_PASSWORD, newPass);
         notice(CHANGE_PASS_OK_NOTICE);
         if (ui::GameUI* ui = croe::GameHandle::getInstance().ui()) ui->swapPage(SETTINGS_PAGE);
         return;

@@ -65,6 +65,8 @@ public:
     void requestWriteRecentChannel(const std::string& serverId, const std::string& accountName);
     void requestCreateAccount(const std::string& accountName, const std::string& accountPass,
                               const std::string& mobile);
+    // A success switches to the settings page; when the account is the remembered one, its new
+    // password becomes the remembered password, so the next login uses it.
     void requestChangePass(const std::string& accountName, const std::string& oldPass, const std::string& newPass);
 
     // The connection events of the command client.
@@ -90,7 +92,8 @@ private:
     void onServerListReply(const engine::net::HttpResult& result);
     void onCreateAccountReply(const engine::net::HttpResult& result, const std::string& accountName,
                               const std::string& accountPass);
-    void onChangePassReply(const engine::net::HttpResult& result);
+    void onChangePassReply(const engine::net::HttpResult& result, const std::string& accountName,
+                           const std::string& newPass);
     static IChannelListView* channelListView();
     void wireListeners();
 

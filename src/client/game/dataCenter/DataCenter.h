@@ -66,6 +66,7 @@ class CzylDataManager;
 class EquipDataManager;
 class SkillDataManager;
 class InfoPopDataManager;
+class RenDaoManager;
 class RoleDataManger;
 class TeamDataManager;
 class XinFaDataManager;
@@ -263,6 +264,8 @@ public:
     const std::unique_ptr<ui::data::TeamDataManager> teamData;
     // The aura's list and the attribute chosen for an upgrade.
     const std::unique_ptr<ui::data::XinFaDataManager> xinFaData;
+    // The shells' requests.
+    const std::unique_ptr<ui::data::RenDaoManager> rendaoData;
     // The channel platform's payment report, set by the login screen and kept for the run.
     engine::core::Connection platformPayHook;
 

@@ -146,6 +146,7 @@ engine::ui::Button& KLPopupWindow::createButton(const std::string& iconName, con
 }
 
 void KLPopupWindow::closeWindow() {
+    onClosing();
     KLPopUpManager::removePopUp(*this, true);
     KLPopUpManager::popDelay();
     Loading::hideLoading();

@@ -38,6 +38,7 @@ public:
     engine::ui::Button& createButton(const std::string& iconName, const std::string& upSkin = "btn_red_big",
                                      const std::string& downSkin = "btn_red_big_down");
     // Takes the window off the pop-up layer and disposes it, then shows the next waiting one.
+    // Runs onClosing() first.
     void closeWindow();
     void dispose() override;
 
@@ -56,6 +57,9 @@ public:
 
 protected:
     void initialize() override;
+    // What closing the window asks for (its close button included), before it goes. A window
+    // taken down otherwise (a page change, a logout) does not run it: dispose() only tears down.
+    virtual void onClosing() {}
     // The window's height in design pixels (its width is the frame's).
     void setDesignHeight(float design);
 

@@ -47,6 +47,18 @@ void BagDataManager::requestOpenBag() {
     if (auto* client = commandClient("the bag request")) client->modItem().requestOpenBag();
 }
 
+void BagDataManager::requestUseItem(int itemid) {
+    if (auto* client = commandClient("item use")) client->modItem().requestUseItem(itemid);
+}
+
+void BagDataManager::requestOpenBoxes(int itemid, int count) {
+    if (auto* client = commandClient("chest opening")) client->modItem().requestOpenBoxes(itemid, count);
+}
+
+void BagDataManager::requestUseExpCard(int itemid, int roleid) {
+    if (auto* client = commandClient("experience card")) client->modItem().requestUseExpCard(itemid, roleid);
+}
+
 void BagDataManager::onOpenBag(std::shared_ptr<ItemBagData> bag) {
     hub().sendDataToUI(ClientDataType::BAG_DATA, bag);
     // The picker reads its stone counts from the stored bag, so it hears of it afterwards.

@@ -62,6 +62,12 @@ public:
 
     // Asks the server for the bag (module 7, action 1); the reply comes back as onOpenBag.
     void requestOpenBag();
+    // Uses one of an owned item (a gift pack or a chest opens; the reply names what it gave).
+    void requestUseItem(int itemid);
+    // Opens `count` of an owned chest at once.
+    void requestOpenBoxes(int itemid, int count);
+    // Feeds an experience card to a crew member.
+    void requestUseExpCard(int itemid, int roleid);
 
     // The bag reply: stored whole, so the bag screen receives it at once.
     void onOpenBag(std::shared_ptr<ItemBagData> bag);

@@ -75,17 +75,18 @@ void CashShopDataManager::requestRecruitCooldown() {
     if (auto* client = commandClient("recruit cool-downs")) client->modCashShop().requestRecruitCooldown();
 }
 
-void CashShopDataManager::requestBuyItem(int sn, int count) {
+void CashShopDataManager::requestBuyItem(int sn, int count, bool showResult) {
     if (count <= 0) return;
+    _showResultOf[sn] = showResult;
     if (auto* client = commandClient("buy item")) client->modCashShop().requestBuyItem(sn, count);
 }
 
-bool CashShopDataManager::buyArticle(long long itemid, int count) {
+bool CashShopDataManager::buyArticle(long long itemid, int count, bool showResult) {
     const auto article = getCashItem(itemid);
     if (!article) return false;
     const int sn = intOf(*article, "sn");
     if (sn <= 0 || !hub().data().checkYuanBaoEnough(intOf(*article, "origPrice"))) return false;
-    requestBuyItem(sn, count);
+    requestBuyItem(sn, count, showResult);
     return true;
 }
 
@@ -110,7 +111,9 @@ void CashShopDataManager::onRoleRecruit(std::shared_ptr<net::data::cashshop::Rec
 }
 
 void CashShopDataManager::onBuyItem(std::shared_ptr<net::data::cashshop::BuyItemRes> res) {
-    if (!res || !showBuyResult) return;
+    if (!res) return;
+    const auto asked = _showResultOf.find(res->sn);
+    if (asked != _showResultOf.end() && !asked->second) return;
     components::KLPopUpManager::addPopUp(std::make_unique<displays::store::CashShopBuyResult>(res->itemid, 0, ""));
 }
 

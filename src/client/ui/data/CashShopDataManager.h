@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,18 +40,16 @@ public:
     CashShopDataManager(const CashShopDataManager&) = delete;
     CashShopDataManager& operator=(const CashShopDataManager&) = delete;
 
-    // Off while another screen's own purchase window is open: its purchases show no result
-    // window.
-    bool showBuyResult = true;
-
     void requestRoleRecruit(int type);
     void requestRecruitCooldown();
-    // Nothing is sent for a count of 0 or less.
-    void requestBuyItem(int sn, int count);
+    // Nothing is sent for a count of 0 or less. Without showResult (a screen that buys for its
+    // own quick buy and shows the outcome itself) the reply opens no result window. The reply
+    // names its article, and the last purchase sent of an article decides for its reply.
+    void requestBuyItem(int sn, int count, bool showResult = true);
     // Buys `count` of the props shelf's article for that item. Nothing is sent when the shelf
     // has no row for it, the row has no serial, or the gold check for one unit at the list price
     // fails (the check opens the recharge prompt itself). True when the purchase was sent.
-    bool buyArticle(long long itemid, int count);
+    bool buyArticle(long long itemid, int count, bool showResult = true);
     void requestVipLibaoQuery();
     void requestBuyVipLibao(int level);
 
@@ -77,6 +76,10 @@ public:
     static std::shared_ptr<Json> itemRow(long long itemid);
     // A gift box's VIP level (`info.reqVip` of its item row), 0 without one.
     static int reqVip(const Json& row);
+
+private:
+    // Whether the last purchase sent of an article (by its serial) asked for the result window.
+    std::map<int, bool> _showResultOf;
 };
 
 }  // namespace client::ui::data

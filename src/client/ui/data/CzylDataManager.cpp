@@ -80,6 +80,10 @@ void CzylDataManager::requestCZYLGains(int index, const std::string& type, int h
         client->modCZHuoDong().requestOpenCZHDGain(index, type, huoDongId);
 }
 
+void CzylDataManager::requestSetInvId(const std::string& code) {
+    if (auto* client = commandClient("invitation code")) client->modCZHuoDong().requestSetInvId(code);
+}
+
 void CzylDataManager::receiveCZYLResult(std::shared_ptr<net::data::huodong::cz::CzHuodongQueryRes> r) {
     if (!r) return;
     newRes = r;

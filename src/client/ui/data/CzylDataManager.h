@@ -59,6 +59,8 @@ public:
 
     void requestOpenCZYLWindow(bool isQueryResource);
     void requestCZYLGains(int index, const std::string& type, int huoDongId);
+    // The code of the player who invited this one; the server answers nothing.
+    void requestSetInvId(const std::string& code);
     void receiveCZYLResult(std::shared_ptr<net::data::huodong::cz::CzHuodongQueryRes> res);
     void receiveCZYLGainResult(std::shared_ptr<net::data::huodong::cz::CzHuodongGainRes> res);
     // The home page's button: the reply to this query opens the window.

@@ -155,6 +155,34 @@ void EquipDataManager::requestChangeEquip(int teamMember, int equipPos, const st
     if (auto* c = client()) c->modTeam().requestChangeEquip(teamMember, equipPos, uid);
 }
 
+void EquipDataManager::requestMergeFragment(int fragmentId) {
+    if (auto* c = client()) c->modEquip().requestMergeFragment(fragmentId);
+}
+
+void EquipDataManager::requestSmeltEquip(const std::vector<std::string>& uids) {
+    if (auto* c = client()) c->modEquip().requestSmeltEquip(Json(uids));
+}
+
+void EquipDataManager::requestRecast(int teamMember, int memberPos, const std::string& uid, int type) {
+    if (auto* c = client()) c->modEquip().requestRecast(teamMember, memberPos, uid, type);
+}
+
+void EquipDataManager::requestOpenStoneBag() {
+    if (auto* c = client()) c->modEquip().requestOpenStoneBag();
+}
+
+void EquipDataManager::requestMergeStone(int itemid, int quantity) {
+    if (auto* c = client()) c->modEquip().requestMergeStone(itemid, quantity);
+}
+
+void EquipDataManager::requestInlayStone(int stoneid, const std::string& uid, int pos) {
+    if (auto* c = client()) c->modEquip().requestInlayStone(stoneid, uid, pos);
+}
+
+void EquipDataManager::requestUnlayStone(const std::string& uid, int pos) {
+    if (auto* c = client()) c->modEquip().requestUnlayStone(uid, pos);
+}
+
 int EquipDataManager::getEquipType(long long itemId) {
     // Integer arithmetic: a floating product (id x 0.0001) can truncate one below.
     return static_cast<int>((itemId / 10000) % 10) - 1;

@@ -110,6 +110,14 @@ public:
     void requestEquipJingLian(const Json& payload);
     // Team module 9, action 4; the line-up and bags come back as pushes.
     void requestChangeEquip(int teamMember, int equipPos, const std::string& uid);
+    void requestMergeFragment(int fragmentId);
+    void requestSmeltEquip(const std::vector<std::string>& uids);
+    void requestRecast(int teamMember, int memberPos, const std::string& uid, int type);
+    // The gems: the stone bag, merging gems into one of the next level, and a piece's slots.
+    void requestOpenStoneBag();
+    void requestMergeStone(int itemid, int quantity);
+    void requestInlayStone(int stoneid, const std::string& uid, int pos);
+    void requestUnlayStone(const std::string& uid, int pos);
 
     // The automatic strengthening run: starting it sends the first step; it stops at the cap,
     // when silver runs short, when a reply names another piece, when a step's reply does not

@@ -154,6 +154,46 @@ void PkDataManager::requestWorldGainPrize(int prizeId) {
     if (auto* p = arena("cross-server prize")) p->requestWorldGainPrize(prizeId);
 }
 
+void PkDataManager::requestUpdateScore() {
+    if (auto* p = arena("arena score")) p->requestUpdateScore();
+}
+
+void PkDataManager::requestFight(int serverId, int playerId) {
+    if (auto* p = arena("arena challenge")) p->requestFight(serverId, playerId);
+}
+
+void PkDataManager::requestUseItem(int itemId) {
+    if (auto* p = arena("challenge token")) p->requestUseItem(itemId);
+}
+
+void PkDataManager::requestBuyYiZhi() {
+    if (auto* p = arena("energy meal")) p->requestBuyYiZhi();
+}
+
+void PkDataManager::requestQueryBuyYiZhi() {
+    if (auto* p = arena("energy refill state")) p->requestQueryBuyYiZhi();
+}
+
+void PkDataManager::requestQueryWorldStatus() {
+    if (auto* p = arena("encouragement status")) p->requestQueryWorldStatus();
+}
+
+void PkDataManager::requestQueryWorldReport(int reportId) {
+    if (auto* p = arena("cross-server report")) p->requestQueryWorldReport(reportId);
+}
+
+void PkDataManager::requestWorldFight(int rank) {
+    if (auto* p = arena("cross-server challenge")) p->requestWorldFight(rank);
+}
+
+void PkDataManager::requestViewTeam(int serverId, int playerId) {
+    if (auto* p = arena("cross-server line-up")) p->requestViewTeam(serverId, playerId);
+}
+
+void PkDataManager::requestEncourage(int attr, int type) {
+    if (auto* p = arena("encouragement")) p->requestEncourage(attr, type);
+}
+
 int PkDataManager::rankPoints(const char* table, double rank) {
     const auto sheet = DatTool::getDatObj(table, "RankPoint");
     if (!sheet || !sheet->is_object() || sheet->empty()) return 0;

@@ -89,6 +89,19 @@ public:
     void requestKuaFuPkOpen();
     void requestKuaFuZhanBaoOpen();
     void requestWorldGainPrize(int prizeId);
+    // What the arena's rows and windows ask for; each is one command of the arena module.
+    void requestUpdateScore();
+    // A challenge: the next fight skips as a challenge does (the processor sets it).
+    void requestFight(int serverId, int playerId);
+    // Spends one challenge token.
+    void requestUseItem(int itemId);
+    void requestBuyYiZhi();
+    void requestQueryBuyYiZhi();
+    void requestQueryWorldStatus();
+    void requestQueryWorldReport(int reportId);
+    void requestWorldFight(int rank);
+    void requestViewTeam(int serverId, int playerId);
+    void requestEncourage(int attr, int type);
 
     // The cross-server arena is offered (its prizes, both scores, and its tabs from level 25).
     static bool canOpenKuaFuPk() { return true; }

@@ -74,6 +74,16 @@ void PlayerCreateManager::closeNameWindow() {
     _window.reset();
 }
 
+bool PlayerCreateManager::requestRandomName() {
+    auto* client = game::GameClient::inst().client();
+    if (client) client->modAccount().requestRandomName("m");
+    return client != nullptr;
+}
+
+void PlayerCreateManager::requestPlayerRename(const std::string& name) {
+    if (auto* client = game::GameClient::inst().client()) client->modPlayer().requestPlayerRename(name);
+}
+
 void PlayerCreateManager::onRandomName(const std::string& name) {
     // A proposal that arrives with no window open is dropped.
     if (TeamCreateWindow* window = nameWindow()) window->onRandName(name);

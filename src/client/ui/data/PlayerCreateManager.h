@@ -34,10 +34,14 @@ public:
     // window in the mode asked for.
     void openRandNameWindow(bool isRename = false);
     void closeNameWindow();
+    // A suggested crew name; false, sending nothing, before a server is entered.
+    bool requestRandomName();
     void onRandomName(const std::string& name) override;
     // The window's OK in creation mode.
     void onCreatePlayer(const std::string& name, const std::string& invCode = "");
     void onCreatePlayerSuccess() override;
+    // The rename window's OK with a changed name.
+    void requestPlayerRename(const std::string& name);
     void onPlayerRename(const net::data::account::ErrorCode& reply) override;
     // Logout: the next account on this run goes through the choice page again.
     void reset() override;

@@ -5,12 +5,15 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/LTHuodongProcessor.h"
 #include "client/net/data/huodong/lt/LTHuodongData.h"
 #include "client/net/data/huodong/lt/LTHuodongGainRes.h"
 #include "client/net/data/huodong/lt/LTHuodongRes.h"
 #include "client/net/data/item/SimpleItemData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/CommandClient.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 
 namespace client::ui::data {
@@ -36,6 +39,25 @@ float RewardDataManager::pageHeight = 0;
 
 RewardDataManager::RewardDataManager() = default;
 RewardDataManager::~RewardDataManager() = default;
+
+bool RewardDataManager::requestLTQuery() {
+    auto* client = commandClient("timed activities");
+    if (client) client->modLTHuodong().requestLTQuery();
+    return client != nullptr;
+}
+
+bool RewardDataManager::requestLTGain(int huodongId, int index,
+                                      std::vector<net::data::huodong::lt::LTHuodongItem> prizes) {
+    auto* client = commandClient("timed-activity take");
+    if (!client) return false;
+    prizeArr = std::move(prizes);
+    client->modLTHuodong().requestLTGain(huodongId, index);
+    return true;
+}
+
+void RewardDataManager::requestLTGainNum() {
+    if (auto* client = commandClient("prize count")) client->modLTHuodong().requestLTGainNum();
+}
 
 void RewardDataManager::onQueryResult(std::shared_ptr<LTHuodongRes> res) {
     hub().sendDataToUI(ClientDataType::REWARD_PAGE, std::move(res));

@@ -38,6 +38,16 @@ public:
     // The height (design pixels) one activity page has, set by the reward page.
     static float pageHeight;
 
+    // The activities with their entries, the timed-activity list's reply. False, with a trace,
+    // before a server is entered: nothing is sent.
+    bool requestLTQuery();
+    // Takes an entry of an activity (index 0 of a lottery is a draw). `prizes` are what the
+    // entry says it gives: the answer opens the items-received window with them; a draw gives
+    // none and shows its own result. False, and the take's items unchanged, when nothing is sent.
+    bool requestLTGain(int huodongId, int index, std::vector<net::data::huodong::lt::LTHuodongItem> prizes = {});
+    // How many prizes wait to be taken, for the home page's badge.
+    void requestLTGainNum();
+
     // Replies of module 37, from its listener.
     void onQueryResult(std::shared_ptr<net::data::huodong::lt::LTHuodongRes> res);
     void onUpdateResult(std::shared_ptr<net::data::huodong::lt::LTHuodongRes> res);

@@ -83,6 +83,10 @@ void TeamDataManager::requestRearrangeTeam(const std::vector<int>& roleIds) {
     if (auto* client = commandClient("line-up order")) client->modTeam().requestRearrangeTeam(Json(roleIds));
 }
 
+void TeamDataManager::requestChangeFormation(int slot, int roleId) {
+    if (auto* client = commandClient("bench placement")) client->modTeam().requestChangeFormation(slot, roleId);
+}
+
 // --- replies ---
 
 std::shared_ptr<TeamRes> TeamDataManager::storedTeam() const { return store().get(ClientDataType::TEAM_RES); }
@@ -211,8 +215,6 @@ bool TeamDataManager::canJiHuo(int pos, int poolId) {
     Json entry;
     for (Json& row : CashShopDataManager::getCashItems(CashShopDataManager::DAOJU))
         if (row.value("itemid", 0LL) == benchItem()) entry = std::move(row);
-    // The quick buy shows its own outcome; the bench panel turns the shop's result back on.
-    if (store().cashShopData) store().cashShopData->showBuyResult = false;
     components::KLPopUpManager::addPopUp(
         std::make_unique<displays::subTeam::BuyItemPopWindow>(Json{{"poolid", poolId}, {"itemData", entry}}, needed));
     return false;

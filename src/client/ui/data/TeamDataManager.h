@@ -78,6 +78,8 @@ public:
     // --- requests ---
     void requestShowTeam(int serverId, int playerId);
     void requestRearrangeTeam(const std::vector<int>& roleIds);
+    // Puts a member on a bench slot.
+    void requestChangeFormation(int slot, int roleId);
 
     // --- replies ---
     void updateMemberData(std::shared_ptr<TeamMember> member);

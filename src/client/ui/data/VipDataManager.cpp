@@ -13,6 +13,8 @@
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/ChargeResult.h"
 #include "client/net/data/player/FirstChargeRes.h"
@@ -23,6 +25,7 @@
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/CommandClient.h"
 #include "client/ui/displays/pop/CDKeyResult.h"
 #include "client/ui/displays/pop/NoticePopWindow.h"
 #include "client/utils/Constants.h"
@@ -481,6 +484,18 @@ void VipDataManager::onFirstChargeResult(const std::shared_ptr<net::data::player
 
 void VipDataManager::onFirstChargeYuanbao(const std::shared_ptr<net::data::player::FirstChargeYuanbaoRes>& res) {
     if (res->charge > 0 && windows.showGoldReceived) windows.showGoldReceived(res->charge);
+}
+
+void VipDataManager::requestUserChargeResult() {
+    if (auto* client = commandClient("charge result")) client->modPlayer().requestUserChargeResult();
+}
+
+void VipDataManager::requestFirstChargeYuanbao() {
+    if (auto* client = commandClient("first-recharge gold")) client->modPlayer().requestFirstChargeYuanbao();
+}
+
+void VipDataManager::requestFirstChargeLibao() {
+    if (auto* client = commandClient("first-recharge gift pack")) client->modPlayer().requestFirstChargeLibao();
 }
 
 void VipDataManager::requestCDKey(const std::string& code) {

@@ -109,6 +109,13 @@ public:
     // Payment posts in flight.
     std::size_t pendingPayments() const { return _posts.size(); }
 
+    // The outcome of the last payment order (its serial is the login's), after a channel
+    // payment finished; nothing before a server is entered.
+    void requestUserChargeResult();
+    // Claims the first-recharge gold, or the first-recharge gift pack.
+    void requestFirstChargeYuanbao();
+    void requestFirstChargeLibao();
+
     void onUserChargeResult(const std::shared_ptr<net::data::player::ChargeResult>& result);
     void onFirstChargeResult(const std::shared_ptr<net::data::player::FirstChargeRes>& res);
     void onFirstChargeYuanbao(const std::shared_ptr<net::data::player::FirstChargeYuanbaoRes>& res);

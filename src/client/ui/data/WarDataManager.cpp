@@ -194,6 +194,18 @@ void WarDataManager::requestQueryHistory(int type) {
     if (auto* c = quest("handbook list")) c->modPlayer().requestQueryHistory(type);
 }
 
+void WarDataManager::requestEat(int chapter) {
+    if (auto* c = quest("chapter meal")) c->modQuest().requestEat(chapter);
+}
+
+void WarDataManager::requestSweepMission(int chapter, int mission) {
+    if (auto* c = quest("quick battle")) c->modQuest().requestSweepMission(chapter, mission);
+}
+
+void WarDataManager::requestKillSweepCd() {
+    if (auto* c = quest("clear quick-battle cool-down")) c->modQuest().requestKillSweepCd();
+}
+
 // --- replies ------------------------------------------------------------------------------
 
 void WarDataManager::onUpdateChapter(std::shared_ptr<QuestChapter> record) {

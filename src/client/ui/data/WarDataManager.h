@@ -123,6 +123,10 @@ public:
     void requestBuyTili();
     void requestQueryBuyTili();
     void requestQueryHistory(int type);
+    // A chapter's meal, a mission's quick battle and clearing the quick battle's cool-down.
+    void requestEat(int chapter);
+    void requestSweepMission(int chapter, int mission);
+    void requestKillSweepCd();
 
     // Replies and pushes, from the quest and player listeners.
     void onUpdateChapter(std::shared_ptr<net::data::quest::QuestChapter> record);

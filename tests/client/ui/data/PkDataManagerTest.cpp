@@ -16,7 +16,11 @@
 #include "client/net/data/arena/Attributes.h"
 #include "client/net/data/arena/WorldPrizeRes.h"
 #include "client/net/data/item/ItemData.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/displays/kuafu/JiLiPopWindow.h"
 #include "engine/codec/TableFile.h"
+#include "engine/core/Graveyard.h"
+#include "support/UnsentRequests.h"
 
 namespace {
 
@@ -266,3 +270,29 @@ TEST_F(PkDataManagerTest, OneEncouragementWindowOpensAndLaterStatusesAndStatsUpd
 }
 
 }  // namespace
+
+TEST_F(PkDataManagerTest, ClosingTheEncouragementWindowAsksForTheLadderOnceAfterAnUpdateAndTakingItDownAsksNothing) {
+    using client::ui::components::KLPopUpManager;
+    using client::ui::displays::kuafu::JiLiPopWindow;
+    struct Case {
+        const char* name;
+        bool updated;
+        bool closed;  // by its close button, else taken down with the pop-up layer
+        int ladders;
+    };
+    for (const Case& c : {Case{"closed unchanged", false, true, 0}, Case{"closed after an update", true, true, 1},
+                          Case{"taken down after an update", true, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::UnsentRequests sent;
+        auto* window = dynamic_cast<JiLiPopWindow*>(
+            KLPopUpManager::addPopUp(std::make_unique<JiLiPopWindow>(std::make_shared<arena::Attributes>())));
+        ASSERT_NE(window, nullptr);
+        if (c.updated) window->updateView(std::make_shared<arena::Attributes>());
+        if (c.closed)
+            window->closeWindow();
+        else
+            KLPopUpManager::removePopUp(*window, true);
+        engine::core::Graveyard::instance().flush();
+        EXPECT_EQ(sent.count("cross-server ladder"), c.ladders);
+    }
+}

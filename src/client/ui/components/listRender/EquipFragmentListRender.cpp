@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/ui/data/EquipDataManager.h"
 #include "engine/display/Image.h"
 #include "client/ui/components/KLIconLabel.h"
-#include "client/game/GameClient.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/EquipProcessor.h"
 #include "client/net/data/equip/EquipData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/EquipIcon.h"
@@ -27,7 +27,7 @@ namespace {
 
 void merge(int fragmentId) {
     Loading::showLoading();
-    if (auto* client = game::GameClient::inst().client()) client->modEquip().requestMergeFragment(fragmentId);
+    if (auto& equip = croe::GameHandle::getInstance().data().equipData) equip->requestMergeFragment(fragmentId);
 }
 
 void showPiece(int equipId) {

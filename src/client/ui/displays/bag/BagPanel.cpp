@@ -7,8 +7,6 @@
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ItemProcessor.h"
 #include "client/net/data/item/ItemBagData.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
@@ -16,7 +14,6 @@
 #include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/BagDataManager.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/displays/bag/BagItemRender.h"
@@ -46,7 +43,7 @@ constexpr float ROW_GAP = 5;
 
 croe::GameHandle& hub() { return croe::GameHandle::getInstance(); }
 
-net::client::KLClient* client() { return data::commandClient("the bag's request"); }
+data::BagDataManager& bag() { return *hub().data().bagData; }
 
 int playerVip() {
     const auto& player = hub().data().player;
@@ -197,12 +194,12 @@ void BagPanel::onMain(const ItemData& entry) {
     }
     if (ItemType::isItemAJingLian(id)) return swapTo(data::KLUiType::EQUIP_PAGE);
     Loading::showLoading();
-    if (auto* c = client()) c->modItem().requestUseItem(int(id));
+    bag().requestUseItem(int(id));
 }
 
 void BagPanel::onTenTimes(const ItemData& entry) {
     Loading::showLoading();
-    if (auto* c = client()) c->modItem().requestOpenBoxes(entry.itemid, TEN_CHESTS);
+    bag().requestOpenBoxes(entry.itemid, TEN_CHESTS);
 }
 
 void BagPanel::onFrame(const ItemData& entry) {

@@ -4,11 +4,11 @@
 #include "client/common/enum/ItemType.h"
 #include "client/common/image/RIItemIcon.h"
 #include "client/common/image/RIItemName.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ItemProcessor.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
-#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/displays/bag/ItemNames.h"
@@ -121,7 +121,7 @@ void ItemInfoWindow::onAction() {
         return closeWindow();
     }
     // Stays open: a gift pack's or chest's result closes it when it comes.
-    if (auto* client = data::commandClient("the use request")) client->modItem().requestUseItem(int(id));
+    if (auto& bag = croe::GameHandle::getInstance().data().bagData) bag->requestUseItem(int(id));
 }
 
 }  // namespace client::ui::displays::bag

@@ -3,14 +3,12 @@
 #include <utility>
 
 #include "client/croe/GameHandle.h"
-#include "client/game/GameClient.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/EquipProcessor.h"
 #include "client/net/data/equip/StoneBagData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/data/EquipDataManager.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/baoshi/GemstoneLevelUpRender.h"
 #include "client/ui/kit/List.h"
@@ -29,7 +27,7 @@ GemLevelUpPanel::GemLevelUpPanel(kit::Builder::Atlas pageAtlas, float contentW, 
                {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
     _list = &panel.list<StoneRow>(box, {.rowHeight = 112, .gap = 2},
                                   [](kit::Cell& cell, const StoneRow& row) { GemstoneLevelUpRender::fill(cell, row); });
-    if (auto* client = game::GameClient::inst().client()) client->modEquip().requestOpenStoneBag();
+    if (auto& equip = croe::GameHandle::getInstance().data().equipData) equip->requestOpenStoneBag();
 }
 
 GemLevelUpPanel::~GemLevelUpPanel() = default;

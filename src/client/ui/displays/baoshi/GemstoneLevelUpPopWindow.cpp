@@ -5,13 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/ui/data/EquipDataManager.h"
 #include "engine/display/Image.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
-#include "client/game/GameClient.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/EquipProcessor.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/listRender/EquipRowParts.h"
@@ -154,7 +153,8 @@ void GemstoneLevelUpPopWindow::showCount() {
 
 void GemstoneLevelUpPopWindow::onOk() {
     if (_count >= _mergeReqNum && _row.itemid > GemStoneDataManger::GEM_ID_FLOOR) {
-        if (auto* client = game::GameClient::inst().client()) client->modEquip().requestMergeStone(_row.itemid, _count);
+        if (auto& equip = croe::GameHandle::getInstance().data().equipData)
+            equip->requestMergeStone(_row.itemid, _count);
         return;
     }
     croe::GameHandle::getInstance().addSystemNotice(SHORT_NOTICE);
@@ -163,7 +163,7 @@ void GemstoneLevelUpPopWindow::onOk() {
 void GemstoneLevelUpPopWindow::updateView(const net::data::equip::MergeStoneRes&) {
     _count = 0;
     showCount();
-    if (auto* client = game::GameClient::inst().client()) client->modEquip().requestOpenStoneBag();
+    if (auto& equip = croe::GameHandle::getInstance().data().equipData) equip->requestOpenStoneBag();
     croe::GameHandle::getInstance().addSystemNotice(DONE_NOTICE);
     closeWindow();
 }

@@ -5,10 +5,7 @@
 #include "engine/display/Image.h"
 #include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
-#include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/EquipProcessor.h"
 #include "client/net/data/equip/EquipData.h"
 #include "client/net/data/equip/StoneBagData.h"
 #include "client/ui/GameUI.h"
@@ -33,9 +30,7 @@ constexpr float PANEL_TOP = 80;
 
 data::EquipDataManager& manager() { return *croe::GameHandle::getInstance().data().equipData; }
 
-void requestStoneBag() {
-    if (auto* client = game::GameClient::inst().client()) client->modEquip().requestOpenStoneBag();
-}
+void requestStoneBag() { manager().requestOpenStoneBag(); }
 
 float boardHeight() {
     const int board =

@@ -3,14 +3,12 @@
 #include <memory>
 #include <utility>
 
+#include "client/ui/data/EquipDataManager.h"
 #include "engine/display/Image.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/croe/GameHandle.h"
-#include "client/game/GameClient.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/EquipProcessor.h"
 #include "client/net/data/equip/StoneBagData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
@@ -92,7 +90,7 @@ void GemstoneSelectPopWindow::onTrigger(bool ok) {
             croe::GameHandle::getInstance().addSystemNotice(LEVEL_NOTICE);
             return;
         }
-        if (auto* client = game::GameClient::inst().client()) client->modEquip().requestInlayStone(gem, _uid, _pos);
+        if (auto& equip = croe::GameHandle::getInstance().data().equipData) equip->requestInlayStone(gem, _uid, _pos);
     }
     closeWindow();
 }

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/ui/data/EquipDataManager.h"
 #include "engine/display/Image.h"
 #include "client/ui/components/KLIconLabel.h"
-#include "client/game/GameClient.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/EquipProcessor.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/listRender/EquipRowParts.h"
@@ -33,7 +33,7 @@ kit::Look redButton(const std::string& icon) {
 }
 
 void unlay(const std::string& uid, int pos) {
-    if (auto* client = game::GameClient::inst().client()) client->modEquip().requestUnlayStone(uid, pos);
+    if (auto& equip = croe::GameHandle::getInstance().data().equipData) equip->requestUnlayStone(uid, pos);
 }
 
 }  // namespace

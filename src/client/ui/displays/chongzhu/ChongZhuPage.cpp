@@ -9,10 +9,7 @@
 #include "client/common/dat/DatTool.h"
 #include "client/common/image/RIItemSmallIcon.h"
 #include "client/croe/GameHandle.h"
-#include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/EquipProcessor.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/equip/EquipBagData.h"
 #include "client/skills/effects/EffectSet.h"
@@ -355,8 +352,7 @@ void ChongZhuPage::forge() {
 
 void ChongZhuPage::requestChouZhu() {
     if (!_model) return;
-    if (auto* client = game::GameClient::inst().client())
-        client->modEquip().requestRecast(_model->teamMember, _model->memberPos, _model->uid, _chosen);
+    manager().requestRecast(_model->teamMember, _model->memberPos, _model->uid, _chosen);
 }
 
 void ChongZhuPage::showTierHelp(int tier) {

@@ -4,11 +4,7 @@
 #include "client/GlobalVars.h"
 #include "client/Lang.h"
 #include "client/croe/GameHandle.h"
-#include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/AccountProcessor.h"
-#include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/components/Loading.h"
@@ -32,8 +28,6 @@ constexpr float INSET_Y = 12;
 constexpr float PROMPT_HEIGHT = 40;
 constexpr float ROW_GAP = 16;
 const char* const CODE_PROMPT = "请输入好友邀请码(可为空)。";
-
-net::client::KLClient* commandClient() { return game::GameClient::inst().client(); }
 
 bool invitationOpen() {
     const auto& setting = GlobalVars::setting();
@@ -122,9 +116,8 @@ void TeamCreateWindow::configUI() {
 }
 
 void TeamCreateWindow::requestRandomName() {
-    net::client::KLClient* client = commandClient();
-    if (!client) return;
-    client->modAccount().requestRandomName("m");
+    data::PlayerCreateManager* manager = data::PlayerCreateManager::current();
+    if (!manager || !manager->requestRandomName()) return;
     Loading::showLoading();
 }
 
@@ -148,7 +141,8 @@ void TeamCreateWindow::createHandler() {
             croe::GameHandle::getInstance().addSystemNotice(std::string(Lang::TEAMCREATEWINDOW_BOAT_2));
             return;
         }
-        if (net::client::KLClient* client = commandClient()) client->modPlayer().requestPlayerRename(name);
+        if (data::PlayerCreateManager* manager = data::PlayerCreateManager::current())
+            manager->requestPlayerRename(name);
         Loading::showLoading();
         return;
     }

@@ -5,9 +5,6 @@
 
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/game/GameClient.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/EquipProcessor.h"
 #include "client/net/data/equip/EquipBagData.h"
 #include "client/net/data/equip/EquipSmeltRes.h"
 #include "client/net/data/equip/FragmentBagData.h"
@@ -274,9 +271,7 @@ void EquipPage::confirmDecompose() {
         hub.addSystemNotice(PICK_NOTICE);
         return;
     }
-    auto send = [picks] {
-        if (auto* client = game::GameClient::inst().client()) client->modEquip().requestSmeltEquip(picks);
-    };
+    auto send = [picks] { manager().requestSmeltEquip(picks); };
     if (needsConfirm())
         hub.addPopNoticeWindow(CONFIRM_TITLE, CONFIRM_TEXT, send);
     else

@@ -2,12 +2,10 @@
 
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/idea/activity/ActivityProcessor.h"
-#include "client/net/client/KLClient.h"
+#include "client/idea/activity/ActivityDataManager.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLCommonUI.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/kit/Builder.h"
 #include "engine/core/Event.h"
 #include "engine/core/Trace.h"
@@ -28,7 +26,7 @@ void openWeekSignIn() {
 }
 
 void openMonthSignIn() {
-    if (net::client::KLClient* client = data::commandClient("month sign-in")) client->modActivity().requestOpen();
+    if (auto& signIn = croe::GameHandle::getInstance().data().activityDataM) signIn->requestOpen();
 }
 
 void openRechargePrize() {

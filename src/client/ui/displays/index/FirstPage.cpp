@@ -8,10 +8,6 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/idea/fb/protocol/FBProcessor.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/CashshopProcessor.h"
-#include "client/net/client/handlers/LTHuodongProcessor.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamRes.h"
@@ -19,8 +15,10 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLCommonUI.h"
 #include "client/ui/components/ToolBarV.h"
-#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/CorvasseDataManager.h"
+#include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/KLUiType.h"
+#include "client/ui/data/RewardDataManager.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/index/ActivityPanel.h"
 #include "client/ui/displays/index/HomeTeam.h"
@@ -218,8 +216,8 @@ void FirstPage::buildToolBar() {
         _rewardBadge = &badge;
         if (dataCenter().getDataByType(ClientDataType::REWARD_ITEMS_UPDATE.text).isStored()) {
             drawStoredReward();
-        } else if (net::client::KLClient* client = data::commandClient("prize count")) {
-            client->modLTHuodong().requestLTGainNum();
+        } else {
+            dataCenter().rewardData->requestLTGainNum();
         }
     }
 }
@@ -240,12 +238,11 @@ void FirstPage::onToolTap(const std::string& name) {
         }
     }
     if (name == BTN_CORVASSE) {
-        if (net::client::KLClient* client = data::commandClient("secret shop"))
-            client->modCashShop().requestOpenMystery();
+        dataCenter().corvasseData->requestOpenMystery();
     } else if (name == BTN_REWARD) {
         swapPage(data::KLUiType::REWARD_PAGE);
     } else if (name == BTN_FB) {
-        if (net::client::KLClient* client = data::commandClient("dungeon list")) client->fbProcessor().requestOpen();
+        dataCenter().fbDataM->requestOpenFB();
     } else if (name == BTN_RENDAO) {
         swapPage(data::KLUiType::RENDAO_PAGE);
     } else if (name == BTN_JIZHAN) {

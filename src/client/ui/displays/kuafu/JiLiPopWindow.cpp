@@ -4,8 +4,6 @@
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ArenaProcessor.h"
 #include "client/net/data/ArrivalClock.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/arena/Attributes.h"
@@ -13,7 +11,6 @@
 #include "client/net/data/player/PlayerStat.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Look.h"
@@ -158,15 +155,19 @@ void JiLiPopWindow::encourage(int attr, int type) {
     const std::string level = Attributes::split((*_current).*ROWS[std::size_t(attr - 1)].field).flat;
     if (net::data::EcmaConvert::toInt32(net::data::EcmaConvert::textToNumber(level)) >= maxLevel())
         return croe::GameHandle::getInstance().addSystemNotice(MAX_NOTICE);
-    if (auto* client = data::commandClient("encouragement")) client->modArena().requestEncourage(attr, type);
+    dataCenter().pkData->requestEncourage(attr, type);
 }
 
 void JiLiPopWindow::dispose() {
     if (disposed()) return;
     _countdown.disconnect();
-    // A changed encouragement shows on the ladder's rows once the ladder is asked for again.
-    if (_current != _opening) dataCenter().pkData->requestKuaFuPkOpen();
     KLPopupWindow::dispose();
+}
+
+void JiLiPopWindow::onClosing() {
+    if (_current == _opening) return;
+    _opening = _current;
+    dataCenter().pkData->requestKuaFuPkOpen();
 }
 
 }  // namespace client::ui::displays::kuafu

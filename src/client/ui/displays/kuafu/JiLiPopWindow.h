@@ -53,6 +53,8 @@ public:
 
 protected:
     void initialize() override;
+    // A changed encouragement shows on the ladder's rows once the ladder is asked for again.
+    void onClosing() override;
 
 private:
     void tick();

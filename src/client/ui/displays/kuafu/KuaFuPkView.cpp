@@ -3,8 +3,6 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ArenaProcessor.h"
 #include "client/net/data/arena/ArenaChallenge.h"
 #include "client/net/data/arena/ArenaPanel.h"
 #include "client/net/data/player/PlayerData.h"
@@ -12,7 +10,6 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/Loading.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pk/ArenaRowParts.h"
 #include "client/ui/kit/List.h"
@@ -36,11 +33,6 @@ constexpr float LIST_TOP = 110;
 constexpr const char* ATTR_ICONS[] = {"hp", "attack", "define", "mp"};
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
-
-net::client::handlers::ArenaProcessor* arena(const char* what) {
-    auto* client = data::commandClient(what);
-    return client ? &client->modArena() : nullptr;
-}
 
 std::string number(double value) { return std::to_string(static_cast<long long>(value)); }
 
@@ -84,10 +76,8 @@ void KuaFuPkView::initUI() {
     kit::TextStyle light = rowParts::onRow(false);
     light.hAlign = engine::display::TextField::HAlign::CENTER;
     page.text(TIP, {(width - 360) / 2, 20, 360, 30}, light);
-    auto& encourage =
-        page.button(rowParts::own(page.atlas(), "btn_jili_click", "btn_jili_clicked"), kit::topRight(-20, 5), [] {
-            if (auto* p = arena("encouragement status")) p->requestQueryWorldStatus();
-        });
+    auto& encourage = page.button(rowParts::own(page.atlas(), "btn_jili_click", "btn_jili_clicked"),
+                                  kit::topRight(-20, 5), [] { dataCenter().pkData->requestQueryWorldStatus(); });
     encourage.setVisible(false);
     _encourage = &encourage;
     // The status line's black figures and light labels both read on the arena's middle-toned
@@ -160,13 +150,12 @@ void KuaFuPkView::KuaFuPkListRender(kit::Cell& cell, const ArenaListRow& row) {
 void KuaFuPkView::onButton(const ArenaListRow& row) {
     if (row.type == "show") {
         if (row.serverid == 0) return croe::GameHandle::getInstance().addSystemNotice(NO_LINEUP_NOTICE);
-        if (auto* p = arena("cross-server line-up")) p->requestViewTeam(row.serverid, row.playerid);
+        dataCenter().pkData->requestViewTeam(row.serverid, row.playerid);
         return;
     }
     const auto stored = dataCenter().get(game::dataCenter::ClientDataType::KUAFU_PK_PLAYER);
-    rowParts::challenge(stored ? stored->challenge : -1, [rank = int(row.rank)] {
-        if (auto* p = arena("cross-server challenge")) p->requestWorldFight(rank);
-    });
+    rowParts::challenge(stored ? stored->challenge : -1,
+                        [rank = int(row.rank)] { dataCenter().pkData->requestWorldFight(rank); });
 }
 
 }  // namespace client::ui::displays::kuafu

@@ -6,14 +6,11 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ItemProcessor.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/player/RoleBiguanRes.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/BagDataManager.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/crew/FishingPick.h"
 #include "client/ui/displays/kuafu/TeamRoleAddListRender.h"
@@ -185,8 +182,7 @@ void TeamRoleAddExpPopWindow::runAction(const data::crew::CrewRow& row) {
         if (!give || !give(pick)) notHandedOver("fishing", row.role_id);
         return;
     }
-    if (auto* client = data::commandClient("experience card"))
-        client->modItem().requestUseExpCard(_expCardId, row.role_id);
+    if (auto& bag = dataCentre().bagData) bag->requestUseExpCard(_expCardId, row.role_id);
 }
 
 void TeamRoleAddExpPopWindow::dispose() {

@@ -3,8 +3,6 @@
 #include "client/FontSize.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ArenaProcessor.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/arena/ReportList.h"
 #include "client/ui/GameUI.h"
@@ -12,7 +10,6 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/RoleHeadCell.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pk/ArenaRowParts.h"
 #include "client/ui/kit/List.h"
@@ -114,8 +111,7 @@ void ZhanBaoView::ZhanBaoListRender(kit::Cell& cell, const ArenaReportRow& row) 
     cell.button(rowParts::own(cell.build().atlas(), "btn_guanzhan_click", "btn_guanzhan_clicked", "btn_guanzhan_up"),
                 kit::centreRight(-10), [id = row.reportId] {
                     components::Loading::showLoading();
-                    if (auto* client = data::commandClient("cross-server report"))
-                        client->modArena().requestQueryWorldReport(id);
+                    dataCenter().pkData->requestQueryWorldReport(id);
                 });
     const Winner mark = winner(row.rank1, row.rank2);
     side(cell, row.challenger, row.rank1, challenger, true, mark == Winner::CHALLENGER, row.poolid);

@@ -9,8 +9,6 @@
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/Lang.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
@@ -18,6 +16,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/PlayerCreateManager.h"
+#include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/login/AccountChecks.h"
 #include "client/ui/displays/login/SelectetChanelPage.h"
 #include "client/ui/kit/Builder.h"
@@ -56,7 +55,7 @@ void notice(const std::string& text) { croe::GameHandle::getInstance().addSystem
 
 // Sends the charge-result query of the last order; nothing before a server was entered.
 void onPayComplete() {
-    if (auto* client = game::GameClient::inst().client()) client->modPlayer().requestUserChargeResult();
+    if (auto& recharge = croe::GameHandle::getInstance().data().vipData) recharge->requestUserChargeResult();
 }
 
 }  // namespace

@@ -72,10 +72,8 @@ void ModifyPasswardPage::initUI() {
         if (auto* field = _checkPWInput.get()) field->clearFocus();
     });
 
-    _btn = &build.button(look("btn_upSkin", "btn_downSkin"), kit::at(10, 10), [this] {
-        _sentPassword.reset();
-        swapPage(KLUiType::SETTING_PAGE);
-    });
+    _btn = &build.button(look("btn_upSkin", "btn_downSkin"), kit::at(10, 10),
+                         [this] { swapPage(KLUiType::SETTING_PAGE); });
     _submit = &build.button(look("btn3_upSkin", "btn3_downSkin"), kit::centreX(600), [this] { submitHandler(); });
 }
 
@@ -100,19 +98,7 @@ void ModifyPasswardPage::submitHandler() {
         notice(failure);
         return;
     }
-    _sentPassword = newPassword;
     game::GameClient::inst().requestChangePass(_mailInput->text(), oldPassword, newPassword);
-}
-
-void ModifyPasswardPage::dispose() {
-    if (disposed()) return;
-    // Only the service's success answer switches from here to the settings page while a
-    // change is waiting (Back forgets it first): the new password is the one to remember now.
-    GameUI* ui = GameUI::current();
-    if (_sentPassword && ui && ui->nowPageIndex() == KLUiType::SETTING_PAGE)
-        LocalParams::getInstance().writeString(LocalParams::PARAM_PASSWORD, *_sentPassword);
-    _sentPassword.reset();
-    AccountFormPage::dispose();
 }
 
 }  // namespace client::ui::displays::login

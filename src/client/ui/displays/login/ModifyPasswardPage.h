@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "client/ui/displays/login/AccountFormPage.h"
 #include "client/ui/components/KLButton.h"
 #include "engine/core/NodeRef.h"
@@ -12,14 +9,12 @@
 namespace client::ui::displays::login {
 
 // Page "0001": changes the password of the remembered account. The account service's answer
-// switches to the settings page on success; the new password then becomes the remembered one,
+// switches to the settings page on success; the session client then remembers the new password,
 // so the next login uses it.
 class ModifyPasswardPage : public AccountFormPage {
 public:
     ModifyPasswardPage();
     ~ModifyPasswardPage() override;
-
-    void dispose() override;
 
     engine::display::TextField* accountText() const { return _mailInput.get(); }
     engine::ui::TextInput* oldPasswordInput() const { return _oldPWInput.get(); }
@@ -35,8 +30,6 @@ private:
     void onPasswordFocus(engine::ui::TextInput& input, bool gained);
     void submitHandler();
 
-    // The new password of the change sent last, until the page goes.
-    std::optional<std::string> _sentPassword;
     engine::core::NodeRef<engine::display::TextField> _mailInput;
     engine::core::NodeRef<engine::ui::TextInput> _oldPWInput;
     engine::core::NodeRef<engine::ui::TextInput> _newPWInput;

@@ -5,8 +5,6 @@
 #include "client/FontSize.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ArenaProcessor.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/FaceCell.h"
@@ -14,7 +12,6 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/RoleHeadCell.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/TextMarkup.h"
@@ -80,7 +77,7 @@ std::string ownRow(kit::Cell& cell, const data::ArenaListRow& row) {
     cell.nine(GameUI::atlas_icon2(), "descBg", {36, 36, 500, 40});
     cell.button(own(cell.build().atlas(), "text_refresh_up", "text_refresh_down"), kit::centreRight(-25), [] {
         components::Loading::showLoading();
-        if (auto* client = ui::data::commandClient("arena score")) client->modArena().requestUpdateScore();
+        croe::GameHandle::getInstance().data().pkData->requestUpdateScore();
     });
     cell.text("当前积分：" + std::to_string(row.score), {120, 50, 320, 30}, onRow(true, true));
     cell.text("保持此排名每10分钟获得积分" + std::to_string(row.exp), {120, 86, 420, 30}, small(true));
@@ -153,7 +150,7 @@ void challenge(int challengesLeft, const std::function<void()>& send) {
     }
     components::Loading::showLoading();
     if (data.player && data.player->yuanqi < 1) {
-        if (auto* client = ui::data::commandClient("energy refill state")) client->modArena().requestQueryBuyYiZhi();
+        data.pkData->requestQueryBuyYiZhi();
         return;
     }
     send();

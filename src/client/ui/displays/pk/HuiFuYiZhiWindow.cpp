@@ -3,13 +3,11 @@
 #include "client/FontSize.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ArenaProcessor.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/KLIconLabel.h"
-#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
@@ -90,7 +88,7 @@ void HuiFuYiZhiWindow::onAdventure() {
 void HuiFuYiZhiWindow::onRestore() {
     if (dataCenter().checkYuanBaoEnough(GOLD_CHECK)) {
         if (_state.used < _state.total) {
-            if (auto* client = data::commandClient("energy meal")) client->modArena().requestBuyYiZhi();
+            dataCenter().pkData->requestBuyYiZhi();
         } else {
             croe::GameHandle::getInstance().addSystemNotice(NO_MEAL_NOTICE);
         }

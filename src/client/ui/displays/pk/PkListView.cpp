@@ -3,14 +3,11 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ArenaProcessor.h"
 #include "client/net/data/arena/ArenaChallenge.h"
 #include "client/net/data/arena/ArenaPanel.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/Loading.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/pk/ArenaRowParts.h"
@@ -119,10 +116,8 @@ void PkListView::onButton(const ArenaListRow& row) {
     }
     dataCenter().curSelectPlayerNamePk = row.name;
     const auto stored = dataCenter().get(game::dataCenter::ClientDataType::ARENA_PANEL_DATA);
-    rowParts::challenge(stored ? stored->challenge : -1, [row] {
-        if (auto* client = data::commandClient("arena challenge"))
-            client->modArena().requestFight(row.serverid, row.playerid);
-    });
+    rowParts::challenge(stored ? stored->challenge : -1,
+                        [row] { dataCenter().pkData->requestFight(row.serverid, row.playerid); });
 }
 
 }  // namespace client::ui::displays::pk

@@ -3,14 +3,11 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ArenaProcessor.h"
 #include "client/net/data/arena/ArenaScore.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/Loading.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pk/ArenaRowParts.h"
 #include "client/ui/kit/List.h"
@@ -85,7 +82,7 @@ void PkPrizeListView::initUI() {
     }());
     header.button(rowParts::own(page.atlas(), "text_refresh_up", "text_refresh_down"), kit::centreRight(-55), [] {
         components::Loading::showLoading();
-        if (auto* client = data::commandClient("arena score")) client->modArena().requestUpdateScore();
+        dataCenter().pkData->requestUpdateScore();
     });
     const float top = HEADER_TOP + HEADER_HEIGHT + 5;
     _list = &page.list<ArenaPrizeRow>(

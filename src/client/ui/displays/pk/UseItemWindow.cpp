@@ -1,11 +1,8 @@
 #include "client/ui/displays/pk/UseItemWindow.h"
 
-#include "client/Session.h"
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ArenaProcessor.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/item/ItemData.h"
 #include "client/ui/GameUI.h"
@@ -14,7 +11,7 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
-#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pop/BuyItemPop.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
@@ -117,24 +114,20 @@ void UseItemWindow::updateItemCount(const net::data::item::ItemData& item) {
 void UseItemWindow::onUse() {
     if (_owned > 0) {
         components::Loading::showLoading();
-        if (auto* client = data::commandClient("challenge token")) client->modArena().requestUseItem(TOKEN);
+        if (auto& arena = croe::GameHandle::getInstance().data().pkData) arena->requestUseItem(TOKEN);
         return closeWindow();
     }
     // None owned: the cash shop's row of the token, when it sells one, opens the purchase.
     for (Json& row : data::CashShopDataManager::getCashItems(data::CashShopDataManager::DAOJU)) {
         if (row.value("itemid", 0LL) != TOKEN) continue;
         // The token's count in this window tells of the purchase; the shop's result stays shut.
-        if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->showBuyResult = false;
         return void(components::KLPopUpManager::addPopUp(
-            std::make_unique<pop::BuyItemPop>(Json{{"itemData", std::move(row)}})));
+            std::make_unique<pop::BuyItemPop>(Json{{"itemData", std::move(row)}}, "", false)));
     }
 }
 
 void UseItemWindow::dispose() {
     if (disposed()) return;
-    if (Session::find()) {
-        if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->showBuyResult = true;
-    }
     _pool.reset();
     components::KLPopupWindow::dispose();
 }

@@ -38,8 +38,8 @@ data::CashShopDataManager* shop() { return dataCenter().cashShopData.get(); }
 
 }  // namespace
 
-BuyItemPop::BuyItemPop(Json data, std::string itemType)
-    : KLPopupWindow(true), _data(std::move(data)), _itemType(std::move(itemType)) {
+BuyItemPop::BuyItemPop(Json data, std::string itemType, bool showResult)
+    : KLPopupWindow(true), _data(std::move(data)), _itemType(std::move(itemType)), _showResult(showResult) {
     setDesignHeight(WINDOW_HEIGHT);
     addAtlas(ATLAS);
 }
@@ -166,11 +166,11 @@ void BuyItemPop::onOk() {
             manager->requestBuyVipLibao(
                 intOf(item.value("data", Json::object()).value("info", Json::object()), "reqVip"));
         } else if (const auto box = CashShopDataManager::getCashItem(itemId, CashShopDataManager::LIBAO)) {
-            manager->requestBuyItem(intOf(*box, "sn"), _quantity);
+            manager->requestBuyItem(intOf(*box, "sn"), _quantity, _showResult);
         }
     } else {
         // The gold check covers one unit at the list price; the server decides the rest.
-        manager->buyArticle(itemId, _quantity);
+        manager->buyArticle(itemId, _quantity, _showResult);
     }
     closeWindow();
 }

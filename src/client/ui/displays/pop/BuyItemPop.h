@@ -13,7 +13,8 @@ namespace client::ui::displays::pop {
 
 // The buy-quantity window: how many of one cash-shop item to buy, with the total in gold, and
 // the purchase on OK. A gift pack ("libao") is bought one at a time, without quantity buttons.
-// Made with {"itemData": a row of the "CashItems" table}.
+// Made with {"itemData": a row of the "CashItems" table}; an opener that shows the outcome of
+// its own quick buy opens it without the shop's result window (showResult false).
 class BuyItemPop : public components::KLPopupWindow {
 public:
     static constexpr const char* ATLAS = "ui_buy_pop";
@@ -23,7 +24,7 @@ public:
     static constexpr long long STONE_LAST = 27999999;
     static constexpr float WINDOW_HEIGHT = 560;
 
-    explicit BuyItemPop(engine::codec::Json data, std::string itemType = "");
+    explicit BuyItemPop(engine::codec::Json data, std::string itemType = "", bool showResult = true);
     ~BuyItemPop() override;
 
     void configUI() override;
@@ -38,6 +39,7 @@ public:
     void onStep(int delta);
     void onOk();
     int quantity() const { return _quantity; }
+    bool showsResult() const { return _showResult; }
     // The total in gold as the window shows it.
     long long total() const { return _total; }
     components::KLButton* stepButton(int delta) const;
@@ -50,6 +52,7 @@ private:
 
     engine::codec::Json _data;
     std::string _itemType;
+    bool _showResult;
     int _quantity = 1;
     long long _total = 0;
     engine::core::NodeRef<engine::display::TextField> _count;

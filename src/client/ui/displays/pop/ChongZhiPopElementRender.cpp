@@ -1,12 +1,12 @@
 #include "client/ui/displays/pop/ChongZhiPopElementRender.h"
 
 #include "client/FontSize.h"
-#include "client/game/GameClient.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
+#include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/chongzhi/ChongZhiRoad.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Cell.h"
@@ -26,12 +26,12 @@ constexpr float GIFT_GAP = 135;
 long long iconId(int itemid) { return itemid == -1 ? kit::ItemIcon::TYPE_YUANBAO : itemid; }
 
 void claim(const std::string& type) {
-    auto* client = game::GameClient::inst().client();
-    if (!client) return;
+    auto& recharge = croe::GameHandle::getInstance().data().vipData;
+    if (!recharge) return;
     if (type == "getyuanbao")
-        client->modPlayer().requestFirstChargeYuanbao();
+        recharge->requestFirstChargeYuanbao();
     else
-        client->modPlayer().requestFirstChargeLibao();
+        recharge->requestFirstChargeLibao();
 }
 
 void fillFirst(kit::Cell& cell, const Entry& entry) {

@@ -1,8 +1,8 @@
 #include "client/ui/displays/pop/InvitationCodeWindow.h"
 
-#include "client/game/GameClient.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/CzHuodongProcessor.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/ui/data/CzylDataManager.h"
 
 namespace client::ui::displays::pop {
 
@@ -10,7 +10,7 @@ InvitationCodeWindow::InvitationCodeWindow()
     : CodeInputWindow({"邀请码", "请输入邀请您的对方邀请码：", "输入邀请码不能为空!", "邀请码长度过长!"}) {}
 
 void InvitationCodeWindow::use(const std::string& code) {
-    if (net::client::KLClient* client = game::GameClient::inst().client()) client->modCZHuoDong().requestSetInvId(code);
+    croe::GameHandle::getInstance().data().czylData->requestSetInvId(code);
     closeWindow();
 }
 

@@ -2,15 +2,13 @@
 
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/ArenaProcessor.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CanJuanDataManager.h"
-#include "client/ui/data/CommandClient.h"
+#include "client/ui/data/PkDataManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
@@ -66,8 +64,8 @@ void CanJuanFailPopWindow::onRefight() {
     if (canjuan && canjuan->canjuanRobberyTempObject) target = *canjuan->canjuanRobberyTempObject;
     const auto& player = dataCentre().player;
     if (!player || player->yuanqi < 1) {
-        if (auto* client = data::commandClient("energy purchase")) {
-            client->modArena().requestQueryBuyYiZhi();
+        if (auto& arena = dataCentre().pkData) {
+            arena->requestQueryBuyYiZhi();
             components::Loading::showLoading();
         }
         return;

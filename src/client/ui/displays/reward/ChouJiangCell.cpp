@@ -4,15 +4,12 @@
 #include "client/common/TimerManager.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/LTHuodongProcessor.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/huodong/lt/LTHuodongData.h"
 #include "client/net/data/huodong/lt/LTHuodongGainRes.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/KLButton.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/RewardDataManager.h"
 #include "client/ui/displays/reward/ItemPreview.h"
 #include "client/ui/displays/reward/RewardCell.h"
@@ -200,13 +197,10 @@ components::ItemIcon2* ChouJiangCell::prizeCell(int place) const {
 
 void ChouJiangCell::startDraw() {
     if (!_activity || _phase != Phase::IDLE) return;
-    auto* client = data::commandClient("lottery draw");
-    if (!client) return;
-    // The page shows its own result: the manager opens no window for this answer.
-    rewards().prizeArr.clear();
+    // The page shows its own result: the draw names no prizes for the manager's window.
+    if (!rewards().requestLTGain(_activity->id, 0)) return;
     if (auto* start = _start.get()) start->setEnabled(false);
     _phase = Phase::REQUESTING;
-    client->modLTHuodong().requestLTGain(_activity->id, 0);
 }
 
 void ChouJiangCell::onRewardGain(GainRes answer) {

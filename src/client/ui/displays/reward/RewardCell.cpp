@@ -5,12 +5,9 @@
 #include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/LTHuodongProcessor.h"
 #include "client/net/data/huodong/lt/LTHuodongData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/Loading.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/RewardDataManager.h"
 #include "client/ui/displays/reward/ItemPreview.h"
 #include "client/ui/displays/reward/RewardElementRender.h"
@@ -149,13 +146,9 @@ void RewardCell::take(const LTHuodongPrizes& entry) {
 }
 
 void RewardCell::send(const LTHuodongPrizes& entry) {
-    if (!_activity) return;
-    auto* client = data::commandClient("timed-activity take");
-    if (!client) return;
+    if (!_activity || !rewards().requestLTGain(_activity->id, entry.index, entry.prize.value())) return;
     components::Loading::showLoading();
-    rewards().prizeArr = entry.prize.value();
     if (auto* list = _list.get()) rewards().scrollPos = list->verticalScrollPosition();
-    client->modLTHuodong().requestLTGain(_activity->id, entry.index);
 }
 
 void RewardCell::dispose() {

@@ -1,15 +1,14 @@
 #include "client/ui/displays/reward/RewardPage.h"
 
 #include "client/common/mp3/MP3Player.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/LTHuodongProcessor.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/huodong/lt/LTHuodongData.h"
 #include "client/net/data/huodong/lt/LTHuodongGainRes.h"
 #include "client/net/data/huodong/lt/LTHuodongRes.h"
 #include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/RewardHeaderList.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/RewardDataManager.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/reward/ChouJiangCell.h"
@@ -53,10 +52,7 @@ void RewardPage::initUI() {
     header.pageChangedFun = [this](int index) { onPageChanged(index); };
     _header = &header;
     RewardDataManager::pageHeight = page.height() - RewardHeaderList::HEIGHT - PAGE_MARGIN;
-    if (auto* client = data::commandClient("timed activities")) {
-        components::Loading::showLoading();
-        client->modLTHuodong().requestLTQuery();
-    }
+    if (croe::GameHandle::getInstance().data().rewardData->requestLTQuery()) components::Loading::showLoading();
     common::mp3::MP3Player::getInstance().playMp3(MUSIC);
 }
 

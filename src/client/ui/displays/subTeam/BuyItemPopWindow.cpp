@@ -114,7 +114,8 @@ void BuyItemPopWindow::onBuy() {
     if (gold < intOf(row(), "origPrice")) return croe::GameHandle::getInstance().addSystemNotice(NO_GOLD);
     Json data = _data;
     closeWindow();
-    components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(std::move(data)));
+    // The bench shows what the bought items open; the shop's result window stays shut.
+    components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(std::move(data), "", false));
 }
 
 void BuyItemPopWindow::dispose() {

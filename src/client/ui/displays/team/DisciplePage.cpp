@@ -13,12 +13,10 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/components/RoleHeadCell.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/SkillProcessor.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/SkillDataManager.h"
 #include "client/ui/displays/team/DiscipleBreakPage.h"
 #include "client/ui/displays/team/LineUpWindows.h"
 #include "client/ui/displays/team/RongHePanel.h"
@@ -135,8 +133,8 @@ void DisciplePage::initUI() {
         crew().requestOpenBag();
     }
     // The fusion panel reads the skill and equipment bags.
-    if (!dataCentre().getDataByType(ClientDataType::SKILL_BAG_DATA.text).isStored())
-        if (auto* client = data::commandClient("skill bag")) client->modSkill().requestOpenBag();
+    if (!dataCentre().getDataByType(ClientDataType::SKILL_BAG_DATA.text).isStored() && dataCentre().skillData)
+        dataCentre().skillData->requestOpenBag();
     if (!dataCentre().get(ClientDataType::EQUIP_BAG_DATA) && dataCentre().equipData)
         dataCentre().equipData->requestOpenBag();
 }

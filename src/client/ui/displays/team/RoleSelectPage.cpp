@@ -2,8 +2,6 @@
 
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/TeamProcessor.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UiStage.h"
@@ -12,7 +10,6 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/components/listRender/SelectRoleListRender.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
@@ -205,8 +202,7 @@ void RoleSelectPage::onOk() {
     auto& team = dataCentre().teamData;
     if (const auto roleId = selectedRoleId()) {
         if (_target.bench) {
-            if (auto* client = data::commandClient("bench placement"))
-                client->modTeam().requestChangeFormation(_target.slot, *roleId);
+            if (team) team->requestChangeFormation(_target.slot, *roleId);
         } else if (auto& crew = dataCentre().roleData) {
             crew->requestChangeRole(_target.slot, *roleId);
         }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "client/FontSize.h"
-#include "client/Session.h"
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/DatType.h"
 #include "client/croe/PopNoticeWindow.h"
@@ -11,7 +10,6 @@
 #include "client/net/data/role/RoleBagData.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/subTeam/AddAttsIcon.h"
@@ -234,10 +232,6 @@ std::vector<std::string> SubTeamCellRender::captions() const { return _captions;
 void SubTeamCellRender::dispose() {
     if (disposed()) return;
     if (auto* open = _bonusWindow.get()) open->removeFromParent(true);
-    // The bench's quick buy had the shop's result window off.
-    if (Session::find()) {
-        if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->showBuyResult = true;
-    }
     _pool.reset();
     components::KLLayerPageListRender::dispose();
 }

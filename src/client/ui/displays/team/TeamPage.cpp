@@ -4,9 +4,6 @@
 
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/QuestProcessor.h"
-#include "client/net/client/handlers/SpiritProcessor.h"
 #include "client/net/data/quest/QuestData.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/net/data/team/TeamMember.h"
@@ -14,11 +11,12 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLLayerPageList.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PageClass.h"
+#include "client/ui/data/RenDaoManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
+#include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/team/ChengHaoCellRender.h"
@@ -68,13 +66,11 @@ void TeamPage::show(int page) {
 void TeamPage::initialize() {
     UIWindow::initialize();
     // What the member pages read besides the line-up: asked for once per page object.
-    if (auto* client = data::commandClient("line-up page")) {
-        if (!dataCentre().getDataByType(ClientDataType::OPEN_RENDAO_PAGE.text).isStored())
-            client->modSpirit().requestOpenPanel();
-        if (!dataCentre().get(ClientDataType::ROLE_BAG_DATA) && dataCentre().roleData)
-            dataCentre().roleData->requestOpenBag();
-        if (!dataCentre().get(ClientDataType::CHAPTER_DATA)) client->modQuest().requestOpen();
-    }
+    if (!dataCentre().getDataByType(ClientDataType::OPEN_RENDAO_PAGE.text).isStored() && dataCentre().rendaoData)
+        dataCentre().rendaoData->requestOpenPanel();
+    if (!dataCentre().get(ClientDataType::ROLE_BAG_DATA) && dataCentre().roleData)
+        dataCentre().roleData->requestOpenBag();
+    if (!dataCentre().get(ClientDataType::CHAPTER_DATA) && dataCentre().warData) dataCentre().warData->requestOpen();
     _pool = common::image::ResTexturePool::getInstance().addOnePool([this] { imgListFlatten(); });
     addAtlas(ATLAS);
     addAtlas(TITLE_ATLAS);

@@ -11,8 +11,6 @@
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/client/KLClient.h"
-#include "client/net/client/handlers/QuestProcessor.h"
 #include "client/net/data/ArrivalClock.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
@@ -23,7 +21,6 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/MobHeadCell.h"
 #include "client/ui/components/SkillIcon.h"
-#include "client/ui/data/CommandClient.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
@@ -377,7 +374,7 @@ void WarListCell::onFight() {
 
 void WarListCell::onEat() {
     components::Loading::showLoading();
-    if (auto* c = data::commandClient("chapter meal")) c->modQuest().requestEat(intOf(_row, "id"));
+    war().requestEat(intOf(_row, "id"));
     if (auto* owner = _owner.get()) owner->stopScrolling();
 }
 
@@ -386,8 +383,7 @@ void WarListCell::onSuZhan() {
         croe::GameHandle::getInstance().addSystemNotice(NO_SUZHAN_NOTICE);
         return;
     }
-    if (auto* c = data::commandClient("quick battle"))
-        c->modQuest().requestSweepMission(intOf(_row, "chapter"), missionId());
+    war().requestSweepMission(intOf(_row, "chapter"), missionId());
     setSelected(false);
     if (auto* owner = _owner.get()) owner->stopScrolling();
 }
@@ -398,9 +394,7 @@ void WarListCell::onClearCd() {
         return;
     }
     const std::string text = "是否花费" + std::to_string(clearCdPrice(int(_remaining))) + "元宝重置冷却时间?";
-    croe::GameHandle::getInstance().addPopNoticeWindow("提示", text, [] {
-        if (auto* c = data::commandClient("clear quick-battle cool-down")) c->modQuest().requestKillSweepCd();
-    });
+    croe::GameHandle::getInstance().addPopNoticeWindow("提示", text, [] { war().requestKillSweepCd(); });
     if (auto* owner = _owner.get()) owner->stopScrolling();
 }
 

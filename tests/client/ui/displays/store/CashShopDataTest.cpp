@@ -116,17 +116,34 @@ TEST_F(CashShopDataTest, ARefusedBoxSaysSoAndStaysUnboughtWhileABoughtOneJoinsTh
     EXPECT_EQ(data().get(ClientDataType::LIBAO_LIST_DATA), nullptr);
 }
 
-TEST_F(CashShopDataTest, AnArticleResultOpensOnlyWhileTheShopShowsItsResults) {
-    auto res = std::make_shared<client::net::data::cashshop::BuyItemRes>();
-    res->itemid = 24000001;
-    shop().showBuyResult = false;
-    shop().onBuyItem(res);
-    waitMs(200);
-    EXPECT_EQ(shown<CashShopBuyResult>(), nullptr);
-    shop().showBuyResult = true;
-    shop().onBuyItem(res);
-    waitMs(200);
-    EXPECT_NE(shown<CashShopBuyResult>(), nullptr);
+TEST_F(CashShopDataTest, AnArticleResultOpensUnlessTheLastPurchaseOfItsArticleWasQuiet) {
+    struct Case {
+        const char* name;
+        std::vector<bool> purchases;  // showResult of each purchase of the article, in order
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no purchase of this run", {}, true},
+        {"shown", {true}, true},
+        {"quiet", {false}, false},
+        {"a quiet one, then a shown one (the quiet one was refused)", {false, true}, true},
+        {"a shown one, then a quiet one", {true, false}, false},
+    };
+    int sn = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++sn;
+        for (const bool showResult : c.purchases) shop().requestBuyItem(sn, 1, showResult);
+        shop().requestBuyItem(100, 1, false);  // another article's quiet purchase changes nothing here
+        auto res = std::make_shared<client::net::data::cashshop::BuyItemRes>();
+        res->sn = sn;
+        res->itemid = 24000001;
+        shop().onBuyItem(res);
+        waitMs(200);
+        EXPECT_EQ(shown<CashShopBuyResult>() != nullptr, c.opens);
+        client::ui::components::KLPopUpManager::removePopUps(
+            [](const engine::display::DisplayObject&) { return true; });
+    }
 }
 
 TEST_F(CashShopDataTest, TheResultNamesTheArticleAndLeadsToWhereItIsUsed) {

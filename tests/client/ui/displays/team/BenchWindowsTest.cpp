@@ -1,6 +1,7 @@
 // The bench's activation windows and the arena's challenge pop-ups on a headless stage with the
 // development pack's tables: the confirm's texts for every slot and its owned count, the quick
 // buy that replaces it when the bench items are short, a new line-up closing an open confirm;
+// the quick buys of the bench and the token that buy without the shop's result window;
 // the challenge token window that stays single and follows the bag, the energy window's meals,
 // and the exchange result's owned scrolls.
 #include <gtest/gtest.h>
@@ -10,20 +11,25 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/arena/ArenaPrize.h"
 #include "client/net/data/arena/BuyYiZhiRes.h"
+#include "client/net/data/cashshop/BuyItemRes.h"
 #include "client/net/data/item/ItemBagData.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/FormationData.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "client/ui/displays/pk/PkPrizeGetResultPop.h"
 #include "client/ui/displays/pk/UseItemWindow.h"
+#include "client/ui/displays/pop/BuyItemPop.h"
+#include "client/ui/displays/store/CashShopBuyResult.h"
 #include "client/ui/displays/subTeam/BuyItemPopWindow.h"
 #include "client/ui/displays/subTeam/NoticePopWindow2.h"
 #include "client/ui/displays/team/SubTeamCellRender.h"
 #include "support/RoadFixture.h"
+#include "support/UnsentRequests.h"
 
 namespace {
 
@@ -120,6 +126,63 @@ TEST_F(BenchWindowsTest, ShortOfBenchItemsTheQuickBuyReplacesTheConfirm) {
     ASSERT_TRUE(tapOn(quickBuy->buyButton()));
     EXPECT_TRUE(noticed(BuyItemPopWindow::NO_GOLD));
     EXPECT_NE(KLPopUpManager::getPopUpByClassName<BuyItemPopWindow>(), nullptr);
+}
+
+TEST_F(BenchWindowsTest, TheBenchAndTokenQuickBuysBuyWithoutTheShopsResultWhichTheShopsOwnPurchaseShows) {
+    using client::ui::data::CashShopDataManager;
+    using client::ui::displays::pop::BuyItemPop;
+    const auto shopsResultFor = [](int sn, int itemid) {
+        auto res = std::make_shared<client::net::data::cashshop::BuyItemRes>();
+        res->sn = sn;
+        res->itemid = itemid;
+        res->count = 1;
+        data().cashShopData->onBuyItem(res);
+        return KLPopUpManager::getPopUpByClassName<client::ui::displays::store::CashShopBuyResult>() != nullptr;
+    };
+    const auto closeAll = [this] {
+        KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
+        waitMs(300);
+    };
+    const int sn = CashShopDataManager::getCashItem(TeamDataManager::BENCH_ITEM)->value("sn", 0);
+    holdItems(Json::array());
+    testsupport::UnsentRequests sent;
+
+    // The bench's quick buy: the purchase is asked for, and its reply opens no result window.
+    EXPECT_FALSE(data().teamData->canJiHuo(3, -1));
+    waitMs(300);
+    auto* quickBuy = KLPopUpManager::getPopUpByClassName<BuyItemPopWindow>();
+    ASSERT_NE(quickBuy, nullptr);
+    ASSERT_TRUE(tapOn(quickBuy->buyButton()));
+    waitMs(300);
+    auto* purchase = KLPopUpManager::getPopUpByClassName<BuyItemPop>();
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_FALSE(purchase->showsResult());
+    ASSERT_TRUE(tapOn(purchase->okButton()));
+    EXPECT_EQ(sent.count("buy item"), 1);
+    EXPECT_FALSE(shopsResultFor(sn, TeamDataManager::BENCH_ITEM));
+    closeAll();
+
+    // The token window with no token opens the purchase the same way.
+    KLPopUpManager::addPopUp(UseItemWindow::showWindow());
+    waitMs(300);
+    ASSERT_NE(UseItemWindow::open(), nullptr);
+    UseItemWindow::open()->onUse();
+    waitMs(300);
+    purchase = KLPopUpManager::getPopUpByClassName<BuyItemPop>();
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_FALSE(purchase->showsResult());
+    closeAll();
+
+    // The shop's own purchase of the same article shows its result, whichever window closed when.
+    KLPopUpManager::addPopUp(std::make_unique<BuyItemPop>(
+        Json{{"itemData", *CashShopDataManager::getCashItem(TeamDataManager::BENCH_ITEM)}}));
+    waitMs(300);
+    purchase = KLPopUpManager::getPopUpByClassName<BuyItemPop>();
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_TRUE(purchase->showsResult());
+    ASSERT_TRUE(tapOn(purchase->okButton()));
+    EXPECT_EQ(sent.count("buy item"), 2);
+    EXPECT_TRUE(shopsResultFor(sn, TeamDataManager::BENCH_ITEM));
 }
 
 TEST_F(BenchWindowsTest, ANewLineUpClosesAnOpenConfirm) {
