@@ -19,6 +19,10 @@ Screens send no command: they ask their feature's data manager (client/ui/data o
 own manager), which sends it. A screen that includes a processor, the command client or its
 accessor, or calls them (commandClient(), GameClient::inst().client(), sendRequest(), a
 processor accessor as modArena() or fbProcessor()), is an offence.
+
+dispose() only tears down: a dispose() body anywhere in the client (screen or manager) that
+asks for a request (request...(), sendRequest()) or writes the remembered password
+(PARAM_PASSWORD) is an offence. What closing a window asks for goes in its onClosing().
 """
 
 import re
@@ -155,6 +159,32 @@ SCALE_ALIAS = re.compile(
     r"\s*\)?\s*;\s*\}")
 
 
+DISPOSE_RULE = "dispose() only tears down: no request, no password write (closing asks in onClosing())"
+DISPOSE_START = re.compile(r"\b(?:\w+::)?dispose\s*\(\s*\)\s*(?:const\s*)?(?:override\s*)?(?:final\s*)?\{")
+DISPOSE_WORK = re.compile(r"\brequest[A-Z]\w*\s*\(|\bsendRequest\s*\(|\bPARAM_PASSWORD\b")
+
+
+def dispose_offences(path):
+    lines = [line.split("//")[0] for line in path.read_text(encoding="utf-8", errors="replace").splitlines()]
+    number = 0
+    while number < len(lines):
+        start = DISPOSE_START.search(lines[number])
+        if not start:
+            number += 1
+            continue
+        depth = 0
+        body = number
+        while body < len(lines):
+            code = lines[body][start.end() - 1:] if body == number else lines[body]
+            depth += code.count("{") - code.count("}")
+            if DISPOSE_WORK.search(code):
+                yield body + 1, code.strip()
+            if depth <= 0:
+                break
+            body += 1
+        number = body + 1
+
+
 def scale_offences(path):
     for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
         code = line.split("//")[0]
@@ -206,6 +236,10 @@ def main(argv):
                 for number, code in found:
                     print(f"src/{rel}:{number}: {code}: {SCALE_RULE}")
                     offences += 1
+        if under(rel, "client"):
+            for number, code in dispose_offences(path):
+                print(f"src/{rel}:{number}: {code}: {DISPOSE_RULE}")
+                offences += 1
         if request_screen(rel):
             for number, code in request_offences(path):
                 print(f"src/{rel}:{number}: {code}: {REQUEST_RULE}")

@@ -1,1 +1,5 @@
 #pragma once
+struct PkManager {
+    void requestUpdateScore();
+    void dispose() { sendRequest(9, {}); }
+};
