@@ -1,7 +1,7 @@
 // The bag's hot paths: its list of 200 and of 2,000 entries scrolled top to bottom and back on
 // a headless renderer (this thread's CPU and the draw calls per frame, which should not grow
 // with the entries, since only the rows in view have a cell), and one item push patched into
-// a stored bag of 2,000 entries and stored again.
+// a stored bag of 2,000 and of 10,000 entries and stored again (which should not grow either).
 #include <benchmark/benchmark.h>
 
 #include "../common/ProcessMeters.h"
@@ -109,22 +109,23 @@ void BM_BagListScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_BagListScroll)->Arg(200)->Arg(2000)->Iterations(bench::iterations(FRAMES))->Unit(benchmark::kMicrosecond);
 
-// One push (module 7, action 3) for the last entry of a stored bag of 2,000: found, replaced
+// One push (module 7, action 3) for the last entry of a stored bag: found, replaced
 // and the bag stored again.
-void BM_ItemPushInto2000(benchmark::State& state) {
+void BM_ItemPushInto(benchmark::State& state) {
     testsupport::ScopedSession session;
+    const int entries = int(state.range(0));
     auto& data = client::croe::GameHandle::getInstance().data();
-    data.save(client::game::dataCenter::ClientDataType::BAG_DATA, bagOf(2000));
+    data.save(client::game::dataCenter::ClientDataType::BAG_DATA, bagOf(entries));
     int quantity = 1;
     for (auto _ : state) {
         auto push = std::make_shared<ItemData>();
-        push->itemid = 23030000 + 1999;
+        push->itemid = 23030000 + entries - 1;
         push->quantity = 1 + ++quantity % 50;
         data.bagData->onItemUpdate(std::move(push));
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ItemPushInto2000);
+BENCHMARK(BM_ItemPushInto)->Arg(2000)->Arg(10000);
 
 }  // namespace
 
