@@ -6,6 +6,7 @@
 #include "client/common/Debug.h"
 #include "client/common/KLUtil.h"
 #include "client/common/dat/DatType.h"
+#include "client/common/dat/Sheet.h"
 #include "client/common/enum/ItemType.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
@@ -23,6 +24,8 @@ struct Caches {
     std::unordered_map<std::string, Row> files;
     // Table name and key to the decoded member.
     std::unordered_map<std::string, Row> members;
+    // Table name to its members' names, in the file's order.
+    std::unordered_map<std::string, std::vector<std::string>> names;
     DatTool::FileResolver resolver;
 };
 
@@ -112,8 +115,21 @@ Row DatTool::getDatFileObj(std::string_view name) {
         return nullptr;
     }
     Row top = std::make_shared<Json>(std::move(*decoded.value));
+    std::vector<std::string> names;
+    if (top->is_object()) {
+        names.reserve(top->size());
+        for (const auto& member : top->items()) names.push_back(member.key());
+    }
+    caches().names.emplace(table, std::move(names));
     files.emplace(table, top);
     return top;
+}
+
+const std::vector<std::string>* DatTool::memberNames(std::string_view name) {
+    if (!getDatFileObj(name)) return nullptr;
+    const auto& names = caches().names;
+    const auto it = names.find(std::string(name));
+    return it == names.end() ? nullptr : &it->second;
 }
 
 Row DatTool::getDatObj(std::string_view file, const Key& key) {
@@ -192,6 +208,8 @@ void DatTool::reset() {
     auto& c = caches();
     c.files.clear();
     c.members.clear();
+    c.names.clear();
+    detail::forgetSheets();
     c.resolver = nullptr;
 }
 

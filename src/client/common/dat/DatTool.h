@@ -48,6 +48,9 @@ public:
     static Row getDatObj(std::string_view file, const Key& key);
     // The file's top object, opened on first use; members already decoded are gone from it.
     static Row getDatFileObj(std::string_view name);
+    // The names of the file's members in the file's order, as it was opened (decoded members
+    // too); null when the file cannot be opened.
+    static const std::vector<std::string>* memberNames(std::string_view name);
     // The row of an item of a kind whose table is keyed by item id (skills, equipment,
     // gift packs, auxiliary and special items).
     static Row getItemObj(long long id);
@@ -65,7 +68,7 @@ public:
 
     // Points lookups somewhere else than the resource folders (tools and tests).
     static void setFileResolver(FileResolver resolver);
-    // Forgets every cached file and member, and the resolver (tests).
+    // Forgets every cached file, member and typed sheet (Sheet.h), and the resolver (tests).
     static void reset();
 };
 

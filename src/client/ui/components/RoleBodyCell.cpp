@@ -3,7 +3,6 @@
 #include "client/common/image/RIFaceBody.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/kit/Builder.h"
@@ -12,18 +11,8 @@
 
 namespace client::ui::components {
 
-namespace {
-
-int numberOf(const engine::codec::Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return 0;
-    return net::data::EcmaConvert::toInt32((*row)[key]);
-}
-
-}  // namespace
-
 RoleBodyCell::RoleBodyCell(int roleId, bool isSoul) : _roleId(roleId), _isSoul(isSoul) {
-    if (const auto* row = croe::GameHandle::getInstance().data().roleData->roleRow(roleId))
-        _roleDat = std::make_shared<const engine::codec::Json>(*row);
+    if (const auto* row = croe::GameHandle::getInstance().data().roleData->roleRow(roleId)) _roleDat = *row;
     _pool = common::image::ResTexturePool::getInstance().addOnePool([this] { onPicturesLoaded(); });
     loadAtlasComplete();
 }
@@ -31,12 +20,12 @@ RoleBodyCell::RoleBodyCell(int roleId, bool isSoul) : _roleId(roleId), _isSoul(i
 RoleBodyCell::~RoleBodyCell() = default;
 
 void RoleBodyCell::initUI() {
-    auto& body = addChild(std::make_unique<common::image::RIFaceBody>(numberOf(_roleDat.get(), "face"), _pool.id()));
+    auto& body = addChild(std::make_unique<common::image::RIFaceBody>(_roleDat ? _roleDat->face : 0, _pool.id()));
     body.setScale(kit::Builder::px(1));
     _body = &body;
     const auto& icons = GameUI::atlas_icon();
     if (auto texture =
-            icons ? icons->getTexture("icon_apt_" + std::to_string(numberOf(_roleDat.get(), "apt"))) : nullptr) {
+            icons ? icons->getTexture("icon_apt_" + std::to_string(_roleDat ? _roleDat->apt : 0)) : nullptr) {
         auto& apt = addChild(std::make_unique<engine::display::Image>(texture));
         apt.setScale(kit::Builder::px(1));
         _aptIcon = &apt;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/common/image/RIFaceBody.h"
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/components/VJBaseControl.h"
-#include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 
 namespace engine::display {
@@ -30,14 +31,14 @@ public:
 protected:
     void initUI() override;
     // The Role row, or null.
-    const engine::codec::Json* roleDat() const { return _roleDat.get(); }
+    const ::client::common::dat::RoleRow* roleDat() const { return _roleDat ? &*_roleDat : nullptr; }
     client::common::image::RIFaceBody* body() const { return _body.get(); }
     // Re-caches once the pool's pictures have loaded.
     virtual void onPicturesLoaded();
 
 private:
     int _roleId;
-    std::shared_ptr<const engine::codec::Json> _roleDat;
+    std::optional<::client::common::dat::RoleRow> _roleDat;
     bool _isSoul;
     client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<client::common::image::RIFaceBody> _body;

@@ -31,9 +31,11 @@ double number(const engine::codec::Json* row, const char* key) {
     return EcmaConvert::toNumber((*row)[key]);
 }
 
-std::string textOf(const engine::codec::Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return "0";
-    return EcmaConvert::toText((*row)[key]).value_or("0");
+using ::client::common::dat::RoleRow;
+
+// A growth rate as the table writes it; "0" without one.
+std::string growth(const RoleRow* row, const net::data::String RoleRow::*rate) {
+    return row && row->*rate ? *(row->*rate) : std::string("0");
 }
 
 engine::display::TextField& addText(VJBaseControl& parent, const std::string& text, float x, float y, float width,
@@ -58,24 +60,24 @@ TeamRoleView::TeamRoleView(const net::data::role::RoleData& role, Atlas atlas, b
 
 TeamRoleView::~TeamRoleView() = default;
 
-int TeamRoleView::neededExp(const engine::codec::Json* roleRow, int level) {
+int TeamRoleView::neededExp(const ::client::common::dat::RoleRow* roleRow, int level) {
     const auto expRow = common::dat::DatTool::getDatObj(common::dat::DatType::Exp, "Exp");
     double levelExp = 0;
     if (expRow && expRow->is_object()) {
         const auto it = expRow->find(std::to_string(level));
         if (it != expRow->end()) levelExp = it->is_object() ? number(&*it, "exp") : EcmaConvert::toNumber(*it);
     }
-    const double needed = number(roleRow, "exp") * levelExp;
+    const double needed = (roleRow ? roleRow->exp : 0) * levelExp;
     return std::isfinite(needed) ? static_cast<int>(std::trunc(needed)) : 0;
 }
 
-std::string TeamRoleView::growthText(const engine::codec::Json* roleRow) {
-    const std::string hp = textOf(roleRow, "hp_inc");
-    const std::string mp = textOf(roleRow, "mp_inc");
+std::string TeamRoleView::growthText(const ::client::common::dat::RoleRow* roleRow) {
+    const std::string hp = growth(roleRow, &RoleRow::hp_inc);
+    const std::string mp = growth(roleRow, &RoleRow::mp_inc);
     const std::string first = hp.size() > 2 ? " " : "   ";
     const std::string second = mp.size() > 2 || hp.size() > 2 ? " " : "   ";
-    return "血量成长:" + hp + first + "攻击成长:" + textOf(roleRow, "atk_inc") + "\n" + "气力成长:" + mp + second +
-           "防御成长:" + textOf(roleRow, "def_inc");
+    return "血量成长:" + hp + first + "攻击成长:" + growth(roleRow, &RoleRow::atk_inc) + "\n" + "气力成长:" + mp +
+           second + "防御成长:" + growth(roleRow, &RoleRow::def_inc);
 }
 
 std::string TeamRoleView::levelText() const { return _txtLevel ? _txtLevel->text() : std::string(); }

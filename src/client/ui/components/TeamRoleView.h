@@ -29,9 +29,9 @@ public:
 
     // The experience the level needs: the crew row's multiplier times the level's Exp row,
     // the fraction dropped; 0 without a row.
-    static int neededExp(const engine::codec::Json* roleRow, int level);
+    static int neededExp(const ::client::common::dat::RoleRow* roleRow, int level);
     // The two growth lines of a crew row.
-    static std::string growthText(const engine::codec::Json* roleRow);
+    static std::string growthText(const ::client::common::dat::RoleRow* roleRow);
 
     std::string levelText() const;
     std::string tierText() const;

@@ -64,10 +64,6 @@ void swapPage(const std::string& page) {
 
 void trace(const std::string& text) { engine::core::Trace::write("RoleDataManger: " + text); }
 
-std::shared_ptr<engine::codec::Json> sheet(std::string_view name) {
-    return common::dat::DatTool::getDatObj(common::dat::DatType::Role, std::string(name));
-}
-
 double number(const engine::codec::Json* row, const char* key) {
     if (row == nullptr || !row->is_object()) return 0;
     const auto it = row->find(key);
@@ -75,15 +71,17 @@ double number(const engine::codec::Json* row, const char* key) {
 }
 
 // A level-1 member as the crew table describes it.
-RoleData freshRole(int roleId, const engine::codec::Json* row) {
+RoleData freshRole(int roleId, const ::client::common::dat::RoleRow* row) {
     RoleData role;
     role.role_id = roleId;
     role.level = 1;
     role.exp = 0;
-    role.total_attr.atk = EcmaConvert::toInt32(number(row, "atk"));
-    role.total_attr.def = EcmaConvert::toInt32(number(row, "def"));
-    role.total_attr.hp = EcmaConvert::toInt32(number(row, "hp"));
-    role.total_attr.mp = EcmaConvert::toInt32(number(row, "mp"));
+    if (row) {
+        role.total_attr.atk = row->atk;
+        role.total_attr.def = row->def;
+        role.total_attr.hp = row->hp;
+        role.total_attr.mp = row->mp;
+    }
     return role;
 }
 
@@ -100,17 +98,17 @@ void RoleDataManger::init() {
 void RoleDataManger::ensureLoaded() const {
     if (_loaded) return;
     _loaded = true;
-    _roleDats = sheet("Role");
-    _roleBreak = sheet("RoleBreak");
-    _roleRecruit = sheet("RoleRecruit");
+    _tables = {::client::common::dat::sheet(::client::common::dat::ROLE_SHEET),
+               ::client::common::dat::sheet(::client::common::dat::ROLE_BREAK_SHEET),
+               ::client::common::dat::sheet(::client::common::dat::ROLE_RECRUIT_SHEET)};
 }
 
-const engine::codec::Json* RoleDataManger::roleDats() const {
+const crew::RoleSheet& RoleDataManger::roleDats() const {
     ensureLoaded();
-    return _roleDats.get();
+    return _tables.role;
 }
 
-const engine::codec::Json* RoleDataManger::roleRow(int roleId) const { return crew::roleRow(roleDats(), roleId); }
+const ::client::common::dat::RoleRow* RoleDataManger::roleRow(int roleId) const { return roleDats().find(roleId); }
 
 const RoleData* RoleDataManger::selectedRole() const {
     if (!selectRole) return nullptr;
@@ -234,11 +232,10 @@ std::optional<int> RoleDataManger::countBreakthrough(int roleId, int cengci, int
 
 RoleDataManger::XiuLianInfo RoleDataManger::getXiuLianInfoByRoleId(int roleId) const {
     XiuLianInfo info;
-    if (const Json* row = roleRow(roleId)) {
-        info.skillId = EcmaConvert::toInt32(number(row, "skill_id"));
+    if (const auto* row = roleRow(roleId)) {
+        info.skillId = row->skill_id;
         info.skillLevel = 1;
-        const auto biguan = row->find("biguan");
-        info.biguan = biguan == row->end() ? Json() : *biguan;
+        info.biguan = row->biguan;
     }
     const auto bag = storedBag();
     if (const RoleData* owned = getRoleInBag(roleId, bag.get())) {
@@ -249,7 +246,8 @@ RoleDataManger::XiuLianInfo RoleDataManger::getXiuLianInfoByRoleId(int roleId) c
 }
 
 int RoleDataManger::getTianFuSkillIdByRoleid(int roleId) const {
-    return EcmaConvert::toInt32(number(roleRow(roleId), "skill_id"));
+    const auto* row = roleRow(roleId);
+    return row ? row->skill_id : 0;
 }
 
 // --- replies ---
@@ -440,7 +438,7 @@ void RoleDataManger::endRecruit() {
 
 crew::CrewTables RoleDataManger::tables() const {
     ensureLoaded();
-    return {_roleDats.get(), _roleBreak.get(), _roleRecruit.get()};
+    return _tables;
 }
 
 crew::LineUp RoleDataManger::lineUp() const {

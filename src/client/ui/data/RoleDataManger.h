@@ -83,10 +83,10 @@ public:
 
     // Loads the crew sheets (when the root control initialises; a first read loads them too).
     void init();
-    // The crew sheet (role id -> row), or null when the table has none.
-    const Json* roleDats() const;
+    // The crew sheet (role id -> row); without rows when the table has none.
+    const crew::RoleSheet& roleDats() const;
     // A role's row, or null.
-    const Json* roleRow(int roleId) const;
+    const ::client::common::dat::RoleRow* roleRow(int roleId) const;
 
     // --- selection ---
     // The member the training, transfer and breakthrough pages work on.
@@ -186,9 +186,7 @@ private:
     void ensureLoaded() const;
 
     mutable bool _loaded = false;
-    mutable std::shared_ptr<Json> _roleDats;
-    mutable std::shared_ptr<Json> _roleBreak;
-    mutable std::shared_ptr<Json> _roleRecruit;
+    mutable crew::CrewTables _tables;
     // What the commands in flight named, so that a reply naming something else edits nothing.
     int _pendingSoulRecruit = 0;
     int _pendingTransFrom = 0;

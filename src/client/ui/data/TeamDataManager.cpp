@@ -281,10 +281,10 @@ std::string TeamDataManager::getMemberName(int teamMember) const {
 bool TeamDataManager::hasPlayer(int apt) const {
     const auto team = storedTeam();
     if (!team || !store().roleData) return false;
-    const Json* sheet = store().roleData->roleDats();
+    const auto& sheet = store().roleData->roleDats();
     for (const TeamMember& member : team->team.members) {
-        if (crew::roleRow(sheet, member.role.role_id) == nullptr) continue;
-        if (crew::roleApt(sheet, member.role.role_id) == apt) return true;
+        const auto* row = sheet.find(member.role.role_id);
+        if (row && row->apt == apt) return true;
     }
     return false;
 }

@@ -1,6 +1,8 @@
 #include "client/ui/data/crew/CrewListBuilders.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/role/RoleBagData.h"
@@ -20,17 +22,6 @@ constexpr int MAX_TEAM_LIMIT = 8;
 constexpr int CULTIVATION_MIN_LEVEL = 40;
 constexpr int CULTIVATION_MAX_APT = 2;
 
-const Json* member(const Json* object, const std::string& key) {
-    if (object == nullptr || !object->is_object()) return nullptr;
-    const auto it = object->find(key);
-    return it == object->end() || it->is_null() ? nullptr : &*it;
-}
-
-double number(const Json* row, const std::string& key) {
-    const Json* value = member(row, key);
-    return value == nullptr ? 0 : EcmaConvert::toNumber(*value);
-}
-
 std::shared_ptr<const RoleData> shared(const RoleData& role) { return std::make_shared<const RoleData>(role); }
 
 HeadRow picture(const char* type, const char* image, const std::string& strip) {
@@ -48,15 +39,14 @@ bool LineUp::onBench(int roleId) const { return std::find(bench.begin(), bench.e
 
 std::string aptLetter(int apt) { return apt >= 1 && apt <= 4 ? std::string(1, char('A' + apt - 1)) : std::string(); }
 
-const Json* roleRow(const Json* roleSheet, int roleId) { return member(roleSheet, std::to_string(roleId)); }
-
-int roleApt(const Json* roleSheet, int roleId) {
-    return EcmaConvert::toInt32(number(roleRow(roleSheet, roleId), "apt"));
+int roleApt(const RoleSheet& roleSheet, int roleId) {
+    const auto* row = roleSheet.find(roleId);
+    return row ? row->apt : 0;
 }
 
-std::string roleName(const Json* roleSheet, int roleId) {
-    const Json* name = member(roleRow(roleSheet, roleId), "name");
-    return name == nullptr ? std::string() : EcmaConvert::toText(*name).value_or("");
+std::string roleName(const RoleSheet& roleSheet, int roleId) {
+    const auto* row = roleSheet.find(roleId);
+    return row ? row->name.value_or("") : std::string();
 }
 
 std::vector<HeadRow> headRows(const net::data::team::TeamRes* team, int teamLimit, bool benchOpen, int poolId,
@@ -87,14 +77,15 @@ std::vector<CrewRow> crewRows(const RoleBagData* bag, const LineUp& lineUp, cons
     if (bag == nullptr) return rows;
     rows.reserve(bag->roles.size());
     for (const RoleData& role : bag->roles) {
+        const auto* roleRow = tables.role.find(role.role_id);
         CrewRow row;
         row.role_id = role.role_id;
-        row.name = roleName(tables.role, role.role_id);
+        row.name = roleRow ? roleRow->name.value_or("") : std::string();
         row.level = role.level;
         row.exp = role.exp;
         row.total_attr = role.total_attr;
         row.price = role.shenjia;
-        row.quality = roleApt(tables.role, role.role_id);
+        row.quality = roleRow ? roleRow->apt : 0;
         row.qianli = role.potential;
         row.cengci = role.cengci;
         row.inTeam = lineUp.contains(role.role_id) ? 1 : 0;
@@ -122,7 +113,8 @@ std::vector<PickerRow> pickerRows(const RoleBagData* bag, const LineUp& lineUp, 
     std::vector<PickerRow> rows;
     if (bag == nullptr) return rows;
     for (const RoleData& role : bag->roles) {
-        const int apt = roleApt(tables.role, role.role_id);
+        const auto* roleRow = tables.role.find(role.role_id);
+        const int apt = roleRow ? roleRow->apt : 0;
         if (lineUp.contains(role.role_id)) continue;
         if (!filter.keepBench && lineUp.onBench(role.role_id)) continue;
         if (filter.useSetting && apt >= 1 && static_cast<std::size_t>(apt) <= rank.apts.size() &&
@@ -132,7 +124,7 @@ std::vector<PickerRow> pickerRows(const RoleBagData* bag, const LineUp& lineUp, 
         if (role.level <= filter.levelFloor) continue;
         PickerRow row;
         row.role_id = role.role_id;
-        row.name = roleName(tables.role, role.role_id);
+        row.name = roleRow ? roleRow->name.value_or("") : std::string();
         row.level = role.level;
         row.exp = role.exp;
         row.price = role.shenjia;
@@ -155,24 +147,28 @@ std::vector<SoulRow> soulRows(const RoleBagData* bag, const CrewTables& tables, 
                               bool rank) {
     std::vector<SoulRow> rows;
     if (bag == nullptr) return rows;
+    // The members by role id, the first of a role as a search from the start finds it.
+    std::unordered_map<int, const RoleData*> members;
+    members.reserve(bag->roles.size());
+    for (const RoleData& role : bag->roles) members.emplace(role.role_id, &role);
     int index = 0;
     for (const auto& soul : bag->souls) {
         const int roleId = soul.id - SOUL_OFFSET;
-        const Json* row = roleRow(tables.role, roleId);
-        const RoleData* owned = nullptr;
-        for (const RoleData& role : bag->roles)
-            if (role.role_id == roleId) {
-                owned = &role;
-                break;
-            }
-        const int apt = EcmaConvert::toInt32(number(row, "apt"));
+        const auto* row = tables.role.find(roleId);
+        const auto found = members.find(roleId);
+        const RoleData* owned = found == members.end() ? nullptr : found->second;
+        const int apt = row ? row->apt : 0;
         const std::string letter = aptLetter(apt);
-        const Json* need = nullptr;
+        std::optional<double> need;
         if (row != nullptr && !letter.empty()) {
-            need = owned ? member(member(tables.roleBreak, std::to_string(owned->cengci)), letter + "_break_count")
-                         : member(tables.roleRecruit, letter);
+            if (owned) {
+                const auto* tier = tables.roleBreak.find(owned->cengci);
+                if (tier && !std::isnan(tier->breakCount(apt))) need = tier->breakCount(apt);
+            } else if (const auto* recruit = tables.roleRecruit.find(letter)) {
+                need = recruit->souls;
+            }
         }
-        if (need == nullptr) {
+        if (!need) {
             engine::core::Trace::write("soul list: index " + std::to_string(index) + " soul " +
                                        std::to_string(soul.id) + " left out");
             ++index;
@@ -181,12 +177,12 @@ std::vector<SoulRow> soulRows(const RoleBagData* bag, const CrewTables& tables, 
         SoulRow out;
         out.soul_id = soul.id;
         out.role_id = roleId;
-        out.name = roleName(tables.role, roleId);
+        out.name = row->name.value_or("");
         out.count = soul.count;
         out.quality = apt;
         out.has = owned ? 1 : 0;
         if (owned) out.role = shared(*owned);
-        out.leftCount = std::max(0, EcmaConvert::toInt32(EcmaConvert::toNumber(*need)) - soul.count);
+        out.leftCount = std::max(0, EcmaConvert::toInt32(*need) - soul.count);
         out.poolid = poolId;
         out.atlas = atlas;
         rows.push_back(std::move(out));
@@ -203,11 +199,12 @@ std::vector<WishRow> wishRows(const RoleBagData* bag, const LineUp& lineUp, cons
     std::vector<WishRow> rows;
     if (bag == nullptr) return rows;
     for (const RoleData& role : bag->roles) {
-        const int apt = roleApt(tables.role, role.role_id);
+        const auto* roleRow = tables.role.find(role.role_id);
+        const int apt = roleRow ? roleRow->apt : 0;
         if (apt != 1) continue;
         WishRow row;
         row.role_id = role.role_id;
-        row.name = roleName(tables.role, role.role_id);
+        row.name = roleRow->name.value_or("");
         row.level = role.level;
         row.exp = role.exp;
         row.price = role.shenjia;

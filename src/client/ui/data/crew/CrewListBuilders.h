@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/RoleBreakRow.h"
+#include "client/common/dat/rows/RoleRecruitRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/game/dataCenter/UIListRankData.h"
 #include "client/ui/data/crew/CrewRow.h"
 #include "client/ui/data/crew/HeadRow.h"
@@ -28,11 +32,11 @@ namespace client::ui::data::crew {
 using Json = engine::codec::Json;
 using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
 
-// The sheets of the crew table the builders read; a missing sheet reads as empty.
+// The sheets of the crew table the builders read; a missing sheet has no rows.
 struct CrewTables {
-    const Json* role = nullptr;         // "Role": role id -> row
-    const Json* roleBreak = nullptr;    // "RoleBreak": tier -> row
-    const Json* roleRecruit = nullptr;  // "RoleRecruit": aptitude letter -> souls needed
+    ::client::common::dat::Sheet<::client::common::dat::RoleRow> role;                // role id -> row
+    ::client::common::dat::Sheet<::client::common::dat::RoleBreakRow> roleBreak;      // tier -> row
+    ::client::common::dat::Sheet<::client::common::dat::RoleRecruitRow> roleRecruit;  // aptitude letter -> souls needed
 };
 
 // What the line-up tells the builders: the line-up's role ids in member order and the role ids
@@ -46,11 +50,11 @@ struct LineUp {
 
 // The aptitude letter of the columns that depend on it: 1 "A" ... 4 "D"; empty otherwise.
 std::string aptLetter(int apt);
-// The row of a role in the crew sheet, or null.
-const Json* roleRow(const Json* roleSheet, int roleId);
+using RoleSheet = ::client::common::dat::Sheet<::client::common::dat::RoleRow>;
 // The aptitude (1 the best) of a role's row; 0 without a row.
-int roleApt(const Json* roleSheet, int roleId);
-std::string roleName(const Json* roleSheet, int roleId);
+int roleApt(const RoleSheet& roleSheet, int roleId);
+// The name of a role's row; empty without one.
+std::string roleName(const RoleSheet& roleSheet, int roleId);
 
 // The head strip of a line-up: members, free slots, then (strip "team") the titles entry, the
 // bench entry while the bench is open, and the next locked slot while fewer than 8 are open.

@@ -45,16 +45,18 @@ FuseMaterial material(const char* type, int id, int count) {
     return cell;
 }
 
-RoleData madeUpRole(int roleId, const Json* roleSheet) {
-    const Json* row = crew::roleRow(roleSheet, roleId);
+RoleData madeUpRole(int roleId, const RoleSheet& roleSheet) {
+    const auto* row = roleSheet.find(roleId);
     RoleData role;
     role.role_id = roleId;
     role.level = 1;
     role.exp = 0;
-    role.total_attr.atk = intOf(row, "atk");
-    role.total_attr.def = intOf(row, "def");
-    role.total_attr.hp = intOf(row, "hp");
-    role.total_attr.mp = intOf(row, "mp");
+    if (row) {
+        role.total_attr.atk = row->atk;
+        role.total_attr.def = row->def;
+        role.total_attr.hp = row->hp;
+        role.total_attr.mp = row->mp;
+    }
     return role;
 }
 

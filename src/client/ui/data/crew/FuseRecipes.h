@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/ui/data/crew/RecipePage.h"
 #include "engine/codec/Json.h"
 
@@ -25,7 +27,7 @@ namespace client::ui::data::crew {
 // Where the holdings are read; any of them may be missing, and then nothing of that kind is held.
 struct FuseHoldings {
     const net::data::role::RoleBagData* crew = nullptr;
-    const engine::codec::Json* roleSheet = nullptr;
+    ::client::common::dat::Sheet<::client::common::dat::RoleRow> roleSheet;
     const SkillDataManager* skills = nullptr;
     const net::data::skill::SkillBagData* skillBag = nullptr;
     const EquipDataManager* equips = nullptr;

@@ -1,6 +1,7 @@
 #include "client/ui/displays/reward/ItemPreview.h"
 
 #include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/RoleRecruitRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -56,17 +57,15 @@ std::string equipFragmentText(long long id) {
 }
 
 std::string soulText(long long id) {
-    const auto* roles = croe::GameHandle::getInstance().data().roleData->roleDats();
-    const std::string key = std::to_string(id - SOUL_OFFSET);
-    if (!roles || !roles->is_object() || !roles->contains(key)) return {};
-    const engine::codec::Json& role = (*roles)[key];
+    const auto* role = croe::GameHandle::getInstance().data().roleData->roleDats().find(id - SOUL_OFFSET);
+    if (!role) return {};
     static constexpr const char* LETTERS[] = {"A", "B", "C", "D"};
-    const int apt = role.contains("apt") ? EcmaConvert::toInt32(role["apt"]) : 0;
-    const auto recruit = DatTool::getDatObj("Role", "RoleRecruit");
-    const engine::codec::Json* need = nullptr;
-    if (apt >= 1 && apt <= 4 && recruit && recruit->is_object() && recruit->contains(LETTERS[apt - 1]))
-        need = &(*recruit)[LETTERS[apt - 1]];
-    return text(&role, "name") + "的灵魂,集齐" + number(need) + "可合成";
+    const auto* recruit =
+        role->apt >= 1 && role->apt <= 4
+            ? ::client::common::dat::row(::client::common::dat::ROLE_RECRUIT_SHEET, LETTERS[role->apt - 1])
+            : nullptr;
+    return role->name.value_or("") + "的灵魂,集齐" + (recruit ? engine::codec::numberToText(recruit->souls) : "") +
+           "可合成";
 }
 
 std::string gemName(long long id) {

@@ -59,8 +59,8 @@ BuZhenPage::BuZhenPage() : components::KLPopupWindow(true, false) {
         BuZhenEntry entry;
         entry.role_id = member.role.role_id;
         entry.level = member.role.level;
-        if (row && row->contains("name")) entry.name = EcmaConvert::toText((*row)["name"]).value_or("");
-        if (row && row->contains("apt")) entry.apt = EcmaConvert::toInt32((*row)["apt"]);
+        if (row && row->name) entry.name = *row->name;
+        if (row) entry.apt = row->apt;
         entry.index = index++;
         entry.poolid = _pool.id();
         _rows.push_back(std::move(entry));

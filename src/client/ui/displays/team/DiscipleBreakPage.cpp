@@ -28,14 +28,6 @@ using net::data::EcmaConvert;
 
 data::RoleDataManger& crew() { return *croe::GameHandle::getInstance().data().roleData; }
 
-int column(const engine::codec::Json* sheet, int cengci, int apt, const char* suffix) {
-    if (sheet == nullptr || !sheet->is_object()) return 0;
-    const auto row = sheet->find(std::to_string(cengci));
-    if (row == sheet->end() || !row->is_object()) return 0;
-    const auto value = row->find(data::crew::aptLetter(apt) + suffix);
-    return value == row->end() ? 0 : EcmaConvert::toInt32(EcmaConvert::toNumber(*value));
-}
-
 }  // namespace
 
 DiscipleBreakPage::DiscipleBreakPage() : UIWindow(1) {
@@ -54,13 +46,17 @@ DiscipleBreakPage* DiscipleBreakPage::onStage() {
               : nullptr;
 }
 
-int DiscipleBreakPage::soulsNeeded(const Json* roleBreak, int cengci, int apt) {
-    const int need = column(roleBreak, cengci, apt, "_break_count");
+int DiscipleBreakPage::soulsNeeded(const ::client::common::dat::Sheet<::client::common::dat::RoleBreakRow>& roleBreak,
+                                   int cengci, int apt) {
+    const auto* row = roleBreak.find(cengci);
+    const int need = row ? EcmaConvert::toInt32(row->breakCount(apt)) : 0;
     return need > 0 ? need : DEFAULT_NEED;
 }
 
-int DiscipleBreakPage::potentialGain(const Json* roleBreak, int cengci, int apt) {
-    const int gain = column(roleBreak, cengci, apt, "_potential");
+int DiscipleBreakPage::potentialGain(const ::client::common::dat::Sheet<::client::common::dat::RoleBreakRow>& roleBreak,
+                                     int cengci, int apt) {
+    const auto* row = roleBreak.find(cengci);
+    const int gain = row ? EcmaConvert::toInt32(row->potential(apt)) : 0;
     return gain > 0 ? gain : 0;
 }
 

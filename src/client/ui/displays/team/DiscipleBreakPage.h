@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/RoleBreakRow.h"
 #include "client/common/image/ResTexturePool.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/KLButton.h"
@@ -46,8 +48,10 @@ public:
                  const std::shared_ptr<net::data::role::SoulBreakRes>& res) override;
 
     // The table's numbers for a tier and an aptitude.
-    static int soulsNeeded(const Json* roleBreak, int cengci, int apt);
-    static int potentialGain(const Json* roleBreak, int cengci, int apt);
+    static int soulsNeeded(const ::client::common::dat::Sheet<::client::common::dat::RoleBreakRow>& roleBreak,
+                           int cengci, int apt);
+    static int potentialGain(const ::client::common::dat::Sheet<::client::common::dat::RoleBreakRow>& roleBreak,
+                             int cengci, int apt);
     static std::string hint(int potential);
 
     int needed() const { return _needed; }

@@ -57,9 +57,8 @@ double accumulated(const engine::codec::Json* sheet, int key) {
 }
 
 double factorOf(int roleId) {
-    const engine::codec::Json* row = crew().roleRow(roleId);
-    if (row == nullptr || !row->is_object() || !row->contains("exp")) return 0;
-    return EcmaConvert::toNumber((*row)["exp"]);
+    const auto* row = crew().roleRow(roleId);
+    return row ? row->exp : 0;
 }
 
 double ratioOf(int stoneId) {

@@ -42,17 +42,7 @@ constexpr float BOND_LINE = 40;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
-std::string textOf(const engine::codec::Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return {};
-    return EcmaConvert::toText((*row)[key]).value_or("");
-}
-
-int intOf(const engine::codec::Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return 0;
-    return EcmaConvert::toInt32((*row)[key]);
-}
-
-const engine::codec::Json* roleRow(int roleId) {
+const ::client::common::dat::RoleRow* roleRow(int roleId) {
     auto& crew = dataCentre().roleData;
     return crew ? crew->roleRow(roleId) : nullptr;
 }
@@ -141,10 +131,10 @@ void RoleInfoPanel::buildPanel() {
     const auto* row = roleRow(_role.role_id);
     auto column = panel.column(kit::at(12, 10), 6);
     column.text("简介：", {PANEL.width - 24, 30}, kit::styles::windowBold());
-    column.text(textOf(row, "name") + "——" + textOf(row, "desc"), {PANEL.width - 24, 136},
-                plain(kit::styles::windowBody()));
+    column.text((row ? row->name.value_or("") : "") + "——" + (row ? row->desc.value_or("") : ""),
+                {PANEL.width - 24, 136}, plain(kit::styles::windowBody()));
     column.text("天赋技能：", {PANEL.width - 24, 30}, kit::styles::windowBold());
-    const int skillId = intOf(row, "skill_id");
+    const int skillId = row ? row->skill_id : 0;
     auto icon = std::make_unique<components::SkillIcon>(skillId, _pool.id());
     auto& crew = dataCentre().roleData;
     if (_role.biguan_level > 0 && crew && crew->getTianFuSkillIdByRoleid(_role.role_id) == skillId)
@@ -198,7 +188,7 @@ void RoleInfoPanel::onTransfer() {
 void RoleInfoPanel::onSkill() {
     const auto* row = roleRow(_role.role_id);
     net::data::skill::SkillData skill;
-    skill.itemid = intOf(row, "skill_id");
+    skill.itemid = row ? row->skill_id : 0;
     skill.level = _role.skill_level > 1 ? _role.skill_level : 1;
     // Shown only, over this window, with the member's cultivation bonus when it has one.
     std::optional<data::RoleDataManger::XiuLianInfo> biguan;

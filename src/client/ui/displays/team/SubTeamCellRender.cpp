@@ -56,7 +56,7 @@ kit::TextStyle captionStyle(std::uint32_t colour = 0xff3a2a18) {
     return style;
 }
 
-const engine::codec::Json* roleRow(int roleId) {
+const ::client::common::dat::RoleRow* roleRow(int roleId) {
     auto& crew = croe::GameHandle::getInstance().data().roleData;
     return crew ? crew->roleRow(roleId) : nullptr;
 }
@@ -198,8 +198,7 @@ void SubTeamCellRender::buildSlots() {
         } else {
             head = &page.put(std::make_unique<components::RoleHeadCell>(state, _pool.id()), kit::at(x, y));
             if (state > 100)
-                if (const auto* row = roleRow(state); row && row->contains("name"))
-                    text = EcmaConvert::toText((*row)["name"]).value_or(text);
+                if (const auto* row = roleRow(state); row && row->name) text = *row->name;
         }
         if (head && _isMe) page.onTap(*head, [this, slot] { tapHead(slot); });
         if (head && !_isMe) head->setTouchable(false);

@@ -385,7 +385,7 @@ void TeamRoleCellRender::fillMember() {
     if (auto* icon = _bondIcon.get()) icon->setVisible(true);
 
     const auto* roleRow = dataCentre().roleData ? dataCentre().roleData->roleRow(role.role_id) : nullptr;
-    auto name = std::make_unique<common::image::RIFaceBodyName>(intOf(roleRow, "face"), _poolId);
+    auto name = std::make_unique<common::image::RIFaceBodyName>(roleRow ? roleRow->face : 0, _poolId);
     _name = &area.put(std::move(name), kit::topCentre(10));
 }
 

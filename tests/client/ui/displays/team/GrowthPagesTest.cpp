@@ -292,7 +292,7 @@ TEST_F(GrowthPagesTest, ClosingTheResultKeepsTheOldPotential) {
 
 TEST_F(GrowthPagesTest, BreakthroughNumbersFollowEachReplyAndAPushAheadOfItCountsOnce) {
     // Role 10000004 has aptitude 1 ("A"): tier 0 needs 20 souls and gives 20 potential.
-    const Json* roleBreak = crew().tables().roleBreak;
+    const auto roleBreak = crew().tables().roleBreak;
     EXPECT_EQ(DiscipleBreakPage::soulsNeeded(roleBreak, 0, 1), 20);
     EXPECT_EQ(DiscipleBreakPage::soulsNeeded(roleBreak, 40, 1), DiscipleBreakPage::DEFAULT_NEED) << "no such tier";
     EXPECT_EQ(DiscipleBreakPage::soulsNeeded(roleBreak, 0, 0), DiscipleBreakPage::DEFAULT_NEED) << "no letter";

@@ -100,7 +100,7 @@ TEST_F(RoleGetViewTest, ANewMemberShowsItsBondsAndAnOwnedOneItsSouls) {
     EXPECT_TRUE(view->face().soulsText().empty());
     const auto base = client::croe::GameHandle::getInstance().data().roleData->roleRow(10000005);
     ASSERT_NE(base, nullptr);
-    EXPECT_EQ(view->face().attributes()[0], std::to_string((*base)["hp"].get<int>()));
+    EXPECT_EQ(view->face().attributes()[0], std::to_string(base->hp));
     ASSERT_TRUE(tapOn(view->continueButton()));
     waitMs(300);
     EXPECT_EQ(ui()->nowPageIndex(), "0101");
