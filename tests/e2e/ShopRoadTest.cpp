@@ -62,6 +62,25 @@ protected:
         NewPlayerRoad::TearDown();
     }
     int gold() { return data().player ? data().player->yuanbao : -1; }
+    // Buys one meal on the open cash shop: the articles tab, the meal's buy button, OK in the
+    // quantity window, and the result window.
+    void buyOneMeal() {
+        StorePage::onStage()->selectTab(StorePage::TAB_ITEMS);
+        waitMs(500);
+        store::StoreItemView* items = StorePage::onStage()->itemView();
+        ASSERT_NE(items, nullptr);
+        auto* meal = rowWhere(*items->list(), [](const Json& row) { return row.value("itemid", 0) == 24000001; });
+        ASSERT_NE(meal, nullptr);
+        ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*meal)));
+        ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
+            auto* pop = popUp<client::ui::displays::pop::BuyItemPop>();
+            return pop ? pop->okButton() : nullptr;
+        }));
+        ASSERT_TRUE(waitFor([this] { return popUp<store::CashShopBuyResult>() != nullptr; }));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(popUp<store::CashShopBuyResult>()->text(),
+                  "船长，您购买的杰克烤肉已经放入包裹，可在【首页-背包】中查看");
+    }
 
     std::string traces;
     engine::core::Trace::Sink previousSink;
@@ -99,23 +118,40 @@ TEST_F(ShopRoadTest, ARecruitEndsInTheCrewObtainedViewAndAnArticleIsBought) {
     EXPECT_TRUE(StorePage::onStage()->recruitView()->cell(1)->text().ends_with("后免费"));
 
     // An article: its buy button, the quantity window, OK, and the result window.
-    StorePage::onStage()->selectTab(StorePage::TAB_ITEMS);
-    waitMs(500);
-    store::StoreItemView* items = StorePage::onStage()->itemView();
-    ASSERT_NE(items, nullptr);
     const int before = gold();
     const int meals = data().bagData->getItemCount(24000001);
-    auto* meal = rowWhere(*items->list(), [](const Json& row) { return row.value("itemid", 0) == 24000001; });
-    ASSERT_NE(meal, nullptr);
-    ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*meal)));
-    ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
-        auto* pop = popUp<client::ui::displays::pop::BuyItemPop>();
-        return pop ? pop->okButton() : nullptr;
-    }));
-    ASSERT_TRUE(waitFor([this] { return popUp<store::CashShopBuyResult>() != nullptr; }));
-    ASSERT_TRUE(settle());
-    EXPECT_EQ(popUp<store::CashShopBuyResult>()->text(), "船长，您购买的杰克烤肉已经放入包裹，可在【首页-背包】中查看");
+    buyOneMeal();
     EXPECT_EQ(commands(17, 3).back(), (Json{{"sn", 104}, {"count", 1}}));
+    EXPECT_EQ(gold(), before - 5);
+    EXPECT_EQ(data().bagData->getItemCount(24000001), meals + 1);
+}
+
+// The world acts on a purchase at once, but its reply comes after the client's time-out: the
+// client sends the command again, as it does after any failed try, and the world answers the
+// resend with its first reply. The article is bought and paid once.
+TEST_F(ShopRoadTest, APurchaseWhoseReplyComesLateIsPaidOnce) {
+    reachHomePastTutorial("shopper03");
+    int purchases = 0;
+    devserver::Handler world = server.handler("/cmd.php");
+    server.setHandler("/cmd.php", [world, &purchases](const devserver::RecordedRequest& r) {
+        devserver::Reply reply = world(r);
+        if (r.queryValue("moduleId") == "17" && r.queryValue("actId") == "3" && purchases++ == 0)
+            reply.fault = {devserver::Fault::Kind::None, 2500};
+        return reply;
+    });
+    client::croe::loading::URLLoaderManage::instance().httpClient().setDefaultTimeout(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(openFromBottomBar("06"));
+    ASSERT_TRUE(waitFor([] { return StorePage::onStage() && StorePage::onStage()->recruitView(); }));
+    ASSERT_TRUE(settle());
+    const int before = gold();
+    const int meals = data().bagData->getItemCount(24000001);
+    buyOneMeal();
+    std::vector<devserver::RecordedRequest> tries;
+    for (const auto& r : server.requestsTo("/cmd.php"))
+        if (r.queryValue("moduleId") == "17" && r.queryValue("actId") == "3") tries.push_back(r);
+    ASSERT_EQ(tries.size(), 2u) << "the late first try and its resend";
+    EXPECT_EQ(tries[1].query, tries[0].query);
+    EXPECT_EQ(tries[1].form, tries[0].form);
     EXPECT_EQ(gold(), before - 5);
     EXPECT_EQ(data().bagData->getItemCount(24000001), meals + 1);
 }

@@ -19,10 +19,22 @@ bool reordersText(char32_t cp) {
            (cp >= 0x2066 && cp <= 0x2069);
 }
 
-}  // namespace
+// Invisible characters that format the text around them (Unicode's format characters), beside
+// the reordering ones.
+bool isFormat(char32_t cp) {
+    return cp == 0x00AD || (cp >= 0x0600 && cp <= 0x0605) || cp == 0x06DD || cp == 0x070F || cp == 0x180E ||
+           (cp >= 0x200B && cp <= 0x200D) || (cp >= 0x2060 && cp <= 0x2065) || (cp >= 0x206A && cp <= 0x206F) ||
+           cp == 0xFEFF || (cp >= 0xFFF9 && cp <= 0xFFFB);
+}
 
-bool isCleanText(std::string_view text, std::size_t maxBytes) {
-    if (text.size() > maxBytes) return false;
+bool isBlank(char32_t cp) {
+    return cp == 0x20 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 ||
+           cp == 0x202F || cp == 0x205F || cp == 0x3000;
+}
+
+// Calls fn with each character of clean text; false for text that is not clean.
+template <class Fn>
+bool eachCharacter(std::string_view text, Fn&& fn) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -37,9 +49,27 @@ bool isCleanText(std::string_view text, std::size_t maxBytes) {
         const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
         if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
         if (isControl(cp) || reordersText(cp)) return false;
+        fn(cp);
         i += length;
     }
     return true;
+}
+
+}  // namespace
+
+bool isCleanText(std::string_view text, std::size_t maxBytes) {
+    return text.size() <= maxBytes && eachCharacter(text, [](char32_t) {});
+}
+
+bool isCleanName(std::string_view text, std::size_t maxChars) {
+    std::size_t count = 0;
+    bool formatted = false, shown = false;
+    const bool clean = eachCharacter(text, [&](char32_t cp) {
+        ++count;
+        formatted = formatted || isFormat(cp);
+        shown = shown || !isBlank(cp);
+    });
+    return clean && !formatted && shown && count <= maxChars;
 }
 
 }  // namespace devserver

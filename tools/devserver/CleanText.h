@@ -11,4 +11,9 @@ namespace devserver {
 // embeddings, overrides, isolates and marks).
 bool isCleanText(std::string_view text, std::size_t maxBytes);
 
+// True when a text is a name a player may take: clean text (as above) of 1 to maxChars
+// characters, with no invisible formatting character either (zero-width spaces and joiners,
+// the word joiner, the byte-order mark, the soft hyphen) and not blanks only.
+bool isCleanName(std::string_view text, std::size_t maxChars);
+
 }  // namespace devserver

@@ -7,10 +7,13 @@
 // challenge ranks 96 to 100, a ranked one the five ranks above his own. Its reports are the
 // fights among its top ten and the player's own, replayed from their seeds by the fight rule.
 #include <algorithm>
-#include <chrono>
 
 #include "devserver/world/DatTables.h"
 #include "devserver/world/FightMaker.h"
+#include "client/net/client/handlers/ArenaProcessor.h"
+#include "client/net/client/handlers/FightProcessor.h"
+#include "client/net/client/handlers/TeamProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -18,9 +21,11 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 13;
-constexpr int MOD_FIGHT = 11;
-constexpr int MOD_TEAM = 9;
+constexpr int MOD = ModuleCodes::MOD_ARENA;
+using Act = actions::ArenaProcessor;
+constexpr int MOD_FIGHT = ModuleCodes::MOD_FIGHT;
+constexpr int ACT_FIGHT_RESULT = actions::FightProcessor::ACT_FIGHT_RESULT;
+constexpr int MOD_TEAM = ModuleCodes::MOD_TEAM;
 constexpr int TYPE_ARENA = 2;
 constexpr int TYPE_KUAFU = 6;
 constexpr int STAT_YUANBAO = 4;
@@ -34,10 +39,7 @@ constexpr int KUAFU_SPAN = 5;
 constexpr int REPORT_TOP = 10;
 constexpr int MEAL_PRICE = 20;
 
-std::int64_t now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+std::int64_t now(const GameWorld& world) { return world.nowMs() / 1000; }
 
 const Json& arenaSeed(const GameWorld& world) {
     static const Json none = Json::object();
@@ -87,32 +89,52 @@ Json kuafuPlayer(const GameWorld& world, int place) {
 }
 
 // The player's arena: {ladder: [player ids, 0 for him], score, challenge, day, gained, enemies,
-// pointsAt, tokens, meals, kuafu: {ladder, score, challenge, levels, reports, fights}}.
-Json& stateOf(GameWorld& world, Player& player) {
-    Json& state = player.features["arena"];
-    if (!state.is_object()) {
-        Json ladder = Json::array();
-        for (const Json& p : arenaSeed(world).value("players", Json::array())) ladder.push_back(p.value("playerid", 0));
-        ladder.push_back(0);
-        Json kuafuLadder = Json::array();
-        for (int place = 0; place < KUAFU_SIZE; ++place) kuafuLadder.push_back(place);
-        state = {{"ladder", ladder},
-                 {"score", 0},
-                 {"challenge", seedInt(world, "challenges", 10)},
-                 {"gained", Json::array()},
-                 {"enemies", Json::array()},
-                 {"pointsAt", now()},
-                 {"tokens", seedInt(world, "tokens", 1)},
-                 {"meals", 0},
-                 {"fights", 0},
-                 {"kuafu",
-                  {{"ladder", kuafuLadder},
-                   {"score", 0},
-                   {"challenge", seedInt(world, "challenges", 10)},
-                   {"levels", {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}}},
-                   {"reports", Json::array()},
-                   {"nextReport", 1}}}};
+// pointsAt, tokens, meals, kuafu: {ladder, score, challenge, levels, reports, nextReport}}.
+Json freshState(const GameWorld& world) {
+    Json ladder = Json::array();
+    for (const Json& p : arenaSeed(world).value("players", Json::array())) ladder.push_back(p.value("playerid", 0));
+    ladder.push_back(0);
+    Json kuafuLadder = Json::array();
+    for (int place = 0; place < KUAFU_SIZE; ++place) kuafuLadder.push_back(place);
+    return {{"ladder", ladder},
+            {"score", 0},
+            {"challenge", seedInt(world, "challenges", 10)},
+            {"gained", Json::array()},
+            {"enemies", Json::array()},
+            {"pointsAt", now(world)},
+            {"tokens", seedInt(world, "tokens", 1)},
+            {"meals", 0},
+            {"fights", 0},
+            {"kuafu",
+             {{"ladder", kuafuLadder},
+              {"score", 0},
+              {"challenge", seedInt(world, "challenges", 10)},
+              {"levels", {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}}},
+              {"reports", Json::array()},
+              {"nextReport", 1}}}};
+}
+
+// Adds what a kept state lacks (an older file's): the handlers' lookups then add no member
+// while they hold others.
+void complete(Json& state, const Json& fresh) {
+    if (!state.is_object()) state = Json::object();
+    for (const auto& [key, value] : fresh.items()) {
+        if (!state.contains(key))
+            state[key] = value;
+        else if (value.is_object() && state[key].is_object())
+            complete(state[key], value);
     }
+}
+
+Json& stateOf(GameWorld& world, Player& player) {
+    static constexpr const char* MEMBERS[] = {"ladder",   "score",  "challenge", "gained", "enemies",
+                                              "pointsAt", "tokens", "meals",     "fights", "kuafu"};
+    Json& state = player.features["arena"];
+    const bool whole =
+        state.is_object() &&
+        std::all_of(std::begin(MEMBERS), std::end(MEMBERS), [&](const char* m) { return state.contains(m); }) &&
+        state["kuafu"].is_object() && state["kuafu"].size() >= 6;
+    if (!whole) complete(state, freshState(world));
     return state;
 }
 
@@ -135,11 +157,11 @@ int rankPoints(const char* table, int rank) {
 }
 
 // The points earned by holding the rank since they were last counted.
-void accruePoints(Json& state) {
-    const std::int64_t periods = (now() - state.value("pointsAt", now())) / POINT_PERIOD_S;
+void accruePoints(const GameWorld& world, Json& state) {
+    const std::int64_t periods = (now(world) - state.value("pointsAt", now(world))) / POINT_PERIOD_S;
     if (periods <= 0) return;
     state["score"] = state.value("score", 0) + int(periods) * rankPoints("Arena", rankIn(state["ladder"], 0));
-    state["pointsAt"] = state.value("pointsAt", now()) + periods * POINT_PERIOD_S;
+    state["pointsAt"] = state.value("pointsAt", now(world)) + periods * POINT_PERIOD_S;
 }
 
 Json recordOf(const Json& p, int rank, bool enemy) {
@@ -172,7 +194,7 @@ bool isEnemy(const Json& state, int playerId) {
 // the enemies listed nowhere else.
 Json panel(GameWorld& world, Player& player) {
     Json& state = stateOf(world, player);
-    accruePoints(state);
+    accruePoints(world, state);
     const Json& ladder = state["ladder"];
     const int own = rankIn(ladder, 0);
     Json show = Json::array(), attack = Json::array(), weak = Json::array(), enemies = Json::array();
@@ -207,7 +229,7 @@ Json panel(GameWorld& world, Player& player) {
 
 Json scoreOf(GameWorld& world, Player& player) {
     Json& state = stateOf(world, player);
-    accruePoints(state);
+    accruePoints(world, state);
     return {{"challenge", state["challenge"]},
             {"score", state["score"]},
             {"kuafuScore", state["kuafu"]["score"]},
@@ -231,15 +253,15 @@ const char* shortOf(const Json& counter, const Player& player) {
 }
 
 Json open(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 1, panel(world, *command.player))});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_OPEN_ARENA, panel(world, *command.player))});
 }
 
 Json updateScore(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 2, scoreOf(world, *command.player))});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_UPDATE_SCORE, scoreOf(world, *command.player))});
 }
 
 Json openPrize(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 4, scoreOf(world, *command.player))});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_OPEN_PRIZE, scoreOf(world, *command.player))});
 }
 
 Json fight(GameWorld& world, Command& command) {
@@ -247,13 +269,13 @@ Json fight(GameWorld& world, Command& command) {
     // Reading the line-up can add features to the player: read it before holding any of them.
     const LineUp ours = playerLineUp(world, player);
     Json& state = stateOf(world, player);
-    const int id = command.payload.value("playerid", 0);
+    const int id = command.payload.intOr("playerid", 0);
     const Json* opponent = arenaPlayer(world, id);
     Json& ladder = state["ladder"];
     const int own = rankIn(ladder, 0), theirs = rankIn(ladder, id);
     if (!opponent || theirs == 0 || (theirs > own && !isEnemy(state, id))) return refuse("不能挑战该玩家");
     if (const char* shortage = shortOf(state, player)) return refuse(shortage);
-    accruePoints(state);
+    accruePoints(world, state);
     const int fights = state.value("fights", 0) + 1;
     state["fights"] = fights;
     FightOutcome outcome =
@@ -273,8 +295,8 @@ Json fight(GameWorld& world, Command& command) {
                                 {"itemid", 0},  {"quantity", 0}, {"score", gain}};
     outcome.report["expGains"] = Json::array();
     return Json::array(
-        {GameWorld::packet(MOD_FIGHT, 0, outcome.report),
-         GameWorld::packet(MOD, 3,
+        {GameWorld::packet(MOD_FIGHT, ACT_FIGHT_RESULT, outcome.report),
+         GameWorld::packet(MOD, Act::ACT_FIGHT,
                            {{"win", outcome.won}, {"challenge", state["challenge"]}, {"rank", rankIn(ladder, 0)}})});
 }
 
@@ -287,8 +309,8 @@ bool gained(const Json& state, int id) {
 Json gainPrize(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = stateOf(world, player);
-    accruePoints(state);
-    const int id = command.payload.value("prizeId", 0);
+    accruePoints(world, state);
+    const int id = command.payload.intOr("prizeId", 0);
     const Json row = datTable("Arena").value("prize", Json::object()).value(std::to_string(id), Json());
     if (!row.is_object()) return refuse("奖励不存在");
     const int need = row.value("needScore", 0), reqRank = row.value("reqRank", 0);
@@ -303,17 +325,18 @@ Json gainPrize(GameWorld& world, Command& command) {
         state["score"] = state.value("score", 0) - need;
     return Json::array(
         {GameWorld::packet(
-             MOD, 5, {{"prizeId", id}, {"itemId", row.value("itemId", 0)}, {"itemCount", row.value("itemCount", 1)}}),
-         GameWorld::packet(MOD, 2, scoreOf(world, player))});
+             MOD, Act::ACT_GAIN_PRIZE,
+             {{"prizeId", id}, {"itemId", row.value("itemId", 0)}, {"itemCount", row.value("itemCount", 1)}}),
+         GameWorld::packet(MOD, Act::ACT_UPDATE_SCORE, scoreOf(world, player))});
 }
 
 Json useToken(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = stateOf(world, player);
-    if (command.payload.value("itemid", 0) != TOKEN_ITEM || state.value("tokens", 0) <= 0) return refuse("道具不足");
+    if (command.payload.intOr("itemid", 0) != TOKEN_ITEM || state.value("tokens", 0) <= 0) return refuse("道具不足");
     state["tokens"] = state.value("tokens", 0) - 1;
     state["challenge"] = state.value("challenge", 0) + seedInt(world, "tokenChallenges", 5);
-    return Json::array({GameWorld::packet(MOD, 6, {{"remainCount", state["challenge"]}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_GAIN_TZF, {{"remainCount", state["challenge"]}})});
 }
 
 // Energy meals a day by VIP level: the seed's [[vip, meals], ...], the last reached counts.
@@ -327,8 +350,9 @@ int mealsAllowed(const GameWorld& world, const Player& player) {
 
 Json mealState(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    return Json::array({GameWorld::packet(
-        MOD, 8, {{"total", mealsAllowed(world, player)}, {"used", stateOf(world, player)["meals"]}})});
+    return Json::array(
+        {GameWorld::packet(MOD, Act::ACT_QUERY_BUY_YIZHI,
+                           {{"total", mealsAllowed(world, player)}, {"used", stateOf(world, player)["meals"]}})});
 }
 
 Json buyMeal(GameWorld& world, Command& command) {
@@ -403,7 +427,7 @@ Json sideInfo(const Json& p) {
 
 Json playerSide(const Player& player) {
     std::string faces = std::to_string(player.roleId);
-    for (const Json& m : player.features.value("crew", Json::object()).value("team", Json::array()))
+    for (const Json& m : featureObject(player, "crew").value("team", Json::array()))
         if (m.is_object() && m.value("role_id", 0) != 0 && m.value("role_id", 0) != player.roleId)
             faces += "," + std::to_string(m.value("role_id", 0));
     return {{"sid", player.serverId},
@@ -430,17 +454,18 @@ Json reportList(GameWorld& world, Player& player) {
 }
 
 Json kuafuOpen(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 21, kuafuPanel(world, *command.player))});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_OPEN_WORLD_PLAYERS, kuafuPanel(world, *command.player))});
 }
 
 Json kuafuReports(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 22, {{"reports", reportList(world, *command.player)}})});
+    return Json::array(
+        {GameWorld::packet(MOD, Act::ACT_OPEN_WORLD_REPORTS, {{"reports", reportList(world, *command.player)}})});
 }
 
 // Seeded reports are fights between two ladder places; the player's own keep their line-ups.
 Json kuafuReport(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int id = command.payload.value("reportId", 0);
+    const int id = command.payload.intOr("reportId", 0);
     const int seeded = arenaSeed(world).value("kuafu", Json::object()).value("reports", 5);
     FightOutcome outcome;
     if (id >= 1 && id <= seeded) {
@@ -456,7 +481,8 @@ Json kuafuReport(GameWorld& world, Command& command) {
         outcome = makeFight(ours, lineUpOfPlayer(kuafuPlayer(world, (*found)["place"].get<int>())),
                             (*found)["seed"].get<std::uint64_t>(), TYPE_KUAFU);
     }
-    return Json::array({GameWorld::packet(MOD_FIGHT, 0, outcome.report), GameWorld::packet(MOD, 23, outcome.report)});
+    return Json::array({GameWorld::packet(MOD_FIGHT, ACT_FIGHT_RESULT, outcome.report),
+                        GameWorld::packet(MOD, Act::ACT_OPEN_WORLD_REPORT, outcome.report)});
 }
 
 std::string bonusText(int level, int percentPer) {
@@ -468,12 +494,12 @@ Json status(GameWorld& world, Player& player) {
     Json out = Json::object();
     for (const char* attr : ATTRS) out[attr] = bonusText(levels.value(attr, 0), percentPerLevel(world));
     // The encouragement lasts until the day's end.
-    out["left"] = int(86400 - now() % 86400);
+    out["left"] = int(86400 - now(world) % 86400);
     return out;
 }
 
 Json kuafuStatus(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 24, status(world, *command.player))});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_OPEN_WORLD_STATUS, status(world, *command.player))});
 }
 
 Json kuafuFight(GameWorld& world, Command& command) {
@@ -481,7 +507,7 @@ Json kuafuFight(GameWorld& world, Command& command) {
     LineUp ours = playerLineUp(world, player);
     Json& kuafu = stateOf(world, player)["kuafu"];
     if (arenaSeed(world).value("kuafu", Json::object()).value("open", 1) == 0) return refuse("跨服竞技尚未开放");
-    const int rank = command.payload.value("rank", 0);
+    const int rank = command.payload.intOr("rank", 0);
     const int own = kuafuRank(kuafu);
     const int limit = own > 0 ? own : KUAFU_UNRANKED;
     Json& ladder = kuafu["ladder"];
@@ -519,7 +545,7 @@ Json kuafuFight(GameWorld& world, Command& command) {
     Json& reports = kuafu["reports"];
     reports.insert(reports.begin(), Json{{"row", row}, {"place", place}, {"seed", seed}});
     if (reports.size() > REPORT_TOP) reports.erase(reports.begin() + REPORT_TOP, reports.end());
-    return Json::array({GameWorld::packet(MOD_FIGHT, 0, outcome.report)});
+    return Json::array({GameWorld::packet(MOD_FIGHT, ACT_FIGHT_RESULT, outcome.report)});
 }
 
 Json member(const Json& fighter, int index) {
@@ -553,14 +579,14 @@ Json arenaTeamOf(const GameWorld& world, int serverId, int playerId) {
 namespace {
 
 Json viewTeam(GameWorld& world, Command& command) {
-    const Json team = arenaTeamOf(world, command.payload.value("serverId", 0), command.payload.value("playerId", 0));
+    const Json team = arenaTeamOf(world, command.payload.intOr("serverId", 0), command.payload.intOr("playerId", 0));
     if (team.is_null()) return refuse("该队伍无法查看阵容");
-    return Json::array({GameWorld::packet(MOD_TEAM, 5, team)});
+    return Json::array({GameWorld::packet(MOD_TEAM, actions::TeamProcessor::ACT_SHOW_TEAM, team)});
 }
 
 Json encourage(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int attr = command.payload.value("attr", 0), type = command.payload.value("type", 0);
+    const int attr = command.payload.intOr("attr", 0), type = command.payload.intOr("type", 0);
     if (attr < 1 || attr > 4 || (type != 0 && type != 1)) return refuse("参数错误");
     int maxLevel = 0;
     const Json levelsSheet = datTable("WorldArena").value("Encourage", Json::object());
@@ -579,13 +605,13 @@ Json encourage(GameWorld& world, Command& command) {
         world.setStat(player, "yuanbao", STAT_YUANBAO, stat(player, "yuanbao") - price);
     }
     levels[field] = levels.value(field, 0) + 1;
-    return Json::array({GameWorld::packet(MOD, 24, status(world, player))});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_OPEN_WORLD_STATUS, status(world, player))});
 }
 
 Json worldPrize(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = stateOf(world, player);
-    const int id = command.payload.value("prizeId", 0);
+    const int id = command.payload.intOr("prizeId", 0);
     const Json row = datTable("WorldArena").value("prize", Json::object()).value(std::to_string(id), Json());
     if (!row.is_object()) return refuse("奖励不存在");
     Json& kuafu = state["kuafu"];
@@ -598,29 +624,29 @@ Json worldPrize(GameWorld& world, Command& command) {
     else
         kuafu["score"] = kuafu.value("score", 0) - need;
     return Json::array({GameWorld::packet(
-        MOD, 28,
+        MOD, Act::ACT_WORLD_GAIN_PRIZE,
         {{"itemid", row.value("itemId", 0)}, {"count", row.value("itemCount", 1)}, {"kuafuScore", kuafu["score"]}})});
 }
 
 }  // namespace
 
 void registerArenaCommands(GameWorld& world) {
-    world.on(MOD, 1, open);
-    world.on(MOD, 2, updateScore);
-    world.on(MOD, 3, fight);
-    world.on(MOD, 4, openPrize);
-    world.on(MOD, 5, gainPrize);
-    world.on(MOD, 6, useToken);
-    world.on(MOD, 7, buyMeal);
-    world.on(MOD, 8, mealState);
-    world.on(MOD, 21, kuafuOpen);
-    world.on(MOD, 22, kuafuReports);
-    world.on(MOD, 23, kuafuReport);
-    world.on(MOD, 24, kuafuStatus);
-    world.on(MOD, 25, kuafuFight);
-    world.on(MOD, 26, viewTeam);
-    world.on(MOD, 27, encourage);
-    world.on(MOD, 28, worldPrize);
+    world.on(MOD, Act::ACT_OPEN_ARENA, open);
+    world.on(MOD, Act::ACT_UPDATE_SCORE, updateScore);
+    world.on(MOD, Act::ACT_FIGHT, fight);
+    world.on(MOD, Act::ACT_OPEN_PRIZE, openPrize);
+    world.on(MOD, Act::ACT_GAIN_PRIZE, gainPrize);
+    world.on(MOD, Act::ACT_GAIN_TZF, useToken);
+    world.on(MOD, Act::ACT_BUY_YIZHI, buyMeal);
+    world.on(MOD, Act::ACT_QUERY_BUY_YIZHI, mealState);
+    world.on(MOD, Act::ACT_OPEN_WORLD_PLAYERS, kuafuOpen);
+    world.on(MOD, Act::ACT_OPEN_WORLD_REPORTS, kuafuReports);
+    world.on(MOD, Act::ACT_OPEN_WORLD_REPORT, kuafuReport);
+    world.on(MOD, Act::ACT_OPEN_WORLD_STATUS, kuafuStatus);
+    world.on(MOD, Act::ACT_WORLD_FIGHT, kuafuFight);
+    world.on(MOD, Act::ACT_VIEW_TEAM, viewTeam);
+    world.on(MOD, Act::ACT_WORLD_ENCOURAGE, encourage);
+    world.on(MOD, Act::ACT_WORLD_GAIN_PRIZE, worldPrize);
 }
 
 }  // namespace devserver::world

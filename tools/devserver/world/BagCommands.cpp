@@ -9,6 +9,8 @@
 
 #include "devserver/world/Bag.h"
 #include "devserver/world/DatTables.h"
+#include "client/net/client/handlers/ItemProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/SeededDraw.h"
 #include "devserver/world/ItemBag.h"
@@ -18,7 +20,8 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 7;
+constexpr int MOD = ModuleCodes::MOD_ITEM;
+using Act = actions::ItemProcessor;
 constexpr int STAT_TILI = 1;
 constexpr int STAT_YUANBAO = 4;
 constexpr int STAT_YINBI = 5;
@@ -32,12 +35,12 @@ int kindOf(long long id) { return static_cast<int>(id / 1000000); }
 
 // The bag of the player, made from the seed on first use.
 Json& bagOf(GameWorld& world, Player& player) {
-    Json& features = player.features;
-    if (!features.contains("bag") || !features["bag"].is_object()) {
+    Json& bag = player.features["bag"];
+    if (!bag.is_object()) {
         const Json seed = world.seed().value("bag", Json::object());
-        features["bag"] = {{"items", seed.value("items", Json::array())}, {"draws", 0}, {"crewExp", Json::object()}};
+        bag = {{"items", seed.value("items", Json::array())}, {"draws", 0}, {"crewExp", Json::object()}};
     }
-    return features["bag"];
+    return bag;
 }
 
 const Json* tableRow(GameWorld&, long long id) {
@@ -89,7 +92,7 @@ void addItem(GameWorld& world, Player& player, long long id, int delta) {
     } else {
         items.push_back(pushed);
     }
-    world.push(player, GameWorld::packet(MOD, 3, pushed));
+    world.push(player, GameWorld::packet(MOD, Act::ACTION_UPDATE, pushed));
 }
 
 // A gift pack's contents: its own list for a pack made per player, else its table row.
@@ -145,13 +148,13 @@ Json give(GameWorld& world, Player& player, const Json& prizes) {
 }
 
 Json openBag(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 1, {{"items", bagOf(world, *command.player)["items"]}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_OPEN, {{"items", bagOf(world, *command.player)["items"]}})});
 }
 
 Json useItem(GameWorld& world, Command& command) {
-    const Json& p = command.payload;
+    const Payload& p = command.payload;
     Player& player = *command.player;
-    const long long id = p.is_object() ? p.value("itemid", 0LL) : 0;
+    const long long id = p.longOr("itemid", 0);
     Json& bag = bagOf(world, player);
     Json* entry = entryOf(bag, id);
     if (!entry || entry->value("quantity", 0) <= 0) return Json::array({GameWorld::hint("物品数量不足")});
@@ -160,7 +163,7 @@ Json useItem(GameWorld& world, Command& command) {
     if (kindOf(id) == 23) {
         addItem(world, player, id, -1);
         const Json gains = give(world, player, packContents(world, owned));
-        return Json::array({GameWorld::packet(MOD, 4, {{"itemid", id}, {"items", gains}})});
+        return Json::array({GameWorld::packet(MOD, Act::ACTION_OPEN_LIBAO, {{"itemid", id}, {"items", gains}})});
     }
     if (type == "baoxiang" || type == "yaoshi") {
         // A key opens the first chest in the bag, and is spent with it.
@@ -177,7 +180,7 @@ Json useItem(GameWorld& world, Command& command) {
         }
         addItem(world, player, chest, -1);
         const Json gains = give(world, player, Json::array({drawChest(world, player, chest)}));
-        return Json::array({GameWorld::packet(MOD, 4, {{"itemid", chest}, {"items", gains}})});
+        return Json::array({GameWorld::packet(MOD, Act::ACTION_OPEN_LIBAO, {{"itemid", chest}, {"items", gains}})});
     }
     if (type == "xiaohao") {
         addItem(world, player, id, -1);
@@ -188,10 +191,10 @@ Json useItem(GameWorld& world, Command& command) {
 }
 
 Json useExpCard(GameWorld& world, Command& command) {
-    const Json& p = command.payload;
+    const Payload& p = command.payload;
     Player& player = *command.player;
-    const long long id = p.is_object() ? p.value("itemid", 0LL) : 0;
-    const int roleId = p.is_object() ? p.value("roleid", 0) : 0;
+    const long long id = p.longOr("itemid", 0);
+    const int roleId = p.intOr("roleid", 0);
     Json& bag = bagOf(world, player);
     const Json* row = tableRow(world, id);
     const int exp = row ? row->value("spec", Json::object()).value("params", Json::object()).value("exp", 0) : 0;
@@ -204,7 +207,7 @@ Json useExpCard(GameWorld& world, Command& command) {
     const int before = crew.value(key, 0);
     crew[key] = before + exp;
     addItem(world, player, id, -1);
-    return Json::array({GameWorld::packet(MOD, 5,
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_USE_EXPCARD,
                                           {{"roleId", roleId},
                                            {"expAdd", exp},
                                            {"oldLevel", 1 + before / perLevel},
@@ -212,10 +215,10 @@ Json useExpCard(GameWorld& world, Command& command) {
 }
 
 Json openBoxes(GameWorld& world, Command& command) {
-    const Json& p = command.payload;
+    const Payload& p = command.payload;
     Player& player = *command.player;
-    const long long id = p.is_object() ? p.value("itemid", 0LL) : 0;
-    const int count = p.is_object() ? p.value("count", 0) : 0;
+    const long long id = p.longOr("itemid", 0);
+    const int count = p.intOr("count", 0);
     if (count != TEN_CHESTS) return Json::array({GameWorld::hint("参数错误")});
     if (player.record.value("vip", 0) < TEN_CHESTS_VIP) return Json::array({GameWorld::hint("VIP6才能一次开启10个")});
     if (specType(world, id) != "baoxiang") return Json::array({GameWorld::hint("只有宝箱可以连开")});
@@ -225,7 +228,7 @@ Json openBoxes(GameWorld& world, Command& command) {
     Json draws = Json::array();
     for (int i = 0; i < count; ++i) draws.push_back(drawChest(world, player, id));
     const Json gains = give(world, player, draws);
-    return Json::array({GameWorld::packet(MOD, 6, {{"itemid", id}, {"items", gains}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_OPEN_BOXES, {{"itemid", id}, {"items", gains}})});
 }
 
 }  // namespace
@@ -247,10 +250,10 @@ void changeItem(GameWorld& world, Player& player, long long itemId, int delta) {
 }
 
 void registerBagCommands(GameWorld& world) {
-    world.on(MOD, 1, openBag);
-    world.on(MOD, 2, useItem);
-    world.on(MOD, 5, useExpCard);
-    world.on(MOD, 6, openBoxes);
+    world.on(MOD, Act::ACTION_OPEN, openBag);
+    world.on(MOD, Act::ACTION_USE, useItem);
+    world.on(MOD, Act::ACTION_USE_EXPCARD, useExpCard);
+    world.on(MOD, Act::ACTION_OPEN_BOXES, openBoxes);
 }
 
 }  // namespace devserver::world

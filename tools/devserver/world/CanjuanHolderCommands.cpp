@@ -3,6 +3,8 @@
 // (skill id -> rows), so a lone player has someone to rob.
 #include <string>
 
+#include "client/net/client/handlers/SkillProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -10,12 +12,12 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD_SKILL = 6;
-constexpr int ACT_OWNER_LIST = 10;
+constexpr int MOD_SKILL = ModuleCodes::MOD_SKILL;
+constexpr int ACT_OWNER_LIST = actions::SkillProcessor::ACTION_CANJUAN_RONDOM;
 
 // The first piece of the skill a player holds; 0 for none.
 int heldPiece(const Player& player, int skillId) {
-    const Json skill = player.features.value("skill", Json::object());
+    const Json skill = featureObject(player, "skill");
     for (const Json& entry : skill.value("canjuan", Json::array())) {
         if (!entry.is_object() || entry.value("skill_id", 0) != skillId) continue;
         for (const Json& piece : entry.value("canjuan", Json::array()))
@@ -26,7 +28,7 @@ int heldPiece(const Player& player, int skillId) {
 
 Json holders(GameWorld& world, Command& command) {
     Player& asker = *command.player;
-    const int skillId = command.payload.is_object() ? command.payload.value("skill_id", 0) : 0;
+    const int skillId = command.payload.intOr("skill_id", 0);
     Json owners = Json::array();
     for (Player* other : world.playersOn(asker.serverId)) {
         if (other == &asker) continue;

@@ -4,6 +4,9 @@
 #include <set>
 
 #include "devserver/world/CrewRoster.h"
+#include "client/net/client/handlers/RoleProcessor.h"
+#include "client/net/client/handlers/TeamProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -11,28 +14,15 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD_ROLE = 8;
-constexpr int MOD_TEAM = 9;
+constexpr int MOD_ROLE = ModuleCodes::MOD_ROLE;
+constexpr int MOD_TEAM = ModuleCodes::MOD_TEAM;
+using TeamAct = actions::TeamProcessor;
 constexpr int MAX_SLOTS = 8;
-
-int intOf(const Json& payload, const char* key, int fallback = -1) {
-    if (!payload.is_object()) return fallback;
-    const auto it = payload.find(key);
-    if (it == payload.end()) return fallback;
-    if (it->is_number()) return it->get<int>();
-    if (it->is_string()) {
-        try {
-            return std::stoi(it->get<std::string>());
-        } catch (...) {
-            return fallback;
-        }
-    }
-    return fallback;
-}
 
 Json openBag(GameWorld& world, Command& command) {
     Json& crew = crewOf(world, *command.player);
-    return Json::array({GameWorld::packet(MOD_ROLE, 1, {{"roles", crew["roles"]}, {"souls", crew["souls"]}})});
+    return Json::array({GameWorld::packet(MOD_ROLE, actions::RoleProcessor::ACT_OPEN_BAG,
+                                          {{"roles", crew["roles"]}, {"souls", crew["souls"]}})});
 }
 
 bool inLineUp(const Json& crew, int roleId) {
@@ -45,16 +35,19 @@ bool inLineUp(const Json& crew, int roleId) {
 // the member there, who keeps nothing of the slot but leaves its skills and equipment on it.
 Json changeRole(GameWorld& world, Command& command) {
     Json& crew = crewOf(world, *command.player);
-    const int position = intOf(command.payload, "teamMember");
-    const int roleId = intOf(command.payload, "role");
-    Json& members = crew["members"];
-    if (position < 0 || position >= MAX_SLOTS || static_cast<std::size_t>(position) > members.size())
+    const int position = command.payload.intOr("teamMember", -1);
+    const int roleId = command.payload.intOr("role", -1);
+    if (position < 0 || position >= MAX_SLOTS || static_cast<std::size_t>(position) > crew["members"].size())
         return Json::array({GameWorld::hint("阵容位置不存在")});
     const Json* role = ownedRole(crew, roleId);
     if (!role) return Json::array({GameWorld::hint("没有这名船员")});
     if (inLineUp(crew, roleId)) return Json::array({GameWorld::hint("该船员已在阵容中")});
-    for (Json& state : crew["formation"]["formStates"])
-        if (state.is_number() && state.get<int>() == roleId) state = 1;
+    // Leaves the bench; the crew's record gains no member here, so the line-up held below stays.
+    if (const auto formation = crew.find("formation"); formation != crew.end() && formation->is_object())
+        if (const auto states = formation->find("formStates"); states != formation->end() && states->is_array())
+            for (Json& state : *states)
+                if (state.is_number() && state.get<int>() == roleId) state = 1;
+    Json& members = crew["members"];
     if (static_cast<std::size_t>(position) == members.size()) {
         members.push_back({{"role_id", roleId},
                            {"skills", Json::array()},
@@ -66,47 +59,49 @@ Json changeRole(GameWorld& world, Command& command) {
         members[position].erase("total_shenjia");
         members[position]["combines"] = Json::array();
     }
-    return Json::array({GameWorld::packet(MOD_TEAM, 1, lineUpMember(world, *command.player, position))});
+    return Json::array(
+        {GameWorld::packet(MOD_TEAM, TeamAct::ACT_UPDATE_MEMBER, lineUpMember(world, *command.player, position))});
 }
 
 Json showTeam(GameWorld& world, Command& command) {
-    const int serverId = intOf(command.payload, "serverid");
-    const int playerId = intOf(command.payload, "playerid");
+    const int serverId = command.payload.intOr("serverid", -1);
+    const int playerId = command.payload.intOr("playerid", -1);
     Player* other = world.findPlayer(serverId, playerId);
     if (!other || !other->created) {
         // The development players of the arena ladders show their seeded line-ups.
         const Json arena = arenaTeamOf(world, serverId, playerId);
-        return Json::array({GameWorld::packet(MOD_TEAM, 5, arena.is_null() ? Json::object() : arena)});
+        return Json::array(
+            {GameWorld::packet(MOD_TEAM, TeamAct::ACT_SHOW_TEAM, arena.is_null() ? Json::object() : arena)});
     }
-    return Json::array({GameWorld::packet(MOD_TEAM, 5, teamData(world, *other))});
+    return Json::array({GameWorld::packet(MOD_TEAM, TeamAct::ACT_SHOW_TEAM, teamData(world, *other))});
 }
 
 // The new order must name every member of the line-up once.
 Json rearrange(GameWorld& world, Command& command) {
     Json& crew = crewOf(world, *command.player);
-    const Json list = command.payload.is_object() ? command.payload.value("role_list", Json()) : Json();
+    const Json& list = command.payload.member("role_list");
     Json& members = crew["members"];
     if (!list.is_array() || list.size() != members.size()) return Json::array({GameWorld::hint("阵容数据错误")});
     Json ordered = Json::array();
     std::set<int> seen;
     for (const Json& entry : list) {
-        const int roleId = entry.is_number() ? entry.get<int>() : -1;
+        const int roleId = checkedInt(entry).value_or(-1);
         const auto it = std::find_if(members.begin(), members.end(),
                                      [roleId](const Json& m) { return m.value("role_id", 0) == roleId; });
         if (it == members.end() || !seen.insert(roleId).second) return Json::array({GameWorld::hint("阵容数据错误")});
         ordered.push_back(*it);
     }
     members = ordered;
-    return Json::array({GameWorld::packet(MOD_TEAM, 7, {{"role_list", list}})});
+    return Json::array({GameWorld::packet(MOD_TEAM, TeamAct::ACT_REARRANGE_TEAM, {{"role_list", list}})});
 }
 
 }  // namespace
 
 void registerCrewCommands(GameWorld& world) {
-    world.on(MOD_ROLE, 1, openBag);
-    world.on(MOD_TEAM, 2, changeRole);
-    world.on(MOD_TEAM, 5, showTeam);
-    world.on(MOD_TEAM, 7, rearrange);
+    world.on(MOD_ROLE, actions::RoleProcessor::ACT_OPEN_BAG, openBag);
+    world.on(MOD_TEAM, TeamAct::ACT_CHANGE_ROLE, changeRole);
+    world.on(MOD_TEAM, TeamAct::ACT_SHOW_TEAM, showTeam);
+    world.on(MOD_TEAM, TeamAct::ACT_REARRANGE_TEAM, rearrange);
 }
 
 }  // namespace devserver::world

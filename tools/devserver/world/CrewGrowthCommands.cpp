@@ -10,6 +10,8 @@
 #include "devserver/world/CrewGrowth.h"
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
+#include "client/net/client/handlers/RoleProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
 #include "devserver/world/WorldFeatures.h"
@@ -18,27 +20,13 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD_ROLE = 8;
+constexpr int MOD_ROLE = ModuleCodes::MOD_ROLE;
+using Act = actions::RoleProcessor;
 constexpr int STAT_YUANBAO = 4;
 constexpr long long TRAIN_ITEM = 25070001;
 constexpr int ITEMS_PER_TRAINING = 5;
 constexpr int SOUL_OFFSET = 1000000;
 constexpr int DEFAULT_BREAK_NEED = 120;
-
-int intOf(const Json& payload, const char* key, int fallback = 0) {
-    if (!payload.is_object()) return fallback;
-    const auto it = payload.find(key);
-    if (it == payload.end()) return fallback;
-    if (it->is_number()) return static_cast<int>(it->get<double>());
-    if (it->is_string()) {
-        try {
-            return std::stoi(it->get<std::string>());
-        } catch (...) {
-            return fallback;
-        }
-    }
-    return fallback;
-}
 
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
@@ -85,10 +73,10 @@ Json& growthOf(Player& player) {
 }  // namespace
 
 bool busy(GameWorld& world, Player& player, int roleId) {
-    Json& crew = crewOf(world, player);
-    for (const Json& member : crew["members"])
+    const Json& crew = crewOf(world, player);
+    for (const Json& member : crew.value("members", Json::array()))
         if (member.value("role_id", 0) == roleId) return true;
-    for (const Json& state : crew["formation"].value("formStates", Json::array()))
+    for (const Json& state : crew.value("formation", Json::object()).value("formStates", Json::array()))
         if (state.is_number() && state.get<int>() == roleId) return true;
     return false;
 }
@@ -120,9 +108,9 @@ Json train(GameWorld& world, Command& command) {
     crewOf(world, player);
     itemCount(world, player, TRAIN_ITEM);
     growthOf(player);
-    const int roleId = intOf(command.payload, "role_id");
-    const int type = intOf(command.payload, "type");
-    const int cnt = intOf(command.payload, "cnt", 1);
+    const int roleId = command.payload.intOr("role_id", 0);
+    const int type = command.payload.intOr("type", 0);
+    const int cnt = command.payload.intOr("cnt", 1);
     Json* role = ownedRole(crewOf(world, player), roleId);
     if (!role) return refuse("没有这名船员");
     if ((type != 0 && type != 1) || (cnt != 1 && cnt != 10)) return refuse("参数错误");
@@ -140,14 +128,14 @@ Json train(GameWorld& world, Command& command) {
     const int potential = std::max(0, role->value("potential", 0) - gained / 10);
     growth["proposals"][std::to_string(roleId)] = {{"delta", delta}, {"potential", potential}};
     return Json::array({GameWorld::packet(
-        MOD_ROLE, 2,
+        MOD_ROLE, Act::ACT_ROLE_TRAIN,
         {{"potential", potential}, {"item_count", itemCount(world, player, TRAIN_ITEM)}, {"train_delta", delta}})});
 }
 
 // Keeping the last proposal: the member takes it and the new record is pushed.
 Json trainConfirm(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int roleId = intOf(command.payload, "role_id");
+    const int roleId = command.payload.intOr("role_id", 0);
     Json& proposals = growthOf(player)["proposals"];
     const std::string key = std::to_string(roleId);
     Json* role = ownedRole(crewOf(world, player), roleId);
@@ -160,13 +148,14 @@ Json trainConfirm(GameWorld& world, Command& command) {
         (*role)["train_attr"][attr] = (*role)["train_attr"].value(attr, 0) + change;
     }
     (*role)["potential"] = proposal.value("potential", 0);
-    world.push(player, GameWorld::packet(MOD_ROLE, 4, *role));
-    return Json::array({GameWorld::packet(MOD_ROLE, 3, {{"role_id", roleId}})});
+    world.push(player, GameWorld::packet(MOD_ROLE, Act::ACT_QUERY_ROLE_INFO, *role));
+    return Json::array({GameWorld::packet(MOD_ROLE, Act::ACT_ROLE_TRAIN_CONFIRM, {{"role_id", roleId}})});
 }
 
 Json soulRecruit(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int soulId = intOf(command.payload, "soul_id");
+    const int soulId = command.payload.intOr("soul_id", 0);
+    if (soulId / SOUL_OFFSET != 11) return refuse("没有这种灵魂");
     const int roleId = soulId - SOUL_OFFSET;
     Json& crew = crewOf(world, player);
     if (!roleRow(roleId)) return refuse("没有这种灵魂");
@@ -178,8 +167,8 @@ Json soulRecruit(GameWorld& world, Command& command) {
     Json role = freshRole(roleId);
     crew["roles"].push_back(role);
     setSouls(world, player, soulId, held - need);
-    return Json::array(
-        {GameWorld::packet(MOD_ROLE, 5, {{"soul_id", soulId}, {"soul_count", held - need}, {"role", role}})});
+    return Json::array({GameWorld::packet(MOD_ROLE, Act::ACT_SOUL_RECRUIT,
+                                          {{"soul_id", soulId}, {"soul_count", held - need}, {"role", role}})});
 }
 
 // The level and experience of a member holding a total of experience: the first level whose
@@ -200,9 +189,9 @@ double totalExp(int roleId, const Json& role) {
 
 Json transfer(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int fromId = intOf(command.payload, "from_id");
-    const int toId = intOf(command.payload, "to_id");
-    const long long stone = intOf(command.payload, "item");
+    const int fromId = command.payload.intOr("from_id", 0);
+    const int toId = command.payload.intOr("to_id", 0);
+    const long long stone = command.payload.longOr("item", 0);
     Json& crew = crewOf(world, player);
     Json* donor = ownedRole(crew, fromId);
     Json* target = ownedRole(crew, toId);
@@ -224,13 +213,14 @@ Json transfer(GameWorld& world, Command& command) {
         std::remove_if(roles.begin(), roles.end(), [fromId](const Json& r) { return r.value("role_id", 0) == fromId; }),
         roles.end());
     changeItem(world, player, stone, -1);
-    return Json::array({GameWorld::packet(MOD_ROLE, 6, {{"src_role_id", fromId}, {"role", updated}})});
+    return Json::array(
+        {GameWorld::packet(MOD_ROLE, Act::ACT_ROLE_TRANS_EXP, {{"src_role_id", fromId}, {"role", updated}})});
 }
 
 // A breakthrough spends the member's own souls; the member push goes ahead of the reply.
 Json breakThrough(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int roleId = intOf(command.payload, "role_id");
+    const int roleId = command.payload.intOr("role_id", 0);
     Json& crew = crewOf(world, player);
     Json* role = ownedRole(crew, roleId);
     if (!role) return refuse("没有这名船员");
@@ -249,8 +239,9 @@ Json breakThrough(GameWorld& world, Command& command) {
     (*role)["potential"] = role->value("potential", 0) + std::max(0, row.value(l + "_potential", 0));
     const Json pushed = *role;
     setSouls(world, player, soulId, held - need);
-    return Json::array({GameWorld::packet(MOD_ROLE, 4, pushed),
-                        GameWorld::packet(MOD_ROLE, 8, {{"role_id", roleId}, {"cengci", tier + 1}})});
+    return Json::array(
+        {GameWorld::packet(MOD_ROLE, Act::ACT_QUERY_ROLE_INFO, pushed),
+         GameWorld::packet(MOD_ROLE, Act::ACT_SOUL_BREAK_THROUGH, {{"role_id", roleId}, {"cengci", tier + 1}})});
 }
 
 }  // namespace
@@ -279,11 +270,11 @@ LevelChange gainCrewExp(GameWorld& world, Player& player, int roleId, int exp) {
 }
 
 void registerCrewGrowthCommands(GameWorld& world) {
-    world.on(MOD_ROLE, 2, train);
-    world.on(MOD_ROLE, 3, trainConfirm);
-    world.on(MOD_ROLE, 5, soulRecruit);
-    world.on(MOD_ROLE, 6, transfer);
-    world.on(MOD_ROLE, 8, breakThrough);
+    world.on(MOD_ROLE, Act::ACT_ROLE_TRAIN, train);
+    world.on(MOD_ROLE, Act::ACT_ROLE_TRAIN_CONFIRM, trainConfirm);
+    world.on(MOD_ROLE, Act::ACT_SOUL_RECRUIT, soulRecruit);
+    world.on(MOD_ROLE, Act::ACT_ROLE_TRANS_EXP, transfer);
+    world.on(MOD_ROLE, Act::ACT_SOUL_BREAK_THROUGH, breakThrough);
 }
 
 }  // namespace devserver::world

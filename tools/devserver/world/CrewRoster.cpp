@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "client/net/client/handlers/RoleProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/Equipment.h"
 #include "devserver/world/Skills.h"
@@ -49,10 +51,8 @@ Json freshCrew(GameWorld& world, const Player& player) {
 // The player's crew for reading: the kept one, or a fresh one in scratch. Reading never adds
 // the crew to the features, so it never moves another feature's member that a caller holds.
 Json& crewView(GameWorld& world, Player& player, Json& scratch) {
-    if (player.features.is_object()) {
-        const auto it = player.features.find("crew");
-        if (it != player.features.end() && it->is_object()) return *it;
-    }
+    if (const auto it = player.features.find("crew"); it != player.features.end() && it->second.is_object())
+        return it->second;
     scratch = freshCrew(world, player);
     return scratch;
 }
@@ -130,7 +130,6 @@ Json* soulOf(Json& crew, int soulId) {
 }
 
 void setSouls(GameWorld& world, Player& player, int soulId, int count) {
-    constexpr int MOD_ROLE = 8;
     Json& crew = crewOf(world, player);
     Json& souls = crew["souls"];
     if (count <= 0) {
@@ -142,7 +141,8 @@ void setSouls(GameWorld& world, Player& player, int soulId, int count) {
     } else {
         souls.push_back({{"id", soulId}, {"count", count}});
     }
-    world.push(player, GameWorld::packet(MOD_ROLE, 7, {{"id", soulId}, {"count", std::max(0, count)}}));
+    world.push(player, GameWorld::packet(ModuleCodes::MOD_ROLE, actions::RoleProcessor::ACT_QUERY_SOUL_INFO,
+                                         {{"id", soulId}, {"count", std::max(0, count)}}));
 }
 
 Json freshRole(int roleId) {

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "devserver/world/FightMaker.h"
+#include "client/idea/fb/protocol/FBProcessor.h"
+#include "client/net/client/handlers/FightProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -12,8 +15,10 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 99;
-constexpr int MOD_FIGHT = 11;
+constexpr int MOD = ModuleCodes::MOD_FB;
+using Act = client::idea::fb::protocol::FBProcessor;
+constexpr int MOD_FIGHT = ModuleCodes::MOD_FIGHT;
+constexpr int ACT_FIGHT_RESULT = actions::FightProcessor::ACT_FIGHT_RESULT;
 constexpr int TYPE_FBSUB = 92;
 constexpr int STAT_TILI = 1;
 constexpr int STAT_YUANBAO = 4;
@@ -93,7 +98,7 @@ Json list(GameWorld& world, Command& command) {
                        {"a", cleared(player, world, id)},
                        {"re", false}});
     }
-    return Json::array({GameWorld::packet(MOD, 1, {{"count", fbs.size()}, {"fbs", fbs}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_OPEN, {{"count", fbs.size()}, {"fbs", fbs}})});
 }
 
 // A dungeon is open when it is the first or the one before it is cleared.
@@ -106,13 +111,13 @@ bool isOpen(Player& player, const GameWorld& world, int id) {
 
 Json query(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int id = command.payload.value("id", 0);
+    const int id = command.payload.intOr("id", 0);
     if (!dungeonSeed(world, id) || !isOpen(player, world, id)) return refuse("副本尚未开启");
     // Every mission is listed, the ones not fought yet with no stars, so that a mission's
     // update always finds its place in the client's list.
     for (int m = 0; m < missionCount(world, id); ++m) missionOf(player, id, m);
     return Json::array({GameWorld::packet(
-        MOD, 2,
+        MOD, Act::ACT_QUERY,
         {{"cd", 0},
          {"id", id},
          {"chapters", Json::array({{{"chapter", id}, {"missions", stateOf(player, id)["missions"]}}})}})});
@@ -120,8 +125,8 @@ Json query(GameWorld& world, Command& command) {
 
 Json fight(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int id = command.payload.value("chapter", 0);
-    const int mission = command.payload.value("mission", 0);
+    const int id = command.payload.intOr("chapter", 0);
+    const int mission = command.payload.intOr("mission", 0);
     const Json* seed = missionSeed(world, id, mission);
     if (!seed || !isOpen(player, world, id) || (mission > 0 && starOf(player, id, mission - 1) == 0))
         return refuse("关卡尚未开启");
@@ -149,12 +154,13 @@ Json fight(GameWorld& world, Command& command) {
     // Dungeon fights give the crew no experience.
     outcome.report["reward"] = {{"weiwang", 0}, {"exp", 0}, {"meso", yinbi}, {"itemid", 0}, {"quantity", 0}};
     outcome.report["expGains"] = Json::array();
-    return Json::array({GameWorld::packet(MOD_FIGHT, 0, outcome.report), GameWorld::packet(MOD, 4, mine)});
+    return Json::array({GameWorld::packet(MOD_FIGHT, ACT_FIGHT_RESULT, outcome.report),
+                        GameWorld::packet(MOD, Act::ACT_UPDATE_MISSION, mine)});
 }
 
 Json reset(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int id = command.payload.value("id", 0);
+    const int id = command.payload.intOr("id", 0);
     if (!dungeonSeed(world, id)) return refuse("副本不存在");
     Json& state = stateOf(player, id);
     const int times = state.value("reTimes", 0);
@@ -165,16 +171,16 @@ Json reset(GameWorld& world, Command& command) {
     world.setStat(player, "yuanbao", STAT_YUANBAO, stat(player, "yuanbao") - price);
     state["reTimes"] = times + 1;
     for (Json& m : state["missions"]) m["challenge"] = 0;
-    return Json::array({GameWorld::packet(MOD, 5, Json::object())});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_RESET, Json::object())});
 }
 
 }  // namespace
 
 void registerDungeonCommands(GameWorld& world) {
-    world.on(MOD, 1, list);
-    world.on(MOD, 2, query);
-    world.on(MOD, 3, fight);
-    world.on(MOD, 5, reset);
+    world.on(MOD, Act::ACT_OPEN, list);
+    world.on(MOD, Act::ACT_QUERY, query);
+    world.on(MOD, Act::ACT_FIGHT, fight);
+    world.on(MOD, Act::ACT_RESET, reset);
 }
 
 }  // namespace devserver::world

@@ -10,6 +10,9 @@
 #include "devserver/world/Bag.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/Equipment.h"
+#include "client/net/client/handlers/EquipProcessor.h"
+#include "client/net/client/handlers/TeamProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/LineUp.h"
 #include "devserver/world/WorldFeatures.h"
@@ -18,8 +21,9 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 5;
-constexpr int TEAM_MOD = 9;
+constexpr int MOD = ModuleCodes::MOD_EQUIP;
+using Act = actions::EquipProcessor;
+constexpr int TEAM_MOD = ModuleCodes::MOD_TEAM;
 constexpr int STAT_YINBI = 5;
 constexpr int GEM_ID_FLOOR = 100;
 constexpr int GEM_MAX_LEVEL = 10;
@@ -92,22 +96,25 @@ Json newEquip(Json& state, int itemId) {
 }
 
 Json openBag(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 1, {{"equips", equipState(world, *command.player)["equips"]}})});
+    return Json::array(
+        {GameWorld::packet(MOD, Act::ACTION_OPEN, {{"equips", equipState(world, *command.player)["equips"]}})});
 }
 
 Json openFragmentBag(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 7, {{"fragments", equipState(world, *command.player)["fragments"]}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_OPEN_FRAGMENT_BAG,
+                                          {{"fragments", equipState(world, *command.player)["fragments"]}})});
 }
 
 Json openStoneBag(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 11, {{"items", equipState(world, *command.player)["stones"]}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_OPEN_STONE_BAG,
+                                          {{"items", equipState(world, *command.player)["stones"]}})});
 }
 
 Json strengthen(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = equipState(world, player);
-    const Json& p = command.payload;
-    Json* equip = p.is_object() ? equipByUid(state, p.value("uid", "")) : nullptr;
+    const Payload& p = command.payload;
+    Json* equip = equipByUid(state, p.text("uid"));
     if (!equip) return refused("装备不存在");
     const Json* row = equipTableRow(equip->value("itemid", 0));
     const int level = equip->value("strength", 1);
@@ -125,13 +132,13 @@ Json strengthen(GameWorld& world, Command& command) {
     const int gain = every > 0 && count % every == 0 ? 2 : 1;
     (*equip)["strength"] = std::min(level + gain, player.record.value("level", 1) * 3);
     // The silver left rides ahead of the result, which the client weighs the next step against.
-    return pushesThen(player, GameWorld::packet(MOD, 2, *equip));
+    return pushesThen(player, GameWorld::packet(MOD, Act::ACTION_STRENGTH, *equip));
 }
 
 // The uids of a payload's "equips" list, each once.
-std::vector<std::string> payloadUids(const Json& payload) {
+std::vector<std::string> payloadUids(const Payload& payload) {
     std::vector<std::string> uids;
-    const Json list = payload.is_object() ? payload.value("equips", Json::array()) : Json::array();
+    const Json& list = payload.member("equips");
     if (!list.is_array()) return uids;
     for (const Json& uid : list)
         if (uid.is_string() && std::find(uids.begin(), uids.end(), uid.get<std::string>()) == uids.end())
@@ -165,7 +172,7 @@ Json sell(GameWorld& world, Command& command) {
     int silver = 0;
     for (const Json& piece : sold) silver += piece.value("shenjia", 0);
     world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) + silver);
-    return pushesThen(player, GameWorld::packet(MOD, 4, {{"yinbi", silver}}));
+    return pushesThen(player, GameWorld::packet(MOD, Act::ACTION_SELL, {{"yinbi", silver}}));
 }
 
 // The refine material of a kind of equipment, by its "spec" type; and the one decomposing gives.
@@ -200,7 +207,8 @@ Json decompose(GameWorld& world, Command& command) {
     }
     for (const Json& item : items) changeBagItem(world, player, item.value("itemid", 0), item.value("quantity", 0));
     world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) + silver);
-    return pushesThen(player, GameWorld::packet(MOD, 15, {{"yinbi", silver}, {"equips", gone}, {"items", items}}));
+    return pushesThen(player, GameWorld::packet(MOD, Act::ACTION_SMELT_EQUIP,
+                                                {{"yinbi", silver}, {"equips", gone}, {"items", items}}));
 }
 
 // The progress a grade needs for a refine stage; 0 for a stage or grade the table lacks.
@@ -233,30 +241,33 @@ Json refine(GameWorld& world, Command& command) {
     Player& player = *command.player;
     prepareBag(world, player);
     Json& state = equipState(world, player);
-    const Json& p = command.payload;
-    Json* equip = p.is_object() ? equipByUid(state, p.value("uid", "")) : nullptr;
+    const Payload& p = command.payload;
+    Json* equip = equipByUid(state, p.text("uid"));
     if (!equip) return refused("装备不存在");
     const int grade = gradeOf(*equip);
     if (grade != 1 && grade != 2) return refused("该装备不能精炼");
     int stage = equip->value("jingLianLevel", 0);
     if (stage >= REFINE_TOP) return refused("装备精炼已达到最高！");
-    const Json materials = p.value("materials", Json::object());
+    const Json& materials = p.member("materials");
     if (!materials.is_object() || materials.empty()) return refused("请选择精炼材料！");
     const std::string kind = refineKind(std::clamp(equipKind(equip->value("itemid", 0)), 0, 2));
     const Json& special = datTable("TeShu");
-    int points = 0;
+    long long points = 0;
+    std::vector<std::pair<long long, int>> spent;  // item id, units
     for (const auto& [id, units] : materials.items()) {
         const auto row = special.find(id);
-        const int n = units.is_number_integer() ? units.get<int>() : 0;
-        if (row == special.end() || !row->is_object() || n <= 0) return refused("精炼材料不足");
+        const std::optional<long long> itemId = checkedLong(Json(id));
+        const int n = checkedInt(units).value_or(0);
+        if (row == special.end() || !row->is_object() || !itemId || n <= 0) return refused("精炼材料不足");
         const Json spec = row->value("spec", Json::object());
         if (spec.value("type", "") != kind) return refused("精炼材料不足");
-        if (bagCount(world, player, std::stoll(id)) < n) return refused("精炼材料不足");
-        points += n * spec.value("params", Json::object()).value("value", 0);
+        if (bagCount(world, player, *itemId) < n) return refused("精炼材料不足");
+        points += static_cast<long long>(n) * spec.value("params", Json::object()).value("value", 0);
+        spent.emplace_back(*itemId, n);
     }
     const int before = refinedAttr(*equip);
-    for (const auto& [id, units] : materials.items()) changeBagItem(world, player, std::stoll(id), -units.get<int>());
-    int progress = equip->value("currJingLianValue", 0) + points;
+    for (const auto& [itemId, n] : spent) changeBagItem(world, player, itemId, -n);
+    long long progress = equip->value("currJingLianValue", 0) + points;
     while (stage < REFINE_TOP && stageNeed(stage + 1, grade) > 0 && progress >= stageNeed(stage + 1, grade)) {
         progress -= stageNeed(stage + 1, grade);
         ++stage;
@@ -264,9 +275,9 @@ Json refine(GameWorld& world, Command& command) {
     (*equip)["jingLianLevel"] = stage;
     (*equip)["currJingLianValue"] = progress;
     const char* subTypes[] = {"atk", "def", "hp"};
-    world.push(player, GameWorld::packet(MOD, 3, *equip));
+    world.push(player, GameWorld::packet(MOD, Act::ACTION_UPDATE, *equip));
     return pushesThen(player,
-                      GameWorld::packet(MOD, 9,
+                      GameWorld::packet(MOD, Act::ACTION_JINGLIAN,
                                         {{"uid", equip->value("uid", "")},
                                          {"itemid", equip->value("itemid", 0)},
                                          {"strength", equip->value("strength", 1)},
@@ -294,11 +305,11 @@ Json reforge(GameWorld& world, Command& command) {
     Player& player = *command.player;
     prepareBag(world, player);
     Json& state = equipState(world, player);
-    const Json& p = command.payload;
-    Json* equip = p.is_object() ? equipByUid(state, p.value("uid", "")) : nullptr;
+    const Payload& p = command.payload;
+    Json* equip = equipByUid(state, p.text("uid"));
     if (!equip) return refused("装备不存在");
     const int grade = gradeOf(*equip);
-    const int tier = p.value("type", -1);
+    const int tier = p.intOr("type", -1);
     if ((grade != 1 && grade != 2) || tier < 0 || tier > 2) return refused("该装备不能重铸");
     Json& recasts = (*equip)["recasts"];
     if (!recasts.is_array()) recasts = Json::array();
@@ -324,32 +335,33 @@ Json reforge(GameWorld& world, Command& command) {
                  {"open", 1}};
     while (static_cast<int>(recasts.size()) > tier) recasts.erase(recasts.size() - 1);
     recasts.push_back(std::move(line));
-    world.push(player, GameWorld::packet(MOD, 3, *equip));
-    return pushesThen(
-        player, GameWorld::packet(MOD, 16, {{"uid", equip->value("uid", "")}, {"type", tier}, {"recasts", recasts}}));
+    world.push(player, GameWorld::packet(MOD, Act::ACTION_UPDATE, *equip));
+    return pushesThen(player,
+                      GameWorld::packet(MOD, Act::ACTION_RECART,
+                                        {{"uid", equip->value("uid", "")}, {"type", tier}, {"recasts", recasts}}));
 }
 
 Json mergeFragment(GameWorld& world, Command& command) {
     Json& state = equipState(world, *command.player);
-    const int id = command.payload.is_object() ? command.payload.value("fragmentId", 0) : 0;
+    const int id = command.payload.intOr("fragmentId", 0);
     Json* held = findCount(state["fragments"], "id", id);
     const int need = number(etcSheet("ZhuangBei_fragment"), std::to_string(id));
     if (!held || need <= 0 || held->value("count", 0) < need) return refused("碎片数量不足");
     const int left = addCount(state["fragments"], "id", "count", id, -need);
     Json equip = newEquip(state, id + FRAGMENT_TO_EQUIP);
     state["equips"].push_back(equip);
-    return Json::array({GameWorld::packet(MOD, 6, {{"ret", id + FRAGMENT_TO_EQUIP}}),
-                        GameWorld::packet(MOD, 8, {{"id", id}, {"count", std::max(left, 0)}}),
-                        GameWorld::packet(MOD, 3, equip)});
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_MERGE, {{"ret", id + FRAGMENT_TO_EQUIP}}),
+                        GameWorld::packet(MOD, Act::ACTION_UPDATE_FRAGMENT, {{"id", id}, {"count", std::max(left, 0)}}),
+                        GameWorld::packet(MOD, Act::ACTION_UPDATE, equip)});
 }
 
 int gemLevel(int gemId) { return gemId % 100; }
 
 Json mergeStone(GameWorld& world, Command& command) {
     Json& state = equipState(world, *command.player);
-    const Json& p = command.payload;
-    const int from = p.is_object() ? p.value("itemid", 0) : 0;
-    const int quantity = p.is_object() ? p.value("quantity", 0) : 0;
+    const Payload& p = command.payload;
+    const int from = p.intOr("itemid", 0);
+    const int quantity = p.intOr("quantity", 0);
     const int per = number(stoneSheet("info"), "mergeReqNum", 3);
     Json* held = findCount(state["stones"], "itemid", from);
     if (!held || from <= GEM_ID_FLOOR || per <= 0 || quantity < per || quantity % per != 0 ||
@@ -359,7 +371,8 @@ Json mergeStone(GameWorld& world, Command& command) {
     const int to = from + 1;
     const int toHeld = addCount(state["stones"], "itemid", "quantity", to, quantity / per);
     return Json::array({GameWorld::packet(
-        MOD, 12, {{"from", from}, {"from_quantity", std::max(fromLeft, 0)}, {"to", to}, {"to_quantity", toHeld}})});
+        MOD, Act::ACTION_MERGE_STONE,
+        {{"from", from}, {"from_quantity", std::max(fromLeft, 0)}, {"to", to}, {"to_quantity", toHeld}})});
 }
 
 std::string gemKind(int gemId) {
@@ -370,11 +383,11 @@ std::string gemKind(int gemId) {
 
 Json inlayStone(GameWorld& world, Command& command) {
     Json& state = equipState(world, *command.player);
-    const Json& p = command.payload;
-    if (!p.is_object()) return refused("参数错误");
-    Json* equip = equipByUid(state, p.value("uid", ""));
-    const int stone = p.value("stoneid", 0);
-    const int pos = p.value("pos", -1);
+    const Payload& p = command.payload;
+    if (!p.isObject()) return refused("参数错误");
+    Json* equip = equipByUid(state, p.text("uid"));
+    const int stone = p.intOr("stoneid", 0);
+    const int pos = p.intOr("pos", -1);
     if (!equip) return refused("装备不存在");
     Json& stones = (*equip)["stones"];
     if (pos < 0 || pos >= static_cast<int>(stones.size())) return refused("宝石孔不存在");
@@ -392,21 +405,21 @@ Json inlayStone(GameWorld& world, Command& command) {
     if (sameKind >= GEMS_PER_KIND) return refused("每种宝石最多镶嵌2颗");
     addCount(state["stones"], "itemid", "quantity", stone, -1);
     stones[pos] = stone;
-    return Json::array({GameWorld::packet(MOD, 13, *equip)});
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_INLAY_STONE, *equip)});
 }
 
 Json unlayStone(GameWorld& world, Command& command) {
     Json& state = equipState(world, *command.player);
-    const Json& p = command.payload;
-    Json* equip = p.is_object() ? equipByUid(state, p.value("uid", "")) : nullptr;
-    const int pos = p.is_object() ? p.value("pos", -1) : -1;
+    const Payload& p = command.payload;
+    Json* equip = equipByUid(state, p.text("uid"));
+    const int pos = p.intOr("pos", -1);
     if (!equip) return refused("装备不存在");
     Json& stones = (*equip)["stones"];
     if (pos < 0 || pos >= static_cast<int>(stones.size()) || stones[pos].get<int>() <= GEM_ID_FLOOR)
         return refused("宝石孔没有宝石");
     addCount(state["stones"], "itemid", "quantity", stones[pos].get<int>(), 1);
     stones[pos] = 0;
-    return Json::array({GameWorld::packet(MOD, 14, *equip)});
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_UNLAY_STONE, *equip)});
 }
 
 // Puts a piece on a member's slot of its type: what the slot held comes off, and the piece
@@ -414,11 +427,11 @@ Json unlayStone(GameWorld& world, Command& command) {
 Json changeEquip(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = equipState(world, player);
-    const Json& p = command.payload;
-    if (!p.is_object()) return refused("参数错误");
-    const int member = p.value("teamMember", -1);
-    const int slot = p.value("equipPos", -1);
-    Json* equip = equipByUid(state, p.value("uid", ""));
+    const Payload& p = command.payload;
+    if (!p.isObject()) return refused("参数错误");
+    const int member = p.intOr("teamMember", -1);
+    const int slot = p.intOr("equipPos", -1);
+    Json* equip = equipByUid(state, p.text("uid"));
     if (!equip || member < 0 || member >= lineUpSize(world, player) || equipKind(equip->value("itemid", 0)) != slot)
         return refused("无法装备");
     const int formerWearer = equip->value("teamMember", -1);
@@ -426,14 +439,16 @@ Json changeEquip(GameWorld& world, Command& command) {
     for (Json& held : state["equips"]) {
         if (&held == equip || held.value("teamMember", -1) != member || held.value("memberPos", -1) != slot) continue;
         held["teamMember"] = -1;
-        packets.push_back(GameWorld::packet(MOD, 3, held));
+        packets.push_back(GameWorld::packet(MOD, Act::ACTION_UPDATE, held));
     }
     (*equip)["teamMember"] = member;
     (*equip)["memberPos"] = slot;
-    packets.push_back(GameWorld::packet(MOD, 3, *equip));
-    packets.push_back(GameWorld::packet(TEAM_MOD, 1, lineUpMember(world, player, member)));
+    packets.push_back(GameWorld::packet(MOD, Act::ACTION_UPDATE, *equip));
+    packets.push_back(
+        GameWorld::packet(TEAM_MOD, actions::TeamProcessor::ACT_UPDATE_MEMBER, lineUpMember(world, player, member)));
     if (formerWearer >= 0 && formerWearer != member)
-        packets.push_back(GameWorld::packet(TEAM_MOD, 1, lineUpMember(world, player, formerWearer)));
+        packets.push_back(GameWorld::packet(TEAM_MOD, actions::TeamProcessor::ACT_UPDATE_MEMBER,
+                                            lineUpMember(world, player, formerWearer)));
     return packets;
 }
 
@@ -495,19 +510,19 @@ Json wornEquips(GameWorld& world, Player& player, int teamMember) {
 }
 
 void registerEquipCommands(GameWorld& world) {
-    world.on(MOD, 1, openBag);
-    world.on(MOD, 2, strengthen);
-    world.on(MOD, 4, sell);
-    world.on(MOD, 6, mergeFragment);
-    world.on(MOD, 7, openFragmentBag);
-    world.on(MOD, 9, refine);
-    world.on(MOD, 11, openStoneBag);
-    world.on(MOD, 12, mergeStone);
-    world.on(MOD, 13, inlayStone);
-    world.on(MOD, 14, unlayStone);
-    world.on(MOD, 15, decompose);
-    world.on(MOD, 16, reforge);
-    world.on(TEAM_MOD, 4, changeEquip);
+    world.on(MOD, Act::ACTION_OPEN, openBag);
+    world.on(MOD, Act::ACTION_STRENGTH, strengthen);
+    world.on(MOD, Act::ACTION_SELL, sell);
+    world.on(MOD, Act::ACTION_MERGE, mergeFragment);
+    world.on(MOD, Act::ACTION_OPEN_FRAGMENT_BAG, openFragmentBag);
+    world.on(MOD, Act::ACTION_JINGLIAN, refine);
+    world.on(MOD, Act::ACTION_OPEN_STONE_BAG, openStoneBag);
+    world.on(MOD, Act::ACTION_MERGE_STONE, mergeStone);
+    world.on(MOD, Act::ACTION_INLAY_STONE, inlayStone);
+    world.on(MOD, Act::ACTION_UNLAY_STONE, unlayStone);
+    world.on(MOD, Act::ACTION_SMELT_EQUIP, decompose);
+    world.on(MOD, Act::ACTION_RECART, reforge);
+    world.on(TEAM_MOD, actions::TeamProcessor::ACT_CHANGE_EQUIP, changeEquip);
 }
 
 }  // namespace devserver::world

@@ -13,6 +13,9 @@
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/Equipment.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/net/client/handlers/RoleProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
 #include "devserver/world/Skills.h"
@@ -22,9 +25,9 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD_PLAYER = 3;
-constexpr int ACT_FUSE = 18;
-constexpr int MOD_ROLE = 8;
+constexpr int MOD_PLAYER = ModuleCodes::MOD_PLAYER;
+constexpr int ACT_FUSE = actions::PlayerProcessor::ACT_FUSE;
+constexpr int MOD_ROLE = ModuleCodes::MOD_ROLE;
 constexpr int ROLE_KIND = 10;
 constexpr int SKILL_KIND = 21;
 constexpr int TUOBEN_KIND = 28;
@@ -70,11 +73,11 @@ std::optional<Json> recipeOf(int targetId) {
     return best->second;
 }
 
-std::vector<std::string> uidsOf(const Json& payload, const char* key) {
+std::vector<std::string> uidsOf(const Payload& payload, const char* key) {
     std::vector<std::string> uids;
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_array()) return uids;
-    for (const Json& uid : *it)
+    const Json& list = payload.member(key);
+    if (!list.is_array()) return uids;
+    for (const Json& uid : list)
         if (uid.is_string()) uids.push_back(uid.get<std::string>());
     return uids;
 }
@@ -119,7 +122,7 @@ struct Plan {
     Entries items;
 };
 
-std::optional<Plan> planFor(GameWorld& world, Player& player, const Json& recipe, const Json& payload) {
+std::optional<Plan> planFor(GameWorld& world, Player& player, const Json& recipe, const Payload& payload) {
     Plan plan;
     Json& crew = crewOf(world, player);
     for (const auto& [id, count] : entries(recipe, "roles")) {
@@ -153,11 +156,11 @@ std::optional<Plan> planFor(GameWorld& world, Player& player, const Json& recipe
     return plan;
 }
 
-std::string inheritorOf(const Json& payload) {
-    const auto it = payload.find("chuanchengId");
-    if (it == payload.end()) return NO_INHERITOR;
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number()) return std::to_string(it->get<long long>());
+std::string inheritorOf(const Payload& payload) {
+    const Json& id = payload.member("chuanchengId");
+    if (id.is_string()) return id.get<std::string>();
+    if (const std::optional<long long> number = id.is_number() ? checkedLong(id) : std::nullopt)
+        return std::to_string(*number);
     return NO_INHERITOR;
 }
 
@@ -183,8 +186,8 @@ Json fuse(GameWorld& world, Command& command) {
     skillState(world, player);
     equipState(world, player);
     itemCount(world, player, 0);
-    const Json& payload = command.payload.is_object() ? command.payload : Json::object();
-    const int targetId = payload.value("targetId", 0);
+    const Payload& payload = command.payload;
+    const int targetId = payload.intOr("targetId", 0);
     const auto recipe = targetId > 0 ? recipeOf(targetId) : std::nullopt;
     if (!recipe) return refuse("没有这个合成配方");
     const auto plan = planFor(world, player, *recipe, payload);
@@ -194,7 +197,7 @@ Json fuse(GameWorld& world, Command& command) {
     Json& crew = crewOf(world, player);
     std::optional<Json> heir;
     if (inheritor != NO_INHERITOR && kind == ROLE_KIND) {
-        const int heirId = std::atoi(inheritor.c_str());
+        const int heirId = checkedInt(Json(inheritor)).value_or(0);
         if (std::find(plan->roles.begin(), plan->roles.end(), heirId) == plan->roles.end())
             return refuse("传承船员必须是被消耗的船员");
         heir = *ownedRole(crew, heirId);
@@ -232,7 +235,7 @@ Json fuse(GameWorld& world, Command& command) {
             roles.push_back(role);
             reply["role"] = role;
             // The member itself follows the reply, so the client's bag takes the inherited record.
-            world.push(player, GameWorld::packet(MOD_ROLE, 4, role));
+            world.push(player, GameWorld::packet(MOD_ROLE, actions::RoleProcessor::ACT_QUERY_ROLE_INFO, role));
         }
     } else if (kind == SKILL_KIND) {
         Json copy = newSkill(skills, targetId, heirSkillLevel);

@@ -44,12 +44,24 @@ std::unique_ptr<Player> playerFromState(const Json& j) {
     p->record = member("record", Json::object());
     p->userData = member("userData", Json::object());
     p->mails = member("mails", Json::array());
-    p->features = member("features", Json::object());
+    const Json features = member("features", Json::object());
+    for (const auto& [name, state] : features.items()) p->features[name] = state;
     for (const Json& packet : member("pending", Json::array())) p->pending.push_back(packet);
     return p;
 }
 
 }  // namespace
+
+const Json* findFeature(const Player& player, std::string_view name) {
+    const auto it = player.features.find(name);
+    return it == player.features.end() ? nullptr : &it->second;
+}
+
+const Json& featureObject(const Player& player, std::string_view name) {
+    static const Json none = Json::object();
+    const Json* state = findFeature(player, name);
+    return state && state->is_object() ? *state : none;
+}
 
 GameWorld::GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const std::filesystem::path& stateDir,
                      bool reset)
@@ -104,6 +116,19 @@ void GameWorld::beforeCommands(Ticker ticker) {
     tickers_.push_back(std::move(ticker));
 }
 
+std::vector<std::pair<int, int>> GameWorld::commands() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<int, int>> out;
+    for (const auto& [key, handler] : handlers_) out.push_back(key);
+    return out;
+}
+
+std::vector<std::string> GameWorld::keysRead(int module, int action) const {
+    std::lock_guard lock(mutex_);
+    const auto it = keysRead_.find({module, action});
+    return it == keysRead_.end() ? std::vector<std::string>() : it->second;
+}
+
 Json GameWorld::packet(int module, int action, Json data) {
     return {{"mod", module}, {"act", action}, {"data", std::move(data)}};
 }
@@ -117,24 +142,57 @@ Reply GameWorld::handle(const RecordedRequest& request) {
     Command command;
     command.module = intOf(request.queryValue("moduleId"));
     command.action = intOf(request.queryValue("actId"));
-    command.payload = Json::parse(request.formValue("data"), nullptr, false);
-    if (command.payload.is_discarded()) command.payload = nullptr;
+    const std::string data = request.formValue("data");
+    Json parsed = Json::parse(data, nullptr, false);
+    command.payload = Payload(parsed.is_discarded() ? Json() : std::move(parsed));
     const auto it = handlers_.find({command.module, command.action});
     const bool open = it != handlers_.end() && it->second.second == Access::Open;
+    const std::string token = request.queryValue("token");
     if (!open) {
-        command.player = playerOfToken(request.queryValue("token"));
+        command.player = playerOfToken(token);
         if (!command.player) return batch(Json::array({hint(EXPIRED_TEXT)}));
     }
+    const std::string ts = request.queryValue("ts");
+    std::string name;
+    if (!ts.empty())
+        name = token + '|' + std::to_string(command.module) + '|' + std::to_string(command.action) + '|' + ts;
+    std::deque<RecentReply>& recent = command.player ? command.player->recent : openRecent_;
+    if (!name.empty())
+        if (const RecentReply* first = recentReply(recent, name, data))
+            return Reply{200, first->body, "text/html; charset=utf-8", {}};
     if (command.player && command.player->created)
         for (const Ticker& ticker : tickers_) ticker(*this, *command.player);
     Json packets = it == handlers_.end() ? Json::array() : it->second.first(*this, command);
     if (!packets.is_array()) packets = Json::array();
+    if (it != handlers_.end()) {
+        std::vector<std::string>& keys = keysRead_[it->first];
+        for (const std::string& key : command.payload.keysRead())
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    }
     if (command.player) {
         for (Json& p : command.player->pending) packets.push_back(std::move(p));
         command.player->pending.clear();
     }
     save();
-    return batch(packets);
+    Reply reply = batch(packets);
+    if (!name.empty())
+        remember(recent, command.player ? RECENT_REPLIES : RECENT_OPEN_REPLIES, std::move(name), data, reply.body);
+    return reply;
+}
+
+const RecentReply* GameWorld::recentReply(std::deque<RecentReply>& recent, const std::string& name,
+                                          const std::string& data) {
+    const std::int64_t now = nowMs();
+    while (!recent.empty() && now - recent.front().atMs > RECENT_REPLY_MS) recent.pop_front();
+    for (const RecentReply& r : recent)
+        if (r.name == name && r.data == data) return &r;
+    return nullptr;
+}
+
+void GameWorld::remember(std::deque<RecentReply>& recent, std::size_t limit, std::string name, std::string data,
+                         std::string body) {
+    recent.push_back({std::move(name), std::move(data), std::move(body), nowMs()});
+    while (recent.size() > limit) recent.pop_front();
 }
 
 const Json* GameWorld::server(int serverId) const {

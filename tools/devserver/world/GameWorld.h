@@ -3,17 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "devserver/RecordedRequest.h"
 #include "devserver/StateFile.h"
 #include "devserver/Route.h"
+#include "devserver/world/Payload.h"
 
 namespace devserver {
 class DevServer;
@@ -23,6 +26,15 @@ class LoginSigner;
 namespace devserver::world {
 
 using Json = nlohmann::ordered_json;
+
+// A command's reply as the world gave it, by the command's name: the token, module, action and
+// the client's `ts` of its URL, which every resend repeats (with its form).
+struct RecentReply {
+    std::string name;
+    std::string data;  // the form's "data": a command of the same name with other data is new
+    std::string body;
+    std::int64_t atMs = 0;
+};
 
 // One player of one game server, as the world keeps him (in memory, and in the state folder's
 // world file when the world has one).
@@ -41,16 +53,28 @@ struct Player {
     Json mails = Json::array();
     // Packets for this player that ride on his next reply (mail from others, stat changes).
     std::vector<Json> pending;
-    // What later features keep for the player, one member per feature.
-    Json features = Json::object();
+    // The replies to the player's latest commands, by the command's name: a resend is answered
+    // with its first reply. Kept for the run only, as tokens are.
+    std::deque<RecentReply> recent;
+    // What later features keep for the player, one entry per feature. The entries are nodes of
+    // their own (not members of one JSON object): making one feature's state never moves
+    // another's, so a handler may hold its feature's state while it gives to the bag, reads the
+    // crew or makes any other feature's state.
+    std::map<std::string, Json, std::less<>> features;
 };
+
+// A feature's state when it is an object, else an empty object (the player has none yet, or a
+// hand-edited file holds something else); never adds the feature.
+const Json& featureObject(const Player& player, std::string_view name);
+// A feature's state, or null when the player has none; never adds the feature.
+const Json* findFeature(const Player& player, std::string_view name);
 
 // One command as a feature's handler sees it.
 struct Command {
     int module = 0;
     int action = 0;
-    // The form field "data", parsed; null when it was missing or not JSON.
-    Json payload;
+    // The form field "data", read through the checked payload reader.
+    Payload payload;
     // The player the token belongs to; null for commands that need no token.
     Player* player = nullptr;
 };
@@ -61,6 +85,8 @@ struct Command {
 // latest token, and one without it, or with an earlier one, gets the protocol's hint line
 // (module 10, position 4, err 1) and nothing else. Each feature registers the commands it
 // answers in a file of its own (see WorldFeatures.h); commands nobody answers get "[]".
+// A command whose URL carries the client's `ts` is answered once: a resend (the same token,
+// module, action and ts, and the same form) gets the reply of the first try and applies nothing.
 // Thread-safe: one command is handled at a time.
 class GameWorld {
 public:
@@ -70,6 +96,11 @@ public:
 
     static constexpr const char* EXPIRED_TEXT = "登录已失效，请重新登录";
     static constexpr const char* STATE_FILE = "world.json";
+    // The latest replies kept per player, and how long a reply is kept for its resends: longer
+    // than a client's resends take (three more tries of its 30 s time-out).
+    static constexpr std::size_t RECENT_REPLIES = 32;
+    static constexpr std::size_t RECENT_OPEN_REPLIES = 1024;  // of the commands that need no token
+    static constexpr std::int64_t RECENT_REPLY_MS = 10 * 60 * 1000;
 
     // With a state folder the players (and the chat) are read from its world file and written
     // back after every command that changed them, so a restart continues where each player
@@ -82,6 +113,11 @@ public:
     // itself (stamina coming back); what it pushes rides on that command's reply.
     using Ticker = std::function<void(GameWorld& world, Player& player)>;
     void beforeCommands(Ticker ticker);
+    // The (module, action) of every command a handler answers, in order.
+    std::vector<std::pair<int, int>> commands() const;
+    // The payload keys a command's handler has asked for so far (a hostile-payload test fills
+    // them in).
+    std::vector<std::string> keysRead(int module, int action) const;
     Reply handle(const RecordedRequest& request);
 
     const Json& seed() const { return seed_; }
@@ -119,20 +155,26 @@ public:
 
 private:
     Player* playerOfToken(const std::string& token);
+    // The first reply to a command of that name and data, or null; forgets expired replies.
+    const RecentReply* recentReply(std::deque<RecentReply>& recent, const std::string& name, const std::string& data);
+    void remember(std::deque<RecentReply>& recent, std::size_t limit, std::string name, std::string data,
+                  std::string body);
     Json snapshot() const;
     void restore(const Json& state);
     void save();
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     Json seed_;
     std::shared_ptr<const LoginSigner> signer_;
     std::map<std::pair<int, int>, std::pair<Handler, Access>> handlers_;
     std::vector<Ticker> tickers_;
+    std::map<std::pair<int, int>, std::vector<std::string>> keysRead_;
     std::map<std::pair<int, std::string>, std::unique_ptr<Player>> players_;
     std::map<std::string, Player*> tokens_;
     std::map<const Player*, std::uint64_t> lastLogin_;  // the order of the logins
     std::uint64_t logins_ = 0;
     std::vector<Json> chat_;
+    std::deque<RecentReply> openRecent_;  // the commands that need no token (the command login)
     Clock clock_;
     int nextPlayerId_ = 0;
     StateFile state_;

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "devserver/world/Equipment.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/LineUp.h"
 #include "devserver/world/WorldFeatures.h"
@@ -13,8 +15,8 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD_PLAYER = 3;
-constexpr int ACT_HISTORY = 8;
+constexpr int MOD_PLAYER = ModuleCodes::MOD_PLAYER;
+constexpr int ACT_HISTORY = actions::PlayerProcessor::ACT_USER_HISTORY_QUERY;
 constexpr int KIND_CREW = 0;
 constexpr int KIND_EQUIP = 1;
 constexpr int KIND_SKILL = 2;
@@ -42,7 +44,7 @@ Ids owned(GameWorld& world, Player& player, int kind) {
 // The enemies of the story missions the player has fought.
 Ids metInStory(GameWorld& world, const Player& player) {
     Ids ids;
-    const Json chapters = player.features.value("story", Json::object()).value("chapters", Json::array());
+    const Json chapters = featureObject(player, "story").value("chapters", Json::array());
     const Json seeds = world.seed().value("story", Json::object()).value("chapters", Json::array());
     for (std::size_t c = 0; c < chapters.size() && c < seeds.size(); ++c) {
         const Json missions = chapters[c].value("missions", Json::array());
@@ -57,7 +59,7 @@ Ids metInStory(GameWorld& world, const Player& player) {
 }
 
 Json history(GameWorld& world, Command& command) {
-    const int kind = command.payload.is_object() ? command.payload.value("action", -1) : -1;
+    const int kind = command.payload.intOr("action", -1);
     if (kind < KIND_CREW || kind > KIND_SKILL) return Json::array({GameWorld::hint("图鉴类型错误")});
     Player& player = *command.player;
     const Ids self = owned(world, player, kind);

@@ -1,6 +1,9 @@
 // What the home page and its bars ask of the game server: the stamina and energy recovery
 // times behind a tap on the top bar (the refill itself runs before every command), and the count
 // of timed-activity prizes ready to be taken.
+#include "client/net/client/handlers/LTHuodongProcessor.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/PlayerGrowth.h"
 #include "devserver/world/WorldFeatures.h"
@@ -9,10 +12,10 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD_PLAYER = 3;
-constexpr int ACT_TILI_RECOVER = 14;
-constexpr int MOD_LTHUODONG = 37;
-constexpr int ACT_GAIN_NUM = 4;
+constexpr int MOD_PLAYER = ModuleCodes::MOD_PLAYER;
+constexpr int ACT_TILI_RECOVER = actions::PlayerProcessor::ACT_TILI_RECOVER_QUERY;
+constexpr int MOD_LTHUODONG = ModuleCodes::MOD_LTHUODONG;
+constexpr int ACT_GAIN_NUM = actions::LTHuodongProcessor::ACT_LT_GAINNUM;
 
 // The countdowns of the player information window: what the world's refill rule says is left.
 Json recoveryTimes(GameWorld& world, Command& command) {

@@ -3,10 +3,15 @@
 // their quality, and walks the "Jue" table's requirements. The top of the table is a level
 // whose requirement is not positive: vigour stops there.
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <string>
 
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
+#include "client/net/client/handlers/JueProcessor.h"
+#include "client/net/client/handlers/RoleProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -14,8 +19,9 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD_JUE = 14;
-constexpr int MOD_ROLE = 8;
+constexpr int MOD_JUE = ModuleCodes::MOD_JUE;
+constexpr int MOD_ROLE = ModuleCodes::MOD_ROLE;
+using Act = actions::JueProcessor;
 constexpr int SOUL_OFFSET = 1000000;
 constexpr const char* ATTRS[] = {"hp", "mp", "atk", "def"};
 // Vigour by quality (1 the best) for a consumed member and for one soul.
@@ -44,10 +50,10 @@ int quality(int roleId) {
     return apt >= 1 && apt <= 4 ? apt : 0;
 }
 
-bool busy(Json& crew, int roleId) {
-    for (const Json& member : crew["members"])
+bool busy(const Json& crew, int roleId) {
+    for (const Json& member : crew.value("members", Json::array()))
         if (member.value("role_id", 0) == roleId) return true;
-    for (const Json& state : crew["formation"].value("formStates", Json::array()))
+    for (const Json& state : crew.value("formation", Json::object()).value("formStates", Json::array()))
         if (state.is_number() && state.get<int>() == roleId) return true;
     return false;
 }
@@ -56,29 +62,29 @@ Json list(GameWorld&, Command& command) {
     Json& jue = jueOf(*command.player);
     Json entries = Json::array();
     for (const char* attr : ATTRS) entries.push_back(jue[attr]);
-    return Json::array({GameWorld::packet(MOD_JUE, 1, {{"juelist", entries}})});
+    return Json::array({GameWorld::packet(MOD_JUE, Act::ACT_QUERY_JUE_INFO, {{"juelist", entries}})});
 }
 
 Json upgrade(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const Json& p = command.payload;
-    const std::string attr = p.is_object() ? p.value("jue", std::string()) : std::string();
+    const Payload& p = command.payload;
+    const std::string attr = p.text("jue");
     Json& jue = jueOf(player);
     if (!jue.contains(attr)) return Json::array({GameWorld::hint("霸气类型错误")});
-    const Json roles = p.is_object() ? p.value("roles", Json::object()) : Json::object();
+    const Json roles = p.has("roles") ? p.member("roles") : Json::object();
     if (!roles.is_object()) return Json::array({GameWorld::hint("参数错误")});
     Json& crew = crewOf(world, player);
     // Every pick is checked before anything is consumed.
+    // Keys that name one id twice ("11000001" and "011000001") count as one pick.
+    std::map<int, int> picks;  // id -> count
     int vigour = 0;
     for (const auto& [key, value] : roles.items()) {
-        int id = 0;
-        try {
-            id = std::stoi(key);
-        } catch (...) {
+        const std::optional<int> id = checkedInt(Json(key)), count = checkedInt(value);
+        if (!id || !count || *count <= 0 || picks[*id] > std::numeric_limits<int>::max() - *count)
             return Json::array({GameWorld::hint("参数错误")});
-        }
-        const int count = value.is_number() ? value.get<int>() : 0;
-        if (count <= 0) return Json::array({GameWorld::hint("参数错误")});
+        picks[*id] += *count;
+    }
+    for (const auto& [id, count] : picks) {
         if (id / SOUL_OFFSET == 11) {
             int held = 0;
             for (const Json& soul : crew["souls"])
@@ -91,9 +97,8 @@ Json upgrade(GameWorld& world, Command& command) {
             vigour += ROLE_VIGOUR[quality(id)];
         }
     }
-    for (const auto& [key, value] : roles.items()) {
-        const int id = std::stoi(key);
-        const int count = value.get<int>();
+    for (const auto& pick : picks) {
+        const int id = pick.first, count = pick.second;
         if (id / SOUL_OFFSET == 11) {
             Json& souls = crew["souls"];
             int left = 0;
@@ -106,7 +111,8 @@ Json upgrade(GameWorld& world, Command& command) {
                 souls.erase(
                     std::remove_if(souls.begin(), souls.end(), [id](const Json& s) { return s.value("id", 0) == id; }),
                     souls.end());
-            world.push(player, GameWorld::packet(MOD_ROLE, 7, {{"id", id}, {"count", std::max(0, left)}}));
+            world.push(player, GameWorld::packet(MOD_ROLE, actions::RoleProcessor::ACT_QUERY_SOUL_INFO,
+                                                 {{"id", id}, {"count", std::max(0, left)}}));
         } else {
             Json& all = crew["roles"];
             all.erase(
@@ -123,14 +129,14 @@ Json upgrade(GameWorld& world, Command& command) {
     }
     entry["level"] = level;
     entry["vigour"] = gathered;
-    return Json::array({GameWorld::packet(MOD_JUE, 2, entry)});
+    return Json::array({GameWorld::packet(MOD_JUE, Act::ACT_UPGRADE_JUE, entry)});
 }
 
 }  // namespace
 
 void registerJueCommands(GameWorld& world) {
-    world.on(MOD_JUE, 1, list);
-    world.on(MOD_JUE, 2, upgrade);
+    world.on(MOD_JUE, Act::ACT_QUERY_JUE_INFO, list);
+    world.on(MOD_JUE, Act::ACT_UPGRADE_JUE, upgrade);
 }
 
 }  // namespace devserver::world

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "client/net/client/handlers/CzHuodongProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
 #include "devserver/world/WorldFeatures.h"
@@ -13,7 +15,8 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 28;
+constexpr int MOD = ModuleCodes::MOD_CZHUODONG;
+using Act = actions::CzHuodongProcessor;
 constexpr int GOLD = -1;
 constexpr int SILVER = -2;
 constexpr int CLAIMABLE = 1;
@@ -66,20 +69,19 @@ Json query(GameWorld& world, Command& command) {
     Json data = {{"huoDongId", seed.value("huoDongId", 0)},
                  {"chargeTotal", charged(player)},
                  {"resultGainInfo", gainInfo(world, player)}};
-    if (command.payload.is_object() && command.payload.value("isQueryResource", false))
+    if (command.payload.flag("isQueryResource", false))
         data["resource"] = {{"info", seed.value("info", Json::object())},
                             {"actions", seed.value("actions", Json::object())}};
-    return Json::array({GameWorld::packet(MOD, 1, data)});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_QUERY, data)});
 }
 
 Json gain(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const Json& payload = command.payload.is_object() ? command.payload : Json::object();
-    const std::string kind = payload.value("type", std::string());
-    const std::string index =
-        payload.contains("index") && payload["index"].is_number() ? std::to_string(payload["index"].get<int>()) : "";
-    const bool sameActivity =
-        payload.value("huoDongId", std::string()) == std::to_string(rebateSeed(world).value("huoDongId", 0));
+    const Payload& payload = command.payload;
+    const std::string kind = payload.text("type");
+    const std::optional<int> number = payload.intAt("index");
+    const std::string index = number ? std::to_string(*number) : "";
+    const bool sameActivity = payload.text("huoDongId") == std::to_string(rebateSeed(world).value("huoDongId", 0));
     const bool known = (kind == "total" || kind == "every") && tiers(world, kind.c_str()).contains(index);
     const bool open = known && sameActivity &&
                       (kind == "total" ? claimValue(world, player, kind, index) == CLAIMABLE
@@ -94,14 +96,15 @@ Json gain(GameWorld& world, Command& command) {
         }
     }
     return Json::array({GameWorld::packet(
-        MOD, 2, {{"chargeTotal", charged(player)}, {"success", open}, {"resultGainInfo", gainInfo(world, player)}})});
+        MOD, Act::ACT_GAIN,
+        {{"chargeTotal", charged(player)}, {"success", open}, {"resultGainInfo", gainInfo(world, player)}})});
 }
 
 }  // namespace
 
 void registerRebateCommands(GameWorld& world) {
-    world.on(MOD, 1, query);
-    world.on(MOD, 2, gain);
+    world.on(MOD, Act::ACT_QUERY, query);
+    world.on(MOD, Act::ACT_GAIN, gain);
 }
 
 }  // namespace devserver::world

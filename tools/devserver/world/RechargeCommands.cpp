@@ -2,6 +2,8 @@
 // (module 3, actions 12 and 13), the payment orders, and the charge result a channel build
 // asks for after its SDK paid (action 10).
 #include "devserver/Secrets.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/Recharge.h"
 #include "devserver/world/WorldFeatures.h"
@@ -10,7 +12,8 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 3;
+constexpr int MOD = ModuleCodes::MOD_PLAYER;
+using Act = actions::PlayerProcessor;
 // The stat ids of the player record's push (the client's PlayerStat).
 constexpr int STAT_YUANBAO = 4;
 constexpr int STAT_YINBI = 5;
@@ -54,7 +57,7 @@ Json claimGold(GameWorld& world, Command& command) {
     state["yuanbaoFetched"] = 1;
     world.setStat(player, "yuanbao", STAT_YUANBAO, intOf(player.record, "yuanbao") + first);
     world.push(player, firstChargePacket(player));
-    return Json::array({GameWorld::packet(MOD, 12, {{"charge", first}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_FIRST_CHARGE_YUANBAO, {{"charge", first}})});
 }
 
 Json claimGifts(GameWorld& world, Command& command) {
@@ -71,8 +74,7 @@ Json claimGifts(GameWorld& world, Command& command) {
 // A channel build's SDK has paid the order: the result of that order.
 Json chargeResult(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const std::string serial =
-        command.payload.is_object() ? command.payload.value("cooOrderSerial", std::string()) : std::string();
+    const std::string serial = command.payload.text("cooOrderSerial");
     Json* order = findOrder(player, serial);
     if (!order) return Json::array({chargeResultPacket(player, 0, 0, serial)});
     if (!payOrder(world, player, serial)) return Json::array({chargeResultPacket(player, 1, 0, serial)});
@@ -104,9 +106,8 @@ void creditRecharge(GameWorld& world, Player& player, int gold, int bonus) {
 }
 
 Json firstChargePacket(const Player& player) {
-    const auto it = player.features.find("recharge");
-    const Json state = it != player.features.end() && it->is_object() ? *it : Json::object();
-    return GameWorld::packet(MOD, 11,
+    const Json& state = featureObject(player, "recharge");
+    return GameWorld::packet(MOD, Act::ACT_FIRST_CHARGE_QUERY,
                              {{"charge", state.value("first", 0)},
                               {"yuanbaoFetched", state.value("yuanbaoFetched", 0)},
                               {"libaoFetched", state.value("libaoFetched", 0)}});
@@ -141,13 +142,14 @@ bool payOrder(GameWorld& world, Player& player, const std::string& serial) {
 
 Json chargeResultPacket(const Player& player, int suc, int gain, const std::string& serial) {
     return GameWorld::packet(
-        MOD, 10, {{"suc", suc}, {"gain", gain}, {"remain", intOf(player.record, "yuanbao")}, {"order_id", serial}});
+        MOD, Act::ACT_USER_CHARGE_RESULT,
+        {{"suc", suc}, {"gain", gain}, {"remain", intOf(player.record, "yuanbao")}, {"order_id", serial}});
 }
 
 void registerRechargeCommands(GameWorld& world) {
-    world.on(MOD, 10, chargeResult);
-    world.on(MOD, 12, claimGold);
-    world.on(MOD, 13, claimGifts);
+    world.on(MOD, Act::ACT_USER_CHARGE_RESULT, chargeResult);
+    world.on(MOD, Act::ACT_FIRST_CHARGE_YUANBAO, claimGold);
+    world.on(MOD, Act::ACT_FIRST_CHARGE_LIBAO, claimGifts);
 }
 
 }  // namespace devserver::world

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "client/net/client/handlers/LTHuodongProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
 #include "devserver/world/WorldFeatures.h"
@@ -18,10 +20,10 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 37;
-constexpr int ACT_QUERY = 1;
-constexpr int ACT_GAIN = 2;
-constexpr int ACT_UPDATE = 3;
+constexpr int MOD = ModuleCodes::MOD_LTHUODONG;
+constexpr int ACT_QUERY = actions::LTHuodongProcessor::ACT_LT_QUERY;
+constexpr int ACT_GAIN = actions::LTHuodongProcessor::ACT_LT_GAIN;
+constexpr int ACT_UPDATE = actions::LTHuodongProcessor::ACT_LT_UPDATE;
 constexpr std::int64_t DAY_MS = 24LL * 3600 * 1000;
 constexpr const char* REFUSED = "暂时无法领取";
 
@@ -105,18 +107,6 @@ Json query(GameWorld& world, Command& command) {
     return Json::array({GameWorld::packet(MOD, ACT_QUERY, {{"huodongs", allActivities(world, *command.player)}})});
 }
 
-int textNumber(const Json& value) {
-    if (value.is_number_integer()) return value.get<int>();
-    if (!value.is_string()) return -1;
-    try {
-        std::size_t used = 0;
-        const int number = std::stoi(value.get<std::string>(), &used);
-        return used == value.get<std::string>().size() ? number : -1;
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
 void give(GameWorld& world, Player& player, int itemId, int amount) { changeItem(world, player, itemId, amount); }
 
 // The lottery's pick among its ring: weighted by each prize's "weight" (1 when missing).
@@ -140,8 +130,8 @@ Json strip(const Json& ring) {
 
 Json gain(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int id = textNumber(command.payload.value("huodongId", Json()));
-    const int index = textNumber(command.payload.value("index", Json()));
+    const int id = command.payload.intOr("huodongId", -1);
+    const int index = command.payload.intOr("index", -1);
     const auto seed = std::find_if(activities(world).begin(), activities(world).end(),
                                    [id](const Json& a) { return a.value("id", 0) == id; });
     if (seed == activities(world).end()) return Json::array({GameWorld::hint(REFUSED)});
@@ -178,7 +168,7 @@ Json gain(GameWorld& world, Command& command) {
 
 int rewardsReady(GameWorld& world, Player& player) {
     allActivities(world, player);
-    return player.features["rewards"].value("ready", 0);
+    return featureObject(player, "rewards").value("ready", 0);
 }
 
 void registerRewardCommands(GameWorld& world) {

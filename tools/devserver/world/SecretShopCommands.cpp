@@ -3,10 +3,11 @@
 // offer renews by itself every period; the player may renew it at once for a refresh token or,
 // while the day's gold refreshes last, for gold. Every change of the offer is pushed whole.
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "devserver/world/DatTables.h"
+#include "client/net/client/handlers/CashshopProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
 #include "devserver/world/SeededDraw.h"
@@ -16,15 +17,11 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 17;
+constexpr int MOD = ModuleCodes::MOD_CASHSHOP;
+using Act = actions::CashshopProcessor;
 constexpr int GOLD = -1;
 constexpr long long TOKEN = 24000091;
 constexpr std::int64_t MS_A_DAY = 86400000;
-
-std::int64_t nowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 const Json& shopSeed(const GameWorld& world) {
     static const Json none = Json::object();
@@ -61,12 +58,13 @@ void drawGoods(GameWorld& world, Player& player, Json& shop) {
 Json& shopOf(GameWorld& world, Player& player) {
     Json& shop = player.features["secretShop"];
     if (!shop.is_object()) shop = {{"draws", 0}, {"nextId", 1}, {"day", 0}, {"goldUsed", 0}};
-    if (nowMs() >= shop.value("nextAt", 0LL)) {
+    const std::int64_t now = world.nowMs();
+    if (now >= shop.value("nextAt", 0LL)) {
         drawGoods(world, player, shop);
-        shop["nextAt"] = nowMs() + periodMs(world);
+        shop["nextAt"] = now + periodMs(world);
     }
-    if (shop.value("day", 0LL) != nowMs() / MS_A_DAY) {
-        shop["day"] = nowMs() / MS_A_DAY;
+    if (shop.value("day", 0LL) != now / MS_A_DAY) {
+        shop["day"] = now / MS_A_DAY;
         shop["goldUsed"] = 0;
     }
     return shop;
@@ -81,12 +79,14 @@ Json offer(GameWorld& world, Player& player, int action) {
     return GameWorld::packet(MOD, action,
                              {{"freeNum", 0},
                               {"yuanBaoNum", std::max(0, goldRefreshes(world, player) - shop.value("goldUsed", 0))},
-                              {"nextFreeTime", std::max<std::int64_t>(0, shop.value("nextAt", 0LL) - nowMs())},
+                              {"nextFreeTime", std::max<std::int64_t>(0, shop.value("nextAt", 0LL) - world.nowMs())},
                               {"constYuanbao", shopSeed(world).value("price", 50)},
                               {"goods", shop["goods"]}});
 }
 
-Json open(GameWorld& world, Command& command) { return Json::array({offer(world, *command.player, 5)}); }
+Json open(GameWorld& world, Command& command) {
+    return Json::array({offer(world, *command.player, Act::ACT_OPEN_MYSTERY)});
+}
 
 Json refresh(GameWorld& world, Command& command) {
     Player& player = *command.player;
@@ -103,24 +103,25 @@ Json refresh(GameWorld& world, Command& command) {
         shop["goldUsed"] = shop.value("goldUsed", 0) + 1;
     }
     drawGoods(world, player, shop);
-    return Json::array({offer(world, player, 8)});
+    return Json::array({offer(world, player, Act::UPDATE_MYSTERY)});
 }
 
 Json exchange(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int id = command.payload.is_object() && command.payload.contains("id") && command.payload["id"].is_number()
-                       ? command.payload["id"].get<int>()
-                       : 0;
+    const int id = command.payload.intOr("id", 0);
     for (Json& good : shopOf(world, player)["goods"]) {
         if (good.value("id", 0) != id) continue;
         if (good.value("state", 0) != 0) return refuse("该物品已经兑换过了");
         const long long costId = good.value("costId", 0LL);
         const int costNum = good.value("costNum", 0);
         if (itemCount(world, player, costId) < costNum) return refuse("兑换所需不足");
-        changeItem(world, player, costId, -costNum);
-        changeItem(world, player, good.value("itemId", 0LL), good.value("num", 0));
+        // Exchanged before anything moves: whatever follows, the good cannot be had twice.
         good["state"] = 1;
-        return Json::array({offer(world, player, 8)});
+        const long long itemId = good.value("itemId", 0LL);
+        const int num = good.value("num", 0);
+        changeItem(world, player, costId, -costNum);
+        changeItem(world, player, itemId, num);
+        return Json::array({offer(world, player, Act::UPDATE_MYSTERY)});
     }
     return refuse("没有这件物品");
 }
@@ -128,9 +129,9 @@ Json exchange(GameWorld& world, Command& command) {
 }  // namespace
 
 void registerSecretShopCommands(GameWorld& world) {
-    world.on(MOD, 5, open);
-    world.on(MOD, 6, refresh);
-    world.on(MOD, 7, exchange);
+    world.on(MOD, Act::ACT_OPEN_MYSTERY, open);
+    world.on(MOD, Act::ACT_REFRESH_MYSTERY, refresh);
+    world.on(MOD, Act::ACT_GAIN_MYSTERY, exchange);
 }
 
 }  // namespace devserver::world

@@ -5,11 +5,14 @@
 // ("shop.recruit"), seeded per player; each tier has its free recruits a day with a cool-down
 // after each, and is paid in gold otherwise. A member already owned comes as souls.
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
+#include "client/net/client/handlers/CashshopProcessor.h"
+#include "client/net/client/handlers/LevelPrizeProcessor.h"
+#include "client/net/client/handlers/RoleProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
 #include "devserver/world/SeededDraw.h"
@@ -19,18 +22,17 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 17;
-constexpr int MOD_LEVEL_PRIZE = 19;
-constexpr int MOD_ROLE = 8;
+constexpr int MOD = ModuleCodes::MOD_CASHSHOP;
+using Act = actions::CashshopProcessor;
+constexpr int MOD_LEVEL_PRIZE = ModuleCodes::MOD_LEVELPRIZE;
+using BoxAct = actions::LevelPrizeProcessor;
+constexpr int MOD_ROLE = ModuleCodes::MOD_ROLE;
 constexpr int GOLD = -1;
 constexpr int SOUL_OFFSET = 1000000;
 constexpr int SECONDS_A_DAY = 86400;
 constexpr int TIERS = 3;
 
-std::int64_t now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+std::int64_t now(const GameWorld& world) { return world.nowMs() / 1000; }
 
 int intOf(const Json& payload, const char* key) {
     if (!payload.is_object()) return 0;
@@ -93,8 +95,8 @@ int boxLevel(long long itemId) {
 
 Json buyItem(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int sn = intOf(command.payload, "sn");
-    const int count = intOf(command.payload, "count");
+    const int sn = command.payload.intOr("sn", 0);
+    const int count = command.payload.intOr("count", 0);
     const Json row = onSaleRow(sn);
     if (row.is_null() || count <= 0 || count > 999) return refuse("该商品暂不出售");
     const long long itemId = row.value("itemid", 0LL);
@@ -103,19 +105,21 @@ Json buyItem(GameWorld& world, Command& command) {
     if (itemCount(world, player, GOLD) < cost) return refuse("元宝不足！");
     changeItem(world, player, GOLD, -cost);
     changeItem(world, player, itemId, count);
-    return Json::array({GameWorld::packet(MOD, 3, {{"sn", sn}, {"count", count}, {"itemid", itemId}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_BUY_ITEM, {{"sn", sn}, {"count", count}, {"itemid", itemId}})});
 }
 
 Json boxesBought(GameWorld&, Command& command) {
-    return Json::array({GameWorld::packet(MOD_LEVEL_PRIZE, 3, {{"levels", shopOf(*command.player)["boxes"]}})});
+    return Json::array({GameWorld::packet(MOD_LEVEL_PRIZE, BoxAct::ACT_VIP_LIBAO_QUERY,
+                                          {{"levels", shopOf(*command.player)["boxes"]}})});
 }
 
 Json buyBox(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int level = intOf(command.payload, "level");
+    const int level = command.payload.intOr("level", 0);
     Json& boxes = shopOf(player)["boxes"];
     auto failed = [level] {
-        return Json::array({GameWorld::packet(MOD_LEVEL_PRIZE, 4, {{"level", level}, {"suc", false}})});
+        return Json::array(
+            {GameWorld::packet(MOD_LEVEL_PRIZE, BoxAct::ACT_BUY_VIP_LIBAO, {{"level", level}, {"suc", false}})});
     };
     if (level <= 0 || player.record.value("vip", 0) < level ||
         std::find(boxes.begin(), boxes.end(), Json(level)) != boxes.end())
@@ -126,7 +130,8 @@ Json buyBox(GameWorld& world, Command& command) {
         changeItem(world, player, GOLD, -priceOf(row));
         changeItem(world, player, row.value("itemid", 0LL), 1);
         boxes.push_back(level);
-        return Json::array({GameWorld::packet(MOD_LEVEL_PRIZE, 4, {{"level", level}, {"suc", true}})});
+        return Json::array(
+            {GameWorld::packet(MOD_LEVEL_PRIZE, BoxAct::ACT_BUY_VIP_LIBAO, {{"level", level}, {"suc", true}})});
     }
     return failed();
 }
@@ -141,12 +146,12 @@ const Json& tierSeed(const GameWorld& world, int tier) {
     return it != tiers.end() && it->is_object() ? *it : none;
 }
 
-Json& tierState(Player& player, int tier) {
+Json& tierState(const GameWorld& world, Player& player, int tier) {
     Json& state = shopOf(player)["recruit"][std::to_string(tier)];
     if (!state.is_object()) state = {{"day", 0}, {"used", 0}, {"next", 0}, {"paid", false}};
     // A new day gives the day's free recruits again.
-    if (state.value("day", 0LL) != now() / SECONDS_A_DAY) {
-        state["day"] = now() / SECONDS_A_DAY;
+    if (state.value("day", 0LL) != now(world) / SECONDS_A_DAY) {
+        state["day"] = now(world) / SECONDS_A_DAY;
         state["used"] = 0;
     }
     return state;
@@ -154,9 +159,9 @@ Json& tierState(Player& player, int tier) {
 
 Json recruitInfo(GameWorld& world, Player& player, int tier) {
     const Json& seed = tierSeed(world, tier);
-    Json& state = tierState(player, tier);
+    Json& state = tierState(world, player, tier);
     const int limit = seed.value("freeLimit", 0);
-    return {{"cooldown_sec", std::max<std::int64_t>(0, state.value("next", 0LL) - now())},
+    return {{"cooldown_sec", std::max<std::int64_t>(0, state.value("next", 0LL) - now(world))},
             {"free_count", std::max(0, limit - state.value("used", 0))},
             {"free_limit", limit},
             {"yuanbao", seed.value("price", 0)},
@@ -167,20 +172,20 @@ Json cooldowns(GameWorld& world, Command& command) {
     Json data = Json::object();
     for (int tier = 1; tier <= TIERS; ++tier)
         data["t" + std::to_string(tier)] = recruitInfo(world, *command.player, tier);
-    return Json::array({GameWorld::packet(MOD, 4, data)});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_RECRUIT_COOLDOWN, data)});
 }
 
 Json recruit(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int tier = intOf(command.payload, "type");
+    const int tier = command.payload.intOr("type", 0);
     const Json& seed = tierSeed(world, tier);
     const Json pool = seed.value("pool", Json::array());
     if (pool.empty()) return refuse("没有这种招募");
     const Json info = recruitInfo(world, player, tier);
-    Json& state = tierState(player, tier);
+    Json& state = tierState(world, player, tier);
     if (info.value("free_count", 0) > 0 && info.value("cooldown_sec", 0) == 0) {
         state["used"] = state.value("used", 0) + 1;
-        state["next"] = now() + seed.value("cooldownSec", 0);
+        state["next"] = now(world) + seed.value("cooldownSec", 0);
     } else {
         const int price = seed.value("price", 0);
         if (itemCount(world, player, GOLD) < price) return refuse("元宝不足！");
@@ -205,20 +210,20 @@ Json recruit(GameWorld& world, Command& command) {
     } else {
         Json role = freshRole(roleId);
         crew["roles"].push_back(role);
-        world.push(player, GameWorld::packet(MOD_ROLE, 4, role));
+        world.push(player, GameWorld::packet(MOD_ROLE, actions::RoleProcessor::ACT_QUERY_ROLE_INFO, role));
         reply["role"] = role;
     }
-    return Json::array({GameWorld::packet(MOD, 1, reply)});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_ROLE_RECRUIT, reply)});
 }
 
 }  // namespace
 
 void registerShopCommands(GameWorld& world) {
-    world.on(MOD, 1, recruit);
-    world.on(MOD, 3, buyItem);
-    world.on(MOD, 4, cooldowns);
-    world.on(MOD_LEVEL_PRIZE, 3, boxesBought);
-    world.on(MOD_LEVEL_PRIZE, 4, buyBox);
+    world.on(MOD, Act::ACT_ROLE_RECRUIT, recruit);
+    world.on(MOD, Act::ACT_BUY_ITEM, buyItem);
+    world.on(MOD, Act::ACT_RECRUIT_COOLDOWN, cooldowns);
+    world.on(MOD_LEVEL_PRIZE, BoxAct::ACT_VIP_LIBAO_QUERY, boxesBought);
+    world.on(MOD_LEVEL_PRIZE, BoxAct::ACT_BUY_VIP_LIBAO, buyBox);
 }
 
 }  // namespace devserver::world

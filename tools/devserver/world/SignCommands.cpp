@@ -13,6 +13,10 @@
 #include <string>
 
 #include "devserver/world/DatTables.h"
+#include "client/idea/activity/ActivityProcessor.h"
+#include "client/net/client/handlers/ChengJiuProcessor.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
 #include "devserver/world/WorldFeatures.h"
@@ -21,15 +25,16 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD_PLAYER = 3;
-constexpr int ACT_WEEK_LIST = 15;
-constexpr int ACT_WEEK_GAIN = 16;
+constexpr int MOD_PLAYER = ModuleCodes::MOD_PLAYER;
+constexpr int ACT_WEEK_LIST = actions::PlayerProcessor::ACT_DAILY_LOGIN;
+constexpr int ACT_WEEK_GAIN = actions::PlayerProcessor::ACT_GAIN_LOGIN;
+// The client's ModuleCodes::MOD_ACTIVITY, which it keeps as a variable.
 constexpr int MOD_MONTH = 98;
-constexpr int ACT_OPEN = 1;
-constexpr int ACT_SIGN = 2;
-constexpr int ACT_GAIN = 3;
-constexpr int MOD_TITLE = 31;
-constexpr int ACT_TITLE = 2;
+constexpr int ACT_OPEN = client::idea::activity::ActivityProcessor::ACT_QUERY;
+constexpr int ACT_SIGN = client::idea::activity::ActivityProcessor::ACT_SIGN;
+constexpr int ACT_GAIN = client::idea::activity::ActivityProcessor::ACT_GAIN;
+constexpr int MOD_TITLE = ModuleCodes::MOD_CHENGJIU;
+constexpr int ACT_TITLE = actions::ChengJiuProcessor::ACTION_UPDATE;
 constexpr int STAT_YUANBAO = 4;
 constexpr int FREE_RESIGNS = 7;
 constexpr int RESIGN_GOLD = 40;
@@ -99,7 +104,7 @@ Json weekStatus(GameWorld& world, Player& player) {
 
 Json weekGain(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int day = command.payload.is_object() ? command.payload.value("day", 0) : 0;
+    const int day = command.payload.intOr("day", 0);
     const Json status = weekStatus(world, player)["loginStat"];
     if (day < 1 || day > static_cast<int>(status.size()) || status[std::size_t(day - 1)] != 1)
         return refuse("今天的奖励已经领过了");
@@ -165,17 +170,17 @@ void raiseTitle(GameWorld& world, Player& player, int claimedTiers) {
 
 Json sign(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    if (!command.payload.is_object()) return refuse("数据格式错误");
+    if (!command.payload.isObject()) return refuse("数据格式错误");
     Json& state = monthOf(world, player);
     const Json before = monthData(world, player);
-    const std::string kind = command.payload.value("sign", "");
+    const std::string kind = command.payload.text("sign");
     const int today = before["today"];
     Json packets = Json::array();
     if (kind == "normal") {
         if (state["signed"].value(std::to_string(today), 0) == 1) return refuse("今天已经签到过了");
         state["signed"][std::to_string(today)] = 1;
     } else if (kind == "past") {
-        const int day = command.payload.value("pday", 0);
+        const int day = command.payload.intOr("pday", 0);
         if (day < 1 || day >= today || state["signed"].value(std::to_string(day), 0) == 1)
             return refuse("这一天不能补签");
         const int made = state["pdaynum"];
@@ -185,7 +190,7 @@ Json sign(GameWorld& world, Command& command) {
         state["signed"][std::to_string(day)] = 1;
         state["pdaynum"] = made + 1;
     } else if (kind == "reward") {
-        const int tier = command.payload.value("rtype", 0);
+        const int tier = command.payload.intOr("rtype", 0);
         const bool known = tier == 7 || tier == 14 || tier == 21 || tier == before["days"].get<int>();
         if (!known || before["num"].get<int>() < tier || state["reward"].value(std::to_string(tier), 0) != 0)
             return refuse("暂时不能领取");
@@ -215,8 +220,8 @@ Json weekSignOnEnter(GameWorld& world, Player& player) {
 }
 
 Json titlesOf(const GameWorld& world, const Player& player) {
-    const auto held = player.features.find("titles");
-    if (held != player.features.end() && held->is_array()) return *held;
+    const Json* held = findFeature(player, "titles");
+    if (held && held->is_array()) return *held;
     const Json seeded = world.seed().value("titles", Json::array());
     return seeded.is_array() ? seeded : Json::array();
 }

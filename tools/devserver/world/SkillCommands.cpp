@@ -11,6 +11,9 @@
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/Equipment.h"
+#include "client/net/client/handlers/SkillProcessor.h"
+#include "client/net/client/handlers/TeamProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/LineUp.h"
 #include "devserver/world/Skills.h"
@@ -20,8 +23,9 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 6;
-constexpr int TEAM_MOD = 9;
+constexpr int MOD = ModuleCodes::MOD_SKILL;
+using Act = actions::SkillProcessor;
+constexpr int TEAM_MOD = ModuleCodes::MOD_TEAM;
 constexpr int STAT_YINBI = 5;
 constexpr int MAX_CONSUMED = 5;
 constexpr int SUIPIAN_TO_TABEN = 14000000;
@@ -88,11 +92,11 @@ Json newTaben(Json& state, int itemId) {
 namespace {
 
 // A skill copy as the client's records carry it (the world's own bookkeeping left out).
-Json skillPush(const Json& skill) { return GameWorld::packet(MOD, 8, skill); }
+Json skillPush(const Json& skill) { return GameWorld::packet(MOD, Act::ACTION_UPDATE_SKILL_INFO, skill); }
 Json tabenPush(const Json& taben) {
     Json record = taben;
     record.erase("skillUid");
-    return GameWorld::packet(MOD, 18, record);
+    return GameWorld::packet(MOD, Act::UPDATE_TUOBEN, record);
 }
 Json gonePush(Json skill) {
     skill["quantity"] = -1;
@@ -100,7 +104,7 @@ Json gonePush(Json skill) {
 }
 
 Json memberPush(GameWorld& world, Player& player, int member) {
-    return GameWorld::packet(TEAM_MOD, 1, lineUpMember(world, player, member));
+    return GameWorld::packet(TEAM_MOD, actions::TeamProcessor::ACT_UPDATE_MEMBER, lineUpMember(world, player, member));
 }
 
 void addMemberPushes(GameWorld& world, Player& player, const std::set<int>& members, Json& packets) {
@@ -113,17 +117,17 @@ Json openBag(GameWorld& world, Command& command) {
     Json tabens = Json::array();
     for (const Json& taben : state["tuobens"]) tabens.push_back(tabenPush(taben)["data"]);
     return Json::array({GameWorld::packet(
-        MOD, 1, {{"skills", state["skills"]}, {"tuobens", tabens}, {"suiPians", state["suiPians"]}})});
+        MOD, Act::ACTION_OPEN, {{"skills", state["skills"]}, {"tuobens", tabens}, {"suiPians", state["suiPians"]}})});
 }
 
 Json changeSkill(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = skillState(world, player);
-    const Json& p = command.payload;
-    if (!p.is_object()) return refused("参数错误");
-    const int member = p.value("teamMember", -1);
-    const int slot = p.value("skillPos", -1);
-    Json* skill = findUid(state["skills"], p.value("uid", ""));
+    const Payload& p = command.payload;
+    if (!p.isObject()) return refused("参数错误");
+    const int member = p.intOr("teamMember", -1);
+    const int slot = p.intOr("skillPos", -1);
+    Json* skill = findUid(state["skills"], p.text("uid"));
     // The first slot is the member's talent and stays.
     if (!skill || member < 0 || member >= lineUpSize(world, player) || slot < 1 || slot > 3)
         return refused("无法更换技能");
@@ -149,13 +153,12 @@ struct Comprehension {
     std::vector<Json*> consumed;
 };
 
-std::optional<Comprehension> comprehension(Json& state, const Json& p) {
-    if (!p.is_object()) return std::nullopt;
+std::optional<Comprehension> comprehension(Json& state, const Payload& p) {
+    if (!p.isObject()) return std::nullopt;
     Comprehension plan;
-    plan.target = findUid(state["skills"], p.value("uid", ""));
-    const auto consumes = p.find("consumes");
-    if (!plan.target || consumes == p.end() || !consumes->is_array() || consumes->empty() ||
-        consumes->size() > MAX_CONSUMED)
+    plan.target = findUid(state["skills"], p.text("uid"));
+    const Json* consumes = &p.member("consumes");
+    if (!plan.target || !consumes->is_array() || consumes->empty() || consumes->size() > MAX_CONSUMED)
         return std::nullopt;
     std::set<std::string> seen = {plan.target->value("uid", "")};
     for (const Json& uid : *consumes) {
@@ -185,8 +188,9 @@ int costOf(const Comprehension& plan) {
 
 Json quote(GameWorld& world, Command& command) {
     auto plan = comprehension(skillState(world, *command.player), command.payload);
-    if (!plan) return Json::array({GameWorld::packet(MOD, 9, nullptr)});
-    return Json::array({GameWorld::packet(MOD, 9, {{"prob", chanceOf(*plan)}, {"yinbi", costOf(*plan)}})});
+    if (!plan) return Json::array({GameWorld::packet(MOD, Act::ACTION_LEVELUP_PROB, nullptr)});
+    return Json::array(
+        {GameWorld::packet(MOD, Act::ACTION_LEVELUP_PROB, {{"prob", chanceOf(*plan)}, {"yinbi", costOf(*plan)}})});
 }
 
 Json levelUp(GameWorld& world, Command& command) {
@@ -229,9 +233,9 @@ Json levelUp(GameWorld& world, Command& command) {
         const Json* row = skillRow(target->value("itemid", 0));
         (*target)["shenjia"] = target->value("shenjia", 0) + (row ? intOf(*row, "price") / 10 : 0);
         members.insert(target->value("teamMember", -1));
-        packets.insert(packets.begin(), GameWorld::packet(MOD, 2, *target));
+        packets.insert(packets.begin(), GameWorld::packet(MOD, Act::ACTION_LEVELUP, *target));
     } else {
-        packets.insert(packets.begin(), GameWorld::packet(MOD, 2, nullptr));
+        packets.insert(packets.begin(), GameWorld::packet(MOD, Act::ACTION_LEVELUP, nullptr));
     }
     addMemberPushes(world, player, members, packets);
     return packets;
@@ -252,11 +256,11 @@ bool slotFilled(const Json& skill, int pos) {
 Json equipTaben(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = skillState(world, player);
-    const Json& p = command.payload;
-    if (!p.is_object()) return refused("参数错误");
-    Json* skill = findUid(state["skills"], p.value("suid", ""));
-    Json* taben = findUid(state["tuobens"], p.value("tuid", ""));
-    const int pos = p.value("pos", -1);
+    const Payload& p = command.payload;
+    if (!p.isObject()) return refused("参数错误");
+    Json* skill = findUid(state["skills"], p.text("suid"));
+    Json* taben = findUid(state["tuobens"], p.text("tuid"));
+    const int pos = p.intOr("pos", -1);
     const Json* row = taben ? tabenRow(taben->value("itemid", 0)) : nullptr;
     if (!skill || !taben || !row || taben->value("skillPos", -1) != -1 ||
         intOf(*row, "skillId") != skill->value("itemid", 0))
@@ -273,10 +277,10 @@ Json equipTaben(GameWorld& world, Command& command) {
 Json removeTaben(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = skillState(world, player);
-    const Json& p = command.payload;
-    if (!p.is_object()) return refused("参数错误");
-    Json* skill = findUid(state["skills"], p.value("suid", ""));
-    const int pos = p.value("pos", -1);
+    const Payload& p = command.payload;
+    if (!p.isObject()) return refused("参数错误");
+    Json* skill = findUid(state["skills"], p.text("suid"));
+    const int pos = p.intOr("pos", -1);
     if (!skill || !slotFilled(*skill, pos)) return refused("该位置没有刻印");
     Json& list = (*skill)["tuoBen"];
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Json& e) { return e.value("pos", -1) == pos; }),
@@ -294,12 +298,13 @@ Json removeTaben(GameWorld& world, Command& command) {
 
 Json sellTaben(GameWorld& world, Command& command) {
     Json& state = skillState(world, *command.player);
-    const Json& p = command.payload;
-    const auto tuids = p.is_object() ? p.find("tuids") : p.end();
-    if (!p.is_object() || tuids == p.end() || !tuids->is_array()) return refused("请选择一个技能刻印");
+    const Payload& p = command.payload;
+    const Json& tuids = p.member("tuids");
+    if (!tuids.is_array()) return refused("请选择一个技能刻印");
     Json packets = Json::array();
+    int blueprints = 0;
     Json& list = state["tuobens"];
-    for (const Json& uid : *tuids) {
+    for (const Json& uid : tuids) {
         Json* taben = uid.is_string() ? findUid(list, uid.get<std::string>()) : nullptr;
         // An engraving set into a skill is not exchanged.
         if (!taben || taben->value("skillPos", -1) != -1) continue;
@@ -310,9 +315,11 @@ Json sellTaben(GameWorld& world, Command& command) {
         static constexpr int BLUEPRINTS[] = {0, 1250, 500, 50, 0};
         const std::string letter = row ? textOf(*row, "aptitude") : std::string();
         const int grade = letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'D' ? letter[0] - 'A' + 1 : 0;
-        state["blueprints"] = state.value("blueprints", 0) + BLUEPRINTS[grade];
+        blueprints += BLUEPRINTS[grade];
         list.erase(list.begin() + (taben - &list[0]));
     }
+    // Set after the loop: a first "blueprints" member would move the list held above.
+    state["blueprints"] = state.value("blueprints", 0) + blueprints;
     return packets;
 }
 
@@ -324,16 +331,17 @@ int fragmentsNeeded(const std::string& letter) {
 
 Json mergeTabenFragments(GameWorld& world, Command& command) {
     Json& state = skillState(world, *command.player);
-    const int tabenId = command.payload.is_object() ? command.payload.value("id", 0) : 0;
+    const int tabenId = command.payload.intOr("id", 0);
     const Json* row = tabenRow(tabenId);
     const int need = row ? fragmentsNeeded(textOf(*row, "aptitude")) : 0;
+    const long long pieceId = static_cast<long long>(tabenId) - SUIPIAN_TO_TABEN;
     Json* held = nullptr;
     for (Json& entry : state["suiPians"])
-        if (entry.value("itemid", 0) == tabenId - SUIPIAN_TO_TABEN) held = &entry;
+        if (entry.value("itemid", 0LL) == pieceId) held = &entry;
     if (!held || need <= 0 || held->value("quantity", 0) < need) return refused("碎片数量不足");
     const int left = held->value("quantity", 0) - need;
     Json packets =
-        Json::array({GameWorld::packet(MOD, 19, {{"itemid", tabenId - SUIPIAN_TO_TABEN}, {"quantity", left}})});
+        Json::array({GameWorld::packet(MOD, Act::UPDATE_SUIPIAN, {{"itemid", pieceId}, {"quantity", left}})});
     if (left <= 0) {
         Json& list = state["suiPians"];
         list.erase(list.begin() + (held - &list[0]));
@@ -347,12 +355,13 @@ Json mergeTabenFragments(GameWorld& world, Command& command) {
 }
 
 Json canjuanList(GameWorld& world, Command& command) {
-    return Json::array({GameWorld::packet(MOD, 3, {{"skills", skillState(world, *command.player)["canjuan"]}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_CANJUAN_LIST,
+                                          {{"skills", skillState(world, *command.player)["canjuan"]}})});
 }
 
 Json canjuanMerge(GameWorld& world, Command& command) {
     Json& state = skillState(world, *command.player);
-    const int skillId = command.payload.is_object() ? command.payload.value("skill_id", 0) : 0;
+    const int skillId = command.payload.intOr("skill_id", 0);
     const Json* row = skillRow(skillId);
     Json* entry = nullptr;
     for (Json& s : state["canjuan"])
@@ -370,7 +379,7 @@ Json canjuanMerge(GameWorld& world, Command& command) {
     (*entry)["skill_count"] = entry->value("skill_count", 0) + 1;
     Json skill = newSkill(state, skillId, 1);
     state["skills"].push_back(skill);
-    return Json::array({GameWorld::packet(MOD, 5, {{"skill_id", skillId}}), skillPush(skill)});
+    return Json::array({GameWorld::packet(MOD, Act::ACTION_CANJUAN_MERGE, {{"skill_id", skillId}}), skillPush(skill)});
 }
 
 Json freshState(GameWorld& world, Player& player) {
@@ -422,9 +431,9 @@ Json heldSkills(GameWorld& world, Player& player, int teamMember) {
     // kept skills reads the copies he would start with, which get the same uids when kept.
     Json scratch;
     const Json* state = &scratch;
-    const auto kept = player.features.is_object() ? player.features.find("skill") : player.features.end();
-    if (player.features.is_object() && kept != player.features.end() && kept->is_object())
-        state = &*kept;
+    const auto kept = player.features.find("skill");
+    if (kept != player.features.end() && kept->second.is_object())
+        state = &kept->second;
     else
         scratch = freshState(world, player);
     Json held = Json::array();
@@ -434,16 +443,16 @@ Json heldSkills(GameWorld& world, Player& player, int teamMember) {
 }
 
 void registerSkillCommands(GameWorld& world) {
-    world.on(MOD, 1, openBag);
-    world.on(MOD, 2, levelUp);
-    world.on(MOD, 3, canjuanList);
-    world.on(MOD, 5, canjuanMerge);
-    world.on(MOD, 9, quote);
-    world.on(MOD, 14, sellTaben);
-    world.on(MOD, 15, equipTaben);
-    world.on(MOD, 16, removeTaben);
-    world.on(MOD, 17, mergeTabenFragments);
-    world.on(TEAM_MOD, 3, changeSkill);
+    world.on(MOD, Act::ACTION_OPEN, openBag);
+    world.on(MOD, Act::ACTION_LEVELUP, levelUp);
+    world.on(MOD, Act::ACTION_CANJUAN_LIST, canjuanList);
+    world.on(MOD, Act::ACTION_CANJUAN_MERGE, canjuanMerge);
+    world.on(MOD, Act::ACTION_LEVELUP_PROB, quote);
+    world.on(MOD, Act::ACTION_SELL_TUOBEN, sellTaben);
+    world.on(MOD, Act::ACTION_EQUIP_TUOBEN, equipTaben);
+    world.on(MOD, Act::ACTION_REMOVE_TUOBEN, removeTaben);
+    world.on(MOD, Act::ACTION_EXCHANGE_TUOBEN, mergeTabenFragments);
+    world.on(TEAM_MOD, actions::TeamProcessor::ACT_CHANGE_SKILL, changeSkill);
 }
 
 }  // namespace devserver::world

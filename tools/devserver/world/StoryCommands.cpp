@@ -3,12 +3,14 @@
 // chapter meals, stamina meals, and now and then a random find after a won fight. The chapters,
 // missions, enemies, costs, limits and rewards are the seed's "story".
 #include <algorithm>
-#include <chrono>
 
 #include "devserver/world/CrewGrowth.h"
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/FightMaker.h"
+#include "client/net/client/handlers/FightProcessor.h"
+#include "client/net/client/handlers/QuestProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/PlayerGrowth.h"
 #include "devserver/world/WorldFeatures.h"
@@ -17,8 +19,10 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 4;
-constexpr int MOD_FIGHT = 11;
+constexpr int MOD = ModuleCodes::MOD_QUEST;
+using Act = actions::QuestProcessor;
+constexpr int MOD_FIGHT = ModuleCodes::MOD_FIGHT;
+constexpr int ACT_FIGHT_RESULT = actions::FightProcessor::ACT_FIGHT_RESULT;
 constexpr int TYPE_QUEST = 4;
 constexpr int STAT_TILI = 1;
 constexpr int STAT_YUANBAO = 4;
@@ -29,10 +33,7 @@ constexpr int RESET_VIP = 3;
 constexpr int CLEAR_CD_VIP = 6;
 constexpr std::int64_t SECONDS_A_DAY = 86400;
 
-std::int64_t now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+std::int64_t now(const GameWorld& world) { return world.nowMs() / 1000; }
 
 const Json& story(const GameWorld& world) {
     static const Json none = Json::object();
@@ -68,11 +69,11 @@ int missionTotal(const GameWorld& world, int chapter) {
     return missions ? int(missions->size()) : 0;
 }
 
-Json& progress(Player& player) {
+Json& progress(const GameWorld& world, Player& player) {
     Json& state = player.features["story"];
     if (!state.is_object()) state = {{"chapters", Json::array()}, {"cdUntil", 0}, {"meals", 0}, {"fights", 0}};
     // A new day gives every mission its challenges and its resets again, and the day's meals.
-    const std::int64_t today = now() / SECONDS_A_DAY;
+    const std::int64_t today = now(world) / SECONDS_A_DAY;
     if (state.value("day", std::int64_t(0)) != today) {
         state["day"] = today;
         state["meals"] = 0;
@@ -86,15 +87,15 @@ Json& progress(Player& player) {
 }
 
 // The player's record of a chapter, made when he first reaches it.
-Json& chapterOf(Player& player, int chapter) {
-    Json& chapters = progress(player)["chapters"];
+Json& chapterOf(const GameWorld& world, Player& player, int chapter) {
+    Json& chapters = progress(world, player)["chapters"];
     while (int(chapters.size()) < chapter)
         chapters.push_back({{"chapter", int(chapters.size()) + 1}, {"eated", false}, {"missions", Json::array()}});
     return chapters[std::size_t(chapter - 1)];
 }
 
-Json& missionOf(Player& player, int chapter, int mission) {
-    Json& missions = chapterOf(player, chapter)["missions"];
+Json& missionOf(const GameWorld& world, Player& player, int chapter, int mission) {
+    Json& missions = chapterOf(world, player, chapter)["missions"];
     while (int(missions.size()) <= mission)
         missions.push_back({{"chapter", chapter},
                             {"mission", int(missions.size())},
@@ -105,7 +106,7 @@ Json& missionOf(Player& player, int chapter, int mission) {
 }
 
 int starOf(const Player& player, int chapter, int mission) {
-    const Json chapters = player.features.value("story", Json::object()).value("chapters", Json::array());
+    const Json chapters = featureObject(player, "story").value("chapters", Json::array());
     if (chapter < 1 || std::size_t(chapter) > chapters.size()) return 0;
     const Json missions = chapters[std::size_t(chapter - 1)].value("missions", Json::array());
     if (mission < 0 || std::size_t(mission) >= missions.size()) return 0;
@@ -148,21 +149,21 @@ void maybeRandomEvent(GameWorld& world, Player& player, int chapter, int mission
     if (events.empty() || every <= 0 || fights < 2) return;
     const std::uint64_t roll = fightSeed({player.playerId, chapter, mission, fights, 6});
     if (roll % std::uint64_t(every) != 0) return;
-    world.push(player, GameWorld::packet(MOD, 6, events[std::size_t((roll / 7) % events.size())]));
+    world.push(player, GameWorld::packet(MOD, Act::ACT_RAND_EVENT, events[std::size_t((roll / 7) % events.size())]));
 }
 
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
-Json open(GameWorld&, Command& command) {
-    Json& state = progress(*command.player);
-    const std::int64_t left = std::max<std::int64_t>(0, state.value("cdUntil", std::int64_t(0)) - now());
-    return Json::array({GameWorld::packet(MOD, 1, {{"cd", left}, {"chapters", state["chapters"]}})});
+Json open(GameWorld& world, Command& command) {
+    Json& state = progress(world, *command.player);
+    const std::int64_t left = std::max<std::int64_t>(0, state.value("cdUntil", std::int64_t(0)) - now(world));
+    return Json::array({GameWorld::packet(MOD, Act::ACT_OPEN, {{"cd", left}, {"chapters", state["chapters"]}})});
 }
 
 Json fight(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int chapter = command.payload.value("chapter", 0);
-    const int mission = command.payload.value("mission", 0);
+    const int chapter = command.payload.intOr("chapter", 0);
+    const int mission = command.payload.intOr("mission", 0);
     const Json* seed = missionSeed(world, chapter, mission);
     if (!seed || !isOpen(world, player, chapter, mission)) return refuse("关卡尚未开启");
     const int tili = seed->value("tili", 0);
@@ -171,9 +172,9 @@ Json fight(GameWorld& world, Command& command) {
     // which would move the references into the features taken below.
     const LineUp ours = playerLineUp(world, player);
     crewOf(world, player);
-    Json& mine = missionOf(player, chapter, mission);
+    Json& mine = missionOf(world, player, chapter, mission);
     if (mine.value("challenge", 0) >= seed->value("challenge", 0)) return refuse("今日挑战次数已用完");
-    Json& state = progress(player);
+    Json& state = progress(world, player);
     const int fights = state.value("fights", 0) + 1;
     state["fights"] = fights;
 
@@ -197,41 +198,42 @@ Json fight(GameWorld& world, Command& command) {
     outcome.report["expGains"] = std::move(expGains);
     outcome.report["extra"] = {{"chapter", chapter}};
 
-    Json packets = Json::array({GameWorld::packet(MOD_FIGHT, 0, outcome.report), GameWorld::packet(MOD, 3, mine)});
+    Json packets = Json::array({GameWorld::packet(MOD_FIGHT, ACT_FIGHT_RESULT, outcome.report),
+                                GameWorld::packet(MOD, Act::ACT_UPDATE_MISSION, mine)});
     if (outcome.won) maybeRandomEvent(world, player, chapter, mission, fights);
     return packets;
 }
 
 Json eat(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int chapter = command.payload.value("chapter", 0);
+    const int chapter = command.payload.intOr("chapter", 0);
     const int total = missionTotal(world, chapter);
     if (total == 0) return refuse("章节不存在");
     for (int m = 0; m < total; ++m)
         if (starOf(player, chapter, m) < 3) return refuse("三星通关本章所有关卡后才能享用");
-    Json& mine = chapterOf(player, chapter);
+    Json& mine = chapterOf(world, player, chapter);
     if (mine.value("eated", false)) return refuse("本章大餐已经吃过了");
     mine["eated"] = true;
     world.setStat(player, "tili", STAT_TILI, stat(player, "tili") + story(world).value("mealTili", 10));
-    return Json::array({GameWorld::packet(MOD, 5, {{"chapter", chapter}, {"eated", true}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_EAT, {{"chapter", chapter}, {"eated", true}})});
 }
 
 Json refresh(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int chapter = command.payload.value("chapter", 0);
-    const int mission = command.payload.value("mission", 0);
+    const int chapter = command.payload.intOr("chapter", 0);
+    const int mission = command.payload.intOr("mission", 0);
     const Json* seed = missionSeed(world, chapter, mission);
     if (!seed || starOf(player, chapter, mission) == 0) return refuse("关卡尚未通关");
     if (stat(player, "vip") < RESET_VIP) return refuse("VIP3才能重置挑战次数");
-    Json& mine = missionOf(player, chapter, mission);
+    Json& mine = missionOf(world, player, chapter, mission);
     if (seed->value("bossLevel", 0) >= 1 && mine.value("refreshCount", 0) >= 1) return refuse("今日重置次数已达上限");
     const int price = (mine.value("refreshCount", 0) + 1) * 10;
     if (stat(player, "yuanbao") < price) return refuse("元宝不足");
     world.setStat(player, "yuanbao", STAT_YUANBAO, stat(player, "yuanbao") - price);
     mine["challenge"] = 0;
     mine["refreshCount"] = mine.value("refreshCount", 0) + 1;
-    return Json::array(
-        {GameWorld::packet(MOD, 7, {{"chapter", chapter}, {"mission", mission}}), GameWorld::packet(MOD, 3, mine)});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_REFRESH_MISSION, {{"chapter", chapter}, {"mission", mission}}),
+                        GameWorld::packet(MOD, Act::ACT_UPDATE_MISSION, mine)});
 }
 
 // Meals a day by VIP level, as the stamina window tells the player.
@@ -239,7 +241,7 @@ int mealsAllowed(int vip) { return vip < 5 ? 3 : vip < 7 ? 6 : vip < 9 ? 21 : 46
 
 Json buyTili(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    Json& state = progress(player);
+    Json& state = progress(world, player);
     const int used = state.value("meals", 0);
     const Json meal = story(world).value("tiliMeal", Json::object());
     // The price of the day's next meal, as the stamina window shows it: the "Vip" sheet "tili"
@@ -254,24 +256,25 @@ Json buyTili(GameWorld& world, Command& command) {
     return Json::array();
 }
 
-Json queryTili(GameWorld&, Command& command) {
+Json queryTili(GameWorld& world, Command& command) {
     Player& player = *command.player;
     return Json::array({GameWorld::packet(
-        MOD, 9, {{"used", progress(player).value("meals", 0)}, {"total", mealsAllowed(stat(player, "vip"))}})});
+        MOD, Act::ACT_QUERY_BUY_TILI,
+        {{"used", progress(world, player).value("meals", 0)}, {"total", mealsAllowed(stat(player, "vip"))}})});
 }
 
 Json sweep(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int chapter = command.payload.value("chapter", 0);
-    const int mission = command.payload.value("mission", 0);
+    const int chapter = command.payload.intOr("chapter", 0);
+    const int mission = command.payload.intOr("mission", 0);
     const Json* seed = missionSeed(world, chapter, mission);
     if (!seed || starOf(player, chapter, mission) == 0) return refuse("关卡尚未通关");
     if (stat(player, "level") < SWEEP_LEVEL) return refuse("6级开启速战");
     const LineUp ours = playerLineUp(world, player);  // before any reference into the features
     crewOf(world, player);
-    Json& state = progress(player);
-    if (state.value("cdUntil", std::int64_t(0)) > now()) return refuse("速战冷却中");
-    Json& mine = missionOf(player, chapter, mission);
+    Json& state = progress(world, player);
+    if (state.value("cdUntil", std::int64_t(0)) > now(world)) return refuse("速战冷却中");
+    Json& mine = missionOf(world, player, chapter, mission);
     const int tili = std::max(1, seed->value("tili", 1));
     const int left = std::min(MAX_SWEEPS, seed->value("challenge", 0) - mine.value("challenge", 0));
     const int count = std::min(left, stat(player, "tili") / tili);
@@ -292,8 +295,8 @@ Json sweep(GameWorld& world, Command& command) {
     gainWeiwang(world, player, gain.weiwang * count);
     for (const Fighter& f : ours.members) gainCrewExp(world, player, f.face, gain.crewExp * count);
     const int cd = story(world).value("sweepCd", 0);
-    state["cdUntil"] = now() + cd;
-    return Json::array({GameWorld::packet(MOD, 10,
+    state["cdUntil"] = now(world) + cd;
+    return Json::array({GameWorld::packet(MOD, Act::ACT_SWEEP_MISSION,
                                           {{"chapter", chapter},
                                            {"mission", mission},
                                            {"cd", cd},
@@ -303,27 +306,27 @@ Json sweep(GameWorld& world, Command& command) {
 
 Json clearCd(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    Json& state = progress(player);
-    const std::int64_t left = std::max<std::int64_t>(0, state.value("cdUntil", std::int64_t(0)) - now());
+    Json& state = progress(world, player);
+    const std::int64_t left = std::max<std::int64_t>(0, state.value("cdUntil", std::int64_t(0)) - now(world));
     if (stat(player, "vip") < CLEAR_CD_VIP) return refuse("VIP6可以花费元宝消除冷却时间");
     const int price = int((left + 59) / 60);
     if (stat(player, "yuanbao") < price) return refuse("元宝不足");
     if (price > 0) world.setStat(player, "yuanbao", STAT_YUANBAO, stat(player, "yuanbao") - price);
     state["cdUntil"] = 0;
-    return Json::array({GameWorld::packet(MOD, 11, {{"cd", 0}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_SWEEP_CD, {{"cd", 0}})});
 }
 
 }  // namespace
 
 void registerStoryCommands(GameWorld& world) {
-    world.on(MOD, 1, open);
-    world.on(MOD, 4, fight);
-    world.on(MOD, 5, eat);
-    world.on(MOD, 7, refresh);
-    world.on(MOD, 8, buyTili);
-    world.on(MOD, 9, queryTili);
-    world.on(MOD, 10, sweep);
-    world.on(MOD, 11, clearCd);
+    world.on(MOD, Act::ACT_OPEN, open);
+    world.on(MOD, Act::ACT_FIGHT, fight);
+    world.on(MOD, Act::ACT_EAT, eat);
+    world.on(MOD, Act::ACT_REFRESH_MISSION, refresh);
+    world.on(MOD, Act::ACT_BUY_TILI, buyTili);
+    world.on(MOD, Act::ACT_QUERY_BUY_TILI, queryTili);
+    world.on(MOD, Act::ACT_SWEEP_MISSION, sweep);
+    world.on(MOD, Act::ACT_SWEEP_CD, clearCd);
 }
 
 }  // namespace devserver::world

@@ -10,6 +10,8 @@
 #include "devserver/world/Bag.h"
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
+#include "client/net/client/handlers/TeamProcessor.h"
+#include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/SeededDraw.h"
 #include "devserver/world/WorldFeatures.h"
@@ -18,18 +20,12 @@ namespace devserver::world {
 
 namespace {
 
-constexpr int MOD = 9;
-constexpr int ACT_ACTIVATE = 9;
-constexpr int ACT_PLACE = 10;
-constexpr int ACT_BENCH = 11;
+constexpr int MOD = ModuleCodes::MOD_TEAM;
+constexpr int ACT_ACTIVATE = actions::TeamProcessor::ACT_ACTIVITY_FROMATION;
+constexpr int ACT_PLACE = actions::TeamProcessor::ACT_CHANGE_FROMATION;
+constexpr int ACT_BENCH = actions::TeamProcessor::ACT_UPDATE_FORMATION;
 constexpr int SLOTS = 8;
 constexpr long long BENCH_ITEM = 24000067;
-
-int intOf(const Json& payload, const char* key) {
-    if (!payload.is_object()) return -1;
-    const auto it = payload.find(key);
-    return it != payload.end() && it->is_number() ? it->get<int>() : -1;
-}
 
 Json& formationOf(GameWorld& world, Player& player) {
     Json& formation = crewOf(world, player)["formation"];
@@ -95,7 +91,7 @@ Json benchPush(const Json& formation) { return GameWorld::packet(MOD, ACT_BENCH,
 
 Json activate(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int slot = intOf(command.payload, "formationIndex");
+    const int slot = command.payload.intOr("formationIndex", -1);
     Json& formation = formationOf(world, player);
     if (slot < 0 || slot >= SLOTS || !slotRow(slot)) return Json::array({GameWorld::hint("位置不存在")});
     if (stateOf(formation, slot) != 0) return Json::array({GameWorld::hint("该位置已激活")});
@@ -117,8 +113,8 @@ Json activate(GameWorld& world, Command& command) {
 // bench slot it held. A member of the fighting line-up stays there.
 Json place(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    const int slot = intOf(command.payload, "formationIndex");
-    const int roleId = intOf(command.payload, "roleId");
+    const int slot = command.payload.intOr("formationIndex", -1);
+    const int roleId = command.payload.intOr("roleId", -1);
     Json& crew = crewOf(world, player);
     Json& formation = formationOf(world, player);
     if (slot < 0 || slot >= SLOTS || stateOf(formation, slot) == 0)

@@ -51,6 +51,9 @@ Json weekSignOnEnter(GameWorld& world, Player& player);
 // The titles the player holds (the line-up's title list): the seed's "titles" until he gains one.
 Json titlesOf(const GameWorld& world, const Player& player);
 
+// A new player's mailbox: the seed's mails, sent as long ago as their times say.
+Json newMailbox(const GameWorld& world);
+
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);
 

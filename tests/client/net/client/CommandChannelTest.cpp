@@ -331,6 +331,38 @@ TEST_F(CommandChannelTest, FailedPostsShowTheNoticeOncePerAttempt) {
     EXPECT_TRUE(account.calls.empty());
 }
 
+// A resend is the same command: whether the first try timed out after the server acted or its
+// connection dropped, every later try posts the first try's URL (its ts too, however far the
+// clock has moved) and form, so the server can answer it with the first reply.
+TEST_F(CommandChannelTest, EveryResendRepeatsTheFirstTrysUrlAndForm) {
+    std::int64_t clock = TS;
+    AbstractProcessor::setEpochClock([&clock] { return clock += 1000; });
+    URLLoaderManage::instance().httpClient().setDefaultTimeout(std::chrono::milliseconds(300));
+    GlobalVars::token() = "tk-9";
+    GlobalVars::openId() = "open42";
+    int attempts = 0;
+    server.setHandler("/cmd.php", [&attempts](const devserver::RecordedRequest&) {
+        ++attempts;
+        devserver::Reply reply{200,
+                               CmdService::Json::array({CmdService::packet(2, 3, {{"name", "船长"}})}).dump(),
+                               "text/html; charset=utf-8",
+                               {}};
+        if (attempts == 1) reply.fault = {Fault::Kind::None, 1500};  // acted on, answered too late
+        if (attempts == 2) reply.fault = {Fault::Kind::Drop, 0};
+        return reply;
+    });
+    modAccount().requestRandomName();
+    ASSERT_TRUE(pump([&] { return !account.calls.empty(); }, 10000));
+    const auto sent = server.requestsTo("/cmd.php");
+    ASSERT_EQ(sent.size(), 3u);
+    for (const auto& attempt : sent) {
+        EXPECT_EQ(attempt.query, sent[0].query);
+        EXPECT_EQ(attempt.form, sent[0].form);
+    }
+    EXPECT_EQ(sent[0].queryValue("ts"), std::to_string(TS + 1000));
+    EXPECT_EQ(account.calls, (std::vector<std::string>{"name 船长"}));
+}
+
 TEST_F(CommandChannelTest, LogoutDropsQueuedCommandsAndTheNextLoginStartsClean) {
     ConnectionListener connection;
     klClient->setBaseListener(&connection);

@@ -1,0 +1,177 @@
+// Every command the game world answers, played in the world itself (no HTTP between): as a
+// fresh player's first command, and in the orders that once broke a player's state.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/LoginSigner.h"
+#include "devserver/Services.h"
+#include "devserver/world/GameWorld.h"
+#include "devserver/world/WorldFeatures.h"
+#include "LocalWorld.h"
+
+namespace {
+
+using worldtest::LocalWorld;
+using Json = nlohmann::ordered_json;
+
+// The first command of a player who has only just been created, for every command: answered
+// with a batch, never a failure, and the world still answers the player afterwards.
+TEST(WorldCommandsTest, EveryCommandIsAnsweredAsAPlayersFirst) {
+    LocalWorld local;
+    int n = 0;
+    for (const auto& [module, action] : local.world.commands()) {
+        SCOPED_TRACE(std::to_string(module) + "/" + std::to_string(action));
+        for (const Json& payload : {Json::object(), Json(), Json::array()}) {
+            const std::string token = local.newPlayer("first" + std::to_string(n++));
+            const LocalWorld::Answer answer = local.send(module, action, token, payload);
+            EXPECT_TRUE(answer.ok()) << payload.dump() << ": " << answer.failure;
+            EXPECT_TRUE(local.send(3, 6, token).ok()) << "the player's state after " << payload.dump();
+        }
+    }
+}
+
+// The keys every command's handler reads, found by playing it with what it asked for so far
+// set to 1, until it asks for nothing new.
+std::map<std::pair<int, int>, std::vector<std::string>> probeKeys(LocalWorld& local) {
+    std::map<std::pair<int, int>, std::vector<std::string>> keys;
+    int n = 0;
+    for (const auto& command : local.world.commands()) {
+        for (std::size_t known = 0, round = 0; round < 4; ++round) {
+            Json payload = Json::object();
+            for (const std::string& key : local.world.keysRead(command.first, command.second)) payload[key] = 1;
+            local.send(command.first, command.second, local.newPlayer("probe" + std::to_string(n++)), payload);
+            const std::size_t now = local.world.keysRead(command.first, command.second).size();
+            if (now == known) break;
+            known = now;
+        }
+        keys[command] = local.world.keysRead(command.first, command.second);
+    }
+    return keys;
+}
+
+// Every number a payload gives goes through the one checked reader: values that fit no int,
+// fractions, texts that only look like numbers and values of other types are refused like
+// missing ones, in every command, with the command's other keys at a plausible 1. (The
+// sanitizer build checks that no conversion or sum on the way overflows.)
+TEST(WorldCommandsTest, HostileNumbersInEveryCommandAreRefusedLikeMissingOnes) {
+    LocalWorld local;
+    const auto keys = probeKeys(local);
+    const Json hostile[] = {1e300,
+                            -1e300,
+                            2147483648LL,
+                            -2147483649LL,
+                            std::numeric_limits<long long>::max(),
+                            std::numeric_limits<long long>::min(),
+                            std::numeric_limits<std::uint64_t>::max(),
+                            1.5,
+                            -1,
+                            0,
+                            2147483647,
+                            -2147483647 - 1,
+                            "2147483648",
+                            " 1",
+                            "+1",
+                            "0x10",
+                            "1e3",
+                            "abc",
+                            "",
+                            nullptr,
+                            true,
+                            Json::array({1e300}),
+                            Json::object({{"1", 1e300}})};
+    int n = 0, cases = 0;
+    for (const auto& [command, names] : keys) {
+        for (const std::string& name : names) {
+            const std::string token = local.newPlayer("hostile" + std::to_string(n++));
+            for (const Json& value : hostile) {
+                SCOPED_TRACE(std::to_string(command.first) + "/" + std::to_string(command.second) + " " + name + "=" +
+                             value.dump());
+                Json payload = Json::object();
+                for (const std::string& other : names) payload[other] = 1;
+                payload[name] = value;
+                const LocalWorld::Answer answer = local.send(command.first, command.second, token, payload);
+                EXPECT_TRUE(answer.ok()) << answer.failure;
+                EXPECT_TRUE(local.send(3, 6, token).ok());
+                ++cases;
+            }
+        }
+    }
+    EXPECT_GT(cases, 1000) << "the probe found the commands' keys";
+}
+
+// A command is named by its token, module, action and the client's ts: a resend (a try whose
+// reply came too late) gets the first try's reply and buys nothing more, whatever came between.
+TEST(WorldCommandsTest, AResendIsAnsweredWithTheFirstReplyAndAppliesNothing) {
+    LocalWorld local;
+    const std::string token = local.newPlayer("buyer");
+    const Json buy = {{"sn", 104}, {"count", 1}};
+    const LocalWorld::Answer first = local.send(17, 3, token, buy, "1700000000500");
+    ASSERT_TRUE(first.ok()) << first.failure;
+    ASSERT_NE(LocalWorld::find(first.batch, 17, 3), nullptr) << first.batch.dump();
+    const Json* paid = LocalWorld::find(first.batch, 3, 4);
+    ASSERT_NE(paid, nullptr) << "the gold push rides on the first reply";
+    ASSERT_TRUE(local.send(7, 1, token).ok());  // another command between the tries
+
+    const LocalWorld::Answer resend = local.send(17, 3, token, buy, "1700000000500");
+    EXPECT_EQ(resend.batch, first.batch) << "the first reply, pushes and all";
+    const LocalWorld::Answer again = local.send(17, 3, token, buy, "1700000000501");
+    const Json* paidAgain = LocalWorld::find(again.batch, 3, 4);
+    ASSERT_NE(paidAgain, nullptr) << "a new ts is a new purchase";
+    EXPECT_LT((*paidAgain)["4"].get<int>(), (*paid)["4"].get<int>());
+    const int before = (*paidAgain)["4"];
+    // The same ts with other data is no resend either: the client never changes a try's form.
+    const LocalWorld::Answer other = local.send(17, 3, token, {{"sn", 104}, {"count", 2}}, "1700000000501");
+    ASSERT_NE(LocalWorld::find(other.batch, 3, 4), nullptr) << other.batch.dump();
+    EXPECT_LT((*LocalWorld::find(other.batch, 3, 4))["4"].get<int>(), before);
+
+    // A login's resend gets the same token; the token of a later login makes the old one's
+    // resends stale, and they apply nothing.
+    const Json login = {
+        {"account", "x"}, {"server_id", 1001}, {"signature", local.signer->signedReply("twice").dump()}};
+    const LocalWorld::Answer entered = local.send(2, 2, "", login, "1700000000900");
+    EXPECT_EQ(local.send(2, 2, "", login, "1700000000900").batch, entered.batch);
+    local.send(2, 2, "",
+               {{"account", "x"}, {"server_id", 1001}, {"signature", local.signer->signedReply("buyer").dump()}});
+    const LocalWorld::Answer stale = local.send(17, 3, token, buy, "1700000000500");
+    EXPECT_EQ(LocalWorld::find(stale.batch, 3, 4), nullptr) << stale.batch.dump();
+}
+
+// The secret shop's exchange gives to the bag, which a fresh player does not have yet: the
+// offer in hand stays whole while the bag is made, and a good is exchanged (and paid) once.
+TEST(WorldCommandsTest, TheSecretShopHoldsItsOfferWhileTheBagIsMade) {
+    LocalWorld local;
+    const std::string shopper = local.newPlayer("shopper");
+    EXPECT_TRUE(local.send(17, 5, shopper).ok());
+    EXPECT_TRUE(local.send(17, 6, shopper).ok()) << "a refresh right after the first look";
+
+    int exchanged = 0;
+    for (int id = 1; id <= 6; ++id) {
+        SCOPED_TRACE("good " + std::to_string(id));
+        const std::string token = local.newPlayer("exchanger" + std::to_string(id));
+        const LocalWorld::Answer first = local.send(17, 7, token, {{"id", id}});
+        ASSERT_TRUE(first.ok()) << first.failure;
+        const Json* offer = LocalWorld::find(first.batch, 17, 8);
+        if (!offer) continue;  // not affordable for a new player
+        ++exchanged;
+        for (const Json& good : (*offer)["goods"]) {
+            if (good["id"] == id) {
+                EXPECT_EQ(good["state"], 1);
+            }
+        }
+        const LocalWorld::Answer again = local.send(17, 7, token, {{"id", id}});
+        ASSERT_TRUE(again.ok()) << again.failure;
+        EXPECT_EQ(LocalWorld::find(again.batch, 17, 8), nullptr) << "exchanged twice: " << again.batch.dump();
+        EXPECT_EQ(LocalWorld::find(again.batch, 3, 4), nullptr) << "paid twice: " << again.batch.dump();
+    }
+    EXPECT_GT(exchanged, 0);
+}
+
+}  // namespace
