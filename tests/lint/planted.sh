@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the tree's scripts/lint and .clang-format over a small git tree with one
+# Runs the tree's scripts/lint, .clang-format and .clang-tidy over a small git tree with one
 # planted fault of each kind, and says whether each case came out as it should.
 set -uo pipefail
 project=$1
@@ -7,7 +7,7 @@ tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/scripts" "$tree/src" "$tree/build/default"
 cp "$project/scripts/lint" "$tree/scripts/"
-cp "$project/.clang-format" "$tree/"
+cp "$project/.clang-format" "$project/.clang-tidy" "$tree/"
 cat >"$tree/src/Good.cpp" <<'CPP'
 #include <string>
 #include <utility>
@@ -53,4 +53,5 @@ expect() {  # expect NAME STATUS-WANTED PATTERN-WANTED PATTERN-UNWANTED -- comma
 expect "format names the drifted source only" 1 "src/Drifted.cpp" "Good.cpp" -- bash scripts/lint format
 expect "format --fix mends it" 0 "formatted 1 files" "" -- bash scripts/lint format --fix
 expect "format passes after the fix" 0 "every source" "" -- bash scripts/lint format
+expect "tidy names the use after move only" 1 "Moved.cpp:6:.*bugprone-use-after-move" "Good.cpp" -- bash scripts/lint tidy
 echo "planted: $passed cases as expected"

@@ -243,8 +243,12 @@ protected:
         if (!goHome()) return false;
         const auto menu = [this] { return board() ? board()->indexBottomView() : nullptr; };
         if (!framesUntil([&] { return menu() && menu()->menuButton(); })) return false;
-        if (!menu()->menuOpen() && !tapWhenUp([&] { return menu()->menuButton(); })) return false;
-        return tapWhenUp([&] { return menu()->buttonOf(pageId); }) && pageIsUp(pageId);
+        if (!menu()->menuOpen() &&
+            !tapWhenUp([&]() -> engine::display::DisplayObject* { return menu() ? menu()->menuButton() : nullptr; }))
+            return false;
+        return tapWhenUp(
+                   [&]() -> engine::display::DisplayObject* { return menu() ? menu()->buttonOf(pageId) : nullptr; }) &&
+               pageIsUp(pageId);
     }
     // A page by its button on the bottom bar ("02" the line-up, "03" the missions, "05" the
     // arena, "06" the shop; "01" home): true once it is the current page.

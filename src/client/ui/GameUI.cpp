@@ -251,6 +251,7 @@ void GameUI::swapComplete(bool isFromCache) {
     }
     // Handles: retiring one control may dispose or move others.
     std::vector<engine::core::NodeRef<VJBaseControl>> children;
+    children.reserve(std::size_t(_stageView->numChildren()));
     for (int i = 0; i < _stageView->numChildren(); ++i)
         children.emplace_back(dynamic_cast<VJBaseControl*>(_stageView->getChildAt(i)));
     for (const auto& ref : children)

@@ -345,7 +345,8 @@ private:
             *at++ = '"';
             std::memcpy(at, name.data(), name.size());
             at += name.size();
-            std::memcpy(at, "\": ", 3);
+            // Into the output's room, which is no C string: the quote, colon and space alone.
+            std::memcpy(at, "\": ", 3);  // NOLINT(bugprone-not-null-terminated-result)
         } else {
             out_.put(opening);
             out_.newLine(indent + 2);

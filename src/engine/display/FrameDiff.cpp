@@ -78,7 +78,8 @@ std::vector<FrameDiff::Piece> FrameDiff::piecesOf(const DrawList& frame, int tar
             p.hash = hashBytes(runHash, run.vertices.data() + span.firstVertex,
                                std::size_t(span.vertexCount) * sizeof(SDL_Vertex));
             for (int i = 0; i < span.indexCount; ++i)
-                p.hash = mix(p.hash, std::uint64_t(run.indices[std::size_t(span.firstIndex + i)] - span.firstVertex));
+                p.hash = mix(p.hash, std::uint64_t(run.indices[std::size_t(span.firstIndex) + std::size_t(i)] -
+                                                   span.firstVertex));
             p.box = boxOf(run, span, targetWidth, targetHeight);
             // A piece whose indices leave it is drawn by nobody's rules: it is held whole.
             bool inside = true;
@@ -108,8 +109,8 @@ bool FrameDiff::same(const Piece& kept, const Piece& now, const DrawList& frame)
                     std::size_t(sa.vertexCount) * sizeof(SDL_Vertex)) != 0)
         return false;
     for (int i = 0; i < sa.indexCount; ++i)
-        if (a.indices[std::size_t(sa.firstIndex + i)] - sa.firstVertex !=
-            b.indices[std::size_t(sb.firstIndex + i)] - sb.firstVertex)
+        if (a.indices[std::size_t(sa.firstIndex) + std::size_t(i)] - sa.firstVertex !=
+            b.indices[std::size_t(sb.firstIndex) + std::size_t(i)] - sb.firstVertex)
             return false;
     return true;
 }

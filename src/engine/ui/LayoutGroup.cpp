@@ -51,7 +51,8 @@ void LayoutGroup::setLayout(std::unique_ptr<Layout> layout) {
 
 void LayoutGroup::draw() {
     if (!layout_) {
-        const display::Rectangle b = Sprite::boundsIn(this);
+        // The children's bounds, not the control's own size joined to them.
+        const display::Rectangle b = Sprite::boundsIn(this);  // NOLINT(bugprone-parent-virtual-call)
         setSizeInternal(b.right(), b.bottom());
         return;
     }

@@ -119,7 +119,7 @@ display::DisplayObject& PopUpManager::addPopUp(std::unique_ptr<display::DisplayO
     }
     display::DisplayObject& added = layer.addChild(std::move(popUp));
     entry.popUp = &added;
-    entries_.push_back(std::move(entry));
+    entries_.push_back(entry);
     fitOverlays();
     if (isCentered) centerPopUp(added);
     return added;

@@ -224,6 +224,7 @@ std::unique_ptr<frelk::ConvertedClip> SkillBase::importClip(const std::string& x
         return nullptr;
     }
     std::vector<std::shared_ptr<const engine::display::Texture>> textures;
+    textures.reserve(textureUrls.size());
     for (const auto& url : textureUrls) textures.push_back(res->getTexture(url));
     auto imported = frelk::TimelineClipImporter::importFromXMLReplace(*description, textures, true, replace, adjust,
                                                                       side, mirrorNames, mirrorSide);

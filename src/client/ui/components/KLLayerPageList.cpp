@@ -84,8 +84,8 @@ std::unique_ptr<KLLayerPageListRender> KLLayerPageList::removeCell(KLLayerPageLi
     _cells.erase(it);
     auto taken = _scroll->removeContent(cell);
     if (!taken) return nullptr;
-    taken.release();
-    return std::unique_ptr<KLLayerPageListRender>(&cell);
+    // The container hands back the cell itself.
+    return std::unique_ptr<KLLayerPageListRender>(static_cast<KLLayerPageListRender*>(taken.release()));
 }
 
 void KLLayerPageList::setQiYuCellInitState(int page) {

@@ -65,7 +65,6 @@ engine::codec::Json withData(engine::codec::Json row) {
 }  // namespace
 
 CashShopDataManager::CashShopDataManager() = default;
-CashShopDataManager::~CashShopDataManager() = default;
 
 void CashShopDataManager::requestRoleRecruit(int type) {
     if (auto* client = commandClient("recruit")) client->modCashShop().requestRoleRecruit(type);

@@ -36,7 +36,7 @@ public:
     static constexpr const char* LIBAO_FAILED_NOTICE = "购买失败";
 
     CashShopDataManager();
-    ~CashShopDataManager();
+    ~CashShopDataManager() = default;
     CashShopDataManager(const CashShopDataManager&) = delete;
     CashShopDataManager& operator=(const CashShopDataManager&) = delete;
 

@@ -11,6 +11,14 @@ namespace {
 
 void refuse(const char* message) { engine::core::Trace::write(message); }
 
+// A removed element that is a display object stays alive until the end of the frame: a handler
+// of it may be running. Any other goes now.
+void buryAtFrameEnd(std::unique_ptr<ILayerElement> element) {
+    if (dynamic_cast<engine::display::DisplayObject*>(element.get()))
+        engine::core::Graveyard::instance().bury(std::unique_ptr<engine::display::DisplayObject>(
+            dynamic_cast<engine::display::DisplayObject*>(element.release())));
+}
+
 }  // namespace
 
 LayerScrollContainer::LayerScrollContainer() = default;
@@ -72,10 +80,7 @@ void LayerScrollContainer::removeAllElements(bool dispose) {
         // The removed elements stay alive until the end of the frame: a handler of one of them
         // may be running.
         auto element = removeElementAt(0, dispose);
-        if (auto* sprite = dynamic_cast<engine::display::DisplayObject*>(element.get())) {
-            element.release();
-            engine::core::Graveyard::instance().bury(std::unique_ptr<engine::display::DisplayObject>(sprite));
-        }
+        buryAtFrameEnd(std::move(element));
     }
 }
 
@@ -156,10 +161,7 @@ void LayerScrollContainer::dispose() {
         auto element = std::move(_vecElements.back());
         _vecElements.pop_back();
         element->dispose();
-        if (auto* sprite = dynamic_cast<engine::display::DisplayObject*>(element.get())) {
-            element.release();
-            engine::core::Graveyard::instance().bury(std::unique_ptr<engine::display::DisplayObject>(sprite));
-        }
+        buryAtFrameEnd(std::move(element));
     }
     ScrollContainer::dispose();
 }

@@ -39,7 +39,6 @@ std::optional<int> sheetNumber(const char* sheet, const std::string& key) {
 }  // namespace
 
 GemStoneDataManger::GemStoneDataManger() = default;
-GemStoneDataManger::~GemStoneDataManger() = default;
 
 int GemStoneDataManger::levelOf(int gemId) { return gemId < 0 ? -(-gemId % 100) : gemId % 100; }
 

@@ -31,7 +31,7 @@ public:
     static constexpr int DEFAULT_MERGE_REQ_NUM = 3;
 
     GemStoneDataManger();
-    ~GemStoneDataManger();
+    ~GemStoneDataManger() = default;
     GemStoneDataManger(const GemStoneDataManger&) = delete;
     GemStoneDataManger& operator=(const GemStoneDataManger&) = delete;
 

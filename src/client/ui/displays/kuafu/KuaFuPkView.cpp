@@ -49,7 +49,7 @@ std::string KuaFuPkView::statusText(double rank, int challenge) {
 
 std::string KuaFuPkView::rowName(const ArenaListRow& row) {
     const int zone = row.serverid % 1000;
-    const std::string name = rowParts::escaped(row.name);
+    std::string name = rowParts::escaped(row.name);
     if (zone == 0) return name;
     return rowParts::cut("<font color='#FF0000'>[" + std::to_string(zone) + "区]</font>" + name, NAME_LIMIT);
 }

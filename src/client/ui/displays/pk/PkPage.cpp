@@ -78,6 +78,7 @@ void PkPage::initUI() {
     _content = &content;
     auto panel = std::make_unique<components::KLTitlePanel>();
     std::vector<components::KLTitlePanel::Item> items;
+    items.reserve(std::size_t(tabCount()));
     for (int i = 0; i < tabCount(); ++i) items.push_back({TAB_CAPTIONS[i]});
     panel->setDataProvider(std::move(items));
     const int remembered = pkData().curPageIndex;

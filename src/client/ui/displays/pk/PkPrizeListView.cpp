@@ -27,7 +27,6 @@ using kit::Builder;
 
 constexpr float HEADER_TOP = 12;
 constexpr float HEADER_HEIGHT = 100;
-constexpr int FACE_GROUP = 52;
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
 
@@ -110,9 +109,8 @@ void PkPrizeListView::draw() {
 
 void PkPrizeListView::PrizeElementRender(kit::Cell& cell, const ArenaPrizeRow& row) {
     cell.image("listBg_none", kit::centre());
-    // Faces of the millions group 52 are face pictures in the top-grade frame.
-    const bool face = row.face / 1000000 == FACE_GROUP;
-    cell.itemIcon(face ? row.face : row.face, kit::at(35, 6));
+    // The prize's picture by its id (faces of the millions group 52 too).
+    cell.itemIcon(row.face, kit::at(35, 6));
     kit::TextStyle name = rowParts::onRow(true, true);
     name.markup = false;
     cell.text(row.name, {150, 5, 300, 30}, name);

@@ -135,7 +135,7 @@ void InfoPopWindow::configUI() {
 }
 
 bool InfoPopWindow::fullRunning(int nextPoint) const {
-    const kit::Countdown* full = _countdowns[std::size_t(nextPoint + 1)].get();
+    const kit::Countdown* full = _countdowns[std::size_t(nextPoint) + 1].get();
     return full && full->seconds() > 0;
 }
 

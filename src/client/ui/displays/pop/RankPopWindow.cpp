@@ -55,7 +55,7 @@ void RankPopWindow::initialize() {
 }
 
 kit::Builder RankPopWindow::buildColumn(const kit::Box& box, const char* heading) {
-    const kit::Builder column(*this, _atlas, _subscriptions, box);
+    kit::Builder column(*this, _atlas, _subscriptions, box);
     column.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, column.fill());
     column.text(heading, {0, 10, column.width(), 40}, kit::styles::windowHeading());
     return column;

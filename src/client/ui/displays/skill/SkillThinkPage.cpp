@@ -45,6 +45,7 @@ data::SkillDataManager& manager() { return *centre().skillData; }
 
 std::vector<std::string> uidsOf(const std::vector<SkillThinkPage::SkillRow>& rows) {
     std::vector<std::string> uids;
+    uids.reserve(rows.size());
     for (const auto& row : rows) uids.push_back(row.uid);
     return uids;
 }

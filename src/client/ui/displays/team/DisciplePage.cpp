@@ -102,6 +102,7 @@ void DisciplePage::initUI() {
     const float top = Builder::px(TABS_TOP) + Builder::px(kit::units::heightRatio(TABS_TOP_RATIO));
     auto panel = std::make_unique<components::KLTitlePanel>();
     std::vector<components::KLTitlePanel::Item> items;
+    items.reserve(std::size_t(tabCount()));
     for (int i = 0; i < tabCount(); ++i) items.push_back({TAB_FACES[i]});
     panel->setDataProvider(std::move(items));
     const int remembered = crew().disciplePageSelectIndex;
