@@ -16,6 +16,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/TextField.h"
+#include "engine/display/TextMeasure.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
 #include "engine/display/EventType.h"
@@ -64,8 +65,45 @@ Builder Builder::within(const Box& box) const {
     return Builder(_parent, _atlas, _subscriptions, {_box.x + box.x, _box.y + box.y, box.width, box.height});
 }
 
+Builder Builder::within(const Area& area) const { return within(box(area)); }
+
+Sibling Builder::boxed(const Sibling& sibling) const {
+    if (!sibling.isObject) return sibling;
+    Sibling out = sibling;
+    if (const engine::display::DisplayObject* object = sibling.object.get()) out.box = boxOf(*object);
+    return out;
+}
+
+Box Builder::box(const Area& area) const {
+    Area resolved = area;
+    for (Area::Axis* axis : {&resolved.x(), &resolved.y()})
+        for (Area::Edge* edge : {&axis->start, &axis->end, &axis->middle}) edge->sibling = boxed(edge->sibling);
+    return resolved.resolve({0, 0, _box.width, _box.height});
+}
+
 Point Builder::position(const Place& place, const Size& object) const {
-    return place.resolve({0, 0, _box.width, _box.height}, object);
+    if (!place.besideSibling()) return place.resolve({0, 0, _box.width, _box.height}, object);
+    Place resolved = place;
+    resolved.onX = boxed(place.onX);
+    resolved.onY = boxed(place.onY);
+    // A sibling that is gone is an empty box at the box's top left.
+    for (Sibling* sibling : {&resolved.onX, &resolved.onY})
+        if (sibling->isObject && !sibling->box) sibling->box = Box{};
+    return resolved.resolve({0, 0, _box.width, _box.height}, object);
+}
+
+Box Builder::boxOf(const engine::display::DisplayObject& object) const {
+    engine::display::DisplayObject& shown = const_cast<engine::display::DisplayObject&>(object);
+    const Size size = sizeOf(shown);
+    engine::display::Point topLeft{object.x(), object.y()};
+    // Read through the tree when the object is not one of this builder's container.
+    if (object.parent() != &_parent && object.parent())
+        topLeft = _parent.globalToLocal(object.parent()->localToGlobal(topLeft));
+    return {toDesign(topLeft.x) - _box.x, toDesign(topLeft.y) - _box.y, size.width, size.height};
+}
+
+float Builder::textHeight(std::string_view content, float width, const TextStyle& style) {
+    return toDesign(engine::display::TextMeasure::height(px(width), content, style.size, style.bold, style.font));
 }
 
 Builder::Size Builder::sizeOf(engine::display::DisplayObject& object) {
@@ -173,6 +211,15 @@ engine::display::DisplayObject* Builder::skin(const Skin& skin, const Box& box) 
     return &added;
 }
 
+engine::display::DisplayObject* Builder::skin(const Skin& look, const Area& area) const {
+    return skin(look, box(area));
+}
+
+engine::display::DisplayObject* Builder::nine(const Atlas& atlas, std::string_view region,
+                                              const engine::display::Rectangle& grid, const Area& area) const {
+    return nine(atlas, region, grid, box(area));
+}
+
 engine::display::DisplayObject* Builder::nine(const Atlas& atlas, std::string_view region,
                                               const engine::display::Rectangle& grid, const Box& box) const {
     auto picture = common::KLUtil::getScale9Image(region, atlas, grid);
@@ -223,6 +270,8 @@ void Builder::fitTo(engine::display::DisplayObject& widget, const Box& box) cons
     setAt(widget, {box.x, box.y});
 }
 
+void Builder::fitTo(engine::display::DisplayObject& widget, const Area& area) const { fitTo(widget, box(area)); }
+
 void Builder::onTap(engine::display::DisplayObject& object, std::function<void()> tap) const {
     object.setTouchable(true);
     _subscriptions += object.addEventListener(engine::display::EventType::TOUCH,
@@ -255,6 +304,10 @@ engine::display::TextField& Builder::text(std::string content, const Box& box, c
     auto& field = _parent.addChild(std::move(made));
     setAt(field, {box.x, box.y});
     return field;
+}
+
+engine::display::TextField& Builder::text(std::string content, const Area& area, const TextStyle& style) const {
+    return text(std::move(content), box(area), style);
 }
 
 engine::display::TextField& Builder::text(std::string content, const Size& size, const Place& where,

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/ui/kit/Area.h"
 #include "client/ui/kit/Geometry.h"
 #include "client/ui/kit/InputSpec.h"
 #include "client/ui/kit/Look.h"
@@ -72,8 +73,15 @@ public:
     Box fill(const Insets& insets = {}) const;
     // A builder over a box given in this builder's coordinates, into the same container.
     Builder within(const Box& box) const;
+    Builder within(const Area& area) const;
+    // The box an area declares (kit/Area.h), in this builder's coordinates.
+    Box box(const Area& area) const;
     // Where an object of the given size goes, in this builder's coordinates.
     Point position(const Place& place, const Size& object) const;
+    // Where an object of the tree stands and how large it is, in this builder's coordinates.
+    Box boxOf(const engine::display::DisplayObject& object) const;
+    // How tall a text is when it wraps in a box of the given width (design pixels).
+    static float textHeight(std::string_view content, float width, const TextStyle& style);
     const Atlas& atlas() const { return _atlas; }
     engine::display::DisplayObjectContainer& container() const { return _parent; }
     engine::core::Subscriptions& subscriptions() const { return _subscriptions; }
@@ -97,15 +105,19 @@ public:
     std::unique_ptr<engine::display::Image> picture(std::string_view region) const;
     // The skin stretched over a box; null when its atlas lacks the region.
     engine::display::DisplayObject* skin(const Skin& skin, const Box& box) const;
+    engine::display::DisplayObject* skin(const Skin& skin, const Area& area) const;
     // A nine-slice picture over a box; null when the atlas lacks the region.
     engine::display::DisplayObject* nine(const Atlas& atlas, std::string_view region,
                                          const engine::display::Rectangle& grid, const Box& box) const;
+    engine::display::DisplayObject* nine(const Atlas& atlas, std::string_view region,
+                                         const engine::display::Rectangle& grid, const Area& area) const;
     // A plain engine button skinned with the region (an empty button when the atlas lacks
     // it) whose trigger runs the handler.
     engine::ui::Button& button(std::string_view region, float x, float y, std::function<void()> onTriggered) const;
     // The game's button in a look: pressed skin, click sound.
     components::KLButton& button(const Look& look, const Place& place, std::function<void()> onTriggered) const;
     engine::display::TextField& text(std::string content, const Box& box, const TextStyle& style) const;
+    engine::display::TextField& text(std::string content, const Area& area, const TextStyle& style) const;
     engine::display::TextField& text(std::string content, const Size& size, const Place& place,
                                      const TextStyle& style) const;
     // A one-line input on its skin.
@@ -117,9 +129,16 @@ public:
     Stack column(const Place& place, float gap) const;
     // A row of tab buttons, one selected; see Tabs.
     Tabs& tabs(const Place& place, TabsSpec spec) const;
-    // A scrolled list over a box whose rows are filled by a function (kit/List.h).
+    // A scrolled list over a box whose rows are filled by a function (kit/List.h); with a
+    // measure, a list whose rows each have their own length.
     template <class Row, class Fill>
     List<Row>& list(const Box& box, const ListLook& look, Fill fill) const;
+    template <class Row, class Fill, class Measure>
+    List<Row>& list(const Box& box, const ListLook& look, Fill fill, Measure measure) const;
+    template <class Row, class Fill>
+    List<Row>& list(const Area& area, const ListLook& look, Fill fill) const;
+    template <class Row, class Fill, class Measure>
+    List<Row>& list(const Area& area, const ListLook& look, Fill fill, Measure measure) const;
 
     // Any other object (a widget of the screen), drawn at the layout scale with its top left at (x, y).
     template <class T>
@@ -153,7 +172,12 @@ public:
         fitTo(added, box);
         return added;
     }
+    template <class T>
+    T& fit(std::unique_ptr<T> widget, const Area& area) const {
+        return fit(std::move(widget), box(area));
+    }
     void fitTo(engine::display::DisplayObject& widget, const Box& box) const;
+    void fitTo(engine::display::DisplayObject& widget, const Area& area) const;
     // What a touch that ends on the object (a picture, an icon cell) does; the object takes
     // touches from then on.
     void onTap(engine::display::DisplayObject& object, std::function<void()> tap) const;
@@ -178,6 +202,8 @@ public:
 
 private:
     static float layoutScale();
+    // The sibling with its box in this builder's coordinates.
+    Sibling boxed(const Sibling& sibling) const;
     void place(engine::display::DisplayObject& object, float x, float y) const;
     void setAt(engine::display::DisplayObject& object, Point design) const;
 

@@ -31,8 +31,17 @@ engine::display::DisplayObject* Cell::nine(const Builder::Atlas& atlas, std::str
     return _builder->nine(atlas, region, grid, box);
 }
 
+engine::display::DisplayObject* Cell::nine(const Builder::Atlas& atlas, std::string_view region,
+                                           const engine::display::Rectangle& grid, const Area& area) const {
+    return _builder->nine(atlas, region, grid, area);
+}
+
 engine::display::TextField& Cell::text(std::string content, const Box& box, const TextStyle& style) const {
     return _builder->text(std::move(content), box, style);
+}
+
+engine::display::TextField& Cell::text(std::string content, const Area& area, const TextStyle& style) const {
+    return _builder->text(std::move(content), area, style);
 }
 
 components::KLButton& Cell::button(const Look& look, const Place& place, std::function<void()> onTriggered) const {
@@ -73,7 +82,7 @@ void Cell::setData(const engine::ui::ListItem& data) {
     clear();
     ListBase* owner = list();
     if (!data || !owner) return;
-    const Size row = owner->rowSize();
+    const Size row = owner->rowSize(index());
     setSize(Builder::px(row.width), Builder::px(row.height));
     _builder = std::make_unique<Builder>(*this, owner->atlas(), _fillSubscriptions, Box{0, 0, row.width, row.height});
     owner->fillCell(*this, data);

@@ -40,7 +40,10 @@ public:
                                          const engine::display::Rectangle& grid) const;
     engine::display::DisplayObject* nine(const Builder::Atlas& atlas, std::string_view region,
                                          const engine::display::Rectangle& grid, const Box& box) const;
+    engine::display::DisplayObject* nine(const Builder::Atlas& atlas, std::string_view region,
+                                         const engine::display::Rectangle& grid, const Area& area) const;
     engine::display::TextField& text(std::string content, const Box& box, const TextStyle& style) const;
+    engine::display::TextField& text(std::string content, const Area& area, const TextStyle& style) const;
     components::KLButton& button(const Look& look, const Place& place, std::function<void()> onTriggered) const;
     // The item's icon cell (any reward id), loading in the list's icon pool.
     components::ItemIcon2& itemIcon(long long itemId, const Place& place) const;

@@ -12,18 +12,28 @@ namespace client::ui::kit {
 
 // A scrolled list of rows of one record type, each drawn by the fill function: only the rows
 // in view have a cell, cells are handed on to the rows that scroll in, and the list owns the
-// icon pool of what its cells show. Made by Builder::list.
+// icon pool of what its cells show. Made by Builder::list. With a measure, each row is as long
+// (tall, or wide across) as the measure says of its record: every record is measured when the
+// rows are set, and still only the rows in view are built.
 template <class Record>
 class List : public ListBase {
 public:
     using Fill = std::function<void(Cell&, const Record&)>;
+    // A row's length along the list in design pixels, from its record alone.
+    using Measure = std::function<float(const Record&)>;
 
-    List(Builder::Atlas atlas, const ListLook& look, Size box, Fill fill)
-        : ListBase(std::move(atlas), look, box), _fill(std::move(fill)) {}
+    List(Builder::Atlas atlas, const ListLook& look, Size box, Fill fill, Measure measure = {})
+        : ListBase(std::move(atlas), look, box), _fill(std::move(fill)), _measure(std::move(measure)) {}
 
     // Shows these rows, from the top.
     void setRows(std::vector<Record> rows) {
         _rows = std::make_shared<std::vector<Record>>(std::move(rows));
+        if (_measure) {
+            std::vector<float> lengths;
+            lengths.reserve(_rows->size());
+            for (const Record& row : *_rows) lengths.push_back(_measure(row));
+            setRowLengths(lengths);
+        }
         std::vector<engine::ui::ListItem> items;
         items.reserve(_rows->size());
         // Each item shares the one vector: no allocation per row.
@@ -53,16 +63,32 @@ private:
     }
 
     Fill _fill;
+    Measure _measure;
     std::shared_ptr<std::vector<Record>> _rows;
 };
 
 template <class Row, class Fill>
 List<Row>& Builder::list(const Box& box, const ListLook& look, Fill fillRow) const {
+    return list<Row>(box, look, std::move(fillRow), typename List<Row>::Measure());
+}
+
+template <class Row, class Fill, class Measure>
+List<Row>& Builder::list(const Box& box, const ListLook& look, Fill fillRow, Measure measure) const {
     auto& list = _parent.addChild(std::make_unique<List<Row>>(_atlas, look, Size{box.width, box.height},
-                                                              typename List<Row>::Fill(std::move(fillRow))));
-    list.setSize(px(box.width), px(box.height));
-    setAt(list, {box.x, box.y});
+                                                              typename List<Row>::Fill(std::move(fillRow)),
+                                                              typename List<Row>::Measure(std::move(measure))));
+    fitTo(list, box);
     return list;
+}
+
+template <class Row, class Fill>
+List<Row>& Builder::list(const Area& area, const ListLook& look, Fill fillRow) const {
+    return list<Row>(this->box(area), look, std::move(fillRow));
+}
+
+template <class Row, class Fill, class Measure>
+List<Row>& Builder::list(const Area& area, const ListLook& look, Fill fillRow, Measure measure) const {
+    return list<Row>(this->box(area), look, std::move(fillRow), std::move(measure));
 }
 
 }  // namespace client::ui::kit

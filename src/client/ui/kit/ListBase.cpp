@@ -1,6 +1,7 @@
 #include "client/ui/kit/ListBase.h"
 
 #include "client/ui/kit/Cell.h"
+#include "client/ui/kit/MeasuredRows.h"
 #include "engine/ui/LinearLayout.h"
 
 namespace client::ui::kit {
@@ -22,6 +23,25 @@ ListBase::ListBase(Builder::Atlas atlas, const ListLook& look, Size box)
 }
 
 ListBase::~ListBase() = default;
+
+Size ListBase::rowSize(int row) const {
+    if (!_measured || row < 0) return _rowSize;
+    const float length = Builder::toDesign(_measured->length(static_cast<std::size_t>(row)));
+    return _look.horizontal ? Size{length, _rowSize.height} : Size{_rowSize.width, length};
+}
+
+void ListBase::setRowLengths(const std::vector<float>& lengths) {
+    if (!_measured) {
+        auto layout = std::make_unique<MeasuredRows>(_look.horizontal, Builder::px(_look.gap));
+        _measured = layout.get();
+        setLayout(std::move(layout));
+    }
+    std::vector<float> stage;
+    stage.reserve(lengths.size());
+    for (const float length : lengths) stage.push_back(Builder::px(length));
+    _measured->setLengths(std::move(stage));
+    invalidate(INVALIDATION_FLAG_LAYOUT);
+}
 
 Cell* ListBase::cellAt(int row) const { return dynamic_cast<Cell*>(rendererAt(row)); }
 

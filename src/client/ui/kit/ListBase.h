@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/kit/Builder.h"
@@ -10,6 +11,7 @@
 namespace client::ui::kit {
 
 class Cell;
+class MeasuredRows;
 
 // The untyped half of a typed list (List<Row>): a scrolled engine list of Cells that makes
 // only the cells in view and hands them to new rows as the player scrolls, the icon pool of
@@ -22,8 +24,12 @@ public:
     const ListLook& look() const { return _look; }
     const Builder::Atlas& atlas() const { return _atlas; }
     int poolId() const { return _pool.id(); }
-    // The row's size in design pixels.
+    // The rows' size in design pixels (the typical row's, in a list of measured rows), and
+    // one row's own.
     Size rowSize() const { return _rowSize; }
+    Size rowSize(int row) const;
+    // Whether each row has a length of its own (measured from its record).
+    bool measured() const { return _measured != nullptr; }
     // The cell showing the row, null when the row is not in view.
     Cell* cellAt(int row) const;
 
@@ -35,12 +41,17 @@ public:
 
     void dispose() override;
 
+protected:
+    // Gives each row its own length along the run (design pixels), one per row in order.
+    void setRowLengths(const std::vector<float>& lengths);
+
 private:
     void redrawCells();
 
     Builder::Atlas _atlas;
     ListLook _look;
     Size _rowSize;
+    MeasuredRows* _measured = nullptr;  // the list's layout, while its rows are measured
     ::client::common::image::ResTexturePool::Handle _pool;
 };
 

@@ -15,8 +15,10 @@ namespace client::ui::kit {
 // Objects one after another, left to right (a row) or top to bottom (a column), a gap apart,
 // placed in the builder's box as one group: each object added moves the whole group so that
 // it stays where its Place puts it (a row at bottomCentre stays centred). Across the run the
-// objects line up by `cross` (the start, by default). A stack is a local of the code that
-// builds; the objects belong to the builder's container.
+// objects line up by `cross` (the start, by default). The objects belong to the builder's
+// container; the stack is a handle on the group's arrangement, which lives on with the
+// container while the screen's subscriptions do: once a frame, when one of its objects has
+// changed size (a caption set, a picture come) or gone, the group is arranged again, once.
 class Stack {
 public:
     enum class Axis { ROW, COLUMN };
@@ -28,6 +30,9 @@ public:
     engine::display::Image* image(std::string_view region);
     components::KLButton& button(const Look& look, std::function<void()> onTriggered);
     engine::display::TextField& text(std::string content, const Size& size, const TextStyle& style);
+    // A text as large as the area says in the stack's box (`kit::area().across(20).height(40)`:
+    // as wide as the box less 20 on each side); the stack places it.
+    engine::display::TextField& text(std::string content, const Area& area, const TextStyle& style);
     engine::ui::TextInput& input(const InputSpec& spec);
     // A text that counts down (see Countdown), as large as its spec's size.
     Countdown& countdown(std::string prefix, long long seconds, CountdownSpec spec);
@@ -35,29 +40,24 @@ public:
     void space(float length);
     template <class T>
     T& add(std::unique_ptr<T> object) {
-        T& added = _builder.add(std::move(object), at(0, 0));
+        T& added = builder().add(std::move(object), at(0, 0));
         push(added);
         return added;
     }
 
     // The group's size in design pixels.
-    Size size() const { return _size; }
+    Size size() const;
+    // Arranges the group again now if one of its objects changed size or went since it was
+    // last arranged (what the frame does); true when it did.
+    bool rearrange();
 
 private:
-    void push(engine::display::DisplayObject& object);
-    void relayout();
+    struct Group;
 
-    Builder _builder;
-    Place _place;
-    float _gap;
-    Axis _axis;
-    engine::ui::Align _cross = engine::ui::Align::Start;
-    struct Item {
-        engine::core::NodeRef<engine::display::DisplayObject> object;
-        float space = 0;  // an empty room when there is no object
-    };
-    std::vector<Item> _items;
-    Size _size;
+    const Builder& builder() const;
+    void push(engine::display::DisplayObject& object);
+
+    std::shared_ptr<Group> _group;
 };
 
 }  // namespace client::ui::kit

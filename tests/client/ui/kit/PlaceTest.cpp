@@ -35,6 +35,27 @@ TEST(PlaceTest, AnchorsAndOffsetsPutAnObjectInItsBox) {
     EXPECT_EQ(centre().resolve({0, 0, 100, 100}, {140, 100}), (Point{-20, 0}));
 }
 
+TEST(PlaceTest, APlaceBesideASiblingStandsAGapFromItsSideCentredOnIt) {
+    const Box box{0, 0, 300, 200};
+    const Box sibling{100, 50, 60, 30};
+    const Size object{40, 20};
+    struct Case {
+        const char* name;
+        Place place;
+        Point want;
+    };
+    const Case cases[] = {
+        {"right of", rightOf(sibling, 10), {170, 55}},
+        {"left of", leftOf(sibling, 10), {50, 55}},
+        {"below", below(sibling, 8), {110, 88}},
+        {"above", above(sibling, 8), {110, 22}},
+        {"right of, moved down", rightOf(sibling, 10, 5), {170, 60}},
+        {"below, moved left", below(sibling, 8, -3), {107, 88}},
+        {"touching", leftOf(sibling), {60, 55}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.place.resolve(box, object), c.want) << c.name;
+}
+
 TEST(PlaceTest, InsetsShrinkABoxFromEachEdge) {
     EXPECT_EQ(inset({0, 0, 640, 960}, {.top = 80, .bottom = 30}), (Box{0, 80, 640, 850}));
     EXPECT_EQ(inset({10, 10, 100, 100}, {5, 6, 7, 8}), (Box{18, 15, 86, 88}));
