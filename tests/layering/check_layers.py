@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that every #include under src/ stays inside the layers.
 
-Usage: check_layers.py SRC_DIR [SCALE_LIST]
+Usage: check_layers.py SRC_DIR [SCALE_LIST [STAGE_PIXELS_LIST]]
 
 Each include is resolved the way the compiler finds it (beside the including file, then
 below src/); includes of files outside src/ (system and package headers) are not looked at.
@@ -23,6 +23,10 @@ processor accessor as modArena() or fbProcessor()), is an offence.
 dispose() only tears down: a dispose() body anywhere in the client (screen or manager) that
 asks for a request (request...(), sendRequest()) or writes the remembered password
 (PARAM_PASSWORD) is an offence. What closing a window asks for goes in its onClosing().
+
+Below the kit, no file of the client converts between the kit's design pixels and stage pixels
+(kit::StagePixels, client/ui/kit/StagePixels.h): the kit does it for the screens it builds. The
+files that still do are named by STAGE_PIXELS_LIST, which only shrinks in the same way.
 """
 
 import re
@@ -194,6 +198,19 @@ def scale_offences(path):
             yield number, code.strip()
 
 
+STAGE_PIXELS_RULE = ("converts between design and stage pixels itself: declare the layout in the kit's terms "
+                     "(areas, places, grids, stacks); StagePixels is for the listed files only")
+STAGE_PIXELS = re.compile(r"\bStagePixels\b")
+KIT = "client/ui/kit"
+
+
+def stage_pixel_uses(path):
+    for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        code = line.split("//")[0]
+        if STAGE_PIXELS.search(code):
+            yield number, code.strip()
+
+
 def read_scale_list(path):
     if path is None:
         return set()
@@ -213,11 +230,12 @@ def resolve(src, including, name):
 
 
 def main(argv):
-    if len(argv) not in (2, 3):
-        print("usage: check_layers.py SRC_DIR [SCALE_LIST]", file=sys.stderr)
+    if len(argv) not in (2, 3, 4):
+        print("usage: check_layers.py SRC_DIR [SCALE_LIST [STAGE_PIXELS_LIST]]", file=sys.stderr)
         return 2
     src = Path(argv[1]).resolve()
-    not_moved = read_scale_list(argv[2] if len(argv) == 3 else None)
+    not_moved = read_scale_list(argv[2] if len(argv) >= 3 else None)
+    converting = read_scale_list(argv[3] if len(argv) == 4 else None)
     sources = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".hpp", ".cpp", ".cc"))
     if not sources:
         print(f"check_layers: no sources below {src}", file=sys.stderr)
@@ -244,6 +262,17 @@ def main(argv):
             for number, code in request_offences(path):
                 print(f"src/{rel}:{number}: {code}: {REQUEST_RULE}")
                 offences += 1
+        if under(rel, "client") and not under(rel, KIT):
+            uses = list(stage_pixel_uses(path))
+            if rel in converting:
+                converting.discard(rel)
+                if not uses:
+                    print(f"src/{rel}: converts no stage pixels itself now: take it off the stage pixels list")
+                    offences += 1
+            else:
+                for number, code in uses:
+                    print(f"src/{rel}:{number}: {code}: {STAGE_PIXELS_RULE}")
+                    offences += 1
         rules = [r for r in RULES if r[1](rel)]
         if not rules:
             continue
@@ -260,6 +289,9 @@ def main(argv):
                     offences += 1
     for rel in sorted(not_moved):
         print(f"src/{rel}: listed as not moved onto the kit, but there is no such screen")
+        offences += 1
+    for rel in sorted(converting):
+        print(f"src/{rel}: listed as converting stage pixels, but there is no such file")
         offences += 1
     print(f"check_layers: {len(sources)} files, {offences} include(s) across a layer or scale(s) outside the kit")
     return 1 if offences else 0

@@ -2,6 +2,7 @@
 
 #include "client/fight/FightCache.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/DelayedCall.h"
@@ -31,8 +32,8 @@ void BannerIntro::startByIndex(int index) {
     if (!container) return;
     if (auto* old = _shown[std::size_t(index)].get()) old->removeFromParent(true);
     auto& banner = container->addChild(std::make_unique<engine::display::TextField>(
-        float(Constants::StageWidth), ui::kit::units::px(120), TEXTS[std::size_t(index)],
-        welcome::UIConfig::COMMON_FONT, ui::kit::units::px(60), 0xFFE066, true));
+        float(Constants::StageWidth), ui::kit::StagePixels::px(120), TEXTS[std::size_t(index)],
+        welcome::UIConfig::COMMON_FONT, ui::kit::StagePixels::px(60), 0xFFE066, true));
     banner.setHAlign(engine::display::TextField::HAlign::CENTER);
     banner.setMarkup(false);
     banner.setTouchable(false);

@@ -27,6 +27,7 @@
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/EventType.h"
@@ -45,6 +46,7 @@ using client::net::data::fight::FightReport;
 using client::utils::Constants;
 namespace kit = client::ui::kit;
 namespace units = client::ui::kit::units;
+using client::ui::kit::StagePixels;
 
 namespace {
 
@@ -259,7 +261,7 @@ void FightPage2::initUI() {
                                                [this](engine::core::Event&) { btnTouchEventHandle(); });
     auto& shown = root ? root->addChild(std::move(button)) : addChild(std::move(button));
     shown.validateSize();
-    shown.setX(float(Constants::StageWidth) - shown.cWidth() - units::px(10));
+    shown.setX(float(Constants::StageWidth) - shown.cWidth() - StagePixels::px(10));
     shown.setY(float(Constants::StageHeight) - shown.cHeight() - float(common::KLUtil::numberDPITrans(10)));
     _jumpBtn = &shown;
     startSkipTick();
@@ -356,8 +358,9 @@ void FightPage2::xianshouAni() {
     // Team 2's plate begins where team 1's ends, so its badge is mirrored: it grows and stands
     // to the left of that line, beside the plate instead of over it.
     badge->setPivotX(mover == 1 ? 0 : badge->width() / badge->scaleX());
-    badge->setX(mover == 1 ? units::px(QISHI_OFFSET) : float(Constants::StageWidth) - units::px(QISHI_OFFSET));
-    badge->setY(plateY + units::px(BADGE_OFFSET_Y));
+    badge->setX(mover == 1 ? StagePixels::px(QISHI_OFFSET)
+                           : float(Constants::StageWidth) - StagePixels::px(QISHI_OFFSET));
+    badge->setY(plateY + StagePixels::px(BADGE_OFFSET_Y));
     badge->setScale(units::pictureScale(2));
     badge->setVisible(true);
     setChildIndex(*badge, numChildren() - 2);
@@ -481,7 +484,7 @@ void FightPage2::startLineupEnter() {
     auto& juggler = FightCache::juggler();
     for (bool self : {true, false}) {
         for (auto* card : self ? selfLineup() : enemyLineup()) {
-            card->setY(self ? float(Constants::StageHeight) + units::px(100) : units::px(-200));
+            card->setY(self ? float(Constants::StageHeight) + StagePixels::px(100) : StagePixels::px(-200));
             FightCache::moveInto(*card, *container);
             juggler.removeTweens(*card);
             juggler.tween(*card, FLY_IN_SECONDS, "easeOutBack").moveTo(card->toX(), card->toY());

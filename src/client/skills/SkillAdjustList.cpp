@@ -1,6 +1,7 @@
 #include "client/skills/SkillAdjustList.h"
 
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 
@@ -18,8 +19,8 @@ engine::codec::Json adjustList(std::span<const SkillAdjust> entries, bool hasBod
             case Unit::ClipUnits:
                 break;
             case Unit::UiScale:
-                x = ui::kit::units::px(float(x));
-                y = ui::kit::units::px(float(y));
+                x = ui::kit::StagePixels::px(float(x));
+                y = ui::kit::StagePixels::px(float(y));
                 break;
             case Unit::ScreenRatio:
                 x *= Constants::RationScreenWidth;

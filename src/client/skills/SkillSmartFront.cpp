@@ -6,6 +6,7 @@
 #include "client/skills/base/SkillDirection.h"
 #include "client/skills/battle/BattleRes.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -63,8 +64,8 @@ void SkillSmartFront::createMC() {
     if (!clip) return;
     const bool left = direction() == base::SkillDirection::LEFT;
     const auto anchor = base::cellPoint(left ? targetRole() : targetEnemy());
-    clip->setX(float(anchor.x - (container() ? container()->x() : 0) + ui::kit::units::px(140)));
-    clip->setY(float(anchor.y - (container() ? container()->y() : 0) + ui::kit::units::px(50)));
+    clip->setX(float(anchor.x - (container() ? container()->x() : 0) + ui::kit::StagePixels::px(140)));
+    clip->setY(float(anchor.y - (container() ? container()->y() : 0) + ui::kit::StagePixels::px(50)));
     clip->setFrameRate(12);
     clip->setScaleY(ui::kit::units::pictureScale());
     clip->setScaleX(float(left ? -Constants::RationScreenWidth : Constants::RationScreenWidth));

@@ -7,6 +7,7 @@
 #include "client/common/LocalParams.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/AppConfig.h"
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
@@ -30,6 +31,7 @@ namespace client::welcome {
 using common::LocalParams;
 using engine::display::TextField;
 using ui::kit::Builder;
+using ui::kit::StagePixels;
 using utils::Constants;
 using utils::VersionEvent;
 
@@ -83,12 +85,12 @@ void VersionPage::onAddedToStage() {
 
 void VersionPage::layout() {
     const Builder build(*this, _atlas, _subscriptions);
-    const Builder::Size stage = Builder::stageSize();
+    const Builder::Size stage = StagePixels::stageSize();
     const float font = static_cast<float>(FontSize::H2());
     // The status line holds two lines of its text (the failure texts take two), the bar lies
     // just above it.
-    const float twoLines = Builder::toDesign(
-        engine::display::TextMeasure::height(Builder::px(stage.width), "国\n国", font, true, UIConfig::COMMON_FONT));
+    const float twoLines = StagePixels::toDesign(engine::display::TextMeasure::height(
+        StagePixels::px(stage.width), "国\n国", font, true, UIConfig::COMMON_FONT));
     const float barBottom = stage.height - twoLines;
     const Builder::Size bar = build.regionSize("progress_bg");
     const float barX = (stage.width - bar.width) / 2;

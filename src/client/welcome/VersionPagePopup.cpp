@@ -2,6 +2,7 @@
 
 #include "client/FontSize.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@ namespace client::welcome {
 
 using engine::display::TextField;
 using ui::kit::Builder;
+using ui::kit::StagePixels;
 
 VersionPagePopup::VersionPagePopup(const std::shared_ptr<const engine::display::TextureAtlas>& atlas,
                                    const std::string& downloadUrl, engine::core::Subscriptions& subscriptions,
@@ -17,15 +19,15 @@ VersionPagePopup::VersionPagePopup(const std::shared_ptr<const engine::display::
     const Builder build(*this, atlas, subscriptions);
     // The background covers by the larger screen ratio; everything else follows the layout scale.
     const float cover = static_cast<float>(utils::Constants::RationScreenMax);
-    const Builder::Size stage = Builder::stageSize();
+    const Builder::Size stage = StagePixels::stageSize();
     Builder::Size box = build.regionSize("popupBg", cover);
-    if (box.width == 0) box = {Builder::toDesign(500 * cover), Builder::toDesign(300 * cover)};
+    if (box.width == 0) box = {StagePixels::toDesign(500 * cover), StagePixels::toDesign(300 * cover)};
     const float x = (stage.width - box.width) / 2;
     const float y = (stage.height - box.height) / 2 - 100;
-    setPosition(Builder::px(x), Builder::px(y));
+    setPosition(StagePixels::px(x), StagePixels::px(y));
 
     const float font = static_cast<float>(FontSize::H2());
-    const float h2 = Builder::toDesign(font);
+    const float h2 = StagePixels::toDesign(font);
     build.image("popupBg", 0, 0, cover);
     build.text(TEXT_TITLE, {0, h2 / 2, box.width, 2 * h2},
                {.size = font, .color = UIConfig::COLOR_SHEN_ZHONG, .bold = true, .hAlign = TextField::HAlign::CENTER});

@@ -8,6 +8,7 @@
 #include "client/fight/cards/HitReaction.h"
 #include "client/net/data/fight/FightReportDamage.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -19,6 +20,7 @@ namespace client::fight::cards {
 
 using client::utils::Constants;
 namespace units = client::ui::kit::units;
+using client::ui::kit::StagePixels;
 
 namespace {
 
@@ -88,13 +90,13 @@ Frame::~Frame() = default;
 float Frame::frameWidth() const {
     for (auto* frame : _gradeFrames)
         if (frame && frame->visible()) return frame->width() * units::pictureScale();
-    return float(int(units::px(SLOT_WIDTH)));
+    return float(int(StagePixels::px(SLOT_WIDTH)));
 }
 
 float Frame::frameHeight() const {
     for (auto* frame : _gradeFrames)
         if (frame && frame->visible()) return frame->height() * units::pictureScale();
-    return float(int(units::px(SLOT_HEIGHT)));
+    return float(int(StagePixels::px(SLOT_HEIGHT)));
 }
 
 void Frame::setRoleId(int roleId) {
@@ -134,10 +136,10 @@ void Frame::setTeamPlace(int count, int index, bool self) {
     const int size = count < 1 ? 1 : (count > 8 ? 8 : count);
     const LineupRow& row = LineupConfig[std::size_t(size - 1)];
     const int p = index + 1;
-    const int m = int(units::px(MARGIN));
-    const int g = int(units::px(ROW_GAP));
-    const int w = int(units::px(SLOT_WIDTH));
-    const int h = int(units::px(SLOT_HEIGHT));
+    const int m = int(StagePixels::px(MARGIN));
+    const int g = int(StagePixels::px(ROW_GAP));
+    const int w = int(StagePixels::px(SLOT_WIDTH));
+    const int h = int(StagePixels::px(SLOT_HEIGHT));
     const bool inRow2 = row.rows == 2 && p > row.row1;
     const int column = inRow2 ? p - row.row1 : p;
     const int n = inRow2 ? row.row2 : row.row1;
@@ -188,7 +190,7 @@ void Frame::startDeath() {
     stamp->setX((frameWidth() - stamp->width()) / 2);
     // It drops in from above the card, from no higher than the stage's top edge: a card in
     // the top row has less room above it than the drop.
-    stamp->setY(std::max(units::px(DEATH_START_Y), -localToGlobal({0, 0}).y));
+    stamp->setY(std::max(StagePixels::px(DEATH_START_Y), -localToGlobal({0, 0}).y));
     const int play = ++_deathPlay;
     auto& juggler = FightCache::juggler();
     juggler.removeTweens(*stamp);

@@ -7,6 +7,7 @@
 #include "client/fight/cards/Frame.h"
 #include "client/fight/skill/ClipSkillTable.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -218,12 +219,12 @@ void ClipSkill::playThrowThenClip() {
     img.setX(from->x() + (from->frameWidth() - w) / 2);
     img.setY(from->y() + (from->frameHeight() - clipH) / 2);
     float endX = to->x() + (to->frameWidth() - w) / 2;
-    float endY = to->y() + (to->frameHeight() - clipH) / 2 - ui::kit::units::px(100);
+    float endY = to->y() + (to->frameHeight() - clipH) / 2 - ui::kit::StagePixels::px(100);
     if (!_rotation) {
         img.setX(img.x() + clipW);
         img.setY(img.y() + clipH);
         endX += w;
-        endY += clipH + ui::kit::units::px(200);
+        endY += clipH + ui::kit::StagePixels::px(200);
         img.setRotation(HALF_TURN);
         if (_mc) _mc->setRotation(HALF_TURN);
     }

@@ -5,6 +5,7 @@
 #include "client/fight/cards/Frame.h"
 #include "client/fight/skill/DieAni.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Image.h"
@@ -45,7 +46,8 @@ void HpMpTrough::setMember(const Cards& members, const std::vector<Member>& memb
                 clip->removeFromParent(true);
         strip->clips.clear();
         if (strip->cut)
-            strip->holder->setClipRect(engine::display::Rectangle{ui::kit::units::px(6), 0, STRIP_WIDTH, STRIP_HEIGHT});
+            strip->holder->setClipRect(
+                engine::display::Rectangle{ui::kit::StagePixels::px(6), 0, STRIP_WIDTH, STRIP_HEIGHT});
     }
     _hpWidth = _mpWidth = STRIP_WIDTH;
     hideDeath();
@@ -68,8 +70,8 @@ void HpMpTrough::setMember(const Cards& members, const std::vector<Member>& memb
             clip->setScale(ui::kit::units::pictureScale());
             clip->setTouchable(false);
             if (strip == &_shp) {
-                clip->setX(ui::kit::units::px(-24));
-                clip->setY(ui::kit::units::px(-8));
+                clip->setX(ui::kit::StagePixels::px(-24));
+                clip->setY(ui::kit::StagePixels::px(-8));
             }
             // Kept in the stash until its card shows it.
             strip->clips.emplace_back(&FightCache::instance().adopt(std::move(clip)));
@@ -106,7 +108,7 @@ void HpMpTrough::setMp(double value) {
 void HpMpTrough::setValue(Strip& strip, std::int64_t value, std::int64_t total, float& width, const char* what) {
     width = total <= 0 ? 0.f : float(STRIP_WIDTH * double(value) / double(total));
     strip.cut = true;
-    strip.holder->setClipRect(engine::display::Rectangle{ui::kit::units::px(6), 0, width, STRIP_HEIGHT});
+    strip.holder->setClipRect(engine::display::Rectangle{ui::kit::StagePixels::px(6), 0, width, STRIP_HEIGHT});
     if (strip.boundaries.empty() || value > strip.boundaries.back()) return;
     strip.boundaries.pop_back();
     const std::size_t k = _members.size() - strip.boundaries.size() - 1;

@@ -10,6 +10,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/ui/ScrollContainer.h"
 
 namespace client::idea::fb {
@@ -79,8 +80,8 @@ void FBSubListCell::setData(const Json& row) {
             const kit::Size size = kit::Builder::sizeOf(button);
             const kit::Size star = cell.regionSize("star");
             const float strip = star.width + 50 * float(_stars - 1);
-            const float left = kit::Builder::toDesign(button.x()) - cell.box().x + (size.width - strip) / 2;
-            auto stars = cell.within({left, kit::Builder::toDesign(button.y()) - 30, strip, star.height})
+            const float left = kit::StagePixels::toDesign(button.x()) - cell.box().x + (size.width - strip) / 2;
+            auto stars = cell.within({left, kit::StagePixels::toDesign(button.y()) - 30, strip, star.height})
                              .row(kit::at(0, 0), 50 - star.width);
             for (int i = 0; i < _stars; ++i) stars.image("star");
         }

@@ -6,6 +6,7 @@
 #include "client/ui/displays/war/WarTitleBar.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/ScrollContainer.h"
 
@@ -37,12 +38,12 @@ void FBSubPage::initUI() {
     const float bottom = ui::displays::war::WarTitleBar::listBottom() + 5;
     auto container = std::make_unique<engine::ui::ScrollContainer>();
     auto layout = std::make_unique<engine::ui::VerticalLayout>();
-    layout->gap = kit::Builder::px(10);
-    layout->padding.top = kit::Builder::px(10);
+    layout->gap = kit::StagePixels::px(10);
+    layout->padding.top = kit::StagePixels::px(10);
     container->setLayout(std::move(layout));
     container->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     container->setVerticalScrollPolicy(engine::ui::ScrollPolicy::ON);
-    container->setSize(kit::Builder::px(page.width() - 20), kit::Builder::px(bottom - top));
+    container->setSize(kit::StagePixels::px(page.width() - 20), kit::StagePixels::px(bottom - top));
     _container = &page.add(std::move(container), kit::at(10, top));
     updateAllCell();
     if (auto* c = _container.get()) c->scrollToPosition(0, 0);

@@ -4,6 +4,7 @@
 #include "client/skills/base/SkillCell.h"
 #include "client/skills/base/SkillType.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Sprite.h"
 
@@ -38,8 +39,8 @@ void SkillBaseBuff::createMC() {
     if (!clip) return;
     clip->setLoop(false);
     const auto cell = cellPoint(targetRole());
-    clip->setX(float(cell.x - (container() ? container()->x() : 0) + ui::kit::units::px(50)));
-    clip->setY(float(cell.y - (container() ? container()->y() : 0) + ui::kit::units::px(50)));
+    clip->setX(float(cell.x - (container() ? container()->x() : 0) + ui::kit::StagePixels::px(50)));
+    clip->setY(float(cell.y - (container() ? container()->y() : 0) + ui::kit::StagePixels::px(50)));
     clip->setScale(ui::kit::units::pictureScale());
     setMC(std::move(clip));
 }

@@ -12,6 +12,7 @@
 #include "client/ui/fonts/FontBloodInFight.h"
 #include "client/ui/fonts/FontManager.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/display/Image.h"
@@ -29,6 +30,7 @@ using engine::display::TextField;
 using frelk::ConvertedClip;
 using utils::Constants;
 namespace units = ui::kit::units;
+using ui::kit::StagePixels;
 
 namespace {
 
@@ -130,8 +132,8 @@ void SkillBaseFullScreenQun::buildSlots() {
     const bool right = direction() == SkillDirection::RIGHT;
     const double sw = Constants::StageWidth, sh = Constants::StageHeight;
     const std::size_t n = faceEnemys().size();
-    const double gap = units::px(5);
-    const double top = sh * 0.5 - (double(n) * units::px(100) + (double(n) - 1) * gap) * 0.5;
+    const double gap = StagePixels::px(5);
+    const double top = sh * 0.5 - (double(n) * StagePixels::px(100) + (double(n) - 1) * gap) * 0.5;
     _slots.clear();
     _slots.resize(n);
     auto* res = battleRes();
@@ -139,9 +141,10 @@ void SkillBaseFullScreenQun::buildSlots() {
         const int face = faceEnemys()[i];
         if (face == 0) continue;
         Slot& slot = _slots[i];
-        const double hx = right ? sw * 0.5 - units::px(25) - units::px(100) - units::px(float(_params.hitFixX))
-                                : sw * 0.5 + units::px(25) - units::px(float(_params.hitFixX));
-        const double hy = top + (gap + units::px(100)) * double(i) - units::px(float(_params.hitFixY));
+        const double hx =
+            right ? sw * 0.5 - StagePixels::px(25) - StagePixels::px(100) - StagePixels::px(float(_params.hitFixX))
+                  : sw * 0.5 + StagePixels::px(25) - StagePixels::px(float(_params.hitFixX));
+        const double hy = top + (gap + StagePixels::px(100)) * double(i) - StagePixels::px(float(_params.hitFixY));
 
         auto number = std::make_unique<TextField>(float(int(sw) >> 1), float(FontSize::H2() * 2), "0",
                                                   ui::fonts::FontManager::fightBloodFont().name(),
@@ -176,8 +179,8 @@ void SkillBaseFullScreenQun::buildSlots() {
             auto icons = res ? res->getAtlas(getFaceIconResUrl(face)) : nullptr;
             if (auto picture =
                     icons ? common::KLUtil::getImage("Face_" + std::to_string(face) + "_icon", icons) : nullptr) {
-                picture->setX(units::px(right ? 160 : 60));
-                picture->setY(units::px(40));
+                picture->setX(StagePixels::px(right ? 160 : 60));
+                picture->setY(StagePixels::px(40));
                 if (right) picture->setScaleX(-1);
                 target->addChild(std::move(picture));
             }
@@ -187,7 +190,7 @@ void SkillBaseFullScreenQun::buildSlots() {
                 res ? res->getAtlasByPNGXML(SkillEffectFiles::effectNamesPng(), SkillEffectFiles::effectNamesXml())
                     : nullptr;
             if (auto picture = names ? common::KLUtil::getImage("shanbi", names) : nullptr) {
-                if (right) picture->setX(-units::px(160));
+                if (right) picture->setX(-StagePixels::px(160));
                 word->addChild(std::move(picture));
             }
             word->flatten();
@@ -200,19 +203,19 @@ void SkillBaseFullScreenQun::buildSlots() {
         clip->setScale(units::pictureScale());
         clip->setLoop(false);
         if (effect == DODGE) {
-            clip->setPivotY(float(clip->pivotY() - units::px(270)));
-            clip->setPivotX(float(clip->pivotX() + units::px(20)));
-            clip->setX(float(right ? hx + units::px(288) : hx + units::px(117)));
+            clip->setPivotY(float(clip->pivotY() - StagePixels::px(270)));
+            clip->setPivotX(float(clip->pivotX() + StagePixels::px(20)));
+            clip->setX(float(right ? hx + StagePixels::px(288) : hx + StagePixels::px(117)));
             if (right) clip->setScaleX(-clip->scaleX());
-            clip->setY(float(hy + units::px(30)));
+            clip->setY(float(hy + StagePixels::px(30)));
             // A dodging target shows the dodge clip instead of its hit.
             slot.hit.release();
         } else if (effect == 1) {
-            clip->setX(float(hx + units::px(270)));
-            clip->setY(float(hy - units::px(50)));
+            clip->setX(float(hx + StagePixels::px(270)));
+            clip->setY(float(hy - StagePixels::px(50)));
         } else {
-            clip->setX(float(hx + units::px(85)));
-            clip->setY(float(hy + units::px(265)));
+            clip->setX(float(hx + StagePixels::px(85)));
+            clip->setY(float(hy + StagePixels::px(265)));
         }
         slot.outcome.set(std::move(clip));
     }

@@ -13,6 +13,7 @@
 #include "client/ui/fonts/FontBloodInFight.h"
 #include "client/ui/fonts/FontManager.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Graveyard.h"
@@ -29,6 +30,7 @@ using engine::display::TextField;
 using frelk::ConvertedClip;
 using utils::Constants;
 namespace units = ui::kit::units;
+using ui::kit::StagePixels;
 
 namespace {
 
@@ -103,8 +105,8 @@ void SkillBaseSmart::createMC() {
     clip->setFrameRate(_params.frameRate);
     clip->setPivotX(float(clip->pivotX() - _params.deltaX));
     clip->setPivotY(float(clip->pivotY() - _params.deltaY));
-    clip->setX(float(anchor.x - containerX + units::px(140)));
-    clip->setY(float(anchor.y - containerY + units::px(50)));
+    clip->setX(float(anchor.x - containerX + StagePixels::px(140)));
+    clip->setY(float(anchor.y - containerY + StagePixels::px(50)));
     clip->setScaleX(direction() == SkillDirection::RIGHT ? -units::pictureScale() : units::pictureScale());
     clip->setScaleY(units::pictureScale());
     setMC(std::move(clip));
@@ -152,7 +154,7 @@ void SkillBaseSmart::makeEffectClip() {
         auto names = res ? res->getAtlasByPNGXML(SkillEffectFiles::effectNamesPng(), SkillEffectFiles::effectNamesXml())
                          : nullptr;
         if (auto picture = names ? common::KLUtil::getImage("shanbi", names) : nullptr) {
-            if (right) picture->setX(-units::px(160));
+            if (right) picture->setX(-StagePixels::px(160));
             word->addChild(std::move(picture));
         }
         word->flatten();
@@ -162,7 +164,7 @@ void SkillBaseSmart::makeEffectClip() {
         auto icons = res ? res->getAtlas(getFaceIconResUrl(id)) : nullptr;
         if (auto picture = icons ? common::KLUtil::getImage("Face_" + std::to_string(id) + "_icon", icons) : nullptr) {
             if (right) {
-                picture->setPivotX(units::px(50));
+                picture->setPivotX(StagePixels::px(50));
                 picture->setScaleX(-1);
             }
             face->addChild(std::move(picture));
@@ -176,8 +178,8 @@ void SkillBaseSmart::makeEffectClip() {
     clip->setLoop(false);
     clip->setTouchable(false);
     if (effect == DODGE) {
-        clip->setPivotY(float(clip->pivotY() - units::px(283)));
-        clip->setPivotX(float(clip->pivotX() + units::px(22)));
+        clip->setPivotY(float(clip->pivotY() - StagePixels::px(283)));
+        clip->setPivotX(float(clip->pivotX() + StagePixels::px(22)));
         if (right) clip->setPivotX(0);
     }
     clip->setScale(units::pictureScale());
@@ -186,15 +188,15 @@ void SkillBaseSmart::makeEffectClip() {
     const bool block = effect == 2, dodge = effect == DODGE;
     double x;
     if (!right)
-        x = block ? tx - units::px(10) : dodge ? tx - units::px(40) : tx + units::px(160);
+        x = block ? tx - StagePixels::px(10) : dodge ? tx - StagePixels::px(40) : tx + StagePixels::px(160);
     else if (dodge) {
         clip->setScaleX(-clip->scaleX());
-        x = std::max(0.0, tx + units::px(125));
+        x = std::max(0.0, tx + StagePixels::px(125));
     } else {
-        x = std::max(0.0, tx + units::px(140));
-        if (block) x -= units::px(180);
+        x = std::max(0.0, tx + StagePixels::px(140));
+        if (block) x -= StagePixels::px(180);
     }
-    const double y = block ? ty + units::px(370) : dodge ? ty + units::px(150) : ty + units::px(40);
+    const double y = block ? ty + StagePixels::px(370) : dodge ? ty + StagePixels::px(150) : ty + StagePixels::px(40);
     clip->setX(float(x));
     clip->setY(float(y));
     _effect.set(std::move(clip));
@@ -208,7 +210,7 @@ void SkillBaseSmart::onFrame(int frame) {
     if (auto* text = _tfShown.get()) {
         _tfAlpha -= 0.2;
         text->setAlpha(float(std::clamp(_tfAlpha, 0.0, 1.0)));
-        text->setY(float(text->y() - units::px(100) * 0.5 * 0.1));
+        text->setY(float(text->y() - StagePixels::px(100) * 0.5 * 0.1));
     }
     _effect.show(into, frameClock());
 }

@@ -3,6 +3,7 @@
 #include "client/common/KLUtil.h"
 #include "client/skills/biping/XueTiaoItem.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::skills::biping {
@@ -18,7 +19,7 @@ XueTiao::XueTiao(const std::shared_ptr<const engine::display::TextureAtlas>& atl
         shown.setX(-markHalf);
         shown.setY(-shown.height() / 2);
     }
-    const float d = markHalf + ui::kit::units::px(10);
+    const float d = markHalf + ui::kit::StagePixels::px(10);
     auto place = [&](const char* type, float x, bool reverse) -> XueTiaoItem& {
         auto& item = addChild(std::make_unique<XueTiaoItem>(type, atlas));
         item.setX(x);
@@ -27,10 +28,10 @@ XueTiao::XueTiao(const std::shared_ptr<const engine::display::TextureAtlas>& atl
     };
     place(XueTiaoItem::TYPE_GREY, -d, true);
     place(XueTiaoItem::TYPE_GREY, d, false);
-    auto& red1 = place(XueTiaoItem::TYPE_RED, -(d + ui::kit::units::px(4)), true);
-    auto& red2 = place(XueTiaoItem::TYPE_RED, d + ui::kit::units::px(4), false);
-    auto& blue1 = place(XueTiaoItem::TYPE_BLUE, -(d + ui::kit::units::px(4)), true);
-    auto& blue2 = place(XueTiaoItem::TYPE_BLUE, d + ui::kit::units::px(4), false);
+    auto& red1 = place(XueTiaoItem::TYPE_RED, -(d + ui::kit::StagePixels::px(4)), true);
+    auto& red2 = place(XueTiaoItem::TYPE_RED, d + ui::kit::StagePixels::px(4), false);
+    auto& blue1 = place(XueTiaoItem::TYPE_BLUE, -(d + ui::kit::StagePixels::px(4)), true);
+    auto& blue2 = place(XueTiaoItem::TYPE_BLUE, d + ui::kit::StagePixels::px(4), false);
     _bars = {&blue1, &red1, &blue2, &red2};
 }
 

@@ -4,6 +4,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/TextField.h"
 
@@ -12,6 +13,7 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr const char* ICONS[] = {"icon_hp", "icon_attack", "icon_define", "icon_mp"};
 constexpr float ROW_HEIGHT = 40;
@@ -36,16 +38,16 @@ int AttrIconLabelList::of(const net::data::role::RoleAttr& attr, int row) {
     }
 }
 
-float AttrIconLabelList::cWidth() const { return Builder::px(LABEL_WIDTH + INCREMENT_WIDTH); }
-float AttrIconLabelList::cHeight() const { return Builder::px(4 * ROW_HEIGHT); }
+float AttrIconLabelList::cWidth() const { return StagePixels::px(LABEL_WIDTH + INCREMENT_WIDTH); }
+float AttrIconLabelList::cHeight() const { return StagePixels::px(4 * ROW_HEIGHT); }
 
 void AttrIconLabelList::initialize() {
     for (int row = 0; row < 4; ++row) {
         auto label =
-            std::make_unique<KLIconLabel>(Builder::px(LABEL_WIDTH), KLIconLabel::DEFAULT_FONT_SIZE, LABEL_COLOUR);
+            std::make_unique<KLIconLabel>(StagePixels::px(LABEL_WIDTH), KLIconLabel::DEFAULT_FONT_SIZE, LABEL_COLOUR);
         label->setIcon(ICONS[row], GameUI::atlas_icon());
         label->setText(std::to_string(of(_base, row)));
-        label->setY(Builder::px(ROW_HEIGHT * float(row)));
+        label->setY(StagePixels::px(ROW_HEIGHT * float(row)));
         _labels[std::size_t(row)] = &addChild(std::move(label));
     }
 }
@@ -61,9 +63,9 @@ void AttrIconLabelList::setData(const net::data::role::RoleAttr& delta) {
         }
         if (!increment) {
             auto text = std::make_unique<engine::display::TextField>(
-                Builder::px(INCREMENT_WIDTH), Builder::px(ROW_HEIGHT), "", welcome::UIConfig::COMMON_FONT,
+                StagePixels::px(INCREMENT_WIDTH), StagePixels::px(ROW_HEIGHT), "", welcome::UIConfig::COMMON_FONT,
                 static_cast<float>(FontSize::NORMAL()), UP_COLOUR);
-            text->setPosition(Builder::px(LABEL_WIDTH), Builder::px(ROW_HEIGHT * float(row)));
+            text->setPosition(StagePixels::px(LABEL_WIDTH), StagePixels::px(ROW_HEIGHT * float(row)));
             increment = &addChild(std::move(text));
         }
         auto* text = increment.get();

@@ -9,6 +9,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Skin.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::components {
@@ -16,6 +17,7 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float BG_TOP = 12;
 constexpr float GRADE_RIGHT = 20;
@@ -47,20 +49,20 @@ EquipBodyCell::~EquipBodyCell() = default;
 void EquipBodyCell::layout() {
     const engine::display::DisplayObject* bg = _background.get();
     const float left = bg ? bg->x() : 0;
-    const float top = bg ? bg->y() : Builder::px(BG_TOP);
-    const float width = bg ? bg->width() : Builder::px(WIDTH);
-    const float height = bg ? bg->height() : Builder::px(HEIGHT - BG_TOP);
+    const float top = bg ? bg->y() : StagePixels::px(BG_TOP);
+    const float width = bg ? bg->width() : StagePixels::px(WIDTH);
+    const float height = bg ? bg->height() : StagePixels::px(HEIGHT - BG_TOP);
     if (auto* picture = _picture.get()) {
-        picture->setScale(Builder::px(1));
+        picture->setScale(StagePixels::px(1));
         picture->setPosition(left + (width - picture->width()) / 2, top + (height - picture->height()) / 2);
     }
     // The name picture has its width only once it has loaded: centred on its plate each time.
     if (auto* plate = _plate.get())
         if (auto* name = _name.get())
-            name->setPosition(plate->x() + (plate->width() - name->width()) / 2, plate->y() + Builder::px(5));
+            name->setPosition(plate->x() + (plate->width() - name->width()) / 2, plate->y() + StagePixels::px(5));
     if (auto* grade = _grade.get())
-        grade->setPosition(left + width - Builder::px(GRADE_RIGHT) - grade->width(),
-                           top + height - Builder::px(GRADE_BOTTOM) - grade->height());
+        grade->setPosition(left + width - StagePixels::px(GRADE_RIGHT) - grade->width(),
+                           top + height - StagePixels::px(GRADE_BOTTOM) - grade->height());
     flatten();
     if (auto* owner = parent()) owner->flatten();
 }

@@ -5,6 +5,7 @@
 #include "client/FontSize.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/display/TextureAtlas.h"
@@ -14,6 +15,7 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float NAME_TOP = 105;
 constexpr float NAME_HEIGHT = 30;
@@ -23,7 +25,7 @@ constexpr std::uint32_t WHITE = 0xffffffff;
 
 std::unique_ptr<engine::display::Image> picture(const std::shared_ptr<const engine::display::Texture>& texture) {
     auto image = std::make_unique<engine::display::Image>(texture);
-    image->setScale(Builder::px(1));
+    image->setScale(StagePixels::px(1));
     return image;
 }
 
@@ -50,8 +52,8 @@ void EquipCell::setLabel(const Texture& texture) {
     _labelOut.reset();
     if (!texture) return;
     auto& label = addChild(picture(texture));
-    label.setX((Builder::px(SIDE) - label.width()) / 2);
-    label.setY((Builder::px(SIDE) - label.height()) / 2);
+    label.setX((StagePixels::px(SIDE) - label.width()) / 2);
+    label.setY((StagePixels::px(SIDE) - label.height()) / 2);
     _label = &label;
     lift(_item.get());
     lift(_txt.get());
@@ -66,8 +68,8 @@ void EquipCell::setIcon(std::unique_ptr<engine::display::DisplayObject> icon) {
     if (_label && !_labelOut) _labelOut.reset(static_cast<engine::display::Image*>(removeChild(*_label).release()));
     if (!icon) return;
     auto& added = addChild(std::move(icon));
-    added.setX(std::floor((Builder::px(SIDE) - added.width()) / 2));
-    added.setY(std::floor((Builder::px(SIDE) - added.height()) / 2));
+    added.setX(std::floor((StagePixels::px(SIDE) - added.width()) / 2));
+    added.setY(std::floor((StagePixels::px(SIDE) - added.height()) / 2));
     _item = &added;
     lift(_lvBg.get());
     lift(_lvTxt.get());
@@ -76,13 +78,13 @@ void EquipCell::setIcon(std::unique_ptr<engine::display::DisplayObject> icon) {
 
 void EquipCell::setText(const std::string& text) {
     if (!_txt) {
-        const float width = _bg || _bgOut ? cWidth() : Builder::px(SIDE);
-        auto field = std::make_unique<engine::display::TextField>(width, Builder::px(NAME_HEIGHT));
+        const float width = _bg || _bgOut ? cWidth() : StagePixels::px(SIDE);
+        auto field = std::make_unique<engine::display::TextField>(width, StagePixels::px(NAME_HEIGHT));
         field->setFontSize(static_cast<float>(FontSize::LITTLE_SMALL()));
         field->setBold(true);
         field->setColor(BLACK);
         field->setHAlign(engine::display::TextField::HAlign::CENTER);
-        field->setY(Builder::px(NAME_TOP));
+        field->setY(StagePixels::px(NAME_TOP));
         _txt = &addChild(std::move(field));
     }
     _txt->setText(text);
@@ -95,16 +97,16 @@ void EquipCell::setLevel(int level, int aptitude) {
     _lvBg.reset();
     if (auto texture = region(GameUI::atlas_icon(), "corner_bg_" + std::to_string(aptitude))) {
         auto& badge = addChild(picture(texture));
-        badge.setY(Builder::px(SIDE) - badge.height());
+        badge.setY(StagePixels::px(SIDE) - badge.height());
         _lvBg = &badge;
     }
     if (!_lvTxt) {
-        auto field = std::make_unique<engine::display::TextField>(Builder::px(40), Builder::px(26));
+        auto field = std::make_unique<engine::display::TextField>(StagePixels::px(40), StagePixels::px(26));
         field->setFontSize(static_cast<float>(FontSize::LITTLE_SMALL()));
         field->setColor(WHITE);
         field->setHAlign(engine::display::TextField::HAlign::CENTER);
         field->setVAlign(engine::display::TextField::VAlign::BOTTOM);
-        field->setY(Builder::px(SIDE - 26));
+        field->setY(StagePixels::px(SIDE - 26));
         _lvTxt = &addChild(std::move(field));
     }
     _lvTxt->setText(std::to_string(level));
@@ -121,8 +123,8 @@ void EquipCell::setJingLian(int refineLevel, int aptitude) {
                                 "icon_right_down_" + std::to_string(refineLevel) + "_" + std::to_string(aptitude));
     if (!texture) return;
     auto& badge = addChild(picture(texture));
-    badge.setX(Builder::px(REFINE_CORNER) - badge.width());
-    badge.setY(Builder::px(REFINE_CORNER) - badge.height());
+    badge.setX(StagePixels::px(REFINE_CORNER) - badge.width());
+    badge.setY(StagePixels::px(REFINE_CORNER) - badge.height());
     _jinglianBg = &badge;
 }
 
@@ -133,8 +135,8 @@ void EquipCell::setMask(const Texture& texture) {
     auto image = picture(texture);
     image->setTouchable(false);
     if (_label) {
-        image->setX(_label->x() - Builder::px(2));
-        image->setY(_label->y() - Builder::px(2));
+        image->setX(_label->x() - StagePixels::px(2));
+        image->setY(_label->y() - StagePixels::px(2));
     }
     engine::display::DisplayObject* above =
         _item ? _item.get() : static_cast<engine::display::DisplayObject*>(_label.get());
@@ -160,13 +162,13 @@ void EquipCell::reset() {
 float EquipCell::cWidth() const {
     if (_bg) return _bg->width();
     if (_bgOut) return _bgOut->width();
-    return Builder::px(SIDE);
+    return StagePixels::px(SIDE);
 }
 
 float EquipCell::cHeight() const {
     if (_bg) return _bg->height();
     if (_bgOut) return _bgOut->height();
-    return Builder::px(SIDE);
+    return StagePixels::px(SIDE);
 }
 
 }  // namespace client::ui::components

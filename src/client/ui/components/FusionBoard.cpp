@@ -5,6 +5,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::components {
@@ -12,6 +13,7 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float STRIP_HEIGHT = 124;
 constexpr float HEAD_WIDTH = 110;
@@ -32,12 +34,12 @@ FusionBoard FusionBoard::build(const Builder& panel, Spec spec) {
 
     const Builder::Box pagesBox = panel.fill({.top = STRIP_HEIGHT, .bottom = TIP_HEIGHT});
     auto& pages = panel.put(std::make_unique<KLLayerPageList>(), kit::at(pagesBox.x, pagesBox.y));
-    pages.setWidth(Builder::px(pagesBox.width));
-    pages.setHeight(Builder::px(pagesBox.height));
+    pages.setWidth(StagePixels::px(pagesBox.width));
+    pages.setHeight(StagePixels::px(pagesBox.height));
     pages.setOnScrollComplete(std::move(spec.onPage));
     board.pages = &pages;
-    board.pageWidth = Builder::px(pagesBox.width);
-    board.pageHeight = Builder::px(pagesBox.height);
+    board.pageWidth = StagePixels::px(pagesBox.width);
+    board.pageHeight = StagePixels::px(pagesBox.height);
 
     const Builder tip = panel.within(panel.fill({.top = panel.height() - TIP_HEIGHT, .right = 110, .left = 20}));
     // Light text: the tip stands on the page's dark ground.

@@ -6,6 +6,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextureAtlas.h"
 
@@ -21,19 +22,19 @@ RoleBodyCell::~RoleBodyCell() = default;
 
 void RoleBodyCell::initUI() {
     auto& body = addChild(std::make_unique<common::image::RIFaceBody>(_roleDat ? _roleDat->face : 0, _pool.id()));
-    body.setScale(kit::Builder::px(1));
+    body.setScale(kit::StagePixels::px(1));
     _body = &body;
     const auto& icons = GameUI::atlas_icon();
     if (auto texture =
             icons ? icons->getTexture("icon_apt_" + std::to_string(_roleDat ? _roleDat->apt : 0)) : nullptr) {
         auto& apt = addChild(std::make_unique<engine::display::Image>(texture));
-        apt.setScale(kit::Builder::px(1));
+        apt.setScale(kit::StagePixels::px(1));
         _aptIcon = &apt;
     }
     if (_isSoul) {
         if (auto texture = icons ? icons->getTexture("icon_soul") : nullptr) {
             auto& soul = addChild(std::make_unique<engine::display::Image>(texture));
-            soul.setScale(kit::Builder::px(1));
+            soul.setScale(kit::StagePixels::px(1));
             _soulIcon = &soul;
         }
     }

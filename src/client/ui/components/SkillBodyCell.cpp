@@ -9,6 +9,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Skin.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::components {
@@ -16,6 +17,7 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float FRAME_TOP = 20;
 constexpr float BOOK_INSET = 24;
@@ -49,28 +51,28 @@ SkillBodyCell::~SkillBodyCell() = default;
 
 void SkillBodyCell::layout() {
     const engine::display::DisplayObject* book = _book.get();
-    const float left = book ? book->x() : Builder::px(BOOK_INSET);
-    const float top = book ? book->y() : Builder::px(FRAME_TOP + BOOK_INSET);
-    const float width = book ? book->width() : Builder::px(WIDTH - 2 * BOOK_INSET);
-    const float height = book ? book->height() : Builder::px(HEIGHT - FRAME_TOP - 2 * BOOK_INSET);
+    const float left = book ? book->x() : StagePixels::px(BOOK_INSET);
+    const float top = book ? book->y() : StagePixels::px(FRAME_TOP + BOOK_INSET);
+    const float width = book ? book->width() : StagePixels::px(WIDTH - 2 * BOOK_INSET);
+    const float height = book ? book->height() : StagePixels::px(HEIGHT - FRAME_TOP - 2 * BOOK_INSET);
     if (auto* picture = _picture.get()) {
-        picture->setScale(Builder::px(1));
+        picture->setScale(StagePixels::px(1));
         picture->setPosition(left + (width - picture->width()) / 2, top + (height - picture->height()) / 2);
     }
     if (auto* name = _name.get()) {
         const auto* plate = _plate.get();
         const float plateX = plate ? plate->x() : 0;
-        const float plateW = plate ? plate->width() : Builder::px(WIDTH);
-        const float plateH = plate ? plate->height() : Builder::px(40);
-        name->setScale(Builder::px(1));
+        const float plateW = plate ? plate->width() : StagePixels::px(WIDTH);
+        const float plateH = plate ? plate->height() : StagePixels::px(40);
+        name->setScale(StagePixels::px(1));
         name->setPosition(plateX + (plateW - name->width()) / 2, (plateH - name->height()) / 2);
     }
     if (auto* badge = _badge.get()) {
         const engine::display::DisplayObject* frame = _frame.get();
-        const float right = frame ? frame->x() + frame->width() : Builder::px(WIDTH);
-        const float bottom = frame ? frame->y() + frame->height() : Builder::px(HEIGHT);
-        badge->setPosition(right - Builder::px(BADGE_INSET) - badge->width(),
-                           bottom - Builder::px(BADGE_INSET) - badge->height());
+        const float right = frame ? frame->x() + frame->width() : StagePixels::px(WIDTH);
+        const float bottom = frame ? frame->y() + frame->height() : StagePixels::px(HEIGHT);
+        badge->setPosition(right - StagePixels::px(BADGE_INSET) - badge->width(),
+                           bottom - StagePixels::px(BADGE_INSET) - badge->height());
     }
     flatten();
     if (auto* owner = parent()) owner->flatten();

@@ -9,6 +9,7 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLProgressBar.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/display/TextureAtlas.h"
@@ -18,6 +19,7 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float BAR_TOP_PLAIN = 300;
@@ -40,11 +42,11 @@ std::string growth(const RoleRow* row, const net::data::String RoleRow::*rate) {
 
 engine::display::TextField& addText(VJBaseControl& parent, const std::string& text, float x, float y, float width,
                                     std::uint32_t colour) {
-    auto field = std::make_unique<engine::display::TextField>(Builder::px(width), Builder::px(30));
+    auto field = std::make_unique<engine::display::TextField>(StagePixels::px(width), StagePixels::px(30));
     field->setFontSize(static_cast<float>(FontSize::LITTLE_SMALL()));
     field->setColor(colour);
     field->setText(text);
-    field->setPosition(Builder::px(x), Builder::px(y));
+    field->setPosition(StagePixels::px(x), StagePixels::px(y));
     return parent.addChild(std::move(field));
 }
 
@@ -101,17 +103,17 @@ void TeamRoleView::initUI() {
         bar->setTextSize(static_cast<float>(FontSize::LITTLE_SMALL()));
         bar->setText(std::to_string(_role.exp) + "/" + std::to_string(needed));
         bar->setValue(needed > 0 ? double(_role.exp) / needed : 1.0);
-        bar->setScale(Builder::px(1));
-        bar->setPosition(Builder::px(BAR_LEFT), Builder::px(barTop));
+        bar->setScale(StagePixels::px(1));
+        bar->setPosition(StagePixels::px(BAR_LEFT), StagePixels::px(barTop));
         _expBar = &addChild(std::move(bar));
         _txtLevel = &addText(*this, std::to_string(level), BAR_LEFT - 10, barTop - 30, 60, WHITE);
         _txtCengCi = &addText(*this, "+" + std::to_string(_role.cengci), BAR_LEFT + 40, barTop - 30, 60, WHITE);
     }
     if (auto* apt = aptIcon()) {
-        apt->setPosition(Builder::px(_showAttr ? WIDTH - 60 : BAR_LEFT + 260),
-                         Builder::px(barTop - (_showAttr ? 80 : 40)));
+        apt->setPosition(StagePixels::px(_showAttr ? WIDTH - 60 : BAR_LEFT + 260),
+                         StagePixels::px(barTop - (_showAttr ? 80 : 40)));
         if (auto* soul = soulIcon())
-            soul->setPosition(apt->x(), apt->y() + apt->height() - Builder::px(5) - soul->height());
+            soul->setPosition(apt->x(), apt->y() + apt->height() - StagePixels::px(5) - soul->height());
     }
     if (_showAttr) {
         const struct {
@@ -123,19 +125,19 @@ void TeamRoleView::initUI() {
                      {"mp", _role.total_attr.mp, 0, 405},
                      {"def", _role.total_attr.def, 150, 405}};
         for (const auto& a : attrs) {
-            auto label = std::make_unique<KLIconLabel>(Builder::px(140));
+            auto label = std::make_unique<KLIconLabel>(StagePixels::px(140));
             if (_atlas) label->setIcon(a.icon, _atlas);
             label->setText(std::to_string(a.value));
-            label->setPosition(Builder::px(a.x), Builder::px(a.y));
+            label->setPosition(StagePixels::px(a.x), StagePixels::px(a.y));
             addChild(std::move(label));
         }
         auto& growth = addText(*this, growthText(roleDat()), 0, 440, 300, BLACK);
-        growth.setHeight(Builder::px(60));
+        growth.setHeight(StagePixels::px(60));
     }
     flatten();
 }
 
-float TeamRoleView::cWidth() const { return Builder::px(WIDTH); }
-float TeamRoleView::cHeight() const { return Builder::px(HEIGHT); }
+float TeamRoleView::cWidth() const { return StagePixels::px(WIDTH); }
+float TeamRoleView::cHeight() const { return StagePixels::px(HEIGHT); }
 
 }  // namespace client::ui::components

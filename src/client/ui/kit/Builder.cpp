@@ -8,6 +8,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Countdown.h"
 #include "client/ui/kit/Stack.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/ui/kit/Tabs.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
@@ -32,6 +33,10 @@ using utils::Constants;
 
 namespace {
 
+float px(float design) { return StagePixels::px(design); }
+float toDesign(float stage) { return StagePixels::toDesign(stage); }
+Size stageSize() { return StagePixels::stageSize(); }
+
 void onTrigger(engine::ui::Button& button, engine::core::Subscriptions& subscriptions, std::function<void()> fn) {
     subscriptions +=
         button.addEventListener(engine::ui::UiEventType::TRIGGERED, [fn = std::move(fn)](engine::core::Event&) {
@@ -50,14 +55,6 @@ Builder::Builder(engine::display::DisplayObjectContainer& parent, Atlas atlas,
     : _parent(parent), _atlas(std::move(atlas)), _subscriptions(subscriptions), _box(box) {}
 
 float Builder::layoutScale() { return static_cast<float>(Constants::uiScale()); }
-
-float Builder::px(float design) { return design * layoutScale(); }
-
-float Builder::toDesign(float stage) { return stage / layoutScale(); }
-
-Builder::Size Builder::stageSize() {
-    return {toDesign(static_cast<float>(Constants::StageWidth)), toDesign(static_cast<float>(Constants::StageHeight))};
-}
 
 Box Builder::fill(const Insets& insets) const { return inset({0, 0, _box.width, _box.height}, insets); }
 

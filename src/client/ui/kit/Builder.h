@@ -58,12 +58,6 @@ public:
     Builder(engine::display::DisplayObjectContainer& parent, Atlas atlas, engine::core::Subscriptions& subscriptions,
             const Box& box);
 
-    // Design pixels to stage pixels and back.
-    static float px(float design);
-    static float toDesign(float stage);
-    // The stage size in design pixels.
-    static Size stageSize();
-
     // The box, in the container's design pixels, and its size.
     const Box& box() const { return _box; }
     float width() const { return _box.width; }

@@ -4,6 +4,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/ItemIcon.h"
 #include "client/ui/kit/ListBase.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/ui/Button.h"
@@ -83,7 +84,7 @@ void Cell::setData(const engine::ui::ListItem& data) {
     ListBase* owner = list();
     if (!data || !owner) return;
     const Size row = owner->rowSize(index());
-    setSize(Builder::px(row.width), Builder::px(row.height));
+    setSize(StagePixels::px(row.width), StagePixels::px(row.height));
     _builder = std::make_unique<Builder>(*this, owner->atlas(), _fillSubscriptions, Box{0, 0, row.width, row.height});
     owner->fillCell(*this, data);
     ++_fills;

@@ -6,6 +6,7 @@
 #include "client/common/TimerManager.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
 
@@ -24,8 +25,8 @@ std::int64_t steadyMs() {
 }  // namespace
 
 Countdown::Countdown(std::string prefix, long long seconds, CountdownSpec spec)
-    : engine::display::TextField(Builder::px(spec.size.width), Builder::px(spec.size.height), {}, spec.style.font,
-                                 spec.style.size, spec.style.color, spec.style.bold),
+    : engine::display::TextField(StagePixels::px(spec.size.width), StagePixels::px(spec.size.height), {},
+                                 spec.style.font, spec.style.size, spec.style.color, spec.style.bold),
       _prefix(std::move(prefix)),
       _format(spec.format),
       _onZero(std::move(spec.onZero)),

@@ -2,6 +2,7 @@
 
 #include "client/ui/kit/Cell.h"
 #include "client/ui/kit/MeasuredRows.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/ui/LinearLayout.h"
 
 namespace client::ui::kit {
@@ -14,9 +15,9 @@ ListBase::ListBase(Builder::Atlas atlas, const ListLook& look, Size box)
     setItemRendererType<Cell>();
     auto layout = look.horizontal ? std::unique_ptr<engine::ui::LinearLayout>(new engine::ui::HorizontalLayout)
                                   : std::unique_ptr<engine::ui::LinearLayout>(new engine::ui::VerticalLayout);
-    layout->gap = Builder::px(look.gap);
+    layout->gap = StagePixels::px(look.gap);
     setLayout(std::move(layout));
-    setTypicalItemSize({Builder::px(_rowSize.width), Builder::px(_rowSize.height)});
+    setTypicalItemSize({StagePixels::px(_rowSize.width), StagePixels::px(_rowSize.height)});
     setSelectable(false);
     // A picture that arrives later redraws the flattened cells that show it.
     _pool = common::image::ResTexturePool::getInstance().addOnePool([this] { redrawCells(); });
@@ -26,19 +27,19 @@ ListBase::~ListBase() = default;
 
 Size ListBase::rowSize(int row) const {
     if (!_measured || row < 0) return _rowSize;
-    const float length = Builder::toDesign(_measured->length(static_cast<std::size_t>(row)));
+    const float length = StagePixels::toDesign(_measured->length(static_cast<std::size_t>(row)));
     return _look.horizontal ? Size{length, _rowSize.height} : Size{_rowSize.width, length};
 }
 
 void ListBase::setRowLengths(const std::vector<float>& lengths) {
     if (!_measured) {
-        auto layout = std::make_unique<MeasuredRows>(_look.horizontal, Builder::px(_look.gap));
+        auto layout = std::make_unique<MeasuredRows>(_look.horizontal, StagePixels::px(_look.gap));
         _measured = layout.get();
         setLayout(std::move(layout));
     }
     std::vector<float> stage;
     stage.reserve(lengths.size());
-    for (const float length : lengths) stage.push_back(Builder::px(length));
+    for (const float length : lengths) stage.push_back(StagePixels::px(length));
     _measured->setLengths(std::move(stage));
     invalidate(INVALIDATION_FLAG_LAYOUT);
 }

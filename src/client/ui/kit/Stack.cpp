@@ -2,6 +2,7 @@
 
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Countdown.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
@@ -28,9 +29,16 @@ struct Stack::Group {
         return !item.isSpace && (!object || object->disposed() || !object->parent());
     }
 
+    // Read as the object stands, without validating a control (which would lay it out ahead of
+    // the frame's drawing): a control that is still to lay itself out shows its new size a frame
+    // later.
+    static Size shown(const engine::display::DisplayObject& object) {
+        return {StagePixels::toDesign(object.cWidth()), StagePixels::toDesign(object.cHeight())};
+    }
+
     bool changed() const {
         for (const Item& item : items)
-            if (!item.isSpace && (gone(item) || Builder::sizeOf(*item.object.get()) != item.laid)) return true;
+            if (!item.isSpace && (gone(item) || shown(*item.object.get()) != item.laid)) return true;
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "client/FontSize.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 
 namespace client::ui::kit::styles {
 
@@ -53,7 +54,7 @@ TextStyle inputPrompt() {
     return style;
 }
 
-float lineHeight(const TextStyle& style) { return Builder::toDesign(style.size) * 1.5f; }
+float lineHeight(const TextStyle& style) { return StagePixels::toDesign(style.size) * 1.5f; }
 
 TextStyle onDark() {
     TextStyle style = sized(FontSize::LITTLE_SMALL(), UIConfig::COLOR_WHITE, true);

@@ -6,6 +6,7 @@
 #include "client/ui/components/KLTitlePanel.h"
 #include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
+#include "client/ui/kit/StagePixels.h"
 
 namespace client::ui::kit {
 
@@ -24,22 +25,22 @@ constexpr float PAGE_CONTENT_TOP = 80;
 Box board(float top) {
     const int height =
         utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return {0, top, Builder::stageSize().width, Builder::toDesign(static_cast<float>(height)) - top};
+    return {0, top, StagePixels::stageSize().width, StagePixels::toDesign(static_cast<float>(height)) - top};
 }
 
 TitledBoard titledBoard(const Builder& page, const std::string& title) {
     auto& panel = page.put(std::make_unique<components::KLTitlePanel>(title), at(0, 0));
-    const float height = std::min(page.height(), Builder::toDesign(panel.cHeight()));
+    const float height = std::min(page.height(), StagePixels::toDesign(panel.cHeight()));
     return {panel, page.within({0, TITLE_ROW, page.width(), height - TITLE_ROW})};
 }
 
-float titledPageTop() { return Builder::px(PAGE_TOP) + Builder::px(units::heightRatio(PAGE_TOP_RATIO)); }
+float titledPageTop() { return StagePixels::px(PAGE_TOP) + StagePixels::px(units::heightRatio(PAGE_TOP_RATIO)); }
 
 TitledBoard titledPage(const Builder& stage, const std::string& title, float contentHeight) {
     const float top = titledPageTop();
     auto& panel = stage.container().addChild(std::make_unique<components::KLTitlePanel>(title));
     panel.setY(top);
-    return {panel, stage.within({0, Builder::toDesign(top) + PAGE_CONTENT_TOP, stage.width(), contentHeight})};
+    return {panel, stage.within({0, StagePixels::toDesign(top) + PAGE_CONTENT_TOP, stage.width(), contentHeight})};
 }
 
 }  // namespace client::ui::kit

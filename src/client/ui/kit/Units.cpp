@@ -7,15 +7,17 @@ namespace client::ui::kit::units {
 
 using utils::Constants;
 
+namespace {
+
 float stage(float stagePixels) { return stagePixels / static_cast<float>(Constants::uiScale()); }
+
+}  // namespace
 
 float widthRatio(float n) { return stage(n * static_cast<float>(Constants::RationScreenWidth)); }
 
 float heightRatio(float n) { return stage(n * static_cast<float>(Constants::RationScreenHeight)); }
 
 float dpi(float n) { return stage(static_cast<float>(common::KLUtil::numberDPITrans(n))); }
-
-float px(float design) { return design * static_cast<float>(Constants::uiScale()); }
 
 float pictureScale(float times) { return times * static_cast<float>(Constants::uiScale()); }
 

@@ -4,8 +4,6 @@
 // the kit one kind of number. Each reads the layout when called.
 namespace client::ui::kit::units {
 
-// Stage pixels (a size read off a stage object or a picture drawn at its own scale).
-float stage(float stagePixels);
 // A length that grows with the screen's width ratio (n times the width ratio, in stage pixels).
 float widthRatio(float n);
 // A length that grows with the screen's height ratio.
@@ -14,9 +12,6 @@ float heightRatio(float n);
 float dpi(float n);
 // A length in points (72 per inch).
 float points(float n);
-// A length of `design` design pixels in stage pixels, for an object placed outside a builder
-// (a clip on a fight card, a widget that lays itself out in stage pixels).
-float px(float design);
 // The scale that draws a picture made outside a builder (an animated one, a scroller's
 // content) `times` as large as the layout draws it.
 float pictureScale(float times = 1);

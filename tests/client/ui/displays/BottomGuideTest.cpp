@@ -11,6 +11,7 @@
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace home {
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(BottomGuideTest, TheMenuStepOpensTheGridThenTheBagStepOpensTheBag) {
     turns(15);
     ASSERT_NE(menu().bagButton(), nullptr);
     expectStepOn(20, 18, *menu().bagButton());
-    EXPECT_FLOAT_EQ(overlay()->npc()->y(), client::ui::kit::Builder::px(60));
+    EXPECT_FLOAT_EQ(overlay()->npc()->y(), client::ui::kit::StagePixels::px(60));
     tapCircle();
     EXPECT_EQ(ui->nowPageIndex(), "0105");
     turns(15);  // the bar is asked again 200 ms later; nothing of it is due

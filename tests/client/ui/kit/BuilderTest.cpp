@@ -3,6 +3,7 @@
 #include "../UiFixture.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Stack.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -56,8 +57,8 @@ void expectPlaced(const engine::display::DisplayObject& object, Placed want) {
 
 TEST_F(BuilderTest, PlacesRegionsAndTextsAtLayoutScaledPositions) {
     const Builder build(*screen, atlas, subscriptions);
-    EXPECT_FLOAT_EQ(Builder::stageSize().width, 640);
-    EXPECT_FLOAT_EQ(Builder::stageSize().height, 1600);
+    EXPECT_FLOAT_EQ(StagePixels::stageSize().width, 640);
+    EXPECT_FLOAT_EQ(StagePixels::stageSize().height, 1600);
     EXPECT_FLOAT_EQ(build.regionSize("bg").width, 60);  // at the layout scale a region keeps its design size
     EXPECT_FLOAT_EQ(build.regionSize("bg", 1.25f).height, 50);
     EXPECT_FLOAT_EQ(build.regionSize("none").width, 0);

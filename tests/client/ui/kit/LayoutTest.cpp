@@ -10,6 +10,7 @@
 #include "client/ui/kit/MeasuredRows.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -177,7 +178,7 @@ TEST_F(KitLayoutTest, AnObjectIsPlacedBesideASiblingWhereverTheSiblingStands) {
     EXPECT_EQ(boxOf(label), (Box{360, 38, 40, 30}));
     // An object of another container is read through the tree.
     auto& inner = screen->addChild(std::make_unique<engine::display::Sprite>());
-    inner.setPosition(Builder::px(100), Builder::px(200));
+    inner.setPosition(StagePixels::px(100), StagePixels::px(200));
     const Builder other(inner, atlas, subscriptions);
     engine::display::Image* tip = other.image("btn", at(5, 5));
     ASSERT_NE(tip, nullptr);
@@ -197,7 +198,9 @@ TEST_F(KitLayoutTest, AStackArrangesItselfAgainOnceAFrameWhenAnObjectChangesSize
     EXPECT_EQ(boxOf(name), (Box{80, 260, 100, 30}));
     frame();
     EXPECT_FALSE(row.rearrange()) << "nothing changed";
-    const auto width = [](TextField& text, float design) { text.setSize(Builder::px(design), Builder::px(30)); };
+    const auto width = [](TextField& text, float design) {
+        text.setSize(StagePixels::px(design), StagePixels::px(30));
+    };
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -268,7 +271,7 @@ TEST_F(KitLayoutTest, AListOfTenThousandMeasuredRowsBuildsOnlyTheRowsInView) {
     Cell* second = list.cellAt(1);
     ASSERT_NE(second, nullptr);
     EXPECT_FLOAT_EQ(second->height(), 70);
-    EXPECT_FLOAT_EQ(Builder::toDesign(second->y()), starts[1]);
+    EXPECT_FLOAT_EQ(StagePixels::toDesign(second->y()), starts[1]);
     // Far down, the rows in view are the ones whose sums meet the view, and no more were built.
     list.scrollToDisplayIndex(7001);
     engine::testing::validateAll(*stage);
@@ -280,7 +283,7 @@ TEST_F(KitLayoutTest, AListOfTenThousandMeasuredRowsBuildsOnlyTheRowsInView) {
     EXPECT_FLOAT_EQ(row->height(), lines[7001].height);
     EXPECT_FLOAT_EQ(row->width(), 640);
     EXPECT_EQ(list.cellAt(7000), nullptr);
-    EXPECT_NEAR(Builder::toDesign(list.maxVerticalScrollPosition()), run - 4 - 600, 0.5);
+    EXPECT_NEAR(StagePixels::toDesign(list.maxVerticalScrollPosition()), run - 4 - 600, 0.5);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::idea::activity::monthsign {
@@ -118,8 +119,9 @@ void MonthSignWindow::configUI() {
         }
     }
 
-    const ui::kit::Builder window(*this, getAtlas(ATLAS), _subscriptions,
-                                  {0, 0, ui::kit::Builder::toDesign(cWidth()), ui::kit::Builder::toDesign(cHeight())});
+    const ui::kit::Builder window(
+        *this, getAtlas(ATLAS), _subscriptions,
+        {0, 0, ui::kit::StagePixels::toDesign(cWidth()), ui::kit::StagePixels::toDesign(cHeight())});
     for (int k = 0; k < 4; ++k) {
         const bool claimed = nonZero(_claimed, std::to_string(_tiers[std::size_t(k)]));
         ui::kit::Look look =

@@ -3,6 +3,7 @@
 #include "client/common/KLUtil.h"
 #include "client/skills/battle/BattleRes.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -31,7 +32,7 @@ EffectBase::ReplaceMap EffectCanWu::replaceObj() {
         atlas ? common::KLUtil::getImage("Skill_" + std::to_string(skillid()) + "_smallIcon", atlas) : nullptr;
     if (picture) {
         // Centred, and shifted 10 design pixels to the left.
-        picture->setX(-picture->width() / 2 - ui::kit::units::px(10));
+        picture->setX(-picture->width() / 2 - ui::kit::StagePixels::px(10));
         picture->setY(-picture->height() / 2);
     }
     map["jineng"] = holder(std::move(picture), true);

@@ -15,6 +15,7 @@
 #include "client/ui/kit/ListBase.h"
 #include "client/ui/kit/Look.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::components::listRender {
 
 namespace {
@@ -52,7 +53,7 @@ void EquipListRender::fill(kit::Cell& cell, const EquipRow& row) {
                 auto& inlay = cell.button(redButton("btn_xiangqian_up"), corner, [row] {
                     operate(row, &EquipDataManager::getEquipXiangQianInfo, KLUiType::GEMSTONE_XIANGQIAN);
                 });
-                inlay.setX(strengthen.x() - inlay.width() - kit::Builder::px(10));
+                inlay.setX(strengthen.x() - inlay.width() - kit::StagePixels::px(10));
             }
             break;
         }

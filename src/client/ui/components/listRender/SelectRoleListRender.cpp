@@ -10,6 +10,7 @@
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::components::listRender {
 
 void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& row, bool selected,
@@ -21,7 +22,7 @@ void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& ro
     cell.text(row.name, {125, 12, 240, 34}, name);
     const kit::Builder shared = cell.build().withAtlas(GameUI::atlas_icon());
     shared.image("icon_apt_" + std::to_string(row.quality), kit::at(125, 56));
-    auto level = std::make_unique<KLIconLabel>(kit::Builder::px(100));
+    auto level = std::make_unique<KLIconLabel>(kit::StagePixels::px(100));
     level->setIcon("icon_level", GameUI::atlas_icon());
     level->setText(std::to_string(row.level));
     cell.build().put(std::move(level), kit::at(180, 60));
@@ -37,7 +38,7 @@ void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& ro
 
 void SelectRoleListRender::bounty(kit::Cell& cell, int price, float x) {
     cell.text("悬赏金:", {x, 60, 80, 30}, ::client::ui::displays::team::growthStyles::row());
-    auto value = std::make_unique<KLIconLabel>(kit::Builder::px(110));
+    auto value = std::make_unique<KLIconLabel>(kit::StagePixels::px(110));
     value->setIcon("gold", "ICON");
     value->setText(std::to_string(price));
     cell.build().put(std::move(value), kit::at(x + 80, 60));

@@ -21,6 +21,7 @@
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/codec/Json.h"
 
 namespace client::ui::displays::bag {
@@ -55,7 +56,7 @@ void swapTo(const char* page) {
 }
 
 // The design height of the content panel of a page.
-float panelHeight(const components::KLTitlePanel& panel) { return kit::Builder::toDesign(panel.cHeight()); }
+float panelHeight(const components::KLTitlePanel& panel) { return kit::StagePixels::toDesign(panel.cHeight()); }
 
 }  // namespace
 
@@ -132,9 +133,9 @@ void BagPanel::initUI() {
     // Under the shared top bar.
     auto& panel = addChild(std::make_unique<components::KLTitlePanel>(TITLE));
     panel.setTouchable(false);
-    panel.setY(kit::Builder::px(title::TitleInfoUI::HEIGHT));
+    panel.setY(kit::StagePixels::px(title::TitleInfoUI::HEIGHT));
     const kit::Builder page(*this, GameUI::atlas_icon2(), _subscriptions,
-                            {0, title::TitleInfoUI::HEIGHT, kit::Builder::stageSize().width, panelHeight(panel)});
+                            {0, title::TitleInfoUI::HEIGHT, kit::StagePixels::stageSize().width, panelHeight(panel)});
     const kit::Builder tip = page.within({0, TIP_TOP, page.width(), TIP_HEIGHT});
     tip.image("tipSkin", kit::centre());
     kit::TextStyle centred = kit::styles::onDark();

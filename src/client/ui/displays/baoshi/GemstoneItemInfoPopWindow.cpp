@@ -25,6 +25,7 @@
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/TextField.h"
 
@@ -37,6 +38,7 @@ using components::listRender::EquipRowParts::iconLabel;
 using components::listRender::EquipRowParts::lightIconLabel;
 using data::EquipDataManager;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float CARD_TOP = 80;
@@ -94,7 +96,7 @@ GemstoneItemInfoPopWindow::GemstoneItemInfoPopWindow(net::data::equip::EquipData
       _kind(kind),
       _isMe(isMe),
       _title(std::move(title)) {
-    _height = Builder::px(HEIGHT);
+    _height = StagePixels::px(HEIGHT);
     addAtlas(ATLAS);
     addAtlas(POP_ATLAS);
     auto& data = croe::GameHandle::getInstance().data();
@@ -309,7 +311,7 @@ void GemstoneItemInfoPopWindow::offerGuide() {
             window->closeWindow();
             bottom::BottomView::showGuideViewSoon();
         },
-        0.8f, 2, Builder::px(100), Builder::px(20));
+        0.8f, 2, StagePixels::px(100), StagePixels::px(20));
 }
 
 }  // namespace client::ui::displays::baoshi

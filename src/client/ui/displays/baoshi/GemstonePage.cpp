@@ -16,6 +16,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Tabs.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/ui/Button.h"
 
@@ -24,6 +25,7 @@ namespace client::ui::displays::baoshi {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float TABS_Y = 10;
 constexpr float PANEL_TOP = 80;
@@ -35,7 +37,7 @@ void requestStoneBag() { manager().requestOpenStoneBag(); }
 float boardHeight() {
     const int board =
         utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return Builder::toDesign(static_cast<float>(board));
+    return StagePixels::toDesign(static_cast<float>(board));
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ void GemstonePage::initialize() {
 void GemstonePage::initUI() {
     UIWindow::initUI();
     _atlas = getAtlas(ATLAS);
-    const Builder page(*this, _atlas, _subscriptions, {0, 0, Builder::stageSize().width, boardHeight()});
+    const Builder page(*this, _atlas, _subscriptions, {0, 0, StagePixels::stageSize().width, boardHeight()});
     std::vector<kit::Look> looks = {kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_baoshixiangqian"),
                                     kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_baoshishengji")};
     for (kit::Look& look : looks) look.skinScale = 1.45f;
@@ -80,7 +82,7 @@ void GemstonePage::selectTab(int tab) {
 void GemstonePage::onTabChange(int tab) {
     if (auto* old = _panel.get()) old->removeFromParent(true);
     _panel.reset();
-    const Builder page(*this, _atlas, _subscriptions, {0, 0, Builder::stageSize().width, boardHeight()});
+    const Builder page(*this, _atlas, _subscriptions, {0, 0, StagePixels::stageSize().width, boardHeight()});
     const kit::Box box = page.fill({.top = PANEL_TOP});
     std::unique_ptr<kit::Panel> panel;
     if (tab == TAB_LEVEL_UP)

@@ -14,6 +14,7 @@
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
@@ -30,6 +31,7 @@ namespace client::ui::displays::bottom {
 
 using engine::display::TouchPhase;
 using kit::Builder;
+using kit::StagePixels;
 using utils::Constants;
 
 namespace {
@@ -61,7 +63,7 @@ BottomView::BottomView() = default;
 
 BottomView::~BottomView() = default;
 
-float BottomView::cHeight() const { return Builder::px(HEIGHT); }
+float BottomView::cHeight() const { return StagePixels::px(HEIGHT); }
 
 void BottomView::initialize() {
     UIWindow::initialize();
@@ -90,15 +92,15 @@ void BottomView::initUI() {
     // The bar's picture stretched across the stage, as tall as the layout draws it.
     const Builder bar(*this, GameUI::atlas_bottom(), _subscriptions);
     const Builder::Size picture = bar.regionSize(BAR_IMAGE);
-    float barHeight = Builder::px(HEIGHT);
+    float barHeight = StagePixels::px(HEIGHT);
     if (auto* image = bar.skin(kit::picture(BAR_IMAGE), {0, 0, bar.width(), picture.height})) {
         image->setTouchable(false);
         _bar = dynamic_cast<engine::display::Image*>(image);
-        barHeight = Builder::px(picture.height);
+        barHeight = StagePixels::px(picture.height);
     }
 
     BtnBottomMenuItem& home = makeButton(*this, data::KLUiType::INDEX_PAGE, HOME_IMAGE);
-    home.setPosition(0, barHeight - Builder::px(HEIGHT));
+    home.setPosition(0, barHeight - StagePixels::px(HEIGHT));
     _homeButton = &home;
 
     auto& stash = addChild(std::make_unique<engine::display::Sprite>());

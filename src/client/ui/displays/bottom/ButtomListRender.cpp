@@ -2,6 +2,7 @@
 
 #include "client/ui/displays/bottom/BtnBottomMenuItem.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Graveyard.h"
 
@@ -23,7 +24,7 @@ engine::ui::ListItem ButtomListRender::itemOf(BtnBottomMenuItem& button,
 }
 
 ButtomListRender::ButtomListRender() : KLListRender(false) {
-    setSize(static_cast<float>(utils::Constants::StageWidth) / 6, kit::Builder::px(HEIGHT));
+    setSize(static_cast<float>(utils::Constants::StageWidth) / 6, kit::StagePixels::px(HEIGHT));
 }
 
 ButtomListRender::~ButtomListRender() = default;

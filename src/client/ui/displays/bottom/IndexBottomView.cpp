@@ -14,6 +14,7 @@
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Event.h"
@@ -27,6 +28,7 @@
 namespace client::ui::displays::bottom {
 
 using kit::Builder;
+using kit::StagePixels;
 using utils::Constants;
 
 namespace {
@@ -96,7 +98,7 @@ void IndexBottomView::initUI() {
         const float w = made->cWidth();
         const float gap = (stageWidth - COLUMNS * w) / (COLUMNS + 1);
         made->setPosition(static_cast<float>(entry.column) * gap + static_cast<float>(entry.column - 1) * w,
-                          static_cast<float>(entry.row - 1) * (made->cHeight() + Builder::px(ROW_GAP)));
+                          static_cast<float>(entry.row - 1) * (made->cHeight() + StagePixels::px(ROW_GAP)));
         components::KLButton& button = grid->addChild(std::move(made));
         _subscriptions += button.addEventListener(engine::ui::UiEventType::TRIGGERED,
                                                   [this, &entry](engine::core::Event&) { open(entry); });
@@ -133,7 +135,7 @@ void IndexBottomView::toggleMenu() {
     engine::display::Sprite& shown = addChild(std::move(_closedPanel));
     _panel = &shown;
     setChildIndex(*menu, numChildren() - 1);
-    const float targetY = menu->y() - height - Builder::px(PANEL_GAP);
+    const float targetY = menu->y() - height - StagePixels::px(PANEL_GAP);
     if (engine::display::Stage* s = stage()) {
         // The tween goes with the grid, which goes with the menu, so `this` outlives it.
         s->juggler().tween(shown, SLIDE_SECONDS).moveTo(0, targetY).onComplete([this] { showGuideView(); });
@@ -182,7 +184,7 @@ void IndexBottomView::showGuideView() {
                 },
                 BAR_STEP_DELAY);
         },
-        1, guide::GameGuide::UP, 0, Builder::px(BAG_NPC_Y));
+        1, guide::GameGuide::UP, 0, StagePixels::px(BAG_NPC_Y));
 }
 
 void IndexBottomView::open(const Entry& entry) {

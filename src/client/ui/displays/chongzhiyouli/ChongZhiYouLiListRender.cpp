@@ -22,6 +22,7 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::chongzhiyouli {
 
 namespace {
@@ -92,7 +93,7 @@ void ChongZhiYouLiListRender::fill(kit::Cell& cell, const Row& row) {
     cell.nine(GameUI::atlas_icon2(), "listBg", {30, 30, 1, 1});
     auto line = cell.build().row(kit::topCentre(6), 4);
     line.text("累计充值 ", {110, HEADER}, kit::styles::rowTitle());
-    auto gold = std::make_unique<components::KLIconLabel>(kit::Builder::px(120));
+    auto gold = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120));
     gold->setIcon("gold");
     gold->setText(std::to_string(row.ybCount));
     line.add(std::move(gold));

@@ -15,6 +15,7 @@
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Units.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::chongzhiyouli {
 
 namespace {
@@ -60,7 +61,7 @@ void ChongZhiYouLiPopWindow::configUI() {
     kit::TextStyle time = kit::styles::rowText();
     time.wordWrap = false;
     _time = &line.text("", {420, LINE_HEIGHT}, time);
-    auto sum = std::make_unique<components::KLIconLabel>(kit::Builder::px(120));
+    auto sum = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120));
     sum->setIcon("gold");
     _sum = &line.add(std::move(sum));
 

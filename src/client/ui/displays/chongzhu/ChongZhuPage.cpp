@@ -23,6 +23,7 @@
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/TitledBoard.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -38,6 +39,7 @@ namespace {
 
 using data::EquipDataManager;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float ROWS_X = 20;
 constexpr float ROWS_Y = 10;
@@ -308,14 +310,14 @@ void ChongZhuPage::showButtons(const Recasts& list) {
         auto* button = _tierButtons[static_cast<std::size_t>(shown[i])].get();
         if (!button) continue;
         button->setVisible(true);
-        button->setX(_buttonsX + Builder::px(first + BUTTON_GAP * static_cast<float>(i)));
+        button->setX(_buttonsX + StagePixels::px(first + BUTTON_GAP * static_cast<float>(i)));
     }
 }
 
 void ChongZhuPage::moveCellTo(int tier, bool animated) {
     auto* cell = _cell.get();
     if (!cell) return;
-    const float y = _cellTopY + Builder::px(rowY(tier) - rowY(0));
+    const float y = _cellTopY + StagePixels::px(rowY(tier) - rowY(0));
     auto* stage = UiStage::get();
     if (!animated || !stage) {
         cell->setY(y);

@@ -10,6 +10,7 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
@@ -19,6 +20,7 @@ namespace client::ui::displays::create {
 
 using components::Loading;
 using kit::Builder;
+using kit::StagePixels;
 
 namespace {
 
@@ -37,7 +39,7 @@ bool invitationOpen() {
 }  // namespace
 
 TeamCreateWindow::TeamCreateWindow(bool isRename) : KLPopupWindow(isRename), _isRename(isRename) {
-    _height = Builder::px(HEIGHT);
+    _height = StagePixels::px(HEIGHT);
 }
 
 TeamCreateWindow::~TeamCreateWindow() = default;
@@ -55,12 +57,12 @@ std::string TeamCreateWindow::currentName() {
 void TeamCreateWindow::configUI() {
     const Atlas atlas = getAtlas(ATLAS);
     const Builder build(*this, atlas, _subscriptions);
-    const float width = Builder::toDesign(_width);
+    const float width = StagePixels::toDesign(_width);
     // The inner panel, in design pixels of this window.
     Builder::Box panel{30, 75, width - 60, HEIGHT - 150};
     if (const engine::display::Scale9Image* inner = huaWen())
-        panel = {Builder::toDesign(inner->x()), Builder::toDesign(inner->y()), Builder::toDesign(inner->width()),
-                 Builder::toDesign(inner->height())};
+        panel = {StagePixels::toDesign(inner->x()), StagePixels::toDesign(inner->y()),
+                 StagePixels::toDesign(inner->width()), StagePixels::toDesign(inner->height())};
 
     if (_isRename) {
         setTitle(std::string(Lang::TEAMCREATEWINDOW_BOAT_1));

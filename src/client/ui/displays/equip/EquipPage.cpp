@@ -29,6 +29,7 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Tabs.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
@@ -43,6 +44,7 @@ using components::listRender::EquipRowParts::ROW_GAP;
 using components::listRender::EquipRowParts::ROW_HEIGHT;
 using data::EquipDataManager;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr const char* TAB_ICONS[] = {"txt_qianghua", "txt_jinglian2", "txt_chongzhu", "txt_ronglian", "txt_suipian"};
 constexpr float TABS_Y = 10;
@@ -57,7 +59,7 @@ EquipDataManager& manager() { return *croe::GameHandle::getInstance().data().equ
 float boardHeight() {
     const int board =
         utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return Builder::toDesign(static_cast<float>(board));
+    return StagePixels::toDesign(static_cast<float>(board));
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ void EquipPage::initUI() {
     _atlas = getAtlas(ATLAS);
     // Below the shared top bar, which lies over the page's top.
     const float top = title::TitleInfoUI::HEIGHT;
-    const Builder page(*this, _atlas, _subscriptions, {0, top, Builder::stageSize().width, boardHeight() - top});
+    const Builder page(*this, _atlas, _subscriptions, {0, top, StagePixels::stageSize().width, boardHeight() - top});
 
     std::vector<kit::Look> looks;
     for (const char* icon : TAB_ICONS) looks.push_back(kit::looks::skinned("btn_tab1_up", "btn_tab1_down", icon));
@@ -222,7 +224,7 @@ void EquipPage::showEquipList(bool decompose) {
     auto* list = _list.get();
     if (!list) return;
     const float height = decompose ? _listHeight - BUTTONS_HEIGHT : _listHeight;
-    list->setSize(list->width(), Builder::px(height));
+    list->setSize(list->width(), StagePixels::px(height));
     if (auto* b = _autoPick.get()) b->setVisible(decompose);
     if (auto* b = _ok.get()) b->setVisible(decompose);
 }
@@ -249,7 +251,7 @@ void EquipPage::autoPick() {
     // The last picked rows come into view.
     if (!picks.empty())
         list->setVerticalScrollPosition(
-            std::min(Builder::px(std::abs(static_cast<float>(picks.size()) - 2) * ROW_HEIGHT),
+            std::min(StagePixels::px(std::abs(static_cast<float>(picks.size()) - 2) * ROW_HEIGHT),
                      list->maxVerticalScrollPosition()));
 }
 

@@ -24,6 +24,7 @@
 #include "client/ui/kit/ListBase.h"
 #include "client/ui/kit/ListLook.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -37,6 +38,7 @@ namespace {
 using components::listRender::EquipRowParts::iconLabel;
 using data::EquipDataManager;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float LIST_TOP = 160;
 
@@ -46,7 +48,7 @@ EquipDataManager& manager() { return *centre().equipData; }
 float boardHeight() {
     const int board =
         utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return Builder::toDesign(static_cast<float>(board));
+    return StagePixels::toDesign(static_cast<float>(board));
 }
 
 engine::display::Point centreOf(const engine::display::DisplayObject& object) {
@@ -68,7 +70,7 @@ void EquipSelectPage::initUI() {
     UIWindow::initUI();
     const float top = title::TitleInfoUI::HEIGHT;
     const Builder page(*this, getAtlas(ATLAS), _subscriptions,
-                       {0, top, Builder::stageSize().width, boardHeight() - top});
+                       {0, top, StagePixels::stageSize().width, boardHeight() - top});
     page.image("txt_changeequip", 20, 15);
     const Builder icons = page.withAtlas(GameUI::atlas_icon3());
     auto button = [&](const char* up, float x, float y, std::function<void()> handler) {
@@ -130,7 +132,7 @@ void EquipSelectPage::fillRow(kit::Cell& cell, const data::EquipRow& row) {
     if (row.jingLianLevel >= 1 && row.jingLianLevel <= 10)
         cell.build()
             .withAtlas(GameUI::atlas_equip_jinglian())
-            .image("dengjie_" + std::to_string(row.jingLianLevel), 320, 70, Builder::px(0.8f));
+            .image("dengjie_" + std::to_string(row.jingLianLevel), 320, 70, StagePixels::px(0.8f));
     if (!row.teamMemberName.empty()) {
         kit::TextStyle holder = parts::line();
         holder.hAlign = engine::display::TextField::HAlign::RIGHT;
@@ -188,7 +190,7 @@ void EquipSelectPage::offerRowGuide(kit::Cell& cell, engine::display::Image& rad
                         s->juggler().delayCall(
                             *page, [page] { page->showGuideView(); }, 0.2);
                 },
-                1, guide::GameGuide::DOWN, 0, Builder::px(100));
+                1, guide::GameGuide::DOWN, 0, StagePixels::px(100));
         },
         0);
 }

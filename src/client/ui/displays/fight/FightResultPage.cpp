@@ -16,6 +16,7 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/Image.h"
@@ -27,6 +28,7 @@ namespace client::ui::displays::fight {
 
 using client::net::data::fight::FightReport;
 using kit::Builder;
+using kit::StagePixels;
 
 namespace {
 
@@ -131,11 +133,11 @@ void FightResultPage::initUI() {
     }
     const Builder page(*this, getAtlas(RESULT_ATLAS), _subscriptions);
     const Builder::Size panelSize = page.regionSize("fight_black");
-    const Builder::Size stageSize = Builder::stageSize();
+    const Builder::Size stageSize = StagePixels::stageSize();
     auto& panel = addChild(std::make_unique<engine::display::Sprite>());
     panel.setName("panel");
-    panel.setPosition(Builder::px((stageSize.width - panelSize.width) / 2),
-                      Builder::px((stageSize.height - panelSize.height) / 2));
+    panel.setPosition(StagePixels::px((stageSize.width - panelSize.width) / 2),
+                      StagePixels::px((stageSize.height - panelSize.height) / 2));
     page.into(panel).image("fight_black", 0, 0);
     drawContent(panel);
     drawButtons(panel, panelSize.height);
@@ -169,7 +171,7 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
         // The stars follow the heading's last character, 50 px apart. Where three of them would
         // reach the panel's border, heading and stars move left together, just enough.
         const int stars = 4 - rounds;
-        const float headingWidth = Builder::toDesign(heading.textBounds().right());
+        const float headingWidth = StagePixels::toDesign(heading.textBounds().right());
         const float starsWidth = 50 * float(stars - 1) + icons.regionSize("star").width;
         const float left = std::min(RATING_X, panelSize.width - RATING_MARGIN - headingWidth - starsWidth);
         build.moveTo(heading, kit::at(left, 130));
@@ -177,16 +179,16 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
     }
     if (!tower) {
         build.text(win ? WIN_HEADING : FAIL_HEADING, {CREW_X, 225, 300, 30}, style(HEADING_COLOR, true));
-        auto& prestige = panel.addChild(std::make_unique<components::KLIconLabel>(Builder::px(REWARD_WIDTH)));
+        auto& prestige = panel.addChild(std::make_unique<components::KLIconLabel>(StagePixels::px(REWARD_WIDTH)));
         prestige.setIcon("wei");
         prestige.setName("wei");
         prestige.setText("+" + std::to_string(report.reward.weiwang));
-        prestige.setPosition(Builder::px(afterPicture), Builder::px(140));
-        auto& silver = panel.addChild(std::make_unique<components::KLIconLabel>(Builder::px(REWARD_WIDTH)));
+        prestige.setPosition(StagePixels::px(afterPicture), StagePixels::px(140));
+        auto& silver = panel.addChild(std::make_unique<components::KLIconLabel>(StagePixels::px(REWARD_WIDTH)));
         silver.setIcon("silver");
         silver.setName("silver");
         silver.setText("+" + std::to_string(report.reward.meso));
-        silver.setPosition(Builder::px(afterPicture + REWARD_WIDTH + 50), Builder::px(140));
+        silver.setPosition(StagePixels::px(afterPicture + REWARD_WIDTH + 50), StagePixels::px(140));
     }
     if (!win) {
         auto strength = std::make_unique<components::KLButton>();
@@ -198,8 +200,8 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
         _subscriptions += strength->addEventListener(engine::ui::UiEventType::TRIGGERED,
                                                      [this](engine::core::Event&) { onStrength(); });
         auto& shown = panel.addChild(std::move(strength));
-        shown.setPosition((Builder::px(panelSize.width) - shown.cWidth()) / 2,
-                          Builder::px(panelSize.height - 120) - shown.cHeight());
+        shown.setPosition((StagePixels::px(panelSize.width) - shown.cWidth()) / 2,
+                          StagePixels::px(panelSize.height - 120) - shown.cHeight());
     }
     if (tower && win) {
         kit::TextStyle anchors = style(HEADING_COLOR, true, FontSize::H1());
@@ -226,19 +228,19 @@ void FightResultPage::drawCrew(engine::display::Sprite& panel) {
         const float x = CREW_X + CREW_COLUMN * float(i % 2);
         const float y = CREW_Y + CREW_ROW * float(i / 2);
         auto& head = panel.addChild(std::make_unique<components::RoleHeadCell>(roles[i], _pool.id()));
-        head.setPosition(Builder::px(x), Builder::px(y));
+        head.setPosition(StagePixels::px(x), StagePixels::px(y));
         build.text(roleName(roles[i]), {x + 110, y, 120, 30}, style(HEADING_COLOR, true));
         if (!win) continue;
         const auto& gain = *report.expGains.at(std::int64_t(i));
         auto label = [&](const std::string& icon, const std::string& text, float lx, float ly) {
-            auto& shown = panel.addChild(std::make_unique<components::KLIconLabel>(Builder::px(80)));
+            auto& shown = panel.addChild(std::make_unique<components::KLIconLabel>(StagePixels::px(80)));
             if (icon == "arrow")
                 shown.setIcon(icon, GameUI::atlas_icon());
             else
                 shown.setIcon(icon);
             shown.setText(text);
             shown.setName(icon);
-            shown.setPosition(Builder::px(lx), Builder::px(ly));
+            shown.setPosition(StagePixels::px(lx), StagePixels::px(ly));
         };
         if (report.reward.exp > 0) label("exp", "+" + std::to_string(gain.exp), x + 110, y + 35);
         label("level", std::to_string(gain.level_before), x + 110, y + 70);
@@ -248,7 +250,7 @@ void FightResultPage::drawCrew(engine::display::Sprite& panel) {
 
 void FightResultPage::drawButtons(engine::display::Sprite& panel, float panelHeight) {
     const float panelWidth =
-        Builder::px(Builder(panel, getAtlas(RESULT_ATLAS), _subscriptions).regionSize("fight_black").width);
+        StagePixels::px(Builder(panel, getAtlas(RESULT_ATLAS), _subscriptions).regionSize("fight_black").width);
     auto replay = bigButton("btn_yellow_big", "text_replay");
     auto ok = bigButton("btn_red_big", "text_ok");
     replay->setName("btn_replay");
@@ -257,12 +259,13 @@ void FightResultPage::drawButtons(engine::display::Sprite& panel, float panelHei
         replay->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onReplay(); });
     _subscriptions +=
         ok->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onOk(); });
-    const float bandTop = Builder::px(panelHeight - BUTTON_BAND_TOP);
+    const float bandTop = StagePixels::px(panelHeight - BUTTON_BAND_TOP);
     auto& shownReplay = panel.addChild(std::move(replay));
-    shownReplay.setPosition(panelWidth / 2 - Builder::px(20) - shownReplay.cWidth(),
-                            bandTop + (Builder::px(BUTTON_BAND) - shownReplay.cHeight()) / 2);
+    shownReplay.setPosition(panelWidth / 2 - StagePixels::px(20) - shownReplay.cWidth(),
+                            bandTop + (StagePixels::px(BUTTON_BAND) - shownReplay.cHeight()) / 2);
     auto& shownOk = panel.addChild(std::move(ok));
-    shownOk.setPosition(panelWidth / 2 + Builder::px(20), bandTop + (Builder::px(BUTTON_BAND) - shownOk.cHeight()) / 2);
+    shownOk.setPosition(panelWidth / 2 + StagePixels::px(20),
+                        bandTop + (StagePixels::px(BUTTON_BAND) - shownOk.cHeight()) / 2);
 }
 
 void FightResultPage::onOk() {

@@ -8,6 +8,7 @@
 #include "client/ui/UiStage.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Saturating.h"
 #include "engine/display/DelayedCall.h"
@@ -43,7 +44,7 @@ FightRoleCell::~FightRoleCell() { cancelMove(); }
 
 float FightRoleCell::rowHeight() const {
     auto* bg = _bg.get();
-    return bg ? bg->height() : kit::units::px(110);
+    return bg ? bg->height() : kit::StagePixels::px(110);
 }
 
 void FightRoleCell::setData(Data data) {
@@ -57,25 +58,26 @@ void FightRoleCell::setData(Data data) {
 void FightRoleCell::showSide(int index, Role role) {
     Side& side = _sides[std::size_t(index)];
     const bool left = index == 0;
-    auto name = std::make_unique<engine::display::TextField>(kit::units::px(250), kit::units::px(50), role.name,
-                                                             std::string(), float(FontSize::NORMAL()), 0xFFFFFF, true);
+    auto name =
+        std::make_unique<engine::display::TextField>(kit::StagePixels::px(250), kit::StagePixels::px(50), role.name,
+                                                     std::string(), float(FontSize::NORMAL()), 0xFFFFFF, true);
     name->setHAlign(engine::display::TextField::HAlign::LEFT);
     name->setVAlign(left ? engine::display::TextField::VAlign::TOP : engine::display::TextField::VAlign::CENTER);
-    const float nameX = left ? kit::units::px(45) : W() / 2 + kit::units::px(160);
+    const float nameX = left ? kit::StagePixels::px(45) : W() / 2 + kit::StagePixels::px(160);
     name->setX(nameX);
-    name->setY(kit::units::px(20));
+    name->setY(kit::StagePixels::px(20));
     addChild(std::move(name));
-    auto hp = std::make_unique<components::KLIconLabel>(kit::units::px(100), FontSize::LITTLE_SMALL(), 0xFFFFFE);
+    auto hp = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(100), FontSize::LITTLE_SMALL(), 0xFFFFFE);
     hp->setIcon("hp");
     hp->setText(std::to_string(role.hp));
-    hp->setX(left ? kit::units::px(68) : nameX + kit::units::px(23));
-    hp->setY(rowHeight() - kit::units::px(40));
+    hp->setX(left ? kit::StagePixels::px(68) : nameX + kit::StagePixels::px(23));
+    hp->setY(rowHeight() - kit::StagePixels::px(40));
     side.hp = &addChild(std::move(hp));
-    side.endX = left ? W() / 2 - kit::units::px(140) : W() / 2 + kit::units::px(40);
-    side.startX = left ? -kit::units::px(100) : W();
+    side.endX = left ? W() / 2 - kit::StagePixels::px(140) : W() / 2 + kit::StagePixels::px(40);
+    side.startX = left ? -kit::StagePixels::px(100) : W();
     if (role.head) {
         role.head->setScale(kit::units::pictureScale());
-        role.head->setY(kit::units::px(5));
+        role.head->setY(kit::StagePixels::px(5));
         role.head->setX(_tomove ? side.startX : side.endX);
         side.head = &addChild(std::move(role.head));
     }
@@ -108,7 +110,8 @@ void FightRoleCell::addDamage(int team, int amount) {
         auto& shown = addChild(std::move(mark));
         const float w = shown.width(), h = shown.height();
         shown.setY(std::floor((rowHeight() - h) / 2));
-        shown.setX(team == 1 ? std::floor(W() / 2) - w - kit::units::px(45) : std::floor(W() / 2) + kit::units::px(45));
+        shown.setX(team == 1 ? std::floor(W() / 2) - w - kit::StagePixels::px(45)
+                             : std::floor(W() / 2) + kit::StagePixels::px(45));
         side.fail = &shown;
     } else if (auto* mark = side.fail.get()) {
         mark->dispose();

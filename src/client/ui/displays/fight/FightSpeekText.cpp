@@ -2,6 +2,7 @@
 
 #include "client/FontSize.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/TextField.h"
@@ -17,12 +18,12 @@ FightSpeekText::FightSpeekText(const std::shared_ptr<const engine::display::Text
         _bg = &addChild(std::make_unique<engine::display::Scale9Image>(
             texture, engine::display::Rectangle{35 * w, 30 * h, 220 * w, 20 * h}, kit::units::pictureScale()));
     }
-    auto text = std::make_unique<engine::display::TextField>(kit::units::px(400), kit::units::px(100), "",
+    auto text = std::make_unique<engine::display::TextField>(kit::StagePixels::px(400), kit::StagePixels::px(100), "",
                                                              std::string(), float(FontSize::NORMAL()), 0x000000, false);
     text->setHAlign(engine::display::TextField::HAlign::LEFT);
     text->setVAlign(engine::display::TextField::VAlign::TOP);
-    text->setX(kit::units::px(10));
-    text->setY(kit::units::px(20));
+    text->setX(kit::StagePixels::px(10));
+    text->setY(kit::StagePixels::px(20));
     _text = &addChild(std::move(text));
 }
 
@@ -32,8 +33,8 @@ void FightSpeekText::setText(const std::string& value) {
     text->setText(value);
     const auto bounds = text->textBounds();
     if (auto* bg = _bg.get()) {
-        bg->setWidth(bounds.width + kit::units::px(20));
-        bg->setHeight(bounds.height + kit::units::px(40));
+        bg->setWidth(bounds.width + kit::StagePixels::px(20));
+        bg->setHeight(bounds.height + kit::StagePixels::px(40));
     }
     flatten();
 }

@@ -11,6 +11,7 @@
 #include "client/ui/displays/fight/FightRoleCell.h"
 #include "client/ui/displays/fight/FightSpeekText.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -134,10 +135,10 @@ void StoryFightPage::createRoleCellByRound(int round) {
     if (!panel || round < 0 || std::size_t(round) >= _cells.size()) return;
     // The rows shown before go.
     for (int i = panel->numChildren() - 1; i >= 0; --i) panel->getChildAt(i)->dispose();
-    const float g = kit::units::px(2);
+    const float g = kit::StagePixels::px(2);
     const auto& rows = _cells[std::size_t(round)];
     const float n = float(rows.size());
-    const float total = kit::units::px(110) * n + (n - 1) * g;
+    const float total = kit::StagePixels::px(110) * n + (n - 1) * g;
     const float top = std::floor((float(Constants::StageHeight) - total) / 2);
     _moveNum = int(rows.size());
     _moveEndNum = 0;
@@ -203,7 +204,7 @@ void StoryFightPage::speak() {
     if (line.index < 0 || std::size_t(line.index) >= icons.size()) return;
     auto* speaker = icons[std::size_t(line.index)];
     auto* row = speaker->parent();
-    bubble->setY((row ? row->y() : 0) + kit::units::px(105));
+    bubble->setY((row ? row->y() : 0) + kit::StagePixels::px(105));
     bubble->setX(speaker->x() + std::floor((100 - bubble->bubbleWidth()) / 2));
 }
 

@@ -7,6 +7,7 @@
 #include "client/ui/components/KLCommonUI.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/core/Event.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/UiEventType.h"
@@ -58,10 +59,10 @@ components::KLButton& ActivityPanel::addButton(const char* skin, const char* dow
 void ActivityPanel::addDueButtons(int playerLevel) {
     if (!_week) _week = &addButton("btn_week", "btn_week_down", 0, openWeekSignIn);
     if (!_month)
-        _month = &addButton("btn_month", "btn_month_down", _week->x() + _week->cWidth() + kit::Builder::px(GAP),
+        _month = &addButton("btn_month", "btn_month_down", _week->x() + _week->cWidth() + kit::StagePixels::px(GAP),
                             openMonthSignIn);
     if (!_prize && playerLevel >= PRIZE_LEVEL && rebateOpen())
-        _prize = &addButton("btn_prize", "btn_prize_down", _month->x() + _month->cWidth() + kit::Builder::px(GAP),
+        _prize = &addButton("btn_prize", "btn_prize_down", _month->x() + _month->cWidth() + kit::StagePixels::px(GAP),
                             openRechargePrize);
 }
 

@@ -26,6 +26,7 @@
 #include "client/ui/fonts/LabelFont.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
 #include "engine/core/Trace.h"
@@ -44,6 +45,7 @@ namespace client::ui::displays::index {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::SwitchSetting;
 using utils::Constants;
 
@@ -188,7 +190,7 @@ void FirstPage::rebuildTeam() {
         return;
     }
     HomeTeam& team = addChild(std::make_unique<HomeTeam>(rows));
-    team.setY(static_cast<float>(Constants::MainBoardHeight) - Builder::px(TEAM_ABOVE_BOARD) - HomeTeam::HEIGHT);
+    team.setY(static_cast<float>(Constants::MainBoardHeight) - StagePixels::px(TEAM_ABOVE_BOARD) - HomeTeam::HEIGHT);
     _homeTeam = &team;
     // The tool bar stays above the line-up.
     if (auto* bar = _toolBar.get()) setChildIndex(*bar, numChildren() - 1);
@@ -198,7 +200,7 @@ void FirstPage::rebuildTeam() {
 void FirstPage::buildToolBar() {
     const Atlas atlas = getAtlas(ATLAS);
     auto& bar = addChild(std::make_unique<components::ToolBarV>());
-    bar.setPosition(Builder::px(TOOL_BAR_X), Builder::px(TOOL_BAR_Y));
+    bar.setPosition(StagePixels::px(TOOL_BAR_X), StagePixels::px(TOOL_BAR_Y));
     _toolBar = &bar;
     for (const ToolEntry& entry : TOOL_ENTRIES) {
         if (!switchOn(entry)) continue;
@@ -256,7 +258,7 @@ void FirstPage::toggleActivityPanel() {
     components::KLButton* business = toolButton(BTN_BUSINESS);
     if (!business) return;
     const engine::display::Point corner = business->localToGlobal({0, 0});
-    const engine::display::Point start = globalToLocal({corner.x, corner.y + Builder::px(PANEL_DROP)});
+    const engine::display::Point start = globalToLocal({corner.x, corner.y + StagePixels::px(PANEL_DROP)});
     if (!_activityPanel) {
         auto& panel = addChild(std::make_unique<ActivityPanel>(getAtlas(ATLAS)));
         panel.setVisible(false);
@@ -273,7 +275,7 @@ void FirstPage::toggleActivityPanel() {
     const auto& player = dataCenter().player;
     panel.addDueButtons(player ? player->level : 0);
     setChildIndex(panel, numChildren() - 1);
-    const float targetX = start.x + Builder::px(PANEL_SLIDE);
+    const float targetX = start.x + StagePixels::px(PANEL_SLIDE);
     if (engine::display::Stage* s = stage()) {
         s->juggler().removeTweens(panel);
         s->juggler().tween(panel, PANEL_SECONDS).animate("x", targetX);
@@ -305,7 +307,7 @@ void FirstPage::drawReward(const engine::codec::Json& data) {
     if (num <= 0) return;
     badge->removeChildren(0, -1, true);
     const std::string text = std::to_string(num);
-    const float width = Builder::px(BADGE_DIGIT_WIDTH * static_cast<float>(text.size()));
+    const float width = StagePixels::px(BADGE_DIGIT_WIDTH * static_cast<float>(text.size()));
     float height = 0;
     if (auto back = common::KLUtil::getScale3Image("bg_point", GameUI::atlas_icon(), 1, 3)) {
         back->setWidth(width);

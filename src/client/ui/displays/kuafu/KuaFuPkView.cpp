@@ -15,6 +15,7 @@
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -26,6 +27,7 @@ namespace {
 
 using data::ArenaListRow;
 using kit::Builder;
+using kit::StagePixels;
 namespace rowParts = pk::rowParts;
 
 constexpr float STATUS_TOP = 70;
@@ -66,7 +68,7 @@ void KuaFuPkView::reAddToStage() {
 
 void KuaFuPkView::initUI() {
     const Builder page(*this, getAtlas(rowParts::ATLAS), _subscriptions);
-    const float width = Builder::stageSize().width;
+    const float width = StagePixels::stageSize().width;
     kit::TextStyle opening = rowParts::small(false);
     opening.wordWrap = true;
     opening.bold = true;
@@ -142,7 +144,7 @@ void KuaFuPkView::KuaFuPkListRender(kit::Cell& cell, const ArenaListRow& row) {
         label->setIcon(ATTR_ICONS[i]);
         label->setText(number(row.attrs[i]));
         auto& placed = cell.build().put(std::move(label), kit::at(x, 10));
-        x += std::max(52.f, Builder::toDesign(placed.cWidth())) + 5;
+        x += std::max(52.f, StagePixels::toDesign(placed.cWidth())) + 5;
     }
     rowParts::rankAndPoints(cell, row);
 }

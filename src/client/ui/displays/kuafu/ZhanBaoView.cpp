@@ -15,6 +15,7 @@
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -26,6 +27,7 @@ namespace {
 
 using data::ArenaReportRow;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::sns::PlayerSimpleInfo;
 namespace rowParts = pk::rowParts;
 
@@ -81,7 +83,7 @@ void ZhanBaoView::reAddToStage() {
 
 void ZhanBaoView::initUI() {
     const Builder page(*this, getAtlas(rowParts::ATLAS), _subscriptions);
-    const float width = Builder::stageSize().width;
+    const float width = StagePixels::stageSize().width;
     kit::TextStyle header = rowParts::onRow(false);
     header.hAlign = engine::display::TextField::HAlign::CENTER;
     header.color = welcome::UIConfig::COLOR_WHITE;

@@ -11,6 +11,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/EventType.h"
@@ -25,6 +26,7 @@ namespace client::ui::displays::login {
 
 using ::client::common::dat::DatTool;
 using kit::Builder;
+using kit::StagePixels;
 using utils::Constants;
 
 namespace {
@@ -94,8 +96,8 @@ void SelectPlayerPage::buildSlot(int index, bool mirrored) {
     auto& container = addChild(std::make_unique<engine::display::Sprite>());
     slot.container = &container;
     const Builder build(container, atlas, _subscriptions);
-    const Builder::Size stage = Builder::stageSize();
-    container.setY(Builder::px(stage.height / 3 * float(index)));
+    const Builder::Size stage = StagePixels::stageSize();
+    container.setY(StagePixels::px(stage.height / 3 * float(index)));
 
     const std::string picture = "player_" + std::to_string(index + 1);
     const Builder::Size portrait = build.regionSize(picture);
@@ -119,7 +121,7 @@ void SelectPlayerPage::buildSlot(int index, bool mirrored) {
     slot.description = &description;
 
     auto& stats = container.addChild(std::make_unique<engine::display::Sprite>());
-    stats.setPosition(Builder::px(textX), Builder::px(nameBottom + 10));
+    stats.setPosition(StagePixels::px(textX), StagePixels::px(nameBottom + 10));
     stats.setVisible(false);
     slot.stats = &stats;
     const Builder inStats = build.into(stats);

@@ -12,6 +12,7 @@
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/displays/login/ChannelButton.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/ui/ScrollContainer.h"
@@ -20,6 +21,7 @@ namespace client::ui::displays::login {
 
 using components::Loading;
 using kit::Builder;
+using kit::StagePixels;
 using utils::Constants;
 
 namespace {
@@ -41,8 +43,8 @@ SelectetChanelPage::SelectetChanelPage(engine::codec::Json channelData) : _chann
 
 SelectetChanelPage::~SelectetChanelPage() = default;
 
-float SelectetChanelPage::cWidth() const { return Builder::px(WIDTH); }
-float SelectetChanelPage::cHeight() const { return Builder::px(HEIGHT); }
+float SelectetChanelPage::cWidth() const { return StagePixels::px(WIDTH); }
+float SelectetChanelPage::cHeight() const { return StagePixels::px(HEIGHT); }
 
 void SelectetChanelPage::initialize() {
     VJBaseControl::initialize();
@@ -58,8 +60,8 @@ void SelectetChanelPage::initUI() {
     auto& scroller = addChild(std::make_unique<engine::ui::ScrollContainer>());
     scroller.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     scroller.setVerticalScrollPolicy(engine::ui::ScrollPolicy::AUTO);
-    scroller.setPosition(Builder::px(FRAME_INSET), Builder::px(FRAME_INSET));
-    scroller.setSize(Builder::px(WIDTH - 2 * FRAME_INSET), Builder::px(HEIGHT - 2 * FRAME_INSET));
+    scroller.setPosition(StagePixels::px(FRAME_INSET), StagePixels::px(FRAME_INSET));
+    scroller.setSize(StagePixels::px(WIDTH - 2 * FRAME_INSET), StagePixels::px(HEIGHT - 2 * FRAME_INSET));
     _scroller = &scroller;
 
     const ChannelList list(_channelData);
@@ -76,7 +78,7 @@ float SelectetChanelPage::addSection(const char* header, const std::vector<Chann
     const Builder::Size headerSize = content.regionSize(header);
     if (auto image = content.picture(header)) {
         const kit::Point at = content.position(kit::topCentre(top), headerSize);
-        image->setPosition(Builder::px(at.x), Builder::px(at.y));
+        image->setPosition(StagePixels::px(at.x), StagePixels::px(at.y));
         scroller->addContent(std::move(image));
     }
     const float y = top + headerSize.height + HEADER_GAP;
@@ -88,7 +90,7 @@ float SelectetChanelPage::addSection(const char* header, const std::vector<Chann
             entries[i].server, atlas, [this](const engine::codec::Json& entry) { return touchBtnHandler(entry); });
         const float x = left + float(i % 2) * (cell.width + COLUMN_GAP);
         const float rowY = y + float(i / 2) * (cell.height + ROW_GAP);
-        button->setPosition(Builder::px(x), Builder::px(rowY));
+        button->setPosition(StagePixels::px(x), StagePixels::px(rowY));
         scroller->addContent(std::move(button));
     }
     const std::size_t rows = (entries.size() + 1) / 2;

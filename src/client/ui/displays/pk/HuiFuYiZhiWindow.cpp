@@ -12,6 +12,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::pk {
@@ -19,6 +20,7 @@ namespace client::ui::displays::pk {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float HEIGHT = 900;
 constexpr long long MEAL = 25010002;
@@ -65,7 +67,7 @@ void HuiFuYiZhiWindow::configUI() {
                          {cook.width + 30, 390, panel.width() - cook.width - 50, 90}, kit::styles::windowBody());
     auto price = panel.row(kit::at(cook.width + 30, 490), 5);
     price.text("价格:", {70, 40}, kit::styles::windowBold());
-    auto label = std::make_unique<components::KLIconLabel>(Builder::px(120), FontSize::NORMAL());
+    auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(120), FontSize::NORMAL());
     label->setIcon("gold");
     label->setText(std::to_string(pop::TiLiAddPopWindow::price(_state.used)));
     price.add(std::move(label));

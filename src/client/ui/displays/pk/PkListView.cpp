@@ -14,6 +14,7 @@
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/List.h"
@@ -24,6 +25,7 @@ namespace {
 
 using data::ArenaListRow;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float TIP_TOP = 12;
 constexpr float LIST_TOP = 110;
@@ -55,7 +57,7 @@ void PkListView::reAddToStage() {
 
 void PkListView::initUI() {
     const Builder page(*this, getAtlas(rowParts::ATLAS), _subscriptions);
-    const float width = Builder::stageSize().width;
+    const float width = StagePixels::stageSize().width;
     page.image("tipSkin", kit::topCentre(TIP_TOP));
     kit::TextStyle centred = rowParts::onRow(false);
     centred.hAlign = engine::display::TextField::HAlign::CENTER;

@@ -17,6 +17,7 @@
 #include "client/ui/displays/pk/PkPrizeListView.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Sprite.h"
 
 namespace client::ui::displays::pk {
@@ -25,6 +26,7 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr const char* TAB_CAPTIONS[PkPage::TAB_COUNT] = {"txt_pk", "txt_prize", "txt_kuafu", "txt_zhanbao"};
 // The content sits this far (stage pixels) under the tab bar's top.
@@ -72,7 +74,7 @@ int PkPage::selectedTab() const { return _tabs ? _tabs->selectIndex() : -1; }
 void PkPage::initUI() {
     UIWindow::initUI();
     sharedAtlas() = getAtlas(rowParts::ATLAS);
-    const float top = Builder::px(TABS_TOP) + Builder::px(kit::units::heightRatio(TABS_TOP_RATIO));
+    const float top = StagePixels::px(TABS_TOP) + StagePixels::px(kit::units::heightRatio(TABS_TOP_RATIO));
     auto& content = addChild(std::make_unique<engine::display::Sprite>());
     content.setY(top + CONTENT_BELOW_TABS);
     _content = &content;

@@ -13,6 +13,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::pop {
@@ -108,14 +109,14 @@ void BuyItemPop::configUI() {
         _addMax = stepButton("btn_add_max", 10, "btn_add_max_disbaled");
     }
     // The number box behind the count, where the row has put it.
-    const kit::Box at{kit::Builder::toDesign(count.x()) - panel.box().x,
-                      kit::Builder::toDesign(count.y()) - panel.box().y, 120, 60};
+    const kit::Box at{kit::StagePixels::toDesign(count.x()) - panel.box().x,
+                      kit::StagePixels::toDesign(count.y()) - panel.box().y, 120, 60};
     if (auto* box = panel.nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}, at))
         setChildIndex(*box, getChildIndex(count));
 
     auto totalRow = panel.row(kit::topCentre(280), 10);
     totalRow.text("总价：", {90, 40}, kit::styles::windowBold());
-    auto label = std::make_unique<components::KLIconLabel>(kit::Builder::px(140), FontSize::NORMAL());
+    auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(140), FontSize::NORMAL());
     label->setIcon("gold");
     _totalLabel = &totalRow.add(std::move(label));
     const int discount = intOf(item, "discountPrice");

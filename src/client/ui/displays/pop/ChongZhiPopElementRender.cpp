@@ -14,6 +14,7 @@
 #include "client/ui/kit/ItemIcon.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
@@ -56,11 +57,11 @@ void fillFirst(kit::Cell& cell, const Entry& entry) {
 void fillTier(kit::Cell& cell, const Entry& entry, chongzhi::ChongZhiRoad& road) {
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
     cell.image(ChongZhiPopElementRender::goldPicture(entry->value), kit::centreLeft(15));
-    auto price = std::make_unique<components::KLIconLabel>(kit::Builder::px(120), FontSize::NORMAL());
+    auto price = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120), FontSize::NORMAL());
     price->setIcon("rmb");
     price->setText(std::to_string(entry->value) + "=");
     cell.add(std::move(price), kit::at(130, 20));
-    auto gold = std::make_unique<components::KLIconLabel>(kit::Builder::px(120), FontSize::NORMAL());
+    auto gold = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120), FontSize::NORMAL());
     gold->setIcon("gold");
     gold->setText(std::to_string(entry->yuanbao));
     cell.add(std::move(gold), kit::at(260, 20));

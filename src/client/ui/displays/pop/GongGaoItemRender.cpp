@@ -3,6 +3,7 @@
 #include "client/FontSize.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/codec/Json.h"
 #include "engine/display/TextField.h"
@@ -46,21 +47,22 @@ GongGaoItemRender::~GongGaoItemRender() = default;
 
 void GongGaoItemRender::createUI(const std::string& title, const std::string& content, const Atlas& atlas) {
     using kit::Builder;
+    using kit::StagePixels;
     const float normal = static_cast<float>(FontSize::NORMAL());
-    _renderWidth = Builder::px(Builder::stageSize().width - 90);
+    _renderWidth = StagePixels::px(StagePixels::stageSize().width - 90);
     const auto bg = atlas ? atlas->getTexture("bg") : nullptr;
     // At least the background's height as it grows with the screen, and three lines more.
-    _baseHeight = Builder::px(kit::units::heightRatio(bg ? bg->height() : 0)) + 3 * normal;
+    _baseHeight = StagePixels::px(kit::units::heightRatio(bg ? bg->height() : 0)) + 3 * normal;
 
     auto titleField = plainField(_renderWidth, title, static_cast<float>(FontSize::H2()), TITLE_COLOR);
     titleField->setHAlign(TextField::HAlign::CENTER);
-    titleField->setPosition(0, Builder::px(TITLE_TOP));
+    titleField->setPosition(0, StagePixels::px(TITLE_TOP));
     titleField->setHeight(titleField->textBounds().y + titleField->textBounds().height);
-    const float bodyY = titleField->y() + titleField->height() + Builder::px(kit::units::points(3));
+    const float bodyY = titleField->y() + titleField->height() + StagePixels::px(kit::units::points(3));
 
-    auto body = plainField(_renderWidth - Builder::px(kit::units::widthRatio(70)), content, normal, BODY_COLOR);
+    auto body = plainField(_renderWidth - StagePixels::px(kit::units::widthRatio(70)), content, normal, BODY_COLOR);
     body->setHAlign(TextField::HAlign::LEFT);
-    body->setPosition(Builder::px(BODY_X), bodyY);
+    body->setPosition(StagePixels::px(BODY_X), bodyY);
     const float textHeight = body->textBounds().y + body->textBounds().height;
     if (bodyY + textHeight > _baseHeight) {
         body->setHeight(textHeight + 2 * normal);

@@ -6,6 +6,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
@@ -20,7 +21,7 @@ constexpr float FOOT = 40;
 }  // namespace
 
 GongGaoPopWindow::GongGaoPopWindow(std::string title) : KLPopupWindow(true, false), _title(std::move(title)) {
-    setDesignHeight(kit::Builder::stageSize().height - 35);
+    setDesignHeight(kit::StagePixels::stageSize().height - 35);
     addAtlas(ATLAS);
     common::ReturnPanelHandler::inst().addToQueue(*this);
     _queued = true;
@@ -39,7 +40,7 @@ void GongGaoPopWindow::configUI() {
         window.fill({.top = LIST_Y, .right = LIST_RIGHT, .bottom = kit::units::heightRatio(FOOT), .left = LIST_X});
     // The list ends its last row a little below its own foot.
     const float finalHeight = box.height + kit::units::heightRatio(1);
-    _list = &window.fit(std::make_unique<GongGaoList>(getAtlas(ATLAS), kit::Builder::px(finalHeight)), box);
+    _list = &window.fit(std::make_unique<GongGaoList>(getAtlas(ATLAS), kit::StagePixels::px(finalHeight)), box);
 }
 
 void GongGaoPopWindow::returnToLastPnl() { closeWindow(); }

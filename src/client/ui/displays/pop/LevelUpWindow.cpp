@@ -9,6 +9,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/codec/Json.h"
 #include "engine/display/TextField.h"
 
@@ -44,7 +45,7 @@ client::common::dat::DatTool::Row expSheet() {
 }  // namespace
 
 LevelUpWindow::LevelUpWindow(int level) : KLPopupWindow(true), _level(level) {
-    setDesignHeight(kit::Builder::stageSize().height - 300);
+    setDesignHeight(kit::StagePixels::stageSize().height - 300);
 }
 
 LevelUpWindow::~LevelUpWindow() = default;
@@ -79,11 +80,12 @@ void LevelUpWindow::configUI() {
     const client::common::dat::DatTool::Row sheet = expSheet();
     if (const Json* row = rowOf(sheet, _level)) {
         // The rewards, gold and silver side by side, half a line below the text.
-        const float labelY = kit::units::stage(shown.textBounds().y + shown.textBounds().height) +
-                             kit::Builder::toDesign(style.size) / 2;
+        const float labelY = kit::StagePixels::toDesign(shown.textBounds().y + shown.textBounds().height) +
+                             kit::StagePixels::toDesign(style.size) / 2;
         const float half = text.width() / 2;
         auto label = [&](const char* icon, const char* key, float x) {
-            auto made = std::make_unique<components::KLIconLabel>(kit::Builder::px(half), static_cast<int>(style.size));
+            auto made =
+                std::make_unique<components::KLIconLabel>(kit::StagePixels::px(half), static_cast<int>(style.size));
             made->setIcon(icon);
             made->setText(fieldText(*row, key));
             return &text.put(std::move(made), kit::at(x, labelY));

@@ -11,6 +11,7 @@
 #include "client/net/data/message/MessageChat.h"
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
@@ -79,8 +80,8 @@ const data::PageClass& NoticeUI::pageClass() {
 engine::display::TextField* NoticeUI::txt1() const { return _txt1.get(); }
 engine::display::TextField* NoticeUI::txt2() const { return _txt2.get(); }
 
-float NoticeUI::noticeGap() const { return kit::Builder::px(kit::Builder::stageSize().width / 3); }
-float NoticeUI::speed() const { return kit::Builder::px(STEP); }
+float NoticeUI::noticeGap() const { return kit::StagePixels::px(kit::StagePixels::stageSize().width / 3); }
+float NoticeUI::speed() const { return kit::StagePixels::px(STEP); }
 
 void NoticeUI::initialize() {
     UIWindow::initialize();
@@ -93,13 +94,13 @@ void NoticeUI::initUI() {
     const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions);
     const kit::Size bg = strip.regionSize("notice_bg");
     const kit::Box box{0, 0, strip.width(), bg.height > 0 ? bg.height : 40};
-    _bgWidth = kit::Builder::px(box.width);
+    _bgWidth = kit::StagePixels::px(box.width);
     setBg(strip.skin(kit::picture("notice_bg"), box));
     // The clipping area reaches the background's right end; the texts enter from under the
     // right cap.
     auto& clip = strip.put(std::make_unique<engine::display::Sprite>(), kit::at(CLIP_INSET, CLIP_INSET / 2));
-    clip.setClipRect(
-        engine::display::Rectangle{0, 0, kit::Builder::px(box.width - CLIP_INSET), kit::Builder::px(box.height)});
+    clip.setClipRect(engine::display::Rectangle{0, 0, kit::StagePixels::px(box.width - CLIP_INSET),
+                                                kit::StagePixels::px(box.height)});
     clip.setTouchable(false);
     const float fieldWidth = static_cast<float>(std::min<double>(_bgWidth, NOTICE_MAX_WIDTH));
     _txt1 = &clip.addChild(noticeField(fieldWidth));

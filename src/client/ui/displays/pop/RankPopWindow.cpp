@@ -10,6 +10,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
@@ -30,7 +31,7 @@ constexpr float BOX_X = 20;
 constexpr float BOX_TOP = 60;
 
 std::unique_ptr<engine::display::TextField> labelOf(const char* text) {
-    auto label = std::make_unique<engine::display::TextField>(kit::Builder::px(120), kit::Builder::px(40), text,
+    auto label = std::make_unique<engine::display::TextField>(kit::StagePixels::px(120), kit::StagePixels::px(40), text,
                                                               "Verdana", float(FontSize::NORMAL()), LABEL_COLOR);
     label->setVAlign(engine::display::TextField::VAlign::CENTER);
     return label;

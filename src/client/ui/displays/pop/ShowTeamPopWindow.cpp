@@ -12,11 +12,13 @@
 #include "client/ui/displays/team/TeamRoleCellRender.h"
 #include "client/ui/kit/Builder.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float STRIP_HEIGHT = 124;
 constexpr float ARROW_WIDTH = 30;
@@ -35,7 +37,7 @@ ShowTeamPopWindow::ShowTeamPopWindow(net::data::team::TeamData team)
     addAtlas(TEAM_ATLAS);
     addAtlas(TITLE_ATLAS);
     addAtlas(BENCH_ATLAS);
-    setDesignHeight(Builder::stageSize().height - 100);
+    setDesignHeight(StagePixels::stageSize().height - 100);
 }
 
 ShowTeamPopWindow::~ShowTeamPopWindow() = default;
@@ -68,8 +70,8 @@ void ShowTeamPopWindow::configUI() {
 
     const kit::Box below = panel.fill({.top = 80 + STRIP_HEIGHT, .bottom = 30});
     auto& pages = panel.put(std::make_unique<components::KLLayerPageList>(), kit::at(below.x, below.y));
-    pages.setWidth(Builder::px(below.width));
-    pages.setHeight(Builder::px(below.height));
+    pages.setWidth(StagePixels::px(below.width));
+    pages.setHeight(StagePixels::px(below.height));
     pages.setOnScrollComplete([this](int index) {
         _shownPage = index;
         if (auto* heads = _headList.get()) {

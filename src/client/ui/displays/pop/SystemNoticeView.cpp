@@ -4,6 +4,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/Stage.h"
@@ -44,13 +45,13 @@ void SystemNoticeView::initialize() {
     engine::display::TextField& field = view.text(_msg, box, style);
     field.setTouchable(false);
     // The frame grows with the text, with room above and below.
-    field.setHeight(field.textBounds().height + kit::Builder::px(TEXT_ROOM));
+    field.setHeight(field.textBounds().height + kit::StagePixels::px(TEXT_ROOM));
     if (auto* nine = dynamic_cast<engine::display::Scale9Image*>(frame)) nine->setSize(nine->width(), field.height());
     _txt = &field;
     flatten();
     setAlpha(0);
     engine::display::Tween& up = onStage->juggler().tween(*this, RISE_SECONDS, EASE);
-    up.animate("y", y() - kit::Builder::px(RISE)).fadeTo(1).onComplete([this] { fadeOut(); });
+    up.animate("y", y() - kit::StagePixels::px(RISE)).fadeTo(1).onComplete([this] { fadeOut(); });
     _tweenUp = &up;
 }
 

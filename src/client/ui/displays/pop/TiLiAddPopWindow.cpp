@@ -15,6 +15,7 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
@@ -60,7 +61,7 @@ void TiLiAddPopWindow::configUI() {
     _count = &lines.text("", {panel.width() - 40, 70}, kit::styles::windowBody());
     auto priceRow = panel.row(kit::at(20, top + lines.size().height + 10), 5);
     priceRow.text("价格:", {70, 40}, kit::styles::windowBold());
-    auto label = std::make_unique<components::KLIconLabel>(kit::Builder::px(120), FontSize::NORMAL());
+    auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120), FontSize::NORMAL());
     label->setIcon("gold");
     _price = &priceRow.add(std::move(label));
     // The captions are pictures of the window's own atlas.

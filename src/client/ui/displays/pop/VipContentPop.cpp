@@ -8,6 +8,7 @@
 #include "client/ui/displays/pop/VipContentElementRender.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/ScrollContainer.h"
@@ -53,7 +54,7 @@ void VipContentPop::configUI() {
     const kit::Box area{0, panel.y + 40, panel.width - 40, panel.height - 80};
     auto& scroll = window.add(std::make_unique<engine::ui::ScrollContainer>(), kit::at(area.x, area.y));
     scroll.setScale(1);
-    scroll.setSize(kit::Builder::px(area.width), kit::Builder::px(area.height));
+    scroll.setSize(kit::StagePixels::px(area.width), kit::StagePixels::px(area.height));
     scroll.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     auto* content = scroll.add(std::make_unique<engine::display::Sprite>());
     const kit::Builder list(*content, _atlas, _subscriptions, {0, 0, area.width, area.height});

@@ -7,6 +7,7 @@
 #include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::renDao {
@@ -15,6 +16,7 @@ namespace {
 
 using engine::codec::Json;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 // The table's attribute names and the icon keys of the bonus labels.
@@ -86,7 +88,7 @@ void RenDaoCell::redraw() {
     auto icon = std::make_unique<common::image::RISpiritIcon>(_itemid, _poolId);
     icon->setTouchable(false);
     // The large icon is a 178-pixel square: it fills the cell.
-    cell.add(std::move(icon), kit::at(0, 0)).setScale(Builder::px(SIDE) / 178);
+    cell.add(std::move(icon), kit::at(0, 0)).setScale(StagePixels::px(SIDE) / 178);
     cell.text(name(), {0, SIDE + 5, SIDE, 30}, nameStyle());
     auto badge = nameStyle();
     badge.color = 0xff000000;
@@ -94,7 +96,7 @@ void RenDaoCell::redraw() {
     cell.text(std::to_string(_count), {0, SIDE - 28, SIDE - 6, 26}, badge);
 }
 
-float RenDaoCell::cWidth() const { return Builder::px(SIDE); }
-float RenDaoCell::cHeight() const { return Builder::px(SIDE); }
+float RenDaoCell::cWidth() const { return StagePixels::px(SIDE); }
+float RenDaoCell::cHeight() const { return StagePixels::px(SIDE); }
 
 }  // namespace client::ui::displays::renDao

@@ -14,6 +14,7 @@
 #include "client/ui/displays/reward/ItemPreview.h"
 #include "client/ui/displays/reward/RewardCell.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -111,7 +112,7 @@ void ChouJiangCell::updateUI() {
     _built = true;
     ++_builds;
     const float pageHeight = RewardDataManager::pageHeight;
-    const kit::Builder page(*this, _atlas, _subscriptions, {0, 0, kit::Builder::stageSize().width, pageHeight});
+    const kit::Builder page(*this, _atlas, _subscriptions, {0, 0, kit::StagePixels::stageSize().width, pageHeight});
     auto* bg = page.imageOfHeight("bg", pageHeight, kit::topCentre());
     const float width = bg ? std::min(page.width(), kit::Builder::sizeOf(*bg).width) : page.width();
     const kit::Builder content = page.within({(page.width() - width) / 2, 0, width, pageHeight});
@@ -152,7 +153,7 @@ void ChouJiangCell::createIcon() {
     if (auto* old = _ring.get()) old->removeFromParent(true);
     _ringSubscriptions.clear();
     const float side = 3 * CELL + 2 * CELL_GAP;
-    const kit::Box pageBox{0, 0, kit::Builder::stageSize().width, HEIGHT};
+    const kit::Box pageBox{0, 0, kit::StagePixels::stageSize().width, HEIGHT};
     auto& ring = kit::Builder(*this, _atlas, _ringSubscriptions, pageBox)
                      .put(std::make_unique<engine::display::Sprite>(), kit::at(0, 0));
     _ring = &ring;
@@ -232,7 +233,7 @@ void ChouJiangCell::startFlash() {
     _shownPlace = WALK[static_cast<std::size_t>(_position)];
     _highlightOn = true;
     if (auto* highlight = _highlight.get()) {
-        kit::Builder(*_ring.get(), _atlas, _ringSubscriptions, {0, 0, kit::Builder::stageSize().width, HEIGHT})
+        kit::Builder(*_ring.get(), _atlas, _ringSubscriptions, {0, 0, kit::StagePixels::stageSize().width, HEIGHT})
             .within(_gridBox)
             .within(placeBox(_shownPlace))
             .moveTo(*highlight, kit::centre());
@@ -275,7 +276,8 @@ void ChouJiangCell::initDescUI(const kit::Builder& content, float width, float b
     const kit::Box inner =
         kit::inset(box, {.top = MESSAGE_INSET, .right = MESSAGE_INSET, .bottom = MESSAGE_INSET, .left = MESSAGE_INSET});
     auto& clip = content.put(std::make_unique<engine::display::Sprite>(), kit::at(inner.x, inner.y));
-    clip.setClipRect(engine::display::Rectangle{0, 0, kit::Builder::px(inner.width), kit::Builder::px(inner.height)});
+    clip.setClipRect(
+        engine::display::Rectangle{0, 0, kit::StagePixels::px(inner.width), kit::StagePixels::px(inner.height)});
     _clip = &clip;
     kit::TextStyle style = lightStyle(engine::display::TextField::HAlign::LEFT);
     _message = &kit::Builder(clip, _atlas, _subscriptions, {0, 0, inner.width, inner.height})
@@ -308,8 +310,8 @@ void ChouJiangCell::scrollText() {
         return;
     }
     // One line up: the font's size (stage pixels) and three design pixels.
-    float target = message->y() - static_cast<float>(FontSize::NORMAL()) - kit::Builder::px(3);
-    if (target + height - clipHeight < kit::Builder::px(5)) target = clipHeight - height;
+    float target = message->y() - static_cast<float>(FontSize::NORMAL()) - kit::StagePixels::px(3);
+    if (target + height - clipHeight < kit::StagePixels::px(5)) target = clipHeight - height;
     if (auto* onStage = stage()) onStage->juggler().tween(*message, SCROLL_SECONDS).animate("y", target);
 }
 

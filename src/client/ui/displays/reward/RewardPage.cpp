@@ -15,6 +15,7 @@
 #include "client/ui/displays/reward/RewardCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 
 namespace client::ui::displays::reward {
@@ -30,7 +31,7 @@ constexpr float PAGE_MARGIN = 100;
 
 float boardBottom() {
     const int board = utils::Constants::MainBoardHeight;
-    return board > 0 ? kit::units::stage(static_cast<float>(board)) : kit::Builder::stageSize().height;
+    return board > 0 ? kit::StagePixels::toDesign(static_cast<float>(board)) : kit::StagePixels::stageSize().height;
 }
 
 }  // namespace
@@ -77,8 +78,8 @@ void RewardPage::buildPages() {
     _current = -1;
     const kit::Builder page(*this, getAtlas(RewardCell::ATLAS), _subscriptions);
     auto& pages = page.put(std::make_unique<components::KLLayerPageList>(), kit::at(0, RewardHeaderList::HEIGHT));
-    pages.setWidth(kit::Builder::px(page.width()));
-    pages.setHeight(kit::Builder::px(boardBottom() - RewardHeaderList::HEIGHT));
+    pages.setWidth(kit::StagePixels::px(page.width()));
+    pages.setHeight(kit::StagePixels::px(boardBottom() - RewardHeaderList::HEIGHT));
     pages.setOnScrollComplete([this](int index) { followList(index); });
     _pageList = &pages;
     for (const auto& activity : *list) {

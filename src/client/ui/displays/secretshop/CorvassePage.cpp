@@ -22,12 +22,14 @@
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::secretshop {
 
 namespace {
 
 using data::CorvasseDataManager;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float STRIP_HEIGHT = 56;
 constexpr float FOOT_HEIGHT = 140;
@@ -52,7 +54,7 @@ kit::TextStyle stripStyle() {
 }
 
 components::KLIconLabel& iconLabel(const Builder& at, const kit::Place& place) {
-    return at.put(std::make_unique<components::KLIconLabel>(Builder::px(LABEL_WIDTH)), place);
+    return at.put(std::make_unique<components::KLIconLabel>(StagePixels::px(LABEL_WIDTH)), place);
 }
 
 }  // namespace
@@ -83,8 +85,8 @@ void CorvassePage::initUI() {
     const float top = kit::titledPageTop();
     auto& frame = addChild(std::make_unique<components::KLTitlePanel>());
     frame.setY(top);
-    const Builder::Box box{0, Builder::toDesign(top) + 20, Builder::stageSize().width,
-                           Builder::toDesign(frame.contentBgHeight()) - 30};
+    const Builder::Box box{0, StagePixels::toDesign(top) + 20, StagePixels::stageSize().width,
+                           StagePixels::toDesign(frame.contentBgHeight()) - 30};
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, box);
     const Builder shared = page.withAtlas(GameUI::atlas_icon2());
     const Builder::Box inner = page.fill({.top = 0, .right = 20, .bottom = 0, .left = 20});

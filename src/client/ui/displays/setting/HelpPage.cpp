@@ -3,6 +3,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/displays/setting/HelpItemRender.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/EventType.h"
 
 namespace client::ui::displays::setting {
@@ -24,7 +25,7 @@ void HelpPage::initialize() {
 
 void HelpPage::build() {
     _frame.disconnect();
-    const float gap = kit::Builder::px(ROW_GAP);
+    const float gap = kit::StagePixels::px(ROW_GAP);
     float y = 0;
     for (const HelpItemRender::Record& record : HelpItemRender::GetHelpItemDatas()) {
         auto row = std::make_unique<HelpItemRender>(record, GameUI::atlas_icon2());

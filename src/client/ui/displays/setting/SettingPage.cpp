@@ -19,6 +19,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/app/SystemBrowser.h"
@@ -32,6 +33,7 @@ namespace client::ui::displays::setting {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 using utils::Constants;
 
 constexpr const char* TXT_SETTING = "txt_setting";
@@ -72,7 +74,7 @@ void SettingPage::initUI() {
     panel->setTouchable(false);
     auto& tabPanel = addChild(std::move(panel));
     _tabPanel = &tabPanel;
-    _contentTop = Builder::px(TAB_ROW);
+    _contentTop = StagePixels::px(TAB_ROW);
 
     const Builder page(*this, _atlas, _subscriptions);
     kit::Look back{.up = "btn_back", .down = "btn_back_down", .skins = GameUI::atlas_icon3()};
@@ -99,7 +101,7 @@ void SettingPage::makeSocialBlock() {
     style.font = "Verdana";
     block.text("获取游戏最新情报\n关注微信：" + weiXinHandle, {260, kit::styles::lineHeight(style) * 2}, style)
         .setTouchable(false);
-    _contentTop = Builder::px(TAB_ROW + block.size().height + 10);
+    _contentTop = StagePixels::px(TAB_ROW + block.size().height + 10);
 }
 
 void SettingPage::setTitle(const std::string& name) {
@@ -113,9 +115,9 @@ kit::Box SettingPage::contentBox() const {
     // Below the parts above, 25 in from the sides, ending inside the tab panel's background so
     // that the lists scroll within it.
     const components::KLTitlePanel* tabs = _tabPanel.get();
-    const float panel = tabs ? Builder::toDesign(tabs->cHeight()) : Builder::stageSize().height;
-    const float top = Builder::toDesign(_contentTop);
-    return {SIDE, top, Builder::stageSize().width - 2 * SIDE, panel - PANEL_FOOT - top};
+    const float panel = tabs ? StagePixels::toDesign(tabs->cHeight()) : StagePixels::stageSize().height;
+    const float top = StagePixels::toDesign(_contentTop);
+    return {SIDE, top, StagePixels::stageSize().width - 2 * SIDE, panel - PANEL_FOOT - top};
 }
 
 void SettingPage::showContent(std::unique_ptr<engine::display::DisplayObject> content, View view,
@@ -124,7 +126,7 @@ void SettingPage::showContent(std::unique_ptr<engine::display::DisplayObject> co
     _content.reset();
     setTitle(title);
     if (auto* back = _btnReturn.get()) back->setVisible(view != View::LIST);
-    content->setPosition(Builder::px(SIDE), _contentTop);
+    content->setPosition(StagePixels::px(SIDE), _contentTop);
     _content = &addChild(std::move(content));
     _view = view;
 }
@@ -132,7 +134,7 @@ void SettingPage::showContent(std::unique_ptr<engine::display::DisplayObject> co
 void SettingPage::sizeToContent(engine::display::DisplayObject& scroller) const {
     const kit::Box box = contentBox();
     if (auto* control = dynamic_cast<engine::ui::Control*>(&scroller))
-        control->setSize(Builder::px(box.width), Builder::px(std::max(box.height, MIN_LIST_HEIGHT)));
+        control->setSize(StagePixels::px(box.width), StagePixels::px(std::max(box.height, MIN_LIST_HEIGHT)));
 }
 
 void SettingPage::showSettingList() {
@@ -145,7 +147,7 @@ void SettingPage::showSettingList() {
         auto row = components::KLLayerElementRender::make<SettingItemRender>(type, _atlas);
         row->touchFun = [this](const std::string& tapped) { onRowTouch(tapped); };
         row->setPosition(0, y);
-        y += row->renderHeight() + Builder::px(ROW_GAP);
+        y += row->renderHeight() + StagePixels::px(ROW_GAP);
         list->addElement(std::move(row));
     }
     list->unTouchableAllLayerExcept({SettingItemRender::LAYER_BTN, SettingItemRender::LAYER_BG});

@@ -27,6 +27,7 @@
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,7 @@ namespace {
 
 using components::listRender::EquipRowParts::lightIconLabel;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::skill::SkillTuoBenData;
 namespace rules = data::skill::SkillRules;
 
@@ -118,7 +120,7 @@ void SkillInfoPanel::configUI() {
     scroll->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     scroll->setVerticalScrollPolicy(engine::ui::ScrollPolicy::ON);
     const float height = box.height - SCROLL_TOP - BUTTON_ROOM;
-    scroll->setSize(Builder::px(box.width), Builder::px(height));
+    scroll->setSize(StagePixels::px(box.width), StagePixels::px(height));
     const Builder window(*this, getAtlas(ATLAS), _subscriptions, box);
     _scroll = &window.put(std::move(scroll), kit::at(0, SCROLL_TOP));
     _content = _scroll->add(std::make_unique<engine::display::Sprite>());

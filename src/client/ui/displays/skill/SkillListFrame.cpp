@@ -8,6 +8,7 @@
 #include "client/ui/components/listRender/SkillRowParts.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/ListLook.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/ui/Button.h"
 
@@ -16,6 +17,7 @@ namespace client::ui::displays::skill {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 namespace parts = components::listRender::SkillRowParts;
 
 engine::ui::Button* iconButton(const Builder& icons, const char* up, float x, float y, std::function<void()> handler) {
@@ -31,7 +33,7 @@ kit::Box SkillListFrame::board() {
     const int board =
         utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
     const float top = title::TitleInfoUI::HEIGHT;
-    return {0, top, Builder::stageSize().width, Builder::toDesign(static_cast<float>(board)) - top};
+    return {0, top, StagePixels::stageSize().width, StagePixels::toDesign(static_cast<float>(board)) - top};
 }
 
 SkillListFrame SkillListFrame::build(const Builder& page, Spec spec) {

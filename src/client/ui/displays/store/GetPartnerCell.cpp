@@ -10,6 +10,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 
 namespace client::ui::displays::store {
@@ -17,6 +18,7 @@ namespace client::ui::displays::store {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 
 // What differs between the tiers: the button's skin and the aptitude marks.
 struct TierLook {
@@ -66,7 +68,7 @@ void GetPartnerCell::build() {
     cell.image("fm_ui_store_zi" + std::to_string(_tier), kit::topCentre(CAPTION_TOP));
 
     auto price = std::make_unique<components::KLIconLabel>(
-        Builder::px(PRICE_WIDTH), components::KLIconLabel::DEFAULT_FONT_SIZE, welcome::UIConfig::COLOR_LIGHT);
+        StagePixels::px(PRICE_WIDTH), components::KLIconLabel::DEFAULT_FONT_SIZE, welcome::UIConfig::COLOR_LIGHT);
     price->setIcon("gold");
     price->setText(WAITING_PRICE);
     _price = &cell.put(std::move(price), kit::topCentre(PRICE_TOP));
@@ -157,7 +159,7 @@ void GetPartnerCell::showGuide(float parentX, float parentY) {
     const float centreX = button->x() + button->cWidth() / 2 + x() + parentX;
     const float centreY = button->y() + button->cHeight() / 2 + y() + parentY;
     guide.showGuide(
-        GUIDE_STEP, GUIDE_TEXT, centreX, centreY, [this] { recruit(); }, 1, 1, 0, Builder::px(GUIDE_NPC_Y));
+        GUIDE_STEP, GUIDE_TEXT, centreX, centreY, [this] { recruit(); }, 1, 1, 0, StagePixels::px(GUIDE_NPC_Y));
 }
 
 void GetPartnerCell::setText(const std::string& text) {

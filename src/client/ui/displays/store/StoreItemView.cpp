@@ -22,6 +22,7 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::store {
 
 namespace {
@@ -75,7 +76,7 @@ int intOf(const Json& row, const char* key) {
 }
 
 components::KLIconLabel& goldLabel(const kit::Builder& at, int price, const kit::Place& place) {
-    auto label = std::make_unique<components::KLIconLabel>(kit::Builder::px(PRICE_WIDTH));
+    auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(PRICE_WIDTH));
     label->setIcon("gold");
     label->setText(std::to_string(price));
     return at.put(std::move(label), place);

@@ -17,6 +17,7 @@
 #include "client/ui/displays/store/StoreItemView.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::store {
@@ -25,6 +26,7 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr const char* TAB_CAPTIONS[] = {"txt_storezhaomu", "txt_storebaozang", "txt_storelihe"};
 constexpr float TABS_TOP = 100;
@@ -71,9 +73,9 @@ bool StorePage::neverRecharged() {
 
 void StorePage::initUI() {
     UIWindow::initUI();
-    const float top = Builder::px(TABS_TOP) + Builder::px(kit::units::heightRatio(TABS_TOP_RATIO));
+    const float top = StagePixels::px(TABS_TOP) + StagePixels::px(kit::units::heightRatio(TABS_TOP_RATIO));
     auto& content = addChild(std::make_unique<engine::display::Sprite>());
-    content.setY(top + Builder::px(TAB_STRIP));
+    content.setY(top + StagePixels::px(TAB_STRIP));
     _content = &content;
 
     auto panel = std::make_unique<components::KLTitlePanel>();
@@ -86,11 +88,11 @@ void StorePage::initUI() {
     // The strip lies beneath the content.
     auto& tabs = addChildAt(std::move(panel), getChildIndex(content));
     _tabs = &tabs;
-    _contentSize = {Builder::stageSize().width, Builder::toDesign(tabs.contentBgHeight())};
+    _contentSize = {StagePixels::stageSize().width, StagePixels::toDesign(tabs.contentBgHeight())};
 
     // The pay button at the right end of the tab strip.
     const Builder strip(*this, getAtlas(ATLAS), _subscriptions,
-                        {0, Builder::toDesign(top), Builder::stageSize().width, TAB_STRIP});
+                        {0, StagePixels::toDesign(top), StagePixels::stageSize().width, TAB_STRIP});
     kit::Look pay;
     pay.up = "first_pay";
     pay.down = "first_pay_down";

@@ -15,6 +15,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::subTeam {
@@ -23,6 +24,7 @@ namespace {
 
 using engine::codec::Json;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
@@ -82,7 +84,7 @@ void BuyItemPopWindow::configUI() {
     const int special = intOf(item, "discountPrice");
     const Builder price = window.within({10, 240, 300, 80});
     auto gold = [&](int value, float y) {
-        auto label = std::make_unique<components::KLIconLabel>(Builder::px(120));
+        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(120));
         label->setIcon("gold", "ICON");
         label->setText(std::to_string(value));
         price.put(std::move(label), kit::at(90, y));

@@ -15,6 +15,7 @@
 #include "client/ui/displays/chenghao/ChengHaoInfoWindow.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/TouchEvent.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 using chenghao::ChengHaoCell;
 using kit::Builder;
+using kit::StagePixels;
 
 // The room the team screen keeps above the page (its header strip and the bottom bar's rim).
 constexpr float TEAM_CHROME = 193;
@@ -32,7 +34,8 @@ constexpr const char* MOMENTUM_PREFIX = "气势：      ";
 
 float pageHeight() {
     const int board = utils::Constants::MainBoardHeight;
-    const float height = board > 0 ? kit::units::stage(static_cast<float>(board)) : Builder::stageSize().height;
+    const float height =
+        board > 0 ? kit::StagePixels::toDesign(static_cast<float>(board)) : StagePixels::stageSize().height;
     return height - TEAM_CHROME;
 }
 
@@ -89,7 +92,7 @@ void ChengHaoCellRender::removeDisExceptData() {
 
 void ChengHaoCellRender::build() {
     _built = true;
-    const Builder page(*this, _teamAtlas, _subscriptions, {0, 0, Builder::stageSize().width, pageHeight()});
+    const Builder page(*this, _teamAtlas, _subscriptions, {0, 0, StagePixels::stageSize().width, pageHeight()});
     auto* bg = page.image("bg", kit::centre());
     const kit::Box bgBox = bg ? kit::Box{(page.width() - Builder::sizeOf(*bg).width) / 2,
                                          (page.height() - Builder::sizeOf(*bg).height) / 2, Builder::sizeOf(*bg).width,
@@ -132,7 +135,7 @@ void ChengHaoCellRender::createCell() {
     if (!_built) return;
     // The last title of the list is never drawn.
     const int count = std::max(0, static_cast<int>(_titles.size()) - 1);
-    const Builder page(*this, _atlas, _subscriptions, {0, 0, Builder::stageSize().width, pageHeight()});
+    const Builder page(*this, _atlas, _subscriptions, {0, 0, StagePixels::stageSize().width, pageHeight()});
     const kit::Box last = count > 0 ? cellBox(count - 1, ChengHaoCell::SIZE) : kit::Box{};
     const float height = last.y + last.height;
     _shadow = page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},

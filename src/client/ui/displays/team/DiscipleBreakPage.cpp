@@ -16,6 +16,7 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::team {
@@ -24,6 +25,7 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 data::RoleDataManger& crew() { return *croe::GameHandle::getInstance().data().roleData; }
@@ -97,7 +99,7 @@ void DiscipleBreakPage::initUI() {
     page.text("品质：", {180, 156, 80, 30}, team::growthStyles::light(kit::styles::rowText()));
     page.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(_apt), kit::at(250, 148));
     auto levelLabel = std::make_unique<components::KLIconLabel>(
-        Builder::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
+        StagePixels::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
     levelLabel->setIcon("icon_level", GameUI::atlas_icon());
     levelLabel->setText(std::to_string(level));
     page.put(std::move(levelLabel), kit::at(330, 156));

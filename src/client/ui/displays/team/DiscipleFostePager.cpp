@@ -20,6 +20,7 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/ToggleGroup.h"
@@ -30,6 +31,7 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr const char* ATTR_ICONS[] = {"icon_hp", "icon_attack", "icon_define", "icon_mp"};
 // Where each choice's radio stands: the normal ones on the left, the special ones on the right.
@@ -91,7 +93,7 @@ void DiscipleFostePager::initUI() {
     _head = &memberBlock(page.within({40, 80, page.width() - 80, 110}), role, _pool.id());
     for (int row = 0; row < 4; ++row) {
         auto label = std::make_unique<components::KLIconLabel>(
-            Builder::px(130), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
+            StagePixels::px(130), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
         label->setIcon(ATTR_ICONS[row], GameUI::atlas_icon());
         label->setText(std::to_string(components::AttrIconLabelList::of(role.total_attr, row)));
         _attrs[std::size_t(row)] = &page.put(std::move(label), kit::at(40 + 140 * float(row), 200));
@@ -116,7 +118,7 @@ void DiscipleFostePager::initUI() {
         placed.setVisible(shown);
         label.setVisible(shown);
         if (CHOICES[std::size_t(index)].type == 1) {
-            auto gold = std::make_unique<components::KLIconLabel>(Builder::px(70));
+            auto gold = std::make_unique<components::KLIconLabel>(StagePixels::px(70));
             gold->setIcon("icon_gold", GameUI::atlas_icon());
             gold->setText(std::to_string(goldNeeded(index)));
             auto& goldLabel = page.put(std::move(gold), kit::at(at.x + 200, at.y + 4));

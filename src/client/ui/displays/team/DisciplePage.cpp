@@ -28,6 +28,7 @@
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::team {
@@ -36,6 +37,7 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float ROW_HEIGHT = 112;
 constexpr float ROW_GAP = 10;
@@ -65,7 +67,7 @@ kit::Look discipleLook(const std::string& face, const Builder::Atlas& atlas) {
 }
 
 std::unique_ptr<components::KLIconLabel> iconLabel(const char* icon, const std::string& text, float width) {
-    auto label = std::make_unique<components::KLIconLabel>(Builder::px(width));
+    auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(width));
     label->setIcon(icon, GameUI::atlas_icon());
     label->setText(text);
     return label;
@@ -99,7 +101,7 @@ std::string DisciplePage::soulStateText(const data::crew::SoulRow& row) {
 
 void DisciplePage::initUI() {
     UIWindow::initUI();
-    const float top = Builder::px(TABS_TOP) + Builder::px(kit::units::heightRatio(TABS_TOP_RATIO));
+    const float top = StagePixels::px(TABS_TOP) + StagePixels::px(kit::units::heightRatio(TABS_TOP_RATIO));
     auto panel = std::make_unique<components::KLTitlePanel>();
     std::vector<components::KLTitlePanel::Item> items;
     items.reserve(std::size_t(tabCount()));
@@ -111,8 +113,8 @@ void DisciplePage::initUI() {
     panel->setY(top);
     auto& tabs = addChild(std::move(panel));
     _tabs = &tabs;
-    _content = {0, Builder::toDesign(top + CONTENT_BELOW_TABS), Builder::stageSize().width,
-                Builder::toDesign(tabs.contentBgHeight())};
+    _content = {0, StagePixels::toDesign(top + CONTENT_BELOW_TABS), StagePixels::stageSize().width,
+                StagePixels::toDesign(tabs.contentBgHeight())};
 
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, _content);
     if (auto* strip = page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0))) _hintStrip = strip;
@@ -203,8 +205,8 @@ void DisciplePage::showFusion() {
         if (part) part->setVisible(false);
     if (!_bag) return;
     auto panel = std::make_unique<RongHePanel>(_bag, dataCentre().skillData.get(), dataCentre().equipData.get(),
-                                               Builder::px(_content.width), Builder::px(_content.height));
-    panel->setY(Builder::px(_content.y));
+                                               StagePixels::px(_content.width), StagePixels::px(_content.height));
+    panel->setY(StagePixels::px(_content.y));
     _fusion = &addChild(std::move(panel));
 }
 

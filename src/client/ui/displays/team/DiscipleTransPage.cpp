@@ -28,6 +28,7 @@
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
@@ -39,6 +40,7 @@ namespace client::ui::displays::team {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float CELL_WIDTH = 220;
@@ -158,7 +160,8 @@ void DiscipleTransPage::memberCell(engine::display::Sprite& cell, int roleId, bo
     if (donor) {
         // The whole cell takes the tap, also between its picture and its text; fully
         // transparent, the area still takes touches.
-        auto area = std::make_unique<engine::display::Quad>(Builder::px(CELL_WIDTH), Builder::px(CELL_HEIGHT), 0);
+        auto area =
+            std::make_unique<engine::display::Quad>(StagePixels::px(CELL_WIDTH), StagePixels::px(CELL_HEIGHT), 0);
         area->setAlpha(0);
         box.put(std::move(area), kit::at(0, 0));
     }
@@ -176,8 +179,8 @@ void DiscipleTransPage::memberCell(engine::display::Sprite& cell, int roleId, bo
     name.markup = false;
     box.text(data::crew::roleName(tables.role, roleId), {0, 105, CELL_WIDTH, 30}, name);
     box.image("icon_apt_" + std::to_string(data::crew::roleApt(tables.role, roleId)), kit::at(20, 140));
-    auto level = std::make_unique<components::KLIconLabel>(Builder::px(110), components::KLIconLabel::DEFAULT_FONT_SIZE,
-                                                           team::growthStyles::LIGHT);
+    auto level = std::make_unique<components::KLIconLabel>(
+        StagePixels::px(110), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
     level->setIcon("icon_level", GameUI::atlas_icon());
     level->setText(std::to_string(role->level));
     box.put(std::move(level), kit::at(90, 150));
@@ -193,7 +196,8 @@ void DiscipleTransPage::buildPreview() {
 
     const Builder stage(*this, GameUI::atlas_popupwindow(), _subscriptions);
     const float top = kit::titledPageTop();
-    auto& preview = stage.put(std::make_unique<engine::display::Sprite>(), kit::at(20, Builder::toDesign(top) + 360));
+    auto& preview =
+        stage.put(std::make_unique<engine::display::Sprite>(), kit::at(20, StagePixels::toDesign(top) + 360));
     _preview = &preview;
     const Builder box(preview, GameUI::atlas_popupwindow(), _subscriptions, {0, 0, stage.width() - 40, 230});
     box.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, box.fill());
@@ -205,12 +209,12 @@ void DiscipleTransPage::buildPreview() {
     kit::TextStyle bold = kit::styles::windowBold();
     bold.markup = false;
     box.text(data::crew::roleName(tables.role, _donorId) + "  贡献:", {160, 60, 200, 34}, bold);
-    auto exp = std::make_unique<components::KLIconLabel>(Builder::px(150));
+    auto exp = std::make_unique<components::KLIconLabel>(StagePixels::px(150));
     exp->setIcon("icon_exp", GameUI::atlas_icon());
     exp->setText(std::to_string(_maxExp));
     box.put(std::move(exp), kit::at(370, 60));
     box.text(data::crew::roleName(tables.role, _targetId), {160, 130, 160, 34}, bold);
-    auto now = std::make_unique<components::KLIconLabel>(Builder::px(90));
+    auto now = std::make_unique<components::KLIconLabel>(StagePixels::px(90));
     now->setIcon("icon_level", GameUI::atlas_icon());
     now->setText(std::to_string(target->level));
     box.put(std::move(now), kit::at(300, 130));

@@ -11,6 +11,7 @@
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::team {
 
 components::RoleHeadCell& memberBlock(const kit::Builder& box, const net::data::role::RoleData& role, int poolId) {
@@ -23,7 +24,7 @@ components::RoleHeadCell& memberBlock(const kit::Builder& box, const net::data::
     box.withAtlas(GameUI::atlas_icon())
         .image("icon_apt_" + std::to_string(data::crew::roleApt(tables.role, role.role_id)), kit::at(115, 50));
     auto level = std::make_unique<components::KLIconLabel>(
-        kit::Builder::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
+        kit::StagePixels::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
     level->setIcon("icon_level", GameUI::atlas_icon());
     level->setText(std::to_string(role.level));
     box.put(std::move(level), kit::at(185, 60));

@@ -11,6 +11,7 @@
 #include "client/ui/components/TeamRoleView.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
 
@@ -21,6 +22,7 @@ namespace {
 using common::dat::DatTool;
 using engine::codec::Json;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float CARD_WIDTH = 320;
@@ -42,7 +44,7 @@ std::string textOf(const Json& row, const char* key) {
 components::KLIconLabel& iconLabel(const Builder& box, const Builder::Atlas& atlas, const std::string& icon,
                                    const std::string& text, const kit::Place& place, float width,
                                    std::uint32_t colour = LIGHT) {
-    auto label = std::make_unique<components::KLIconLabel>(Builder::px(width));
+    auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(width));
     label->setIcon(icon, atlas);
     label->setText(text);
     label->setColor(colour);
@@ -87,8 +89,8 @@ void RoleCardFace::draw(const Builder& stage, const net::data::cashshop::Recruit
                         kit::centre());
     if (onFigure) {
         // Fully transparent, it still takes touches.
-        auto area = std::make_unique<engine::display::Quad>(Builder::px(components::TeamRoleView::WIDTH),
-                                                            Builder::px(components::TeamRoleView::HEIGHT), 0);
+        auto area = std::make_unique<engine::display::Quad>(StagePixels::px(components::TeamRoleView::WIDTH),
+                                                            StagePixels::px(components::TeamRoleView::HEIGHT), 0);
         area->setAlpha(0);
         auto& added = card.put(std::move(area), kit::centre());
         card.onTap(added, std::move(onFigure));

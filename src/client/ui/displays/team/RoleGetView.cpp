@@ -14,6 +14,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
@@ -25,6 +26,7 @@ namespace {
 using common::dat::DatTool;
 using engine::codec::Json;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr long long GOLD = -1;
@@ -90,8 +92,9 @@ RoleGetView* RoleGetView::onStage() {
 
 void RoleGetView::initialize() {
     UIWindow::initialize();
-    const Builder::Size stage = Builder::stageSize();
-    auto black = std::make_unique<engine::display::Quad>(Builder::px(stage.width), Builder::px(stage.height), 0);
+    const Builder::Size stage = StagePixels::stageSize();
+    auto black =
+        std::make_unique<engine::display::Quad>(StagePixels::px(stage.width), StagePixels::px(stage.height), 0);
     black->setAlpha(0.85f);
     // Under everything the view draws.
     addChildAt(std::move(black), 0);

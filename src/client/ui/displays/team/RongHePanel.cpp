@@ -25,12 +25,14 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::team {
 
 namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
@@ -76,7 +78,7 @@ void RongHePanel::initialize() {
 
 void RongHePanel::initUI() {
     const Builder panel(*this, getAtlas(ATLAS), _subscriptions,
-                        {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
+                        {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
     const auto board = components::FusionBoard::build(
         panel, {.tipTitle = TIP_TITLE,
                 .tip = TIP,

@@ -25,6 +25,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
@@ -34,6 +35,7 @@ namespace client::ui::displays::team {
 namespace {
 
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float PAGE_HEIGHT = 700;
@@ -151,7 +153,7 @@ void SubTeamCellRender::removeDisExceptData() {
 
 void SubTeamCellRender::build() {
     _built = true;
-    const Builder page(*this, _teamAtlas, _subscriptions, {0, 0, Builder::stageSize().width, PAGE_HEIGHT});
+    const Builder page(*this, _teamAtlas, _subscriptions, {0, 0, StagePixels::stageSize().width, PAGE_HEIGHT});
     page.image("bg", kit::centre());
     _content = &page.put(std::make_unique<engine::display::Sprite>(), kit::at(0, 0));
     if (!_isMe) page.scaleAboutCentre(*_content, READ_ONLY_SCALE);
@@ -186,7 +188,7 @@ void SubTeamCellRender::buildSlots() {
     }
     // The heads: even slots on the left of the board, odd on the right, slots 1 and 2 at the top.
     const Builder page(*_content, GameUI::atlas_icon(), _slotSubscriptions,
-                       {0, 0, Builder::stageSize().width, PAGE_HEIGHT});
+                       {0, 0, StagePixels::stageSize().width, PAGE_HEIGHT});
     for (int slot = 0; slot < SLOTS; ++slot) {
         const int state = stateOf(_subTeam, slot);
         const float x = slot % 2 == 0 ? 30 : 510;
@@ -211,7 +213,7 @@ void SubTeamCellRender::buildSlots() {
     const char* icons[] = {"hp+", "attack+", "define+", "mp+"};
     _labels.emplace_back(static_cast<engine::display::DisplayObject*>(board.image("chuzhan", kit::at(10, 300))));
     for (int i = 0; i < 4; ++i) {
-        auto label = std::make_unique<components::KLIconLabel>(Builder::px(150));
+        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(150));
         label->setIcon(icons[i], _benchAtlas);
         label->setText(std::to_string(values[i]));
         label->setColor(WHITE);

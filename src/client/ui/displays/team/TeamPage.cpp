@@ -29,12 +29,14 @@
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/List.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::team {
 
 namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float STRIP_HEIGHT = 124;
 // The arrows' tap targets (30 × 60 pictures at half as large again).
@@ -103,8 +105,8 @@ void TeamPage::initUI() {
 
     const kit::Box below = page.fill({.top = STRIP_HEIGHT});
     auto& pages = page.put(std::make_unique<components::KLLayerPageList>(), kit::at(below.x, below.y));
-    pages.setWidth(Builder::px(below.width));
-    pages.setHeight(Builder::px(below.height));
+    pages.setWidth(StagePixels::px(below.width));
+    pages.setHeight(StagePixels::px(below.height));
     pages.setOnScrollComplete([this](int index) { onPageChanged(index); });
     _pages = &pages;
     drawTeam(false);

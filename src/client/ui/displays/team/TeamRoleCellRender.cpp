@@ -31,6 +31,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -43,6 +44,7 @@ namespace {
 
 using components::EquipCell;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 using Json = engine::codec::Json;
 
@@ -203,9 +205,9 @@ void TeamRoleCellRender::build() {
     _built = true;
     // A scroller smaller than the page (another player's window) keeps both columns and the view
     // buttons in sight.
-    const float height = ownerHeight() > 0 ? std::min(PAGE_HEIGHT, Builder::toDesign(ownerHeight())) : PAGE_HEIGHT;
-    const float stageWidth = Builder::stageSize().width;
-    _pageWidth = ownerWidth() > 0 ? std::min(stageWidth, Builder::toDesign(ownerWidth())) : stageWidth;
+    const float height = ownerHeight() > 0 ? std::min(PAGE_HEIGHT, StagePixels::toDesign(ownerHeight())) : PAGE_HEIGHT;
+    const float stageWidth = StagePixels::stageSize().width;
+    _pageWidth = ownerWidth() > 0 ? std::min(stageWidth, StagePixels::toDesign(ownerWidth())) : stageWidth;
     const Builder page(*this, _atlas, _subscriptions, {0, 0, _pageWidth, height});
     page.image("bg", kit::at(0, 0));
     page.within(memberArea()).image("fm_ui_team_bg", kit::at(0, 0));
@@ -243,7 +245,7 @@ void TeamRoleCellRender::build() {
     attrs.nine(GameUI::atlas_icon2(), "descBg2", {10, 10, 1, 1}, attrs.fill());
     const char* icons[] = {"hp", "atk", "mp", "def"};
     for (int i = 0; i < 4; ++i) {
-        auto label = std::make_unique<components::KLIconLabel>(Builder::px(150));
+        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(150));
         label->setIcon(icons[i], _atlas);
         auto& placed = attrs.put(std::move(label),
                                  kit::at(10 + 155.f * static_cast<float>(i % 2), 8 + 36.f * static_cast<float>(i / 2)));
@@ -403,7 +405,7 @@ void TeamRoleCellRender::showShellBonuses() {
     const auto sums = shellBonuses(member.spirits.value(), member.role.level, shellSlotCount());
     const Builder labels(*area, GameUI::atlas_icon(), _subscriptions, {0, 0, BOND_AREA.width, BOND_AREA.height});
     for (std::size_t i = 0; i < sums.size(); ++i) {
-        auto label = std::make_unique<components::KLIconLabel>(Builder::px(BOND_LABEL_WIDTH));
+        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(BOND_LABEL_WIDTH));
         label->setIcon("icon_" + sums[i].key, GameUI::atlas_icon());
         label->setText("+" + std::to_string(sums[i].total));
         labels.put(std::move(label),
@@ -420,7 +422,7 @@ void TeamRoleCellRender::fillBonds() {
     const Builder labels(*area, _atlas, _subscriptions, {60, 0, BOND_AREA.width - 60, BOND_AREA.height});
     for (std::size_t i = 0; i < count; ++i) {
         if (i >= _bonds.size()) {
-            auto label = std::make_unique<components::KLIconLabel>(Builder::px(BOND_LABEL_WIDTH));
+            auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(BOND_LABEL_WIDTH));
             label->setIcon("icon_p", _atlas);
             label->setTouchable(false);
             _bonds.emplace_back(&labels.put(std::move(label), kit::at(0, 0)));

@@ -5,6 +5,7 @@
 #include "client/ui/components/KLProgressBar.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 
@@ -33,8 +34,8 @@ BaseInfoView::BaseInfoView(Atlas atlas) : _atlas(std::move(atlas)) {
     bar->setFillSkin(KLUtil::getImage("exp_bar", _atlas, true));
     bar->setTextSize(float(FontSize::LITTLE_SMALL()));
     bar->setFontColor(0xFFFFFE);
-    bar->setPaddingLeft(kit::Builder::px(5));
-    bar->setTextY(kit::Builder::px(-2));
+    bar->setPaddingLeft(kit::StagePixels::px(5));
+    bar->setTextY(kit::StagePixels::px(-2));
     _exp = &info.put(std::move(bar), kit::at(5, 50));
 
     _level = &info.text("", {5, _bgY + 43, 60, TEXT_HEIGHT},

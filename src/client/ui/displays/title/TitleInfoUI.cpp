@@ -9,6 +9,7 @@
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/displays/title/IBaseInfoView.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
@@ -19,6 +20,7 @@ namespace client::ui::displays::title {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 
 namespace {
 
@@ -81,7 +83,8 @@ void TitleInfoUI::initialize() {
 void TitleInfoUI::initUI() {
     const Atlas atlas = getAtlas(ATLAS);
     // A touch anywhere on the bar counts, also between its labels.
-    auto area = std::make_unique<engine::display::Quad>(Builder::px(Builder::stageSize().width), Builder::px(HEIGHT));
+    auto area = std::make_unique<engine::display::Quad>(StagePixels::px(StagePixels::stageSize().width),
+                                                        StagePixels::px(HEIGHT));
     area->setAlpha(0);
     addChild(std::move(area));
     if (infoViewFactory())
@@ -101,12 +104,12 @@ void TitleInfoUI::initUI() {
         {_silverLabel, "silver", 0x00FF00, "0", RIGHT_COLUMN, BOTTOM_ROW},
     };
     for (const Label& l : labels) {
-        auto label = std::make_unique<components::KLIconLabel>(Builder::px(LABEL_WIDTH),
+        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(LABEL_WIDTH),
                                                                FontSize::getFontSizeFromPC(LABEL_POINTS), l.color);
         label->setIcon(l.icon, atlas);
         label->setText(l.first);
         auto& added = addChild(std::move(label));
-        added.setPosition(Builder::px(l.x), Builder::px(l.y));
+        added.setPosition(StagePixels::px(l.x), StagePixels::px(l.y));
         l.field = &added;
     }
 

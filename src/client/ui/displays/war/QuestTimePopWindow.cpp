@@ -9,6 +9,7 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::war {
 
 namespace {
@@ -17,8 +18,8 @@ int vip() { return dataCenter().player ? dataCenter().player->vip : 0; }
 }  // namespace
 
 QuestTimePopWindow::QuestTimePopWindow(engine::codec::Json row) : KLPopupWindow(true), _row(std::move(row)) {
-    _height = kit::Builder::px(500);
-    _huaWenOffsetHeight = kit::Builder::px(30);
+    _height = kit::StagePixels::px(500);
+    _huaWenOffsetHeight = kit::StagePixels::px(30);
 }
 
 QuestTimePopWindow::~QuestTimePopWindow() = default;

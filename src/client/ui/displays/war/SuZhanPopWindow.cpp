@@ -14,6 +14,7 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::war {
 
 namespace {
@@ -36,7 +37,7 @@ kit::TextStyle centred(bool bold = false) {
 
 }  // namespace
 
-SuZhanPopWindow::SuZhanPopWindow() : KLPopupWindow(true) { _huaWenOffsetHeight = kit::Builder::px(30); }
+SuZhanPopWindow::SuZhanPopWindow() : KLPopupWindow(true) { _huaWenOffsetHeight = kit::StagePixels::px(30); }
 
 SuZhanPopWindow::~SuZhanPopWindow() = default;
 
@@ -70,7 +71,7 @@ void SuZhanListRender::fill(kit::Cell& cell, const SuZhanResultInfo& info) {
     auto gains = cell.build().row(kit::topCentre(50), 20);
     gains.text("船员：", {110, 45}, kit::styles::windowBody());
     for (const auto& [icon, value] : {std::pair<const char*, int>{"exp", info.exp}, {"silver", info.yinbi}}) {
-        auto label = std::make_unique<components::KLIconLabel>(kit::Builder::px(110), FontSize::NORMAL());
+        auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(110), FontSize::NORMAL());
         label->setIcon(icon);
         label->setText("+" + std::to_string(value));
         gains.add(std::move(label));

@@ -27,6 +27,7 @@
 #include "client/ui/displays/war/QuestTimePopWindow.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/ui/ScrollContainer.h"
@@ -130,9 +131,10 @@ void WarListCell::rebuild() {
     const std::string bg = textOf(_row, "bg");
     _bg = bg.empty() ? nullptr : cell.image(bg, kit::topCentre());
     engine::display::Image* back = _bg.get();
-    const kit::Box box = back ? kit::Box{kit::Builder::toDesign(back->x()), 0, kit::Builder::sizeOf(*_bg.get()).width,
-                                         kit::Builder::sizeOf(*_bg.get()).height}
-                              : kit::Box{0, 0, cell.width(), MISSION_HEIGHT};
+    const kit::Box box = back
+                             ? kit::Box{kit::StagePixels::toDesign(back->x()), 0,
+                                        kit::Builder::sizeOf(*_bg.get()).width, kit::Builder::sizeOf(*_bg.get()).height}
+                             : kit::Box{0, 0, cell.width(), MISSION_HEIGHT};
     const kit::Builder row = cell.within(box);
     switch (state()) {
         case data::WarDataManager::ROW_MISSION:
@@ -176,8 +178,9 @@ void WarListCell::buildMission(const kit::Builder& row) {
         const kit::Size buttonSize = kit::Builder::sizeOf(button);
         const kit::Size starSize = row.regionSize("star");
         const float stripWidth = starSize.width + 50 * float(star - 1);
-        const kit::Box strip{kit::Builder::toDesign(button.x()) - row.box().x + (buttonSize.width - stripWidth) / 2,
-                             kit::Builder::toDesign(button.y()) - 0.4f * starSize.height, stripWidth, starSize.height};
+        const kit::Box strip{kit::StagePixels::toDesign(button.x()) - row.box().x + (buttonSize.width - stripWidth) / 2,
+                             kit::StagePixels::toDesign(button.y()) - 0.4f * starSize.height, stripWidth,
+                             starSize.height};
         auto stars = row.within(strip).row(kit::at(0, 0), 50 - starSize.width);
         for (int i = 0; i < star; ++i)
             if (auto* image = stars.image("star")) image->setTouchable(false);
@@ -223,7 +226,7 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
     if (!back || !_atlas) return;
     const kit::Size bgSize = kit::Builder::sizeOf(*back);
     const kit::Size panelSize = cell.regionSize("descBg");
-    const float bgX = kit::Builder::toDesign(back->x());
+    const float bgX = kit::StagePixels::toDesign(back->x());
     const kit::Box box{bgX + (bgSize.width - panelSize.width) / 2, bgSize.height - 10, panelSize.width,
                        panelSize.height};
     auto panel = std::make_unique<engine::display::Sprite>();
@@ -231,8 +234,8 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
     addChildAt(std::move(panel), 0);
     _panel = &holder;
     const kit::Builder p(holder, _atlas, _subscriptions, {0, 0, panelSize.width, panelSize.height});
-    holder.setX(kit::Builder::px(box.x));
-    holder.setY(kit::Builder::px(box.y));
+    holder.setX(kit::StagePixels::px(box.x));
+    holder.setY(kit::StagePixels::px(box.y));
     if (auto* bg = p.image("descBg", kit::at(0, 0))) bg->setTouchable(false);
 
     kit::TextStyle desc = lineStyle(float(FontSize::LITTLE_SMALL()), true);
@@ -250,7 +253,7 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
     auto gains = p.row(kit::at(20, 158), 0);
     gains.text("胜利获得：", {160, 40}, line);
     for (const auto& [icon, key] : {std::pair<const char*, const char*>{"exp", "exp"}, {"silver", "money"}}) {
-        auto label = std::make_unique<components::KLIconLabel>(kit::Builder::px(100), FontSize::NORMAL());
+        auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(100), FontSize::NORMAL());
         label->setIcon(icon);
         label->setText(std::to_string(drop ? intOf(*drop, key) : 0));
         gains.add(std::move(label));
@@ -290,8 +293,8 @@ void WarListCell::buildSuZhan(const kit::Builder& panel) {
     style.hAlign = TextField::HAlign::CENTER;
     components::KLButton& button = *_suZhan.get();
     const kit::Size size = kit::Builder::sizeOf(button);
-    const float x = kit::Builder::toDesign(button.x()) + size.width / 2 - 100;
-    _suZhanLabel = &panel.text("速点次数", {x, kit::Builder::toDesign(button.y()) - 45, 200, 45}, style);
+    const float x = kit::StagePixels::toDesign(button.x()) + size.width / 2 - 100;
+    _suZhanLabel = &panel.text("速点次数", {x, kit::StagePixels::toDesign(button.y()) - 45, 200, 45}, style);
 }
 
 void WarListCell::updateSuZhan(int seconds) {
@@ -348,7 +351,7 @@ void WarListCell::offerGuide() {
     auto fight = [row] { war().requestFight(intOf(row, "chapter"), intOf(row, "id"), intOf(row, "star")); };
     if (step == 2)
         guide.showGuide(step, 1, centre.x, centre.y, fight, 1, guide::GameGuide::DOWN, 0,
-                        float(utils::Constants::StageHeight) - kit::Builder::px(600));
+                        float(utils::Constants::StageHeight) - kit::StagePixels::px(600));
     else
         guide.showGuide(step, 10, centre.x, centre.y, fight, 1, guide::GameGuide::DOWN);
 }

@@ -10,6 +10,7 @@
 #include "client/ui/displays/war/WarTitleBar.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
@@ -53,13 +54,13 @@ void WarSubPage::initUI() {
     const float bottom = WarTitleBar::listBottom();
     auto container = std::make_unique<engine::ui::ScrollContainer>();
     auto layout = std::make_unique<engine::ui::VerticalLayout>();
-    layout->gap = kit::Builder::px(14);
-    layout->padding.right = kit::Builder::px(20);
-    layout->padding.top = kit::Builder::px(10);
+    layout->gap = kit::StagePixels::px(14);
+    layout->padding.right = kit::StagePixels::px(20);
+    layout->padding.top = kit::StagePixels::px(10);
     container->setLayout(std::move(layout));
     container->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     container->setVerticalScrollPolicy(engine::ui::ScrollPolicy::ON);
-    container->setSize(kit::Builder::px(page.width()), kit::Builder::px(bottom - bar.bottom));
+    container->setSize(kit::StagePixels::px(page.width()), kit::StagePixels::px(bottom - bar.bottom));
     _container = &page.add(std::move(container), kit::at(0, bar.bottom));
     _built = true;
     // Empty cells for the rows to come; they receive their rows with the first rebuild.

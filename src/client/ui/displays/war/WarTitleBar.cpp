@@ -4,6 +4,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Skin.h"
 #include "client/ui/kit/Units.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 
 namespace client::ui::displays::war {
@@ -27,7 +28,7 @@ WarTitleBar WarTitleBar::add(const kit::Builder& page, const std::string& text) 
 float WarTitleBar::listBottom() {
     const int board =
         utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return kit::units::stage(float(board)) - 15;
+    return kit::StagePixels::toDesign(float(board)) - 15;
 }
 
 }  // namespace client::ui::displays::war

@@ -10,6 +10,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 
@@ -31,8 +32,8 @@ std::string aptOf(const DatTool::Row& row, const char* key) {
 std::unique_ptr<engine::display::Image> iconPicture(std::string_view name, float offset, bool touchable = false) {
     auto image = ::client::common::KLUtil::getImage(name, GameUI::atlas_icon(), touchable);
     if (!image) return nullptr;
-    image->setScale(kit::Builder::px(1));
-    image->setPosition(kit::Builder::px(offset), kit::Builder::px(offset));
+    image->setScale(kit::StagePixels::px(1));
+    image->setPosition(kit::StagePixels::px(offset), kit::StagePixels::px(offset));
     return image;
 }
 
@@ -89,9 +90,9 @@ void WarBookItemRender::addFrameAndIcon() {
     }
     _opens = true;
     if (auto apt = iconPicture(frame, 0)) addChildToLayer(std::move(apt), LAYER_BG_API);
-    icon->setScale(kit::Builder::px(1));
-    icon->setPosition(kit::Builder::px(utils::Constants::icon_offsetX),
-                      kit::Builder::px(utils::Constants::icon_offsetX));
+    icon->setScale(kit::StagePixels::px(1));
+    icon->setPosition(kit::StagePixels::px(utils::Constants::icon_offsetX),
+                      kit::StagePixels::px(utils::Constants::icon_offsetX));
     icon->setTouchable(false);
     addChildToLayer(std::move(icon), layer);
 }

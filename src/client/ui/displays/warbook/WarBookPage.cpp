@@ -13,6 +13,7 @@
 #include "client/ui/displays/warbook/WarBookItemRender.h"
 #include "client/ui/kit/Builder.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::warbook {
 
 namespace {
@@ -74,11 +75,11 @@ void WarBookPage::buildGrid(int tab) {
     _offPage[std::size_t(tab)].reset();
 
     auto grid = std::make_unique<LayerScrollContainer>();
-    const float width = panel->contentBgWidth() - kit::Builder::px(GRID_INSET);
+    const float width = panel->contentBgWidth() - kit::StagePixels::px(GRID_INSET);
     grid->setSize(width, panel->contentBgHeight() - GRID_INSET);
     grid->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     grid->setVerticalScrollPolicy(engine::ui::ScrollPolicy::ON);
-    grid->setPosition((panel->contentBgWidth() - width) / 2, kit::Builder::px(GRID_TOP));
+    grid->setPosition((panel->contentBgWidth() - width) / 2, kit::StagePixels::px(GRID_TOP));
 
     const auto rows = war().getWarBookData(tab);
     const int type = entryType(tab);

@@ -16,12 +16,14 @@
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::xinfa {
 
 namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 
 constexpr float TILE = 120;
 constexpr float LIST_TOP = 230;
@@ -31,8 +33,8 @@ constexpr float BAR_HEIGHT = 400;
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
 std::unique_ptr<components::KLIconLabel> attrLabel(int type, int value) {
-    auto label = std::make_unique<components::KLIconLabel>(Builder::px(150), components::KLIconLabel::DEFAULT_FONT_SIZE,
-                                                           team::growthStyles::LIGHT);
+    auto label = std::make_unique<components::KLIconLabel>(
+        StagePixels::px(150), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
     label->setIcon(XinFaWindow::attrIcon(type));
     label->setText(std::to_string(value));
     return label;

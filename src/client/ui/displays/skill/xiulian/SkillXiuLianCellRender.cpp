@@ -22,6 +22,7 @@
 #include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TouchEvent.h"
 
@@ -31,6 +32,7 @@ namespace {
 
 using data::crew::FuseMaterial;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 namespace cells = components::fuseMaterialCell;
 
@@ -76,7 +78,7 @@ void SkillXiuLianCellRender::setData(int, data::crew::RecipePage record) {
     auto& layer = addChild(std::make_unique<engine::display::Sprite>());
     _layer = &layer;
     const Builder page(layer, _atlas, _buildSubscriptions,
-                       {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
+                       {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
     page.image("centerSkin", kit::centre());
     buildMaterials(layer);
     _record.popData.targetId = _record.targetId;
@@ -90,7 +92,7 @@ void SkillXiuLianCellRender::setData(int, data::crew::RecipePage record) {
 
 void SkillXiuLianCellRender::buildMaterials(engine::display::DisplayObjectContainer& layer) {
     const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions,
-                       {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
+                       {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
     for (int i = 0; i < SHOWN && std::size_t(i) < _record.cailiaoDataArr.size(); ++i) {
         const FuseMaterial& material = _record.cailiaoDataArr[std::size_t(i)];
         const kit::Place at = kit::centre(AROUND[i].x, AROUND[i].y);
@@ -116,7 +118,7 @@ void SkillXiuLianCellRender::buildMaterials(engine::display::DisplayObjectContai
 
 void SkillXiuLianCellRender::buildProduct(engine::display::DisplayObjectContainer& layer) {
     const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions,
-                       {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
+                       {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
     const auto kind = common::enum_::ItemType::getItemTypeByItemid(_record.targetId);
     _productIsSkill = kind && *kind == common::enum_::ItemType::Skill();
     const auto& skills = dataCentre().skillData;

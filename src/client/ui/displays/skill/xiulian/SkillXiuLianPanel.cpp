@@ -25,6 +25,7 @@
 #include "client/ui/displays/skill/xiulian/SkillXiuLianCellRender.h"
 #include "client/ui/kit/Builder.h"
 
+#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::skill::xiulian {
 
 namespace {
@@ -32,6 +33,7 @@ namespace {
 using common::enum_::ItemType;
 using game::dataCenter::ClientDataType;
 using kit::Builder;
+using kit::StagePixels;
 using net::data::EcmaConvert;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
@@ -100,7 +102,7 @@ void SkillXiuLianPanel::initialize() {
 
 void SkillXiuLianPanel::initUI() {
     const Builder panel(*this, getAtlas(ATLAS), _subscriptions,
-                        {0, 0, Builder::toDesign(_width), Builder::toDesign(_height)});
+                        {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
     const auto board = components::FusionBoard::build(
         panel, {.tipTitle = TIP_TITLE,
                 .tip = TIP,

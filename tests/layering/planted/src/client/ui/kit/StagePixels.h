@@ -1,0 +1,3 @@
+struct StagePixels {
+    static float px(float design);
+};
