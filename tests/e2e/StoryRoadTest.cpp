@@ -25,6 +25,9 @@
 #include "client/ui/displays/war/WarListCell.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
+#include "client/ui/displays/equip/EquipInfoPanel.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
+#include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/warbook/WarBookItemRender.h"
 #include "client/ui/displays/warbook/WarBookPage.h"
 
@@ -276,12 +279,55 @@ TEST_F(StoryRoadTest, TheHandbookOpensFromTheHomeMenuWithTheCrewOwnedAndMet) {
     EXPECT_EQ(masks[team->team.members.at(0)->role.role_id], 0u) << "an owned one is not";
     EXPECT_EQ(commands(3, 8).size(), 1u);
 
+    // A tap on a met or owned entry opens its view-only window, which closes again by its button.
+    const auto tapFirstMet = [&](int tab) -> long long {
+        for (int i = 0; i < book()->grid(tab)->numElements(); ++i) {
+            auto* entry = dynamic_cast<WarBookItemRender*>(book()->grid(tab)->getElementAt(i));
+            if (entry && entry->opens()) return tapOn(entry->background()) ? entry->id() : 0;
+        }
+        return 0;
+    };
+    const auto close = [&](engine::display::DisplayObject* button) {
+        ASSERT_TRUE(tapOn(button));
+        waitMs(300);
+    };
+    const long long crewId = tapFirstMet(WarBookPage::TAB_ROLE);
+    ASSERT_NE(crewId, 0);
+    waitMs(300);
+    auto* crew = KLPopUpManager::getPopUpByClassName<client::ui::displays::team::RoleInfoPanel>();
+    ASSERT_NE(crew, nullptr) << "the crew entry opens the crew window";
+    EXPECT_EQ(crew->type(), 1) << "view only";
+    EXPECT_EQ(crew->role().role_id, crewId);
+    EXPECT_EQ(crew->role().level, 1);
+    close(crew->closeOnlyButton());
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<client::ui::displays::team::RoleInfoPanel>(), nullptr);
+
     // The equipment tab asks for its own collection and shows only its grid.
     book()->tabPanel()->setSelectIndex(WarBookPage::TAB_EQUIP);
     ASSERT_TRUE(waitFor([&] { return book()->grid(1) && book()->grid(1)->numElements() > 0; }));
     waitMs(300);
     EXPECT_TRUE(book()->showsGrid(1));
     EXPECT_FALSE(book()->showsGrid(0));
+    const long long equipId = tapFirstMet(WarBookPage::TAB_EQUIP);
+    ASSERT_NE(equipId, 0) << "the starting equipment is owned";
+    waitMs(300);
+    auto* piece = KLPopUpManager::getPopUpByClassName<client::ui::displays::equip::EquipInfoPanel>();
+    ASSERT_NE(piece, nullptr) << "the equipment entry opens the equipment window";
+    EXPECT_EQ(piece->kind(), 3) << "view only";
+    close(piece->firstButton());
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<client::ui::displays::equip::EquipInfoPanel>(), nullptr);
+
+    book()->tabPanel()->setSelectIndex(WarBookPage::TAB_SKILL);
+    ASSERT_TRUE(waitFor([&] { return book()->grid(2) && book()->grid(2)->numElements() > 0; }));
+    waitMs(300);
+    const long long skillId = tapFirstMet(WarBookPage::TAB_SKILL);
+    ASSERT_NE(skillId, 0) << "the lead's skill is owned";
+    waitMs(300);
+    auto* skill = KLPopUpManager::getPopUpByClassName<client::ui::displays::skill::SkillInfoPanel>();
+    ASSERT_NE(skill, nullptr) << "the skill entry opens the skill window";
+    EXPECT_EQ(skill->index(), 101) << "view only";
+    EXPECT_EQ(skill->skill().itemid, skillId);
+    EXPECT_EQ(skill->skill().level, 1);
 }
 
 // The story's windows that sell for gold: a captain (VIP 3) who starts with stamina for one fight

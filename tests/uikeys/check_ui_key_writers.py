@@ -3,12 +3,15 @@
 
 Usage: check_ui_key_writers.py SRC_DIR
 
-The readers are the screen rows of the UI key registry (client/compose/UiKeyRegistry.cpp,
-`row<ClientDataType::KEY, Screen>("Screen")`); rows made with `pending` have no screen yet and
-are not looked at. A writer is a push of the key anywhere else below SRC_DIR: the hub's
-`sendDataToUI(ClientDataType::KEY, ...)` or a Mod row's `push(ClientDataType::KEY)`. The type
-of what is pushed needs no check here: the key carries its record type, and both the push and
-the registry row compile only with that type.
+The readers are the screen rows of the UI key registry in the composition roots (the files
+below client/compose: UiKeyRegistry.cpp and each feature's registration,
+`UiKeyRegistry::row<ClientDataType::KEY, Screen>("Screen")` or a feature's own key,
+`UiKeyRegistry::row<CorvasseDataManager::MYSTERY_DATA, CorvassePage>("CorvassePage")`); rows
+made with `pending` have no screen yet and are not looked at. A writer is a push of the key
+anywhere else below SRC_DIR: the hub's `sendDataToUI(KEY, ...)` or a Mod row's `push(KEY)`, the
+key named as written (qualified or not); keys are told apart by their last name, which is unique
+in the game. The type of what is pushed needs no check here: the key carries its record type, and
+both the push and the registry row compile only with that type.
 
 Every key read without a writer is printed as file:line with the screen that waits for it,
 and the exit status is 1 when there is at least one.
@@ -18,10 +21,11 @@ import re
 import sys
 from pathlib import Path
 
-REGISTRY = "client/compose/UiKeyRegistry.cpp"
+COMPOSITION = "client/compose"
+REGISTRY = COMPOSITION + "/UiKeyRegistry.cpp"
 KEYS = "client/game/dataCenter/ClientDataType.h"
-READER = re.compile(r'row<\s*(?:\w+::)*ClientDataType::(\w+)\s*,\s*([\w:]+)\s*>\s*\(\s*"(\w+)"')
-WRITER = re.compile(r'\b(?:sendDataToUI|push)\s*\(\s*(?:\w+::)*ClientDataType::(\w+)\b')
+READER = re.compile(r'UiKeyRegistry::row<\s*(?:\w+::)*([A-Z][A-Z0-9_]*)\s*,\s*([\w:]+)\s*>\s*\(\s*"(\w+)"')
+WRITER = re.compile(r'\b(?:sendDataToUI|push)\s*\(\s*(?:\w+::)*([A-Z][A-Z0-9_]*)\b')
 COMMENT = re.compile(r'//.*$')
 
 
@@ -39,19 +43,20 @@ def main(argv):
     if not registry.is_file():
         print(f"check_ui_key_writers: no {REGISTRY} below {src}", file=sys.stderr)
         return 2
-    readers = [(number, m.group(1), m.group(3))
-               for number, line in code_lines(registry) for m in READER.finditer(line)]
-    written = set()
-    for path in sorted(p for p in src.rglob("*") if p.suffix in (".h", ".cpp")):
+    sources = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".cpp"))
+    readers, written = [], set()
+    for path in sources:
         rel = path.relative_to(src).as_posix()
-        if rel in (REGISTRY, KEYS):
-            continue
-        for _, line in code_lines(path):
-            written.update(m.group(1) for m in WRITER.finditer(line))
-    unwritten = [(number, key, screen) for number, key, screen in readers if key not in written]
-    for number, key, screen in unwritten:
-        print(f"src/{REGISTRY}:{number}: {screen} reads ClientDataType::{key}, which nothing pushes")
-    names = "".join(f" {key}" for _, key, _ in unwritten)
+        if rel.startswith(COMPOSITION + "/"):
+            readers += [(rel, number, m.group(1), m.group(3))
+                        for number, line in code_lines(path) for m in READER.finditer(line)]
+        elif rel != KEYS:
+            for _, line in code_lines(path):
+                written.update(m.group(1) for m in WRITER.finditer(line))
+    unwritten = [(rel, number, key, screen) for rel, number, key, screen in readers if key not in written]
+    for rel, number, key, screen in unwritten:
+        print(f"src/{rel}:{number}: {screen} reads {key}, which nothing pushes")
+    names = "".join(f" {key}" for _, _, key, _ in unwritten)
     print(f"check_ui_key_writers: {len(readers)} key(s) read by screens, {len(unwritten)} without a writer{names}")
     return 1 if unwritten else 0
 

@@ -3,24 +3,20 @@
 // centre itself includes no screen.
 #include "client/game/dataCenter/DataCenter.h"
 
+#include "client/game/Feature.h"
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/idea/activity/ActivityDataManager.h"
 #include "client/idea/activity/monthsign/MonthSignWindow.h"
 #include "client/net/data/item/LibaoData.h"
-#include "client/net/data/equip/EquipData.h"
-#include "client/net/data/arena/ArenaPrize.h"
-#include "client/net/data/arena/BuyYiZhiRes.h"
 #include "client/net/data/item/ExpCardUseRes.h"
 #include "client/net/data/item/ItemData.h"
 #include "client/net/data/equip/MergeStoneRes.h"
 #include "client/net/data/item/SimpleItemData.h"
 #include "client/net/data/player/TiliRecoverRes.h"
-#include "client/net/data/skill/SkillData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
-#include "client/ui/data/CorvasseDataManager.h"
 #include "client/ui/data/CzylDataManager.h"
 #include "client/ui/data/ChengHaoManager.h"
 #include "client/ui/data/EquipDataManager.h"
@@ -39,8 +35,6 @@
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/data/XinFaDataManager.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
-#include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
-#include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "client/ui/displays/chongzhi/ChongZhiKaPage.h"
@@ -48,20 +42,14 @@
 #include "client/ui/displays/pop/ChongZhiPopWindow.h"
 #include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
 #include "client/ui/displays/chenghao/ChengHaoUpGrade.h"
-#include "client/ui/displays/equip/EquipInfoPanel.h"
-#include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "client/ui/displays/qiandao/QianDaoPopWindow.h"
 #include "client/ui/displays/guide/GuideManager.h"
-#include "client/ui/displays/kuafu/JiLiPopWindow.h"
-#include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
-#include "client/ui/displays/pk/PkPrizeGetResultPop.h"
 #include "client/ui/displays/pk/UseItemWindow.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/team/ChuanGongPopWindow.h"
-#include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/store/StorePage.h"
 #include "client/ui/displays/team/TeamPage.h"
 
@@ -118,7 +106,6 @@ DataCenter::DataCenter()
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
       cashShopData(std::make_unique<ui::data::CashShopDataManager>()),
-      corvasseData(std::make_unique<ui::data::CorvasseDataManager>()),
       czylData(std::make_unique<ui::data::CzylDataManager>()),
       equipData(std::make_unique<ui::data::EquipDataManager>()),
       gemStoneData(std::make_unique<ui::displays::baoshi::GemStoneDataManger>()),
@@ -129,20 +116,8 @@ DataCenter::DataCenter()
       xinFaData(std::make_unique<ui::data::XinFaDataManager>()),
       rendaoData(std::make_unique<ui::data::RenDaoManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
-    pkData->windows.jiLi = [](std::shared_ptr<net::data::arena::Attributes> attrs) {
-        auto window = std::make_unique<ui::displays::kuafu::JiLiPopWindow>(std::move(attrs));
-        engine::core::InterfaceRef<ui::data::IJiLiPop> view(window.get());
-        return ui::data::PkDataManager::Windows::JiLi{std::move(window), view};
-    };
-    pkData->windows.useItem = []() -> Window { return ui::displays::pk::UseItemWindow::showWindow(); };
-    pkData->windows.huiFuYiZhi = [](std::shared_ptr<net::data::arena::BuyYiZhiRes> state) -> Window {
-        if (!state) return nullptr;
-        return std::make_unique<ui::displays::pk::HuiFuYiZhiWindow>(*state);
-    };
-    pkData->windows.prizeResult = [](std::shared_ptr<net::data::arena::ArenaPrize> prize) -> Window {
-        if (!prize) return nullptr;
-        return std::make_unique<ui::displays::pk::PkPrizeGetResultPop>(*prize);
-    };
+    for (const Feature& feature : features())
+        for (const Feature::Manager& manager : feature.managers()) _managers.emplace_back(manager.type, manager.make());
     bagData->hooks.useItemWindowUpdate = [](const net::data::item::ItemData& item) {
         if (auto* window = ui::displays::pk::UseItemWindow::open()) window->updateItemCount(item);
     };
@@ -190,29 +165,6 @@ DataCenter::DataCenter()
     bagData->hooks.stonePickerSetData = [this](const std::shared_ptr<net::data::item::ItemBagData>& bag) {
         if (auto* window = dynamic_cast<ui::displays::team::ChuanGongPopWindow*>(roleData->chuangongPop.get()))
             window->setData(bag);
-    };
-    equipData->hooks.showRefineResult = [](const Json& res) {
-        ui::components::KLPopUpManager::addPopUp(
-            std::make_unique<ui::displays::equip::jinglian::JingLianReslutPopWindow>(res), true);
-    };
-    canjuanData->hooks.createMergedSkillPanel = [](std::shared_ptr<net::data::skill::SkillData> skill) -> Window {
-        if (!skill) return nullptr;
-        return std::make_unique<ui::displays::skill::SkillInfoPanel>(
-            *skill, ui::data::CanJuanDataManager::MERGE_PANEL_INDEX, ui::data::CanJuanDataManager::MERGE_TITLE);
-    };
-    canjuanData->hooks.createSuccessWindow = [](const net::data::canjuan::CanjuanRobRes& res) -> Window {
-        return std::make_unique<ui::displays::qiyu::CanJuanSuccessPopWindow>(res);
-    };
-    canjuanData->hooks.createFailWindow = [](const net::data::canjuan::CanjuanRobRes& res) -> Window {
-        return std::make_unique<ui::displays::qiyu::CanJuanFailPopWindow>(res);
-    };
-    equipData->hooks.showMergedEquip = [](int equipId) {
-        net::data::equip::EquipData piece;
-        piece.itemid = equipId;
-        piece.strength = 1;
-        ui::components::KLPopUpManager::addPopUp(
-            std::make_unique<ui::displays::equip::EquipInfoPanel>(piece, 2, ui::data::EquipDataManager::MERGE_TITLE),
-            true);
     };
 }
 

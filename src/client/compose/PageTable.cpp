@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/fight/FightPage2.h"
+#include "client/game/Feature.h"
 #include "client/idea/fb/FBPage.h"
 #include "client/idea/fb/FBSubPage.h"
 #include "client/ui/data/KLUiType.h"
@@ -17,7 +18,6 @@
 #include "client/ui/displays/equip/EquipStrengthResultPage.h"
 #include "client/ui/displays/equip/EquipStrengthenWindow.h"
 #include "client/ui/displays/equip/jinglian/EquipJingLianWindow.h"
-#include "client/ui/displays/secretshop/CorvassePage.h"
 #include "client/ui/displays/skill/SkillPage.h"
 #include "client/ui/displays/store/StorePage.h"
 #include "client/ui/displays/skill/SkillSelectPage.h"
@@ -53,13 +53,24 @@
 
 namespace client::ui::data {
 
+namespace {
+
+// The older pages' rows, then each feature's own.
+std::vector<kit::PageSpec> withFeatures(std::vector<kit::PageSpec> rows) {
+    for (const game::Feature& feature : game::features())
+        rows.insert(rows.end(), feature.pages().begin(), feature.pages().end());
+    return rows;
+}
+
+}  // namespace
+
 std::span<const kit::PageSpec> PageTable::rows() {
     // Rows join as the pages' classes arrive; a page opened with a record registers through
     // its key in PageKeys.
     using kit::PageSpec;
     namespace login = displays::login;
     const UiTypeRegistration fullScreen{.type = KLWindowType::FULL_SCREEN};
-    static const std::vector<kit::PageSpec> table = {
+    static const std::vector<kit::PageSpec> table = withFeatures({
         // The home page under every other page control, with the shared top bar.
         kit::PageSpec::of<displays::index::FirstPage>(KLUiType::INDEX_PAGE, {.index = 0}),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::INDEX_PAGE, {.isCache = true}),
@@ -156,11 +167,6 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // The cash shop under the shared top bar; the page cache may keep it.
         kit::PageSpec::of<displays::store::StorePage>(KLUiType::STORE_PAGE),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::STORE_PAGE, {.isCache = true}),
-        // The secret shop from level 20, under the shared top bar; new on every visit.
-        kit::PageSpec::of<displays::secretshop::CorvassePage>(
-            KLUiType::CORVASSE_PAGE, {.isCache = false, .level = 20, .name = KLUiType::CORVASSE_PAGE_NAME}),
-        kit::PageSpec::of<displays::title::TitleInfoUI>(
-            KLUiType::CORVASSE_PAGE, {.isCache = true, .level = 20, .name = KLUiType::CORVASSE_PAGE_NAME}),
         // Settings, with the about and help views.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.
@@ -172,7 +178,7 @@ std::span<const kit::PageSpec> PageTable::rows() {
         PageSpec::of<login::RegisterPage>(KLUiType::REGISTER_PAGE, fullScreen),
         PageSpec::of<login::LoginGamePage>(KLUiType::LOGIN_GAME_PAGE, fullScreen),
         PageSpec::of<login::SelectPlayerPage>(KLUiType::SELECT_PLAYER_PAGE, fullScreen),
-    };
+    });
     return table;
 }
 

@@ -1,7 +1,9 @@
 #include "client/game/dataCenter/UiKeyRegistry.h"
 
 #include <array>
+#include <vector>
 
+#include "client/game/Feature.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/idea/fb/FBSubPage.h"
 #include "client/ui/displays/bag/BagPanel.h"
@@ -196,6 +198,14 @@ constexpr auto ROWS = std::to_array<Row>({
 
 }  // namespace
 
-std::span<const UiKeyRegistry::Row> UiKeyRegistry::rows() { return ROWS; }
+// The older screens' rows, then each feature's own.
+std::span<const UiKeyRegistry::Row> UiKeyRegistry::rows() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> all(ROWS.begin(), ROWS.end());
+        for (const Feature& feature : features()) all.insert(all.end(), feature.keys().begin(), feature.keys().end());
+        return all;
+    }();
+    return rows;
+}
 
 }  // namespace client::game::dataCenter

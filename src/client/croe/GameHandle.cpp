@@ -11,6 +11,7 @@
 #include "client/ui/kit/TakesKey.h"
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/displays/pop/NoticeUI.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "engine/display/AssetCache.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -82,6 +83,19 @@ void GameHandle::pushStored(const std::string& uikey, UiData data, int delay) {
     });
 }
 
+namespace {
+
+// An open pop-up window of the class, as a window a manager opened shows it.
+ui::components::VJBaseControl* openPopUp(const ui::data::PageClass& cla) {
+    auto* found = ui::components::KLPopUpManager::findPopUp([&cla](const engine::display::DisplayObject& o) {
+        const auto* window = dynamic_cast<const ui::components::VJBaseControl*>(&o);
+        return window && !window->disposed() && cla.isInstance(*window);
+    });
+    return dynamic_cast<ui::components::VJBaseControl*>(found);
+}
+
+}  // namespace
+
 void GameHandle::dataToUI(const std::string& uikey, const UiData& data) {
     // Erasing drops the key's timer: a pending push is replaced by this one.
     _delayCall.erase(uikey);
@@ -97,6 +111,7 @@ void GameHandle::dataToUI(const std::string& uikey, const UiData& data) {
         ui::components::VJBaseControl* screen = gameUi->uiCache().find(cla);
         if (screen && !screen->inStage()) continue;
         if (!screen) screen = gameUi->getUiFromStage(cla);
+        if (!screen) screen = openPopUp(cla);
         if (auto* taker = dynamic_cast<const ui::kit::KeyTaker*>(screen)) taker->take(uikey, data);
     }
 }

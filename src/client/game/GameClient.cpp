@@ -10,6 +10,7 @@
 #include "client/common/LocalParams.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
+#include "client/game/Feature.h"
 #include "client/game/IChannelListView.h"
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -158,6 +159,8 @@ struct GameClient::State {
     mod::ModCashShop modCashShop;
     mod::ModLevelPrize modLevelPrize;
     mod::ModCzHuodong modCzHuodong;
+    // The listeners of the features' own modules (game::Feature::mod), made with each command client.
+    std::vector<std::unique_ptr<engine::core::Trackable>> featureMods;
     // The channel's logout call-back, armed by every login reply.
     engine::core::Connection logoutCallback;
     // The account-service posts in flight; each is dropped once answered.
@@ -357,6 +360,9 @@ void GameClient::wireListeners() {
     c.modCashShop().listener = &_state->modCashShop;
     c.modLevelPrize().listener = &_state->modLevelPrize;
     c.modCZHuoDong().listener = &_state->modCzHuodong;
+    _state->featureMods.clear();
+    for (const Feature& feature : features())
+        for (const Feature::Mod& mod : feature.mods()) _state->featureMods.push_back(mod.make(c));
 }
 
 void GameClient::armLogoutCallback() {

@@ -33,6 +33,15 @@ public:
     template <class T>
     requires std::derived_from<T, Trackable> && std::derived_from<T, I> InterfaceRef(T& object)
         : InterfaceRef(&object) {}
+    // The interface of an object given apart from its Trackable side, both seen through one
+    // table that knows the object's class (a window made for an open key).
+    InterfaceRef(const Trackable& object, I* view) {
+        if (view) {
+            slot_ = object.handleSlot();
+            generation_ = object.handleGeneration();
+            interface_ = view;
+        }
+    }
     // The same object seen through a base interface.
     template <class J>
     requires(std::derived_from<J, I> && !std::same_as<J, I>)

@@ -93,7 +93,7 @@ GALLERY_SCREEN(CorvassePage, offer) {
                {{"id", 2}, {"state", 1}, {"itemId", 24000001}, {"num", 2}, {"costId", -2}, {"costNum", 800}},
                {{"id", 3}, {"state", 0}, {"itemId", -2}, {"num", 5000}, {"costId", -1}, {"costNum", 20}},
                {{"id", 4}, {"state", 0}, {"itemId", 14000001}, {"num", 2}, {"costId", 24000090}, {"costNum", 4}}})}});
-    hub().data().corvasseData->onOpenMystery(offer);
+    hub().data().manager<client::ui::data::CorvasseDataManager>().onOpenMystery(offer);
     settleFrames();
 }
 

@@ -129,9 +129,9 @@ GALLERY_SCREEN(SuZhanPopWindow, threeFights) {
                                                     {"role": 10000003, "exp": 20}]},
         {"weiwang": 20, "yinbi": 100, "itemid": 24000001, "quantity": 2, "expGains": [{"role": 10000001, "exp": 20}]},
         {"weiwang": 20, "yinbi": 100, "expGains": []}]})"));
-    data().warData->windows.suZhan = nullptr;
+    // The reply opens the window, as in the game.
     data().warData->onSweepMissionRes(res);
-    openWindow(std::make_unique<war::SuZhanPopWindow>());
+    settleFrames();
 }
 
 GALLERY_SCREEN(RandomResPopWindow, soul) {

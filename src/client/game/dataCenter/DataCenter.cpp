@@ -1,5 +1,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -164,6 +166,14 @@ void DataCenter::openChongZhiWindow() {
     }
     croe::GameHandle& hub = _handle ? *_handle : croe::GameHandle::getInstance();
     hub.addSystemNotice(PAY_CLOSED_NOTICE);
+}
+
+void* DataCenter::featureManager(const std::type_info& type) const {
+    for (const auto& [made, manager] : _managers)
+        if (made == std::type_index(type)) return manager.get();
+    std::fprintf(stderr, "data centre: no feature registers the manager %s\n", type.name());
+    std::fflush(stderr);
+    std::abort();
 }
 
 void DataCenter::showWindow(const std::function<Window()>& create) {

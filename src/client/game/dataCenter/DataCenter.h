@@ -4,7 +4,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "client/croe/UiData.h"
 #include "client/ui/components/VJBaseControl.h"
@@ -61,7 +65,6 @@ namespace client::ui::data {
 class BagDataManager;
 class CanJuanDataManager;
 class CashShopDataManager;
-class CorvasseDataManager;
 class CzylDataManager;
 class EquipDataManager;
 class SkillDataManager;
@@ -249,8 +252,6 @@ public:
     std::unique_ptr<ui::data::VipDataManager> vipData;
     // Recruiting, the cash shop's purchases and the VIP gift boxes.
     const std::unique_ptr<ui::data::CashShopDataManager> cashShopData;
-    // The secret shop's last offer and its commands.
-    const std::unique_ptr<ui::data::CorvasseDataManager> corvasseData;
     // The recharge rebate's activity, claims and window.
     const std::unique_ptr<ui::data::CzylDataManager> czylData;
     // The equipment screens' shared state and the gem rules.
@@ -269,6 +270,13 @@ public:
     // The channel platform's payment report, set by the login screen and kept for the run.
     engine::core::Connection platformPayHook;
 
+    // The data manager a feature registered (game::Feature::manager), one per data centre. A
+    // manager that no feature registers stops the program with its name.
+    template <class M>
+    M& manager() const {
+        return *static_cast<M*>(featureManager(typeid(M)));
+    }
+
     static constexpr int PLAYER_DATA_DELAY_MS = 1000;
 
 private:
@@ -276,9 +284,12 @@ private:
     void refreshPlayerDat();
     Json userInfo(const char* type) const;
     void showWindow(const std::function<Window()>& create);
+    void* featureManager(const std::type_info& type) const;
 
     croe::GameHandle* _handle = nullptr;
     std::unordered_map<std::string, croe::UiData> _dataDict;
+    // The features' managers in registration order; they go first, in reverse.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _managers;
 };
 
 }  // namespace client::game::dataCenter

@@ -18,7 +18,7 @@ MOD_ROW(ModCashShop, onRecruitCooldown, trace(),
         manager(&DataCenter::cashShopData, &CashShopDataManager::onRecruitCooldown));
 MOD_ROW(ModCashShop, onRoleRecruit, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onRoleRecruit));
 MOD_ROW(ModCashShop, onBuyItem, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onBuyItem));
-MOD_ROW(ModCashShop, onOpenMystery, trace(), manager(&DataCenter::corvasseData, &CorvasseDataManager::onOpenMystery));
-MOD_ROW(ModCashShop, updateMystery, trace(), manager(&DataCenter::corvasseData, &CorvasseDataManager::onOpenMystery));
+MOD_ROW(ModCashShop, onOpenMystery, trace(), manager(&CorvasseDataManager::onOpenMystery));
+MOD_ROW(ModCashShop, updateMystery, trace(), manager(&CorvasseDataManager::onOpenMystery));
 
 }  // namespace client::game::mod

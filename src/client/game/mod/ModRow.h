@@ -17,6 +17,7 @@
 //   MOD_ROW(ModMail, onMailList, trace(), push(ClientDataType::MAIL_DATA));
 //   MOD_ROW(ModPlayer, onLoadPlayerRes, manager(&DataCenter::initPlayerData), push(ClientDataType::PLAYER_DATA));
 //   MOD_ROW(ModFight, onFight, trace(), manager(&DataCenter::fightData, &FightDataManager::onFight));
+//   MOD_ROW(ModCashShop, onOpenMystery, trace(), manager(&CorvasseDataManager::onOpenMystery));
 //   MOD_ROW(ModPlayer, onFuseRes, skipped("crew manager"));
 //   MOD_ROW(ModMail, onPushMail, trace(), call(&addToMailbox));
 //
@@ -138,12 +139,51 @@ struct CentreStep {
         (support::data().*method)(data);
     }
 };
+// A feature's data manager (game::Feature::manager) takes the record:
+// `manager(&CorvasseDataManager::onOpenMystery)`.
+template <class Manager, class Method>
+struct FeatureManagerStep {
+    Method method;
+
+    template <class Arg>
+    void operator()(const char*, const Arg& data) const {
+        auto& owner = support::data().template manager<Manager>();
+        if constexpr (std::is_invocable_v<Method, Manager&, const Arg&>) {
+            (owner.*method)(data);
+        } else {
+            if (data) (owner.*method)(*data);
+        }
+    }
+};
+
+namespace detail {
+
+template <class Method>
+struct MethodClass;
+template <class C, class R, class... A>
+struct MethodClass<R (C::*)(A...)> {
+    using type = C;
+};
+template <class C, class R, class... A>
+struct MethodClass<R (C::*)(A...) const> {
+    using type = C;
+};
+
+}  // namespace detail
+
 template <class Member, class Method>
 ManagerStep<Member, Method> manager(Member member, Method method) {
     return {member, method};
 }
 template <class Method>
-requires std::is_member_function_pointer_v<Method> CentreStep<Method> manager(Method method) { return {method}; }
+requires std::is_member_function_pointer_v<Method>
+auto manager(Method method) {
+    using Owner = typename detail::MethodClass<Method>::type;
+    if constexpr (std::is_same_v<Owner, dataCenter::DataCenter>)
+        return CentreStep<Method>{method};
+    else
+        return FeatureManagerStep<Owner, Method>{method};
+}
 
 // A few lines of session logic of the Mod's own, as a function of the record.
 template <class Fn>

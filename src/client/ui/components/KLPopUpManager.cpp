@@ -87,6 +87,12 @@ void KLPopUpManager::clearDelayPops() { _delayPopWindow.clear(); }
 
 std::size_t KLPopUpManager::delayCount() { return getInstance()._delayPopWindow.size(); }
 
+std::vector<const VJBaseControl*> KLPopUpManager::delayed() {
+    std::vector<const VJBaseControl*> waiting;
+    for (const auto& window : getInstance()._delayPopWindow) waiting.push_back(window.get());
+    return waiting;
+}
+
 engine::display::DisplayObject* KLPopUpManager::findPopUp(const Match& match) {
     engine::ui::PopUpManager* layer = popUpLayer();
     if (!layer) return nullptr;

@@ -42,6 +42,8 @@ public:
     // Shows the next waiting window, if any.
     static void popDelay();
     static std::size_t delayCount();
+    // The waiting windows, the one shown next last.
+    static std::vector<const VJBaseControl*> delayed();
 
     using Match = std::function<bool(const engine::display::DisplayObject&)>;
     // The first open pop-up, in the order they were added, that matches.

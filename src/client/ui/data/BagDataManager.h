@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::item {
@@ -12,6 +13,7 @@ class ExpCardUseRes;
 class ItemBagData;
 class ItemData;
 class LibaoData;
+class SimpleItemData;
 }  // namespace client::net::data::item
 namespace client::ui::components {
 class VJBaseControl;
@@ -36,6 +38,10 @@ public:
     static constexpr int XIU_LIAN_JUAN_ZHOU = 25070001;
     // The two inherit stones of experience transfer, in this order.
     static constexpr std::array<int, 2> chuanChengJuanZhous{25050001, 25050002};
+
+    // The items-received window ("获得物品"), which every feature that hands out items opens.
+    static constexpr kit::OpenKey<std::vector<net::data::item::SimpleItemData>> GAINED_ITEMS_WINDOW{
+        "GAINED_ITEMS_WINDOW"};
 
     // The screens of other features the bag keeps informed; each unset one is skipped.
     struct Hooks {

@@ -22,6 +22,8 @@
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/FightDataManager.h"
+#include "client/ui/data/OpenWindow.h"
+#include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/data/skill/SkillRules.h"
 
@@ -100,18 +102,14 @@ void CanJuanDataManager::onCanjuanMergeRes(std::shared_ptr<net::data::canjuan::C
         }
     }
     requestCanjuanList();
-    _canjuanSkill = std::make_shared<net::data::skill::SkillData>();
-    _canjuanSkill->itemid = res->skill_id;
-    _canjuanSkill->level = 1;
+    _canjuanSkill = std::make_shared<net::data::skill::SkillData>(SkillDataManager::baseSkill(res->skill_id));
     startMergeEffect();
 }
 
 void CanJuanDataManager::startMergeEffect() {
     _effectSet.reset();
     const auto showSkill = [this] {
-        if (hooks.createMergedSkillPanel)
-            if (auto panel = hooks.createMergedSkillPanel(_canjuanSkill))
-                components::KLPopUpManager::addPopUp(std::move(panel));
+        if (_canjuanSkill) openWindow(MERGED_SKILL_WINDOW, *_canjuanSkill);
     };
     GameUI* ui = GameUI::current();
     if (!ui) return showSkill();
@@ -128,17 +126,15 @@ void CanJuanDataManager::startMergeEffect() {
 void CanJuanDataManager::onCanjuanRobberyRes(std::shared_ptr<CanjuanRobRes> res, int mode) {
     if (!res) return;
     if (!rules::switches().openCJFP) mode = 1;
-    Window window;
     if (mode == 0) {
         auto report = centre().fightData ? centre().fightData->fightPeportData : nullptr;
-        if (hooks.createSuccessWindow2) window = hooks.createSuccessWindow2(*res, std::move(report), res->win == 1);
+        openWindow(ROBBERY_FIGHT_WINDOW, {res, std::move(report), res->win == 1}, Show::QUEUED);
         canjuanResult = res;
     } else if (res->tookFragment()) {
-        if (hooks.createSuccessWindow) window = hooks.createSuccessWindow(*res);
-    } else if (hooks.createFailWindow) {
-        window = hooks.createFailWindow(*res);
+        openWindow(FRAGMENT_WON_WINDOW, *res, Show::QUEUED);
+    } else {
+        openWindow(FRAGMENT_LOST_WINDOW, *res, Show::QUEUED);
     }
-    if (window) components::KLPopUpManager::addDelayPop(std::move(window));
 }
 
 void CanJuanDataManager::onCanjuanSingleSkillData(std::shared_ptr<CanjuanSkill> skill) {

@@ -7,6 +7,7 @@
 
 #include "client/ui/data/canjuan/CanJuanOwnerRow.h"
 #include "client/ui/data/canjuan/CanJuanPageEntry.h"
+#include "client/ui/kit/OpenKey.h"
 
 namespace client::net::data::canjuan {
 class CanjuanBag;
@@ -24,9 +25,6 @@ class SkillData;
 namespace client::skills::effects {
 class EffectSet;
 }
-namespace client::ui::components {
-class VJBaseControl;
-}
 
 namespace client::ui::data {
 
@@ -38,7 +36,6 @@ class CanJuanDataManager {
 public:
     using CanjuanBag = net::data::canjuan::CanjuanBag;
     using CanjuanRobRes = net::data::canjuan::CanjuanRobRes;
-    using Window = std::unique_ptr<components::VJBaseControl>;
 
     // The millions group of skill fragment ids.
     static constexpr int CANJUAN = 12;
@@ -55,24 +52,28 @@ public:
         int canjuanId = 0;
     };
 
-    // The result windows of the battle activities, which live with those screens.
-    struct Hooks {
-        // The card-turning window of a robbery fight.
-        std::function<Window(const CanjuanRobRes& res, std::shared_ptr<net::data::fight::FightReport> report, bool won)>
-            createSuccessWindow2;
-        // "获得技能碎片" and "夺取碎片失败".
-        std::function<Window(const CanjuanRobRes& res)> createSuccessWindow;
-        std::function<Window(const CanjuanRobRes& res)> createFailWindow;
-        // The skill information panel of a merged skill.
-        std::function<Window(std::shared_ptr<net::data::skill::SkillData> skill)> createMergedSkillPanel;
+    // A robbery fight's result with its report, for the card-turning window.
+    struct RobberyFight {
+        std::shared_ptr<CanjuanRobRes> res;
+        std::shared_ptr<net::data::fight::FightReport> report;
+        bool won = false;
     };
+
+    // A robbery result shown without a fight (a mission's found fragment): mode 1.
+    static constexpr int MODE_FOUND = 1;
+
+    // The windows the manager opens (their rows are in the window table): the card-turning
+    // window of a robbery fight, "获得技能碎片", "夺取碎片失败", and the merged skill's panel.
+    static constexpr kit::OpenKey<RobberyFight> ROBBERY_FIGHT_WINDOW{"ROBBERY_FIGHT_WINDOW"};
+    static constexpr kit::OpenKey<CanjuanRobRes> FRAGMENT_WON_WINDOW{"FRAGMENT_WON_WINDOW"};
+    static constexpr kit::OpenKey<CanjuanRobRes> FRAGMENT_LOST_WINDOW{"FRAGMENT_LOST_WINDOW"};
+    static constexpr kit::OpenKey<net::data::skill::SkillData> MERGED_SKILL_WINDOW{"MERGED_SKILL_WINDOW"};
 
     CanJuanDataManager();
     ~CanJuanDataManager();
     CanJuanDataManager(const CanJuanDataManager&) = delete;
     CanJuanDataManager& operator=(const CanJuanDataManager&) = delete;
 
-    Hooks hooks;
     // The skill whose holders are looked at, with how many of its pieces the player holds and has.
     int selectSkillId = 0;
     int curSkillGot = 0;
@@ -93,7 +94,7 @@ public:
     void onCanjuanList(std::shared_ptr<CanjuanBag> bag);
     void onCanjuanOwnerList(std::shared_ptr<net::data::canjuan::CanjuanOwnerList> list);
     void onCanjuanMergeRes(std::shared_ptr<net::data::canjuan::CanjuanMergeRes> res);
-    // mode 0 after a robbery fight, 1 for a shown result (a mission's found fragment).
+    // mode 0 after a robbery fight, MODE_FOUND for a shown result (a mission's found fragment).
     void onCanjuanRobberyRes(std::shared_ptr<CanjuanRobRes> res, int mode = 0);
     void onCanjuanSingleSkillData(std::shared_ptr<net::data::canjuan::CanjuanSkill> skill);
 

@@ -7,7 +7,6 @@
 #include "client/net/data/mystery/MysteryData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/CommandClient.h"
-#include "client/ui/displays/secretshop/CorvassePage.h"
 
 namespace client::ui::data {
 
@@ -32,7 +31,7 @@ void CorvasseDataManager::onOpenMystery(std::shared_ptr<net::data::mystery::Myst
     arenTime = net::data::ArrivalClock::nowMs();
     // Nothing happens when the shop is shown already (after a refresh or an exchange on it).
     if (GameUI* ui = croe::GameHandle::getInstance().ui()) ui->swapPage(CORVASSE_PAGE);
-    if (auto* page = displays::secretshop::CorvassePage::onStage()) page->setData(data);
+    croe::GameHandle::getInstance().sendDataToUI(MYSTERY_DATA, data);
 }
 
 std::vector<net::data::mystery::MysteryGoodItem> CorvasseDataManager::getShenMiShangDaiListData(

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/net/data/mystery/MysteryGoodItem.h"
+#include "client/ui/kit/UiKey.h"
 
 namespace client::net::data::mystery {
 class MysteryData;
@@ -13,12 +14,15 @@ namespace client::ui::data {
 
 // The secret shop's data: its three commands of the cash-shop module, the last offer the
 // server sent (kept for the run, with the moment it arrived, which the refresh countdown counts
-// from) and the goods list. Every offer, asked or pushed, shows the secret shop.
+// from) and the goods list. Every offer, asked or pushed, shows the secret shop. The secret shop
+// registers in src/client/compose/SecretShop.cpp.
 class CorvasseDataManager {
 public:
     static constexpr int lingpaiId = 24000091;  // the refresh token
     static constexpr int tuzhiId = 24000090;    // the engraving drawing
     static constexpr const char* CORVASSE_PAGE = "0902";
+    // Every offer, for the secret shop while it is on stage.
+    static constexpr kit::UiKey<net::data::mystery::MysteryData> MYSTERY_DATA{"MysteryData"};
 
     CorvasseDataManager();
     ~CorvasseDataManager();

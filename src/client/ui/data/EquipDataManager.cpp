@@ -25,6 +25,7 @@
 #include "client/skills/effects/EffectSet.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/displays/baoshi/EquipXiangQianData.h"
 
 namespace client::ui::data {
@@ -129,6 +130,13 @@ const std::array<std::array<double, 3>, 5> EquipDataManager::STRENGTH_MULTI = {{
 
 EquipDataManager::EquipDataManager() = default;
 EquipDataManager::~EquipDataManager() = default;
+
+EquipDataManager::EquipData EquipDataManager::basePiece(int equipId) {
+    EquipData piece;
+    piece.itemid = equipId;
+    piece.strength = 1;
+    return piece;
+}
 
 void EquipDataManager::requestOpenBag() {
     if (auto* c = client()) c->modEquip().requestOpenBag();
@@ -353,9 +361,8 @@ void EquipDataManager::onUpdateFragmentInfo(const net::data::role::SoulData& fra
 void EquipDataManager::onReslutJingLIian(const Json& res) {
     auto reply = std::make_shared<Json>(res);
     const auto stage = res.is_object() ? res.find("jingLianLevel") : res.end();
-    if (equipJLData && stage != res.end() && EcmaConvert::toInt32(*stage) > equipJLData->curStage &&
-        hooks.showRefineResult)
-        hooks.showRefineResult(*reply);
+    if (equipJLData && stage != res.end() && EcmaConvert::toInt32(*stage) > equipJLData->curStage)
+        openWindow(REFINE_RESULT_WINDOW, *reply);
     hub().sendDataToUI(ClientDataType::EQUIP_JINGLIAN, reply);
 }
 
@@ -369,7 +376,7 @@ void EquipDataManager::startMergeEffect() {
     _mergeEffect->setFuncOneEffectStop([this](int) {
         _mergeEffect->clear();
         _mergeEffect.reset();
-        if (hooks.showMergedEquip) hooks.showMergedEquip(_equipId);
+        openWindow(MERGED_EQUIP_WINDOW, basePiece(_equipId));
     });
     _mergeEffect->loadRes([this] { _mergeEffect->startByIndex(0); });
 }

@@ -11,6 +11,7 @@
 #include "client/ui/data/EquipFragmentRow.h"
 #include "client/ui/data/EquipJingLianData.h"
 #include "client/ui/data/EquipRow.h"
+#include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Subscriptions.h"
 
@@ -59,6 +60,15 @@ public:
     static constexpr int FRAGMENT_TO_EQUIP = 9000000;
     static constexpr int MERGE_EFFECT_KEY = 16;
     static constexpr const char* MERGE_TITLE = "合成成功";
+
+    // The windows the manager opens (their rows are in the window table): the piece a merge made
+    // (at the end of its effect) and the refine result of a reply that gained a stage; and the
+    // view-only window of a piece at strength 1 (the handbook's, a prize's).
+    static constexpr kit::OpenKey<EquipData> MERGED_EQUIP_WINDOW{"MERGED_EQUIP_WINDOW"};
+    static constexpr kit::OpenKey<Json> REFINE_RESULT_WINDOW{"REFINE_RESULT_WINDOW"};
+    static constexpr kit::OpenKey<EquipData> VIEW_EQUIP_WINDOW{"VIEW_EQUIP_WINDOW"};
+    // A piece at strength 1, as the view-only windows show one that is not owned.
+    static EquipData basePiece(int equipId);
     static constexpr const char* SELL_NOTICE = "共获得";
     static constexpr const char* SILVER_LABEL = "银币";
 
@@ -89,13 +99,6 @@ public:
     std::shared_ptr<EquipChongZhuData> equipChongZhuData;
     // The uids picked for decomposition.
     std::vector<std::string> equipFenJieIds;
-    // The windows the manager opens, which live with the equipment screens: the piece a merge
-    // made (at the end of its effect) and the refine result of a reply that gained a stage.
-    struct Hooks {
-        std::function<void(int equipId)> showMergedEquip;
-        std::function<void(const Json& res)> showRefineResult;
-    };
-    Hooks hooks;
     // The automatic strengthening target; none while the run is off.
     std::optional<AutoStrength> autoStrengthObj;
     // A run step whose reply has not come after this many ticks of 100 ms ends the run, as

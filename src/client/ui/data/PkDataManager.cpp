@@ -19,13 +19,15 @@
 #include "client/net/data/arena/BuyYiZhiRes.h"
 #include "client/net/data/arena/ReportList.h"
 #include "client/net/data/arena/WorldPrizeRes.h"
-#include "client/net/data/item/ItemData.h"
+#include "client/net/data/item/SimpleItemData.h"
 #include "client/skills/effects/EffectSet.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CommandClient.h"
+#include "client/ui/data/OpenWindow.h"
 #include "engine/core/Trace.h"
 
 namespace client::ui::data {
@@ -292,9 +294,7 @@ void PkDataManager::onArenaFightResult(std::shared_ptr<ArenaFightResult> result)
 }
 
 void PkDataManager::onArenaGainPrizeResult(std::shared_ptr<ArenaPrize> prize) {
-    if (prize && windows.prizeResult) {
-        if (Window window = windows.prizeResult(prize)) KLPopUpManager::addDelayPop(std::move(window));
-    }
+    if (prize) openWindow(PRIZE_RESULT_WINDOW, *prize, Show::QUEUED);
     Loading::hideLoading();
     // One exchange effect at a time: a newer exchange drops the one still playing, and its
     // window shows with the newer one's.
@@ -323,20 +323,14 @@ void PkDataManager::onArenaGainTzfResult(std::shared_ptr<ArenaChallenge> challen
 }
 
 void PkDataManager::onArenaQueryBuyYiZhiResult(std::shared_ptr<BuyYiZhiRes> state) {
-    if (state && windows.huiFuYiZhi) {
-        if (Window window = windows.huiFuYiZhi(state)) KLPopUpManager::addPopUp(std::move(window));
-    }
+    if (state) openWindow(REFILL_WINDOW, *state);
     Loading::hideLoading();
 }
 
 void PkDataManager::showJiLiPopWindow(std::shared_ptr<Attributes> attrs) {
     if (!attrs) return;
     if (IJiLiPop* open = jiLiPop.get()) return open->updateView(std::move(attrs));
-    if (!windows.jiLi) return;
-    Windows::JiLi made = windows.jiLi(std::move(attrs));
-    if (!made.window) return;
-    jiLiPop = made.view;
-    KLPopUpManager::addPopUp(std::move(made.window));
+    jiLiPop = openWindow(JILI_WINDOW, attrs);
 }
 
 void PkDataManager::updatePlayerData(const Json* stats) {
@@ -345,12 +339,10 @@ void PkDataManager::updatePlayerData(const Json* stats) {
 
 void PkDataManager::onKuaFuPrizeResult(std::shared_ptr<WorldPrizeRes> prize) {
     if (!prize) return;
-    if (windows.obtainedItems) {
-        net::data::item::ItemData item;
-        item.itemid = prize->itemid;
-        item.quantity = prize->count;
-        if (Window window = windows.obtainedItems({item}, OBTAINED_TITLE)) KLPopUpManager::addPopUp(std::move(window));
-    }
+    net::data::item::SimpleItemData item;
+    item.itemid = prize->itemid;
+    item.quantity = prize->count;
+    openWindow(BagDataManager::GAINED_ITEMS_WINDOW, {item});
     if (const auto score = dataCenter().get(ClientDataType::ARENA_SCORE)) {
         score->kuafuScore = prize->kuafuScore;
         hub().sendDataToUI(ClientDataType::ARENA_SCORE, score, DELIVERY_DELAY_MS);

@@ -9,6 +9,7 @@
 #include "client/ui/data/ArenaReportRow.h"
 #include "client/ui/data/IJiLiPop.h"
 #include "engine/codec/Json.h"
+#include "client/ui/kit/OpenKey.h"
 #include "engine/core/InterfaceRef.h"
 
 namespace client::net::data::arena {
@@ -42,13 +43,10 @@ namespace client::ui::data {
 class PkDataManager {
 public:
     using Json = engine::codec::Json;
-    using Window = std::unique_ptr<components::VJBaseControl>;
-
     // How long a later panel or a score waits before it reaches the screens.
     static constexpr int DELIVERY_DELAY_MS = 1000;
     // The exchange effect ("getjuanzhou").
     static constexpr int EXCHANGE_EFFECT_KEY = 13;
-    static constexpr const char* OBTAINED_TITLE = "获得物品";
     // Prize ids of the arena table are tried up to this one; of the cross-server table up to 49.
     static constexpr int LAST_ARENA_PRIZE = 99;
     static constexpr int LAST_KUAFU_PRIZE = 49;
@@ -56,28 +54,17 @@ public:
     static constexpr int UNRANKED_LIMIT = 101;
     static constexpr int CHALLENGE_SPAN = 5;
 
-    // The windows the arena opens, installed by the arena screens (the obtained-items window
-    // by the bag); an unset one is skipped.
-    struct Windows {
-        std::function<Window(std::shared_ptr<net::data::arena::ArenaPrize>)> prizeResult;
-        // The challenge-token window, when a challenge finds no challenges left.
-        std::function<Window()> useItem;
-        std::function<Window(std::shared_ptr<net::data::arena::BuyYiZhiRes>)> huiFuYiZhi;
-        // The encouragement window, and the same window as the manager updates it.
-        struct JiLi {
-            Window window;
-            engine::core::InterfaceRef<IJiLiPop> view;
-        };
-        std::function<JiLi(std::shared_ptr<net::data::arena::Attributes>)> jiLi;
-        std::function<Window(std::vector<net::data::item::ItemData> items, const char* title)> obtainedItems;
-    };
+    // The windows the arena opens (their rows are in the window table).
+    static constexpr kit::OpenKey<net::data::arena::ArenaPrize> PRIZE_RESULT_WINDOW{"PRIZE_RESULT_WINDOW"};
+    static constexpr kit::OpenKey<net::data::arena::BuyYiZhiRes> REFILL_WINDOW{"REFILL_WINDOW"};
+    // The encouragement window: the manager keeps it and updates it while it is open.
+    static constexpr kit::OpenKey<std::shared_ptr<net::data::arena::Attributes>, IJiLiPop> JILI_WINDOW{"JILI_WINDOW"};
 
     PkDataManager();
     ~PkDataManager();
     PkDataManager(const PkDataManager&) = delete;
     PkDataManager& operator=(const PkDataManager&) = delete;
 
-    Windows windows;
     // The arena page's tab selected last: 0 challenges, 1 prizes, 2 cross-server, 3 reports.
     int curPageIndex = 0;
     // The open encouragement window, or none.

@@ -110,6 +110,8 @@ const crew::RoleSheet& RoleDataManger::roleDats() const {
 
 const ::client::common::dat::RoleRow* RoleDataManger::roleRow(int roleId) const { return roleDats().find(roleId); }
 
+RoleData RoleDataManger::baseRole(int roleId) const { return freshRole(roleId, roleRow(roleId)); }
+
 const RoleData* RoleDataManger::selectedRole() const {
     if (!selectRole) return nullptr;
     const auto bag = storedBag();

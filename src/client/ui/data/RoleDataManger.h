@@ -8,6 +8,7 @@
 #include "client/net/data/equip/EquipData.h"
 #include "client/ui/data/crew/CrewListBuilders.h"
 #include "client/ui/data/crew/FuseRecipes.h"
+#include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 
@@ -58,6 +59,9 @@ public:
     static constexpr const char* SKILL_GAINED_NOTICE = "恭喜您获得，";
     static constexpr const char* TUOBEN_GAINED_NOTICE = "恭喜您获得";
 
+    // A crew member's view-only information window (the handbook's, a prize's).
+    static constexpr kit::OpenKey<RoleData> VIEW_ROLE_WINDOW{"VIEW_ROLE_WINDOW"};
+
     // How the member being worked on was chosen: from a crew row (its potential is "qianli")
     // or as the owned record itself.
     enum class SelectKind { CrewRow, Record };
@@ -87,6 +91,9 @@ public:
     const crew::RoleSheet& roleDats() const;
     // A role's row, or null.
     const ::client::common::dat::RoleRow* roleRow(int roleId) const;
+    // A member at level 1 with the crew row's base attack, defence, hit points and mp, as the
+    // view-only windows show one that is not owned.
+    RoleData baseRole(int roleId) const;
 
     // --- selection ---
     // The member the training, transfer and breakthrough pages work on.

@@ -94,6 +94,13 @@ void refreshOpenPanel(const std::vector<SkillData>& skills) {
 }  // namespace
 
 SkillDataManager::SkillDataManager() = default;
+
+net::data::skill::SkillData SkillDataManager::baseSkill(int skillId) {
+    net::data::skill::SkillData skill;
+    skill.itemid = skillId;
+    skill.level = 1;
+    return skill;
+}
 SkillDataManager::~SkillDataManager() = default;
 
 // --- requests ---

@@ -7,6 +7,7 @@
 #include "client/ui/data/skill/SkillRow.h"
 #include "client/ui/data/skill/TaBenRow.h"
 #include "client/ui/data/skill/TaBenSuiPianRow.h"
+#include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::item {
@@ -49,6 +50,11 @@ public:
     static constexpr const char* THINK_RESULT_PAGE = "02010303";
     // An engraving fragment's id plus this is the engraving it makes.
     static constexpr int SUIPIAN_TO_TABEN = 14000000;
+
+    // A skill's view-only information window at level 1 (the handbook's, a prize's).
+    static constexpr kit::OpenKey<net::data::skill::SkillData> VIEW_SKILL_WINDOW{"VIEW_SKILL_WINDOW"};
+    // A skill at level 1, as the view-only windows show one that is not owned.
+    static net::data::skill::SkillData baseSkill(int skillId);
 
     SkillDataManager();
     ~SkillDataManager();

@@ -10,6 +10,8 @@
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/client/handlers/QuestProcessor.h"
+#include "client/net/data/canjuan/CanjuanRobRes.h"
+#include "client/net/data/equip/EquipData.h"
 #include "client/net/data/player/HistoryItem.h"
 #include "client/net/data/player/HistoryRes.h"
 #include "client/net/data/player/PlayerData.h"
@@ -22,14 +24,15 @@
 #include "client/net/data/quest/QuestRefreshRes.h"
 #include "client/net/data/quest/RandEventRes.h"
 #include "client/net/data/quest/SweepMissionRes.h"
+#include "client/net/data/skill/SkillData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/CommandClient.h"
-#include "client/ui/displays/pop/TiLiAddPopWindow.h"
-#include "client/ui/displays/war/JuQingView.h"
-#include "client/ui/displays/war/RandomResPopWindow.h"
-#include "client/ui/displays/war/SuZhanPopWindow.h"
+#include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/OpenWindow.h"
+#include "client/ui/data/SkillDataManager.h"
 #include "client/ui/displays/war/SuZhanResultInfo.h"
 #include "client/ui/displays/war/WarSubPage.h"
 #include "client/ui/GameUI.h"
@@ -96,24 +99,20 @@ bool listHolds(const std::vector<engine::codec::Json>& list, long long id) {
 
 net::client::KLClient* quest(const char* what) { return commandClient(what); }
 
+// A fragment found on a mission, as the won robbery the fragment manager shows.
+std::shared_ptr<net::data::canjuan::CanjuanRobRes> foundFragment(int canjuanId) {
+    auto res = std::make_shared<net::data::canjuan::CanjuanRobRes>();
+    res->win = 1;
+    res->canjuan_id = canjuanId;
+    return res;
+}
+
 }  // namespace
 
 const std::array<int, WarDataManager::CHAPTER_COUNT> WarDataManager::bgArr = {
     1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 
-WarDataManager::WarDataManager() { installStoryWindows(); }
-
-void WarDataManager::installStoryWindows() {
-    windows.tiliAdd = [] { return std::make_unique<displays::pop::TiLiAddPopWindow>(); };
-    windows.juQing = [](int talkId) -> Window {
-        auto view = std::make_unique<displays::war::JuQingView>(talkId);
-        return view->ready() ? std::move(view) : nullptr;
-    };
-    windows.randomRes = [](const net::data::quest::RandEventRes& event) -> Window {
-        return std::make_unique<displays::war::RandomResPopWindow>(event);
-    };
-    windows.suZhan = [] { return std::make_unique<displays::war::SuZhanPopWindow>(); };
-}
+WarDataManager::WarDataManager() = default;
 
 WarDataManager::~WarDataManager() = default;
 
@@ -160,11 +159,7 @@ void WarDataManager::requestOpen() {
 
 void WarDataManager::openTiliPop() {
     components::Loading::hideLoading();
-    if (!windows.tiliAdd) return;
-    if (Window window = windows.tiliAdd()) {
-        tiliPop = dynamic_cast<displays::pop::TiLiAddPopWindow*>(window.get());
-        components::KLPopUpManager::addPopUp(std::move(window));
-    }
+    tiliPop = openWindow(TILI_WINDOW);
 }
 
 void WarDataManager::requestFight(int chapter, int mission, int stars) {
@@ -234,7 +229,7 @@ void WarDataManager::queueStoryTalk(const QuestMission& record, const QuestData&
     const int talkId = row ? intOf(*row, "talkId") : 0;
     if (talkId == lastTalkId) return;
     lastTalkId = talkId;
-    if (windows.juQing) components::KLPopUpManager::addDelayPop(windows.juQing(talkId), true);
+    openWindow(STORY_TALK_WINDOW, talkId, Show::QUEUED_LAST);
 }
 
 void WarDataManager::onUpdateMission(std::shared_ptr<QuestMission> record) {
@@ -283,27 +278,33 @@ void WarDataManager::onUpdateChapterEat(std::shared_ptr<net::data::quest::QuestC
     components::Loading::hideLoading();
 }
 
-WarDataManager::Window WarDataManager::randomEventWindow(const net::data::quest::RandEventRes& event) {
+void WarDataManager::openRandomFind(const net::data::quest::RandEventRes& event) {
     using net::data::quest::RandEventRes;
-    if (event.type == RandEventRes::T_ZHIDIAN) return windows.randomRes ? windows.randomRes(event) : nullptr;
-    if (event.type != RandEventRes::T_ITEM) return nullptr;
+    if (event.type == RandEventRes::T_ZHIDIAN) {
+        openWindow(RANDOM_FIND_WINDOW, event, Show::QUEUED);
+        return;
+    }
+    if (event.type != RandEventRes::T_ITEM) return;
     const auto kind = ItemType::getDatTypeByItemid(event.id);
-    if (!kind) return nullptr;
-    if (*kind == ItemType::Soul()) return windows.randomRes ? windows.randomRes(event) : nullptr;
-    if (*kind == ItemType::Skill()) return windows.skillInfo ? windows.skillInfo(event.id) : nullptr;
-    if (*kind == ItemType::ZhuangBei()) return windows.equipInfo ? windows.equipInfo(event.id) : nullptr;
-    if (*kind == ItemType::FuZhu() || *kind == ItemType::TeShu() || *kind == ItemType::LiBao()) {
+    if (!kind) return;
+    if (*kind == ItemType::Soul()) {
+        openWindow(RANDOM_FIND_WINDOW, event, Show::QUEUED);
+    } else if (*kind == ItemType::Skill()) {
+        openWindow(FOUND_SKILL_WINDOW, SkillDataManager::baseSkill(event.id), Show::QUEUED);
+    } else if (*kind == ItemType::ZhuangBei()) {
+        openWindow(FOUND_EQUIP_WINDOW, EquipDataManager::basePiece(event.id), Show::QUEUED);
+    } else if (*kind == ItemType::FuZhu() || *kind == ItemType::TeShu() || *kind == ItemType::LiBao()) {
         const std::string title =
             event.num <= 1 ? std::string("哈哈！捡到宝啦！") : "哈哈！捡到" + std::to_string(event.num) + "个宝啦！";
-        return windows.itemInfo ? windows.itemInfo(event.id, title) : nullptr;
+        openWindow(FOUND_ITEM_WINDOW, {event.id, title}, Show::QUEUED);
+    } else if (*kind == ItemType::CanJuan()) {
+        // The fragment manager takes it as a won robbery and queues its own window.
+        dataCenter().canjuanData->onCanjuanRobberyRes(foundFragment(event.id), CanJuanDataManager::MODE_FOUND);
     }
-    if (*kind == ItemType::CanJuan() && windows.canjuanFound) windows.canjuanFound(event.id);
-    return nullptr;
 }
 
 void WarDataManager::onRandomEvent(std::shared_ptr<net::data::quest::RandEventRes> event) {
-    if (!event) return;
-    if (Window window = randomEventWindow(*event)) components::KLPopUpManager::addDelayPop(std::move(window));
+    if (event) openRandomFind(*event);
 }
 
 void WarDataManager::onRefreshMission(std::shared_ptr<net::data::quest::QuestRefreshRes> record) {
@@ -323,8 +324,7 @@ void WarDataManager::onBuyTiliResult(std::shared_ptr<net::data::quest::BuyTiliRe
 void WarDataManager::onSweepMissionRes(std::shared_ptr<net::data::quest::SweepMissionRes> record) {
     if (!record) return;
     _sweep = record;
-    if (windows.suZhan)
-        if (Window window = windows.suZhan()) components::KLPopUpManager::addPopUp(std::move(window));
+    openWindow(SWEEP_WINDOW);
     if (const auto data = chapterData()) {
         data->cd = record->cd;
         for (QuestChapter& chapter : data->chapters)

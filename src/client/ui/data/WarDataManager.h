@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/data/ITiLiPop.h"
+#include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::data::quest {
 class QuestChapter;
@@ -25,18 +27,18 @@ namespace client::net::data::player {
 class HistoryRes;
 class HistoryItem;
 }  // namespace client::net::data::player
-namespace client::ui::components {
-class VJBaseControl;
-}  // namespace client::ui::components
+namespace client::net::data::equip {
+class EquipData;
+}  // namespace client::net::data::equip
 namespace client::net::data::role {
 class RoleData;
-}
+}  // namespace client::net::data::role
+namespace client::net::data::skill {
+class SkillData;
+}  // namespace client::net::data::skill
 namespace client::ui::displays::war {
 struct SuZhanResultInfo;
 }  // namespace client::ui::displays::war
-namespace client::ui::displays::pop {
-class TiLiAddPopWindow;
-}  // namespace client::ui::displays::pop
 
 namespace client::ui::data {
 
@@ -49,7 +51,6 @@ namespace client::ui::data {
 class WarDataManager {
 public:
     using Json = engine::codec::Json;
-    using Window = std::unique_ptr<components::VJBaseControl>;
 
     static constexpr int JUMP_ROUND_REST = 4;
     static constexpr int CHAPTER_COUNT = 27;
@@ -69,32 +70,28 @@ public:
     static constexpr const char* MEAL_NOTICE = "恢复10点体力~";
     static constexpr const char* LUCKY_TITLE = "意外收获";
 
-    // The windows the manager opens. The story's own are installed when the manager is made;
-    // those of other features (skill, equipment and item windows, the fragment manager) by
-    // their features. An unset one is skipped.
-    struct Windows {
-        std::function<Window()> tiliAdd;
-        std::function<Window(int talkId)> juQing;
-        std::function<Window(const net::data::quest::RandEventRes& event)> randomRes;
-        std::function<Window()> suZhan;
-        std::function<Window(int skillId)> skillInfo;
-        std::function<Window(int equipId)> equipInfo;
-        std::function<Window(int itemId, const std::string& title)> itemInfo;
-        // A skill fragment found: the fragment manager queues its own window.
-        std::function<void(int canjuanId)> canjuanFound;
-        // The handbook's view-only windows: a crew member at level 1 with the table's base
-        // values, a skill at level 1, a piece of equipment at strength 1.
-        std::function<Window(std::shared_ptr<net::data::role::RoleData> role)> handbookRole;
-        std::function<Window(int skillId)> handbookSkill;
-        std::function<Window(int equipId)> handbookEquip;
+    // A piece of equipment, a skill or an item found on a mission, for its window: the item's
+    // id and the window's title.
+    struct FoundItem {
+        int itemId = 0;
+        std::string title;
     };
+
+    // The windows the manager opens (their rows are in the window table).
+    static constexpr kit::OpenKey<kit::NoRecord, ITiLiPop> TILI_WINDOW{"TILI_WINDOW"};
+    // The story talk of a just-completed chapter, by its talk id.
+    static constexpr kit::OpenKey<int> STORY_TALK_WINDOW{"STORY_TALK_WINDOW"};
+    // A soul or a master's coaching found on a mission.
+    static constexpr kit::OpenKey<net::data::quest::RandEventRes> RANDOM_FIND_WINDOW{"RANDOM_FIND_WINDOW"};
+    static constexpr kit::OpenKey<net::data::skill::SkillData> FOUND_SKILL_WINDOW{"FOUND_SKILL_WINDOW"};
+    static constexpr kit::OpenKey<net::data::equip::EquipData> FOUND_EQUIP_WINDOW{"FOUND_EQUIP_WINDOW"};
+    static constexpr kit::OpenKey<FoundItem> FOUND_ITEM_WINDOW{"FOUND_ITEM_WINDOW"};
+    static constexpr kit::OpenKey<kit::NoRecord> SWEEP_WINDOW{"SWEEP_WINDOW"};
 
     WarDataManager();
     ~WarDataManager();
     WarDataManager(const WarDataManager&) = delete;
     WarDataManager& operator=(const WarDataManager&) = delete;
-
-    Windows windows;
 
     // 0 skip at once, 1 after 10 s, 2 after 20 s, 3 or more never; 4 at rest.
     int jumpRound = JUMP_ROUND_REST;
@@ -107,7 +104,7 @@ public:
     // The story talk last queued when a chapter was completed.
     int lastTalkId = -1;
     // The stamina window a fight request opened; the window clears it when it goes.
-    engine::core::NodeRef<displays::pop::TiLiAddPopWindow> tiliPop;
+    engine::core::InterfaceRef<ITiLiPop> tiliPop;
 
     // The background of the chapter as text; a chapter outside 1..27 takes the nearest one.
     static std::string getBgId(int chapter);
@@ -167,8 +164,7 @@ private:
     std::shared_ptr<net::data::quest::QuestData> chapterData() const;
     void storeChapterData(const std::shared_ptr<net::data::quest::QuestData>& data) const;
     void queueStoryTalk(const net::data::quest::QuestMission& record, const net::data::quest::QuestData& data);
-    Window randomEventWindow(const net::data::quest::RandEventRes& event);
-    void installStoryWindows();
+    void openRandomFind(const net::data::quest::RandEventRes& event);
 
     std::shared_ptr<net::data::quest::SweepMissionRes> _sweep;
     std::vector<long long> _roleIds;

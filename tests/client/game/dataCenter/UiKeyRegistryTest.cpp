@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/croe/GameHandle.h"
+#include "client/game/Feature.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
@@ -34,15 +35,21 @@ TEST(UiKeyRegistryTest, HoldsEveryKeyOnceAndEveryRegistrationOfTheTable) {
     const std::set<std::string> keys(ClientDataType::ALL.begin(), ClientDataType::ALL.end());
     EXPECT_EQ(keys.size(), 127u);
 
+    // A feature's rows may name keys of its own, declared with its manager.
+    std::set<std::string> featureKeys;
+    for (const client::game::Feature& feature : client::game::features())
+        for (const UiKeyRegistry::Row& row : feature.keys()) featureKeys.insert(row.key);
+    EXPECT_TRUE(featureKeys.count("MysteryData"));
+
     std::set<std::string> registeredKeys, screens;
     for (const UiKeyRegistry::Row& row : UiKeyRegistry::rows()) {
-        EXPECT_TRUE(keys.count(row.key)) << row.key;
+        EXPECT_TRUE(keys.count(row.key) || featureKeys.count(row.key)) << row.key;
         registeredKeys.insert(row.key);
         screens.insert(row.screen);
     }
-    EXPECT_EQ(UiKeyRegistry::rows().size(), 139u);
-    EXPECT_EQ(registeredKeys.size(), 122u);
-    EXPECT_EQ(screens.size(), 57u);
+    EXPECT_EQ(UiKeyRegistry::rows().size(), 140u);
+    EXPECT_EQ(registeredKeys.size(), 123u);
+    EXPECT_EQ(screens.size(), 58u);
     for (const char* storedOnly :
          {"UserData", "kaorouFirstPage", "kaorouDianCan", "kaorouDuiHuan", "xiulianSelectRole"})
         EXPECT_FALSE(registeredKeys.count(storedOnly)) << storedOnly;

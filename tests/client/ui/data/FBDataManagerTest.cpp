@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "../../../engine/app/TempDir.h"
+#include "../UiFixture.h"
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -17,10 +17,11 @@
 #include "client/idea/fb/protocol/FBSubMission.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/quest/BuyTiliRes.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "client/ui/data/WarDataManager.h"
 #include "engine/codec/TableFile.h"
-#include "support/ScopedSession.h"
 
 namespace {
 
@@ -55,9 +56,10 @@ Json fbTable() {
                   {"reTimesCost", costs}}}};
 }
 
-class FBDataManagerTest : public ::testing::Test {
+class FBDataManagerTest : public uitest::UiFixture {
 protected:
     void SetUp() override {
+        UiFixture::SetUp();
         std::filesystem::create_directories(dir / "dat");
         const auto bytes = engine::codec::encodeTableFile(fbTable());
         std::ofstream(dir / "dat" / "FB.dat", std::ios::binary)
@@ -65,12 +67,19 @@ protected:
         DatTool::reset();
         DatTool::setFileResolver(
             [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
-        data().warData->windows.tiliAdd = [this] {
-            ++tiliWindows;
-            return std::make_unique<client::ui::components::VJBaseControl>();
-        };
     }
-    void TearDown() override { DatTool::reset(); }
+    void TearDown() override {
+        DatTool::reset();
+        UiFixture::TearDown();
+    }
+    static int tiliWindows() {
+        int open = 0;
+        client::ui::components::KLPopUpManager::findPopUp([&](const engine::display::DisplayObject& o) {
+            open += dynamic_cast<const client::ui::displays::pop::TiLiAddPopWindow*>(&o) != nullptr;
+            return false;
+        });
+        return open;
+    }
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
     static FBDataManager& fb() { return *data().fbDataM; }
     // The kept dungeon: its first chapter with missions of these stars (challenges 1 each).
@@ -97,10 +106,6 @@ protected:
         }
         return out;
     }
-
-    testsupport::ScopedSession session;
-    TempDir dir;
-    int tiliWindows = 0;
 };
 
 TEST_F(FBDataManagerTest, RowsShowTheDescriptionTheWonMissionsTheNextAndTheReturn) {
@@ -152,7 +157,7 @@ TEST_F(FBDataManagerTest, AFightAtNoStaminaOpensTheStaminaWindowAndStarsSetTheSk
     auto& war = *data().warData;
     war.jumpRound = 4;
     fb().requestFight(7, 0, 3);
-    EXPECT_EQ(tiliWindows, 1);
+    EXPECT_EQ(tiliWindows(), 1);
     ASSERT_NE(data().tili, nullptr) << "a stamina record is made when none exists";
     EXPECT_EQ(war.jumpRound, 4);
 
@@ -163,7 +168,7 @@ TEST_F(FBDataManagerTest, AFightAtNoStaminaOpensTheStaminaWindowAndStarsSetTheSk
         fb().requestFight(7, 0, stars);
         EXPECT_EQ(war.jumpRound, skip) << stars;
     }
-    EXPECT_EQ(tiliWindows, 1);
+    EXPECT_EQ(tiliWindows(), 1);
     EXPECT_EQ(data().tili, kept);
 }
 

@@ -16,7 +16,10 @@
 #include "client/net/data/arena/Attributes.h"
 #include "client/net/data/arena/WorldPrizeRes.h"
 #include "client/net/data/item/ItemData.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/player/PlayerStat.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
 #include "engine/codec/TableFile.h"
 #include "engine/core/Graveyard.h"
@@ -26,7 +29,10 @@ namespace {
 
 using client::common::dat::DatTool;
 using client::game::dataCenter::ClientDataType;
+using client::ui::components::KLPopUpManager;
 using client::ui::data::PkDataManager;
+using client::ui::displays::bag::LiBaoInfoWindow;
+using client::ui::displays::kuafu::JiLiPopWindow;
 using Json = engine::codec::Json;
 namespace arena = client::net::data::arena;
 
@@ -221,52 +227,45 @@ TEST_F(PkDataManagerTest, ScoresPatchTheStoredPanelAtOnceAndReachTheScreensOnlyA
     prize->itemid = 25070001;
     prize->count = 3;
     prize->kuafuScore = 44;
-    std::vector<client::net::data::item::ItemData> shown;
-    pk().windows.obtainedItems = [&](std::vector<client::net::data::item::ItemData> items, const char*) {
-        shown = std::move(items);
-        return std::make_unique<client::ui::components::VJBaseControl>();
-    };
     pk().onKuaFuPrizeResult(prize);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].itemid, 25070001);
-    EXPECT_EQ(shown[0].quantity, 3);
+    auto* shown = KLPopUpManager::getPopUpByClassName<LiBaoInfoWindow>();
+    ASSERT_NE(shown, nullptr) << "the prize shows in the items-received window";
+    EXPECT_STREQ(LiBaoInfoWindow::titleOf(shown->winType()), "获得物品");
+    ASSERT_EQ(shown->items().size(), 1u);
+    EXPECT_EQ(shown->items()[0].itemid, 25070001);
+    EXPECT_EQ(shown->items()[0].quantity, 3);
     EXPECT_EQ(second->kuafuScore, 44);
 }
 
-struct JiLiProbe : client::ui::components::VJBaseControl, client::ui::data::IJiLiPop {
-    std::vector<std::shared_ptr<arena::Attributes>> views;
-    std::vector<Json> stats;
-    void updateView(std::shared_ptr<arena::Attributes> record) override { views.push_back(std::move(record)); }
-    void updatePlayerData(const Json* changes) override { stats.push_back(changes ? *changes : Json()); }
-};
-
 TEST_F(PkDataManagerTest, OneEncouragementWindowOpensAndLaterStatusesAndStatsUpdateIt) {
-    int opened = 0;
-    JiLiProbe* window = nullptr;
-    pk().windows.jiLi = [&](std::shared_ptr<arena::Attributes>) {
-        ++opened;
-        auto made = std::make_unique<JiLiProbe>();
-        window = made.get();
-        PkDataManager::Windows::JiLi out{nullptr, made.get()};
-        out.window = std::move(made);
-        return out;
+    writeSharedAtlases();
+    writeAtlas(JiLiPopWindow::ATLAS);
+    data().initPlayerData(std::make_shared<client::net::data::player::PlayerData>());
+    const auto open = [] {
+        std::vector<JiLiPopWindow*> windows;
+        KLPopUpManager::findPopUp([&](const engine::display::DisplayObject& o) {
+            if (auto* w = dynamic_cast<const JiLiPopWindow*>(&o)) windows.push_back(const_cast<JiLiPopWindow*>(w));
+            return false;
+        });
+        return windows;
     };
     pk().updatePlayerData(nullptr);  // no window: nothing to reach
     pk().showJiLiPopWindow(std::make_shared<arena::Attributes>());
     auto newer = std::make_shared<arena::Attributes>();
     pk().showJiLiPopWindow(newer);
-    EXPECT_EQ(opened, 1);
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->views.size(), 1u);
-    EXPECT_EQ(window->views[0], newer);
-    const Json stats{{"4", 900}};
+    ASSERT_EQ(open().size(), 1u);
+    JiLiPopWindow* window = open()[0];
+    EXPECT_EQ(window->current(), newer);
+    turns(4);
+    ASSERT_NE(window->goldText(), nullptr);
+    const Json stats{{std::to_string(client::net::data::player::PlayerStat::YUANBAO), 900}};
     pk().updatePlayerData(&stats);
-    ASSERT_EQ(window->stats.size(), 1u);
-    EXPECT_EQ(window->stats[0], stats);
+    EXPECT_EQ(window->goldText()->text(), "900");
     (void)window->removeFromParent(true);
     engine::core::Graveyard::instance().flush();
     pk().showJiLiPopWindow(std::make_shared<arena::Attributes>());
-    EXPECT_EQ(opened, 2) << "a closed window is not updated but replaced";
+    ASSERT_EQ(open().size(), 1u) << "a closed window is not updated but replaced";
+    EXPECT_EQ(pk().jiLiPop.get(), open()[0]);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "../../../engine/app/TempDir.h"
+#include "../UiFixture.h"
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -24,10 +24,17 @@
 #include "client/net/data/quest/RandEventRes.h"
 #include "client/net/data/quest/SweepMissionRes.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/net/data/team/TeamRes.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/displays/bag/ItemInfoWindow.h"
+#include "client/ui/displays/equip/EquipInfoPanel.h"
+#include "client/ui/displays/pop/TiLiAddPopWindow.h"
+#include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
+#include "client/ui/displays/war/JuQingView.h"
+#include "client/ui/displays/war/RandomResPopWindow.h"
 #include "client/ui/displays/war/SuZhanResultInfo.h"
 #include "engine/codec/TableFile.h"
-#include "support/ScopedSession.h"
 
 namespace {
 
@@ -36,6 +43,13 @@ using client::game::dataCenter::ClientDataType;
 using client::ui::components::KLPopUpManager;
 using client::ui::components::VJBaseControl;
 using client::ui::data::WarDataManager;
+using client::ui::displays::bag::ItemInfoWindow;
+using client::ui::displays::equip::EquipInfoPanel;
+using client::ui::displays::pop::TiLiAddPopWindow;
+using client::ui::displays::qiyu::CanJuanSuccessPopWindow;
+using client::ui::displays::skill::SkillInfoPanel;
+using client::ui::displays::war::JuQingView;
+using client::ui::displays::war::RandomResPopWindow;
 using Json = engine::codec::Json;
 namespace quest = client::net::data::quest;
 
@@ -92,9 +106,10 @@ quest::QuestChapter chapterOf(int number, std::vector<int> stars, bool eated = f
     return c;
 }
 
-class WarDataManagerTest : public ::testing::Test {
+class WarDataManagerTest : public uitest::UiFixture {
 protected:
     void SetUp() override {
+        UiFixture::SetUp();
         std::filesystem::create_directories(dir / "dat");
         write("Quest", questTable());
         write("Etc", titleSheet());
@@ -104,16 +119,15 @@ protected:
         DatTool::reset();
         DatTool::setFileResolver(
             [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
-        war().windows.juQing = [this](int talkId) {
-            talks.push_back(talkId);
-            return std::make_unique<VJBaseControl>();
-        };
-        war().windows.tiliAdd = [this] {
-            ++tiliWindows;
-            return std::make_unique<VJBaseControl>();
-        };
+        // A story talk is told to the crew's lead.
+        auto team = std::make_shared<client::net::data::team::TeamRes>();
+        team->fromObject(Json::parse(R"({"team": {"members": [{"role": {"role_id": 10000001}}]}})"));
+        data().save(ClientDataType::TEAM_RES, team);
     }
-    void TearDown() override { DatTool::reset(); }
+    void TearDown() override {
+        DatTool::reset();
+        UiFixture::TearDown();
+    }
     void write(const std::string& name, const Json& members) {
         const auto bytes = engine::codec::encodeTableFile(members);
         std::ofstream(dir / "dat" / (name + ".dat"), std::ios::binary)
@@ -143,10 +157,21 @@ protected:
         return out;
     }
 
-    testsupport::ScopedSession session;
-    TempDir dir;
-    std::vector<int> talks;
-    int tiliWindows = 0;
+    static int openTiliWindows() {
+        int open = 0;
+        KLPopUpManager::findPopUp([&](const engine::display::DisplayObject& o) {
+            open += dynamic_cast<const TiLiAddPopWindow*>(&o) != nullptr;
+            return false;
+        });
+        return open;
+    }
+    // The talks waiting in the delayed pop-up queue, the one shown next last.
+    static std::vector<int> talks() {
+        std::vector<int> ids;
+        for (const auto* window : KLPopUpManager::delayed())
+            if (const auto* talk = dynamic_cast<const JuQingView*>(window)) ids.push_back(talk->talkId());
+        return ids;
+    }
 };
 
 TEST_F(WarDataManagerTest, MissionRowsShowTheWonTheNextTheLockedThenTheMealAndTheStory) {
@@ -233,12 +258,12 @@ TEST_F(WarDataManagerTest, PushesEditTheProgressSafelyAndTheTalkOfANewlyComplete
     EXPECT_EQ(stored()->chapters.size(), 1u) << "negative indexes are ignored";
 
     push(mission(1, 2, 2));
-    EXPECT_EQ(talks, std::vector<int>{1}) << "the newest chapter was just completed";
+    EXPECT_EQ(talks(), std::vector<int>{1}) << "the newest chapter was just completed";
     EXPECT_EQ(KLPopUpManager::delayCount(), 1u);
     EXPECT_EQ(stored()->chapter(1)->mission(2)->star, 2);
     progress({chapterOf(1, {3, 3})});
     push(mission(1, 2, 3));
-    EXPECT_EQ(talks, std::vector<int>{1}) << "the same talk is never queued twice in a row";
+    EXPECT_EQ(talks(), std::vector<int>{1}) << "the same talk is never queued twice in a row";
     EXPECT_EQ(stored()->chapter(1)->mission(2)->star, 3);
 
     push(mission(2, 0, 1));
@@ -277,51 +302,46 @@ TEST_F(WarDataManagerTest, PushesEditTheProgressSafelyAndTheTalkOfANewlyComplete
 }
 
 TEST_F(WarDataManagerTest, RandomEventsMakeTheWindowOfTheirKind) {
-    std::vector<std::string> made;
-    auto& w = war().windows;
-    w.randomRes = [&](const quest::RandEventRes& e) {
-        made.push_back("random " + std::to_string(e.id));
-        return std::make_unique<VJBaseControl>();
+    // What the newest queued window shows.
+    const auto newest = []() -> std::string {
+        const auto waiting = KLPopUpManager::delayed();
+        if (waiting.empty()) return "";
+        const VJBaseControl* window = waiting.back();
+        if (dynamic_cast<const RandomResPopWindow*>(window)) return "random";
+        if (const auto* skill = dynamic_cast<const SkillInfoPanel*>(window))
+            return "skill " + std::to_string(skill->skill().itemid) + " " + std::to_string(skill->index());
+        if (const auto* piece = dynamic_cast<const EquipInfoPanel*>(window))
+            return "equip " + std::to_string(piece->kind());
+        if (const auto* item = dynamic_cast<const ItemInfoWindow*>(window)) return "item " + item->titleText();
+        if (dynamic_cast<const CanJuanSuccessPopWindow*>(window)) return "fragment";
+        return "other";
     };
-    w.skillInfo = [&](int id) {
-        made.push_back("skill " + std::to_string(id));
-        return std::make_unique<VJBaseControl>();
-    };
-    w.equipInfo = [&](int id) {
-        made.push_back("equip " + std::to_string(id));
-        return std::make_unique<VJBaseControl>();
-    };
-    w.itemInfo = [&](int id, const std::string& title) {
-        made.push_back("item " + std::to_string(id) + " " + title);
-        return std::make_unique<VJBaseControl>();
-    };
-    w.canjuanFound = [&](int id) { made.push_back("fragment " + std::to_string(id)); };
     struct Case {
         int type, id, num;
         std::string made;
     };
+    // A found skill shows in the view-only mode 100, a piece in kind 2, a fragment in the
+    // fragment manager's own window.
     const Case cases[] = {
-        {2, 11000002, 1, "random 11000002"},
-        {2, 21010001, 1, "skill 21010001"},
-        {2, 22010001, 1, "equip 22010001"},
-        {2, 24000001, 1, "item 24000001 哈哈！捡到宝啦！"},
-        {2, 24000001, 3, "item 24000001 哈哈！捡到3个宝啦！"},
-        {2, 12010001, 1, "fragment 12010001"},
-        {1, 7, 1, "random 7"},
+        {2, 11000002, 1, "random"},
+        {2, 21010001, 1, "skill 21010001 100"},
+        {2, 22010001, 1, "equip 2"},
+        {2, 24000001, 1, "item 哈哈！捡到宝啦！"},
+        {2, 24000001, 3, "item 哈哈！捡到3个宝啦！"},
+        {2, 12010001, 1, "fragment"},
+        {1, 7, 1, "random"},
         {2, 99, 1, ""},
         {3, 11000002, 1, ""},
     };
     for (const Case& c : cases) {
-        made.clear();
+        KLPopUpManager::getInstance().clearDelayPops();
         auto e = std::make_shared<quest::RandEventRes>();
         e->type = c.type;
         e->id = c.id;
         e->num = c.num;
-        const std::size_t before = KLPopUpManager::delayCount();
         war().onRandomEvent(e);
-        EXPECT_EQ(made.empty() ? "" : made.front(), c.made) << c.type << " " << c.id;
-        const bool queued = !c.made.empty() && c.made.rfind("fragment", 0) != 0;
-        EXPECT_EQ(KLPopUpManager::delayCount(), before + (queued ? 1 : 0)) << c.id;
+        EXPECT_EQ(newest(), c.made) << c.type << " " << c.id;
+        EXPECT_EQ(KLPopUpManager::delayCount(), c.made.empty() ? 0u : 1u) << c.id;
     }
 }
 
@@ -355,7 +375,8 @@ TEST_F(WarDataManagerTest, AFightAtNoStaminaOpensTheStaminaWindowAndStarsSetTheS
     data().tili = std::make_shared<quest::BuyTiliRes>();
     data().tili->used = 3;
     war().requestFight(1, 0, 3);
-    EXPECT_EQ(tiliWindows, 1);
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<TiLiAddPopWindow>(), war().tiliPop.get());
+    EXPECT_TRUE(war().tiliPop) << "the stamina window opens and is kept";
     EXPECT_EQ(data().tili->used, 0) << "a fresh, empty status";
     EXPECT_EQ(war().jumpRound, WarDataManager::JUMP_ROUND_REST) << "nothing sent, nothing set";
     player->tili = 10;
@@ -366,7 +387,7 @@ TEST_F(WarDataManagerTest, AFightAtNoStaminaOpensTheStaminaWindowAndStarsSetTheS
         war().requestFight(1, 0, c.stars);
         EXPECT_EQ(war().jumpRound, c.jumpRound) << c.stars;
     }
-    EXPECT_EQ(tiliWindows, 1);
+    EXPECT_EQ(openTiliWindows(), 1);
 }
 
 TEST_F(WarDataManagerTest, HandbookRowsShowSeenAndOwnedWithOwnedWinning) {

@@ -15,6 +15,9 @@
 #include "client/net/data/skill/SkillData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/WarDataManager.h"
+#include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
+#include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
 
 namespace {
 
@@ -22,7 +25,11 @@ using client::game::dataCenter::ClientDataType;
 using client::net::data::canjuan::CanjuanBag;
 using client::net::data::canjuan::CanjuanRobRes;
 using client::net::data::canjuan::CanjuanSkill;
+using client::ui::components::KLPopUpManager;
 using client::ui::data::CanJuanDataManager;
+using client::ui::displays::qiyu::CanJuanFailPopWindow;
+using client::ui::displays::qiyu::CanJuanSuccessPopWindow;
+using client::ui::displays::skill::SkillInfoPanel;
 using skilltest::Json;
 
 CanjuanSkill fragmentSkill(int skillId, std::vector<int> counts, int merged = 0) {
@@ -43,20 +50,18 @@ protected:
         centre().save(ClientDataType::CAN_JUAN_BAG_DATA, bag);
         return bag;
     }
-    std::vector<std::string> windows;
-    void recordWindows() {
-        auto window = [this](const char* name) {
-            return [this, name](const CanjuanRobRes&) {
-                windows.push_back(name);
-                return std::unique_ptr<client::ui::components::VJBaseControl>();
-            };
-        };
-        manager().hooks.createSuccessWindow = window("success");
-        manager().hooks.createFailWindow = window("fail");
-        manager().hooks.createSuccessWindow2 = [this](const CanjuanRobRes&, auto, bool won) {
-            windows.push_back(won ? "cards won" : "cards lost");
-            return std::unique_ptr<client::ui::components::VJBaseControl>();
-        };
+    // The waiting windows by what they say, the one shown next last.
+    static std::vector<std::string> queued() {
+        std::vector<std::string> names;
+        for (const auto* window : KLPopUpManager::delayed()) {
+            if (dynamic_cast<const CanJuanSuccessPopWindow*>(window))
+                names.push_back("success");
+            else if (dynamic_cast<const CanJuanFailPopWindow*>(window))
+                names.push_back("fail");
+            else
+                names.push_back("other");
+        }
+        return names;
     }
     static void switches(bool cardTurning) {
         auto setting = std::make_shared<client::net::data::SwitchSetting>();
@@ -136,24 +141,20 @@ TEST_F(CanJuanDataManagerTest, MergeLowersThePiecesOfThatSkillOnly) {
                          fragmentSkill(21010003, {1, 3, 2}, 4)});
     auto res = std::make_shared<client::net::data::canjuan::CanjuanMergeRes>();
     res->skill_id = 21010003;
-    int shown = 0;
-    manager().hooks.createMergedSkillPanel = [&](std::shared_ptr<client::net::data::skill::SkillData> skill) {
-        EXPECT_EQ(skill->itemid, 21010003);
-        EXPECT_EQ(skill->level, 1);
-        ++shown;
-        return std::unique_ptr<client::ui::components::VJBaseControl>();
-    };
     manager().onCanjuanMergeRes(res);
     const auto& merged = bag->skills.value()[2];
     EXPECT_EQ(merged.skill_count, 5);
     EXPECT_EQ(merged.canjuan.value()[1].count, 2);
     EXPECT_EQ(bag->skills.value()[1].canjuan.value()[0].count, 2);
     EXPECT_EQ(centre().get(ClientDataType::CAN_JUAN_SINGLE_DATA)->skill_id, 21010003);
-    EXPECT_EQ(shown, 1) << "without a game root the panel opens at once";
+    auto* panel = KLPopUpManager::getPopUpByClassName<SkillInfoPanel>();
+    ASSERT_NE(panel, nullptr) << "without a game root the panel opens at once";
+    EXPECT_EQ(panel->skill().itemid, 21010003);
+    EXPECT_EQ(panel->skill().level, 1);
+    EXPECT_EQ(panel->index(), CanJuanDataManager::MERGE_PANEL_INDEX);
 }
 
 TEST_F(CanJuanDataManagerTest, RobberyResultsChooseTheirWindow) {
-    recordWindows();
     const auto result = [](int win, int canjuan) {
         auto res = std::make_shared<CanjuanRobRes>();
         res->win = win;
@@ -163,12 +164,13 @@ TEST_F(CanJuanDataManagerTest, RobberyResultsChooseTheirWindow) {
     switches(true);
     manager().onCanjuanRobberyRes(result(1, 12110001));
     EXPECT_TRUE(manager().canjuanResult);
+    EXPECT_EQ(KLPopUpManager::delayCount(), 0u) << "the card-turning window comes with the robbery";
     manager().canjuanResult.reset();
     manager().onCanjuanRobberyRes(result(1, 0), 1);
     switches(false);
     manager().onCanjuanRobberyRes(result(1, 12110001));
     manager().onCanjuanRobberyRes(result(0, 0));
-    EXPECT_EQ(windows, (std::vector<std::string>{"cards won", "fail", "success", "fail"}));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"fail", "success", "fail"}));
     EXPECT_FALSE(manager().canjuanResult) << "without card turning the result is not kept";
 }
 

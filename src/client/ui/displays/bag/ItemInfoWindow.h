@@ -36,6 +36,7 @@ public:
     // Null when the window offers no action.
     engine::ui::Button* actionButton() const;
     engine::display::TextField* descField() const;
+    const std::string& titleText() const { return _titleStr; }
 
 protected:
     void initialize() override;

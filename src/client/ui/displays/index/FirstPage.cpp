@@ -240,7 +240,7 @@ void FirstPage::onToolTap(const std::string& name) {
         }
     }
     if (name == BTN_CORVASSE) {
-        dataCenter().corvasseData->requestOpenMystery();
+        dataCenter().manager<data::CorvasseDataManager>().requestOpenMystery();
     } else if (name == BTN_REWARD) {
         swapPage(data::KLUiType::REWARD_PAGE);
     } else if (name == BTN_FB) {

@@ -13,6 +13,7 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/PkDataManager.h"
+#include "client/ui/displays/pk/UseItemWindow.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/TextMarkup.h"
 
@@ -145,9 +146,7 @@ int ownRowIndex(const std::vector<data::ArenaListRow>& rows, bool rankedOnly) {
 void challenge(int challengesLeft, const std::function<void()>& send) {
     auto& data = croe::GameHandle::getInstance().data();
     if (challengesLeft == 0) {
-        if (const auto& open = data.pkData->windows.useItem) {
-            if (auto window = open()) components::KLPopUpManager::addPopUp(std::move(window));
-        }
+        components::KLPopUpManager::addPopUp(UseItemWindow::showWindow());
         return;
     }
     components::Loading::showLoading();

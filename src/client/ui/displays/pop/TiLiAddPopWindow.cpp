@@ -102,7 +102,7 @@ void TiLiAddPopWindow::onRestore() {
 void TiLiAddPopWindow::dispose() {
     if (disposed()) return;
     auto& war = *dataCenter().warData;
-    if (war.tiliPop.get() == this) war.tiliPop = nullptr;
+    if (war.tiliPop.get() == static_cast<data::ITiLiPop*>(this)) war.tiliPop = nullptr;
     KLPopupWindow::dispose();
 }
 

@@ -5,6 +5,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/data/ITiLiPop.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
 
@@ -13,7 +14,7 @@ namespace client::ui::displays::pop {
 // Out of stamina: the cook offers one meal of 8 stamina for gold, within the day's meals
 // (which grow with the VIP level), or the way out to the arena. It asks for today's meals
 // when it opens and redraws when they arrive.
-class TiLiAddPopWindow : public components::KLPopupWindow {
+class TiLiAddPopWindow : public components::KLPopupWindow, public data::ITiLiPop {
 public:
     static constexpr const char* ATLAS = "ui_tili";
     static constexpr const char* TITLE = "体力不足";
@@ -26,7 +27,7 @@ public:
 
     void configUI() override;
     // Redraws the count line, the VIP hint and the price from today's meals.
-    void refreshTili();
+    void refreshTili() override;
     void dispose() override;
 
     // The price of the next meal (meal used + 1 of the "Vip" sheet "tili"), 20 without a row.

@@ -8,12 +8,16 @@
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/equip/EquipData.h"
 #include "client/net/data/item/SimpleItemData.h"
+#include "client/net/data/role/RoleData.h"
+#include "client/net/data/skill/SkillData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/SkillDataManager.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
-#include "client/ui/displays/equip/EquipInfoPanel.h"
 
 namespace client::ui::displays::reward {
 
@@ -75,7 +79,7 @@ std::string gemName(long long id) {
     return row == items->end() ? std::string() : text(&*row, "name");
 }
 
-void pop(ItemPreview::Window window) {
+void pop(std::unique_ptr<components::VJBaseControl> window) {
     if (window) components::KLPopUpManager::addPopUp(std::move(window), true);
 }
 
@@ -87,11 +91,6 @@ net::data::item::SimpleItemData itemOf(long long id, int quantity) {
 }
 
 }  // namespace
-
-ItemPreview::Windows& ItemPreview::windows() {
-    static Windows installed;
-    return installed;
-}
 
 std::string ItemPreview::noticeText(long long itemId, int count) {
     const auto kind = ItemType::getItemTypeByItemid(itemId);
@@ -144,21 +143,28 @@ void ItemPreview::show(long long itemId, int count, const Json& extra, int poolI
     if (!kind) return;
     const std::string notice = noticeText(itemId, count);
     if (!notice.empty()) return croe::GameHandle::getInstance().addSystemNotice(notice);
-    Windows& open = windows();
     if (*kind == ItemType::ZhuangBei()) {
-        net::data::equip::EquipData piece;
-        piece.itemid = static_cast<int>(itemId);
-        piece.strength = 1;
-        return pop(std::make_unique<equip::EquipInfoPanel>(piece, 3));
+        data::openWindow(data::EquipDataManager::VIEW_EQUIP_WINDOW, data::EquipDataManager::basePiece(int(itemId)));
+        return;
     }
     if (*kind == ItemType::LiBao()) {
         const bool dynamic = itemId >= DYNAMIC_PACK_FIRST && itemId < DYNAMIC_PACK_END;
         return pop(
             std::make_unique<bag::LiBaoInfoWindow>(giftContents(itemId, extra), dynamic ? "dongtailibao" : "libao"));
     }
-    if (*kind == ItemType::Skill() && open.skill) return pop(open.skill(itemId));
-    if (*kind == ItemType::Role() && open.crew) return pop(open.crew(itemId));
-    if (*kind == ItemType::Spirit() && open.shell) return pop(open.shell(itemId, poolId));
+    if (*kind == ItemType::Skill()) {
+        data::openWindow(data::SkillDataManager::VIEW_SKILL_WINDOW, data::SkillDataManager::baseSkill(int(itemId)));
+        return;
+    }
+    if (*kind == ItemType::Role()) {
+        data::openWindow(data::RoleDataManger::VIEW_ROLE_WINDOW,
+                         croe::GameHandle::getInstance().data().roleData->baseRole(static_cast<int>(itemId)));
+        return;
+    }
+    if (*kind == ItemType::Spirit()) {
+        data::openWindow(SHELL_WINDOW, {itemId, poolId});
+        return;
+    }
     if (*kind == ItemType::FuZhu() || *kind == ItemType::TeShu())
         return pop(std::make_unique<bag::ItemInfoWindow>(itemId, bag::ItemInfoWindow::TITLE, true));
 }

@@ -1,38 +1,31 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::item {
 class SimpleItemData;
 }  // namespace client::net::data::item
-namespace client::ui::components {
-class VJBaseControl;
-}  // namespace client::ui::components
 
 namespace client::ui::displays::reward {
 
 // What a tap on a prize icon shows, by the item's kind: a floating notice for currencies,
-// engravings, fragments, souls and gems, the equipment window for equipment, the contents of a
-// gift pack, and the item window for auxiliary and special items. The windows of skills, crew
-// and shells belong to features that are not part of the game yet: they install them, and an
-// unset one shows nothing.
+// engravings, fragments, souls and gems, the view-only window of a piece of equipment, a skill or
+// a crew member, the contents of a gift pack, the item window for auxiliary and special items, and
+// a shell's window once the shells are part of the game.
 class ItemPreview {
 public:
     using Json = engine::codec::Json;
-    using Window = std::unique_ptr<components::VJBaseControl>;
 
-    struct Windows {
-        // The information windows of a skill, a crew member and a shell.
-        std::function<Window(long long itemId)> skill;
-        std::function<Window(long long itemId)> crew;
-        std::function<Window(long long itemId, int poolId)> shell;
+    // A shell prize: its id and the icon pool its picture comes from.
+    struct Shell {
+        long long itemId = 0;
+        int poolId = 0;
     };
-    static Windows& windows();
+    static constexpr kit::OpenKey<Shell> SHELL_WINDOW{"SHELL_WINDOW"};
 
     ItemPreview() = delete;
 

@@ -44,6 +44,7 @@ constexpr const char* RULES[] = {
 };
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
+CorvasseDataManager& shop() { return dataCentre().manager<CorvasseDataManager>(); }
 
 int owned(int itemId) { return dataCentre().bagData ? dataCentre().bagData->getItemCount(itemId) : 0; }
 
@@ -119,7 +120,12 @@ void CorvassePage::initUI() {
     foot.button(kit::looks::skinned("btn_help", "btn_help_down"), kit::centreRight(-14), [this] { onHelp(); });
     setIcons(owned(CorvasseDataManager::lingpaiId) > 0);
 
-    if (auto& shop = dataCentre().corvasseData; shop && shop->data) setData(shop->data);
+    if (shop().data) setData(shop().data);
+}
+
+void CorvassePage::setData(kit::From<data::CorvasseDataManager::MYSTERY_DATA>,
+                           const std::shared_ptr<net::data::mystery::MysteryData>& offer) {
+    setData(offer);
 }
 
 void CorvassePage::setData(const std::shared_ptr<net::data::mystery::MysteryData>& offer) {
@@ -130,9 +136,8 @@ void CorvassePage::setData(const std::shared_ptr<net::data::mystery::MysteryData
 }
 
 void CorvassePage::fill() {
-    const auto& shop = dataCentre().corvasseData;
-    if (!shop || !shop->data) return;
-    const auto& offer = *shop->data;
+    if (!shop().data) return;
+    const auto& offer = *shop().data;
     if (_nextFreeTime > 0)
         _ticker = common::TimerManager::getInstance().add(common::TimerCallback(this, &_ticker, [this] { run(); }),
                                                           false, 10);
@@ -165,8 +170,7 @@ std::string CorvassePage::stripText(long long seconds) {
 }
 
 void CorvassePage::run() {
-    const auto& shop = dataCentre().corvasseData;
-    const int arrived = shop ? shop->arenTime : net::data::ArrivalClock::nowMs();
+    const int arrived = shop().arenTime;
     const long long elapsed = (net::data::ArrivalClock::nowMs() - arrived) / 1000;
     const long long left =
         std::max<long long>(0, static_cast<long long>(std::floor(double(_nextFreeTime) / 1000 - double(elapsed))));
@@ -179,11 +183,10 @@ void CorvassePage::stopTimer() { _ticker.disconnect(); }
 
 void CorvassePage::onRefresh() {
     const auto& player = dataCentre().player;
-    const auto& shop = dataCentre().corvasseData;
-    const int price = shop && shop->data ? shop->data->constYuanbao : 0;
+    const int price = shop().data ? shop().data->constYuanbao : 0;
     if (owned(CorvasseDataManager::lingpaiId) <= 0 && (player ? player->yuanbao : 0) < price)
         return croe::GameHandle::getInstance().addSystemNotice(NO_GOLD);
-    if (shop) shop->requestRefreshMystery();
+    shop().requestRefreshMystery();
 }
 
 std::string CorvassePage::helpText() {

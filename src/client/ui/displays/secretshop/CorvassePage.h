@@ -6,7 +6,9 @@
 #include "client/net/data/mystery/MysteryGoodItem.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
+#include "client/ui/data/CorvasseDataManager.h"
 #include "client/ui/displays/UIWindow.h"
+#include "client/ui/kit/TakesKey.h"
 #include "engine/core/Connection.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -26,7 +28,7 @@ namespace client::ui::displays::secretshop {
 // The secret shop, page "0902": the goods until the next automatic refresh with the countdown
 // to it, the player's drawings and refresh tokens, the refresh button with its cost, and the
 // rules. It shows the manager's last offer; every new offer refills it.
-class CorvassePage : public UIWindow {
+class CorvassePage : public UIWindow, public kit::TakesKey<data::CorvasseDataManager::MYSTERY_DATA> {
 public:
     using Good = net::data::mystery::MysteryGoodItem;
 
@@ -44,6 +46,8 @@ public:
 
     // Fills the page from an offer once it is built; before, only the countdown is taken.
     void setData(const std::shared_ptr<net::data::mystery::MysteryData>& offer);
+    void setData(kit::From<data::CorvasseDataManager::MYSTERY_DATA>,
+                 const std::shared_ptr<net::data::mystery::MysteryData>& offer) override;
     // One tick of the countdown.
     void run();
     void stopTimer();

@@ -120,7 +120,7 @@ void CorvasseRender::exchange(const Good& good) {
         return croe::GameHandle::getInstance().addSystemNotice(notice);
     const int id = good.id;
     croe::GameHandle::getInstance().addPopNoticeWindow(CONFIRM_TITLE, CONFIRM_TEXT, [id] {
-        if (auto& shop = dataCentre().corvasseData) shop->requestGainMystery(id);
+        dataCentre().manager<data::CorvasseDataManager>().requestGainMystery(id);
     });
 }
 

@@ -111,7 +111,7 @@ void RoleInfoPanel::configUI() {
     close.icons = getAtlas(ATLAS);
     auto buttons = window.row(kit::bottomCentre(-40), 60);
     if (_type != 0) {
-        buttons.button(close, [this] { closeWindow(); });
+        _closeOnly = &buttons.button(close, [this] { closeWindow(); });
         return;
     }
     _changeCaption = canChange() ? "txt_changemember" : "txt_close";

@@ -57,6 +57,8 @@ public:
     const net::data::role::RoleData& role() const { return _role; }
     int type() const { return _type; }
     components::KLButton* changeButton() const { return _changeBtn.get(); }
+    // The one button of a view-only window (type 1).
+    components::KLButton* closeOnlyButton() const { return _closeOnly.get(); }
     components::KLButton* transformButton() const { return _transformBtn.get(); }
     components::SkillIcon* skillIcon() const { return _skillIcon.get(); }
     // The bond lines and the value text as shown (the value empty when none shows).
@@ -81,6 +83,7 @@ private:
     engine::core::NodeRef<components::SkillIcon> _skillIcon;
     engine::core::NodeRef<engine::display::TextField> _value;
     engine::core::NodeRef<components::KLButton> _changeBtn;
+    engine::core::NodeRef<components::KLButton> _closeOnly;
     engine::core::NodeRef<components::KLButton> _transformBtn;
     engine::core::Subscriptions _subscriptions;
 };

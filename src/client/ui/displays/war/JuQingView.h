@@ -42,6 +42,7 @@ public:
     float cHeight() const override;
 
     int index() const { return _index; }
+    int talkId() const { return _talkId; }
     // Whether the view can open (it found the player's side).
     bool ready() const { return _ready; }
     engine::display::TextField* nameField() const { return _name.get(); }

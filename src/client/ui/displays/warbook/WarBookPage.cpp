@@ -2,13 +2,17 @@
 
 #include <cmath>
 
-#include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/equip/EquipData.h"
 #include "client/net/data/role/RoleData.h"
+#include "client/net/data/skill/SkillData.h"
 #include "client/ui/common/layerScrollController/LayerScrollContainer.h"
-#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/KLTitlePanel.h"
+#include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/OpenWindow.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/warbook/WarBookItemRender.h"
 #include "client/ui/kit/Builder.h"
@@ -146,26 +150,15 @@ void WarBookPage::setData(kit::From<ClientDataType::HISTORY_RES_SKILL>,
 }
 
 void WarBookPage::openInfo(const WarBookItemRender& entry) {
-    const auto& windows = war().windows;
-    data::WarDataManager::Window window;
-    if (entry.type() == WarBookItemRender::TYPE_ROLE && windows.handbookRole) {
-        auto role = std::make_shared<net::data::role::RoleData>();
-        role->role_id = int(entry.id());
-        role->level = 1;
-        role->exp = 0;
-        if (const auto row = ::client::common::dat::DatTool::getRoleObj(entry.id())) {
-            role->total_attr.atk = intOf(*row, "atk");
-            role->total_attr.def = intOf(*row, "def");
-            role->total_attr.hp = intOf(*row, "hp");
-            role->total_attr.mp = intOf(*row, "mp");
-        }
-        window = windows.handbookRole(role);
-    } else if (entry.type() == WarBookItemRender::TYPE_SKILL && windows.handbookSkill) {
-        window = windows.handbookSkill(int(entry.id()));
-    } else if (entry.type() == WarBookItemRender::TYPE_EQUIP && windows.handbookEquip) {
-        window = windows.handbookEquip(int(entry.id()));
+    const int id = int(entry.id());
+    if (entry.type() == WarBookItemRender::TYPE_ROLE) {
+        data::openWindow(data::RoleDataManger::VIEW_ROLE_WINDOW,
+                         croe::GameHandle::getInstance().data().roleData->baseRole(id));
+    } else if (entry.type() == WarBookItemRender::TYPE_SKILL) {
+        data::openWindow(data::SkillDataManager::VIEW_SKILL_WINDOW, data::SkillDataManager::baseSkill(id));
+    } else if (entry.type() == WarBookItemRender::TYPE_EQUIP) {
+        data::openWindow(data::EquipDataManager::VIEW_EQUIP_WINDOW, data::EquipDataManager::basePiece(id));
     }
-    if (window) components::KLPopUpManager::addPopUp(std::move(window));
 }
 
 void WarBookPage::flattenGrids() {

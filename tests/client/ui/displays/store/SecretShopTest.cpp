@@ -51,7 +51,7 @@ protected:
         return record;
     }
     CorvassePage* openShop(std::shared_ptr<client::net::data::mystery::MysteryData> record) {
-        data().corvasseData->onOpenMystery(std::move(record));
+        data().manager<client::ui::data::CorvasseDataManager>().onOpenMystery(std::move(record));
         waitFor([] { return CorvassePage::onStage() && CorvassePage::onStage()->atlasLoadComplete(); });
         waitMs(300);
         return CorvassePage::onStage();
@@ -111,7 +111,7 @@ TEST_F(SecretShopTest, TheRefreshLabelsFollowTheTokensAndShortGoldSendsNothing) 
     EXPECT_EQ(shop->tokensShown(), "2");
 
     hold(CorvasseDataManager::lingpaiId, 0);
-    data().corvasseData->onOpenMystery(offer(60000));
+    data().manager<client::ui::data::CorvasseDataManager>().onOpenMystery(offer(60000));
     waitMs(100);
     EXPECT_FALSE(shop->showsToken());
     EXPECT_EQ(shop->costShown(), "50");

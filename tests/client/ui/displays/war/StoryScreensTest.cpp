@@ -11,6 +11,7 @@
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/WarDataManager.h"
+#include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/war/JuQingView.h"
 #include "client/ui/displays/war/QuestTimePopWindow.h"
 #include "client/common/image/ResTexturePool.h"
@@ -266,11 +267,6 @@ TEST_F(StoryScreensTest, AHandbookEntryShowsItsStateAndOpensAtBaseValues) {
     auto seen = std::make_shared<client::net::data::player::HistoryRes>();
     seen->fromObject(Json{{"id", 0}, {"self", Json::array()}, {"others", Json::array({10000001})}});
     data().save(ClientDataType::HISTORY_RES_ROLE, seen);
-    std::shared_ptr<client::net::data::role::RoleData> opened;
-    data().warData->windows.handbookRole = [&](std::shared_ptr<client::net::data::role::RoleData> role) {
-        opened = std::move(role);
-        return std::make_unique<client::ui::components::VJBaseControl>();
-    };
     writeAtlas("ui_bg_2", {"bg"});
     auto& book = root->addChild(std::make_unique<WarBookPage>());
     turns(5);
@@ -279,11 +275,13 @@ TEST_F(StoryScreensTest, AHandbookEntryShowsItsStateAndOpensAtBaseValues) {
     auto* first = dynamic_cast<WarBookItemRender*>(book.grid(WarBookPage::TAB_ROLE)->getElementAt(0));
     ASSERT_TRUE(first && first->id() == 10000001 && first->onTap);
     first->onTap(*first);
+    auto* opened = KLPopUpManager::getPopUpByClassName<client::ui::displays::team::RoleInfoPanel>();
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->role_id, 10000001);
-    EXPECT_EQ(opened->level, 1);
-    EXPECT_EQ(opened->total_attr.atk, 60);
-    EXPECT_EQ(opened->total_attr.hp, 320);
+    EXPECT_EQ(opened->type(), 1) << "view only";
+    EXPECT_EQ(opened->role().role_id, 10000001);
+    EXPECT_EQ(opened->role().level, 1);
+    EXPECT_EQ(opened->role().total_attr.atk, 60);
+    EXPECT_EQ(opened->role().total_attr.hp, 320);
 }
 
 }  // namespace

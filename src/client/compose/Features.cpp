@@ -1,0 +1,37 @@
+// The features of the game, each added by its registration function: one line of the list
+// below and one file beside this one (see "Adding a feature" in docs/architecture.md).
+#include "client/game/Feature.h"
+
+#include <vector>
+
+namespace client::compose {
+
+void registerSecretShop(game::Feature& feature);
+
+}  // namespace client::compose
+
+namespace client::game {
+
+namespace {
+
+struct Registration {
+    const char* name;
+    void (*add)(Feature& feature);
+};
+
+constexpr Registration FEATURES[] = {
+    {"secret shop", &compose::registerSecretShop},
+};
+
+}  // namespace
+
+std::span<const Feature> features() {
+    static const std::vector<Feature> all = [] {
+        std::vector<Feature> made;
+        for (const Registration& registration : FEATURES) registration.add(made.emplace_back(registration.name));
+        return made;
+    }();
+    return all;
+}
+
+}  // namespace client::game

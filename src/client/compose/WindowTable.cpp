@@ -1,0 +1,136 @@
+// The window table: the window of every open key a data manager (or a screen) raises. A row is
+// `row<KEY, Window>("Window")` (made from the key's record), `row<KEY, &make>("Window")` (made by
+// a function of the record) or `awaited<KEY>("feature")`; a feature's own rows come from its
+// registration function (Features.cpp) after these.
+#include "client/game/dataCenter/WindowTable.h"
+
+#include <array>
+#include <vector>
+
+#include "client/game/Feature.h"
+#include "client/net/data/arena/ArenaPrize.h"
+#include "client/net/data/arena/Attributes.h"
+#include "client/net/data/arena/BuyYiZhiRes.h"
+#include "client/net/data/canjuan/CanjuanRobRes.h"
+#include "client/net/data/equip/EquipData.h"
+#include "client/net/data/item/SimpleItemData.h"
+#include "client/net/data/quest/RandEventRes.h"
+#include "client/net/data/role/RoleData.h"
+#include "client/net/data/skill/SkillData.h"
+#include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/CanJuanDataManager.h"
+#include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/PkDataManager.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/SkillDataManager.h"
+#include "client/ui/data/WarDataManager.h"
+#include "client/ui/displays/bag/ItemInfoWindow.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/equip/EquipInfoPanel.h"
+#include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
+#include "client/ui/displays/kuafu/JiLiPopWindow.h"
+#include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
+#include "client/ui/displays/pk/PkPrizeGetResultPop.h"
+#include "client/ui/displays/pop/TiLiAddPopWindow.h"
+#include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
+#include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
+#include "client/ui/displays/reward/ItemPreview.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
+#include "client/ui/displays/team/RoleInfoPanel.h"
+#include "client/ui/displays/war/JuQingView.h"
+#include "client/ui/displays/war/RandomResPopWindow.h"
+#include "client/ui/displays/war/SuZhanPopWindow.h"
+
+namespace client::game::dataCenter {
+
+namespace {
+
+using namespace ui::data;
+namespace displays = ui::displays;
+using displays::equip::EquipInfoPanel;
+using displays::skill::SkillInfoPanel;
+using net::data::equip::EquipData;
+using net::data::skill::SkillData;
+using Row = WindowTable::Row;
+
+// The view-only windows: a crew member with only a close button, a skill with a centred one, a
+// piece of equipment with a centred one.
+std::unique_ptr<displays::team::RoleInfoPanel> viewRole(const net::data::role::RoleData& role) {
+    return std::make_unique<displays::team::RoleInfoPanel>(role, nullptr, 1);
+}
+std::unique_ptr<SkillInfoPanel> viewSkill(const SkillData& skill) {
+    return std::make_unique<SkillInfoPanel>(skill, 101);
+}
+std::unique_ptr<EquipInfoPanel> viewEquip(const EquipData& piece) { return std::make_unique<EquipInfoPanel>(piece, 3); }
+
+// What a mission found, "意外收获": a skill in the view-only mode 100, a piece in kind 2; an item
+// in the item window under the find's own title.
+std::unique_ptr<SkillInfoPanel> foundSkill(const SkillData& skill) {
+    return std::make_unique<SkillInfoPanel>(skill, 100, WarDataManager::LUCKY_TITLE);
+}
+std::unique_ptr<EquipInfoPanel> foundEquip(const EquipData& piece) {
+    return std::make_unique<EquipInfoPanel>(piece, 2, WarDataManager::LUCKY_TITLE);
+}
+std::unique_ptr<displays::bag::ItemInfoWindow> foundItem(const WarDataManager::FoundItem& found) {
+    return std::make_unique<displays::bag::ItemInfoWindow>(found.itemId, found.title);
+}
+// A chapter's story talk, when the talk table has it.
+std::unique_ptr<displays::war::JuQingView> storyTalk(const int& talkId) {
+    auto view = std::make_unique<displays::war::JuQingView>(talkId);
+    return view->ready() ? std::move(view) : nullptr;
+}
+
+std::unique_ptr<SkillInfoPanel> mergedSkill(const SkillData& skill) {
+    return std::make_unique<SkillInfoPanel>(skill, CanJuanDataManager::MERGE_PANEL_INDEX,
+                                            CanJuanDataManager::MERGE_TITLE);
+}
+std::unique_ptr<EquipInfoPanel> mergedEquip(const EquipData& piece) {
+    return std::make_unique<EquipInfoPanel>(piece, 2, EquipDataManager::MERGE_TITLE);
+}
+
+constexpr auto ROWS = std::to_array<Row>({
+    // The items-received window, "获得物品".
+    WindowTable::row<BagDataManager::GAINED_ITEMS_WINDOW, displays::bag::LiBaoInfoWindow>("LiBaoInfoWindow"),
+    // The view-only windows of a crew member, a skill and a piece of equipment.
+    WindowTable::row<RoleDataManger::VIEW_ROLE_WINDOW, &viewRole>("RoleInfoPanel"),
+    WindowTable::row<SkillDataManager::VIEW_SKILL_WINDOW, &viewSkill>("SkillInfoPanel"),
+    WindowTable::row<EquipDataManager::VIEW_EQUIP_WINDOW, &viewEquip>("EquipInfoPanel"),
+    WindowTable::awaited<displays::reward::ItemPreview::SHELL_WINDOW>("shells"),
+    // The story missions.
+    WindowTable::row<WarDataManager::TILI_WINDOW, displays::pop::TiLiAddPopWindow>("TiLiAddPopWindow"),
+    WindowTable::row<WarDataManager::STORY_TALK_WINDOW, &storyTalk>("JuQingView"),
+    WindowTable::row<WarDataManager::RANDOM_FIND_WINDOW, displays::war::RandomResPopWindow>("RandomResPopWindow"),
+    WindowTable::row<WarDataManager::FOUND_SKILL_WINDOW, &foundSkill>("SkillInfoPanel"),
+    WindowTable::row<WarDataManager::FOUND_EQUIP_WINDOW, &foundEquip>("EquipInfoPanel"),
+    WindowTable::row<WarDataManager::FOUND_ITEM_WINDOW, &foundItem>("ItemInfoWindow"),
+    WindowTable::row<WarDataManager::SWEEP_WINDOW, displays::war::SuZhanPopWindow>("SuZhanPopWindow"),
+    // The skill fragments.
+    WindowTable::awaited<CanJuanDataManager::ROBBERY_FIGHT_WINDOW>("fragment robbery"),
+    WindowTable::row<CanJuanDataManager::FRAGMENT_WON_WINDOW, displays::qiyu::CanJuanSuccessPopWindow>(
+        "CanJuanSuccessPopWindow"),
+    WindowTable::row<CanJuanDataManager::FRAGMENT_LOST_WINDOW, displays::qiyu::CanJuanFailPopWindow>(
+        "CanJuanFailPopWindow"),
+    WindowTable::row<CanJuanDataManager::MERGED_SKILL_WINDOW, &mergedSkill>("SkillInfoPanel"),
+    // The equipment.
+    WindowTable::row<EquipDataManager::MERGED_EQUIP_WINDOW, &mergedEquip>("EquipInfoPanel"),
+    WindowTable::row<EquipDataManager::REFINE_RESULT_WINDOW, displays::equip::jinglian::JingLianReslutPopWindow>(
+        "JingLianReslutPopWindow"),
+    // The arena.
+    WindowTable::row<PkDataManager::PRIZE_RESULT_WINDOW, displays::pk::PkPrizeGetResultPop>("PkPrizeGetResultPop"),
+    WindowTable::row<PkDataManager::REFILL_WINDOW, displays::pk::HuiFuYiZhiWindow>("HuiFuYiZhiWindow"),
+    WindowTable::row<PkDataManager::JILI_WINDOW, displays::kuafu::JiLiPopWindow>("JiLiPopWindow"),
+});
+
+}  // namespace
+
+std::span<const Row> WindowTable::rows() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> all(ROWS.begin(), ROWS.end());
+        for (const Feature& feature : features())
+            all.insert(all.end(), feature.windows().begin(), feature.windows().end());
+        return all;
+    }();
+    return rows;
+}
+
+}  // namespace client::game::dataCenter
