@@ -73,7 +73,7 @@ void ModifyPasswardPage::initUI() {
     });
 
     _btn = &build.button(look("btn_upSkin", "btn_downSkin"), kit::at(10, 10),
-                         [this] { swapPage(KLUiType::SETTING_PAGE); });
+                         [] { swapPage(KLUiType::SETTING_PAGE); });
     _submit = &build.button(look("btn3_upSkin", "btn3_downSkin"), kit::centreX(600), [this] { submitHandler(); });
 }
 
