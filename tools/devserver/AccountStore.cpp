@@ -1,5 +1,6 @@
 #include "devserver/AccountStore.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "devserver/CleanText.h"
@@ -114,6 +115,11 @@ AccountStore::Result AccountStore::changePassword(const std::string& name, const
 AccountStore::Result AccountStore::recordLogin(const std::string& openId, int serverNumber) {
     if (openId.empty() || !isCleanText(openId, MAX_OPENID_BYTES)) return Result::BadParameter;
     std::lock_guard lock(mutex_);
+    // Only an account's own open id is kept: posts of made-up ids would grow the file.
+    const Json& accounts = data_["accounts"];
+    if (std::none_of(accounts.begin(), accounts.end(),
+                     [&](const Json& a) { return a.is_object() && a.value("openid", "") == openId; }))
+        return Result::BadParameter;
     Json& recent = data_["recent"];
     const auto found = recent.find(openId);
     const std::optional<Json> before = found == recent.end() ? std::nullopt : std::optional<Json>(*found);
@@ -128,6 +134,7 @@ AccountStore::Result AccountStore::recordLogin(const std::string& openId, int se
         }
     }
     logined.push_back(serverNumber);
+    while (logined.size() > MAX_RECENT_SERVERS) logined.erase(logined.begin());
     if (save()) return Result::Ok;
     if (before)
         entry = *before;

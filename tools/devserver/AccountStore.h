@@ -30,6 +30,8 @@ public:
     static constexpr std::size_t MAX_CHANNEL_BYTES = 32;
     static constexpr std::size_t MAX_MOBILE_BYTES = 32;
     static constexpr std::size_t MAX_OPENID_BYTES = 64;
+    // The servers an account's recent-login record keeps, the latest last.
+    static constexpr std::size_t MAX_RECENT_SERVERS = 10;
 
     enum class Result { Ok, Exists, DbError, WrongPassword, NoAccount, BadParameter };
     struct Recent {
@@ -46,7 +48,8 @@ public:
     // The account's open id when the password is right; otherwise why not.
     std::optional<std::string> authenticate(const std::string& name, const std::string& password, Result& why) const;
     Result changePassword(const std::string& name, const std::string& oldPassword, const std::string& newPassword);
-    // Ok, BadParameter for an open id the store would not keep, DbError when it cannot be saved.
+    // Ok, BadParameter for an open id that is no account's (or one the store would not keep),
+    // DbError when it cannot be saved.
     Result recordLogin(const std::string& openId, int serverNumber);
     Recent recent(const std::string& openId) const;
     // The open id of an account name; none for a name the store does not hold.

@@ -7,6 +7,8 @@
 
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
@@ -91,10 +93,34 @@ bool containsIgnoringCase(std::string_view text, std::string_view part) {
                        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }) != text.end();
 }
 
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && containsIgnoringCase(a, b);
+}
+
 // The login's second value is its password (or a channel's session); other scripts name theirs.
 bool isPasswordField(std::string_view path, std::string_view name) {
     if (name == "param2" && path.ends_with("auth.php")) return true;
     return containsIgnoringCase(name, "pass") || containsIgnoringCase(name, "pwd");
+}
+
+bool named(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return sameIgnoringCase(name, n); });
+}
+
+// The other secrets a request can carry, by the name of their query parameter or form field:
+// session tokens and open ids, the signed login reply, card numbers, charge signatures and
+// order serials (the payment scripts' own names, on their paths only).
+bool isSecretField(std::string_view path, std::string_view name) {
+    if (isPasswordField(path, name) || named(name, {"token", "_session", "signature", "cardno", "cooorderserial"}))
+        return true;
+    const bool payment = path.find("/pay/") != std::string_view::npos || path.ends_with("charge.php");
+    return payment && named(name, {"md5", "sign", "extrainfo", "order"});
+}
+
+// The secret members of a command's JSON data: the signed login reply, tokens and order serials.
+bool isSecretMember(std::string_view name) {
+    return named(name, {"token", "_session", "signature", "cooorderserial", "cardno"}) ||
+           containsIgnoringCase(name, "pass") || containsIgnoringCase(name, "pwd");
 }
 
 std::string encodeComponent(std::string_view text) {
@@ -113,21 +139,69 @@ std::string encodeComponent(std::string_view text) {
     return out;
 }
 
-// The copy of a request a test may read: password values masked in the form and in the body.
-RecordedRequest keptCopy(const RecordedRequest& request) {
-    RecordedRequest kept = request;
+// Masks the secret members of a JSON value, at any depth; false when there were none.
+bool maskJson(nlohmann::ordered_json& value) {
     bool masked = false;
+    if (value.is_object()) {
+        for (auto& [name, member] : value.items()) {
+            if (isSecretMember(name)) {
+                member = "***";
+                masked = true;
+            } else {
+                masked = maskJson(member) || masked;
+            }
+        }
+    } else if (value.is_array()) {
+        for (auto& element : value) masked = maskJson(element) || masked;
+    }
+    return masked;
+}
+
+// A kept value longer than this is cut, so the records stay bounded by bytes.
+constexpr std::size_t MAX_KEPT_VALUE = std::size_t{64} << 10;
+
+std::string cut(std::string text) {
+    if (text.size() > MAX_KEPT_VALUE) text.resize(MAX_KEPT_VALUE);
+    return text;
+}
+
+// The copy of a request a test may read: secrets masked ("***") in the query, the form (its
+// JSON values too) and the body, and long values cut.
+RecordedRequest keptCopy(const RecordedRequest& request, DevServer::Masking masking) {
+    RecordedRequest kept = request;
+    const bool all = masking == DevServer::Masking::Secrets;
+    bool masked = false;
+    for (auto& [name, value] : kept.query)
+        if (all && isSecretField(kept.path, name)) value = "***";
     for (auto& [name, value] : kept.form) {
-        if (!isPasswordField(kept.path, name)) continue;
-        value = "***";
-        masked = true;
+        if (all ? isSecretField(kept.path, name) : isPasswordField(kept.path, name)) {
+            value = "***";
+            masked = true;
+            continue;
+        }
+        nlohmann::ordered_json parsed =
+            all ? nlohmann::ordered_json::parse(value, nullptr, false) : nlohmann::ordered_json();
+        if (all && !parsed.is_discarded() && maskJson(parsed)) {
+            value = parsed.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            masked = true;
+        }
+        value = cut(std::move(value));
     }
     if (masked) {
         kept.body.clear();
         for (const auto& [name, value] : kept.form)
             kept.body += (kept.body.empty() ? "" : "&") + encodeComponent(name) + "=" + encodeComponent(value);
     }
+    kept.body = cut(std::move(kept.body));
+    for (auto& [name, value] : kept.headers) value = cut(std::move(value));
     return kept;
+}
+
+std::size_t sizeOf(const RecordedRequest& r) {
+    std::size_t size = r.method.size() + r.path.size() + r.body.size();
+    for (const Pairs* pairs : {&r.query, &r.form, &r.headers})
+        for (const auto& [name, value] : *pairs) size += name.size() + value.size();
+    return size;
 }
 
 }  // namespace
@@ -147,6 +221,8 @@ public:
     std::map<std::string, Fault> faults;
     std::deque<RecordedRequest> recorded;
     std::size_t recordLimit = 0;    // 0: nothing is recorded
+    std::size_t recordedBytes = 0;  // of the kept copies
+    DevServer::Masking masking = DevServer::Masking::Secrets;
     std::set<int> seenClientPorts;  // the client ends of connections that carried a request
 
     std::unique_ptr<httplib::Server> server;
@@ -164,8 +240,9 @@ public:
         {
             std::lock_guard lock(mutex);
             if (recordLimit > 0) {
-                recorded.push_back(keptCopy(record));
-                while (recorded.size() > recordLimit) recorded.pop_front();
+                recorded.push_back(keptCopy(record, masking));
+                recordedBytes += sizeOf(recorded.back());
+                trimRecords();
             }
             keptAlive = !seenClientPorts.insert(req.remote_port).second;
             if (auto it = routes.find(req.path); it != routes.end()) handler = it->second;
@@ -177,6 +254,7 @@ public:
             Reply reply = call(handler, record);
             if (applyFault(reply.fault, keptAlive, req, res)) return;
             res.status = reply.status;
+            for (const auto& [name, value] : reply.headers) res.set_header(name, value);
             res.set_content(reply.body, reply.contentType);
             return;
         }
@@ -220,6 +298,15 @@ public:
                 return false;
         }
         return false;
+    }
+
+    // The latest requests within the count and DevServer::MAX_RECORDED_BYTES.
+    void trimRecords() {
+        while (recorded.size() > 1 &&
+               (recorded.size() > recordLimit || recordedBytes > DevServer::MAX_RECORDED_BYTES)) {
+            recordedBytes -= sizeOf(recorded.front());
+            recorded.pop_front();
+        }
     }
 
     bool isStopping() {
@@ -362,7 +449,12 @@ void DevServer::clearFault(const std::string& path) {
 void DevServer::recordRequests(std::size_t keep) {
     std::lock_guard lock(impl_->mutex);
     impl_->recordLimit = std::max<std::size_t>(keep, 1);
-    while (impl_->recorded.size() > impl_->recordLimit) impl_->recorded.pop_front();
+    impl_->trimRecords();
+}
+
+void DevServer::setRecordMasking(Masking masking) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->masking = masking;
 }
 
 std::vector<RecordedRequest> DevServer::requests() const {
@@ -386,6 +478,7 @@ std::size_t DevServer::requestCount() const {
 void DevServer::clearRequests() {
     std::lock_guard lock(impl_->mutex);
     impl_->recorded.clear();
+    impl_->recordedBytes = 0;
 }
 
 }  // namespace devserver

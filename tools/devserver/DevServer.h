@@ -43,10 +43,20 @@ public:
     void clearFault(const std::string& path);
 
     static constexpr std::size_t DEFAULT_RECORDED = 4096;
+    // However many are asked for, the kept copies take at most this many bytes (the oldest go);
+    // a value past 64 KiB is kept cut.
+    static constexpr std::size_t MAX_RECORDED_BYTES = std::size_t{16} << 20;
     // From now on keeps the latest `keep` requests for requests() (none are kept until a test
-    // asks). Kept copies never hold a password: the password fields of the account service
-    // and any field named like one read "***", in the form and in the body.
+    // asks). Kept copies never hold a secret: passwords (the account service's, and any field
+    // named like one), session tokens and open ids (token, _session), the signed login reply
+    // (signature), card numbers (cardno), charge signatures (md5, sign) and order serials
+    // (extrainfo, order, cooOrderSerial) read "***" in the query, the form, JSON form values at
+    // any depth, and the body.
     void recordRequests(std::size_t keep = DEFAULT_RECORDED);
+    // What the kept copies mask: every secret (the default, and what the running server keeps),
+    // or passwords only, for a test that checks the very values a client sent.
+    enum class Masking { Secrets, PasswordsOnly };
+    void setRecordMasking(Masking masking);
     std::vector<RecordedRequest> requests() const;
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
     std::size_t requestCount() const;

@@ -1,10 +1,9 @@
 #include "devserver/PaymentService.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <map>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -48,25 +47,41 @@ const CardKind CARD_KINDS[] = {
     {"JUNNET", {10, 30, 50, 100}},
 };
 
+// What the service keeps beside the orders (which the world keeps with their players): the
+// signatures and card numbers already used, as keyed digests, never the values.
 struct State {
     std::shared_ptr<GameWorld> world;
     std::shared_ptr<AccountStore> accounts;
     std::string key;
     std::mutex mutex;
     std::set<std::string> usedSignatures;
-    std::set<std::string> usedCards;            // keyed digests of the card numbers, never the numbers
-    std::map<std::string, std::string> owners;  // order serial -> open id
+    std::set<std::string> usedCards;
 };
 
 Reply text(std::string body) { return Reply{200, std::move(body), "text/html; charset=utf-8", {}}; }
 Reply json(const Json& body) { return text(body.dump()); }
 Reply refusal(int code, const char* msg) { return json({{"code", code}, {"msg", msg}}); }
 
-std::optional<long long> number(const std::string& text) {
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+bool allDigits(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number of at most `digits` decimal digits, and nothing else: no sign, blank, hex.
+std::optional<long long> wholeNumber(const std::string& text, std::size_t digits) {
+    if (text.empty() || text.size() > digits || !allDigits(text)) return std::nullopt;
+    return std::stoll(text);
+}
+
+// The charge's time as the client writes it: seconds since 1970, optionally with a fraction
+// ("1700000000.25"). Nothing else: no sign, blank, exponent, hex, "nan" or "inf".
+std::optional<double> chargeTime(const std::string& text) {
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    if (whole.empty() || whole.size() > 12 || !allDigits(whole) || !allDigits(fraction) ||
+        (point != std::string::npos && fraction.empty()))
+        return std::nullopt;
+    return std::strtod(text.c_str(), nullptr);
 }
 
 bool isCardText(const std::string& text) {
@@ -78,19 +93,15 @@ double nowSeconds() {
 }
 
 Reply openOrder(State& state, const RecordedRequest& r) {
-    const std::optional<long long> value = number(r.formValue("value"));
+    // A tier price in yuan; anything else (0, "0.00", "-0", 4294967302, " 30") is no tier.
+    const std::optional<long long> value = wholeNumber(r.formValue("value"), 7);
     Json order = {{"err", 1}, {"msg", "角色不存在"}};
-    const std::string openId = r.formValue("account");
-    state.world->withAccountPlayer(openId, [&](GameWorld&, Player& player) {
+    state.world->withAccountPlayer(r.formValue("account"), [&](GameWorld& world, Player& player) {
         const std::optional<std::string> serial =
-            value ? world::openOrder(player, static_cast<int>(*value)) : std::nullopt;
+            value ? world::openOrder(world, player, static_cast<int>(*value)) : std::nullopt;
         if (!serial) {
             order = {{"err", 2}, {"msg", "无此充值档位"}};
             return;
-        }
-        {
-            std::lock_guard lock(state.mutex);
-            state.owners[*serial] = openId;
         }
         order = {{"CooOrderSerial", *serial},
                  {"productPrice", *value},
@@ -107,14 +118,13 @@ Reply directRecharge(State& state, const RecordedRequest& r) {
     const std::string amountText = r.formValue("amount"), time = r.formValue("time");
     const std::string expected = Secrets::md5Hex(account + serverId + amountText + time + state.key);
     if (!Secrets::sameText(expected, r.formValue("md5"))) return text("sign error");
-    char* end = nullptr;
-    const double sent = std::strtod(time.c_str(), &end);
-    if (time.empty() || *end != '\0' || std::fabs(nowSeconds() - sent) > TIME_WINDOW_S) return text("time error");
+    const std::optional<double> sent = chargeTime(time);
+    if (!sent || std::fabs(nowSeconds() - *sent) > TIME_WINDOW_S) return text("time error");
     {
         std::lock_guard lock(state.mutex);
         if (!state.usedSignatures.insert(expected).second) return text("used");
     }
-    const std::optional<long long> amount = number(amountText);
+    const std::optional<long long> amount = wholeNumber(amountText, 7);
     const auto tier = amount ? world::rechargeTier(static_cast<int>(*amount)) : std::nullopt;
     const std::optional<std::string> openId = state.accounts->openIdOf(account);
     if (!tier || !openId) return text("no such tier or account");
@@ -125,68 +135,72 @@ Reply directRecharge(State& state, const RecordedRequest& r) {
             outcome = "balance";
             return;
         }
-        player.record["lehuibi"] = balance - *amount;
+        player.record["lehuibi"] = balance - static_cast<int>(*amount);
         world::creditRecharge(world, player, tier->first, tier->second);
         outcome = "OK";
     });
     return text(outcome);
 }
 
-// The open order a payment form names, checked against the form; its owner's open id.
-std::optional<std::string> orderOwner(State& state, const RecordedRequest& r, const char*& why) {
-    const std::string serial = r.formValue("extrainfo");
-    std::string owner;
-    {
-        std::lock_guard lock(state.mutex);
-        const auto it = state.owners.find(serial);
-        if (it != state.owners.end()) owner = it->second;
-    }
-    const std::optional<std::string> account = state.accounts->openIdOf(r.formValue("username"));
-    why = "订单不存在";
-    if (owner.empty() || !account || *account != owner || r.formValue("appid") != std::to_string(APPID))
-        return std::nullopt;
-    bool matches = false;
-    state.world->withAccountPlayer(owner, [&](GameWorld&, Player& player) {
-        const Json* order = world::findOrder(player, serial);
-        matches = order && !order->value("paid", false) &&
-                  r.formValue("amount") == std::to_string(order->value("price", 0) * 100) &&
-                  r.formValue("roleid") == std::to_string(player.playerId);
-    });
-    if (!matches) {
-        why = "订单信息有误";
-        return std::nullopt;
-    }
-    return owner;
+// Whether a payment form names an open order of its own account and matches it: the account
+// (username), the app, the role and the amount in fen. Runs under the world's lock.
+const char* formMismatch(const Player& player, const Json& order, const RecordedRequest& r) {
+    if (r.formValue("appid") != std::to_string(APPID) || r.formValue("roleid") != std::to_string(player.playerId) ||
+        r.formValue("amount") != std::to_string(static_cast<long long>(order.value("price", 0)) * 100))
+        return "订单信息有误";
+    if (order.value("paid", false)) return "订单已支付";
+    return nullptr;
 }
 
+// Runs fn under the world's lock on the player of the account (the form's username) who holds
+// the order the form names (extrainfo); false when no player of the account holds it.
+bool withFormOrder(State& state, const RecordedRequest& r, const std::function<void(GameWorld&, Player&)>& fn) {
+    const std::optional<std::string> openId = state.accounts->openIdOf(r.formValue("username"));
+    const std::string serial = r.formValue("extrainfo");
+    if (!openId || serial.empty()) return false;
+    return state.world->withPlayerWhere(
+        [&](const Player& p) { return p.openId == *openId && world::orderOf(p, serial); }, fn);
+}
+
+// A prepaid card for an order: the whole decision (the order still open, the card not used)
+// is one step under the world's lock, so of cards posted at once for one order one pays it and
+// the others are refused without being taken. A card pays what it is worth (its face value),
+// whatever the order's tier.
 Reply cardPayment(State& state, const RecordedRequest& r) {
-    const char* why = "";
-    const std::optional<std::string> owner = orderOwner(state, r, why);
-    if (!owner) return refusal(1, why);
     const CardKind* kind = nullptr;
     for (const CardKind& k : CARD_KINDS)
         if (r.formValue("cardtype") == k.code) kind = &k;
-    const std::optional<long long> face = number(r.formValue("cardamount"));
-    if (!kind || !face || std::find(kind->values.begin(), kind->values.end(), *face) == kind->values.end())
-        return refusal(1, "充值卡面额有误");
+    const std::optional<long long> face = wholeNumber(r.formValue("cardamount"), 4);
     const std::string card = r.formValue("cardno"), password = r.formValue("cardpwd");
-    if (!isCardText(card) || !isCardText(password)) return refusal(1, "序列号或密码长度错误");
+    const char* refused = "订单不存在";
     int code = 1;
-    if (password == "111111") {
-        code = CODE_WRONG_PASSWORD;
-    } else if (card.rfind("0000", 0) == 0) {
-        code = CODE_INVALID;
-    } else {
-        std::lock_guard lock(state.mutex);
-        if (!state.usedCards.insert(Secrets::hmac(state.key, card)).second) code = CODE_USED;
-    }
-    const std::string serial = r.formValue("extrainfo");
-    state.world->withAccountPlayer(*owner, [&](GameWorld& world, Player& player) {
+    const bool found = withFormOrder(state, r, [&](GameWorld& world, Player& player) {
+        const std::string serial = r.formValue("extrainfo");
+        const Json* order = world::orderOf(player, serial);
+        refused = order ? formMismatch(player, *order, r) : "订单不存在";
+        if (refused) return;
+        if (!kind || !face || std::find(kind->values.begin(), kind->values.end(), *face) == kind->values.end()) {
+            refused = "充值卡面额有误";
+            return;
+        }
+        if (!isCardText(card) || !isCardText(password)) {
+            refused = "序列号或密码长度错误";
+            return;
+        }
+        if (password == "111111") {
+            code = CODE_WRONG_PASSWORD;
+        } else if (card.rfind("0000", 0) == 0) {
+            code = CODE_INVALID;
+        } else {
+            std::lock_guard lock(state.mutex);
+            if (!state.usedCards.insert(Secrets::hmac(state.key, card)).second) code = CODE_USED;
+        }
         if (code == 1)
-            world::payOrder(world, player, serial);
+            world::payOrderWith(world, player, serial, static_cast<int>(*face));
         else
             world.push(player, world::chargeResultPacket(player, code, 0, serial));
     });
+    if (!found || refused) return refusal(1, found ? refused : "订单不存在");
     return refusal(0, "充值卡已提交，请稍候查看充值结果");
 }
 
@@ -196,8 +210,12 @@ std::string hostOf(const RecordedRequest& r) {
 }
 
 Reply webPayment(State& state, const RecordedRequest& r) {
-    const char* why = "";
-    if (!orderOwner(state, r, why)) return refusal(1, why);
+    const char* refused = "订单不存在";
+    const bool found = withFormOrder(state, r, [&](GameWorld&, Player& player) {
+        const Json* order = world::orderOf(player, r.formValue("extrainfo"));
+        refused = order ? formMismatch(player, *order, r) : "订单不存在";
+    });
+    if (!found || refused) return refusal(1, found ? refused : "订单不存在");
     const std::string url =
         "http://" + hostOf(r) + PAY_BASE + "yeepay/mobilepay.html?order=" + r.formValue("extrainfo");
     return json({{"code", 0}, {"data", {{"url", url}}}});
@@ -206,18 +224,33 @@ Reply webPayment(State& state, const RecordedRequest& r) {
 // The bank's page of the web payment: opening it pays the order.
 Reply webPage(State& state, const RecordedRequest& r) {
     const std::string serial = r.queryValue("order");
-    std::string owner;
-    {
-        std::lock_guard lock(state.mutex);
-        const auto it = state.owners.find(serial);
-        if (it != state.owners.end()) owner = it->second;
-    }
     bool paid = false;
-    if (!owner.empty())
-        state.world->withAccountPlayer(
-            owner, [&](GameWorld& world, Player& player) { paid = world::payOrder(world, player, serial); });
+    if (!serial.empty())
+        state.world->withPlayerWhere(
+            [&](const Player& p) { return world::orderOf(p, serial) != nullptr; },
+            [&](GameWorld& world, Player& player) { paid = world::payOrder(world, player, serial); });
     return text(std::string("<html><body><p>") + (paid ? "开发支付：订单已支付。" : "开发支付：订单不存在或已支付。") +
                 "</p></body></html>");
+}
+
+// A channel's payment server tells the game server that an order is paid: the order's serial,
+// the amount paid in fen and md5(serial + amount + key). The order is credited once.
+Reply channelNotice(State& state, const RecordedRequest& r) {
+    const std::string serial = r.formValue("order"), amount = r.formValue("amount");
+    if (serial.empty() || !Secrets::sameText(Secrets::md5Hex(serial + amount + state.key), r.formValue("sign")))
+        return text("sign error");
+    std::string outcome = "no such order";
+    state.world->withPlayerWhere(
+        [&](const Player& p) { return world::orderOf(p, serial) != nullptr; },
+        [&](GameWorld& world, Player& player) {
+            const Json* order = world::orderOf(player, serial);
+            if (!order || amount != std::to_string(static_cast<long long>(order->value("price", 0)) * 100)) {
+                outcome = "amount error";
+                return;
+            }
+            outcome = world::payOrder(world, player, serial) ? "OK" : "paid";
+        });
+    return text(outcome);
 }
 
 }  // namespace
@@ -236,6 +269,7 @@ void registerPaymentService(DevServer& server, std::shared_ptr<world::GameWorld>
     server.setHandler(pay + "yeepay/toMobilepay.php",
                       [state](const RecordedRequest& r) { return webPayment(*state, r); });
     server.setHandler(pay + "yeepay/mobilepay.html", [state](const RecordedRequest& r) { return webPage(*state, r); });
+    server.setHandler(pay + "notify.php", [state](const RecordedRequest& r) { return channelNotice(*state, r); });
 }
 
 }  // namespace devserver

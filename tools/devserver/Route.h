@@ -34,6 +34,8 @@ struct Reply {
     std::string contentType = "text/plain; charset=utf-8";
     // A handler may answer with a fault of its own, applied like a route's.
     Fault fault = {};
+    // Headers of the reply beside its type (a redirect's Location).
+    Pairs headers = {};
 };
 
 using Handler = std::function<Reply(const RecordedRequest&)>;

@@ -54,9 +54,14 @@ std::optional<StateFile::Json> StateFile::read() const {
     return std::nullopt;
 }
 
+// Owner-only after the rename too: the file may have been made with a wider mode by hand.
 void StateFile::setAside() const {
     std::error_code ec;
-    std::filesystem::rename(file_, file_.string() + ".bad", ec);
+    const std::filesystem::path bad = file_.string() + ".bad";
+    std::filesystem::rename(file_, bad, ec);
+    if (!ec)
+        std::filesystem::permissions(bad, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ec);
 }
 
 bool StateFile::write(const Json& data) const {

@@ -27,9 +27,10 @@ HttpRequest HttpClient::get(const std::string& url, ResultCallback onResult, Pro
 }
 
 HttpRequest HttpClient::postForm(const std::string& url, const Fields& fields, ResultCallback onResult,
-                                 std::chrono::milliseconds timeout, std::uint64_t maxBodyBytes) {
+                                 std::chrono::milliseconds timeout, std::uint64_t maxBodyBytes, Redirects redirects) {
     auto t = std::make_unique<Transfer>();
     t->method = "POST";
+    t->followRedirects = redirects == Redirects::Follow;
     t->url = url;
     t->postBody = Url::buildQuery(fields);
     t->timeout = timeout;

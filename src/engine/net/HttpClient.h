@@ -39,12 +39,17 @@ public:
     [[nodiscard]] HttpRequest get(const std::string& url, ResultCallback onResult, ProgressCallback onProgress = {},
                                   std::chrono::milliseconds timeout = std::chrono::milliseconds{0},
                                   std::uint64_t maxBodyBytes = 0);
+    // Whether a request follows the redirects its server answers with (within the schemes of
+    // redirectProtocolsFor). A post of card data or signatures follows none: its reply is the
+    // redirect itself, an HttpStatus outcome, and the fields go nowhere else.
+    enum class Redirects { Follow, Refuse };
+
     // A url-encoded form POST, fields in the order given. It always goes out on a connection of
     // its own: a post sent on a kept-alive connection that the server has just closed would be
     // sent again by the transport, and the server would act on it twice.
     [[nodiscard]] HttpRequest postForm(const std::string& url, const Fields& fields, ResultCallback onResult,
                                        std::chrono::milliseconds timeout = std::chrono::milliseconds{0},
-                                       std::uint64_t maxBodyBytes = 0);
+                                       std::uint64_t maxBodyBytes = 0, Redirects redirects = Redirects::Follow);
 
     void setDefaultTimeout(std::chrono::milliseconds timeout);
     std::chrono::milliseconds defaultTimeout() const;

@@ -126,7 +126,7 @@ bool HttpClientCore::configure(Transfer& t, std::uint64_t id) {
     curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, HttpClient::redirectProtocolsFor(t.url));
-    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, t.followRedirects ? 1L : 0L);
     curl.easySetopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);

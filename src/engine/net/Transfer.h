@@ -20,6 +20,7 @@ struct Transfer {
     std::string postBody;
     std::chrono::milliseconds timeout{0};
     std::uint64_t maxBodyBytes = 0;
+    bool followRedirects = true;
     HttpClient::ResultCallback onResult;
     HttpClient::ProgressCallback onProgress;
 

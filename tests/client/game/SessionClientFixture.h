@@ -76,6 +76,8 @@ protected:
         // Only the pages this test registers: the game's own would come up at start.
         client::ui::GameUI::setPageTable(std::span<const client::ui::kit::PageSpec>{});
         server.recordRequests();
+        // The tests check the very values the client sends: tokens, signatures, order serials.
+        server.setRecordMasking(devserver::DevServer::Masking::PasswordsOnly);
         ASSERT_TRUE(server.start());
         devserver::registerServices(server, {.stateDir = state.path()});
         client::utils::RequestConfig::instance().channel = server.url("/account/");

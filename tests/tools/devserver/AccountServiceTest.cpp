@@ -114,14 +114,36 @@ TEST_F(AccountServiceTest, PasswordChangeCodes) {
 TEST_F(AccountServiceTest, LoginReplyIsSignedForTheGameServer) {
     devserver::LoginSigner signer;
     const std::string reply = signer.signedReply("open-1").dump();
-    EXPECT_EQ(signer.verify(reply), "open-1");
     Json forged = Json::parse(reply);
     forged["openid"] = "open-2";
-    EXPECT_EQ(signer.verify(forged.dump()), std::nullopt);
-    EXPECT_EQ(signer.verify("{\"err\":0,\"openid\":\"open-1\"}"), std::nullopt);
-    EXPECT_EQ(signer.verify("not json"), std::nullopt);
+    EXPECT_EQ(signer.take(forged.dump()), std::nullopt);
+    EXPECT_EQ(signer.take("{\"err\":0,\"openid\":\"open-1\"}"), std::nullopt);
+    EXPECT_EQ(signer.take("not json"), std::nullopt);
     // Another server process signs with a key of its own.
-    EXPECT_EQ(devserver::LoginSigner().verify(reply), std::nullopt);
+    EXPECT_EQ(devserver::LoginSigner().take(reply), std::nullopt);
+    EXPECT_EQ(signer.take(reply), "open-1");
+    EXPECT_EQ(signer.take(reply), std::nullopt) << "a reply signs in once";
+}
+
+// A copied login reply cannot sign in later: it is taken within its window or not at all.
+TEST_F(AccountServiceTest, ALoginReplySignsInOnlyWithinItsWindow) {
+    std::int64_t now = 1700000000;
+    devserver::LoginSigner signer([&now] { return now; });
+    struct Case {
+        std::int64_t age;  // seconds between the reply and its use
+        bool signsIn;
+    } cases[] = {{0, true},
+                 {devserver::LoginSigner::WINDOW_S, true},
+                 {devserver::LoginSigner::WINDOW_S + 1, false},
+                 {-60, true},
+                 {-61, false},
+                 {86400 * 365, false}};
+    for (const Case& c : cases) {
+        const std::string reply = signer.signedReply("open-" + std::to_string(c.age)).dump();
+        now += c.age;
+        EXPECT_EQ(signer.take(reply).has_value(), c.signsIn) << c.age;
+        now -= c.age;
+    }
 }
 
 TEST_F(AccountServiceTest, ServerListShowsEveryBadgeAndTheRecentServers) {
@@ -149,6 +171,13 @@ TEST_F(AccountServiceTest, ServerListShowsEveryBadgeAndTheRecentServers) {
     list = servers(openId);
     EXPECT_EQ(list["last_login"], 12);
     EXPECT_EQ(list["logined"], Json::array({7, 12}));
+    // Only an account's open id is recorded, and a record keeps its latest servers.
+    EXPECT_EQ(post("recent_login.php", {{"openid", "made-up"}, {"server_id", "7"}}).body, "0");
+    for (int number = 100; number < 130; ++number)
+        EXPECT_EQ(post("recent_login.php", {{"openid", openId}, {"server_id", std::to_string(number)}}).body, "1");
+    list = servers(openId);
+    EXPECT_EQ(list["logined"].size(), devserver::AccountStore::MAX_RECENT_SERVERS);
+    EXPECT_EQ(list["logined"].back(), 129);
 }
 
 TEST_F(AccountServiceTest, UnreadableStateFileIsSetAsideNotOverwritten) {
@@ -211,27 +240,28 @@ TEST_F(AccountServiceTest, FailedSaveLeavesNoChangeBehind) {
     using Result = devserver::AccountStore::Result;
     devserver::AccountStore store(state.path());
     ASSERT_EQ(store.create("alice", "old", "0", ""), Result::Ok);
+    const std::string openId = store.openIdOf("alice").value_or("");
     const auto blocker = state / (std::string(devserver::AccountStore::FILE_NAME) + ".tmp");
     std::filesystem::create_directory(blocker);  // the temporary file cannot be made
     std::ofstream(blocker / "in-the-way") << "x";
 
     EXPECT_EQ(store.create("bob", "pw", "0", ""), Result::DbError);
     EXPECT_EQ(store.changePassword("alice", "old", "new"), Result::DbError);
-    EXPECT_EQ(store.recordLogin("open-1", 4), Result::DbError);
+    EXPECT_EQ(store.recordLogin(openId, 4), Result::DbError);
     Result why{};
     EXPECT_FALSE(store.authenticate("bob", "pw", why));
     EXPECT_EQ(why, Result::NoAccount);
     EXPECT_TRUE(store.authenticate("alice", "old", why));
-    EXPECT_EQ(store.recent("open-1").logined, std::vector<int>{});
+    EXPECT_EQ(store.recent(openId).logined, std::vector<int>{});
 
     std::filesystem::remove_all(blocker);
     EXPECT_EQ(store.create("bob", "pw", "0", ""), Result::Ok);
     EXPECT_EQ(store.changePassword("alice", "old", "new"), Result::Ok);
-    EXPECT_EQ(store.recordLogin("open-1", 4), Result::Ok);
+    EXPECT_EQ(store.recordLogin(openId, 4), Result::Ok);
     devserver::AccountStore again(state.path());
     EXPECT_TRUE(again.authenticate("bob", "pw", why));
     EXPECT_TRUE(again.authenticate("alice", "new", why));
-    EXPECT_EQ(again.recent("open-1").logined, std::vector<int>{4});
+    EXPECT_EQ(again.recent(openId).logined, std::vector<int>{4});
 }
 
 TEST_F(AccountServiceTest, FailSwitchesBreakOneScriptEach) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +97,50 @@ TEST_F(DevServerTest, HandlerSeesMethodQueryAndFormInOrder) {
     EXPECT_EQ(seen->form, (Pairs{{"b", "1"}, {"a", "2"}}));
     EXPECT_EQ(seen->body, "b=1&a=2");
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// Posts one body of any type over a socket of its own (the client only posts forms); the
+// reply's status line.
+std::string rawPost(int port, const std::string& path, const std::string& body) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0) {
+        const std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n" +
+                                    "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+                                    body;
+        for (std::size_t at = 0; at < request.size();) {
+            const ssize_t n = ::send(fd, request.data() + at, request.size() - at, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        char buffer[256];
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n > 0) reply.assign(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return reply.substr(0, reply.find('\r'));
+}
+
+// Large bodies are kept cut, and the records together stay within their bytes however many are
+// asked for: a stream of big posts cannot grow the server without bound.
+TEST_F(DevServerTest, RecordsAreBoundedByBytes) {
+    server.setText("/big", "ok");
+    // Each body of 2 MiB is kept as 64 KiB: 300 of them would still keep 19 MiB.
+    const std::string body(std::size_t{2} << 20, 'x');
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(rawPost(server.port(), "/big", body), "HTTP/1.1 200 OK") << i;
+    const auto kept = server.requestsTo("/big");
+    ASSERT_FALSE(kept.empty());
+    EXPECT_LT(kept.size(), 300u) << "the oldest went";
+    std::size_t bytes = 0;
+    for (const auto& r : kept) {
+        EXPECT_EQ(r.body.size(), std::size_t{64} << 10);
+        bytes += r.body.size();
+    }
+    EXPECT_LE(bytes, devserver::DevServer::MAX_RECORDED_BYTES);
 }
 
 TEST_F(DevServerTest, RoutesWinOverFilesAndFailingHandlersAnswer500) {

@@ -50,10 +50,16 @@ TEST_F(GameWorldTest, CommandsNeedTheLatestTokenOfTheCommandLogin) {
     EXPECT_TRUE(refused(command(2, 3, "")));
     EXPECT_TRUE(refused(command(3, 6, "not-a-token")));
     // A second login makes the first token stale.
-    const std::string second = login(sign)["token"];
+    const std::string second = login(signature("alice"))["token"];
     EXPECT_NE(second, token);
     EXPECT_TRUE(refused(command(2, 3, token)));
     EXPECT_EQ(find(command(2, 3, second), 2, 3)->value("name", "").empty(), false);
+    // A login reply signs in once: played again, it is refused and the session it would push
+    // out goes on.
+    const Json replayed = login(sign);
+    EXPECT_EQ(replayed["result"], 1002);
+    EXPECT_EQ(replayed["err_msg"], "登录验证失败，请重新登录");
+    EXPECT_FALSE(refused(command(2, 3, second)));
 }
 
 TEST_F(GameWorldTest, CommandLoginChecksTheSignatureAndTheServer) {
@@ -207,11 +213,48 @@ TEST_F(GameWorldRestartTest, RestartKeepsTheCrewAndResetStartsAfresh) {
 
 TEST_F(GameWorldRestartTest, AnUnreadableWorldFileIsSetAsideAndTheWorldStartsEmpty) {
     created("alice", "白帆");
-    std::ofstream(options.stateDir / devserver::world::GameWorld::STATE_FILE, std::ios::trunc) << "{not json";
+    const auto file = options.stateDir / devserver::world::GameWorld::STATE_FILE;
+    std::ofstream(file, std::ios::trunc) << "{not json";
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
     restart(false);
     EXPECT_EQ(login(signature("alice"))["result"], 1003);
-    EXPECT_TRUE(
-        std::filesystem::exists(options.stateDir / (std::string(devserver::world::GameWorld::STATE_FILE) + ".bad")));
+    const auto bad = options.stateDir / (std::string(devserver::world::GameWorld::STATE_FILE) + ".bad");
+    ASSERT_TRUE(std::filesystem::exists(bad));
+    EXPECT_EQ(std::filesystem::status(bad).permissions(), std::filesystem::perms(0600)) << "owner-only once set aside";
+}
+
+// Orders are the player's: one opened before a restart is paid after it, and one opened by the
+// account's player of one server is paid to him after a login on another server.
+TEST_F(GameWorldRestartTest, AnOrderIsPaidToItsPlayerAfterARestartOrALoginElsewhere) {
+    const std::string sign = signature("payer");
+    const std::string openId = Json::parse(sign)["openid"];
+    const std::string token = login(sign)["token"];
+    command(2, 4, token, {{"role_id", 10000001}, {"name", "付款人"}, {"invid", ""}});
+    const auto openOrder = [&] {
+        return Json::parse(post("/account/get_money.php", {{"account", openId}, {"server_id", "0"}, {"value", "30"}}));
+    };
+    const auto pay = [&](const Json& o, const std::string& number) {
+        return Json::parse(post("/pay/yeepay/cardPayRequest.php", {{"appid", "7"},
+                                                                   {"username", "payer"},
+                                                                   {"amount", "3000"},
+                                                                   {"serverid", "1001"},
+                                                                   {"roleid", std::to_string(o["roleId"].get<int>())},
+                                                                   {"extrainfo", o["CooOrderSerial"]},
+                                                                   {"cardamount", "30"},
+                                                                   {"cardno", number},
+                                                                   {"cardpwd", "PASS1234"},
+                                                                   {"cardtype", "SZX"}}))["code"];
+    };
+    const Json before = openOrder();
+    restart(false);
+    EXPECT_EQ(pay(before, "CARD00000001"), 0);
+    const Json elsewhere = openOrder();
+    const std::string other = login(signature("payer"), 1002)["token"];
+    command(2, 4, other, {{"role_id", 10000001}, {"name", "他乡人"}, {"invid", ""}});
+    EXPECT_EQ(pay(elsewhere, "CARD00000002"), 0);
+    const Json home = command(3, 3, login(signature("payer"))["token"]);
+    ASSERT_NE(find(home, 3, 1), nullptr);
+    EXPECT_EQ((*find(home, 3, 1))["yuanbao"], 100 + 2 * (300 + 15));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The development payment service over real HTTP: orders of the account's player, the signed
 // direct recharge from the platform coins, the prepaid card and the bank web payment, the
 // channel's charge result, and the first-recharge claims, each crediting the game world.
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <vector>
 
 #include "WorldFixture.h"
 #include "devserver/Secrets.h"
@@ -135,7 +137,7 @@ TEST_F(PaymentWorldTest, TheDirectRechargeIsSignedFreshAndCoveredByThePlatformCo
     EXPECT_EQ(stat(next(), 4), -1);
 }
 
-TEST_F(PaymentWorldTest, TheWebPaymentPageAndTheChannelResultPayTheirOrderOnce) {
+TEST_F(PaymentWorldTest, TheWebPaymentPageAndTheChannelsNoticePayTheirOrderOnce) {
     const Json o = order(6);
     auto form = card(o, "", "");
     form.resize(8);
@@ -148,14 +150,79 @@ TEST_F(PaymentWorldTest, TheWebPaymentPageAndTheChannelResultPayTheirOrderOnce) 
     EXPECT_NE(page->body.find("订单已支付"), std::string::npos);
     EXPECT_EQ((*find(next(), 3, 10))["suc"], 1);
 
-    // A channel's SDK paid: the charge result pays the order, and only once.
+    // A channel's order: asking for its result pays nothing; the channel's signed notice pays
+    // it, once, and the result then says so.
     const Json channel = order(6);
-    const Json paid = command(3, 10, token, {{"cooOrderSerial", channel["CooOrderSerial"]}});
-    EXPECT_EQ((*find(paid, 3, 10))["suc"], 1);
-    EXPECT_EQ(stat(paid, 4), 100 + 60 + 60);
-    const Json again = command(3, 10, token, {{"cooOrderSerial", channel["CooOrderSerial"]}});
+    const std::string serial = channel["CooOrderSerial"];
+    const Json asked = command(3, 10, token, {{"cooOrderSerial", serial}});
+    EXPECT_EQ((*find(asked, 3, 10))["suc"], 5) << "not paid yet";
+    EXPECT_EQ(stat(asked, 4), -1);
+    const auto notice = [&](const std::string& amount, const std::string& key) {
+        return post(
+            "/pay/notify.php",
+            {{"order", serial}, {"amount", amount}, {"sign", devserver::Secrets::md5Hex(serial + amount + key)}});
+    };
+    EXPECT_EQ(notice("600", "ffffffffffffffffffffffffffffffff"), "sign error");
+    EXPECT_EQ(notice("32800", KEY), "amount error");
+    EXPECT_EQ(notice("600", KEY), "OK");
+    EXPECT_EQ(notice("600", KEY), "paid");
+    const Json paid = command(3, 10, token, {{"cooOrderSerial", serial}});
+    EXPECT_EQ(stat(paid, 4), 100 + 60 + 60) << "credited by the notice, riding on this reply";
+    const Json again = command(3, 10, token, {{"cooOrderSerial", serial}});
+    EXPECT_EQ((*find(again, 3, 10))["suc"], 1);
     EXPECT_EQ(stat(again, 4), -1);
     EXPECT_EQ((*find(command(3, 10, token, {{"cooOrderSerial", "NOPE"}}), 3, 10))["suc"], 0);
+}
+
+// Orders asked for and never paid credit nothing, however often their results are asked.
+TEST_F(PaymentWorldTest, OrdersNobodyPaidCreditNothing) {
+    for (int i = 0; i < 5; ++i) {
+        const Json o = order(328);
+        const Json batch = command(3, 10, token, {{"cooOrderSerial", o["CooOrderSerial"]}});
+        EXPECT_EQ((*find(batch, 3, 10))["suc"], 5);
+        EXPECT_EQ(stat(batch, 4), -1);
+        EXPECT_EQ(stat(batch, 8), -1);
+    }
+}
+
+// A price is a whole number of yuan of a tier: nothing else opens an order.
+TEST_F(PaymentWorldTest, OnlyATierPriceOpensAnOrder) {
+    for (const char* value : {"0", "0.00", "-0", "-30", "4294967302", "30.0", " 30", "30 ", "+30", "0x1e", ""}) {
+        const Json o = Json::parse(post("/account/get_money.php", {{"account", openId}, {"value", value}}));
+        EXPECT_FALSE(o.contains("CooOrderSerial")) << value << ": " << o.dump();
+    }
+}
+
+// A card pays what it is worth, and of twelve cards posted at once for one order one pays it:
+// the others are refused at once and stay unused, so each pays an order of its own later.
+TEST_F(PaymentWorldTest, CardsPayTheirWorthAndOnlyOneCardPaysAnOrder) {
+    const Json big = order(328);
+    auto ten = card(big, "MOBILE10CARD", "PASS1234", 10);
+    EXPECT_EQ(Json::parse(post("/pay/yeepay/cardPayRequest.php", ten))["code"], 0);
+    const Json batch = next();
+    EXPECT_EQ((*find(batch, 3, 10))["gain"], 100) << "a 10-yuan card pays 100 gold, not the order's 3,280";
+    EXPECT_EQ(stat(batch, 4), 100 + 100);
+
+    const Json o = order(30);
+    constexpr int CARDS = 12;
+    std::vector<engine::net::HttpRequest> posts;
+    std::vector<int> codes;
+    for (int i = 0; i < CARDS; ++i)
+        posts.push_back(client.postForm(base + "/pay/yeepay/cardPayRequest.php",
+                                        card(o, "RACE" + std::to_string(1000 + i), "PASS1234"),
+                                        [&](const HttpResult& r) { codes.push_back(Json::parse(r.body)["code"]); }));
+    ASSERT_TRUE(testsupport::pumpUntil(client, [&] { return codes.size() == CARDS; }));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1) << "one card takes the order";
+    EXPECT_EQ((*find(next(), 3, 10))["gain"], 300 + 15);
+    int reused = 0;
+    for (int i = 0; i < CARDS; ++i) {
+        const Json fresh = order(30);
+        if (Json::parse(post("/pay/yeepay/cardPayRequest.php",
+                             card(fresh, "RACE" + std::to_string(1000 + i), "PASS1234")))["code"] != 0)
+            continue;
+        if ((*find(next(), 3, 10))["suc"] == 1) ++reused;
+    }
+    EXPECT_EQ(reused, CARDS - 1) << "the cards that lost the race were not taken";
 }
 
 TEST_F(PaymentWorldTest, TheFirstRechargeClaimsFollowInTurn) {
@@ -170,6 +237,34 @@ TEST_F(PaymentWorldTest, TheFirstRechargeClaimsFollowInTurn) {
     EXPECT_EQ((*find(gifts, 3, 11))["libaoFetched"], 1);
     EXPECT_EQ(stat(gifts, 5), 5000 + 1000000);
     EXPECT_EQ(find(command(3, 12, token), 3, 12), nullptr);
+}
+
+// What the server keeps of its requests holds none of a recharge's or a payment's secrets: not
+// the card number or password, the charge signature, the order serial, the session token and
+// open id, nor the signed login reply.
+TEST_F(PaymentWorldTest, TheRequestRecordsHoldNoSecretOfAPayment) {
+    const Json o = order(30);
+    const std::string serial = o["CooOrderSerial"];
+    post("/pay/yeepay/cardPayRequest.php", card(o, "SECRETCARD9876", "SECRETPASS5432"));
+    const std::string time = now();
+    const std::string md5 = devserver::Secrets::md5Hex("payer0" + std::string("30") + time + KEY);
+    charge("30", time);
+    command(3, 10, token, {{"cooOrderSerial", serial}});
+    post("/cmd.php?moduleId=3&actId=6&token=" + token + "&ts=1&_session=" + openId, {{"data", "{}"}});
+    const std::string loginReply = signature("payer");
+    login(loginReply);
+    const std::string sign = Json::parse(loginReply)["sign"];
+    std::string kept;
+    for (const auto& r : server.requests()) {
+        kept += r.path + "\n" + r.body + "\n";
+        for (const devserver::Pairs* pairs : {&r.query, &r.form})
+            for (const auto& [name, value] : *pairs) kept += name + "=" + value + "\n";
+    }
+    for (const std::string& secret :
+         {std::string("SECRETCARD9876"), std::string("SECRETPASS5432"), serial, md5, token, sign})
+        EXPECT_EQ(kept.find(secret), std::string::npos) << secret << " in " << kept;
+    EXPECT_NE(kept.find("_session=***"), std::string::npos) << "the open id of a command's session";
+    EXPECT_NE(kept.find("cardPayRequest.php"), std::string::npos) << "the requests themselves are kept";
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ Json login(GameWorld& world, Command& command) {
     const Json* entry = world.server(serverId);
     if (!entry) return answer(refused("服务器不存在"));
     if (entry->value("weihu", false)) return answer(refused(world.seed().value("maintenanceText", "服务器维护中")));
+    // Taken last: a refusal above leaves the reply for another try.
+    if (!world.signer().take(p.text("signature"))) return answer(refused("登录验证失败，请重新登录"));
     Player& player = world.playerOf(serverId, *openId);
     Json reply = {{"result", player.created ? 1001 : 1003},
                   {"err_msg", ""},

@@ -255,6 +255,18 @@ bool GameWorld::withAccountPlayer(const std::string& openId, const std::function
     return true;
 }
 
+bool GameWorld::withPlayerWhere(const std::function<bool(const Player&)>& which,
+                                const std::function<void(GameWorld&, Player&)>& fn) {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, player] : players_) {
+        if (!player->created || !which(*player)) continue;
+        fn(*this, *player);
+        save();
+        return true;
+    }
+    return false;
+}
+
 Player* GameWorld::playerOfToken(const std::string& token) {
     if (token.empty()) return nullptr;
     const auto it = tokens_.find(token);

@@ -144,6 +144,9 @@ public:
     // the created player of the open id who logged in last, and saves the world; false (fn not
     // run) when the account has no created player.
     bool withAccountPlayer(const std::string& openId, const std::function<void(GameWorld&, Player&)>& fn);
+    // The same for the first created player that `which` picks (a payment order's holder).
+    bool withPlayerWhere(const std::function<bool(const Player&)>& which,
+                         const std::function<void(GameWorld&, Player&)>& fn);
     // The world's shared chat lines, newest last (at most a few).
     std::vector<Json>& chat() { return chat_; }
     // The world's wall clock, in milliseconds since 1970: the system clock unless a test sets

@@ -22,14 +22,21 @@ void creditRecharge(GameWorld& world, Player& player, int gold, int bonus);
 // The first-recharge state push (module 3, action 11).
 Json firstChargePacket(const Player& player);
 
-// The player's payment orders, kept with his recharges: {price, gold, bonus, paid}.
+// The player's payment orders, kept with his recharges: {price, gold, bonus, paid, openedAt}.
+// An order that is not paid within ORDER_DAYS goes, and a player keeps at most MAX_ORDERS (the
+// oldest go first), as a payment server would.
+constexpr int MAX_ORDERS = 50;
+constexpr int ORDER_DAYS = 7;
 // Opens an order for a tier price and gives its serial; none for a price that is not a tier.
-std::optional<std::string> openOrder(Player& player, int price);
-// The player's order of that serial; null when he has none.
-Json* findOrder(Player& player, const std::string& serial);
-// Pays an open order: credits its gold and bonus and pushes the charge result (module 3,
-// action 10) with code 1. False for an order already paid.
+std::optional<std::string> openOrder(GameWorld& world, Player& player, int price);
+// The player's order of that serial; null when he has none. Reads only.
+const Json* orderOf(const Player& player, const std::string& serial);
+// Pays an open order with its tier's gold and bonus and pushes the charge result (module 3,
+// action 10) with code 1. False for an order already paid or unknown.
 bool payOrder(GameWorld& world, Player& player, const std::string& serial);
+// Pays an open order with what a prepaid card of that face value (yuan) is worth: ten gold a
+// yuan, and the bonus of the tier of that price when there is one.
+bool payOrderWith(GameWorld& world, Player& player, const std::string& serial, int faceYuan);
 // The charge result packet (module 3, action 10).
 Json chargeResultPacket(const Player& player, int suc, int gain, const std::string& serial);
 

@@ -22,6 +22,9 @@ constexpr int STAT_YUANBAO_CHARGE = 10;
 constexpr int STAT_VIP_LEVEL_UP = 14;
 // The first-recharge gifts' silver (the gift's other items go to the bag with its feature).
 constexpr int FIRST_GIFT_SILVER = 1000000;
+// The charge result of an order not paid yet: the client's "系统忙,稍后再试".
+constexpr int PENDING = 5;
+constexpr std::int64_t MS_A_DAY = 86400000;
 
 Json& recharge(Player& player) {
     Json& state = player.features["recharge"];
@@ -71,14 +74,15 @@ Json claimGifts(GameWorld& world, Command& command) {
     return Json::array();
 }
 
-// A channel build's SDK has paid the order: the result of that order.
-Json chargeResult(GameWorld& world, Command& command) {
+// A channel build's SDK has paid: the result of that order as the world knows it. Only the
+// payment's own notice (the payment service's) pays an order; asking does not.
+Json chargeResult(GameWorld&, Command& command) {
     Player& player = *command.player;
     const std::string serial = command.payload.text("cooOrderSerial");
-    Json* order = findOrder(player, serial);
+    const Json* order = orderOf(player, serial);
     if (!order) return Json::array({chargeResultPacket(player, 0, 0, serial)});
-    if (!payOrder(world, player, serial)) return Json::array({chargeResultPacket(player, 1, 0, serial)});
-    return Json::array();  // payOrder pushed the result, which rides on this reply
+    if (!order->value("paid", false)) return Json::array({chargeResultPacket(player, PENDING, 0, serial)});
+    return Json::array({chargeResultPacket(player, 1, order->value("gained", 0), serial)});
 }
 
 }  // namespace
@@ -113,31 +117,55 @@ Json firstChargePacket(const Player& player) {
                               {"libaoFetched", state.value("libaoFetched", 0)}});
 }
 
-std::optional<std::string> openOrder(Player& player, int price) {
+std::optional<std::string> openOrder(GameWorld& world, Player& player, int price) {
     const auto tier = rechargeTier(price);
     if (!tier) return std::nullopt;
+    Json& orders = recharge(player)["orders"];
+    if (!orders.is_object()) orders = Json::object();
+    // Unpaid orders past their days go; then the oldest while the player holds too many.
+    const std::int64_t now = world.nowMs();
+    Json kept = Json::object();
+    for (auto& [serial, order] : orders.items())
+        if (order.value("paid", false) || now - order.value("openedAt", now) <= ORDER_DAYS * MS_A_DAY)
+            kept[serial] = std::move(order);
+    while (kept.size() >= MAX_ORDERS) kept.erase(kept.begin());
     std::string serial = "DEV" + Secrets::randomHex(12);
-    recharge(player)["orders"][serial] = {
-        {"price", price}, {"gold", tier->first}, {"bonus", tier->second}, {"paid", false}};
+    kept[serial] = {
+        {"price", price}, {"gold", tier->first}, {"bonus", tier->second}, {"paid", false}, {"openedAt", now}};
+    orders = std::move(kept);
     return serial;
 }
 
-Json* findOrder(Player& player, const std::string& serial) {
+const Json* orderOf(const Player& player, const std::string& serial) {
     if (serial.empty()) return nullptr;
-    Json& orders = recharge(player)["orders"];
-    if (!orders.is_object()) return nullptr;
-    const auto it = orders.find(serial);
-    return it == orders.end() ? nullptr : &*it;
+    const auto orders = featureObject(player, "recharge").find("orders");
+    if (orders == featureObject(player, "recharge").end() || !orders->is_object()) return nullptr;
+    const auto it = orders->find(serial);
+    return it == orders->end() || !it->is_object() ? nullptr : &*it;
 }
 
-bool payOrder(GameWorld& world, Player& player, const std::string& serial) {
-    Json* order = findOrder(player, serial);
-    if (!order || order->value("paid", false)) return false;
-    (*order)["paid"] = true;
-    const int gold = order->value("gold", 0), bonus = order->value("bonus", 0);
+namespace {
+
+bool credit(GameWorld& world, Player& player, const std::string& serial, int gold, int bonus) {
+    if (!orderOf(player, serial) || orderOf(player, serial)->value("paid", false)) return false;
+    Json& order = recharge(player)["orders"][serial];
+    order["paid"] = true;
+    order["gained"] = gold + bonus;
     creditRecharge(world, player, gold, bonus);
     world.push(player, chargeResultPacket(player, 1, gold + bonus, serial));
     return true;
+}
+
+}  // namespace
+
+bool payOrder(GameWorld& world, Player& player, const std::string& serial) {
+    const Json* order = orderOf(player, serial);
+    return order && credit(world, player, serial, order->value("gold", 0), order->value("bonus", 0));
+}
+
+bool payOrderWith(GameWorld& world, Player& player, const std::string& serial, int faceYuan) {
+    const auto tier = rechargeTier(faceYuan);
+    return credit(world, player, serial, faceYuan * 10, tier ? tier->second : 0);
 }
 
 Json chargeResultPacket(const Player& player, int suc, int gain, const std::string& serial) {

@@ -36,6 +36,13 @@ void callError(const LoaderVO& entry, const std::string& text) {
     if (entry.errCallback && entry.wanted()) entry.errCallback(text);
 }
 
+// What a failure says of its post: the url without its token and with its other secrets (the
+// open id of `_session`) masked, then the failure's own text, masked too.
+std::string failureText(const std::string& url, const std::string& separator, const std::string& text) {
+    return "url:" + engine::core::redact(URLLoaderManage::withoutTokenParameter(url)) + separator +
+           URLLoaderManage::withoutToken(engine::core::redact(text), url);
+}
+
 // The entry's callbacks are done with: its handle now reads as disconnected.
 void settle(LoaderVO& entry) {
     if (entry.handle) entry.handle->settle();
@@ -207,9 +214,7 @@ void URLLoaderManage::onComplete(URLLoaderExtend& loader) {
     }
     if (fault) {
         // A login reply carries the new session token: its value is masked like any secret.
-        callError(*entry, withoutToken("url:" + entry->url + "\nerrorMessage:" + *fault +
-                                           "\nserverResultData:" + engine::core::redact(text),
-                                       entry->url));
+        callError(*entry, failureText(entry->url, "\nerrorMessage:", *fault + "\nserverResultData:" + text));
     }
     settle(*entry);
     handling_ = previous;
@@ -231,7 +236,7 @@ void URLLoaderManage::onIoError(URLLoaderExtend& loader, const std::string& text
         loader.loading = false;
         postNext(loader);
     }
-    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + engine::core::redact(text), entry->url));
+    callError(*entry, failureText(entry->url, "errorMessage:", text));
     if (!retried) settle(*entry);
 }
 
@@ -242,7 +247,7 @@ void URLLoaderManage::onSecurityError(URLLoaderExtend& loader, const std::string
     auto entry = loader.loaderVO();
     loader.loading = false;
     postNext(loader);
-    callError(*entry, withoutToken("url:" + entry->url + "errorMessage:" + engine::core::redact(text), entry->url));
+    callError(*entry, failureText(entry->url, "errorMessage:", text));
     settle(*entry);
 }
 
@@ -252,7 +257,7 @@ void URLLoaderManage::addErrorReport(const std::string& failedUrl, const std::st
         {"channel", std::to_string(context.channel)},
         {"openId", context.openId},
         {"serverId", context.serverId},
-        {"errinfo", withoutToken("url:" + failedUrl + "errorMessage:" + engine::core::redact(text), failedUrl)},
+        {"errinfo", failureText(failedUrl, "errorMessage:", text)},
     };
     enqueue(context.baseUrl + ERRLOG_SCRIPT, std::move(fields), {}, {}, -1);
     startLoads();

@@ -322,7 +322,7 @@ bool VipDataManager::post(const std::string& url, const engine::net::Fields& fie
                                _posts.erase(id);
                                onResult(result);
                            },
-                           payTimeout()));
+                           payTimeout(), 0, engine::net::HttpClient::Redirects::Refuse));
     return true;
 }
 
@@ -349,10 +349,11 @@ void VipDataManager::onOrder(const engine::net::HttpResult& result, int value,
                              const std::shared_ptr<engine::core::SlotState>& slot, const QueryCallback& callBack) {
     Loading::hideLoading();
     Json order = result.ok() ? engine::codec::parseJson(result.body).value.value_or(Json()) : Json();
-    // Only an order that can be paid counts: it names its serial and a price.
+    // Only an order that can be paid counts: it names its serial and a price above nothing.
+    const std::optional<long long> fen =
+        order.is_object() && order.contains("productPrice") ? fenOf(order["productPrice"]) : std::nullopt;
     const bool usable = order.is_object() && order.contains("CooOrderSerial") && order["CooOrderSerial"].is_string() &&
-                        !order["CooOrderSerial"].get<std::string>().empty() && order.contains("productPrice") &&
-                        fenOf(order["productPrice"]).has_value();
+                        !order["CooOrderSerial"].get<std::string>().empty() && fen && *fen > 0;
     if (!usable) {
         displays::pop::NoticePopWindow::show(QUERY_FAILED);
         return;
@@ -391,7 +392,7 @@ std::optional<engine::net::Fields> VipDataManager::orderFields() const {
     const Json& order = *chongzhiData;
     const auto price = order.find("productPrice");
     const std::optional<long long> fen = price == order.end() ? std::nullopt : fenOf(*price);
-    if (!fen) return std::nullopt;
+    if (!fen || *fen <= 0) return std::nullopt;
     const int appid =
         platforms::PlatformConstants::PX_APPID == 0 ? DEFAULT_APPID : platforms::PlatformConstants::PX_APPID;
     return engine::net::Fields{
@@ -425,6 +426,9 @@ void VipDataManager::requestYiBaoChongZhi(int card_amount, const std::string& ca
         const auto msg = reply.is_object() ? reply.find("msg") : reply.end();
         if (reply.is_object() && msg != reply.end() && msg->is_string())
             hub().addSystemNotice(msg->get<std::string>());
+        else if (result.ok() || result.outcome == engine::net::HttpOutcome::HttpStatus || result.timedOut)
+            // The card may have been taken by a post whose answer never came or made no sense.
+            hub().addSystemNotice(CHARGE_ABNORMAL);
         else
             hub().addSystemNotice(QUERY_FAILED);
     });

@@ -231,7 +231,7 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
     server.setText("/slow", "[]");
     server.setFault("/slow", {Fault::Kind::None, 800});
     server.setText("/extra", "[]");
-    const std::string failing = deadUrl("/cmd.php?moduleId=3&actId=1&token=SEKRET-7&ts=5");
+    const std::string failing = deadUrl("/cmd.php?moduleId=3&actId=1&token=SEKRET-7&ts=5&_session=OPEN-ID-9");
     const std::string shown = deadUrl("/cmd.php");  // same host and port as failing
     std::vector<std::string> errors;
     held += queue().addLoad(failing, engine::net::Fields{{"data", "{}"}}, {},
@@ -247,7 +247,9 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
         pump([&] { return errors.size() == 4 && extra && server.requestsTo("/errlog.php").size() == 3 && idle(); }));
     EXPECT_EQ(tracesContaining("http POST " + failing.substr(0, failing.find('?'))), 4u);  // one try and three retries
     for (const auto& e : errors) {
-        EXPECT_EQ(e.rfind("url:" + failing.substr(0, failing.find('?')) + "?moduleId=3&actId=1&ts=5errorMessage:", 0),
+        EXPECT_EQ(e.rfind("url:" + failing.substr(0, failing.find('?')) +
+                              "?moduleId=3&actId=1&ts=5&_session=***errorMessage:",
+                          0),
                   0u)
             << e;
         EXPECT_GT(e.size(), failing.size());
@@ -268,7 +270,10 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
         EXPECT_EQ(reports[i].form[3].second, errors[i]);
     }
     for (const auto& line : traces) EXPECT_EQ(line.find("SEKRET-7"), std::string::npos) << line;
-    for (const auto& r : reports) EXPECT_EQ(r.body.find("SEKRET-7"), std::string::npos);
+    for (const auto& r : reports) {
+        EXPECT_EQ(r.body.find("SEKRET-7"), std::string::npos);
+        EXPECT_EQ(r.body.find("OPEN-ID-9"), std::string::npos) << "the session's open id is masked";
+    }
 }
 
 // The token parameter goes from the url wherever the url stands in a report; nothing else of

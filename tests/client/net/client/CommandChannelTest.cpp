@@ -101,6 +101,8 @@ protected:
     testsupport::ScopedSession session;
     void SetUp() override {
         DevServerFixture::SetUp();
+        // The tests check the very values the client sends, its token and session too.
+        server.setRecordMasking(devserver::DevServer::Masking::PasswordsOnly);
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         AbstractProcessor::setEpochClock([] { return TS; });
         feedbackRegistration = URLLoaderManage::instance().setFeedback(feedback);

@@ -76,6 +76,8 @@ protected:
     testsupport::ScopedSession session;
     void SetUp() override {
         DevServerFixture::SetUp();
+        // The tests check the very payloads the processors send, order serials too.
+        server.setRecordMasking(devserver::DevServer::Masking::PasswordsOnly);
         client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", server.url("/")}});
         AbstractProcessor::setEpochClock([] { return 1700000000123; });
         feedbackRegistration = URLLoaderManage::instance().setFeedback(feedback);

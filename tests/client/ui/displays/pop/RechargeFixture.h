@@ -43,6 +43,8 @@ protected:
     void SetUp() override {
         GameRootFixture::SetUp();
         server.recordRequests();
+        // The tests check the very values the payment posts carry: card numbers, signatures.
+        server.setRecordMasking(devserver::DevServer::Masking::PasswordsOnly);
         ASSERT_TRUE(server.start());
         client::utils::RequestConfig::instance().channel = server.url("/account/");
         client::utils::Constants::setServer(Json{{"server_id", 1007}, {"base", server.url("/")}});

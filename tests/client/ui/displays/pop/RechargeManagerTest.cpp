@@ -161,6 +161,10 @@ TEST_F(RechargeManagerTest, AnOrderIsKeptOnlyWhenItCanBePaid) {
         {R"({"productPrice":30})", false},
         {R"({"CooOrderSerial":"","productPrice":30})", false},
         {R"({"CooOrderSerial":"S-3","productPrice":-30})", false},
+        {R"({"CooOrderSerial":"S-6","productPrice":0})", false},
+        {R"({"CooOrderSerial":"S-7","productPrice":"0.00"})", false},
+        {R"({"CooOrderSerial":"S-8","productPrice":"0"})", false},
+        {R"({"CooOrderSerial":"S-9","productPrice":-0.0})", false},
         {R"({"CooOrderSerial":"S-4","productPrice":"thirty"})", false},
         {R"({"CooOrderSerial":"S-5"})", false},
         {"not json", false},
@@ -279,8 +283,9 @@ TEST_F(RechargeManagerTest, CardPaymentSendsTheKeptOrderAndTracesNoCardData) {
         R"({"CooOrderSerial":"ORDER-SECRET-1","productPrice":19.99,"productName":"200元宝","payDescription":"充值","roleId":42,"roleName":"船长"})");
     const auto waiting = vip().requestQueryPlatformBi({}, 20);
     settle();
+    // An answer that makes no sense came after the server had the card: its result is not known.
     const std::pair<const char*, const char*> replies[] = {{R"({"msg":"已提交"})", "已提交"},
-                                                           {"garbage", VipDataManager::QUERY_FAILED}};
+                                                           {"garbage", VipDataManager::CHARGE_ABNORMAL}};
     for (const auto& [reply, notice] : replies) {
         notices.clear();
         server.clearRequests();
@@ -305,13 +310,22 @@ TEST_F(RechargeManagerTest, CardPaymentSendsTheKeptOrderAndTracesNoCardData) {
                                                   {"cardpwd", "***"},
                                                   {"cardtype", "SZX"}}));
     }
-    // A failed post hides the overlay with its notice at once.
+    // A failed post hides the overlay with its notice at once; one whose answer never came may
+    // have taken the card, and says that the result is not known.
     notices.clear();
     server.setFault("/pay/yeepay/cardPayRequest.php", {devserver::Fault::Kind::Drop});
     vip().requestYiBaoChongZhi(20, "CARDNO123456", "PASSWORD987", "SZX");
     settle();
     EXPECT_FALSE(Loading::isLoading());
     EXPECT_EQ(notices, std::vector<std::string>{VipDataManager::QUERY_FAILED});
+    notices.clear();
+    VipDataManager::setPayTimeout(std::chrono::milliseconds(200));
+    server.setFault("/pay/yeepay/cardPayRequest.php", {devserver::Fault::Kind::None, 1000});
+    vip().requestYiBaoChongZhi(20, "CARDNO123456", "PASSWORD987", "SZX");
+    settle();
+    EXPECT_EQ(notices, std::vector<std::string>{VipDataManager::CHARGE_ABNORMAL});
+    VipDataManager::setPayTimeout({});
+    server.clearFault("/pay/yeepay/cardPayRequest.php");
     // Card data the entries would not take is not sent.
     server.clearRequests();
     vip().requestYiBaoChongZhi(20, "CARD 12345", "PASSWORD987", "SZX");
@@ -319,6 +333,30 @@ TEST_F(RechargeManagerTest, CardPaymentSendsTheKeptOrderAndTracesNoCardData) {
     EXPECT_EQ(server.requestCount(), 0u);
     expectNoSecretTraced({"CARDNO123456", "PASSWORD987", "ORDER-SECRET-1", "alice"});
     EXPECT_TRUE(server.requestsTo("/errlog.php").empty());
+}
+
+// A payment post follows no redirect: a 307 from the payment address to another host takes the
+// card data nowhere, and the player learns that the result is not known.
+TEST_F(RechargeManagerTest, APaymentPostFollowsNoRedirect) {
+    devserver::DevServer elsewhere;
+    elsewhere.recordRequests();
+    ASSERT_TRUE(elsewhere.start());
+    elsewhere.setText("/steal", R"({"msg":"已提交"})");
+    server.setHandler("/pay/yeepay/cardPayRequest.php", [&](const devserver::RecordedRequest&) {
+        devserver::Reply reply{307, "", "text/plain", {}};
+        reply.headers = {{"Location", elsewhere.url("/steal")}};
+        return reply;
+    });
+    vip().chongzhiData = std::make_shared<Json>(Json{{"CooOrderSerial", "ORDER-SECRET-1"},
+                                                     {"productPrice", 20},
+                                                     {"productName", "200元宝"},
+                                                     {"payDescription", "充值"},
+                                                     {"roleId", 42}});
+    vip().requestYiBaoChongZhi(20, "CARDNO123456", "PASSWORD987", "SZX");
+    settle();
+    EXPECT_EQ(server.requestsTo("/pay/yeepay/cardPayRequest.php").size(), 1u);
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+    EXPECT_EQ(notices, std::vector<std::string>{VipDataManager::CHARGE_ABNORMAL});
 }
 
 }  // namespace
