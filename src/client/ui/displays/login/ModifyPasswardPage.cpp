@@ -72,8 +72,7 @@ void ModifyPasswardPage::initUI() {
         if (auto* field = _checkPWInput.get()) field->clearFocus();
     });
 
-    _btn = &build.button(look("btn_upSkin", "btn_downSkin"), kit::at(10, 10),
-                         [] { swapPage(KLUiType::SETTING_PAGE); });
+    _btn = &build.button(look("btn_upSkin", "btn_downSkin"), kit::at(10, 10), [] { swapPage(KLUiType::SETTING_PAGE); });
     _submit = &build.button(look("btn3_upSkin", "btn3_downSkin"), kit::centreX(600), [this] { submitHandler(); });
 }
 
