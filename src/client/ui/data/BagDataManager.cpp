@@ -1,7 +1,5 @@
 #include "client/ui/data/BagDataManager.h"
 
-#include <algorithm>
-
 #include "client/common/dat/DatTool.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
@@ -72,16 +70,14 @@ void BagDataManager::onItemUpdate(std::shared_ptr<ItemData> item) {
         bag = std::make_shared<ItemBagData>();
         bag->items.assign({});
     }
-    auto& items = bag->items.value();
-    const auto found =
-        std::find_if(items.begin(), items.end(), [&](const ItemData& e) { return e.itemid == item->itemid; });
-    if (found != items.end()) {
+    if (ItemData* found = bag->entry(item->itemid)) {
+        auto& items = bag->items.value();
         if (item->quantity <= 0)
-            items.erase(found);
+            items.erase(items.begin() + (found - items.data()));
         else
             *found = *item;
     } else if (item->quantity > 0) {
-        items.push_back(*item);
+        bag->add(*item);
     }
     hub().sendDataToUI(ClientDataType::BAG_DATA, bag);
     if (hooks.stonePickerSetData) hooks.stonePickerSetData(bag);
@@ -121,10 +117,8 @@ void BagDataManager::onUseExpCardRes(std::shared_ptr<ExpCardUseRes> res) {
 
 int BagDataManager::getItemCount(int itemid) const {
     const auto bag = storedBag();
-    if (!bag) return 0;
-    for (const ItemData& e : bag->items)
-        if (e.itemid == itemid) return e.quantity;
-    return 0;
+    const ItemData* entry = bag ? bag->entry(itemid) : nullptr;
+    return entry ? entry->quantity : 0;
 }
 
 net::data::item::ItemData* BagDataManager::getItemInBag(int itemid) {
@@ -133,9 +127,7 @@ net::data::item::ItemData* BagDataManager::getItemInBag(int itemid) {
         requestOpenBag();
         return nullptr;
     }
-    for (ItemData& e : bag->items)
-        if (e.itemid == itemid) return &e;
-    return nullptr;
+    return bag->entry(itemid);
 }
 
 std::vector<std::shared_ptr<engine::codec::Json>> BagDataManager::getChuanGongJuans() {
@@ -145,13 +137,7 @@ std::vector<std::shared_ptr<engine::codec::Json>> BagDataManager::getChuanGongJu
         auto row = common::dat::DatTool::getDatObj("TeShu", id);
         if (!row || !row->is_object()) continue;
         const auto bag = storedBag();
-        const ItemData* entry = nullptr;
-        if (bag)
-            for (const ItemData& e : bag->items)
-                if (e.itemid == id) {
-                    entry = &e;
-                    break;
-                }
+        const ItemData* entry = bag ? bag->entry(id) : nullptr;
         (*row)["itemId"] = id;
         (*row)["content"] = entry ? entry->toJson() : Json();
         stones.push_back(std::move(row));
@@ -161,12 +147,7 @@ std::vector<std::shared_ptr<engine::codec::Json>> BagDataManager::getChuanGongJu
 
 void BagDataManager::updateItemCount(int itemid, int delta) {
     const auto bag = storedBag();
-    if (!bag) return;
-    for (ItemData& e : bag->items)
-        if (e.itemid == itemid) {
-            e.quantity += delta;
-            return;
-        }
+    if (ItemData* entry = bag ? bag->entry(itemid) : nullptr) entry->quantity += delta;
 }
 
 }  // namespace client::ui::data
