@@ -3,9 +3,9 @@
 // Typed rows of the static tables. A sheet's rows are records declared with RECORD and FIELD
 // (client/net/data/RecordField.h), as replies are, and a sheet is named once, with its row type:
 //
-//     class RoleRow : public net::data::ProtoObj {
+//     class RoleRow : public TableRow {
 //     public:
-//         RECORD(RoleRow);
+//         RECORD(RoleRow, TableRow);
 //         FIELD(String, name);
 //         FIELD(int, apt, 0);
 //     };
@@ -16,7 +16,8 @@
 //
 // A sheet is decoded into its records once, when it is first asked for, and indexed by key
 // then, so a lookup costs the same however many rows the sheet has; it is kept until
-// DatTool::reset. The table's own JSON (DatTool::getDatObj) stays as it was.
+// DatTool::reset. The table's own JSON (DatTool::getDatObj) stays as it was. A row is read whole
+// (TableRow): a value that does not fit its field leaves that field at its default.
 //
 // The one number rule of the rows is FIELD's, the reply records' rule (EcmaConvert): an int
 // field takes a number truncated toward zero and a text read as a decimal number ("12" is 12,
@@ -36,6 +37,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "client/common/dat/TableRow.h"
 #include "client/net/data/ProtoObj.h"
 
 namespace client::common::dat {
@@ -164,9 +166,16 @@ private:
 // The sheet named, its rows decoded once.
 template <class Row>
 Sheet<Row> sheet(const SheetName<Row>& name) {
+    static_assert(std::is_base_of_v<TableRow, Row>, "a sheet's rows are TableRow records");
     return Sheet<Row>(
         detail::sheetRows(name.table, name.member, typeid(Row),
                           []() -> std::unique_ptr<net::data::ProtoObj> { return std::make_unique<Row>(); }));
+}
+
+// A text field of a row (text(row, &RoleRow::name)); empty without a row or a value.
+template <class Row>
+std::string text(const Row* row, const String Row::*field) {
+    return row && row->*field ? *(row->*field) : std::string();
 }
 
 // The row of key in the sheet named, or null. For many lookups take the sheet once.

@@ -18,9 +18,16 @@ using client::net::data::String;
 using engine::codec::Json;
 namespace dat = client::common::dat;
 
-class CrewRow : public client::net::data::ProtoObj {
+class BreakRow : public client::common::dat::TableRow {
 public:
-    RECORD(CrewRow);
+    RECORD(BreakRow, TableRow);
+    FIELD(int, souls, 0);
+};
+
+class CrewRow : public client::common::dat::TableRow {
+public:
+    RECORD(CrewRow, TableRow);
+    FIELD(BreakRow, tier);
     FIELD(String, name);
     FIELD(int, apt, -1);
     FIELD(double, exp, 0);
@@ -28,9 +35,9 @@ public:
 };
 
 // The same sheet read for one field only.
-class NameRow : public client::net::data::ProtoObj {
+class NameRow : public client::common::dat::TableRow {
 public:
-    RECORD(NameRow);
+    RECORD(NameRow, TableRow);
     FIELD(String, name);
 };
 
@@ -53,7 +60,7 @@ protected:
                              {{"10000002", {{"name", "老杰克"}, {"apt", "2"}, {"exp", 1.5}, {"mp_inc", 1.5}}},
                               {"10000001", {{"name", "阿福"}, {"apt", 1.9}, {"mp_inc", 2}}},
                               {"10000009", nullptr},
-                              {"10000003", {{"name", 12}, {"apt", "珊瑚"}}}}},
+                              {"10000003", {{"tier", ""}, {"name", 12}, {"apt", "珊瑚"}}}}},
                             {"RoleCreate", Json::array({{{"name", "甲"}}, {{"name", "乙"}}})}});
         writeTable(
             "Skill",
@@ -70,6 +77,7 @@ TEST_F(SheetTest, RowsAreFoundByKeyAndReadByTheRecordsNumberRule) {
         double exp;
         const char* mpInc;
     };
+    // 10000003's empty tier does not fit its record: the rest of the row is read all the same.
     for (const Case& c : std::vector<Case>{
              {10000002, "老杰克", 2, 1.5, "1.5"}, {10000001, "阿福", 1, 0, "2"}, {10000003, "12", 0, 0, nullptr}}) {
         SCOPED_TRACE(c.id);

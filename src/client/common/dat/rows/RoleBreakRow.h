@@ -2,6 +2,7 @@
 
 #include "client/common/dat/DatType.h"
 #include "client/common/dat/Sheet.h"
+#include "client/common/dat/TableRow.h"
 #include "client/net/data/RecordField.h"
 
 namespace client::common::dat {
@@ -9,9 +10,9 @@ namespace client::common::dat {
 // A breakthrough tier's row: sheet "RoleBreak" of table "Role", keyed by the tier a member
 // breaks through from. Its columns are per quality letter; a column the row lacks is unset
 // (NaN), which reads as 0 as a whole number.
-class RoleBreakRow : public net::data::ProtoObj {
+class RoleBreakRow : public TableRow {
 public:
-    RECORD(RoleBreakRow);
+    RECORD(RoleBreakRow, TableRow);
     FIELD(double, A_break_count, net::data::UNSET_NUMBER);
     FIELD(double, B_break_count, net::data::UNSET_NUMBER);
     FIELD(double, C_break_count, net::data::UNSET_NUMBER);

@@ -6,7 +6,7 @@ namespace client::common::dat {
 
 bool RoleRecruitRow::fromObject(const Json& value) {
     souls = net::data::EcmaConvert::toNumber(value);
-    return ProtoObj::fromObject(value);
+    return TableRow::fromObject(value);
 }
 
 }  // namespace client::common::dat

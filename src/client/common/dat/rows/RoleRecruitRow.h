@@ -2,6 +2,7 @@
 
 #include "client/common/dat/DatType.h"
 #include "client/common/dat/Sheet.h"
+#include "client/common/dat/TableRow.h"
 #include "client/net/data/RecordField.h"
 
 namespace client::common::dat {
@@ -9,9 +10,9 @@ namespace client::common::dat {
 // A row of sheet "RoleRecruit" of table "Role": a recruit tier ("1", "2": its name, price and
 // whether it is free), or a quality letter ("A" to "D"), whose row is only the number of souls
 // that recruit a member of that quality.
-class RoleRecruitRow : public net::data::ProtoObj {
+class RoleRecruitRow : public TableRow {
 public:
-    RECORD(RoleRecruitRow);
+    RECORD(RoleRecruitRow, TableRow);
     FIELD(String, name);
     FIELD(int, price, 0);
     FIELD(int, free, 0);

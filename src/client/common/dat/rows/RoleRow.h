@@ -2,14 +2,16 @@
 
 #include "client/common/dat/DatType.h"
 #include "client/common/dat/Sheet.h"
+#include "client/common/dat/TableRow.h"
 #include "client/net/data/RecordField.h"
+#include "engine/codec/Json.h"
 
 namespace client::common::dat {
 
 // A crew member's row: sheet "Role" of table "Role", keyed by role id.
-class RoleRow : public net::data::ProtoObj {
+class RoleRow : public TableRow {
 public:
-    RECORD(RoleRow);
+    RECORD(RoleRow, TableRow);
     FIELD(String, name);
     FIELD(String, desc);
     // The quality number of the crew screens: 1 the best ("A") to 4 ("D").
