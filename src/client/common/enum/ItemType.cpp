@@ -2,16 +2,12 @@
 
 #include <initializer_list>
 
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
-#include "engine/codec/Json.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 
 namespace client::common::enum_ {
 
 namespace {
-
-using dat::DatTool;
-using engine::codec::Json;
 
 constexpr long long ENGRAVING_OF_FRAGMENT = 14000000;
 
@@ -51,50 +47,13 @@ std::optional<std::string_view> kindName(long long kind) {
 // The kind number: the millions group, truncated toward zero.
 long long kindOf(long long id) { return id / 1000000; }
 
-// The engraving's row, or null.
-const Json* engravingRow(long long id, DatTool::Row& holder) {
-    holder = DatTool::getDatObj(dat::DatType::TaBen, "tuoBen");
-    if (!holder || !holder->is_object()) return nullptr;
-    auto it = holder->find(std::to_string(id));
-    return it == holder->end() || !it->is_object() ? nullptr : &*it;
-}
-
-std::optional<std::string> engravingText(long long id, const char* field) {
-    DatTool::Row sheet;
-    const Json* row = engravingRow(id, sheet);
-    if (!row) return std::nullopt;
-    auto it = row->find(field);
-    if (it == row->end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
-std::optional<long long> engravingNumber(long long id, const char* field) {
-    DatTool::Row sheet;
-    const Json* row = engravingRow(id, sheet);
-    if (!row) return std::nullopt;
-    auto it = row->find(field);
-    if (it == row->end()) return std::nullopt;
-    if (it->is_number()) return it->get<long long>();
-    if (it->is_string()) {
-        try {
-            return std::stoll(it->get<std::string>());
-        } catch (...) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
+const dat::TuoBenRow* engravingRow(long long id) { return dat::row(dat::TUOBEN_SHEET, id); }
 
 bool hasSpecType(long long id, std::initializer_list<std::string_view> types) {
-    DatTool::Row row = DatTool::getItemObj(id);
-    if (!row || !row->is_object()) return false;
-    auto spec = row->find("spec");
-    if (spec == row->end() || !spec->is_object()) return false;
-    auto type = spec->find("type");
-    if (type == spec->end() || !type->is_string()) return false;
-    const std::string& value = type->get_ref<const std::string&>();
+    const dat::ItemRow* row = dat::itemRow(id);
+    if (!row || !row->spec.type) return false;
     for (std::string_view wanted : types) {
-        if (value == wanted) return true;
+        if (*row->spec.type == wanted) return true;
     }
     return false;
 }
@@ -121,9 +80,18 @@ long long ItemType::getSkillIdFromCanjuanId(long long id) {
     return id % 100000 + 21000000;
 }
 
-std::optional<std::string> ItemType::getTaBenAptById(long long id) { return engravingText(id, "aptitude"); }
-std::optional<std::string> ItemType::getTaBenTypeById(long long id) { return engravingText(id, "type"); }
-std::optional<long long> ItemType::getTaBenSkillIdById(long long id) { return engravingNumber(id, "skillId"); }
+std::optional<std::string> ItemType::getTaBenAptById(long long id) {
+    const auto* row = engravingRow(id);
+    return row ? row->aptitude : std::nullopt;
+}
+std::optional<std::string> ItemType::getTaBenTypeById(long long id) {
+    const auto* row = engravingRow(id);
+    return row ? row->type : std::nullopt;
+}
+std::optional<long long> ItemType::getTaBenSkillIdById(long long id) {
+    const auto* row = engravingRow(id);
+    return row ? std::optional<long long>(row->skillId) : std::nullopt;
+}
 
 std::optional<std::string> ItemType::getTaBenSuiPianAptById(long long id) {
     return getTaBenAptById(id + ENGRAVING_OF_FRAGMENT);

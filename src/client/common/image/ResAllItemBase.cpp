@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/RoleRow.h"
+#include "client/common/dat/rows/StoneRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/common/image/RIFaceIcon.h"
 #include "client/common/image/RIItemSmallIcon.h"
@@ -12,7 +14,6 @@
 #include "client/common/image/RIStoneIcon.h"
 #include "client/ui/GameUI.h"
 #include "client/utils/Constants.h"
-#include "engine/codec/Json.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 
@@ -21,7 +22,6 @@ namespace client::common::image {
 using engine::display::DisplayObject;
 using engine::display::Sprite;
 using enum_::ItemType;
-using Json = engine::codec::Json;
 using ui::GameUI;
 
 namespace {
@@ -41,27 +41,17 @@ float scale() {
     return std::isfinite(s) && s > 0 ? float(s) : 1.0f;
 }
 
-// A row's field as text: numbers in decimal, texts as they are.
-std::string textOf(const dat::DatTool::Row& row, const char* field) {
-    if (!row || !row->is_object()) return {};
-    const auto it = row->find(field);
-    if (it == row->end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    if (it->is_number()) return std::to_string(static_cast<long long>(it->get<double>()));
-    return {};
-}
-
-long long numberOf(const dat::DatTool::Row& row, const char* field) {
-    const std::string text = textOf(row, field);
-    return text.empty() ? 0 : std::strtoll(text.c_str(), nullptr, 10);
+// The frame of an equipment piece's or a skill's grade.
+std::unique_ptr<DisplayObject> gradeFrame(const dat::SheetName<dat::ItemRow>& sheet, long long id) {
+    const auto* row = dat::row(sheet, id);
+    return iconPart("head_" + (row ? row->aptitudeText() : std::string()));
 }
 
 void crewParts(Parts& parts, long long roleId, int poolId) {
-    const auto row = dat::DatTool::getRoleObj(roleId);
-    parts.background = iconPart("head_" + textOf(row, "apt"));
-    parts.picture = std::make_unique<RIFaceIcon>(numberOf(row, "face"), poolId);
-    const bool second = numberOf(row, "gender") / 10 == 2;
+    const auto* row = dat::row(dat::ROLE_SHEET, roleId);
+    parts.background = iconPart("head_" + (row ? std::to_string(row->apt) : std::string()));
+    parts.picture = std::make_unique<RIFaceIcon>(row ? row->face : 0, poolId);
+    const bool second = row && row->gender / 10 == 2;
     parts.genderFrame = KLUtil::getImage(second ? "role_head_2" : "role_head_1", GameUI::atlas_head());
 }
 
@@ -164,13 +154,13 @@ std::unique_ptr<Sprite> ResAllItemBase::addItemIcon(long long itemId, int poolId
     }
     switch (iconType) {
         case 0:
-            parts.background = iconPart("head_" + textOf(dat::DatTool::getDatObj("ZhuangBei", itemId), "aptitude"));
+            parts.background = gradeFrame(dat::ZHUANGBEI_SHEET, itemId);
             parts.picture = std::make_unique<RIItemSmallIcon>(itemId, poolId);
             break;
         case 1: {
             const bool fragment = ItemType::getItemTypeByItemid(itemId) == ItemType::CanJuan();
             const long long skillId = fragment ? ItemType::getSkillIdFromCanjuanId(itemId) : itemId;
-            parts.background = iconPart("head_" + textOf(dat::DatTool::getDatObj("Skill", skillId), "aptitude"));
+            parts.background = gradeFrame(dat::SKILL_SHEET, skillId);
             parts.picture = std::make_unique<RISkillSmallIcon>(skillId, poolId);
             if (fragment) parts.fragmentMask = iconPart("mask_suipian");
             break;
@@ -192,9 +182,8 @@ std::unique_ptr<Sprite> ResAllItemBase::addItemIcon(long long itemId, int poolId
             break;
         case 11: {
             const long long equipId = itemId + 9000000;
-            const auto row = dat::DatTool::getDatObj("ZhuangBei", equipId);
-            if (!row) break;
-            parts.background = iconPart("head_" + textOf(row, "aptitude"));
+            if (!dat::row(dat::ZHUANGBEI_SHEET, equipId)) break;
+            parts.background = gradeFrame(dat::ZHUANGBEI_SHEET, equipId);
             parts.picture = std::make_unique<RIItemSmallIcon>(equipId, poolId);
             parts.fragmentMask = iconPart("mask_suipian");
             break;
@@ -204,11 +193,10 @@ std::unique_ptr<Sprite> ResAllItemBase::addItemIcon(long long itemId, int poolId
             parts.picture = std::make_unique<RISpiritSmallIcon>(itemId, poolId);
             break;
         case 13: {
-            const auto rows = dat::DatTool::getDatObj("Stone", "items");
-            if (!rows || !rows->is_object() || !rows->contains(std::to_string(itemId))) break;
-            const auto row = std::make_shared<Json>((*rows)[std::to_string(itemId)]);
+            const auto* row = dat::row(dat::STONE_SHEET, itemId);
+            if (!row) break;
             auto gem = std::make_unique<Sprite>();
-            if (auto bg = iconPart(getAttrType(textOf(row, "attrType")))) gem->addChild(std::move(bg));
+            if (auto bg = iconPart(getAttrType(row->attrType.value_or("")))) gem->addChild(std::move(bg));
             gem->addChild(std::make_unique<RIStoneIcon>(itemId, poolId));
             parts.gem = std::move(gem);
             break;

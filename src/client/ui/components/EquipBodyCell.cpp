@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/image/RIItemIcon.h"
 #include "client/common/image/RIItemName.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Skin.h"
@@ -23,16 +22,15 @@ constexpr float BG_TOP = 12;
 constexpr float GRADE_RIGHT = 20;
 constexpr float GRADE_BOTTOM = 60;
 
-int aptitude(const std::shared_ptr<const engine::codec::Json>& row) {
-    if (!row || !row->is_object()) return 0;
-    const auto it = row->find("aptitude");
-    return it == row->end() ? 0 : net::data::EcmaConvert::toInt32(*it);
+std::optional<common::dat::ItemRow> equipRow(long long equipId) {
+    const auto* row = common::dat::row(common::dat::ZHUANGBEI_SHEET, equipId);
+    return row ? std::optional<common::dat::ItemRow>(*row) : std::nullopt;
 }
 
 }  // namespace
 
 EquipBodyCell::EquipBodyCell(long long equipId)
-    : _equipDat(common::dat::DatTool::getDatObj("ZhuangBei", equipId)),
+    : _equipDat(equipRow(equipId)),
       _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { layout(); })) {
     engine::core::Subscriptions none;
     const Builder card(*this, GameUI::atlas_icon2(), none, {0, 0, WIDTH, HEIGHT});
@@ -40,7 +38,8 @@ EquipBodyCell::EquipBodyCell(long long equipId)
     _picture = &card.add(std::make_unique<common::image::RIItemIcon>(equipId, _pool.id()), 0, 0);
     _plate = card.image("nameBg", kit::topCentre(0));
     if (_plate) _name = &card.add(std::make_unique<common::image::RIItemName>(equipId, _pool.id()), 0, 0);
-    _grade = card.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(aptitude(_equipDat)), 0, 0);
+    _grade = card.withAtlas(GameUI::atlas_icon())
+                 .image("icon_apt_" + std::to_string(_equipDat ? _equipDat->grade() : 0), 0, 0);
     layout();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "client/common/image/ResTexturePool.h"
-#include "engine/codec/Json.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "engine/core/NodeRef.h"
 #include "engine/display/Sprite.h"
 
@@ -28,7 +29,7 @@ public:
     ~EquipBodyCell() override;
 
     // The piece's "ZhuangBei" row; null without one.
-    const std::shared_ptr<const engine::codec::Json>& equipDat() const { return _equipDat; }
+    const ::client::common::dat::ItemRow* equipDat() const { return _equipDat ? &*_equipDat : nullptr; }
     int poolid() const { return _pool.id(); }
     engine::display::Image* gradeMark() const { return _grade.get(); }
     engine::display::Image* namePlate() const { return _plate.get(); }
@@ -38,7 +39,7 @@ public:
 private:
     void layout();
 
-    std::shared_ptr<const engine::codec::Json> _equipDat;
+    std::optional<::client::common::dat::ItemRow> _equipDat;
     engine::core::NodeRef<engine::display::DisplayObject> _background;
     engine::core::NodeRef<client::common::image::RIItemIcon> _picture;
     engine::core::NodeRef<engine::display::Image> _plate;

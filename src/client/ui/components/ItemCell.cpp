@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/common/image/RIItemSmallIcon.h"
 #include "client/ui/components/CellParts.h"
@@ -16,7 +16,8 @@ ItemCell::ItemCell(long long itemId, int poolId) : _itemId(itemId) {
     const float s = std::isfinite(scale) && scale > 0 ? float(scale) : 1.0f;
     std::string aptitude = "5";
     if (common::enum_::ItemType::getItemTypeByItemid(itemId) == common::enum_::ItemType::ZhuangBei()) {
-        const long long apt = cellParts::number(common::dat::DatTool::getItemObj(itemId), "aptitude");
+        const auto* row = common::dat::itemRow(itemId);
+        const int apt = row ? row->grade() : 0;
         if (apt >= 1 && apt <= 4) aptitude = std::to_string(apt);
     }
     if (auto bg = cellParts::frame(aptitude, false)) {

@@ -5,7 +5,10 @@
 #include "client/FontSize.h"
 #include "client/Lang.h"
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/RoleRow.h"
+#include "client/common/dat/rows/SpiritRow.h"
+#include "client/common/dat/rows/StoneRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/common/image/RIFaceIcon.h"
 #include "client/common/image/RIItemSmallIcon.h"
@@ -23,7 +26,6 @@
 
 namespace client::ui::components {
 
-using common::dat::DatTool;
 using common::enum_::ItemType;
 using namespace common::image;
 using engine::display::TextField;
@@ -40,12 +42,6 @@ std::shared_ptr<CellData> record(std::unique_ptr<engine::display::Image> bg,
     data->bg = std::move(bg);
     data->icon = std::move(icon);
     return data;
-}
-
-// The display name of an item row: "info.name", or "name" in rows that keep it at the top.
-std::string infoName(const cellParts::Row& row) {
-    std::string name = cellParts::text(row, "info.name");
-    return name.empty() ? cellParts::text(row, "name") : name;
 }
 
 }  // namespace
@@ -81,8 +77,13 @@ void ItemIcon2::build(int poolId) {
         else
             picture = std::make_unique<RISpiritSmallIcon>(_itemId, poolId);
         setData(record(cellParts::frame("5"), std::move(picture)));
-        _itemName =
-            cellParts::text(DatTool::getDatObj(stone ? "Stone" : "Spirit", "items"), std::to_string(_itemId) + ".name");
+        if (stone) {
+            const auto* row = common::dat::row(common::dat::STONE_SHEET, _itemId);
+            _itemName = row ? row->name.value_or("") : std::string();
+        } else {
+            const auto* row = common::dat::row(common::dat::SPIRIT_SHEET, _itemId);
+            _itemName = row ? row->name.value_or("") : std::string();
+        }
     } else if (kind == ItemType::Taben()) {
         buildEngraving(_itemId, poolId, false);
     } else if (kind == ItemType::TaBenSuiPian()) {
@@ -98,37 +99,36 @@ void ItemIcon2::build(int poolId) {
         }
     } else if (kind == ItemType::ZhuangBeiSuiPian()) {
         const long long equipId = _itemId + EQUIPMENT_OF_FRAGMENT;
-        const auto row = DatTool::getDatObj("ZhuangBei", equipId);
-        setData(record(cellParts::frame(cellParts::text(row, "aptitude")),
+        const auto* row = common::dat::row(common::dat::ZHUANGBEI_SHEET, equipId);
+        setData(record(cellParts::frame(row ? row->aptitudeText() : std::string()),
                        std::make_unique<RIItemSmallIcon>(equipId, poolId)));
-        if (!cellParts::text(row, "name").empty())
-            _itemName = cellParts::text(row, "name") + std::string(Lang::ITEMICON2_SUIPIAN);
+        if (row && !row->name.value_or("").empty()) _itemName = *row->name + std::string(Lang::ITEMICON2_SUIPIAN);
         _mark = addFragmentMask();
     } else if (kind == ItemType::YuanBao() || kind == ItemType::YinBi()) {
         _itemName = kind == ItemType::YuanBao() ? Lang::ITEMICON2_YUANBAO : Lang::ITEMICON2_MIRDA;
         setData(record(cellParts::icon("chengBian", true), nullptr));
         showCurrency();
     } else if (kind == ItemType::LiBao()) {
-        const auto row = DatTool::getDatObj("LiBao", _itemId);
+        const auto* row = common::dat::row(common::dat::LIBAO_SHEET, _itemId);
         setData(record(cellParts::frame("5"), std::make_unique<RIItemSmallIcon>(GIFT_PACK_PICTURE, poolId)));
         if (row) {
-            if (const auto* params = common::KLUtil::getFromObject(row.get(), "spec.params"))
-                _libaoParams = std::make_shared<const engine::codec::Json>(*params);
-            _itemName = infoName(row);
+            _libaoParams = row->spec.params;
+            _itemName = row->shownName();
         }
     } else if (kind == ItemType::ZhuangBei() || kind == ItemType::Skill()) {
         const bool equip = kind == ItemType::ZhuangBei();
-        const auto row = DatTool::getDatObj(equip ? "ZhuangBei" : "Skill", _itemId);
+        const auto* row = common::dat::row(equip ? common::dat::ZHUANGBEI_SHEET : common::dat::SKILL_SHEET, _itemId);
         std::unique_ptr<engine::display::DisplayObject> picture;
         if (equip)
             picture = std::make_unique<RIItemSmallIcon>(_itemId, poolId);
         else
             picture = std::make_unique<RISkillSmallIcon>(_itemId, poolId);
-        setData(record(cellParts::frame(cellParts::text(row, "aptitude")), std::move(picture)));
-        _itemName = cellParts::text(row, "name");
+        setData(record(cellParts::frame(row ? row->aptitudeText() : std::string()), std::move(picture)));
+        _itemName = row ? row->name.value_or("") : std::string();
     } else if (kind == ItemType::TeShu() || kind == ItemType::FuZhu()) {
         setData(record(cellParts::icon("chengBian", true), std::make_unique<RIItemSmallIcon>(_itemId, poolId)));
-        _itemName = infoName(DatTool::getItemObj(_itemId));
+        const auto* row = common::dat::itemRow(_itemId);
+        _itemName = row ? row->shownName() : std::string();
     }
 }
 
@@ -147,12 +147,12 @@ void ItemIcon2::buildEngraving(long long engravingId, int poolId, bool fragment)
 }
 
 void ItemIcon2::buildCrew(long long roleId, int poolId) {
-    const auto row = DatTool::getRoleObj(roleId);
-    auto data = record(cellParts::frame(cellParts::text(row, "apt")),
-                       std::make_unique<RIFaceIcon>(cellParts::number(row, "face"), poolId));
-    data->front = cellParts::head("role_head_" + cellParts::text(row, "gender"));
+    const auto* row = common::dat::row(common::dat::ROLE_SHEET, roleId);
+    auto data = record(cellParts::frame(row ? std::to_string(row->apt) : std::string()),
+                       std::make_unique<RIFaceIcon>(row ? row->face : 0, poolId));
+    data->front = cellParts::head("role_head_" + (row ? std::to_string(row->gender) : std::string()));
     setData(std::move(data));
-    _itemName = cellParts::text(row, "name");
+    _itemName = row ? row->name.value_or("") : std::string();
 }
 
 void ItemIcon2::showCurrency() {

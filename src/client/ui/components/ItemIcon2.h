@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/ui/components/KLCell.h"
-#include "engine/codec/JsonFwd.h"
+#include "client/common/dat/rows/ItemSpecParams.h"
 
 namespace client::ui::components {
 
@@ -22,7 +23,7 @@ public:
     int count() const { return _count; }
     const std::string& itemName() const { return _itemName; }
     // A gift pack's spec.params; null otherwise.
-    const std::shared_ptr<const engine::codec::Json>& libaoParams() const { return _libaoParams; }
+    const ::client::common::dat::ItemSpecParams* libaoParams() const { return _libaoParams ? &*_libaoParams : nullptr; }
 
     // A 120 x 30 caption just under the square; the caption gap is not used.
     void setText(std::string_view text) override;
@@ -49,7 +50,7 @@ private:
     std::string _type;
     int _count = 0;
     std::string _itemName;
-    std::shared_ptr<const engine::codec::Json> _libaoParams;
+    std::optional<::client::common::dat::ItemSpecParams> _libaoParams;
     engine::display::DisplayObject* _mark = nullptr;  // soul mark or fragment mask
 };
 

@@ -1,12 +1,11 @@
 #include "client/ui/components/KLLayerElementRender.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/common/image/RIFaceIcon.h"
 #include "client/common/image/RIItemSmallIcon.h"
@@ -18,7 +17,6 @@
 #include "client/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "client/ui/components/Measure.h"
 #include "client/utils/Constants.h"
-#include "engine/codec/Json.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
 #include "engine/display/TouchEvent.h"
@@ -27,7 +25,6 @@
 namespace client::ui::components {
 
 using ::client::common::KLUtil;
-using ::client::common::dat::DatTool;
 using ::client::common::enum_::ItemType;
 using engine::display::DisplayObject;
 namespace image = ::client::common::image;
@@ -39,22 +36,18 @@ constexpr long long FRAGMENT_OFFSET = 9000000;
 
 float uiScale() { return static_cast<float>(utils::Constants::uiScale()); }
 
-// A row's field as text: numbers in decimal, texts as they are; empty without one.
-std::string fieldText(const DatTool::Row& row, const char* field) {
-    if (!row || !row->is_object()) return {};
-    const auto it = row->find(field);
-    if (it == row->end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number()) return std::to_string(static_cast<long long>(it->get<double>()));
-    return {};
-}
-
-long long fieldNumber(const DatTool::Row& row, const char* field) {
-    return std::strtoll(fieldText(row, field).c_str(), nullptr, 10);
-}
-
 // The frame of an aptitude; a row without one gets the plain frame.
 std::string aptFrame(const std::string& apt) { return "head_" + (apt.empty() ? std::string("5") : apt); }
+
+std::string itemFrame(const ::client::common::dat::SheetName<::client::common::dat::ItemRow>& sheet, long long id) {
+    const auto* row = ::client::common::dat::row(sheet, id);
+    return aptFrame(row ? row->aptitudeText() : std::string());
+}
+
+// A crew member's frame: by its quality (1 to 4), the plain frame without one.
+std::string crewFrame(const ::client::common::dat::RoleRow* row) {
+    return aptFrame(row && row->apt != 0 ? std::to_string(row->apt) : std::string());
+}
 
 std::unique_ptr<DisplayObject> iconImage(std::string_view region, bool touchable) {
     auto img = KLUtil::getImage(region, GameUI::atlas_icon(), touchable);
@@ -108,20 +101,19 @@ std::optional<IconParts> partsOf(long long id, int poolId, int iconType) {
     }
     switch (iconType) {
         case 0:
-            p.frame =
-                aptFrame(fieldText(DatTool::getDatObj(::client::common::dat::DatType::ZhuangBei, id), "aptitude"));
+            p.frame = itemFrame(::client::common::dat::ZHUANGBEI_SHEET, id);
             p.picture = std::make_unique<image::RIItemSmallIcon>(id, poolId);
             p.layer = L::getEquipIconLayerIconNameById(id);
             break;
         case 1:
-            p.frame = aptFrame(fieldText(DatTool::getDatObj(::client::common::dat::DatType::Skill, id), "aptitude"));
+            p.frame = itemFrame(::client::common::dat::SKILL_SHEET, id);
             p.picture = std::make_unique<image::RISkillSmallIcon>(id, poolId);
             p.layer = L::getSkillIconLayerIconNameById(id);
             break;
         case 2: {
-            const auto row = DatTool::getRoleObj(id);
-            const long long face = fieldNumber(row, "face");
-            p.frame = aptFrame(fieldText(row, "apt"));
+            const auto* row = ::client::common::dat::row(::client::common::dat::ROLE_SHEET, id);
+            const long long face = row ? row->face : 0;
+            p.frame = crewFrame(row);
             p.picture = std::make_unique<image::RIFaceIcon>(face, poolId);
             p.layer = L::getFaceLayerIconNameById(face);
             break;
@@ -141,9 +133,9 @@ std::optional<IconParts> partsOf(long long id, int poolId, int iconType) {
             p.layer = L::getLayerIconNameByIndex(mod(id, 10));
             break;
         case 10: {
-            const auto row = DatTool::getRoleObj(id - SOUL_BASE);
-            p.frame = aptFrame(fieldText(row, "apt"));
-            p.picture = std::make_unique<image::RIFaceIcon>(fieldNumber(row, "face"), poolId);
+            const auto* row = ::client::common::dat::row(::client::common::dat::ROLE_SHEET, id - SOUL_BASE);
+            p.frame = crewFrame(row);
+            p.picture = std::make_unique<image::RIFaceIcon>(row ? row->face : 0, poolId);
             p.soulMark = iconImage("icon_soul", true);
             p.layer = L::getLayerIconNameByIndex(mod(id - SOUL_BASE, 10));
             break;
@@ -152,7 +144,7 @@ std::optional<IconParts> partsOf(long long id, int poolId, int iconType) {
             const long long equip = id + FRAGMENT_OFFSET;
             p.frame = "head_5";
             p.picture = std::make_unique<image::RIItemSmallIcon>(equip, poolId);
-            if (DatTool::getDatObj(::client::common::dat::DatType::ZhuangBei, equip))
+            if (::client::common::dat::row(::client::common::dat::ZHUANGBEI_SHEET, equip))
                 p.fragmentMask = iconImage("mask_suipian", true);
             p.layer = L::getLayerIconNameByIndex(mod(equip, 10));
             break;

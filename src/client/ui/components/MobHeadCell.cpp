@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/MobRow.h"
 #include "client/common/image/RIFaceIcon.h"
 #include "client/ui/components/CellParts.h"
 #include "engine/display/Image.h"
@@ -10,11 +10,11 @@
 namespace client::ui::components {
 
 MobHeadCell::MobHeadCell(unsigned long long mobId, int poolId, int grade) {
-    const auto row = common::dat::DatTool::getDatObj("Mob", static_cast<long long>(mobId));
+    const auto* row = common::dat::row(common::dat::MOB_SHEET, static_cast<long long>(mobId));
     if (!row) return;
     auto data = std::make_shared<CellData>();
     data->bg = cellParts::frame(std::to_string(4 - grade), false);
-    data->icon = std::make_unique<common::image::RIFaceIcon>(cellParts::number(row, "face"), poolId);
+    data->icon = std::make_unique<common::image::RIFaceIcon>(row->face, poolId);
     setData(std::move(data));
 }
 

@@ -1,6 +1,5 @@
 #include "client/ui/components/RoleHeadCell.h"
 
-#include "client/common/dat/DatTool.h"
 #include "client/common/image/RIFaceIcon.h"
 #include "client/ui/components/CellParts.h"
 #include "engine/display/Image.h"
@@ -9,11 +8,12 @@ namespace client::ui::components {
 
 RoleHeadCell::RoleHeadCell(long long roleId, int poolId, bool soul) : _roleId(roleId) {
     if (roleId == -1 || poolId == -1) return;
-    _dat = common::dat::DatTool::getRoleObj(roleId);
-    if (!_dat) return;
+    const auto* row = ::client::common::dat::row(::client::common::dat::ROLE_SHEET, roleId);
+    if (!row) return;
+    _dat = *row;
     auto data = std::make_shared<CellData>();
-    data->bg = cellParts::frame(cellParts::text(_dat, "apt"));
-    data->icon = std::make_unique<common::image::RIFaceIcon>(cellParts::number(_dat, "face"), poolId);
+    data->bg = cellParts::frame(std::to_string(row->apt));
+    data->icon = std::make_unique<common::image::RIFaceIcon>(row->face, poolId);
     setData(std::move(data));
     if (!soul) return;
     _soulMark = addScaled(cellParts::icon("icon_soul", true));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/ui/components/KLCell.h"
 
 namespace client::ui::components {
@@ -13,13 +13,11 @@ namespace client::ui::components {
 // which screens dress with backBgImage.
 class RoleHeadCell : public KLCell {
 public:
-    using Row = std::shared_ptr<nlohmann::ordered_json>;
-
     RoleHeadCell(long long roleId, int poolId, bool soul = false);
 
     long long roleId() const { return _roleId; }
     // The crew row; null for an empty cell.
-    const Row& dat() const { return _dat; }
+    const ::client::common::dat::RoleRow* dat() const { return _dat ? &*_dat : nullptr; }
     int posIndex() const { return _posIndex; }
     void setPosIndex(int index) { _posIndex = index; }
     int headStats() const { return _headStats; }
@@ -35,7 +33,7 @@ public:
 
 private:
     long long _roleId;
-    Row _dat;
+    std::optional<::client::common::dat::RoleRow> _dat;
     int _posIndex = -1;
     int _headStats = 0;
     engine::display::Image* _soulMark = nullptr;

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/image/RISkillIcon.h"
 #include "client/common/image/RISkillName.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Skin.h"
@@ -23,17 +22,15 @@ constexpr float FRAME_TOP = 20;
 constexpr float BOOK_INSET = 24;
 constexpr float BADGE_INSET = 14;
 
-int aptitude(const std::shared_ptr<engine::codec::Json>& row) {
-    if (!row || !row->is_object()) return 0;
-    const auto it = row->find("aptitude");
-    return it == row->end() ? 0 : net::data::EcmaConvert::toInt32(*it);
+int aptitude(long long skillId) {
+    const auto* row = common::dat::row(common::dat::SKILL_SHEET, skillId);
+    return row ? row->grade() : 0;
 }
 
 }  // namespace
 
 SkillBodyCell::SkillBodyCell(long long skillId)
-    : _skillDat(common::dat::DatTool::getDatObj("Skill", skillId)),
-      _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { layout(); })) {
+    : _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { layout(); })) {
     engine::core::Subscriptions none;
     const Builder card(*this, GameUI::atlas_icon2(), none, {0, 0, WIDTH, HEIGHT});
     _frame = card.skin(kit::picture("infoBg"), {0, FRAME_TOP, WIDTH, HEIGHT - FRAME_TOP});
@@ -43,7 +40,7 @@ SkillBodyCell::SkillBodyCell(long long skillId)
     _plate = card.image("nameBg", kit::topCentre(0));
     _name = &card.add(std::make_unique<common::image::RISkillName>(skillId, _pool.id()), 0, 0);
     // The badge's name comes from the table's integer, never from server text.
-    _badge = card.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(aptitude(_skillDat)), 0, 0);
+    _badge = card.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(aptitude(skillId)), 0, 0);
     layout();
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "client/common/image/ResTexturePool.h"
-#include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 #include "engine/display/Sprite.h"
 
@@ -35,7 +34,6 @@ public:
 private:
     void layout();
 
-    std::shared_ptr<engine::codec::Json> _skillDat;
     engine::core::NodeRef<engine::display::DisplayObject> _frame;
     engine::core::NodeRef<engine::display::DisplayObject> _book;
     engine::core::NodeRef<common::image::RISkillIcon> _picture;

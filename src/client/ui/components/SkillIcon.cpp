@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/image/RISkillSmallIcon.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/CellParts.h"
@@ -15,19 +15,20 @@ namespace client::ui::components {
 using utils::Constants;
 
 SkillIcon::SkillIcon(long long skillId, int poolId, float markScale) : _skillId(skillId), _markScale(markScale) {
-    const auto row = common::dat::DatTool::getDatObj("Skill", skillId);
+    const auto* row = common::dat::row(common::dat::SKILL_SHEET, skillId);
     if (!row) return;
     auto data = std::make_shared<CellData>();
-    data->bg = cellParts::frame(cellParts::text(row, "aptitude"));
+    data->bg = cellParts::frame(row->aptitudeText());
     data->icon = std::make_unique<common::image::RISkillSmallIcon>(skillId, poolId);
-    data->aptitude = int(cellParts::number(row, "aptitude"));
-    data->fruitType = int(cellParts::number(row, "fruitType"));
+    data->aptitude = row->grade();
+    data->fruitType = row->fruitType;
     setData(std::move(data));
-    _skillName = cellParts::text(row, "name");
+    _skillName = row->name.value_or("");
 }
 
 int SkillIcon::skillAptitude() const {
-    return int(cellParts::number(common::dat::DatTool::getDatObj("Skill", _skillId), "aptitude"));
+    const auto* row = common::dat::row(common::dat::SKILL_SHEET, _skillId);
+    return row ? row->grade() : 0;
 }
 
 void SkillIcon::layoutData(CellData& data) {

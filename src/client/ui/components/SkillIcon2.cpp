@@ -1,6 +1,6 @@
 #include "client/ui/components/SkillIcon2.h"
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/image/RISkillSmallIcon.h"
 #include "client/ui/components/CellParts.h"
 #include "engine/display/Image.h"
@@ -21,15 +21,15 @@ SkillIcon2::SkillIcon2(Deferred, long long skillId, int poolId, std::string_view
     : _skillId(skillId), _poolId(poolId), _apt(aptitudeOfLetter(aptitudeLetter)) {}
 
 void SkillIcon2::build() {
-    const auto row = common::dat::DatTool::getDatObj("Skill", _skillId);
+    const auto* row = common::dat::row(common::dat::SKILL_SHEET, _skillId);
     if (!row) return;
     auto data = std::make_shared<CellData>();
     data->bg = cellParts::frame(std::to_string(_apt));
     data->icon = std::make_unique<common::image::RISkillSmallIcon>(_skillId, _poolId);
     data->aptitude = _apt;
-    data->fruitType = int(cellParts::number(row, "fruitType"));
+    data->fruitType = row->fruitType;
     setData(std::move(data));
-    _skillName = cellParts::text(row, "name");
+    _skillName = row->name.value_or("");
 }
 
 }  // namespace client::ui::components

@@ -4,7 +4,8 @@
 
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/common/image/RIItemSmallIcon.h"
 #include "client/common/image/RISpiritIcon.h"
@@ -17,16 +18,13 @@
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/components/SkillIcon.h"
 #include "client/ui/components/TaBenIcon.h"
-#include "engine/codec/Json.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::kit {
 
-using common::dat::DatTool;
 using common::enum_::ItemType;
-using components::cellParts::text;
 using engine::display::TextField;
 
 namespace {
@@ -44,6 +42,11 @@ constexpr const char* SUFFIX = "万";
 // The frame of an equipment grade; the plain frame for a grade the table does not give.
 std::string gradeFrame(const std::string& aptitude) {
     return aptitude == "1" || aptitude == "2" || aptitude == "3" || aptitude == "4" ? aptitude : "5";
+}
+
+std::string equipGrade(long long equipId) {
+    const auto* row = common::dat::row(common::dat::ZHUANGBEI_SHEET, equipId);
+    return row ? row->aptitudeText() : std::string();
 }
 
 bool tenThousands(int count) { return count / TEN_THOUSAND >= 1; }
@@ -93,12 +96,10 @@ void ItemIcon::build(int poolId, const Atlas& atlas, const std::string& picture,
     const auto kind = ItemType::getItemTypeByItemid(_itemid);
     if (!kind) return;
     if (*kind == ItemType::ZhuangBei()) {
-        framed(gradeFrame(text(DatTool::getDatObj("ZhuangBei", _itemid), "aptitude")),
-               std::make_unique<RIItemSmallIcon>(_itemid, poolId));
+        framed(gradeFrame(equipGrade(_itemid)), std::make_unique<RIItemSmallIcon>(_itemid, poolId));
     } else if (*kind == ItemType::ZhuangBeiSuiPian()) {
         const long long equipId = _itemid + EQUIPMENT_OF_FRAGMENT;
-        framed(gradeFrame(text(DatTool::getDatObj("ZhuangBei", equipId), "aptitude")),
-               std::make_unique<RIItemSmallIcon>(equipId, poolId));
+        framed(gradeFrame(equipGrade(equipId)), std::make_unique<RIItemSmallIcon>(equipId, poolId));
         addFragmentMask();
     } else if (*kind == ItemType::Stone()) {
         framed("5", std::make_unique<common::image::RIStoneIcon>(_itemid, poolId));
@@ -118,22 +119,11 @@ void ItemIcon::build(int poolId, const Atlas& atlas, const std::string& picture,
 }
 
 void ItemIcon::buildEngraving(long long engravingId, int poolId, bool fragment) {
-    const auto sheet = DatTool::getDatObj("TuoBen", "tuoBen");
-    const engine::codec::Json* row = nullptr;
-    if (sheet && sheet->is_object()) {
-        const auto found = sheet->find(std::to_string(engravingId));
-        if (found != sheet->end() && found->is_object()) row = &*found;
-    }
+    const auto* row = common::dat::row(common::dat::TUOBEN_SHEET, engravingId);
     // An engraving the table does not know shows the plain frame alone.
     if (!row) return covered(nullptr);
-    const auto field = [row](const char* name) {
-        const auto v = row->find(name);
-        if (v == row->end()) return std::string();
-        return v->is_string() ? v->get<std::string>() : v->dump();
-    };
-    const auto skill = row->find("skillId");
-    const long long skillId = skill != row->end() && skill->is_number() ? skill->get<long long>() : 0;
-    covered(std::make_unique<components::TaBenIcon>(skillId, poolId, field("aptitude"), field("type"), fragment));
+    covered(std::make_unique<components::TaBenIcon>(row->skillId, poolId, row->aptitude.value_or(""),
+                                                    row->type.value_or(""), fragment));
 }
 
 std::string ItemIcon::badgeText(int count) {

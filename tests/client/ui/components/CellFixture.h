@@ -36,7 +36,7 @@ protected:
         using Json = engine::codec::Json;
         auto named = [](const char* name) { return Json{{"info", Json{{"name", name}}}}; };
         Json pack = named("大礼包");
-        pack["spec"]["params"] = Json::array({1, 2});
+        pack["spec"]["params"] = {{"items", Json::array({{{"id", 22010001}, {"count", 2}}})}, {"money", {{"cash", 5}}}};
         writeTable("LiBao", Json{{"23000005", pack}});
         writeTable("TeShu", Json{{"25000001", named("钥匙")}});
         writeTable("FuZhu", Json{{"24000001", named("烤肉")}});

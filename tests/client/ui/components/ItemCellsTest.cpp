@@ -70,7 +70,10 @@ TEST_F(ItemCellsTest, EveryKindOfTheItemIdSchemeBuildsItsCell) {
         EXPECT_EQ(cell.libaoParams() != nullptr, c.id == 23000005);
     }
     ItemIcon2 pack(23000005, 0);
-    EXPECT_EQ(*pack.libaoParams(), engine::codec::Json::parse("[1,2]"));
+    ASSERT_EQ(pack.libaoParams()->items.size(), 1u);
+    EXPECT_EQ(pack.libaoParams()->items.value()[0].id, 22010001);
+    EXPECT_EQ(pack.libaoParams()->items.value()[0].count, 2);
+    EXPECT_EQ(pack.libaoParams()->money.cash, 5);
     pack.setScale(2);
     EXPECT_FLOAT_EQ(pack.cWidth(), 100);  // follows the cell's own scale
 }

@@ -1,7 +1,8 @@
 #include "client/ui/data/crew/BondLines.h"
 
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/CombineRow.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/ui/data/TeamDataManager.h"
 
@@ -9,26 +10,19 @@ namespace client::ui::data::crew {
 
 namespace {
 
-using common::dat::DatTool;
-using common::dat::DatType;
+namespace dat = common::dat;
 using engine::codec::Json;
 using net::data::EcmaConvert;
 
-std::string textOf(const Json& row, const char* key) {
-    if (!row.is_object()) return {};
-    const auto it = row.find(key);
-    return it == row.end() ? std::string() : EcmaConvert::toText(*it).value_or("");
-}
-
 // "10000002:10000005" (or a single number) as ids.
-std::vector<long long> idsOf(const Json& row) {
+std::vector<long long> idsOf(const dat::CombineEntry& bond) {
     std::vector<long long> ids;
-    const std::string list = textOf(row, "combine");
+    const std::string list = bond.combine.value_or("");
     std::size_t start = 0;
     while (start <= list.size()) {
         const std::size_t end = list.find(':', start);
         const std::string part = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const double id = EcmaConvert::toNumber(Json(part));
+        const double id = EcmaConvert::textToNumber(part);
         if (!part.empty() && id > 0) ids.push_back(static_cast<long long>(id));
         if (end == std::string::npos) break;
         start = end + 1;
@@ -36,9 +30,10 @@ std::vector<long long> idsOf(const Json& row) {
     return ids;
 }
 
-std::string nameIn(std::string_view table, long long id) {
-    const auto row = table == DatType::Role ? DatTool::getRoleObj(id) : DatTool::getDatObj(table, id);
-    return row ? textOf(*row, "name") : std::string();
+std::string roleName(long long id) { return dat::text(dat::row(dat::ROLE_SHEET, id), &dat::RoleRow::name); }
+
+std::string itemName(const dat::SheetName<dat::ItemRow>& sheet, long long id) {
+    return dat::text(dat::row(sheet, id), &dat::ItemRow::name);
 }
 
 bool listed(const Json& combines, int position) {
@@ -52,12 +47,12 @@ std::string speechLine(const BondLine& bond) {
     static const std::string WISH = "是我梦寐以求的东西，请您多费些心思。\n";
     if (bond.type == "Role") {
         std::string names;
-        for (const long long id : bond.ids) names += (names.empty() ? "" : "、") + nameIn(DatType::Role, id);
+        for (const long long id : bond.ids) names += (names.empty() ? "" : "、") + roleName(id);
         return "报告船长，我和" + names + "相熟甚久，若是结伴而行定能如虎添翼。\n";
     }
     const long long first = bond.ids.empty() ? 0 : bond.ids.front();
-    if (bond.type == "Equip") return "报告船长，" + nameIn(DatType::ZhuangBei, first) + WISH;
-    if (bond.type == "Skill") return nameIn(DatType::Skill, first) + WISH;
+    if (bond.type == "Equip") return "报告船长，" + itemName(dat::ZHUANGBEI_SHEET, first) + WISH;
+    if (bond.type == "Skill") return itemName(dat::SKILL_SHEET, first) + WISH;
     return {};
 }
 
@@ -65,16 +60,13 @@ std::string speechLine(const BondLine& bond) {
 
 std::vector<BondLine> BondLine::of(int roleId) {
     std::vector<BondLine> bonds;
-    const auto row = DatTool::getDatObj(DatType::Combine, roleId);
-    if (!row || !row->is_array()) return bonds;
-    for (const Json& entry : *row) {
+    const auto* row = dat::row(dat::COMBINE_SHEET, roleId);
+    if (!row) return bonds;
+    for (const dat::CombineEntry& entry : row->bonds) {
         BondLine bond;
-        bond.text =
-            textOf(entry, "name") + "：" + textOf(entry, "desc") +
-            TeamDataManager::getCombineString(
-                textOf(entry, "attrType"),
-                entry.is_object() && entry.contains("attrValue") ? EcmaConvert::toNumber(entry["attrValue"]) : 0);
-        bond.type = textOf(entry, "type");
+        bond.text = entry.name.value_or("") + "：" + entry.desc.value_or("") +
+                    TeamDataManager::getCombineString(entry.attrType.value_or(""), entry.attrValue);
+        bond.type = entry.type.value_or("");
         bond.ids = idsOf(entry);
         bonds.push_back(std::move(bond));
     }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "client/Lang.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/kit/Builder.h"
@@ -15,12 +15,8 @@ namespace client::ui::displays::equip {
 namespace {
 
 std::string itemName(long long id) {
-    const auto row = common::dat::DatTool::getItemObj(id);
-    if (!row || !row->is_object()) return {};
-    const auto info = row->find("info");
-    if (info == row->end() || !info->is_object()) return {};
-    const auto name = info->find("name");
-    return name != info->end() && name->is_string() ? name->get<std::string>() : std::string();
+    const auto* row = common::dat::itemRow(id);
+    return row ? row->infoName() : std::string();
 }
 
 }  // namespace

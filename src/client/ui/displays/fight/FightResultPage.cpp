@@ -4,7 +4,7 @@
 
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/fight/FightPage2.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -50,10 +50,9 @@ game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstanc
 data::WarDataManager& warData() { return *dataCenter().warData; }
 
 std::string roleName(int roleId) {
-    const auto row = common::dat::DatTool::getRoleObj(roleId);
-    const auto* name = row && row->is_object() ? common::KLUtil::getFromObject(row.get(), "name") : nullptr;
+    const auto* row = common::dat::row(common::dat::ROLE_SHEET, roleId);
     // A role the table does not list still gets a line: its id.
-    return name && name->is_string() ? name->get<std::string>() : std::to_string(roleId);
+    return row && row->name ? *row->name : std::to_string(roleId);
 }
 
 std::unique_ptr<components::KLButton> bigButton(const std::string& skin, const std::string& icon) {

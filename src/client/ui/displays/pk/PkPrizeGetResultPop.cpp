@@ -1,10 +1,9 @@
 #include "client/ui/displays/pk/PkPrizeGetResultPop.h"
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/ItemIcon2.h"
 #include "client/ui/data/BagDataManager.h"
@@ -17,7 +16,6 @@ namespace client::ui::displays::pk {
 
 namespace {
 
-using engine::codec::Json;
 using kit::Builder;
 
 constexpr float HEIGHT = 620;
@@ -25,13 +23,6 @@ constexpr float HEIGHT = 620;
 constexpr const char* EXCHANGED_NAME = "训练卷轴";
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
-
-std::string infoText(long long id, const char* key) {
-    const auto row = common::dat::DatTool::getItemObj(id);
-    if (!row || !row->is_object()) return {};
-    const Json& info = row->contains("info") && (*row)["info"].is_object() ? (*row)["info"] : *row;
-    return info.contains(key) ? net::data::EcmaConvert::toText(info[key]).value_or("") : std::string();
-}
 
 kit::TextStyle plain(kit::TextStyle style) {
     style.markup = false;
@@ -66,8 +57,9 @@ void PkPrizeGetResultPop::configUI() {
     if (bag && !loaded) bag->requestOpenBag();
     _owned = "拥有数量:" + std::to_string(loaded ? bag->getItemCount(data::BagDataManager::XIU_LIAN_JUAN_ZHOU) : 0);
     auto lines = window.column(kit::at(150, 150), 6);
-    lines.text(infoText(_prize.itemId, "name"), {window.width() - 170, 34}, plain(kit::styles::windowBold()));
-    lines.text(infoText(_prize.itemId, "desc"), {window.width() - 170, 80}, plain(kit::styles::windowBody()));
+    const auto* row = common::dat::itemRow(_prize.itemId);
+    lines.text(row ? row->infoOrRowName() : "", {window.width() - 170, 34}, plain(kit::styles::windowBold()));
+    lines.text(row ? row->infoOrRowDesc() : "", {window.width() - 170, 80}, plain(kit::styles::windowBody()));
     lines.text(_owned, {window.width() - 170, 34}, plain(kit::styles::windowBody()));
     window.text("船员训练，激发潜能，获得更强实力", {20, window.height() - 180, window.width() - 40, 36},
                 plain(kit::styles::windowCentred()));

@@ -1,9 +1,8 @@
 #include "client/ui/displays/pk/UseItemWindow.h"
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/item/ItemData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/ItemIcon2.h"
@@ -26,16 +25,6 @@ using engine::codec::Json;
 using kit::Builder;
 
 constexpr float HEIGHT = 560;
-
-Json infoOf(long long id) {
-    const auto row = ::client::common::dat::DatTool::getItemObj(id);
-    if (!row || !row->is_object()) return Json::object();
-    return row->contains("info") && (*row)["info"].is_object() ? (*row)["info"] : *row;
-}
-
-std::string textOf(const Json& row, const char* key) {
-    return row.is_object() && row.contains(key) ? net::data::EcmaConvert::toText(row[key]).value_or("") : std::string();
-}
 
 kit::TextStyle plain(kit::TextStyle style) {
     style.markup = false;
@@ -68,8 +57,8 @@ void UseItemWindow::initialize() {
 }
 
 void UseItemWindow::configUI() {
-    const Json info = infoOf(TOKEN);
-    const std::string name = textOf(info, "name");
+    const auto* row = ::client::common::dat::itemRow(TOKEN);
+    const std::string name = row ? row->infoOrRowName() : std::string();
     setTitle("购买" + name);
     const auto& bag = croe::GameHandle::getInstance().data().bagData;
     _owned = bag ? bag->getItemCount(TOKEN) : 0;
@@ -84,7 +73,8 @@ void UseItemWindow::configUI() {
     drawBadge();
     const Builder desc = window.within({30, 256, window.width() - 60, 190});
     desc.nine(GameUI::atlas_icon2(), "descBg2", {34, 34, 1, 1}, desc.fill());
-    desc.text(textOf(info, "desc"), desc.fill({12, 12, 12, 12}), plain(kit::styles::windowBody()));
+    desc.text(row ? row->infoOrRowDesc() : std::string(), desc.fill({12, 12, 12, 12}),
+              plain(kit::styles::windowBody()));
     // The captions are pictures of the pop-up atlas.
     kit::Look close = kit::looks::yellowBig("text_close");
     kit::Look use = kit::looks::redBig("text_shiyongdaoju");

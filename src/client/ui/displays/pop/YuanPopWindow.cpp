@@ -1,7 +1,6 @@
 #include "client/ui/displays/pop/YuanPopWindow.h"
 
-#include "client/common/dat/DatTool.h"
-#include "client/net/data/EcmaConvert.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/net/data/team/TeamMember.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/RoleHeadCell.h"
@@ -50,10 +49,8 @@ void YuanPopWindow::initialize() {
 }
 
 void YuanPopWindow::configUI() {
-    const auto row = common::dat::DatTool::getRoleObj(_data.role_id);
-    std::string name;
-    if (row && row->is_object() && row->contains("name"))
-        name = net::data::EcmaConvert::toText((*row)["name"]).value_or("");
+    const std::string name =
+        common::dat::text(common::dat::row(common::dat::ROLE_SHEET, _data.role_id), &common::dat::RoleRow::name);
     setTitle(name + "的義");
     const Builder window(*this, GameUI::atlas_icon(), _subscriptions, contentBox());
     _head = &window.put(std::make_unique<components::RoleHeadCell>(_data.role_id, _pool.id()), kit::at(10, HEAD_TOP));

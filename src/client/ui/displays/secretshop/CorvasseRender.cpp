@@ -1,6 +1,9 @@
 #include "client/ui/displays/secretshop/CorvasseRender.h"
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/RoleRow.h"
+#include "client/common/dat/rows/StoneRow.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -23,7 +26,7 @@ namespace client::ui::displays::secretshop {
 
 namespace {
 
-using common::dat::DatTool;
+namespace dat = common::dat;
 using engine::codec::Json;
 
 constexpr int GOLD = -1;
@@ -37,24 +40,10 @@ constexpr float TEXT_LEFT = 130;
 
 int groupOf(int id) { return id / 1000000; }
 
-std::string textOf(const std::shared_ptr<Json>& row, const char* key) {
-    if (!row || !row->is_object()) return {};
-    const auto it = row->find(key);
-    return it != row->end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::shared_ptr<Json> sheetRow(std::string_view table, const char* sheet, long long id) {
-    const auto rows = DatTool::getDatObj(table, sheet);
-    if (!rows || !rows->is_object()) return nullptr;
-    const auto it = rows->find(std::to_string(id));
-    return it == rows->end() ? nullptr : std::shared_ptr<Json>(rows, &*it);
-}
-
-std::string infoName(const std::shared_ptr<Json>& row) {
-    if (!row || !row->is_object() || !row->contains("info")) return {};
-    const Json& info = (*row)["info"];
-    return info.is_object() && info.contains("name") && info["name"].is_string() ? info["name"].get<std::string>()
-                                                                                 : std::string();
+// The name of a row; empty without one.
+template <class Row>
+std::string nameOf(const Row* row) {
+    return row ? row->name.value_or("") : std::string();
 }
 
 bool isRandomPack(int id) {
@@ -71,24 +60,26 @@ game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstanc
 std::string CorvasseRender::itemName(int id) {
     switch (groupOf(id)) {
         case 11:
-            return textOf(DatTool::getRoleObj(id - SOUL_OFFSET), "name") + "灵魂";
+            return nameOf(dat::row(dat::ROLE_SHEET, id - SOUL_OFFSET)) + "灵魂";
         case 13:
-            return textOf(DatTool::getItemObj(id + EQUIP_FRAGMENT_OFFSET), "name") + "碎片";
+            return nameOf(dat::itemRow(id + EQUIP_FRAGMENT_OFFSET)) + "碎片";
         case 12:
-            return textOf(DatTool::getDatObj("Skill", (id % 100000) + SKILL_BASE), "name") + "碎片";
+            return nameOf(dat::row(dat::SKILL_SHEET, (id % 100000) + SKILL_BASE)) + "碎片";
         case 27:
-            return textOf(sheetRow("Stone", "items", id), "name");
+            return nameOf(dat::row(dat::STONE_SHEET, id));
         case 21:
         case 22:
-            return textOf(DatTool::getItemObj(id), "name");
+            return nameOf(dat::itemRow(id));
         case 28:
-            return textOf(sheetRow("TuoBen", "tuoBen", id), "name");
+            return nameOf(dat::row(dat::TUOBEN_SHEET, id));
         case 14: {
-            const auto row = sheetRow("TuoBen", "tuoBen", id + CARVING_FRAGMENT_OFFSET);
-            return row ? textOf(row, "name") + " 碎片" : std::string();
+            const auto* row = dat::row(dat::TUOBEN_SHEET, id + CARVING_FRAGMENT_OFFSET);
+            return row ? nameOf(row) + " 碎片" : std::string();
         }
-        default:
-            return infoName(DatTool::getItemObj(id));
+        default: {
+            const auto* row = dat::itemRow(id);
+            return row ? row->infoName() : std::string();
+        }
     }
 }
 
@@ -130,8 +121,7 @@ void CorvasseRender::preview(const Good& good) {
     if (id == GOLD || id == SILVER_ID || group == 27) return;
     if (group == 23) {
         if (!isRandomPack(id)) {
-            const auto row = DatTool::getItemObj(id);
-            return store::GiftPreview::show(store::GiftPreview::contents(row ? *row : Json()));
+            return store::GiftPreview::show(store::GiftPreview::contents(dat::itemRow(id)));
         }
         // A random pack lists what came with the good.
         bag::LiBaoInfoWindow::Items items;
@@ -145,8 +135,8 @@ void CorvasseRender::preview(const Good& good) {
         return store::GiftPreview::show(std::move(items));
     }
     if (group == 28 || group == 14) {
-        const auto row = sheetRow("TuoBen", "tuoBen", group == 14 ? id + CARVING_FRAGMENT_OFFSET : id);
-        if (row) croe::GameHandle::getInstance().addSystemNotice(textOf(row, "desc"));
+        const auto* row = dat::row(dat::TUOBEN_SHEET, group == 14 ? id + CARVING_FRAGMENT_OFFSET : id);
+        if (row) croe::GameHandle::getInstance().addSystemNotice(row->desc.value_or(""));
         return;
     }
     components::Loading::showLoading();

@@ -1,6 +1,5 @@
 #include "client/ui/displays/store/GiftPreview.h"
 
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 
@@ -10,34 +9,20 @@ namespace {
 
 constexpr int SILVER = -2;
 
-int number(const engine::codec::Json& object, const char* key) {
-    const auto it = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && it != object.end() ? net::data::EcmaConvert::toInt32(*it) : 0;
-}
-
-const engine::codec::Json* member(const engine::codec::Json& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
 }  // namespace
 
-bag::LiBaoInfoWindow::Items contents(const engine::codec::Json& itemRow) {
+bag::LiBaoInfoWindow::Items contents(const ::client::common::dat::ItemRow* itemRow) {
     bag::LiBaoInfoWindow::Items items;
-    const auto* spec = member(itemRow, "spec");
-    const auto* params = spec ? member(*spec, "params") : nullptr;
-    if (!params) return items;
+    if (!itemRow || !itemRow->spec.params) return items;
+    const auto& params = *itemRow->spec.params;
     auto add = [&items](int id, int quantity) {
         net::data::item::SimpleItemData item;
         item.itemid = id;
         item.quantity = quantity;
         items.push_back(std::move(item));
     };
-    if (const auto* list = member(*params, "items"); list && list->is_array())
-        for (const auto& entry : *list) add(number(entry, "id"), number(entry, "count"));
-    if (const auto* money = member(*params, "money"); money && number(*money, "point") > 0)
-        add(SILVER, number(*money, "point"));
+    for (const auto& entry : params.items) add(entry.id, entry.count);
+    if (params.money.point > 0) add(SILVER, params.money.point);
     return items;
 }
 

@@ -161,7 +161,8 @@ void StoreItemView::buy(const Json& row) {
 
 void StoreItemView::preview(const Json& row) {
     if (isKind(row, ItemType::Stone())) return;
-    if (isKind(row, ItemType::LiBao())) return GiftPreview::show(GiftPreview::contents(dataOf(row)));
+    if (isKind(row, ItemType::LiBao()))
+        return GiftPreview::show(GiftPreview::contents(::client::common::dat::itemRow(itemIdOf(row))));
     components::Loading::showLoading();
     components::KLPopUpManager::addPopUp(std::make_unique<bag::ItemInfoWindow>(itemIdOf(row)));
 }

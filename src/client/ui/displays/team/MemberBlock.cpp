@@ -1,6 +1,6 @@
 #include "client/ui/displays/team/MemberBlock.h"
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/role/RoleData.h"
@@ -32,12 +32,10 @@ components::RoleHeadCell& memberBlock(const kit::Builder& box, const net::data::
 }
 
 std::string itemName(long long itemId) {
-    const auto row = common::dat::DatTool::getItemObj(itemId);
-    if (!row || !row->is_object()) return {};
-    const auto info = row->find("info");
-    if (info != row->end() && info->is_object() && info->contains("name") && (*info)["name"].is_string())
-        return (*info)["name"].get<std::string>();
-    return row->value("name", std::string());
+    const auto* row = common::dat::itemRow(itemId);
+    if (!row) return {};
+    if (row->info && row->info->name) return *row->info->name;
+    return row->name.value_or("");
 }
 
 }  // namespace client::ui::displays::team

@@ -1,10 +1,9 @@
 #include "client/ui/displays/team/RoleCardFace.h"
 
 #include "engine/display/Image.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/CombineRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/common/image/RIFaceBodyName.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/cashshop/RecruitRes.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
@@ -19,11 +18,9 @@ namespace client::ui::displays::team {
 
 namespace {
 
-using common::dat::DatTool;
 using engine::codec::Json;
 using kit::Builder;
 using kit::StagePixels;
-using net::data::EcmaConvert;
 
 constexpr float CARD_WIDTH = 320;
 constexpr float CARD_HEIGHT = 420;
@@ -32,14 +29,6 @@ constexpr float BOND_LINE = 34;
 constexpr std::uint32_t LIGHT = 0xffffffff;
 // The totals stand on the light attribute box.
 constexpr std::uint32_t DARK = 0xff3a2a18;
-
-int intOf(const Json* row, const char* key) {
-    return row && row->is_object() && row->contains(key) ? EcmaConvert::toInt32((*row)[key]) : 0;
-}
-
-std::string textOf(const Json& row, const char* key) {
-    return row.is_object() && row.contains(key) ? EcmaConvert::toText(row[key]).value_or("") : std::string();
-}
 
 components::KLIconLabel& iconLabel(const Builder& box, const Builder::Atlas& atlas, const std::string& icon,
                                    const std::string& text, const kit::Place& place, float width,
@@ -68,12 +57,12 @@ net::data::role::RoleData RoleCardFace::memberRecord(const net::data::cashshop::
             return record;
         }
     }
-    const auto row = DatTool::getRoleObj(result.item_id);
-    const Json* r = row.get();
-    record.total_attr.hp = intOf(r, "hp");
-    record.total_attr.atk = intOf(r, "atk");
-    record.total_attr.def = intOf(r, "def");
-    record.total_attr.mp = intOf(r, "mp");
+    if (const auto* row = common::dat::row(common::dat::ROLE_SHEET, result.item_id)) {
+        record.total_attr.hp = row->hp;
+        record.total_attr.atk = row->atk;
+        record.total_attr.def = row->def;
+        record.total_attr.mp = row->mp;
+    }
     return record;
 }
 
@@ -96,8 +85,8 @@ void RoleCardFace::draw(const Builder& stage, const net::data::cashshop::Recruit
         card.onTap(added, std::move(onFigure));
         _figureArea = &added;
     }
-    const auto row = DatTool::getRoleObj(result.item_id);
-    card.put(std::make_unique<common::image::RIFaceBodyName>(intOf(row.get(), "face"), poolId), kit::topCentre(6));
+    const auto* row = common::dat::row(common::dat::ROLE_SHEET, result.item_id);
+    card.put(std::make_unique<common::image::RIFaceBodyName>(row ? row->face : 0, poolId), kit::topCentre(6));
 
     const Builder bonds = card.within({10, BOND_TOP, CARD_WIDTH - 20, CARD_HEIGHT - BOND_TOP});
     if (result.is_soul != 0) {
@@ -107,9 +96,8 @@ void RoleCardFace::draw(const Builder& stage, const net::data::cashshop::Recruit
         bonds.text(_souls, bonds.fill(), style);
     } else {
         bonds.image("icon_yuan", kit::at(0, 0));
-        const auto combine = DatTool::getDatObj(common::dat::DatType::Combine, result.item_id);
-        if (combine && combine->is_array())
-            for (const Json& entry : *combine) _bonds.push_back(textOf(entry, "name"));
+        if (const auto* combine = common::dat::row(common::dat::COMBINE_SHEET, result.item_id))
+            for (const auto& entry : combine->bonds) _bonds.push_back(entry.name.value_or(""));
         const float half = (bonds.width() - 50) / 2;
         for (std::size_t i = 0; i < _bonds.size(); ++i)
             iconLabel(bonds, stage.atlas(), "icon_p", _bonds[i],

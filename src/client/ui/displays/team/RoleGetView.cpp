@@ -1,9 +1,9 @@
 #include "client/ui/displays/team/RoleGetView.h"
 
 #include "client/common/TimerManager.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/common/enum/ItemType.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -23,11 +23,8 @@ namespace client::ui::displays::team {
 
 namespace {
 
-using common::dat::DatTool;
-using engine::codec::Json;
 using kit::Builder;
 using kit::StagePixels;
-using net::data::EcmaConvert;
 
 constexpr long long GOLD = -1;
 constexpr long long SILVER = -2;
@@ -42,19 +39,10 @@ constexpr float CELL_GAP = 30;
 constexpr kit::Box BOARD{40, CELLS_TOP, 560, 2 * CELL_SIZE + 10};
 constexpr float BUTTONS_BELOW_BOARD_Y = CELLS_TOP + 2 * CELL_SIZE + 30;
 
-std::string textAt(const Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return {};
-    return EcmaConvert::toText((*row)[key]).value_or("");
-}
-
-std::string rowName(long long id) {
-    const auto row = DatTool::getItemObj(id);
-    return textAt(row.get(), "name");
-}
+std::string rowName(long long id) { return common::dat::text(common::dat::itemRow(id), &common::dat::ItemRow::name); }
 
 std::string roleName(long long id) {
-    const auto row = DatTool::getRoleObj(id);
-    return textAt(row.get(), "name");
+    return common::dat::text(common::dat::row(common::dat::ROLE_SHEET, id), &common::dat::RoleRow::name);
 }
 
 void swapPage(const std::string& page) {
@@ -252,9 +240,9 @@ std::string RoleGetView::itemName(long long itemId) {
     if (*kind == ItemType::Soul()) return roleName(itemId - SOUL_OFFSET) + " 灵魂";
     if (*kind == ItemType::ZhuangBeiSuiPian()) return rowName(itemId + FRAGMENT_OFFSET) + " 碎片";
     // Other kinds keep their name in the row's info block; a row without one names it at the top.
-    const auto row = DatTool::getItemObj(itemId);
-    if (row && row->is_object() && row->contains("info")) return textAt(&(*row)["info"], "name");
-    return textAt(row.get(), "name");
+    const auto* row = common::dat::itemRow(itemId);
+    if (row && row->info) return row->infoName();
+    return common::dat::text(row, &common::dat::ItemRow::name);
 }
 
 void RoleGetView::showGuideView() {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "client/GlobalVars.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/CombineRow.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/image/RIFaceBodyName.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -97,16 +97,6 @@ const net::data::SwitchSetting& switches() {
     static const net::data::SwitchSetting none;
     const auto& setting = GlobalVars::setting();
     return setting ? *setting : none;
-}
-
-int intOf(const Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return 0;
-    return EcmaConvert::toInt32((*row)[key]);
-}
-
-std::string textOf(const Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return {};
-    return EcmaConvert::toText((*row)[key]).value_or("");
 }
 
 kit::Look teamLook(std::string up, std::string down) {
@@ -327,12 +317,13 @@ void TeamRoleCellRender::fillMember() {
         const int type = data::EquipDataManager::getEquipType(equip.itemid);
         EquipCell* cell = slotCell(FIRST_EQUIP_CELL + type);
         if (type < 0 || type > 2 || cell == nullptr) continue;
-        const auto row = common::dat::DatTool::getItemObj(equip.itemid);
+        const auto* row = common::dat::itemRow(equip.itemid);
+        const int aptitude = row ? row->grade() : 0;
         cell->setIcon(std::make_unique<components::EquipIcon>(equip.itemid, _poolId));
         cell->setData(std::make_shared<net::data::equip::EquipData>(equip));
-        cell->setText(textOf(row.get(), "name"));
-        cell->setLevel(equip.strength, intOf(row.get(), "aptitude"));
-        cell->setJingLian(equip.jingLianLevel, intOf(row.get(), "aptitude"));
+        cell->setText(common::dat::text(row, &common::dat::ItemRow::name));
+        cell->setLevel(equip.strength, aptitude);
+        cell->setJingLian(equip.jingLianLevel, aptitude);
     }
 
     const bool skill4 = switches().openSkill4;
@@ -342,9 +333,9 @@ void TeamRoleCellRender::fillMember() {
         EquipCell* cell =
             (cellIndex >= 0 && cellIndex <= 2) || cellIndex == SKILL4_CELL ? slotCell(cellIndex) : nullptr;
         if (cell == nullptr) continue;
-        const auto row = common::dat::DatTool::getItemObj(skill.itemid);
+        const auto* row = common::dat::itemRow(skill.itemid);
         auto icon = std::make_unique<components::SkillIcon>(skill.itemid, _poolId);
-        const int aptitude = intOf(row.get(), "aptitude");
+        const int aptitude = row ? row->grade() : 0;
         if (skill.itemid == innate && role.biguan_level > 0) icon->setXiuLian(role.biguan_level, aptitude);
         if (switches().openCVR) {
             if (skill.tuoBen.size() > 0)
@@ -354,7 +345,7 @@ void TeamRoleCellRender::fillMember() {
         }
         cell->setIcon(std::move(icon));
         cell->setData(std::make_shared<net::data::skill::SkillData>(skill));
-        cell->setText(textOf(row.get(), "name"));
+        cell->setText(common::dat::text(row, &common::dat::ItemRow::name));
         cell->setLevel(skill.level, aptitude);
     }
 
@@ -416,8 +407,8 @@ void TeamRoleCellRender::showShellBonuses() {
 void TeamRoleCellRender::fillBonds() {
     auto* area = _bondArea.get();
     if (area == nullptr) return;
-    const auto row = common::dat::DatTool::getDatObj(common::dat::DatType::Combine, _entry.content->role.role_id);
-    const std::size_t count = row && row->is_array() ? row->size() : 0;
+    const auto* row = common::dat::row(common::dat::COMBINE_SHEET, _entry.content->role.role_id);
+    const std::size_t count = row ? row->bonds.size() : 0;
     const float rowHeight = static_cast<float>(bondRowHeight(static_cast<int>(count)));
     const Builder labels(*area, _atlas, _subscriptions, {60, 0, BOND_AREA.width - 60, BOND_AREA.height});
     for (std::size_t i = 0; i < count; ++i) {
@@ -432,7 +423,7 @@ void TeamRoleCellRender::fillBonds() {
         bool active = false;
         for (const Json& number : _entry.content->combines)
             if (EcmaConvert::toInt32(number) == static_cast<int>(i)) active = true;
-        label->setText(textOf(&(*row)[i], "name"));
+        label->setText(row->bonds.value()[i].name.value_or(""));
         label->setColor(active ? BLACK : GREY);
         labels.moveTo(*label,
                       kit::at(BOND_LABEL_WIDTH * static_cast<float>(i % 2), rowHeight * static_cast<float>(i / 2)));

@@ -1,7 +1,8 @@
 #include "client/ui/displays/war/JuQingView.h"
 
 #include "client/FontSize.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/QuestTalkRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/common/image/RIFaceBody.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -21,17 +22,13 @@ namespace client::ui::displays::war {
 
 namespace {
 
-using common::dat::DatTool;
+namespace dat = common::dat;
 
-std::string nameOf(long long roleId) {
-    const auto row = DatTool::getRoleObj(roleId);
-    return row && row->contains("name") && (*row)["name"].is_string() ? (*row)["name"].get<std::string>()
-                                                                      : std::string();
-}
+std::string nameOf(long long roleId) { return dat::text(dat::row(dat::ROLE_SHEET, roleId), &dat::RoleRow::name); }
 
 long long faceOf(long long roleId) {
-    const auto row = DatTool::getRoleObj(roleId);
-    return row && row->contains("face") && (*row)["face"].is_number() ? (*row)["face"].get<long long>() : 0;
+    const auto* row = dat::row(dat::ROLE_SHEET, roleId);
+    return row ? row->face : 0;
 }
 
 // The crew member a talk's face id stands for.
@@ -41,7 +38,7 @@ long long roleOfFace(long long face) { return face % 52000000 + 10000000; }
 
 JuQingView::JuQingView(int talkId)
     : _talkId(talkId), _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { placePortraits(); })) {
-    _talk = DatTool::getDatObj("QuestTalk", talkId);
+    if (const auto* talk = dat::row(dat::QUEST_TALK_SHEET, talkId)) _talk = *talk;
     auto& data = croe::GameHandle::getInstance().data();
     const auto team = data.get(game::dataCenter::ClientDataType::TEAM_RES);
     const auto* lead = team ? team->team.members.at(0) : nullptr;
@@ -56,9 +53,9 @@ JuQingView::JuQingView(int talkId)
     player->setVisible(false);
     _playerFace = &addChild(std::move(player));
     for (int i = 0; i < OTHER_LOOKUP; ++i) {
-        const engine::codec::Json* at = line(i);
-        if (!at || at->value("face", 0LL) == 0) continue;
-        const long long face = at->value("face", 0LL);
+        const auto* at = line(i);
+        if (!at || at->face == 0) continue;
+        const long long face = at->face;
         _otherName = nameOf(roleOfFace(face));
         auto other = std::make_unique<common::image::RIFaceBody>(face % 52000000, _pool.id());
         other->setVisible(false);
@@ -73,11 +70,7 @@ JuQingView::~JuQingView() = default;
 float JuQingView::cWidth() const { return float(utils::Constants::StageWidth); }
 float JuQingView::cHeight() const { return float(utils::Constants::StageHeight); }
 
-const engine::codec::Json* JuQingView::line(int index) const {
-    if (!_talk || !_talk->is_object()) return nullptr;
-    const auto it = _talk->find(std::to_string(index));
-    return it != _talk->end() && it->is_object() ? &*it : nullptr;
-}
+const common::dat::QuestTalkLine* JuQingView::line(int index) const { return _talk ? _talk->line(index) : nullptr; }
 
 void JuQingView::initialize() {
     UIWindow::initialize();
@@ -136,17 +129,17 @@ bool JuQingView::showsOther() const { return _otherFace.get() && _otherFace.get(
 
 void JuQingView::showDialog(int index) {
     _index = index;
-    const engine::codec::Json* at = line(index);
+    const auto* at = line(index);
     if (!at) {
         components::KLPopUpManager::removePopUp(*this, true);
         components::KLPopUpManager::popDelay();
         return;
     }
-    const bool player = at->value("face", 0LL) == 0;
+    const bool player = at->face == 0;
     if (auto* face = _playerFace.get()) face->setVisible(_portraitsLoaded && player);
     if (auto* face = _otherFace.get()) face->setVisible(_portraitsLoaded && !player);
     if (auto* name = _name.get()) name->setText((player ? _playerName : _otherName) + ":");
-    if (auto* text = _line.get()) text->setText(at->value("content", std::string()));
+    if (auto* text = _line.get()) text->setText(at->content.value_or(""));
     flatten();
 }
 

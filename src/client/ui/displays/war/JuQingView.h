@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/displays/UIWindow.h"
-#include "engine/codec/Json.h"
+#include "client/common/dat/rows/QuestTalkRow.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
@@ -53,10 +54,10 @@ public:
 
 private:
     void placePortraits();
-    const engine::codec::Json* line(int index) const;
+    const ::client::common::dat::QuestTalkLine* line(int index) const;
 
     int _talkId;
-    std::shared_ptr<engine::codec::Json> _talk;
+    std::optional<::client::common::dat::QuestTalkRow> _talk;
     int _index = 0;
     bool _ready = false;
     bool _portraitsLoaded = false;

@@ -1,6 +1,7 @@
 #include "client/ui/displays/war/RandomResPopWindow.h"
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/RoleRow.h"
+#include "client/common/dat/rows/ZhidianRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -17,13 +18,8 @@ namespace client::ui::displays::war {
 
 namespace {
 
-using common::dat::DatTool;
+namespace dat = common::dat;
 using net::data::quest::RandEventRes;
-
-std::string field(const std::shared_ptr<engine::codec::Json>& row, const char* key) {
-    return row && row->is_object() && row->contains(key) && (*row)[key].is_string() ? (*row)[key].get<std::string>()
-                                                                                    : std::string();
-}
 
 }  // namespace
 
@@ -47,27 +43,26 @@ std::optional<RandomResPopWindow::Content> RandomResPopWindow::content() const {
     const auto kind = common::enum_::ItemType::getDatTypeByItemid(_event.id);
     if (kind == common::enum_::ItemType::Soul()) {
         const long long role = _event.id - 1000000;
-        const auto row = DatTool::getRoleObj(role);
-        const std::string name = field(row, "name");
+        const auto* row = dat::row(dat::ROLE_SHEET, role);
+        const std::string name = dat::text(row, &dat::RoleRow::name);
         return Content{
             "获得灵魂",
             role,
             "恭喜船长,您获得<font color='#FF0000'>" + std::to_string(_event.num) + "</font>个" + name + "灵魂!",
             name,
             std::to_string(_event.num),
-            field(row, "desc"),
+            dat::text(row, &dat::RoleRow::desc),
             "到灵魂列表中，查看所有灵魂"};
     }
     if (_event.type != RandEventRes::T_ZHIDIAN) return std::nullopt;
-    const auto sheet = DatTool::getDatObj("Huodong", "zhidian");
-    if (!sheet || !sheet->is_object() || !sheet->contains(std::to_string(_event.id))) return std::nullopt;
-    const engine::codec::Json& row = (*sheet)[std::to_string(_event.id)];
+    const auto* row = dat::row(dat::ZHIDIAN_SHEET, _event.id);
+    if (!row) return std::nullopt;
     const auto& player = croe::GameHandle::getInstance().data().player;
-    const std::string exp = coachingExp(row.value("exp", 0), player ? player->level : 1);
+    const std::string exp = coachingExp(row->exp, player ? player->level : 1);
     return Content{"高人指点",
-                   row.value("face", 0LL) % 52000000 + 10000000,
+                   row->face % 52000000 + 10000000,
                    "你的船员天赋不错，就让我来指点他们一段时间吧！",
-                   row.value("name", std::string()),
+                   row->name.value_or(""),
                    std::to_string(_event.num),
                    "指点结束后，拜谢前辈，即可让所有上阵船员获得" + exp + "点经验",
                    ""};

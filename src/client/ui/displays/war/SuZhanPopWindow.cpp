@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "client/FontSize.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -19,14 +20,8 @@ namespace client::ui::displays::war {
 
 namespace {
 
-using common::dat::DatTool;
+namespace dat = common::dat;
 using common::enum_::ItemType;
-
-std::string nameIn(const std::shared_ptr<engine::codec::Json>& row, bool underInfo = false) {
-    if (!row || !row->is_object()) return {};
-    const engine::codec::Json& at = underInfo ? row->value("info", engine::codec::Json::object()) : *row;
-    return at.value("name", std::string());
-}
 
 kit::TextStyle centred(bool bold = false) {
     kit::TextStyle style = kit::styles::windowBody();
@@ -49,10 +44,14 @@ void SuZhanPopWindow::initialize() {
 std::string SuZhanPopWindow::itemName(long long itemId) {
     const auto kind = ItemType::getItemTypeByItemid(itemId);
     if (kind == ItemType::CanJuan()) return "技能碎片" + std::to_string(itemId / 100000 % 10);
-    if (kind == ItemType::Soul()) return nameIn(DatTool::getRoleObj(itemId - 1000000)) + "的魂魄";
-    if (kind == ItemType::ZhuangBeiSuiPian()) return nameIn(DatTool::getItemObj(itemId + 9000000)) + "碎片";
-    if (kind == ItemType::Skill() || kind == ItemType::ZhuangBei()) return nameIn(DatTool::getItemObj(itemId));
-    return nameIn(DatTool::getItemObj(itemId), true);
+    if (kind == ItemType::Soul())
+        return dat::text(dat::row(dat::ROLE_SHEET, itemId - 1000000), &dat::RoleRow::name) + "的魂魄";
+    if (kind == ItemType::ZhuangBeiSuiPian())
+        return dat::text(dat::itemRow(itemId + 9000000), &dat::ItemRow::name) + "碎片";
+    if (kind == ItemType::Skill() || kind == ItemType::ZhuangBei())
+        return dat::text(dat::itemRow(itemId), &dat::ItemRow::name);
+    const auto* row = dat::itemRow(itemId);
+    return row ? row->infoName() : std::string();
 }
 
 void SuZhanPopWindow::configUI() {
@@ -84,7 +83,8 @@ void SuZhanListRender::fill(kit::Cell& cell, const SuZhanResultInfo& info) {
         kit::TextStyle style = kit::styles::windowBody();
         style.hAlign =
             i % 2 == 0 ? engine::display::TextField::HAlign::RIGHT : engine::display::TextField::HAlign::LEFT;
-        const std::string text = nameIn(DatTool::getRoleObj(gain.role)) + " +" + std::to_string(gain.exp);
+        const std::string text =
+            dat::text(dat::row(dat::ROLE_SHEET, gain.role), &dat::RoleRow::name) + " +" + std::to_string(gain.exp);
         cell.text(text, {i % 2 == 0 ? 0 : w / 2 + 20, y, column, 35}, style);
     }
     if (info.itemid > 0) {

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/common/image/RIFaceIcon.h"
 #include "client/common/image/RIItemSmallIcon.h"
 #include "client/common/image/RISkillSmallIcon.h"
@@ -18,15 +19,9 @@ namespace client::ui::displays::warbook {
 
 namespace {
 
-using ::client::common::dat::DatTool;
+namespace dat = ::client::common::dat;
 
-// An aptitude as the frame names it: a text as it stands, a number in decimal.
-std::string aptOf(const DatTool::Row& row, const char* key) {
-    const engine::codec::Json value =
-        row && row->is_object() ? row->value(key, engine::codec::Json()) : engine::codec::Json();
-    if (value.is_string()) return value.get<std::string>();
-    return value.is_number() ? std::to_string(value.get<long long>()) : std::string();
-}
+std::string itemGrade(const dat::ItemRow* row) { return row ? row->aptitudeText() : std::string(); }
 
 // A picture of the shared icon atlas at the entry's scale, at a design offset.
 std::unique_ptr<engine::display::Image> iconPicture(std::string_view name, float offset, bool touchable = false) {
@@ -73,18 +68,18 @@ void WarBookItemRender::addFrameAndIcon() {
     std::unique_ptr<engine::display::DisplayObject> icon;
     std::string layer;
     if (_type == TYPE_ROLE) {
-        const auto row = DatTool::getRoleObj(_id);
+        const auto* row = dat::row(dat::ROLE_SHEET, _id);
         if (!row) return;
-        const long long face = row->is_object() ? row->value("face", 0LL) : 0;
-        frame = "head_" + aptOf(row, "apt");
+        const long long face = row->face;
+        frame = "head_" + std::to_string(row->apt);
         icon = std::make_unique<::client::common::image::RIFaceIcon>(face, _poolId);
         layer = getFaceLayerIconNameById(face);
     } else if (_type == TYPE_SKILL) {
-        frame = "head_" + aptOf(DatTool::getDatObj("Skill", _id), "aptitude");
+        frame = "head_" + itemGrade(dat::row(dat::SKILL_SHEET, _id));
         icon = std::make_unique<::client::common::image::RISkillSmallIcon>(_id, _poolId);
         layer = getSkillIconLayerIconNameById(_id);
     } else {
-        frame = "head_" + aptOf(DatTool::getItemObj(_id), "aptitude");
+        frame = "head_" + itemGrade(dat::itemRow(_id));
         icon = std::make_unique<::client::common::image::RIItemSmallIcon>(_id, _poolId);
         layer = getEquipIconLayerIconNameById(_id);
     }
