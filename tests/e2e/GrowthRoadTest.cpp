@@ -25,6 +25,10 @@
 #include "client/ui/displays/team/RongHePanel.h"
 #include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/kit/List.h"
+#include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/displays/team/RoleInfoPanel.h"
+#include "support/Drawn.h"
+#include "client/ui/components/TeamRoleView.h"
 
 namespace {
 
@@ -216,6 +220,9 @@ TEST_F(GrowthRoadTest, TrainTransferAndBreakThroughFromTheRoster) {
     EXPECT_EQ(breakPage->gainText(), "(+" + std::to_string(gain) + ")") << "counted once";
     EXPECT_EQ(breakPage->potentialText(), std::to_string(potential));
     EXPECT_EQ(owned(BREAKER)->cengci, 1);
+    // The next tier's needs from its table row, the souls left as the world counts them.
+    EXPECT_EQ(breakPage->needed(), 23);
+    EXPECT_EQ(breakPage->held(), 45);
 }
 
 }  // namespace
@@ -274,6 +281,30 @@ TEST_F(GrowthRoadTest, FuseACrewMemberFromTheRosterByItsRecipe) {
         << "the new member inherits the chosen member's level";
     EXPECT_EQ(data().bagData->getItemInBag(25070001)->quantity, scrolls - 5);
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "06010105"; }, 15000));
+}
+
+// The information window of a member, opened from the roster by a tap on its head, as a
+// player sees it drawn frame by frame: the figure, the introduction, the talent and the bonds.
+TEST_F(GrowthRoadTest, AMembersInformationWindowShowsItsFigureIntroductionTalentAndBonds) {
+    reachHome();
+    DisciplePage* list = openRoster();
+    ASSERT_NE(list, nullptr);
+    drawFrames();
+    auto* cell = rowWhere(*list->crewList(), [](const auto& row) { return row.role_id == TRAINEE; });
+    ASSERT_NE(cell, nullptr);
+    auto* head = testsupport::findOn<client::ui::components::RoleHeadCell>(*cell);
+    ASSERT_TRUE(tapOn(head));
+    using client::ui::displays::team::RoleInfoPanel;
+    const auto info = [] { return client::ui::components::KLPopUpManager::getPopUpByClassName<RoleInfoPanel>(); };
+    ASSERT_TRUE(waitFor([&] { return info() && info()->figure() && info()->firstBond(); }));
+    waitMs(1000);
+    RoleInfoPanel* window = info();
+    EXPECT_EQ(window->role().role_id, TRAINEE);
+    EXPECT_TRUE(testsupport::seenOnScreen(*stage, *frameScreen(), *window->figure())) << "the figure";
+    EXPECT_TRUE(testsupport::seenOnScreen(*stage, *frameScreen(), *window->introduction())) << "the introduction";
+    EXPECT_FALSE(window->introduction()->text().empty());
+    EXPECT_TRUE(testsupport::seenOnScreen(*stage, *frameScreen(), *window->skillIcon())) << "the talent";
+    EXPECT_TRUE(testsupport::seenOnScreen(*stage, *frameScreen(), *window->firstBond())) << "the bonds";
 }
 
 }  // namespace

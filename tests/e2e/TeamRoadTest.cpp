@@ -26,6 +26,9 @@
 #include "client/ui/displays/team/RoleSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/team/TeamRoleCellRender.h"
+#include "client/ui/displays/team/TeamHeaderListRender.h"
+#include "client/ui/kit/List.h"
+#include "client/utils/Constants.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
 #include "CrewPicker.h"
@@ -147,6 +150,56 @@ TEST_F(TeamRoadTest, FromHomeTheLineUpShowsTheWorldsMembersAndItsPagesAnswerTaps
     ASSERT_EQ(other->memberPages().size(), 2u);
     EXPECT_EQ(other->memberPages()[1]->entry().role_id, 10000005);
     EXPECT_TRUE(data().teamData->isOtherTeamPop);
+}
+
+// The strip's arrows are the way to the pages past the members by taps: ">" steps to the
+// titles page and the bench page, "<" back; and after a pick in the crew picker the strip
+// stands on the page shown again, its row in view.
+TEST_F(TeamRoadTest, TheStripsArrowsReachTheTitlesAndTheBenchAndAPickBringsTheStripBack) {
+    reachHome();
+    TeamPage* team = openLineUp();
+    ASSERT_NE(team, nullptr);
+    ASSERT_TRUE(waitFor([] { return data().get(ClientDataType::ROLE_BAG_DATA) != nullptr; }));
+    ASSERT_EQ(team->memberPages().size(), 3u);
+    ASSERT_NE(team->benchPage(), nullptr) << "the world's bench is open";
+    const auto shows = [&](int page) {
+        return team->shownPage() == page && team->pages()->horizontalPageIndex() == page &&
+               team->strip()->selectedIndex() == page;
+    };
+    for (int page = 1; page <= 4; ++page) {
+        ASSERT_TRUE(tapOn(team->rightArrow())) << page;
+        waitMs(600);
+        EXPECT_TRUE(shows(page)) << page;
+    }
+    EXPECT_EQ(team->pages()->cells()[3], team->titlesPage());
+    EXPECT_EQ(team->pages()->cells()[4], team->benchPage());
+    ASSERT_TRUE(tapOn(team->rightArrow()));
+    waitMs(600);
+    EXPECT_TRUE(shows(4)) << "the last page stays";
+    for (int page = 3; page >= 2; --page) {
+        ASSERT_TRUE(tapOn(team->leftArrow()));
+        waitMs(600);
+        EXPECT_TRUE(shows(page)) << page;
+    }
+
+    // The open third slot's picker and back: the strip stands on the third row, in view.
+    ASSERT_TRUE(tapOn(team->memberPages()[2]->emptyPicture()));
+    ASSERT_TRUE(waitFor([] { return page<RoleSelectPage>() && page<RoleSelectPage>()->list(); }));
+    waitMs(600);
+    ASSERT_NE(e2e::pickFirstCrewMember(*stage, *page<RoleSelectPage>(), [this](auto* object) { return tapOn(object); }),
+              0);
+    ASSERT_TRUE(waitFor([] { return data().teamData->getRoleIdInTeam().size() == 3u; }));
+    ASSERT_TRUE(pageIsUp("02"));
+    waitMs(800);
+    team = page<TeamPage>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(shows(2));
+    const float px = float(client::utils::Constants::uiScale());
+    const float rowX = 2 * (client::ui::displays::team::TeamHeaderListRender::WIDTH + 10) * px;
+    EXPECT_LE(team->strip()->horizontalScrollPosition(), rowX) << "the row is not scrolled off to the left";
+    EXPECT_GE(team->strip()->horizontalScrollPosition() + team->strip()->actualWidth(),
+              rowX + client::ui::displays::team::TeamHeaderListRender::WIDTH * px)
+        << "nor off to the right";
 }
 
 TEST_F(TeamRoadTest, AnOpenSlotTakesAMemberFromThePickerAndTheOrderWindowReordersTheLineUp) {

@@ -12,6 +12,9 @@ struct EventType {
     static constexpr const char* TOUCH = "touch";
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* RESIZE = "resize";
+    // A turn of the mouse wheel over an object (data: the notches, a float; above 0 away from
+    // the player, as SDL counts them); it bubbles to the scroller around the object.
+    static constexpr const char* WHEEL = "wheel";
 };
 
 }  // namespace engine::display

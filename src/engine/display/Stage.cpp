@@ -147,6 +147,14 @@ void Stage::touch(int id, TouchPhase phase, float x, float y) {
     if (auto* target = t.target.get()) dispatchTouch(t, *target);
 }
 
+void Stage::wheel(float x, float y, float notches) {
+    changed_ = true;
+    if (DisplayObject* target = hitTestStage({x, y})) {
+        core::Event e(EventType::WHEEL, notches, true);
+        target->dispatchEvent(e);
+    }
+}
+
 void Stage::dispatchTouch(const Touch& changed, DisplayObject& target) {
     std::vector<Touch> all{changed};
     for (const auto& [id, other] : touches_) {
@@ -193,6 +201,15 @@ bool Stage::handleSdlEvent(const SDL_Event& event) {
             touch(0, (event.motion.state & SDL_BUTTON_LMASK) ? TouchPhase::MOVED : TouchPhase::HOVER,
                   float(event.motion.x) * inputScaleX_, float(event.motion.y) * inputScaleY_);
             return true;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float notches =
+                float(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+            wheel(float(x) * inputScaleX_, float(y) * inputScaleY_, notches);
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -76,6 +76,9 @@ public:
     // A touch in stage coordinates: began hit-tests, moved and ended go to the object the
     // touch began on, hover goes to the object under the pointer (and tells the one it left).
     void touch(int id, TouchPhase phase, float x, float y);
+    // The mouse wheel turned by that many notches (above 0: away from the player) with the
+    // pointer at the stage point: a "wheel" event from the object under it.
+    void wheel(float x, float y, float notches);
     // Maps SDL mouse and finger events to touches (mouse: id 0, fingers: 1 and up). Window
     // coordinates are multiplied by the input scale; fingers on a letterboxed window land where
     // the stage is drawn. True when the event was a pointer event.

@@ -57,6 +57,7 @@ void Control::validate() {
 }
 
 void Control::sizeChanged() {
+    resized();
     for (display::DisplayObject* p = parent(); p; p = p->parent()) {
         if (auto* control = dynamic_cast<Control*>(p)) {
             control->invalidate(INVALIDATION_FLAG_LAYOUT);

@@ -62,6 +62,9 @@ protected:
     virtual void initialize() {}
     // Brings the look in step with what is invalid (query isInvalid(flag)).
     virtual void draw() {}
+    // Runs at once when the actual size changes, before the next validation: for what must
+    // follow the size before the control is drawn again (a clip, which decides whether it is).
+    virtual void resized() {}
     // The size the control measured for itself; an explicit size wins. True on a change.
     bool setSizeInternal(float width, float height);
     bool hasExplicitWidth() const { return explicitWidth_ >= 0; }

@@ -23,6 +23,7 @@ std::unordered_map<int, core::NodeRef<Scroller>>& dragOwners() {
 
 Scroller::Scroller() : viewPort_(&addChild(std::make_unique<display::Sprite>())) {
     subscriptions_ += addEventListener(display::EventType::TOUCH, [this](core::Event& e) { onTouch(e); });
+    subscriptions_ += addEventListener(display::EventType::WHEEL, [this](core::Event& e) { onWheel(e); });
     // Content (or the viewport itself) taken away directly: the content is measured again.
     subscriptions_ += addEventListener(display::EventType::REMOVED, [this](core::Event& e) {
         auto* target = dynamic_cast<display::DisplayObject*>(e.target());
@@ -114,6 +115,33 @@ void Scroller::updateBounds() {
 }
 
 void Scroller::draw() { updateBounds(); }
+
+// The wheel scrolls the innermost scroller that can move: by a page where it snaps to pages,
+// else by a step of a fifth of the viewport a notch, within the content.
+void Scroller::onWheel(core::Event& e) {
+    const float* notches = e.dataAs<float>();
+    const bool vertical = canScrollVertically();
+    if (!notches || *notches == 0 || (!vertical && !canScrollHorizontally())) return;
+    e.stopPropagation();
+    validate();
+    const int direction = *notches > 0 ? -1 : 1;
+    if (snapToPages_) {
+        const int h = horizontalPageIndex() + (vertical ? 0 : direction);
+        const int v = verticalPageIndex() + (vertical ? direction : 0);
+        scrollToPageIndex(std::clamp(h, 0, std::max(0, horizontalPageCount() - 1)),
+                          std::clamp(v, 0, std::max(0, verticalPageCount() - 1)), pageThrowDuration());
+        return;
+    }
+    const float step = (vertical ? actualHeight() : actualWidth()) * WHEEL_STEP * std::abs(*notches);
+    if (vertical)
+        setVerticalScrollPosition(
+            std::clamp(verticalScrollPosition() + float(direction) * step, 0.0f, maxVerticalScrollPosition()));
+    else
+        setHorizontalScrollPosition(
+            std::clamp(horizontalScrollPosition() + float(direction) * step, 0.0f, maxHorizontalScrollPosition()));
+}
+
+void Scroller::resized() { setClipRect(display::Rectangle{0, 0, actualWidth(), actualHeight()}); }
 
 void Scroller::setHorizontalScrollPosition(float x) {
     validate();

@@ -78,9 +78,14 @@ protected:
     // Runs whenever the scroll position changed, before "scroll" is raised.
     virtual void scrolled() {}
     void draw() override;
+    // The viewport's clip follows the size at once: a control outside its own clip is not
+    // drawn, so it would never be validated into its new size.
+    void resized() override;
 
 private:
     void onTouch(core::Event& e);
+    void onWheel(core::Event& e);
+    static constexpr float WHEEL_STEP = 0.2f;
     void beginTouch(const display::Touch& t);
     // The followed touch is over: a drag ends as a release does.
     void endTouch(double time);

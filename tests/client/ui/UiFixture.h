@@ -29,6 +29,7 @@
 #include "engine/app/Timers.h"
 #include "engine/core/Graveyard.h"
 #include "engine/display/AtfWriter.h"
+#include "engine/display/Screen.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "support/ScopedSession.h"
@@ -107,6 +108,7 @@ protected:
         resetFramework();
         stage.reset();
         engine::core::Graveyard::instance().flush();
+        frames_.reset();
         client::ui::IUiHost::set(nullptr);
         client::ui::UiStage::set(nullptr);
     }
@@ -118,12 +120,22 @@ protected:
         client::ui::GameUI::setPageTable(std::nullopt);
     }
 
-    // One loop turn: file completions, then a frame, then the graveyard.
+    // One loop turn: file completions, then a frame (drawn, once drawFrames was called), then
+    // the graveyard.
     void turn() {
         deferred.run();
         stage->advanceTime(1.0 / 60);
+        if (frames_) stage->render(frames_->renderer());
         engine::core::Graveyard::instance().flush();
     }
+    // From now on every turn draws its frame as the app does, by the regions that changed, on
+    // a headless screen: for a test of what the player sees after a road.
+    void drawFrames() {
+        if (!frames_) frames_ = engine::display::Screen::headless(640, 960);
+        ASSERT_NE(frames_, nullptr);
+    }
+    // The screen drawFrames draws on (null before).
+    engine::display::Screen* frameScreen() const { return frames_.get(); }
     void turns(int n) {
         for (int i = 0; i < n; ++i) turn();
     }
@@ -192,6 +204,7 @@ protected:
     std::vector<std::string> reads;
     RecordingHost host;
     std::unique_ptr<engine::display::Stage> stage;
+    std::unique_ptr<engine::display::Screen> frames_;
 };
 
 }  // namespace uitest

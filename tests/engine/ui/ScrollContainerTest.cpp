@@ -64,6 +64,20 @@ TEST_F(PagedScrollerTest, DragsAndThrowsLandOnWholePages) {
     EXPECT_FALSE(pagesSeen.empty());
 }
 
+// The mouse wheel over the pages turns them one at a time, and stops at the ends.
+TEST_F(PagedScrollerTest, TheWheelTurnsAPageANotch) {
+    stage.wheel(320, 400, -1);
+    frames(7);
+    EXPECT_EQ(scroller.horizontalPageIndex(), 1);
+    EXPECT_EQ(pagesSeen.back(), 1);
+    stage.wheel(320, 400, 1);
+    frames(7);
+    EXPECT_EQ(scroller.horizontalPageIndex(), 0);
+    stage.wheel(320, 400, 1);
+    frames(7);
+    EXPECT_EQ(scroller.horizontalPageIndex(), 0) << "no page before the first";
+}
+
 TEST_F(PagedScrollerTest, PositionSetWithoutAnimationAndClippedToTheViewport) {
     scroller.setHorizontalScrollPosition(3 * 640);
     EXPECT_EQ(scroller.horizontalPageIndex(), 3);
@@ -162,6 +176,45 @@ TEST_F(PagedScrollerTest, AListOnAPageAndThePagesNeverScrollTogether) {
         EXPECT_EQ(pagesMoved > 0, !c.listScrolls) << c.what;
         EXPECT_FLOAT_EQ(scroller.horizontalScrollPosition(), static_cast<float>(c.page) * 640) << c.what;
     }
+}
+
+// A scroller drawn on the stage before it had a size (a window's scrolling panel, sized as
+// the window is built) is not drawn outside its clip, so it is never validated by a render: its
+// clip takes a new size at once, or the panel stays empty.
+TEST_F(UiFixture, AScrollerSizedAfterItWasValidatedEmptyClipsToItsNewSizeAtOnce) {
+    auto& scroller = add(std::make_unique<ScrollContainer>());
+    scroller.validate();
+    ASSERT_TRUE(scroller.clipRect());
+    EXPECT_EQ(*scroller.clipRect(), (display::Rectangle{0, 0, 0, 0})) << "nothing to show yet";
+    scroller.setSize(200, 150);
+    scroller.add(quad(300, 600));
+    ASSERT_TRUE(scroller.clipRect());
+    EXPECT_EQ(*scroller.clipRect(), (display::Rectangle{0, 0, 200, 150}));
+    EXPECT_EQ(stage.hitTestStage({100, 100}), scroller.contentAt(0)) << "its content shows in the new viewport";
+}
+
+// In a window, lists scroll by the mouse wheel too: a fifth of the viewport a notch, within the
+// content; the innermost scroller that can move takes it, one that cannot passes it on.
+TEST_F(UiFixture, TheWheelScrollsTheInnermostScrollerThatCanMove) {
+    auto& outer = add(std::make_unique<ScrollContainer>());
+    outer.setSize(600, 500);
+    outer.setHorizontalScrollPolicy(ScrollPolicy::OFF);
+    auto* inner = outer.add(std::make_unique<ScrollContainer>());
+    inner->setSize(600, 200);
+    inner->setHorizontalScrollPolicy(ScrollPolicy::OFF);
+    inner->add(quad(600, 1000));
+    auto* below = outer.add(quad(600, 2000));
+    below->setY(200);
+    frames(1);
+    stage.wheel(300, 100, -2);
+    EXPECT_FLOAT_EQ(inner->verticalScrollPosition(), 80) << "two notches of 40";
+    EXPECT_FLOAT_EQ(outer.verticalScrollPosition(), 0);
+    stage.wheel(300, 100, -100);
+    EXPECT_FLOAT_EQ(inner->verticalScrollPosition(), inner->maxVerticalScrollPosition()) << "within the content";
+    stage.wheel(300, 400, -1);
+    EXPECT_FLOAT_EQ(outer.verticalScrollPosition(), 100) << "outside the inner list the outer one scrolls";
+    stage.wheel(300, 400, 5);
+    EXPECT_FLOAT_EQ(outer.verticalScrollPosition(), 0);
 }
 
 TEST_F(UiFixture, ATouchWhoseEndWentWithItsContentDoesNotHoldTheScroller) {

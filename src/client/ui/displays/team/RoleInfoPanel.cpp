@@ -102,7 +102,8 @@ void RoleInfoPanel::configUI() {
     // The bonds, active or not, in table order.
     float y = BOND_TOP;
     for (const auto& bond : data::crew::BondLine::of(_role.role_id)) {
-        inside.text(bond.text, {10, y, area.width - 20, BOND_LINE}, plain(kit::styles::windowBody()));
+        auto& line = inside.text(bond.text, {10, y, area.width - 20, BOND_LINE}, plain(kit::styles::windowBody()));
+        if (_bondTexts.empty()) _firstBond = &line;
         _bondTexts.push_back(bond.text);
         y += BOND_LINE;
     }
@@ -133,8 +134,8 @@ void RoleInfoPanel::buildPanel() {
     const auto* row = roleRow(_role.role_id);
     auto column = panel.column(kit::at(12, 10), 6);
     column.text("简介：", {PANEL.width - 24, 30}, kit::styles::windowBold());
-    column.text((row ? row->name.value_or("") : "") + "——" + (row ? row->desc.value_or("") : ""),
-                {PANEL.width - 24, 136}, plain(kit::styles::windowBody()));
+    _intro = &column.text((row ? row->name.value_or("") : "") + "——" + (row ? row->desc.value_or("") : ""),
+                          {PANEL.width - 24, 136}, plain(kit::styles::windowBody()));
     column.text("天赋技能：", {PANEL.width - 24, 30}, kit::styles::windowBold());
     const int skillId = row ? row->skill_id : 0;
     auto icon = std::make_unique<components::SkillIcon>(skillId, _pool.id());
@@ -152,6 +153,12 @@ void RoleInfoPanel::buildPanel() {
     panel.withAtlas(GameUI::atlas_icon()).image("icon_gold", kit::at(100, 390));
     _value = &panel.text(std::to_string(_role.shenjia), {140, 388, 100, 34}, plain(kit::styles::windowBody()));
 }
+
+components::TeamRoleView* RoleInfoPanel::figure() const { return _roleImg.get(); }
+
+engine::display::TextField* RoleInfoPanel::introduction() const { return _intro.get(); }
+
+engine::display::TextField* RoleInfoPanel::firstBond() const { return _firstBond.get(); }
 
 std::string RoleInfoPanel::valueText() const { return _value ? _value->text() : std::string(); }
 

@@ -61,6 +61,10 @@ public:
     components::KLButton* closeOnlyButton() const { return _closeOnly.get(); }
     components::KLButton* transformButton() const { return _transformBtn.get(); }
     components::SkillIcon* skillIcon() const { return _skillIcon.get(); }
+    // The member's figure, the introduction's text and the first bond line (null when none).
+    components::TeamRoleView* figure() const;
+    engine::display::TextField* introduction() const;
+    engine::display::TextField* firstBond() const;
     // The bond lines and the value text as shown (the value empty when none shows).
     const std::vector<std::string>& bondTexts() const { return _bondTexts; }
     std::string valueText() const;
@@ -82,6 +86,8 @@ private:
     engine::core::NodeRef<components::TeamRoleView> _roleImg;
     engine::core::NodeRef<components::SkillIcon> _skillIcon;
     engine::core::NodeRef<engine::display::TextField> _value;
+    engine::core::NodeRef<engine::display::TextField> _intro;
+    engine::core::NodeRef<engine::display::TextField> _firstBond;
     engine::core::NodeRef<components::KLButton> _changeBtn;
     engine::core::NodeRef<components::KLButton> _closeOnly;
     engine::core::NodeRef<components::KLButton> _transformBtn;
