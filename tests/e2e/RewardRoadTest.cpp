@@ -152,6 +152,7 @@ TEST_F(RewardRoadTest, ACaptainDrawsTheLotteryClaimsAPrizeAndSignsIn) {
     MonthSignWindow* signedOne = calendar();
     EXPECT_TRUE(signedOne->signedDay(12));
     EXPECT_EQ(signedOne->num(), 1);
+    EXPECT_EQ(testsupport::allOn<MonthSignWindow>(*stage).size(), 1u) << "the new calendar took the old one's place";
 
     // A missed day, free while fewer than seven re-signs are made.
     ASSERT_TRUE(tapOn(signedOne->dayButton(3)));
@@ -168,8 +169,10 @@ TEST_F(RewardRoadTest, ACaptainDrawsTheLotteryClaimsAPrizeAndSignsIn) {
     ASSERT_TRUE(tapOn(calendar()->dayButton(20)));
     waitMs(200);
     EXPECT_EQ(commands(98, 2).size(), signs);
-    while (auto* open = calendar()) KLPopUpManager::removePopUp(*open, true);
-    waitMs(200);
+    EXPECT_EQ(testsupport::allOn<MonthSignWindow>(*stage).size(), 1u);
+    // Its close button closes the one calendar: no stale one beneath.
+    ASSERT_TRUE(tapOn(calendar()->closeButton()));
+    ASSERT_TRUE(waitFor([] { return calendar() == nullptr; }));
 
     // The next day, coming back: the seven-day window opens on its own with two days to claim.
     stepWorldClock(DAY_MS);
@@ -194,6 +197,35 @@ TEST_F(RewardRoadTest, ACaptainDrawsTheLotteryClaimsAPrizeAndSignsIn) {
     ASSERT_TRUE(settle());
     ASSERT_TRUE(waitFor([&] { return week->list()->rows()[1].isQianDao == 2; }));
     EXPECT_EQ(data().qiandaoPopData->pop.get(), week);
+}
+
+// A new captain's first day: the seven-day sign-in window comes up with day one to claim, and
+// a tap on its claim picture takes it.
+class FirstDaySignInRoadTest : public RewardRoadTest {
+protected:
+    FirstDaySignInRoadTest() { closeSignIn = false; }
+};
+
+TEST_F(FirstDaySignInRoadTest, DayOneIsClaimedOnTheFirstDay) {
+    reachHomePastTutorial("firstday");
+    ASSERT_TRUE(waitFor([] { return popUp<QianDaoPopWindow>() && popUp<QianDaoPopWindow>()->list(); }));
+    ASSERT_TRUE(settle());
+    waitMs(500);
+    QianDaoPopWindow* week = popUp<QianDaoPopWindow>();
+    ASSERT_EQ(week->list()->size(), 7u);
+    EXPECT_EQ(week->list()->rows()[0].isQianDao, 1);
+    EXPECT_EQ(week->list()->rows()[1].isQianDao, 0);
+    engine::testing::validateAll(*stage);
+    turn();
+    client::ui::kit::Cell* first = week->list()->cellAt(0);
+    ASSERT_NE(first, nullptr);
+    engine::display::DisplayObject* picture = nullptr;
+    for (int i = 0; i < first->numChildren(); ++i) picture = first->getChildAt(i);
+    ASSERT_TRUE(tapOn(picture));
+    ASSERT_TRUE(waitFor([&] { return !commands(3, 15).empty(); }));
+    EXPECT_EQ(commands(3, 15).back(), (Json{{"day", 1}}));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(waitFor([&] { return week->list()->rows()[0].isQianDao == 2; }));
 }
 
 }  // namespace

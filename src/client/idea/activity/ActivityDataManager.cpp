@@ -27,8 +27,16 @@ void ActivityDataManager::requestSign(const std::string& type, const engine::cod
 }
 
 void ActivityDataManager::openMonthSign(std::shared_ptr<monthsign::MonthSignData> data) {
-    if (data && windows.monthSign) pop(windows.monthSign(std::move(data)));
+    if (!data || !windows.monthSign) return;
+    Window window = windows.monthSign(std::move(data));
+    if (!window) return;
+    if (ui::components::VJBaseControl* open = _monthWindow.get())
+        ui::components::KLPopUpManager::removePopUp(*open, true);
+    _monthWindow = window.get();
+    pop(std::move(window));
 }
+
+ui::components::VJBaseControl* ActivityDataManager::monthWindow() const { return _monthWindow.get(); }
 
 void ActivityDataManager::signResult(const engine::codec::Json&) {}
 

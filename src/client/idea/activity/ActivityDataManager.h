@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/codec/Json.h"
+#include "engine/core/NodeRef.h"
 
 namespace client::idea::activity::monthsign {
 class MonthSignData;
@@ -18,9 +19,10 @@ class VJBaseControl;
 namespace client::idea::activity {
 
 // The month sign-in's requests for the screens, and the windows its replies open: a new
-// calendar for every month state (over any calendar already open) and the items-received
-// window for the items a sign brought. Keeps no state of the month; one instance for the run
-// (DataCenter::activityDataM).
+// calendar for every month state, in place of the calendar already open (each sign's reply
+// brings the month anew; the old calendar would stay beneath with its old marks), and the
+// items-received window for the items a sign brought. Keeps no state of the month; one
+// instance for the run (DataCenter::activityDataM).
 class ActivityDataManager {
 public:
     using Window = std::unique_ptr<ui::components::VJBaseControl>;
@@ -31,6 +33,8 @@ public:
         std::function<Window(std::shared_ptr<net::data::item::LibaoData>)> gainGoods;
     };
     Windows windows;
+    // The calendar open now, if any.
+    ui::components::VJBaseControl* monthWindow() const;
 
     void requestOpen();
     // "normal", "past" with pday, or "reward" with rtype.
@@ -39,6 +43,9 @@ public:
     // Declared for sign results, which no reply carries.
     void signResult(const engine::codec::Json& data);
     void gainGoods(std::shared_ptr<net::data::item::LibaoData> data);
+
+private:
+    engine::core::NodeRef<ui::components::VJBaseControl> _monthWindow;
 };
 
 }  // namespace client::idea::activity
