@@ -45,6 +45,9 @@ public:
     virtual bool needUserCenterMenu() const = 0;
     virtual bool needSwitchAccountBtn() const = 0;
     virtual bool hasPayCallback() const = 0;
+    // Whether pay() reaches a payment of its own (a channel SDK's wallet); false where it does
+    // nothing, so a screen can say so instead of staying silent.
+    virtual bool hasWalletPayment() const = 0;
     virtual void showDropzone() = 0;
     virtual void hideDropzone() = 0;
     virtual void showUI() = 0;

@@ -43,6 +43,7 @@ public:
     bool needUserCenterMenu() const override { return _needUserCenterMenu; }
     bool needSwitchAccountBtn() const override { return _needSwitchAccountBtn; }
     bool hasPayCallback() const override { return _hasPayCallback; }
+    bool hasWalletPayment() const override { return false; }
     void showDropzone() override {}
     void hideDropzone() override {}
     void showUI() override {}

@@ -44,6 +44,7 @@ public:
     void showDropzone() override;
     void hideDropzone() override;
     void pay(const Json& data) override;
+    bool hasWalletPayment() const override { return true; }
     void exit(Callback gameExitFunc) override;
     void sendUserInfo(const Json& data) override;
     void onPause() override;

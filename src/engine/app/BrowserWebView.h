@@ -16,6 +16,7 @@ public:
     void setViewport(int x, int y, int width, int height) override;
     void show() override { visible_ = true; }
     void hide() override { visible_ = false; }
+    bool showsInPlace() const override { return false; }
 
     bool visible() const { return visible_; }
     const std::string& url() const { return url_; }

@@ -18,6 +18,9 @@ public:
     virtual void setViewport(int x, int y, int width, int height) = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
+    // False for a view that opens the page elsewhere (the desktop's system browser), so the
+    // window around it can say where the page went.
+    virtual bool showsInPlace() const { return true; }
 
     engine::core::Signal<> complete;
     engine::core::Signal<const std::string&> error;

@@ -112,7 +112,12 @@ void ChongZhiCenterPage::onTile(std::size_t place) {
     const Tile& tile = tiles()[place];
     if (*tile.cardKind) return onCardKind(tile.cardKind);
     if (place == 0) {
-        if (const auto& order = vip().chongzhiData) platforms::PlatformConfig::platform().pay(*order);
+        platforms::IPlatform& platform = platforms::PlatformConfig::platform();
+        // Without a wallet of the channel the tap would do nothing at all: the player is told.
+        if (!platform.hasWalletPayment())
+            croe::GameHandle::getInstance().addSystemNotice(WALLET_UNAVAILABLE);
+        else if (const auto& order = vip().chongzhiData)
+            platform.pay(*order);
         return;
     }
     _webPay = vip().requestWebPay([](const std::string& url) {

@@ -18,6 +18,7 @@ public:
     static constexpr const char* ATLAS = "ui_charge_center";
     static constexpr const char* CARD_LIMIT_NOTICE = "充值卡充值最多支持500或500以下";
     static constexpr const char* WEB_TITLE = "易宝网页支付";
+    static constexpr const char* WALLET_UNAVAILABLE = "此版本暂不支持支付宝支付，请选择其他支付方式";
     static constexpr long long CARD_LIMIT_FEN = 50000;
 
     struct Tile {

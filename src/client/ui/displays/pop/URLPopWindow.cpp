@@ -6,6 +6,8 @@
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/components/Loading.h"
 #include "client/utils/AppContext.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Styles.h"
 #include "client/utils/Constants.h"
 #include "engine/app/Application.h"
 #include "engine/app/BrowserWebView.h"
@@ -88,6 +90,12 @@ void URLPopWindow::configUI() {
         _completeHook.disconnect();
         _webView.reset();
         return;
+    }
+    if (!_webView->showsInPlace()) {
+        // The page went to another program: the window says so instead of staying empty.
+        const kit::Builder window(*this, nullptr, _subscriptions, windowBox());
+        _elsewhere = &window.text(ELSEWHERE_TEXT, window.fill({.top = 200, .right = 60, .bottom = 200, .left = 60}),
+                                  kit::styles::windowCentred());
     }
     components::Loading::showLoading(LOADING_PERIOD);
 }

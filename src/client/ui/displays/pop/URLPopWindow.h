@@ -7,6 +7,9 @@
 #include "client/ui/common/IReturnable.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "engine/core/Connection.h"
+#include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/display/TextField.h"
 
 namespace engine::app {
 class WebView;
@@ -23,6 +26,9 @@ class URLPopWindow : public components::KLPopupWindow, public common::IReturnabl
 public:
     static constexpr const char* DEFAULT_TITLE = "公 告";
     static constexpr const char* REFUSED_NOTICE = "无法打开该网页地址";
+    // What the window says where the page cannot be shown inside the game (the desktop opens it
+    // in the system browser).
+    static constexpr const char* ELSEWHERE_TEXT = "此网页无法在游戏内显示，已在系统浏览器中打开。";
     // The busy overlay's check period while the page loads (1.5 s).
     static constexpr int LOADING_PERIOD = 15;
 
@@ -45,6 +51,8 @@ public:
     const std::string& url() const { return _url; }
     bool loaded() const { return _loaded; }
     engine::app::WebView* webView() const { return _webView.get(); }
+    // The text that says the page opened elsewhere; null while the page shows in the window.
+    engine::display::TextField* elsewhereText() const { return _elsewhere.get(); }
 
 protected:
     void initialize() override;
@@ -57,6 +65,8 @@ private:
     bool _loaded = false;
     std::unique_ptr<engine::app::WebView> _webView;
     engine::core::Connection _completeHook;
+    engine::core::NodeRef<engine::display::TextField> _elsewhere;
+    engine::core::Subscriptions _subscriptions;
 };
 
 }  // namespace client::ui::displays::pop

@@ -100,6 +100,9 @@ TEST_F(SystemWindowsTest, HttpsPageLoadsHiddenAndShowsOnItsFirstCompletion) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_THAT(opened[0], ::testing::MatchesRegex(R"(https://pay\.example\.com/order\?id=7&v=[0-9]{13})"));
     EXPECT_EQ(window.titleField()->text(), "易宝网页支付");
+    // The desktop's view opens the page in the browser: the window says so instead of staying empty.
+    ASSERT_NE(window.elsewhereText(), nullptr);
+    EXPECT_EQ(window.elsewhereText()->text(), URLPopWindow::ELSEWHERE_TEXT);
 
     deferred.run();
     EXPECT_TRUE(window.loaded());
