@@ -53,6 +53,7 @@ void auraTypes(AtlasBuilder& atlas, const LabelFont& font) {
 void addGrowthRegions(const std::string& atlasName, AtlasBuilder& atlas, const LabelFont& font) {
     if (atlasName != "ui_popupwindow") return;
     textPair(atlas, font, "text_xiulian", "训练");
+    textPair(atlas, font, "text_baoliu", "保留");
     textPair(atlas, font, "text_chuancheng", "传承");
     textPair(atlas, font, "text_hecheng", "合成");
     textPair(atlas, font, "text_refight", "再战");

@@ -143,9 +143,12 @@ void DiscipleBreakPage::apply(const net::data::role::SoulBreakRes& res) {
     const std::optional<int> before = crew().countBreakthrough(_roleId, tier, gain);
     const int shownBefore = before ? *before : _potential;
     _potential = shownBefore + gain;
+    // The needs of the new tier are its table row's, as on opening, and the souls held lose
+    // what the breakthrough cost: the needs shown for it. A formula of its own drifted from the
+    // table the server charges by (60 / 15 shown for 23 / 45).
     const int old = _needed;
-    _needed = old == DEFAULT_NEED ? DEFAULT_NEED : NEED_BASE + NEED_STEP * tier;
-    _held -= old == DEFAULT_NEED ? DEFAULT_NEED : NEED_BASE + NEED_STEP * (tier - 1);
+    _needed = soulsNeeded(crew().tables().roleBreak, tier, _apt);
+    _held -= old;
     if (auto* text = _tier.get()) text->setText(std::to_string(tier));
     if (auto* text = _potentialText.get()) text->setText(std::to_string(shownBefore));
     if (auto* text = _gain.get()) text->setText("(+" + std::to_string(gain) + ")");

@@ -32,8 +32,6 @@ public:
     static constexpr const char* ATLAS = "ui_disciple_break";
     // The souls a breakthrough takes when the table gives none, and the rule after the first.
     static constexpr int DEFAULT_NEED = 120;
-    static constexpr int NEED_BASE = 45;
-    static constexpr int NEED_STEP = 15;
 
     DiscipleBreakPage();
     ~DiscipleBreakPage() override;

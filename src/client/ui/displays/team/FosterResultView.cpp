@@ -68,7 +68,8 @@ void FosterResultView::initUI() {
 
     auto buttons = page.row(kit::bottomCentre(0), 40);
     _close = &buttons.button(kit::looks::yellowBig("text_close"), [this] { onClose(); });
-    _accept = &buttons.button(kit::looks::redBig("text_xiulian"), [this] { onAccept(); });
+    // Keeping the roll has a face of its own: the training button's "训练" read as "train again".
+    _accept = &buttons.button(kit::looks::redBig(ACCEPT_FACE), [this] { onAccept(); });
 
     if (!_res) _res = dataCentre().get(ClientDataType::ROLE_TRAN_RESULT_DATA);
     apply();
@@ -94,7 +95,14 @@ void FosterResultView::onAccept() {
     backToTraining();
 }
 
-void FosterResultView::onClose() { backToTraining(); }
+void FosterResultView::onClose() {
+    // The roll was paid for: closing drops it, so the player is asked first.
+    if (!_res) return backToTraining();
+    engine::core::NodeRef<FosterResultView> self(this);
+    croe::GameHandle::getInstance().addPopNoticeWindow(DROP_TITLE, DROP_TEXT, [self] {
+        if (self.get()) backToTraining();
+    });
+}
 
 std::string FosterResultView::potentialText() const { return _potential ? _potential->text() : std::string(); }
 std::string FosterResultView::itemText() const { return _items ? _items->text() : std::string(); }

@@ -21,10 +21,14 @@ namespace client::ui::displays::team {
 
 // The training result "01010102": the member's attributes now and after the training the
 // server proposes. Accepting keeps the proposal (the server confirms it and pushes the new
-// totals); closing drops it and sends nothing.
+// totals); closing drops it, after the player confirms, and sends nothing.
 class FosterResultView : public UIWindow,
                          public kit::TakesKey<game::dataCenter::ClientDataType::ROLE_TRAN_RESULT_DATA> {
 public:
+    static constexpr const char* ACCEPT_FACE = "text_baoliu";
+    static constexpr const char* DROP_TITLE = "提示";
+    static constexpr const char* DROP_TEXT = "放弃本次训练的结果吗？";
+
     FosterResultView();
     ~FosterResultView() override;
 

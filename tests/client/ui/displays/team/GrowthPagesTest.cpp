@@ -6,6 +6,8 @@
 
 #include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
+#include "client/croe/PopNoticeWindow.h"
+#include "support/StageSearch.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/SwitchSetting.h"
@@ -275,7 +277,7 @@ TEST_F(GrowthPagesTest, TheResultShowsEachChangeAndAcceptWritesThePotentialAtOnc
     EXPECT_EQ(stored(10000004)->potential, 33);
 }
 
-TEST_F(GrowthPagesTest, ClosingTheResultKeepsTheOldPotential) {
+TEST_F(GrowthPagesTest, ClosingTheResultAsksFirstThenKeepsTheOldPotential) {
     storeBag({role(10000004, 30, 40)});
     select(10000004);
     auto res = std::make_shared<client::net::data::role::RoleTrainRes>();
@@ -283,7 +285,22 @@ TEST_F(GrowthPagesTest, ClosingTheResultKeepsTheOldPotential) {
     data().save(ClientDataType::ROLE_TRAN_RESULT_DATA, res);
     auto* result = open<FosterResultView>("01010102");
     ASSERT_NE(result, nullptr);
+    // The paid roll is not dropped by one tap: a question comes, and its close keeps the page.
+    const auto question = [&] {
+        const auto open = testsupport::allOn<client::croe::PopNoticeWindow>(*stage);
+        return open.empty() ? nullptr : open.back();
+    };
     ASSERT_TRUE(tapOn(result->closeButton()));
+    waitMs(300);
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->text(), FosterResultView::DROP_TEXT);
+    ASSERT_TRUE(tapOn(question()->closeButton()));
+    waitMs(300);
+    EXPECT_EQ(page<FosterResultView>(), result) << "kept";
+    ASSERT_TRUE(tapOn(result->closeButton()));
+    waitMs(300);
+    ASSERT_NE(question(), nullptr);
+    ASSERT_TRUE(tapOn(question()->okButton()));
     waitMs(600);
     auto* training = page<DiscipleFostePager>();
     ASSERT_NE(training, nullptr);
@@ -324,9 +341,9 @@ TEST_F(GrowthPagesTest, BreakthroughNumbersFollowEachReplyAndAPushAheadOfItCount
     EXPECT_EQ(page->tierText(), "1");
     EXPECT_EQ(page->potentialText(), "100");
     EXPECT_EQ(page->gainText(), "(+" + std::to_string(gain0) + ")");
-    // After a breakthrough the page counts by its own rule, whatever the table says.
-    EXPECT_EQ(page->needed(), 60) << "45 + 15 x 1";
-    EXPECT_EQ(page->held(), 155) << "200 - (45 + 15 x 0)";
+    // After a breakthrough the needs are the new tier's row, and the souls lose what it cost.
+    EXPECT_EQ(page->needed(), DiscipleBreakPage::soulsNeeded(roleBreak, 1, 1));
+    EXPECT_EQ(page->held(), 200 - 20);
     EXPECT_EQ(stored(10000004)->potential, 100 + gain0);
 
     // The second breakthrough's member push rides ahead of its reply: the record holds the
@@ -339,8 +356,8 @@ TEST_F(GrowthPagesTest, BreakthroughNumbersFollowEachReplyAndAPushAheadOfItCount
     EXPECT_EQ(page->potentialText(), std::to_string(100 + gain0));
     EXPECT_EQ(page->gainText(), "(+" + std::to_string(gain1) + ")");
     EXPECT_EQ(stored(10000004)->potential, 100 + gain0 + gain1);
-    EXPECT_EQ(page->needed(), 75);
-    EXPECT_EQ(page->held(), 95);
+    EXPECT_EQ(page->needed(), DiscipleBreakPage::soulsNeeded(roleBreak, 2, 1));
+    EXPECT_EQ(page->held(), 180 - DiscipleBreakPage::soulsNeeded(roleBreak, 1, 1));
 }
 
 TEST(AuraPreview, TheWalkCarriesVigourOverLevelsAndStopsAtTheTopOfTheTable) {
