@@ -30,6 +30,12 @@
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/warbook/WarBookItemRender.h"
 #include "client/ui/displays/warbook/WarBookPage.h"
+#include "client/ui/displays/pop/InfoPopWindow.h"
+#include "client/ui/displays/pop/LevelUpWindow.h"
+#include "client/ui/displays/secretshop/CorvassePage.h"
+#include "client/ui/components/KLProgressBar.h"
+#include "client/ui/displays/title/BaseInfoView.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
 
 namespace {
 
@@ -59,7 +65,9 @@ protected:
     // A new player on the first chapter's page, from home through the story map.
     void toFirstChapter() {
         reachHomePastTutorial("story001", "storypw1");
-
+        openFirstChapter();
+    }
+    void openFirstChapter() {
         // Home to the story map: the first chapter is current, the others locked.
         ASSERT_TRUE(openFromBottomBar("03"));
         ASSERT_TRUE(waitFor(
@@ -106,7 +114,8 @@ protected:
     }
     // A fight from its button, watched to the result page and left by its OK button back to
     // the page it came from; the windows queued meanwhile are closed. The talks read.
-    int watchFight(engine::display::DisplayObject* button, const std::string& back) {
+    int watchFight(engine::display::DisplayObject* button, const std::string& back,
+                   const std::function<void()>& beforeClosing = {}) {
         client::fight::FightTimeline timeline;
         EXPECT_TRUE(tapOn(button));
         EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "07"; }));
@@ -121,6 +130,7 @@ protected:
         EXPECT_NE(result, nullptr);
         EXPECT_TRUE(tapOn(testsupport::findOn(result, "btn_ok")));
         EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == back; }));
+        if (beforeClosing) beforeClosing();
         return closeWindows();
     }
     // Closes every window over the page, reading a story talk to its end; the talks read.
@@ -390,6 +400,89 @@ TEST_F(StoryGoldRoadTest, OutOfStaminaTheCookSellsAMealAndAUsedUpMissionIsResetF
     ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->data()["challengeTimes"] == 0; }));
     EXPECT_EQ(cell(0)->data()["refreshCount"], 1);
     EXPECT_EQ(data().player->yuanbao, gold - 30);
+}
+
+// A captain of level 19 near the end of his bar, with stamina short of its cap, and a lead
+// near his next level: the secret shop is closed to him; the first mission's win lifts him to 20
+// with one level-up window that pays the level's gold and silver, the lead who fought to level 2,
+// the secret shop opens, and half an hour later a stamina point has come back, as the top bar's
+// information window shows.
+class StoryGrowthRoadTest : public StoryRoadTest {
+protected:
+    void SetUp() override {
+        seedPlayer({{"level", 19}, {"weiwang", 450}, {"tili", 40}});
+        seedWorld({{"newPlayer", {{"role", {{"exp", 95}}}}}});
+        startWorldClockAt(1400000000000LL);
+        StoryRoadTest::SetUp();
+        // What the game's root installs: the level-up window and the top bar's player block.
+        data().hooks.createLevelUpWindow = [](int level) -> client::game::dataCenter::DataCenter::Window {
+            return std::make_unique<client::ui::displays::pop::LevelUpWindow>(level);
+        };
+        client::ui::displays::title::TitleInfoUI::setInfoViewFactory(
+            [](const auto& atlas) { return std::make_unique<client::ui::displays::title::BaseInfoView>(atlas); });
+    }
+    void TearDown() override {
+        client::ui::displays::title::TitleInfoUI::setInfoViewFactory({});
+        StoryRoadTest::TearDown();
+    }
+    client::ui::displays::title::TitleInfoUI* topBar() {
+        return testsupport::findOn<client::ui::displays::title::TitleInfoUI>(*stage);
+    }
+};
+
+TEST_F(StoryGrowthRoadTest, AWinLiftsTheCaptainPastTheOldCapAndTheLeadAndTheSecretShopOpens) {
+    using client::ui::displays::pop::LevelUpWindow;
+    reachHomePastTutorial("grow0001");
+    ASSERT_TRUE(tapHomeTool("btnCorvasse"));
+    waitMs(300);
+    EXPECT_TRUE(noticed("船员等级达到20级开放"));
+    EXPECT_EQ(ui()->nowPageIndex(), "01");
+
+    openFirstChapter();
+    const int gold = data().player->yuanbao, silver = data().player->yinbi;
+    ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->mainButton(); }));
+    // Back on the chapter after the fight: one level-up window, for level 20, with its rewards.
+    watchFight(cell(0)->mainButton(), "0302", [&] {
+        ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<LevelUpWindow>() != nullptr; }));
+        waitMs(300);
+        const auto shown = testsupport::allOn<LevelUpWindow>(*stage);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->level(), 20);
+        EXPECT_TRUE(shown[0]->textField()->text().starts_with("恭喜船长升级到：20级"));
+        EXPECT_EQ(shown[0]->goldLabel()->text(), "30");
+        EXPECT_EQ(shown[0]->silverLabel()->text(), "10000");
+    });
+    EXPECT_EQ(data().player->level, 20);
+    EXPECT_EQ(data().player->weiwang, 20) << "450 + 160 less the bar of 590";
+    EXPECT_EQ(data().player->yuanbao, gold + 30);
+    EXPECT_EQ(data().player->yinbi, silver + 100 + 10000);
+    ASSERT_TRUE(waitFor([&] {
+        auto* bar = topBar() ? dynamic_cast<client::ui::displays::title::BaseInfoView*>(topBar()->infoView()) : nullptr;
+        return bar && bar->expBar()->textField()->text() == "20/620";
+    })) << "the top bar's experience against level 20's bar";
+
+    // The lead fought and gained his level: the world's member push reached the line-up.
+    const auto lineUp = data().get(ClientDataType::TEAM_RES);
+    ASSERT_NE(lineUp, nullptr);
+    ASSERT_FALSE(lineUp->team.members.value().empty());
+    EXPECT_EQ(lineUp->team.members.value()[0].role.level, 2);
+    EXPECT_EQ(lineUp->team.members.value()[0].role.exp, 15);
+
+    // The secret shop opens now.
+    ASSERT_TRUE(tapHomeTool("btnCorvasse"));
+    using client::ui::displays::secretshop::CorvassePage;
+    EXPECT_TRUE(waitFor([] { return CorvassePage::onStage() != nullptr; }));
+
+    // Half an hour later a stamina point has come back: the top bar's information window says
+    // so, with the cap of level 20.
+    stepWorldClock(30LL * 60 * 1000);
+    ASSERT_TRUE(tapOn(topBar()));
+    using client::ui::displays::pop::InfoPopWindow;
+    ASSERT_TRUE(waitFor([] { return KLPopUpManager::getPopUpByClassName<InfoPopWindow>() != nullptr; }));
+    waitMs(300);
+    const auto lines = KLPopUpManager::getPopUpByClassName<InfoPopWindow>()->lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "体力：39/98"), lines.end()) << testing::PrintToString(lines);
+    EXPECT_EQ(data().player->tili, 39);
 }
 
 }  // namespace

@@ -164,6 +164,18 @@ TEST_F(StoryNextDayTest, ANewDayGivesBackTheChallengesTheResetsAndTheStaminaMeal
     EXPECT_GE(mission["star"], 1) << "the stars stay";
 }
 
+// A fight card shows the face of the role id: its name is the crew member's, as the roster
+// names it from the Role table.
+TEST(StorySeedTest, FaceRowsOfCrewRolesNameThemAsTheRoleTableDoes) {
+    const Json faces = readJson("dat/Face.json");
+    const Json roles = readJson("dat/Role.json")["Role"];
+    for (const auto& [id, role] : roles.items()) {
+        if (faces.contains(id)) {
+            EXPECT_EQ(faces[id]["name"], role["name"]) << id;
+        }
+    }
+}
+
 TEST(StorySeedTest, EveryMissionOfTheWorldHasItsRowsInTheStaticTables) {
     const Json world = readJson("devworld/world.json");
     const Json quest = readJson("dat/Quest.json");
@@ -187,7 +199,8 @@ TEST(StorySeedTest, EveryMissionOfTheWorldHasItsRowsInTheStaticTables) {
             for (const char* key : {"tili", "challenge", "bossLevel", "mobid"})
                 EXPECT_EQ(row[key], seed[key]) << where << key;
             const std::string mobId = std::to_string(seed["mobid"].get<int>());
-            EXPECT_EQ(drop[mobId]["exp"], seed["reward"]["weiwang"]) << where;
+            // The details' experience is the crew's, the one the fight result shows with the same icon.
+            EXPECT_EQ(drop[mobId]["exp"], seed["reward"]["exp"]) << where;
             EXPECT_EQ(drop[mobId]["money"], seed["reward"]["yinbi"]) << where;
             EXPECT_TRUE(faces.contains(std::to_string(mob[mobId]["face"].get<int>()))) << where;
             for (const Json& foe : seed["enemies"]) {

@@ -160,10 +160,17 @@ Reply GameWorld::handle(const RecordedRequest& request) {
     if (!name.empty())
         if (const RecentReply* first = recentReply(recent, name, data))
             return Reply{200, first->body, "text/html; charset=utf-8", {}};
-    if (command.player && command.player->created)
+    // What time brought (and what waited for the player) comes ahead of the reply, so the
+    // client reads the reply against it.
+    Json packets = Json::array();
+    if (command.player && command.player->created) {
         for (const Ticker& ticker : tickers_) ticker(*this, *command.player);
-    Json packets = it == handlers_.end() ? Json::array() : it->second.first(*this, command);
-    if (!packets.is_array()) packets = Json::array();
+        for (Json& p : command.player->pending) packets.push_back(std::move(p));
+        command.player->pending.clear();
+    }
+    Json answer = it == handlers_.end() ? Json::array() : it->second.first(*this, command);
+    if (answer.is_array())
+        for (Json& p : answer) packets.push_back(std::move(p));
     if (it != handlers_.end()) {
         std::vector<std::string>& keys = keysRead_[it->first];
         for (const std::string& key : command.payload.keysRead())

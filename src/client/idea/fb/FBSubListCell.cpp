@@ -93,7 +93,8 @@ void FBSubListCell::onFight() {
     const int times = _row.value("challengeTimes", 0);
     if (times < _row.value("challenge", 0)) {
         ui::components::Loading::showLoading();
-        fbData().requestFight(_row.value("chapter", 0), _row.value("id", 0), _row.value("star", 0));
+        fbData().requestFight(_row.value("chapter", 0), _row.value("id", 0), _row.value("star", 0),
+                              _row.value("tili", 0));
     } else if (_row.value("star", 0) > 0) {
         croe::GameHandle::getInstance().addSystemNotice(USED_UP_NOTICE);
         return;

@@ -54,9 +54,9 @@ void FBDataManager::resetSubFB(int fbId) {
     if (auto* p = fb("dungeon reset")) p->requestReset(fbId);
 }
 
-void FBDataManager::requestFight(int fbId, int missionId, int stars) {
+void FBDataManager::requestFight(int fbId, int missionId, int stars, int cost) {
     auto& store = dataCenter();
-    if (store.player && store.player->tili == 0) {
+    if (store.player && store.player->tili < std::max(1, cost)) {
         if (!store.tili) store.tili = std::make_shared<net::data::quest::BuyTiliRes>();
         store.warData->openTiliPop();
         return;

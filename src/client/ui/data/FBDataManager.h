@@ -31,7 +31,8 @@ public:
     void requestSubFB(int fbId);
     void resetSubFB(int fbId);
     // Opens the stamina window instead when the player has no stamina left.
-    void requestFight(int fbId, int missionId, int stars);
+    // As the story's: the stamina window instead when stamina is below the mission's cost.
+    void requestFight(int fbId, int missionId, int stars, int cost = 0);
 
     // The list: kept, and shown on page "9901".
     void receiveFBResult(std::shared_ptr<idea::fb::protocol::FBData> data);

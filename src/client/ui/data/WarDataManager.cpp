@@ -8,6 +8,7 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
+#include "client/net/data/ArrivalClock.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/client/handlers/QuestProcessor.h"
 #include "client/net/data/canjuan/CanjuanRobRes.h"
@@ -162,9 +163,9 @@ void WarDataManager::openTiliPop() {
     tiliPop = openWindow(TILI_WINDOW);
 }
 
-void WarDataManager::requestFight(int chapter, int mission, int stars) {
+void WarDataManager::requestFight(int chapter, int mission, int stars, int cost) {
     auto& store = dataCenter();
-    if (store.player && store.player->tili == 0) {
+    if (store.player && store.player->tili < std::max(1, cost)) {
         store.tili = std::make_shared<net::data::quest::BuyTiliRes>();
         openTiliPop();
         return;
@@ -333,7 +334,17 @@ void WarDataManager::onSweepMissionRes(std::shared_ptr<net::data::quest::SweepMi
                     if (mission.mission == record->mission) mission.challenge = record->challenge;
         storeChapterData(data);
     }
-    suZhanCD = record->cd;
+    setSuZhanCD(record->cd);
+}
+
+void WarDataManager::setSuZhanCD(int seconds) {
+    suZhanCD = seconds;
+    suZhanCDSince = net::data::ArrivalClock::nowMs();
+}
+
+int WarDataManager::suZhanLeft() const {
+    const int elapsed = (net::data::ArrivalClock::nowMs() - suZhanCDSince) / 1000;
+    return std::max(0, suZhanCD - elapsed);
 }
 
 void WarDataManager::onKillSweepCdRes(std::shared_ptr<net::data::quest::KillSweepCdRes> record) {
@@ -342,7 +353,7 @@ void WarDataManager::onKillSweepCdRes(std::shared_ptr<net::data::quest::KillSwee
         data->cd = record->cd;
         storeChapterData(data);
     }
-    suZhanCD = record->cd;
+    setSuZhanCD(record->cd);
 }
 
 void WarDataManager::onHistoryData(std::shared_ptr<net::data::player::HistoryRes> record) {

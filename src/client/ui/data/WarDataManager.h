@@ -99,8 +99,14 @@ public:
     std::string fightFromPage;
     // The chapter page's expanded mission when its fight was asked for; -1 for none.
     int selectExtendMission = -1;
-    // Quick-battle cool-down still to run, seconds; counted down by the expanded mission cell.
+    // Quick-battle cool-down, seconds, as it stood at suZhanCDSince (the arrival clock's ms): it
+    // runs on from there whether a cell shows it or not (the server's does; counting it only
+    // while a cell showed it let it stand still through every fight). Set by setSuZhanCD.
     int suZhanCD = 0;
+    int suZhanCDSince = 0;
+    void setSuZhanCD(int seconds);
+    // The cool-down left now, in whole seconds.
+    int suZhanLeft() const;
     // The story talk last queued when a chapter was completed.
     int lastTalkId = -1;
     // The stamina window a fight request opened; the window clears it when it goes.
@@ -114,8 +120,9 @@ public:
 
     // Requests of the quest module and the handbook.
     void requestOpen();
-    // Opens the stamina window instead when the player has no stamina left.
-    void requestFight(int chapter, int mission, int stars);
+    // Opens the stamina window instead when the player's stamina is below the mission's cost
+    // (at least 1): the server would only refuse the fight.
+    void requestFight(int chapter, int mission, int stars, int cost = 0);
     void requestRefreshMission(int chapter, int mission);
     void requestBuyTili();
     void requestQueryBuyTili();

@@ -170,6 +170,8 @@ TEST_F(FBDataManagerTest, AFightAtNoStaminaOpensTheStaminaWindowAndStarsSetTheSk
     }
     EXPECT_EQ(tiliWindows(), 1);
     EXPECT_EQ(data().tili, kept);
+    fb().requestFight(7, 0, 3, 11);
+    EXPECT_EQ(tiliWindows(), 2) << "stamina short of the mission's cost";
 }
 
 TEST_F(FBDataManagerTest, AResetCostsTheBaseAndTheExtraOfThatResetOfTheDay) {

@@ -388,6 +388,12 @@ TEST_F(WarDataManagerTest, AFightAtNoStaminaOpensTheStaminaWindowAndStarsSetTheS
         EXPECT_EQ(war().jumpRound, c.jumpRound) << c.stars;
     }
     EXPECT_EQ(openTiliWindows(), 1);
+    // Stamina short of the mission's cost: the window too, not a fight the server would refuse.
+    player->tili = 3;
+    war().requestFight(1, 0, 3, 4);
+    EXPECT_EQ(openTiliWindows(), 2);
+    war().requestFight(1, 0, 3, 3);
+    EXPECT_EQ(openTiliWindows(), 2) << "enough for this one";
 }
 
 TEST_F(WarDataManagerTest, HandbookRowsShowSeenAndOwnedWithOwnedWinning) {

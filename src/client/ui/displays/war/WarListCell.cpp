@@ -280,7 +280,7 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
         }
     }
     buildSuZhan(p);
-    updateSuZhan(war().suZhanCD);
+    updateSuZhan(war().suZhanLeft());
 }
 
 void WarListCell::buildSuZhan(const kit::Builder& panel) {
@@ -327,7 +327,6 @@ void WarListCell::tick() {
     const int elapsed = (now - _lastTick) / 1000;
     _lastTick += elapsed * 1000;
     _remaining -= elapsed;
-    war().suZhanCD -= elapsed;
     if (TextField* label = _suZhanLabel.get()) label->setText(cdText(int(_remaining)));
     if (_remaining <= 0) showReady();
     flatten();
@@ -348,7 +347,9 @@ void WarListCell::offerGuide() {
     const components::KLButton& button = *_main.get();
     const auto centre = button.localToGlobal({button.cWidth() / 2, button.cHeight() / 2});
     const Json row = _row;
-    auto fight = [row] { war().requestFight(intOf(row, "chapter"), intOf(row, "id"), intOf(row, "star")); };
+    auto fight = [row] {
+        war().requestFight(intOf(row, "chapter"), intOf(row, "id"), intOf(row, "star"), intOf(row, "tili"));
+    };
     if (step == 2)
         guide.showGuide(step, 1, centre.x, centre.y, fight, 1, guide::GameGuide::DOWN, 0,
                         float(utils::Constants::StageHeight) - kit::StagePixels::px(600));
@@ -362,7 +363,7 @@ void WarListCell::onFight() {
     if (intOf(_row, "challengeTimes") < intOf(_row, "challenge")) {
         components::Loading::showLoading();
         war().selectExtendMission = _selected ? missionId() : -1;
-        war().requestFight(intOf(_row, "chapter"), missionId(), star);
+        war().requestFight(intOf(_row, "chapter"), missionId(), star, intOf(_row, "tili"));
     } else if (star > 0) {
         if (intOf(_row, "bossLevel") >= 1 && intOf(_row, "refreshCount") >= 1) {
             croe::GameHandle::getInstance().addSystemNotice(NO_RESET_NOTICE);

@@ -158,14 +158,14 @@ TEST_F(StoryScreensTest, AnExpandedCellOffersTheQuickBattleCountsDownAndRefusesW
 
     // A cool-down of 3725 s runs down on the shared ticker, one second a time.
     player(10, 7, 5);
-    data().warData->suZhanCD = 3725;
+    data().warData->setSuZhanCD(3725);
     WarListCell& cooling = expanded(mission(2, 15, 2));
     EXPECT_EQ(label(cooling), "02:05");
     EXPECT_FALSE(cooling.suZhanButton()->visible());
     EXPECT_TRUE(cooling.clearCdButton()->visible());
     ticks(20);
     EXPECT_EQ(label(cooling), "02:03");
-    EXPECT_EQ(data().warData->suZhanCD, 3723);
+    EXPECT_EQ(data().warData->suZhanLeft(), 3723);
     press(cooling.clearCdButton());
     EXPECT_EQ(notices.back(), WarListCell::CLEAR_CD_VIP_NOTICE) << "VIP 5 cannot clear it";
     EXPECT_EQ(confirmation(), nullptr);
@@ -182,14 +182,19 @@ TEST_F(StoryScreensTest, AnExpandedCellOffersTheQuickBattleCountsDownAndRefusesW
     EXPECT_TRUE(cooling.suZhanButton()->visible());
 
     // A tick that comes late keeps the part of a second it did not count for the next one.
-    data().warData->suZhanCD = 100;
+    data().warData->setSuZhanCD(100);
     WarListCell& late = expanded(mission(2, 15, 2));
     EXPECT_EQ(label(late), "01:40");
     clock.advance(1500);
     timers.fireDue();
     ticks(5);
     EXPECT_EQ(label(late), "01:38");
-    EXPECT_EQ(data().warData->suZhanCD, 98);
+    EXPECT_EQ(data().warData->suZhanLeft(), 98);
+
+    // No cell shows it (the player is in a fight): it runs on all the same.
+    data().warData->setSuZhanCD(100);
+    clock.advance(30000);
+    EXPECT_EQ(label(expanded(mission(2, 15, 2))), "01:10");
 }
 
 TEST_F(StoryScreensTest, AFightWithTheDayUsedUpOffersTheResetOnceADayForABoss) {
