@@ -62,9 +62,8 @@ protected:
     void SetUp() override {
         packArt = true;
         // The world's new captains here are level 20 (strengthening to 60, refining open), VIP 3,
-        // with silver to spend and gems on.
+        // with silver to spend; the world's gems are on.
         seedPlayer({{"level", 20}, {"vip", 3}, {"yinbi", 200000}});
-        seedWorld({{"newPlayer", {{"setting", {{"openBaoShi", true}}}}}});
         NewPlayerRoad::SetUp();
     }
 
@@ -156,6 +155,10 @@ TEST_F(EquipRoadTest, TheWeaponFilterAChangedWeaponAGemInAndOutAndAMerge) {
     ASSERT_TRUE(waitFor([&] { return page<client::ui::displays::team::TeamPage>() != nullptr; }));
     waitMs(800);
     auto* team = page<client::ui::displays::team::TeamPage>();
+    const auto leadAttack = [&] {
+        return data().get(ClientDataType::TEAM_RES)->team.members.value()[0].role.total_attr.atk;
+    };
+    const int attackBefore = leadAttack();
     ASSERT_TRUE(tapOn(team->memberPages()[0]->slotCell(3)));
     waitMs(400);
     auto* pop = client::ui::components::KLPopUpManager::getPopUpByClassName<baoshi::GemstoneItemInfoPopWindow>();
@@ -177,6 +180,13 @@ TEST_F(EquipRoadTest, TheWeaponFilterAChangedWeaponAGemInAndOutAndAMerge) {
     ASSERT_TRUE(settle());
     ASSERT_EQ(commands(9, 4).size(), 1u);
     EXPECT_EQ(commands(9, 4)[0]["uid"], chosen);
+    // The lead's totals follow what he wears, on his line-up page too.
+    ASSERT_TRUE(waitFor([&] { return leadAttack() != attackBefore; }));
+    ASSERT_TRUE(waitFor([&] { return page<client::ui::displays::team::TeamPage>() != nullptr; }));
+    waitMs(400);
+    const auto shown = page<client::ui::displays::team::TeamPage>()->memberPages()[0]->attributeTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), std::to_string(leadAttack())), shown.end())
+        << testing::PrintToString(shown);
 
     // A gem into the open first slot of the new weapon, then out again.
     equipPage = openEquipPage();
@@ -291,9 +301,14 @@ TEST_F(EquipRoadTest, AWeaponStrengthenedTwiceRefinedReforgedAndTwoPiecesSold) {
     EXPECT_EQ(stored(blade)->recasts.size(), 2u);
     EXPECT_NE(forge->attrText(1), "攻+0%");
 
-    // Two pieces sold, one of grade 1, after the confirmation; the silver follows.
-    manager().selectType = -1;
-    ui()->swapPage("02010203");
+    // Two pieces sold, one of grade 1, after the confirmation; the silver follows. The selling
+    // page is a button beside the filters of the equipment page's first tab (every kind).
+    EquipPage* equipment = openEquipPage();
+    ASSERT_NE(equipment, nullptr);
+    ASSERT_TRUE(tapOn(equipment->tabs()->tab(0)));
+    ASSERT_EQ(equipment->tab(), 0);
+    ASSERT_TRUE(tapOn(equipment->sellButton()));
+    EXPECT_EQ(manager().selectType, -1);
     ASSERT_TRUE(waitFor([&] {
         auto* sell = page<equip::EquipSellPage>();
         return sell && sell->list() && sell->list()->size() > 0;

@@ -84,6 +84,7 @@ int lineUpSize(GameWorld& world, Player& player) {
 Json lineUpMember(GameWorld& world, Player& player, int index) {
     // The worn pieces first: the equipment feature may add its own member to the features.
     Json equips = wornEquips(world, player, index);
+    const Json worn = wornAttributes(world, player, index);
     Json skills = heldSkills(world, player, index);
     Json scratch;
     Json& crew = crewView(world, player, scratch);
@@ -92,9 +93,14 @@ Json lineUpMember(GameWorld& world, Player& player, int index) {
     Json& member = crew["members"][position];
     const int roleId = member.value("role_id", 0);
     const Json* role = ownedRole(crew, roleId);
+    // The member as the line-up shows and fights it: its totals with what it wears.
+    Json shown = role ? *role : Json{{"role_id", roleId}};
+    if (role)
+        for (const auto& [attr, value] : worn.items())
+            shown["total_attr"][attr] = shown["total_attr"].value(attr, 0) + value.get<int>();
     Json out = {{"teamMember", static_cast<int>(position)},
                 {"total_shenjia", member.value("total_shenjia", role ? role->value("shenjia", 0) : 0)},
-                {"role", role ? *role : Json{{"role_id", roleId}}},
+                {"role", std::move(shown)},
                 {"combines", member.value("combines", Json::array())}};
     Json spirits = member.value("spirits", Json::array());
     for (Json& item : spirits) item["teamMember"] = index;

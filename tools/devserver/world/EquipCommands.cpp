@@ -2,6 +2,7 @@
 // changing pieces (team module 9, action 4), strengthening, refining and reforging with
 // materials of the item bag, selling and decomposing, fragment merges, gem inlay, removal and
 // merge. Costs and limits come from the same tables the client reads.
+#include <cctype>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -507,6 +508,21 @@ Json wornEquips(GameWorld& world, Player& player, int teamMember) {
     for (const Json& equip : equipState(world, player)["equips"])
         if (equip.value("teamMember", -1) == teamMember) worn.push_back(equip);
     return worn;
+}
+
+Json wornAttributes(GameWorld& world, Player& player, int teamMember) {
+    Json attrs = {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}};
+    for (const Json& equip : wornEquips(world, player, teamMember)) {
+        const Json* row = equipTableRow(equip.value("itemid", 0));
+        if (!row) continue;
+        std::string attr = row->value("type", std::string());
+        std::transform(attr.begin(), attr.end(), attr.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (!attrs.contains(attr)) continue;
+        int value = refinedAttr(equip);
+        for (const Json& line : equip.value("recasts", Json::array())) value += line.value("addValue", 0);
+        attrs[attr] = attrs[attr].get<int>() + value;
+    }
+    return attrs;
 }
 
 void registerEquipCommands(GameWorld& world) {

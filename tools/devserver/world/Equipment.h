@@ -11,6 +11,9 @@ namespace devserver::world {
 Json& equipState(GameWorld& world, Player& player);
 // The pieces a line-up member wears, as the member record lists them.
 Json wornEquips(GameWorld& world, Player& player, int teamMember);
+// What the pieces a line-up member wears add to its attributes ({hp, atk, def, mp}): each
+// piece's strengthened and refined value and its reforge lines, on the attribute of its row's type.
+Json wornAttributes(GameWorld& world, Player& player, int teamMember);
 // The piece of the feature's state with that uid; null when the player has none.
 Json* equipByUid(Json& state, const std::string& uid);
 // The piece's "ZhuangBei" row; null without one.

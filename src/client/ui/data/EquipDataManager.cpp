@@ -68,12 +68,6 @@ std::optional<std::vector<int>> stonesOf(const EquipData& equip) {
     return stones;
 }
 
-double recastSum(const EquipData& equip) {
-    double sum = 0;
-    for (const auto& recast : equip.recasts) sum += recast.addValue;
-    return sum;
-}
-
 // Names compare by their text with ASCII letters folded, byte by byte (the order of code
 // points for UTF-8).
 int compareNames(const std::string& a, const std::string& b) {
@@ -231,6 +225,12 @@ std::optional<double> EquipDataManager::baseAttr(long long itemId, int strength)
     const auto dat = equipRow(itemId);
     if (!dat || !dat->is_object()) return std::nullopt;
     return number(*dat, "base") + (strength - 1) * number(*dat, "add");
+}
+
+double EquipDataManager::recastBonus(const EquipData& equip) {
+    double sum = 0;
+    for (const auto& recast : equip.recasts) sum += recast.addValue;
+    return sum;
 }
 
 double EquipDataManager::refineBonus(const std::string& typeName, int grade, int strength, int stage) {
@@ -414,7 +414,7 @@ std::optional<EquipRow> EquipDataManager::bagRow(const EquipData& equip, int poo
     if (!dat || !dat->is_object()) return std::nullopt;
     EquipRow row = commonRow(equip, *dat, poolId);
     row.attr = number(*dat, "base") + (equip.strength - 1) * number(*dat, "add") +
-               refineBonus(row.attrType, row.apt, equip.strength, equip.jingLianLevel) + recastSum(equip);
+               refineBonus(row.attrType, row.apt, equip.strength, equip.jingLianLevel) + recastBonus(equip);
     row.stones = stonesOf(equip);
     row.index = tab;
     row.itemSelected = false;

@@ -149,6 +149,8 @@ public:
     static std::optional<double> baseAttr(long long itemId, int strength);
     // strength / 10 x stage x factor; 0 without a stage or without a factor.
     static double refineBonus(const std::string& typeName, int grade, int strength, int stage);
+    // What the item's reforge lines add to its attribute (the sum of their addValue).
+    static double recastBonus(const net::data::equip::EquipData& equip);
     // The silver the next strengthening from level costs; a real (4.5 x an odd cost has a half).
     static double strengthCost(int level, int grade, int type);
     // Strengthening is offered while the level is below 3 x the player's level.

@@ -55,6 +55,11 @@ TEST_F(EquipWindowRulesTest, InfoPanelShowsTheRefinedValueAndHandsOverTheUnrefin
     // A grade without a refine factor adds nothing, never an unknown number.
     const EquipData plain = piece({{"itemid", 22030001}, {"strength", 5}, {"jingLianLevel", 3}});
     EXPECT_EQ(EquipInfoPanel::shownAttr(plain), 100);
+
+    // Reforge lines count as in the equipment list: 240 + 12 + 6 + 3.
+    const EquipData reforged = piece(Json::parse(R"({"itemid": 22010001, "strength": 15, "jingLianLevel": 2,
+        "recasts": [{"add": 5, "addValue": 6, "attr": "HIT", "open": 1}, {"add": 7, "addValue": 3, "open": 1}]})"));
+    EXPECT_EQ(EquipInfoPanel::shownAttr(reforged), 261);
 }
 
 TEST_F(EquipWindowRulesTest, GemWindowAddsEveryReforgeTierAndKeepsTheFraction) {

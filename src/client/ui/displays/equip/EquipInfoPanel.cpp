@@ -87,6 +87,8 @@ int EquipInfoPanel::shownAttr(const net::data::equip::EquipData& equip) {
                                        EquipDataManager::refineBonus(EquipDataManager::getEquipTypeName(equip.itemid),
                                                                      static_cast<int>(field(row, "aptitude")),
                                                                      equip.strength, equip.jingLianLevel));
+    // The reforge lines count too, as in the equipment lists: one item, one attribute.
+    value = static_cast<long long>(static_cast<double>(value) + EquipDataManager::recastBonus(equip));
     return static_cast<int>(value);
 }
 

@@ -49,9 +49,13 @@ using kit::StagePixels;
 constexpr const char* TAB_ICONS[] = {"txt_qianghua", "txt_jinglian2", "txt_chongzhu", "txt_ronglian", "txt_suipian"};
 constexpr float TABS_Y = 10;
 constexpr float FILTER_Y = 80;
+// Narrow enough to leave the selling button room at the row's end.
+constexpr float FILTER_GAP = 16;
 constexpr float LIST_TOP = 130;
 constexpr float FRAGMENT_TOP = 140;
 constexpr float BUTTONS_HEIGHT = 80;
+constexpr const char* SELL_CAPTION = "出售";
+constexpr float SELL_HEIGHT = 56;
 
 EquipDataManager& manager() { return *croe::GameHandle::getInstance().data().equipData; }
 
@@ -87,7 +91,7 @@ void EquipPage::initUI() {
     for (const char* icon : TAB_ICONS) looks.push_back(kit::looks::skinned("btn_tab1_up", "btn_tab1_down", icon));
     _tabs = &page.tabs(kit::at(10, TABS_Y), {.looks = looks, .gap = 5, .onChange = [this](int t) { onTabChange(t); }});
 
-    auto filters = page.row(kit::at(30, FILTER_Y), 40);
+    auto filters = page.row(kit::at(30, FILTER_Y), FILTER_GAP);
     for (const std::string& label : FILTERS) {
         auto& button = filters.add(std::make_unique<components::BtnSelect>(label));
         _subscriptions +=
@@ -97,6 +101,13 @@ void EquipPage::initUI() {
             });
         _filters.emplace_back(&button);
     }
+
+    // The selling page has no tab: its button stands at the end of the filters' row.
+    kit::Look sell = kit::looks::skinned("btn_red", "btn_red_down");
+    sell.caption = SELL_CAPTION;
+    _sell = &page.within({0, FILTER_Y - 10, page.width(), SELL_HEIGHT}).button(sell, kit::centreRight(-20), [] {
+        if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::EQUIP_SELL_PAGE);
+    });
 
     const kit::Box listBox = page.fill({.top = LIST_TOP, .right = 25, .bottom = 20, .left = 25});
     _listHeight = listBox.height;
@@ -180,6 +191,7 @@ void EquipPage::onTabChange(int index) {
             f->setVisible(index != TAB_FRAGMENTS);
             if (f->isSelect()) f->setSelect(false);
         }
+    if (auto* sell = _sell.get()) sell->setVisible(index != TAB_FRAGMENTS);
     const bool fragments = index == TAB_FRAGMENTS;
     if (auto* tip = _tip.get()) tip->setVisible(fragments);
     if (auto* tip = _tipText.get()) tip->setVisible(fragments);

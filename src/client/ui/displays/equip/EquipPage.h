@@ -82,6 +82,8 @@ public:
     kit::List<data::EquipFragmentRow>* fragmentList() const { return _fragmentList.get(); }
     components::KLButton* autoPickButton() const { return _autoPick.get(); }
     components::KLButton* okButton() const { return _ok.get(); }
+    // The way to the selling page, beside the filters.
+    components::KLButton* sellButton() const { return _sell.get(); }
 
 protected:
     void initialize() override;
@@ -104,6 +106,7 @@ private:
     engine::core::NodeRef<kit::List<data::EquipFragmentRow>> _fragmentList;
     engine::core::NodeRef<components::KLButton> _autoPick;
     engine::core::NodeRef<components::KLButton> _ok;
+    engine::core::NodeRef<components::KLButton> _sell;
     engine::core::NodeRef<engine::display::DisplayObject> _tip;
     engine::core::NodeRef<engine::display::TextField> _tipText;
     float _listHeight = 0;
