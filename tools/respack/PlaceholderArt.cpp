@@ -111,7 +111,7 @@ const std::vector<std::string>& sharedAtlasNames() {
 }
 
 ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::filesystem::path& packRoot,
-                              const std::string& fontFile) {
+                              const std::string& fontFile, const std::filesystem::path& tablesDir) {
     ArtReport report;
     LabelFont font(fontFile);
     // Without the font the shapes are still drawn; the labels are the only loss.
@@ -130,7 +130,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addSkillAtlases(report, packRoot, font);
     addPayAtlases(report, packRoot, font);
     addRewardAtlases(report, packRoot, font);
-    addTitleAtlases(report, packRoot, font);
+    addTitleAtlases(report, packRoot, font, tablesDir);
     addSignAtlases(report, packRoot, font);
     addShopAtlases(report, packRoot, font);
     return report;

@@ -19,8 +19,10 @@ struct ArtReport {
 
 // The welcome atlas goes to APP_DIR/resources/wel/wel.{xml,atf} (the start-up screen reads it
 // from the app folder only); the shared UI atlases to PACK_ROOT/resources/ui/<name>.{xml,atf}.
+// With the static tables' folder, pictures that stand for a table's rows (the titles) carry the
+// rows' names; without it they carry their ids.
 ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::filesystem::path& packRoot,
-                              const std::string& fontFile);
+                              const std::string& fontFile, const std::filesystem::path& tablesDir = {});
 
 // The names of the shared atlases the UI root loads at start.
 const std::vector<std::string>& sharedAtlasNames();

@@ -65,7 +65,7 @@ void addRewardRegions(const std::string& atlasName, AtlasBuilder& atlas, const L
         put(atlas, "btn_red_down", boxed(120, 56, PRESSED, LIGHT));
         put(atlas, "btn_disabled", boxed(120, 56, GREY, LIGHT));
         put(atlas, "selected", boxed(110, 110, 0x00000000, 0xffffe040, 6));
-        put(atlas, "arrow_big", labelled(font, Canvas(60, 60, 0x00000000), "➜", 48, GOLD));
+        put(atlas, "arrow_big", labelled(font, Canvas(60, 60, 0x00000000), "→", 48, GOLD));
     }
     if (atlasName == "ui_icon2") {
         put(atlas, "listBg", boxed(560, 160, 0xffe8d8b0, WOOD, 4));

@@ -49,7 +49,7 @@ void captions(AtlasBuilder& atlas, const LabelFont& font, const std::vector<Name
 void addIcons(AtlasBuilder& atlas, const LabelFont& font) {
     put(atlas, "chengBian_small", card(font, 90, 90, 0x40000000, GOLD, "", 0, 0));
     put(atlas, "btn_disabled_big", card(font, 180, 64, GREY, LIGHT, "", 0, 0));
-    put(atlas, "arrow_big", card(font, 120, 80, 0, 0, "➜", 60, GOLD));
+    put(atlas, "arrow_big", card(font, 120, 80, 0, 0, "→", 60, GOLD));
     put(atlas, "keying_done", card(font, 70, 40, RED, GOLD, "已刻", 24, LIGHT));
     for (const auto& [icon, text] : std::vector<Named>{{"qiang", "伤"}, {"copy", "图"}, {"mp", "气"}, {"mp+", "气"}})
         put(atlas, std::string("icon_") + icon, card(font, 30, 30, WOOD, GOLD, text, 22, LIGHT));

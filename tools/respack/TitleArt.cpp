@@ -1,7 +1,14 @@
 #include "TitleArt.h"
 #include "ArtParts.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
 #include <utility>
+
+#include "engine/codec/Json.h"
 
 namespace respack {
 
@@ -20,12 +27,32 @@ using art::boxed;
 using art::labelled;
 using art::put;
 
-// Every title's picture, at the size the atlas shows it.
-void titlePictures(AtlasBuilder& atlas, const LabelFont& font, int size) {
+// The title names by id, from the table; empty without it.
+std::map<int, std::string> titleNames(const std::filesystem::path& tablesDir) {
+    std::map<int, std::string> names;
+    if (tablesDir.empty()) return names;
+    std::ifstream in(tablesDir / "ChengJiu.json");
+    const engine::codec::Json table = engine::codec::Json::parse(in, nullptr, false);
+    if (!table.is_object()) return names;
+    for (const auto& [id, row] : table.items())
+        if (row.is_object() && row.contains("name") && row["name"].is_string())
+            names[std::atoi(id.c_str())] = row["name"].get<std::string>();
+    return names;
+}
+
+// Every title's picture, at the size the atlas shows it, labelled with the title's name (its
+// id without one), small enough to fit across the picture.
+void titlePictures(AtlasBuilder& atlas, const LabelFont& font, int size, const std::map<int, std::string>& names) {
     for (int id : TITLES) {
         const std::uint32_t fill = id > 1000 ? 0xff5a3060 : 0xff2a5a70;
+        const auto named = names.find(id);
+        const std::string label = named != names.end() ? named->second : std::to_string(id);
+        std::size_t characters = 0;
+        for (const unsigned char c : label) characters += (c & 0xC0) != 0x80 ? 1 : 0;
+        const float points =
+            std::min(float(size) / 4, float(size) * 0.85f / float(std::max<std::size_t>(1, characters)));
         atlas.add("ChengJiu_" + std::to_string(id) + "_icon",
-                  labelled(font, boxed(size, size, fill, LIGHT, 2), std::to_string(id), float(size) / 4));
+                  labelled(font, boxed(size, size, fill, LIGHT, 2), label, points));
     }
 }
 
@@ -58,20 +85,22 @@ void addTitleRegions(const std::string& atlasName, AtlasBuilder& atlas, const La
     }
 }
 
-void addTitleAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
+void addTitleAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font,
+                     const std::filesystem::path& tablesDir) {
     const std::filesystem::path ui2 = packRoot / "resources" / "ui2";
+    const std::map<int, std::string> names = titleNames(tablesDir);
     AtlasBuilder page;
     page.add("title", labelled(font, boxed(300, 60, WOOD, GOLD, 4), "我的成就", 34, GOLD));
-    titlePictures(page, font, 80);
+    titlePictures(page, font, 80, names);
     report.write(page, ui2 / "ui2_chenghao");
 
     AtlasBuilder info;
-    titlePictures(info, font, 130);
+    titlePictures(info, font, 130, names);
     caption(info, font, "text_ok", "确定");
     report.write(info, ui2 / "ui2_chenghao_desc");
 
     AtlasBuilder upgrade;
-    titlePictures(upgrade, font, 80);
+    titlePictures(upgrade, font, 80, names);
     caption(upgrade, font, "text_ok", "确定");
     caption(upgrade, font, "text_view", "查看");
     report.write(upgrade, ui2 / "ui2_chenghao_upgrade");

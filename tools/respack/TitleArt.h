@@ -16,6 +16,9 @@ void addTitleRegions(const std::string& atlasName, AtlasBuilder& atlas, const La
 
 // The titles page's atlas "ui2_chenghao", the information window's "ui2_chenghao_desc" and the
 // level-up notice's "ui2_chenghao_upgrade", each with the picture of every title of the table.
-void addTitleAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font);
+// The title pictures carry the names of the "ChengJiu" table in the tables' folder (their ids
+// without it).
+void addTitleAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font,
+                     const std::filesystem::path& tablesDir = {});
 
 }  // namespace respack

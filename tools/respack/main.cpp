@@ -35,7 +35,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: tolvane-respack tables SOURCE_DIR PACK_ROOT\n"
-                 "       tolvane-respack art APP_DIR PACK_ROOT FONT\n"
+                 "       tolvane-respack art APP_DIR PACK_ROOT FONT [TABLES_DIR]\n"
                  "       tolvane-respack icons SOURCE_DIR PACK_ROOT FONT\n"
                  "       tolvane-respack fonts APP_DIR FONT\n"
                  "       tolvane-respack clips PACK_ROOT FONT\n"
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string mode = argv[1];
     if (mode == "tables" && argc == 4) return runTables(argv[2], argv[3]);
-    if (mode == "art" && argc == 5) {
-        respack::ArtReport report = respack::writePlaceholderArt(argv[2], argv[3], argv[4]);
+    if (mode == "art" && (argc == 5 || argc == 6)) {
+        respack::ArtReport report = respack::writePlaceholderArt(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "");
         respack::addLoginArt(report, argv[3], argv[4]);
         const respack::ArtReport fight = respack::writeFightArt(argv[3], argv[4]);
         report.written.insert(report.written.end(), fight.written.begin(), fight.written.end());
