@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/display/TextureSource.h"
 
@@ -11,6 +10,10 @@ namespace engine::display {
 namespace {
 bool sameClip(const std::optional<Rectangle>& a, const std::optional<Rectangle>& b) {
     return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+bool sameMatrix(const Matrix& m, const Matrix& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
 }
 
 // The pixels the triangles cover inside `bounds`.
@@ -201,7 +204,7 @@ void Painter::endRecording() {
 
 void Painter::drawRecorded(RecordedBatches& batches) {
     bool same = batches.placedValid && batches.alpha == state_.alpha && sameClip(batches.clip, state_.clip) &&
-                std::memcmp(&batches.matrix, &state_.matrix, sizeof(Matrix)) == 0;
+                sameMatrix(batches.matrix, state_.matrix);
     if (same) {
         for (const auto& b : batches.placed) appendPlaced(b);
         return;
