@@ -34,21 +34,6 @@ constexpr int TIERS = 3;
 
 std::int64_t now(const GameWorld& world) { return world.nowMs() / 1000; }
 
-int intOf(const Json& payload, const char* key) {
-    if (!payload.is_object()) return 0;
-    const auto it = payload.find(key);
-    if (it == payload.end()) return 0;
-    if (it->is_number()) return static_cast<int>(it->get<double>());
-    if (it->is_string()) {
-        try {
-            return std::stoi(it->get<std::string>());
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
 const Json& shopSeed(const GameWorld& world) {
@@ -72,25 +57,25 @@ Json sheetRows(const char* kind) {
     return it != table.end() && it->is_array() ? *it : Json::array();
 }
 
+long long itemIdOf(const Json& row) { return rowInt(row, "itemid"); }
+
 int priceOf(const Json& row) {
-    const int discount = intOf(row, "discountPrice");
-    return discount > 0 ? discount : intOf(row, "origPrice");
+    const int discount = rowInt(row, "discountPrice");
+    return discount > 0 ? discount : rowInt(row, "origPrice");
 }
 
 // The on-sale row of that serial in either sheet; null when there is none.
 Json onSaleRow(int sn) {
     for (const char* kind : {"daoju", "libao"})
         for (const Json& row : sheetRows(kind))
-            if (row.is_object() && intOf(row, "sn") == sn && intOf(row, "onsale") == 1) return row;
+            if (row.is_object() && rowInt(row, "sn") == sn && rowInt(row, "onsale") == 1) return row;
     return nullptr;
 }
 
 // A gift box's VIP level, from its "LiBao" row.
 int boxLevel(long long itemId) {
-    const Json& packs = datTable("LiBao");
-    const auto it = packs.find(std::to_string(itemId));
-    if (it == packs.end() || !it->is_object()) return 0;
-    return intOf(it->value("info", Json::object()), "reqVip");
+    const Json* pack = rowOf(datTable("LiBao"), itemId);
+    return pack ? rowInt(pack->value("info", Json::object()), "reqVip") : 0;
 }
 
 Json buyItem(GameWorld& world, Command& command) {
@@ -99,7 +84,7 @@ Json buyItem(GameWorld& world, Command& command) {
     const int count = command.payload.intOr("count", 0);
     const Json row = onSaleRow(sn);
     if (row.is_null() || count <= 0 || count > 999) return refuse("该商品暂不出售");
-    const long long itemId = row.value("itemid", 0LL);
+    const long long itemId = itemIdOf(row);
     if (boxLevel(itemId) > 0) return refuse("VIP礼包请在礼包页购买");
     const int cost = priceOf(row) * count;
     if (itemCount(world, player, GOLD) < cost) return refuse("元宝不足！");
@@ -125,10 +110,10 @@ Json buyBox(GameWorld& world, Command& command) {
         std::find(boxes.begin(), boxes.end(), Json(level)) != boxes.end())
         return failed();
     for (const Json& row : sheetRows("libao")) {
-        if (!row.is_object() || intOf(row, "onsale") != 1 || boxLevel(row.value("itemid", 0LL)) != level) continue;
+        if (!row.is_object() || rowInt(row, "onsale") != 1 || boxLevel(itemIdOf(row)) != level) continue;
         if (itemCount(world, player, GOLD) < priceOf(row)) return failed();
         changeItem(world, player, GOLD, -priceOf(row));
-        changeItem(world, player, row.value("itemid", 0LL), 1);
+        changeItem(world, player, itemIdOf(row), 1);
         boxes.push_back(level);
         return Json::array(
             {GameWorld::packet(MOD_LEVEL_PRIZE, BoxAct::ACT_BUY_VIP_LIBAO, {{"level", level}, {"suc", true}})});

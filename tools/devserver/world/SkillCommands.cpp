@@ -35,29 +35,9 @@ constexpr int SILVER_PER_LEVEL = 100;
 
 Json refused(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
-const Json* skillRow(int itemId) {
-    const Json& table = datTable("Skill");
-    const auto it = table.find(std::to_string(itemId));
-    return it != table.end() && it->is_object() ? &*it : nullptr;
-}
+const Json* skillRow(int itemId) { return rowOf(datTable("Skill"), itemId); }
 
-const Json* tabenRow(int itemId) {
-    const Json& table = datTable("TuoBen");
-    const auto sheet = table.find("tuoBen");
-    if (sheet == table.end() || !sheet->is_object()) return nullptr;
-    const auto it = sheet->find(std::to_string(itemId));
-    return it != sheet->end() && it->is_object() ? &*it : nullptr;
-}
-
-int intOf(const Json& obj, const char* key, int fallback = 0) {
-    const auto it = obj.find(key);
-    return it != obj.end() && it->is_number() ? it->get<int>() : fallback;
-}
-
-std::string textOf(const Json& obj, const char* key) {
-    const auto it = obj.find(key);
-    return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+const Json* tabenRow(int itemId) { return rowOf(datSheet("TuoBen", "tuoBen"), itemId); }
 
 }  // namespace
 
@@ -79,7 +59,7 @@ Json newSkill(Json& state, int itemId, int level) {
             {"itemid", itemId},
             {"level", level},
             {"quantity", 1},
-            {"shenjia", row ? intOf(*row, "price") : 0},
+            {"shenjia", row ? rowInt(*row, "price") : 0},
             {"teamMember", -1},
             {"memberPos", 0},
             {"tuoBen", Json::array()}};
@@ -177,7 +157,7 @@ int chanceOf(const Comprehension& plan) {
     for (const Json* copy : plan.consumed) {
         const int id = copy->value("itemid", 0);
         const Json* row = skillRow(id);
-        chance += id == target ? 50 : BY_GRADE[std::clamp(row ? intOf(*row, "aptitude") : 4, 0, 4)];
+        chance += id == target ? 50 : BY_GRADE[std::clamp(row ? rowInt(*row, "aptitude") : 4, 0, 4)];
     }
     return std::min(chance, 100);
 }
@@ -231,7 +211,7 @@ Json levelUp(GameWorld& world, Command& command) {
     if (success && target) {
         (*target)["level"] = target->value("level", 1) + 1;
         const Json* row = skillRow(target->value("itemid", 0));
-        (*target)["shenjia"] = target->value("shenjia", 0) + (row ? intOf(*row, "price") / 10 : 0);
+        (*target)["shenjia"] = target->value("shenjia", 0) + (row ? rowInt(*row, "price") / 10 : 0);
         members.insert(target->value("teamMember", -1));
         packets.insert(packets.begin(), GameWorld::packet(MOD, Act::ACTION_LEVELUP, *target));
     } else {
@@ -263,7 +243,7 @@ Json equipTaben(GameWorld& world, Command& command) {
     const int pos = p.intOr("pos", -1);
     const Json* row = taben ? tabenRow(taben->value("itemid", 0)) : nullptr;
     if (!skill || !taben || !row || taben->value("skillPos", -1) != -1 ||
-        intOf(*row, "skillId") != skill->value("itemid", 0))
+        rowInt(*row, "skillId") != skill->value("itemid", 0))
         return refused("无法镶嵌刻印");
     if (pos < 0 || pos > 3 || !slotOpen(player, pos) || slotFilled(*skill, pos)) return refused("刻印栏未开放");
     (*skill)["tuoBen"].push_back({{"pos", pos}, {"id", taben->value("itemid", 0)}});
@@ -313,7 +293,7 @@ Json sellTaben(GameWorld& world, Command& command) {
         packets.push_back(tabenPush(gone));
         const Json* row = tabenRow(taben->value("itemid", 0));
         static constexpr int BLUEPRINTS[] = {0, 1250, 500, 50, 0};
-        const std::string letter = row ? textOf(*row, "aptitude") : std::string();
+        const std::string letter = row ? rowText(*row, "aptitude") : std::string();
         const int grade = letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'D' ? letter[0] - 'A' + 1 : 0;
         blueprints += BLUEPRINTS[grade];
         list.erase(list.begin() + (taben - &list[0]));
@@ -333,7 +313,7 @@ Json mergeTabenFragments(GameWorld& world, Command& command) {
     Json& state = skillState(world, *command.player);
     const int tabenId = command.payload.intOr("id", 0);
     const Json* row = tabenRow(tabenId);
-    const int need = row ? fragmentsNeeded(textOf(*row, "aptitude")) : 0;
+    const int need = row ? fragmentsNeeded(rowText(*row, "aptitude")) : 0;
     const long long pieceId = static_cast<long long>(tabenId) - SUIPIAN_TO_TABEN;
     Json* held = nullptr;
     for (Json& entry : state["suiPians"])
@@ -366,7 +346,7 @@ Json canjuanMerge(GameWorld& world, Command& command) {
     Json* entry = nullptr;
     for (Json& s : state["canjuan"])
         if (s.value("skill_id", 0) == skillId) entry = &s;
-    const int pieces = row ? intOf(*row, "merge") : 0;
+    const int pieces = row ? rowInt(*row, "merge") : 0;
     if (!entry || pieces <= 0) return refused("碎片不足");
     for (int piece = 1; piece <= pieces; ++piece) {
         const int id = (120 + piece) * 100000 + skillId % 100000;
