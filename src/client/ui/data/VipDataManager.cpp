@@ -8,8 +8,10 @@
 
 #include "client/GlobalVars.h"
 #include "client/common/LocalParams.h"
-#include "client/common/dat/DatTool.h"
 #include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/RechargeRows.h"
+#include "client/common/dat/rows/VipRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -39,7 +41,6 @@ namespace client::ui::data {
 namespace {
 
 using Json = engine::codec::Json;
-using common::dat::DatTool;
 using common::dat::DatType;
 using components::Loading;
 using utils::PaySettings;
@@ -108,23 +109,7 @@ std::string textOf(const Json& order, const char* key) {
 }
 
 std::string itemName(int itemid) {
-    const DatTool::Row row = DatTool::getItemObj(itemid);
-    if (!row || !row->is_object()) return {};
-    const auto name = row->find("name");
-    return name != row->end() && name->is_string() ? name->get<std::string>() : std::string();
-}
-
-int intField(const Json& row, const char* key) {
-    const auto it = row.find(key);
-    if (it == row.end()) return 0;
-    if (it->is_number()) return static_cast<int>(it->get<double>());
-    if (it->is_string()) {
-        int value = 0;
-        const std::string text = it->get<std::string>();
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        return value;
-    }
-    return 0;
+    return common::dat::text(common::dat::itemRow(itemid), &common::dat::ItemRow::name);
 }
 
 std::string textField(const Json& row, const char* key) {
@@ -158,20 +143,14 @@ void VipDataManager::setPayTimeout(std::chrono::milliseconds timeout) {
     payTimeout() = timeout.count() > 0 ? timeout : PAY_TIMEOUT;
 }
 
-bool VipDataManager::isVipLiBao(int itemid) const {
-    const DatTool::Row sheet = DatTool::getDatObj(DatType::Vip, "vip");
-    if (!sheet || !sheet->is_object()) return false;
-    return std::any_of(sheet->begin(), sheet->end(),
-                       [itemid](const Json& row) { return row.is_object() && intField(row, "libao") == itemid; });
-}
+bool VipDataManager::isVipLiBao(int itemid) const { return common::dat::isVipGiftPack(itemid); }
 
-std::vector<Json> VipDataManager::getVipContent() const {
-    std::vector<Json> rows;
-    const DatTool::Row sheet = DatTool::getDatObj(DatType::Vip, "vip");
-    if (!sheet || !sheet->is_object()) return rows;
+std::vector<common::dat::VipRow> VipDataManager::getVipContent() const {
+    std::vector<common::dat::VipRow> rows;
+    const auto sheet = common::dat::sheet(common::dat::VIP_SHEET);
     for (int key = 1; key <= VIP_ROWS_MAX; ++key) {
-        const auto row = sheet->find(std::to_string(key));
-        if (row == sheet->end()) break;
+        const common::dat::VipRow* row = sheet.find(key);
+        if (!row) break;
         rows.push_back(*row);
     }
     return rows;
@@ -185,28 +164,24 @@ int VipDataManager::vip() const {
 std::vector<VipDataManager::Entry> VipDataManager::getChonZhiList() {
     std::vector<Entry> list;
     const std::string_view table = rechargeTable();
-    const DatTool::Row gift = DatTool::getDatObj(DatType::LiBao, libao_first);
+    const auto* gift = common::dat::row(common::dat::LIBAO_SHEET, libao_first);
     if (gift && firstChargeRes) {
         const auto& setting = GlobalVars::setting();
         const bool openFRC = setting && setting->openFRC;
-        const DatTool::Row frc = openFRC ? DatTool::getDatObj(table, "frc") : nullptr;
-        const auto frcRow = [&](const char* key) -> const Json* {
-            if (!frc || !frc->is_object()) return nullptr;
-            const auto it = frc->find(key);
-            return it != frc->end() && it->is_object() ? &*it : nullptr;
-        };
+        const auto frc = openFRC ? common::dat::sheet(common::dat::firstRechargeSheet(table))
+                                 : common::dat::Sheet<common::dat::FirstRechargeGiftRow>();
         const net::data::player::FirstChargeRes& state = *firstChargeRes;
         auto entry = std::make_shared<ChongZhiEntry>();
         if (state.charge == 0 || state.yuanbaoFetched == 0) {
-            if (const Json* r0 = frcRow("r0"); r0 && r0->contains("n"))
-                GlobalVars::sFirstCashMultiple() = textField(*r0, "n");
+            if (const auto* r0 = frc.find("r0"); r0 && r0->n) GlobalVars::sFirstCashMultiple() = *r0->n;
             entry->items.push_back({-1, 1, GlobalVars::sFirstCashMultiple()});
         }
         if (state.charge == 0 || (state.yuanbaoFetched != 0 && state.libaoFetched == 0)) {
             if (openFRC) {
                 for (const char* key : {"r1", "r2", "r3"})
-                    if (const Json* r = frcRow(key))
-                        entry->items.push_back({intField(*r, "id"), intField(*r, "q"), textField(*r, "n")});
+                    if (const auto* r = frc.find(key))
+                        entry->items.push_back(
+                            {r->id, r->q, common::dat::text(r, &common::dat::FirstRechargeGiftRow::n)});
             } else {
                 for (Gift& fixed : fixedGifts()) entry->items.push_back(std::move(fixed));
             }
@@ -220,15 +195,12 @@ std::vector<VipDataManager::Entry> VipDataManager::getChonZhiList() {
         if (!entry->type.empty()) list.push_back(std::move(entry));
     }
     std::vector<std::pair<long long, int>> tiers;
-    if (const DatTool::Row cz = DatTool::getDatObj(table, "cz"); cz && cz->is_object()) {
-        for (const auto& [key, bonus] : cz->items()) {
-            long long gold = 0;
-            const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), gold);
-            if (ec != std::errc() || end != key.data() + key.size() || gold <= 0 ||
-                gold > std::numeric_limits<int>::max())
-                continue;
-            tiers.emplace_back(gold, bonus.is_number() ? static_cast<int>(bonus.get<double>()) : 0);
-        }
+    for (const auto& [key, row] : common::dat::sheet(common::dat::rechargeBonusSheet(table)).entries()) {
+        long long gold = 0;
+        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), gold);
+        if (ec != std::errc() || end != key.data() + key.size() || gold <= 0 || gold > std::numeric_limits<int>::max())
+            continue;
+        tiers.emplace_back(gold, row.bonus);
     }
     std::stable_sort(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     chongzhiObjectArr.clear();

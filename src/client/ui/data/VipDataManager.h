@@ -17,6 +17,10 @@
 namespace engine::net {
 struct HttpResult;
 }  // namespace engine::net
+namespace client::common::dat {
+class VipRow;
+}  // namespace client::common::dat
+
 namespace client::net::data::player {
 class ChargeResult;
 class FirstChargeRes;
@@ -82,7 +86,7 @@ public:
 
     bool isVipLiBao(int itemid) const;
     // The rows of "Vip"/"vip" under 1, 2, 3 ... up to the first missing key, at most 19.
-    std::vector<Json> getVipContent() const;
+    std::vector<::client::common::dat::VipRow> getVipContent() const;
     int vip() const;
     // A fresh recharge list: the first-recharge entry (when due) and the tiers, richest first.
     // Replaces chongzhiObjectArr and may replace the first-recharge caption.

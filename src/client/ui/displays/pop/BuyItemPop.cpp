@@ -5,6 +5,7 @@
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
 #include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/VipRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
@@ -62,13 +63,7 @@ int BuyItemPop::step(int quantity, int delta, int origPrice, long long gold) {
     return delta >= 10 ? int(std::max<long long>(0, gold / origPrice)) : quantity;
 }
 
-bool BuyItemPop::isVipLiBao(long long itemId) {
-    const auto sheet = DatTool::getDatObj("Vip", "vip");
-    if (!sheet || !sheet->is_object()) return false;
-    for (const auto& [level, row] : sheet->items())
-        if (row.is_object() && row.value("libao", 0LL) == itemId) return true;
-    return false;
-}
+bool BuyItemPop::isVipLiBao(long long itemId) { return common::dat::isVipGiftPack(itemId); }
 
 void BuyItemPop::configUI() {
     setTitle(TITLE);

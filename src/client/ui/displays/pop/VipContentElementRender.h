@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec/Json.h"
+namespace client::common::dat {
+class VipRow;
+}  // namespace client::common::dat
 
 namespace client::ui::kit {
 class Builder;
@@ -18,11 +20,11 @@ public:
     VipContentElementRender() = delete;
 
     // The level's privilege lines (level = index + 1).
-    static std::vector<std::string> lines(const engine::codec::Json& row, int index);
+    static std::vector<std::string> lines(const ::client::common::dat::VipRow& row, int index);
     // 200 for VIP1, 300 for VIP2, 400 for every higher level.
     static float renderHeight(int index);
     // Draws the block into the builder's box.
-    static void fill(const kit::Builder& block, const engine::codec::Json& row, int index);
+    static void fill(const kit::Builder& block, const ::client::common::dat::VipRow& row, int index);
 };
 
 }  // namespace client::ui::displays::pop

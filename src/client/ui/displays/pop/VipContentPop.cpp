@@ -1,5 +1,6 @@
 #include "client/ui/displays/pop/VipContentPop.h"
 
+#include "client/common/dat/rows/VipRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
@@ -41,7 +42,7 @@ void VipContentPop::configUI() {
     auto& data = croe::GameHandle::getInstance().data();
     const int vip = data.player ? data.player->vip : 0;
     const int need = data.player ? data.player->vip_levelup_need : 0;
-    const std::vector<Json> rows = data.vipData->getVipContent();
+    const std::vector<common::dat::VipRow> rows = data.vipData->getVipContent();
     const bool nextExists = static_cast<std::size_t>(vip) < rows.size();
     const kit::Builder window(*this, _atlas, _subscriptions, contentBox());
     const kit::Builder tip = window.within({(window.width() - 500) / 2, 85, 500, 40});

@@ -2,6 +2,7 @@
 // rows, the signed direct recharge, the order query and the card payment against a local
 // server, and what never reaches a trace.
 #include "RechargeFixture.h"
+#include "client/common/dat/rows/VipRow.h"
 #include "client/net/data/player/ChargeResult.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // the payment centre's card limit, the card page's face values and entry checks, the confirm
 // page's single request, the first-recharge and month-card prompts and the VIP privileges.
 #include "RechargeFixture.h"
+#include "client/common/dat/rows/VipRow.h"
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "client/ui/displays/chongzhi/ChongZhiKaPage.h"
@@ -279,8 +280,15 @@ TEST_F(RechargeScreensTest, MonthCardAndVipTexts) {
     EXPECT_EQ(pop::VipContentPop::headline(11, 50, true),
               "您是<font color='#ff0000'>VIP11</font>再充值50元宝可享<font color='#ff0000'>VIP12</font>特权");
     EXPECT_EQ(pop::VipContentPop::headline(12, 50, true), "您享受<font color='#ff0000'>VIP12</font>特权");
-    const Json row = {{"strength", 4},   {"arenaEnter", 5},    {"buyTili", 2},      {"followsLimit", 9},
-                      {"questReset", 1}, {"friendsLimit", 50}, {"zhidianExtra", 1}, {"xuyuanLimit", 0}};
+    client::common::dat::VipRow row;
+    row.fromObject(Json{{"strength", 4},
+                        {"arenaEnter", 5},
+                        {"buyTili", 2},
+                        {"followsLimit", 9},
+                        {"questReset", 1},
+                        {"friendsLimit", 50},
+                        {"zhidianExtra", 1},
+                        {"xuyuanLimit", 0}});
     EXPECT_EQ(pop::VipContentElementRender::lines(row, 2),
               (std::vector<std::string>{"1.可以购买VIP3礼包", "2.强化可出现暴击，随机提高装备等级2-4级",
                                         "4.每日体力可以使用回复次数2次", "6.精英、BOSS关卡可用元宝清除战斗次数",
