@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ArenaRows.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -34,7 +34,6 @@ namespace client::ui::data {
 
 namespace {
 
-using common::dat::DatTool;
 using components::KLPopUpManager;
 using components::Loading;
 using engine::codec::Json;
@@ -48,16 +47,6 @@ game::dataCenter::DataCenter& dataCenter() { return hub().data(); }
 net::client::handlers::ArenaProcessor* arena(const char* what) {
     net::client::KLClient* client = commandClient(what);
     return client ? &client->modArena() : nullptr;
-}
-
-int intOf(const Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it == row.end() ? 0 : EcmaConvert::toInt32(*it);
-}
-
-std::string textOf(const Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it == row.end() ? std::string() : EcmaConvert::toText(*it).value_or("");
 }
 
 std::vector<int> facesOf(const ArenaRecord& record) {
@@ -104,26 +93,20 @@ ArenaListRow otherRow(const ArenaRecord& record, const char* type, int poolId, c
     return row;
 }
 
-ArenaPrizeRow prizeRow(const Json& columns, int id, const char* type, const ArenaScore& score) {
+ArenaPrizeRow prizeRow(const common::dat::ArenaPrizeSheetRow& columns, int id, const char* type,
+                       const ArenaScore& score) {
     ArenaPrizeRow row;
-    row.face = intOf(columns, "face");
-    row.name = textOf(columns, "name");
-    row.desc = textOf(columns, "desc");
-    row.needScore = intOf(columns, "needScore");
-    row.reqRank = intOf(columns, "reqRank");
-    row.repeat = intOf(columns, "repeat");
+    row.face = columns.face;
+    row.name = columns.name.value_or("");
+    row.desc = columns.desc.value_or("");
+    row.needScore = columns.needScore;
+    row.reqRank = columns.reqRank;
+    row.repeat = columns.repeat;
     row.id = id;
     row.type = type;
     row.score = score.score;
     row.kuafuScore = score.kuafuScore;
     return row;
-}
-
-// The row of that id in a prize sheet, or null.
-const Json* prizeColumns(const DatTool::Row& sheet, int id) {
-    if (!sheet || !sheet->is_object()) return nullptr;
-    const auto it = sheet->find(std::to_string(id));
-    return it != sheet->end() && it->is_object() ? &*it : nullptr;
 }
 
 }  // namespace
@@ -197,11 +180,10 @@ void PkDataManager::requestEncourage(int attr, int type) {
 }
 
 int PkDataManager::rankPoints(const char* table, double rank) {
-    const auto sheet = DatTool::getDatObj(table, "RankPoint");
-    if (!sheet || !sheet->is_object() || sheet->empty()) return 0;
+    const auto sheet = common::dat::sheet(common::dat::rankPointSheet(table));
+    if (sheet.empty()) return 0;
     std::vector<std::pair<double, int>> bands;
-    for (const auto& [key, value] : sheet->items())
-        bands.emplace_back(EcmaConvert::textToNumber(key), EcmaConvert::toInt32(value));
+    for (const auto& [key, row] : sheet.entries()) bands.emplace_back(EcmaConvert::textToNumber(key), row.points);
     std::stable_sort(bands.begin(), bands.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [last, points] : bands)
         if (last >= rank) return points;
@@ -242,16 +224,16 @@ std::vector<ArenaListRow> PkDataManager::getArenaKuaFuListData(const ArenaPanel&
 
 std::vector<ArenaPrizeRow> PkDataManager::getPrizeListData(const ArenaScore& score) {
     std::vector<ArenaPrizeRow> rows;
-    const auto arenaSheet = DatTool::getDatObj("Arena", "prize");
+    const auto arenaSheet = common::dat::sheet(common::dat::ARENA_PRIZE_SHEET);
     for (int id = 1; id <= LAST_ARENA_PRIZE; ++id) {
-        const Json* columns = prizeColumns(arenaSheet, id);
+        const auto* columns = arenaSheet.find(id);
         if (!columns) break;
         if (!score.hasGainedPrize(id)) rows.push_back(prizeRow(*columns, id, "jingji", score));
     }
     if (!canOpenKuaFuPk()) return rows;
-    const auto kuafuSheet = DatTool::getDatObj("WorldArena", "prize");
+    const auto kuafuSheet = common::dat::sheet(common::dat::KUAFU_PRIZE_SHEET);
     for (int id = 1; id <= LAST_KUAFU_PRIZE; ++id) {
-        const Json* columns = prizeColumns(kuafuSheet, id);
+        const auto* columns = kuafuSheet.find(id);
         if (!columns || score.hasGainedPrize(id)) continue;
         const auto at = rows.begin() + std::ptrdiff_t(std::min<std::size_t>(2, rows.size()));
         rows.insert(at, prizeRow(*columns, id, "kuafu", score));

@@ -1,7 +1,7 @@
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
 
 #include "client/common/TimerManager.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ArenaRows.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/ArrivalClock.h"
@@ -72,10 +72,8 @@ std::string JiLiPopWindow::silverText(int silver, int threshold) {
 }
 
 int JiLiPopWindow::maxLevel() {
-    const auto sheet = common::dat::DatTool::getDatObj("WorldArena", "Encourage");
     int max = 0;
-    if (!sheet || !sheet->is_object()) return max;
-    for (const auto& [key, value] : sheet->items())
+    for (const auto& [key, row] : common::dat::sheet(common::dat::ENCOURAGE_SHEET).entries())
         max = std::max(max, net::data::EcmaConvert::toInt32(net::data::EcmaConvert::textToNumber(key)));
     return max;
 }
