@@ -69,7 +69,8 @@ protected:
         waitMs(500);
         store::StoreItemView* items = StorePage::onStage()->itemView();
         ASSERT_NE(items, nullptr);
-        auto* meal = rowWhere(*items->list(), [](const Json& row) { return row.value("itemid", 0) == 24000001; });
+        auto* meal =
+            rowWhere(*items->list(), [](const client::ui::data::CashArticle& row) { return row.itemId() == 24000001; });
         ASSERT_NE(meal, nullptr);
         ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*meal)));
         ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {

@@ -124,12 +124,11 @@ GALLERY_SCREEN(NoticePopWindow2, benchConfirm) {
 }
 
 GALLERY_SCREEN(BuyItemPopWindow, quickBuy) {
-    const Json row = {{"itemid", 24000067},
-                      {"origPrice", 20},
-                      {"discountPrice", 15},
-                      {"data", {{"info", {{"name", "守护之泪"}, {"desc", "激活守护之阵的位置时消耗。"}}}}}};
-    openWindow(
-        std::make_unique<client::ui::displays::subTeam::BuyItemPopWindow>(Json{{"poolid", -1}, {"itemData", row}}, 3));
+    client::ui::data::CashArticle tear;
+    tear.name = "守护之泪";
+    tear.desc = "激活守护之阵的位置时消耗。";
+    tear.row.fromObject(Json{{"itemid", 24000067}, {"origPrice", 20}, {"discountPrice", 15}});
+    openWindow(std::make_unique<client::ui::displays::subTeam::BuyItemPopWindow>(tear, 3));
 }
 
 GALLERY_SCREEN(TeamRoleAddExpPopWindow, expCard) {

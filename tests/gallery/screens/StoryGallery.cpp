@@ -145,12 +145,10 @@ GALLERY_SCREEN(RandomResPopWindow, soul) {
 GALLERY_SCREEN(BuyItemPop, discounted) {
     progress(UNDER_WAY);
     data().player->yuanbao = 200;
-    openWindow(std::make_unique<pop::BuyItemPop>(Json{{"itemData",
-                                                       {{"sn", 3},
-                                                        {"itemid", 24000001},
-                                                        {"origPrice", 20},
-                                                        {"discountPrice", 15},
-                                                        {"data", {{"info", {{"name", "体力药水"}}}}}}}}));
+    client::ui::data::CashArticle potion;
+    potion.name = "体力药水";
+    potion.row.fromObject(Json{{"sn", 3}, {"itemid", 24000001}, {"origPrice", 20}, {"discountPrice", 15}});
+    openWindow(std::make_unique<pop::BuyItemPop>(potion));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "client/GlobalVars.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/StoneRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -12,7 +12,6 @@
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/CashshopProcessor.h"
 #include "client/net/client/handlers/LevelPrizeProcessor.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/cashshop/BuyItemRes.h"
 #include "client/net/data/cashshop/RecruitInfoRes.h"
@@ -29,37 +28,19 @@ namespace client::ui::data {
 
 namespace {
 
-using common::dat::DatTool;
+namespace dat = ::client::common::dat;
 using common::enum_::ItemType;
 using game::dataCenter::ClientDataType;
-using net::data::EcmaConvert;
 
 croe::GameHandle& hub() { return croe::GameHandle::getInstance(); }
 
-long long itemIdOf(const engine::codec::Json& row) {
-    const auto it = row.is_object() ? row.find("itemid") : row.end();
-    return row.is_object() && it != row.end() ? static_cast<long long>(EcmaConvert::toNumber(*it)) : 0;
-}
-
-int intOf(const engine::codec::Json& row, const char* key) {
-    const auto it = row.is_object() ? row.find(key) : row.end();
-    return row.is_object() && it != row.end() ? EcmaConvert::toInt32(*it) : 0;
-}
-
-bool onSale(const engine::codec::Json& row) { return intOf(row, "onsale") == 1; }
+bool onSale(const dat::CashItemRow& row) { return row.onsale == 1; }
 
 bool isStone(long long itemid) { return ItemType::getDatTypeByItemid(itemid) == ItemType::Stone(); }
 
 bool gemsOn() {
     const auto& setting = GlobalVars::setting();
     return setting && setting->openBaoShi;
-}
-
-// The row with its item row attached as `data`.
-engine::codec::Json withData(engine::codec::Json row) {
-    const auto item = CashShopDataManager::itemRow(itemIdOf(row));
-    row["data"] = item ? *item : engine::codec::Json::object();
-    return row;
 }
 
 }  // namespace
@@ -83,8 +64,8 @@ void CashShopDataManager::requestBuyItem(int sn, int count, bool showResult) {
 bool CashShopDataManager::buyArticle(long long itemid, int count, bool showResult) {
     const auto article = getCashItem(itemid);
     if (!article) return false;
-    const int sn = intOf(*article, "sn");
-    if (sn <= 0 || !hub().data().checkYuanBaoEnough(intOf(*article, "origPrice"))) return false;
+    const int sn = article->row.sn;
+    if (sn <= 0 || !hub().data().checkYuanBaoEnough(article->row.origPrice)) return false;
     requestBuyItem(sn, count, showResult);
     return true;
 }
@@ -132,69 +113,60 @@ void CashShopDataManager::onBuyVipLibaoResult(std::shared_ptr<net::data::huodong
     components::KLPopUpManager::addPopUp(std::make_unique<displays::store::CashShopBuyResult>(0, res->level, LIBAO));
 }
 
-std::vector<engine::codec::Json> CashShopDataManager::sheetRows(const std::string& kind) {
-    std::vector<Json> rows;
-    const auto sheet = DatTool::getDatObj(common::dat::DatType::CashItems, kind);
-    if (!sheet) return rows;
-    for (std::size_t key = 0;; ++key) {
-        if (sheet->is_array()) {
-            if (key >= sheet->size()) break;
-            rows.push_back((*sheet)[key]);
-        } else if (sheet->is_object()) {
-            const auto it = sheet->find(std::to_string(key));
-            if (it == sheet->end()) break;
-            rows.push_back(*it);
-        } else {
-            break;
-        }
+std::vector<dat::CashItemRow> CashShopDataManager::sheetRows(const std::string& kind) {
+    std::vector<dat::CashItemRow> rows;
+    const auto sheet = dat::sheet(dat::cashItemSheet(kind));
+    for (int key = 0;; ++key) {
+        const dat::CashItemRow* row = sheet.find(key);
+        if (!row) break;
+        rows.push_back(*row);
     }
     return rows;
 }
 
-std::shared_ptr<engine::codec::Json> CashShopDataManager::itemRow(long long itemid) {
-    if (!isStone(itemid)) return DatTool::getItemObj(itemid);
-    const auto stones = DatTool::getDatObj(ItemType::Stone(), "items");
-    if (!stones || !stones->is_object()) return nullptr;
-    const auto it = stones->find(std::to_string(itemid));
-    return it == stones->end() ? nullptr : std::shared_ptr<Json>(stones, &*it);
+CashArticle CashShopDataManager::article(const dat::CashItemRow& row) {
+    CashArticle article;
+    article.row = row;
+    if (isStone(row.itemid)) {
+        const auto* stone = dat::row(dat::STONE_SHEET, row.itemid);
+        article.name = dat::text(stone, &dat::StoneRow::name);
+        article.desc = dat::text(stone, &dat::StoneRow::desc);
+    } else if (const auto* item = dat::itemRow(row.itemid); item && item->info) {
+        article.name = item->infoName();
+        article.desc = item->infoDesc();
+        article.reqVip = item->info->reqVip;
+    }
+    return article;
 }
 
-int CashShopDataManager::reqVip(const Json& row) {
-    const auto data = row.is_object() ? row.find("data") : row.end();
-    if (!row.is_object() || data == row.end() || !data->is_object()) return 0;
-    const auto info = data->find("info");
-    return info == data->end() ? 0 : intOf(*info, "reqVip");
-}
-
-std::optional<engine::codec::Json> CashShopDataManager::getCashItem(long long itemid, const std::string& kind) {
-    for (Json& row : sheetRows(kind))
-        if (itemIdOf(row) == itemid) return std::move(row);
+std::optional<CashArticle> CashShopDataManager::getCashItem(long long itemid, const std::string& kind) {
+    for (const dat::CashItemRow& row : sheetRows(kind))
+        if (row.itemid == itemid) return article(row);
     return std::nullopt;
 }
 
-std::vector<engine::codec::Json> CashShopDataManager::getCashItems(const std::string& kind) {
-    std::vector<Json> rows;
+std::vector<CashArticle> CashShopDataManager::getCashItems(const std::string& kind) {
+    std::vector<CashArticle> articles;
     const bool gems = gemsOn();
-    for (Json& row : sheetRows(kind)) {
-        if (!onSale(row) || (isStone(itemIdOf(row)) && !gems)) continue;
-        rows.push_back(withData(std::move(row)));
+    for (const dat::CashItemRow& row : sheetRows(kind)) {
+        if (!onSale(row) || (isStone(row.itemid) && !gems)) continue;
+        articles.push_back(article(row));
     }
-    return rows;
+    return articles;
 }
 
-std::vector<engine::codec::Json> CashShopDataManager::getLiBaoItems() {
+std::vector<CashArticle> CashShopDataManager::getLiBaoItems() {
     const auto bought = hub().data().get(ClientDataType::LIBAO_LIST_DATA);
     const auto& player = hub().data().player;
     const int vip = player ? player->vip : 0;
-    std::vector<Json> rows;
-    for (Json& row : sheetRows(LIBAO)) {
+    std::vector<CashArticle> boxes;
+    for (const dat::CashItemRow& row : sheetRows(LIBAO)) {
         if (!onSale(row)) continue;
-        Json box = withData(std::move(row));
-        const int level = reqVip(box);
-        if ((bought && bought->has(level)) || level >= vip + 4) continue;
-        rows.push_back(std::move(box));
+        CashArticle box = article(row);
+        if ((bought && bought->has(box.reqVip)) || box.reqVip >= vip + 4) continue;
+        boxes.push_back(std::move(box));
     }
-    return rows;
+    return boxes;
 }
 
 }  // namespace client::ui::data

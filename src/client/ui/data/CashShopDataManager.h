@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/data/CashArticle.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::cashshop {
@@ -61,21 +62,20 @@ public:
     // failure notice and changes nothing.
     void onBuyVipLibaoResult(std::shared_ptr<net::data::huodong::LevelPrizeGainRes> res);
 
-    // The first row of the sheet with that item id, on sale or not, without `data`; none when no
+    // The article of the first row of the sheet with that item id, on sale or not; none when no
     // row matches or the sheet is missing.
-    static std::optional<Json> getCashItem(long long itemid, const std::string& kind = DAOJU);
-    // The on-sale rows of the sheet in key order, each with `data` (the item's own table row; a
-    // gem's "Stone" "items" row). Gems are left out while the gem switch is off.
-    static std::vector<Json> getCashItems(const std::string& kind);
+    static std::optional<CashArticle> getCashItem(long long itemid, const std::string& kind = DAOJU);
+    // The on-sale articles of the sheet in key order. Gems are left out while the gem switch is
+    // off.
+    static std::vector<CashArticle> getCashItems(const std::string& kind);
     // The gift boxes the gift-box tab offers: on sale, not bought, and below the player's VIP
     // level plus 4.
-    static std::vector<Json> getLiBaoItems();
+    static std::vector<CashArticle> getLiBaoItems();
     // The rows of a sheet for keys 0, 1, 2 ... up to the first missing key.
-    static std::vector<Json> sheetRows(const std::string& kind);
-    // The item's own table row as the shop rows read it; null without one.
-    static std::shared_ptr<Json> itemRow(long long itemid);
-    // A gift box's VIP level (`info.reqVip` of its item row), 0 without one.
-    static int reqVip(const Json& row);
+    static std::vector<::client::common::dat::CashItemRow> sheetRows(const std::string& kind);
+    // The article of a row: the name, description and VIP level of the item it sells (a gem's
+    // from its gem row); empty texts and level 0 without the item's row.
+    static CashArticle article(const ::client::common::dat::CashItemRow& row);
 
 private:
     // Whether the last purchase sent of an article (by its serial) asked for the result window.

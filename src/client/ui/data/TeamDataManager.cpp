@@ -207,16 +207,16 @@ int TeamDataManager::costItem(int pos) {
     return truncated(number(&(*adds)[std::size_t(pos)], "costItem"));
 }
 
-bool TeamDataManager::canJiHuo(int pos, int poolId) {
+bool TeamDataManager::canJiHuo(int pos, int /*poolId: the quick-buy window keeps its own icon pool*/) {
     const int owned = store().bagData ? store().bagData->getItemCount(benchItem()) : 0;
     const int needed = costItem(pos);
     if (owned >= needed) return true;
     closeConfirms();
-    Json entry;
-    for (Json& row : CashShopDataManager::getCashItems(CashShopDataManager::DAOJU))
-        if (row.value("itemid", 0LL) == benchItem()) entry = std::move(row);
+    CashArticle entry;
+    for (CashArticle& article : CashShopDataManager::getCashItems(CashShopDataManager::DAOJU))
+        if (article.itemId() == benchItem()) entry = std::move(article);
     components::KLPopUpManager::addPopUp(
-        std::make_unique<displays::subTeam::BuyItemPopWindow>(Json{{"poolid", poolId}, {"itemData", entry}}, needed));
+        std::make_unique<displays::subTeam::BuyItemPopWindow>(std::move(entry), needed));
     return false;
 }
 

@@ -21,7 +21,6 @@ namespace client::ui::displays::pk {
 
 namespace {
 
-using engine::codec::Json;
 using kit::Builder;
 
 constexpr float HEIGHT = 560;
@@ -108,11 +107,11 @@ void UseItemWindow::onUse() {
         return closeWindow();
     }
     // None owned: the cash shop's row of the token, when it sells one, opens the purchase.
-    for (Json& row : data::CashShopDataManager::getCashItems(data::CashShopDataManager::DAOJU)) {
-        if (row.value("itemid", 0LL) != TOKEN) continue;
+    for (data::CashArticle& article : data::CashShopDataManager::getCashItems(data::CashShopDataManager::DAOJU)) {
+        if (article.itemId() != TOKEN) continue;
         // The token's count in this window tells of the purchase; the shop's result stays shut.
-        return void(components::KLPopUpManager::addPopUp(
-            std::make_unique<pop::BuyItemPop>(Json{{"itemData", std::move(row)}}, "", false)));
+        return void(
+            components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(std::move(article), "", false)));
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
 #include "client/common/dat/rows/VipRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -21,40 +20,19 @@ namespace client::ui::displays::pop {
 
 namespace {
 
-using common::dat::DatTool;
-using engine::codec::Json;
-
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
-
-int intOf(const Json& row, const char* key) {
-    const auto it = row.is_object() ? row.find(key) : row.end();
-    return row.is_object() && it != row.end() && it->is_number() ? int(it->get<double>()) : 0;
-}
-
-std::string textOf(const Json& row, const char* key) {
-    const auto it = row.is_object() ? row.find(key) : row.end();
-    return row.is_object() && it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 data::CashShopDataManager* shop() { return dataCenter().cashShopData.get(); }
 
 }  // namespace
 
-BuyItemPop::BuyItemPop(Json data, std::string itemType, bool showResult)
-    : KLPopupWindow(true), _data(std::move(data)), _itemType(std::move(itemType)), _showResult(showResult) {
+BuyItemPop::BuyItemPop(data::CashArticle article, std::string itemType, bool showResult)
+    : KLPopupWindow(true), _article(std::move(article)), _itemType(std::move(itemType)), _showResult(showResult) {
     setDesignHeight(WINDOW_HEIGHT);
     addAtlas(ATLAS);
 }
 
 BuyItemPop::~BuyItemPop() = default;
-
-const Json& BuyItemPop::row() const {
-    static const Json none = Json::object();
-    const auto it = _data.is_object() ? _data.find("itemData") : _data.end();
-    return _data.is_object() && it != _data.end() && it->is_object() ? *it : none;
-}
-
-int BuyItemPop::origPrice() const { return intOf(row(), "origPrice"); }
 
 int BuyItemPop::step(int quantity, int delta, int origPrice, long long gold) {
     if (delta < 0) return delta <= -10 ? (quantity > 10 ? quantity - 10 : 1) : (quantity > 1 ? quantity - 1 : quantity);
@@ -67,11 +45,7 @@ bool BuyItemPop::isVipLiBao(long long itemId) { return common::dat::isVipGiftPac
 
 void BuyItemPop::configUI() {
     setTitle(TITLE);
-    const Json& item = row();
-    const long long itemId = item.value("itemid", 0LL);
-    const Json info = item.value("data", Json::object());
-    const bool stone = itemId >= STONE_FIRST && itemId <= STONE_LAST;
-    const std::string name = stone ? textOf(info, "name") : textOf(info.value("info", Json::object()), "name");
+    const std::string& name = _article.name;
 
     const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, contentBox());
     kit::TextStyle prompt = kit::styles::windowBold();
@@ -114,7 +88,7 @@ void BuyItemPop::configUI() {
     auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(140), FontSize::NORMAL());
     label->setIcon("gold");
     _totalLabel = &totalRow.add(std::move(label));
-    const int discount = intOf(item, "discountPrice");
+    const int discount = _article.row.discountPrice;
     _total = (long long)(discount != 0 ? discount : origPrice()) * _quantity;
     if (auto* shown = _totalLabel.get()) shown->setText(std::to_string(_total));
 
@@ -153,16 +127,14 @@ void BuyItemPop::showQuantity() {
 
 void BuyItemPop::onOk() {
     using data::CashShopDataManager;
-    const Json& item = row();
-    const long long itemId = item.value("itemid", 0LL);
+    const long long itemId = _article.itemId();
     auto* manager = shop();
     if (!manager) return closeWindow();
     if (_itemType == LIBAO) {
         if (isVipLiBao(itemId)) {
-            manager->requestBuyVipLibao(
-                intOf(item.value("data", Json::object()).value("info", Json::object()), "reqVip"));
+            manager->requestBuyVipLibao(_article.reqVip);
         } else if (const auto box = CashShopDataManager::getCashItem(itemId, CashShopDataManager::LIBAO)) {
-            manager->requestBuyItem(intOf(*box, "sn"), _quantity, _showResult);
+            manager->requestBuyItem(box->row.sn, _quantity, _showResult);
         }
     } else {
         // The gold check covers one unit at the list price; the server decides the rest.

@@ -5,7 +5,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopupWindow.h"
-#include "engine/codec/Json.h"
+#include "client/ui/data/CashArticle.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
 
@@ -13,18 +13,16 @@ namespace client::ui::displays::pop {
 
 // The buy-quantity window: how many of one cash-shop item to buy, with the total in gold, and
 // the purchase on OK. A gift pack ("libao") is bought one at a time, without quantity buttons.
-// Made with {"itemData": a row of the "CashItems" table}; an opener that shows the outcome of
-// its own quick buy opens it without the shop's result window (showResult false).
+// Made with the article; an opener that shows the outcome of its own quick buy opens it without
+// the shop's result window (showResult false).
 class BuyItemPop : public components::KLPopupWindow {
 public:
     static constexpr const char* ATLAS = "ui_buy_pop";
     static constexpr const char* TITLE = "购买道具";
     static constexpr const char* LIBAO = "libao";
-    static constexpr long long STONE_FIRST = 27000000;
-    static constexpr long long STONE_LAST = 27999999;
     static constexpr float WINDOW_HEIGHT = 560;
 
-    explicit BuyItemPop(engine::codec::Json data, std::string itemType = "", bool showResult = true);
+    explicit BuyItemPop(data::CashArticle article, std::string itemType = "", bool showResult = true);
     ~BuyItemPop() override;
 
     void configUI() override;
@@ -46,11 +44,10 @@ public:
     components::KLButton* okButton() const { return _ok.get(); }
 
 private:
-    const engine::codec::Json& row() const;
-    int origPrice() const;
+    int origPrice() const { return _article.row.origPrice; }
     void showQuantity();
 
-    engine::codec::Json _data;
+    data::CashArticle _article;
     std::string _itemType;
     bool _showResult;
     int _quantity = 1;

@@ -14,12 +14,6 @@ namespace {
 
 using data::CashShopDataManager;
 
-std::string nameOf(const engine::codec::Json& row, const char* key) {
-    if (!row.is_object()) return {};
-    const auto it = row.find(key);
-    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 CashShopBuyResult::CashShopBuyResult(long long itemid, int level, std::string kind)
@@ -39,14 +33,14 @@ std::string CashShopBuyResult::articleName() const {
     if (_kind == LIBAO) {
         // The last on-sale box of that VIP level names it.
         for (const auto& row : CashShopDataManager::sheetRows(LIBAO)) {
-            if (!row.is_object() || row.value("onsale", 0) != 1) continue;
-            const auto item = CashShopDataManager::itemRow(row.value("itemid", 0LL));
-            if (!item || !item->is_object()) continue;
-            const auto info = item->value("info", engine::codec::Json::object());
-            if (info.value("reqVip", -1) == _level) name = nameOf(info, "name");
+            if (row.onsale != 1) continue;
+            const data::CashArticle box = CashShopDataManager::article(row);
+            if (box.reqVip == _level) name = box.name;
         }
-    } else if (const auto item = CashShopDataManager::itemRow(_itemid)) {
-        name = isGem() ? nameOf(*item, "name") : nameOf(item->value("info", engine::codec::Json::object()), "name");
+    } else {
+        common::dat::CashItemRow row;
+        row.itemid = static_cast<int>(_itemid);
+        name = CashShopDataManager::article(row).name;
     }
     return name.empty() ? UNNAMED : name;
 }

@@ -4,7 +4,6 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
@@ -28,8 +27,8 @@ namespace client::ui::displays::store {
 namespace {
 
 using common::enum_::ItemType;
+using data::CashArticle;
 using data::CashShopDataManager;
-using engine::codec::Json;
 
 // The list sits inside the tab's content, 30 in from each side and 20 under its top.
 constexpr kit::Insets LIST_INSETS{.top = 20, .right = 30, .bottom = 20, .left = 30};
@@ -40,8 +39,6 @@ constexpr float BUTTON_ROOM = 170;
 constexpr float BADGE_AFTER = 150;
 constexpr float PRICE_WIDTH = 110;
 
-long long itemIdOf(const Json& row) { return row.value("itemid", 0LL); }
-
 // The row's smaller lines: bold, so that they read on the row's ground.
 kit::TextStyle lineStyle() {
     kit::TextStyle style = kit::styles::rowText();
@@ -50,29 +47,8 @@ kit::TextStyle lineStyle() {
     return style;
 }
 
-bool isKind(const Json& row, std::string_view kind) { return ItemType::getItemTypeByItemid(itemIdOf(row)) == kind; }
-
-std::string textOf(const Json& object, const char* key) {
-    const auto it = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-const Json& dataOf(const Json& row) {
-    static const Json none = Json::object();
-    const auto it = row.find("data");
-    return it != row.end() && it->is_object() ? *it : none;
-}
-
-const Json& infoOf(const Json& row) {
-    static const Json none = Json::object();
-    const Json& data = dataOf(row);
-    const auto it = data.find("info");
-    return it != data.end() && it->is_object() ? *it : none;
-}
-
-int intOf(const Json& row, const char* key) {
-    const auto it = row.is_object() ? row.find(key) : row.end();
-    return row.is_object() && it != row.end() ? net::data::EcmaConvert::toInt32(*it) : 0;
+bool isKind(const CashArticle& article, std::string_view kind) {
+    return ItemType::getItemTypeByItemid(article.itemId()) == kind;
 }
 
 components::KLIconLabel& goldLabel(const kit::Builder& at, int price, const kit::Place& place) {
@@ -96,10 +72,10 @@ StoreItemView::StoreItemView(std::string kind, Atlas atlas, kit::Size content)
 
 StoreItemView::~StoreItemView() = default;
 
-kit::List<StoreItemView::Json>* StoreItemView::list() const { return _list.get(); }
+kit::List<CashArticle>* StoreItemView::list() const { return _list.get(); }
 
-const std::vector<Json>& StoreItemView::rows() const {
-    static const std::vector<Json> none;
+const std::vector<CashArticle>& StoreItemView::rows() const {
+    static const std::vector<CashArticle> none;
     return _list ? _list->rows() : none;
 }
 
@@ -113,29 +89,27 @@ void StoreItemView::buildList() {
     const kit::Box box = view.fill(LIST_INSETS);
     view.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},
               {box.x - SHADOW, box.y - SHADOW, box.width + 2 * SHADOW, box.height + 2 * SHADOW});
-    _list = &view.list<Json>(box, {.rowHeight = ROW_HEIGHT, .gap = ROW_GAP},
-                             [](kit::Cell& cell, const Json& row) { StoreItemElement(cell, row); });
+    _list = &view.list<CashArticle>(box, {.rowHeight = ROW_HEIGHT, .gap = ROW_GAP},
+                                    [](kit::Cell& cell, const CashArticle& row) { StoreItemElement(cell, row); });
     _list->setRows(_kind == CashShopDataManager::LIBAO ? CashShopDataManager::getLiBaoItems()
                                                        : CashShopDataManager::getCashItems(_kind));
 }
 
-void StoreItemView::StoreItemElement(kit::Cell& cell, const Json& row) {
+void StoreItemView::StoreItemElement(kit::Cell& cell, const CashArticle& row) {
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
-    const bool gem = isKind(row, ItemType::Stone());
-    auto& icon = cell.itemIcon(itemIdOf(row), kit::centreLeft(10));
+    auto& icon = cell.itemIcon(row.itemId(), kit::centreLeft(10));
     cell.onTapOn(icon, [row] { preview(row); });
 
     const float textWidth = cell.width() - TEXT_LEFT - BUTTON_ROOM;
-    const Json& names = gem ? dataOf(row) : infoOf(row);
-    cell.text(textOf(names, "name"), {TEXT_LEFT, 12, textWidth, 32}, kit::styles::rowTitle());
-    cell.text(textOf(names, "desc"), {TEXT_LEFT, 46, textWidth, 50}, lineStyle());
+    cell.text(row.name, {TEXT_LEFT, 12, textWidth, 32}, kit::styles::rowTitle());
+    cell.text(row.desc, {TEXT_LEFT, 46, textWidth, 50}, lineStyle());
 
-    const int discount = intOf(row, "discountPrice");
+    const int discount = row.row.discountPrice;
     const kit::Builder price = cell.build().within({TEXT_LEFT, 100, textWidth + BUTTON_ROOM, 34});
     kit::TextStyle label = lineStyle();
     label.wordWrap = false;
     price.text(discount != 0 ? "原价：" : "价格：", {0, 0, 80, 34}, label);
-    goldLabel(price, intOf(row, "origPrice"), kit::at(80, 0));
+    goldLabel(price, row.row.origPrice, kit::at(80, 0));
     if (discount != 0) {
         price.image("tejia", kit::at(80 + BADGE_AFTER, 0));
         goldLabel(price, discount, kit::at(80 + BADGE_AFTER + price.regionSize("tejia").width + 4, 0));
@@ -147,24 +121,23 @@ std::string StoreItemView::vipRefusal(int reqVip) {
     return "船长，只有达到VIP" + std::to_string(reqVip) + "才能购买此礼包，快去充值吧";
 }
 
-void StoreItemView::buy(const Json& row) {
-    const Json data = {{"itemData", row}};
+void StoreItemView::buy(const CashArticle& row) {
     if (!isKind(row, ItemType::LiBao()))
-        return void(components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(data)));
-    const int reqVip = intOf(infoOf(row), "reqVip");
+        return void(components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(row)));
+    const int reqVip = row.reqVip;
     const auto& player = croe::GameHandle::getInstance().data().player;
     if (reqVip <= (player ? player->vip : 0))
         return void(
-            components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(data, pop::BuyItemPop::LIBAO)));
+            components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(row, pop::BuyItemPop::LIBAO)));
     croe::GameHandle::getInstance().addPopNoticeWindow(VIP_REFUSED_TITLE, vipRefusal(reqVip), nullptr);
 }
 
-void StoreItemView::preview(const Json& row) {
+void StoreItemView::preview(const CashArticle& row) {
     if (isKind(row, ItemType::Stone())) return;
     if (isKind(row, ItemType::LiBao()))
-        return GiftPreview::show(GiftPreview::contents(::client::common::dat::itemRow(itemIdOf(row))));
+        return GiftPreview::show(GiftPreview::contents(::client::common::dat::itemRow(row.itemId())));
     components::Loading::showLoading();
-    components::KLPopUpManager::addPopUp(std::make_unique<bag::ItemInfoWindow>(itemIdOf(row)));
+    components::KLPopUpManager::addPopUp(std::make_unique<bag::ItemInfoWindow>(row.itemId()));
 }
 
 }  // namespace client::ui::displays::store

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/ui/kit/Geometry.h"
-#include "engine/codec/Json.h"
+#include "client/ui/data/CashArticle.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Sprite.h"
@@ -27,7 +27,6 @@ namespace client::ui::displays::store {
 // unless the bought boxes are known, and is rebuilt whenever they change.
 class StoreItemView : public engine::display::Sprite {
 public:
-    using Json = engine::codec::Json;
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
 
     static constexpr float ROW_HEIGHT = 140;
@@ -42,25 +41,25 @@ public:
     // The gift boxes bought changed: the gift-box list is built again while it is shown.
     void onBoughtBoxes();
     // The rows the list shows.
-    const std::vector<Json>& rows() const;
-    kit::List<Json>* list() const;
+    const std::vector<data::CashArticle>& rows() const;
+    kit::List<data::CashArticle>* list() const;
 
     // The refusal of a gift box above the player's VIP level.
     static std::string vipRefusal(int reqVip);
     // A tap on a row's buy button.
-    static void buy(const Json& row);
+    static void buy(const data::CashArticle& row);
     // A tap on a row's picture.
-    static void preview(const Json& row);
+    static void preview(const data::CashArticle& row);
 
 private:
     void buildList();
     // One row: the article's picture, name, description, price and buy button.
-    static void StoreItemElement(kit::Cell& cell, const Json& row);
+    static void StoreItemElement(kit::Cell& cell, const data::CashArticle& row);
 
     std::string _kind;
     Atlas _atlas;
     kit::Size _content;
-    engine::core::NodeRef<kit::List<Json>> _list;
+    engine::core::NodeRef<kit::List<data::CashArticle>> _list;
     engine::core::Subscriptions _subscriptions;
 };
 

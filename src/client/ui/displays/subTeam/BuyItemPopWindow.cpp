@@ -3,7 +3,6 @@
 #include "client/common/image/RIItemSmallIcon.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
@@ -22,20 +21,10 @@ namespace client::ui::displays::subTeam {
 
 namespace {
 
-using engine::codec::Json;
 using kit::Builder;
 using kit::StagePixels;
-using net::data::EcmaConvert;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
-
-std::string textOf(const Json& row, const char* key) {
-    return row.is_object() && row.contains(key) ? EcmaConvert::toText(row[key]).value_or("") : std::string();
-}
-
-int intOf(const Json& row, const char* key) {
-    return row.is_object() && row.contains(key) ? EcmaConvert::toInt32(row[key]) : 0;
-}
 
 kit::TextStyle plain(kit::TextStyle style) {
     style.markup = false;
@@ -44,9 +33,9 @@ kit::TextStyle plain(kit::TextStyle style) {
 
 }  // namespace
 
-BuyItemPopWindow::BuyItemPopWindow(Json data, int needed)
+BuyItemPopWindow::BuyItemPopWindow(data::CashArticle article, int needed)
     : components::KLPopupWindow(true),
-      _data(std::move(data)),
+      _article(std::move(article)),
       _needed(needed),
       _pool(common::image::ResTexturePool::getInstance().addOnePool()) {
     addAtlas(ATLAS);
@@ -55,16 +44,9 @@ BuyItemPopWindow::BuyItemPopWindow(Json data, int needed)
 
 BuyItemPopWindow::~BuyItemPopWindow() = default;
 
-const Json& BuyItemPopWindow::row() const {
-    static const Json none = Json::object();
-    return _data.is_object() && _data.contains("itemData") && _data["itemData"].is_object() ? _data["itemData"] : none;
-}
-
 void BuyItemPopWindow::configUI() {
     setTitle(TITLE);
-    const Json& item = row();
-    const int itemId = intOf(item, "itemid");
-    const Json info = item.value("data", Json::object()).value("info", Json::object());
+    const int itemId = _article.row.itemid;
     const Builder window(*this, GameUI::atlas_icon(), _subscriptions, contentBox());
     const Builder icon = window.within({10, 80, 100, 100});
     if (auto* frame = icon.image("head_5", kit::at(0, 0))) icon.onTap(*frame, [this] { onIcon(); });
@@ -72,16 +54,16 @@ void BuyItemPopWindow::configUI() {
     small.setTouchable(false);
 
     auto column = window.column(kit::at(125, 80), 4);
-    column.text(textOf(info, "name"), {window.width() - 135, 32}, plain(kit::styles::windowBold()));
-    column.text(textOf(info, "desc"), {window.width() - 135, 56}, plain(kit::styles::windowBody()));
+    column.text(_article.name, {window.width() - 135, 32}, plain(kit::styles::windowBold()));
+    column.text(_article.desc, {window.width() - 135, 56}, plain(kit::styles::windowBody()));
     const int owned = dataCentre().bagData ? dataCentre().bagData->getItemCount(itemId) : 0;
     _lines = {"拥有数量：" + std::to_string(owned) + "个", "开启位置需：" + std::to_string(_needed) + "个"};
     const Builder counts = window.within({10, 196, window.width() - 20, 40});
     counts.text(_lines[0], {0, 0, counts.width() / 2, 36}, plain(kit::styles::windowBody()));
     counts.text(_lines[1], {counts.width() / 2, 0, counts.width() / 2, 36}, plain(kit::styles::windowBody()));
 
-    const int orig = intOf(item, "origPrice");
-    const int special = intOf(item, "discountPrice");
+    const int orig = _article.row.origPrice;
+    const int special = _article.row.discountPrice;
     const Builder price = window.within({10, 240, 300, 80});
     auto gold = [&](int value, float y) {
         auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(120));
@@ -107,17 +89,17 @@ void BuyItemPopWindow::configUI() {
 
 void BuyItemPopWindow::onIcon() {
     components::Loading::showLoading();
-    components::KLPopUpManager::addPopUp(std::make_unique<bag::ItemInfoWindow>(intOf(row(), "itemid")));
+    components::KLPopUpManager::addPopUp(std::make_unique<bag::ItemInfoWindow>(_article.itemId()));
 }
 
 void BuyItemPopWindow::onBuy() {
     const long long gold = dataCentre().player ? dataCentre().player->yuanbao : 0;
     // The regular price decides, also while a special price is shown.
-    if (gold < intOf(row(), "origPrice")) return croe::GameHandle::getInstance().addSystemNotice(NO_GOLD);
-    Json data = _data;
+    if (gold < _article.row.origPrice) return croe::GameHandle::getInstance().addSystemNotice(NO_GOLD);
+    data::CashArticle article = _article;
     closeWindow();
     // The bench shows what the bought items open; the shop's result window stays shut.
-    components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(std::move(data), "", false));
+    components::KLPopUpManager::addPopUp(std::make_unique<pop::BuyItemPop>(std::move(article), "", false));
 }
 
 void BuyItemPopWindow::dispose() {

@@ -3,7 +3,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopupWindow.h"
-#include "engine/codec/Json.h"
+#include "client/ui/data/CashArticle.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 
@@ -12,7 +12,7 @@ namespace client::ui::displays::subTeam {
 // The quick buy of an item the player is short of: its icon, name and description, how many
 // the player owns and how many are needed, its price, and the buy button that opens the
 // purchase window while the player's gold covers the regular price.
-// Made with {"poolid", "itemData": the cash shop's row of the item} and the count needed.
+// Made with the cash shop's article of the item and the count needed.
 class BuyItemPopWindow : public components::KLPopupWindow {
 public:
     static constexpr const char* ATLAS = "ui_bag";
@@ -20,7 +20,7 @@ public:
     static constexpr const char* NO_GOLD = "元宝不足！";
     static constexpr float HEIGHT = 350;
 
-    BuyItemPopWindow(engine::codec::Json data, int needed);
+    BuyItemPopWindow(data::CashArticle article, int needed);
     ~BuyItemPopWindow() override;
 
     void configUI() override;
@@ -33,9 +33,7 @@ public:
     components::KLButton* buyButton() const { return _buy.get(); }
 
 private:
-    const engine::codec::Json& row() const;
-
-    engine::codec::Json _data;
+    data::CashArticle _article;
     int _needed;
     std::vector<std::string> _lines;
     client::common::image::ResTexturePool::Handle _pool;

@@ -48,12 +48,11 @@ protected:
         data().initPlayerData(player);
     }
     BuyItemPop& window(int origPrice, int discountPrice = 0, const std::string& type = "") {
-        Json row = {{"sn", 7},
-                    {"itemid", 24000001},
-                    {"origPrice", origPrice},
-                    {"discountPrice", discountPrice},
-                    {"data", {{"info", {{"name", "喇叭"}}}}}};
-        auto& w = open(std::make_unique<BuyItemPop>(Json{{"itemData", row}}, type));
+        client::ui::data::CashArticle article;
+        article.row.fromObject(
+            Json{{"sn", 7}, {"itemid", 24000001}, {"origPrice", origPrice}, {"discountPrice", discountPrice}});
+        article.name = "喇叭";
+        auto& w = open(std::make_unique<BuyItemPop>(article, type));
         turns(5);
         return w;
     }

@@ -17,9 +17,9 @@ using client::ui::displays::store::CashShopBuyResult;
 using storetest::Json;
 namespace huodong = client::net::data::huodong;
 
-std::vector<long long> ids(const std::vector<Json>& rows) {
+std::vector<long long> ids(const std::vector<client::ui::data::CashArticle>& rows) {
     std::vector<long long> out;
-    for (const Json& row : rows) out.push_back(row.value("itemid", 0LL));
+    for (const auto& row : rows) out.push_back(row.itemId());
     return out;
 }
 
@@ -47,26 +47,26 @@ TEST_F(CashShopDataTest, SheetsAreReadInKeyOrderToTheFirstGapAndTheFirstMatching
                           {"4", {{"sn", 4}, {"itemid", 24000081}, {"onsale", 1}}}}}});
     EXPECT_EQ(ids(CashShopDataManager::getCashItems("daoju")), (std::vector<long long>{24000001, 24000001}))
         << "off sale left out; key 4 lies past the gap";
-    EXPECT_EQ(CashShopDataManager::getCashItem(24000001)->value("sn", 0), 1) << "the first of two rows";
-    EXPECT_EQ(CashShopDataManager::getCashItem(24000002)->value("sn", 0), 2) << "an off-sale row is still found";
+    EXPECT_EQ(CashShopDataManager::getCashItem(24000001)->row.sn, 1) << "the first of two rows";
+    EXPECT_EQ(CashShopDataManager::getCashItem(24000002)->row.sn, 2) << "an off-sale row is still found";
     EXPECT_FALSE(CashShopDataManager::getCashItem(24000081)) << "past the gap";
     EXPECT_FALSE(CashShopDataManager::getCashItem(24000003));
     EXPECT_FALSE(CashShopDataManager::getCashItem(24000001, "libao")) << "a missing sheet";
     EXPECT_TRUE(CashShopDataManager::getCashItems("libao").empty());
-    EXPECT_EQ(CashShopDataManager::getCashItems("daoju")[0]["data"]["info"]["name"], "杰克烤肉");
+    EXPECT_EQ(CashShopDataManager::getCashItems("daoju")[0].name, "杰克烤肉");
 }
 
 TEST_F(CashShopDataTest, GemsAreSoldOnlyWhileTheGemSwitchIsOnWithTheirStoneRow) {
     const auto gems = [] {
-        std::vector<Json> out;
-        for (const Json& row : CashShopDataManager::getCashItems("daoju"))
-            if (row.value("itemid", 0LL) / 1000000 == 27) out.push_back(row);
+        std::vector<client::ui::data::CashArticle> out;
+        for (const auto& row : CashShopDataManager::getCashItems("daoju"))
+            if (row.itemId() / 1000000 == 27) out.push_back(row);
         return out;
     };
     EXPECT_TRUE(gems().empty());
     client::GlobalVars::setting()->openBaoShi = true;
     ASSERT_EQ(gems().size(), 1u);
-    EXPECT_FALSE(gems()[0]["data"].value("name", std::string()).empty()) << "the Stone table's items row";
+    EXPECT_FALSE(gems()[0].name.empty()) << "the Stone table's items row";
 }
 
 TEST_F(CashShopDataTest, TheGiftBoxTabOffersTheUnboughtBoxesBelowTheVipLevelPlusFour) {

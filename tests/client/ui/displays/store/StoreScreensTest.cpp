@@ -189,7 +189,7 @@ TEST_F(StoreScreensTest, ArticleRowsShowTheirPricesAndTheGiftBoxTabGatesByVip) {
     StoreItemView* boxes = shop->libaoView();
     ASSERT_NE(boxes, nullptr);
     std::vector<long long> ids;
-    for (const Json& row : boxes->rows()) ids.push_back(row.value("itemid", 0LL));
+    for (const auto& row : boxes->rows()) ids.push_back(row.itemId());
     EXPECT_EQ(ids, (std::vector<long long>{23000002, 23020002, 23020003, 23020004})) << "VIP 1 with VIP1's box bought";
 
     // A box of a level above the player's is refused; one of his own level opens the purchase.

@@ -143,7 +143,7 @@ TEST_F(BenchWindowsTest, TheBenchAndTokenQuickBuysBuyWithoutTheShopsResultWhichT
         KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
         waitMs(300);
     };
-    const int sn = CashShopDataManager::getCashItem(TeamDataManager::BENCH_ITEM)->value("sn", 0);
+    const int sn = CashShopDataManager::getCashItem(TeamDataManager::BENCH_ITEM)->row.sn;
     holdItems(Json::array());
     testsupport::UnsentRequests sent;
 
@@ -174,8 +174,8 @@ TEST_F(BenchWindowsTest, TheBenchAndTokenQuickBuysBuyWithoutTheShopsResultWhichT
     closeAll();
 
     // The shop's own purchase of the same article shows its result, whichever window closed when.
-    KLPopUpManager::addPopUp(std::make_unique<BuyItemPop>(
-        Json{{"itemData", *CashShopDataManager::getCashItem(TeamDataManager::BENCH_ITEM)}}));
+    KLPopUpManager::addPopUp(
+        std::make_unique<BuyItemPop>(*CashShopDataManager::getCashItem(TeamDataManager::BENCH_ITEM)));
     waitMs(300);
     purchase = KLPopUpManager::getPopUpByClassName<BuyItemPop>();
     ASSERT_NE(purchase, nullptr);
