@@ -2,8 +2,13 @@
 
 #include <zip.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 namespace engine::codec {
@@ -38,6 +43,7 @@ ZipArchive::ZipArchive(zip* archive) : archive_(archive) {}
 
 ZipArchive::~ZipArchive() {
     if (archive_) zip_discard(archive_);
+    if (mapped_) munmap(mapped_, mappedBytes_);
 }
 
 ZipOpenResult ZipArchive::open(const std::filesystem::path& path) {
@@ -50,6 +56,33 @@ ZipOpenResult ZipArchive::open(const std::filesystem::path& path) {
     }
     result.archive.reset(new ZipArchive(archive));
     if (!result.archive->listEntries(result.error)) result.archive.reset();
+    return result;
+}
+
+ZipOpenResult ZipArchive::openMapped(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ZipOpenResult result;
+        result.error = "zip: " + path.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    struct stat st {};
+    void* mapped = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        mapped = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    // An empty file, or one that cannot be mapped, is opened as a file (and refused there).
+    if (mapped == MAP_FAILED) return open(path);
+    const auto bytes = static_cast<std::size_t>(st.st_size);
+    madvise(mapped, bytes, MADV_SEQUENTIAL);
+    ZipOpenResult result = openMemory(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(mapped), bytes));
+    if (!result.ok()) {
+        munmap(mapped, bytes);
+        result.error = "zip: " + path.string() + ": " + result.error.substr(std::strlen("zip: "));
+        return result;
+    }
+    result.archive->mapped_ = mapped;
+    result.archive->mappedBytes_ = bytes;
     return result;
 }
 

@@ -58,6 +58,9 @@ public:
     ZipArchive& operator=(const ZipArchive&) = delete;
 
     static ZipOpenResult open(const std::filesystem::path& path);
+    // The same, reading the file through a mapping of it: entries are read without a system
+    // call. For a file nobody changes while it is open.
+    static ZipOpenResult openMapped(const std::filesystem::path& path);
     // The bytes must outlive the archive.
     static ZipOpenResult openMemory(std::span<const std::uint8_t> bytes);
 
@@ -75,6 +78,9 @@ private:
 
     zip* archive_;
     std::vector<ZipEntry> entries_;
+    // The mapping openMapped() reads from, unmapped after the archive is closed.
+    void* mapped_ = nullptr;
+    std::size_t mappedBytes_ = 0;
 };
 
 }  // namespace engine::codec

@@ -5,6 +5,7 @@
 #include "engine/core/TemporaryName.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <system_error>
+#include <utility>
 
 namespace engine::codec {
 namespace {
@@ -19,16 +21,22 @@ namespace {
 constexpr std::size_t CHUNK = 64 * 1024;
 // Directory entries cost no bytes; cap how many one step handles.
 constexpr std::size_t MAX_ENTRIES_PER_STEP = 256;
+// Folder descriptors kept open at most (besides the root's).
+constexpr std::size_t MAX_OPEN_FOLDERS = 256;
 
 }  // namespace
 
 ZipExtractor::ZipExtractor(std::filesystem::path archive, std::filesystem::path root, ZipLimits limits)
     : archivePath_(std::move(archive)), root_(std::move(root)), limits_(limits) {}
 
-ZipExtractor::~ZipExtractor() { dropPartial(); }
+ZipExtractor::~ZipExtractor() {
+    dropPartial();
+    closeFolders(false);
+}
 
 ZipExtractor::Status ZipExtractor::fail(std::string text) {
     dropPartial();
+    closeFolders(false);
     archive_.reset();
     error_ = std::move(text);
     status_ = Status::FAILED;
@@ -37,19 +45,28 @@ ZipExtractor::Status ZipExtractor::fail(std::string text) {
 
 void ZipExtractor::dropPartial() {
     reader_.reset();
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-    if (!partial_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(partial_, ec);
-        partial_.clear();
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    // A file written in place goes with its partial bytes; one replacing an older file leaves
+    // the older one as it was.
+    ::unlinkat(fileFolder_, temporary_.empty() ? leaf_.c_str() : temporary_.c_str(), 0);
+    temporary_.clear();
+}
+
+void ZipExtractor::closeFolders(bool keepRoot) {
+    for (auto it = folders_.begin(); it != folders_.end();) {
+        if (keepRoot && it->first.empty()) {
+            ++it;
+            continue;
+        }
+        ::close(it->second);
+        it = folders_.erase(it);
     }
 }
 
 bool ZipExtractor::openAndCheck() {
-    ZipOpenResult opened = ZipArchive::open(archivePath_);
+    ZipOpenResult opened = ZipArchive::openMapped(archivePath_);
     if (!opened.ok()) {
         fail(opened.error);
         return false;
@@ -57,10 +74,12 @@ bool ZipExtractor::openAndCheck() {
     archive_ = std::move(opened.archive);
     std::error_code ec;
     std::filesystem::create_directories(root_, ec);
-    if (ec) {
-        fail("zip: cannot create " + root_.string() + ": " + ec.message());
+    const int root = ec ? -1 : ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0) {
+        fail("zip: cannot create " + root_.string() + ": " + (ec ? ec.message() : std::strerror(errno)));
         return false;
     }
+    folders_.emplace("", root);
     std::uint64_t total = 0;
     planned_.reserve(archive_->entries().size());
     for (const ZipEntry& entry : archive_->entries()) {
@@ -86,76 +105,64 @@ bool ZipExtractor::openAndCheck() {
     }
     bytesTotal_ = total;
     buffer_.resize(CHUNK);
-    unnamedFiles_ = unnamedFilesWork();
     return true;
 }
 
-bool ZipExtractor::makeDirectory(const Planned& entry) {
-    if (checkedFolders_.contains(entry.relative)) return true;
-    if (!staysUnderRoot(root_, entry.relative)) {
-        fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
-        return false;
+int ZipExtractor::folder(const std::string& relative, const Planned& entry) {
+    if (auto it = folders_.find(relative); it != folders_.end()) return it->second;
+    const std::filesystem::path path(relative);
+    const int parent = folder(path.parent_path().string(), entry);
+    if (parent < 0) return -1;
+    const int fd = openFolder(parent, path.filename().string(), entry);
+    if (fd >= 0) folders_.emplace(relative, fd);
+    return fd;
+}
+
+int ZipExtractor::openFolder(int parent, const std::string& name, const Planned& entry) {
+    const auto failed = [&](const std::string& why) {
+        fail("zip: entry \"" + entry.name + "\": " + why);
+        return -1;
+    };
+    // Made where it is missing; a file (left by an older pack or a damaged run) standing
+    // where a folder goes is replaced; a link there is never followed.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) return fd;
+        if (errno == ENOENT) {
+            if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) return failed(std::strerror(errno));
+            continue;
+        }
+        const int opening = errno;
+        struct stat st {};
+        if (::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return failed(std::strerror(errno));
+        if (S_ISLNK(st.st_mode)) return failed("leads outside the extraction folder");
+        if (S_ISDIR(st.st_mode)) return failed(std::strerror(opening));
+        if (::unlinkat(parent, name.c_str(), 0) != 0) return failed(std::strerror(errno));
     }
-    std::error_code ec;
-    // A file (left by an older pack or a damaged run) that stands where a folder goes is
-    // replaced; links were refused above, so nothing outside the root is touched.
-    std::filesystem::path walk = root_;
-    for (const auto& part : std::filesystem::path(entry.relative)) {
-        walk /= part;
-        const auto st = std::filesystem::symlink_status(walk, ec);
-        if (std::filesystem::exists(st) && !std::filesystem::is_directory(st) && !std::filesystem::is_symlink(st))
-            std::filesystem::remove(walk, ec);
-    }
-    std::filesystem::create_directories(root_ / entry.relative, ec);
-    if (ec) {
-        fail("zip: entry \"" + entry.name + "\": " + ec.message());
-        return false;
-    }
-    // The folder and every one above it are now real folders under the root.
-    for (std::filesystem::path folder(entry.relative); !folder.empty(); folder = folder.parent_path())
-        checkedFolders_.insert(folder.string());
-    return true;
+    return failed("cannot make the folder " + name);
 }
 
 void ZipExtractor::forgetFoldersUnder(const std::string& relative) {
-    std::erase_if(checkedFolders_, [&relative](const std::string& folder) {
-        return folder == relative ||
-               (folder.size() > relative.size() && folder.starts_with(relative) && folder[relative.size()] == '/');
-    });
-}
-
-namespace {
-
-// Gives the unnamed file open at fd the name target; false with errno set when it cannot.
-bool nameUnnamedFile(int fd, const std::filesystem::path& target) {
-    if (::linkat(fd, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH) == 0) return true;
-    if (errno == EEXIST) return false;
-    // Without the right to link by descriptor, the process's own descriptor folder does it.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
-}
-
-}  // namespace
-
-bool ZipExtractor::unnamedFilesWork() {
-    // Tried once: a file made without a name and named when it is whole takes one change of
-    // its folder instead of two (make, then rename), and a killed run leaves nothing behind.
-    const int fd = ::open(root_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const std::filesystem::path probe = core::temporaryBeside(root_ / "probe");
-    const bool named = nameUnnamedFile(fd, probe);
-    ::close(fd);
-    std::error_code ec;
-    if (named) std::filesystem::remove(probe, ec);
-    return named;
+    for (auto it = folders_.begin(); it != folders_.end();) {
+        const std::string& folder = it->first;
+        const bool under = folder == relative || (folder.size() > relative.size() && folder.starts_with(relative) &&
+                                                  folder[relative.size()] == '/');
+        if (!under) {
+            ++it;
+            continue;
+        }
+        ::close(it->second);
+        it = folders_.erase(it);
+    }
 }
 
 bool ZipExtractor::beginFile(const Planned& entry) {
-    std::filesystem::path relative(entry.relative);
-    if (relative.has_parent_path()) {
-        Planned parent{entry.index, entry.name, relative.parent_path().string(), 0, true};
-        if (!makeDirectory(parent)) return false;
-    }
+    // Descriptors of the folders already passed are closed now and then; a folder is opened
+    // again when a later entry needs it.
+    if (folders_.size() > MAX_OPEN_FOLDERS) closeFolders(true);
+    const std::filesystem::path relative(entry.relative);
+    const int dir = folder(relative.parent_path().string(), entry);
+    if (dir < 0) return false;
     std::string error;
     reader_ = archive_->openEntry(entry.index, error);
     if (!reader_) {
@@ -163,27 +170,25 @@ bool ZipExtractor::beginFile(const Planned& entry) {
         return false;
     }
     written_ = 0;
-    if (unnamedFiles_) {
-        // The file's folder is the root or a folder made and checked under it. Whatever stands
-        // at the file's own name is dealt with when the file is named (a link is refused then).
-        const std::filesystem::path target = root_ / relative;
-        fd_ = ::open(target.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd_ >= 0) return true;
+    fileFolder_ = dir;
+    leaf_ = relative.filename().string();
+    temporary_.clear();
+    // O_NOFOLLOW and O_EXCL: a link at the name is never written through.
+    constexpr int CREATE = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    fd_ = ::openat(dir, leaf_.c_str(), CREATE, 0644);
+    if (fd_ < 0 && errno == EEXIST) {
+        struct stat st {};
+        if (::fstatat(dir, leaf_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+            fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
+            return false;
+        }
+        // Named as the app's other temporary files, so one left by a killed run is swept at start.
+        temporary_ = core::temporaryBeside(leaf_).string();
+        fd_ = ::openat(dir, temporary_.c_str(), CREATE, 0644);
     }
-    // The file's folder is checked, so only the file's own node can lead elsewhere: a link
-    // there is refused.
-    std::error_code linkEc;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(root_ / relative, linkEc))) {
-        fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
-        return false;
-    }
-    // Named as the app's other temporary files, so one left by a killed run is swept at start.
-    partial_ = core::temporaryBeside(root_ / entry.relative);
-    // O_NOFOLLOW: a link planted under the temporary name is not followed.
-    fd_ = ::open(partial_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ < 0) {
-        std::string why = std::strerror(errno);
-        partial_.clear();
+        const std::string why = std::strerror(errno);
+        temporary_.clear();
         fail("zip: entry \"" + entry.name + "\": cannot write: " + why);
         return false;
     }
@@ -196,65 +201,45 @@ bool ZipExtractor::finishFile(const Planned& entry) {
         return false;
     }
     reader_.reset();
-    const std::filesystem::path target = root_ / entry.relative;
-    if (partial_.empty()) {
-        // An unnamed file: named in one step where nothing stands yet, the common case.
-        if (nameUnnamedFile(fd_, target)) return closeFile(entry, target);
-        if (errno != EEXIST) {
-            fail("zip: entry \"" + entry.name + "\": cannot write: " + std::strerror(errno));
-            return false;
-        }
-        // Something stands there: the file gets a temporary name and replaces it below.
-        std::error_code linkEc;
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, linkEc))) {
-            fail("zip: entry \"" + entry.name + "\": leads outside the extraction folder");
-            return false;
-        }
-        partial_ = core::temporaryBeside(target);
-        if (!nameUnnamedFile(fd_, partial_)) {
-            const std::string why = std::strerror(errno);
-            partial_.clear();
-            fail("zip: entry \"" + entry.name + "\": cannot write: " + why);
-            return false;
-        }
-    }
-    if (!closeFile(entry, {})) return false;
-    std::error_code ec;
-    // A folder that stands where the file goes is replaced with what it holds.
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec))) {
-        std::filesystem::remove_all(target, ec);
-        forgetFoldersUnder(entry.relative);
-    }
-    std::filesystem::rename(partial_, target, ec);
-    if (ec) {
-        fail("zip: entry \"" + entry.name + "\": " + ec.message());
-        return false;
-    }
-    partial_.clear();
-    return true;
-}
-
-bool ZipExtractor::closeFile(const Planned& entry, const std::filesystem::path& named) {
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) == 0) return true;
-    // The data may not all have reached the disk: the file is not left under its name.
-    std::error_code ec;
-    if (!named.empty()) std::filesystem::remove(named, ec);
-    fail("zip: entry \"" + entry.name + "\": write error");
-    return false;
+    if (::close(fd) != 0) {
+        // The data may not all have reached the disk: the file is not left under its name.
+        ::unlinkat(fileFolder_, temporary_.empty() ? leaf_.c_str() : temporary_.c_str(), 0);
+        temporary_.clear();
+        fail("zip: entry \"" + entry.name + "\": write error");
+        return false;
+    }
+    if (temporary_.empty()) return true;
+    // A folder that stands where the file goes is replaced with what it holds.
+    struct stat st {};
+    if (::fstatat(fileFolder_, leaf_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+        forgetFoldersUnder(entry.relative);
+        std::error_code ec;
+        std::filesystem::remove_all(root_ / entry.relative, ec);
+    }
+    const std::string temporary = std::exchange(temporary_, {});
+    if (::renameat(fileFolder_, temporary.c_str(), fileFolder_, leaf_.c_str()) != 0) {
+        const std::string why = std::strerror(errno);
+        ::unlinkat(fileFolder_, temporary.c_str(), 0);
+        fail("zip: entry \"" + entry.name + "\": " + why);
+        return false;
+    }
+    return true;
 }
 
 std::size_t ZipExtractor::advance(std::size_t most) {
     if (next_ == planned_.size()) {
         archive_.reset();
+        closeFolders(false);
         status_ = Status::DONE;
         return 0;
     }
     const Planned& entry = planned_[next_];
     if (!reader_) {
         if (entry.directory) {
-            if (makeDirectory(entry)) ++next_;
+            if (folders_.size() > MAX_OPEN_FOLDERS) closeFolders(true);
+            if (folder(entry.relative, entry) >= 0) ++next_;
             return 0;
         }
         if (!beginFile(entry)) return 0;

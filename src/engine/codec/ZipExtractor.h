@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::codec {
@@ -22,11 +22,15 @@ struct ZipLimits {
 // Extracts an archive under a root folder a slice at a time, so the loop stays live:
 // the owner calls step() or stepFor() once a frame until it reports DONE or FAILED. Every name is
 // checked before the first byte is written; an unsafe name, a link, an oversized entry
-// or a damaged archive fails the whole extraction with an error text. Each file is
-// written without a name (where the system allows, else under a temporary name) and given
-// its name only when complete and intact. A file
-// or folder under the root that stands where the archive has a folder or a file is replaced;
-// a link there still fails the extraction.
+// or a damaged archive fails the whole extraction with an error text. Folders are reached
+// through descriptors of the folders above them, never by following a link. A file where
+// nothing stands is written under its name, and removed again when the extraction fails or
+// is dropped before the file is whole; one that replaces an older file is written under a
+// temporary name and takes the older one's place only when complete and intact. A run that is
+// killed may leave a new file cut short: an owner counts an extraction done only once it
+// reported DONE, and extracts again otherwise. A file or folder under the root that stands
+// where the archive has a folder or a file is replaced; a link there still fails the
+// extraction.
 class ZipExtractor {
 public:
     enum class Status { WORKING, DONE, FAILED };
@@ -69,12 +73,12 @@ private:
     Status run(std::size_t budgetBytes, double budgetMs, const std::function<double()>* nowMs);
     bool beginFile(const Planned& entry);
     bool finishFile(const Planned& entry);
-    // Closes the file being written; on an error removes it from `named` (when given) and fails.
-    bool closeFile(const Planned& entry, const std::filesystem::path& named);
-    // True when this system makes files without a name in the root and names them afterwards.
-    bool unnamedFilesWork();
-    bool makeDirectory(const Planned& entry);
+    // The descriptor of a folder under the root (relative; "" is the root), made where it is
+    // missing; -1 after failing the extraction.
+    int folder(const std::string& relative, const Planned& entry);
+    int openFolder(int parent, const std::string& name, const Planned& entry);
     void forgetFoldersUnder(const std::string& relative);
+    void closeFolders(bool keepRoot);
     Status fail(std::string text);
     void dropPartial();
 
@@ -91,15 +95,16 @@ private:
     std::uint64_t bytesDone_ = 0;
 
     std::unique_ptr<ZipEntryReader> reader_;
+    // The file being written: its descriptor, its folder's, and its name in that folder.
     int fd_ = -1;
-    // The temporary name of the file being written; empty while it has no name yet.
-    std::filesystem::path partial_;
-    bool unnamedFiles_ = false;
+    int fileFolder_ = -1;
+    std::string leaf_;
+    // Its temporary name while it replaces an older file; empty when it is written in place.
+    std::string temporary_;
     std::uint64_t written_ = 0;
     std::vector<std::uint8_t> buffer_;
-    // Folders (relative to the root) this run has made and found free of links, so later entries
-    // in them are not walked and resolved again.
-    std::unordered_set<std::string> checkedFolders_;
+    // Folders (relative to the root) made or found free of links in this run, open.
+    std::unordered_map<std::string, int> folders_;
 };
 
 }  // namespace engine::codec

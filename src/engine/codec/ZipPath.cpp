@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <system_error>
 
 namespace engine::codec {
 namespace {
@@ -59,28 +58,6 @@ ZipPathResult checkZipEntryName(std::string_view name) {
     ZipPathResult result;
     result.relative = std::move(relative);
     return result;
-}
-
-bool staysUnderRoot(const std::filesystem::path& root, const std::filesystem::path& relative) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path walk = root;
-    for (const fs::path& part : relative) {
-        walk /= part;
-        fs::file_status st = fs::symlink_status(walk, ec);
-        // A file in the way of a folder ends the walk like a missing part: the extraction
-        // replaces it.
-        if (ec == std::errc::not_a_directory) break;
-        if (ec && ec != std::errc::no_such_file_or_directory) return false;
-        if (fs::is_symlink(st)) return false;
-        if (!fs::exists(st)) break;
-    }
-    fs::path canonicalRoot = fs::weakly_canonical(root, ec);
-    if (ec) return false;
-    fs::path target = fs::weakly_canonical(root / relative, ec);
-    if (ec) return false;
-    auto [rootEnd, targetIt] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), target.begin(), target.end());
-    return rootEnd == canonicalRoot.end() && target != canonicalRoot;
 }
 
 }  // namespace engine::codec

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +19,5 @@ struct ZipPathResult {
 // letters, ".." parts, control characters and device names are refused. Backslashes
 // count as separators, as archivers on some systems write them.
 ZipPathResult checkZipEntryName(std::string_view name);
-
-// True when `target` resolves (existing links followed) to a place under `root`, and no
-// existing part of it below the root is a symbolic link.
-bool staysUnderRoot(const std::filesystem::path& root, const std::filesystem::path& relative);
 
 }  // namespace engine::codec

@@ -142,6 +142,20 @@ TEST_F(Zip, AnExtractionStoppedMidFileLeavesNoPartOfIt) {
     }
 }
 
+// Entries that go back and forth between more folders than are kept open at once: each file
+// lands in its own folder, whole.
+TEST_F(Zip, EntriesAcrossManyFoldersInTurnExtractWhole) {
+    std::vector<TestEntry> entries;
+    for (int i = 0; i < 1200; ++i)
+        entries.push_back({"res/p" + std::to_string(i % 400) + "/q" + std::to_string(i % 3) + "/f" + std::to_string(i),
+                           "file " + std::to_string(i)});
+    ASSERT_TRUE(writeTestZip(archive_, entries));
+    ZipExtractor x(archive_, root_);
+    ASSERT_EQ(runToEnd(x, 1 << 20), ZipExtractor::Status::DONE) << x.error();
+    for (const TestEntry& e : entries) ASSERT_EQ(readFile(root_ / e.name), e.content) << e.name;
+    EXPECT_EQ(listTree(root_).size(), 1u + 400 + 1200 + 1200);
+}
+
 TEST_F(Zip, UnsafeEntriesWriteNothingOutsideTheRoot) {
     const std::vector<TestEntry> hostile[] = {
         {{"ok.txt", "fine"}, {"../escape.txt", "evil"}},   {{"ok.txt", "fine"}, {"a/../../escape.txt", "evil"}},
