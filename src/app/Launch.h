@@ -3,6 +3,7 @@
 // The start of every executable: reads the command line, opens the stage, makes the app's
 // code modules known, starts the build's launcher and runs the loop.
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ inline std::vector<std::string> splitMirrors(const std::string& text) {
     std::istringstream in(text);
     for (std::string mirror; in >> mirror;) mirrors.push_back(mirror);
     return mirrors;
+}
+
+// The entrance mirrors a run tries: the build's, unless TOLVANE_ENTRANCE_MIRRORS names others
+// (a deployment's servers, or a local server on a port of its own).
+inline std::vector<std::string> entranceMirrors(const std::string& built) {
+    const char* chosen = std::getenv("TOLVANE_ENTRANCE_MIRRORS");
+    return splitMirrors(chosen && *chosen ? chosen : built);
 }
 
 // The development switch "--fight FILE" (or "--fight=FILE"), taken off the arguments (without

@@ -17,7 +17,7 @@ private:
         s.platformFlag = 10;
         s.isDebug = false;
         s.unZipMode = false;
-        s.mirrors = app::splitMirrors(TOLVANE_ENTRANCE_MIRRORS);
+        s.mirrors = app::entranceMirrors(TOLVANE_ENTRANCE_MIRRORS);
         auto sdk = std::make_shared<engine::sdk::LocalChannelSdk>();
         s.channelSdk = sdk;
         s.analytics = std::make_shared<engine::sdk::LocalAnalytics>();

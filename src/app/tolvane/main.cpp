@@ -14,7 +14,7 @@ private:
         s.platformFlag = TOLVANE_PLATFORM_FLAG;
         s.isDebug = false;
         s.unZipMode = false;
-        s.mirrors = app::splitMirrors(TOLVANE_ENTRANCE_MIRRORS);
+        s.mirrors = app::entranceMirrors(TOLVANE_ENTRANCE_MIRRORS);
         return s;
     }
 };

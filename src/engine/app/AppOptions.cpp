@@ -69,6 +69,10 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& args) {
             parsed.options.headless = true;
             continue;
         }
+        if (arg == "--trace-times") {
+            parsed.options.traceTimes = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             parsed.helpRequested = true;
             continue;
@@ -115,6 +119,7 @@ std::string AppOptions::usage(const std::string& program) {
            "  --storage-dir DIR     folder of the player's files (default $XDG_DATA_HOME/tolvane)\n"
            "  --width PIXELS        stage width (default 640)\n"
            "  --height PIXELS       stage height (default 960)\n"
+           "  --trace-times         start each trace line with the milliseconds since the start\n"
            "  --help                show this text\n";
 }
 

@@ -9,6 +9,8 @@ namespace engine::app {
 // What the executable's command line sets. Empty folders mean "the default folder".
 struct AppOptions {
     bool headless = false;
+    // Every trace line starts with the milliseconds since the start (for timing a run).
+    bool traceTimes = false;
     std::optional<double> runForSeconds;
     std::string screenshotPath;
     std::string appDir;

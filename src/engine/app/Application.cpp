@@ -43,6 +43,7 @@ Application::Application(AppOptions options, std::unique_ptr<Clock> clock)
     : options_(std::move(options)),
       clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       timers_(*clock_) {
+    if (options_.traceTimes) core::Trace::setTimestamps(true);
     files_ = std::make_unique<FileSystem>(Folders::fromOptions(options_), deferred_);
     deferredPump_ = pumps_.connect([this] { deferred_.run(); });
     if (auto made = files_->makeDirectories(""); !made.ok()) {

@@ -1,5 +1,6 @@
 #include "engine/core/Trace.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/core/Redact.h"
@@ -17,12 +18,32 @@ bool& enabledFlag() {
     return on;
 }
 
+bool& timestampsFlag() {
+    static bool on = false;
+    return on;
+}
+
+using TraceClock = std::chrono::steady_clock;
+
+TraceClock::time_point startOfClock() {
+    static const TraceClock::time_point start = TraceClock::now();
+    return start;
+}
+
+std::string stamped(std::string line) {
+    const double ms = std::chrono::duration<double, std::milli>(TraceClock::now() - startOfClock()).count();
+    char stamp[32];
+    const int n = std::snprintf(stamp, sizeof stamp, "[%.3f] ", ms);
+    return line.insert(0, stamp, n > 0 ? std::size_t(n) : 0);
+}
+
 }  // namespace
 
 void Trace::write(std::string_view line) {
     if (!enabledFlag()) return;
     auto& s = sink();
-    if (s) s(redact(line));
+    if (!s) return;
+    s(timestampsFlag() ? stamped(redact(line)) : redact(line));
 }
 
 Trace::Sink Trace::setSink(Sink s) {
@@ -32,6 +53,11 @@ Trace::Sink Trace::setSink(Sink s) {
 }
 
 void Trace::setEnabled(bool on) { enabledFlag() = on; }
+
+void Trace::setTimestamps(bool on) {
+    startOfClock();
+    timestampsFlag() = on;
+}
 bool Trace::enabled() { return enabledFlag(); }
 
 }  // namespace engine::core

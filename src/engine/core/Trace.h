@@ -17,6 +17,9 @@ public:
     static Sink setSink(Sink sink);
     static void setEnabled(bool enabled);
     static bool enabled();
+    // Starts every line with the milliseconds since the process's trace clock started, for
+    // timing what the running program does ("[12.345] http done ...").
+    static void setTimestamps(bool on);
 };
 
 }  // namespace engine::core

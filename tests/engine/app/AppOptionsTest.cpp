@@ -18,11 +18,12 @@ TEST(AppOptionsTest, DefaultsArePortraitWithTheDefaultFolders) {
     EXPECT_EQ(parsed.options.height, 960);
     EXPECT_TRUE(parsed.options.appDir.empty());
     EXPECT_TRUE(parsed.options.storageDir.empty());
+    EXPECT_FALSE(parsed.options.traceTimes);
 }
 
 TEST(AppOptionsTest, EveryOptionInBothSpellings) {
     auto parsed = AppOptions::parse({"--headless", "--run-for", "0.5", "--screenshot=out.png", "--app-dir", "a",
-                                     "--storage-dir=s", "--width", "320", "--height=480"});
+                                     "--storage-dir=s", "--width", "320", "--height=480", "--trace-times"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -32,6 +33,7 @@ TEST(AppOptionsTest, EveryOptionInBothSpellings) {
     EXPECT_EQ(o.storageDir, "s");
     EXPECT_EQ(o.width, 320);
     EXPECT_EQ(o.height, 480);
+    EXPECT_TRUE(o.traceTimes);
     EXPECT_TRUE(AppOptions::parse({"--help"}).helpRequested);
 }
 
@@ -40,6 +42,7 @@ TEST(AppOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         {{"--fullscreen"}, "unknown option: --fullscreen"},
         {{"game.swf"}, "unknown option: game.swf"},
         {{"--headless=yes"}, "unknown option: --headless=yes"},
+        {{"--trace-times=1"}, "unknown option: --trace-times=1"},
         {{"--run-for"}, "--run-for needs"},
         {{"--run-for", "-1"}, "--run-for needs"},
         {{"--run-for", "soon"}, "--run-for needs"},

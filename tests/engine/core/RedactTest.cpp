@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/core/Redact.h"
 #include "engine/core/Trace.h"
@@ -86,4 +88,25 @@ TEST(Trace, EveryLineIsRedacted) {
     Trace::write("login token=SECRET ok");
     Trace::setSink(previous);
     EXPECT_EQ(captured, "login token=*** ok");
+}
+
+// A stamped line starts with the milliseconds since the trace clock started, and is redacted
+// all the same; the stamps never go back.
+TEST(Trace, StampedLinesCarryTheirTimeAndAreRedacted) {
+    std::vector<std::string> captured;
+    auto previous = Trace::setSink([&](const std::string& line) { captured.push_back(line); });
+    Trace::setTimestamps(true);
+    Trace::write("login token=SECRET ok");
+    Trace::write("second");
+    Trace::setTimestamps(false);
+    Trace::write("plain");
+    Trace::setSink(previous);
+    ASSERT_EQ(captured.size(), 3u);
+    const std::regex stamped(R"(\[(\d+\.\d{3})\] (.*))");
+    std::smatch first, second;
+    ASSERT_TRUE(std::regex_match(captured[0], first, stamped)) << captured[0];
+    ASSERT_TRUE(std::regex_match(captured[1], second, stamped)) << captured[1];
+    EXPECT_EQ(first[2], "login token=*** ok");
+    EXPECT_LE(std::stod(first[1]), std::stod(second[1]));
+    EXPECT_EQ(captured[2], "plain");
 }
