@@ -115,9 +115,12 @@ void Main::startServices() {
     common::mp3::MP3Player::setAudio(_audio.get(), &_app.clock());
     common::sound::SoundPlayer::setAudio(_audio.get(), &_app.clock());
 
-    // Between frames the loop waits on the HTTP client's sockets: a reply is handled as it comes.
+    // Between frames the loop waits on the HTTP client: a reply is handled as it comes.
     _subscriptions += _app.setWaiter([this](int maxMs) { _http->wait(maxMs); });
     _subscriptions += _app.addPump([this] {
+        // libcurl loads on the HTTP client's thread once the first frame is up: the start-up's
+        // first request finds it loaded, and the first frame does not share the processor with it.
+        if (_app.framesPresented() > 0) _http->preload();
         _http->pump();
         if (_pumpChannelSdk) _pumpChannelSdk();
         common::mp3::MP3Player::getInstance().update();
@@ -131,6 +134,9 @@ void Main::startDisplayList() {
     _rendering = true;
     _subscriptions += _app.frame.connect([this](double seconds) {
         if (_rendering) _stage->advanceTime(seconds);
+        // The replies that came while the frame was worked out are handled before it is drawn,
+        // and show in it.
+        _http->pump();
     });
     _subscriptions += _app.onRenderOver(
         [this](SDL_Renderer& renderer, bool holdsLast) {

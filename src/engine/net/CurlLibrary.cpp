@@ -22,8 +22,9 @@ bool CurlLibrary::resolve(core::SharedLibrary& l, std::string& error) {
           l.resolve(multiInit, "curl_multi_init") && l.resolve(multiCleanup, "curl_multi_cleanup") &&
           l.resolve(multiAddHandle, "curl_multi_add_handle") &&
           l.resolve(multiRemoveHandle, "curl_multi_remove_handle") && l.resolve(multiPerform, "curl_multi_perform") &&
-          l.resolve(multiPoll, "curl_multi_poll") && l.resolve(multiInfoRead, "curl_multi_info_read") &&
-          l.resolve(slistAppend, "curl_slist_append") && l.resolve(slistFreeAll, "curl_slist_free_all"))) {
+          l.resolve(multiPoll, "curl_multi_poll") && l.resolve(multiWakeup, "curl_multi_wakeup") &&
+          l.resolve(multiInfoRead, "curl_multi_info_read") && l.resolve(slistAppend, "curl_slist_append") &&
+          l.resolve(slistFreeAll, "curl_slist_free_all"))) {
         return false;
     }
     if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {

@@ -56,6 +56,8 @@ const char* HttpClient::redirectProtocolsFor(const std::string& url) {
     return secure ? "https" : "http,https";
 }
 
+void HttpClient::preload() { core_->preload(); }
+
 void HttpClient::pump() { core_->pump(); }
 
 void HttpClient::wait(int maxMs) { core_->wait(maxMs); }

@@ -18,8 +18,10 @@ class HttpClientCore;
 // Ordered (name, value) pairs: form fields and query parameters keep the order given.
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-// HTTP and HTTPS over libcurl's multi interface, on the caller's thread: pump() drives the
-// transfers and delivers progress and results. TLS peers and host names are always verified.
+// HTTP and HTTPS over libcurl's multi interface. A thread of the client's own drives the
+// transfers: a request goes out as soon as it is started and its reply is read as soon as it
+// comes, whatever the caller's thread is doing. Progress and results are delivered on the
+// caller's thread only, by pump(). TLS peers and host names are always verified.
 class HttpClient {
 public:
     using ResultCallback = std::function<void(const HttpResult&)>;
@@ -59,12 +61,16 @@ public:
     // The schemes a request to `url` may be redirected to: an https request stays on https.
     static const char* redirectProtocolsFor(const std::string& url);
 
-    // Drives the transfers without blocking and delivers what is ready. Called every loop turn.
+    // Loads libcurl now, on the client's thread, so that the first request does not wait for
+    // it (the first request does the same).
+    void preload();
+    // Delivers the progress and the results that are ready, without blocking. Called every
+    // loop turn.
     void pump();
-    // Waits up to maxMs for network activity (or a transfer's own time-out) without pumping;
-    // with nothing in flight it sleeps the whole time.
+    // Waits up to maxMs until a result or progress is ready to deliver, without pumping; with
+    // nothing in flight it sleeps the whole time.
     void wait(int maxMs);
-    // Waits up to maxMs for network activity, then pumps. For tools and tests.
+    // Waits up to maxMs for a result or progress, then pumps. For tools and tests.
     void waitAndPump(int maxMs);
 
     // Transfers started and not yet delivered or cancelled.

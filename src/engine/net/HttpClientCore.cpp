@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdint>
 #include <string>
-#include <thread>
 
 #include "engine/core/Trace.h"
 #include "engine/net/CurlLibrary.h"
@@ -18,6 +17,9 @@ namespace {
 static_assert(sizeof(Transfer::errorText) >= CURL_ERROR_SIZE);
 
 constexpr long MAX_REDIRECTS = 5;
+// How long the thread waits on its sockets when nothing wakes it (libcurl shortens the wait to
+// its own next time-out).
+constexpr int IDLE_WAIT_MS = 1000;
 
 std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
@@ -31,7 +33,7 @@ std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-// Runs inside libcurl, so it only records; the loop delivers progress from pump().
+// Runs inside libcurl, so it only records; the thread hands progress over after each turn.
 int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
     const auto loaded = static_cast<std::uint64_t>(std::max<curl_off_t>(dlnow, 0));
@@ -91,37 +93,202 @@ Transfer::~Transfer() {
 
 HttpClientCore::HttpClientCore() = default;
 
-HttpClientCore::~HttpClientCore() {
-    shutdown();
-    if (multi_) curl_->multiCleanup(static_cast<CURLM*>(multi_));
+HttpClientCore::~HttpClientCore() { shutdown(); }
+
+// ---- The loop's side
+
+std::uint64_t HttpClientCore::start(std::unique_ptr<Transfer> transfer) {
+    const std::uint64_t id = nextId_++;
+    if (closed_) return id;
+    std::string line = "http " + transfer->method + " " + transfer->url;
+    // Form bodies carry credentials that no redaction can see inside encoded JSON: only their size.
+    if (transfer->method == "POST") line += " (" + std::to_string(transfer->postBody.size()) + " bytes of form)";
+    core::Trace::write(line);
+    Pending pending{transfer->url, std::move(transfer->onResult), std::move(transfer->onProgress)};
+    transfer->id = id;
+    transfer->reportsProgress = static_cast<bool>(pending.onProgress);
+    if (transfer->timeout.count() <= 0) transfer->timeout = defaultTimeout;
+    if (transfer->maxBodyBytes == 0) transfer->maxBodyBytes = defaultMaxBodyBytes;
+    pending_.emplace(id, std::move(pending));
+    {
+        std::lock_guard lock(mutex_);
+        exchange_.started.push_back(std::move(transfer));
+    }
+    preload();
+    wake();
+    return id;
 }
 
-bool HttpClientCore::ready(Transfer& t) {
-    if (!curl_ && loadError_.empty()) {
-        curl_ = CurlLibrary::load(loadError_);
-        if (curl_) multi_ = curl_->multiInit();
+void HttpClientCore::cancel(std::uint64_t id) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    const Pending dropped = std::move(it->second);
+    pending_.erase(it);
+    if (closed_) return;
+    core::Trace::write("http cancelled " + dropped.url);
+    {
+        std::lock_guard lock(mutex_);
+        exchange_.cancelled.push_back(id);
     }
-    if (multi_) return true;
-    const std::string why = curl_ ? "cannot start libcurl's transfers" : loadError_;
-    std::snprintf(t.errorText, CURL_ERROR_SIZE, "%s", why.c_str());
-    return false;
+    wake();
+}
+
+void HttpClientCore::preload() {
+    if (closed_ || thread_.joinable()) return;
+    thread_ = std::thread([this] { run(); });
 }
 
 void HttpClientCore::shutdown() {
+    if (closed_) return;
     closed_ = true;
-    while (!transfers_.empty()) take(transfers_.begin()->first);
+    {
+        std::lock_guard lock(mutex_);
+        exchange_.stop = true;
+    }
+    wake();
+    if (thread_.joinable()) thread_.join();
+    // Dropping a callback may drop another handle: it finds nothing left to cancel.
+    const auto dropped = std::move(pending_);
+    pending_.clear();
 }
 
-bool HttpClientCore::configure(Transfer& t, std::uint64_t id) {
-    if (!ready(t)) return false;
+void HttpClientCore::wake() {
+    {
+        // Under the lock: the thread clears wakeable_ under it too before it cleans the multi
+        // handle up, so a wake-up never reaches a handle that is going.
+        std::lock_guard lock(mutex_);
+        if (void* multi = wakeable_.load(std::memory_order_acquire)) curl_->multiWakeup(static_cast<CURLM*>(multi));
+    }
+    delivered_.notify_all();
+}
+
+void HttpClientCore::wait(int maxMs) {
+    std::unique_lock lock(mutex_);
+    // Nothing in flight: nothing can arrive, and the caller still gets the pause it asked for.
+    delivered_.wait_for(lock, std::chrono::milliseconds(std::max(maxMs, 0)),
+                        [this] { return !exchange_.finished.empty() || !exchange_.progress.empty(); });
+}
+
+void HttpClientCore::pump() {
+    if (pumping_ || closed_) return;
+    std::vector<Progress> progress;
+    std::vector<Finished> finished;
+    {
+        std::lock_guard lock(mutex_);
+        progress.swap(exchange_.progress);
+        finished.swap(exchange_.finished);
+    }
+    if (progress.empty() && finished.empty()) return;
+    // A callback may destroy the client: keep the core alive until the pump returns.
+    auto self = shared_from_this();
+    pumping_ = true;
+    for (const Progress& p : progress) {
+        if (closed_) break;
+        auto it = pending_.find(p.id);
+        if (it == pending_.end() || !it->second.onProgress) continue;  // dropped by an earlier callback
+        if (p.loaded == it->second.loaded && p.total == it->second.total) continue;
+        it->second.loaded = p.loaded;
+        it->second.total = p.total;
+        auto callback = it->second.onProgress;  // the transfer may go while its callback runs
+        callback(p.loaded, p.total);
+    }
+    for (Finished& done : finished) {
+        if (closed_) break;
+        auto it = pending_.find(done.id);
+        if (it == pending_.end()) continue;  // cancelled by an earlier callback of this pump
+        Pending ended = std::move(it->second);
+        pending_.erase(it);
+        const HttpResult& result = done.result;
+        std::string line =
+            "http done " + ended.url + " " + toString(result.outcome) + " " + std::to_string(result.status);
+        if (!result.error.empty()) line += " " + result.error;
+        core::Trace::write(line + " (" + std::to_string(result.body.size()) + " bytes)");
+        if (ended.onResult) ended.onResult(result);
+    }
+    pumping_ = false;
+}
+
+// ---- The thread's side
+
+bool HttpClientCore::load() {
+    curl_ = CurlLibrary::load(loadError_);
+    if (curl_) multi_ = curl_->multiInit();
+    if (curl_ && !multi_) loadError_ = "cannot start libcurl's transfers";
+    if (multi_) wakeable_.store(multi_, std::memory_order_release);
+    return multi_ != nullptr;
+}
+
+void HttpClientCore::run() {
+    load();
+    for (;;) {
+        Exchange taken;
+        {
+            std::unique_lock lock(mutex_);
+            // Without libcurl there are no sockets to wait on: the thread waits for work here.
+            if (!multi_)
+                delivered_.wait(lock, [this] {
+                    return exchange_.stop || !exchange_.started.empty() || !exchange_.cancelled.empty();
+                });
+            if (exchange_.stop) break;
+            taken.started.swap(exchange_.started);
+            taken.cancelled.swap(exchange_.cancelled);
+        }
+        for (std::uint64_t id : taken.cancelled) remove(id);
+        for (auto& transfer : taken.started) add(std::move(transfer), taken.finished);
+        int running = 0;
+        if (multi_ && !active_.empty()) curl_->multiPerform(static_cast<CURLM*>(multi_), &running);
+        collect(taken.progress, taken.finished);
+        if (!taken.progress.empty() || !taken.finished.empty()) {
+            {
+                std::lock_guard lock(mutex_);
+                for (auto& p : taken.progress) exchange_.progress.push_back(p);
+                for (auto& f : taken.finished) exchange_.finished.push_back(std::move(f));
+            }
+            delivered_.notify_all();
+        }
+        if (multi_) curl_->multiPoll(static_cast<CURLM*>(multi_), nullptr, 0, IDLE_WAIT_MS, nullptr);
+    }
+    while (!active_.empty()) remove(active_.begin()->first);
+    if (multi_) {
+        {
+            std::lock_guard lock(mutex_);
+            wakeable_.store(nullptr, std::memory_order_release);
+        }
+        curl_->multiCleanup(static_cast<CURLM*>(multi_));
+        multi_ = nullptr;
+    }
+}
+
+HttpResult HttpClientCore::failure(const std::string& why) const {
+    HttpResult result;
+    result.outcome = HttpOutcome::IoError;
+    result.error = why;
+    return result;
+}
+
+void HttpClientCore::add(std::unique_ptr<Transfer> transfer, std::vector<Finished>& finished) {
+    Transfer& t = *transfer;
+    if (!multi_) {
+        finished.push_back({t.id, failure(loadError_)});
+        return;
+    }
+    if (!configure(t)) {
+        const std::string why = t.errorText[0] != '\0' ? t.errorText : "could not start the transfer";
+        if (t.easy) curl_->easyCleanup(static_cast<CURL*>(t.easy));
+        t.easy = nullptr;
+        finished.push_back({t.id, failure(why)});
+        return;
+    }
+    active_.emplace(t.id, std::move(transfer));
+}
+
+bool HttpClientCore::configure(Transfer& t) {
     const CurlLibrary& curl = *curl_;
     CURL* easy = curl.easyInit();
     if (!easy) return false;
     t.easy = easy;
-    const auto timeout = t.timeout.count() > 0 ? t.timeout : defaultTimeout;
-    if (t.maxBodyBytes == 0) t.maxBodyBytes = defaultMaxBodyBytes;
     curl.easySetopt(easy, CURLOPT_URL, t.url.c_str());
-    curl.easySetopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+    curl.easySetopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(t.id)));
     curl.easySetopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
     curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -130,13 +297,13 @@ bool HttpClientCore::configure(Transfer& t, std::uint64_t id) {
     curl.easySetopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.timeout.count()));
     // A declared length over the limit fails before the body comes; an undeclared one is cut
     // by the write callback.
     curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
     curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &onWrite);
     curl.easySetopt(easy, CURLOPT_WRITEDATA, &t);
-    if (t.onProgress) {
+    if (t.reportsProgress) {
         curl.easySetopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
         curl.easySetopt(easy, CURLOPT_XFERINFODATA, &t);
         curl.easySetopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -158,116 +325,48 @@ bool HttpClientCore::configure(Transfer& t, std::uint64_t id) {
     return curl.multiAddHandle(static_cast<CURLM*>(multi_), easy) == CURLM_OK;
 }
 
-std::uint64_t HttpClientCore::start(std::unique_ptr<Transfer> transfer) {
-    const std::uint64_t id = nextId_++;
-    if (closed_) return id;
-    std::string line = "http " + transfer->method + " " + transfer->url;
-    // Form bodies carry credentials that no redaction can see inside encoded JSON: only their size.
-    if (transfer->method == "POST") line += " (" + std::to_string(transfer->postBody.size()) + " bytes of form)";
-    core::Trace::write(line);
-    if (!configure(*transfer, id)) {
-        // Reported on the next pump like any other failure, never from inside start().
-        if (transfer->errorText[0] == '\0')
-            std::snprintf(transfer->errorText, CURL_ERROR_SIZE, "could not start the transfer");
-        if (transfer->easy) curl_->easyCleanup(static_cast<CURL*>(transfer->easy));
-        transfer->easy = nullptr;
-    }
-    transfers_.emplace(id, std::move(transfer));
-    return id;
+void HttpClientCore::remove(std::uint64_t id) {
+    auto it = active_.find(id);
+    if (it == active_.end()) return;
+    if (it->second->easy) curl_->multiRemoveHandle(static_cast<CURLM*>(multi_), static_cast<CURL*>(it->second->easy));
+    active_.erase(it);
 }
 
-std::unique_ptr<Transfer> HttpClientCore::take(std::uint64_t id) {
-    auto it = transfers_.find(id);
-    if (it == transfers_.end()) return nullptr;
-    auto t = std::move(it->second);
-    transfers_.erase(it);
-    if (t->easy) curl_->multiRemoveHandle(static_cast<CURLM*>(multi_), static_cast<CURL*>(t->easy));
-    return t;
-}
-
-void HttpClientCore::cancel(std::uint64_t id) {
-    if (auto t = take(id)) core::Trace::write("http cancelled " + t->url);
-}
-
-void HttpClientCore::wait(int maxMs) {
-    if (closed_ || !multi_) {
-        // Nothing can arrive: the caller still gets the pause it asked for.
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(maxMs, 0)));
-        return;
-    }
-    const bool failedAtStart =
-        std::any_of(transfers_.begin(), transfers_.end(), [](const auto& e) { return !e.second->easy; });
-    if (failedAtStart) return;
-    curl_->multiPoll(static_cast<CURLM*>(multi_), nullptr, 0, std::max(maxMs, 0), nullptr);
-}
-
-void HttpClientCore::pump() {
-    if (pumping_ || closed_ || transfers_.empty()) return;
-    // A callback may destroy the client: keep the core alive until the pump returns.
-    auto self = shared_from_this();
-    pumping_ = true;
-    int running = 0;
-    if (multi_) curl_->multiPerform(static_cast<CURLM*>(multi_), &running);
-    deliverProgress();
-    for (const auto& done : collectDone()) {
-        if (closed_) break;
-        finish(done);
-    }
-    pumping_ = false;
-}
-
-void HttpClientCore::deliverProgress() {
-    std::vector<std::uint64_t> ids;
-    for (const auto& [id, t] : transfers_)
-        if (t->progressDirty && t->onProgress) ids.push_back(id);
-    for (auto id : ids) {
-        if (closed_) return;
-        auto it = transfers_.find(id);
-        if (it == transfers_.end()) continue;  // dropped by an earlier callback
-        Transfer& t = *it->second;
-        t.progressDirty = false;
-        auto callback = t.onProgress;  // the transfer may go while its callback runs
-        callback(t.loaded, t.total);
-    }
-}
-
-std::vector<HttpClientCore::Done> HttpClientCore::collectDone() {
-    std::vector<Done> done;
-    for (const auto& [id, t] : transfers_)
-        if (!t->easy) done.push_back({id, CURLE_FAILED_INIT});
-    if (!multi_) return done;
+void HttpClientCore::collect(std::vector<Progress>& progress, std::vector<Finished>& finished) {
+    for (const auto& [id, t] : active_)
+        if (t->progressDirty) {
+            t->progressDirty = false;
+            progress.push_back({id, t->loaded, t->total});
+        }
+    if (!multi_) return;
     int left = 0;
     while (CURLMsg* msg = curl_->multiInfoRead(static_cast<CURLM*>(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         void* priv = nullptr;
         curl_->easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-        done.push_back({static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(priv)), msg->data.result});
+        const auto id = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(priv));
+        auto it = active_.find(id);
+        if (it == active_.end()) continue;
+        finished.push_back({id, resultOf(*it->second, msg->data.result)});
+        remove(id);
     }
-    return done;
 }
 
-void HttpClientCore::finish(const Done& done) {
-    auto t = take(done.id);
-    if (!t) return;  // cancelled by an earlier callback of this pump
-    const auto code = static_cast<CURLcode>(done.code);
+HttpResult HttpClientCore::resultOf(Transfer& t, int done) const {
+    const auto code = static_cast<CURLcode>(done);
     HttpResult result;
     long status = 0;
-    if (t->easy) curl_->easyGetinfo(static_cast<CURL*>(t->easy), CURLINFO_RESPONSE_CODE, &status);
+    curl_->easyGetinfo(static_cast<CURL*>(t.easy), CURLINFO_RESPONSE_CODE, &status);
     result.status = static_cast<int>(status);
     if (code == CURLE_OK) {
         result.outcome = status >= 200 && status < 300 ? HttpOutcome::Complete : HttpOutcome::HttpStatus;
-        result.body = std::move(t->body);
+        result.body = std::move(t.body);
     } else {
         result.outcome = isSecurityFailure(code) ? HttpOutcome::SecurityError : HttpOutcome::IoError;
-        result.error = errorTextOf(*curl_, *t, code);
+        result.error = errorTextOf(*curl_, t, code);
         result.timedOut = code == CURLE_OPERATION_TIMEDOUT;
     }
-    std::string line = "http done " + t->url + " " + toString(result.outcome) + " " + std::to_string(result.status);
-    if (!result.error.empty()) line += " " + result.error;
-    core::Trace::write(line + " (" + std::to_string(result.body.size()) + " bytes)");
-    auto callback = std::move(t->onResult);
-    t.reset();
-    if (callback) callback(result);
+    return result;
 }
 
 }  // namespace engine::net

@@ -10,8 +10,8 @@ struct curl_slist;
 
 namespace engine::net {
 
-// One transfer as the client's core sees it: the request to make, what has been received,
-// and the callbacks to deliver to while the caller's handle lives.
+// One transfer: the request to make and, on the core's thread, what has been received. The
+// callbacks go to the loop's side of the core when the transfer starts.
 struct Transfer {
     ~Transfer();
 
@@ -24,14 +24,14 @@ struct Transfer {
     HttpClient::ResultCallback onResult;
     HttpClient::ProgressCallback onProgress;
 
+    std::uint64_t id = 0;
+    bool reportsProgress = false;
     void* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
     bool bodyTooLong = false;
     std::uint64_t loaded = 0;
     std::uint64_t total = 0;
-    std::uint64_t reportedLoaded = 0;
-    std::uint64_t reportedTotal = 0;
     bool progressDirty = false;
     char errorText[256] = {};  // CURL_ERROR_SIZE
 };

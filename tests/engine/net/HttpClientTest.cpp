@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devserver/DevServerFixture.h"
@@ -59,6 +60,23 @@ TEST_F(HttpClientTest, FivePostsAreInFlightAtOnce) {
     std::sort(bodies.begin(), bodies.end());
     EXPECT_EQ(bodies, (std::vector<std::string>{"ok 0", "ok 1", "ok 2", "ok 3", "ok 4"}));
     EXPECT_EQ(client.activeCount(), 0u);
+}
+
+// The client's own thread sends a request as soon as it is started and reads the reply as it
+// comes, whatever the caller does meanwhile; the caller's thread only picks the result up.
+TEST_F(HttpClientTest, TransfersRunWhileTheCallerDoesNotPump) {
+    server.setText("/a", "done");
+    std::optional<HttpResult> result;
+    auto request = client.get(url("/a"), [&](const HttpResult& r) { result = r; });
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (server.requestCount() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(server.requestCount(), 1u);
+    // One wait until the reply is in: the next pump delivers it, with no further round trip.
+    client.wait(5000);
+    EXPECT_FALSE(result.has_value()) << "results are delivered by pump() only";
+    client.pump();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->body, "done");
 }
 
 TEST_F(HttpClientTest, FormFieldsArriveInTheOrderGiven) {
@@ -288,6 +306,8 @@ TEST_F(HttpClientTest, GetReportsProgressAndBypassesCaches) {
 
 TEST_F(HttpClientTest, HandlesOutliveTheClient) {
     server.setText("/a", "x");
+    // Still on its way when the client goes.
+    server.setFault("/a", {Fault::Kind::None, 300});
     int called = 0;
     HttpRequest request;
     {
