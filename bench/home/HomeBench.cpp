@@ -7,7 +7,8 @@
 //    pixels filled (in screens) of the frame, against the floor of one screen cleared and
 //    filled by one full-screen picture (goal: at most 1.3 screens by regions);
 // 2. page switches between "01" and the settings page "0108", 10 round trips and then 100: the process's
-//    RSS after each, and how much the 90 further trips added (goal: within 10 %).
+//    RSS after each, and how much the 90 further trips added (goal: within 10 %);
+// 3. warm switches to each page of the bottom bar and the home menu (goal: each within 10 ms).
 #include <benchmark/benchmark.h>
 
 #include "../common/SmokeRun.h"
@@ -15,6 +16,8 @@
 #include <SDL.h>
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,7 @@
 #include <string>
 
 #include "../common/ProcessMeters.h"
+#include "../common/Spread.h"
 #include "client/GlobalVars.h"
 #include "client/common/TimerManager.h"
 #include "client/common/dat/DatTool.h"
@@ -273,9 +277,53 @@ void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
     }
 }
 
+// Warm switches from the home page to each page of the bottom bar and the home menu and back:
+// each page visited once first, then again and again; the time of a switch, from the page asked
+// for to its first frame drawn (its frames until it is complete, then one drawn by the stage on
+// a headless screen). The argument 0 keeps no freed atlas decoded (every visit reads and decodes
+// the page's atlases again), 1 keeps the recently freed ones, for the two side by side.
+void BM_WarmPageSwitches(benchmark::State& state) {
+    auto screen = display::Screen::headless(640, 960);
+    if (!screen) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    const char* pages[] = {"0105", "0102", "06", "0103", "02", "0101", "0106", "0107", "0108", "03", "05", "04"};
+    const int visits = static_cast<int>(bench::iterations(5));
+    for (auto _ : state) {
+        Home home;
+        client::ui::components::UIAtlasManager::getInstance().setRecentLimit(
+            state.range(0) ? client::ui::components::UIAtlasManager::RECENT_ATLASES : 0);
+        home.stage.render(screen->renderer());
+        std::vector<double> all;
+        for (const char* page : pages) {
+            home.go(page);
+            home.go("01");
+            std::vector<double> times;
+            for (int i = 0; i < visits; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                home.go(page);
+                home.stage.render(screen->renderer());
+                SDL_RenderFlush(&screen->renderer());
+                times.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                home.stage.render(screen->renderer());
+                home.go("01");
+                home.stage.render(screen->renderer());
+            }
+            state.counters[std::string("p") + page + "Ms"] = bench::spreadOf(times).median;
+            all.insert(all.end(), times.begin(), times.end());
+        }
+        bench::reportMs(state, "switch", bench::spreadOf(all));
+        std::sort(all.begin(), all.end());
+        state.counters["switchWorstMs"] = all.empty() ? 0 : all.back();
+    }
+}
+
 BENCHMARK(BM_HomePageFrame)->Arg(0)->Arg(1)->Iterations(bench::iterations(600))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomePageFrameInWindow)->Arg(0)->Arg(1)->Iterations(bench::iterations(300))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwitchHomeAndAnotherPage)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmPageSwitches)->ArgName("keeping")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -120,8 +120,45 @@ TEST_F(UIAtlasManagerTest, SharedAtlasIsFreedWithItsLastUser) {
     EXPECT_TRUE(manager().isLoaded("ui_a"));
     two.dispose();
     EXPECT_TRUE(manager().items().empty());
-    EXPECT_TRUE(atlas.expired());
     EXPECT_EQ(manager().indexLoaded(), 0);
+    // Kept decoded among the recently freed until enough others are freed after it.
+    EXPECT_TRUE(manager().isKept("ui_a"));
+    EXPECT_FALSE(atlas.expired());
+    for (std::size_t i = 0; i < UIAtlasManager::RECENT_ATLASES; ++i) {
+        const std::string name = "ui_other" + std::to_string(i);
+        writeAtlas(name);
+        Probe& other = onStage({name});
+        turn();
+        other.dispose();
+    }
+    EXPECT_FALSE(manager().isKept("ui_a"));
+    EXPECT_TRUE(atlas.expired());
+}
+
+// A page shown again finds its atlases kept decoded: they take their turns in the chain after
+// the read in flight, as any atlas does (a page is completed after it asked), and come back as
+// the very atlases that were freed, not decoded again.
+TEST_F(UIAtlasManagerTest, AtlasesOfAControlShownAgainAreTakenFromTheRecentlyFreed) {
+    writeAtlas("ui_a");
+    writeAtlas("ui_b");
+    writeAtlas("ui_c");
+    Probe& first = onStage({"ui_a", "ui_b"});
+    turns(2);
+    EXPECT_EQ(first.initUICount, 1);
+    std::shared_ptr<const engine::display::TextureAtlas> freed = first.getAtlas("ui_a");
+    first.dispose();
+    Probe& reading = onStage({"ui_c"});  // its read in flight
+    Probe& again = onStage({"ui_b", "ui_a"});
+    EXPECT_EQ(again.initUICount, 0);
+    EXPECT_FALSE(manager().isKept("ui_a"));  // in use again
+    turn();
+    EXPECT_EQ(reading.initUICount, 1);
+    EXPECT_EQ(again.initUICount, 0);
+    turns(2);
+    EXPECT_EQ(again.initUICount, 1);
+    EXPECT_EQ(again.getAtlas("ui_a"), freed);
+    EXPECT_EQ(manager().indexLoaded(), 3);
+    EXPECT_FALSE(manager().nowLoading());
 }
 
 TEST_F(UIAtlasManagerTest, DisposingTheOnlyUserOfTheAtlasBeingReadDropsItsBytes) {

@@ -120,6 +120,9 @@ void UIAtlasManager::add(VJBaseControl& control, const std::string& atlasName) {
     if (at < 0) {
         auto item = std::make_shared<AtlasItem>(atlasName);
         item->controls.push_back(ref);
+        // Kept decoded: it still waits for its turn in the chain, as pages expect their atlases
+        // to come after they asked, but its turn costs no texture read and no decode.
+        item->atlas = takeKept(atlasName);
         _vecAtlasItem.push_back(std::move(item));
         return;
     }
@@ -174,6 +177,7 @@ void UIAtlasManager::dispose(const VJBaseControl& control) {
             return !c || c == &control;
         });
         if (item.controls.empty()) {
+            if (item.hasLoaded()) keep(item);
             item.dispose();
             freed.push_back(int(i));
         }
@@ -184,6 +188,36 @@ void UIAtlasManager::dispose(const VJBaseControl& control) {
         _vecAtlasItem.erase(_vecAtlasItem.begin() + *it);
         if (*it < _indexLoaded) --_indexLoaded;
     }
+}
+
+bool UIAtlasManager::isKept(const std::string& atlasName) const {
+    return std::any_of(_kept.begin(), _kept.end(), [&](const Kept& k) { return k.name == atlasName; });
+}
+
+void UIAtlasManager::setRecentLimit(std::size_t atlases) {
+    _recentLimit = atlases;
+    if (_kept.size() > _recentLimit) _kept.erase(_kept.begin(), _kept.end() - std::ptrdiff_t(_recentLimit));
+}
+
+void UIAtlasManager::keep(const AtlasItem& item) {
+    const auto& texture = item.atlas->texture();
+    const double pixels = texture ? double(texture->width()) * double(texture->height()) : 0;
+    std::erase_if(_kept, [&](const Kept& k) { return k.name == item.name; });
+    _kept.push_back({item.name, item.atlas, pixels});
+    double total = 0;
+    for (const Kept& k : _kept) total += k.pixels;
+    std::size_t drop = 0;
+    while (drop < _kept.size() && (_kept.size() - drop > _recentLimit || total > RECENT_PIXELS))
+        total -= _kept[drop++].pixels;
+    _kept.erase(_kept.begin(), _kept.begin() + std::ptrdiff_t(drop));
+}
+
+std::shared_ptr<const engine::display::TextureAtlas> UIAtlasManager::takeKept(const std::string& atlasName) {
+    const auto found = std::find_if(_kept.begin(), _kept.end(), [&](const Kept& k) { return k.name == atlasName; });
+    if (found == _kept.end()) return nullptr;
+    auto atlas = std::move(found->atlas);
+    _kept.erase(found);
+    return atlas;
 }
 
 void UIAtlasManager::raise(const std::string& text) {
@@ -205,7 +239,8 @@ bool UIAtlasManager::startItem(std::shared_ptr<AtlasItem> item) {
     _loadingItem = item;
     const std::string base = basePathOf(item->name);
     const std::string texturePath = base + "." + Constants::imageExtension();
-    if (!Constants::getSafeFile(base + ".xml")) {
+    const auto xml = Constants::getSafeFile(base + ".xml");
+    if (!xml) {
         raise(base + ".xml" + MISSING_TEXT);
         settleFailed(*item);
         return false;
@@ -222,7 +257,8 @@ bool UIAtlasManager::startItem(std::shared_ptr<AtlasItem> item) {
         return false;
     }
     std::weak_ptr<AtlasItem> weak = item;
-    _read = byteReader()(*texture,
+    // An atlas kept decoded reads only its small description file, for its turn.
+    _read = byteReader()(item->hasLoaded() ? *xml : *texture,
                          [this, weak](engine::app::FileResult<Bytes> result) { onBytes(weak, std::move(result)); });
     return true;
 }
@@ -261,8 +297,12 @@ void UIAtlasManager::onBytes(std::weak_ptr<AtlasItem> weak, engine::app::FileRes
         raise(READ_ERROR_TEXT + item->name);
         settleFailed(*item);
     } else {
-        item->ba = std::move(result.value);
-        if (buildAtlas(*item)) {
+        bool built = item->hasLoaded();  // kept decoded since it was freed
+        if (!built) {
+            item->ba = std::move(result.value);
+            built = buildAtlas(*item);
+        }
+        if (built) {
             ++_indexLoaded;
             notify(*item);
         } else {

@@ -27,6 +27,10 @@ class VJBaseControl;
 // control is told once the last of its atlases has arrived. An atlas is freed with the last
 // control that registered it.
 //
+// An atlas freed with its last control stays decoded among the few most recently freed ones
+// (RECENT_ATLASES of them, RECENT_PIXELS of texture at most): a page visited again finds its
+// atlases at once instead of reading and decoding them anew.
+//
 // A missing or unreadable atlas is reported, marked failed and passed over: the chain goes on
 // with the next atlas, so one bad file cannot stall every later screen. The controls that need
 // a failed atlas are never completed.
@@ -40,6 +44,10 @@ public:
     using BytesCallback = std::function<void(engine::app::FileResult<Bytes>)>;
     // Reads a whole file asynchronously; the result is delivered while the connection is held.
     using ByteReader = std::function<engine::core::Connection(const std::filesystem::path& file, BytesCallback done)>;
+
+    // How many freed atlases stay decoded, and how many texture pixels they may hold together.
+    static constexpr std::size_t RECENT_ATLASES = 8;
+    static constexpr double RECENT_PIXELS = 8.0 * 1024 * 1024;
 
     static UIAtlasManager& getInstance();
     // A fresh manager with no items (tests); the reader stays.
@@ -76,6 +84,10 @@ public:
     int indexLoaded() const { return _indexLoaded; }
     bool nowLoading() const { return _nowloading; }
     bool isLoaded(const std::string& atlasName) const;
+    // Whether a freed atlas of the name is kept decoded.
+    bool isKept(const std::string& atlasName) const;
+    // How many freed atlases stay decoded from now on (RECENT_ATLASES unless set; 0 keeps none).
+    void setRecentLimit(std::size_t atlases);
 
     UIAtlasManager(const UIAtlasManager&) = delete;
     UIAtlasManager& operator=(const UIAtlasManager&) = delete;
@@ -90,7 +102,18 @@ private:
         std::shared_ptr<engine::core::ActionSlot> waiting;  // the hold of its pending load
     };
 
+    struct Kept {
+        std::string name;
+        std::shared_ptr<const engine::display::TextureAtlas> atlas;
+        double pixels = 0;
+    };
+
     ControlNames* namesOf(const VJBaseControl& control);
+    // Keeps the loaded atlas of an item that lost its last control, dropping the oldest kept
+    // ones past the bounds.
+    void keep(const AtlasItem& item);
+    // The kept atlas of the name, taken out of the kept ones; null when none is kept.
+    std::shared_ptr<const engine::display::TextureAtlas> takeKept(const std::string& atlasName);
     int positionOf(const std::string& atlasName) const;
     bool allLoaded(const VJBaseControl& control);
     void raise(const std::string& text);
@@ -105,6 +128,9 @@ private:
 
     std::vector<ControlNames> _dicControlToAtlasName;
     std::vector<std::shared_ptr<AtlasItem>> _vecAtlasItem;
+    // The freed atlases kept decoded, the most recently freed last.
+    std::vector<Kept> _kept;
+    std::size_t _recentLimit = RECENT_ATLASES;
     int _indexLoaded = 0;
     bool _nowloading = false;
     std::weak_ptr<AtlasItem> _loadingItem;
