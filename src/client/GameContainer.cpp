@@ -54,6 +54,10 @@ void GameContainer::showGame(const GameClass& gameClass) {
     std::unique_ptr<DisplayObjectContainer> game = gameClass();
     if (!game) return;
     _loginListener = game->addEventListener(EVENT_GAME_LOGINED, [this](engine::core::Event&) { onGameLogined(); });
+    _coverListener = game->addEventListener(EVENT_STAGE_COVERED, [this](engine::core::Event&) {
+        _coverListener.disconnect();
+        if (DisplayObjectContainer* welcome = _welcome.get()) welcome->setVisible(false);
+    });
     _game = &addChild(std::move(game));
 }
 

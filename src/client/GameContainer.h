@@ -10,11 +10,14 @@
 namespace client {
 
 // The root of the display list. When it reaches the stage it loads the welcome module and
-// shows the start-up screen; the game root goes above it and, once the game has logged in,
-// the start-up screen is disposed of.
+// shows the start-up screen; the game root goes above it. The start-up screen is hidden once a
+// page of the game covers the whole stage (it would only be drawn under it), and disposed of
+// once the game has logged in.
 class GameContainer : public engine::display::Sprite {
 public:
     static constexpr const char* EVENT_GAME_LOGINED = "eventGameLogined";
+    // Bubbles up from the game's page system when its first full-screen page is shown.
+    static constexpr const char* EVENT_STAGE_COVERED = "eventStageCovered";
     using GameClass = std::function<std::unique_ptr<engine::display::DisplayObjectContainer>()>;
 
     GameContainer();
@@ -35,6 +38,7 @@ private:
     engine::core::NodeRef<engine::display::DisplayObjectContainer> _welcome;
     engine::core::NodeRef<engine::display::DisplayObjectContainer> _game;
     engine::core::Connection _loginListener;
+    engine::core::Connection _coverListener;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -169,6 +169,8 @@ TEST_F(StartupTest, FirstRunExtractsOnceAndAgainAfterAnAppUpdate) {
     EXPECT_NE(std::find(seenTexts.begin(), seenTexts.end(), std::string(VersionPage::TEXT_EXTRACTING) + "100%"),
               seenTexts.end());
     EXPECT_EQ(server.requestsTo("/mirror1/0.html").size(), 1u);
+    // The login page covers the stage: the start-up screen under it is no longer drawn.
+    EXPECT_TRUE(runUntil([&] { return welcome() && !welcome()->visible(); })) << status();
 
     // Same version: nothing is extracted again.
     const fs::path marker = storage() / "andResources/resources/ui/ui_index.atf";

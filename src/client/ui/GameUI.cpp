@@ -21,6 +21,14 @@
 #include "engine/core/Trace.h"
 
 namespace client::ui {
+namespace {
+
+// Bubbles up to the launcher's root (GameContainer::EVENT_STAGE_COVERED) when a full-screen
+// page is shown: from then on a page covers the whole stage, that page or the background board
+// under the others, and the start-up screen under the game need not be drawn.
+constexpr const char* STAGE_COVERED = "eventStageCovered";
+
+}  // namespace
 
 using components::VJBaseControl;
 using data::KLWindowType;
@@ -264,6 +272,7 @@ void GameUI::swapComplete(bool isFromCache) {
         if (!child) continue;
         setBoards(*child);
         child->setVisible(true);
+        if (child->isFullScreen) dispatchEventWith(STAGE_COVERED, {}, true);
     }
     components::Loading::hideLoading();
     engine::core::Trace::write("GameUI: swapComplete " + _nowPageIndex + " in " +

@@ -187,6 +187,11 @@ TEST_F(LauncherTest, GameRootGoesAboveAndTheFirstLoginEndsTheStartScreen) {
     auto* game = root().gameSprite();
     ASSERT_NE(dynamic_cast<FakeGame*>(game), nullptr);
     EXPECT_EQ(root().getChildIndex(*game), 1);
+    // A full-screen page of the game covers the stage: the start-up screen is no longer drawn.
+    auto& page = game->addChild(std::make_unique<engine::display::Sprite>());
+    page.dispatchEventWith(GameContainer::EVENT_STAGE_COVERED, {}, true);
+    ASSERT_TRUE(welcome);
+    EXPECT_FALSE(welcome->visible());
     game->dispatchEventWith(GameContainer::EVENT_GAME_LOGINED);
     app->step(0.016);  // the disposed start-up screen goes at the end of the frame
     EXPECT_FALSE(welcome);
