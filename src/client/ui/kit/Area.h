@@ -90,9 +90,9 @@ public:
     Box resolve(const Box& box) const;
 
 private:
-    Area with(Axis Area::*axis, Edge Axis::*side, Edge edge) const {
+    Area with(Axis Area::*axis, Edge Axis::*side, const Edge& edge) const {
         Area out = *this;
-        (out.*axis).*side = std::move(edge);
+        (out.*axis).*side = edge;
         (out.*axis).middle = {};
         return out;
     }
