@@ -176,6 +176,19 @@ TEST(StorySeedTest, FaceRowsOfCrewRolesNameThemAsTheRoleTableDoes) {
     }
 }
 
+// The bag's rows and the item windows read an item's name from its row's "info": every item of
+// the bag's tables carries it, so no row of the bag goes without a name.
+TEST(StorySeedTest, EveryItemOfTheBagTablesNamesItselfInItsInfo) {
+    for (const char* table : {"dat/FuZhu.json", "dat/LiBao.json", "dat/TeShu.json"}) {
+        const Json rows = readJson(table);
+        for (const auto& [id, row] : rows.items()) {
+            if (!row.is_object() || !row.contains("name")) continue;
+            ASSERT_TRUE(row.contains("info")) << table << " " << id;
+            EXPECT_EQ(row["info"].value("name", ""), row["name"]) << table << " " << id;
+        }
+    }
+}
+
 TEST(StorySeedTest, EveryMissionOfTheWorldHasItsRowsInTheStaticTables) {
     const Json world = readJson("devworld/world.json");
     const Json quest = readJson("dat/Quest.json");
