@@ -1,0 +1,1 @@
+void SellPage::back() { swapPage(KLUiType::SELL_PAGE); }

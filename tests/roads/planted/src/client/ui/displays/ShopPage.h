@@ -1,0 +1,3 @@
+struct ShopPage {
+    static constexpr int LEVEL = 20;
+};
