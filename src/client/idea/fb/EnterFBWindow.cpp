@@ -41,7 +41,7 @@ void EnterFBWindow::configUI() {
     kit::TextStyle heading = kit::styles::windowBody();
     heading.size = float(FontSize::H2());
     panel.text(_data.gainDesc, {40, 175, panel.width() - 80, 200}, heading);
-    auto buttons = panel.row(kit::bottomCentre(-60), 60);
+    auto buttons = panel.row(kit::bottomCentre(0, -60), 60);
     _reset = &buttons.button(kit::looks::yellowBig("text_reset"), [this] { onReset(); });
     _enter = &buttons.button(kit::looks::redBig("text_enter"), [this] { onEnter(); });
 }

@@ -44,7 +44,7 @@ void FBSubListCell::setData(const Json& row) {
         look.skins = ui::GameUI::atlas_icon();
         look.icon = "text_return";
         look.icons = ui::GameUI::atlas_popupwindow();
-        _return = &cell.button(look, kit::topCentre(10), [] { fbData().requestOpenFB(); });
+        _return = &cell.button(look, kit::topCentre(0, 10), [] { fbData().requestOpenFB(); });
         flatten();
         return;
     }

@@ -36,7 +36,7 @@ EquipBodyCell::EquipBodyCell(long long equipId)
     const Builder card(*this, GameUI::atlas_icon2(), none, {0, 0, WIDTH, HEIGHT});
     _background = card.skin(kit::picture("infoBg"), {0, BG_TOP, WIDTH, HEIGHT - BG_TOP});
     _picture = &card.add(std::make_unique<common::image::RIItemIcon>(equipId, _pool.id()), 0, 0);
-    _plate = card.image("nameBg", kit::topCentre(0));
+    _plate = card.image("nameBg", kit::topCentre());
     if (_plate) _name = &card.add(std::make_unique<common::image::RIItemName>(equipId, _pool.id()), 0, 0);
     _grade = card.withAtlas(GameUI::atlas_icon())
                  .image("icon_apt_" + std::to_string(_equipDat ? _equipDat->grade() : 0), 0, 0);

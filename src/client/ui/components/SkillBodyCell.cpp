@@ -37,7 +37,7 @@ SkillBodyCell::SkillBodyCell(long long skillId)
     _book = card.skin(kit::picture("bookBg"), {BOOK_INSET, FRAME_TOP + BOOK_INSET, WIDTH - 2 * BOOK_INSET,
                                                HEIGHT - FRAME_TOP - 2 * BOOK_INSET});
     _picture = &card.add(std::make_unique<common::image::RISkillIcon>(skillId, _pool.id()), 0, 0);
-    _plate = card.image("nameBg", kit::topCentre(0));
+    _plate = card.image("nameBg", kit::topCentre());
     _name = &card.add(std::make_unique<common::image::RISkillName>(skillId, _pool.id()), 0, 0);
     // The badge's name comes from the table's integer, never from server text.
     _badge = card.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(aptitude(skillId)), 0, 0);

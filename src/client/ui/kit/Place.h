@@ -10,6 +10,10 @@ namespace client::ui::kit {
 // object lands, then moved by an offset in design pixels (positive: right and down). `at(x, y)`
 // is the top left anchor, so its offset is the object's top left in the box.
 //
+// Every place takes its offsets in one order, across then down: `topCentre(0, 20)` is centred
+// across, 20 down from the top; `bottomCentre(0, -50)` 50 up from the bottom. The two centred
+// ones have no one-offset form, so that `bottomCentre(-50)` does not quietly mean 50 to the left.
+//
 // Beside a sibling (`rightOf(icon, 10)`, `below(title, 8)`), the axis that runs towards the
 // object is measured from the sibling's side instead (a gap apart), and across it the object is
 // centred on the sibling. The sibling is an object of the same tree or a box of the builder's
@@ -48,13 +52,15 @@ constexpr Place anchored(float anchorX, float anchorY, float dx, float dy) {
 
 constexpr Place at(float x, float y) { return detail::anchored(0, 0, x, y); }
 constexpr Place topLeft(float dx = 0, float dy = 0) { return detail::anchored(0, 0, dx, dy); }
-constexpr Place topCentre(float dy = 0, float dx = 0) { return detail::anchored(0.5f, 0, dx, dy); }
+constexpr Place topCentre() { return detail::anchored(0.5f, 0, 0, 0); }
+constexpr Place topCentre(float dx, float dy) { return detail::anchored(0.5f, 0, dx, dy); }
 constexpr Place topRight(float dx = 0, float dy = 0) { return detail::anchored(1, 0, dx, dy); }
 constexpr Place centreLeft(float dx = 0, float dy = 0) { return detail::anchored(0, 0.5f, dx, dy); }
 constexpr Place centre(float dx = 0, float dy = 0) { return detail::anchored(0.5f, 0.5f, dx, dy); }
 constexpr Place centreRight(float dx = 0, float dy = 0) { return detail::anchored(1, 0.5f, dx, dy); }
 constexpr Place bottomLeft(float dx = 0, float dy = 0) { return detail::anchored(0, 1, dx, dy); }
-constexpr Place bottomCentre(float dy = 0, float dx = 0) { return detail::anchored(0.5f, 1, dx, dy); }
+constexpr Place bottomCentre() { return detail::anchored(0.5f, 1, 0, 0); }
+constexpr Place bottomCentre(float dx, float dy) { return detail::anchored(0.5f, 1, dx, dy); }
 constexpr Place bottomRight(float dx = 0, float dy = 0) { return detail::anchored(1, 1, dx, dy); }
 // Centred across, at a distance from the top: the usual place of a window's lines.
 constexpr Place centreX(float y) { return detail::anchored(0.5f, 0, 0, y); }

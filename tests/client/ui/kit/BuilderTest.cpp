@@ -127,7 +127,7 @@ TEST_F(BuilderTest, ABoxPlacesInDesignPixelsAtTheLayoutScale) {
 TEST_F(BuilderTest, RowsAndColumnsKeepTheirGapsAndTheirPlaceAsAGroup) {
     const Builder panel = Builder(*screen, atlas, subscriptions).within({0, 0, 400, 300});
     // A row of 40 + 60 wide pictures, 20 apart, centred at the bottom: 120 wide in all.
-    Stack row = panel.row(bottomCentre(-10), 20);
+    Stack row = panel.row(bottomCentre(0, -10), 20);
     engine::display::Image* a = row.image("btn");
     engine::display::Image* b = row.image("bg");
     ASSERT_TRUE(a && b);

@@ -190,7 +190,7 @@ TEST_F(KitLayoutTest, AnObjectIsPlacedBesideASiblingWhereverTheSiblingStands) {
 TEST_F(KitLayoutTest, AStackArrangesItselfAgainOnceAFrameWhenAnObjectChangesSize) {
     const Builder panel = Builder(*screen, atlas, subscriptions).within({0, 0, 400, 300});
     // 100 + 40 + 60 wide, 20 apart, centred 10 above the bottom: 240 wide from 80.
-    Stack row = panel.row(bottomCentre(-10), 20);
+    Stack row = panel.row(bottomCentre(0, -10), 20);
     TextField& name = row.text("name", Size{100, 30}, styles::rowTitle());
     engine::display::Image* icon = row.image("btn");
     ASSERT_NE(icon, nullptr);

@@ -9,7 +9,7 @@ namespace client::skills::effects::uieffects {
 class EffectRenDao2 : public LayoutEffect {
 public:
     EffectRenDao2(EffectData data, battle::BattleRes* battleRes)
-        : LayoutEffect(std::move(data), battleRes, {ui::kit::topCentre(125, 15)}) {}
+        : LayoutEffect(std::move(data), battleRes, {ui::kit::topCentre(15, 125)}) {}
     int effectKey() const override { return EffectFactory::KEY_RENDAO2; }
 };
 

@@ -21,7 +21,7 @@ GemLevelUpPanel::GemLevelUpPanel(kit::Builder::Atlas pageAtlas, float contentW, 
     const kit::Builder panel(*this, std::move(pageAtlas), _subscriptions, {0, 0, contentW, contentH});
     kit::Look sort = kit::looks::skinned("btn_red", "btn_red_down", "btn_paixu_click");
     sort.downIcon = "btn_paixu_clicked";
-    _sort = &panel.button(sort, kit::topCentre(10), [this] { this->sort(); });
+    _sort = &panel.button(sort, kit::topCentre(0, 10), [this] { this->sort(); });
     const kit::Box box = panel.fill({.top = 90, .right = 25, .bottom = 20, .left = 25});
     panel.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},
                {box.x - 10, box.y - 10, box.width + 20, box.height + 20});

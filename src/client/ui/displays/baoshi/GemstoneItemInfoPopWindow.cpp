@@ -265,7 +265,7 @@ void GemstoneItemInfoPopWindow::addButtons(const Builder& window) {
                     {Action::INLAY, inlay}};
             break;
     }
-    auto row = window.row(kit::bottomCentre(-40), 20);
+    auto row = window.row(kit::bottomCentre(0, -40), 20);
     for (const Made& m : made) {
         const bool dead = m.action == Action::STRENGTHEN && capped && (_kind == 0 || _kind == 1);
         auto& button = row.button(m.look, [this, action = m.action, dead] {

@@ -94,7 +94,7 @@ void GemstoneLevelUpPopWindow::configUI() {
 
     kit::Look ok = kit::looks::redBig("text_ok");
     ok.icons = GameUI::atlas_popupwindow();
-    components::KLButton& okButton = window.button(ok, kit::bottomCentre(0), [this] { onOk(); });
+    components::KLButton& okButton = window.button(ok, kit::bottomCentre(), [this] { onOk(); });
     okButton.setY(okButton.y() + okButton.height() / 2);
     _ok = &okButton;
 

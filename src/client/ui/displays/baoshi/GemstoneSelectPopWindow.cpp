@@ -71,7 +71,7 @@ void GemstoneSelectPopWindow::configUI() {
     const auto bag = croe::GameHandle::getInstance().data().get(game::dataCenter::ClientDataType::BAOSHI_OPEN_RES);
     list.setRows(GemStoneDataManger::getStoneInfo(bag.get(), list.poolId()));
     _list = &list;
-    auto buttons = window.row(kit::bottomCentre(-40), 60);
+    auto buttons = window.row(kit::bottomCentre(0, -40), 60);
     kit::Look close = kit::looks::yellowBig("text_close");
     close.icons = GameUI::atlas_popupwindow();
     _close = &buttons.button(close, [this] { onTrigger(false); });

@@ -162,7 +162,7 @@ void ChengHaoInfoWindow::configUI() {
     name.color = welcome::UIConfig::COLOR_WHITE;
     name.hAlign = engine::display::TextField::HAlign::CENTER;
     name.markup = false;
-    left.text(fixedName(info.id), {left.width(), 40}, kit::topCentre(5), name);
+    left.text(fixedName(info.id), {left.width(), 40}, kit::topCentre(0, 5), name);
     const kit::Builder strip = left.within(left.fill({.top = left.height() - 44}));
     strip.skin(kit::picture("alphaBg", GameUI::atlas_icon2()), strip.fill());
     auto labels = strip.row(kit::centreLeft(6), 4);
@@ -199,7 +199,7 @@ void ChengHaoInfoWindow::configUI() {
     rows.text("说明", {w, 26}, small(welcome::UIConfig::COLOR_NEW_ZHONG));
     rows.text(text.desc, {w, 90}, small(welcome::UIConfig::COLOR_BLACK));
 
-    window.button(kit::looks::redBig("text_ok"), kit::bottomCentre(-5), [this] { closeWindow(); });
+    window.button(kit::looks::redBig("text_ok"), kit::bottomCentre(0, -5), [this] { closeWindow(); });
     if (info.left > 0) _countdown.start(info.left / 1000, [this](double seconds) { showLeft(seconds); });
 }
 

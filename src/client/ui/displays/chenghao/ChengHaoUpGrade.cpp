@@ -52,25 +52,25 @@ void ChengHaoUpGrade::initialize() {
 void ChengHaoUpGrade::configUI() {
     setTitle(TITLE);
     const kit::Builder window(*this, getAtlas(ATLAS), _subscriptions, panelBox());
-    window.withAtlas(GameUI::atlas_icon()).image("arrow_big", kit::topCentre(40));
+    window.withAtlas(GameUI::atlas_icon()).image("arrow_big", kit::topCentre(0, 40));
     window.put(std::make_unique<ChengHaoCell>(atLevel(_info, _info.lastLevel), getAtlas(ATLAS)),
-               kit::topCentre(20, -140));
-    window.put(std::make_unique<ChengHaoCell>(atLevel(_info, _info.level), getAtlas(ATLAS)), kit::topCentre(20, 140));
+               kit::topCentre(-140, 20));
+    window.put(std::make_unique<ChengHaoCell>(atLevel(_info, _info.level), getAtlas(ATLAS)), kit::topCentre(140, 20));
 
     kit::TextStyle name = kit::styles::windowBold();
     name.size = static_cast<float>(FontSize::H2());
     name.hAlign = engine::display::TextField::HAlign::CENTER;
     name.markup = false;
     window.text(_info.chenghaoName + " " + std::to_string(_info.level) + "级", {window.width(), 44},
-                kit::topCentre(140), name);
+                kit::topCentre(0, 140), name);
     _info.addRate = data::crew::ChengHaoInfo::bonusText(rateOf(_info.id), _info.level);
     auto morale =
         std::make_unique<components::KLIconLabel>(200, FontSize::NORMAL(), welcome::UIConfig::COLOR_SHEN_ZHONG);
     morale->setIcon("qishi");
     morale->setText("+" + _info.addRate);
-    window.add(std::move(morale), kit::topCentre(195, 40));
+    window.add(std::move(morale), kit::topCentre(40, 195));
 
-    auto buttons = window.row(kit::bottomCentre(-10), 60);
+    auto buttons = window.row(kit::bottomCentre(0, -10), 60);
     buttons.button(kit::looks::yellowBig("text_view"), [this] { view(); });
     buttons.button(kit::looks::redBig("text_ok"), [this] { closeWindow(); });
 }

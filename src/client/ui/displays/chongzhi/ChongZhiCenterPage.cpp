@@ -63,7 +63,7 @@ void ChongZhiCenterPage::configUI() {
     const Atlas atlas = getAtlas(ATLAS);
     const kit::Builder page(*this, atlas, _subscriptions);
     page.skin(kit::picture("bg"), page.fill());
-    page.image("title", kit::topCentre(20));
+    page.image("title", kit::topCentre(0, 20));
     kit::Look back = kit::looks::skinned("btn_back", "btn_back_down");
     back.skins = GameUI::atlas_icon3();
     page.button(back, kit::at(20, 20), [this] { returnToLastPnl(); });

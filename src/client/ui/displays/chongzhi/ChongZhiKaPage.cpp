@@ -76,13 +76,13 @@ void ChongZhiKaPage::configUI() {
     const Atlas atlas = getAtlas(ATLAS);
     const kit::Builder page(*this, atlas, _subscriptions);
     page.skin(kit::picture("bg"), page.fill());
-    if (kind) page.image(kind->title, kit::topCentre(20));
+    if (kind) page.image(kind->title, kit::topCentre(0, 20));
     kit::Look back = kit::looks::skinned("btn_back", "btn_back_down");
     back.skins = GameUI::atlas_icon3();
     page.button(back, kit::at(20, 20), [this] { returnToLastPnl(); });
 
     const kit::Builder panel = page.within(page.fill({.top = 110, .right = 30, .bottom = 40, .left = 30}));
-    panel.image("label", kit::topCentre(10));
+    panel.image("label", kit::topCentre(0, 10));
     // The face values, two to a row; the selection mark lies under the selected one.
     _mark = panel.image("btn1_selectSkin", kit::at(0, 0));
     if (auto* mark = _mark.get()) mark->setVisible(false);

@@ -24,7 +24,7 @@ ChongZhiPage::~ChongZhiPage() = default;
 
 void ChongZhiPage::configUI() {
     const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions, contentBox());
-    page.image("ship", kit::topCentre(40));
+    page.image("ship", kit::topCentre(0, 40));
     const auto& player = dataCenter().player;
     const std::string account =
         client::common::LocalParams::getInstance().readString(client::common::LocalParams::PARAM_ACCOUNT).value_or("");
@@ -42,7 +42,7 @@ void ChongZhiPage::configUI() {
         captions.image(caption);
         values.text(value, {page.width() - 240, 40}, style);
     }
-    auto buttons = page.row(kit::bottomCentre(-60), 40);
+    auto buttons = page.row(kit::bottomCentre(0, -60), 40);
     _cancel = &buttons.button(kit::looks::yellowBig("text_cancel"), [this] { onCancel(); });
     _ok = &buttons.button(kit::looks::redBig("text_ok"), [this] { onOk(); });
 }

@@ -91,7 +91,7 @@ int ChongZhiYouLiListRender::iconIdOf(const Prize& prize) {
 void ChongZhiYouLiListRender::fill(kit::Cell& cell, const Row& row) {
     if (!row.isTier()) return;
     cell.nine(GameUI::atlas_icon2(), "listBg", {30, 30, 1, 1});
-    auto line = cell.build().row(kit::topCentre(6), 4);
+    auto line = cell.build().row(kit::topCentre(0, 6), 4);
     line.text("累计充值 ", {110, HEADER}, kit::styles::rowTitle());
     auto gold = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120));
     gold->setIcon("gold");

@@ -57,7 +57,7 @@ void ChongZhiYouLiPopWindow::configUI() {
     header.size = kit::styles::windowBold().size;
     strip.text(HEADER, {0, 0, strip.width(), STRIP_HEIGHT}, header);
 
-    auto line = panel.row(kit::topCentre(STRIP_TOP + STRIP_HEIGHT + 6), 4);
+    auto line = panel.row(kit::topCentre(0, STRIP_TOP + STRIP_HEIGHT + 6), 4);
     kit::TextStyle time = kit::styles::rowText();
     time.wordWrap = false;
     _time = &line.text("", {420, LINE_HEIGHT}, time);

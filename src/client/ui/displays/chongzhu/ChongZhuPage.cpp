@@ -207,11 +207,11 @@ void ChongZhuPage::initUI() {
         kit::Look look = kit::looks::skinned(looks[tier].up, looks[tier].down, std::string(looks[tier].icon) + "_1");
         look.downIcon = std::string(looks[tier].icon) + "_2";
         _tierButtons[static_cast<std::size_t>(tier)] =
-            &content.button(look, kit::bottomCentre(-20), [this, tier] { chooseTier(tier); });
+            &content.button(look, kit::bottomCentre(0, -20), [this, tier] { chooseTier(tier); });
     }
     kit::Look forgeLook = kit::looks::redBig("btn_duanzao_1");
     forgeLook.downIcon = "btn_duanzao_2";
-    _forge = &content.button(forgeLook, kit::bottomCentre(-20), [this] { forge(); });
+    _forge = &content.button(forgeLook, kit::bottomCentre(0, -20), [this] { forge(); });
     _forge->setVisible(false);
     _buttonsX = _forge->x();
     _cellTopY = cell.y();

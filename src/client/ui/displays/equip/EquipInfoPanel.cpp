@@ -138,7 +138,7 @@ void EquipInfoPanel::configUI() {
             first = kit::looks::redBig("txt_close");
             break;
     }
-    auto buttons = window.row(kit::bottomCentre(-50), strengthen ? 80 : 0);
+    auto buttons = window.row(kit::bottomCentre(0, -50), strengthen ? 80 : 0);
     _first = &buttons.button(first, [this] { onButton(false); });
     if (strengthen) {
         const bool open =

@@ -72,7 +72,7 @@ void EquipStrengthResultPage::initUI() {
     _previewLevel = parts::change(box, "level", "", "", 275);
     _cost = parts::cost(box, v.price, 335);
 
-    auto buttons = content.row(kit::bottomCentre(-20), 20);
+    auto buttons = content.row(kit::bottomCentre(0, -20), 20);
     kit::Look close = kit::looks::yellowBig("text_close");
     close.icons = GameUI::atlas_popupwindow();
     _close = &buttons.button(close, [this] { this->close(); });

@@ -58,7 +58,7 @@ void EquipStrengthenWindow::initUI() {
     _level = parts::change(box, "level", std::to_string(level), std::to_string(level + 1), 130);
     _cost = parts::cost(box, parts::price(*equip, level), 190);
 
-    auto buttons = content.row(kit::bottomCentre(-20), 20);
+    auto buttons = content.row(kit::bottomCentre(0, -20), 20);
     kit::Look close = kit::looks::yellowBig("text_close");
     close.icons = GameUI::atlas_popupwindow();
     _close = &buttons.button(close, [this] { this->close(); });

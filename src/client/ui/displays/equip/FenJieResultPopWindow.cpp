@@ -53,7 +53,7 @@ void FenJieResultPopWindow::configUI() {
     window.text(resultText(_res), window.fill({.top = 100, .right = 30, .bottom = 160, .left = 30}), body);
     kit::Look ok = kit::looks::redBig("text_ok");
     ok.icons = GameUI::atlas_popupwindow();
-    window.button(ok, kit::bottomCentre(-60), [this] { closeWindow(); });
+    window.button(ok, kit::bottomCentre(0, -60), [this] { closeWindow(); });
 }
 
 }  // namespace client::ui::displays::equip

@@ -81,7 +81,7 @@ int JiLiPopWindow::maxLevel() {
 void JiLiPopWindow::configUI() {
     const kit::Builder window(*this, getAtlas(ATLAS), _subscriptions, contentBox());
     const float width = window.width();
-    window.image("tipSkin", kit::topCentre(70));
+    window.image("tipSkin", kit::topCentre(0, 70));
     window.text(TIP, {0, 78, width, 34}, coloured(welcome::UIConfig::COLOR_BEIGE, true));
     const auto& player = dataCenter().player;
     // The money and the time left sit on the dark number boxes their colours are made for.

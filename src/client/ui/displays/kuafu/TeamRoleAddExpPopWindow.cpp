@@ -104,7 +104,7 @@ void TeamRoleAddExpPopWindow::configUI() {
                                              },
                                          .check = [this, index] { select(index); }});
         });
-    auto buttons = window.row(kit::bottomCentre(-50), 60);
+    auto buttons = window.row(kit::bottomCentre(0, -50), 60);
     // The captions are pictures of the pop-up atlas.
     kit::Look close = kit::looks::yellowBig("text_close");
     kit::Look ok = kit::looks::redBig("text_ok");

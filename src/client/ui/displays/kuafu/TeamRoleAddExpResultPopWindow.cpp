@@ -47,7 +47,7 @@ void TeamRoleAddExpResultPopWindow::configUI() {
 
     const Builder card = window.within(CARD);
     card.skin({.atlas = getAtlas(ATLAS), .region = "fm_ui_team_bg"}, card.fill());
-    card.put(std::make_unique<components::TeamRoleView>(record, getAtlas(ATLAS), false), kit::topCentre(30));
+    card.put(std::make_unique<components::TeamRoleView>(record, getAtlas(ATLAS), false), kit::topCentre(0, 30));
     auto label = [&](const Builder& where, const char* icon, const std::string& text, const kit::Place& place,
                      std::uint32_t colour) {
         auto made = std::make_unique<components::KLIconLabel>(StagePixels::px(150));
@@ -70,7 +70,7 @@ void TeamRoleAddExpResultPopWindow::configUI() {
 
     kit::Look close = kit::looks::skinned("btn_upSkin2", "btn_upSkin2_down", "text_close");
     close.icons = _atlas;
-    _close = &window.button(close, kit::bottomCentre(-40), [this] { closeWindow(); });
+    _close = &window.button(close, kit::bottomCentre(0, -40), [this] { closeWindow(); });
 }
 
 }  // namespace client::ui::displays::kuafu

@@ -286,11 +286,11 @@ void LoginPage::showChannels(const engine::codec::Json& channelData) {
     if (auto* old = _channelPanel.get()) old->dispose();
     const Builder page(*this, getAtlas(ATLAS), _subscriptions);
     auto& channels = addChild(std::make_unique<SelectetChanelPage>(channelData));
-    page.moveTo(channels, kit::bottomCentre(-CHANNELS_FROM_FOOT),
+    page.moveTo(channels, kit::bottomCentre(0, -CHANNELS_FROM_FOOT),
                 {SelectetChanelPage::WIDTH, SelectetChanelPage::HEIGHT});
     _channelPanel = &channels;
     if (platform().needSwitchAccountBtn() && !_switchBtn) {
-        _switchBtn = &page.button({.up = "switchBtn", .skins = page.atlas()}, kit::topCentre(20), [] {
+        _switchBtn = &page.button({.up = "switchBtn", .skins = page.atlas()}, kit::topCentre(0, 20), [] {
             platform().switchAccount();
             Loading::showLoading();
         });

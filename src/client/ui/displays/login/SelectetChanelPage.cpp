@@ -77,7 +77,7 @@ float SelectetChanelPage::addSection(const char* header, const std::vector<Chann
     const Builder content = Builder(*this, atlas, _subscriptions).within({0, 0, WIDTH - 2 * FRAME_INSET, 0});
     const Builder::Size headerSize = content.regionSize(header);
     if (auto image = content.picture(header)) {
-        const kit::Point at = content.position(kit::topCentre(top), headerSize);
+        const kit::Point at = content.position(kit::topCentre(0, top), headerSize);
         image->setPosition(StagePixels::px(at.x), StagePixels::px(at.y));
         scroller->addContent(std::move(image));
     }

@@ -75,7 +75,7 @@ void HuiFuYiZhiWindow::configUI() {
     kit::Look adventure = kit::looks::yellowBig("text_maoxian");
     kit::Look restore = kit::looks::redBig("text_jingqi");
     adventure.icons = restore.icons = _atlas;
-    auto buttons = panel.row(kit::bottomCentre(-40), 60);
+    auto buttons = panel.row(kit::bottomCentre(0, -40), 60);
     _adventure = &buttons.button(adventure, [this] { onAdventure(); });
     _restore = &buttons.button(restore, [this] { onRestore(); });
 }

@@ -58,7 +58,7 @@ void PkListView::reAddToStage() {
 void PkListView::initUI() {
     const Builder page(*this, getAtlas(rowParts::ATLAS), _subscriptions);
     const float width = StagePixels::stageSize().width;
-    page.image("tipSkin", kit::topCentre(TIP_TOP));
+    page.image("tipSkin", kit::topCentre(0, TIP_TOP));
     kit::TextStyle centred = rowParts::onRow(false);
     centred.hAlign = engine::display::TextField::HAlign::CENTER;
     page.text(TIP, {0, TIP_TOP + 8, width, 30}, centred);

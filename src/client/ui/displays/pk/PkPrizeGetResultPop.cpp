@@ -67,7 +67,7 @@ void PkPrizeGetResultPop::configUI() {
     kit::Look foster = kit::looks::redBig("text_disciplefoster");
     kit::Look again = kit::looks::redBig("text_goonexchange");
     foster.icons = again.icons = _atlas;
-    auto buttons = window.row(kit::bottomCentre(-40), 80);
+    auto buttons = window.row(kit::bottomCentre(0, -40), 80);
     _foster = &buttons.button(foster, [this] { onFoster(); });
     _again = &buttons.button(again, [this] { onAgain(); });
 }

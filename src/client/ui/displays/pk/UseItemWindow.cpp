@@ -78,7 +78,7 @@ void UseItemWindow::configUI() {
     kit::Look close = kit::looks::yellowBig("text_close");
     kit::Look use = kit::looks::redBig("text_shiyongdaoju");
     close.icons = use.icons = _atlas;
-    auto buttons = window.row(kit::bottomCentre(-40), 60);
+    auto buttons = window.row(kit::bottomCentre(0, -40), 60);
     buttons.button(close, [this] { closeWindow(); });
     _use = &buttons.button(use, [this] { onUse(); });
 }

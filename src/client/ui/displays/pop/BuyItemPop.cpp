@@ -52,7 +52,7 @@ void BuyItemPop::configUI() {
     prompt.hAlign = engine::display::TextField::HAlign::CENTER;
     panel.text("您购买\"<font color='#753F27'>" + name + "</font>\"的数量", {20, 120, panel.width() - 40, 50}, prompt);
 
-    auto quantity = panel.row(kit::topCentre(190), 12);
+    auto quantity = panel.row(kit::topCentre(0, 190), 12);
     const bool libao = _itemType == LIBAO;
     auto stepButton = [&](const char* skin, int delta, const char* disabled = nullptr) {
         kit::Look look;
@@ -83,7 +83,7 @@ void BuyItemPop::configUI() {
     if (auto* box = panel.nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}, at))
         setChildIndex(*box, getChildIndex(count));
 
-    auto totalRow = panel.row(kit::topCentre(280), 10);
+    auto totalRow = panel.row(kit::topCentre(0, 280), 10);
     totalRow.text("总价：", {90, 40}, kit::styles::windowBold());
     auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(140), FontSize::NORMAL());
     label->setIcon("gold");
@@ -93,7 +93,7 @@ void BuyItemPop::configUI() {
     if (auto* shown = _totalLabel.get()) shown->setText(std::to_string(_total));
 
     const kit::Builder frame(*this, _atlas, _subscriptions, contentBox());
-    auto buttons = frame.row(kit::bottomCentre(-60), 60);
+    auto buttons = frame.row(kit::bottomCentre(0, -60), 60);
     buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     _ok = &buttons.button(kit::looks::redBig("text_ok"), [this] { onOk(); });
 }

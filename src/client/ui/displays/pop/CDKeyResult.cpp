@@ -24,7 +24,7 @@ void CDKeyResult::configUI() {
     kit::TextStyle style = kit::styles::windowBold();
     style.vAlign = engine::display::TextField::VAlign::CENTER;
     window.text(TEXT, {60, 110, window.width() - 120, 200}, style);
-    _view = &window.button(kit::looks::redBig("text_view"), kit::bottomCentre(-50), [this] { onView(); });
+    _view = &window.button(kit::looks::redBig("text_view"), kit::bottomCentre(0, -50), [this] { onView(); });
 }
 
 void CDKeyResult::onView() {

@@ -28,7 +28,7 @@ void ChongZhiConfirmWindow::configUI() {
     // The caption may come from the static first-recharge table: shown as text, in red.
     kit::TextStyle text = kit::styles::windowCentred();
     text.markup = false;
-    auto line = panel.row(kit::topCentre(90), 0);
+    auto line = panel.row(kit::topCentre(0, 90), 0);
     line.text(TEXT, {320, 40}, text);
     text.color = 0xff0000;
     line.text(GlobalVars::sFirstCashMultiple(), {180, 40}, text);
@@ -41,7 +41,7 @@ void ChongZhiConfirmWindow::configUI() {
             [this](kit::Cell& cell, const Entry& row) { ChongZhiPopElementRender::fill(cell, row, _road); });
         rows.setRows({_entry});
     }
-    auto buttons = panel.row(kit::bottomCentre(-50), 40);
+    auto buttons = panel.row(kit::bottomCentre(0, -50), 40);
     _close = &buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     _pay = &buttons.button(kit::looks::redBig("text_pay"), [this] { onPay(); });
 }

@@ -38,7 +38,7 @@ void CodeInputWindow::configUI() {
                            .restrict = ALLOWED,
                            .fontSize = float(FontSize::H2())},
                           kit::at(40, 180));
-    auto buttons = panel.row(kit::bottomCentre(-50), 40);
+    auto buttons = panel.row(kit::bottomCentre(0, -50), 40);
     _cancel = &buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     _ok = &buttons.button(kit::looks::redBig("text_ok"), [this] { onOk(); });
 }

@@ -60,7 +60,7 @@ void DisconnectPop::configUI() {
     kit::TextStyle style = kit::styles::windowCentred();
     style.vAlign = engine::display::TextField::VAlign::CENTER;
     window.text(TEXT, {40, 120, window.width() - 80, 160}, style);
-    _ok = &window.button(kit::looks::redBig("text_ok"), kit::bottomCentre(-40), [this] { onOk(); });
+    _ok = &window.button(kit::looks::redBig("text_ok"), kit::bottomCentre(0, -40), [this] { onOk(); });
 }
 
 void DisconnectPop::onOk() {

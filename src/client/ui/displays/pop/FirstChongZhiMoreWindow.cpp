@@ -32,14 +32,14 @@ std::string FirstChongZhiMoreWindow::offerLine(const Entry& richest) {
 void FirstChongZhiMoreWindow::configUI() {
     setTitle(TITLE);
     const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
-    auto column = panel.column(kit::topCentre(110), 15).align(engine::ui::Align::Center);
+    auto column = panel.column(kit::topCentre(0, 110), 15).align(engine::ui::Align::Center);
     column.text(TEXT, {panel.width() - 40, 40}, kit::styles::windowCentred());
     column.add(components::KLCommonUI::getYuanBaoCell());
     kit::TextStyle caption = kit::styles::windowCentred();
     caption.markup = false;
     column.text(GlobalVars::sFirstCashMultiple(), {panel.width() - 40, 36}, caption);
     column.text(offerLine(_richest), {panel.width() - 40, 40}, kit::styles::windowCentred());
-    auto buttons = panel.row(kit::bottomCentre(-60), 40);
+    auto buttons = panel.row(kit::bottomCentre(0, -60), 40);
     _tappedButton = &buttons.button(kit::looks::redCaption("充" + std::to_string(_tapped ? _tapped->value : 0)),
                                     [this] { choose(false); });
     _richestButton = &buttons.button(kit::looks::redCaption("充" + std::to_string(_richest ? _richest->value : 0)),

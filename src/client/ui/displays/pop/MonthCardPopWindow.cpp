@@ -27,7 +27,7 @@ void MonthCardPopWindow::configUI() {
     const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
     panel.text(text(_data ? _data->consume : 0, _need, _cardType), {30, 130, panel.width() - 60, 120},
                kit::styles::windowBold());
-    auto buttons = panel.row(kit::bottomCentre(-70), 40);
+    auto buttons = panel.row(kit::bottomCentre(0, -70), 40);
     _close = &buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     _pay = &buttons.button(kit::looks::redBig("text_pay"), [this] { onPay(); });
 }

@@ -66,7 +66,7 @@ void TiLiAddPopWindow::configUI() {
     _price = &priceRow.add(std::move(label));
     // The captions are pictures of the window's own atlas.
     const kit::Builder frame(*this, _atlas, _subscriptions, contentBox());
-    auto buttons = frame.row(kit::bottomCentre(-70), 60);
+    auto buttons = frame.row(kit::bottomCentre(0, -70), 60);
     _arena = &buttons.button(kit::looks::yellowBig("text_pk"), [this] { onArena(); });
     _restore = &buttons.button(kit::looks::redBig("text_huifu"), [this] { onRestore(); });
     refreshTili();

@@ -16,7 +16,7 @@ void YuanBaoNoticeWindow::configUI() {
     setTitle(TITLE);
     const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
     panel.text(TEXT, {20, 120, panel.width() - 40, 120}, kit::styles::windowBold());
-    auto buttons = panel.row(kit::bottomCentre(-70), 40);
+    auto buttons = panel.row(kit::bottomCentre(0, -70), 40);
     _close = &buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     _pay = &buttons.button(kit::looks::redBig("text_pay"), [this] { onPay(); });
 }

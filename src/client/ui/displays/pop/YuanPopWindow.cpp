@@ -76,7 +76,7 @@ void YuanPopWindow::configUI() {
 
     kit::Look close = kit::looks::redBig("text_close");
     close.icons = _atlas;
-    _btn = &window.button(close, kit::bottomCentre(-40), [this] { closeWindow(); });
+    _btn = &window.button(close, kit::bottomCentre(0, -40), [this] { closeWindow(); });
 }
 
 std::string YuanPopWindow::talk() const { return _talkTxt ? _talkTxt->text() : std::string(); }

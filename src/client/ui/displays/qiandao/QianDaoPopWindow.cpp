@@ -51,8 +51,8 @@ void QianDaoPopWindow::configUI() {
     const kit::Builder window(*this, getAtlas(ATLAS), _subscriptions, contentBox());
     const kit::Builder icon2 = window.withAtlas(GameUI::atlas_icon2());
     const kit::Size banner = icon2.regionSize("tipSkin");
-    icon2.image("tipSkin", kit::topCentre(BANNER_TOP));
-    window.text(BANNER, {window.width(), banner.height > 0 ? banner.height : 40}, kit::topCentre(BANNER_TOP),
+    icon2.image("tipSkin", kit::topCentre(0, BANNER_TOP));
+    window.text(BANNER, {window.width(), banner.height > 0 ? banner.height : 40}, kit::topCentre(0, BANNER_TOP),
                 bannerStyle());
     const float top = BANNER_TOP + (banner.height > 0 ? banner.height : 40) + 5;
     auto& list = window.list<QianDayData>(window.fill({.top = top, .bottom = LIST_BOTTOM}),

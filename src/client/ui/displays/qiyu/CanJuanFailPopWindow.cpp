@@ -50,7 +50,7 @@ void CanJuanFailPopWindow::configUI() {
     panel.text(textOf(_res), {20, 40, panel.width() - 40, 120}, kit::styles::windowBold());
     // The buttons stand below the inner panel.
     const Builder window(*this, GameUI::atlas_popupwindow(), _subscriptions, contentBox());
-    auto buttons = window.row(kit::bottomCentre(-40), 60);
+    auto buttons = window.row(kit::bottomCentre(0, -40), 60);
     buttons.button(kit::looks::yellowBig("text_close"), [this] { onClose(); });
     buttons.button(kit::looks::redBig("text_refight"), [this] { onRefight(); });
     if (auto& canjuan = dataCentre().canjuanData) canjuan->canjuanResult = nullptr;

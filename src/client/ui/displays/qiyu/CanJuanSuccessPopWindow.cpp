@@ -73,7 +73,7 @@ void CanJuanSuccessPopWindow::configUI() {
     panel.text(texts.note, {20, 250, panel.width() - 40, 90}, kit::styles::windowBody());
     // The button stands below the inner panel.
     const Builder window(*this, GameUI::atlas_popupwindow(), _subscriptions, contentBox());
-    window.button(kit::looks::redBig("text_ok"), kit::bottomCentre(-40), [this] { onOk(); });
+    window.button(kit::looks::redBig("text_ok"), kit::bottomCentre(0, -40), [this] { onOk(); });
     if (auto& canjuan = dataCentre().canjuanData) canjuan->canjuanResult = nullptr;
     flatten();
 }

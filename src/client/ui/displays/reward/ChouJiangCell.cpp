@@ -182,7 +182,7 @@ void ChouJiangCell::createIcon() {
     start.setEnabled(prizes && prizes->canGainNum > 0);
     _start = &start;
     _buttonText = &centre.text(prizes ? prizes->desc.value_or("") : std::string(), {CELL + CELL_GAP, 26},
-                               kit::bottomCentre(8), lightStyle(engine::display::TextField::HAlign::CENTER));
+                               kit::bottomCentre(0, 8), lightStyle(engine::display::TextField::HAlign::CENTER));
     _buttonText->setTouchable(false);
     _gridBox = grid.box();
 }

@@ -95,10 +95,10 @@ void RewardCell::updateUI() {
     auto* bg = page.imageOfHeight("bg", pageHeight, kit::topCentre());
     const float width = bg ? std::min(page.width(), kit::Builder::sizeOf(*bg).width) : page.width();
     const kit::Builder content = page.within({(page.width() - width) / 2, 0, width, pageHeight});
-    content.image("reward_title", kit::topCentre(20));
+    content.image("reward_title", kit::topCentre(0, 20));
     const kit::Size plate = content.regionSize("reward_title");
     content.text(_activity->title.value_or("").empty() ? std::string(" ") : *_activity->title,
-                 {plate.width, plate.height > 0 ? plate.height : 50}, kit::topCentre(20), titleStyle());
+                 {plate.width, plate.height > 0 ? plate.height : 50}, kit::topCentre(0, 20), titleStyle());
 
     const kit::Box descBox{40, DESC_TOP, width - 80, DESC_HEIGHT};
     content.nine(GameUI::atlas_icon2(), "descBg", {20, 20, 1, 1}, descBox);

@@ -94,7 +94,7 @@ void CorvassePage::initUI() {
     shared.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1}, inner);
 
     // The countdown strip.
-    shared.image("tipSkin", kit::topCentre(0));
+    shared.image("tipSkin", kit::topCentre());
     _strip = &page.text(STRIP_START, {0, 0, page.width(), STRIP_HEIGHT}, stripStyle());
 
     // The goods.

@@ -90,7 +90,7 @@ void SettingPage::initUI() {
 void SettingPage::makeSocialBlock() {
     // The button, the picture and the two lines, centred together under the tab panel.
     const Builder page(*this, _atlas, _subscriptions);
-    auto block = page.row(kit::topCentre(TAB_ROW), 0);
+    auto block = page.row(kit::topCentre(0, TAB_ROW), 0);
     block.align(engine::ui::Align::Center);
     _weixinBtn = &block.button({.up = "weixin_up", .down = "weixin_down", .skins = _atlas}, [] {
         if (!weiXinUrl.empty()) engine::app::openUrl(weiXinUrl);

@@ -174,7 +174,7 @@ void SkillInfoPanel::buildPicture() {
 void SkillInfoPanel::buildButtons() {
     const Builder window(*this, getAtlas(ATLAS), _subscriptions, contentBox());
     const bool think = _index < 100;
-    auto buttons = window.row(kit::bottomCentre(-40), think ? 80 : 0);
+    auto buttons = window.row(kit::bottomCentre(0, -40), think ? 80 : 0);
     _changeBtn = &buttons.button(changeLook(_index), [this] { touchEventHandle(true); });
     if (think) {
         kit::Look look = kit::looks::redBig("txt_think");

@@ -87,7 +87,7 @@ void SkillThinkPage::initUI() {
         _level = head.level;
         _attr = head.attr;
     }
-    page.image("img_up", kit::topCentre(PANEL_TOP - 40));
+    page.image("img_up", kit::topCentre(0, PANEL_TOP - 40));
     page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},
               {40, PANEL_TOP, page.width() - 80, ROW_TWO - PANEL_TOP + 130});
     const float centre = page.width() / 2;
@@ -101,7 +101,7 @@ void SkillThinkPage::initUI() {
         _slotIcons.emplace_back();
     }
     _auto = &page.button("btn_auto", centre + SLOT_STEP + 10, ROW_TWO + 20, [this] { onAutonHand(); });
-    auto buttons = page.row(kit::bottomCentre(-40), 80);
+    auto buttons = page.row(kit::bottomCentre(0, -40), 80);
     kit::Look close = kit::looks::yellowBig("text_close");
     close.icons = GameUI::atlas_popupwindow();
     _close = &buttons.button(close, [this] { onClose(); });

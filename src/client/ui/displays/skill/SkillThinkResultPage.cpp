@@ -52,7 +52,7 @@ void SkillThinkResultPage::initUI() {
     UIWindow::initUI();
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, SkillListFrame::board());
     page.image("txt_think", 20, 15);
-    auto buttons = page.row(kit::bottomCentre(-40), 80);
+    auto buttons = page.row(kit::bottomCentre(0, -40), 80);
     kit::Look close = kit::looks::yellowBig("text_close");
     close.icons = GameUI::atlas_popupwindow();
     _close = &buttons.button(close, [this] { onClose(); });

@@ -55,7 +55,7 @@ void CashShopBuyResult::configUI() {
     setTitle(TITLE);
     const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, contentBox());
     panel.text(text(), {30, 130, panel.width() - 60, 140}, kit::styles::windowBold());
-    auto buttons = panel.row(kit::bottomCentre(-70), 40);
+    auto buttons = panel.row(kit::bottomCentre(0, -70), 40);
     _view = &buttons.button(kit::looks::redBig("text_view"), [this] { onView(); });
     _goBuy = &buttons.button(kit::looks::yellowBig("text_gobuy"), [this] { closeWindow(); });
 }

@@ -55,28 +55,29 @@ GetPartnerCell::~GetPartnerCell() = default;
 
 void GetPartnerCell::build() {
     const Builder cell(*this, _atlas, _subscriptions, {0, 0, WIDTH, HEIGHT});
-    cell.image("fm_ui_store_rolebg", kit::topCentre(0));
-    cell.image("fm_ui_store_role" + std::to_string(_tier), kit::topCentre(PICTURE_TOP));
+    cell.image("fm_ui_store_rolebg", kit::topCentre());
+    cell.image("fm_ui_store_role" + std::to_string(_tier), kit::topCentre(0, PICTURE_TOP));
     if (_tier >= 2)
-        _firstRefresh = cell.image("fm_ui_store_firstrefresh" + std::to_string(_tier - 1), kit::topCentre(BADGE_TOP));
-    if (_tier == 3) _tenRecruit = cell.image("zhaomushici", kit::topCentre(BADGE_TOP));
+        _firstRefresh =
+            cell.image("fm_ui_store_firstrefresh" + std::to_string(_tier - 1), kit::topCentre(0, BADGE_TOP));
+    if (_tier == 3) _tenRecruit = cell.image("zhaomushici", kit::topCentre(0, BADGE_TOP));
     setBadge(_firstRefresh, false);
     setBadge(_tenRecruit, false);
 
-    auto marks = cell.withAtlas(GameUI::atlas_icon()).row(kit::topCentre(MARKS_TOP), 4);
+    auto marks = cell.withAtlas(GameUI::atlas_icon()).row(kit::topCentre(0, MARKS_TOP), 4);
     for (int apt : lookOf(_tier).apts) marks.image("icon_apt_" + std::to_string(apt));
-    cell.image("fm_ui_store_zi" + std::to_string(_tier), kit::topCentre(CAPTION_TOP));
+    cell.image("fm_ui_store_zi" + std::to_string(_tier), kit::topCentre(0, CAPTION_TOP));
 
     auto price = std::make_unique<components::KLIconLabel>(
         StagePixels::px(PRICE_WIDTH), components::KLIconLabel::DEFAULT_FONT_SIZE, welcome::UIConfig::COLOR_LIGHT);
     price->setIcon("gold");
     price->setText(WAITING_PRICE);
-    _price = &cell.put(std::move(price), kit::topCentre(PRICE_TOP));
+    _price = &cell.put(std::move(price), kit::topCentre(0, PRICE_TOP));
     _text = &cell.text("", {0, TEXT_TOP, WIDTH, TEXT_HEIGHT}, lineStyle());
 
     const std::string skin = std::string("btn_") + lookOf(_tier).button + "_big";
     _button = &cell.button(kit::looks::skinned(skin, skin + "_down", "text_zhaomu"),
-                           kit::topCentre(GROUND_HEIGHT + BUTTON_BELOW), [this] { onRecruit(); });
+                           kit::topCentre(0, GROUND_HEIGHT + BUTTON_BELOW), [this] { onRecruit(); });
 }
 
 GetPartnerCell::State GetPartnerCell::stateOf(const RecruitInfo& info) {

@@ -70,7 +70,7 @@ void NoticePopWindow2::configUI() {
         _count = &icon.text("", {40, 76, 70, 28}, count);
         updateNum();
     }
-    auto buttons = window.row(kit::bottomCentre(-40), 60);
+    auto buttons = window.row(kit::bottomCentre(0, -40), 60);
     // The captions are pictures of the pop-up atlas.
     kit::Look close = kit::looks::yellowBig("text_close");
     kit::Look ok = kit::looks::redBig("text_ok");

@@ -55,7 +55,7 @@ void TaBenSelectPopWindow::configUI() {
     _list = &window.list<data::skill::TaBenRow>(
         box, {.rowHeight = ROW_HEIGHT, .gap = 2},
         [this](kit::Cell& cell, const data::skill::TaBenRow& row) { TaBenSelectListRender(cell, row); });
-    auto buttons = window.row(kit::bottomCentre(-40), 80);
+    auto buttons = window.row(kit::bottomCentre(0, -40), 80);
     buttons.button(kit::looks::yellowBig("text_close"), [this] { onButton(false); });
     _ok = &buttons.button(kit::looks::redBig("text_ok"), [this] { onButton(true); });
     const auto bag = croe::GameHandle::getInstance().data().get(game::dataCenter::ClientDataType::SKILL_BAG_DATA);

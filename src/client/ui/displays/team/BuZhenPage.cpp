@@ -101,7 +101,7 @@ void BuZhenPage::configUI() {
     kit::Look cancel = kit::looks::yellowBig("text_close");
     kit::Look ok = kit::looks::redBig("text_ok");
     cancel.icons = ok.icons = _atlas;
-    auto buttons = window.row(kit::bottomCentre(-50), 40);
+    auto buttons = window.row(kit::bottomCentre(0, -50), 40);
     _cancelBtn = &buttons.button(cancel, [this] { closeWindow(); });
     _okBtn = &buttons.button(ok, [this] { onOk(); });
     redraw();

@@ -98,9 +98,9 @@ void ChengHaoCellRender::build() {
                                          (page.height() - Builder::sizeOf(*bg).height) / 2, Builder::sizeOf(*bg).width,
                                          Builder::sizeOf(*bg).height}
                               : page.fill();
-    page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(150));
+    page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0, 150));
     const Builder titles = page.within(bgBox).withAtlas(_atlas);
-    titles.image("title", kit::topCentre(60));
+    titles.image("title", kit::topCentre(0, 60));
     const kit::Size bar = page.withAtlas(GameUI::atlas_icon2()).regionSize("tipSkin");
     const Builder header =
         page.within({(page.width() - bar.width) / 2, 150, bar.width, bar.height > 0 ? bar.height : 40})

@@ -87,7 +87,7 @@ void DiscipleBreakPage::initUI() {
 
     const Builder stage(*this, getAtlas(ATLAS), _subscriptions);
     const Builder page = kit::titledPage(stage, "txt_break", 560).content;
-    page.image("txt_title", kit::topCentre(0));
+    page.image("txt_title", kit::topCentre());
     kit::TextStyle centred = team::growthStyles::centred();
     page.text(hint(potentialGain(tables.roleBreak, cengci, _apt)), {40, 14, page.width() - 80, 70}, centred);
 
@@ -118,7 +118,7 @@ void DiscipleBreakPage::initUI() {
 
     _neededText = &page.text("突破需灵魂：" + std::to_string(_needed), {80, 380, 300, 34}, team::growthStyles::bold());
     _heldText = &page.text("拥有灵魂：" + std::to_string(_held), {80, 420, 300, 34}, team::growthStyles::bold());
-    auto buttons = page.row(kit::bottomCentre(0), 40);
+    auto buttons = page.row(kit::bottomCentre(), 40);
     buttons.button(kit::looks::yellowBig("btn_txt_exit"), [] {
         if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::DISCIPLE_PAGE);
     });

@@ -86,7 +86,7 @@ void DiscipleFostePager::initUI() {
     const Builder stage(*this, GameUI::atlas_popupwindow(), _subscriptions);
     const Builder page = kit::titledPage(stage, "txt_disciplefoster", 600).content;
 
-    page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0));
+    page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre());
     page.text(hintLine(_itemName) + "\n还能把潜力变成属性", {20, 2, page.width() - 40, 60},
               team::growthStyles::centred());
 
@@ -128,7 +128,7 @@ void DiscipleFostePager::initUI() {
     }
     _group->setSelectedIndex(offered(selectIndex, level) ? selectIndex : 0);
 
-    auto buttons = page.row(kit::bottomCentre(0), 40);
+    auto buttons = page.row(kit::bottomCentre(), 40);
     _close = &buttons.button(kit::looks::yellowBig("text_close"), [] {
         if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::DISCIPLE_PAGE);
     });

@@ -117,7 +117,7 @@ void DisciplePage::initUI() {
                 StagePixels::toDesign(tabs.contentBgHeight())};
 
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, _content);
-    if (auto* strip = page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0))) _hintStrip = strip;
+    if (auto* strip = page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre())) _hintStrip = strip;
     kit::TextStyle centred = team::growthStyles::centred();
     centred.vAlign = engine::display::TextField::VAlign::CENTER;
     _hint = &page.text("", {0, 0, page.width(), HINT_HEIGHT}, centred);

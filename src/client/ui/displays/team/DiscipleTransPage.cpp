@@ -134,7 +134,7 @@ void DiscipleTransPage::initUI() {
 
     const Builder stage(*this, GameUI::atlas_popupwindow(), _subscriptions);
     const Builder page = kit::titledPage(stage, "txt_discipletrans", 620).content;
-    page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0));
+    page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre());
     page.text(TIP, {20, 6, page.width() - 40, 34}, team::growthStyles::centred());
 
     auto& donor = page.put(std::make_unique<engine::display::Sprite>(), kit::at(40, 60));
@@ -148,7 +148,7 @@ void DiscipleTransPage::initUI() {
 
     if (_donorId != 0) buildPreview();
 
-    auto buttons = page.row(kit::bottomCentre(0), 40);
+    auto buttons = page.row(kit::bottomCentre(), 40);
     buttons.button(kit::looks::yellowBig("text_close"), [] {
         if (GameUI* ui = GameUI::current()) ui->swapPage(crew().roleOperiateFromPage);
     });
@@ -168,13 +168,13 @@ void DiscipleTransPage::memberCell(engine::display::Sprite& cell, int roleId, bo
     const auto bag = crew().storedBag();
     const net::data::role::RoleData* role = data::RoleDataManger::getRoleInBag(roleId, bag.get());
     if (donor && !role) {
-        box.image("chengBian", kit::topCentre(0));
+        box.image("chengBian", kit::topCentre());
         box.text(NO_DONOR, {0, 105, CELL_WIDTH, 100}, team::growthStyles::centred());
         return;
     }
     if (!role) return;
     const data::crew::CrewTables tables = crew().tables();
-    box.put(std::make_unique<components::RoleHeadCell>(roleId, _pool.id()), kit::topCentre(0));
+    box.put(std::make_unique<components::RoleHeadCell>(roleId, _pool.id()), kit::topCentre());
     kit::TextStyle name = team::growthStyles::centred();
     name.markup = false;
     box.text(data::crew::roleName(tables.role, roleId), {0, 105, CELL_WIDTH, 30}, name);
@@ -228,7 +228,7 @@ void DiscipleTransPage::showStone() {
     if (!cell) return;
     cell->removeAllChildren();
     const Builder box(*cell, GameUI::atlas_icon(), _subscriptions, {0, 0, 110, 160});
-    box.put(std::make_unique<components::ItemIcon>(_stone, _pool.id()), kit::topCentre(0));
+    box.put(std::make_unique<components::ItemIcon>(_stone, _pool.id()), kit::topCentre());
     box.text(itemName(_stone), {-25, 105, 160, 34}, kit::styles::windowCentred());
     const auto bag = crew().storedBag();
     const auto* target = data::RoleDataManger::getRoleInBag(_targetId, bag.get());

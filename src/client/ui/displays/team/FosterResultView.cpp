@@ -66,7 +66,7 @@ void FosterResultView::initUI() {
     page.withAtlas(GameUI::atlas_icon()).image("arrow", kit::at(280, 280));
     _after = &page.put(std::make_unique<components::AttrIconLabelList>(role.total_attr), kit::at(360, 220));
 
-    auto buttons = page.row(kit::bottomCentre(0), 40);
+    auto buttons = page.row(kit::bottomCentre(), 40);
     _close = &buttons.button(kit::looks::yellowBig("text_close"), [this] { onClose(); });
     // Keeping the roll has a face of its own: the training button's "训练" read as "train again".
     _accept = &buttons.button(kit::looks::redBig(ACCEPT_FACE), [this] { onAccept(); });

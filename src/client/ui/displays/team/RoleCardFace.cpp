@@ -86,7 +86,7 @@ void RoleCardFace::draw(const Builder& stage, const net::data::cashshop::Recruit
         _figureArea = &added;
     }
     const auto* row = common::dat::row(common::dat::ROLE_SHEET, result.item_id);
-    card.put(std::make_unique<common::image::RIFaceBodyName>(row ? row->face : 0, poolId), kit::topCentre(6));
+    card.put(std::make_unique<common::image::RIFaceBodyName>(row ? row->face : 0, poolId), kit::topCentre(0, 6));
 
     const Builder bonds = card.within({10, BOND_TOP, CARD_WIDTH - 20, CARD_HEIGHT - BOND_TOP});
     if (result.is_soul != 0) {

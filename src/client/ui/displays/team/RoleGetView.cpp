@@ -121,8 +121,8 @@ void RoleGetView::buildButtons(float y) {
     kit::Look crew = kit::looks::yellowBig("txt_member");
     kit::Look goOn = kit::looks::redBig("txt_goon");
     crew.icons = goOn.icons = getAtlas(ATLAS);
-    _crewBtn = &stage.button(crew, kit::topCentre(y, -BUTTON_OFFSET), [this] { onCrew(); });
-    _continueBtn = &stage.button(goOn, kit::topCentre(y, BUTTON_OFFSET), [this] { onContinue(); });
+    _crewBtn = &stage.button(crew, kit::topCentre(-BUTTON_OFFSET, y), [this] { onCrew(); });
+    _continueBtn = &stage.button(goOn, kit::topCentre(BUTTON_OFFSET, y), [this] { onContinue(); });
 }
 
 void RoleGetView::setData(const std::string&, const net::data::cashshop::RecruitRes& result) {

@@ -110,7 +110,7 @@ void RoleInfoPanel::configUI() {
 
     kit::Look close = kit::looks::yellowBig("txt_close");
     close.icons = getAtlas(ATLAS);
-    auto buttons = window.row(kit::bottomCentre(-40), 60);
+    auto buttons = window.row(kit::bottomCentre(0, -40), 60);
     if (_type != 0) {
         _closeOnly = &buttons.button(close, [this] { closeWindow(); });
         return;
@@ -143,7 +143,7 @@ void RoleInfoPanel::buildPanel() {
     if (_role.biguan_level > 0 && crew && crew->getTianFuSkillIdByRoleid(_role.role_id) == skillId)
         icon->setXiuLian(_role.biguan_level, icon->skillAptitude());
     const std::string skillName = icon->skillName().value_or("");
-    _skillIcon = &panel.put(std::move(icon), kit::topCentre(250));
+    _skillIcon = &panel.put(std::move(icon), kit::topCentre(0, 250));
     panel.onTap(*_skillIcon, [this] { onSkill(); });
     kit::TextStyle name = plain(kit::styles::windowBold());
     name.hAlign = engine::display::TextField::HAlign::CENTER;

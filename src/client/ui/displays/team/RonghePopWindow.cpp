@@ -108,7 +108,7 @@ void RonghePopWindow::configUI() {
     }
     inner.text(skills ? SKILL_FOOTER : MEMBER_FOOTER,
                {10, inner.height() - FOOTER_HEIGHT, inner.width() - 20, FOOTER_HEIGHT}, kit::styles::windowCentred());
-    auto buttons = panel.row(kit::bottomCentre(-40), 40);
+    auto buttons = panel.row(kit::bottomCentre(0, -40), 40);
     buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     _fuse = &buttons.button(kit::looks::redBig("text_hecheng"), [this] { onFuse(); });
 }

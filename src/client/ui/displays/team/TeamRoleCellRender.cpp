@@ -379,7 +379,7 @@ void TeamRoleCellRender::fillMember() {
 
     const auto* roleRow = dataCentre().roleData ? dataCentre().roleData->roleRow(role.role_id) : nullptr;
     auto name = std::make_unique<common::image::RIFaceBodyName>(roleRow ? roleRow->face : 0, _poolId);
-    _name = &area.put(std::move(name), kit::topCentre(10));
+    _name = &area.put(std::move(name), kit::topCentre(0, 10));
 }
 
 void TeamRoleCellRender::sealShells(int level) {

@@ -38,7 +38,7 @@ void QuestTimePopWindow::configUI() {
                              "VIP3可花费 " + std::to_string(price()) + "元宝 把次数归零，\n" +
                              (vip() >= RESET_VIP ? "确定吗？" : "快去充值。");
     _text = &panel.text(text, {0, 150, panel.width(), 160}, kit::styles::windowCentred());
-    auto buttons = panel.row(kit::bottomCentre(-60), 60);
+    auto buttons = panel.row(kit::bottomCentre(0, -60), 60);
     buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     _ok = &buttons.button(kit::looks::redBig(vip() >= RESET_VIP ? "text_ok" : "text_pay"), [this] { onOk(); });
 }

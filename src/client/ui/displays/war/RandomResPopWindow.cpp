@@ -88,7 +88,7 @@ void RandomResPopWindow::configUI() {
     kit::TextStyle bottom = kit::styles::windowBold();
     bottom.hAlign = engine::display::TextField::HAlign::CENTER;
     panel.text(shown->bottom, {20, 470, panel.width() - 40, 40}, bottom);
-    panel.button(kit::looks::redBig("text_ok"), kit::bottomCentre(-60), [this] { closeWindow(); });
+    panel.button(kit::looks::redBig("text_ok"), kit::bottomCentre(0, -60), [this] { closeWindow(); });
 }
 
 }  // namespace client::ui::displays::war

@@ -67,7 +67,7 @@ void SuZhanPopWindow::configUI() {
 void SuZhanListRender::fill(kit::Cell& cell, const SuZhanResultInfo& info) {
     const float w = cell.width();
     cell.text("第" + std::to_string(info.index + 1) + "次", {0, 0, w, 50}, centred(true));
-    auto gains = cell.build().row(kit::topCentre(50), 20);
+    auto gains = cell.build().row(kit::topCentre(0, 50), 20);
     gains.text("船员：", {110, 45}, kit::styles::windowBody());
     for (const auto& [icon, value] : {std::pair<const char*, int>{"exp", info.exp}, {"silver", info.yinbi}}) {
         auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(110), FontSize::NORMAL());

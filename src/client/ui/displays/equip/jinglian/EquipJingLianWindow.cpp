@@ -151,7 +151,7 @@ void EquipJingLianWindow::createUI() {
     showProgress(model.curJindu, model.maxJindu);
     _jinduNumTmp = model.curJindu + getDjTotalJinDu(model.pinJi, model.curStage);
 
-    auto buttons = content.row(kit::bottomCentre(-20), 120);
+    auto buttons = content.row(kit::bottomCentre(0, -20), 120);
     kit::Look close = kit::looks::yellowBig("text_close");
     close.icons = GameUI::atlas_popupwindow();
     _close = &buttons.button(close, [this] { this->close(); });

@@ -113,7 +113,7 @@ void JingLianReslutPopWindow::configUI() {
 
     kit::Look ok = kit::looks::redBig("text_ok");
     ok.icons = GameUI::atlas_popupwindow();
-    _ok = &window.button(ok, kit::bottomCentre(0), [this] { closeWindow(); });
+    _ok = &window.button(ok, kit::bottomCentre(), [this] { closeWindow(); });
 }
 
 }  // namespace client::ui::displays::equip::jinglian
