@@ -17,6 +17,7 @@
 #include "RewardArt.h"
 #include "TitleArt.h"
 #include "SignArt.h"
+#include "HubArt.h"
 #include "ShopArt.h"
 #include "StoryArt.h"
 #include "TeamArt.h"
@@ -96,6 +97,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addRewardRegions(name, atlas, font);
         addTitleRegions(name, atlas, font);
         addSignRegions(name, atlas, font);
+        addHubRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -132,6 +134,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addRewardAtlases(report, packRoot, font);
     addTitleAtlases(report, packRoot, font, tablesDir);
     addSignAtlases(report, packRoot, font);
+    addHubAtlases(report, packRoot, font);
     addShopAtlases(report, packRoot, font);
     return report;
 }

@@ -1,5 +1,6 @@
 #include "RewardArt.h"
 #include "ArtParts.h"
+#include "HubArt.h"
 
 #include <utility>
 
@@ -54,6 +55,7 @@ void headerAtlas(ArtReport& report, const std::filesystem::path& root, const Lab
     atlas.add("reward_icon", labelled(font, boxed(60, 60, 0xffc08030, LIGHT, 3), "礼", 34));
     atlas.add("reward_flag", labelled(font, boxed(34, 24, RED, LIGHT, 2), "限", 18));
     atlas.add("txt_bg", Canvas(100, 26, 0xc0000000));
+    addHubHeaderIcons(atlas, font);
     report.write(atlas, root / "ui" / "ui_qiyu_header");
 }
 

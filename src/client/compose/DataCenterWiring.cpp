@@ -15,6 +15,7 @@
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
+#include "client/ui/displays/qiyu/QiYuPage.h"
 #include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/data/CzylDataManager.h"
@@ -118,6 +119,9 @@ DataCenter::DataCenter()
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     for (const Feature& feature : features())
         for (const Feature::Manager& manager : feature.managers()) _managers.emplace_back(manager.type, manager.make());
+    bagData->hooks.qiYuItemDataChanged = [] {
+        if (auto* page = ui::displays::qiyu::QiYuPage::current()) page->onItemDataChanged();
+    };
     bagData->hooks.useItemWindowUpdate = [](const net::data::item::ItemData& item) {
         if (auto* window = ui::displays::pk::UseItemWindow::open()) window->updateItemCount(item);
     };

@@ -7,6 +7,7 @@
 namespace client::compose {
 
 void registerSecretShop(game::Feature& feature);
+void registerActivityHub(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -21,6 +22,7 @@ struct Registration {
 
 constexpr Registration FEATURES[] = {
     {"secret shop", &compose::registerSecretShop},
+    {"activity hub", &compose::registerActivityHub},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "client/ui/displays/team/TransformSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/pk/PkPage.h"
+#include "client/ui/displays/qiyu/QiYuPage.h"
 #include "client/ui/displays/skill/SkillPage.h"
 #include "client/ui/displays/skill/SkillSelectPage.h"
 #include "client/ui/displays/skill/SkillThinkPage.h"
@@ -51,7 +52,7 @@ using Row = UiKeyRegistry::Row;
 // "kaorouDuiHuan" and "xiulianSelectRole".
 constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::PLAYER_DATA, ui::displays::title::TitleInfoUI>("TitleInfoUI"),
-    UiKeyRegistry::pending(ClientDataType::PLAYER_DATA, "QiYuPage"),
+    UiKeyRegistry::row<ClientDataType::PLAYER_DATA, ui::displays::qiyu::QiYuPage>("QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::PLAYER_DATA, "BottomView"),
     UiKeyRegistry::row<ClientDataType::TEAM_RES, ui::displays::index::FirstPage>("FirstPage"),
     UiKeyRegistry::row<ClientDataType::TEAM_RES, ui::displays::team::TeamPage>("TeamPage"),
@@ -96,20 +97,15 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::XUE_ZHAN_NODE_PRIZE, "FirePage"),
     UiKeyRegistry::pending(ClientDataType::XUE_ZHAN_GATE_INFO, "FirePage"),
     UiKeyRegistry::pending(ClientDataType::CAN_JUAN_SINGLE_DATA, "FirePage"),
-    UiKeyRegistry::pending(ClientDataType::LA_MIAN_DATA, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::XU_YUAN_DATA, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::ARENA_SCORE, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::row<ClientDataType::ARENA_JINJI_COUNT, ui::displays::pk::PkPage>("PkPage"),
-    UiKeyRegistry::pending(ClientDataType::ZHIDIAN_DATA, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::HISTORY_RES_ROLE, ui::displays::warbook::WarBookPage>("WarBookPage"),
     UiKeyRegistry::row<ClientDataType::HISTORY_RES_EQUIP, ui::displays::warbook::WarBookPage>("WarBookPage"),
     UiKeyRegistry::row<ClientDataType::HISTORY_RES_SKILL, ui::displays::warbook::WarBookPage>("WarBookPage"),
     UiKeyRegistry::row<ClientDataType::SKILL_THINK_PRO_DATA, ui::displays::skill::SkillThinkPage>("SkillThinkPage"),
-    UiKeyRegistry::pending(ClientDataType::LEVEL_PRIZE_DATA, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::LEVEL_GAIN_RES, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_SINGLE_DATA, ui::displays::team::DiscipleFostePager>("DiscipleFostePager"),
     UiKeyRegistry::row<ClientDataType::LIBAO_LIST_DATA, ui::displays::store::StorePage>("StorePage"),
-    UiKeyRegistry::pending(ClientDataType::CANBAI_QUERY_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::MAIL_NEW_MESSEGE, "IndexBottomView"),
     UiKeyRegistry::pending(ClientDataType::CHAT_ITEM, "ChatPage"),
     UiKeyRegistry::pending(ClientDataType::CHAT_LIST, "ChatPage"),
@@ -117,8 +113,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::ZHAOCAI_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::ZHAOCAI_MSG, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_FRAGMENT_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
-    UiKeyRegistry::pending(ClientDataType::LANGHUANFUDI_QUERY, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::LANGHUANFUDI_RESULT, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_JINGLIAN, ui::displays::equip::jinglian::EquipJingLianWindow>(
         "EquipJingLianWindow"),
     UiKeyRegistry::pending(ClientDataType::TANBAO_OPEN, "QiYuPage"),
@@ -163,18 +157,10 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::KUAFU_PK_ZHANBAO, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::pending(ClientDataType::XIULIAN_OPEN, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::XIULIAN_RESULT, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::CONTINUOUS_LANDING_RESULT, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::CONTINUOUS_PRIZE_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::CONTINUOUS_LANDING_STATE, "FirstPage"),
     UiKeyRegistry::row<ClientDataType::BAOSHI_OPEN_RES, ui::displays::baoshi::GemstonePage>("GemstonePage"),
     UiKeyRegistry::row<ClientDataType::BAOSHI_XIANGQIAN_RES, ui::displays::baoshi::GemstonePage>("GemstonePage"),
     UiKeyRegistry::row<ClientDataType::BAOSHI_CHAIQU_RES, ui::displays::baoshi::GemstonePage>("GemstonePage"),
-    UiKeyRegistry::pending(ClientDataType::CONSUME_REBATE_QUERY, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::CONSUME_REBATE_GAIN, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::MONTH_CARD_QUERY, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::MONTH_CARD_GAIN, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::INVITATION_CODE_QUERY, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::INVITATION_CODE_GAIN, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::CHONGZHU_PAGE_RES, ui::displays::chongzhu::ChongZhuPage>("ChongZhuPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_FENJIE_RES, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::pending(ClientDataType::FB_DATA, "FBPage"),

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -49,12 +50,16 @@ public:
         _managers.push_back({std::type_index(typeid(M)), [] { return std::shared_ptr<void>(std::make_shared<M>()); }});
     }
     // The reply listener of the feature's own server module: made with the command client and
-    // set as the listener of its processor (`&KLClient::modX`).
-    template <class ModClass, auto Processor>
+    // set as the listener of its processor (`&KLClient::modX`), or as another listener field of
+    // it, for a module with two listeners (`&FudiProcessor::loginListener`).
+    template <class ModClass, auto Processor, auto Listener = nullptr>
     void mod() {
         _mods.push_back({[](net::client::KLClient& client) {
             auto listener = std::make_unique<ModClass>();
-            (client.*Processor)().listener = listener.get();
+            if constexpr (std::is_member_object_pointer_v<decltype(Listener)>)
+                (client.*Processor)().*Listener = listener.get();
+            else
+                (client.*Processor)().listener = listener.get();
             return std::unique_ptr<engine::core::Trackable>(std::move(listener));
         }});
     }

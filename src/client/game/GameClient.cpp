@@ -21,6 +21,8 @@
 #include "client/game/mod/ModFight.h"
 #include "client/game/mod/ModCashShop.h"
 #include "client/game/mod/ModCzHuodong.h"
+#include "client/game/mod/ModFriend.h"
+#include "client/net/client/handlers/FriendProcessor.h"
 #include "client/game/mod/ModJue.h"
 #include "client/game/mod/ModLevelPrize.h"
 #include "client/game/mod/ModEquip.h"
@@ -159,6 +161,7 @@ struct GameClient::State {
     mod::ModCashShop modCashShop;
     mod::ModLevelPrize modLevelPrize;
     mod::ModCzHuodong modCzHuodong;
+    mod::ModFriend modFriend;
     // The listeners of the features' own modules (game::Feature::mod), made with each command client.
     std::vector<std::unique_ptr<engine::core::Trackable>> featureMods;
     // The channel's logout call-back, armed by every login reply.
@@ -360,6 +363,7 @@ void GameClient::wireListeners() {
     c.modCashShop().listener = &_state->modCashShop;
     c.modLevelPrize().listener = &_state->modLevelPrize;
     c.modCZHuoDong().listener = &_state->modCzHuodong;
+    c.modFriend().listener = &_state->modFriend;
     _state->featureMods.clear();
     for (const Feature& feature : features())
         for (const Feature::Mod& mod : feature.mods()) _state->featureMods.push_back(mod.make(c));

@@ -7,10 +7,8 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/game/mod/ModZhidian.h"
 #include "client/net/data/arena/ArenaPanel.h"
 #include "client/net/data/arena/ReportList.h"
-#include "client/net/data/huodong/ZhidianQueryResult.h"
 #include "engine/core/Trace.h"
 
 namespace {
@@ -63,17 +61,6 @@ TEST_F(ModArenaTest, TheFirstPanelShowsAtOnceLaterOnesWaitASecondAndTheNewestWin
     mod.onOpenWorldReports(reports);
     EXPECT_EQ(hub().data().get(ClientDataType::KUAFU_PK_PLAYER), ladder);
     EXPECT_EQ(hub().data().get(ClientDataType::KUAFU_PK_ZHANBAO), reports);
-}
-
-TEST_F(ModArenaTest, GuidanceRepliesGoThroughTheActivitiesHookOrAreSkipped) {
-    client::game::mod::ModZhidian zhidian;
-    const auto record = std::make_shared<client::net::data::huodong::ZhidianQueryResult>();
-    zhidian.onQueryResult(record);
-    EXPECT_EQ(traces.back(), "onQueryResult: no activities manager yet, skipped");
-    std::shared_ptr<client::net::data::huodong::ZhidianQueryResult> reached;
-    hub().data().hooks.onZhidianQueryResult = [&](auto r) { reached = std::move(r); };
-    zhidian.onQueryResult(record);
-    EXPECT_EQ(reached, record);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "client/ui/kit/UiKey.h"
 #include "engine/codec/JsonFwd.h"
@@ -27,8 +28,24 @@ class FragmentBagData;
 class StoneBagData;
 }  // namespace client::net::data::equip
 namespace client::net::data::huodong {
+class CanBaiQueryResult;
+class ChiJiRes;
+class ContinuousLoginPrizeResult;
+class ContinuousLoginQueryResult;
+class ContinuousLoginState;
+class FudiGainResult;
+class FudiQueryResult;
+class LevelPrizeGainRes;
 class LevelPrizeQueryRes;
+class ZhidianQueryResult;
 }  // namespace client::net::data::huodong
+namespace client::net::data::huodong::cz {
+class ConsumeHuodongGainRes;
+class ConsumeHuodongQueryRes;
+class InvPrizeQueryRes;
+class MonthCardHuodongGainRes;
+class MonthCardHuodongQueryRes;
+}  // namespace client::net::data::huodong::cz
 namespace client::net::data::huodong::lt {
 class LTHuodongGainRes;
 class LTHuodongRes;
@@ -123,21 +140,21 @@ public:
     static constexpr UiKey<Unassigned> XUE_ZHAN_NODE_PRIZE{"xueZhanNodePrize"};
     static constexpr UiKey<Unassigned> XUE_ZHAN_GATE_INFO{"xueZhanGateInfo"};
     static constexpr UiKey<net::data::canjuan::CanjuanSkill> CAN_JUAN_SINGLE_DATA{"CanjuanSkill"};
-    static constexpr UiKey<Unassigned> LA_MIAN_DATA{"laMian"};
+    static constexpr UiKey<net::data::huodong::ChiJiRes> LA_MIAN_DATA{"laMian"};
     static constexpr UiKey<Unassigned> XU_YUAN_DATA{"xuYuan"};
     static constexpr UiKey<net::data::arena::ArenaScore> ARENA_SCORE{"ArenaScore"};
     static constexpr UiKey<net::data::arena::ArenaChallenge> ARENA_JINJI_COUNT{"ArenaJinJiCount"};
     static constexpr UiKey<engine::codec::Json> USER_DATA{"UserData"};
-    static constexpr UiKey<Unassigned> ZHIDIAN_DATA{"ZhiDianData"};
+    static constexpr UiKey<net::data::huodong::ZhidianQueryResult> ZHIDIAN_DATA{"ZhiDianData"};
     static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_ROLE{"HistoryRes0"};
     static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_EQUIP{"HistoryRes1"};
     static constexpr UiKey<net::data::player::HistoryRes> HISTORY_RES_SKILL{"HistoryRes2"};
     static constexpr UiKey<net::data::skill::ProbData> SKILL_THINK_PRO_DATA{"Skill_ProbData"};
-    static constexpr UiKey<Unassigned> LEVEL_PRIZE_DATA{"LevelPrizeData"};
-    static constexpr UiKey<Unassigned> LEVEL_GAIN_RES{"LevelPrizeGainRes"};
+    static constexpr UiKey<net::data::huodong::LevelPrizeQueryRes> LEVEL_PRIZE_DATA{"LevelPrizeData"};
+    static constexpr UiKey<net::data::huodong::LevelPrizeGainRes> LEVEL_GAIN_RES{"LevelPrizeGainRes"};
     static constexpr UiKey<net::data::role::RoleData> ROLE_SINGLE_DATA{"RoleData"};
     static constexpr UiKey<net::data::huodong::LevelPrizeQueryRes> LIBAO_LIST_DATA{"LevelPrizeQueryRes"};
-    static constexpr UiKey<Unassigned> CANBAI_QUERY_RESULT{"CanBaiQueryResult"};
+    static constexpr UiKey<net::data::huodong::CanBaiQueryResult> CANBAI_QUERY_RESULT{"CanBaiQueryResult"};
     static constexpr UiKey<int> MAIL_NEW_MESSEGE{"mailNewMessege"};
     static constexpr UiKey<net::data::message::MessageChatItem> CHAT_ITEM{"MessageChatItem"};
     static constexpr UiKey<Unassigned> CHAT_LIST{"ChatListData"};
@@ -145,8 +162,8 @@ public:
     static constexpr UiKey<Unassigned> ZHAOCAI_RESULT{"zhaocaiResult"};
     static constexpr UiKey<Unassigned> ZHAOCAI_MSG{"zhaocaiMsg"};
     static constexpr UiKey<net::data::equip::FragmentBagData> EQUIP_FRAGMENT_BAG_DATA{"FragmentBagData"};
-    static constexpr UiKey<Unassigned> LANGHUANFUDI_QUERY{"langhuanfudiQuery"};
-    static constexpr UiKey<Unassigned> LANGHUANFUDI_RESULT{"langhuanfudiResult"};
+    static constexpr UiKey<net::data::huodong::FudiQueryResult> LANGHUANFUDI_QUERY{"langhuanfudiQuery"};
+    static constexpr UiKey<net::data::huodong::FudiGainResult> LANGHUANFUDI_RESULT{"langhuanfudiResult"};
     static constexpr UiKey<engine::codec::Json> EQUIP_JINGLIAN{"equipJingLian"};
     static constexpr UiKey<Unassigned> TANBAO_OPEN{"tanBaoOpen"};
     static constexpr UiKey<Unassigned> TANBAO_REQUEST{"tanBaoRequest"};
@@ -190,18 +207,20 @@ public:
     static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_OPEN{"xiulianOpen"};
     static constexpr UiKey<Unassigned> XIULIAN_SELECT_ROLE{"xiulianSelectRole"};
     static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_RESULT{"xiulianResult"};
-    static constexpr UiKey<Unassigned> CONTINUOUS_LANDING_RESULT{"continuousLoginResult"};
-    static constexpr UiKey<Unassigned> CONTINUOUS_PRIZE_RESULT{"continuousPrizeResult"};
-    static constexpr UiKey<Unassigned> CONTINUOUS_LANDING_STATE{"continuousLoginState"};
+    static constexpr UiKey<std::vector<net::data::huodong::ContinuousLoginQueryResult>> CONTINUOUS_LANDING_RESULT{
+        "continuousLoginResult"};
+    static constexpr UiKey<std::vector<net::data::huodong::ContinuousLoginPrizeResult>> CONTINUOUS_PRIZE_RESULT{
+        "continuousPrizeResult"};
+    static constexpr UiKey<net::data::huodong::ContinuousLoginState> CONTINUOUS_LANDING_STATE{"continuousLoginState"};
     static constexpr UiKey<net::data::equip::StoneBagData> BAOSHI_OPEN_RES{"baoshiOpenRes"};
     static constexpr UiKey<net::data::equip::EquipData> BAOSHI_XIANGQIAN_RES{"baoshiXiangQianRes"};
     static constexpr UiKey<net::data::equip::EquipData> BAOSHI_CHAIQU_RES{"baoshiChaiChuRes"};
-    static constexpr UiKey<Unassigned> CONSUME_REBATE_QUERY{"consumeRebateQuery"};
-    static constexpr UiKey<Unassigned> CONSUME_REBATE_GAIN{"consumeRebateGain"};
-    static constexpr UiKey<Unassigned> MONTH_CARD_QUERY{"monthCardQuery"};
-    static constexpr UiKey<Unassigned> MONTH_CARD_GAIN{"monthCardGain"};
-    static constexpr UiKey<Unassigned> INVITATION_CODE_QUERY{"InvitationCodeQuery"};
-    static constexpr UiKey<Unassigned> INVITATION_CODE_GAIN{"InvitationCodeGain"};
+    static constexpr UiKey<net::data::huodong::cz::ConsumeHuodongQueryRes> CONSUME_REBATE_QUERY{"consumeRebateQuery"};
+    static constexpr UiKey<net::data::huodong::cz::ConsumeHuodongGainRes> CONSUME_REBATE_GAIN{"consumeRebateGain"};
+    static constexpr UiKey<net::data::huodong::cz::MonthCardHuodongQueryRes> MONTH_CARD_QUERY{"monthCardQuery"};
+    static constexpr UiKey<net::data::huodong::cz::MonthCardHuodongGainRes> MONTH_CARD_GAIN{"monthCardGain"};
+    static constexpr UiKey<net::data::huodong::cz::InvPrizeQueryRes> INVITATION_CODE_QUERY{"InvitationCodeQuery"};
+    static constexpr UiKey<net::data::huodong::cz::ConsumeHuodongGainRes> INVITATION_CODE_GAIN{"InvitationCodeGain"};
     static constexpr UiKey<engine::codec::Json> CHONGZHU_PAGE_RES{"chongZhuRes"};
     static constexpr UiKey<net::data::equip::EquipSmeltRes> EQUIP_FENJIE_RES{"equipFenJieRes"};
     static constexpr UiKey<Unassigned> FB_DATA{"FBData"};

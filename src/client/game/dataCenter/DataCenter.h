@@ -27,10 +27,6 @@ class TextureAtlas;
 namespace client::net::data::fight {
 class FightReport;
 }  // namespace client::net::data::fight
-namespace client::net::data::huodong {
-class ZhidianGainResult;
-class ZhidianQueryResult;
-}  // namespace client::net::data::huodong
 namespace client::net::data::message {
 class MessageChat;
 }  // namespace client::net::data::message
@@ -91,6 +87,10 @@ namespace client::idea::activity {
 class ActivityDataManager;
 }  // namespace client::idea::activity
 
+namespace client::net::client::listeners {
+class IFriendListener;
+}  // namespace client::net::client::listeners
+
 namespace client::game::dataCenter {
 
 // The client-side state of the game: the player record and the static row of the player's
@@ -150,9 +150,6 @@ public:
         // A tap on a member of the home line-up strip, once the line-up page is asked for:
         // selects that slot and turns the line-up page to it.
         std::function<void(int position)> selectTeamRole;
-        // The master's-guidance replies, for the activities' data.
-        std::function<void(std::shared_ptr<net::data::huodong::ZhidianQueryResult>)> onZhidianQueryResult;
-        std::function<void(std::shared_ptr<net::data::huodong::ZhidianGainResult>)> onZhidianGainResult;
         // One shell changed: the shells' manager patches its stored panel data and line-up,
         // without a delivery to the screens.
         std::function<void(std::shared_ptr<net::data::spirit::SpiritData>)> onUpdateSpiritInfo;
@@ -169,6 +166,12 @@ public:
         engine::core::HeldCallback<std::function<bool(std::shared_ptr<net::data::player::RoleBiguanRes>)>>
             xiulianSelectRole;
         engine::core::HeldCallback<std::function<bool(const ui::data::crew::FishingPick&)>> kaorouDianCan;
+        // The friends manager, once the mail and friends feature is built: it takes every friend
+        // reply by its listener operation of the same name.
+        std::function<net::client::listeners::IFriendListener*()> enYuanData;
+        // Whether a blood-battle fight was just left (the activity hub then comes back from the
+        // page cache without its queries); clears that mark.
+        std::function<bool()> takeXueZhanInBattle;
     };
 
     static constexpr int CZYL_QUERY_LEVEL = 5;

@@ -10,6 +10,6 @@ namespace client::game::mod {
 using dataCenter::DataCenter;
 using ui::data::ChengHaoManager;
 
-MOD_ROW(ModChengJiu, onUpdateOne, trace(), manager(&DataCenter::chengHaoData, &ChengHaoManager::showChengHaoUpGrade));
+MOD_ROW(ModChengJiu, onUpdateOne, manager(&DataCenter::chengHaoData, &ChengHaoManager::showChengHaoUpGrade));
 
 }  // namespace client::game::mod

@@ -1,5 +1,6 @@
 #include "client/game/mod/ModCzHuodong.h"
 
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/mod/ModRow.h"
 #include "client/net/data/huodong/cz/ConsumeHuodongGainRes.h"
 #include "client/net/data/huodong/cz/ConsumeHuodongQueryRes.h"
@@ -13,18 +14,19 @@
 
 namespace client::game::mod {
 
+using dataCenter::ClientDataType;
 using dataCenter::DataCenter;
 using ui::data::CzylDataManager;
 
 MOD_ROW(ModCzHuodong, onQueryResult, trace(), manager(&DataCenter::czylData, &CzylDataManager::receiveCZYLResult));
 MOD_ROW(ModCzHuodong, onGainResult, trace(), manager(&DataCenter::czylData, &CzylDataManager::receiveCZYLGainResult));
-MOD_ROW(ModCzHuodong, onQueryConsumeHuodongRes, trace(), skipped("activities manager"));
-MOD_ROW(ModCzHuodong, onGainGainConsumeAmountPrizeRes, trace(), skipped("activities manager"));
-MOD_ROW(ModCzHuodong, onQueryConsumeRankListRes, trace(), skipped("activities manager"));
-MOD_ROW(ModCzHuodong, onGainConsumeRankPrizeRes, trace(), skipped("activities manager"));
-MOD_ROW(ModCzHuodong, onQueryMonthCardHuodongRes, trace(), skipped("activities manager"));
-MOD_ROW(ModCzHuodong, onGainGainMonthCardPrizeRes, trace(), skipped("activities manager"));
-MOD_ROW(ModCzHuodong, onQueryInvPrize, trace(), skipped("activities manager"));
-MOD_ROW(ModCzHuodong, onGainInvPrize, trace(), skipped("activities manager"));
+MOD_ROW(ModCzHuodong, onQueryConsumeHuodongRes, trace(), push(ClientDataType::CONSUME_REBATE_QUERY));
+MOD_ROW(ModCzHuodong, onGainGainConsumeAmountPrizeRes, trace(), push(ClientDataType::CONSUME_REBATE_GAIN));
+MOD_ROW(ModCzHuodong, onQueryConsumeRankListRes, trace());
+MOD_ROW(ModCzHuodong, onGainConsumeRankPrizeRes, trace());
+MOD_ROW(ModCzHuodong, onQueryMonthCardHuodongRes, trace(), push(ClientDataType::MONTH_CARD_QUERY));
+MOD_ROW(ModCzHuodong, onGainGainMonthCardPrizeRes, trace(), push(ClientDataType::MONTH_CARD_GAIN));
+MOD_ROW(ModCzHuodong, onQueryInvPrize, trace(), push(ClientDataType::INVITATION_CODE_QUERY));
+MOD_ROW(ModCzHuodong, onGainInvPrize, trace(), push(ClientDataType::INVITATION_CODE_GAIN));
 
 }  // namespace client::game::mod

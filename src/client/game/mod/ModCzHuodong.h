@@ -6,8 +6,8 @@
 namespace client::game::mod {
 
 // Listener of the recharge-activity module: the recharge rebate goes to its data; the
-// spending rebate, month card and invitation prizes wait for the activities' data. Holds no
-// state.
+// spending rebate, month card and invitation prizes go to the activity hub's cells under their
+// keys; the spending ranking is traced only. Holds no state.
 class ModCzHuodong : public engine::core::Trackable, public net::client::listeners::ICzHuodongListener {
 public:
     void onQueryResult(std::shared_ptr<net::data::huodong::cz::CzHuodongQueryRes> data) override;

@@ -13,13 +13,13 @@ using dataCenter::ClientDataType;
 using dataCenter::DataCenter;
 using ui::data::RewardDataManager;
 
-MOD_ROW(ModLTHuodong, onLTQuery, trace(), manager(&DataCenter::rewardData, &RewardDataManager::onQueryResult));
-MOD_ROW(ModLTHuodong, onLTUpdate, trace(), manager(&DataCenter::rewardData, &RewardDataManager::onUpdateResult));
-MOD_ROW(ModLTHuodong, handleLTGain, trace(), manager(&DataCenter::rewardData, &RewardDataManager::onGainResult));
+MOD_ROW(ModLTHuodong, onLTQuery, manager(&DataCenter::rewardData, &RewardDataManager::onQueryResult));
+MOD_ROW(ModLTHuodong, onLTUpdate, manager(&DataCenter::rewardData, &RewardDataManager::onUpdateResult));
+MOD_ROW(ModLTHuodong, handleLTGain, manager(&DataCenter::rewardData, &RewardDataManager::onGainResult));
 
 void ModLTHuodong::handleLTGainNum(int num, int open) {
     const engine::codec::Json count{{"num", num}, {"open", open}};
-    runRow("handleLTGainNum", count, trace(), manager(&DataCenter::rewardData, &RewardDataManager::onGainNum));
+    runRow("handleLTGainNum", count, manager(&DataCenter::rewardData, &RewardDataManager::onGainNum));
 }
 
 }  // namespace client::game::mod

@@ -4,14 +4,16 @@
 #include "client/net/data/huodong/LevelPrizeGainRes.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
 #include "client/ui/data/CashShopDataManager.h"
+#include "client/ui/data/QiYuDataManager.h"
 
 namespace client::game::mod {
 
 using dataCenter::DataCenter;
 using ui::data::CashShopDataManager;
+using ui::data::QiYuDataManager;
 
-MOD_ROW(ModLevelPrize, onQueryResult, trace(), skipped("activities manager"));
-MOD_ROW(ModLevelPrize, onGainResult, trace(), skipped("activities manager"));
+MOD_ROW(ModLevelPrize, onQueryResult, trace(), manager(&QiYuDataManager::onLevelPrizeQueryResult));
+MOD_ROW(ModLevelPrize, onGainResult, trace(), manager(&QiYuDataManager::onLevelPrizeGainResult));
 MOD_ROW(ModLevelPrize, onQueryVipLibaoResult, trace(),
         manager(&DataCenter::cashShopData, &CashShopDataManager::onQueryVipLibaoResult));
 MOD_ROW(ModLevelPrize, onBuyVipLibaoResult, trace(),

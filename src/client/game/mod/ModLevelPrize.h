@@ -5,8 +5,8 @@
 
 namespace client::game::mod {
 
-// Listener of the level-prize module: the VIP gift boxes go to the cash shop's data; the level
-// prizes wait for the activities' data. Holds no state.
+// Listener of the level-prize module: the level prizes go to the activity hub's model, the VIP
+// gift boxes to the cash shop's data. Holds no state.
 class ModLevelPrize : public engine::core::Trackable, public net::client::listeners::IlevelPrizeListener {
 public:
     void onQueryResult(std::shared_ptr<net::data::huodong::LevelPrizeQueryRes> data) override;

@@ -5,8 +5,8 @@
 
 namespace client::game::mod {
 
-// Listener of the master's-guidance module: both replies go to the activities' data, through
-// the data centre's hooks until that data is part of the game. Holds no state.
+// Listener of the master's-guidance module: both replies go to the activity hub's model. Holds
+// no state.
 class ModZhidian : public engine::core::Trackable, public net::client::listeners::IZhidianListener {
 public:
     void onQueryResult(std::shared_ptr<net::data::huodong::ZhidianQueryResult> data) override;

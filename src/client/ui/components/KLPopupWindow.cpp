@@ -97,6 +97,12 @@ void KLPopupWindow::updateDisplayList() { layoutHuaWen(); }
 
 void KLPopupWindow::setDesignHeight(float design) { _height = design * layoutScale(); }
 
+void KLPopupWindow::setDesignHeightUnder(float design) {
+    if (float(Constants::StageHeight) > design * layoutScale()) setDesignHeight(design);
+}
+
+void KLPopupWindow::setPanelOffsetHeight(float design) { _huaWenOffsetHeight = design * layoutScale(); }
+
 kit::Box KLPopupWindow::panelBox() const {
     const float scale = layoutScale();
     if (const engine::display::Scale9Image* panel = _huaWen.get())

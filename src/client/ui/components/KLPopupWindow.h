@@ -62,6 +62,11 @@ protected:
     virtual void onClosing() {}
     // The window's height in design pixels (its width is the frame's).
     void setDesignHeight(float design);
+    // The same when the stage is taller than that; else the window keeps its height.
+    void setDesignHeightUnder(float design);
+    // How much the inner panel stands in from the frame's top and bottom, in design pixels
+    // (80 unless a window sets it).
+    void setPanelOffsetHeight(float design);
 
     bool _showCloseBtn;
     bool _showHuaWen;

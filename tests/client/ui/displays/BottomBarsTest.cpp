@@ -52,20 +52,22 @@ TEST_F(BottomBarsTest, TheBarSitsOnTheStageBottomAndItsButtonsOpenTheirPages) {
     }
 }
 
-TEST_F(BottomBarsTest, AFeatureNotBuiltKeepsThePlayerOnThePageWithATrace) {
-    // The activities page "04" is not part of this build.
-    for (std::size_t position : {2u}) {
-        auto* row = dynamic_cast<client::ui::displays::bottom::ButtomListRender*>(
-            bar().pageList()->rendererAt(static_cast<int>(position)));
-        ASSERT_NE(row, nullptr);
-        ASSERT_NE(row->button(), nullptr);
-        ASSERT_TRUE(tap(*row->button()));
-        turns(3);
-        EXPECT_EQ(ui->nowPageIndex(), "01");
-        EXPECT_NE(ui->getUiFromStage(client::ui::data::PageClass::of<client::ui::displays::index::FirstPage>("")),
-                  nullptr);
-        EXPECT_TRUE(traced("no page " + row->button()->index() + ", staying on 01"));
-    }
+TEST_F(BottomBarsTest, TheActivitiesButtonOpensTheHubAndAPageNotBuiltKeepsThePlayerWithATrace) {
+    auto* row = dynamic_cast<client::ui::displays::bottom::ButtomListRender*>(bar().pageList()->rendererAt(2));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->button(), nullptr);
+    EXPECT_EQ(row->button()->index(), "04");
+    ASSERT_TRUE(tap(*row->button()));
+    turns(3);
+    EXPECT_EQ(ui->nowPageIndex(), "04");
+    go("01");
+    turns(3);
+    // The battle activities "09" are not part of this build.
+    ui->swapPage("09");
+    turns(3);
+    EXPECT_EQ(ui->nowPageIndex(), "01");
+    EXPECT_NE(ui->getUiFromStage(client::ui::data::PageClass::of<client::ui::displays::index::FirstPage>("")), nullptr);
+    EXPECT_TRUE(traced("no page 09, staying on 01"));
 }
 
 TEST_F(BottomBarsTest, ASidewaysMoveOfMoreThanTenPixelsIsADragAndOpensNothing) {

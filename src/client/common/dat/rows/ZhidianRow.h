@@ -7,7 +7,8 @@
 
 namespace client::common::dat {
 
-// A master who coaches the crew: sheet "zhidian" of table "Huodong", keyed by its id.
+// A master who coaches the crew: sheet "zhidian" of table "Huodong", keyed by its id. The
+// master's role in the activity hub's guidance is 10000000 + (face mod 1000000).
 class ZhidianRow : public TableRow {
 public:
     RECORD(ZhidianRow, TableRow);
@@ -16,6 +17,8 @@ public:
     FIELD(int, face, 0);
     // The experience at level 1; each level above adds a tenth.
     FIELD(int, exp, 0);
+    // The gift boxes a double thanks of the guidance presents.
+    FIELD(int, quantity, 0);
 };
 
 inline constexpr SheetName<ZhidianRow> ZHIDIAN_SHEET{DatType::Huodong, "zhidian"};

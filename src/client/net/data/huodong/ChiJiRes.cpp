@@ -17,11 +17,13 @@ int ChiJiRes::offeredMealAt(int hour) const {
     return meal != NO_MEAL && !eaten(meal) ? meal : NO_MEAL;
 }
 
-int ChiJiRes::offeredMeal() const {
+int ChiJiRes::localHour() const {
     const std::time_t at = nowTime;
     std::tm local{};
     localtime_r(&at, &local);
-    return offeredMealAt(local.tm_hour);
+    return local.tm_hour;
 }
+
+int ChiJiRes::offeredMeal() const { return offeredMealAt(localHour()); }
 
 }  // namespace client::net::data::huodong

@@ -30,6 +30,8 @@ public:
     int offeredMealAt(int hour) const;
     // The same at nowTime in the device's time zone.
     int offeredMeal() const;
+    // The hour of nowTime in the device's time zone.
+    int localHour() const;
 };
 
 }  // namespace client::net::data::huodong

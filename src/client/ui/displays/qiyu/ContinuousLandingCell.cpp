@@ -1,0 +1,180 @@
+#include "client/ui/displays/qiyu/ContinuousLandingCell.h"
+
+#include "client/common/dat/DatTool.h"
+#include "client/common/enum/ItemType.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
+#include "client/net/data/huodong/ContinuousLoginQueryResult.h"
+#include "client/net/data/item/SimpleItemData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/ItemIcon2.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/data/QiYuDataManager.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/qiyu/HubParts.h"
+#include "client/ui/displays/reward/ItemPreview.h"
+#include "client/ui/kit/Cell.h"
+#include "client/ui/kit/List.h"
+#include "engine/display/TextField.h"
+
+namespace client::ui::displays::qiyu {
+
+namespace {
+
+using common::enum_::ItemType;
+using data::qiyu::ContinuousLandingRow;
+using game::dataCenter::ClientDataType;
+using net::data::huodong::ContinuousLoginPrizeResult;
+using net::data::huodong::ContinuousLoginQueryResult;
+using welcome::UIConfig;
+
+constexpr float BAR_HEIGHT = 36;
+constexpr float BAR_TOP = 120;
+constexpr float REWARD_LEFT = 30;
+constexpr float REWARD_STEP = 110;
+constexpr float HEADING_WIDTH = 200;
+constexpr float HEADING_HEIGHT = 28;
+constexpr float DAY_INSET = 80;
+
+// A gift pack's contents as the streak shows them: its items, then its gold.
+std::vector<net::data::item::SimpleItemData> packContents(long long packId) {
+    using net::data::EcmaConvert;
+    std::vector<net::data::item::SimpleItemData> items;
+    const auto row = common::dat::DatTool::getDatObj("LiBao", packId);
+    if (!row || !row->is_object()) return items;
+    const auto& params = row->value("spec", net::data::Json::object()).value("params", net::data::Json::object());
+    if (!params.is_object()) return items;
+    auto add = [&](int id, int count) {
+        auto& item = items.emplace_back();
+        item.itemid = id;
+        item.quantity = count;
+    };
+    if (const auto list = params.find("items"); list != params.end() && list->is_array())
+        for (const auto& entry : *list)
+            if (entry.is_object())
+                add(EcmaConvert::toInt32(entry.value("id", net::data::Json(0))),
+                    EcmaConvert::toInt32(entry.value("count", net::data::Json(0))));
+    const auto money = params.value("money", net::data::Json::object());
+    if (const int gold = money.is_object() ? EcmaConvert::toInt32(money.value("cash", net::data::Json(0))) : 0;
+        gold > 0)
+        add(-1, gold);
+    return items;
+}
+
+kit::TextStyle descStyle() {
+    kit::TextStyle style = parts::plainLine(UIConfig::COLOR_NEW_WHITE);
+    style.markup = false;
+    return style;
+}
+
+}  // namespace
+
+ContinuousLandingCell::ContinuousLandingCell() : HubCell(Kind::CONTINUOUS_LANDING, ATLAS) {
+    accept(ClientDataType::CONTINUOUS_LANDING_RESULT.name(), [this](const croe::UiData& value) {
+        auto res = value.get<ContinuousLoginQueryResult>();
+        if (!res) return;
+        _res = std::move(res);
+        if (drawn()) showRecord();
+    });
+    accept(ClientDataType::CONTINUOUS_PRIZE_RESULT.name(), [this](const croe::UiData& value) {
+        const auto prize = value.get<ContinuousLoginPrizeResult>();
+        if (!prize || !_res) return;
+        _res->gainInfo = prize->gainInfo;
+        if (drawn()) showRows();
+    });
+}
+
+ContinuousLandingCell::~ContinuousLandingCell() = default;
+
+void ContinuousLandingCell::drawUI() {
+    const kit::Builder cell = page();
+    const Backdrop bg = backdrop(cell, "bg");
+    const kit::Builder shared = cell.withAtlas(GameUI::atlas_icon2());
+    const float barWidth = (cell.width() - 80) / 2;
+    const kit::Box bar{(cell.width() - barWidth) / 2, bg.box.y + bg.px(BAR_TOP), barWidth, BAR_HEIGHT};
+    shared.skin(kit::picture("countBg", GameUI::atlas_icon2()), bar);
+    _days = &cell.text(SAMPLE_LINE, bar, parts::boldLine(UIConfig::COLOR_NEW_WHITE));
+    const kit::Size strip = shared.regionSize("tipSkin");
+    const kit::Builder desc = cell.within(kit::area(strip.width, strip.height).centreX().top(bar.y + bar.height));
+    shared.within(desc.box()).image("tipSkin", kit::topLeft());
+    _desc = &desc.text(" ", kit::area().across(25), descStyle());
+    const kit::Size ground = shared.regionSize("listBg");
+    auto& rows = cell.list<ContinuousLandingRow>(
+        kit::area().top(desc.box().y + desc.box().height + 10).bottom(cell.height() - (bg.box.y + bg.box.height) + 25),
+        {.rowHeight = ground.height > 0 ? ground.height : ROW_HEIGHT, .gap = ROW_GAP},
+        [this](kit::Cell& row, const ContinuousLandingRow& day) { ContinuousLandingListRender(row, day); });
+    _rows = &rows;
+    if (_res)
+        showRecord();
+    else
+        data::qiyuData().requestContinuousLoginQuery();
+}
+
+void ContinuousLandingCell::showRecord() {
+    if (auto* line = _days.get()) line->setText("您已连续登录" + std::to_string(_res->loginDay) + "天");
+    if (auto* line = _desc.get()) {
+        const auto& info = _res->info;
+        const auto desc = info.is_object() ? info.find("desc") : info.end();
+        line->setText(desc != info.end() ? net::data::EcmaConvert::toText(*desc).value_or(" ") : " ");
+    }
+    showRows();
+}
+
+void ContinuousLandingCell::showRows() {
+    auto* rows = _rows.get();
+    if (!rows || !_res) return;
+    rows->setRows(data::QiYuDataManager::getContinuousLandingList(*_res, atlas(), rows->poolId()));
+}
+
+void ContinuousLandingCell::ContinuousLandingListRender(kit::Cell& cell, const ContinuousLandingRow& row) {
+    const kit::Builder& box = cell.build();
+    box.withAtlas(GameUI::atlas_icon2()).image("listBg", kit::centre());
+    const kit::Builder heading = box.within(kit::area(HEADING_WIDTH, HEADING_HEIGHT).centreX().top(0));
+    heading.text("连续登录      天", heading.fill(), parts::boldLine(UIConfig::COLOR_SHEN_ZHONG, false));
+    heading.text(std::to_string(row.day), kit::Box{DAY_INSET, 0, 40, HEADING_HEIGHT},
+                 parts::boldLine(UIConfig::COLOR_RED, false));
+    float x = REWARD_LEFT;
+    for (const auto& reward : row.items) {
+        auto& icon = cell.itemIcon(reward.itemId(), kit::centreLeft(x));
+        const int count = reward.count > 0 ? reward.count : 0;
+        if (count > 0) icon.drawNumbg(count);
+        icon.setText(icon.itemName());
+        cell.onTapOn(icon, [id = reward.itemId(), count] { showReward(id, count); });
+        x += REWARD_STEP;
+    }
+    if (row.gainState != 0 && row.gainState != 1) {
+        cell.image("getted", kit::centreRight(-20));
+        return;
+    }
+    auto& button = cell.button(parts::cellButton(atlas(), "get1", "get2", "get3"), kit::centreRight(-20),
+                               [this, row] { claim(row); });
+    button.setEnabled(row.gainState == 1);
+}
+
+void ContinuousLandingCell::claim(const ContinuousLandingRow& row) {
+    data::qiyuData().requestGainForContinuousLogin(row.huoDongId, row.day, row.items);
+}
+
+void ContinuousLandingCell::showReward(long long itemId, int count) {
+    const auto kind = ItemType::getItemTypeByItemid(itemId);
+    if (!kind) return;
+    if (*kind == ItemType::LiBao()) {
+        components::Loading::showLoading();
+        components::KLPopUpManager::addPopUp(
+            std::make_unique<bag::LiBaoInfoWindow>(packContents(itemId), bag::LiBaoInfoWindow::LIBAO));
+        return;
+    }
+    for (std::string_view shown :
+         {ItemType::YinBi(), ItemType::YuanBao(), ItemType::ZhuangBei(), ItemType::Skill(), ItemType::FuZhu(),
+          ItemType::TeShu(), ItemType::ZhuangBeiSuiPian(), ItemType::Soul(), ItemType::Role()})
+        if (*kind == shown) return reward::ItemPreview::show(itemId, count, net::data::Json(), -1);
+}
+
+kit::List<ContinuousLandingRow>* ContinuousLandingCell::rows() const { return _rows.get(); }
+engine::display::TextField* ContinuousLandingCell::dayLine() const { return _days.get(); }
+engine::display::TextField* ContinuousLandingCell::descLine() const { return _desc.get(); }
+
+}  // namespace client::ui::displays::qiyu

@@ -1,0 +1,72 @@
+#include "client/ui/displays/qiyu/HubParts.h"
+
+#include <algorithm>
+
+#include "client/FontSize.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/kit/Styles.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+
+namespace client::ui::displays::qiyu::parts {
+
+std::string timeSwitch(long long seconds) {
+    if (seconds < 60) return std::to_string(std::max(0LL, seconds)) + "秒";
+    std::string text;
+    const long long days = seconds / 86400;
+    const long long hours = seconds % 86400 / 3600;
+    const long long minutes = seconds % 3600 / 60;
+    if (days > 0) text += std::to_string(days) + "天";
+    if (hours > 0) text += std::to_string(hours) + "小时";
+    if (minutes > 0) text += std::to_string(minutes) + "分钟";
+    return text;
+}
+
+std::string remainLine(long long remain, const std::string& running, const std::string& over) {
+    if (remain == 0) return over;
+    if (remain < 0) return "活动已结束，请在" + timeSwitch(-remain) + "内领取奖励~";
+    if (remain < 60) return "活动将在1分钟之内结束";
+    return running + timeSwitch(remain);
+}
+
+engine::display::TextField& fitText(kit::Stack& stack, std::string content, kit::TextStyle style) {
+    style.wordWrap = false;
+    style.hAlign = engine::display::TextField::HAlign::LEFT;
+    style.vAlign = engine::display::TextField::VAlign::CENTER;
+    auto& text = stack.text(std::move(content), kit::Size{1, kit::styles::lineHeight(style)}, style);
+    text.setAutoSize(engine::display::TextField::AutoSize::HORIZONTAL);
+    stack.rearrange();
+    return text;
+}
+
+void goldLabel(const kit::Builder& builder, kit::Stack& stack, int gold, const kit::TextStyle& style) {
+    if (auto icon = builder.withAtlas(GameUI::atlas_icon()).picture("icon_gold")) stack.add(std::move(icon));
+    fitText(stack, std::to_string(gold), style);
+}
+
+kit::Look cellButton(const kit::Builder::Atlas& atlas, std::string up, std::string down, std::string disabled) {
+    kit::Look look;
+    look.up = std::move(up);
+    look.down = std::move(down);
+    look.disabled = std::move(disabled);
+    look.skins = atlas;
+    return look;
+}
+
+kit::TextStyle boldLine(std::uint32_t color, bool centred) {
+    kit::TextStyle style = plainLine(color, centred);
+    style.bold = true;
+    return style;
+}
+
+kit::TextStyle plainLine(std::uint32_t color, bool centred) {
+    kit::TextStyle style;
+    style.size = static_cast<float>(FontSize::NORMAL());
+    style.color = color;
+    style.hAlign = centred ? engine::display::TextField::HAlign::CENTER : engine::display::TextField::HAlign::LEFT;
+    style.vAlign = engine::display::TextField::VAlign::CENTER;
+    style.wordWrap = false;
+    return style;
+}
+
+}  // namespace client::ui::displays::qiyu::parts

@@ -1,0 +1,340 @@
+#include "client/ui/displays/qiyu/QiYuPage.h"
+
+#include <array>
+#include <functional>
+
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/huodong/CanBaiQueryResult.h"
+#include "client/net/data/huodong/ChiJiRes.h"
+#include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
+#include "client/net/data/huodong/ContinuousLoginQueryResult.h"
+#include "client/net/data/huodong/FudiGainResult.h"
+#include "client/net/data/huodong/FudiQueryResult.h"
+#include "client/net/data/huodong/LevelPrizeGainRes.h"
+#include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/net/data/huodong/ZhidianQueryResult.h"
+#include "client/net/data/huodong/cz/ConsumeHuodongGainRes.h"
+#include "client/net/data/huodong/cz/ConsumeHuodongQueryRes.h"
+#include "client/net/data/huodong/cz/InvPrizeQueryRes.h"
+#include "client/net/data/huodong/cz/MonthCardHuodongGainRes.h"
+#include "client/net/data/huodong/cz/MonthCardHuodongQueryRes.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/displays/BgPage.h"
+#include "client/ui/displays/qiyu/CanBaiCell.h"
+#include "client/ui/displays/qiyu/ConsumeRebateCell.h"
+#include "client/ui/displays/qiyu/ContinuousLandingCell.h"
+#include "client/ui/displays/qiyu/InvPrizeCell.h"
+#include "client/ui/displays/qiyu/LaMianCell.h"
+#include "client/ui/displays/qiyu/LevelPrizeCell.h"
+#include "client/ui/displays/qiyu/MonthCardCell.h"
+#include "client/ui/displays/qiyu/ZhiDianCell.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/HubCell.h"
+#include "client/ui/kit/HubPages.h"
+#include "client/ui/kit/Units.h"
+
+namespace client::ui::displays::qiyu {
+
+namespace {
+
+using data::qiyu::ActivityEntry;
+using data::qiyu::ActivityPage;
+using game::dataCenter::ClientDataType;
+using Kind = ActivityPage;
+
+data::QiYuDataManager& model() { return data::qiyuData(); }
+
+// The cell table: one row per kind of cell the page shows. A kind without a row is left out
+// of the page until its cell is built.
+struct CellRow {
+    Kind kind;
+    std::unique_ptr<kit::HubCell> (*make)(const ActivityEntry& entry);
+};
+
+template <class Cell>
+std::unique_ptr<kit::HubCell> made(const ActivityEntry&) {
+    return std::make_unique<Cell>();
+}
+
+std::unique_ptr<kit::HubCell> guidance(const ActivityEntry& entry) {
+    return std::make_unique<ZhiDianCell>(entry.zhiDian, entry.index);
+}
+
+constexpr std::array<CellRow, 8> CELLS{{
+    {Kind::LA_MIAN, &made<LaMianCell>},
+    {Kind::CONTINUOUS_LANDING, &made<ContinuousLandingCell>},
+    {Kind::CONSUME_REBATE, &made<ConsumeRebateCell>},
+    {Kind::INV_PRIZE, &made<InvPrizeCell>},
+    {Kind::MONTH_CARD, &made<MonthCardCell>},
+    {Kind::LEVEL_PRIZE, &made<LevelPrizeCell>},
+    {Kind::CAN_BAI, &made<CanBaiCell>},
+    {Kind::ZHI_DIAN, &guidance},
+}};
+
+const CellRow* cellRow(Kind kind) {
+    for (const CellRow& row : CELLS)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+std::string cellKeyOf(const ActivityEntry& entry) {
+    if (entry.page == Kind::CONTINUOUS_LANDING)
+        return std::string(ClientDataType::CONTINUOUS_LANDING_RESULT.text) + "_" + std::to_string(entry.index);
+    if (entry.page == Kind::ZHI_DIAN)
+        return std::string(ClientDataType::ZHIDIAN_DATA.text) + "_" + std::to_string(entry.index);
+    return entry.type;
+}
+
+bool has(std::string_view key, std::string_view part) { return key.find(part) != std::string_view::npos; }
+
+}  // namespace
+
+QiYuPage::Route QiYuPage::route(std::string_view key) {
+    using K = ClientDataType;
+    if (key == K::PLAYER_DATA.name()) return {};
+    if (key == K::ZHIDIAN_DATA.name()) return Route{true, std::nullopt, false};
+    if (key == K::LEVEL_PRIZE_DATA.name() || key == K::LEVEL_GAIN_RES.name())
+        return Route{true, std::string(K::LEVEL_PRIZE_DATA.text), false};
+    if (has(key, "zhaocai")) return Route{key == K::ZHAOCAI_QUERY.name(), std::string(K::ZHAOCAI_QUERY.text), false};
+    if (has(key, "langhuanfudi"))
+        return Route{key == K::LANGHUANFUDI_QUERY.name(), std::string(K::LANGHUANFUDI_QUERY.text), false};
+    if (key == K::CONTINUOUS_LANDING_RESULT.name() || key == K::CONTINUOUS_PRIZE_RESULT.name())
+        return Route{true, std::string(K::CONTINUOUS_LANDING_RESULT.text), true};
+    if (key == K::CONSUME_REBATE_QUERY.name() || key == K::CONSUME_REBATE_GAIN.name())
+        return Route{key == K::CONSUME_REBATE_QUERY.name(), std::string(K::CONSUME_REBATE_QUERY.text), false};
+    if (key == K::TANBAO_OPEN.name()) return Route{false, std::string(K::TANBAO_OPEN.text), false};
+    if (key == K::CAI_QUAN_DATA.name() || key == K::CAI_QUAN_RESULT.name())
+        return Route{false, std::string(K::CAI_QUAN_DATA.text), false};
+    if (has(key, "kaorou")) return Route{false, std::string(K::KAOROU_FIRST_PAGE.text), false};
+    if (has(key, "xiulian")) return Route{false, std::string(K::XIULIAN_OPEN.text), false};
+    if (has(key, "monthCard")) return Route{true, std::string(K::MONTH_CARD_QUERY.text), false};
+    if (key == K::INVITATION_CODE_QUERY.name() || key == K::INVITATION_CODE_GAIN.name())
+        return Route{key == K::INVITATION_CODE_QUERY.name(), std::string(K::INVITATION_CODE_QUERY.text), false};
+    return Route{false, std::string(key), false};
+}
+
+QiYuPage::QiYuPage() : UIWindow(BgPage::DEFAULT_BG) {}
+
+QiYuPage::~QiYuPage() = default;
+
+QiYuPage* QiYuPage::current() {
+    GameUI* ui = GameUI::current();
+    if (!ui) return nullptr;
+    auto& board = ui->stageView();
+    for (int i = board.numChildren() - 1; i >= 0; --i)
+        if (auto* page = dynamic_cast<QiYuPage*>(board.getChildAt(i)); page && !page->disposed() && page->inStage())
+            return page;
+    return nullptr;
+}
+
+std::vector<ActivityEntry> QiYuPage::entries() {
+    std::vector<ActivityEntry> shown;
+    for (ActivityEntry& entry : model().getQiYuAcitivities())
+        if (cellRow(entry.page)) shown.push_back(std::move(entry));
+    return shown;
+}
+
+void QiYuPage::initialize() {
+    UIWindow::initialize();
+    // The page names no atlas of its own (its cells load theirs): it builds at once.
+    loadAtlasComplete();
+}
+
+void QiYuPage::initUI() {
+    UIWindow::initUI();
+    model().hubPage = this;
+    const kit::Builder page(*this, nullptr, _subscriptions);
+    _pages = std::make_unique<kit::HubPages>(
+        page, kit::units::heightRatio(HEADER_TOP_RATIO),
+        kit::HubPages::Spec{.make = [](const ActivityEntry& entry) -> std::unique_ptr<kit::HubCell> {
+                                const CellRow* row = cellRow(entry.page);
+                                return row ? row->make(entry) : nullptr;
+                            },
+                            .cellKey = &cellKeyOf,
+                            .reuse =
+                                [](kit::HubCell& cell, const ActivityEntry& entry) {
+                                    if (auto* master = dynamic_cast<ZhiDianCell*>(&cell))
+                                        master->setEntry(entry.zhiDian, entry.index);
+                                },
+                            .remembered = &model().showPage,
+                            .pageShown = {}});
+    data::QiYuDataManager::pageHeight = page.height() - _pages->listTop() - 100;
+    sendOpeningRequests();
+    createCells();
+}
+
+void QiYuPage::sendOpeningRequests() {
+    components::Loading::showLoading();
+    data::QiYuDataManager& hub = model();
+    hub.requestZhidianQuery();
+    hub.requestLevelPrizeQuery();
+    hub.requestZhaoCaiQuery();
+    auto& store = croe::GameHandle::getInstance().data();
+    if (auto logins = store.get(ClientDataType::CONTINUOUS_LANDING_RESULT))
+        take(ClientDataType::CONTINUOUS_LANDING_RESULT.name(), logins);
+    else
+        hub.requestContinuousLoginQuery();
+    if (auto prizes = store.get(ClientDataType::CONTINUOUS_PRIZE_RESULT))
+        take(ClientDataType::CONTINUOUS_PRIZE_RESULT.name(), prizes);
+    hub.requestFudiQuery();
+    const int level = store.player ? store.player->level : 0;
+    if (level >= data::QiYuDataManager::KAOROU_LEVEL) hub.requestKaoRouQuery();
+    if (level >= data::QiYuDataManager::XIULIAN_LEVEL) hub.requestXiuLianQuery();
+    hub.requestConsumeRebateQuery();
+    hub.requestMonthCardQuery();
+    hub.requestInvitationQuery();
+    _dataState = 0;
+    _pageRequested = true;
+}
+
+void QiYuPage::createCells() {
+    if (_pages) _pages->build(entries());
+}
+
+void QiYuPage::setData(std::string_view key, const croe::UiData& value) {
+    components::Loading::hideLoading();
+    if (!inStage() || !_pages) return;
+    if (key == ClientDataType::PLAYER_DATA.name()) {
+        if (auto* cell = curentPageView(); cell && cell->kind() == Kind::ZHAO_CAI) cell->onPlayerDataChanged();
+        return;
+    }
+    const Route where = route(key);
+    if (where.counted) {
+        ++_dataState;
+        if (!_pageRequested || _dataState == OPENING_REPLIES) {
+            _pageRequested = false;
+            createCells();
+        }
+    }
+    if (where.cellKey && !where.perLoginCell) _pages->deliver(*where.cellKey, key, value);
+}
+
+template <class List>
+void QiYuPage::forwardPerCell(std::string_view key, const std::shared_ptr<List>& list) {
+    const Route where = route(key);
+    setData(key, croe::UiData(list));
+    if (!inStage() || !_pages) return;
+    // Every login-streak cell takes the record of its place in the list.
+    for (std::size_t n = 0; n < list->size(); ++n) {
+        using Element = typename List::value_type;
+        const std::shared_ptr<Element> element(list, &(*list)[n]);
+        _pages->deliver(*where.cellKey + "_" + std::to_string(n), key, croe::UiData(element));
+    }
+}
+
+void QiYuPage::setData(kit::From<ClientDataType::PLAYER_DATA>,
+                       const std::shared_ptr<net::data::player::PlayerData>& value) {
+    take(ClientDataType::PLAYER_DATA.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::LA_MIAN_DATA>,
+                       const std::shared_ptr<net::data::huodong::ChiJiRes>& value) {
+    take(ClientDataType::LA_MIAN_DATA.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::ZHIDIAN_DATA>,
+                       const std::shared_ptr<net::data::huodong::ZhidianQueryResult>& value) {
+    take(ClientDataType::ZHIDIAN_DATA.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::LEVEL_PRIZE_DATA>,
+                       const std::shared_ptr<net::data::huodong::LevelPrizeQueryRes>& value) {
+    take(ClientDataType::LEVEL_PRIZE_DATA.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::LEVEL_GAIN_RES>,
+                       const std::shared_ptr<net::data::huodong::LevelPrizeGainRes>& value) {
+    take(ClientDataType::LEVEL_GAIN_RES.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::CANBAI_QUERY_RESULT>,
+                       const std::shared_ptr<net::data::huodong::CanBaiQueryResult>& value) {
+    take(ClientDataType::CANBAI_QUERY_RESULT.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::LANGHUANFUDI_QUERY>,
+                       const std::shared_ptr<net::data::huodong::FudiQueryResult>& value) {
+    take(ClientDataType::LANGHUANFUDI_QUERY.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::LANGHUANFUDI_RESULT>,
+                       const std::shared_ptr<net::data::huodong::FudiGainResult>& value) {
+    take(ClientDataType::LANGHUANFUDI_RESULT.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::CONTINUOUS_LANDING_RESULT>,
+                       const std::shared_ptr<std::vector<net::data::huodong::ContinuousLoginQueryResult>>& value) {
+    forwardPerCell(ClientDataType::CONTINUOUS_LANDING_RESULT.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::CONTINUOUS_PRIZE_RESULT>,
+                       const std::shared_ptr<std::vector<net::data::huodong::ContinuousLoginPrizeResult>>& value) {
+    forwardPerCell(ClientDataType::CONTINUOUS_PRIZE_RESULT.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::CONSUME_REBATE_QUERY>,
+                       const std::shared_ptr<net::data::huodong::cz::ConsumeHuodongQueryRes>& value) {
+    take(ClientDataType::CONSUME_REBATE_QUERY.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::CONSUME_REBATE_GAIN>,
+                       const std::shared_ptr<net::data::huodong::cz::ConsumeHuodongGainRes>& value) {
+    take(ClientDataType::CONSUME_REBATE_GAIN.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::MONTH_CARD_QUERY>,
+                       const std::shared_ptr<net::data::huodong::cz::MonthCardHuodongQueryRes>& value) {
+    take(ClientDataType::MONTH_CARD_QUERY.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::MONTH_CARD_GAIN>,
+                       const std::shared_ptr<net::data::huodong::cz::MonthCardHuodongGainRes>& value) {
+    take(ClientDataType::MONTH_CARD_GAIN.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::INVITATION_CODE_QUERY>,
+                       const std::shared_ptr<net::data::huodong::cz::InvPrizeQueryRes>& value) {
+    take(ClientDataType::INVITATION_CODE_QUERY.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::INVITATION_CODE_GAIN>,
+                       const std::shared_ptr<net::data::huodong::cz::ConsumeHuodongGainRes>& value) {
+    take(ClientDataType::INVITATION_CODE_GAIN.name(), value);
+}
+
+void QiYuPage::hideHuoDongPage() {
+    if (!_pages) return;
+    _pages->removeCell([](kit::HubCell& cell) { return cell.kind() == Kind::LEVEL_PRIZE; },
+                       ClientDataType::LEVEL_PRIZE_DATA.text, entries());
+}
+
+void QiYuPage::finishedOneZhiDian(int index) {
+    if (!_pages) return;
+    _pages->removeCell(
+        [index](kit::HubCell& cell) {
+            auto* master = dynamic_cast<ZhiDianCell*>(&cell);
+            return master && master->zhiDianIndex() == index;
+        },
+        std::string(ClientDataType::ZHIDIAN_DATA.text) + "_" + std::to_string(index), entries());
+}
+
+void QiYuPage::onItemDataChanged() {
+    if (auto* cell = curentPageView(); cell && cell->kind() == Kind::XU_YUAN) cell->updateItemCount();
+}
+
+kit::HubCell* QiYuPage::curentPageView() const { return _pages ? _pages->current() : nullptr; }
+
+int QiYuPage::currentPage() const { return _pages ? _pages->currentPage() : -1; }
+
+void QiYuPage::addToCache() {
+    UIWindow::addToCache();
+    if (_pages) _pages->addToCache();
+}
+
+void QiYuPage::createFromCache() {
+    UIWindow::createFromCache();
+    const auto& leftBattle = croe::GameHandle::getInstance().data().hooks.takeXueZhanInBattle;
+    if (leftBattle && leftBattle()) {
+        callater([] { components::Loading::showLoading(); });
+        return;
+    }
+    if (_pages) _pages->resetCacheView();
+    sendOpeningRequests();
+}
+
+void QiYuPage::dispose() {
+    if (disposed()) return;
+    if (const auto& leftBattle = croe::GameHandle::getInstance().data().hooks.takeXueZhanInBattle) leftBattle();
+    _pages.reset();
+    UIWindow::dispose();
+}
+
+}  // namespace client::ui::displays::qiyu

@@ -1,0 +1,161 @@
+// The activity hub "04" on its welfare cells: the meal served, eaten and out of hours, the ship
+// maintenance; the header strip wider than the stage; and the guidance result window.
+#include <ctime>
+
+#include "client/GlobalVars.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/ArrivalClock.h"
+#include "client/net/data/SwitchSetting.h"
+#include "client/net/data/huodong/CanBaiQueryResult.h"
+#include "client/net/data/huodong/ChiJiRes.h"
+#include "client/net/data/huodong/ContinuousLoginQueryResult.h"
+#include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/net/data/huodong/ZhidianGainResult.h"
+#include "client/net/data/huodong/ZhidianQueryResult.h"
+#include "client/net/data/huodong/cz/MonthCardHuodongQueryRes.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/data/QiYuDataManager.h"
+#include "client/ui/displays/qiyu/QiYuPage.h"
+#include "client/ui/displays/qiyu/ZhiDianResultWindow.h"
+#include "client/ui/kit/HubPages.h"
+#include "gallery/GalleryFixture.h"
+
+namespace gallery {
+namespace {
+
+using client::game::dataCenter::ClientDataType;
+using client::ui::displays::qiyu::QiYuPage;
+using engine::codec::Json;
+namespace huodong = client::net::data::huodong;
+
+client::croe::GameHandle& hub() { return client::croe::GameHandle::getInstance(); }
+
+template <class Record>
+std::shared_ptr<Record> record(const Json& object) {
+    auto made = std::make_shared<Record>();
+    made->fromObject(object);
+    return made;
+}
+
+void player(int level) {
+    auto record = std::make_shared<client::net::data::player::PlayerData>();
+    record->level = level;
+    hub().data().initPlayerData(record);
+    client::GlobalVars::setting() =
+        ::gallery::record<client::net::data::SwitchSetting>({{"openInv", true}, {"openMonthCard", true}});
+}
+
+// Today at a local hour, in seconds since 1970.
+int todayAt(int hour) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_hour = hour;
+    local.tm_min = 20;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return static_cast<int>(std::mktime(&local));
+}
+
+std::shared_ptr<huodong::ChiJiRes> meal(int hour, bool noonEaten) {
+    return record<huodong::ChiJiRes>({{"nowTime", todayAt(hour)}, {"eatUp", Json::array({noonEaten ? 1 : 0, 0})}});
+}
+
+std::shared_ptr<std::vector<huodong::ContinuousLoginQueryResult>> streak(int dayTwoState) {
+    Json actions = Json::object();
+    for (int day = 1; day <= 5; ++day)
+        actions[std::to_string(day)] = {{"1", {{"type", "yuanBao"}, {"count", 10 * day}}},
+                                        {"2", {{"type", "yinBi"}, {"count", 5000 * day}}},
+                                        {"3", {{"type", "item"}, {"id", 24000001}, {"count", day}}}};
+    auto list = std::make_shared<std::vector<huodong::ContinuousLoginQueryResult>>(1);
+    (*list)[0].fromObject({{"huoDongId", "new"},
+                           {"loginDay", 2},
+                           {"info", {{"desc", "新船长连续登录，每天都有好礼相送。"}}},
+                           {"gainInfo", {{"1", 2}, {"2", dayTwoState}}},
+                           {"actions", actions}});
+    return list;
+}
+
+// Opens "04" and turns it to the cell of a kind of entry (its first one).
+void turnTo(std::string_view type) {
+    auto* page = QiYuPage::current();
+    if (!page || !page->pages()) {
+        ADD_FAILURE() << "page 04 is not built";
+        return;
+    }
+    const auto entries = QiYuPage::entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].type == type) {
+            page->pages()->onPageChanged(static_cast<int>(i), true);
+            return;
+        }
+}
+
+// "04" at a level with the pushes of its state, turned to the cell of `type`.
+// The pushes run twice: once before the page opens, so that the data centre holds what lists
+// their entries, and again once the cells stand, which routes each to its cell.
+#define HUB_ON(level, type, push) \
+    player(level);                \
+    push();                       \
+    showPage("04");               \
+    push();                       \
+    turnTo(type);                 \
+    settleFrames()
+
+GALLERY_SCREEN(QiYuPage, mealServed) {
+    HUB_ON(12, ClientDataType::LA_MIAN_DATA.text,
+           ([] { hub().sendDataToUI(ClientDataType::LA_MIAN_DATA, meal(12, false)); }));
+}
+
+GALLERY_SCREEN(QiYuPage, mealEaten) {
+    HUB_ON(12, ClientDataType::LA_MIAN_DATA.text,
+           ([] { hub().sendDataToUI(ClientDataType::LA_MIAN_DATA, meal(12, true)); }));
+}
+
+GALLERY_SCREEN(QiYuPage, mealOutOfHours) {
+    HUB_ON(12, ClientDataType::LA_MIAN_DATA.text,
+           ([] { hub().sendDataToUI(ClientDataType::LA_MIAN_DATA, meal(15, false)); }));
+}
+
+void guidance(int secondsLeft) {
+    client::ui::data::qiyuData().zhiDianQueryTime = client::net::data::ArrivalClock::nowMs();
+    hub().sendDataToUI(ClientDataType::ZHIDIAN_DATA,
+                       record<huodong::ZhidianQueryResult>(
+                           {{"zhidians", Json::array({{{"id", 1}, {"exp", 1200}, {"time", secondsLeft}}})}}));
+}
+
+GALLERY_SCREEN(QiYuPage, maintenance) {
+    HUB_ON(12, ClientDataType::CANBAI_QUERY_RESULT.text, ([] {
+               hub().sendDataToUI(ClientDataType::CANBAI_QUERY_RESULT,
+                                  record<huodong::CanBaiQueryResult>({{"id", 2}, {"days", 3}, {"can", true}}));
+           }));
+}
+
+// At level 20 with the welfare records stored the strip holds more icons than the stage is wide.
+GALLERY_SCREEN(QiYuPage, wideStrip) {
+    HUB_ON(20, ClientDataType::LA_MIAN_DATA.text, ([] {
+               hub().sendDataToUI(ClientDataType::CONTINUOUS_LANDING_RESULT, streak(1));
+               guidance(600);
+               hub().sendDataToUI(ClientDataType::LEVEL_PRIZE_DATA,
+                                  record<huodong::LevelPrizeQueryRes>({{"levels", Json::array({3})}}));
+               hub().sendDataToUI(ClientDataType::MONTH_CARD_QUERY, record<huodong::cz::MonthCardHuodongQueryRes>({}));
+               hub().sendDataToUI(ClientDataType::LA_MIAN_DATA, meal(18, false));
+           }));
+}
+
+GALLERY_SCREEN(ZhiDianResultWindow, twoMembers) {
+    player(12);
+    showPage("04");
+    const auto result = record<huodong::ZhidianGainResult>(
+        {{"index", 0},
+         {"npc", 1},
+         {"succ", true},
+         {"expGains", Json::array({{{"role", 10000001}, {"exp", 1200}, {"level_before", 11}, {"level_after", 12}},
+                                   {{"role", 10000002}, {"exp", 1200}, {"level_before", 12}, {"level_after", 12}}})}});
+    openWindow(std::make_unique<client::ui::displays::qiyu::ZhiDianResultWindow>(*result));
+}
+
+}  // namespace
+}  // namespace gallery
