@@ -22,7 +22,7 @@ void GiftsCell::setData(const net::data::huodong::cz::ConsumeHuodongItem* tier) 
     auto& label = addChild(std::make_unique<engine::display::Sprite>());
     _label = &label;
     const kit::Builder under = builder().into(label);
-    auto row = under.row(kit::topCentre(frameBottom()), 2);
+    auto row = under.row(kit::topCentre(0, frameBottom()), 2);
     parts::goldLabel(under, row, tier->amount, parts::plainLine(welcome::UIConfig::COLOR_NEW_WHITE, false));
 }
 

@@ -100,12 +100,12 @@ void LaMianCell::drawUI() {
                         kit::area().top(panel.height * 0.4F + 20).height(100), mealStyle(statusColor(dusk)));
 
     _banner = serving ? "timed" : "timing";
-    cell.image(_banner, kit::topCentre(bg.box.y + 55));
+    cell.image(_banner, kit::topCentre(0, bg.box.y + 55));
     _eat = nullptr;
     if (serving && cook) {
         const float cookTop = cell.boxOf(*cook).y;
         _eat = &cell.button(parts::cellButton(atlas(), "dinner_btn_upSkin", "", "dinner_btn_disabledSkin"),
-                            kit::topCentre(cookTop + 70), [this] { eat(); });
+                            kit::topCentre(0, cookTop + 70), [this] { eat(); });
     }
 }
 

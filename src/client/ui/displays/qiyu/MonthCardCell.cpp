@@ -107,7 +107,7 @@ void MonthCardCell::drawUI() {
     }
     const float room = rulesPanel.box().y - frameBottom;
     _claim = &cell.button(parts::cellButton(atlas(), "get_up", "get_down", "get_disabled"),
-                          kit::topCentre(frameBottom + room / 2 - cell.regionSize("get_up").height / 2),
+                          kit::topCentre(0, frameBottom + room / 2 - cell.regionSize("get_up").height / 2),
                           [this] { claim(); });
     if (_res)
         updateView();
