@@ -75,7 +75,9 @@ TEST_F(LoginRoadTest, TwoAccountsOnOneRunEachRegisterOrSignInAndReachTheHomePage
     // This server lets friends' invitation codes go with a new crew.
     ASSERT_NE(client::GlobalVars::setting(), nullptr);
     client::GlobalVars::setting()->openInv = true;
-    const std::string secondCrew = createPlayer(0, "FRIEND7", "八个字的船队名称");
+    // The name box takes no more characters than the server does; a name with an invisible
+    // character is the server's to refuse.
+    const std::string secondCrew = createPlayer(0, "FRIEND7", "船队\u200b名称", "名字含有不可用的字符");
     ASSERT_FALSE(secondCrew.empty());
     EXPECT_EQ(ui()->nowPageIndex(), "01");
     EXPECT_EQ(data().player->name, secondCrew);

@@ -160,7 +160,8 @@ protected:
     // The choice page and the crew-name window, to the home page with the player loaded. With a
     // code, the invitation row is open and the code is typed; with a refused name, that name is
     // tried first.
-    std::string createPlayer(int slot, const std::string& code = "", const std::string& refusedName = "") {
+    std::string createPlayer(int slot, const std::string& code = "", const std::string& refusedName = "",
+                             const std::string& refusal = "名字长度不合适") {
         EXPECT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
         SelectPlayerPage* choice = page<SelectPlayerPage>();
         if (!choice) return {};
@@ -185,7 +186,7 @@ protected:
             EXPECT_TRUE(retype(window->nameInput(), refusedName));
             EXPECT_TRUE(tapOn(window->okButton()));
             EXPECT_TRUE(settle());
-            EXPECT_TRUE(noticed("名字长度不合适"));
+            EXPECT_TRUE(noticed(refusal));
             EXPECT_EQ(flow->nameWindow(), window);
             EXPECT_TRUE(retype(window->nameInput(), name));
         }

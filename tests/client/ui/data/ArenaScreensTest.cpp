@@ -3,6 +3,8 @@
 // what a tap on it sends or says, and the encouragement window's texts and money.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "client/net/data/arena/ArenaScore.h"
 #include "client/net/data/sns/PlayerSimpleInfo.h"
 #include "client/ui/data/ArenaListRow.h"
@@ -10,6 +12,7 @@
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
 #include "client/ui/displays/kuafu/KuaFuPkView.h"
 #include "client/ui/displays/kuafu/ZhanBaoView.h"
+#include "client/ui/displays/pk/PkListView.h"
 #include "client/ui/displays/pk/PkPrizeListView.h"
 
 namespace {
@@ -18,6 +21,19 @@ using client::ui::displays::kuafu::JiLiPopWindow;
 using client::ui::displays::kuafu::KuaFuPkView;
 using client::ui::displays::kuafu::ZhanBaoView;
 using client::ui::displays::pk::PkPrizeListView;
+
+// A panel without a rank (NaN) or with one past any int shows a number, not undefined behaviour.
+TEST(ArenaScreensTest, TheStatusLineShowsAnyRankAReplyGives) {
+    using client::ui::displays::pk::PkListView;
+    const struct {
+        double rank;
+        const char* shown;
+    } cases[] = {{12, ">12<"}, {std::nan(""), ">0<"}, {1e300, ">0<"}, {-1e300, ">0<"}, {4294967308.0, ">12<"}};
+    for (const auto& c : cases) {
+        EXPECT_NE(PkListView::statusText(c.rank, 3).find(c.shown), std::string::npos) << c.rank;
+        EXPECT_NE(KuaFuPkView::statusText(c.rank, 3).find(c.shown), std::string::npos) << c.rank;
+    }
+}
 
 TEST(ArenaScreensTest, TheWinnersMarkGoesByRankWithUnrankedSidesLast) {
     using W = ZhanBaoView::Winner;

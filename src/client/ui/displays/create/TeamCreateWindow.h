@@ -18,7 +18,9 @@ class TeamCreateWindow : public components::KLPopupWindow {
 public:
     static constexpr const char* ATLAS = "ui_create";
     static constexpr float HEIGHT = 600;
-    static constexpr std::size_t NAME_MAX_CHARS = 20;
+    // As many as a crew name may have on the server (the box counts UTF-16 units, so a name
+    // it takes is never too long there).
+    static constexpr std::size_t NAME_MAX_CHARS = 7;
 
     explicit TeamCreateWindow(bool isRename = false);
     ~TeamCreateWindow() override;

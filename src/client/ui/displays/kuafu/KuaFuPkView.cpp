@@ -3,6 +3,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/arena/ArenaChallenge.h"
 #include "client/net/data/arena/ArenaPanel.h"
 #include "client/net/data/player/PlayerData.h"
@@ -36,7 +37,8 @@ constexpr const char* ATTR_ICONS[] = {"hp", "attack", "define", "mp"};
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
 
-std::string number(double value) { return std::to_string(static_cast<long long>(value)); }
+// Through the checked conversion: a reply's NaN or out-of-range number shows as a number.
+std::string number(double value) { return std::to_string(net::data::EcmaConvert::toInt32(value)); }
 
 }  // namespace
 

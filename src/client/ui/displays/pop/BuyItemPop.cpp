@@ -15,6 +15,7 @@
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
+#include "engine/display/TextMarkup.h"
 
 namespace client::ui::displays::pop {
 
@@ -50,7 +51,8 @@ void BuyItemPop::configUI() {
     const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, contentBox());
     kit::TextStyle prompt = kit::styles::windowBold();
     prompt.hAlign = engine::display::TextField::HAlign::CENTER;
-    panel.text("您购买\"<font color='#753F27'>" + name + "</font>\"的数量", {20, 120, panel.width() - 40, 50}, prompt);
+    panel.text("您购买\"<font color='#753F27'>" + engine::display::TextMarkup::escape(name) + "</font>\"的数量",
+               {20, 120, panel.width() - 40, 50}, prompt);
 
     auto quantity = panel.row(kit::topCentre(0, 190), 12);
     const bool libao = _itemType == LIBAO;
@@ -88,9 +90,7 @@ void BuyItemPop::configUI() {
     auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(140), FontSize::NORMAL());
     label->setIcon("gold");
     _totalLabel = &totalRow.add(std::move(label));
-    const int discount = _article.row.discountPrice;
-    _total = (long long)(discount != 0 ? discount : origPrice()) * _quantity;
-    if (auto* shown = _totalLabel.get()) shown->setText(std::to_string(_total));
+    showQuantity();
 
     const kit::Builder frame(*this, _atlas, _subscriptions, contentBox());
     auto buttons = frame.row(kit::bottomCentre(0, -60), 60);
@@ -119,8 +119,9 @@ void BuyItemPop::onStep(int delta) {
     showQuantity();
 }
 
+// The total is what the purchase costs: the special price when the article has one.
 void BuyItemPop::showQuantity() {
-    _total = (long long)origPrice() * _quantity;
+    _total = (long long)unitPrice() * _quantity;
     if (auto* count = _count.get()) count->setText(std::to_string(_quantity));
     if (auto* label = _totalLabel.get()) label->setText(std::to_string(_total));
 }

@@ -45,6 +45,8 @@ public:
 
 private:
     int origPrice() const { return _article.row.origPrice; }
+    // What one unit costs: the special price when the article has one, else the list price.
+    int unitPrice() const { return _article.row.discountPrice != 0 ? _article.row.discountPrice : origPrice(); }
     void showQuantity();
 
     data::CashArticle _article;

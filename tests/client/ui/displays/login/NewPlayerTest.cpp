@@ -136,7 +136,8 @@ TEST_F(NewPlayerTest, TheCreationWindowHasACodeRowOnlyWithTheInvitationSwitch) {
     waitMs(100);
     ASSERT_NE(manager->nameWindow(), nullptr);
     EXPECT_NE(manager->nameWindow()->codeInput(), nullptr);
-    EXPECT_EQ(manager->nameWindow()->nameInput()->maxChars(), 20u);
+    // As many characters as the server takes in a crew name.
+    EXPECT_EQ(manager->nameWindow()->nameInput()->maxChars(), 7u);
 
     manager->onCreatePlayerSuccess();
     waitMs(50);

@@ -86,19 +86,26 @@ TEST_F(BuyItemPopTest, StepsGoAsFarAsTheGoldPaysAndNeverBelowOne) {
             << c.quantity << " " << c.delta << " at " << c.price << " with " << c.gold;
 }
 
-TEST_F(BuyItemPopTest, TheTotalStartsAtTheDiscountAndFollowsTheListPriceAfterAStep) {
+// The total is what the purchase costs, the special price times the count, after every step
+// (the steps themselves check the gold at the list price).
+TEST_F(BuyItemPopTest, TheTotalIsTheSpecialPriceTimesTheCountAfterEveryStep) {
     gold(50);
     BuyItemPop& w = window(10, 8);
     EXPECT_EQ(w.total(), 8);
     ASSERT_NE(w.stepButton(10), nullptr);
     press(w.stepButton(10));
     EXPECT_EQ(w.quantity(), 5);
-    EXPECT_EQ(w.total(), 50);
+    EXPECT_EQ(w.total(), 40);
     press(w.stepButton(1));
     EXPECT_EQ(w.quantity(), 5);
+    press(w.stepButton(-1));
+    EXPECT_EQ(w.total(), 32);
     press(w.stepButton(-10));
     EXPECT_EQ(w.quantity(), 1);
-    EXPECT_EQ(w.total(), 10);
+    EXPECT_EQ(w.total(), 8);
+    BuyItemPop& plain = window(10);
+    press(plain.stepButton(1));
+    EXPECT_EQ(plain.total(), 20);
 }
 
 TEST_F(BuyItemPopTest, AGiftPackHasNoQuantityButtonsAndShortGoldOpensTheTopUpOffer) {
