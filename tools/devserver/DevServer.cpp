@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <memory>
 #include <csignal>
 #include <deque>
 #include <filesystem>
@@ -28,6 +29,7 @@ namespace devserver {
 namespace {
 
 constexpr std::size_t WORKER_THREADS = 16;
+constexpr int LISTEN_QUEUE = 1024;
 constexpr int SOCKET_SCAN_LIMIT = 4096;
 
 int localPortOf(int fd, bool peer) {
@@ -361,9 +363,11 @@ bool DevServer::start(int port) {
     server->set_tcp_nodelay(true);
     // Address reuse only (a restart may bind over connections still closing), never port
     // reuse: a second server on a taken port must fail instead of sharing its requests.
-    server->set_socket_options([](int sock) {
+    auto listening = std::make_shared<int>(-1);
+    server->set_socket_options([listening](int sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        if (*listening < 0) *listening = sock;
     });
     auto* impl = impl_.get();
     auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->serve(req, res); };
@@ -374,6 +378,10 @@ bool DevServer::start(int port) {
     const int bound =
         port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) return false;
+    // The library listens with a queue of 5: two hundred clients connecting at once would wait
+    // for their connection attempts to be sent again, a second or more each. Listening again on
+    // the bound socket sets a longer queue.
+    if (*listening >= 0) ::listen(*listening, LISTEN_QUEUE);
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = false;

@@ -54,11 +54,13 @@ std::optional<StateFile::Json> StateFile::read() const {
     return std::nullopt;
 }
 
+void StateFile::setAside() const { setAside(file_); }
+
 // Owner-only after the rename too: the file may have been made with a wider mode by hand.
-void StateFile::setAside() const {
+void StateFile::setAside(const std::filesystem::path& file) {
     std::error_code ec;
-    const std::filesystem::path bad = file_.string() + ".bad";
-    std::filesystem::rename(file_, bad, ec);
+    const std::filesystem::path bad = file.string() + ".bad";
+    std::filesystem::rename(file, bad, ec);
     if (!ec)
         std::filesystem::permissions(bad, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::replace, ec);

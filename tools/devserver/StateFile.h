@@ -26,6 +26,8 @@ public:
     bool write(const Json& data) const;
     // Renames the file to "<name>.bad" (its content is not what the reader expects).
     void setAside() const;
+    // Renames any file of the state folder to "<name>.bad", owner-only.
+    static void setAside(const std::filesystem::path& file);
     // Deletes the file (a fresh start).
     void remove() const;
 

@@ -313,7 +313,10 @@ bool HttpClientCore::configure(Transfer& t) {
     if (t.method == "POST") {
         // libcurl resends a request whose reused connection turns out closed before any reply:
         // harmless for a GET, a second command for a post. A fresh connection is never resent.
+        // It is closed once the post is answered, too: no post reuses it, and a connection left
+        // idle would hold one of the server's workers until the server times it out.
         curl.easySetopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl.easySetopt(easy, CURLOPT_FORBID_REUSE, 1L);
         curl.easySetopt(easy, CURLOPT_POST, 1L);
         curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
         curl.easySetopt(easy, CURLOPT_POSTFIELDS, t.postBody.c_str());

@@ -310,4 +310,93 @@ TEST(DevServerExecutable, AcknowledgedAccountsSurviveKills) {
     EXPECT_EQ(nlohmann::json::parse(login->body, nullptr, false).value("err", -1), 0);
 }
 
+// Purchases keep coming while the server is killed at a different moment each round and
+// started again on the same state folder: the world's store keeps every purchase it
+// acknowledged (the gold they took is gone, and no more than the purchases sent took).
+TEST(DevServerExecutable, AcknowledgedPurchasesSurviveKills) {
+    using Json = nlohmann::ordered_json;
+    const auto dir = std::filesystem::temp_directory_path() / ("tolvane-world-kill-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto state = dir / "state";
+    constexpr int GOLD = 1000000, PRICE = 5;  // a meal of the cash shop (article 104)
+    {
+        std::ifstream in(std::string(TOLVANE_ASSETS_DIR) + "/devworld/world.json");
+        Json seed = Json::parse(in);
+        seed["newPlayer"]["player"]["yuanbao"] = GOLD;
+        std::ofstream(dir / "seed.json") << seed.dump();
+    }
+    const std::vector<std::string> switches = {"--state", state.string(), "--world", (dir / "seed.json").string()};
+    HttpClient client;
+    // The command login of the one buyer (registered and created in the first round).
+    const auto enter = [&](const std::string& base, bool first) {
+        if (first) postForm(client, base + "/account/reg.php", {{"account_name", "buyer"}, {"account_pass", "pw"}});
+        const auto signature = postForm(client, base + "/account/auth.php", {{"param1", "buyer"}, {"param2", "pw"}});
+        const auto login =
+            postForm(client, base + "/cmd.php?moduleId=2&actId=2",
+                     {{"data", Json{{"server_id", 1001}, {"signature", signature ? signature->body : ""}}.dump()}});
+        const Json batch = Json::parse(login ? login->body : "", nullptr, false);
+        const std::string token = batch.is_array() && !batch.empty() ? batch[0]["data"].value("token", "") : "";
+        if (first)
+            postForm(client, base + "/cmd.php?moduleId=2&actId=4&token=" + token,
+                     {{"data", R"({"role_id":10000001,"name":"采购员","invid":""})"}});
+        return token;
+    };
+    constexpr int ROUNDS = 5;
+    constexpr std::size_t IN_FLIGHT = 12;
+    long acknowledged = 0, sent = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Launched server = launch(dir, switches);
+        ASSERT_GT(server.port, 0) << round;
+        const std::string base = "http://127.0.0.1:" + std::to_string(server.port);
+        const std::string token = enter(base, round == 0);
+        ASSERT_FALSE(token.empty()) << round;
+        std::vector<engine::net::HttpRequest> requests;
+        std::size_t answered = 0;
+        const auto started = std::chrono::steady_clock::now();
+        const auto killAt = started + std::chrono::milliseconds(150 + 97 * round);
+        const auto latest = started + std::chrono::seconds(30);
+        const long before = acknowledged;
+        bool killed = false;
+        while (!killed || answered < requests.size()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!killed && ((now >= killAt && acknowledged > before) || now >= latest)) {
+                kill(server.pid, SIGKILL);
+                killed = true;
+            }
+            while (!killed && requests.size() - answered < IN_FLIGHT) {
+                ++sent;
+                requests.push_back(client.postForm(
+                    base + "/cmd.php?moduleId=17&actId=3&token=" + token + "&ts=" + std::to_string(sent),
+                    {{"data", R"({"sn":104,"count":1})"}}, [&](const HttpResult& r) {
+                        ++answered;
+                        const Json batch = Json::parse(r.ok() ? r.body : "", nullptr, false);
+                        if (!batch.is_array()) return;
+                        for (const Json& p : batch)
+                            if (p.value("mod", 0) == 17 && p.value("act", 0) == 3) ++acknowledged;
+                    }));
+            }
+            client.waitAndPump(5);
+        }
+        int status = 0;
+        waitpid(server.pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << round;
+    }
+    const Launched server = launch(dir, switches);
+    ASSERT_GT(server.port, 0);
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.port);
+    const auto home =
+        postForm(client, base + "/cmd.php?moduleId=3&actId=3&token=" + enter(base, false), {{"data", "{}"}});
+    kill(server.pid, SIGTERM);
+    waitpid(server.pid, nullptr, 0);
+    std::filesystem::remove_all(dir);
+
+    ASSERT_TRUE(home);
+    long gold = -1;
+    for (const Json& p : Json::parse(home->body, nullptr, false))
+        if (p.value("mod", 0) == 3 && p.value("act", 0) == 1) gold = p["data"].value("yuanbao", -1L);
+    ASSERT_GT(acknowledged, 0);
+    EXPECT_LE(gold, GOLD - PRICE * acknowledged) << "every acknowledged purchase was kept";
+    EXPECT_GE(gold, GOLD - PRICE * sent);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "WorldFixture.h"
+#include "devserver/world/WorldStore.h"
 
 namespace {
 
@@ -205,22 +206,62 @@ TEST_F(GameWorldRestartTest, RestartKeepsTheCrewAndResetStartsAfresh) {
     // A new player after the restart gets an id of his own.
     const Json bob = login(signature("bob"));
     EXPECT_NE(bob["player_id"], entered["player_id"]);
-    EXPECT_TRUE(std::filesystem::exists(options.stateDir / devserver::world::GameWorld::STATE_FILE));
+    EXPECT_TRUE(std::filesystem::exists(options.stateDir / devserver::world::WorldStore::FILE_NAME));
 
     restart(true);
     EXPECT_EQ(login(signature("alice"))["result"], 1003);
 }
 
-TEST_F(GameWorldRestartTest, AnUnreadableWorldFileIsSetAsideAndTheWorldStartsEmpty) {
+TEST_F(GameWorldRestartTest, AnUnreadableWorldStoreIsSetAsideAndTheWorldStartsEmpty) {
     created("alice", "白帆");
-    const auto file = options.stateDir / devserver::world::GameWorld::STATE_FILE;
-    std::ofstream(file, std::ios::trunc) << "{not json";
+    server.stop();
+    const auto file = options.stateDir / devserver::world::WorldStore::FILE_NAME;
+    for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(file.string() + log);
+    std::ofstream(file, std::ios::trunc) << "{not a database, not even close; long enough to be read as a header}";
     std::filesystem::permissions(file, std::filesystem::perms(0644));
     restart(false);
     EXPECT_EQ(login(signature("alice"))["result"], 1003);
-    const auto bad = options.stateDir / (std::string(devserver::world::GameWorld::STATE_FILE) + ".bad");
+    const auto bad = options.stateDir / (std::string(devserver::world::WorldStore::FILE_NAME) + ".bad");
     ASSERT_TRUE(std::filesystem::exists(bad));
     EXPECT_EQ(std::filesystem::status(bad).permissions(), std::filesystem::perms(0600)) << "owner-only once set aside";
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600)) << "the new store too";
+}
+
+// The world file of earlier versions is imported once: its players are there after the start,
+// the file is renamed, and what they do next is kept in the store. A broken one is set aside.
+TEST_F(GameWorldRestartTest, TheEarlierWorldFileIsImportedOnce) {
+    const Json entered = created("alice", "白帆");
+    command(3, 7, entered["token"], {{"guide", "7"}});
+    // The same player as a world file of earlier versions, beside a store that holds nothing.
+    server.stop();
+    const auto store = options.stateDir / devserver::world::WorldStore::FILE_NAME;
+    Json players = Json::array();
+    for (const auto& row : devserver::world::WorldStore(options.stateDir, false).players())
+        players.push_back(Json::parse(row.state));
+    ASSERT_EQ(players.size(), 1u);
+    const Json earlier = {{"nextPlayerId", 20000}, {"players", players}, {"chat", Json::array()}};
+    const auto file = options.stateDir / devserver::world::GameWorld::IMPORT_FILE;
+    std::ofstream(file) << earlier.dump();
+    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + part);
+    restart(false);
+    const Json again = login(signature("alice"));
+    EXPECT_EQ(again["result"], 1001) << again.dump();
+    EXPECT_EQ(again["player_id"], entered["player_id"]);
+    EXPECT_EQ((*find(command(3, 6, again["token"]), 3, 6))["config"], Json({{"guide", "7"}}));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".imported"));
+    EXPECT_EQ(login(signature("bob"))["player_id"], 20000) << "the file's next id goes on";
+    command(3, 7, again["token"], {{"guide", "8"}});
+    // Started again: the store holds what came after the import.
+    restart(false);
+    EXPECT_EQ((*find(command(3, 6, login(signature("alice"))["token"]), 3, 6))["config"], Json({{"guide", "8"}}));
+
+    (restarted ? *restarted : server).stop();
+    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + part);
+    std::ofstream(file, std::ios::trunc) << "{not json";
+    restart(false);
+    EXPECT_EQ(login(signature("alice"))["result"], 1003);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
 }
 
 // Orders are the player's: one opened before a restart is paid after it, and one opened by the

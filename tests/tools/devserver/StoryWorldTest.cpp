@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "WorldFixture.h"
+#include "devserver/world/WorldStore.h"
 
 namespace {
 
@@ -129,17 +130,18 @@ protected:
     // Stops the world, turns its stored story day back by one and starts it again.
     void nextDay() {
         server.stop();
-        const auto file = options.stateDir / devserver::world::GameWorld::STATE_FILE;
-        Json state;
         {
-            std::ifstream in(file);
-            state = Json::parse(in);
+            devserver::world::WorldStore store(options.stateDir, false);
+            devserver::world::WorldStore::Change change;
+            for (devserver::world::WorldStore::PlayerRow row : store.players()) {
+                Json player = Json::parse(row.state);
+                Json& story = player["features"]["story"];
+                if (story.is_object()) story["day"] = story.value("day", 0LL) - 1;
+                row.state = player.dump();
+                change.players.push_back(row);
+            }
+            ASSERT_TRUE(store.write(change));
         }
-        for (Json& player : state["players"]) {
-            Json& story = player["features"]["story"];
-            if (story.is_object()) story["day"] = story.value("day", 0LL) - 1;
-        }
-        std::ofstream(file, std::ios::trunc) << state.dump();
         restarted = std::make_unique<devserver::DevServer>();
         devserver::registerServices(*restarted, options);
         ASSERT_TRUE(restarted->start());

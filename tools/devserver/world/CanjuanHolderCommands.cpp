@@ -30,7 +30,7 @@ Json holders(GameWorld& world, Command& command) {
     Player& asker = *command.player;
     const int skillId = command.payload.intOr("skill_id", 0);
     Json owners = Json::array();
-    for (Player* other : world.playersOn(asker.serverId)) {
+    for (const Player* other : world.playersOn(asker.serverId)) {
         if (other == &asker) continue;
         const int piece = heldPiece(*other, skillId);
         if (piece == 0) continue;

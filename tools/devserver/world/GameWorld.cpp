@@ -7,6 +7,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/LoginSigner.h"
 #include "devserver/Secrets.h"
+#include "devserver/StateFile.h"
 
 namespace devserver::world {
 
@@ -65,19 +66,55 @@ const Json& featureObject(const Player& player, std::string_view name) {
 
 GameWorld::GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const std::filesystem::path& stateDir,
                      bool reset)
-    : seed_(seed.is_object() ? std::move(seed) : Json::object()),
-      signer_(std::move(signer)),
-      state_(stateDir, STATE_FILE) {
+    : seed_(seed.is_object() ? std::move(seed) : Json::object()), signer_(std::move(signer)), store_(stateDir, reset) {
     nextPlayerId_ = seed_.value("firstPlayerId", 10001);
-    if (reset) state_.remove();
-    if (const std::optional<Json> stored = state_.read()) restore(*stored);
-    saved_ = snapshot().dump();
+    if (stateDir.empty()) return;
+    if (reset) StateFile(stateDir, IMPORT_FILE).remove();
+    if (store_.empty())
+        importWorldFile(stateDir);
+    else
+        load();
 }
 
-Json GameWorld::snapshot() const {
+namespace {
+
+// A stored text never fails to be made: bytes that are no UTF-8 (a hand-edited file) are
+// replaced rather than losing the player's whole row.
+std::string storedText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json worldValues(int nextPlayerId, const std::vector<Json>& chat) {
+    return {{"nextPlayerId", nextPlayerId}, {"chat", chat}};
+}
+
+}  // namespace
+
+void GameWorld::load() {
     Json players = Json::array();
-    for (const auto& [key, player] : players_) players.push_back(playerState(*player));
-    return {{"nextPlayerId", nextPlayerId_}, {"players", std::move(players)}, {"chat", chat_}};
+    for (const WorldStore::PlayerRow& row : store_.players()) {
+        Json state = Json::parse(row.state, nullptr, false);
+        if (!state.is_discarded()) players.push_back(std::move(state));
+    }
+    Json state = {{"players", std::move(players)}};
+    const Json values = Json::parse(store_.value("values"), nullptr, false);
+    if (values.is_object())
+        for (const auto& [name, value] : values.items()) state[name] = value;
+    restore(state);
+    for (const auto& [key, player] : players_) stored_[player.get()] = storedText(playerState(*player));
+    storedValues_ = storedText(worldValues(nextPlayerId_, chat_));
+}
+
+// The world file of earlier versions, whole: its players become rows of the store in one
+// transaction, and the file is renamed so that it is never imported again.
+void GameWorld::importWorldFile(const std::filesystem::path& stateDir) {
+    const StateFile file(stateDir, IMPORT_FILE);
+    const std::optional<Json> stored = file.read();
+    if (!stored) return;
+    restore(*stored);
+    for (auto& [key, player] : players_) touched_.insert(player.get());
+    save();
+    if (!touched_.empty()) return;  // not written: imported again at the next start
+    std::error_code ec;
+    std::filesystem::rename(file.path(), file.path().string() + ".imported", ec);
 }
 
 void GameWorld::restore(const Json& state) {
@@ -97,13 +134,32 @@ void GameWorld::restore(const Json& state) {
         for (const Json& line : *chat) chat_.push_back(line);
 }
 
-// Written only when something changed: most commands only read.
+Player* GameWorld::touch(Player* player) {
+    if (player) touched_.insert(player);
+    return player;
+}
+
+// Only the players the command reached are compared, and only the rows that changed are
+// written: most commands only read, and none costs more for a larger world.
 void GameWorld::save() {
-    if (!state_.enabled()) return;
-    const Json now = snapshot();
-    std::string text = now.dump();
-    if (text == saved_) return;
-    if (state_.write(now)) saved_ = std::move(text);
+    if (!store_.enabled()) {
+        touched_.clear();
+        return;
+    }
+    WorldStore::Change change;
+    std::vector<std::pair<const Player*, std::string>> rows;
+    for (const Player* player : touched_) {
+        std::string text = storedText(playerState(*player));
+        if (text == stored_[player]) continue;
+        change.players.push_back({player->serverId, player->openId, text});
+        rows.emplace_back(player, std::move(text));
+    }
+    std::string values = storedText(worldValues(nextPlayerId_, chat_));
+    if (values != storedValues_) change.values.emplace_back("values", values);
+    if (!store_.write(change)) return;  // the players stay touched: written with the next command
+    for (auto& [player, text] : rows) stored_[player] = std::move(text);
+    storedValues_ = std::move(values);
+    touched_.clear();
 }
 
 void GameWorld::on(int module, int action, Handler handler, Access access) {
@@ -149,7 +205,7 @@ Reply GameWorld::handle(const RecordedRequest& request) {
     const bool open = it != handlers_.end() && it->second.second == Access::Open;
     const std::string token = request.queryValue("token");
     if (!open) {
-        command.player = playerOfToken(token);
+        command.player = touch(playerOfToken(token));
         if (!command.player) return batch(Json::array({hint(EXPIRED_TEXT)}));
     }
     const std::string ts = request.queryValue("ts");
@@ -218,18 +274,19 @@ Player& GameWorld::playerOf(int serverId, const std::string& openId) {
         slot->openId = openId;
         slot->playerId = nextPlayerId_++;
     }
+    touch(slot.get());
     return *slot;
 }
 
 Player* GameWorld::findPlayer(int serverId, int playerId) {
     for (auto& [key, player] : players_)
-        if (player->serverId == serverId && player->playerId == playerId && player->created) return player.get();
+        if (player->serverId == serverId && player->playerId == playerId && player->created) return touch(player.get());
     return nullptr;
 }
 
-std::vector<Player*> GameWorld::playersOn(int serverId) {
-    std::vector<Player*> out;
-    for (auto& [key, player] : players_)
+std::vector<const Player*> GameWorld::playersOn(int serverId) const {
+    std::vector<const Player*> out;
+    for (const auto& [key, player] : players_)
         if (player->serverId == serverId && player->created) out.push_back(player.get());
     return out;
 }
@@ -257,7 +314,7 @@ bool GameWorld::withAccountPlayer(const std::string& openId, const std::function
         }
     }
     if (!latest) return false;
-    fn(*this, *latest);
+    fn(*this, *touch(latest));
     save();
     return true;
 }
@@ -267,7 +324,7 @@ bool GameWorld::withPlayerWhere(const std::function<bool(const Player&)>& which,
     std::lock_guard lock(mutex_);
     for (auto& [key, player] : players_) {
         if (!player->created || !which(*player)) continue;
-        fn(*this, *player);
+        fn(*this, *touch(player.get()));
         save();
         return true;
     }

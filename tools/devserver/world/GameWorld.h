@@ -8,15 +8,16 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "devserver/RecordedRequest.h"
-#include "devserver/StateFile.h"
 #include "devserver/Route.h"
 #include "devserver/world/Payload.h"
+#include "devserver/world/WorldStore.h"
 
 namespace devserver {
 class DevServer;
@@ -37,7 +38,7 @@ struct RecentReply {
 };
 
 // One player of one game server, as the world keeps him (in memory, and in the state folder's
-// world file when the world has one).
+// world store when the world has one).
 struct Player {
     int serverId = 0;
     std::string openId;
@@ -95,16 +96,19 @@ public:
     enum class Access { Token, Open };
 
     static constexpr const char* EXPIRED_TEXT = "登录已失效，请重新登录";
-    static constexpr const char* STATE_FILE = "world.json";
+    // The world file of earlier versions, imported into the store once (then renamed
+    // "world.json.imported") when the store holds nothing yet.
+    static constexpr const char* IMPORT_FILE = "world.json";
     // The latest replies kept per player, and how long a reply is kept for its resends: longer
     // than a client's resends take (three more tries of its 30 s time-out).
     static constexpr std::size_t RECENT_REPLIES = 32;
     static constexpr std::size_t RECENT_OPEN_REPLIES = 1024;  // of the commands that need no token
     static constexpr std::int64_t RECENT_REPLY_MS = 10 * 60 * 1000;
 
-    // With a state folder the players (and the chat) are read from its world file and written
-    // back after every command that changed them, so a restart continues where each player
-    // left; `reset` deletes the file first. Tokens are not kept: a player logs in again.
+    // With a state folder the players (and the chat) are read from its world store and the
+    // players a command changed are written back before it is answered, in one transaction, so
+    // a restart continues where each player left; `reset` deletes the store first. Tokens are
+    // not kept: a player logs in again.
     GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const std::filesystem::path& stateDir = {},
               bool reset = false);
 
@@ -132,8 +136,9 @@ public:
     // The player of an account on a server, made (not yet created) on first sight.
     Player& playerOf(int serverId, const std::string& openId);
     Player* findPlayer(int serverId, int playerId);
-    // The created players of a server.
-    std::vector<Player*> playersOn(int serverId);
+    // The created players of a server, to read (a command that changes another player reaches
+    // him by findPlayer).
+    std::vector<const Player*> playersOn(int serverId) const;
     // A fresh token for the player; his earlier ones stop working.
     std::string issueToken(Player& player);
     // A packet that rides on the player's next reply.
@@ -162,8 +167,12 @@ private:
     const RecentReply* recentReply(std::deque<RecentReply>& recent, const std::string& name, const std::string& data);
     void remember(std::deque<RecentReply>& recent, std::size_t limit, std::string name, std::string data,
                   std::string body);
-    Json snapshot() const;
     void restore(const Json& state);
+    void load();
+    void importWorldFile(const std::filesystem::path& stateDir);
+    // The player (a command's, or one a handler reached) may change in this command: his row
+    // is compared and written when the command ends.
+    Player* touch(Player* player);
     void save();
 
     mutable std::mutex mutex_;
@@ -180,8 +189,10 @@ private:
     std::deque<RecentReply> openRecent_;  // the commands that need no token (the command login)
     Clock clock_;
     int nextPlayerId_ = 0;
-    StateFile state_;
-    std::string saved_;
+    WorldStore store_;
+    std::set<Player*> touched_;
+    std::map<const Player*, std::string> stored_;  // each player's row as the store has it
+    std::string storedValues_;                     // the world's values as the store has them
 };
 
 // Answers "cmd.php" from the world.
