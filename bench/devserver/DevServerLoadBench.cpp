@@ -4,6 +4,7 @@
 // again on the same state folder must know every account. Reported: requests per second,
 // failed requests, the slowest login, and the accounts kept and lost after the restart.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
@@ -29,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using Json = nlohmann::json;
 
 constexpr int CLIENTS = 200;
 // A reply slower than this counts as failed: no request may wait on the server forever.
@@ -40,9 +42,10 @@ struct Totals {
     std::atomic<long> slowestLoginMs{0};
 };
 
-// One request, waited for; false when it failed or did not answer `expected`.
+// One request, waited for; false when it failed or did not answer `expected`. The reply's
+// body goes to `body` when asked for.
 bool post(engine::net::HttpClient& http, const std::string& url, const engine::net::Fields& form,
-          const std::string& expected, Totals& totals) {
+          const std::string& expected, Totals& totals, std::string* body = nullptr) {
     std::optional<engine::net::HttpResult> result;
     auto request = http.postForm(url, form, [&](const engine::net::HttpResult& r) { result = r; });
     const auto deadline = Clock::now() + REPLY_LIMIT;
@@ -51,6 +54,7 @@ bool post(engine::net::HttpClient& http, const std::string& url, const engine::n
     const bool ok = result && result->ok() && result->status == 200 &&
                     (expected.empty() ? !result->body.empty() : result->body == expected);
     if (!ok) ++totals.failures;
+    if (ok && body) *body = result->body;
     return ok;
 }
 
@@ -62,14 +66,18 @@ void client(const std::string& base, int id, Clock::time_point end, Totals& tota
     if (!post(http, base + "/account/reg.php", account, "0", totals)) return;
     for (int turn = 0; Clock::now() < end; ++turn) {
         const auto start = Clock::now();
+        std::string reply;
         post(http, base + "/account/auth.php", {{"param1", name}, {"param2", "pw-" + name}, {"param3", "0"}}, {},
-             totals);
+             totals, &reply);
         const long ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
         long seen = totals.slowestLoginMs.load();
         while (ms > seen && !totals.slowestLoginMs.compare_exchange_weak(seen, ms)) {}
-        post(http, base + "/account/server_status2.php", {{"openid", name}}, {}, totals);
-        post(http, base + "/account/recent_login.php", {{"openid", name}, {"server_id", std::to_string(turn % 5)}}, "1",
-             totals);
+        // The server lists and records by the open id its login reply names, as the client does.
+        const Json signedIn = Json::parse(reply, nullptr, false);
+        const std::string openId = signedIn.is_object() ? signedIn.value("openid", "") : "";
+        post(http, base + "/account/server_status2.php", {{"openid", openId}}, {}, totals);
+        post(http, base + "/account/recent_login.php", {{"openid", openId}, {"server_id", std::to_string(turn % 5)}},
+             "1", totals);
     }
 }
 
