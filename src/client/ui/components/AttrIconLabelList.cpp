@@ -4,6 +4,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/TextField.h"
@@ -43,10 +44,11 @@ float AttrIconLabelList::cHeight() const { return StagePixels::px(4 * ROW_HEIGHT
 
 void AttrIconLabelList::initialize() {
     for (int row = 0; row < 4; ++row) {
-        auto label =
-            std::make_unique<KLIconLabel>(StagePixels::px(LABEL_WIDTH), KLIconLabel::DEFAULT_FONT_SIZE, LABEL_COLOUR);
-        label->setIcon(ICONS[row], GameUI::atlas_icon());
-        label->setText(std::to_string(of(_base, row)));
+        auto label = kit::iconLabel({.width = LABEL_WIDTH,
+                                     .icon = ICONS[row],
+                                     .atlas = GameUI::atlas_icon(),
+                                     .text = std::to_string(of(_base, row)),
+                                     .colour = LABEL_COLOUR});
         label->setY(StagePixels::px(ROW_HEIGHT * float(row)));
         _labels[std::size_t(row)] = &addChild(std::move(label));
     }

@@ -9,6 +9,7 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLProgressBar.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -125,9 +126,9 @@ void TeamRoleView::initUI() {
                      {"mp", _role.total_attr.mp, 0, 405},
                      {"def", _role.total_attr.def, 150, 405}};
         for (const auto& a : attrs) {
-            auto label = std::make_unique<KLIconLabel>(StagePixels::px(140));
-            if (_atlas) label->setIcon(a.icon, _atlas);
-            label->setText(std::to_string(a.value));
+            // With no atlas the label shows its number alone.
+            auto label = kit::iconLabel(
+                {.width = 140, .icon = _atlas ? a.icon : "", .atlas = _atlas, .text = std::to_string(a.value)});
             label->setPosition(StagePixels::px(a.x), StagePixels::px(a.y));
             addChild(std::move(label));
         }

@@ -8,9 +8,9 @@
 #include "engine/display/Image.h"
 #include "engine/ui/List.h"
 #include "client/ui/displays/team/GrowthStyles.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::components::listRender {
 
 void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& row, bool selected,
@@ -22,10 +22,10 @@ void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& ro
     cell.text(row.name, {125, 12, 240, 34}, name);
     const kit::Builder shared = cell.build().withAtlas(GameUI::atlas_icon());
     shared.image("icon_apt_" + std::to_string(row.quality), kit::at(125, 56));
-    auto level = std::make_unique<KLIconLabel>(kit::StagePixels::px(100));
-    level->setIcon("icon_level", GameUI::atlas_icon());
-    level->setText(std::to_string(row.level));
-    cell.build().put(std::move(level), kit::at(180, 60));
+    cell.build().put(
+        kit::iconLabel(
+            {.width = 100, .icon = "icon_level", .atlas = GameUI::atlas_icon(), .text = std::to_string(row.level)}),
+        kit::at(180, 60));
     bounty(cell, row.price, 300);
     cell.text(state, {cell.width() - 200, 10, 180, 30}, ::client::ui::displays::team::growthStyles::row());
     head.setName(HEAD);
@@ -38,10 +38,8 @@ void SelectRoleListRender::fill(kit::Cell& cell, const data::crew::PickerRow& ro
 
 void SelectRoleListRender::bounty(kit::Cell& cell, int price, float x) {
     cell.text("悬赏金:", {x, 60, 80, 30}, ::client::ui::displays::team::growthStyles::row());
-    auto value = std::make_unique<KLIconLabel>(kit::StagePixels::px(110));
-    value->setIcon("gold", "ICON");
-    value->setText(std::to_string(price));
-    cell.build().put(std::move(value), kit::at(x + 80, 60));
+    cell.build().put(kit::iconLabel({.width = 110, .icon = "gold", .text = std::to_string(price)}),
+                     kit::at(x + 80, 60));
 }
 
 engine::display::DisplayObject* SelectRoleListRender::headOf(const kit::Cell& cell) {

@@ -17,12 +17,12 @@
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Cell.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/ItemIcon.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::chongzhiyouli {
 
 namespace {
@@ -93,10 +93,7 @@ void ChongZhiYouLiListRender::fill(kit::Cell& cell, const Row& row) {
     cell.nine(GameUI::atlas_icon2(), "listBg", {30, 30, 1, 1});
     auto line = cell.build().row(kit::topCentre(0, 6), 4);
     line.text("累计充值 ", {110, HEADER}, kit::styles::rowTitle());
-    auto gold = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120));
-    gold->setIcon("gold");
-    gold->setText(std::to_string(row.ybCount));
-    line.add(std::move(gold));
+    line.add(kit::iconLabel({.width = 120, .icon = "gold", .text = std::to_string(row.ybCount)}));
 
     const Button state = buttonOf(row);
     kit::Look look;

@@ -10,12 +10,12 @@
 #include "client/ui/displays/chongzhiyouli/ChongZhiYouLiListRender.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Cell.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Units.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::chongzhiyouli {
 
 namespace {
@@ -61,9 +61,7 @@ void ChongZhiYouLiPopWindow::configUI() {
     kit::TextStyle time = kit::styles::rowText();
     time.wordWrap = false;
     _time = &line.text("", {420, LINE_HEIGHT}, time);
-    auto sum = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120));
-    sum->setIcon("gold");
-    _sum = &line.add(std::move(sum));
+    _sum = &line.add(kit::iconLabel({.width = 120, .icon = "gold"}));
 
     const kit::Box box =
         panel.fill({.top = STRIP_TOP + STRIP_HEIGHT + LINE_HEIGHT + 16, .right = 20, .bottom = 30, .left = 20});

@@ -16,6 +16,7 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
@@ -178,15 +179,13 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
     }
     if (!tower) {
         build.text(win ? WIN_HEADING : FAIL_HEADING, {CREW_X, 225, 300, 30}, style(HEADING_COLOR, true));
-        auto& prestige = panel.addChild(std::make_unique<components::KLIconLabel>(StagePixels::px(REWARD_WIDTH)));
-        prestige.setIcon("wei");
+        auto& prestige = panel.addChild(kit::iconLabel(
+            {.width = REWARD_WIDTH, .icon = "wei", .text = "+" + std::to_string(report.reward.weiwang)}));
         prestige.setName("wei");
-        prestige.setText("+" + std::to_string(report.reward.weiwang));
         prestige.setPosition(StagePixels::px(afterPicture), StagePixels::px(140));
-        auto& silver = panel.addChild(std::make_unique<components::KLIconLabel>(StagePixels::px(REWARD_WIDTH)));
-        silver.setIcon("silver");
+        auto& silver = panel.addChild(kit::iconLabel(
+            {.width = REWARD_WIDTH, .icon = "silver", .text = "+" + std::to_string(report.reward.meso)}));
         silver.setName("silver");
-        silver.setText("+" + std::to_string(report.reward.meso));
         silver.setPosition(StagePixels::px(afterPicture + REWARD_WIDTH + 50), StagePixels::px(140));
     }
     if (!win) {
@@ -232,12 +231,9 @@ void FightResultPage::drawCrew(engine::display::Sprite& panel) {
         if (!win) continue;
         const auto& gain = *report.expGains.at(std::int64_t(i));
         auto label = [&](const std::string& icon, const std::string& text, float lx, float ly) {
-            auto& shown = panel.addChild(std::make_unique<components::KLIconLabel>(StagePixels::px(80)));
-            if (icon == "arrow")
-                shown.setIcon(icon, GameUI::atlas_icon());
-            else
-                shown.setIcon(icon);
-            shown.setText(text);
+            // The arrow is a picture of the shared icon atlas under its own name.
+            auto& shown = panel.addChild(kit::iconLabel(
+                {.width = 80, .icon = icon, .atlas = icon == "arrow" ? GameUI::atlas_icon() : nullptr, .text = text}));
             shown.setName(icon);
             shown.setPosition(StagePixels::px(lx), StagePixels::px(ly));
         };

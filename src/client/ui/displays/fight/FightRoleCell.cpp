@@ -7,6 +7,7 @@
 #include "client/common/KLUtil.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/components/KLIconLabel.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Units.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
@@ -67,9 +68,11 @@ void FightRoleCell::showSide(int index, Role role) {
     name->setX(nameX);
     name->setY(kit::StagePixels::px(20));
     addChild(std::move(name));
-    auto hp = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(100), FontSize::LITTLE_SMALL(), 0xFFFFFE);
-    hp->setIcon("hp");
-    hp->setText(std::to_string(role.hp));
+    auto hp = kit::iconLabel({.width = 100,
+                              .icon = "hp",
+                              .text = std::to_string(role.hp),
+                              .fontSize = FontSize::LITTLE_SMALL(),
+                              .colour = 0xFFFFFE});
     hp->setX(left ? kit::StagePixels::px(68) : nameX + kit::StagePixels::px(23));
     hp->setY(rowHeight() - kit::StagePixels::px(40));
     side.hp = &addChild(std::move(hp));

@@ -8,8 +8,8 @@
 #include "client/ui/components/TeamRoleView.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::kuafu {
@@ -17,7 +17,6 @@ namespace client::ui::displays::kuafu {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float HEIGHT = 800;
 constexpr kit::Box CARD{0, 80, 340, 600};
@@ -50,9 +49,7 @@ void TeamRoleAddExpResultPopWindow::configUI() {
     card.put(std::make_unique<components::TeamRoleView>(record, getAtlas(ATLAS), false), kit::topCentre(0, 30));
     auto label = [&](const Builder& where, const char* icon, const std::string& text, const kit::Place& place,
                      std::uint32_t colour) {
-        auto made = std::make_unique<components::KLIconLabel>(StagePixels::px(150));
-        made->setIcon(icon, getAtlas(ATLAS));
-        made->setText(text);
+        auto made = kit::iconLabel({.width = 150, .icon = icon, .atlas = getAtlas(ATLAS), .text = text});
         made->setColor(colour);
         where.put(std::move(made), place);
         _texts.push_back(text);

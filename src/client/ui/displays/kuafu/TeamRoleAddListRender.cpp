@@ -8,8 +8,8 @@
 #include "client/ui/components/listRender/SelectRoleListRender.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "client/ui/kit/Cell.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::kuafu {
@@ -17,7 +17,6 @@ namespace client::ui::displays::kuafu {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 kit::TextStyle plain(kit::TextStyle style) {
     style.markup = false;
@@ -58,10 +57,10 @@ void TeamRoleAddListRender::fill(kit::Cell& cell, const data::crew::CrewRow& row
     cell.text(row.name, {125, 12, 240, 34}, plain(kit::styles::rowTitle()));
     const Builder icons = cell.build().withAtlas(GameUI::atlas_icon());
     icons.image("icon_apt_" + std::to_string(row.quality), kit::at(125, 56));
-    auto level = std::make_unique<components::KLIconLabel>(StagePixels::px(100));
-    level->setIcon("icon_level", GameUI::atlas_icon());
-    level->setText(std::to_string(row.level));
-    cell.build().put(std::move(level), kit::at(185, 60));
+    cell.build().put(
+        kit::iconLabel(
+            {.width = 100, .icon = "icon_level", .atlas = GameUI::atlas_icon(), .text = std::to_string(row.level)}),
+        kit::at(185, 60));
     if (row.iskaorou) {
         cell.text(fishingText(row), {290, 60, 200, 30}, line());
     } else {

@@ -10,9 +10,9 @@
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::pk {
@@ -20,7 +20,6 @@ namespace client::ui::displays::pk {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float HEIGHT = 900;
 constexpr long long MEAL = 25010002;
@@ -67,10 +66,10 @@ void HuiFuYiZhiWindow::configUI() {
                          {cook.width + 30, 390, panel.width() - cook.width - 50, 90}, kit::styles::windowBody());
     auto price = panel.row(kit::at(cook.width + 30, 490), 5);
     price.text("价格:", {70, 40}, kit::styles::windowBold());
-    auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(120), FontSize::NORMAL());
-    label->setIcon("gold");
-    label->setText(std::to_string(pop::TiLiAddPopWindow::price(_state.used)));
-    price.add(std::move(label));
+    price.add(kit::iconLabel({.width = 120,
+                              .icon = "gold",
+                              .text = std::to_string(pop::TiLiAddPopWindow::price(_state.used)),
+                              .fontSize = FontSize::NORMAL()}));
     // The captions are pictures of the pop-up atlas.
     kit::Look adventure = kit::looks::yellowBig("text_maoxian");
     kit::Look restore = kit::looks::redBig("text_jingqi");

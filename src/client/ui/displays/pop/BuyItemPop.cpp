@@ -11,6 +11,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
@@ -87,9 +88,7 @@ void BuyItemPop::configUI() {
 
     auto totalRow = panel.row(kit::topCentre(0, 280), 10);
     totalRow.text("总价：", {90, 40}, kit::styles::windowBold());
-    auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(140), FontSize::NORMAL());
-    label->setIcon("gold");
-    _totalLabel = &totalRow.add(std::move(label));
+    _totalLabel = &totalRow.add(kit::iconLabel({.width = 140, .icon = "gold", .fontSize = FontSize::NORMAL()}));
     showQuantity();
 
     const kit::Builder frame(*this, _atlas, _subscriptions, contentBox());

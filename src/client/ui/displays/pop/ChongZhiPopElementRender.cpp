@@ -10,11 +10,11 @@
 #include "client/ui/displays/chongzhi/ChongZhiRoad.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Cell.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/ItemIcon.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
@@ -57,14 +57,14 @@ void fillFirst(kit::Cell& cell, const Entry& entry) {
 void fillTier(kit::Cell& cell, const Entry& entry, chongzhi::ChongZhiRoad& road) {
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
     cell.image(ChongZhiPopElementRender::goldPicture(entry->value), kit::centreLeft(15));
-    auto price = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120), FontSize::NORMAL());
-    price->setIcon("rmb");
-    price->setText(std::to_string(entry->value) + "=");
-    cell.add(std::move(price), kit::at(130, 20));
-    auto gold = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120), FontSize::NORMAL());
-    gold->setIcon("gold");
-    gold->setText(std::to_string(entry->yuanbao));
-    cell.add(std::move(gold), kit::at(260, 20));
+    cell.add(
+        kit::iconLabel(
+            {.width = 120, .icon = "rmb", .text = std::to_string(entry->value) + "=", .fontSize = FontSize::NORMAL()}),
+        kit::at(130, 20));
+    cell.add(
+        kit::iconLabel(
+            {.width = 120, .icon = "gold", .text = std::to_string(entry->yuanbao), .fontSize = FontSize::NORMAL()}),
+        kit::at(260, 20));
     cell.text(ChongZhiPopElementRender::bonusText(entry->zengsong), {130, 62, 250, 36}, kit::styles::rowTitle());
     cell.button(kit::looks::redBig("btn_chongzhi"), kit::centreRight(-20), [&road, entry] { road.onTier(entry); });
 }

@@ -8,6 +8,7 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Units.h"
 #include "client/ui/kit/StagePixels.h"
 #include "engine/codec/Json.h"
@@ -84,11 +85,11 @@ void LevelUpWindow::configUI() {
                              kit::StagePixels::toDesign(style.size) / 2;
         const float half = text.width() / 2;
         auto label = [&](const char* icon, const char* key, float x) {
-            auto made =
-                std::make_unique<components::KLIconLabel>(kit::StagePixels::px(half), static_cast<int>(style.size));
-            made->setIcon(icon);
-            made->setText(fieldText(*row, key));
-            return &text.put(std::move(made), kit::at(x, labelY));
+            return &text.put(kit::iconLabel({.width = half,
+                                             .icon = icon,
+                                             .text = fieldText(*row, key),
+                                             .fontSize = static_cast<int>(style.size)}),
+                             kit::at(x, labelY));
         };
         _yuanbao = label("gold", "gain_yuanbao", 0);
         _yinbi = label("silver", "gain_yinbi", half);

@@ -12,10 +12,10 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
@@ -61,9 +61,7 @@ void TiLiAddPopWindow::configUI() {
     _count = &lines.text("", {panel.width() - 40, 70}, kit::styles::windowBody());
     auto priceRow = panel.row(kit::at(20, top + lines.size().height + 10), 5);
     priceRow.text("价格:", {70, 40}, kit::styles::windowBold());
-    auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(120), FontSize::NORMAL());
-    label->setIcon("gold");
-    _price = &priceRow.add(std::move(label));
+    _price = &priceRow.add(kit::iconLabel({.width = 120, .icon = "gold", .fontSize = FontSize::NORMAL()}));
     // The captions are pictures of the window's own atlas.
     const kit::Builder frame(*this, _atlas, _subscriptions, contentBox());
     auto buttons = frame.row(kit::bottomCentre(0, -70), 60);

@@ -17,6 +17,7 @@
 #include "client/ui/data/CorvasseDataManager.h"
 #include "client/ui/displays/secretshop/CorvasseRender.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Cell.h"
 #include "client/ui/kit/List.h"
@@ -55,7 +56,7 @@ kit::TextStyle stripStyle() {
 }
 
 components::KLIconLabel& iconLabel(const Builder& at, const kit::Place& place) {
-    return at.put(std::make_unique<components::KLIconLabel>(StagePixels::px(LABEL_WIDTH)), place);
+    return at.put(kit::iconLabel({.width = LABEL_WIDTH}), place);
 }
 
 }  // namespace

@@ -17,11 +17,11 @@
 #include "client/ui/displays/store/GiftPreview.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Cell.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::store {
 
 namespace {
@@ -52,10 +52,7 @@ bool isKind(const CashArticle& article, std::string_view kind) {
 }
 
 components::KLIconLabel& goldLabel(const kit::Builder& at, int price, const kit::Place& place) {
-    auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(PRICE_WIDTH));
-    label->setIcon("gold");
-    label->setText(std::to_string(price));
-    return at.put(std::move(label), place);
+    return at.put(kit::iconLabel({.width = PRICE_WIDTH, .icon = "gold", .text = std::to_string(price)}), place);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/pop/BuyItemPop.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::subTeam {
@@ -22,7 +22,6 @@ namespace client::ui::displays::subTeam {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
@@ -66,10 +65,7 @@ void BuyItemPopWindow::configUI() {
     const int special = _article.row.discountPrice;
     const Builder price = window.within({10, 240, 300, 80});
     auto gold = [&](int value, float y) {
-        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(120));
-        label->setIcon("gold", "ICON");
-        label->setText(std::to_string(value));
-        price.put(std::move(label), kit::at(90, y));
+        price.put(kit::iconLabel({.width = 120, .icon = "gold", .text = std::to_string(value)}), kit::at(90, y));
     };
     if (special != 0) {
         _lines.push_back("原价：\n特价：");

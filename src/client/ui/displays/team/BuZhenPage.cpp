@@ -16,18 +16,17 @@
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/List.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::team {
 
 namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
@@ -86,10 +85,11 @@ void BuZhenPage::configUI() {
             cell.text("品质", {130, 62, 60, 30}, nameStyle());
             kit::Builder(cell, GameUI::atlas_icon(), cell.build().subscriptions(), cell.build().box())
                 .image("icon_apt_" + std::to_string(entry.apt), kit::at(190, 58));
-            auto level = std::make_unique<components::KLIconLabel>(StagePixels::px(120));
-            level->setIcon("icon_level", GameUI::atlas_icon());
-            level->setText(std::to_string(entry.level));
-            cell.build().put(std::move(level), kit::at(260, 62));
+            cell.build().put(kit::iconLabel({.width = 120,
+                                             .icon = "icon_level",
+                                             .atlas = GameUI::atlas_icon(),
+                                             .text = std::to_string(entry.level)}),
+                             kit::at(260, 62));
             if (changeButtonShown(row)) {
                 kit::Look look = kit::looks::skinned("btn_change", "btn_change_down");
                 look.skins = getAtlas(ATLAS);

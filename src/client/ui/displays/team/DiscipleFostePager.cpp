@@ -16,6 +16,7 @@
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/team/MemberBlock.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
@@ -118,10 +119,11 @@ void DiscipleFostePager::initUI() {
         placed.setVisible(shown);
         label.setVisible(shown);
         if (CHOICES[std::size_t(index)].type == 1) {
-            auto gold = std::make_unique<components::KLIconLabel>(StagePixels::px(70));
-            gold->setIcon("icon_gold", GameUI::atlas_icon());
-            gold->setText(std::to_string(goldNeeded(index)));
-            auto& goldLabel = page.put(std::move(gold), kit::at(at.x + 200, at.y + 4));
+            auto& goldLabel = page.put(kit::iconLabel({.width = 70,
+                                                       .icon = "icon_gold",
+                                                       .atlas = GameUI::atlas_icon(),
+                                                       .text = std::to_string(goldNeeded(index))}),
+                                       kit::at(at.x + 200, at.y + 4));
             goldLabel.setVisible(shown);
             _golds[std::size_t(index)] = &goldLabel;
         }

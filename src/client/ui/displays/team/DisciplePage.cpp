@@ -22,6 +22,7 @@
 #include "client/ui/displays/team/RongHePanel.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/net/data/equip/EquipBagData.h"
 #include "engine/display/Image.h"
@@ -67,10 +68,7 @@ kit::Look discipleLook(const std::string& face, const Builder::Atlas& atlas) {
 }
 
 std::unique_ptr<components::KLIconLabel> iconLabel(const char* icon, const std::string& text, float width) {
-    auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(width));
-    label->setIcon(icon, GameUI::atlas_icon());
-    label->setText(text);
-    return label;
+    return kit::iconLabel({.width = width, .icon = icon, .atlas = GameUI::atlas_icon(), .text = text});
 }
 
 }  // namespace

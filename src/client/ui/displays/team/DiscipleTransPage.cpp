@@ -23,6 +23,7 @@
 #include "client/ui/displays/team/ChuanGongPopWindow.h"
 #include "client/ui/displays/team/MemberBlock.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
@@ -209,15 +210,14 @@ void DiscipleTransPage::buildPreview() {
     kit::TextStyle bold = kit::styles::windowBold();
     bold.markup = false;
     box.text(data::crew::roleName(tables.role, _donorId) + "  贡献:", {160, 60, 200, 34}, bold);
-    auto exp = std::make_unique<components::KLIconLabel>(StagePixels::px(150));
-    exp->setIcon("icon_exp", GameUI::atlas_icon());
-    exp->setText(std::to_string(_maxExp));
-    box.put(std::move(exp), kit::at(370, 60));
+    box.put(kit::iconLabel(
+                {.width = 150, .icon = "icon_exp", .atlas = GameUI::atlas_icon(), .text = std::to_string(_maxExp)}),
+            kit::at(370, 60));
     box.text(data::crew::roleName(tables.role, _targetId), {160, 130, 160, 34}, bold);
-    auto now = std::make_unique<components::KLIconLabel>(StagePixels::px(90));
-    now->setIcon("icon_level", GameUI::atlas_icon());
-    now->setText(std::to_string(target->level));
-    box.put(std::move(now), kit::at(300, 130));
+    box.put(
+        kit::iconLabel(
+            {.width = 90, .icon = "icon_level", .atlas = GameUI::atlas_icon(), .text = std::to_string(target->level)}),
+        kit::at(300, 130));
     box.text("→", {390, 130, 30, 34}, bold);
     _predictedText = &box.text("", {430, 130, 120, 34}, bold);
     showStone();

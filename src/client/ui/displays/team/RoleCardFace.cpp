@@ -9,6 +9,7 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/TeamRoleView.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
 #include "engine/display/Quad.h"
@@ -33,9 +34,7 @@ constexpr std::uint32_t DARK = 0xff3a2a18;
 components::KLIconLabel& iconLabel(const Builder& box, const Builder::Atlas& atlas, const std::string& icon,
                                    const std::string& text, const kit::Place& place, float width,
                                    std::uint32_t colour = LIGHT) {
-    auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(width));
-    label->setIcon(icon, atlas);
-    label->setText(text);
+    auto label = kit::iconLabel({.width = width, .icon = icon, .atlas = atlas, .text = text});
     label->setColor(colour);
     label->setTouchable(false);
     return box.put(std::move(label), place);

@@ -23,6 +23,7 @@
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
@@ -213,9 +214,8 @@ void SubTeamCellRender::buildSlots() {
     const char* icons[] = {"hp+", "attack+", "define+", "mp+"};
     _labels.emplace_back(static_cast<engine::display::DisplayObject*>(board.image("chuzhan", kit::at(10, 300))));
     for (int i = 0; i < 4; ++i) {
-        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(150));
-        label->setIcon(icons[i], _benchAtlas);
-        label->setText(std::to_string(values[i]));
+        auto label =
+            kit::iconLabel({.width = 150, .icon = icons[i], .atlas = _benchAtlas, .text = std::to_string(values[i])});
         label->setColor(WHITE);
         label->setTouchable(false);
         _totals.push_back(std::to_string(values[i]));

@@ -29,6 +29,7 @@
 #include "client/ui/displays/team/LineUpWindows.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
@@ -235,9 +236,7 @@ void TeamRoleCellRender::build() {
     attrs.nine(GameUI::atlas_icon2(), "descBg2", {10, 10, 1, 1}, attrs.fill());
     const char* icons[] = {"hp", "atk", "mp", "def"};
     for (int i = 0; i < 4; ++i) {
-        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(150));
-        label->setIcon(icons[i], _atlas);
-        auto& placed = attrs.put(std::move(label),
+        auto& placed = attrs.put(kit::iconLabel({.width = 150, .icon = icons[i], .atlas = _atlas}),
                                  kit::at(10 + 155.f * static_cast<float>(i % 2), 8 + 36.f * static_cast<float>(i / 2)));
         placed.setVisible(false);
         _attrs.emplace_back(&placed);
@@ -396,10 +395,10 @@ void TeamRoleCellRender::showShellBonuses() {
     const auto sums = shellBonuses(member.spirits.value(), member.role.level, shellSlotCount());
     const Builder labels(*area, GameUI::atlas_icon(), _subscriptions, {0, 0, BOND_AREA.width, BOND_AREA.height});
     for (std::size_t i = 0; i < sums.size(); ++i) {
-        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(BOND_LABEL_WIDTH));
-        label->setIcon("icon_" + sums[i].key, GameUI::atlas_icon());
-        label->setText("+" + std::to_string(sums[i].total));
-        labels.put(std::move(label),
+        labels.put(kit::iconLabel({.width = BOND_LABEL_WIDTH,
+                                   .icon = "icon_" + sums[i].key,
+                                   .atlas = GameUI::atlas_icon(),
+                                   .text = "+" + std::to_string(sums[i].total)}),
                    kit::at(BOND_LABEL_WIDTH * static_cast<float>(i % 2), 40.f * static_cast<float>(i / 2)));
     }
 }
@@ -413,8 +412,7 @@ void TeamRoleCellRender::fillBonds() {
     const Builder labels(*area, _atlas, _subscriptions, {60, 0, BOND_AREA.width - 60, BOND_AREA.height});
     for (std::size_t i = 0; i < count; ++i) {
         if (i >= _bonds.size()) {
-            auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(BOND_LABEL_WIDTH));
-            label->setIcon("icon_p", _atlas);
+            auto label = kit::iconLabel({.width = BOND_LABEL_WIDTH, .icon = "icon_p", .atlas = _atlas});
             label->setTouchable(false);
             _bonds.emplace_back(&labels.put(std::move(label), kit::at(0, 0)));
         }

@@ -9,6 +9,7 @@
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/displays/title/IBaseInfoView.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/StagePixels.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Event.h"
@@ -104,11 +105,12 @@ void TitleInfoUI::initUI() {
         {_silverLabel, "silver", 0x00FF00, "0", RIGHT_COLUMN, BOTTOM_ROW},
     };
     for (const Label& l : labels) {
-        auto label = std::make_unique<components::KLIconLabel>(StagePixels::px(LABEL_WIDTH),
-                                                               FontSize::getFontSizeFromPC(LABEL_POINTS), l.color);
-        label->setIcon(l.icon, atlas);
-        label->setText(l.first);
-        auto& added = addChild(std::move(label));
+        auto& added = addChild(kit::iconLabel({.width = LABEL_WIDTH,
+                                               .icon = l.icon,
+                                               .atlas = atlas,
+                                               .text = l.first,
+                                               .fontSize = FontSize::getFontSizeFromPC(LABEL_POINTS),
+                                               .colour = l.color}));
         added.setPosition(StagePixels::px(l.x), StagePixels::px(l.y));
         l.field = &added;
     }

@@ -11,6 +11,7 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/kit/Cell.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
@@ -70,10 +71,8 @@ void SuZhanListRender::fill(kit::Cell& cell, const SuZhanResultInfo& info) {
     auto gains = cell.build().row(kit::topCentre(0, 50), 20);
     gains.text("船员：", {110, 45}, kit::styles::windowBody());
     for (const auto& [icon, value] : {std::pair<const char*, int>{"exp", info.exp}, {"silver", info.yinbi}}) {
-        auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(110), FontSize::NORMAL());
-        label->setIcon(icon);
-        label->setText("+" + std::to_string(value));
-        gains.add(std::move(label));
+        gains.add(kit::iconLabel(
+            {.width = 110, .icon = icon, .text = "+" + std::to_string(value), .fontSize = FontSize::NORMAL()}));
     }
     cell.text("船员经验", {0, 95, w, 45}, centred(true));
     const float column = w / 2 - 20;

@@ -26,6 +26,7 @@
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/war/QuestTimePopWindow.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
@@ -253,10 +254,10 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
     auto gains = p.row(kit::at(20, 158), 0);
     gains.text("胜利获得：", {160, 40}, line);
     for (const auto& [icon, key] : {std::pair<const char*, const char*>{"exp", "exp"}, {"silver", "money"}}) {
-        auto label = std::make_unique<components::KLIconLabel>(kit::StagePixels::px(100), FontSize::NORMAL());
-        label->setIcon(icon);
-        label->setText(std::to_string(drop ? intOf(*drop, key) : 0));
-        gains.add(std::move(label));
+        gains.add(kit::iconLabel({.width = 100,
+                                  .icon = icon,
+                                  .text = std::to_string(drop ? intOf(*drop, key) : 0),
+                                  .fontSize = FontSize::NORMAL()}));
         gains.space(10);
     }
     std::vector<long long> items;

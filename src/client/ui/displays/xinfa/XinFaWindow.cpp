@@ -9,18 +9,17 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/XinFaDataManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::xinfa {
 
 namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float ROW_HEIGHT = 130;
 constexpr const char* TYPE_NAMES[] = {"生命", "气力", "攻击", "防御"};
@@ -78,14 +77,12 @@ void XinFaWindow::XinFaListRender(kit::Cell& cell, const data::xinfa::XinFaRow& 
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
     cell.image("imagetype_" + std::to_string(row.type), kit::centreLeft(15));
     cell.text(typeName(row.type), {125, 12, 120, 34}, team::growthStyles::rowTitle());
-    auto level = std::make_unique<components::KLIconLabel>(StagePixels::px(100));
-    level->setIcon("icon_level", GameUI::atlas_icon());
-    level->setText(std::to_string(row.level));
-    cell.build().put(std::move(level), kit::at(250, 16));
-    auto value = std::make_unique<components::KLIconLabel>(StagePixels::px(140));
-    value->setIcon(attrIcon(row.type));
-    value->setText(std::to_string(row.value));
-    cell.build().put(std::move(value), kit::at(125, 56));
+    cell.build().put(
+        kit::iconLabel(
+            {.width = 100, .icon = "icon_level", .atlas = GameUI::atlas_icon(), .text = std::to_string(row.level)}),
+        kit::at(250, 16));
+    cell.build().put(kit::iconLabel({.width = 140, .icon = attrIcon(row.type), .text = std::to_string(row.value)}),
+                     kit::at(125, 56));
     cell.text(vigourText(row), {125, 92, 240, 30}, team::growthStyles::row());
     cell.button(kit::looks::redBig("btn_levelup_text"), kit::centreRight(-15), [this, row] { onUpgrade(row); });
 }
