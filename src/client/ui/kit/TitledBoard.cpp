@@ -22,11 +22,13 @@ constexpr float PAGE_CONTENT_TOP = 80;
 
 }  // namespace
 
-Box board(float top) {
+float boardHeight() {
     const int height =
         utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return {0, top, StagePixels::stageSize().width, StagePixels::toDesign(static_cast<float>(height)) - top};
+    return StagePixels::toDesign(static_cast<float>(height));
 }
+
+Box board(float top) { return {0, top, StagePixels::stageSize().width, boardHeight() - top}; }
 
 TitledBoard titledBoard(const Builder& page, const std::string& title) {
     auto& panel = page.put(std::make_unique<components::KLTitlePanel>(title), at(0, 0));

@@ -13,6 +13,9 @@ namespace client::ui::kit {
 // The main board of a page, from `top` (design pixels, under the shared top bar) down to the
 // bottom bar, or to the stage's foot before the bars have set the board.
 Box board(float top);
+// How far the main board reaches down the stage (design pixels): to the bottom bar, or to the
+// stage's foot before the bars have set the board.
+float boardHeight();
 
 // A page's content on the large title panel headed by one title picture (of "ui_tab"): the
 // panel goes at the top left of the builder's box, and the builder returned covers the panel

@@ -16,7 +16,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Tabs.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/utils/Constants.h"
 #include "engine/ui/Button.h"
 
@@ -25,7 +25,6 @@ namespace client::ui::displays::baoshi {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float TABS_Y = 10;
 constexpr float PANEL_TOP = 80;
@@ -33,12 +32,6 @@ constexpr float PANEL_TOP = 80;
 data::EquipDataManager& manager() { return *croe::GameHandle::getInstance().data().equipData; }
 
 void requestStoneBag() { manager().requestOpenStoneBag(); }
-
-float boardHeight() {
-    const int board =
-        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return StagePixels::toDesign(static_cast<float>(board));
-}
 
 }  // namespace
 
@@ -57,7 +50,7 @@ void GemstonePage::initialize() {
 void GemstonePage::initUI() {
     UIWindow::initUI();
     _atlas = getAtlas(ATLAS);
-    const Builder page(*this, _atlas, _subscriptions, {0, 0, StagePixels::stageSize().width, boardHeight()});
+    const Builder page(*this, _atlas, _subscriptions, kit::board(0));
     std::vector<kit::Look> looks = {kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_baoshixiangqian"),
                                     kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_baoshishengji")};
     for (kit::Look& look : looks) look.skinScale = 1.45f;
@@ -82,7 +75,7 @@ void GemstonePage::selectTab(int tab) {
 void GemstonePage::onTabChange(int tab) {
     if (auto* old = _panel.get()) old->removeFromParent(true);
     _panel.reset();
-    const Builder page(*this, _atlas, _subscriptions, {0, 0, StagePixels::stageSize().width, boardHeight()});
+    const Builder page(*this, _atlas, _subscriptions, kit::board(0));
     const kit::Box box = page.fill({.top = PANEL_TOP});
     std::unique_ptr<kit::Panel> panel;
     if (tab == TAB_LEVEL_UP)

@@ -30,6 +30,7 @@
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Tabs.h"
 #include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
@@ -59,13 +60,6 @@ constexpr float SELL_HEIGHT = 56;
 
 EquipDataManager& manager() { return *croe::GameHandle::getInstance().data().equipData; }
 
-// The page's height in design pixels: the main board once the bars have set it.
-float boardHeight() {
-    const int board =
-        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return StagePixels::toDesign(static_cast<float>(board));
-}
-
 }  // namespace
 
 const std::vector<std::string> EquipPage::FILTERS = {"全部", "武器", "防具", "饰品"};
@@ -85,7 +79,7 @@ void EquipPage::initUI() {
     _atlas = getAtlas(ATLAS);
     // Below the shared top bar, which lies over the page's top.
     const float top = title::TitleInfoUI::HEIGHT;
-    const Builder page(*this, _atlas, _subscriptions, {0, top, StagePixels::stageSize().width, boardHeight() - top});
+    const Builder page(*this, _atlas, _subscriptions, kit::board(top));
 
     std::vector<kit::Look> looks;
     for (const char* icon : TAB_ICONS) looks.push_back(kit::looks::skinned("btn_tab1_up", "btn_tab1_down", icon));

@@ -25,6 +25,7 @@
 #include "client/ui/kit/ListLook.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -45,12 +46,6 @@ constexpr float LIST_TOP = 160;
 game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
 EquipDataManager& manager() { return *centre().equipData; }
 
-float boardHeight() {
-    const int board =
-        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return StagePixels::toDesign(static_cast<float>(board));
-}
-
 engine::display::Point centreOf(const engine::display::DisplayObject& object) {
     return object.localToGlobal({object.width() / 2, object.height() / 2});
 }
@@ -69,8 +64,7 @@ void EquipSelectPage::initialize() {
 void EquipSelectPage::initUI() {
     UIWindow::initUI();
     const float top = title::TitleInfoUI::HEIGHT;
-    const Builder page(*this, getAtlas(ATLAS), _subscriptions,
-                       {0, top, StagePixels::stageSize().width, boardHeight() - top});
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(top));
     page.image("txt_changeequip", 20, 15);
     const Builder icons = page.withAtlas(GameUI::atlas_icon3());
     auto button = [&](const char* up, float x, float y, std::function<void()> handler) {

@@ -14,6 +14,7 @@
 #include "client/ui/displays/reward/ChouJiangCell.h"
 #include "client/ui/displays/reward/RewardCell.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Units.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
@@ -29,10 +30,7 @@ using game::dataCenter::ClientDataType;
 // The room below the pages: the bottom bar's share of the stage.
 constexpr float PAGE_MARGIN = 100;
 
-float boardBottom() {
-    const int board = utils::Constants::MainBoardHeight;
-    return board > 0 ? kit::StagePixels::toDesign(static_cast<float>(board)) : kit::StagePixels::stageSize().height;
-}
+float boardBottom() { return kit::boardHeight(); }
 
 }  // namespace
 

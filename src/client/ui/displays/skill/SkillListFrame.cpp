@@ -8,7 +8,7 @@
 #include "client/ui/components/listRender/SkillRowParts.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/ListLook.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/utils/Constants.h"
 #include "engine/ui/Button.h"
 
@@ -17,7 +17,6 @@ namespace client::ui::displays::skill {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 namespace parts = components::listRender::SkillRowParts;
 
 engine::ui::Button* iconButton(const Builder& icons, const char* up, float x, float y, std::function<void()> handler) {
@@ -29,12 +28,7 @@ engine::ui::Button* iconButton(const Builder& icons, const char* up, float x, fl
 
 }  // namespace
 
-kit::Box SkillListFrame::board() {
-    const int board =
-        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    const float top = title::TitleInfoUI::HEIGHT;
-    return {0, top, StagePixels::stageSize().width, StagePixels::toDesign(static_cast<float>(board)) - top};
-}
+kit::Box SkillListFrame::board() { return kit::board(title::TitleInfoUI::HEIGHT); }
 
 SkillListFrame SkillListFrame::build(const Builder& page, Spec spec) {
     SkillListFrame frame;

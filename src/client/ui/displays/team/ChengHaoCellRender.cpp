@@ -14,6 +14,7 @@
 #include "client/ui/displays/chenghao/ChengHaoCell.h"
 #include "client/ui/displays/chenghao/ChengHaoInfoWindow.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Units.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
@@ -32,12 +33,7 @@ constexpr float TEAM_CHROME = 193;
 constexpr const char* WORTH_PREFIX = "总身价：      ";
 constexpr const char* MOMENTUM_PREFIX = "气势：      ";
 
-float pageHeight() {
-    const int board = utils::Constants::MainBoardHeight;
-    const float height =
-        board > 0 ? kit::StagePixels::toDesign(static_cast<float>(board)) : StagePixels::stageSize().height;
-    return height - TEAM_CHROME;
-}
+float pageHeight() { return kit::boardHeight() - TEAM_CHROME; }
 
 // Light on the header bar, which is dark in the placeholder art.
 kit::TextStyle totalStyle() {

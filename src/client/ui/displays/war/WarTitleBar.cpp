@@ -3,8 +3,8 @@
 #include "client/FontSize.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Skin.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 
 namespace client::ui::displays::war {
@@ -25,10 +25,6 @@ WarTitleBar WarTitleBar::add(const kit::Builder& page, const std::string& text) 
     return {&title, top + height};
 }
 
-float WarTitleBar::listBottom() {
-    const int board =
-        utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
-    return kit::StagePixels::toDesign(float(board)) - 15;
-}
+float WarTitleBar::listBottom() { return kit::boardHeight() - 15; }
 
 }  // namespace client::ui::displays::war
