@@ -7,7 +7,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/List.h"
 
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 namespace client::ui::components {
 
 RewardHeaderList::RewardHeaderList() = default;
@@ -19,8 +19,7 @@ void RewardHeaderList::initialize() {
 }
 
 void RewardHeaderList::initUI() {
-    const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions,
-                             {0, 0, kit::StagePixels::stageSize().width, HEIGHT});
+    const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions, kit::band(0, HEIGHT));
     strip.skin(kit::picture("menuBg", GameUI::atlas_icon2()), strip.fill());
     strip.button(kit::looks::stripArrow(true, GameUI::atlas_icon2()), kit::centreLeft(), [this] { prePage(); });
     strip.button(kit::looks::stripArrow(false, GameUI::atlas_icon2()), kit::centreRight(), [this] { nextPage(); });
@@ -45,8 +44,7 @@ void RewardHeaderList::drawList() {
     _list = nullptr;
     _cellSelected = false;
     if (dataProvider().empty()) return;
-    const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions,
-                             {0, 0, kit::StagePixels::stageSize().width, HEIGHT});
+    const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions, kit::band(0, HEIGHT));
     const kit::Box cells = strip.fill({.right = ARROW_WIDTH, .left = ARROW_WIDTH});
     auto& list = strip.list<Activity>(cells,
                                       {.rowHeight = RewardHeaderCell::HEIGHT,

@@ -28,7 +28,9 @@ float boardHeight() {
     return StagePixels::toDesign(static_cast<float>(height));
 }
 
-Box board(float top) { return {0, top, StagePixels::stageSize().width, boardHeight() - top}; }
+Box band(float top, float height) { return {0, top, StagePixels::stageSize().width, height}; }
+
+Box board(float top) { return band(top, boardHeight() - top); }
 
 TitledBoard titledBoard(const Builder& page, const std::string& title) {
     auto& panel = page.put(std::make_unique<components::KLTitlePanel>(title), at(0, 0));

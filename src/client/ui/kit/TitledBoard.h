@@ -13,6 +13,9 @@ namespace client::ui::kit {
 // The main board of a page, from `top` (design pixels, under the shared top bar) down to the
 // bottom bar, or to the stage's foot before the bars have set the board.
 Box board(float top);
+// A band across the whole stage, `height` design pixels tall from `top` (a strip, a page's
+// cell of a pager).
+Box band(float top, float height);
 // How far the main board reaches down the stage (design pixels): to the bottom bar, or to the
 // stage's foot before the bars have set the board.
 float boardHeight();

@@ -22,6 +22,7 @@
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "engine/codec/Json.h"
 
 namespace client::ui::displays::bag {
@@ -135,7 +136,7 @@ void BagPanel::initUI() {
     panel.setTouchable(false);
     panel.setY(kit::StagePixels::px(title::TitleInfoUI::HEIGHT));
     const kit::Builder page(*this, GameUI::atlas_icon2(), _subscriptions,
-                            {0, title::TitleInfoUI::HEIGHT, kit::StagePixels::stageSize().width, panelHeight(panel)});
+                            kit::band(title::TitleInfoUI::HEIGHT, panelHeight(panel)));
     const kit::Builder tip = page.within({0, TIP_TOP, page.width(), TIP_HEIGHT});
     tip.image("tipSkin", kit::centre());
     kit::TextStyle centred = kit::styles::onDark();

@@ -15,6 +15,7 @@
 #include "client/ui/displays/reward/RewardCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -112,7 +113,7 @@ void ChouJiangCell::updateUI() {
     _built = true;
     ++_builds;
     const float pageHeight = RewardDataManager::pageHeight;
-    const kit::Builder page(*this, _atlas, _subscriptions, {0, 0, kit::StagePixels::stageSize().width, pageHeight});
+    const kit::Builder page(*this, _atlas, _subscriptions, kit::band(0, pageHeight));
     auto* bg = page.imageOfHeight("bg", pageHeight, kit::topCentre());
     const float width = bg ? std::min(page.width(), kit::Builder::sizeOf(*bg).width) : page.width();
     const kit::Builder content = page.within({(page.width() - width) / 2, 0, width, pageHeight});
@@ -153,7 +154,7 @@ void ChouJiangCell::createIcon() {
     if (auto* old = _ring.get()) old->removeFromParent(true);
     _ringSubscriptions.clear();
     const float side = 3 * CELL + 2 * CELL_GAP;
-    const kit::Box pageBox{0, 0, kit::StagePixels::stageSize().width, HEIGHT};
+    const kit::Box pageBox = kit::band(0, HEIGHT);
     auto& ring = kit::Builder(*this, _atlas, _ringSubscriptions, pageBox)
                      .put(std::make_unique<engine::display::Sprite>(), kit::at(0, 0));
     _ring = &ring;
@@ -233,7 +234,7 @@ void ChouJiangCell::startFlash() {
     _shownPlace = WALK[static_cast<std::size_t>(_position)];
     _highlightOn = true;
     if (auto* highlight = _highlight.get()) {
-        kit::Builder(*_ring.get(), _atlas, _ringSubscriptions, {0, 0, kit::StagePixels::stageSize().width, HEIGHT})
+        kit::Builder(*_ring.get(), _atlas, _ringSubscriptions, kit::band(0, HEIGHT))
             .within(_gridBox)
             .within(placeBox(_shownPlace))
             .moveTo(*highlight, kit::centre());

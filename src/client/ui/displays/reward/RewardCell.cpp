@@ -14,7 +14,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/List.h"
 
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 namespace client::ui::displays::reward {
 
 namespace {
@@ -91,7 +91,7 @@ void RewardCell::updateUI() {
     if (!_activity) return;
     _shown = true;
     const float pageHeight = RewardDataManager::pageHeight;
-    const kit::Builder page(*this, _atlas, _subscriptions, {0, 0, kit::StagePixels::stageSize().width, pageHeight});
+    const kit::Builder page(*this, _atlas, _subscriptions, kit::band(0, pageHeight));
     auto* bg = page.imageOfHeight("bg", pageHeight, kit::topCentre());
     const float width = bg ? std::min(page.width(), kit::Builder::sizeOf(*bg).width) : page.width();
     const kit::Builder content = page.within({(page.width() - width) / 2, 0, width, pageHeight});

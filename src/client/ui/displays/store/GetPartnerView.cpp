@@ -9,12 +9,12 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 namespace client::ui::displays::store {
 
 GetPartnerView::GetPartnerView(Atlas atlas, float contentHeight) {
     if (auto& shop = croe::GameHandle::getInstance().data().cashShopData) shop->requestRecruitCooldown();
-    const kit::Builder view(*this, atlas, _subscriptions, {0, 0, kit::StagePixels::stageSize().width, contentHeight});
+    const kit::Builder view(*this, atlas, _subscriptions, kit::band(0, contentHeight));
     // The three cells side by side, the row centred in the content.
     const kit::Builder centred =
         view.within({std::floor((view.width() - ROW_WIDTH) / 2),

@@ -16,6 +16,7 @@
 #include "client/ui/displays/store/GetPartnerView.h"
 #include "client/ui/displays/store/StoreItemView.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Units.h"
 #include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
@@ -91,8 +92,7 @@ void StorePage::initUI() {
     _contentSize = {StagePixels::stageSize().width, StagePixels::toDesign(tabs.contentBgHeight())};
 
     // The pay button at the right end of the tab strip.
-    const Builder strip(*this, getAtlas(ATLAS), _subscriptions,
-                        {0, StagePixels::toDesign(top), StagePixels::stageSize().width, TAB_STRIP});
+    const Builder strip(*this, getAtlas(ATLAS), _subscriptions, kit::band(StagePixels::toDesign(top), TAB_STRIP));
     kit::Look pay;
     pay.up = "first_pay";
     pay.down = "first_pay_down";

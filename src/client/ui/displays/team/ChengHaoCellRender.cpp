@@ -16,7 +16,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/TouchEvent.h"
 
@@ -26,7 +25,6 @@ namespace {
 
 using chenghao::ChengHaoCell;
 using kit::Builder;
-using kit::StagePixels;
 
 // The room the team screen keeps above the page (its header strip and the bottom bar's rim).
 constexpr float TEAM_CHROME = 193;
@@ -88,7 +86,7 @@ void ChengHaoCellRender::removeDisExceptData() {
 
 void ChengHaoCellRender::build() {
     _built = true;
-    const Builder page(*this, _teamAtlas, _subscriptions, {0, 0, StagePixels::stageSize().width, pageHeight()});
+    const Builder page(*this, _teamAtlas, _subscriptions, kit::band(0, pageHeight()));
     auto* bg = page.image("bg", kit::centre());
     const kit::Box bgBox = bg ? kit::Box{(page.width() - Builder::sizeOf(*bg).width) / 2,
                                          (page.height() - Builder::sizeOf(*bg).height) / 2, Builder::sizeOf(*bg).width,
@@ -131,7 +129,7 @@ void ChengHaoCellRender::createCell() {
     if (!_built) return;
     // The last title of the list is never drawn.
     const int count = std::max(0, static_cast<int>(_titles.size()) - 1);
-    const Builder page(*this, _atlas, _subscriptions, {0, 0, StagePixels::stageSize().width, pageHeight()});
+    const Builder page(*this, _atlas, _subscriptions, kit::band(0, pageHeight()));
     const kit::Box last = count > 0 ? cellBox(count - 1, ChengHaoCell::SIZE) : kit::Box{};
     const float height = last.y + last.height;
     _shadow = page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1},

@@ -26,7 +26,7 @@
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
@@ -36,7 +36,6 @@ namespace client::ui::displays::team {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float PAGE_HEIGHT = 700;
@@ -154,7 +153,7 @@ void SubTeamCellRender::removeDisExceptData() {
 
 void SubTeamCellRender::build() {
     _built = true;
-    const Builder page(*this, _teamAtlas, _subscriptions, {0, 0, StagePixels::stageSize().width, PAGE_HEIGHT});
+    const Builder page(*this, _teamAtlas, _subscriptions, kit::band(0, PAGE_HEIGHT));
     page.image("bg", kit::centre());
     _content = &page.put(std::make_unique<engine::display::Sprite>(), kit::at(0, 0));
     if (!_isMe) page.scaleAboutCentre(*_content, READ_ONLY_SCALE);
@@ -188,8 +187,7 @@ void SubTeamCellRender::buildSlots() {
             &board.text(caption(slot), {82.f * static_cast<float>(column), top + 70, 82, 26}, captionStyle(WHITE)));
     }
     // The heads: even slots on the left of the board, odd on the right, slots 1 and 2 at the top.
-    const Builder page(*_content, GameUI::atlas_icon(), _slotSubscriptions,
-                       {0, 0, StagePixels::stageSize().width, PAGE_HEIGHT});
+    const Builder page(*_content, GameUI::atlas_icon(), _slotSubscriptions, kit::band(0, PAGE_HEIGHT));
     for (int slot = 0; slot < SLOTS; ++slot) {
         const int state = stateOf(_subTeam, slot);
         const float x = slot % 2 == 0 ? 30 : 510;
