@@ -13,6 +13,7 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pk/ArenaRowParts.h"
+#include "client/ui/kit/Builder.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
@@ -70,7 +71,7 @@ void KuaFuPkView::reAddToStage() {
 
 void KuaFuPkView::initUI() {
     const Builder page(*this, getAtlas(rowParts::ATLAS), _subscriptions);
-    const float width = StagePixels::stageSize().width;
+    const float width = page.width();
     kit::TextStyle opening = rowParts::small(false);
     opening.wordWrap = true;
     opening.bold = true;

@@ -12,10 +12,10 @@
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pk/ArenaRowParts.h"
+#include "client/ui/kit/Builder.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -27,7 +27,6 @@ namespace {
 
 using data::ArenaReportRow;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::sns::PlayerSimpleInfo;
 namespace rowParts = pk::rowParts;
 
@@ -83,7 +82,7 @@ void ZhanBaoView::reAddToStage() {
 
 void ZhanBaoView::initUI() {
     const Builder page(*this, getAtlas(rowParts::ATLAS), _subscriptions);
-    const float width = StagePixels::stageSize().width;
+    const float width = page.width();
     kit::TextStyle header = rowParts::onRow(false);
     header.hAlign = engine::display::TextField::HAlign::CENTER;
     header.color = welcome::UIConfig::COLOR_WHITE;

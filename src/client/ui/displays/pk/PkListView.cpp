@@ -12,10 +12,10 @@
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/pk/ArenaRowParts.h"
+#include "client/ui/kit/Builder.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/List.h"
@@ -26,7 +26,6 @@ namespace {
 
 using data::ArenaListRow;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float TIP_TOP = 12;
 constexpr float LIST_TOP = 110;
@@ -59,7 +58,7 @@ void PkListView::reAddToStage() {
 
 void PkListView::initUI() {
     const Builder page(*this, getAtlas(rowParts::ATLAS), _subscriptions);
-    const float width = StagePixels::stageSize().width;
+    const float width = page.width();
     page.image("tipSkin", kit::topCentre(0, TIP_TOP));
     kit::TextStyle centred = rowParts::onRow(false);
     centred.hAlign = engine::display::TextField::HAlign::CENTER;

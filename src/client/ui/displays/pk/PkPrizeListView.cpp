@@ -10,10 +10,10 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pk/ArenaRowParts.h"
+#include "client/ui/kit/Builder.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/common/KLUtil.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -25,7 +25,6 @@ namespace {
 
 using data::ArenaPrizeRow;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float HEADER_TOP = 12;
 constexpr float HEADER_HEIGHT = 100;
@@ -73,7 +72,7 @@ void PkPrizeListView::initialize() {
 
 void PkPrizeListView::initUI() {
     const Builder page(*this, getAtlas(ATLAS), _subscriptions);
-    const float width = StagePixels::stageSize().width;
+    const float width = page.width();
     const Builder header = page.within({0, HEADER_TOP, width, HEADER_HEIGHT});
     header.image("descBg", kit::topCentre());
     _scoreText = &header.text("", {45 + 25, 0, 360, HEADER_HEIGHT}, [] {
