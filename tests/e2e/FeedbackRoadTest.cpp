@@ -1,7 +1,8 @@
 // What a player's taps answer, end to end on a headless stage against the local account
-// service and game world: the floating notices of a registration, an empty crew name and a
-// password change show above whatever window is open, and on the settings list a finger
-// pressed on one row, dragged onto another and lifted there fires neither.
+// service and game world: a registration and a password change that work move on without a
+// word, an empty crew name does nothing, a name the server refuses is said above the open
+// naming window, and on the settings list a finger pressed on one row, dragged onto another
+// and lifted there fires neither.
 #include <gtest/gtest.h>
 
 #include "support/NewPlayerRoad.h"
@@ -70,11 +71,12 @@ protected:
     }
 };
 
-TEST_F(FeedbackRoadTest, RegistrationAndAnEmptyCrewNameAreAnsweredAboveWhatIsOpen) {
+TEST_F(FeedbackRoadTest, ARefusedCrewNameIsAnsweredAboveTheNamingWindowAndAnEmptyOneDoesNothing) {
     startGame();
     submitRegistration("notice01", "notice01");
-    EXPECT_TRUE(noticeShown("注册成功"));
+    // A registration that worked moves on to the server list, logged in.
     ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
+    EXPECT_TRUE(notices.empty()) << notices.front();
     enter("启航港");
     ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
     SelectPlayerPage* choice = page<SelectPlayerPage>();
@@ -84,14 +86,23 @@ TEST_F(FeedbackRoadTest, RegistrationAndAnEmptyCrewNameAreAnsweredAboveWhatIsOpe
     TeamCreateWindow* window = PlayerCreateManager::current()->nameWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitFor([&] { return !window->nameInput()->text().empty(); }));
+    const std::string proposed = window->nameInput()->text();
     ASSERT_TRUE(retype(window->nameInput(), ""));
     ASSERT_TRUE(tapOn(window->okButton()));
-    EXPECT_TRUE(noticeShown("请输入新的船队名称。"));
+    waitMs(300);
+    EXPECT_TRUE(notices.empty()) << notices.front();
     EXPECT_EQ(PlayerCreateManager::current()->nameWindow(), window);
     EXPECT_TRUE(commands(2, 4).empty());
+    // A name the server refuses (the box takes no more characters than the server does, so an
+    // invisible character): its message floats above the window, which stays for another try.
+    ASSERT_TRUE(retype(window->nameInput(), "船队\u200b名称"));
+    ASSERT_TRUE(tapOn(window->okButton()));
+    EXPECT_TRUE(noticeShown("名字含有不可用的字符"));
+    EXPECT_EQ(PlayerCreateManager::current()->nameWindow(), window);
+    EXPECT_FALSE(proposed.empty());
 }
 
-TEST_F(FeedbackRoadTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswordChangeSaysSo) {
+TEST_F(FeedbackRoadTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswordChangeReturnsToIt) {
     reachHomePastTutorial("notice02", "oldpass2");
     ASSERT_TRUE(openFromHomeMenu(client::ui::data::KLUiType::SETTING_PAGE));
     ASSERT_TRUE(waitFor([this] { return settings() && settingRow(SettingItemRender::CD_KEY); }));
@@ -137,7 +148,7 @@ TEST_F(FeedbackRoadTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswordCh
     EXPECT_EQ(setting.clickSoundOpen(), sound);
     EXPECT_EQ(KLPopUpManager::getPopUpByClassName<CDKeyWindow>(), nullptr);
 
-    // The password change comes back to the settings with its notice.
+    // The password change comes back to the settings, without a word.
     ASSERT_TRUE(tapOn(settingRow(SettingItemRender::CHANGE_PASSWORD)->background()));
     using client::ui::displays::login::ModifyPasswardPage;
     ASSERT_TRUE(waitFor([this] { return page<ModifyPasswardPage>() != nullptr; }));
@@ -146,9 +157,11 @@ TEST_F(FeedbackRoadTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswordCh
     ASSERT_TRUE(typeInto(form->oldPasswordInput(), "oldpass2"));
     ASSERT_TRUE(typeInto(form->newPasswordInput(), "newpass2"));
     ASSERT_TRUE(typeInto(form->confirmInput(), "newpass2"));
+    notices.clear();
     ASSERT_TRUE(tapOn(form->submitButton()));
-    EXPECT_TRUE(noticeShown("密码修改成功"));
     ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == client::ui::data::KLUiType::SETTING_PAGE; }));
+    waitMs(300);
+    EXPECT_TRUE(notices.empty()) << notices.front();
 }
 
 }  // namespace

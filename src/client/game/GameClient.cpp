@@ -282,7 +282,6 @@ void GameClient::onCreateAccountReply(const engine::net::HttpResult& result, con
     const std::optional<int> code = result.ok() ? decimalCode(result.body) : std::nullopt;
     if (result.ok()) trace("result = " + result.body);
     if (code == 0) {
-        notice(REG_OK_NOTICE);
         common::LocalParams::getInstance().writeString(common::LocalParams::PARAM_ACCOUNT, accountName);
         requestLogin({accountName, accountPass, Game::CID.value_or("")});
         return;
@@ -309,7 +308,6 @@ void GameClient::onChangePassReply(const engine::net::HttpResult& result, const 
         auto& local = common::LocalParams::getInstance();
         if (local.readString(common::LocalParams::PARAM_ACCOUNT) == accountName)
             local.writeString(common::LocalParams::PARAM_PASSWORD, newPass);
-        notice(CHANGE_PASS_OK_NOTICE);
         if (ui::GameUI* ui = croe::GameHandle::getInstance().ui()) ui->swapPage(SETTINGS_PAGE);
         return;
     }

@@ -37,9 +37,6 @@ public:
     static constexpr const char* SERVER_LIST_FAILED_NOTICE = "请求服务器列表失败~";
     static constexpr const char* REG_FAILED_NOTICE = "注册失败~";
     static constexpr const char* CHANGE_PASS_FAILED_NOTICE = "修改失败~";
-    // A tap that worked says so: the account exists now, the new password holds.
-    static constexpr const char* REG_OK_NOTICE = "注册成功";
-    static constexpr const char* CHANGE_PASS_OK_NOTICE = "密码修改成功";
     static constexpr const char* LOGIN_PAGE = "00";
     static constexpr const char* SETTINGS_PAGE = "0108";
 

@@ -136,7 +136,7 @@ TEST_F(GameClientTest, PasswordChangeCodesAndFailures) {
         {{200, "abc", "text/html", {}}, "00", {"修改失败~"}},
         {{200, "", "text/html", {Fault::Kind::Drop, 0}}, "00", {"修改失败~"}},
         {{500, "", "text/html", {}}, "00", {"修改失败~"}},
-        {{200, "0", "text/html", {}}, "0108", {"密码修改成功"}},
+        {{200, "0", "text/html", {}}, "0108", {}},
     };
     devserver::Pairs arrived;
     for (const auto& c : cases) {

@@ -146,8 +146,6 @@ protected:
         Loading::showLoading();
         gameClient().requestCreateAccount(name, pass, "");
         ASSERT_TRUE(waitFor([&] { return loginView()->lists.size() > before; }));
-        // The registration's own notice belongs to the setup, not to what a test looks at.
-        std::erase(notices, std::string(client::game::GameClient::REG_OK_NOTICE));
     }
     // Signs in to an existing account; the server list has reached the page.
     void logIn(const std::string& name, const std::string& pass) {

@@ -131,13 +131,9 @@ void TeamCreateWindow::onRandName(const std::string& name) {
 
 void TeamCreateWindow::createHandler() {
     engine::ui::TextInput* input = _input.get();
-    if (!input) return;
+    // An empty name does nothing.
+    if (!input || input->text().empty()) return;
     const std::string name = input->text();
-    // An empty name sends nothing, but the tap must not pass unanswered: the prompt says what is missing.
-    if (name.empty()) {
-        croe::GameHandle::getInstance().addSystemNotice(std::string(Lang::TEAMCREATEWINDOW_BOAT_2));
-        return;
-    }
     if (_isRename) {
         if (name == currentName()) {
             croe::GameHandle::getInstance().addSystemNotice(std::string(Lang::TEAMCREATEWINDOW_BOAT_2));

@@ -159,12 +159,13 @@ TEST_F(NewPlayerTest, ARenameToTheCurrentNameIsRefusedByTheWindowAndAFailedRenam
     EXPECT_NE(window->closeButton(), nullptr);
     EXPECT_EQ(window->titleField()->text(), "战船更名");
     EXPECT_EQ(window->nameInput()->text(), "老船长");
-    // An empty name sends nothing and says what is missing.
+    // An empty name does nothing.
     window->nameInput()->setText("");
     notices.clear();
     ASSERT_TRUE(tapOn(window->okButton()));
-    EXPECT_EQ(notices, std::vector<std::string>{"请输入新的船队名称。"});
+    EXPECT_TRUE(notices.empty());
     EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(manager->nameWindow(), window);
     window->nameInput()->setText("老船长");
     ASSERT_TRUE(tapOn(window->okButton()));
     EXPECT_EQ(notices.back(), "请输入新的船队名称。");
