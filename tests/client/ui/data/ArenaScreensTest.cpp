@@ -69,9 +69,25 @@ TEST(ArenaScreensTest, ZonePrefixesTakeTheirShareOfANamesCharacters) {
         const std::string shown = KuaFuPkView::rowName(row);
         EXPECT_EQ(shown.substr(shown.find("</font>") + 7), row.name.substr(0, 3 * c.kept)) << c.serverid;
     }
-    row.name = "<b>x</b>";
-    row.serverid = 3000;
-    EXPECT_EQ(KuaFuPkView::rowName(row).find("<b>"), std::string::npos) << "a server's name is never markup";
+    // Every row's text is cut to 43 characters, the name before it is escaped: a cut never
+    // leaves half an entity, and a server's name is never markup.
+    const std::string fifty = std::string(50, 'n');
+    const std::string tag = "<font color='#FF0000'>[3区]</font>";  // 33 characters
+    const struct {
+        int serverid;
+        std::string name, shown;
+    } cuts[] = {
+        {3000, fifty, std::string(43, 'n')},
+        {3000, "<b>x</b>", "&lt;b>x&lt;/b>"},
+        {1003, "<b>x</b>", tag + "&lt;b>x&lt;/b>"},
+        {1003, "一二三四五六七八<b>", tag + "一二三四五六七八&lt;b"},
+        {1003, "一二三四五六七八九&amp;", tag + "一二三四五六七八九&amp;"},
+    };
+    for (const auto& c : cuts) {
+        row.serverid = c.serverid;
+        row.name = c.name;
+        EXPECT_EQ(KuaFuPkView::rowName(row), c.shown) << c.name;
+    }
 }
 
 TEST(ArenaScreensTest, APrizesButtonFollowsTheLastRuleThatApplies) {

@@ -54,9 +54,13 @@ std::string KuaFuPkView::statusText(double rank, int challenge) {
 
 std::string KuaFuPkView::rowName(const ArenaListRow& row) {
     const int zone = row.serverid % 1000;
-    std::string name = rowParts::escaped(row.name);
-    if (zone == 0) return name;
-    return rowParts::cut("<font color='#FF0000'>[" + std::to_string(zone) + "区]</font>" + name, NAME_LIMIT);
+    const std::string prefix =
+        zone == 0 ? std::string() : "<font color='#FF0000'>[" + std::to_string(zone) + "区]</font>";
+    // The prefix's markup counts towards the limit; the name is cut before it is escaped, so a
+    // cut never splits an entity.
+    const std::size_t prefixLength = rowParts::length(prefix);
+    const std::size_t room = prefixLength < NAME_LIMIT ? NAME_LIMIT - prefixLength : 0;
+    return rowParts::cut(prefix, NAME_LIMIT) + rowParts::escaped(rowParts::cut(row.name, room));
 }
 
 void KuaFuPkView::initialize() {

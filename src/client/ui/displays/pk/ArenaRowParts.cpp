@@ -108,6 +108,12 @@ std::string cut(const std::string& text, std::size_t limit) {
     return text.substr(0, std::min(at, text.size()));
 }
 
+std::size_t length(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
 void heads(kit::Cell& cell, const data::ArenaListRow& row) {
     const int count = std::min<int>(HEAD_COUNT, int(row.faces.size()));
     for (int i = 0; i < count; ++i) {

@@ -38,6 +38,8 @@ std::string ownRow(kit::Cell& cell, const data::ArenaListRow& row);
 kit::Look actionLook(const std::string& type);
 // The first `limit` characters (code points) of a text.
 std::string cut(const std::string& text, std::size_t limit);
+// The characters (code points) of a text.
+std::size_t length(const std::string& text);
 
 // Up to three head cells of the line-up, 110 apart: face pictures for a row of server 0,
 // crew heads otherwise. None takes touches.
