@@ -202,6 +202,12 @@ int NoticeDataManager::today() const {
     return (now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday;
 }
 
+std::string NoticeDataManager::todayText() const {
+    const std::tm now = localTime();
+    return std::to_string(now.tm_year + 1900) + "." + std::to_string(now.tm_mon + 1) + "." +
+           std::to_string(now.tm_mday);
+}
+
 void NoticeDataManager::takeGongGao(std::string_view text) {
     if (text.empty()) return;
     engine::codec::JsonResult parsed = engine::codec::parseJson(text);

@@ -56,6 +56,9 @@ public:
     bool loading() const;
     // The device's local date as YYYYMMDD.
     int today() const;
+    // The same date as the day of the last daily announcement is stored: year, month and day
+    // joined by full stops, without leading zeros ("2014.3.7").
+    std::string todayText() const;
 
     // The device's local time; tests set a fixed one.
     std::function<std::tm()> localTime;

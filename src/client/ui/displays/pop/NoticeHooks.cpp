@@ -32,7 +32,7 @@ void NoticeHooks::install(croe::GameHandle& hub) {
 
 void NoticeHooks::requestDailyGongGao(croe::GameHandle& hub, bool force, int level) {
     data::NoticeDataManager& notices = *hub.data().noticeData;
-    const std::string today = std::to_string(notices.today());
+    const std::string today = notices.todayText();
     client::common::LocalParams& params = client::common::LocalParams::getInstance();
     const bool due = force || params.readString(client::common::LocalParams::PARAM_GONGGAO_TIME).value_or("") != today;
     notices.callShowGongGao(due, false, level, [today] {

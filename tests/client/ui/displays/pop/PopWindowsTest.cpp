@@ -242,7 +242,39 @@ TEST_F(GongGaoWindowTest, TheDailyWindowOpensOnceTheFileAllowsAndRecordsTheDay) 
     turns(2);
     EXPECT_EQ(openCount<GongGaoPopWindow>(), 1);
     EXPECT_EQ(client::common::LocalParams::getInstance().readString(client::common::LocalParams::PARAM_GONGGAO_TIME),
-              std::to_string(notices().today()));
+              notices().todayText());
+}
+
+// On 7 March 2014 with a day stored: the first check of the day, answered by a file that
+// allows the window; whether it opened, and the day stored after it.
+class DailyGongGaoTest : public GongGaoWindowTest {
+protected:
+    std::pair<int, std::string> checkWithStored(const std::string& stored) {
+        using client::common::LocalParams;
+        notices().localTime = [] {
+            std::tm day{};
+            day.tm_year = 2014 - 1900;
+            day.tm_mon = 2;
+            day.tm_mday = 7;
+            day.tm_hour = 12;
+            return day;
+        };
+        LocalParams::getInstance().writeString(LocalParams::PARAM_GONGGAO_TIME, stored);
+        load(entry("每日", "内容"));
+        client::ui::displays::pop::NoticeHooks::requestDailyGongGao(hub(), false, 3);
+        notices().takeGongGao(R"({"show": "false", "showLev": 1})");
+        turns(2);
+        return {openCount<GongGaoPopWindow>(),
+                LocalParams::getInstance().readString(LocalParams::PARAM_GONGGAO_TIME).value_or("")};
+    }
+};
+
+TEST_F(DailyGongGaoTest, TheDayStoredAsYearMonthAndDayWithoutLeadingZerosHoldsTheWindowBack) {
+    EXPECT_EQ(checkWithStored("2014.3.7"), (std::pair<int, std::string>{0, "2014.3.7"}));
+}
+
+TEST_F(DailyGongGaoTest, AnotherDayOrAnotherFormOfTheDayOpensItAndStoresTheDayInThatForm) {
+    EXPECT_EQ(checkWithStored("2014.03.07"), (std::pair<int, std::string>{1, "2014.3.7"}));
 }
 
 }  // namespace
