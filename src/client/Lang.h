@@ -607,7 +607,6 @@ public:
     static const std::string_view TILIADDPOPWINDOW_TEXT_2;
     static const std::string_view TILIADDPOPWINDOW_TEXT_3;
     static const std::string_view TILIADDPOPWINDOW_TEXT_4;
-    static const std::string_view TILIADDPOPWINDOW_TEXT_5;
     static const std::string_view TILIADDPOPWINDOW_TEXT_6;
     static const std::string_view TILIADDPOPWINDOW_TEXT_7;
     static const std::string_view TILIADDPOPWINDOW_TEXT_8;

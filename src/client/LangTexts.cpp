@@ -627,8 +627,6 @@ const std::string_view Lang::TILIADDPOPWINDOW_TEXT_1 = "体力不足";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_2 = "成为VIP5,每天可以吃6份杰克烤肉哦~";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_3 = "成为VIP7,每天可以吃21份杰克烤肉哦~";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_4 = "成为VIP9,每天可以吃46份杰克烤肉哦~";
-const std::string_view Lang::TILIADDPOPWINDOW_TEXT_5 =
-    "船长，您的体力不足，不能再继续了。要不要来份杰克烤肉，能恢复10点体力哦~";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_6 = "补体力";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_7 = "已吃{0}份（最多{1}份）";
 const std::string_view Lang::TILIADDPOPWINDOW_TEXT_8 = "杰克烤肉";

@@ -400,6 +400,14 @@ TEST_F(GameWorldTest, TheBagOpensPacksAndChestsFromTheTablesAndPushesEveryCount)
     EXPECT_EQ(fed, (Json{{"roleId", 10000001}, {"expAdd", 1000}, {"oldLevel", 1}, {"curLevel", 2}}));
     EXPECT_EQ(count(24000082), 0);
     EXPECT_EQ(command(7, 5, token, {{"itemid", 24000001}, {"roleid", 1}})[0]["data"]["message"], "这不是经验卡");
+
+    // The cook's meal restores 8 stamina, as the stamina window says; the seed gives 60.
+    const int stamina = 60;
+    const Json meal = command(7, 2, token, {{"itemid", 24000001}});
+    ASSERT_NE(find(meal, 3, 4), nullptr) << meal.dump();
+    EXPECT_EQ((*find(meal, 3, 4))["1"], stamina + 8);
+    ASSERT_NE(find(meal, 10, 0), nullptr) << meal.dump();
+    EXPECT_EQ((*find(meal, 10, 0))["message"], "体力增加8");
 }
 
 // Ten chests draw the player's seeded sequence: the same player draws the same prizes in

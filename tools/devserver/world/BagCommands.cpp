@@ -27,7 +27,8 @@ constexpr int STAT_YUANBAO = 4;
 constexpr int STAT_YINBI = 5;
 constexpr int GOLD = -1;
 constexpr int SILVER = -2;
-constexpr int STAMINA_PER_MEAL = 10;
+// The cook's meal, as the stamina window sells it.
+constexpr int STAMINA_PER_MEAL = 8;
 constexpr int TEN_CHESTS = 10;
 constexpr int TEN_CHESTS_VIP = 6;
 

@@ -10,6 +10,7 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/TeamRoleView.h"
 #include "client/ui/data/KLWindowType.h"
+#include "client/ui/displays/bag/ItemNames.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
@@ -30,7 +31,6 @@ constexpr long long GOLD = -1;
 constexpr long long SILVER = -2;
 constexpr long long SOUL_OFFSET = 1000000;
 constexpr long long FRAGMENT_OFFSET = 9000000;
-constexpr const char* SILVER_NAME = "银币";
 constexpr float BUTTONS_Y = 680;
 constexpr float BUTTON_OFFSET = 110;
 constexpr float CELLS_TOP = 630;
@@ -227,7 +227,8 @@ void RoleGetView::showResult() {
 std::pair<std::string, std::string> RoleGetView::rewardLines(long long itemId, int quantity) {
     const std::string count = std::to_string(quantity);
     if (itemId == GOLD) return {"招募送元宝活动奖励", "奖励" + count + "元宝"};
-    if (itemId == SILVER) return {std::string("招募送") + SILVER_NAME + "活动奖励", "奖励" + count + SILVER_NAME};
+    if (itemId == SILVER)
+        return {std::string("招募送") + bag::ItemNames::SILVER + "活动奖励", "奖励" + count + bag::ItemNames::SILVER};
     return {"招募送魂魄活动奖励", "奖励" + itemName(itemId) + " " + count + " 个"};
 }
 
