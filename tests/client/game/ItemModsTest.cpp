@@ -235,9 +235,10 @@ TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
     const struct {
         int module, action;
         Json data;
-        const char* key;  // the UI key stored, or null
-        std::string trace;
-        bool shell = false;  // the shells' manager took it
+        const char* key;      // the UI key stored, or null
+        std::string trace;    // the trace the callback writes, or its name when it writes none
+        bool shell = false;   // the shells' manager took it
+        bool silent = false;  // the callback writes no trace
     } cases[] = {
         {5, 1, {{"equips", Json::array()}}, ClientDataType::EQUIP_BAG_DATA, "onOpenBag {"},
         {5, 3, one, nullptr, "onUpdateEquipInfo {"},
@@ -251,15 +252,15 @@ TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
         {5, 16, {{"ok", 1}}, ClientDataType::CHONGZHU_PAGE_RES, "onReslutRecart {\"ok\":1}"},
         {6, 1, Json::object(), ClientDataType::SKILL_BAG_DATA, "onOpenBag"},
         {6, 2, {{"itemid", 21010001}}, ClientDataType::SKILL_DATA, "onLevelUp {"},
-        {6, 3, Json::object(), ClientDataType::CAN_JUAN_BAG_DATA, "onCanjuanList"},
-        {6, 4, Json::object(), ClientDataType::CAN_JUAN_OWNER_LIST, "onCanjuanOwnerList"},
-        {6, 10, Json::object(), ClientDataType::CAN_JUAN_OWNER_LIST, "onCanjuanOwnerList"},
-        {6, 5, Json::object(), nullptr, "onCanjuanMergeRes"},
-        {6, 6, Json::object(), nullptr, "onCanjuanRobberyRes"},
-        {6, 7, Json::object(), nullptr, "onCanjuanSingleSkillData"},
+        {6, 3, Json::object(), ClientDataType::CAN_JUAN_BAG_DATA, "onCanjuanList", false, true},
+        {6, 4, Json::object(), ClientDataType::CAN_JUAN_OWNER_LIST, "onCanjuanOwnerList", false, true},
+        {6, 10, Json::object(), ClientDataType::CAN_JUAN_OWNER_LIST, "onCanjuanOwnerList", false, true},
+        {6, 5, Json::object(), nullptr, "onCanjuanMergeRes", false, true},
+        {6, 6, Json::object(), nullptr, "onCanjuanRobberyRes", false, true},
+        {6, 7, Json::object(), nullptr, "onCanjuanSingleSkillData", false, true},
         {6, 8, {{"itemid", 21010001}}, nullptr, "onSkillInfo {\n  "},
         {6, 9, Json::object(), ClientDataType::SKILL_THINK_PRO_DATA, "onLevelUpProb"},
-        {6, 11, 4, ClientDataType::CAN_JUAN_NUM, "onCanjuanNum"},
+        {6, 11, 4, ClientDataType::CAN_JUAN_NUM, "onCanjuanNum", false, true},
         {6, 18, one, nullptr, "onUpdateTuoBen {"},
         {6, 19, one, nullptr, "onUpdateSuiPian {"},
         {32, 1, Json::object(), ClientDataType::OPEN_RENDAO_PAGE, "onOpen"},
@@ -277,7 +278,7 @@ TEST_F(ItemModsTest, EquipmentSkillAndShellRepliesReachTheirKeysAndManagers) {
         data().clearClintData();
         push({CmdService::packet(c.module, c.action, c.data)});
         EXPECT_TRUE(!c.key || data().getDataByType(c.key).isStored());
-        EXPECT_TRUE(traced(c.trace)) << c.trace;
+        EXPECT_EQ(traced(c.trace), !c.silent) << c.trace;
         EXPECT_EQ(shells, c.shell ? std::vector<std::string>{"26010001"} : std::vector<std::string>{});
         // The equipment manager, the gem rules and the skill and fragment managers are part of
         // the game: they take each callback.

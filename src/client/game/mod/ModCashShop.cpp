@@ -14,11 +14,12 @@ using dataCenter::DataCenter;
 using ui::data::CashShopDataManager;
 using ui::data::CorvasseDataManager;
 
-MOD_ROW(ModCashShop, onRecruitCooldown, trace(),
+// Only the recruit cool-down writes a trace, indented.
+MOD_ROW(ModCashShop, onRecruitCooldown, traceIndented(),
         manager(&DataCenter::cashShopData, &CashShopDataManager::onRecruitCooldown));
-MOD_ROW(ModCashShop, onRoleRecruit, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onRoleRecruit));
-MOD_ROW(ModCashShop, onBuyItem, trace(), manager(&DataCenter::cashShopData, &CashShopDataManager::onBuyItem));
-MOD_ROW(ModCashShop, onOpenMystery, trace(), manager(&CorvasseDataManager::onOpenMystery));
-MOD_ROW(ModCashShop, updateMystery, trace(), manager(&CorvasseDataManager::onOpenMystery));
+MOD_ROW(ModCashShop, onRoleRecruit, manager(&DataCenter::cashShopData, &CashShopDataManager::onRoleRecruit));
+MOD_ROW(ModCashShop, onBuyItem, manager(&DataCenter::cashShopData, &CashShopDataManager::onBuyItem));
+MOD_ROW(ModCashShop, onOpenMystery, manager(&CorvasseDataManager::onOpenMystery));
+MOD_ROW(ModCashShop, updateMystery, manager(&CorvasseDataManager::onOpenMystery));
 
 }  // namespace client::game::mod

@@ -10,6 +10,7 @@ namespace client::game::mod {
 using dataCenter::DataCenter;
 using ui::data::ChengHaoManager;
 
+// No trace.
 MOD_ROW(ModChengJiu, onUpdateOne, manager(&DataCenter::chengHaoData, &ChengHaoManager::showChengHaoUpGrade));
 
 }  // namespace client::game::mod

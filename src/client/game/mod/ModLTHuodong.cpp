@@ -13,6 +13,7 @@ using dataCenter::ClientDataType;
 using dataCenter::DataCenter;
 using ui::data::RewardDataManager;
 
+// No callback writes a trace.
 MOD_ROW(ModLTHuodong, onLTQuery, manager(&DataCenter::rewardData, &RewardDataManager::onQueryResult));
 MOD_ROW(ModLTHuodong, onLTUpdate, manager(&DataCenter::rewardData, &RewardDataManager::onUpdateResult));
 MOD_ROW(ModLTHuodong, handleLTGain, manager(&DataCenter::rewardData, &RewardDataManager::onGainResult));

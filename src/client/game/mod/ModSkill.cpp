@@ -34,17 +34,16 @@ void robberyResult(const std::shared_ptr<net::data::canjuan::CanjuanRobRes>& res
 
 MOD_ROW(ModSkill, onOpenBag, trace(), push(ClientDataType::SKILL_BAG_DATA));
 MOD_ROW(ModSkill, onLevelUp, trace(), manager(&DataCenter::skillData, &SkillDataManager::onLevelUp));
-MOD_ROW(ModSkill, onCanjuanList, trace(), manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanList));
-MOD_ROW(ModSkill, onCanjuanOwnerList, trace(),
-        manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanOwnerList));
-MOD_ROW(ModSkill, onCanjuanMergeRes, trace(),
-        manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanMergeRes));
-MOD_ROW(ModSkill, onCanjuanRobberyRes, trace(), call(&robberyResult));
-MOD_ROW(ModSkill, onCanjuanSingleSkillData, trace(),
+// The fragment callbacks and the fragment count write no trace.
+MOD_ROW(ModSkill, onCanjuanList, manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanList));
+MOD_ROW(ModSkill, onCanjuanOwnerList, manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanOwnerList));
+MOD_ROW(ModSkill, onCanjuanMergeRes, manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanMergeRes));
+MOD_ROW(ModSkill, onCanjuanRobberyRes, call(&robberyResult));
+MOD_ROW(ModSkill, onCanjuanSingleSkillData,
         manager(&DataCenter::canjuanData, &CanJuanDataManager::onCanjuanSingleSkillData));
 MOD_ROW(ModSkill, onSkillInfo, traceIndented(), manager(&DataCenter::skillData, &SkillDataManager::onSkillInfo));
 MOD_ROW(ModSkill, onLevelUpProb, trace(), manager(&DataCenter::skillData, &SkillDataManager::onLevelUpProb));
-MOD_ROW(ModSkill, onCanjuanNum, traceName(), manager(&DataCenter::skillData, &SkillDataManager::onCanjuanNumChange));
+MOD_ROW(ModSkill, onCanjuanNum, manager(&DataCenter::skillData, &SkillDataManager::onCanjuanNumChange));
 MOD_ROW(ModSkill, onUpdateTuoBen, trace(), manager(&DataCenter::skillData, &SkillDataManager::updateTaBenData));
 MOD_ROW(ModSkill, onUpdateSuiPian, trace(), manager(&DataCenter::skillData, &SkillDataManager::updateSuiPianData));
 
