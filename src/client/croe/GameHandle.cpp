@@ -16,6 +16,8 @@
 #include "engine/display/AssetCache.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextMarkup.h"
+#include "engine/display/Utf8.h"
 #include "engine/ui/PopUpManager.h"
 
 namespace client::croe {
@@ -132,6 +134,16 @@ void GameHandle::onMessagePubNotice(std::shared_ptr<net::data::message::MessageC
     if (auto* strip = dynamic_cast<NoticeUI*>(getUiFromCache(NoticeUI::pageClass())))
         strip->addNotice(std::move(message));
 }
+
+std::string GameHandle::replyNoticeText(const std::string& content) {
+    const std::string plain = engine::display::TextMarkup::plain(content);
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < plain.size() && count < REPLY_NOTICE_LIMIT; ++count)
+        engine::display::Utf8::next(plain, at);
+    return at < plain.size() ? plain.substr(0, at) + "…" : plain;
+}
+
+void GameHandle::addReplyNotice(const std::string& content) { addSystemNotice(replyNoticeText(content)); }
 
 void GameHandle::addSystemNotice(const std::string& content) {
     if (content.empty() || !_hooks.createSystemNotice) return;

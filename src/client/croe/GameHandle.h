@@ -110,6 +110,11 @@ public:
     void onMessagePubNotice(std::shared_ptr<net::data::message::MessageChat> message);
     // A floating notice at the top of the whole stage; empty text shows nothing.
     void addSystemNotice(const std::string& content);
+    // The same for a text the server wrote (a reply's message or error): shown as plain text,
+    // its markup stripped, cut to REPLY_NOTICE_LIMIT characters.
+    void addReplyNotice(const std::string& content);
+    static std::string replyNoticeText(const std::string& content);
+    static constexpr std::size_t REPLY_NOTICE_LIMIT = 60;
     // Opens a notice window on top of the game root: title, text, the action its OK runs and
     // the window type that chooses its buttons. Null before init.
     PopNoticeWindow* addPopNoticeWindow(const std::string& title, const std::string& text,

@@ -185,6 +185,27 @@ TEST_F(CoreModsTest, OnlyHintsAndPublicNoticesEndTheWait) {
     EXPECT_EQ(marquee, std::vector<std::string>{"背包已满"});
 }
 
+TEST_F(CoreModsTest, AReplysOwnTextIsNoticedPlainAndCapped) {
+    std::string seventy;
+    for (int i = 0; i < 70; ++i) seventy += "满";
+    const struct {
+        std::string message, shown;
+    } cases[] = {
+        {"背包已满", "背包已满"},
+        {"<font color='#FF0000'>背包</font>已满<b>!</b>", "背包已满!"},
+        {seventy, seventy.substr(0, 3 * 60) + "…"},
+        {"<b>" + seventy + "</b>", seventy.substr(0, 3 * 60) + "…"},
+    };
+    client::game::mod::ModMessage mod;
+    for (const auto& c : cases) {
+        notices.clear();
+        auto line = std::make_shared<client::net::data::message::MessageChat>();
+        line->fromObject({{"message", c.message}, {"err", 0}});
+        mod.onMessageHint(line);
+        EXPECT_EQ(notices, std::vector<std::string>{c.shown}) << c.message;
+    }
+}
+
 TEST_F(CoreModsTest, EveryFightReportOpensTheFightPageAndIsKept) {
     enter();
     data().fightData->replay = true;

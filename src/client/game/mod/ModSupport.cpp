@@ -29,7 +29,7 @@ void skipped(const std::string& callback, const char* manager) {
 }
 
 void notice(const net::data::String& text) {
-    if (text && !text->empty()) hub().addSystemNotice(*text);
+    if (text && !text->empty()) hub().addReplyNotice(*text);
 }
 
 }  // namespace client::game::mod::support

@@ -28,7 +28,7 @@ void trace(const std::string& callback, const net::data::ProtoObj& record);
 void traceIndented(const std::string& callback, const net::data::ProtoObj& record);
 // A trace for a callback whose feature manager is not part of the game yet.
 void skipped(const std::string& callback, const char* manager);
-// A floating notice; an empty or missing text shows nothing.
+// A floating notice of a text the server wrote; an empty or missing text shows nothing.
 void notice(const net::data::String& text);
 
 }  // namespace client::game::mod::support

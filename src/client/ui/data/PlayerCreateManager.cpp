@@ -104,7 +104,7 @@ void PlayerCreateManager::onPlayerRename(const net::data::account::ErrorCode& re
     if (reply.result == net::client::handlers::PlayerProcessor::CONST_RENAME_OK) {
         closeNameWindow();
     } else {
-        croe::GameHandle::getInstance().addSystemNotice(reply.err_msg.value_or(""));
+        croe::GameHandle::getInstance().addReplyNotice(reply.err_msg.value_or(""));
     }
     Loading::hideLoading();
 }

@@ -397,7 +397,7 @@ void VipDataManager::requestYiBaoChongZhi(int card_amount, const std::string& ca
         const Json reply = result.ok() ? engine::codec::parseJson(result.body).value.value_or(Json()) : Json();
         const auto msg = reply.is_object() ? reply.find("msg") : reply.end();
         if (reply.is_object() && msg != reply.end() && msg->is_string())
-            hub().addSystemNotice(msg->get<std::string>());
+            hub().addReplyNotice(msg->get<std::string>());
         else if (result.ok() || result.outcome == engine::net::HttpOutcome::HttpStatus || result.timedOut)
             // The card may have been taken by a post whose answer never came or made no sense.
             hub().addSystemNotice(CHARGE_ABNORMAL);
@@ -503,7 +503,7 @@ void VipDataManager::onCDKeyResult(const engine::net::HttpResult& result) {
         openResult();
         return;
     }
-    hub().addSystemNotice(UNKNOWN_PREFIX + result.body);
+    hub().addSystemNotice(UNKNOWN_PREFIX + croe::GameHandle::replyNoticeText(result.body));
 }
 
 }  // namespace client::ui::data
