@@ -14,6 +14,8 @@
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/war/JuQingView.h"
 #include "client/ui/displays/war/QuestTimePopWindow.h"
+#include "client/ui/displays/war/RandomResPopWindow.h"
+#include "client/net/data/quest/RandEventRes.h"
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/displays/war/WarListCell.h"
 #include "client/ui/displays/war/WarSubPage.h"
@@ -208,6 +210,34 @@ TEST_F(StoryScreensTest, AFightWithTheDayUsedUpOffersTheResetOnceADayForABoss) {
     press(expanded(mission(1, 5, 5, 1, 1)).mainButton());
     EXPECT_EQ(KLPopUpManager::getPopUpByClassName<QuestTimePopWindow>(), nullptr);
     EXPECT_EQ(notices.back(), WarListCell::NO_RESET_NOTICE);
+}
+
+TEST_F(StoryScreensTest, ACoachingOffersItsBaseExperienceRaisedByATenthForEachLevelAboveTheFirst) {
+    table("Huodong", Json{{"zhidian",
+                           {{"1", {{"face", 52000007}, {"name", "老船长"}, {"exp", 100}}},
+                            {"2", {{"face", 52000008}, {"name", "海妖"}, {"exp", 333}}}}}});
+    const struct {
+        int row, level;
+        const char* exp;
+    } cases[] = {{1, 1, "100"}, {1, 30, "390"}, {2, 2, "366.3"}, {2, 1, "333"}, {2, 11, "666"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " at level " + std::to_string(c.level));
+        player(c.level, 10);
+        client::net::data::quest::RandEventRes event;
+        event.type = client::net::data::quest::RandEventRes::T_ZHIDIAN;
+        event.id = c.row;
+        using client::ui::displays::war::RandomResPopWindow;
+        KLPopUpManager::addPopUp(std::make_unique<RandomResPopWindow>(event));
+        turns(5);
+        auto* window = KLPopUpManager::getPopUpByClassName<RandomResPopWindow>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->descLine(), nullptr);
+        EXPECT_EQ(window->descLine()->text(),
+                  std::string("指点结束后，拜谢前辈，即可让所有上阵船员获得") + c.exp + "点经验");
+        EXPECT_EQ(window->topLine()->text(), "你的船员天赋不错，就让我来指点他们一段时间吧！");
+        KLPopUpManager::removePopUpByClassName<RandomResPopWindow>();
+        turns(2);
+    }
 }
 
 TEST_F(StoryScreensTest, TheTalkShowsItsLinesInOrderWithTheFirstOtherSpeakerAndClosesAfterTheLast) {
