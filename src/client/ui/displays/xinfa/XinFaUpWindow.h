@@ -70,6 +70,9 @@ public:
     std::string currentText() const;
     std::string nextText() const;
     components::KLButton* okButton() const { return _ok.get(); }
+    // The crew members' and the souls' tiles, two to a row.
+    kit::List<TileRow>* roleList() const { return _roleList.get(); }
+    kit::List<TileRow>* soulList() const { return _soulList.get(); }
     void dispose() override;
 
 protected:
