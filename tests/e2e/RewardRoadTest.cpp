@@ -15,6 +15,7 @@
 #include "client/ui/components/RewardHeaderList.h"
 #include "client/ui/data/QianDaoManager.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/chenghao/ChengHaoUpGrade.h"
 #include "client/ui/displays/index/ActivityPanel.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/qiandao/QianDaoPopWindow.h"
@@ -170,9 +171,37 @@ TEST_F(RewardRoadTest, ACaptainDrawsTheLotteryClaimsAPrizeAndSignsIn) {
     waitMs(200);
     EXPECT_EQ(commands(98, 2).size(), signs);
     EXPECT_EQ(testsupport::allOn<MonthSignWindow>(*stage).size(), 1u);
+
+    // Five more missed days make seven in a row: the seven-day streak prize, and with it the
+    // streak title, new to the captain, whose notice shows at once over the calendar.
+    for (int day : {4, 5, 6, 7, 8}) {
+        MonthSignWindow* before = calendar();
+        ASSERT_TRUE(tapOn(before->dayButton(day))) << day;
+        ASSERT_TRUE(waitFor([&] { return calendar() != before; })) << day;
+        ASSERT_TRUE(settle());
+        waitMs(300);
+    }
+    EXPECT_EQ(calendar()->num(), 7);
+    using client::ui::displays::chenghao::ChengHaoUpGrade;
+    ASSERT_TRUE(tapOn(calendar()->tierButton(0)));
+    ASSERT_TRUE(framesUntil([] { return popUp<ChengHaoUpGrade>() != nullptr; }));
+    EXPECT_EQ(commands(98, 2).back(), (Json{{"sign", "reward"}, {"rtype", 7}}));
+    EXPECT_EQ(popUp<ChengHaoUpGrade>()->info().id, 107);
+    EXPECT_EQ(popUp<ChengHaoUpGrade>()->info().level, 1);
+    EXPECT_EQ(popUp<ChengHaoUpGrade>()->info().chenghaoName, "同盟战友");
+    EXPECT_NE(calendar(), nullptr) << "the notice did not wait for the calendar to close";
+    ASSERT_TRUE(tapWhenUp([] { return popUp<ChengHaoUpGrade>() ? popUp<ChengHaoUpGrade>()->okButton() : nullptr; }));
+    ASSERT_TRUE(framesUntil([] { return popUp<ChengHaoUpGrade>() == nullptr; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(testsupport::allOn<MonthSignWindow>(*stage).size(), 1u);
     // Its close button closes the one calendar: no stale one beneath.
     ASSERT_TRUE(tapOn(calendar()->closeButton()));
     ASSERT_TRUE(waitFor([] { return calendar() == nullptr; }));
+    // The streak prize's items came in their window, under the new calendar.
+    const auto streak = takeReceived();
+    ASSERT_FALSE(streak.empty());
+    EXPECT_EQ(streak[0].itemid, -1);
+    EXPECT_EQ(streak[0].quantity, 50);
 
     // The next day, coming back: the seven-day window opens on its own with two days to claim.
     stepWorldClock(DAY_MS);

@@ -37,13 +37,21 @@ TEST_F(ArenaWorldTest, AChallengeMovesRanksAndScoreAndScoreBuysPrizes) {
     const Json target = panel["challengePlayers"][4];
     Json fought;
     int score = 0;
+    std::vector<Json> titles;
     for (int i = 0; i < 10; ++i) {
         fought = command(13, 3, token, {{"serverid", target["serverid"]}, {"playerid", target["playerid"]}});
         const Json* report = find(fought, 11, 0);
         ASSERT_NE(report, nullptr) << fought.dump();
         EXPECT_EQ((*report)["type"], 2);
+        if (const Json* title = find(fought, 31, 2)) titles.push_back(*title);
         if ((*find(fought, 13, 3))["win"] == true) break;
     }
+    // The arena title comes with the first challenge, at the level ranks 12 and 13 reach (50 and
+    // better), and rises no further while the rank stays there.
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0]["id"], 103);
+    EXPECT_EQ(titles[0]["level"], 4);
+    EXPECT_EQ(titles[0]["lastLevel"], 0);
     const Json* result = find(fought, 13, 3);
     ASSERT_NE(result, nullptr);
     const Json after = reply(13, 1);
@@ -60,6 +68,8 @@ TEST_F(ArenaWorldTest, AChallengeMovesRanksAndScoreAndScoreBuysPrizes) {
     if (score >= 20) {
         ASSERT_NE(find(prize, 13, 5), nullptr) << prize.dump();
         EXPECT_EQ((*find(prize, 13, 2))["score"], score - 20) << "an exchange spends its score";
+        ASSERT_NE(find(prize, 7, 3), nullptr) << "and the prize goes into the bag: " << prize.dump();
+        EXPECT_EQ((*find(prize, 7, 3))["itemid"], 25070001);
     } else {
         EXPECT_EQ(prize[0]["data"]["message"], "竞技积分不足");
     }

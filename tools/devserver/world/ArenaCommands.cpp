@@ -6,8 +6,10 @@
 // hundred players made from the seed's names on several servers; an unranked player may
 // challenge ranks 96 to 100, a ranked one the five ranks above his own. Its reports are the
 // fights among its top ten and the player's own, replayed from their seeds by the fight rule.
+// After each challenge the arena title rises to the level the player's rank has reached.
 #include <algorithm>
 
+#include "devserver/world/Bag.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/FightMaker.h"
 #include "client/net/client/handlers/ArenaProcessor.h"
@@ -15,6 +17,8 @@
 #include "client/net/client/handlers/TeamProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
+#include "devserver/world/ItemBag.h"
+#include "devserver/world/Titles.h"
 #include "devserver/world/WorldFeatures.h"
 
 namespace devserver::world {
@@ -38,6 +42,8 @@ constexpr int KUAFU_UNRANKED = 101;
 constexpr int KUAFU_SPAN = 5;
 constexpr int REPORT_TOP = 10;
 constexpr int MEAL_PRICE = 20;
+// The title of the arena rank ("超人气新星").
+constexpr int PK_TITLE = 103;
 
 std::int64_t now(const GameWorld& world) { return world.nowMs() / 1000; }
 
@@ -89,7 +95,8 @@ Json kuafuPlayer(const GameWorld& world, int place) {
 }
 
 // The player's arena: {ladder: [player ids, 0 for him], score, challenge, day, gained, enemies,
-// pointsAt, tokens, meals, kuafu: {ladder, score, challenge, levels, reports, nextReport}}.
+// pointsAt, tokens, meals, kuafu: {ladder, score, challenge, levels, reports, nextReport}}. A
+// new player starts with the seed's "startScore" (0 when it gives none).
 Json freshState(const GameWorld& world) {
     Json ladder = Json::array();
     for (const Json& p : arenaSeed(world).value("players", Json::array())) ladder.push_back(p.value("playerid", 0));
@@ -97,7 +104,7 @@ Json freshState(const GameWorld& world) {
     Json kuafuLadder = Json::array();
     for (int place = 0; place < KUAFU_SIZE; ++place) kuafuLadder.push_back(place);
     return {{"ladder", ladder},
-            {"score", 0},
+            {"score", seedInt(world, "startScore", 0)},
             {"challenge", seedInt(world, "challenges", 10)},
             {"gained", Json::array()},
             {"enemies", Json::array()},
@@ -291,6 +298,8 @@ Json fight(GameWorld& world, Command& command) {
     } else if (!isEnemy(state, id)) {
         enemies.push_back(id);
     }
+    if (const int level = rankTitleLevel(PK_TITLE, rankIn(ladder, 0)); level > 0)
+        raiseTitle(world, player, PK_TITLE, level);
     outcome.report["reward"] = {{"weiwang", 0}, {"exp", 0},      {"meso", 0},
                                 {"itemid", 0},  {"quantity", 0}, {"score", gain}};
     outcome.report["expGains"] = Json::array();
@@ -308,6 +317,8 @@ bool gained(const Json& state, int id) {
 
 Json gainPrize(GameWorld& world, Command& command) {
     Player& player = *command.player;
+    // The prize goes into the bag, which is made before the arena's state is held.
+    prepareBag(world, player);
     Json& state = stateOf(world, player);
     accruePoints(world, state);
     const int id = command.payload.intOr("prizeId", 0);
@@ -323,6 +334,7 @@ Json gainPrize(GameWorld& world, Command& command) {
         state["gained"].push_back(id);
     else
         state["score"] = state.value("score", 0) - need;
+    changeItem(world, player, row.value("itemId", 0), row.value("itemCount", 1));
     return Json::array(
         {GameWorld::packet(
              MOD, Act::ACT_GAIN_PRIZE,
@@ -610,6 +622,7 @@ Json encourage(GameWorld& world, Command& command) {
 
 Json worldPrize(GameWorld& world, Command& command) {
     Player& player = *command.player;
+    prepareBag(world, player);
     Json& state = stateOf(world, player);
     const int id = command.payload.intOr("prizeId", 0);
     const Json row = datTable("WorldArena").value("prize", Json::object()).value(std::to_string(id), Json());
@@ -623,6 +636,7 @@ Json worldPrize(GameWorld& world, Command& command) {
         state["gained"].push_back(id);
     else
         kuafu["score"] = kuafu.value("score", 0) - need;
+    changeItem(world, player, row.value("itemId", 0), row.value("itemCount", 1));
     return Json::array({GameWorld::packet(
         MOD, Act::ACT_WORLD_GAIN_PRIZE,
         {{"itemid", row.value("itemId", 0)}, {"count", row.value("itemCount", 1)}, {"kuafuScore", kuafu["score"]}})});

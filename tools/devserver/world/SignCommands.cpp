@@ -14,11 +14,11 @@
 
 #include "devserver/world/DatTables.h"
 #include "client/idea/activity/ActivityProcessor.h"
-#include "client/net/client/handlers/ChengJiuProcessor.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
+#include "devserver/world/Titles.h"
 #include "devserver/world/WorldFeatures.h"
 
 namespace devserver::world {
@@ -33,8 +33,6 @@ constexpr int MOD_MONTH = 98;
 constexpr int ACT_OPEN = client::idea::activity::ActivityProcessor::ACT_QUERY;
 constexpr int ACT_SIGN = client::idea::activity::ActivityProcessor::ACT_SIGN;
 constexpr int ACT_GAIN = client::idea::activity::ActivityProcessor::ACT_GAIN;
-constexpr int MOD_TITLE = ModuleCodes::MOD_CHENGJIU;
-constexpr int ACT_TITLE = actions::ChengJiuProcessor::ACTION_UPDATE;
 constexpr int STAT_YUANBAO = 4;
 constexpr int FREE_RESIGNS = 7;
 constexpr int RESIGN_GOLD = 40;
@@ -150,24 +148,6 @@ Json open(GameWorld& world, Command& command) {
     return Json::array({GameWorld::packet(MOD_MONTH, ACT_OPEN, monthData(world, *command.player))});
 }
 
-// The title the streak prizes raise: one level per prize claimed this month.
-void raiseTitle(GameWorld& world, Player& player, int claimedTiers) {
-    Json& titles = player.features["titles"];
-    if (!titles.is_array()) titles = titlesOf(world, player);
-    Json* held = nullptr;
-    for (Json& title : titles)
-        if (title.value("id", 0) == STREAK_TITLE) held = &title;
-    if (!held) {
-        titles.push_back({{"id", STREAK_TITLE}, {"level", 0}, {"available", true}, {"lastLevel", 0}, {"left", 0}});
-        held = &titles.back();
-    }
-    const int level = std::max(held->value("level", 0), std::min(claimedTiers, 6));
-    (*held)["lastLevel"] = held->value("level", 0);
-    (*held)["level"] = level;
-    (*held)["lastUpdateTime"] = world.nowMs();
-    world.push(player, GameWorld::packet(MOD_TITLE, ACT_TITLE, *held));
-}
-
 Json sign(GameWorld& world, Command& command) {
     Player& player = *command.player;
     if (!command.payload.isObject()) return refuse("数据格式错误");
@@ -202,7 +182,8 @@ Json sign(GameWorld& world, Command& command) {
             seed.value(tier == before["days"].get<int>() ? "month" : std::to_string(tier), Json::array());
         for (const Json& item : items) give(world, player, item.value("itemid", 0), item.value("quantity", 0));
         packets.push_back(GameWorld::packet(MOD_MONTH, ACT_GAIN, {{"itemid", 0}, {"items", items}}));
-        raiseTitle(world, player, claimedTiers);
+        // The streak title rises one level per prize claimed this month.
+        raiseTitle(world, player, STREAK_TITLE, std::min(claimedTiers, 6));
     } else {
         return refuse("数据格式错误");
     }

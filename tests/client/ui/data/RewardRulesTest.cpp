@@ -4,6 +4,7 @@
 // calendar's places, colours and re-sign costs, the seven-day rows, and the month state whose
 // embedded texts are damaged.
 #include <ctime>
+#include <fstream>
 
 #include "../UiFixture.h"
 #include "client/croe/GameHandle.h"
@@ -14,7 +15,14 @@
 #include "client/net/data/huodong/lt/LTHuodongGainRes.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/ChengHaoManager.h"
 #include "client/ui/data/RewardDataManager.h"
+#include "client/common/dat/DatTool.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/data/chengjiu/ChengJiuInfo.h"
+#include "client/net/data/team/TeamRes.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "engine/codec/TableFile.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/chenghao/ChengHaoCell.h"
 #include "client/ui/displays/chenghao/ChengHaoInfoWindow.h"
@@ -38,6 +46,8 @@ using client::ui::displays::reward::ChouJiangCell;
 using client::ui::displays::reward::RewardCell;
 using client::ui::displays::reward::RewardElementRender;
 using Json = engine::codec::Json;
+using client::common::dat::DatTool;
+using client::game::dataCenter::ClientDataType;
 
 TEST(RewardRulesTest, TheLotteryStopsOnTheAwardedCellAfterThreeLaps) {
     struct Case {
@@ -293,3 +303,121 @@ TEST_F(LotteryRunTest, ADrawOffTheRingIsRefusedWithNoRunAndNoWindow) {
 }
 
 }  // namespace
+
+// A title push as the achievement listener hands it on: the stored line-up record patched or
+// extended and delivered again, and the level-up notice shown at once or after the current
+// window by the title's id.
+class TitlePushTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Json rows = Json::object();
+        for (int id :
+             {101, 102, 103, 104, 105, 106, 107, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011})
+            rows[std::to_string(id)] = {
+                {"name", "称号" + std::to_string(id)}, {"needType", "QUEST"}, {"icon", {{"texture", "t"}}}};
+        std::filesystem::create_directories(dir / "dat");
+        const auto bytes = engine::codec::encodeTableFile(rows);
+        std::ofstream(dir / "dat" / "ChengJiu.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        DatTool::reset();
+        DatTool::setFileResolver(
+            [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
+        titles().windows.upgrade = [this](ChengHaoInfo info) -> client::ui::data::ChengHaoManager::Window {
+            notices.push_back(info);
+            return std::make_unique<client::ui::components::VJBaseControl>();
+        };
+    }
+    void TearDown() override {
+        DatTool::reset();
+        UiFixture::TearDown();
+    }
+    static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
+    static client::ui::data::ChengHaoManager& titles() { return *data().chengHaoData; }
+    // The line-up record holding title 102 at level 2, gained at a known time.
+    void storeTeam() {
+        auto team = std::make_shared<client::net::data::team::TeamRes>();
+        team->fromObject({{"chengJiu", Json::array({{{"id", 102},
+                                                     {"level", 2},
+                                                     {"available", true},
+                                                     {"lastLevel", 1},
+                                                     {"lastUpdateTime", 1388534400000},
+                                                     {"left", 5000}}})}});
+        data().save(ClientDataType::TEAM_RES, team);
+    }
+    static std::shared_ptr<client::net::data::chengjiu::ChengJiuInfo> push(int id, int level, int lastLevel,
+                                                                           bool available) {
+        auto info = std::make_shared<client::net::data::chengjiu::ChengJiuInfo>();
+        info->fromObject({{"id", id},
+                          {"level", level},
+                          {"lastLevel", lastLevel},
+                          {"available", available},
+                          {"lastUpdateTime", 1400000000000},
+                          {"left", 99}});
+        return info;
+    }
+    static const client::net::data::chengjiu::ChengJiuInfo* held(int id) {
+        const auto team = data().get(ClientDataType::TEAM_RES);
+        for (const auto& title : team->chengJiu.value())
+            if (title.id == id) return &title;
+        return nullptr;
+    }
+    static std::size_t openNotices() {
+        std::size_t n = 0;
+        client::ui::components::KLPopUpManager::findPopUp([&n](const engine::display::DisplayObject&) {
+            ++n;
+            return false;
+        });
+        return n;
+    }
+    std::vector<ChengHaoInfo> notices;
+};
+
+TEST_F(TitlePushTest, APushBeforeTheLineUpIsStoredIsDropped) {
+    titles().showChengHaoUpGrade(push(1002, 1, 0, true));
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(client::ui::components::KLPopUpManager::delayCount(), 0u);
+}
+
+TEST_F(TitlePushTest, ANewTitleJoinsTheLineUpAndAnUpdatedOneKeepsItsTimes) {
+    storeTeam();
+    using client::ui::components::KLPopUpManager;
+    const struct {
+        int id, level, lastLevel;
+        bool available;
+        std::size_t titles;     // held after the push
+        double lastUpdateTime;  // of the held entry
+        bool atOnce;            // the notice shows now, else after the current window
+    } cases[] = {
+        {1002, 1, 0, true, 2, 1400000000000, true},  // new: the pushed record itself
+        {103, 2, 1, true, 3, 1400000000000, false},  // new, queued behind the current window
+        {102, 3, 2, false, 3, 1388534400000, true},  // updated: level and flag, not its times
+        {101, 1, 0, true, 4, 1400000000000, false}, {107, 1, 0, true, 5, 1400000000000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::size_t open = openNotices(), queued = KLPopUpManager::delayCount();
+        notices.clear();
+        titles().showChengHaoUpGrade(push(c.id, c.level, c.lastLevel, c.available));
+        turns(2);
+        const auto* title = held(c.id);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(data().get(ClientDataType::TEAM_RES)->chengJiu.value().size(), c.titles);
+        EXPECT_EQ(title->level, c.level);
+        EXPECT_EQ(title->lastLevel, c.lastLevel);
+        EXPECT_EQ(title->available, c.available);
+        EXPECT_EQ(title->lastUpdateTime, c.lastUpdateTime);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].chenghaoName, "称号" + std::to_string(c.id));
+        EXPECT_EQ(notices[0].level, c.level);
+        EXPECT_EQ(notices[0].lastLevel, c.lastLevel);
+        EXPECT_TRUE(notices[0].owen);
+        EXPECT_EQ(openNotices(), open + (c.atOnce ? 1 : 0));
+        EXPECT_EQ(KLPopUpManager::delayCount(), queued + (c.atOnce ? 0 : 1));
+    }
+    EXPECT_EQ(held(102)->left, 5000) << "an updated title keeps its time left";
+    // The queued notices come when the pop-up manager next shows its delayed windows.
+    KLPopUpManager::popDelay();
+    turns(2);
+    EXPECT_EQ(KLPopUpManager::delayCount(), 1u);
+}

@@ -71,8 +71,8 @@ void ChengHaoUpGrade::configUI() {
     window.add(std::move(morale), kit::topCentre(40, 195));
 
     auto buttons = window.row(kit::bottomCentre(0, -10), 60);
-    buttons.button(kit::looks::yellowBig("text_view"), [this] { view(); });
-    buttons.button(kit::looks::redBig("text_ok"), [this] { closeWindow(); });
+    _view = &buttons.button(kit::looks::yellowBig("text_view"), [this] { view(); });
+    _ok = &buttons.button(kit::looks::redBig("text_ok"), [this] { closeWindow(); });
 }
 
 void ChengHaoUpGrade::view() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "client/ui/data/crew/ChengHaoInfo.h"
+#include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 
 namespace client::ui::displays::chenghao {
@@ -20,12 +22,16 @@ public:
     void configUI() override;
     const data::crew::ChengHaoInfo& info() const { return _info; }
     void view();
+    components::KLButton* viewButton() const { return _view.get(); }
+    components::KLButton* okButton() const { return _ok.get(); }
 
 protected:
     void initialize() override;
 
 private:
     data::crew::ChengHaoInfo _info;
+    engine::core::NodeRef<components::KLButton> _view;
+    engine::core::NodeRef<components::KLButton> _ok;
     engine::core::Subscriptions _subscriptions;
 };
 
