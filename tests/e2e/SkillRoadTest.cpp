@@ -4,6 +4,7 @@
 // engraving fitted into the lead's skill.
 #include <gtest/gtest.h>
 
+#include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/skill/SkillBagData.h"
 #include "client/net/data/team/TeamRes.h"
@@ -207,6 +208,9 @@ TEST_F(SkillRoadTest, TheLineUpFillsAnEmptySlotAndFitsAnEngraving) {
     EXPECT_EQ(panel->slotState(0), SkillInfoPanel::OPEN);
     EXPECT_EQ(panel->slotState(1), SkillInfoPanel::OPEN);
     EXPECT_EQ(panel->slotState(2), SkillInfoPanel::LOCKED);
+    // A tap on a locked slot, on its lock picture, says that it is not open yet.
+    ASSERT_TRUE(tapOn(panel->slotButton(2)));
+    EXPECT_TRUE(noticed(SkillInfoPanel::SOON_NOTICE));
     ASSERT_TRUE(tapOn(panel->slotButton(0)));
 
     ASSERT_TRUE(framesUntil([] {
@@ -226,6 +230,10 @@ TEST_F(SkillRoadTest, TheLineUpFillsAnEmptySlotAndFitsAnEngraving) {
     EXPECT_EQ(commands(6, 15).back()["teamMember"], 0);
     ASSERT_EQ(panel->tabenLines().size(), 1u);
     EXPECT_EQ(panel->tabenLines()[0], "增强:伤害提升。");
+    // A tap on the filled slot, on the engraving's pictures, offers to take it off.
+    waitMs(300);
+    ASSERT_TRUE(tapOn(panel->slotButton(0)));
+    ASSERT_TRUE(framesUntil([this] { return !testsupport::allOn<client::croe::PopNoticeWindow>(*stage).empty(); }));
 }
 
 }  // namespace

@@ -123,6 +123,8 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
     append(findings, checks::placement(snapshot));
     append(findings, checks::overlaps(snapshot));
     append(findings, checks::tapTargets(snapshot));
+    hitTestTargets(_stage, snapshot, _tapCovers);
+    append(findings, checks::tapsReachTargets(snapshot));
     {
         Hidden texts;
         texts.hideTexts(*top);

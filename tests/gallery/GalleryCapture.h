@@ -37,12 +37,17 @@ public:
         _requiredPictures = std::move(pictures);
     }
 
+    // Objects that take taps on purpose (the busy overlay, the tutorial's mask): a tap target
+    // below one is not looked at.
+    void setTapCovers(std::vector<const engine::display::DisplayObject*> covers) { _tapCovers = std::move(covers); }
+
 private:
     void render();
 
     std::vector<std::string> _redrawFindings;
     std::vector<std::pair<std::string, engine::display::Rectangle>> _pictureWords;
     std::vector<std::pair<std::string, engine::display::DisplayObject*>> _requiredPictures;
+    std::vector<const engine::display::DisplayObject*> _tapCovers;
     engine::display::Stage& _stage;
     engine::display::Screen& _screen;
     float _designScale;

@@ -7,7 +7,9 @@
 
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLProgressBar.h"
+#include "client/ui/components/Loading.h"
 #include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/title/BaseInfoView.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/utils/Constants.h"
@@ -133,6 +135,14 @@ void GalleryFixture::TearDown() {
         std::vector<std::pair<std::string, engine::display::DisplayObject*>> required;
         for (const auto& [what, picture] : _required) required.emplace_back(what, picture.get());
         capture.setRequiredPictures(std::move(required));
+        // The busy overlay and the tutorial's mask take the taps around them on purpose.
+        std::vector<const engine::display::DisplayObject*> covers;
+        for (int i = 0; i < stage->numChildren(); ++i)
+            if (const auto* child = stage->getChildAt(i);
+                dynamic_cast<const client::ui::components::Loading*>(child) ||
+                dynamic_cast<const client::ui::displays::guide::GameGuide*>(child))
+                covers.push_back(child);
+        capture.setTapCovers(std::move(covers));
         const std::string name = entryName();
         const std::vector<std::string> findings = capture.capture(folder(), name, _panels);
         GalleryIndex::record(folder(), name, findings);

@@ -236,6 +236,15 @@ std::vector<std::string> tapTargets(const LayoutSnapshot& s) {
     return out;
 }
 
+std::vector<std::string> tapsReachTargets(const LayoutSnapshot& s) {
+    std::vector<std::string> out;
+    for (const auto& t : s.targets)
+        if (!t.takenBy.empty())
+            out.push_back("a tap at the centre of tap target " + t.name + " " + rect(t.area) + " reaches " + t.takenBy +
+                          " instead");
+    return out;
+}
+
 }  // namespace checks
 
 }  // namespace gallery

@@ -36,6 +36,9 @@ std::vector<std::string> drawnPicture(const LayoutSnapshot::Picture& p, const SD
                                       const SDL_Surface& without);
 // Every tap target's touch area is at least 44 x 44 design pixels.
 std::vector<std::string> tapTargets(const LayoutSnapshot& s);
+// A tap at the centre of every tap target reaches that target: no picture or text laid over it
+// takes the touch (the targets' `takenBy`, filled by hitTestTargets).
+std::vector<std::string> tapsReachTargets(const LayoutSnapshot& s);
 
 inline constexpr double MIN_CONTRAST = 3.0;
 inline constexpr float MIN_TARGET = 44;

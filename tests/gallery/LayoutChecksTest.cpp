@@ -178,6 +178,28 @@ TEST_F(LayoutChecksTest, TapTargetsSmallerThan44DesignPixelsAreFound) {
     EXPECT_TRUE(run().empty()) << "a disabled button is no target";
 }
 
+TEST_F(LayoutChecksTest, TapTargetsWhoseCentreAPictureAboveThemTakesAreFound) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& slot = stage.addChild(std::make_unique<Sprite>());
+    slot.setPosition(100, 100);
+    auto& button = slot.addChild(std::make_unique<engine::ui::Button>());
+    button.setSkin(engine::ui::ButtonState::UP, std::make_unique<Quad>(120, 120, 0x884422));
+    // A picture on the button's centre that is the button's own (its icon) takes no tap away.
+    button.setIcon(engine::ui::ButtonState::UP, std::make_unique<Quad>(40, 40, 0xffffff));
+    EXPECT_TRUE(run().empty());
+    // A lock laid over the slot beside the button, as a sibling: it takes the tap.
+    Quad& lock = slot.addChild(std::make_unique<Quad>(50, 50, 0xdddddd));
+    lock.setPosition(35, 35);
+    EXPECT_TRUE(mentions(run(), "instead")) << "planted: a picture over a button's centre";
+    lock.setTouchable(false);
+    EXPECT_TRUE(run().empty()) << "a picture that takes no touch lets the tap through";
+    // Off the centre, a touchable picture takes only the taps on it.
+    lock.setTouchable(true);
+    lock.setPosition(0, 0);
+    lock.setSize(30, 30);
+    EXPECT_TRUE(run().empty());
+}
+
 TEST(ContrastRatio, FollowsTheUsualFormula) {
     EXPECT_NEAR(contrastRatio(0x000000, 0xffffff), 21.0, 1e-6);
     EXPECT_NEAR(contrastRatio(0x777777, 0x777777), 1.0, 1e-6);

@@ -85,7 +85,9 @@ struct Walker {
     void target(const DisplayObject& o) {
         const Rectangle area = o.boundsIn(nullptr);
         if (area.isEmpty() || !shownThroughClips(area)) return;
-        out.targets.push_back({describe(o), area});
+        Rectangle visible = area;
+        for (const Rectangle& c : clips) visible = visible.intersection(c);
+        out.targets.push_back({describe(o), area, visible, &o, {}});
     }
 
     // The pictures a button lays over its skin: what it draws above the skin, texts aside.
@@ -130,6 +132,27 @@ std::string describe(const DisplayObject& object) {
     std::string name = typeid(object).name();
     if (!object.name().empty()) name += " \"" + object.name() + "\"";
     return name;
+}
+
+void hitTestTargets(engine::display::Stage& stage, LayoutSnapshot& snapshot,
+                    const std::vector<const DisplayObject*>& covers) {
+    const auto underCover = [&covers](const DisplayObject* hit) {
+        for (const DisplayObject* o = hit; o; o = o->parent())
+            if (std::find(covers.begin(), covers.end(), o) != covers.end()) return true;
+        return false;
+    };
+    for (auto& t : snapshot.targets) {
+        const Point centre{t.visible.x + t.visible.width / 2, t.visible.y + t.visible.height / 2};
+        const DisplayObject* hit = stage.hitTestStage(centre);
+        const auto* container = dynamic_cast<const DisplayObjectContainer*>(t.object);
+        const bool reached = hit == t.object || (hit && container && container->contains(*hit));
+        if (reached || underCover(hit)) continue;
+        // The object hit and the holders above it, so the finding says whose picture it is.
+        t.takenBy = hit ? describe(*hit) : std::string("nothing");
+        int shown = 0;
+        for (const DisplayObjectContainer* p = hit ? hit->parent() : nullptr; p && shown < 3; p = p->parent(), ++shown)
+            t.takenBy += " in " + describe(*p);
+    }
 }
 
 LayoutSnapshot snapshotOf(const engine::display::Stage& stage, const DisplayObject& top,

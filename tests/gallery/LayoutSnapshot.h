@@ -43,7 +43,12 @@ struct LayoutSnapshot {
     };
     struct Target {
         std::string name;
-        Rectangle area;  // the touch area
+        Rectangle area;     // the touch area
+        Rectangle visible;  // the part of it that its clipping ancestors show
+        const engine::display::DisplayObject* object = nullptr;
+        // What a tap at the centre of the visible part reaches when that is neither the target
+        // nor inside it (a picture laid over a button); empty when the tap reaches the target.
+        std::string takenBy;
     };
     struct Panel {
         std::string name;
@@ -73,6 +78,13 @@ struct LayoutSnapshot {
 // out. `panels` are the modal panels to check for opacity.
 LayoutSnapshot snapshotOf(const engine::display::Stage& stage, const engine::display::DisplayObject& top,
                           const std::vector<const engine::display::DisplayObject*>& panels, float designScale);
+
+// Hit-tests the centre of every target's visible part on the stage, as a tap would, and notes
+// in `takenBy` what takes the tap when the target does not. A tap that a cover takes (the busy
+// overlay while a reply is awaited, the tutorial's mask around what it points at) is meant to
+// be taken and is not noted.
+void hitTestTargets(engine::display::Stage& stage, LayoutSnapshot& snapshot,
+                    const std::vector<const engine::display::DisplayObject*>& covers = {});
 
 // A short name of an object for the findings: its class and name.
 std::string describe(const engine::display::DisplayObject& object);

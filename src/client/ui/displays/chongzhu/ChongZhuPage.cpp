@@ -214,6 +214,8 @@ void ChongZhuPage::initUI() {
     _forge = &content.button(forgeLook, kit::bottomCentre(0, -20), [this] { forge(); });
     _forge->setVisible(false);
     _buttonsX = _forge->x();
+    // The tier buttons the piece's recasts offer; every one stood on the same place until then.
+    showButtons(recasts());
     _cellTopY = cell.y();
 
     _chosen = getEquipOpenMaxLevel();

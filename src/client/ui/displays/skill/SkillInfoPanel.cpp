@@ -37,6 +37,12 @@ namespace client::ui::displays::skill {
 
 namespace {
 
+// A picture laid over a slot's button (its lock, an engraving's frame and icons): a tap on it
+// is the button's.
+void passTaps(engine::display::DisplayObject* picture) {
+    if (picture) picture->setTouchable(false);
+}
+
 using components::listRender::EquipRowParts::lightIconLabel;
 using kit::Builder;
 using kit::StagePixels;
@@ -228,7 +234,7 @@ void SkillInfoPanel::buildSlotRow(const std::vector<engine::codec::Json>& tuoBen
         button.setTouchable(_isMe);
         _slots.emplace_back(&button);
         _slotStates[std::size_t(i)] = lockState(i, level);
-        if (_slotStates[std::size_t(i)] == LOCKED) slots.within(slotBox).image("taben_lock", kit::centre());
+        if (_slotStates[std::size_t(i)] == LOCKED) passTaps(slots.within(slotBox).image("taben_lock", kit::centre()));
     }
     _tabenLines.clear();
     float lineY = BELOW_PICTURE + SLOT_ROW_HEIGHT;
@@ -239,10 +245,10 @@ void SkillInfoPanel::buildSlotRow(const std::vector<engine::codec::Json>& tuoBen
         if (pos < 0 || pos >= SLOTS || !dat) continue;
         _slotStates[std::size_t(pos)] = FILLED;
         const Builder slot = slots.within(boxes[std::size_t(pos)]);
-        slot.image(rules::tabenSlotBg(rules::text(*dat, "aptitude")), kit::centre());
-        slot.image("taben_icon", kit::centre());
+        passTaps(slot.image(rules::tabenSlotBg(rules::text(*dat, "aptitude")), kit::centre()));
+        passTaps(slot.image("taben_icon", kit::centre()));
         const std::string type = rules::text(*dat, "type");
-        icons.within(boxes[std::size_t(pos)]).image(rules::tabenTypeIcon(type), kit::topRight());
+        passTaps(icons.within(boxes[std::size_t(pos)]).image(rules::tabenTypeIcon(type), kit::topRight()));
         _tabenLines.push_back(rules::tabenTypeWord(type) + ":" + rules::text(*dat, "desc"));
         kit::TextStyle style = kit::styles::windowBody();
         style.markup = false;

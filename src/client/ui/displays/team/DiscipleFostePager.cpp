@@ -114,6 +114,8 @@ void DiscipleFostePager::initUI() {
         _radios[std::size_t(index)] = &placed;
         auto& label =
             page.text(CHOICES[std::size_t(index)].label, {at.x + 50, at.y + 4, 170, 34}, kit::styles::windowBold());
+        // The radio's touch area runs under its label: a tap on the label is the radio's.
+        label.setTouchable(false);
         _labels[std::size_t(index)] = &label;
         const bool shown = offered(index, level);
         placed.setVisible(shown);

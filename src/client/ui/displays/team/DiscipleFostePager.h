@@ -67,6 +67,7 @@ public:
     components::KLButton* trainButton() const { return _train.get(); }
     components::KLButton* closeButton() const { return _close.get(); }
     engine::ui::Radio* radio(int index) const { return _radios[std::size_t(index)].get(); }
+    engine::display::TextField* choiceLabel(int index) const { return _labels[std::size_t(index)].get(); }
 
     void dispose() override;
 

@@ -215,6 +215,12 @@ TEST_F(GrowthPagesTest, TrainingOffersTheTenTimesChoicesFromLevelFifteen) {
             }
         }
         EXPECT_EQ(training->potentialText(), "潜力：55");
+        // A tap on a shown choice's label chooses it, as one on its radio does.
+        for (int i : {3, 2, 1, 0}) {
+            if (!c.shown[std::size_t(i)]) continue;
+            engine::testing::tapAt(*stage, engine::testing::stageCentre(*training->choiceLabel(i)));
+            EXPECT_TRUE(training->radio(i)->isSelected()) << c.level << " " << i;
+        }
         ui()->swapPage("0101");
         waitMs(600);
     }
