@@ -157,7 +157,9 @@ std::span<const kit::PageSpec> PageTable::rows() {
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::FB_PAGE, {.isCache = true}),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::FBSUB_PAGE, {.isCache = true}),
         kit::PageSpec::of<idea::fb::FBSubPage>(KLUiType::FBSUB_PAGE, {.name = "副本"}),
-        // The arena, from level 5.
+        // The arena, with the shared top bar, from level 5.
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::PK_PAGE,
+                                                        {.isCache = true, .level = 5, .name = "竞技"}),
         kit::PageSpec::of<displays::pk::PkPage>(KLUiType::PK_PAGE, {.level = 5, .name = "竞技"}),
         // The item bag, under the shared top bar.
         kit::PageSpec::of<displays::bag::BagPanel>(KLUiType::BAG_PAGE),

@@ -12,6 +12,8 @@
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/BottomBoard.h"
 #include "client/ui/displays/UIWindow.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
+#include "client/ui/displays/warbook/WarBookPage.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextureAtlas.h"
 
@@ -437,6 +439,33 @@ TEST(GamePageTableTest, EveryPageHasAControlOfItsOwnToEndItsSwitch) {
     for (const PageSpec& row : client::ui::data::PageTable::rows())
         own[row.uiType] += row.entry.isCache.value_or(false) ? 0 : 1;
     for (const auto& [id, count] : own) EXPECT_GT(count, 0) << id;
+}
+
+// The arena and the handbook stand under the shared top bar (the arena's with its level gate),
+// and the handbook on the background of type 1.
+TEST(GamePageTableTest, TheArenaAndTheHandbookHaveTheSharedTopBar) {
+    const auto bar = PageClass::of<client::ui::displays::title::TitleInfoUI>("");
+    const struct {
+        const char* id;
+        std::optional<int> level;
+        std::optional<std::string> name;
+    } pages[] = {{"05", 5, "竞技"}, {"0106", std::nullopt, std::nullopt}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.id);
+        int bars = 0;
+        for (const PageSpec& row : client::ui::data::PageTable::rows()) {
+            if (row.uiType != page.id || !(row.entry.cla == bar)) continue;
+            ++bars;
+            EXPECT_TRUE(row.entry.isCache.value_or(false));
+            EXPECT_EQ(row.entry.level, page.level);
+            EXPECT_EQ(row.entry.name, page.name);
+        }
+        EXPECT_EQ(bars, 1);
+    }
+}
+
+TEST_F(GameUITest, TheHandbookStandsOnTheFirstBackground) {
+    EXPECT_EQ(client::ui::displays::warbook::WarBookPage().bgType(), 1);
 }
 
 }  // namespace

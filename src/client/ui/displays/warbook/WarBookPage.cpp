@@ -16,6 +16,7 @@
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/warbook/WarBookItemRender.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 
 #include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::warbook {
@@ -38,7 +39,7 @@ int intOf(const engine::codec::Json& row, const char* key) {
 }  // namespace
 
 WarBookPage::WarBookPage()
-    : UIWindow(2),
+    : UIWindow(1),
       _pool(::client::common::image::ResTexturePool::getInstance().addOnePool([this] { flattenGrids(); })) {}
 
 WarBookPage::~WarBookPage() = default;
@@ -68,6 +69,8 @@ void WarBookPage::initUI() {
     auto panel = std::make_unique<components::KLTitlePanel>();
     panel->setDataProvider({{"txt_role"}, {"txt_equip"}, {"txt_skill"}});
     panel->setOnChangeFun([this] { onTabChange(); });
+    // Under the shared top bar, as every page's panel.
+    panel->setY(kit::titledPageTop());
     _tabPanel = &addChild(std::move(panel));
     buildGrid(TAB_ROLE);
 }
@@ -83,7 +86,7 @@ void WarBookPage::buildGrid(int tab) {
     grid->setSize(width, panel->contentBgHeight() - GRID_INSET);
     grid->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     grid->setVerticalScrollPolicy(engine::ui::ScrollPolicy::ON);
-    grid->setPosition((panel->contentBgWidth() - width) / 2, kit::StagePixels::px(GRID_TOP));
+    grid->setPosition((panel->contentBgWidth() - width) / 2, panel->y() + kit::StagePixels::px(GRID_TOP));
 
     const auto rows = war().getWarBookData(tab);
     const int type = entryType(tab);

@@ -302,7 +302,7 @@ TEST_F(StoryScreensTest, AHandbookEntryShowsItsStateAndOpensAtBaseValues) {
     auto seen = std::make_shared<client::net::data::player::HistoryRes>();
     seen->fromObject(Json{{"id", 0}, {"self", Json::array()}, {"others", Json::array({10000001})}});
     data().save(ClientDataType::HISTORY_RES_ROLE, seen);
-    writeAtlas("ui_bg_2", {"bg"});
+    writeAtlas("ui_bg_1", {"bg"});
     auto& book = root->addChild(std::make_unique<WarBookPage>());
     turns(5);
     ASSERT_NE(book.grid(WarBookPage::TAB_ROLE), nullptr);
