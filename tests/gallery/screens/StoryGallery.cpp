@@ -142,6 +142,16 @@ GALLERY_SCREEN(RandomResPopWindow, soul) {
     openWindow(std::make_unique<war::RandomResPopWindow>(event));
 }
 
+// A master's coaching at level 30: 600 + 600 x 29 x 0.1 experience.
+GALLERY_SCREEN(RandomResPopWindow, coaching) {
+    progress(UNDER_WAY);
+    data().player->level = 30;
+    client::net::data::quest::RandEventRes event;
+    event.type = client::net::data::quest::RandEventRes::T_ZHIDIAN;
+    event.id = 1;
+    openWindow(std::make_unique<war::RandomResPopWindow>(event));
+}
+
 GALLERY_SCREEN(BuyItemPop, discounted) {
     progress(UNDER_WAY);
     data().player->yuanbao = 200;

@@ -1,5 +1,7 @@
 #include "client/ui/displays/war/RandomResPopWindow.h"
 
+#include <algorithm>
+
 #include "client/common/dat/rows/RoleRow.h"
 #include "client/common/dat/rows/ZhidianRow.h"
 #include "client/common/enum/ItemType.h"
@@ -76,19 +78,28 @@ void RandomResPopWindow::configUI() {
         return;
     }
     setTitle(shown->title);
-    const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
-    _top = &panel.text(shown->top, {0, 110, panel.width(), 40}, kit::styles::windowCentred());
-    auto& head = panel.add(std::make_unique<components::RoleHeadCell>(shown->headRole, _pool.id()), kit::at(30, 160));
-    const float nameX = 40 + kit::Builder::sizeOf(head).width;
-    panel.text(shown->name, {nameX, 170, panel.width() - nameX, 40}, kit::styles::windowBold());
-    panel.text(shown->count, {nameX, 210, panel.width() - nameX, 40}, kit::styles::windowBody());
-    const kit::Box descBox{20, 280, panel.width() - 40, 170};
+    // Everything but the button stands in the inner panel, top to bottom: the top line (as tall
+    // as it wraps), the head cell under it at the left with the name and count beside it, the
+    // framed description, and the bottom line at the panel's foot, right above the button.
+    const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());
+    const kit::TextStyle topStyle = kit::styles::windowCentred();
+    const float topHeight = std::max(40.0f, kit::Builder::textHeight(shown->top, panel.width() - 40, topStyle));
+    auto& top = panel.text(shown->top, kit::area(0, topHeight).across(20).top(20), topStyle);
+    _top = &top;
+    auto& head = panel.add(
+        std::make_unique<components::RoleHeadCell>(shown->headRole, _pool.id()),
+        kit::Place{.anchorX = 0, .anchorY = 1, .dx = 30, .dy = 10, .selfX = 0, .selfY = 0, .onX = {}, .onY = top});
+    auto& name =
+        panel.text(shown->name, kit::area(0, 40).rightOf(head, 10).right(10).below(top, 20), kit::styles::windowBold());
+    panel.text(shown->count, kit::area(0, 40).rightOf(head, 10).right(10).below(name), kit::styles::windowBody());
+    const kit::Box descBox = panel.box(kit::area(0, 170).across(20).below(head, 10));
     panel.skin(kit::nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}), descBox);
     _desc = &panel.text(shown->desc, kit::inset(descBox, {15, 15, 15, 15}), kit::styles::windowBody());
     kit::TextStyle bottom = kit::styles::windowBold();
     bottom.hAlign = engine::display::TextField::HAlign::CENTER;
-    panel.text(shown->bottom, {20, 470, panel.width() - 40, 40}, bottom);
-    panel.button(kit::looks::redBig("text_ok"), kit::bottomCentre(0, -60), [this] { closeWindow(); });
+    panel.text(shown->bottom, kit::area(0, 40).across(20).bottom(20), bottom);
+    const kit::Builder window(*this, _atlas, _subscriptions, contentBox());
+    window.button(kit::looks::redBig("text_ok"), kit::bottomCentre(0, -60), [this] { closeWindow(); });
 }
 
 }  // namespace client::ui::displays::war
