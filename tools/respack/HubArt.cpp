@@ -107,9 +107,9 @@ void maintenance(ArtReport& report, const std::filesystem::path& root, const Lab
     AtlasBuilder atlas;
     atlas.add("bg", backdrop(0xff243c5a, 0xff30507a));
     button(atlas, font, "btn_canbai", "btn_canbai_down", "btn_canbai_disabled", "养护", 160, 64);
-    atlas.add("flag_bg", boxed(70, 90, 0xff8a6a40, GOLD, 3));
-    atlas.add("flag_bg_down", boxed(70, 90, 0xffc08030, LIGHT, 3));
-    atlas.add("flag_bg_end", labelled(font, boxed(70, 90, RED, GOLD, 3), "宝", 30));
+    atlas.add("flag_bg", boxed(56, 80, 0xff8a6a40, GOLD, 3));
+    atlas.add("flag_bg_down", boxed(56, 80, 0xffc08030, LIGHT, 3));
+    atlas.add("flag_bg_end", labelled(font, boxed(56, 80, RED, GOLD, 3), "宝", 30));
     report.write(atlas, root / "ui" / "ui_canbai");
 }
 
