@@ -2,6 +2,7 @@
 
 #include "../UiFixture.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/kit/OwnBox.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/StagePixels.h"
 #include "engine/core/Subscriptions.h"
@@ -122,6 +123,14 @@ TEST_F(BuilderTest, ABoxPlacesInDesignPixelsAtTheLayoutScale) {
     engine::display::Image* middle = inner.image("bg", centre());
     ASSERT_NE(middle, nullptr);
     expectAt(*middle, 100 + 50 + 20, 200 + 60 + 35);
+
+    // An object that its owner sizes in stage pixels (a page of a paged list) is a box of
+    // design pixels from its own origin.
+    struct Sized : engine::display::Sprite {
+        float cWidth() const override { return 300; }
+        float cHeight() const override { return 150; }
+    };
+    EXPECT_EQ(ownBox(Sized{}), (Box{0, 0, 400, 200}));
 }
 
 TEST_F(BuilderTest, RowsAndColumnsKeepTheirGapsAndTheirPlaceAsAGroup) {

@@ -21,14 +21,12 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::baoshi {
 
 namespace {
 
 using components::listRender::EquipRowParts::iconLabel;
 using kit::Builder;
-using kit::StagePixels;
 
 }  // namespace
 
@@ -45,8 +43,7 @@ void GemstoneSelectPopWindow::initialize() {
 
 void GemstoneSelectPopWindow::configUI() {
     setTitle(TITLE);
-    const Builder window(*this, _atlas, _subscriptions,
-                         {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
+    const Builder window(*this, _atlas, _subscriptions, windowBox());
     auto& list = window.list<StoneRow>(
         {35, 80, window.width() - 70, window.height() - 200}, {.rowHeight = 112, .gap = 2},
         [this](kit::Cell& cell, const StoneRow& row) {

@@ -31,7 +31,6 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Tabs.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 #include "engine/display/TouchEvent.h"
 
@@ -40,7 +39,6 @@ namespace client::ui::displays::skill {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 namespace parts = components::listRender::EquipRowParts;
 namespace skillParts = components::listRender::SkillRowParts;
 namespace rules = data::skill::SkillRules;
@@ -202,9 +200,9 @@ void SkillPage::tabBar_changeHandler(int tab) {
 void SkillPage::showFusion() {
     if (!_xiulian || !_data) return;
     const kit::Box board = SkillListFrame::board();
-    auto panel = std::make_unique<xiulian::SkillXiuLianPanel>(
-        centre().get(Keys::ROLE_BAG_DATA), centre().skillData.get(), centre().equipData.get(),
-        StagePixels::px(board.width), StagePixels::px(board.height - STRIP_Y - 10));
+    auto panel = std::make_unique<xiulian::SkillXiuLianPanel>(centre().get(Keys::ROLE_BAG_DATA),
+                                                              centre().skillData.get(), centre().equipData.get(),
+                                                              kit::Size{board.width, board.height - STRIP_Y - 10});
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, board);
     _xiulianPanel = &page.put(std::move(panel), kit::at(0, STRIP_Y));
 }

@@ -203,7 +203,7 @@ void DisciplePage::showFusion() {
         if (part) part->setVisible(false);
     if (!_bag) return;
     auto panel = std::make_unique<RongHePanel>(_bag, dataCentre().skillData.get(), dataCentre().equipData.get(),
-                                               StagePixels::px(_content.width), StagePixels::px(_content.height));
+                                               kit::Size{_content.width, _content.height});
     panel->setY(StagePixels::px(_content.y));
     _fusion = &addChild(std::move(panel));
 }

@@ -14,8 +14,8 @@
 #include "client/ui/data/crew/CrewListBuilders.h"
 #include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/OwnBox.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TouchEvent.h"
@@ -26,7 +26,6 @@ namespace {
 
 using data::crew::FuseMaterial;
 using kit::Builder;
-using kit::StagePixels;
 
 // Where the slots stand around the target, clockwise from the upper left: the offset of each
 // slot's centre from the target's, in design pixels.
@@ -55,8 +54,7 @@ void RongHeCellRender::setData(int, data::crew::RecipePage record) {
     buildSlots(layer);
     _record.popData.targetId = _record.targetId;
     buildTarget(layer);
-    const Builder page(layer, _atlas, _buildSubscriptions,
-                       {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
+    const Builder page(layer, _atlas, _buildSubscriptions, kit::ownBox(*this));
     kit::Look look = kit::looks::skinned(_hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3", "btn_ronghe2");
     look.skins = _atlas;
     _fuse = &page.button(look, kit::topRight(-20, 10), [this] { onFuse(); });
@@ -64,8 +62,7 @@ void RongHeCellRender::setData(int, data::crew::RecipePage record) {
 }
 
 void RongHeCellRender::buildSlots(engine::display::DisplayObjectContainer& layer) {
-    const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions,
-                       {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
+    const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions, kit::ownBox(*this));
     const int poolId = _record.poolId;
     for (int i = 0; i < data::crew::RecipePage::SLOTS && std::size_t(i) < _record.cailiaoDataArr.size(); ++i) {
         const FuseMaterial& material = _record.cailiaoDataArr[std::size_t(i)];
@@ -89,8 +86,7 @@ void RongHeCellRender::buildSlots(engine::display::DisplayObjectContainer& layer
 }
 
 void RongHeCellRender::buildTarget(engine::display::DisplayObjectContainer& layer) {
-    const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions,
-                       {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
+    const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions, kit::ownBox(*this));
     auto& head = page.put(std::make_unique<components::RoleHeadCell>(_record.targetId, _record.poolId), kit::centre());
     _target = &head;
     _targetMasked = data::RoleDataManger::getRoleInBag(_record.targetId, _record.roleBagData.get()) == nullptr;

@@ -25,14 +25,12 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::team {
 
 namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
@@ -40,8 +38,8 @@ game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstanc
 }  // namespace
 
 RongHePanel::RongHePanel(std::shared_ptr<net::data::role::RoleBagData> bag, const data::SkillDataManager* skills,
-                         const data::EquipDataManager* equips, float width, float height)
-    : _bag(std::move(bag)), _skills(skills), _equips(equips), _width(width), _height(height) {
+                         const data::EquipDataManager* equips, kit::Size size)
+    : _bag(std::move(bag)), _skills(skills), _equips(equips), _size(size) {
     // Once the pictures are in, each page draws from one batch; the strip's cells flatten
     // themselves as they fill.
     _pool = common::image::ResTexturePool::getInstance().addOnePool([this] {
@@ -77,8 +75,7 @@ void RongHePanel::initialize() {
 }
 
 void RongHePanel::initUI() {
-    const Builder panel(*this, getAtlas(ATLAS), _subscriptions,
-                        {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
+    const Builder panel(*this, getAtlas(ATLAS), _subscriptions, {0, 0, _size.width, _size.height});
     const auto board = components::FusionBoard::build(
         panel, {.tipTitle = TIP_TITLE,
                 .tip = TIP,

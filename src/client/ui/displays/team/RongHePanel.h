@@ -6,6 +6,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/kit/Geometry.h"
 #include "client/ui/kit/List.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
@@ -33,8 +34,9 @@ public:
     static constexpr const char* TIP_TITLE = "合成流程:";
     static constexpr const char* TIP = "选择需要合成的船员→点击合成按钮→选择被传承的船员→点击合成并确认";
 
+    // The panel is `size` large (design pixels); its owner places it.
     RongHePanel(std::shared_ptr<net::data::role::RoleBagData> bag, const data::SkillDataManager* skills,
-                const data::EquipDataManager* equips, float width, float height);
+                const data::EquipDataManager* equips, kit::Size size);
     ~RongHePanel() override;
 
     // The rows of the "Fuse" sheet whose target the server offers, by their numeric key;
@@ -61,8 +63,7 @@ private:
     std::shared_ptr<net::data::role::RoleBagData> _bag;
     const data::SkillDataManager* _skills;
     const data::EquipDataManager* _equips;
-    float _width;
-    float _height;
+    kit::Size _size;
     ::client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<kit::List<engine::codec::Json>> _heads;
     engine::core::NodeRef<components::KLLayerPageList> _pages;

@@ -21,8 +21,8 @@
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/OwnBox.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TouchEvent.h"
 
@@ -32,7 +32,6 @@ namespace {
 
 using data::crew::FuseMaterial;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 namespace cells = components::fuseMaterialCell;
 
@@ -77,8 +76,7 @@ void SkillXiuLianCellRender::setData(int, data::crew::RecipePage record) {
     _isTaben = false;
     auto& layer = addChild(std::make_unique<engine::display::Sprite>());
     _layer = &layer;
-    const Builder page(layer, _atlas, _buildSubscriptions,
-                       {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
+    const Builder page(layer, _atlas, _buildSubscriptions, kit::ownBox(*this));
     page.image("centerSkin", kit::centre());
     buildMaterials(layer);
     _record.popData.targetId = _record.targetId;
@@ -91,8 +89,7 @@ void SkillXiuLianCellRender::setData(int, data::crew::RecipePage record) {
 }
 
 void SkillXiuLianCellRender::buildMaterials(engine::display::DisplayObjectContainer& layer) {
-    const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions,
-                       {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
+    const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions, kit::ownBox(*this));
     for (int i = 0; i < SHOWN && std::size_t(i) < _record.cailiaoDataArr.size(); ++i) {
         const FuseMaterial& material = _record.cailiaoDataArr[std::size_t(i)];
         const kit::Place at = kit::centre(AROUND[i].x, AROUND[i].y);
@@ -117,8 +114,7 @@ void SkillXiuLianCellRender::buildMaterials(engine::display::DisplayObjectContai
 }
 
 void SkillXiuLianCellRender::buildProduct(engine::display::DisplayObjectContainer& layer) {
-    const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions,
-                       {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
+    const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions, kit::ownBox(*this));
     const auto kind = common::enum_::ItemType::getItemTypeByItemid(_record.targetId);
     _productIsSkill = kind && *kind == common::enum_::ItemType::Skill();
     const auto& skills = dataCentre().skillData;

@@ -25,7 +25,6 @@
 #include "client/ui/displays/skill/xiulian/SkillXiuLianCellRender.h"
 #include "client/ui/kit/Builder.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::skill::xiulian {
 
 namespace {
@@ -33,7 +32,6 @@ namespace {
 using common::enum_::ItemType;
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
@@ -50,8 +48,8 @@ std::string text(const engine::codec::Json& row, const char* key) {
 
 SkillXiuLianPanel::SkillXiuLianPanel(std::shared_ptr<net::data::role::RoleBagData> bag,
                                      const data::SkillDataManager* skills, const data::EquipDataManager* equips,
-                                     float width, float height)
-    : _bag(std::move(bag)), _skills(skills), _equips(equips), _width(width), _height(height) {
+                                     kit::Size size)
+    : _bag(std::move(bag)), _skills(skills), _equips(equips), _size(size) {
     // Once the pictures are in, each page draws from one batch; the strip's cells flatten
     // themselves as they fill.
     _pool = common::image::ResTexturePool::getInstance().addOnePool([this] {
@@ -101,8 +99,7 @@ void SkillXiuLianPanel::initialize() {
 }
 
 void SkillXiuLianPanel::initUI() {
-    const Builder panel(*this, getAtlas(ATLAS), _subscriptions,
-                        {0, 0, StagePixels::toDesign(_width), StagePixels::toDesign(_height)});
+    const Builder panel(*this, getAtlas(ATLAS), _subscriptions, {0, 0, _size.width, _size.height});
     const auto board = components::FusionBoard::build(
         panel, {.tipTitle = TIP_TITLE,
                 .tip = TIP,

@@ -7,6 +7,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/kit/Geometry.h"
 #include "client/ui/kit/List.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
@@ -34,8 +35,9 @@ public:
     static constexpr const char* TIP = "选择需要合成的技能->点击合成按钮->选择被继承经验的技能->点击合成并确认";
     static constexpr const char* HELP_TITLE = "合成帮助";
 
+    // The panel is `size` large (design pixels); its owner places it.
     SkillXiuLianPanel(std::shared_ptr<net::data::role::RoleBagData> bag, const data::SkillDataManager* skills,
-                      const data::EquipDataManager* equips, float width, float height);
+                      const data::EquipDataManager* equips, kit::Size size);
     ~SkillXiuLianPanel() override;
 
     // The "Fuse" rows that make a skill or an engraving, by their numeric key, each with its key
@@ -65,8 +67,7 @@ private:
     std::shared_ptr<net::data::role::RoleBagData> _bag;
     const data::SkillDataManager* _skills;
     const data::EquipDataManager* _equips;
-    float _width;
-    float _height;
+    kit::Size _size;
     int _recordIndex = 0;
     float _pageWidth = 0;
     float _pageHeight = 0;
