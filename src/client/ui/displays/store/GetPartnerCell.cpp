@@ -8,6 +8,7 @@
 #include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
@@ -68,11 +69,11 @@ void GetPartnerCell::build() {
     for (int apt : lookOf(_tier).apts) marks.image("icon_apt_" + std::to_string(apt));
     cell.image("fm_ui_store_zi" + std::to_string(_tier), kit::topCentre(0, CAPTION_TOP));
 
-    auto price = std::make_unique<components::KLIconLabel>(
-        StagePixels::px(PRICE_WIDTH), components::KLIconLabel::DEFAULT_FONT_SIZE, welcome::UIConfig::COLOR_LIGHT);
-    price->setIcon("gold");
-    price->setText(WAITING_PRICE);
-    _price = &cell.put(std::move(price), kit::topCentre(0, PRICE_TOP));
+    _price = &cell.put(kit::iconLabel({.width = PRICE_WIDTH,
+                                       .icon = "gold",
+                                       .text = std::string(WAITING_PRICE),
+                                       .colour = welcome::UIConfig::COLOR_LIGHT}),
+                       kit::topCentre(0, PRICE_TOP));
     _text = &cell.text("", {0, TEXT_TOP, WIDTH, TEXT_HEIGHT}, lineStyle());
 
     const std::string skin = std::string("btn_") + lookOf(_tier).button + "_big";

@@ -12,11 +12,11 @@
 #include "client/ui/data/PageClass.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::team {
@@ -25,7 +25,6 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 
 data::RoleDataManger& crew() { return *croe::GameHandle::getInstance().data().roleData; }
@@ -98,11 +97,12 @@ void DiscipleBreakPage::initUI() {
     page.text(data::crew::roleName(tables.role, _roleId), {180, 112, 200, 34}, name);
     page.text("品质：", {180, 156, 80, 30}, team::growthStyles::light(kit::styles::rowText()));
     page.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(_apt), kit::at(250, 148));
-    auto levelLabel = std::make_unique<components::KLIconLabel>(
-        StagePixels::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
-    levelLabel->setIcon("icon_level", GameUI::atlas_icon());
-    levelLabel->setText(std::to_string(level));
-    page.put(std::move(levelLabel), kit::at(330, 156));
+    page.put(kit::iconLabel({.width = 120,
+                             .icon = "icon_level",
+                             .atlas = GameUI::atlas_icon(),
+                             .text = std::to_string(level),
+                             .colour = team::growthStyles::LIGHT}),
+             kit::at(330, 156));
 
     const Builder box = page.within({60, 240, page.width() - 120, 110});
     box.image("attr_bg", kit::at(0, 0));

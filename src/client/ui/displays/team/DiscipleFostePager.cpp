@@ -21,7 +21,6 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/ToggleGroup.h"
@@ -32,7 +31,6 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr const char* ATTR_ICONS[] = {"icon_hp", "icon_attack", "icon_define", "icon_mp"};
 // Where each choice's radio stands: the normal ones on the left, the special ones on the right.
@@ -93,11 +91,13 @@ void DiscipleFostePager::initUI() {
 
     _head = &memberBlock(page.within({40, 80, page.width() - 80, 110}), role, _pool.id());
     for (int row = 0; row < 4; ++row) {
-        auto label = std::make_unique<components::KLIconLabel>(
-            StagePixels::px(130), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
-        label->setIcon(ATTR_ICONS[row], GameUI::atlas_icon());
-        label->setText(std::to_string(components::AttrIconLabelList::of(role.total_attr, row)));
-        _attrs[std::size_t(row)] = &page.put(std::move(label), kit::at(40 + 140 * float(row), 200));
+        _attrs[std::size_t(row)] =
+            &page.put(kit::iconLabel({.width = 130,
+                                      .icon = ATTR_ICONS[row],
+                                      .atlas = GameUI::atlas_icon(),
+                                      .text = std::to_string(components::AttrIconLabelList::of(role.total_attr, row)),
+                                      .colour = team::growthStyles::LIGHT}),
+                      kit::at(40 + 140 * float(row), 200));
     }
 
     page.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, {20, 250, page.width() - 40, 220});

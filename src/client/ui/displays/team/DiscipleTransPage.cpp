@@ -180,11 +180,12 @@ void DiscipleTransPage::memberCell(engine::display::Sprite& cell, int roleId, bo
     name.markup = false;
     box.text(data::crew::roleName(tables.role, roleId), {0, 105, CELL_WIDTH, 30}, name);
     box.image("icon_apt_" + std::to_string(data::crew::roleApt(tables.role, roleId)), kit::at(20, 140));
-    auto level = std::make_unique<components::KLIconLabel>(
-        StagePixels::px(110), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
-    level->setIcon("icon_level", GameUI::atlas_icon());
-    level->setText(std::to_string(role->level));
-    box.put(std::move(level), kit::at(90, 150));
+    box.put(kit::iconLabel({.width = 110,
+                            .icon = "icon_level",
+                            .atlas = GameUI::atlas_icon(),
+                            .text = std::to_string(role->level),
+                            .colour = team::growthStyles::LIGHT}),
+            kit::at(90, 150));
 }
 
 void DiscipleTransPage::buildPreview() {

@@ -9,9 +9,9 @@
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/team/GrowthStyles.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::team {
 
 components::RoleHeadCell& memberBlock(const kit::Builder& box, const net::data::role::RoleData& role, int poolId) {
@@ -23,11 +23,12 @@ components::RoleHeadCell& memberBlock(const kit::Builder& box, const net::data::
     box.text(data::crew::roleName(tables.role, role.role_id), {115, 10, 200, 34}, name);
     box.withAtlas(GameUI::atlas_icon())
         .image("icon_apt_" + std::to_string(data::crew::roleApt(tables.role, role.role_id)), kit::at(115, 50));
-    auto level = std::make_unique<components::KLIconLabel>(
-        kit::StagePixels::px(120), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
-    level->setIcon("icon_level", GameUI::atlas_icon());
-    level->setText(std::to_string(role.level));
-    box.put(std::move(level), kit::at(185, 60));
+    box.put(kit::iconLabel({.width = 120,
+                            .icon = "icon_level",
+                            .atlas = GameUI::atlas_icon(),
+                            .text = std::to_string(role.level),
+                            .colour = team::growthStyles::LIGHT}),
+            kit::at(185, 60));
     return head;
 }
 

@@ -11,19 +11,18 @@
 #include "client/ui/data/XinFaDataManager.h"
 #include "client/ui/displays/xinfa/XinFaWindow.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::xinfa {
 
 namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float TILE = 120;
 constexpr float LIST_TOP = 230;
@@ -33,11 +32,10 @@ constexpr float BAR_HEIGHT = 400;
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
 std::unique_ptr<components::KLIconLabel> attrLabel(int type, int value) {
-    auto label = std::make_unique<components::KLIconLabel>(
-        StagePixels::px(150), components::KLIconLabel::DEFAULT_FONT_SIZE, team::growthStyles::LIGHT);
-    label->setIcon(XinFaWindow::attrIcon(type));
-    label->setText(std::to_string(value));
-    return label;
+    return kit::iconLabel({.width = 150,
+                           .icon = XinFaWindow::attrIcon(type),
+                           .text = std::to_string(value),
+                           .colour = team::growthStyles::LIGHT});
 }
 
 }  // namespace
