@@ -34,7 +34,7 @@ using kit::Builder;
 
 constexpr const char* ATTR_ICONS[] = {"icon_hp", "icon_attack", "icon_define", "icon_mp"};
 // Where each choice's radio stands: the normal ones on the left, the special ones on the right.
-constexpr kit::Point RADIO_AT[] = {{40, 340}, {40, 400}, {320, 340}, {320, 400}};
+constexpr kit::Point RADIO_AT[] = {{30, 340}, {30, 400}, {290, 340}, {290, 400}};
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
@@ -125,7 +125,7 @@ void DiscipleFostePager::initUI() {
                                                        .icon = "icon_gold",
                                                        .atlas = GameUI::atlas_icon(),
                                                        .text = std::to_string(goldNeeded(index))}),
-                                       kit::at(at.x + 200, at.y + 4));
+                                       kit::at(at.x + 225, at.y + 4));
             goldLabel.setVisible(shown);
             _golds[std::size_t(index)] = &goldLabel;
         }
