@@ -69,7 +69,7 @@ void loginStreak(ArtReport& report, const std::filesystem::path& root, const Lab
 void guidance(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder atlas;
     atlas.add("bg", backdrop(0xff3a3050, 0xff4a4068));
-    atlas.add("text_skin", boxed(320, 150, PAPER, WOOD, 3));
+    atlas.add("text_skin", boxed(270, 150, PAPER, WOOD, 3));
     for (const auto& [name, text] : {std::pair{"btn_baixie", "拜谢"}, std::pair{"btn_doubleBaixie", "厚礼拜谢"}}) {
         atlas.add(std::string(name) + "_upSkin", labelled(font, Canvas(150, 40, CLEAR), text, 26));
         atlas.add(std::string(name) + "_downSkin", labelled(font, Canvas(150, 40, CLEAR), text, 26, GOLD));
@@ -82,13 +82,17 @@ void monthCard(ArtReport& report, const std::filesystem::path& root, const Label
     atlas.add("bg", backdrop(0xff4a2a4a, 0xff603860));
     atlas.add("bar_hp_bg", boxed(300, 24, 0xff202020, GOLD, 2));
     atlas.add("bar_hp_fillskin", Canvas(296, 20, 0xffe0a030));
-    atlas.add("bar_hp_mask", Canvas(296, 20, 0xffffffff));
+    // The frame laid over the bar, a little higher than it.
+    atlas.add("bar_hp_mask", boxed(310, 40, CLEAR, GOLD, 3));
     button(atlas, font, "buy_up", "buy_down", "", "购买", 120, 56);
     button(atlas, font, "get_up", "get_down", "get_disabled", "领取", 120, 56);
     atlas.add("icon_1", labelled(font, boxed(90, 90, 0xffc08030, GOLD, 4), "30", 34));
     atlas.add("icon_2", labelled(font, boxed(90, 90, 0xff8060c0, GOLD, 4), "50", 34));
     report.write(atlas, root / "ui3" / "ui3_monthcard");
 }
+
+// A tier's gift, a chest that fits in the shared 100 px item frame.
+Canvas gift(const LabelFont& font) { return labelled(font, boxed(80, 80, 0xffc08030, GOLD, 3), "礼", 34); }
 
 // A tier's claim button (up, pressed, disabled) and its taken stamp.
 void tierClaims(AtlasBuilder& atlas, const LabelFont& font) {
@@ -100,6 +104,7 @@ void rebate(ArtReport& report, const std::filesystem::path& root, const LabelFon
     AtlasBuilder atlas;
     atlas.add("bg", backdrop(0xff2a5040, 0xff386850));
     tierClaims(atlas, font);
+    atlas.add("itemIcon", gift(font));
     report.write(atlas, root / "ui2" / "ui2_consume_debate");
 }
 
@@ -107,8 +112,9 @@ void maintenance(ArtReport& report, const std::filesystem::path& root, const Lab
     AtlasBuilder atlas;
     atlas.add("bg", backdrop(0xff243c5a, 0xff30507a));
     button(atlas, font, "btn_canbai", "btn_canbai_down", "btn_canbai_disabled", "养护", 160, 64);
-    atlas.add("flag_bg", boxed(56, 80, 0xff8a6a40, GOLD, 3));
-    atlas.add("flag_bg_down", boxed(56, 80, 0xffc08030, LIGHT, 3));
+    // A day done is bright, a day to come dim; six flags and the button share the bar.
+    atlas.add("flag_bg", boxed(56, 80, 0xffe0a030, LIGHT, 3));
+    atlas.add("flag_bg_down", boxed(56, 80, 0xff5a4a38, GOLD, 3));
     atlas.add("flag_bg_end", labelled(font, boxed(56, 80, RED, GOLD, 3), "宝", 30));
     report.write(atlas, root / "ui" / "ui_canbai");
 }
@@ -116,7 +122,7 @@ void maintenance(ArtReport& report, const std::filesystem::path& root, const Lab
 void invitation(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder atlas;
     atlas.add("bg", backdrop(0xff40304a, 0xff584068));
-    for (int i = 1; i <= 6; ++i) atlas.add("itemBg_" + std::to_string(i), boxed(140, 150, 0xffe8d8b0, WOOD, 3));
+    for (int i = 1; i <= 6; ++i) atlas.add("itemBg_" + std::to_string(i), gift(font));
     tierClaims(atlas, font);
     report.write(atlas, root / "ui2" / "ui2_invprize_page");
 }

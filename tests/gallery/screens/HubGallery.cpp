@@ -1,5 +1,8 @@
-// The activity hub "04" on its welfare cells: the meal served, eaten and out of hours, the ship
-// maintenance; the header strip wider than the stage; and the guidance result window.
+// The activity hub "04" on each welfare cell: the meal served, eaten and out of hours, a login
+// streak with a day to claim and with it claimed, the master's guidance counting and ready, the
+// month card before and after its purchase, the spending rebate, the ship maintenance, the
+// invitation and the level prizes partly taken; the header strip wider than the stage; and
+// the guidance result window.
 #include <ctime>
 
 #include "client/GlobalVars.h"
@@ -14,6 +17,8 @@
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
 #include "client/net/data/huodong/ZhidianGainResult.h"
 #include "client/net/data/huodong/ZhidianQueryResult.h"
+#include "client/net/data/huodong/cz/ConsumeHuodongQueryRes.h"
+#include "client/net/data/huodong/cz/InvPrizeQueryRes.h"
 #include "client/net/data/huodong/cz/MonthCardHuodongQueryRes.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/data/QiYuDataManager.h"
@@ -119,6 +124,16 @@ GALLERY_SCREEN(QiYuPage, mealOutOfHours) {
            ([] { hub().sendDataToUI(ClientDataType::LA_MIAN_DATA, meal(15, false)); }));
 }
 
+GALLERY_SCREEN(QiYuPage, streakClaimable) {
+    HUB_ON(12, ClientDataType::CONTINUOUS_LANDING_RESULT.text,
+           ([] { hub().sendDataToUI(ClientDataType::CONTINUOUS_LANDING_RESULT, streak(1)); }));
+}
+
+GALLERY_SCREEN(QiYuPage, streakClaimed) {
+    HUB_ON(12, ClientDataType::CONTINUOUS_LANDING_RESULT.text,
+           ([] { hub().sendDataToUI(ClientDataType::CONTINUOUS_LANDING_RESULT, streak(2)); }));
+}
+
 void guidance(int secondsLeft) {
     client::ui::data::qiyuData().zhiDianQueryTime = client::net::data::ArrivalClock::nowMs();
     hub().sendDataToUI(ClientDataType::ZHIDIAN_DATA,
@@ -126,10 +141,82 @@ void guidance(int secondsLeft) {
                            {{"zhidians", Json::array({{{"id", 1}, {"exp", 1200}, {"time", secondsLeft}}})}}));
 }
 
+GALLERY_SCREEN(QiYuPage, guidanceCounting) {
+    HUB_ON(12, ClientDataType::ZHIDIAN_DATA.text, ([] { guidance(3725); }));
+}
+
+GALLERY_SCREEN(QiYuPage, guidanceReady) {
+    HUB_ON(12, ClientDataType::ZHIDIAN_DATA.text, ([] { guidance(0); }));
+}
+
+GALLERY_SCREEN(QiYuPage, monthCardBefore) {
+    HUB_ON(12, ClientDataType::MONTH_CARD_QUERY.text, ([] {
+               hub().sendDataToUI(ClientDataType::MONTH_CARD_QUERY, record<huodong::cz::MonthCardHuodongQueryRes>(
+                                                                        {{"remain", 12 * 86400}, {"consume", 120}}));
+           }));
+}
+
+GALLERY_SCREEN(QiYuPage, monthCardAfter) {
+    HUB_ON(12, ClientDataType::MONTH_CARD_QUERY.text, ([] {
+               hub().sendDataToUI(ClientDataType::MONTH_CARD_QUERY,
+                                  record<huodong::cz::MonthCardHuodongQueryRes>(
+                                      {{"remain", 12 * 86400}, {"consume", 320}, {"amount", 30}, {"value", false}}));
+           }));
+}
+
+Json prizes(std::initializer_list<std::pair<int, int>> items) {
+    Json list = Json::array();
+    for (const auto& [id, quantity] : items) list.push_back({{"itemid", id}, {"quantity", quantity}});
+    return list;
+}
+
+GALLERY_SCREEN(QiYuPage, rebate) {
+    HUB_ON(12, ClientDataType::CONSUME_REBATE_QUERY.text, ([] {
+               hub().sendDataToUI(
+                   ClientDataType::CONSUME_REBATE_QUERY,
+                   record<huodong::cz::ConsumeHuodongQueryRes>(
+                       {{"remain", 2 * 86400 + 3600},
+                        {"consume", 260},
+                        {"nodes", Json::array({{{"amount", 100}, {"fetched", 1}, {"prizes", prizes({{-2, 20000}})}},
+                                               {{"amount", 200}, {"fetched", 0}, {"prizes", prizes({{24000001, 2}})}},
+                                               {{"amount", 500}, {"fetched", 0}, {"prizes", prizes({{-1, 50}})}}})}}));
+           }));
+}
+
 GALLERY_SCREEN(QiYuPage, maintenance) {
     HUB_ON(12, ClientDataType::CANBAI_QUERY_RESULT.text, ([] {
                hub().sendDataToUI(ClientDataType::CANBAI_QUERY_RESULT,
                                   record<huodong::CanBaiQueryResult>({{"id", 2}, {"days", 3}, {"can", true}}));
+           }));
+}
+
+GALLERY_SCREEN(QiYuPage, invitation) {
+    HUB_ON(12, ClientDataType::INVITATION_CODE_QUERY.text, ([] {
+               hub().sendDataToUI(ClientDataType::INVITATION_CODE_QUERY,
+                                  record<huodong::cz::InvPrizeQueryRes>(
+                                      {{"invid", "TLV8K2"},
+                                       {"nodes", Json::array({{{"tasknum", 1},
+                                                               {"tasklevel", 10},
+                                                               {"complete", 1},
+                                                               {"fetched", 0},
+                                                               {"prizes", prizes({{-1, 50}})}},
+                                                              {{"tasknum", 3},
+                                                               {"tasklevel", 20},
+                                                               {"complete", 1},
+                                                               {"fetched", 1},
+                                                               {"prizes", prizes({{24000001, 3}})}},
+                                                              {{"tasknum", 5},
+                                                               {"tasklevel", 30},
+                                                               {"complete", 0},
+                                                               {"fetched", 0},
+                                                               {"prizes", prizes({{-2, 50000}})}}})}}));
+           }));
+}
+
+GALLERY_SCREEN(QiYuPage, levelPrizesPartlyTaken) {
+    HUB_ON(12, ClientDataType::LEVEL_PRIZE_DATA.text, ([] {
+               hub().sendDataToUI(ClientDataType::LEVEL_PRIZE_DATA,
+                                  record<huodong::LevelPrizeQueryRes>({{"levels", Json::array({3, 5})}}));
            }));
 }
 

@@ -37,7 +37,9 @@ constexpr float REWARD_LEFT = 30;
 constexpr float REWARD_STEP = 110;
 constexpr float HEADING_WIDTH = 200;
 constexpr float HEADING_HEIGHT = 28;
-constexpr float DAY_INSET = 80;
+// The heading's top inside the row's frame, and the room on either side of the day number.
+constexpr float HEADING_TOP = 6;
+constexpr float DAY_GAP = 8;
 
 // A gift pack's contents as the streak shows them: its items, then its gold.
 std::vector<net::data::item::SimpleItemData> packContents(long long packId) {
@@ -65,7 +67,7 @@ std::vector<net::data::item::SimpleItemData> packContents(long long packId) {
 }
 
 kit::TextStyle descStyle() {
-    kit::TextStyle style = parts::plainLine(UIConfig::COLOR_NEW_WHITE);
+    kit::TextStyle style = parts::stripLine(UIConfig::COLOR_NEW_WHITE, false);
     style.markup = false;
     return style;
 }
@@ -97,9 +99,7 @@ void ContinuousLandingCell::drawUI() {
     const kit::Box bar{(cell.width() - barWidth) / 2, bg.box.y + bg.px(BAR_TOP), barWidth, BAR_HEIGHT};
     shared.skin(kit::picture("countBg", GameUI::atlas_icon2()), bar);
     _days = &cell.text(SAMPLE_LINE, bar, parts::boldLine(UIConfig::COLOR_NEW_WHITE));
-    const kit::Size strip = shared.regionSize("tipSkin");
-    const kit::Builder desc = cell.within(kit::area(strip.width, strip.height).centreX().top(bar.y + bar.height));
-    shared.within(desc.box()).image("tipSkin", kit::topLeft());
+    const kit::Builder desc = cell.within(parts::wideStrip(cell, bar.y + bar.height));
     _desc = &desc.text(" ", kit::area().across(25), descStyle());
     const kit::Size ground = shared.regionSize("listBg");
     auto& rows = cell.list<ContinuousLandingRow>(
@@ -132,10 +132,12 @@ void ContinuousLandingCell::showRows() {
 void ContinuousLandingCell::ContinuousLandingListRender(kit::Cell& cell, const ContinuousLandingRow& row) {
     const kit::Builder& box = cell.build();
     box.withAtlas(GameUI::atlas_icon2()).image("listBg", kit::centre());
-    const kit::Builder heading = box.within(kit::area(HEADING_WIDTH, HEADING_HEIGHT).centreX().top(0));
-    heading.text("连续登录      天", heading.fill(), parts::boldLine(UIConfig::COLOR_SHEN_ZHONG, false));
-    heading.text(std::to_string(row.day), kit::Box{DAY_INSET, 0, 40, HEADING_HEIGHT},
-                 parts::boldLine(UIConfig::COLOR_RED, false));
+    // "连续登录 N 天": the day number, red, stands between the words.
+    const kit::Builder heading = box.within(kit::area(HEADING_WIDTH, HEADING_HEIGHT).centreX().top(HEADING_TOP));
+    auto words = heading.row(kit::centre(), DAY_GAP);
+    parts::fitText(words, "连续登录", parts::boldLine(UIConfig::COLOR_SHEN_ZHONG, false));
+    parts::fitText(words, std::to_string(row.day), parts::boldLine(UIConfig::COLOR_RED, false));
+    parts::fitText(words, "天", parts::boldLine(UIConfig::COLOR_SHEN_ZHONG, false));
     float x = REWARD_LEFT;
     for (const auto& reward : row.items) {
         auto& icon = cell.itemIcon(reward.itemId(), kit::centreLeft(x));

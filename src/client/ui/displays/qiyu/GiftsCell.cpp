@@ -21,9 +21,9 @@ void GiftsCell::setData(const net::data::huodong::cz::ConsumeHuodongItem* tier) 
     if (auto* old = _label.get()) old->removeFromParent(true);
     auto& label = addChild(std::make_unique<engine::display::Sprite>());
     _label = &label;
-    const kit::Builder under = builder().into(label);
+    const kit::Builder under = builder(label);
     auto row = under.row(kit::topCentre(0, frameBottom()), 2);
-    parts::goldLabel(under, row, tier->amount, parts::plainLine(welcome::UIConfig::COLOR_NEW_WHITE, false));
+    parts::goldLabel(under, row, tier->amount, parts::plainLine(welcome::UIConfig::COLOR_SHEN_ZHONG, false));
 }
 
 }  // namespace client::ui::displays::qiyu

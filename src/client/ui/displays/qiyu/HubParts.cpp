@@ -6,6 +6,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Styles.h"
 #include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::qiyu::parts {
@@ -39,9 +40,45 @@ engine::display::TextField& fitText(kit::Stack& stack, std::string content, kit:
     return text;
 }
 
+engine::display::TextField& platedText(const kit::Builder& builder, kit::Stack& stack, std::string content,
+                                       kit::TextStyle style) {
+    constexpr float MARGIN = 3;
+    style.wordWrap = false;
+    style.hAlign = engine::display::TextField::HAlign::LEFT;
+    style.vAlign = engine::display::TextField::VAlign::CENTER;
+    auto tag = std::make_unique<engine::display::Sprite>();
+    const kit::Builder inside = builder.into(*tag);
+    const float height = kit::styles::lineHeight(style);
+    auto& text = inside.text(std::move(content), kit::Box{MARGIN, 0, 1, height}, style);
+    text.setAutoSize(engine::display::TextField::AutoSize::HORIZONTAL);
+    const float width = inside.boxOf(text).width;
+    if (auto* plate =
+            inside.nine(GameUI::atlas_icon2(), "numBg", {4, 4, 1, 1}, kit::Box{0, 0, width + 2 * MARGIN, height}))
+        tag->setChildIndex(*plate, 0);
+    stack.add(std::move(tag));
+    stack.rearrange();
+    return text;
+}
+
 void goldLabel(const kit::Builder& builder, kit::Stack& stack, int gold, const kit::TextStyle& style) {
     if (auto icon = builder.withAtlas(GameUI::atlas_icon()).picture("icon_gold")) stack.add(std::move(icon));
     fitText(stack, std::to_string(gold), style);
+}
+
+kit::Box wideStrip(const kit::Builder& cell, float top) {
+    constexpr float WIDTH = 540;
+    const kit::Builder shared = cell.withAtlas(GameUI::atlas_icon2());
+    const kit::Size strip = shared.regionSize("tipSkin");
+    const kit::Box box = cell.box(kit::area(WIDTH, strip.height > 0 ? strip.height : 40).centreX().top(top));
+    shared.nine(GameUI::atlas_icon2(), "tipSkin", {8, 8, 1, 1}, box);
+    return box;
+}
+
+kit::TextStyle stripLine(std::uint32_t color, bool bold) {
+    kit::TextStyle style = plainLine(color);
+    style.size = static_cast<float>(FontSize::LITTLE_SMALL());
+    style.bold = bold;
+    return style;
 }
 
 kit::Look cellButton(const kit::Builder::Atlas& atlas, std::string up, std::string down, std::string disabled) {

@@ -24,8 +24,18 @@ std::string remainLine(long long remain, const std::string& running, const std::
 
 // A text as wide as it reads, on one line, in a stack.
 engine::display::TextField& fitText(kit::Stack& stack, std::string content, kit::TextStyle style);
+// A text as wide as it reads on a dark plate of its own, in a stack of the builder: a red
+// number on a row's wood reads on it.
+engine::display::TextField& platedText(const kit::Builder& builder, kit::Stack& stack, std::string content,
+                                       kit::TextStyle style);
 // The gold icon and an amount, in a stack of the builder.
 void goldLabel(const kit::Builder& builder, kit::Stack& stack, int gold, const kit::TextStyle& style);
+
+// The shared strip "tipSkin" stretched across the cell for a long line, its top at `top`; the
+// box it covers.
+kit::Box wideStrip(const kit::Builder& cell, float top);
+// The smaller line of such a strip.
+kit::TextStyle stripLine(std::uint32_t color, bool bold);
 
 // A button of a cell's own pictures: up, pressed (none: the up one) and disabled.
 kit::Look cellButton(const kit::Builder::Atlas& atlas, std::string up, std::string down, std::string disabled = {});

@@ -25,8 +25,6 @@ using welcome::UIConfig;
 // The claim button's edge from the row's right, and its top from the row's top.
 constexpr float BUTTON_RIGHT = 10;
 constexpr float BUTTON_TOP = 22;
-// The level number stands in the caption's gap, this far into it.
-constexpr float LEVEL_INSET = 80;
 
 }  // namespace
 
@@ -37,11 +35,8 @@ LevelPrizeCell::~LevelPrizeCell() = default;
 void LevelPrizeCell::drawUI() {
     const kit::Builder cell = page();
     const Backdrop bg = backdrop(cell, "bg");
-    const kit::Builder shared = cell.withAtlas(GameUI::atlas_icon2());
-    const kit::Size plate = shared.regionSize("tipSkin");
-    const kit::Builder title = cell.within(kit::area(plate.width, plate.height).centreX().top(bg.box.y + bg.px(130)));
-    shared.within(title.box()).image("tipSkin", kit::topLeft());
-    title.text(TITLE, kit::area().left(25).right(25), parts::boldLine(UIConfig::COLOR_NEW_WHITE));
+    const kit::Builder title = cell.within(parts::wideStrip(cell, bg.box.y + bg.px(130)));
+    title.text(TITLE, kit::area().left(25).right(25), parts::stripLine(UIConfig::COLOR_NEW_WHITE, true));
 
     auto& store = croe::GameHandle::getInstance().data();
     _playerLevel = store.player ? store.player->level : 0;
@@ -64,17 +59,19 @@ void LevelPrizeCell::LevelPrizeElementRender(kit::Cell& cell, const LevelPrizeRo
     const kit::Builder onGround = box.within(kit::area(ground.width, ground.height).centreX().centreY());
     shared.within(onGround.box()).image("listBg_none", kit::topLeft());
     auto line = onGround.row(kit::centreLeft(5), 0);
+    line.align(engine::ui::Align::Center);
     line.image("icon_" + std::to_string(std::min(row.id, 4)));
-    auto& caption = parts::fitText(line, "升级到\u3000 级送", parts::boldLine(UIConfig::COLOR_SHEN_ZHONG, false));
+    // "升级到 N 级送": the level stands between the words, red on a plate of its own.
+    const kit::TextStyle dark = parts::boldLine(UIConfig::COLOR_SHEN_ZHONG, false);
+    parts::fitText(line, "升级到", dark);
+    parts::platedText(onGround, line, std::to_string(row.level), parts::boldLine(UIConfig::COLOR_RED, false));
+    parts::fitText(line, "级送", dark);
     if (row.id == 1 || row.id == 3) {
         line.image(row.id == 1 ? "v1" : "v2");
-        parts::fitText(line, "+", parts::boldLine(UIConfig::COLOR_RED, false));
+        parts::platedText(onGround, line, "+", parts::boldLine(UIConfig::COLOR_RED, false));
     }
-    parts::goldLabel(onGround, line, row.prize, parts::boldLine(UIConfig::COLOR_SHEN_ZHONG, false));
+    parts::goldLabel(onGround, line, row.prize, dark);
     line.rearrange();
-    const kit::Box captionBox = onGround.boxOf(caption);
-    onGround.text(std::to_string(row.level), kit::Box{captionBox.x + LEVEL_INSET, captionBox.y, 50, captionBox.height},
-                  parts::boldLine(UIConfig::COLOR_RED));
     if (!showsButton(row)) return;
     auto& button = cell.button(parts::cellButton(atlas(), "btn_get", "btn_get_down", "btn_get_disabled"),
                                kit::topRight(-(BUTTON_RIGHT + (cell.width() - onGround.box().width) / 2), BUTTON_TOP),

@@ -27,7 +27,8 @@ constexpr float BAR_HEIGHT = 36;
 constexpr float BAR_TOP = 120;
 
 kit::TextStyle rulesStyle() {
-    kit::TextStyle style = parts::plainLine(UIConfig::COLOR_NEW_WHITE, false);
+    kit::TextStyle style = parts::stripLine(UIConfig::COLOR_NEW_WHITE, false);
+    style.hAlign = engine::display::TextField::HAlign::LEFT;
     style.vAlign = engine::display::TextField::VAlign::TOP;
     style.wordWrap = true;
     return style;
@@ -91,7 +92,7 @@ void MonthCardCell::drawUI() {
         auto* picture = row.image(card.picture, kit::centreLeft(10));
         const float textLeft = picture ? row.boxOf(*picture).x + row.boxOf(*picture).width + 10 : 120;
         auto price = row.row(kit::at(textLeft, 12), 0);
-        parts::fitText(price, std::to_string(card.type), parts::boldLine(UIConfig::COLOR_RED, false));
+        parts::platedText(row, price, std::to_string(card.type), parts::boldLine(UIConfig::COLOR_RED, false));
         parts::fitText(price, "元月卡", parts::boldLine(UIConfig::COLOR_SHEN_ZHONG, false));
         auto daily = row.row(kit::at(textLeft, rowGround.height / 2 + 4), 2);
         const kit::TextStyle dark = parts::plainLine(UIConfig::COLOR_SHEN_ZHONG, false);

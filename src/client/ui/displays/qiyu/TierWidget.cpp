@@ -18,14 +18,16 @@ namespace {
 using welcome::UIConfig;
 
 // The label lines' height above and below the frame.
-constexpr float LINE_HEIGHT = 30;
+constexpr float LINE_HEIGHT = 34;
+// How far the label lines reach past the frame on either side (the tiers stand at least 40 apart).
+constexpr float LINE_OVERHANG = 20;
 
 }  // namespace
 
 TierWidget::TierWidget(Atlas atlas, std::string picture, std::function<void()> claim)
     : _atlas(std::move(atlas)), _claim(std::move(claim)) {
     const kit::Builder box = builder();
-    const kit::Builder shared = box.withAtlas(GameUI::atlas_icon2());
+    const kit::Builder shared = box.withAtlas(GameUI::atlas_icon());
     const kit::Size frame = shared.regionSize("chengBian");
     _frame = {(WIDTH - frame.width) / 2, LINE_HEIGHT, frame.width, frame.height};
     shared.image("chengBian", kit::at(_frame.x, _frame.y));
@@ -52,16 +54,21 @@ TierWidget::TierWidget(Atlas atlas, std::string picture, std::function<void()> c
 
 TierWidget::~TierWidget() = default;
 
-kit::Builder TierWidget::builder() { return kit::Builder(*this, _atlas, _subscriptions, kit::Box{0, 0, WIDTH, 200}); }
+kit::Builder TierWidget::builder() { return builder(*this); }
+
+kit::Builder TierWidget::builder(engine::display::DisplayObjectContainer& into) {
+    return kit::Builder(into, _atlas, _subscriptions, kit::Box{0, 0, WIDTH, 220});
+}
 
 engine::display::TextField& TierWidget::topLine(std::string text) {
-    return builder().text(std::move(text), kit::Box{0, 0, WIDTH, LINE_HEIGHT},
-                          parts::boldLine(UIConfig::COLOR_NEW_WHITE));
+    return builder().text(std::move(text), kit::Box{-LINE_OVERHANG, -2, WIDTH + 2 * LINE_OVERHANG, LINE_HEIGHT},
+                          parts::boldLine(UIConfig::COLOR_SHEN_ZHONG));
 }
 
 engine::display::TextField& TierWidget::bottomLine(std::string text) {
-    return builder().text(std::move(text), kit::Box{-20, _frame.y + _frame.height, WIDTH + 40, LINE_HEIGHT},
-                          parts::plainLine(UIConfig::COLOR_NEW_WHITE));
+    return builder().text(
+        std::move(text), kit::Box{-LINE_OVERHANG, _frame.y + _frame.height + 2, WIDTH + 2 * LINE_OVERHANG, LINE_HEIGHT},
+        parts::plainLine(UIConfig::COLOR_SHEN_ZHONG));
 }
 
 void TierWidget::setBtnState(int state) {

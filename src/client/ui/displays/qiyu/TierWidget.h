@@ -49,7 +49,9 @@ protected:
     // The line over the frame (the invitation's level) and the one under it.
     engine::display::TextField& topLine(std::string text);
     engine::display::TextField& bottomLine(std::string text);
+    // A builder over the widget's box, into the widget or into a container of it at its top left.
     kit::Builder builder();
+    kit::Builder builder(engine::display::DisplayObjectContainer& into);
     // The frame's bottom, in the widget's design pixels.
     float frameBottom() const { return _frame.y + _frame.height; }
 

@@ -161,7 +161,7 @@ void ZhiDianCell::drawBaiXieView() {
         shared.within(onBar.box()).image("bottom", kit::topLeft());
         auto& button = onBar.withAtlas(atlas()).button(baiXie(atlas(), caption), kit::centreRight(-10),
                                                        [this, doubling] { thank(doubling); });
-        onBar.text(std::move(text), kit::area().left(20).rightOf(button, 10),
+        onBar.text(std::move(text), kit::area().left(20).leftOf(button, 10),
                    parts::plainLine(UIConfig::COLOR_NEW_WHITE, false));
         return &button;
     };
