@@ -10,7 +10,6 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::idea::activity::monthsign {
@@ -101,7 +100,7 @@ void MonthSignWindow::configUI() {
     counts.color = welcome::UIConfig::COLOR_SHEN_ZHONG;
     counts.markup = false;
     const ui::kit::Box inner = panelBox();
-    ui::kit::Builder(*this, getAtlas(ATLAS), _subscriptions, {0, 0, cWidth(), cHeight()})
+    ui::kit::Builder(*this, getAtlas(ATLAS), _subscriptions, windowBox())
         .text(countsText(_num, _pdaynum), {inner.x + 20, inner.y + inner.height + 4, inner.width - 40, 60}, counts);
 
     for (int day = 1; day <= MAX_DAYS && _signed.contains(std::to_string(day)); ++day) {
@@ -119,9 +118,7 @@ void MonthSignWindow::configUI() {
         }
     }
 
-    const ui::kit::Builder window(
-        *this, getAtlas(ATLAS), _subscriptions,
-        {0, 0, ui::kit::StagePixels::toDesign(cWidth()), ui::kit::StagePixels::toDesign(cHeight())});
+    const ui::kit::Builder window(*this, getAtlas(ATLAS), _subscriptions, windowBox());
     for (int k = 0; k < 4; ++k) {
         const bool claimed = nonZero(_claimed, std::to_string(_tiers[std::size_t(k)]));
         ui::kit::Look look =

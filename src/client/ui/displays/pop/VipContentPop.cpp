@@ -9,7 +9,6 @@
 #include "client/ui/displays/pop/VipContentElementRender.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/ScrollContainer.h"
@@ -53,9 +52,7 @@ void VipContentPop::configUI() {
     // One block per level, each as high as its level needs, stacked in a vertical scroll.
     const kit::Box panel = panelBox();
     const kit::Box area{0, panel.y + 40, panel.width - 40, panel.height - 80};
-    auto& scroll = window.add(std::make_unique<engine::ui::ScrollContainer>(), kit::at(area.x, area.y));
-    scroll.setScale(1);
-    scroll.setSize(kit::StagePixels::px(area.width), kit::StagePixels::px(area.height));
+    auto& scroll = window.fit(std::make_unique<engine::ui::ScrollContainer>(), area);
     scroll.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     auto* content = scroll.add(std::make_unique<engine::display::Sprite>());
     const kit::Builder list(*content, _atlas, _subscriptions, {0, 0, area.width, area.height});

@@ -8,7 +8,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/ScrollContainer.h"
@@ -18,7 +17,6 @@ namespace client::ui::displays::pop {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float HEAD_TOP = 80;
 constexpr float LIST_TOP = 250;
@@ -58,9 +56,7 @@ void YuanPopWindow::configUI() {
                             plain(kit::styles::windowBody()));
 
     const kit::Box area = window.fill({.top = LIST_TOP, .bottom = 120});
-    auto& scroll = window.add(std::make_unique<engine::ui::ScrollContainer>(), kit::at(area.x, area.y));
-    scroll.setScale(1);
-    scroll.setSize(StagePixels::px(area.width), StagePixels::px(area.height));
+    auto& scroll = window.fit(std::make_unique<engine::ui::ScrollContainer>(), area);
     scroll.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     auto* content = scroll.add(std::make_unique<engine::display::Sprite>());
     const Builder list(*content, GameUI::atlas_icon(), _subscriptions, {0, 0, area.width, area.height});

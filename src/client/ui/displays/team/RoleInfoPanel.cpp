@@ -22,7 +22,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/ScrollContainer.h"
@@ -32,7 +31,6 @@ namespace client::ui::displays::team {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float WINDOW_HEIGHT = 860;
@@ -89,9 +87,7 @@ void RoleInfoPanel::configUI() {
     const Builder window(*this, getAtlas(ATLAS), _subscriptions, contentBox());
     // Everything but the buttons scrolls up and down.
     const kit::Box area = window.fill({.top = SCROLL_TOP, .bottom = BUTTON_BAND});
-    auto& scroll = window.add(std::make_unique<engine::ui::ScrollContainer>(), kit::at(area.x, area.y));
-    scroll.setScale(1);
-    scroll.setSize(StagePixels::px(area.width), StagePixels::px(area.height));
+    auto& scroll = window.fit(std::make_unique<engine::ui::ScrollContainer>(), area);
     scroll.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     _scroll = &scroll;
     auto* content = scroll.add(std::make_unique<engine::display::Sprite>());
