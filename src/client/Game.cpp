@@ -4,6 +4,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/ui/displays/pop/NoticeHooks.h"
 #include "client/croe/PopNoticeWindow.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
@@ -19,6 +20,7 @@
 #include "client/utils/KLAppConfig.h"
 #include "engine/app/Application.h"
 #include "engine/core/Event.h"
+#include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Stage.h"
 
@@ -45,6 +47,18 @@ croe::PopNoticeWindow* Game::exitWindow() const {
     return window && !window->disposed() ? window : nullptr;
 }
 
+void Game::compose(croe::GameHandle& hub) {
+    ui::displays::pop::NoticeHooks::install(hub);
+    ui::GameUI::setBottomBoardFactory([] { return std::make_unique<ui::displays::bottom::BottomPage>(); });
+    ui::displays::title::TitleInfoUI::setInfoViewFactory([](const ui::displays::title::TitleInfoUI::Atlas& atlas) {
+        return std::make_unique<ui::displays::title::BaseInfoView>(atlas);
+    });
+}
+
+std::vector<std::string> Game::unsetHooks(croe::GameHandle& hub) {
+    return game::dataCenter::checkHooks(hub.data().hookLists()).offences;
+}
+
 void Game::onAddedToStage() {
     if (_started) return;
     _started = true;
@@ -61,12 +75,10 @@ void Game::onAddedToStage() {
         Constants::DeviceDPI = static_cast<int>(app->device().dpi());
         Constants::RatioDPI = static_cast<double>(Constants::DEFAULT_DPI) / Constants::DeviceDPI;
     }
-    ui::displays::pop::NoticeHooks::install(croe::GameHandle::getInstance());
-    ui::GameUI::setBottomBoardFactory([] { return std::make_unique<ui::displays::bottom::BottomPage>(); });
-    ui::displays::title::TitleInfoUI::setInfoViewFactory([](const ui::displays::title::TitleInfoUI::Atlas& atlas) {
-        return std::make_unique<ui::displays::title::BaseInfoView>(atlas);
-    });
-    croe::GameHandle::getInstance().init(*this);
+    croe::GameHandle& hub = croe::GameHandle::getInstance();
+    compose(hub);
+    for (const std::string& offence : unsetHooks(hub)) engine::core::Trace::write("Game: " + offence);
+    hub.init(*this);
     if (app) _subscriptions += app->deactivate.connect([this] { onDeactivate(); });
     platforms::PlatformConfig::platform().onResume();
 }

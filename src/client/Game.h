@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Connection.h"
 #include "engine/core/NodeRef.h"
@@ -10,6 +11,7 @@
 #include "engine/display/Sprite.h"
 
 namespace client::croe {
+class GameHandle;
 class PopNoticeWindow;
 }  // namespace client::croe
 
@@ -29,6 +31,13 @@ public:
 
     Game();
     ~Game() override;
+
+    // Sets what the hub and the data centre ask of the screens (the hooks the data centre does
+    // not set itself), as the game starts; the unset-hook check runs after it.
+    static void compose(croe::GameHandle& hub);
+    // The hooks of the composed game left unset (none in a sound build), each written to the
+    // trace; the ctest `hooks_set` fails on any.
+    static std::vector<std::string> unsetHooks(croe::GameHandle& hub);
 
     // Whether a processor architecture name is of the ARM family, whose devices have a back key.
     static bool isArm(const std::string& architecture);

@@ -414,10 +414,7 @@ protected:
         seedWorld({{"newPlayer", {{"role", {{"exp", 95}}}}}});
         startWorldClockAt(1400000000000LL);
         StoryRoadTest::SetUp();
-        // What the game's root installs: the level-up window and the top bar's player block.
-        data().hooks.createLevelUpWindow = [](int level) -> client::game::dataCenter::DataCenter::Window {
-            return std::make_unique<client::ui::displays::pop::LevelUpWindow>(level);
-        };
+        // What the game's root installs: the top bar's player block.
         client::ui::displays::title::TitleInfoUI::setInfoViewFactory(
             [](const auto& atlas) { return std::make_unique<client::ui::displays::title::BaseInfoView>(atlas); });
     }

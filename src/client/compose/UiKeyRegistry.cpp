@@ -34,6 +34,7 @@
 #include "client/ui/displays/skill/SkillThinkSelectPage2.h"
 #include "client/ui/displays/reward/RewardPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
+#include "client/ui/displays/pop/ChongZhiPopWindow.h"
 #include "client/ui/displays/store/StorePage.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/displays/war/WarSubPage.h"
@@ -106,6 +107,8 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::SKILL_THINK_PRO_DATA, ui::displays::skill::SkillThinkPage>("SkillThinkPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_SINGLE_DATA, ui::displays::team::DiscipleFostePager>("DiscipleFostePager"),
     UiKeyRegistry::row<ClientDataType::LIBAO_LIST_DATA, ui::displays::store::StorePage>("StorePage"),
+    UiKeyRegistry::row<ClientDataType::FIRST_PAY_DATA, ui::displays::store::StorePage>("StorePage"),
+    UiKeyRegistry::row<ClientDataType::VIP_CHANGED_DATA, ui::displays::pop::ChongZhiPopWindow>("ChongZhiPopWindow"),
     UiKeyRegistry::pending(ClientDataType::MAIL_NEW_MESSEGE, "IndexBottomView"),
     UiKeyRegistry::pending(ClientDataType::CHAT_ITEM, "ChatPage"),
     UiKeyRegistry::pending(ClientDataType::CHAT_LIST, "ChatPage"),

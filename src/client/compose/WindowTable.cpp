@@ -8,34 +8,55 @@
 #include <vector>
 
 #include "client/game/Feature.h"
+#include "client/idea/activity/ActivityDataManager.h"
+#include "client/idea/activity/monthsign/MonthSignWindow.h"
+#include "client/game/GameClient.h"
+#include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/arena/ArenaPrize.h"
 #include "client/net/data/arena/Attributes.h"
 #include "client/net/data/arena/BuyYiZhiRes.h"
 #include "client/net/data/canjuan/CanjuanRobRes.h"
 #include "client/net/data/equip/EquipData.h"
+#include "client/net/data/item/ExpCardUseRes.h"
 #include "client/net/data/item/SimpleItemData.h"
+#include "client/net/data/player/TiliRecoverRes.h"
 #include "client/net/data/quest/RandEventRes.h"
 #include "client/net/data/role/RoleData.h"
 #include "client/net/data/skill/SkillData.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CanJuanDataManager.h"
+#include "client/ui/data/CashShopDataManager.h"
+#include "client/ui/data/ChengHaoManager.h"
 #include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/FightDataManager.h"
+#include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/PkDataManager.h"
+#include "client/ui/data/QianDaoManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/chenghao/ChengHaoUpGrade.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
+#include "client/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "client/ui/displays/pk/PkPrizeGetResultPop.h"
+#include "client/ui/displays/pop/ChongZhiConfirmWindow.h"
+#include "client/ui/displays/pop/ChongZhiPopWindow.h"
+#include "client/ui/displays/pop/DisconnectPop.h"
+#include "client/ui/displays/pop/InfoPopWindow.h"
+#include "client/ui/displays/pop/LevelUpWindow.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
+#include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
+#include "client/ui/displays/qiandao/QianDaoPopWindow.h"
 #include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
 #include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
 #include "client/ui/displays/reward/ItemPreview.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
+#include "client/ui/displays/store/CashShopBuyResult.h"
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/war/JuQingView.h"
 #include "client/ui/displays/war/RandomResPopWindow.h"
@@ -88,9 +109,23 @@ std::unique_ptr<EquipInfoPanel> mergedEquip(const EquipData& piece) {
     return std::make_unique<EquipInfoPanel>(piece, 2, EquipDataManager::MERGE_TITLE);
 }
 
+// A purchase's result: an article or a VIP gift box.
+std::unique_ptr<displays::store::CashShopBuyResult> buyResult(const CashShopDataManager::Bought& bought) {
+    return std::make_unique<displays::store::CashShopBuyResult>(bought.itemId, bought.level, bought.kind);
+}
+
+// The player information window over the recovery times, when they came.
+std::unique_ptr<displays::pop::InfoPopWindow> infoWindow(const InfoPopDataManager::Info& info) {
+    if (!info.res) return nullptr;
+    return std::make_unique<displays::pop::InfoPopWindow>(info.atlas, *info.res);
+}
+
 constexpr auto ROWS = std::to_array<Row>({
     // The items-received window, "获得物品".
     WindowTable::row<BagDataManager::GAINED_ITEMS_WINDOW, displays::bag::LiBaoInfoWindow>("LiBaoInfoWindow"),
+    // The experience card's result.
+    WindowTable::row<BagDataManager::EXP_CARD_RESULT_WINDOW, displays::kuafu::TeamRoleAddExpResultPopWindow>(
+        "TeamRoleAddExpResultPopWindow"),
     // The view-only windows of a crew member, a skill and a piece of equipment.
     WindowTable::row<RoleDataManger::VIEW_ROLE_WINDOW, &viewRole>("RoleInfoPanel"),
     WindowTable::row<SkillDataManager::VIEW_SKILL_WINDOW, &viewSkill>("SkillInfoPanel"),
@@ -119,6 +154,24 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<PkDataManager::PRIZE_RESULT_WINDOW, displays::pk::PkPrizeGetResultPop>("PkPrizeGetResultPop"),
     WindowTable::row<PkDataManager::REFILL_WINDOW, displays::pk::HuiFuYiZhiWindow>("HuiFuYiZhiWindow"),
     WindowTable::row<PkDataManager::JILI_WINDOW, displays::kuafu::JiLiPopWindow>("JiLiPopWindow"),
+    WindowTable::awaited<FightDataManager::ARENA_RESULT_WINDOW>("fragment robbery"),
+    // The player: the level-up window, the information window of the top bar, the seven-day
+    // sign-in, the gold prompts and the recharge window.
+    WindowTable::row<DataCenter::LEVEL_UP_WINDOW, displays::pop::LevelUpWindow>("LevelUpWindow"),
+    WindowTable::row<InfoPopDataManager::INFO_WINDOW, &infoWindow>("InfoPopWindow"),
+    WindowTable::row<QianDaoManager::SIGN_IN_WINDOW, displays::qiandao::QianDaoPopWindow>("QianDaoPopWindow"),
+    WindowTable::row<DataCenter::YUANBAO_NOTICE_WINDOW, displays::pop::YuanBaoNoticeWindow>("YuanBaoNoticeWindow"),
+    WindowTable::row<DataCenter::CHONGZHI_CONFIRM_WINDOW, displays::pop::ChongZhiConfirmWindow>(
+        "ChongZhiConfirmWindow"),
+    WindowTable::row<DataCenter::CHONGZHI_WINDOW, displays::pop::ChongZhiPopWindow>("ChongZhiPopWindow"),
+    // The title's level-up notice and the month sign-in calendar.
+    WindowTable::row<ChengHaoManager::UPGRADE_WINDOW, displays::chenghao::ChengHaoUpGrade>("ChengHaoUpGrade"),
+    WindowTable::row<idea::activity::ActivityDataManager::MONTH_SIGN_WINDOW,
+                     idea::activity::monthsign::MonthSignWindow>("MonthSignWindow"),
+    // The cash shop.
+    WindowTable::row<CashShopDataManager::BUY_RESULT_WINDOW, &buyResult>("CashShopBuyResult"),
+    // The session: the connection-lost window.
+    WindowTable::row<GameClient::DISCONNECT_WINDOW, displays::pop::DisconnectPop>("DisconnectPop"),
 });
 
 }  // namespace

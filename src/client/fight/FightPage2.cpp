@@ -21,7 +21,8 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLCommonUI.h"
 #include "client/ui/components/AtlasItem.h"
-#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/FightDataManager.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/components/UIAtlasManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/WarDataManager.h"
@@ -580,9 +581,7 @@ void FightPage2::showResultPage() {
     } else if (openCJFP && type == FightReport::TYPE_ARENA_FIGHT && registered(ui::data::KLUiType::PK_PAGE)) {
         FightTimeline::record("route 05 arena window");
         root->swapPage(ui::data::KLUiType::PK_PAGE);
-        if (hooks.createArenaFightResultWindow)
-            if (auto window = hooks.createArenaFightResultWindow(*_report, _report->result.winner == 1))
-                ui::components::KLPopUpManager::addPopUp(std::move(window));
+        ui::data::openWindow(ui::data::FightDataManager::ARENA_RESULT_WINDOW, {_report, _report->result.winner == 1});
     } else {
         if (type == FightReport::TYPE_KUAFU_ZHANKUANG) warData().jumpRound = ui::data::WarDataManager::JUMP_ROUND_REST;
         FightTimeline::record("route 0701");

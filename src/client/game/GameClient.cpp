@@ -69,7 +69,7 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/components/Loading.h"
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
@@ -328,9 +328,7 @@ void GameClient::onConnection() {
 void GameClient::onConnectionLost(bool) {
     trace("onConnectionLost");
     Loading::hideLoading();
-    const auto& create = croe::GameHandle::getInstance().data().hooks.createDisconnectPop;
-    if (!create) return;
-    if (auto window = create()) ui::components::KLPopUpManager::addPopUp(std::move(window));
+    ui::data::openWindow(DISCONNECT_WINDOW);
 }
 
 void GameClient::onDecodingError(const std::string&) {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/net/client/IKLClientListener.h"
+#include "client/ui/kit/OpenKey.h"
 #include "engine/core/Trackable.h"
 
 namespace client::net::client {
@@ -33,6 +34,8 @@ class IChannelListView;
 
 class GameClient : public engine::core::Trackable, public net::client::IKLClientListener {
 public:
+    // The connection-lost window (its row is in the window table).
+    static constexpr ui::kit::OpenKey<ui::kit::NoRecord> DISCONNECT_WINDOW{"DISCONNECT_WINDOW"};
     static constexpr const char* LOGIN_FAILED_NOTICE = "无法连接登陆服务器~";
     static constexpr const char* SERVER_LIST_FAILED_NOTICE = "请求服务器列表失败~";
     static constexpr const char* REG_FAILED_NOTICE = "注册失败~";

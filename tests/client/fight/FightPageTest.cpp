@@ -154,13 +154,9 @@ TEST_F(FightPageTest, EveryReportTypePlaysItsMusicOnItsBackgroundAndLeadsWhereIt
         auto setting = std::make_shared<client::net::data::SwitchSetting>();
         setting->openCJFP = c.openCJFP;
         client::GlobalVars::setting() = setting;
-        int prizes = 0, robberies = 0, windows = 0;
+        int prizes = 0, robberies = 0;
         data().hooks.showDruskPrizeNow = [&] { ++prizes; };
         data().hooks.onRobberyFightOver = [&] { ++robberies; };
-        data().hooks.createArenaFightResultWindow = [&](const auto&, bool) {
-            ++windows;
-            return nullptr;
-        };
         war().jumpRound = 4;
         push(fixture(c.fixture));
         EXPECT_EQ(fight.texts().front(), c.start);
@@ -170,11 +166,9 @@ TEST_F(FightPageTest, EveryReportTypePlaysItsMusicOnItsBackgroundAndLeadsWhereIt
         EXPECT_EQ(fight.texts("route"), Texts{c.route});
         EXPECT_EQ(ui->nowPageIndex(), c.page);
         EXPECT_EQ(music(), "bg");
-        EXPECT_EQ(prizes + robberies + windows, std::string(c.route) == "route drusk prize" ||
-                                                        std::string(c.route) == "route robbery" ||
-                                                        std::string(c.route) == "route 05 arena window"
-                                                    ? 1
-                                                    : 0);
+        // The arena's result window is raised by its open key (the route says so).
+        EXPECT_EQ(prizes + robberies,
+                  std::string(c.route) == "route drusk prize" || std::string(c.route) == "route robbery" ? 1 : 0);
         if (std::string(c.fixture) == "kuafu") {
             EXPECT_EQ(war().jumpRound, 4);
         }
@@ -196,7 +190,6 @@ TEST_F(FightPageTest, EveryFixtureEndsOnItsResultPageWhenItsWayBackIsNotBuilt) {
     ui->registerPages(pages);
     data().hooks.showDruskPrizeNow = {};
     data().hooks.onRobberyFightOver = {};
-    data().hooks.createArenaFightResultWindow = {};
     for (bool openCJFP : {false, true}) {
         auto setting = std::make_shared<client::net::data::SwitchSetting>();
         setting->openCJFP = openCJFP;

@@ -2,6 +2,7 @@
 // 127.0.0.1: account login, the server list, registration, password change and entering a
 // server, on a headless stage with the page system up.
 #include "SessionClientFixture.h"
+#include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/net/client/handlers/BanghuiProcessor.h"
 #include "client/net/client/handlers/EquipProcessor.h"
 #include "client/net/client/handlers/FightProcessor.h"
@@ -212,20 +213,12 @@ TEST_F(GameClientTest, CommandLoginWithoutARememberedAccountSendsNull) {
     EXPECT_TRUE(commandLogins()[0]["promotion"].is_null());
 }
 
-TEST_F(GameClientTest, ConnectionLossHidesTheOverlayAndOpensTheWindowTheHookMakes) {
-    int made = 0;
-    bool loadingWhenMade = true;
-    client::croe::GameHandle::getInstance().data().hooks.createDisconnectPop = [&] {
-        ++made;
-        loadingWhenMade = Loading::isLoading();
-        return std::unique_ptr<client::ui::components::VJBaseControl>(std::make_unique<WindowProbe>());
-    };
+TEST_F(GameClientTest, ConnectionLossHidesTheOverlayAndOpensTheDisconnectWindow) {
     Loading::showLoading();
     gameClient().onConnectionLost();
-    // Hidden before the window comes; the pop-up layer then shows it until the window is built.
-    EXPECT_FALSE(loadingWhenMade);
-    EXPECT_EQ(made, 1);
-    EXPECT_NE(client::ui::components::KLPopUpManager::getPopUpByClassName<WindowProbe>(), nullptr);
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_NE(client::ui::components::KLPopUpManager::getPopUpByClassName<client::ui::displays::pop::DisconnectPop>(),
+              nullptr);
     EXPECT_TRUE(traced("onConnectionLost"));
 }
 

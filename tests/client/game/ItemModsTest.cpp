@@ -31,6 +31,7 @@
 #include "client/ui/displays/bag/BaoXiangInfoWindow.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "engine/codec/TableFile.h"
 
 namespace {
@@ -214,15 +215,11 @@ TEST_F(ItemModsTest, ContentRepliesOpenTheWindowOfTheirKindAndCloseTheItemWindow
     EXPECT_EQ(opened(), std::vector<std::string>{"info"});
     KLPopUpManager::removePopUps([](const auto&) { return true; });
     // The experience card's result window comes under the busy overlay, which it takes down.
-    std::vector<std::string> made;
-    bag().hooks.createExpCardResultWindow = [&](auto res) {
-        made.push_back("exp " + std::to_string(res->expAdd));
-        return std::make_unique<WindowProbe>();
-    };
     auto res = std::make_shared<client::net::data::item::ExpCardUseRes>();
     res->expAdd = 120;
     bag().onUseExpCardRes(res);
-    EXPECT_EQ(made, std::vector<std::string>{"exp 120"});
+    EXPECT_NE(KLPopUpManager::getPopUpByClassName<client::ui::displays::kuafu::TeamRoleAddExpResultPopWindow>(),
+              nullptr);
     EXPECT_TRUE(Loading::isLoading());
 }
 

@@ -4,6 +4,8 @@
 #include "client/game/mod/ModRow.h"
 
 #include "../ui/UiFixture.h"
+#include "client/ui/data/InfoPopDataManager.h"
+#include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/player/FuseRes.h"
 #include "client/net/data/player/PlayerData.h"
@@ -87,14 +89,12 @@ TEST_F(ModRowTest, EachKindOfStepDoesItsPartInTheRowsOrder) {
     ASSERT_NE(support::data().get(STATS), nullptr);
     EXPECT_EQ(*support::data().get(STATS), (Json{{"hp", 3}}));
 
-    std::shared_ptr<player::TiliRecoverRes> shown;
-    support::data().hooks.createInfoPopWindow = [&](const auto&, std::shared_ptr<player::TiliRecoverRes> res) {
-        shown = std::move(res);
-        return std::unique_ptr<ui::components::VJBaseControl>();
-    };
-    const auto tili = std::make_shared<player::TiliRecoverRes>();
+    auto tili = std::make_shared<player::TiliRecoverRes>();
+    tili->tiliFullSec = 600;
     listener.onTili(tili);
-    EXPECT_EQ(shown, tili);
+    const auto* shown = dynamic_cast<ui::displays::pop::InfoPopWindow*>(support::data().infoPopData->pop());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->recovery().tiliFullSec, 600);
 
     listener.onFuse(std::make_shared<player::FuseRes>());
     EXPECT_EQ(traces.back(), "onFuse: no crew manager yet, skipped");

@@ -112,6 +112,10 @@ public:
     ClientDataType() = delete;
 
     static constexpr UiKey<net::data::player::PlayerData> PLAYER_DATA{"playerData"};
+    // The player's first recharge came (the cash-shop page drops its first-recharge look), and
+    // the VIP state changed (the open recharge window redraws): the player record, at once.
+    static constexpr UiKey<net::data::player::PlayerData> FIRST_PAY_DATA{"firstPayData"};
+    static constexpr UiKey<net::data::player::PlayerData> VIP_CHANGED_DATA{"vipChangedData"};
     static constexpr UiKey<net::data::team::TeamRes> TEAM_RES{"teamRes"};
     static constexpr UiKey<net::data::quest::QuestData> CHAPTER_DATA{"ChapterData"};
     static constexpr UiKey<net::data::role::RoleBagData> ROLE_BAG_DATA{"RoleBagData"};
@@ -242,8 +246,10 @@ public:
     static constexpr UiKey<Unassigned> WARSUB_DATA{"WarSubData"};
 
     // Every key, in the order above.
-    static constexpr std::array<const char*, 127> ALL = {
+    static constexpr std::array<const char*, 129> ALL = {
         PLAYER_DATA,
+        FIRST_PAY_DATA,
+        VIP_CHANGED_DATA,
         TEAM_RES,
         CHAPTER_DATA,
         ROLE_BAG_DATA,

@@ -20,7 +20,10 @@
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
-#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/CzylDataManager.h"
+#include "client/ui/data/OpenWindow.h"
+#include "client/ui/data/VipDataManager.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -85,6 +88,7 @@ void DataCenter::initPlayerData(std::shared_ptr<net::data::player::PlayerData> v
 void DataCenter::updatePlayerState(const Json* stats) {
     if (!stats || !player) return;
     bool vipNeedChanged = false;
+    bool firstPay = false;
     if (stats->is_object()) {
         for (const auto& [key, value] : stats->items()) {
             const std::optional<int> id = statIdOf(key);
@@ -94,9 +98,7 @@ void DataCenter::updatePlayerState(const Json* stats) {
                     applyLevel(net::data::EcmaConvert::toInt32(value));
                     break;
                 case PlayerStat::YUANBAO_CHARGE:
-                    if (player->yuanbao_charge == 0 && net::data::EcmaConvert::toInt32(value) > 0 &&
-                        hooks.refreshFirstPay)
-                        hooks.refreshFirstPay();
+                    firstPay = firstPay || (player->yuanbao_charge == 0 && net::data::EcmaConvert::toInt32(value) > 0);
                     player->applyStat(*id, value);
                     break;
                 case PlayerStat::VIP_LEVEL_UP:
@@ -110,17 +112,16 @@ void DataCenter::updatePlayerState(const Json* stats) {
             }
         }
     }
-    if (vipNeedChanged && hooks.refreshChongZhiWindow) hooks.refreshChongZhiWindow();
     croe::GameHandle& hub = _handle ? *_handle : croe::GameHandle::getInstance();
+    if (firstPay) hub.sendDataToUI(ClientDataType::FIRST_PAY_DATA, player);
+    if (vipNeedChanged) hub.sendDataToUI(ClientDataType::VIP_CHANGED_DATA, player);
     hub.sendDataToUI(ClientDataType::PLAYER_DATA, player, PLAYER_DATA_DELAY_MS);
 }
 
 void DataCenter::applyLevel(int level) {
     if (level != player->level) {
-        if (hooks.createLevelUpWindow)
-            if (Window window = hooks.createLevelUpWindow(level))
-                ui::components::KLPopUpManager::addDelayPop(std::move(window));
-        if (level >= CZYL_QUERY_LEVEL && hooks.requestOpenCZYLWindow) hooks.requestOpenCZYLWindow(true);
+        ui::data::openWindow(LEVEL_UP_WINDOW, level, ui::data::Show::QUEUED);
+        if (level >= CZYL_QUERY_LEVEL) czylData->requestOpenCZYLWindow(true);
     }
     player->level = level;
     refreshPlayerDat();
@@ -154,14 +155,17 @@ DataCenter::Json DataCenter::userInfo(const char* type) const {
 bool DataCenter::checkYuanBaoEnough(int amount) {
     if (player && player->yuanbao >= amount) return true;
     const bool boughtBefore = player && player->yuanbao_charge > 0;
-    showWindow(boughtBefore ? hooks.createYuanBaoNoticeWindow : hooks.createChongZhiConfirmWindow);
+    if (boughtBefore)
+        ui::data::openWindow(YUANBAO_NOTICE_WINDOW);
+    else
+        ui::data::openWindow(CHONGZHI_CONFIRM_WINDOW);
     return false;
 }
 
 void DataCenter::openChongZhiWindow() {
     const auto& setting = GlobalVars::setting();
     if (setting && setting->openPay) {
-        showWindow(hooks.createChongZhiPopWindow);
+        ui::data::openWindow(CHONGZHI_WINDOW);
         return;
     }
     croe::GameHandle& hub = _handle ? *_handle : croe::GameHandle::getInstance();
@@ -176,9 +180,8 @@ void* DataCenter::featureManager(const std::type_info& type) const {
     std::abort();
 }
 
-void DataCenter::showWindow(const std::function<Window()>& create) {
-    if (!create) return;
-    if (Window window = create()) ui::components::KLPopUpManager::addPopUp(std::move(window));
+std::vector<const HookList*> DataCenter::hookLists() const {
+    return {&hooks.list, &bagData->hooks.list, &vipData->windows.list};
 }
 
 }  // namespace client::game::dataCenter

@@ -13,7 +13,9 @@
 #include "client/croe/UiData.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/kit/UiKey.h"
+#include "client/game/dataCenter/Hook.h"
 #include "client/game/dataCenter/UIListRankData.h"
+#include "client/ui/kit/OpenKey.h"
 #include "engine/core/HeldCallback.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Connection.h"
@@ -102,60 +104,36 @@ public:
     using Json = engine::codec::Json;
     using Window = std::unique_ptr<ui::components::VJBaseControl>;
 
-    // What the player record's changes ask of features that are not part of the data centre:
-    // each one unset does nothing.
-    struct FeatureHooks {
-        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
-        std::function<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas;
-        // The level-up window for the new level, queued to show with the delayed pop-ups.
-        std::function<Window(int level)> createLevelUpWindow;
-        // Asks the server for the recharge-gift activity again, with its description or without.
-        std::function<void(bool isQueryResource)> requestOpenCZYLWindow;
-        // The daily announcement window, when it is due for the player's level.
-        std::function<void(bool force, int level)> openNoticePopWindow;
-        // The first recharge happened: the cash-shop page, when it is on the page board,
-        // drops its first-recharge look.
-        std::function<void()> refreshFirstPay;
-        // The recharge window, when it is open, redraws from the player record.
-        std::function<void()> refreshChongZhiWindow;
-        // The prompts of checkYuanBaoEnough and openChongZhiWindow.
-        std::function<Window()> createYuanBaoNoticeWindow;
-        std::function<Window()> createChongZhiConfirmWindow;
-        std::function<Window()> createChongZhiPopWindow;
-        // Where a fight's playback leads on to another feature: the world boss's pending prize,
-        // the fragment robbery's result, and the arena's result window over page "05".
-        std::function<void()> showDruskPrizeNow;
-        std::function<void()> onRobberyFightOver;
-        std::function<Window(const net::data::fight::FightReport& report, bool win)> createArenaFightResultWindow;
-        // Leaving a battle tower fight's result: the tower asks for its state and may switch pages.
-        std::function<void(bool win)> onBattleTowerEnd;
-        // The connection-lost window the session client opens.
-        std::function<Window()> createDisconnectPop;
-        // The tutorial reads its progress once the user data has arrived.
-        std::function<void()> onGuideUserData;
-        // The marquee shows a public notice line.
-        std::function<void(std::shared_ptr<net::data::message::MessageChat>)> onMessagePubNotice;
+    // The hook lists of the data centre and its managers, for the unset-hook check.
+    std::vector<const HookList*> hookLists() const;
 
-        // What the home page and its bars ask of features not built here.
-        // The player information window over the recovery times (a tap on the top bar).
-        std::function<Window(const std::shared_ptr<const engine::display::TextureAtlas>& atlas,
-                             std::shared_ptr<net::data::player::TiliRecoverRes> res)>
-            createInfoPopWindow;
-        // The seven-day sign-in pop-up of the home page's activity panel.
-        std::function<Window()> createQianDaoPopWindow;
-        // The recharge-rebate activity is open to the player; unset: closed.
-        std::function<bool()> czylOpen;
-        // The home page's rebate button: asks for the activity so that its reply opens the pop-up.
-        std::function<void()> openCZYLWindowFromHome;
-        // A tap on a member of the home line-up strip, once the line-up page is asked for:
-        // selects that slot and turns the line-up page to it.
-        std::function<void(int position)> selectTeamRole;
+    // What the player record's changes and the screens ask of features outside the data centre.
+    // The composition of the game (src/client/compose) sets each one, or the hook names the
+    // feature it waits for; its caller skips an unset one. The unset-hook check reads `list`.
+    struct FeatureHooks {
+        HookList list;
+        // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
+        Hook<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas{list, "xuyuanCountAtlas",
+                                                                                      "prayer"};
+        // The daily announcement window, when it is due for the player's level.
+        Hook<void(bool force, int level)> openNoticePopWindow{list, "openNoticePopWindow"};
+        // Where a fight's playback leads on to another feature: the world boss's pending prize
+        // and the fragment robbery's result.
+        Hook<void()> showDruskPrizeNow{list, "showDruskPrizeNow", "world boss"};
+        Hook<void()> onRobberyFightOver{list, "onRobberyFightOver", "fragment robbery"};
+        // Leaving a battle tower fight's result: the tower asks for its state and may switch pages.
+        Hook<void(bool win)> onBattleTowerEnd{list, "onBattleTowerEnd", "battle tower"};
+        // The tutorial reads its progress once the user data has arrived.
+        Hook<void()> onGuideUserData{list, "onGuideUserData"};
+        // The marquee shows a public notice line.
+        Hook<void(std::shared_ptr<net::data::message::MessageChat>)> onMessagePubNotice{list, "onMessagePubNotice"};
         // One shell changed: the shells' manager patches its stored panel data and line-up,
         // without a delivery to the screens.
-        std::function<void(std::shared_ptr<net::data::spirit::SpiritData>)> onUpdateSpiritInfo;
+        Hook<void(std::shared_ptr<net::data::spirit::SpiritData>)> onUpdateSpiritInfo{list, "onUpdateSpiritInfo",
+                                                                                      "shells"};
         // A gem merge was answered: the gem rules hand it to the merge window they opened last,
         // if it is still open.
-        std::function<void(const net::data::equip::MergeStoneRes&)> onMergeStoneRes;
+        Hook<void(const net::data::equip::MergeStoneRes&)> onMergeStoneRes{list, "onMergeStoneRes"};
         // The crew pick-and-use window's pick for the activities page, taken only while that
         // page is on stage: the member going into cultivation ("xiulianSelectRole": its cell
         // shows it in cultivation and starts it), and the member going fishing ("kaorouDianCan":
@@ -168,11 +146,19 @@ public:
         engine::core::HeldCallback<std::function<bool(const ui::data::crew::FishingPick&)>> kaorouDianCan;
         // The friends manager, once the mail and friends feature is built: it takes every friend
         // reply by its listener operation of the same name.
-        std::function<net::client::listeners::IFriendListener*()> enYuanData;
+        Hook<net::client::listeners::IFriendListener*()> enYuanData{list, "enYuanData", "mail and friends"};
         // Whether a blood-battle fight was just left (the activity hub then comes back from the
         // page cache without its queries); clears that mark.
-        std::function<bool()> takeXueZhanInBattle;
+        Hook<bool()> takeXueZhanInBattle{list, "takeXueZhanInBattle", "blood battle"};
     };
+
+    // The windows the data centre opens (their rows are in the window table): the level-up
+    // window, queued with the delayed pop-ups, and the prompts of checkYuanBaoEnough and
+    // openChongZhiWindow.
+    static constexpr ui::kit::OpenKey<int> LEVEL_UP_WINDOW{"LEVEL_UP_WINDOW"};
+    static constexpr ui::kit::OpenKey<ui::kit::NoRecord> YUANBAO_NOTICE_WINDOW{"YUANBAO_NOTICE_WINDOW"};
+    static constexpr ui::kit::OpenKey<ui::kit::NoRecord> CHONGZHI_CONFIRM_WINDOW{"CHONGZHI_CONFIRM_WINDOW"};
+    static constexpr ui::kit::OpenKey<ui::kit::NoRecord> CHONGZHI_WINDOW{"CHONGZHI_WINDOW"};
 
     static constexpr int CZYL_QUERY_LEVEL = 5;
     static constexpr const char* PAY_CLOSED_NOTICE = "暂未开放敬请期待";
@@ -286,7 +272,6 @@ private:
     void applyLevel(int level);
     void refreshPlayerDat();
     Json userInfo(const char* type) const;
-    void showWindow(const std::function<Window()>& create);
     void* featureManager(const std::type_info& type) const;
 
     croe::GameHandle* _handle = nullptr;

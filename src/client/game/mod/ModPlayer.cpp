@@ -5,6 +5,7 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/game/mod/ModRow.h"
+#include "client/ui/data/CzylDataManager.h"
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/player/ChargeResult.h"
 #include "client/net/data/player/DailyLoginRes.h"
@@ -43,7 +44,7 @@ namespace {
 
 void afterTeam(const std::shared_ptr<net::data::team::TeamRes>&) {
     support::data().bagData->requestOpenBag();
-    if (const auto& requestOpenCZYL = support::data().hooks.requestOpenCZYLWindow) requestOpenCZYL(false);
+    support::data().czylData->requestOpenCZYLWindow(false);
 }
 
 void updateStats(const Json& data) {

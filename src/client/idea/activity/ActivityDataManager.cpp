@@ -4,19 +4,14 @@
 #include "client/idea/activity/monthsign/MonthSignData.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/data/item/LibaoData.h"
+#include "client/net/data/item/SimpleItemData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CommandClient.h"
+#include "client/ui/data/OpenWindow.h"
 
 namespace client::idea::activity {
-
-namespace {
-
-void pop(ActivityDataManager::Window window) {
-    if (window) ui::components::KLPopUpManager::addPopUp(std::move(window), true);
-}
-
-}  // namespace
 
 void ActivityDataManager::requestOpen() {
     if (auto* client = ui::data::commandClient("month sign-in")) client->modActivity().requestOpen();
@@ -27,13 +22,11 @@ void ActivityDataManager::requestSign(const std::string& type, const engine::cod
 }
 
 void ActivityDataManager::openMonthSign(std::shared_ptr<monthsign::MonthSignData> data) {
-    if (!data || !windows.monthSign) return;
-    Window window = windows.monthSign(std::move(data));
-    if (!window) return;
+    if (!data) return;
+    // A new calendar replaces the open one.
     if (ui::components::VJBaseControl* open = _monthWindow.get())
         ui::components::KLPopUpManager::removePopUp(*open, true);
-    _monthWindow = window.get();
-    pop(std::move(window));
+    _monthWindow = ui::data::openWindow(MONTH_SIGN_WINDOW, data).get();
 }
 
 ui::components::VJBaseControl* ActivityDataManager::monthWindow() const { return _monthWindow.get(); }
@@ -41,7 +34,7 @@ ui::components::VJBaseControl* ActivityDataManager::monthWindow() const { return
 void ActivityDataManager::signResult(const engine::codec::Json&) {}
 
 void ActivityDataManager::gainGoods(std::shared_ptr<net::data::item::LibaoData> data) {
-    if (data && windows.gainGoods) pop(windows.gainGoods(std::move(data)));
+    if (data) ui::data::openWindow(ui::data::BagDataManager::GAINED_ITEMS_WINDOW, data->items.value());
 }
 
 }  // namespace client::idea::activity

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 
@@ -27,12 +28,8 @@ class ActivityDataManager {
 public:
     using Window = std::unique_ptr<ui::components::VJBaseControl>;
 
-    // The calendar and the items-received window, installed with the screens; unset: none.
-    struct Windows {
-        std::function<Window(std::shared_ptr<monthsign::MonthSignData>)> monthSign;
-        std::function<Window(std::shared_ptr<net::data::item::LibaoData>)> gainGoods;
-    };
-    Windows windows;
+    // The month sign-in calendar (its row is in the window table).
+    static constexpr ui::kit::OpenKey<std::shared_ptr<monthsign::MonthSignData>> MONTH_SIGN_WINDOW{"MONTH_SIGN_WINDOW"};
     // The calendar open now, if any.
     ui::components::VJBaseControl* monthWindow() const;
 

@@ -15,6 +15,7 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/CommandClient.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/displays/bag/BaoXiangInfoWindow.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
@@ -112,7 +113,7 @@ void BagDataManager::onOpenBoxes(std::shared_ptr<LibaoData> res) { showResult(re
 
 void BagDataManager::onUseExpCardRes(std::shared_ptr<ExpCardUseRes> res) {
     components::Loading::showLoading();
-    if (hooks.createExpCardResultWindow) addPopUp(hooks.createExpCardResultWindow(std::move(res)));
+    if (res) openWindow(EXP_CARD_RESULT_WINDOW, *res);
 }
 
 int BagDataManager::getItemCount(int itemid) const {

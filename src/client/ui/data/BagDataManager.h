@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/game/dataCenter/Hook.h"
 #include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 
@@ -42,19 +43,20 @@ public:
     // The items-received window ("获得物品"), which every feature that hands out items opens.
     static constexpr kit::OpenKey<std::vector<net::data::item::SimpleItemData>> GAINED_ITEMS_WINDOW{
         "GAINED_ITEMS_WINDOW"};
+    // The experience card's result over the crew (its row is in the window table).
+    static constexpr kit::OpenKey<ExpCardUseRes> EXP_CARD_RESULT_WINDOW{"EXP_CARD_RESULT_WINDOW"};
 
-    // The screens of other features the bag keeps informed; each unset one is skipped.
+    // The screens of other features the bag keeps informed; each unset one is skipped (the
+    // unset-hook check reads `list`).
     struct Hooks {
+        game::dataCenter::HookList list;
         // The inherit-stone picker, while it is open, re-reads its stone counts.
-        std::function<void(const std::shared_ptr<ItemBagData>& bag)> stonePickerSetData;
+        game::dataCenter::Hook<void(const std::shared_ptr<ItemBagData>& bag)> stonePickerSetData{list,
+                                                                                                 "stonePickerSetData"};
         // The arena challenge item window, while it is open, shows the pushed count.
-        std::function<void(const ItemData& item)> useItemWindowUpdate;
+        game::dataCenter::Hook<void(const ItemData& item)> useItemWindowUpdate{list, "useItemWindowUpdate"};
         // The activity hub page, while it is on stage, redraws its item counts.
-        std::function<void()> qiYuItemDataChanged;
-        // The crew picker that feeds the experience card to the member the player picks.
-        std::function<Window(int cardId)> createExpCardPicker;
-        // The crew's experience-card result window.
-        std::function<Window(std::shared_ptr<ExpCardUseRes> res)> createExpCardResultWindow;
+        game::dataCenter::Hook<void()> qiYuItemDataChanged{list, "qiYuItemDataChanged"};
     };
 
     BagDataManager() = default;

@@ -19,10 +19,9 @@
 #include "client/net/data/huodong/LevelPrizeGainRes.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
 #include "client/net/data/player/PlayerData.h"
-#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/CommandClient.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/RoleDataManger.h"
-#include "client/ui/displays/store/CashShopBuyResult.h"
 
 namespace client::ui::data {
 
@@ -94,7 +93,7 @@ void CashShopDataManager::onBuyItem(std::shared_ptr<net::data::cashshop::BuyItem
     if (!res) return;
     const auto asked = _showResultOf.find(res->sn);
     if (asked != _showResultOf.end() && !asked->second) return;
-    components::KLPopUpManager::addPopUp(std::make_unique<displays::store::CashShopBuyResult>(res->itemid, 0, ""));
+    openWindow(BUY_RESULT_WINDOW, {res->itemid, 0, ""});
 }
 
 void CashShopDataManager::onQueryVipLibaoResult(std::shared_ptr<net::data::huodong::LevelPrizeQueryRes> res) {
@@ -110,7 +109,7 @@ void CashShopDataManager::onBuyVipLibaoResult(std::shared_ptr<net::data::huodong
         bought->add(res->level);
         hub().sendDataToUI(ClientDataType::LIBAO_LIST_DATA, std::move(bought));
     }
-    components::KLPopUpManager::addPopUp(std::make_unique<displays::store::CashShopBuyResult>(0, res->level, LIBAO));
+    openWindow(BUY_RESULT_WINDOW, {0, res->level, LIBAO});
 }
 
 std::vector<dat::CashItemRow> CashShopDataManager::sheetRows(const std::string& kind) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/ui/data/CashArticle.h"
+#include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 
 namespace client::net::data::cashshop {
@@ -35,6 +36,15 @@ public:
     static constexpr const char* STORE_PAGE = "06";
     // Shown when the server refuses a VIP gift box.
     static constexpr const char* LIBAO_FAILED_NOTICE = "购买失败";
+
+    // What a purchase brought: an article (its item id) or a VIP gift box (its level, kind
+    // LIBAO); the purchase-result window shows it (its row is in the window table).
+    struct Bought {
+        long long itemId = 0;
+        int level = 0;
+        std::string kind;
+    };
+    static constexpr kit::OpenKey<Bought> BUY_RESULT_WINDOW{"BUY_RESULT_WINDOW"};
 
     CashShopDataManager();
     ~CashShopDataManager() = default;

@@ -8,7 +8,7 @@
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/chengjiu/ChengJiuInfo.h"
 #include "client/net/data/team/TeamRes.h"
-#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/TeamDataManager.h"
 
@@ -62,14 +62,7 @@ void ChengHaoManager::showChengHaoUpGrade(std::shared_ptr<net::data::chengjiu::C
         info.baseId = row->contains("baseId") ? EcmaConvert::toInt32((*row)["baseId"]) : 0;
         if (row->contains("levelNeed") && (*row)["levelNeed"].is_object()) info.levelNeed = (*row)["levelNeed"];
     }
-    if (!windows.upgrade) return;
-    Window notice = windows.upgrade(std::move(info));
-    if (!notice) return;
-    if (showsAtOnce(pushed->id)) {
-        components::KLPopUpManager::addPopUp(std::move(notice), true);
-    } else {
-        components::KLPopUpManager::addDelayPop(std::move(notice));
-    }
+    openWindow(UPGRADE_WINDOW, info, showsAtOnce(pushed->id) ? Show::POP_UP : Show::QUEUED);
 }
 
 }  // namespace client::ui::data

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "client/ui/data/crew/ChengHaoInfo.h"
+#include "client/ui/kit/OpenKey.h"
 
 namespace client::net::data::chengjiu {
 class ChengJiuInfo;
@@ -22,11 +23,8 @@ class ChengHaoManager {
 public:
     using Window = std::unique_ptr<components::VJBaseControl>;
 
-    // The level-up notice, installed by the title screens; unset: no notice.
-    struct Windows {
-        std::function<Window(crew::ChengHaoInfo info)> upgrade;
-    };
-    Windows windows;
+    // The title's level-up notice (its row is in the window table).
+    static constexpr kit::OpenKey<crew::ChengHaoInfo> UPGRADE_WINDOW{"UPGRADE_WINDOW"};
 
     // Titles whose notice shows at once (with every id above 1000).
     static bool showsAtOnce(int id);

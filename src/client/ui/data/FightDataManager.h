@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "client/ui/kit/OpenKey.h"
+
 namespace client::net::data::fight {
 class FightReport;
 }
@@ -20,6 +22,15 @@ public:
         std::string name;
         int isselect = 0;
     };
+
+    // An arena fight that ends without the result page, with card turning switched on: its
+    // report and whether the player won.
+    struct ArenaFightEnd {
+        std::shared_ptr<const net::data::fight::FightReport> report;
+        bool won = false;
+    };
+    // The robbery-style result window over page "05" for it (its row is in the window table).
+    static constexpr kit::OpenKey<ArenaFightEnd> ARENA_RESULT_WINDOW{"ARENA_RESULT_WINDOW"};
 
     // Where every fight report (module 11, action 0) arrives: opens the fight page "07" with it,
     // then keeps it as the last report with the replay flag off.

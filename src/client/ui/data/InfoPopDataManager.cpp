@@ -5,9 +5,9 @@
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/player/TiliRecoverRes.h"
-#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/CommandClient.h"
-#include "engine/core/Trace.h"
 #include "engine/display/DisplayObject.h"
 
 namespace client::ui::data {
@@ -21,20 +21,13 @@ void InfoPopDataManager::requestTiliRecoverQuery() {
 }
 
 engine::display::DisplayObject* InfoPopDataManager::pop() const {
-    engine::display::DisplayObject* window = _pop.get();
+    components::VJBaseControl* window = _pop.get();
     return window && window->parent() && !window->disposed() ? window : nullptr;
 }
 
 void InfoPopDataManager::onTiliRecoverRes(std::shared_ptr<net::data::player::TiliRecoverRes> res) {
     if (!res || pop()) return;
-    const auto& create = croe::GameHandle::getInstance().data().hooks.createInfoPopWindow;
-    if (!create) {
-        engine::core::Trace::write("InfoPopDataManager: no information window to show");
-        return;
-    }
-    auto window = create(_atlas, std::move(res));
-    if (!window) return;
-    _pop = components::KLPopUpManager::addPopUp(std::move(window), true);
+    _pop = openWindow(INFO_WINDOW, {_atlas, std::move(res)});
 }
 
 }  // namespace client::ui::data

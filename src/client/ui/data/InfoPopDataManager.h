@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/NodeRef.h"
+#include "client/ui/kit/OpenKey.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace engine::display {
 class DisplayObject;
@@ -10,7 +11,10 @@ class TextureAtlas;
 }  // namespace engine::display
 namespace client::net::data::player {
 class TiliRecoverRes;
-}
+}  // namespace client::net::data::player
+namespace client::ui::components {
+class VJBaseControl;
+}  // namespace client::ui::components
 
 namespace client::ui::data {
 
@@ -20,6 +24,14 @@ namespace client::ui::data {
 class InfoPopDataManager {
 public:
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
+
+    // The player information window: the top bar's atlas and the recovery times (its row is in
+    // the window table).
+    struct Info {
+        Atlas atlas;
+        std::shared_ptr<net::data::player::TiliRecoverRes> res;
+    };
+    static constexpr kit::OpenKey<Info> INFO_WINDOW{"INFO_WINDOW"};
 
     InfoPopDataManager();
     ~InfoPopDataManager();
@@ -35,7 +47,7 @@ public:
     engine::display::DisplayObject* pop() const;
 
 private:
-    engine::core::NodeRef<engine::display::DisplayObject> _pop;
+    engine::core::InterfaceRef<components::VJBaseControl> _pop;
 };
 
 }  // namespace client::ui::data

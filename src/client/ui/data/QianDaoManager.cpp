@@ -8,7 +8,7 @@
 #include "client/net/data/player/LoginGainRes.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/CommandClient.h"
-#include "client/ui/displays/qiandao/QianDaoPopWindow.h"
+#include "client/ui/data/OpenWindow.h"
 
 namespace client::ui::data {
 
@@ -31,9 +31,7 @@ void QianDaoManager::onQianDaoResult(std::shared_ptr<net::data::player::DailyLog
     res = std::move(list);
     // An open window is neither replaced nor refreshed by a new list.
     if (!res->hasClaimable() || pop.get()) return;
-    auto window = std::make_unique<displays::qiandao::QianDaoPopWindow>();
-    pop = window.get();
-    components::KLPopUpManager::addPopUp(std::move(window), true);
+    pop = openWindow(SIGN_IN_WINDOW);
 }
 
 void QianDaoManager::onLoginGainRes(std::shared_ptr<net::data::player::LoginGainRes> gain) {
@@ -46,8 +44,8 @@ void QianDaoManager::requestQianDao(int day) {
     if (auto* client = commandClient("sign-in prize")) client->modPlayer().requestGainLoginGift(day);
 }
 
-void QianDaoManager::adopt(displays::qiandao::QianDaoPopWindow& window) {
-    if (!pop.get()) pop = &window;
+void QianDaoManager::adopt(engine::core::InterfaceRef<IQianDaoPop> window) {
+    if (!pop.get()) pop = window;
 }
 
 std::vector<displays::qiandao::QianDayData> QianDaoManager::getQianDaoData(const Atlas& atlas, int poolId) const {

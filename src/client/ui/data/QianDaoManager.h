@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "client/ui/displays/qiandao/QianDayData.h"
-#include "engine/core/NodeRef.h"
+#include "client/ui/data/IQianDaoPop.h"
+#include "client/ui/kit/OpenKey.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::data::player {
 class DailyLoginRes;
 class LoginGainRes;
 }  // namespace client::net::data::player
-namespace client::ui::displays::qiandao {
-class QianDaoPopWindow;
-}  // namespace client::ui::displays::qiandao
 
 namespace client::ui::data {
 
@@ -23,6 +22,10 @@ class QianDaoManager {
 public:
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
 
+    // The sign-in window (its row is in the window table), opened by a list with a day to claim
+    // and by the home page's activity panel.
+    static constexpr kit::OpenKey<kit::NoRecord, IQianDaoPop> SIGN_IN_WINDOW{"SIGN_IN_WINDOW"};
+
     QianDaoManager();
     ~QianDaoManager();
     QianDaoManager(const QianDaoManager&) = delete;
@@ -31,7 +34,7 @@ public:
     // The last status list (reply 3/15); null before the first.
     std::shared_ptr<net::data::player::DailyLoginRes> res;
     // The window the claims' replies refresh; empty while none is open.
-    engine::core::NodeRef<displays::qiandao::QianDaoPopWindow> pop;
+    engine::core::InterfaceRef<IQianDaoPop> pop;
 
     void onQianDaoResult(std::shared_ptr<net::data::player::DailyLoginRes> list);
     void onLoginGainRes(std::shared_ptr<net::data::player::LoginGainRes> gain);
@@ -41,7 +44,7 @@ public:
     // same position; empty without the table.
     std::vector<displays::qiandao::QianDayData> getQianDaoData(const Atlas& atlas, int poolId) const;
     // A window opened by the home page: it becomes the one refreshed when none is.
-    void adopt(displays::qiandao::QianDaoPopWindow& window);
+    void adopt(engine::core::InterfaceRef<IQianDaoPop> window);
 };
 
 }  // namespace client::ui::data

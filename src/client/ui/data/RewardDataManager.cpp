@@ -11,10 +11,10 @@
 #include "client/net/data/huodong/lt/LTHuodongGainRes.h"
 #include "client/net/data/huodong/lt/LTHuodongRes.h"
 #include "client/net/data/item/SimpleItemData.h"
-#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CommandClient.h"
-#include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/data/OpenWindow.h"
 
 namespace client::ui::data {
 
@@ -78,7 +78,7 @@ void RewardDataManager::onGainResult(std::shared_ptr<net::data::huodong::lt::LTH
 }
 
 void RewardDataManager::showReceived(const std::vector<net::data::huodong::lt::LTHuodongItem>& prizes) {
-    displays::bag::LiBaoInfoWindow::Items items;
+    std::vector<net::data::item::SimpleItemData> items;
     items.reserve(prizes.size());
     for (const auto& prize : prizes) {
         net::data::item::SimpleItemData item;
@@ -86,7 +86,7 @@ void RewardDataManager::showReceived(const std::vector<net::data::huodong::lt::L
         item.quantity = prize.num;
         items.push_back(std::move(item));
     }
-    components::KLPopUpManager::addPopUp(std::make_unique<displays::bag::LiBaoInfoWindow>(std::move(items)));
+    openWindow(BagDataManager::GAINED_ITEMS_WINDOW, items);
 }
 
 void RewardDataManager::onGainNum(const engine::codec::Json& count) {

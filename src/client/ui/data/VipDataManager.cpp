@@ -25,9 +25,12 @@
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
+#include "client/net/data/item/SimpleItemData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CommandClient.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/displays/pop/CDKeyResult.h"
 #include "client/ui/displays/pop/NoticePopWindow.h"
 #include "client/utils/Constants.h"
@@ -459,7 +462,12 @@ void VipDataManager::onFirstChargeResult(const std::shared_ptr<net::data::player
 }
 
 void VipDataManager::onFirstChargeYuanbao(const std::shared_ptr<net::data::player::FirstChargeYuanbaoRes>& res) {
-    if (res->charge > 0 && windows.showGoldReceived) windows.showGoldReceived(res->charge);
+    if (res->charge <= 0) return;
+    // The first-recharge gold was granted: the items-received window shows it.
+    net::data::item::SimpleItemData gold;
+    gold.itemid = -1;
+    gold.quantity = res->charge;
+    openWindow(BagDataManager::GAINED_ITEMS_WINDOW, {gold});
 }
 
 void VipDataManager::requestUserChargeResult() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/dataCenter/Hook.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Connection.h"
 #include "engine/net/HttpClient.h"
@@ -139,14 +140,14 @@ public:
     // The transport time-out of every payment post (PAY_TIMEOUT unless a test sets another).
     static void setPayTimeout(std::chrono::milliseconds timeout);
 
-    // What the manager asks of the recharge screens; each unset does nothing.
+    // What the manager asks of the recharge screens; each unset does nothing (the unset-hook
+    // check reads `list`).
     struct Windows {
+        game::dataCenter::HookList list;
         // A charge result came: the card pages close, and on success the payment centres too.
-        std::function<void(bool success)> closePaymentPages;
+        game::dataCenter::Hook<void(bool success)> closePaymentPages{list, "closePaymentPages"};
         // A new first-recharge state: the open recharge window rebuilds its rows.
-        std::function<void()> resetChongzhi;
-        // The first-recharge gold was granted: the items-received window shows it.
-        std::function<void(int gold)> showGoldReceived;
+        game::dataCenter::Hook<void()> resetChongzhi{list, "resetChongzhi"};
     };
     Windows windows;
 

@@ -14,6 +14,13 @@
 #include "client/platforms/Platform_UC.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/UiStage.h"
+#include "client/ui/displays/pop/ChongZhiConfirmWindow.h"
+#include "client/ui/displays/pop/LevelUpWindow.h"
+#include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/Timers.h"
 #include "engine/codec/TableFile.h"
@@ -25,10 +32,14 @@ namespace {
 
 using client::common::dat::DatTool;
 using client::croe::GameHandle;
+using client::game::dataCenter::ClientDataType;
 using client::game::dataCenter::DataCenter;
 using client::net::data::player::PlayerData;
 using client::ui::components::KLPopUpManager;
 using client::ui::components::VJBaseControl;
+using client::ui::displays::pop::ChongZhiConfirmWindow;
+using client::ui::displays::pop::LevelUpWindow;
+using client::ui::displays::pop::YuanBaoNoticeWindow;
 using Json = engine::codec::Json;
 
 class DataCenterTest : public ::testing::Test {
@@ -45,11 +56,10 @@ protected:
         DatTool::setFileResolver(
             [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
         hub().setTimerSource([this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
-        data().hooks.createLevelUpWindow = [this](int level) {
-            levelUps.push_back(level);
-            return std::make_unique<VJBaseControl>();
-        };
-        data().hooks.requestOpenCZYLWindow = [this](bool) { ++czylQueries; };
+        // The rebate queries, asked for without a server, leave a trace each.
+        previousSink = engine::core::Trace::setSink([this](const std::string& line) {
+            if (line == "no command client: recharge rebate not sent") ++czylQueries;
+        });
     }
     static GameHandle& hub() { return GameHandle::getInstance(); }
     static DataCenter& data() { return hub().data(); }
@@ -69,7 +79,18 @@ protected:
     }
     std::shared_ptr<PlayerData> storedPlayer() const { return data().getDataByType<PlayerData>("playerData"); }
 
+    // The levels of the queued level-up windows, the one shown next first.
+    static std::vector<int> levelUps() {
+        std::vector<int> levels;
+        for (const VJBaseControl* window : KLPopUpManager::delayed())
+            if (const auto* levelUp = dynamic_cast<const LevelUpWindow*>(window))
+                levels.insert(levels.begin(), levelUp->level());
+        return levels;
+    }
+
     void TearDown() override {
+        engine::core::Trace::setSink(previousSink);
+        KLPopUpManager::getInstance().clearDelayPops();
         DatTool::reset();
         client::platforms::PlatformConstants::platformFlag = 0;
     }
@@ -78,7 +99,7 @@ protected:
     TempDir dir;
     engine::app::ManualClock clock;
     engine::app::Timers timers{clock};
-    std::vector<int> levelUps;
+    engine::core::Trace::Sink previousSink;
     int czylQueries = 0;
 };
 
@@ -101,7 +122,6 @@ TEST_F(DataCenterTest, StatPushesPatchThePlayerAndQueueTheLevelUpWhereTheLevelCh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        levelUps.clear();
         czylQueries = 0;
         KLPopUpManager::getInstance().clearDelayPops();
         const auto player = loadPlayer(c.level);
@@ -109,7 +129,7 @@ TEST_F(DataCenterTest, StatPushesPatchThePlayerAndQueueTheLevelUpWhereTheLevelCh
         EXPECT_EQ(player->yuanbao, c.yuanbao);
         EXPECT_EQ(player->yinbi, c.yinbi);
         EXPECT_EQ(player->level, c.levelAfter);
-        EXPECT_EQ(levelUps, c.levelUps);
+        EXPECT_EQ(levelUps(), c.levelUps);
         EXPECT_EQ(KLPopUpManager::delayCount(), c.levelUps.size());
         EXPECT_EQ(czylQueries, c.czylQueries);
         // The record goes to the screens once, a second after the push, whatever it held.
@@ -151,43 +171,44 @@ TEST_F(DataCenterTest, AStatPushBeforeAnyPlayerIsIgnored) {
     after(2000);
     EXPECT_FALSE(hub().hasPendingDelivery("playerData"));
     EXPECT_FALSE(data().getDataByType("playerData").isStored());
-    EXPECT_TRUE(levelUps.empty());
+    EXPECT_TRUE(levelUps().empty());
 }
 
 TEST_F(DataCenterTest, FirstRechargeAndVipNeedRefreshTheirWindows) {
-    int firstPay = 0, chongZhi = 0;
-    data().hooks.refreshFirstPay = [&] { ++firstPay; };
-    data().hooks.refreshChongZhiWindow = [&] { ++chongZhi; };
     const auto player = loadPlayer(3);
+    auto pushed = [](const auto& key) { return hub().data().get(key); };
     push(R"({"10": 60})");
+    // The first recharge reaches the cash-shop page at once.
+    EXPECT_EQ(pushed(ClientDataType::FIRST_PAY_DATA), player);
+    data().clearClintData();
     push(R"({"10": 90})");  // not the first recharge any more
-    EXPECT_EQ(firstPay, 1);
+    EXPECT_EQ(pushed(ClientDataType::FIRST_PAY_DATA), nullptr);
     EXPECT_EQ(player->yuanbao_charge, 90);
+    EXPECT_EQ(pushed(ClientDataType::VIP_CHANGED_DATA), nullptr);
     push(R"({"14": 500, "8": 2})");
-    EXPECT_EQ(chongZhi, 1);
+    EXPECT_EQ(pushed(ClientDataType::VIP_CHANGED_DATA), player);
     EXPECT_EQ(player->vip_levelup_need, 500);
     EXPECT_EQ(player->vip, 2);
 }
 
 TEST_F(DataCenterTest, NotEnoughGoldOpensTheOfferThatFitsThePlayer) {
-    int offers = 0, notices = 0;
-    data().hooks.createChongZhiConfirmWindow = [&] {
-        ++offers;
-        return std::make_unique<VJBaseControl>();
-    };
-    data().hooks.createYuanBaoNoticeWindow = [&] {
-        ++notices;
-        return std::make_unique<VJBaseControl>();
-    };
+    engine::display::Stage stage(640, 960);
+    client::ui::UiStage::set(&stage);
     const auto player = loadPlayer(3);
     player->yuanbao = 19;
     EXPECT_FALSE(data().checkYuanBaoEnough(20));
-    EXPECT_EQ(offers, 1);
+    EXPECT_NE(KLPopUpManager::getPopUpByClassName<ChongZhiConfirmWindow>(), nullptr);
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<YuanBaoNoticeWindow>(), nullptr);
+    KLPopUpManager::removePopUpByClassName<ChongZhiConfirmWindow>();
     player->yuanbao_charge = 6;
     EXPECT_FALSE(data().checkYuanBaoEnough(20));
-    EXPECT_EQ(notices, 1);
+    EXPECT_NE(KLPopUpManager::getPopUpByClassName<YuanBaoNoticeWindow>(), nullptr);
+    EXPECT_EQ(KLPopUpManager::getPopUpByClassName<ChongZhiConfirmWindow>(), nullptr);
+    KLPopUpManager::removePopUpByClassName<YuanBaoNoticeWindow>();
     EXPECT_TRUE(data().checkYuanBaoEnough(19));
-    EXPECT_EQ(offers + notices, 2);
+    EXPECT_EQ(KLPopUpManager::findPopUp([](const auto&) { return true; }), nullptr);
+    KLPopUpManager::resetForTests();
+    client::ui::UiStage::set(nullptr);
 }
 
 TEST_F(DataCenterTest, ClearingTheStoreKeepsThePlayer) {

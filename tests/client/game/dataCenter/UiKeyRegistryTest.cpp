@@ -33,7 +33,7 @@ static_assert(!client::ui::kit::TakesKeyOf<client::ui::displays::title::TitleInf
 
 TEST(UiKeyRegistryTest, HoldsEveryKeyOnceAndEveryRegistrationOfTheTable) {
     const std::set<std::string> keys(ClientDataType::ALL.begin(), ClientDataType::ALL.end());
-    EXPECT_EQ(keys.size(), 127u);
+    EXPECT_EQ(keys.size(), 129u);
 
     // A feature's rows may name keys of its own, declared with its manager.
     std::set<std::string> featureKeys;
@@ -47,9 +47,9 @@ TEST(UiKeyRegistryTest, HoldsEveryKeyOnceAndEveryRegistrationOfTheTable) {
         registeredKeys.insert(row.key);
         screens.insert(row.screen);
     }
-    EXPECT_EQ(UiKeyRegistry::rows().size(), 140u);
-    EXPECT_EQ(registeredKeys.size(), 123u);
-    EXPECT_EQ(screens.size(), 58u);
+    EXPECT_EQ(UiKeyRegistry::rows().size(), 142u);
+    EXPECT_EQ(registeredKeys.size(), 125u);
+    EXPECT_EQ(screens.size(), 59u);
     for (const char* storedOnly :
          {"UserData", "kaorouFirstPage", "kaorouDianCan", "kaorouDuiHuan", "xiulianSelectRole"})
         EXPECT_FALSE(registeredKeys.count(storedOnly)) << storedOnly;

@@ -3,6 +3,7 @@
 // ring, the titles' bonus texts, frames, conditions and dates, the titles grid, the month
 // calendar's places, colours and re-sign costs, the seven-day rows, and the month state whose
 // embedded texts are damaged.
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -26,6 +27,7 @@
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/chenghao/ChengHaoCell.h"
 #include "client/ui/displays/chenghao/ChengHaoInfoWindow.h"
+#include "client/ui/displays/chenghao/ChengHaoUpGrade.h"
 #include "client/ui/displays/qiandao/QianDaoListRender.h"
 #include "client/ui/displays/reward/ChouJiangCell.h"
 #include "client/ui/displays/reward/RewardCell.h"
@@ -323,10 +325,6 @@ protected:
         DatTool::reset();
         DatTool::setFileResolver(
             [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
-        titles().windows.upgrade = [this](ChengHaoInfo info) -> client::ui::data::ChengHaoManager::Window {
-            notices.push_back(info);
-            return std::make_unique<client::ui::components::VJBaseControl>();
-        };
     }
     void TearDown() override {
         DatTool::reset();
@@ -370,12 +368,24 @@ protected:
         });
         return n;
     }
-    std::vector<ChengHaoInfo> notices;
+    // Every title notice open or waiting in the delayed queue, the open ones first.
+    static std::vector<ChengHaoInfo> notices() {
+        using client::ui::components::KLPopUpManager;
+        using client::ui::displays::chenghao::ChengHaoUpGrade;
+        std::vector<ChengHaoInfo> all;
+        KLPopUpManager::findPopUp([&all](const engine::display::DisplayObject& popUp) {
+            if (const auto* notice = dynamic_cast<const ChengHaoUpGrade*>(&popUp)) all.push_back(notice->info());
+            return false;
+        });
+        for (const auto* window : KLPopUpManager::delayed())
+            if (const auto* notice = dynamic_cast<const ChengHaoUpGrade*>(window)) all.push_back(notice->info());
+        return all;
+    }
 };
 
 TEST_F(TitlePushTest, APushBeforeTheLineUpIsStoredIsDropped) {
     titles().showChengHaoUpGrade(push(1002, 1, 0, true));
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(notices().empty());
     EXPECT_EQ(client::ui::components::KLPopUpManager::delayCount(), 0u);
 }
 
@@ -396,8 +406,7 @@ TEST_F(TitlePushTest, ANewTitleJoinsTheLineUpAndAnUpdatedOneKeepsItsTimes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        const std::size_t open = openNotices(), queued = KLPopUpManager::delayCount();
-        notices.clear();
+        const std::size_t open = openNotices(), queued = KLPopUpManager::delayCount(), shown = notices().size();
         titles().showChengHaoUpGrade(push(c.id, c.level, c.lastLevel, c.available));
         turns(2);
         const auto* title = held(c.id);
@@ -407,11 +416,15 @@ TEST_F(TitlePushTest, ANewTitleJoinsTheLineUpAndAnUpdatedOneKeepsItsTimes) {
         EXPECT_EQ(title->lastLevel, c.lastLevel);
         EXPECT_EQ(title->available, c.available);
         EXPECT_EQ(title->lastUpdateTime, c.lastUpdateTime);
-        ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0].chenghaoName, "称号" + std::to_string(c.id));
-        EXPECT_EQ(notices[0].level, c.level);
-        EXPECT_EQ(notices[0].lastLevel, c.lastLevel);
-        EXPECT_TRUE(notices[0].owen);
+        const auto now = notices();
+        ASSERT_EQ(now.size(), shown + 1);
+        const auto notice = std::find_if(now.begin(), now.end(), [&](const ChengHaoInfo& info) {
+            return info.chenghaoName == "称号" + std::to_string(c.id);
+        });
+        ASSERT_NE(notice, now.end());
+        EXPECT_EQ(notice->level, c.level);
+        EXPECT_EQ(notice->lastLevel, c.lastLevel);
+        EXPECT_TRUE(notice->owen);
         EXPECT_EQ(openNotices(), open + (c.atOnce ? 1 : 0));
         EXPECT_EQ(KLPopUpManager::delayCount(), queued + (c.atOnce ? 0 : 1));
     }

@@ -5,6 +5,8 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLList.h"
 #include "client/ui/components/ToolBarV.h"
+#include "client/ui/data/CzylDataManager.h"
+#include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/index/ActivityPanel.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/index/HomeTeam.h"
@@ -123,9 +125,8 @@ TEST_F(FirstPageTest, TheActivityPanelShowsHidesAndSlidesAgainFromTheSamePlace) 
 }
 
 TEST_F(FirstPageTest, ThePrizeButtonJoinsOnceTheLevelIsFiveAndTheRebateIsOpen) {
-    bool rebateOpen = true;
-    data().hooks.czylOpen = [&] { return rebateOpen; };
     auto player = login(4);
+    data().czylData->czylOpen = true;
     go("01");
     auto* business = page()->toolButton("btnBusiness");
     // Each opening waits for the slide, which leaves the entry uncovered.
@@ -141,7 +142,7 @@ TEST_F(FirstPageTest, ThePrizeButtonJoinsOnceTheLevelIsFiveAndTheRebateIsOpen) {
     ASSERT_NE(page()->activityPanel()->prizeButton(), nullptr);
     EXPECT_FLOAT_EQ(page()->activityPanel()->prizeButton()->x(), 200);
     // Once made it stays, even when the activity closes.
-    rebateOpen = false;
+    data().czylData->czylOpen = false;
     toggle();
     toggle();
     EXPECT_NE(page()->activityPanel()->prizeButton(), nullptr);
@@ -227,8 +228,6 @@ TEST_F(FirstPageTest, BodyIdsReplaceTheFirstTwoDigitsOfTheRoleId) {
 }
 
 TEST_F(FirstPageTest, TappingAMemberOpensTheLineUpPageOnThatMember) {
-    int selected = -1;
-    data().hooks.selectTeamRole = [&](int position) { selected = position; };
     login(10);
     go("01");
     hub().sendDataToUI(ClientDataType::TEAM_RES, team({11000001, 11000002, 11000003}));
@@ -238,7 +237,7 @@ TEST_F(FirstPageTest, TappingAMemberOpensTheLineUpPageOnThatMember) {
     ASSERT_TRUE(tap(*third));
     turns(3);
     EXPECT_EQ(ui->nowPageIndex(), "02");
-    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(data().roleData->selectRolePos, 2);
 }
 
 TEST_F(FirstPageTest, TheRewardBadgeAsksForTheCountAndShowsIt) {

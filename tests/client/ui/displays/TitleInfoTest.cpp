@@ -2,6 +2,7 @@
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/data/InfoPopDataManager.h"
+#include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/title/IBaseInfoView.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 
@@ -9,6 +10,7 @@ namespace home {
 namespace {
 
 using client::net::data::player::TiliRecoverRes;
+using client::ui::displays::pop::InfoPopWindow;
 using client::ui::displays::title::TitleInfoUI;
 
 // An info block that shows what the bar tells it as one line.
@@ -110,12 +112,6 @@ TEST_F(TitleInfoTest, ATapAsksForTheRecoveryTimesAndOneWindowOpensForTwoReplies)
                    3, 14, {{"nextTiliInc", 30}, {"tiliFullSec", 600}, {"nextYizhiInc", 0}, {"YizhiFullSec", 0}})}));
     login(10);
     go("01");
-    std::vector<std::shared_ptr<TiliRecoverRes>> windows;
-    data().hooks.createInfoPopWindow = [&](const auto& atlas, std::shared_ptr<TiliRecoverRes> res) {
-        EXPECT_EQ(atlas, bar()->getAtlas(TitleInfoUI::ATLAS));
-        windows.push_back(std::move(res));
-        return std::make_unique<client::ui::components::VJBaseControl>();
-    };
     auto& manager = *data().infoPopData;
     // Waits until the query's reply has been handled (the busy overlay is gone).
     auto answered = [&](std::size_t queries) {
@@ -130,22 +126,22 @@ TEST_F(TitleInfoTest, ATapAsksForTheRecoveryTimesAndOneWindowOpensForTwoReplies)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(action(sent[0]), "3/14");
     EXPECT_EQ(sent[0].formValue("data"), "{}");
-    ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows[0]->nextTiliInc, 30);
-    EXPECT_EQ(windows[0]->tiliFullSec, 600);
-    ASSERT_NE(manager.pop(), nullptr);
+    auto* window = dynamic_cast<InfoPopWindow*>(manager.pop());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->recovery().nextTiliInc, 30);
+    EXPECT_EQ(window->recovery().tiliFullSec, 600);
 
     // A second query while the window is open opens no second one.
     manager.requestTiliRecoverQuery();
     answered(2);
-    EXPECT_EQ(windows.size(), 1u);
+    EXPECT_EQ(manager.pop(), window);
     // Once the window has left the screen, by any way, the next reply opens a new one.
     client::ui::components::KLPopUpManager::removePopUp(*manager.pop(), true);
     turn();
     EXPECT_EQ(manager.pop(), nullptr);
     manager.requestTiliRecoverQuery();
     answered(3);
-    EXPECT_EQ(windows.size(), 2u);
+    EXPECT_NE(dynamic_cast<InfoPopWindow*>(manager.pop()), nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/ui/kit/TitledBoard.h"
+#include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "engine/codec/Json.h"
 
 namespace client::ui::displays::bag {
@@ -178,14 +179,8 @@ void BagPanel::onMain(const ItemData& entry) {
     const long long id = entry.itemid;
     if (BagItemRender::isExpCard(id)) {
         Loading::showLoading();
-        auto& bag = *hub().data().bagData;
-        if (bag.hooks.createExpCardPicker) {
-            if (auto picker = bag.hooks.createExpCardPicker(int(id)))
-                components::KLPopUpManager::addPopUp(std::move(picker));
-        } else {
-            common::Debug::fmTrace("experience card " + std::to_string(id) + ": no crew picker yet, skipped");
-            Loading::hideLoading();
-        }
+        // The crew picker feeds the card to the member the player picks.
+        components::KLPopUpManager::addPopUp(std::make_unique<kuafu::TeamRoleAddExpPopWindow>(int(id)));
         return;
     }
     if (ItemType::isItemAChuanChengJuan(id) || ItemType::isItemAXiuLian(id))

@@ -5,40 +5,29 @@
 #include "client/idea/activity/ActivityDataManager.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLCommonUI.h"
-#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/CzylDataManager.h"
+#include "client/ui/data/OpenWindow.h"
+#include "client/ui/data/QianDaoManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/StagePixels.h"
 #include "engine/core/Event.h"
-#include "engine/core/Trace.h"
 #include "engine/ui/UiEventType.h"
 
 namespace client::ui::displays::index {
 
 namespace {
 
-game::dataCenter::DataCenter::FeatureHooks& hooks() { return croe::GameHandle::getInstance().data().hooks; }
+game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
 
-void openWeekSignIn() {
-    if (!hooks().createQianDaoPopWindow) {
-        engine::core::Trace::write("ActivityPanel: the week sign-in window is not available");
-        return;
-    }
-    if (auto window = hooks().createQianDaoPopWindow()) components::KLPopUpManager::addPopUp(std::move(window), true);
-}
+void openWeekSignIn() { data::openWindow(data::QianDaoManager::SIGN_IN_WINDOW); }
 
 void openMonthSignIn() {
-    if (auto& signIn = croe::GameHandle::getInstance().data().activityDataM) signIn->requestOpen();
+    if (auto& signIn = dataCenter().activityDataM) signIn->requestOpen();
 }
 
-void openRechargePrize() {
-    if (hooks().openCZYLWindowFromHome) {
-        hooks().openCZYLWindowFromHome();
-    } else {
-        engine::core::Trace::write("ActivityPanel: the recharge rebate is not available");
-    }
-}
+void openRechargePrize() { dataCenter().czylData->openFromHome(); }
 
-bool rebateOpen() { return hooks().czylOpen && hooks().czylOpen(); }
+bool rebateOpen() { return dataCenter().czylData->czylOpen; }
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/KLUiType.h"
+#include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/index/HomeTeam.h"
+#include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
@@ -61,8 +63,9 @@ void TeamListRender::onPoolLoaded() {
 void TeamListRender::onTouch(engine::display::TouchEvent&) {
     const int position = index();
     if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::TEAM_PAGE);
-    const auto& select = croe::GameHandle::getInstance().data().hooks.selectTeamRole;
-    if (select) select(position);
+    // The line-up page turns to the tapped slot.
+    croe::GameHandle::getInstance().data().roleData->selectRolePos = position;
+    team::TeamPage::show(position);
 }
 
 void TeamListRender::dispose() {

@@ -91,6 +91,11 @@ void ChongZhiPopWindow::buildRows() {
     _tiers = &list;
 }
 
+void ChongZhiPopWindow::setData(kit::From<game::dataCenter::ClientDataType::VIP_CHANGED_DATA>,
+                                const std::shared_ptr<net::data::player::PlayerData>&) {
+    refreshData();
+}
+
 void ChongZhiPopWindow::refreshData() {
     const auto& player = dataCenter().player;
     const int vip = player ? player->vip : 0;

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/chongzhi/ChongZhiRoad.h"
 #include "client/ui/kit/List.h"
+#include "client/ui/kit/TakesKey.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -16,7 +18,8 @@ namespace client::ui::displays::pop {
 // The recharge window: the VIP level and the gold still needed for the next, the VIP
 // privileges button, and the recharge list: the first-recharge entry (when there is one) above
 // the price tiers, richest first.
-class ChongZhiPopWindow : public components::KLPopupWindow {
+class ChongZhiPopWindow : public components::KLPopupWindow,
+                          public kit::TakesKey<game::dataCenter::ClientDataType::VIP_CHANGED_DATA> {
 public:
     using Entry = data::VipDataManager::Entry;
 
@@ -32,6 +35,9 @@ public:
     void configUI() override;
     // Redraws the VIP badge and the need line from the player record.
     void refreshData();
+    // The VIP state changed: the same.
+    void setData(kit::From<game::dataCenter::ClientDataType::VIP_CHANGED_DATA>,
+                 const std::shared_ptr<net::data::player::PlayerData>& player) override;
     // Builds the rows again from a fresh recharge list, then redraws the header.
     void resetChongzhi();
 

@@ -41,6 +41,8 @@ public:
     ~InfoPopWindow() override;
 
     void configUI() override;
+    // The recovery times the window counts down from.
+    const net::data::player::TiliRecoverRes& recovery() const { return _res; }
 
     // The text of countdown i (0 next stamina, 1 full stamina, 2 next energy, 3 full energy).
     std::string countdownText(int i) const;

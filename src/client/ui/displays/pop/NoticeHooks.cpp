@@ -7,7 +7,6 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/displays/pop/GongGaoPopWindow.h"
-#include "client/ui/displays/pop/LevelUpWindow.h"
 #include "client/ui/displays/pop/NoticeUI.h"
 #include "client/ui/displays/pop/SystemNoticeView.h"
 
@@ -20,9 +19,6 @@ void NoticeHooks::install(croe::GameHandle& hub) {
     };
     hub.setHooks(std::move(hooks));
     game::dataCenter::DataCenter& data = hub.data();
-    data.hooks.createLevelUpWindow = [](int level) -> game::dataCenter::DataCenter::Window {
-        return std::make_unique<LevelUpWindow>(level);
-    };
     data.hooks.openNoticePopWindow = [&hub](bool force, int level) { requestDailyGongGao(hub, force, level); };
     data.hooks.onMessagePubNotice = [&hub](std::shared_ptr<net::data::message::MessageChat> message) {
         hub.onMessagePubNotice(std::move(message));

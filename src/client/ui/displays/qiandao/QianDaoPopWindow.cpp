@@ -36,7 +36,7 @@ QianDaoPopWindow::QianDaoPopWindow()
     : KLPopupWindow(true, false), _pool(::client::common::image::ResTexturePool::getInstance().addOnePool([this] {
           if (auto* rows = _list.get()) rows->flatten();
       })) {
-    manager().adopt(*this);
+    manager().adopt(this);
 }
 
 QianDaoPopWindow::~QianDaoPopWindow() = default;
@@ -80,7 +80,7 @@ void QianDaoPopWindow::claim(const QianDayData& day) {
 
 void QianDaoPopWindow::dispose() {
     if (disposed()) return;
-    if (manager().pop.get() == this) manager().pop = nullptr;
+    if (manager().pop.get() == static_cast<data::IQianDaoPop*>(this)) manager().pop = nullptr;
     KLPopupWindow::dispose();
 }
 

@@ -4,6 +4,7 @@
 
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/data/IQianDaoPop.h"
 #include "client/ui/displays/qiandao/QianDayData.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -18,7 +19,7 @@ namespace client::ui::displays::qiandao {
 // The seven-day sign-in window "每日签到": a banner over one row per day. A claimable day's
 // picture claims it, once for the window's life; the claim's reply redraws the rows where
 // the list stood.
-class QianDaoPopWindow : public components::KLPopupWindow {
+class QianDaoPopWindow : public components::KLPopupWindow, public data::IQianDaoPop {
 public:
     static constexpr const char* ATLAS = "ui_qiandao";
     static constexpr const char* TITLE = "每日签到";
@@ -29,7 +30,7 @@ public:
 
     void configUI() override;
     // The rows again from the manager's statuses, keeping the scroll position.
-    void updateListData();
+    void updateListData() override;
     // A tap on a day's status picture.
     void claim(const QianDayData& day);
     kit::List<QianDayData>* list() const;

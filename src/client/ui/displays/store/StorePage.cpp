@@ -166,6 +166,11 @@ void StorePage::setData(kit::From<ClientDataType::LIBAO_LIST_DATA>,
     components::Loading::hideLoading();
 }
 
+void StorePage::setData(kit::From<ClientDataType::FIRST_PAY_DATA>,
+                        const std::shared_ptr<net::data::player::PlayerData>&) {
+    refreshFirstPay();
+}
+
 void StorePage::addToCache() {
     if (auto* view = _recruit.get()) view->addToCache();
     UIWindow::addToCache();

@@ -26,7 +26,8 @@ class StoreItemView;
 // page lives.
 class StorePage : public UIWindow,
                   public kit::TakesKey<game::dataCenter::ClientDataType::RECRUIT_INFO>,
-                  public kit::TakesKey<game::dataCenter::ClientDataType::LIBAO_LIST_DATA> {
+                  public kit::TakesKey<game::dataCenter::ClientDataType::LIBAO_LIST_DATA>,
+                  public kit::TakesKey<game::dataCenter::ClientDataType::FIRST_PAY_DATA> {
 public:
     static constexpr const char* ATLAS = "ui_store";
     static constexpr int TAB_RECRUIT = 0;
@@ -44,6 +45,8 @@ public:
     void setData(kit::From<game::dataCenter::ClientDataType::LIBAO_LIST_DATA>,
                  const std::shared_ptr<net::data::huodong::LevelPrizeQueryRes>& res) override;
     // The first recharge arrived: the pay button wears its normal look.
+    void setData(kit::From<game::dataCenter::ClientDataType::FIRST_PAY_DATA>,
+                 const std::shared_ptr<net::data::player::PlayerData>& player) override;
     void refreshFirstPay();
     void addToCache() override;
     void createFromCache() override;

@@ -6,7 +6,9 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/components/KLIconLabel.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/displays/pop/BuyItemPop.h"
+#include "client/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "engine/codec/TableFile.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/UiEventType.h"
@@ -21,12 +23,6 @@ protected:
     void SetUp() override {
         GameRootFixture::SetUp();
         writeAtlas(BuyItemPop::ATLAS, {"btn_cut_max", "btn_cut", "btn_add", "btn_add_max"});
-        auto& hooks = data().hooks;
-        hooks.createChongZhiConfirmWindow = [this] {
-            ++goldWindows;
-            return std::make_unique<client::ui::components::VJBaseControl>();
-        };
-        hooks.createYuanBaoNoticeWindow = hooks.createChongZhiConfirmWindow;
         // The shop's row of the item.
         std::filesystem::create_directories(dir / "dat");
         const auto bytes = engine::codec::encodeTableFile(
@@ -62,7 +58,6 @@ protected:
         button->dispatchEventWith(engine::ui::UiEventType::TRIGGERED);
         turn();
     }
-    int goldWindows = 0;
 };
 
 TEST_F(BuyItemPopTest, StepsGoAsFarAsTheGoldPaysAndNeverBelowOne) {
@@ -122,7 +117,10 @@ TEST_F(BuyItemPopTest, AGiftPackHasNoQuantityButtonsAndShortGoldOpensTheTopUpOff
     press(w.stepButton(1));
     EXPECT_EQ(w.quantity(), 0);
     press(w.okButton());
-    EXPECT_EQ(goldWindows, 1) << "one unit at the list price is more than the gold";
+    EXPECT_NE(
+        client::ui::components::KLPopUpManager::getPopUpByClassName<client::ui::displays::pop::ChongZhiConfirmWindow>(),
+        nullptr)
+        << "one unit at the list price is more than the gold";
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "client/game/dataCenter/Hook.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/Game.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "support/ScopedSession.h"
+
+namespace {
+
+using client::game::dataCenter::checkHooks;
+using client::game::dataCenter::Hook;
+using client::game::dataCenter::HookList;
+
+// The game as it starts (the data centre's own wiring, then what the game root composes): no
+// hook that a manager or a screen calls is left unset, and no hook that is set is still listed
+// as awaited.
+TEST(HookCheck, TheComposedGameLeavesNoHookUnset) {
+    testsupport::ScopedSession session;
+    client::croe::GameHandle& hub = client::croe::GameHandle::getInstance();
+    client::Game::compose(hub);
+    const std::vector<std::string> offences = client::Game::unsetHooks(hub);
+    for (const std::string& offence : offences) ADD_FAILURE() << offence;
+    // The awaited ones are named with their features.
+    for (const std::string& awaited : checkHooks(hub.data().hookLists()).awaited)
+        EXPECT_NE(awaited.find("(awaited by the "), std::string::npos) << awaited;
+}
+
+// A planted owner: one hook of each state, in two lists.
+struct Planted {
+    HookList list;
+    Hook<void()> setHook{list, "setHook"};
+    Hook<void(int)> unsetHook{list, "unsetHook"};
+    Hook<int()> awaitedHook{list, "awaitedHook", "world boss"};
+    Hook<void()> arrivedHook{list, "arrivedHook", "shells"};
+};
+
+TEST(HookCheck, FindsPlantedOffences) {
+    Planted planted;
+    HookList other;
+    Hook<void()> otherUnset{other, "otherUnset"};
+    planted.setHook = [] {};
+    planted.arrivedHook = [] {};
+
+    const auto report = checkHooks({&planted.list, &other});
+    EXPECT_EQ(report.offences, (std::vector<std::string>{
+                                   "unsetHook is left unset",
+                                   "arrivedHook is set, but is listed as awaited by the shells: take the awaiting off",
+                                   "otherUnset is left unset",
+                               }));
+    EXPECT_EQ(report.awaited, (std::vector<std::string>{"awaitedHook (awaited by the world boss)"}));
+
+    // Setting the unset ones and clearing the arrived one leaves nothing to report but the awaiting.
+    planted.unsetHook = [](int) {};
+    otherUnset = [] {};
+    planted.arrivedHook = nullptr;
+    const auto mended = checkHooks({&planted.list, &other});
+    EXPECT_TRUE(mended.offences.empty());
+    EXPECT_EQ(mended.awaited.size(), 2u);
+}
+
+}  // namespace
