@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that every #include under src/ stays inside the layers.
 
-Usage: check_layers.py SRC_DIR [SCALE_LIST [STAGE_PIXELS_LIST]]
+Usage: check_layers.py SRC_DIR [SCALE_LIST [STAGE_PIXELS_LIST [DATA_SCREENS_LIST]]]
 
 Each include is resolved the way the compiler finds it (beside the including file, then
 below src/); includes of files outside src/ (system and package headers) are not looked at.
@@ -27,6 +27,11 @@ asks for a request (request...(), sendRequest()) or writes the remembered passwo
 Below the kit, no file of the client converts between the kit's design pixels and stage pixels
 (kit::StagePixels, client/ui/kit/StagePixels.h): the kit does it for the screens it builds. The
 files that still do are named by STAGE_PIXELS_LIST, which only shrinks in the same way.
+
+A data manager (client/ui/data) includes nothing from the screens (client/ui/displays): it
+pushes state under a UI key or raises a window's open key, and the window table in
+client/compose makes the window. The managers that still include a screen are named by
+DATA_SCREENS_LIST, which only shrinks in the same way.
 """
 
 import re
@@ -211,6 +216,12 @@ def stage_pixel_uses(path):
             yield number, code.strip()
 
 
+DATA_SCREENS_RULE = ("a data manager includes no screen: push state under a UI key or raise the window's open key "
+                     "(the window table in client/compose makes the window)")
+DATA = "client/ui/data"
+DISPLAYS = "client/ui/displays"
+
+
 def read_scale_list(path):
     if path is None:
         return set()
@@ -230,12 +241,13 @@ def resolve(src, including, name):
 
 
 def main(argv):
-    if len(argv) not in (2, 3, 4):
-        print("usage: check_layers.py SRC_DIR [SCALE_LIST [STAGE_PIXELS_LIST]]", file=sys.stderr)
+    if len(argv) not in (2, 3, 4, 5):
+        print("usage: check_layers.py SRC_DIR [SCALE_LIST [STAGE_PIXELS_LIST [DATA_SCREENS_LIST]]]", file=sys.stderr)
         return 2
     src = Path(argv[1]).resolve()
     not_moved = read_scale_list(argv[2] if len(argv) >= 3 else None)
-    converting = read_scale_list(argv[3] if len(argv) == 4 else None)
+    converting = read_scale_list(argv[3] if len(argv) >= 4 else None)
+    data_with_screens = read_scale_list(argv[4] if len(argv) == 5 else None)
     sources = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".hpp", ".cpp", ".cc"))
     if not sources:
         print(f"check_layers: no sources below {src}", file=sys.stderr)
@@ -273,9 +285,13 @@ def main(argv):
                 for number, code in uses:
                     print(f"src/{rel}:{number}: {code}: {STAGE_PIXELS_RULE}")
                     offences += 1
+        data_listed = under(rel, DATA) and rel in data_with_screens
+        if data_listed:
+            data_with_screens.discard(rel)
         rules = [r for r in RULES if r[1](rel)]
-        if not rules:
+        if not rules and not under(rel, DATA):
             continue
+        data_screen_includes = 0
         for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
             match = INCLUDE.match(line)
             if not match:
@@ -287,11 +303,22 @@ def main(argv):
                 if forbids(target) if forbids else core_includes_screen(rel, target):
                     print(f"src/{rel}:{number}: includes {match.group(1)}: {rule}")
                     offences += 1
+            if under(rel, DATA) and under(target, DISPLAYS):
+                data_screen_includes += 1
+                if not data_listed:
+                    print(f"src/{rel}:{number}: includes {match.group(1)}: {DATA_SCREENS_RULE}")
+                    offences += 1
+        if data_listed and not data_screen_includes:
+            print(f"src/{rel}: includes no screen now: take it off the data managers' list")
+            offences += 1
     for rel in sorted(not_moved):
         print(f"src/{rel}: listed as not moved onto the kit, but there is no such screen")
         offences += 1
     for rel in sorted(converting):
         print(f"src/{rel}: listed as converting stage pixels, but there is no such file")
+        offences += 1
+    for rel in sorted(data_with_screens):
+        print(f"src/{rel}: listed as a data manager that includes a screen, but there is no such manager")
         offences += 1
     print(f"check_layers: {len(sources)} files, {offences} include(s) across a layer or scale(s) outside the kit")
     return 1 if offences else 0

@@ -1,0 +1,2 @@
+// Listed: it still opens its window itself.
+#include "client/ui/displays/pk/PkResultWindow.h"
