@@ -108,7 +108,8 @@ TEST_F(AuraRoadTest, MembersAndSoulsRaiseTheAttackAuraAndLeaveTheCrew) {
     for (const auto& visit : visits) {
         SCOPED_TRACE(visit.roles.dump());
         openAttackUpgrade();
-        for (const auto& [soul, id] : visit.picks) ASSERT_TRUE(tapWhenUp([&] { return tile(soul, id); })) << id;
+        for (const auto& pick : visit.picks)
+            ASSERT_TRUE(tapWhenUp([&] { return tile(pick.first, pick.second); })) << pick.second;
         const std::size_t sent = commands(14, 2).size();
         ASSERT_TRUE(tapWhenUp([&] { return upgradePage() ? upgradePage()->okButton() : nullptr; }));
         ASSERT_TRUE(framesUntil([&] { return confirmation() != nullptr; }));

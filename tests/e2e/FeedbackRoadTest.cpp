@@ -78,7 +78,7 @@ TEST_F(FeedbackRoadTest, ARefusedCrewNameIsAnsweredAboveTheNamingWindowAndAnEmpt
     ASSERT_TRUE(waitFor([this] { return servers() != nullptr; }));
     EXPECT_TRUE(notices.empty()) << notices.front();
     enter("启航港");
-    ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
+    ASSERT_TRUE(waitFor([] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
     SelectPlayerPage* choice = page<SelectPlayerPage>();
     ASSERT_TRUE(tapOn(choice->slots()[0].portrait.get()));
     ASSERT_TRUE(tapOn(choice->slots()[0].ok.get()));
@@ -151,7 +151,7 @@ TEST_F(FeedbackRoadTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswordCh
     // The password change comes back to the settings, without a word.
     ASSERT_TRUE(tapOn(settingRow(SettingItemRender::CHANGE_PASSWORD)->background()));
     using client::ui::displays::login::ModifyPasswardPage;
-    ASSERT_TRUE(waitFor([this] { return page<ModifyPasswardPage>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return page<ModifyPasswardPage>() != nullptr; }));
     waitMs(300);
     ModifyPasswardPage* form = page<ModifyPasswardPage>();
     ASSERT_TRUE(typeInto(form->oldPasswordInput(), "oldpass2"));
@@ -159,7 +159,7 @@ TEST_F(FeedbackRoadTest, OnTheSettingsListADragOffARowFiresNothingAndAPasswordCh
     ASSERT_TRUE(typeInto(form->confirmInput(), "newpass2"));
     notices.clear();
     ASSERT_TRUE(tapOn(form->submitButton()));
-    ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == client::ui::data::KLUiType::SETTING_PAGE; }));
+    ASSERT_TRUE(waitFor([] { return ui()->nowPageIndex() == client::ui::data::KLUiType::SETTING_PAGE; }));
     waitMs(300);
     EXPECT_TRUE(notices.empty()) << notices.front();
 }

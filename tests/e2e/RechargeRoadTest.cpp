@@ -99,32 +99,32 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     // A stamina meal costs more gold than the player has: the first-recharge offer.
     KLPopUpManager::addPopUp(std::make_unique<pop::TiLiAddPopWindow>());
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
         auto* meal = popUp<pop::TiLiAddPopWindow>();
         return meal ? meal->restoreButton() : nullptr;
     }));
-    ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
         auto* offer = popUp<pop::ChongZhiConfirmWindow>();
         return offer ? offer->payButton() : nullptr;
     }));
-    ASSERT_TRUE(waitFor([this] { return popUp<pop::ChongZhiPopWindow>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return popUp<pop::ChongZhiPopWindow>() != nullptr; }));
     waitMs(600);
 
     // The 98-yuan tier is not the richest: the doubling prompt offers the richest beside it.
     // Its own button pays it, within the 100 platform coins: the confirm page, then OK.
     ASSERT_TRUE(tapTier(4));
-    ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
         auto* doubling = popUp<pop::FirstChongZhiMoreWindow>();
         return doubling ? doubling->tappedButton() : nullptr;
     }));
-    ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
         auto* confirm = popUp<chongzhi::ChongZhiPage>();
         return confirm ? confirm->okButton() : nullptr;
     }));
-    ASSERT_TRUE(waitFor([this] { return popUp<pop::NoticePopWindow>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return popUp<pop::NoticePopWindow>() != nullptr; }));
     EXPECT_EQ(popUp<pop::NoticePopWindow>()->descStr(), "成功充值1030元宝");
     ASSERT_TRUE(
-        tapWhenUp([this]() -> engine::display::DisplayObject* { return popUp<pop::NoticePopWindow>()->okButton(); }));
+        tapWhenUp([]() -> engine::display::DisplayObject* { return popUp<pop::NoticePopWindow>()->okButton(); }));
     tapTopBar();
     EXPECT_EQ(topBarGold(), "1040") << "10 + 980 + 50 bonus";
     EXPECT_EQ(data().player->vip, 2) << "980 recharged: past VIP2's 500";
@@ -132,14 +132,14 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     // A tier above the platform coins: the payment centre, a mobile card, and the
     // service's refusal of its password on the next reply.
     data().openChongZhiWindow();
-    ASSERT_TRUE(waitFor([this] { return popUp<pop::ChongZhiPopWindow>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return popUp<pop::ChongZhiPopWindow>() != nullptr; }));
     waitMs(600);
     ASSERT_TRUE(tapTier(2));  // 328 yuan: above the platform coins, and a card can pay it
-    ASSERT_TRUE(waitFor([this] { return popUp<chongzhi::ChongZhiCenterPage>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return popUp<chongzhi::ChongZhiCenterPage>() != nullptr; }));
     waitMs(600);
     popUp<chongzhi::ChongZhiCenterPage>()->onTile(2);
-    ASSERT_TRUE(waitFor(
-        [this] { return popUp<chongzhi::ChongZhiKaPage>() && popUp<chongzhi::ChongZhiKaPage>()->submitButton(); }));
+    ASSERT_TRUE(
+        waitFor([] { return popUp<chongzhi::ChongZhiKaPage>() && popUp<chongzhi::ChongZhiKaPage>()->submitButton(); }));
     waitMs(600);
     auto* card = popUp<chongzhi::ChongZhiKaPage>();
     ASSERT_TRUE(typeInto(card->numberInput(), "CARD20261228"));

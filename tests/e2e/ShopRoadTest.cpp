@@ -73,11 +73,11 @@ protected:
             rowWhere(*items->list(), [](const client::ui::data::CashArticle& row) { return row.itemId() == 24000001; });
         ASSERT_NE(meal, nullptr);
         ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*meal)));
-        ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
+        ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
             auto* pop = popUp<client::ui::displays::pop::BuyItemPop>();
             return pop ? pop->okButton() : nullptr;
         }));
-        ASSERT_TRUE(waitFor([this] { return popUp<store::CashShopBuyResult>() != nullptr; }));
+        ASSERT_TRUE(waitFor([] { return popUp<store::CashShopBuyResult>() != nullptr; }));
         ASSERT_TRUE(settle());
         EXPECT_EQ(popUp<store::CashShopBuyResult>()->text(),
                   "船长，您购买的杰克烤肉已经放入包裹，可在【首页-背包】中查看");
@@ -100,7 +100,7 @@ TEST_F(ShopRoadTest, ARecruitEndsInTheCrewObtainedViewAndAnArticleIsBought) {
     // A free recruit: the recruit effect, then the crew-obtained view, whose continue button
     // leads back to the shop, where the cool-downs come again.
     ASSERT_TRUE(tapOn(tavern->recruitButton()));
-    ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "06010105"; }));
+    ASSERT_TRUE(waitFor([] { return ui()->nowPageIndex() == "06010105"; }));
     ASSERT_EQ(commands(17, 1).size(), 1u);
     auto* view = client::ui::displays::team::RoleGetView::onStage();
     ASSERT_NE(view, nullptr);
@@ -113,7 +113,7 @@ TEST_F(ShopRoadTest, ARecruitEndsInTheCrewObtainedViewAndAnArticleIsBought) {
         15000));
     waitMs(3000);
     ASSERT_TRUE(tapOn(client::ui::displays::team::RoleGetView::onStage()->continueButton()));
-    ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "06" && StorePage::onStage(); }));
+    ASSERT_TRUE(waitFor([] { return ui()->nowPageIndex() == "06" && StorePage::onStage(); }));
     ASSERT_TRUE(waitFor([] { return StorePage::onStage()->recruitView()->cell(1)->text().starts_with("00:"); }))
         << "the free recruit started the tier's cool-down";
     EXPECT_TRUE(StorePage::onStage()->recruitView()->cell(1)->text().ends_with("后免费"));
@@ -206,7 +206,7 @@ TEST_F(ShopRoadTest, TheSecretShopExchangesAndRefreshesAndARechargeOpensARebateC
 
     // A development recharge of 30 yuan, then the home page's rebate button.
     data().vipData->requestChongZhi(30, 15);
-    ASSERT_TRUE(waitFor([this] { return popUp<client::ui::displays::pop::NoticePopWindow>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return popUp<client::ui::displays::pop::NoticePopWindow>() != nullptr; }));
     KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
     ui()->swapPage("01");
     ASSERT_TRUE(data().czylData->czylOpen);
@@ -216,7 +216,7 @@ TEST_F(ShopRoadTest, TheSecretShopExchangesAndRefreshesAndARechargeOpensARebateC
     ASSERT_NE(home->activityPanel(), nullptr);
     ASSERT_TRUE(tapOn(home->activityPanel()->prizeButton()));
     using client::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow;
-    ASSERT_TRUE(waitFor([this] { return popUp<ChongZhiYouLiPopWindow>() && popUp<ChongZhiYouLiPopWindow>()->list(); }));
+    ASSERT_TRUE(waitFor([] { return popUp<ChongZhiYouLiPopWindow>() && popUp<ChongZhiYouLiPopWindow>()->list(); }));
     ASSERT_TRUE(settle());
     waitMs(600);
     auto* rebate = popUp<ChongZhiYouLiPopWindow>();
@@ -227,7 +227,7 @@ TEST_F(ShopRoadTest, TheSecretShopExchangesAndRefreshesAndARechargeOpensARebateC
     ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*first)));
     waitMs(300);
     tapOn(testsupport::findOn<client::ui::components::KLButton>(*first));
-    ASSERT_TRUE(waitFor([this] { return popUp<client::ui::displays::bag::LiBaoInfoWindow>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return popUp<client::ui::displays::bag::LiBaoInfoWindow>() != nullptr; }));
     ASSERT_TRUE(settle());
     waitMs(1200);
     EXPECT_EQ(commands(28, 2).size(), 1u) << "two taps, one claim";

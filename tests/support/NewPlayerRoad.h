@@ -162,7 +162,7 @@ protected:
     // tried first.
     std::string createPlayer(int slot, const std::string& code = "", const std::string& refusedName = "",
                              const std::string& refusal = "名字长度不合适") {
-        EXPECT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
+        EXPECT_TRUE(waitFor([] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
         SelectPlayerPage* choice = page<SelectPlayerPage>();
         if (!choice) return {};
         const int roleId = choice->roleIds()[std::size_t(slot)];
@@ -236,7 +236,7 @@ protected:
                    auto* bar = board() ? board()->bottomView() : nullptr;
                    return bar ? bar->homeButton() : nullptr;
                }) &&
-               framesUntil([this] { return ui()->nowPageIndex() == "01"; }) && settle();
+               framesUntil([] { return ui()->nowPageIndex() == "01"; }) && settle();
     }
     // A page by the home menu's button, from the home page (the bar's home button leads there
     // first): true once it is the current page. The menu is opened only when it is closed.

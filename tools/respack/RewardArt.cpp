@@ -8,7 +8,6 @@ namespace respack {
 
 namespace {
 
-constexpr std::uint32_t PAPER = 0xfff4e6c8;
 constexpr std::uint32_t WOOD = 0xff6b4424;
 constexpr std::uint32_t GOLD = 0xffeea03e;
 constexpr std::uint32_t LIGHT = 0xffede4d1;

@@ -11,7 +11,6 @@ constexpr std::uint32_t PAPER = 0xfff4e6c8;
 constexpr std::uint32_t WOOD = 0xff6b4424;
 constexpr std::uint32_t GOLD = 0xffeea03e;
 constexpr std::uint32_t LIGHT = 0xffede4d1;
-constexpr std::uint32_t DARK = 0xff442e13;
 constexpr std::uint32_t GREY = 0xff8a8a8a;
 constexpr std::uint32_t RED = 0xffb03a2e;
 constexpr std::uint32_t PRESSED = 0xff7a2a20;

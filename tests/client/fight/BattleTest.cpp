@@ -23,7 +23,7 @@ Json action(int team, int pos, int skill, Json toList) {
 Json round(Json fight, bool special = false) {
     return {{"isSpecial", special},
             {"team1", {{"name", "us"}, {"qishi", 10}, {"members", {member(10010001, 100), member(10020002, 100)}}}},
-            {"team2", {{"name", "them"}, {"qishi", 5}, {"members", {member(10030003, 100)}}}},
+            {"team2", {{"name", "them"}, {"qishi", 5}, {"members", Json::array({member(10030003, 100)})}}},
             {"fight", fight}};
 }
 
@@ -63,9 +63,9 @@ protected:
 };
 
 TEST_F(BattleTest, ARoundPlaysItsActionsInOrderEachHandingOverToTheNext) {
-    auto r = report(
-        {{"rounds", {round({action(1, 0, 0, {hit(0, 30, 1)}), action(2, 0, 21010001, {hit(1, 40), hit(0, 5, 2)})})}},
-         {"result", {{"winner", 1}, {"round", 1}}}});
+    auto r = report({{"rounds", Json::array({round({action(1, 0, 0, Json::array({hit(0, 30, 1)})),
+                                                    action(2, 0, 21010001, {hit(1, 40), hit(0, 5, 2)})})})},
+                     {"result", {{"winner", 1}, {"round", 1}}}});
     auto b = battle(r);
     EXPECT_EQ(readyCalls, 0);
     turns(3);
@@ -87,12 +87,12 @@ TEST_F(BattleTest, ARoundPlaysItsActionsInOrderEachHandingOverToTheNext) {
 }
 
 TEST_F(BattleTest, ActionsTheLineUpCannotPlayAreSkippedAndTheRoundGoesOn) {
-    auto r = report({{"rounds",
-                      {round({action(1, 7, 0, {hit(0, 30)}),             // no such actor
-                              action(1, 0, 0, Json::array()),            // no targets
-                              action(2, 0, 0, {hit(5, 9), hit(0, 10)}),  // one target missing
-                              action(1, 1, 0, {hit(3, 10)})})}},         // its only target missing
-                     {"result", {{"winner", 1}, {"round", 1}}}});
+    auto r = report(
+        {{"rounds", Json::array({round({action(1, 7, 0, Json::array({hit(0, 30)})),       // no such actor
+                                        action(1, 0, 0, Json::array()),                   // no targets
+                                        action(2, 0, 0, {hit(5, 9), hit(0, 10)}),         // one target missing
+                                        action(1, 1, 0, Json::array({hit(3, 10)}))})})},  // its only target missing
+         {"result", {{"winner", 1}, {"round", 1}}}});
     auto b = battle(r);
     turns(3);
     lineUp(*r->round(0));
@@ -107,7 +107,7 @@ TEST_F(BattleTest, ActionsTheLineUpCannotPlayAreSkippedAndTheRoundGoesOn) {
 }
 
 TEST_F(BattleTest, ARoundWithoutActionsIsReadyAtOnceAndEndsWhenStarted) {
-    auto r = report({{"rounds", {round(Json::array())}}, {"result", {{"winner", 1}, {"round", 1}}}});
+    auto r = report({{"rounds", Json::array({round(Json::array())})}, {"result", {{"winner", 1}, {"round", 1}}}});
     auto b = battle(r);
     EXPECT_TRUE(b->ready());
     EXPECT_EQ(readyCalls, 1);
@@ -117,8 +117,8 @@ TEST_F(BattleTest, ARoundWithoutActionsIsReadyAtOnceAndEndsWhenStarted) {
 }
 
 TEST_F(BattleTest, AContestRoundPlaysOnlyTheContestSkill) {
-    auto r =
-        report({{"rounds", {round({action(1, 0, 0, {hit(0, 30)})}, true)}}, {"result", {{"winner", 1}, {"round", 1}}}});
+    auto r = report({{"rounds", Json::array({round(Json::array({action(1, 0, 0, Json::array({hit(0, 30)}))}), true)})},
+                     {"result", {{"winner", 1}, {"round", 1}}}});
     auto b = battle(r);
     turns(3);
     lineUp(*r->round(0));
@@ -128,10 +128,10 @@ TEST_F(BattleTest, AContestRoundPlaysOnlyTheContestSkill) {
 }
 
 TEST_F(BattleTest, ReadyOnlyOnceEveryRoundReportedAndBeforeTheConstructorWhenSkillsAreThere) {
-    auto r =
-        report({{"rounds",
-                 {round({action(1, 0, 0, {hit(0, 1)})}), round({action(1, 0, 2, {hit(0, 1)})}), round(Json::array())}},
-                {"result", {{"winner", 1}, {"round", 3}}}});
+    auto r = report({{"rounds",
+                      {round(Json::array({action(1, 0, 0, Json::array({hit(0, 1)}))})),
+                       round(Json::array({action(1, 0, 2, Json::array({hit(0, 1)}))})), round(Json::array())}},
+                     {"result", {{"winner", 1}, {"round", 3}}}});
     auto first = battle(r);
     EXPECT_FALSE(first->ready());
     turns(3);
@@ -142,7 +142,8 @@ TEST_F(BattleTest, ReadyOnlyOnceEveryRoundReportedAndBeforeTheConstructorWhenSki
 }
 
 TEST_F(BattleTest, AClearedRoundPlaysAndReportsNothingMore) {
-    auto r = report({{"rounds", {round({action(1, 0, 0, {hit(0, 30)}), action(1, 1, 0, {hit(0, 30)})})}},
+    auto r = report({{"rounds", Json::array({round({action(1, 0, 0, Json::array({hit(0, 30)})),
+                                                    action(1, 1, 0, Json::array({hit(0, 30)}))})})},
                      {"result", {{"winner", 1}, {"round", 1}}}});
     auto b = battle(r);
     turns(3);

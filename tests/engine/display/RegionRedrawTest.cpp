@@ -183,7 +183,8 @@ TEST_F(RegionRedraw, ARendererGoingFirstTakesTheKeptPictureWithIt) {
 TEST(RegionRedrawOverAStretchedBackground, OnlyTheMoverIsFilledAndThePictureStaysThatOfAFullRedraw) {
     Canvas canvas(W, H);
     ASSERT_TRUE(canvas.screen);
-    auto& [screen, stage] = canvas;
+    auto& screen = canvas.screen;
+    auto& stage = canvas.stage;
     auto& background = stage.addChild(std::make_unique<Image>(noise(37, 29, 11)));
     background.setScale(float(W) / 37 + 0.01f);
     auto& ship = stage.addChild(std::make_unique<Image>(noise(12, 9, 12)));
@@ -233,7 +234,8 @@ TEST(RegionRedrawOverPicturesAtFractions, ChangesCrossingThemDrawThePictureOfAFu
     constexpr int WIDE = 640, HIGH = 120;
     Canvas canvas(WIDE, HIGH);
     ASSERT_TRUE(canvas.screen);
-    auto& [screen, stage] = canvas;
+    auto& screen = canvas.screen;
+    auto& stage = canvas.stage;
     stage.addChild(std::make_unique<Image>(noise(WIDE, HIGH, 20)));
     std::vector<Image*> pictures;
     std::uint32_t seed = 21;
@@ -285,7 +287,8 @@ TEST(RegionRedrawOverPicturesDrawnScaled, AChangeTouchingThemIsNotGrownOverThem)
     constexpr int WIDE = 240, HIGH = 120;
     Canvas canvas(WIDE, HIGH);
     ASSERT_TRUE(canvas.screen);
-    auto& [screen, stage] = canvas;
+    auto& screen = canvas.screen;
+    auto& stage = canvas.stage;
     stage.addChild(std::make_unique<Image>(noise(WIDE, HIGH, 30)));
     auto& bar = stage.addChild(std::make_unique<Quad>(200, 10, 0xffcc00));
     bar.setPosition(20, 20);

@@ -17,8 +17,10 @@ class URLLoaderExtend {
 public:
     // Milliseconds of a steady clock; 64 bits, so an app that runs for months never wraps.
     using MsClock = std::function<std::int64_t()>;
-    // The longest command reply taken; past it the post fails as an I/O error.
-    static constexpr std::uint64_t MAX_REPLY_BYTES = std::uint64_t{16} << 20;
+    // The longest command reply taken; past it the post fails as an I/O error, traced and
+    // reported like any other. A player's whole state is some tens of kilobytes: a reply of
+    // megabytes would stall the frame that decodes it and builds its screens for seconds.
+    static constexpr std::uint64_t MAX_REPLY_BYTES = std::uint64_t{1} << 20;
 
     URLLoaderExtend(engine::net::HttpClient& http, MsClock clock);
     URLLoaderExtend(const URLLoaderExtend&) = delete;

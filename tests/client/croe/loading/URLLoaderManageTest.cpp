@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/croe/loading/URLLoaderExtend.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/net/client/ICommandFeedback.h"
 #include "devserver/DevServerFixture.h"
@@ -274,6 +275,29 @@ TEST_F(URLLoaderManageTest, IoFailuresAreRetriedThriceAndReportedWithoutTheToken
         EXPECT_EQ(r.body.find("SEKRET-7"), std::string::npos);
         EXPECT_EQ(r.body.find("OPEN-ID-9"), std::string::npos) << "the session's open id is masked";
     }
+}
+
+// A reply of megabytes is refused before anything decodes it: the post fails as an I/O error
+// with the limit in its text, and no screen is built from it.
+TEST_F(URLLoaderManageTest, HugeReplyFailsUndecoded) {
+    std::string pushes = "[";
+    while (pushes.size() <= client::croe::loading::URLLoaderExtend::MAX_REPLY_BYTES)
+        pushes += R"({"mod":3,"act":7,"data":{"id":1001,"num":1}},)";
+    pushes.back() = ']';
+    server.setText("/huge", pushes);
+    bool decoded = false;
+    std::vector<std::string> errors;
+    held += queue().addLoad(
+        server.url("/huge"), engine::net::Fields{{"data", "{}"}},
+        [&](const Json&) {
+            decoded = true;
+            return std::nullopt;
+        },
+        [&](const std::string& e) { errors.push_back(e); });
+    ASSERT_TRUE(pump([&] { return errors.size() == 4 && idle(); }, 20000));
+    EXPECT_FALSE(decoded);
+    EXPECT_NE(errors.back().find("reply body larger than 1048576 bytes"), std::string::npos) << errors.back();
+    EXPECT_EQ(errors.back().find("\"mod\""), std::string::npos) << "no part of the reply is quoted";
 }
 
 // The token parameter goes from the url wherever the url stands in a report; nothing else of

@@ -165,7 +165,7 @@ TEST_F(FightSkillsTest, LabelsPushesAndDeathsOfOneActionInOrder) {
     const Json team2 = team({member(10030003, 100), member(10040004, 100), member(10010005, 100)});
     Json sweep = action(1, 0, 2, {});
     sweep["toList"] = {hit(0, 120, 1), hit(1, 0, 3), hit(2, 30, 2)};
-    start(oneRound(team1, team2, {sweep}));
+    start(oneRound(team1, team2, Json::array({sweep})));
     play(2000);
     const Slice s = slice(timeline, 0);
     Texts shown;

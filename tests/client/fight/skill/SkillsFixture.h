@@ -66,8 +66,10 @@ protected:
     }
     static Json team(const std::vector<Json>& members) { return {{"name", "t"}, {"qishi", 1}, {"members", members}}; }
     static std::shared_ptr<FightReport> oneRound(Json team1, Json team2, Json fight, bool special = false) {
-        return report({{"rounds", {{{"isSpecial", special}, {"team1", team1}, {"team2", team2}, {"fight", fight}}}},
-                       {"result", {{"winner", 1}, {"round", 1}}}});
+        // One round, in an array of its own: a braced list of one value is read as that value by
+        // some compilers and as a list by others.
+        const Json round = {{"isSpecial", special}, {"team1", team1}, {"team2", team2}, {"fight", fight}};
+        return report({{"rounds", Json::array({round})}, {"result", {{"winner", 1}, {"round", 1}}}});
     }
 
     // Cards for both sides of round 0 on the container, then the round started once ready.

@@ -139,7 +139,7 @@ TEST_F(AccountFormsTest, ASuccessfulPasswordChangeRemembersTheNewPassword) {
 
     form.oldPasswordInput()->setText("oldpass1");
     ASSERT_TRUE(tapOn(form.submitButton()));
-    ASSERT_TRUE(waitFor([this] { return ui()->nowPageIndex() == "0108"; }));
+    ASSERT_TRUE(waitFor([] { return ui()->nowPageIndex() == "0108"; }));
     waitMs(200);
     EXPECT_EQ(LocalParams::getInstance().readString(LocalParams::PARAM_PASSWORD), "newpass2");
     EXPECT_EQ(notices.back(), "密码错误") << "a change that worked moves on without a word";

@@ -304,7 +304,7 @@ TEST_F(NoticeDataManagerTest, RollingEntriesPassTheirFiltersAndTheListWrapsAroun
 TEST_F(NoticeDataManagerTest, TheRollingFileLoadsFromTheStaticBase) {
     server.setText("/notice.json", R"({"notice": ["开发服公告"]})");
     notices().loadNotice();
-    ASSERT_TRUE(testsupport::pumpUntil(http, [this] { return strip()->isStart(); }));
+    ASSERT_TRUE(testsupport::pumpUntil(http, [] { return strip()->isStart(); }));
     EXPECT_EQ(strip()->txt1()->text(), "开发服公告");
     ASSERT_EQ(server.requestsTo("/notice.json").size(), 1u);
     EXPECT_FALSE(server.requestsTo("/notice.json")[0].queryValue("rnd").empty());
