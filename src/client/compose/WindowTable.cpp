@@ -27,6 +27,7 @@
 #include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/data/ChengHaoManager.h"
+#include "client/ui/data/CzylDataManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
@@ -38,6 +39,7 @@
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/chenghao/ChengHaoUpGrade.h"
+#include "client/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
@@ -168,6 +170,9 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<ChengHaoManager::UPGRADE_WINDOW, displays::chenghao::ChengHaoUpGrade>("ChengHaoUpGrade"),
     WindowTable::row<idea::activity::ActivityDataManager::MONTH_SIGN_WINDOW,
                      idea::activity::monthsign::MonthSignWindow>("MonthSignWindow"),
+    // The recharge rebate.
+    WindowTable::row<CzylDataManager::CZYL_WINDOW, displays::chongzhiyouli::ChongZhiYouLiPopWindow>(
+        "ChongZhiYouLiPopWindow"),
     // The cash shop.
     WindowTable::row<CashShopDataManager::BUY_RESULT_WINDOW, &buyResult>("CashShopBuyResult"),
     // The session: the connection-lost window.

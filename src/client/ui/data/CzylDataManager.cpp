@@ -9,12 +9,12 @@
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/huodong/cz/CzHuodongGainRes.h"
 #include "client/net/data/huodong/cz/CzHuodongQueryRes.h"
+#include "client/net/data/item/SimpleItemData.h"
 #include "client/net/data/player/PlayerData.h"
-#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CommandClient.h"
-#include "client/ui/displays/bag/LiBaoInfoWindow.h"
-#include "client/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
+#include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/OpenWindow.h"
 
 namespace client::ui::data {
 
@@ -120,26 +120,24 @@ void CzylDataManager::openFromHome() {
 void CzylDataManager::openCZYLWindow() {
     if (playerLevel() < LV) return;
     if (!_pop.get()) {
-        auto window = std::make_unique<displays::chongzhiyouli::ChongZhiYouLiPopWindow>();
-        _pop = window.get();
         components::Loading::showLoading();
-        components::KLPopUpManager::addPopUp(std::move(window));
+        _pop = openWindow(CZYL_WINDOW);
     }
     gameUIClickbtn = false;
 }
 
 void CzylDataManager::removePop() {
-    if (auto* window = _pop.get(); window && !window->disposed()) window->closeWindow();
+    if (auto* window = _pop.get()) window->close();
     _pop = nullptr;
 }
 
-displays::chongzhiyouli::ChongZhiYouLiPopWindow* CzylDataManager::pop() const { return _pop.get(); }
+ICzylPop* CzylDataManager::pop() const { return _pop.get(); }
 
 void CzylDataManager::receiveCZYLGainResult(std::shared_ptr<net::data::huodong::cz::CzHuodongGainRes> r) {
     components::Loading::hideLoading();
     if (!r) return;
     if (r->success && !currItems.empty()) {
-        displays::bag::LiBaoInfoWindow::Items items;
+        std::vector<net::data::item::SimpleItemData> items;
         for (const CZYLItemInfo& prize : currItems) {
             net::data::item::SimpleItemData item;
             item.itemid = prize.type == "yuanBao" ? -1 : prize.type == "yinBi" ? -2 : prize.id;
@@ -147,8 +145,7 @@ void CzylDataManager::receiveCZYLGainResult(std::shared_ptr<net::data::huodong::
             items.push_back(std::move(item));
         }
         components::Loading::showLoading();
-        components::KLPopUpManager::addPopUp(
-            std::make_unique<displays::bag::LiBaoInfoWindow>(std::move(items), displays::bag::LiBaoInfoWindow::BAG));
+        openWindow(BagDataManager::GAINED_ITEMS_WINDOW, items);
         if (res) res->resultGainInfo = r->resultGainInfo;
     }
     if (!r->success) currItems.clear();

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "engine/codec/Json.h"
-#include "engine/core/NodeRef.h"
+#include "client/ui/data/ICzylPop.h"
+#include "client/ui/kit/OpenKey.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::data::huodong::cz {
 class CzHuodongGainRes;
 class CzHuodongQueryRes;
 }  // namespace client::net::data::huodong::cz
-namespace client::ui::displays::chongzhiyouli {
-class ChongZhiYouLiPopWindow;
-}  // namespace client::ui::displays::chongzhiyouli
 
 namespace client::ui::data {
 
@@ -80,11 +79,13 @@ public:
     bool gameUIClickbtn = false;
     std::vector<CZYLItemInfo> currItems;
 
-    displays::chongzhiyouli::ChongZhiYouLiPopWindow* pop() const;
+    // The rebate window (its row is in the window table), and the open one.
+    static constexpr kit::OpenKey<kit::NoRecord, ICzylPop> CZYL_WINDOW{"CZYL_WINDOW"};
+    ICzylPop* pop() const;
 
 private:
     bool _erciUpdate = false;
-    engine::core::NodeRef<displays::chongzhiyouli::ChongZhiYouLiPopWindow> _pop;
+    engine::core::InterfaceRef<ICzylPop> _pop;
 };
 
 }  // namespace client::ui::data

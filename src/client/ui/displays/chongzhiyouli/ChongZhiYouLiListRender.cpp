@@ -118,7 +118,8 @@ void ChongZhiYouLiListRender::fill(kit::Cell& cell, const Row& row) {
 
 bool ChongZhiYouLiListRender::claim(const Row& row) {
     auto& rebate = croe::GameHandle::getInstance().data().czylData;
-    auto* window = rebate ? rebate->pop() : nullptr;
+    // The open rebate window, which keeps the claims sent within the last second.
+    auto* window = rebate ? dynamic_cast<ChongZhiYouLiPopWindow*>(rebate->pop()) : nullptr;
     if (!rebate || row.isLingJiang <= 0 || buttonOf(row) != Button::Enabled) return false;
     if (window && !window->takeClaim(row.type, row.index)) return false;
     components::Loading::showLoading();

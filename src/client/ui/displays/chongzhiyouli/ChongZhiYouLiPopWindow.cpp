@@ -99,11 +99,15 @@ bool ChongZhiYouLiPopWindow::takeClaim(const std::string& type, int index) {
 std::string ChongZhiYouLiPopWindow::timeShown() const { return _time ? _time->text() : std::string(); }
 std::string ChongZhiYouLiPopWindow::sumShown() const { return _sum ? _sum->text() : std::string(); }
 
+void ChongZhiYouLiPopWindow::close() {
+    if (!disposed()) closeWindow();
+}
+
 void ChongZhiYouLiPopWindow::dispose() {
     if (disposed()) return;
     _sent.clear();
     KLPopupWindow::dispose();
-    if (auto* manager = rebate(); manager && manager->pop() == this) manager->removePop();
+    if (auto* manager = rebate(); manager && manager->pop() == static_cast<data::ICzylPop*>(this)) manager->removePop();
 }
 
 }  // namespace client::ui::displays::chongzhiyouli

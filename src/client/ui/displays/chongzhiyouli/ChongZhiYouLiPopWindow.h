@@ -21,7 +21,7 @@ namespace client::ui::displays::chongzhiyouli {
 
 // The recharge rebate "限时大奖": the activity's dates and the gold recharged during it under
 // a header strip, and one row per tier, rebuilt from the rebate data after every claim.
-class ChongZhiYouLiPopWindow : public components::KLPopupWindow {
+class ChongZhiYouLiPopWindow : public components::KLPopupWindow, public data::ICzylPop {
 public:
     using Row = data::CzylDataManager::PrizeDataInfo;
 
@@ -36,7 +36,9 @@ public:
 
     void configUI() override;
     // New rows from the rebate data, keeping the scroll position.
-    void updateListData();
+    void updateListData() override;
+    // Closes the window unless it is gone already.
+    void close() override;
     void dispose() override;
 
     // The time line: "在" + begin + "-" + end + "期间，累计充值".

@@ -158,7 +158,8 @@ TEST_F(RebateTest, TwoTapsWithinASecondSendOneClaimAndASuccessShowsThePrizes) {
     auto* prizes = shown<client::ui::displays::bag::LiBaoInfoWindow>();
     ASSERT_NE(prizes, nullptr);
     EXPECT_EQ(rebate().claimValue("total", 1), 2);
-    const auto rebuilt = rebate().pop()->list()->rows();
+    const auto rebuilt =
+        dynamic_cast<client::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow*>(rebate().pop())->list()->rows();
     ASSERT_FALSE(rebuilt.empty());
     EXPECT_EQ(ChongZhiYouLiListRender::buttonOf(rebuilt[0]), Button::Claimed);
 
