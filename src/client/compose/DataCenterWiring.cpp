@@ -5,7 +5,6 @@
 
 #include "client/game/Feature.h"
 #include "client/game/IPlayerCreateFlow.h"
-#include "client/idea/activity/ActivityDataManager.h"
 #include "client/net/data/item/LibaoData.h"
 #include "client/net/data/item/ExpCardUseRes.h"
 #include "client/net/data/item/ItemData.h"
@@ -17,7 +16,6 @@
 #include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/data/CzylDataManager.h"
-#include "client/ui/data/ChengHaoManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/FightDataManager.h"
@@ -73,9 +71,7 @@ DataCenter::DataCenter()
       pkData(std::make_unique<ui::data::PkDataManager>()),
       fbDataM(std::make_unique<ui::data::FBDataManager>()),
       rewardData(std::make_unique<ui::data::RewardDataManager>()),
-      chengHaoData(std::make_unique<ui::data::ChengHaoManager>()),
       qiandaoPopData(std::make_unique<ui::data::QianDaoManager>()),
-      activityDataM(std::make_unique<idea::activity::ActivityDataManager>()),
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
       cashShopData(std::make_unique<ui::data::CashShopDataManager>()),

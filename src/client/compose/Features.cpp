@@ -8,6 +8,8 @@ namespace client::compose {
 
 void registerSecretShop(game::Feature& feature);
 void registerActivityHub(game::Feature& feature);
+void registerTitles(game::Feature& feature);
+void registerMonthSignIn(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -23,6 +25,8 @@ struct Registration {
 constexpr Registration FEATURES[] = {
     {"secret shop", &compose::registerSecretShop},
     {"activity hub", &compose::registerActivityHub},
+    {"titles", &compose::registerTitles},
+    {"month sign-in", &compose::registerMonthSignIn},
 };
 
 }  // namespace

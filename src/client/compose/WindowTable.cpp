@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "client/game/Feature.h"
-#include "client/idea/activity/ActivityDataManager.h"
-#include "client/idea/activity/monthsign/MonthSignWindow.h"
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/arena/ArenaPrize.h"
@@ -26,7 +24,6 @@
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
-#include "client/ui/data/ChengHaoManager.h"
 #include "client/ui/data/CzylDataManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FightDataManager.h"
@@ -38,7 +35,6 @@
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
-#include "client/ui/displays/chenghao/ChengHaoUpGrade.h"
 #include "client/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
@@ -166,10 +162,6 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<DataCenter::CHONGZHI_CONFIRM_WINDOW, displays::pop::ChongZhiConfirmWindow>(
         "ChongZhiConfirmWindow"),
     WindowTable::row<DataCenter::CHONGZHI_WINDOW, displays::pop::ChongZhiPopWindow>("ChongZhiPopWindow"),
-    // The title's level-up notice and the month sign-in calendar.
-    WindowTable::row<ChengHaoManager::UPGRADE_WINDOW, displays::chenghao::ChengHaoUpGrade>("ChengHaoUpGrade"),
-    WindowTable::row<idea::activity::ActivityDataManager::MONTH_SIGN_WINDOW,
-                     idea::activity::monthsign::MonthSignWindow>("MonthSignWindow"),
     // The recharge rebate.
     WindowTable::row<CzylDataManager::CZYL_WINDOW, displays::chongzhiyouli::ChongZhiYouLiPopWindow>(
         "ChongZhiYouLiPopWindow"),

@@ -32,9 +32,7 @@
 #include "client/game/mod/ModTeam.h"
 #include "client/game/mod/ModMessage.h"
 #include "client/game/mod/ModPlayer.h"
-#include "client/game/mod/ModChengJiu.h"
 #include "client/idea/activity/ActivityProcessor.h"
-#include "client/idea/activity/ModActivity.h"
 #include "client/net/client/handlers/ChengJiuProcessor.h"
 #include "client/game/mod/ModLTHuodong.h"
 #include "client/game/mod/ModQuest.h"
@@ -146,14 +144,12 @@ struct GameClient::State {
     mod::ModRole modRole;
     mod::ModTeam modTeam;
     mod::ModLTHuodong modLTHuodong;
-    mod::ModChengJiu modChengJiu;
     mod::ModArena modArena;
     mod::ModJue modJue;
     mod::ModZhidian modZhidian;
     mod::ModCollect modCollect;
     JumpRoundSetting jumpRound;
     idea::fb::ModFB modFB;
-    idea::activity::ModActivity modActivity;
     mod::ModEquip modEquip;
     mod::ModSkill modSkill;
     mod::ModItem modItem;
@@ -344,14 +340,12 @@ void GameClient::wireListeners() {
     c.modRole().listener = &_state->modRole;
     c.modTeam().listener = &_state->modTeam;
     c.modLTHuodong().listener = &_state->modLTHuodong;
-    c.modChengJiu().listener = &_state->modChengJiu;
     c.modArena().listener = &_state->modArena;
     c.modArena().jumpRound = &_state->jumpRound;
     c.modJue().listener = &_state->modJue;
     c.modZhidian().listener = &_state->modZhidian;
     c.modCollect().listener = &_state->modCollect;
     c.fbProcessor().listener = &_state->modFB;
-    c.modActivity().listener = &_state->modActivity;
     c.modEquip().listener = &_state->modEquip;
     c.modSkill().listener = &_state->modSkill;
     c.modItem().listener = &_state->modItem;

@@ -35,7 +35,6 @@ class MessageChat;
 namespace client::ui::data {
 class FBDataManager;
 class FightDataManager;
-class ChengHaoManager;
 class PkDataManager;
 class QianDaoManager;
 class RewardDataManager;
@@ -85,9 +84,6 @@ class MergeStoneRes;
 namespace client::game {
 class IPlayerCreateFlow;
 }  // namespace client::game
-namespace client::idea::activity {
-class ActivityDataManager;
-}  // namespace client::idea::activity
 
 namespace client::net::client::listeners {
 class IFriendListener;
@@ -217,12 +213,8 @@ public:
     std::unique_ptr<ui::data::FBDataManager> fbDataM;
     // The timed activities' replies, for the reward page.
     std::unique_ptr<ui::data::RewardDataManager> rewardData;
-    // The title pushes.
-    std::unique_ptr<ui::data::ChengHaoManager> chengHaoData;
     // The seven-day sign-in.
     std::unique_ptr<ui::data::QianDaoManager> qiandaoPopData;
-    // The month sign-in.
-    std::unique_ptr<idea::activity::ActivityDataManager> activityDataM;
     // The new-player flow (lead-character choice, crew name); null until the login screens install it.
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 

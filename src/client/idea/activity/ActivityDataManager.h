@@ -23,7 +23,7 @@ namespace client::idea::activity {
 // calendar for every month state, in place of the calendar already open (each sign's reply
 // brings the month anew; the old calendar would stay beneath with its old marks), and the
 // items-received window for the items a sign brought. Keeps no state of the month; one
-// instance for the run (DataCenter::activityDataM).
+// instance per session (data().manager<ActivityDataManager>(), registered by the month sign-in feature).
 class ActivityDataManager {
 public:
     using Window = std::unique_ptr<ui::components::VJBaseControl>;

@@ -18,7 +18,7 @@ namespace client::ui::data {
 // The title pushes (module 31): each patches the stored line-up's title list, goes out again
 // under "teamRes" and announces itself with the level-up notice, at once for the VIP, skill
 // and friend titles and the ranking ones, else after the window in front. Holds no state; one
-// instance for the run (DataCenter::chengHaoData).
+// instance per session (data().manager<ChengHaoManager>(), registered by the titles feature).
 class ChengHaoManager {
 public:
     using Window = std::unique_ptr<components::VJBaseControl>;

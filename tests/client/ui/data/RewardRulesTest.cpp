@@ -331,7 +331,7 @@ protected:
         UiFixture::TearDown();
     }
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
-    static client::ui::data::ChengHaoManager& titles() { return *data().chengHaoData; }
+    static client::ui::data::ChengHaoManager& titles() { return data().manager<client::ui::data::ChengHaoManager>(); }
     // The line-up record holding title 102 at level 2, gained at a known time.
     void storeTeam() {
         auto team = std::make_shared<client::net::data::team::TeamRes>();

@@ -26,7 +26,7 @@ constexpr float TIER_MIDDLE_FROM_BOTTOM = 75;
 constexpr const char* TIER_SKINS[] = {"pack7_skin", "pack14_skin", "pack21_skin", "pack31_skin"};
 constexpr const char* OPENED = "pack_open";
 
-ActivityDataManager& manager() { return *croe::GameHandle::getInstance().data().activityDataM; }
+ActivityDataManager& manager() { return croe::GameHandle::getInstance().data().manager<ActivityDataManager>(); }
 
 bool nonZero(const Json& object, const std::string& key) {
     const auto it = object.find(key);

@@ -21,9 +21,7 @@ game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstanc
 
 void openWeekSignIn() { data::openWindow(data::QianDaoManager::SIGN_IN_WINDOW); }
 
-void openMonthSignIn() {
-    if (auto& signIn = dataCenter().activityDataM) signIn->requestOpen();
-}
+void openMonthSignIn() { dataCenter().manager<idea::activity::ActivityDataManager>().requestOpen(); }
 
 void openRechargePrize() { dataCenter().czylData->openFromHome(); }
 
