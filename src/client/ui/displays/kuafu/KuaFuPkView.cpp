@@ -137,6 +137,7 @@ void KuaFuPkView::KuaFuPkListRender(kit::Cell& cell, const ArenaListRow& row) {
         if (offersButton)
             cell.button(rowParts::actionLook(row.type), kit::bottomRight(-25, -15), [this, row] { onButton(row); });
         rowParts::heads(cell, row);
+        rowParts::playerTap(cell, row, false);
     }
     kit::TextStyle title = rowParts::onRow(own, true);
     title.wordWrap = false;

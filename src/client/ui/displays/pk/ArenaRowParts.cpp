@@ -12,6 +12,7 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pk/UseItemWindow.h"
 #include "client/welcome/UIConfig.h"
@@ -126,6 +127,13 @@ void heads(kit::Cell& cell, const data::ArenaListRow& row) {
         head->setTouchable(false);
         cell.build().put(std::move(head), kit::at(HEAD_LEFT + HEAD_GAP * float(i), HEAD_TOP));
     }
+}
+
+void playerTap(kit::Cell& cell, const data::ArenaListRow& row, bool invite) {
+    if (row.serverid == 0) return;
+    cell.onTap([pick = data::PkDataManager::PlayerPick{row, invite}] {
+        data::openWindow(data::PkDataManager::PLAYER_WINDOW, pick);
+    });
 }
 
 void rankAndPoints(kit::Cell& cell, const data::ArenaListRow& row) {

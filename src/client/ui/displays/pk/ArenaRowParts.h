@@ -44,6 +44,8 @@ std::size_t length(const std::string& text);
 // Up to three head cells of the line-up, 110 apart: face pictures for a row of server 0,
 // crew heads otherwise. None takes touches.
 void heads(kit::Cell& cell, const data::ArenaListRow& row);
+// A tap on the row outside its button opens the player window, on a row with a server id.
+void playerTap(kit::Cell& cell, const data::ArenaListRow& row, bool invite);
 // The rank as a large white figure at the left, and "+" with the points under it.
 void rankAndPoints(kit::Cell& cell, const data::ArenaListRow& row);
 // The level label at the name's height, near the middle.

@@ -103,6 +103,7 @@ void PkListView::PkListRender(kit::Cell& cell, const ArenaListRow& row) {
         if (row.type != "lower")
             cell.button(rowParts::actionLook(row.type), kit::bottomRight(-25, -15), [this, row] { onButton(row); });
         rowParts::heads(cell, row);
+        rowParts::playerTap(cell, row, true);
     }
     kit::TextStyle title = rowParts::onRow(own, true);
     title.markup = false;
