@@ -1,5 +1,7 @@
 #include "gallery/GalleryCapture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/display/DisplayObjectContainer.h"
@@ -62,6 +64,35 @@ bool shownOnStage(const DisplayObject& o) {
     return true;
 }
 
+// Below `top` and not cut away by a clipping ancestor (a row scrolled out of its list): where
+// the player could see it.
+bool visibleUnder(const DisplayObject& o, const DisplayObject& top) {
+    Rectangle area = o.boundsIn(nullptr);
+    // An object of no size yet (an icon whose picture never came) stands at its own origin.
+    const bool sized = !area.isEmpty();
+    if (!sized) {
+        const auto origin = o.localToGlobal({0, 0});
+        area = {origin.x, origin.y, 0, 0};
+    }
+    bool under = false;
+    for (const DisplayObject* node = o.parent(); node; node = node->parent()) {
+        if (node == &top) under = true;
+        if (const auto& clip = node->clipRect()) {
+            const auto a = node->localToGlobal({clip->x, clip->y});
+            const auto b = node->localToGlobal({clip->right(), clip->bottom()});
+            const Rectangle shown{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+            if (!sized) {
+                if (area.x < shown.x || area.y < shown.y || area.x >= shown.right() || area.y >= shown.bottom())
+                    return false;
+                continue;
+            }
+            area = area.intersection(shown);
+            if (area.isEmpty()) return false;
+        }
+    }
+    return under || &o == &top;
+}
+
 void append(std::vector<std::string>& to, std::vector<std::string> more) {
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
@@ -120,6 +151,22 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
                 append(findings, checks::drawnPicture(picture, *shown, *without));
         }
     }
+    // Every picture the screen asked for that the player could see is drawn: an icon whose
+    // texture never came leaves an empty frame.
+    for (const auto& [what, object] : _askedPictures) {
+        if (!object || !shownOnStage(*object) || !visibleUnder(*object, *top) || !shown) continue;
+        const LayoutSnapshot::Picture picture{what, object->boundsIn(nullptr), true};
+        Hidden it;
+        it.hide(*object);
+        render();
+        if (auto without = engine::display::Screen::readPixels(_screen.renderer()))
+            append(findings, checks::drawnPicture(picture, *shown, *without));
+    }
+    std::vector<LayoutSnapshot::Caption> wordPictures;
+    for (const auto& [what, object] : _wordPictures)
+        if (object && shownOnStage(*object) && visibleUnder(*object, *top))
+            wordPictures.push_back({what, object->boundsIn(nullptr), object});
+    if (shown) append(findings, checks::wordPictureContrast(wordPictures, *shown));
     append(findings, checks::placement(snapshot));
     append(findings, checks::overlaps(snapshot));
     append(findings, checks::tapTargets(snapshot));

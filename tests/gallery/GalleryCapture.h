@@ -36,6 +36,16 @@ public:
     void setRequiredPictures(std::vector<std::pair<std::string, engine::display::DisplayObject*>> pictures) {
         _requiredPictures = std::move(pictures);
     }
+    // Pictures the screen asked for (an icon that loads its texture): each one the player could
+    // see (shown, on the layer looked at, not scrolled away behind a clip) must be drawn.
+    void setAskedPictures(std::vector<std::pair<std::string, engine::display::DisplayObject*>> pictures) {
+        _askedPictures = std::move(pictures);
+    }
+    // Pictures of words that lie on no button (headings, tab captions): their words must stand
+    // out from their ground.
+    void setWordPictures(std::vector<std::pair<std::string, engine::display::DisplayObject*>> pictures) {
+        _wordPictures = std::move(pictures);
+    }
 
     // Objects that take taps on purpose (the busy overlay, the tutorial's mask): a tap target
     // below one is not looked at.
@@ -48,6 +58,8 @@ private:
     std::vector<std::pair<std::string, engine::display::Rectangle>> _pictureWords;
     std::vector<std::pair<std::string, engine::display::DisplayObject*>> _requiredPictures;
     std::vector<const engine::display::DisplayObject*> _tapCovers;
+    std::vector<std::pair<std::string, engine::display::DisplayObject*>> _askedPictures;
+    std::vector<std::pair<std::string, engine::display::DisplayObject*>> _wordPictures;
     engine::display::Stage& _stage;
     engine::display::Screen& _screen;
     float _designScale;

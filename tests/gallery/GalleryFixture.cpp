@@ -1,24 +1,35 @@
 #include "gallery/GalleryFixture.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <map>
 
+#include "client/common/image/ResTextureImageBase.h"
+#include "client/common/image/ResTexturePool.h"
+#include "client/common/image/ResTexturePoolItem.h"
+#include "client/common/image/ResTexturePoolNeed.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/components/AtlasItem.h"
 #include "client/ui/components/KLProgressBar.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/components/UIAtlasManager.h"
 #include "client/ui/displays/bottom/BottomPage.h"
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/title/BaseInfoView.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
-#include "engine/display/TextField.h"
 #include "engine/display/Scale9Image.h"
-#include "gallery/GalleryCapture.h"
+#include "engine/display/TextField.h"
+#include "engine/display/Texture.h"
+#include "engine/display/TextureAtlas.h"
 #include "engine/testing/RedrawCheck.h"
+#include "engine/ui/Button.h"
+#include "gallery/GalleryCapture.h"
 #include "gallery/GalleryIndex.h"
+#include "support/StageSearch.h"
 
 namespace gallery {
 
@@ -33,14 +44,16 @@ void GalleryFixture::SetUp() {
     std::string error;
     _screen = engine::display::Screen::headless(640, 960, &error);
     ASSERT_NE(_screen, nullptr) << error;
+    // The top bar's info block as the game root sets it up: the pages under the bar are seen
+    // with what the player sees over them.
+    client::ui::displays::title::TitleInfoUI::setInfoViewFactory(
+        [](const client::ui::displays::title::TitleInfoUI::Atlas& atlas) {
+            return std::make_unique<client::ui::displays::title::BaseInfoView>(atlas);
+        });
     if (gameBars) {
-        // The bottom bar and the top bar's info block, as the game root sets them up.
+        // The bottom bar, as the game root sets it up.
         client::ui::GameUI::setBottomBoardFactory(
             [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
-        client::ui::displays::title::TitleInfoUI::setInfoViewFactory(
-            [](const client::ui::displays::title::TitleInfoUI::Atlas& atlas) {
-                return std::make_unique<client::ui::displays::title::BaseInfoView>(atlas);
-            });
     }
     startGame();
     settleFrames(500);
@@ -106,6 +119,64 @@ std::vector<std::pair<std::string, engine::display::Rectangle>> GalleryFixture::
     return shown;
 }
 
+std::vector<std::pair<std::string, engine::display::DisplayObject*>> GalleryFixture::askedPictures() {
+    std::vector<std::pair<std::string, engine::display::DisplayObject*>> asked;
+    for (auto* icon : testsupport::allOn<client::common::image::ResTextureImageBase>(*stage))
+        asked.emplace_back("the picture of " + icon->datType() + " " + std::to_string(icon->id()), icon);
+    return asked;
+}
+
+bool GalleryFixture::picturesOnTheirWay() {
+    using client::common::image::ResTexturePool;
+    using client::common::image::ResTexturePoolNeed;
+    if (!ResTexturePool::exists()) return false;
+    for (auto* icon : testsupport::allOn<client::common::image::ResTextureImageBase>(*stage)) {
+        if (icon->atlasExist()) continue;
+        const auto* pool = ResTexturePool::getInstance().getPoolByIndex(icon->poolItem());
+        const auto* need = pool ? pool->getNeed(icon->filePath()) : nullptr;
+        if (need && need->state() == ResTexturePoolNeed::STATE_ZERO) return true;
+    }
+    return false;
+}
+
+void GalleryFixture::settlePictures() {
+    // An icon made as its list is first laid out joins its pool then, and a pool reads its
+    // atlases one after another: the frames until each has come (or failed), as the player
+    // sees them come a moment after the list.
+    for (int frame = 0; frame < MAX_PICTURE_FRAMES; ++frame) {
+        engine::testing::validateAll(*stage);
+        if (!picturesOnTheirWay()) return;
+        turn();
+    }
+    engine::testing::validateAll(*stage);
+}
+
+std::vector<std::pair<std::string, engine::display::DisplayObject*>> GalleryFixture::wordPictures() {
+    // The pictures of words by the game's names for them: "text_..." and "txt_..." faces.
+    std::map<const engine::display::Texture*, std::string> faces;
+    const auto look = [&](const std::shared_ptr<const engine::display::TextureAtlas>& atlas) {
+        if (!atlas) return;
+        for (const char* prefix : {"text_", "txt_", "btn_txt_"})
+            for (const std::string& name : atlas->getNames(prefix))
+                // "txt_bg" and its kind are the plates words lie on, not words.
+                if (!name.ends_with("bg") && !name.ends_with("Bg"))
+                    if (auto texture = atlas->getTexture(name)) faces[texture.get()] = name;
+    };
+    for (const auto& shared : client::ui::GameUI::sharedAtlases()) look(shared.field());
+    for (const auto& item : client::ui::components::UIAtlasManager::getInstance().items()) look(item->atlas);
+    std::vector<std::pair<std::string, engine::display::DisplayObject*>> pictures;
+    for (auto* image : testsupport::allOn<engine::display::Image>(*stage)) {
+        const auto face = image->texture() ? faces.find(image->texture().get()) : faces.end();
+        if (face == faces.end()) continue;
+        // A button's caption is measured against its skin by the caption check.
+        bool onButton = false;
+        for (const auto* node = image->parent(); node && !onButton; node = node->parent())
+            onButton = dynamic_cast<const engine::ui::Button*>(node) != nullptr;
+        if (!onButton) pictures.emplace_back("\"" + face->second + "\"", image);
+    }
+    return pictures;
+}
+
 std::string GalleryFixture::entryName() const {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
@@ -129,7 +200,7 @@ void GalleryFixture::compareAnimatedRedraws(const std::string& name) {
 
 void GalleryFixture::TearDown() {
     if (_screen && !HasFatalFailure()) {
-        engine::testing::validateAll(*stage);
+        settlePictures();
         GalleryCapture capture(*stage, *_screen, float(client::utils::Constants::uiScale()));
         capture.setPictureWords(shownWords());
         std::vector<std::pair<std::string, engine::display::DisplayObject*>> required;
@@ -143,6 +214,8 @@ void GalleryFixture::TearDown() {
                 dynamic_cast<const client::ui::displays::guide::GameGuide*>(child))
                 covers.push_back(child);
         capture.setTapCovers(std::move(covers));
+        capture.setAskedPictures(askedPictures());
+        capture.setWordPictures(wordPictures());
         const std::string name = entryName();
         const std::vector<std::string> findings = capture.capture(folder(), name, _panels);
         GalleryIndex::record(folder(), name, findings);

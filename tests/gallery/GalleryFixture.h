@@ -48,8 +48,8 @@ protected:
     void mustShow(engine::display::DisplayObject& picture, std::string what);
     // The largest picture shown under an object (a page's panel background); null for none.
     static engine::display::DisplayObject* largestPicture(engine::display::DisplayObject& root);
-    // Set in a fixture's constructor: the pages show the game's bottom bar and the top bar's
-    // info block, as after a login.
+    // Set in a fixture's constructor: the pages show the game's bottom bar, as after a login
+    // (the top bar's info block shows on every page that has the bar).
     bool gameBars = false;
     // Frames on the manual clock until tweens and delayed builds are done.
     void settleFrames(int ms = 1500) { waitMs(ms); }
@@ -57,6 +57,14 @@ protected:
 private:
     std::string entryName() const;
     std::vector<std::pair<std::string, engine::display::Rectangle>> shownWords() const;
+    // The icons on the stage, each a picture the screen asked for; the pictures of words that
+    // lie on no button.
+    std::vector<std::pair<std::string, engine::display::DisplayObject*>> askedPictures();
+    // An icon on the stage still waits for its atlas; the frames until none does.
+    bool picturesOnTheirWay();
+    void settlePictures();
+    static constexpr int MAX_PICTURE_FRAMES = 600;
+    std::vector<std::pair<std::string, engine::display::DisplayObject*>> wordPictures();
     void compareAnimatedRedraws(const std::string& name);
 
     std::unique_ptr<engine::display::Screen> _screen;

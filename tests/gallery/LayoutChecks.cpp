@@ -226,6 +226,38 @@ std::vector<std::string> drawnPicture(const LayoutSnapshot::Picture& p, const SD
             "% of it changes)"};
 }
 
+std::vector<std::string> wordPictureContrast(const std::vector<LayoutSnapshot::Caption>& pictures,
+                                             const SDL_Surface& shown) {
+    std::vector<std::string> out;
+    for (const auto& p : pictures) {
+        std::vector<std::uint32_t> all;
+        eachPixel(shown, p.area, [&](int x, int y) { all.push_back(rgbAt(shown, x, y)); });
+        if (all.size() < 16) continue;
+        const std::uint32_t ground = medianColour(all);
+        struct Pixel {
+            int change;
+            std::uint32_t colour;
+        };
+        std::vector<Pixel> inks;
+        for (const std::uint32_t c : all)
+            if (const int change = channelDifference(c, ground); change > 24) inks.push_back({change, c});
+        // Too few pixels apart from the ground: nothing to read, or words of one colour with it.
+        if (inks.size() < 8) {
+            out.push_back("the word picture " + p.name + " " + rect(p.area) + " shows no words apart from its ground");
+            continue;
+        }
+        std::sort(inks.begin(), inks.end(), [](const Pixel& a, const Pixel& b) { return a.change > b.change; });
+        inks.resize(std::max<std::size_t>(1, inks.size() / 2));
+        std::vector<std::uint32_t> colours;
+        for (const Pixel& i : inks) colours.push_back(i.colour);
+        const std::uint32_t ink = medianColour(colours);
+        const double ratio = contrastRatio(ink, ground);
+        if (ratio + 1e-9 >= MIN_CONTRAST) continue;
+        out.push_back("the word picture " + p.name + contrastText(ratio, ink, ground) + rect(p.area));
+    }
+    return out;
+}
+
 std::vector<std::string> tapTargets(const LayoutSnapshot& s) {
     std::vector<std::string> out;
     const float min = MIN_TARGET * s.designScale - SLACK;

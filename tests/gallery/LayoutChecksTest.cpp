@@ -70,6 +70,18 @@ TEST_F(LayoutChecksTest, TextsCutByTheirBoxOrOutsideTheirPanelOrTheStageAreFound
     EXPECT_TRUE(mentions(run(), "is clipped by the stage"));
 }
 
+// A row scrolled mostly out of its list is not read, wherever its hidden part lies; one the
+// list shows half of or more is.
+TEST_F(LayoutChecksTest, TextsMostlyHiddenByTheirListsClipAreNotMeasured) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& list = panel(0, 700, 640, 240, 0x10516b);
+    list.setClipRect(engine::display::Rectangle{0, 0, 640, 240});
+    text(list, 20, 231, "横扫", 0x000000);  // 9 of its 30 pixels shown, the rest past the stage
+    EXPECT_TRUE(run().empty());
+    text(list, 300, 220, "单体攻击", 0x000000);  // two thirds shown, too dark for its ground
+    EXPECT_TRUE(mentions(run(), "\"单体攻击\" has a contrast"));
+}
+
 TEST_F(LayoutChecksTest, OverlappingTextsAreFound) {
     ASSERT_NE(screen, nullptr);
     Sprite& p = panel(0, 0, 640, 400);
@@ -198,6 +210,57 @@ TEST_F(LayoutChecksTest, TapTargetsWhoseCentreAPictureAboveThemTakesAreFound) {
     lock.setPosition(0, 0);
     lock.setSize(30, 30);
     EXPECT_TRUE(run().empty());
+}
+
+// The planted case: an icon in a list row whose texture never came (an empty frame), one the
+// list scrolled away (not checked) and one that came.
+TEST_F(LayoutChecksTest, AskedForPicturesThePlayerCouldSeeThatAreNotDrawnAreFound) {
+    ASSERT_NE(screen, nullptr);
+    panel(0, 0, 640, 960, 0x1a1a30);
+    Sprite& list = stage.addChild(std::make_unique<Sprite>());
+    list.setPosition(40, 100);
+    list.setClipRect(engine::display::Rectangle{0, 0, 560, 300});
+    Sprite& loaded = list.addChild(std::make_unique<Sprite>());
+    loaded.setPosition(20, 20);
+    loaded.addChild(std::make_unique<Quad>(90, 90, 0xc98a5a));
+    Sprite& waiting = list.addChild(std::make_unique<Sprite>());  // what an icon is before its picture
+    waiting.setPosition(20, 140);
+    Sprite& scrolledAway = list.addChild(std::make_unique<Sprite>());
+    scrolledAway.setPosition(20, 600);
+    scrolledAway.addChild(std::make_unique<Quad>(90, 90, 0x1a1a30));
+    const auto findings = [&](std::vector<std::pair<std::string, engine::display::DisplayObject*>> asked) {
+        GalleryCapture capture(stage, *screen, 1);
+        capture.setAskedPictures(std::move(asked));
+        return capture.capture(dir.path(), "planted", {});
+    };
+    EXPECT_TRUE(findings({{"the loaded icon", &loaded}, {"the row below", &scrolledAway}}).empty());
+    EXPECT_TRUE(mentions(findings({{"the waiting icon", &waiting}}), "the waiting icon draws nothing"));
+    waiting.addChild(std::make_unique<Quad>(90, 90, 0x1a1a30));  // came, but in the ground's colour
+    EXPECT_TRUE(mentions(findings({{"the waiting icon", &waiting}}), "the waiting icon draws nothing"));
+}
+
+// The planted case: a heading drawn as a picture (a box and the strokes of its words) whose
+// words lie too close to the box's colour.
+TEST_F(LayoutChecksTest, WordPicturesOfTooLittleContrastAreFound) {
+    ASSERT_NE(screen, nullptr);
+    panel(0, 0, 640, 960, 0x336699);
+    Sprite& heading = stage.addChild(std::make_unique<Sprite>());
+    heading.setPosition(200, 100);
+    heading.addChild(std::make_unique<Quad>(200, 60, 0x6b4424));
+    std::vector<Quad*> strokes;
+    for (int i = 0; i < 5; ++i) {
+        Quad& stroke = heading.addChild(std::make_unique<Quad>(8, 30, 0xf0e8d0));
+        stroke.setPosition(float(30 + i * 30), 15);
+        strokes.push_back(&stroke);
+    }
+    const auto findings = [&] {
+        GalleryCapture capture(stage, *screen, 1);
+        capture.setWordPictures({{"\"txt_title\"", &heading}});
+        return capture.capture(dir.path(), "planted", {});
+    };
+    EXPECT_TRUE(findings().empty());
+    for (Quad* stroke : strokes) stroke->setColor(0x9a6a3a);  // light brown on the brown box: about 1.9:1
+    EXPECT_TRUE(mentions(findings(), "the word picture \"txt_title\""));
 }
 
 TEST(ContrastRatio, FollowsTheUsualFormula) {

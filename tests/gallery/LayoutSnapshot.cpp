@@ -58,13 +58,24 @@ struct Walker {
         return true;
     }
 
+    // A line that its clips show less than half of is a row scrolled nearly out of its list:
+    // the player reads it once it scrolls in.
+    bool mostlyShownThroughClips(const Rectangle& r) const {
+        Rectangle shown = r;
+        for (const Rectangle& c : clips) {
+            shown = c.intersection(shown);
+            if (shown.isEmpty()) return false;
+        }
+        return 2 * shown.height >= r.height && 2 * shown.width >= r.width;
+    }
+
     void text(const engine::display::TextField& field) {
         if (field.text().empty()) return;
         LayoutSnapshot::Text t;
         t.text = field.text();
         t.ink = globalRect(field, field.textBounds());
         t.box = globalRect(field, {0, 0, field.boxWidth(), field.boxHeight()});
-        if (t.ink.isEmpty() || !shownThroughClips(t.ink)) return;
+        if (t.ink.isEmpty() || !mostlyShownThroughClips(t.ink)) return;
         t.color = field.color() & 0xffffff;
         const auto parts = field.colouredParts();
         if (std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return (p.color & 0xffffff) != t.color; }))

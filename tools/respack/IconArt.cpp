@@ -90,6 +90,18 @@ Canvas bodyPicture(const LabelFont& font, int w, int h, std::uint32_t colour, co
     return c;
 }
 
+// A figure without words, the same mirrored: the story's talk shows the player's portrait
+// mirrored, and the screens that show a face by its number name it beside (its bodyName).
+Canvas figurePicture(int w, int h, std::uint32_t colour) {
+    Canvas c(w, h, colour);
+    c.frame(0, 0, w, h, std::max(1, w / 30), 0xffede4d1);
+    constexpr std::uint32_t SHADE = 0xff6a5444;
+    const int head = w / 5;
+    c.fill(w / 2 - head / 2, h / 5, head, head, SHADE);
+    c.fill(w / 2 - head, h / 5 + head + h / 30, head * 2, h / 2, SHADE);
+    return c;
+}
+
 class Atlases {
 public:
     Atlases(const std::filesystem::path& root, ArtReport& report) : root_(root), report_(report) {}
@@ -133,19 +145,27 @@ void addKind(const Kind& kind, const Json& table, const LabelFont& font, Atlases
     }
 }
 
+constexpr long long CARD_FACES_FROM = 10000000;
+
+// A face's small picture: dark enough that the white counts and levels over it read.
+constexpr std::uint32_t FACE_ICON = 0xffa86a3e;
+
 void addFaces(const Json& table, const LabelFont& font, Atlases& atlases) {
     for (const auto& [id, row] : table.items()) {
         if (!row.is_object() || id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
         const std::string label = labelOf(row, id);
         if (std::string icon = regionOf(row, "icon"); !icon.empty())
             atlases["Face/icon/icon_" + std::to_string(std::stoll(id) % 10)].add(
-                icon, picture(font, 90, 90, 0xffc98a5a, label));
+                icon, picture(font, 90, 90, FACE_ICON, label));
         const std::string body = regionOf(row, "body");
         const auto underscore = body.find('_');
         if (underscore == std::string::npos) continue;
         const std::string part = body.substr(underscore + 1, body.find('_', underscore + 1) - underscore - 1);
         auto& atlas = atlases["Face/body/Face_" + part];
-        atlas.add(body, bodyPicture(font, 300, 300, 0xff2a1c14, label));
+        // Rows keyed by a role id are the fight cards' faces, which carry their name; rows keyed
+        // by a face number are shown with their name beside them, and mirrored in the story.
+        const bool card = std::stoll(id) >= CARD_FACES_FROM;
+        atlas.add(body, card ? bodyPicture(font, 300, 300, 0xff2a1c14, label) : figurePicture(300, 300, 0xff2a1c14));
         if (std::string bodyName = regionOf(row, "bodyName"); !bodyName.empty())
             atlas.add(bodyName, picture(font, 160, 30, 0xff12324a, label));
     }

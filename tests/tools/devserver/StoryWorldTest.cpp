@@ -178,6 +178,20 @@ TEST(StorySeedTest, FaceRowsOfCrewRolesNameThemAsTheRoleTableDoes) {
     }
 }
 
+// The home line-up stands each member's body by the role id with its first two digits made
+// "52": every role of the table has that face row, named as the role.
+TEST(StorySeedTest, EveryRoleHasTheStandingFaceTheHomeLineUpAsksFor) {
+    const Json faces = readJson("dat/Face.json");
+    const Json roles = readJson("dat/Role.json")["Role"];
+    for (const auto& [id, role] : roles.items()) {
+        const std::string face = "52" + id.substr(2);
+        ASSERT_TRUE(faces.contains(face)) << id;
+        if (id != "10000106") {  // 52000106 is a face of the story's talks
+            EXPECT_EQ(faces[face]["name"], role["name"]) << id;
+        }
+    }
+}
+
 // The bag's rows and the item windows read an item's name from its row's "info": every item of
 // the bag's tables carries it, so no row of the bag goes without a name.
 TEST(StorySeedTest, EveryItemOfTheBagTablesNamesItselfInItsInfo) {

@@ -135,9 +135,9 @@ void BagPanel::initUI() {
     // Under the shared top bar.
     auto& panel = addChild(std::make_unique<components::KLTitlePanel>(TITLE));
     panel.setTouchable(false);
-    panel.setY(kit::StagePixels::px(title::TitleInfoUI::HEIGHT));
+    panel.setY(kit::StagePixels::px(title::TitleInfoUI::bottom()));
     const kit::Builder page(*this, GameUI::atlas_icon2(), _subscriptions,
-                            kit::band(title::TitleInfoUI::HEIGHT, panelHeight(panel)));
+                            kit::band(title::TitleInfoUI::bottom(), panelHeight(panel)));
     const kit::Builder tip = page.within({0, TIP_TOP, page.width(), TIP_HEIGHT});
     tip.image("tipSkin", kit::centre());
     kit::TextStyle centred = kit::styles::onDark();

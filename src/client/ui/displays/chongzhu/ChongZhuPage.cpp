@@ -113,7 +113,7 @@ float ChongZhuPage::rowY(int tier) const { return ROWS_Y + static_cast<float>(TI
 void ChongZhuPage::initUI() {
     UIWindow::initUI();
     const auto atlas = getAtlas(ATLAS);
-    const Builder page(*this, atlas, _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
+    const Builder page(*this, atlas, _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const Builder content = kit::titledBoard(page, TITLE).content;
     engine::ui::Button& back =
         page.button("btn_fanhui_upSkin", page.width() - page.regionSize("btn_fanhui_upSkin").width - 20, 10,

@@ -78,7 +78,7 @@ void EquipPage::initUI() {
     UIWindow::initUI();
     _atlas = getAtlas(ATLAS);
     // Below the shared top bar, which lies over the page's top.
-    const float top = title::TitleInfoUI::HEIGHT;
+    const float top = title::TitleInfoUI::bottom();
     const Builder page(*this, _atlas, _subscriptions, kit::board(top));
 
     std::vector<kit::Look> looks;

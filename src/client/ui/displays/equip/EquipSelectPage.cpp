@@ -63,7 +63,7 @@ void EquipSelectPage::initialize() {
 
 void EquipSelectPage::initUI() {
     UIWindow::initUI();
-    const float top = title::TitleInfoUI::HEIGHT;
+    const float top = title::TitleInfoUI::bottom();
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(top));
     page.image("txt_changeequip", 20, 15);
     const Builder icons = page.withAtlas(GameUI::atlas_icon3());

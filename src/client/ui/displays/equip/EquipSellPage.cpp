@@ -46,7 +46,7 @@ void EquipSellPage::initialize() {
 void EquipSellPage::initUI() {
     UIWindow::initUI();
     const auto atlas = getAtlas(ATLAS);
-    const Builder page(*this, atlas, _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
+    const Builder page(*this, atlas, _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const auto board = kit::titledBoard(page, TITLE);
     const Builder& content = board.content;
     engine::ui::Button& ok =

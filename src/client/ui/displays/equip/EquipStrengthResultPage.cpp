@@ -59,7 +59,7 @@ void EquipStrengthResultPage::initUI() {
     const auto equip = manager().selectEquip;
     if (!equip) return;
     const Values v = values();
-    const Builder page(*this, getAtlas(parts::ATLAS), _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
+    const Builder page(*this, getAtlas(parts::ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const Builder content = kit::titledBoard(page, parts::TITLE).content;
     _card = parts::card(content, *equip, std::to_string(v.now), parts::whole(v.attrNow));
 

@@ -46,7 +46,7 @@ void EquipStrengthenWindow::initUI() {
     UIWindow::initUI();
     const auto equip = manager().selectEquip;
     if (!equip) return;
-    const Builder page(*this, getAtlas(parts::ATLAS), _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
+    const Builder page(*this, getAtlas(parts::ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const Builder content = kit::titledBoard(page, parts::TITLE).content;
     const int level = equip->level;
     const double attr = equip->attr;

@@ -28,7 +28,7 @@ engine::ui::Button* iconButton(const Builder& icons, const char* up, float x, fl
 
 }  // namespace
 
-kit::Box SkillListFrame::board() { return kit::board(title::TitleInfoUI::HEIGHT); }
+kit::Box SkillListFrame::board() { return kit::board(title::TitleInfoUI::bottom()); }
 
 SkillListFrame SkillListFrame::build(const Builder& page, Spec spec) {
     SkillListFrame frame;

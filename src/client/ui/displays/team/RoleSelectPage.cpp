@@ -77,7 +77,7 @@ void RoleSelectPage::initUI() {
     else if (auto& crew = dataCentre().roleData)
         _target = {false, crew->selectRolePos};
     // The title panel stands on the page's board, below the shared top bar.
-    const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const Builder& content = kit::titledBoard(page, TITLE).content;
     _ok = &page.button(pageLook("btn_ok", GameUI::atlas_icon3()), kit::topRight(-20, 10), [this] { onOk(); });
     auto buttons = content.row(kit::at(20, 0), 20);

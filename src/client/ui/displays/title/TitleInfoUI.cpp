@@ -11,6 +11,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
@@ -61,6 +62,8 @@ std::string withCap(int value, const char* capField) {
 
 }  // namespace
 
+float TitleInfoUI::bottom() { return StagePixels::toDesign(kit::titledPageTop()); }
+
 void TitleInfoUI::setInfoViewFactory(InfoViewFactory factory) { infoViewFactory() = std::move(factory); }
 
 std::string TitleInfoUI::silverText(int yinbi) {
@@ -85,7 +88,7 @@ void TitleInfoUI::initUI() {
     const Atlas atlas = getAtlas(ATLAS);
     // A touch anywhere on the bar counts, also between its labels.
     auto area = std::make_unique<engine::display::Quad>(StagePixels::px(StagePixels::stageSize().width),
-                                                        StagePixels::px(HEIGHT));
+                                                        StagePixels::px(bottom()));
     area->setAlpha(0);
     addChild(std::move(area));
     if (infoViewFactory())

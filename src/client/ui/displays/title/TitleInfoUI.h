@@ -39,8 +39,12 @@ public:
 
     static constexpr const char* ATLAS = "ui_title";
     static constexpr int SILVER_TEN_THOUSANDS_FROM = 1000000;
-    // Design pixels of the stage's top that the bar covers.
+    // Design pixels of the stage's top that the bar's labels take; the info block below them
+    // reaches down to bottom().
     static constexpr float HEIGHT = 90;
+    // Where a page's content begins below the whole bar, in design pixels: where the
+    // full-screen pages stand their heading panel (kit::titledPageTop), past the info block.
+    static float bottom();
 
     // Without a factory the bar shows the labels only.
     static void setInfoViewFactory(InfoViewFactory factory);

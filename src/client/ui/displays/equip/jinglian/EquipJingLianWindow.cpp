@@ -106,7 +106,7 @@ void EquipJingLianWindow::initialize() {
 
 void EquipJingLianWindow::initUI() {
     UIWindow::initUI();
-    const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::HEIGHT));
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const Builder content = kit::titledBoard(page, TITLE).content;
     _content = &content.put(std::make_unique<engine::display::Sprite>(), kit::at(0, 0));
     _contentSize = {content.width(), content.height()};
