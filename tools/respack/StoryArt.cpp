@@ -45,12 +45,13 @@ void warAtlas(ArtReport& report, const std::filesystem::path& root, const LabelF
     atlas.add("btn_eat", labelled(font, boxed(150, 64, RED, GOLD), "享用", 30));
     atlas.add("btn_eat_down", labelled(font, boxed(150, 64, PRESSED, GOLD), "享用", 30));
     atlas.add("btn_eat_disabled", labelled(font, boxed(150, 64, GREY, LIGHT), "享用", 30));
-    // A bright star: it also stands on the red mission buttons.
+    // A bright star: the mission rows stand it over the top edge of their red fight button, so it
+    // is small enough to leave the button's caption clear.
     constexpr std::uint32_t STAR = 0xffffd84a;
-    Canvas star(44, 44, 0x00000000);
-    star.fill(16, 2, 12, 40, STAR);
-    star.fill(2, 16, 40, 12, STAR);
-    star.fill(8, 8, 28, 28, STAR);
+    Canvas star(28, 28, 0x00000000);
+    star.fill(10, 1, 8, 26, STAR);
+    star.fill(1, 10, 26, 8, STAR);
+    star.fill(5, 5, 18, 18, STAR);
     atlas.add("star", std::move(star));
     atlas.add("txt_story", caption(font, "剧情"));
     atlas.add("txt_next", caption(font, "下一章"));

@@ -34,7 +34,8 @@ void FBSubListCell::setData(const Json& row) {
     removeAllChildren();
     _stars = 0;
     const kit::Builder full(*this, _atlas, _subscriptions);
-    const kit::Builder cell = full.within({10, 0, full.width() - 20, HEIGHT});
+    // The scroller stands 10 in from the stage's sides: the row is its width, from its left.
+    const kit::Builder cell = full.within({0, 0, full.width() - 20, HEIGHT});
     const int state = row.value("state", 0);
     const std::string bg = row.value("bg", std::string());
     if (state == ui::data::FBDataManager::ROW_RETURN) {
