@@ -10,6 +10,12 @@ Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickne
     return c;
 }
 
+Canvas tipSkin() {
+    constexpr std::uint32_t GROUND = 0xff182838;
+    constexpr std::uint32_t GOLD = 0xffeea03e;
+    return boxed(540, 50, GROUND, GOLD, 2);
+}
+
 Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour) {
     font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
     return c;

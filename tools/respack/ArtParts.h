@@ -17,6 +17,9 @@ Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickne
 // The picture with the text centred on it.
 Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size,
                 std::uint32_t colour = LIGHT_TEXT);
+// The hint strip "tipSkin" of the second shared icon atlas, which several pages and windows
+// centre one line of hint on: wide enough for the longest of them (the souls page's).
+Canvas tipSkin();
 // Adds the picture unless the atlas already has one of that name (another writer drew it first).
 void put(AtlasBuilder& atlas, const std::string& name, Canvas picture);
 

@@ -78,7 +78,7 @@ void addIcon2Regions(AtlasBuilder& atlas) {
     put(atlas, "infoBg", boxed(300, 400, 0xff30405a, GOLD, 6));
     put(atlas, "nameBg", boxed(220, 50, WOOD, GOLD, 3));
     put(atlas, "alphaBg", Canvas(60, 60, 0x80000000));
-    put(atlas, "tipSkin", boxed(400, 40, 0xff182838, GOLD, 2));
+    put(atlas, "tipSkin", art::tipSkin());
 }
 
 // The hit-point bar of the refining window: background, fill and the frame laid over them.

@@ -122,6 +122,8 @@ private:
     std::map<std::string, AtlasBuilder> builders_;
 };
 
+constexpr long long SHARED_GIFT_PICTURE = 23000001;
+
 void addKind(const Kind& kind, const Json& table, const LabelFont& font, Atlases& atlases) {
     const Json* rows = &table;
     if (kind.sheet) {
@@ -134,9 +136,11 @@ void addKind(const Kind& kind, const Json& table, const LabelFont& font, Atlases
         if (!row.is_object() || id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
         const long long number = std::stoll(id);
         const std::string label = labelOf(row, id);
+        // Every gift pack's cell shows the small icon of one pack: a gift box, not that pack's name.
+        const std::string smallLabel = name == "LiBao" && number == SHARED_GIFT_PICTURE ? "礼包" : label;
         if (std::string small = regionOf(row, "smallIcon"); kind.small && !small.empty())
-            atlases[name + "/smallIcon_" + std::to_string(number % 3)].add(small,
-                                                                           picture(font, 90, 90, kind.colour, label));
+            atlases[name + "/smallIcon_" + std::to_string(number % 3)].add(
+                small, picture(font, 90, 90, kind.colour, smallLabel));
         const std::string own = name + "/" + name + "_" + id;
         if (std::string icon = regionOf(row, "icon"); !icon.empty())
             atlases[own].add(icon, picture(font, kind.largeSize, kind.largeSize, kind.colour, label));

@@ -77,7 +77,7 @@ void addRewardRegions(const std::string& atlasName, AtlasBuilder& atlas, const L
         put(atlas, "leftArrow_down", labelled(font, Canvas(30, 60, 0x00000000), "<", 40, LIGHT));
         put(atlas, "rightArrow_up", labelled(font, Canvas(30, 60, 0x00000000), ">", 40, GOLD));
         put(atlas, "rightArrow_down", labelled(font, Canvas(30, 60, 0x00000000), ">", 40, LIGHT));
-        put(atlas, "tipSkin", boxed(400, 40, 0xff182838, GOLD, 2));
+        put(atlas, "tipSkin", art::tipSkin());
     }
     (void)DEEP;
 }

@@ -81,7 +81,7 @@ void addTitleRegions(const std::string& atlasName, AtlasBuilder& atlas, const La
         put(atlas, "alphaBg", Canvas(60, 60, 0x80000000));
         put(atlas, "descBg2", boxed(60, 60, 0xfff0e2c0, GOLD, 3));
         put(atlas, "shadow", boxed(60, 60, 0x30000000, 0x60000000, 4));
-        put(atlas, "tipSkin", boxed(400, 40, 0xff182838, GOLD, 2));
+        put(atlas, "tipSkin", art::tipSkin());
     }
 }
 
