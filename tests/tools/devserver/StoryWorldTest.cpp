@@ -192,6 +192,15 @@ TEST(StorySeedTest, EveryRoleHasTheStandingFaceTheHomeLineUpAsksFor) {
     }
 }
 
+// A rebate tier's row lays its prizes side by side without wrapping, left of its claim button:
+// three fit in the window.
+TEST(StorySeedTest, EveryRebateTierOfTheWorldHasNoMorePrizesThanItsRowShows) {
+    const Json actions = readJson("devworld/world.json")["rebate"]["actions"];
+    for (const char* kind : {"total", "every"})
+        for (const auto& [index, tier] : actions[kind].items())
+            EXPECT_LE(tier["items"].size(), 3u) << kind << " " << index;
+}
+
 // The bag's rows and the item windows read an item's name from its row's "info": every item of
 // the bag's tables carries it, so no row of the bag goes without a name.
 TEST(StorySeedTest, EveryItemOfTheBagTablesNamesItselfInItsInfo) {
