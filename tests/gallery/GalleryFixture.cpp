@@ -17,6 +17,7 @@
 #include "client/ui/components/UIAtlasManager.h"
 #include "client/ui/displays/bottom/BottomPage.h"
 #include "client/ui/displays/guide/GameGuide.h"
+#include "client/ui/displays/pop/NoticeUI.h"
 #include "client/ui/displays/title/BaseInfoView.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/utils/Constants.h"
@@ -55,6 +56,7 @@ void GalleryFixture::SetUp() {
         client::ui::GameUI::setBottomBoardFactory(
             [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
     }
+    if (marquee) client::ui::GameUI::setNoticeUIClass(client::ui::displays::pop::NoticeUI::pageClass());
     startGame();
     settleFrames(500);
 }

@@ -51,6 +51,8 @@ protected:
     // Set in a fixture's constructor: the pages show the game's bottom bar, as after a login
     // (the top bar's info block shows on every page that has the bar).
     bool gameBars = false;
+    // Set in a fixture's constructor: the top board carries the marquee, as the game root sets it.
+    bool marquee = false;
     // Frames on the manual clock until tweens and delayed builds are done.
     void settleFrames(int ms = 1500) { waitMs(ms); }
 

@@ -9,8 +9,10 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/SwitchSetting.h"
+#include "client/net/data/message/MessageChat.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamRes.h"
+#include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -69,6 +71,23 @@ TEST_F(HomeGallery, TitleInfoUI__largest) {
     constexpr int MOST = std::numeric_limits<int>::max();
     logIn(player("无敌海盗船长黑胡子的复仇女王号远征舰队旗", 10, 13, 1400, 999, 999, MOST, MOST));
     showPage("01");
+}
+
+// The home page with a notice running in the marquee and the stamina window open over it: the
+// window covers the strip and the top bar's counters.
+class MarqueeGallery : public HomeGallery {
+protected:
+    MarqueeGallery() { marquee = true; }
+};
+
+TEST_F(MarqueeGallery, NoticeUI__underTheStaminaWindow) {
+    logIn(player("飞鱼号", 6, 2, 420, 3, 9, 350, 12800));
+    showPage("01");
+    auto notice = std::make_shared<client::net::data::message::MessageChat>();
+    notice->message = "船长们注意：今晚八点，海神宝藏限时开放，所有航线奖励翻倍！";
+    client::croe::GameHandle::getInstance().onMessagePubNotice(notice);
+    waitMs(2000);
+    openWindow(std::make_unique<client::ui::displays::pop::TiLiAddPopWindow>());
 }
 
 }  // namespace
