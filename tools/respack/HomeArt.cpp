@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "NoticeArt.h"
+
 namespace respack {
 
 namespace {
@@ -117,6 +119,9 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     const std::pair<const char*, std::uint32_t> icons[] = {
         {"strength", 0xffd03030}, {"breath", 0xff30c0d0}, {"gold", GOLD}, {"silver", 0xffc8c8d0}};
     for (const auto& [name, colour] : icons) title.add(name, boxed(28, 28, colour, DARK));
+    // The marquee takes its strip from the same atlas: written here too, or this atlas, written
+    // after the notices', leaves the strip without its ground.
+    addNoticeTitleRegions(title);
     report.write(title, ui / "ui_title");
 
     // The two page backgrounds the bars' pages may ask for (background types 1 and 2).

@@ -26,14 +26,14 @@ using kit::StagePixels;
 
 namespace {
 
-// The top row on the band above the info block, the bottom row inside the block under its top
-// edge and above the name: neither sits on the block's border. The columns hold the largest
-// gold and silver texts.
+// Both rows lie in the right half of the info block, under its top edge and above its foot:
+// the band above the block is the marquee's, whose strip would cover them. The columns hold the
+// largest gold and silver texts.
 constexpr float LABEL_WIDTH = 160;
 constexpr float LEFT_COLUMN = 330;
 constexpr float RIGHT_COLUMN = 490;
-constexpr float TOP_ROW = 14;
-constexpr float BOTTOM_ROW = 56;
+constexpr float TOP_ROW = 56;
+constexpr float BOTTOM_ROW = 96;
 constexpr int LABEL_POINTS = 5;
 // The labels use the common font: the label bitmap font has no glyph for the "万" of large
 // silver amounts.
