@@ -102,6 +102,23 @@ Canvas figurePicture(int w, int h, std::uint32_t colour) {
     return c;
 }
 
+// A standing body (a face numbered from 52000000: the home line-up, the arena, a master's
+// coaching): a figure on a clear ground, as it stands on its shadow, its name on a band at its
+// feet.
+Canvas standingPicture(const LabelFont& font, int w, int h, const std::string& label) {
+    Canvas c(w, h, 0x00000000);
+    constexpr std::uint32_t COAT = 0xff8a4a2a;
+    constexpr std::uint32_t SKIN = 0xffe0b080;
+    const int head = w / 6;
+    c.fill(w / 2 - head / 2, h / 10, head, head, SKIN);
+    c.fill(w / 2 - head, h / 10 + head + h / 40, head * 2, h * 45 / 100, COAT);
+    c.fill(w / 2 - head + head / 4, h * 3 / 4 - h / 20, head * 2 / 3, h / 6, COAT);
+    c.fill(w / 2 + head / 3, h * 3 / 4 - h / 20, head * 2 / 3, h / 6, COAT);
+    c.fill(w / 6, h * 84 / 100, w * 2 / 3, h * 14 / 100, 0xc0201810);
+    font.drawCentred(c, label, w / 6, h * 84 / 100, w * 2 / 3, h * 14 / 100, float(w * 28 / 300), 0xffffffff);
+    return c;
+}
+
 class Atlases {
 public:
     Atlases(const std::filesystem::path& root, ArtReport& report) : root_(root), report_(report) {}
@@ -150,6 +167,7 @@ void addKind(const Kind& kind, const Json& table, const LabelFont& font, Atlases
 }
 
 constexpr long long CARD_FACES_FROM = 10000000;
+constexpr long long STANDING_FACES_FROM = 52000000;
 
 // A face's small picture: dark enough that the white counts and levels over it read.
 constexpr std::uint32_t FACE_ICON = 0xffa86a3e;
@@ -168,8 +186,13 @@ void addFaces(const Json& table, const LabelFont& font, Atlases& atlases) {
         auto& atlas = atlases["Face/body/Face_" + part];
         // Rows keyed by a role id are the fight cards' faces, which carry their name; rows keyed
         // by a face number are shown with their name beside them, and mirrored in the story.
-        const bool card = std::stoll(id) >= CARD_FACES_FROM;
-        atlas.add(body, card ? bodyPicture(font, 300, 300, 0xff2a1c14, label) : figurePicture(300, 300, 0xff2a1c14));
+        const long long number = std::stoll(id);
+        if (number >= STANDING_FACES_FROM)
+            atlas.add(body, standingPicture(font, 300, 300, label));
+        else if (number >= CARD_FACES_FROM)
+            atlas.add(body, bodyPicture(font, 300, 300, 0xff2a1c14, label));
+        else
+            atlas.add(body, figurePicture(300, 300, 0xff2a1c14));
         if (std::string bodyName = regionOf(row, "bodyName"); !bodyName.empty())
             atlas.add(bodyName, picture(font, 160, 30, 0xff12324a, label));
     }
