@@ -10,6 +10,7 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
 #include "client/ui/data/PkDataManager.h"
+#include "gallery/ArenaSeeds.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -21,57 +22,16 @@ namespace arena = client::net::data::arena;
 
 client::croe::GameHandle& hub() { return client::croe::GameHandle::getInstance(); }
 
-void player() {
-    auto record = std::make_shared<client::net::data::player::PlayerData>();
-    record->name = "擂台客";
-    record->level = 30;
-    record->yuanbao = 880;
-    record->yinbi = 2500000;
-    record->yuanqi = 10;
-    hub().data().initPlayerData(record);
-    hub().data().playerId = 10001;
-}
-
-std::shared_ptr<arena::ArenaPanel> panel(double rank, int serverBase, int first = 3) {
-    Json records = Json::array();
-    const char* names[] = {"黑胡子", "红发船长", "白鲸号", "海蛇", "独眼杰克", "铁锚帮"};
-    // Few enough rows that the list need not scroll to the player's own.
-    for (int i = first; i < 6; ++i)
-        records.push_back({{"serverid", i == 4 ? 0 : serverBase + i},
-                           {"playerid", 800001 + i},
-                           {"name", names[i]},
-                           {"level", 30 - i},
-                           {"rank", rank - 6 + i},
-                           {"enemy", i == 5},
-                           {"faces", Json::array({10000101 + i % 6, 10000001})},
-                           {"attrs", Json::array({900, 120, 60, 40})}});
-    auto p = std::make_shared<arena::ArenaPanel>();
-    p->fromObject({{"rank", rank},
-                   {"score", 120},
-                   {"challenge", 7},
-                   {"level", 30},
-                   {"open", 1},
-                   {"attrs", Json::array({1200, 150, 80, 50})},
-                   {"challengePlayers", records},
-                   {"weakPlayers", Json::array({{{"serverid", serverBase},
-                                                 {"playerid", 800020},
-                                                 {"name", "灯塔守卫"},
-                                                 {"level", 8},
-                                                 {"rank", rank + 1},
-                                                 {"faces", Json::array({10000102})}}})}});
-    return p;
-}
-
 // The page opens on the tab chosen last.
 void onTab(int tab) {
-    player();
+    seeds::seedArenaPlayer();
     hub().data().pkData->curPageIndex = tab;
 }
 
 GALLERY_SCREEN(PkPage, challenges) {
     onTab(0);
     showPage("05");
-    hub().sendDataToUI(ClientDataType::ARENA_PANEL_DATA, panel(12, 0));
+    hub().sendDataToUI(ClientDataType::ARENA_PANEL_DATA, seeds::arenaPanel(12, 0));
     settleFrames();
 }
 
@@ -89,7 +49,7 @@ GALLERY_SCREEN(PkPage, prizes) {
 GALLERY_SCREEN(PkPage, crossServer) {
     onTab(2);
     showPage("05");
-    hub().sendDataToUI(ClientDataType::KUAFU_PK_PLAYER, panel(10, 1002, 5));
+    hub().sendDataToUI(ClientDataType::KUAFU_PK_PLAYER, seeds::arenaPanel(10, 1002, 5));
     settleFrames();
 }
 
@@ -117,7 +77,7 @@ GALLERY_SCREEN(PkPage, reports) {
 }
 
 GALLERY_SCREEN(JiLiPopWindow, running) {
-    player();
+    seeds::seedArenaPlayer();
     auto attrs = std::make_shared<arena::Attributes>();
     attrs->fromObject({{"hp", "3:15"}, {"atk", "1:5"}, {"def", "0:0"}, {"mp", "10:50"}, {"left", 5400}});
     openWindow(std::make_unique<client::ui::displays::kuafu::JiLiPopWindow>(attrs));

@@ -4,16 +4,22 @@
 #include <sstream>
 
 #include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/arena/ArenaPanel.h"
 #include "client/net/data/fight/FightReport.h"
 #include "client/ui/data/FightDataManager.h"
+#include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/utils/Constants.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "gallery/ArenaSeeds.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
 namespace {
+
+constexpr int KUAFU_TAB = 2;
 
 class GalleryFights : public GalleryFixture, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -29,10 +35,19 @@ protected:
 };
 
 TEST_P(GalleryFights, Result) {
+    // The captain fought from the arena's cross-server tab, which the arena page opens on again.
+    if (GetParam() == "kuafu") {
+        seeds::seedArenaPlayer();
+        client::croe::GameHandle::getInstance().data().pkData->curPageIndex = KUAFU_TAB;
+    }
     playFixture(GetParam());
-    // A cross-server fight leaves straight for the arena page, with no result page.
+    // A cross-server fight leaves straight for the arena page, with no result page; the page
+    // asks for the ladder again and shows it when it comes.
     if (GetParam() == "kuafu") {
         EXPECT_EQ(ui()->nowPageIndex(), "05");
+        client::croe::GameHandle::getInstance().sendDataToUI(client::game::dataCenter::ClientDataType::KUAFU_PK_PLAYER,
+                                                             seeds::arenaPanel(9, 1002, 5));
+        settleFrames();
         return;
     }
     ASSERT_EQ(ui()->nowPageIndex(), "0701");
