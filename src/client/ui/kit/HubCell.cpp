@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/ui/GameUI.h"
 #include "client/ui/data/QiYuDataManager.h"
 #include "engine/display/Image.h"
 
@@ -69,6 +70,15 @@ HubCell::Backdrop HubCell::backdrop(const Builder& page, std::string_view region
                   width, page.height()};
     page.imageOfHeight(region, page.height(), at(box.x, box.y));
     return {box, scale};
+}
+
+Box HubCell::countBar(const Builder& page, const Backdrop& bg) {
+    constexpr float BAR_HEIGHT = 36;
+    constexpr float BAR_TOP = 120;
+    const float width = (page.width() - 80) / 2;
+    const Box bar{(page.width() - width) / 2, bg.box.y + bg.px(BAR_TOP), width, BAR_HEIGHT};
+    page.skin(picture("countBg", GameUI::atlas_icon2()), bar);
+    return bar;
 }
 
 HubCell::Atlas HubCell::atlas() const { return _atlas.empty() ? nullptr : getAtlas(_atlas); }

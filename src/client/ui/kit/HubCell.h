@@ -72,6 +72,10 @@ protected:
     Builder page();
     // The background region of the cell's atlas over the page.
     Backdrop backdrop(const Builder& page, std::string_view region);
+    // The count bar of a welfare cell: the shared "countBg" plate centred across the page, half
+    // of its width less 80 wide, 36 high, 120 background pixels down. Its box, for the count
+    // drawn over it and what goes below.
+    static Box countBar(const Builder& page, const Backdrop& bg);
     Atlas atlas() const;
     engine::core::Subscriptions& subscriptions() { return _subscriptions; }
 

@@ -18,10 +18,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 using welcome::UIConfig;
 
-// The spent bar: half of the stage less 80, 36 high, 120 background pixels down.
-constexpr float BAR_HEIGHT = 36;
-constexpr float BAR_TOP = 120;
-
 }  // namespace
 
 ConsumeRebateCell::ConsumeRebateCell() : HubCell(Kind::CONSUME_REBATE, ATLAS) {}
@@ -36,9 +32,7 @@ void ConsumeRebateCell::drawUI() {
     const kit::Builder cell = page();
     const Backdrop bg = backdrop(cell, "bg");
     const kit::Builder shared = cell.withAtlas(GameUI::atlas_icon2());
-    const kit::Box bar{(cell.width() - (cell.width() - 80) / 2) / 2, bg.box.y + bg.px(BAR_TOP), (cell.width() - 80) / 2,
-                       BAR_HEIGHT};
-    shared.skin(kit::picture("countBg", GameUI::atlas_icon2()), bar);
+    const kit::Box bar = countBar(cell, bg);
     auto& spentRow = cell.container().addChild(std::make_unique<engine::display::Sprite>());
     _spentRow = &spentRow;
     const kit::Builder onBar = cell.into(spentRow).within(bar);

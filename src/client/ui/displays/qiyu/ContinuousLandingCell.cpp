@@ -31,8 +31,6 @@ using net::data::huodong::ContinuousLoginPrizeResult;
 using net::data::huodong::ContinuousLoginQueryResult;
 using welcome::UIConfig;
 
-constexpr float BAR_HEIGHT = 36;
-constexpr float BAR_TOP = 120;
 constexpr float REWARD_LEFT = 30;
 constexpr float REWARD_STEP = 110;
 constexpr float HEADING_WIDTH = 200;
@@ -95,9 +93,7 @@ void ContinuousLandingCell::drawUI() {
     const kit::Builder cell = page();
     const Backdrop bg = backdrop(cell, "bg");
     const kit::Builder shared = cell.withAtlas(GameUI::atlas_icon2());
-    const float barWidth = (cell.width() - 80) / 2;
-    const kit::Box bar{(cell.width() - barWidth) / 2, bg.box.y + bg.px(BAR_TOP), barWidth, BAR_HEIGHT};
-    shared.skin(kit::picture("countBg", GameUI::atlas_icon2()), bar);
+    const kit::Box bar = countBar(cell, bg);
     _days = &cell.text(SAMPLE_LINE, bar, parts::boldLine(UIConfig::COLOR_NEW_WHITE));
     const kit::Builder desc = cell.within(parts::wideStrip(cell, bar.y + bar.height));
     _desc = &desc.text(" ", kit::area().across(25), descStyle());

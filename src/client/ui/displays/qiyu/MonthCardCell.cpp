@@ -23,9 +23,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 using welcome::UIConfig;
 
-constexpr float BAR_HEIGHT = 36;
-constexpr float BAR_TOP = 120;
-
 kit::TextStyle rulesStyle() {
     kit::TextStyle style = parts::stripLine(UIConfig::COLOR_NEW_WHITE, false);
     style.hAlign = engine::display::TextField::HAlign::LEFT;
@@ -48,9 +45,7 @@ void MonthCardCell::drawUI() {
     const kit::Builder cell = page();
     const Backdrop bg = backdrop(cell, "bg");
     const kit::Builder shared = cell.withAtlas(GameUI::atlas_icon2());
-    const float barWidth = (cell.width() - 80) / 2;
-    const kit::Box bar{(cell.width() - barWidth) / 2, bg.box.y + bg.px(BAR_TOP), barWidth, BAR_HEIGHT};
-    shared.skin(kit::picture("countBg", GameUI::atlas_icon2()), bar);
+    const kit::Box bar = countBar(cell, bg);
     const kit::Builder onBar = cell.within(bar);
     auto total = onBar.row(kit::centre(), 4);
     parts::fitText(total, "当月累计充值：", parts::boldLine(UIConfig::COLOR_NEW_WHITE, false));
