@@ -27,7 +27,6 @@
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/Button.h"
@@ -45,7 +44,6 @@ void passTaps(engine::display::DisplayObject* picture) {
 
 using components::listRender::EquipRowParts::lightIconLabel;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::skill::SkillTuoBenData;
 namespace rules = data::skill::SkillRules;
 
@@ -125,10 +123,8 @@ void SkillInfoPanel::configUI() {
     auto scroll = std::make_unique<engine::ui::ScrollContainer>();
     scroll->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     scroll->setVerticalScrollPolicy(engine::ui::ScrollPolicy::ON);
-    const float height = box.height - SCROLL_TOP - BUTTON_ROOM;
-    scroll->setSize(StagePixels::px(box.width), StagePixels::px(height));
     const Builder window(*this, getAtlas(ATLAS), _subscriptions, box);
-    _scroll = &window.put(std::move(scroll), kit::at(0, SCROLL_TOP));
+    _scroll = &window.fit(std::move(scroll), kit::area().top(SCROLL_TOP).bottom(BUTTON_ROOM));
     _content = _scroll->add(std::make_unique<engine::display::Sprite>());
     _contentWidth = box.width;
     buildContent();
