@@ -101,6 +101,10 @@ void KLPopupWindow::setDesignHeightUnder(float design) {
     if (float(Constants::StageHeight) > design * layoutScale()) setDesignHeight(design);
 }
 
+void KLPopupWindow::setDesignHeightOfStage(float room) {
+    setDesignHeight(float(Constants::StageHeight) / layoutScale() - room);
+}
+
 void KLPopupWindow::setPanelOffsetHeight(float design) { _huaWenOffsetHeight = design * layoutScale(); }
 
 kit::Box KLPopupWindow::panelBox() const {

@@ -64,6 +64,8 @@ protected:
     void setDesignHeight(float design);
     // The same when the stage is taller than that; else the window keeps its height.
     void setDesignHeightUnder(float design);
+    // As tall as the stage less `room` design pixels (a window over the whole screen: none).
+    void setDesignHeightOfStage(float room = 0);
     // How much the inner panel stands in from the frame's top and bottom, in design pixels
     // (80 unless a window sets it).
     void setPanelOffsetHeight(float design);

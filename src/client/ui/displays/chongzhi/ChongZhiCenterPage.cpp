@@ -16,7 +16,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::chongzhi {
@@ -52,7 +51,7 @@ const std::vector<ChongZhiCenterPage::Tile>& ChongZhiCenterPage::tiles() {
 }
 
 ChongZhiCenterPage::ChongZhiCenterPage(int price, int /*bonus*/) : KLPopupWindow(false, false), _price(price) {
-    setDesignHeight(kit::StagePixels::stageSize().height);
+    setDesignHeightOfStage();
     addAtlas(ATLAS);
     common::ReturnPanelHandler::inst().addToQueue(*this);
 }

@@ -10,7 +10,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/TextInput.h"
@@ -62,7 +61,7 @@ int ChongZhiKaPage::preselect(std::span<const int> values, int price) {
 
 ChongZhiKaPage::ChongZhiKaPage(std::string cardKind, int price)
     : KLPopupWindow(false, false), _kind(std::move(cardKind)), _price(price) {
-    setDesignHeight(kit::StagePixels::stageSize().height);
+    setDesignHeightOfStage();
     addAtlas(ATLAS);
     common::ReturnPanelHandler::inst().addToQueue(*this);
 }

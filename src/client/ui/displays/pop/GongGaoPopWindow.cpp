@@ -21,7 +21,7 @@ constexpr float FOOT = 40;
 }  // namespace
 
 GongGaoPopWindow::GongGaoPopWindow(std::string title) : KLPopupWindow(true, false), _title(std::move(title)) {
-    setDesignHeight(kit::StagePixels::stageSize().height - 35);
+    setDesignHeightOfStage(35);
     addAtlas(ATLAS);
     common::ReturnPanelHandler::inst().addToQueue(*this);
     _queued = true;

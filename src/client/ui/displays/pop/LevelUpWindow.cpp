@@ -45,9 +45,7 @@ client::common::dat::DatTool::Row expSheet() {
 
 }  // namespace
 
-LevelUpWindow::LevelUpWindow(int level) : KLPopupWindow(true), _level(level) {
-    setDesignHeight(kit::StagePixels::stageSize().height - 300);
-}
+LevelUpWindow::LevelUpWindow(int level) : KLPopupWindow(true), _level(level) { setDesignHeightOfStage(300); }
 
 LevelUpWindow::~LevelUpWindow() = default;
 

@@ -37,7 +37,7 @@ ShowTeamPopWindow::ShowTeamPopWindow(net::data::team::TeamData team)
     addAtlas(TEAM_ATLAS);
     addAtlas(TITLE_ATLAS);
     addAtlas(BENCH_ATLAS);
-    setDesignHeight(StagePixels::stageSize().height - 100);
+    setDesignHeightOfStage(100);
 }
 
 ShowTeamPopWindow::~ShowTeamPopWindow() = default;
