@@ -10,17 +10,14 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
-#include "engine/display/Scale9Image.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::create {
 
 using components::Loading;
 using kit::Builder;
-using kit::StagePixels;
 
 namespace {
 
@@ -39,7 +36,7 @@ bool invitationOpen() {
 }  // namespace
 
 TeamCreateWindow::TeamCreateWindow(bool isRename) : KLPopupWindow(isRename), _isRename(isRename) {
-    _height = StagePixels::px(HEIGHT);
+    setDesignHeight(HEIGHT);
 }
 
 TeamCreateWindow::~TeamCreateWindow() = default;
@@ -57,12 +54,8 @@ std::string TeamCreateWindow::currentName() {
 void TeamCreateWindow::configUI() {
     const Atlas atlas = getAtlas(ATLAS);
     const Builder build(*this, atlas, _subscriptions);
-    const float width = StagePixels::toDesign(_width);
-    // The inner panel, in design pixels of this window.
-    Builder::Box panel{30, 75, width - 60, HEIGHT - 150};
-    if (const engine::display::Scale9Image* inner = huaWen())
-        panel = {StagePixels::toDesign(inner->x()), StagePixels::toDesign(inner->y()),
-                 StagePixels::toDesign(inner->width()), StagePixels::toDesign(inner->height())};
+    const float width = windowBox().width;
+    const kit::Box panel = panelBox();
 
     if (_isRename) {
         setTitle(std::string(Lang::TEAMCREATEWINDOW_BOAT_1));
