@@ -18,6 +18,7 @@
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
+#include "devserver/world/LocalTime.h"
 #include "devserver/world/Titles.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -37,22 +38,6 @@ constexpr int STAT_YUANBAO = 4;
 constexpr int FREE_RESIGNS = 7;
 constexpr int RESIGN_GOLD = 40;
 constexpr int STREAK_TITLE = 107;
-
-std::tm localNow(const GameWorld& world) {
-    const std::time_t at = static_cast<std::time_t>(world.nowMs() / 1000);
-    std::tm local{};
-    localtime_r(&at, &local);
-    return local;
-}
-
-// Local days since 1970, counting calendar days in the local zone.
-long long localDay(const GameWorld& world) {
-    std::tm local = localNow(world);
-    local.tm_hour = 12;
-    local.tm_min = local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return static_cast<long long>(timegm(&local)) / 86400;
-}
 
 int daysInMonth(int year, int month) {
     static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

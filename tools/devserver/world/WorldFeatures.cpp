@@ -29,6 +29,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerSecretShopCommands(world);
     registerRebateCommands(world);
     registerCanjuanHolderCommands(world);
+    registerHubCommands(world);
 }
 
 }  // namespace devserver::world

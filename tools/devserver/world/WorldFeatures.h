@@ -37,6 +37,8 @@ void registerSecretShopCommands(GameWorld& world);
 // The recharge rebate: its tiers and claims (module 28, acts 1 and 2).
 void registerRebateCommands(GameWorld& world);
 void registerCanjuanHolderCommands(GameWorld& world);
+// The activity hub's welfare: meals, level prizes, login streaks and the ship maintenance.
+void registerHubCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

@@ -1,0 +1,123 @@
+// The activity hub end to end on a headless stage against the local game world, by taps: a
+// captain of level 12 opens page "04" from the bottom bar at the noon meal, eats it, and takes
+// the level prize of level 3 and the first day of his login streak from their cells, each
+// reached by its icon on the header strip.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "support/NewPlayerRoad.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/ui/components/ActivityHeaderList.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/displays/qiyu/ContinuousLandingCell.h"
+#include "client/ui/displays/qiyu/LaMianCell.h"
+#include "client/ui/displays/qiyu/LevelPrizeCell.h"
+#include "client/ui/displays/qiyu/QiYuPage.h"
+#include "client/ui/kit/HubPages.h"
+#include "client/ui/kit/List.h"
+
+namespace {
+
+using client::game::dataCenter::ClientDataType;
+using client::ui::displays::qiyu::ContinuousLandingCell;
+using client::ui::displays::qiyu::LaMianCell;
+using client::ui::displays::qiyu::LevelPrizeCell;
+using client::ui::displays::qiyu::QiYuPage;
+using Json = engine::codec::Json;
+
+// 12 March 2026, 12:20 local time: the noon meal is served.
+std::int64_t noonOfTheTwelfth() {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 12;
+    local.tm_hour = 12;
+    local.tm_min = 20;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+}
+
+class HubRoadTest : public e2e::NewPlayerRoad {
+protected:
+    HubRoadTest() {
+        packArt = true;
+        seedPlayer({{"level", 12}});
+        startWorldClockAt(noonOfTheTwelfth());
+    }
+    // Turns "04" to the first cell of a kind by a tap on its icon of the header strip.
+    template <class Cell>
+    Cell* turnTo(std::string_view type) {
+        auto* hub = page<QiYuPage>();
+        // The strip lists every entry once the opening queries are answered and the page rebuilt.
+        if (!framesUntil([&] {
+                return hub->pages() && hub->pages()->header() && hub->pages()->header()->row() &&
+                       hub->pages()->header()->dataProvider().size() == QiYuPage::entries().size();
+            }))
+            return nullptr;
+        const auto entries = QiYuPage::entries();
+        std::size_t at = entries.size();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].type == type) at = i;
+        EXPECT_LT(at, entries.size()) << "no " << type << " entry";
+        auto* icon = at < entries.size() ? cellOf(*hub->pages()->header()->row(), at) : nullptr;
+        EXPECT_NE(icon, nullptr) << "no icon " << at << " of " << hub->pages()->header()->row()->size() << " / "
+                                 << hub->pages()->header()->dataProvider().size();
+        if (!icon) return nullptr;
+        EXPECT_TRUE(tapOn(icon)) << "icon " << at << " takes no tap";
+        Cell* shown = nullptr;
+        framesUntil([&] { return (shown = dynamic_cast<Cell*>(hub->pages()->current())) != nullptr; });
+        return shown;
+    }
+    // The claim button of a row of a cell's list.
+    template <class Row>
+    engine::ui::Button* buttonOfRow(client::ui::kit::List<Row>& list, std::size_t row) {
+        client::ui::kit::Cell* cell = cellOf(list, row);
+        if (!cell) return nullptr;
+        for (auto* button : testsupport::allOn<engine::ui::Button>(*cell)) return button;
+        return nullptr;
+    }
+};
+
+TEST_F(HubRoadTest, ACaptainEatsTheNoonMealAndTakesALevelPrizeAndADayOfHisStreak) {
+    reachHomePastTutorial("hub001");
+    ASSERT_TRUE(openFromBottomBar("04"));
+
+    // The meal, at noon: eaten once, ten stamina more.
+    auto* meal = turnTo<LaMianCell>(ClientDataType::LA_MIAN_DATA.text);
+    ASSERT_NE(meal, nullptr);
+    const int stamina = data().player->tili;
+    ASSERT_TRUE(
+        tapWhenUp([&] { return meal->eatButton() && meal->eatButton()->isEnabled() ? meal->eatButton() : nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !commands(18, 2).empty(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(waitFor([&] { return data().player->tili == stamina + 10; }));
+
+    // The level prize of level 3: 50 gold.
+    auto* prizes = turnTo<LevelPrizeCell>(ClientDataType::LEVEL_PRIZE_DATA.text);
+    ASSERT_NE(prizes, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return prizes->rows() && prizes->rows()->size() > 0; }));
+    ASSERT_EQ(prizes->rows()->rows()[0].level, 3);
+    const int gold = data().player->yuanbao;
+    ASSERT_TRUE(tapOn(buttonOfRow(*prizes->rows(), 0)));
+    ASSERT_TRUE(waitFor([&] { return !commands(19, 2).empty(); }));
+    EXPECT_EQ(commands(19, 2).back(), (Json{{"level", 3}}));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(waitFor([&] { return data().player->yuanbao == gold + 50; }));
+    EXPECT_TRUE(noticed("获得50元宝"));
+
+    // The login streak's first day.
+    auto* streak = turnTo<ContinuousLandingCell>(ClientDataType::CONTINUOUS_LANDING_RESULT.text);
+    ASSERT_NE(streak, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return streak->rows() && streak->rows()->size() > 0; }));
+    EXPECT_EQ(streak->rows()->rows()[0].gainState, 1);
+    const int goldBefore = data().player->yuanbao;
+    ASSERT_TRUE(tapOn(buttonOfRow(*streak->rows(), 0)));
+    ASSERT_TRUE(waitFor([&] { return !commands(20, 12).empty(); }));
+    EXPECT_EQ(commands(20, 12).back(), (Json{{"huoDongId", "new"}, {"pos", 1}}));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(framesUntil([&] { return streak->rows()->size() > 0 && streak->rows()->rows()[0].gainState == 2; }));
+    EXPECT_GT(data().player->yuanbao, goldBefore);
+}
+
+}  // namespace
