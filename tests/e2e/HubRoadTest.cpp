@@ -49,9 +49,12 @@ protected:
     template <class Cell>
     Cell* turnTo(std::string_view type) {
         auto* hub = page<QiYuPage>();
-        // The strip lists every entry once the opening queries are answered and the page rebuilt.
-        if (!framesUntil([&] {
-                return hub->pages() && hub->pages()->header() && hub->pages()->header()->row() &&
+        if (!hub) return nullptr;
+        // Every opening query answered (a cell drawn before its record asks again), and the
+        // strip listing every entry of the rebuilt page.
+        if (!settle() || !framesUntil([&] {
+                return !hub->pageRequested() && hub->pages() && hub->pages()->header() &&
+                       hub->pages()->header()->row() &&
                        hub->pages()->header()->dataProvider().size() == QiYuPage::entries().size();
             }))
             return nullptr;
@@ -60,14 +63,21 @@ protected:
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].type == type) at = i;
         EXPECT_LT(at, entries.size()) << "no " << type << " entry";
-        auto* icon = at < entries.size() ? cellOf(*hub->pages()->header()->row(), at) : nullptr;
-        EXPECT_NE(icon, nullptr) << "no icon " << at << " of " << hub->pages()->header()->row()->size() << " / "
-                                 << hub->pages()->header()->dataProvider().size();
-        if (!icon) return nullptr;
-        EXPECT_TRUE(tapOn(icon)) << "icon " << at << " takes no tap";
+        if (at == entries.size()) return nullptr;
+        // The icon is found again on every frame: the strip refills while replies come in.
+        EXPECT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* {
+            auto* row = hub->pages() && hub->pages()->header() ? hub->pages()->header()->row() : nullptr;
+            return row ? cellOf(*row, at) : nullptr;
+        })) << "icon "
+            << at << " takes no tap";
         Cell* shown = nullptr;
         framesUntil([&] { return (shown = dynamic_cast<Cell*>(hub->pages()->current())) != nullptr; });
         return shown;
+    }
+    // Taps the claim button of a row of a cell's list once it is up and takes the tap.
+    template <class Row>
+    bool tapRowButton(client::ui::kit::List<Row>& list, std::size_t row) {
+        return tapWhenUp([&]() -> engine::display::DisplayObject* { return buttonOfRow(list, row); });
     }
     // The claim button of a row of a cell's list.
     template <class Row>
@@ -99,7 +109,7 @@ TEST_F(HubRoadTest, ACaptainEatsTheNoonMealAndTakesALevelPrizeAndADayOfHisStreak
     ASSERT_TRUE(framesUntil([&] { return prizes->rows() && prizes->rows()->size() > 0; }));
     ASSERT_EQ(prizes->rows()->rows()[0].level, 3);
     const int gold = data().player->yuanbao;
-    ASSERT_TRUE(tapOn(buttonOfRow(*prizes->rows(), 0)));
+    ASSERT_TRUE(tapRowButton(*prizes->rows(), 0));
     ASSERT_TRUE(waitFor([&] { return !commands(19, 2).empty(); }));
     EXPECT_EQ(commands(19, 2).back(), (Json{{"level", 3}}));
     ASSERT_TRUE(settle());
@@ -112,7 +122,7 @@ TEST_F(HubRoadTest, ACaptainEatsTheNoonMealAndTakesALevelPrizeAndADayOfHisStreak
     ASSERT_TRUE(framesUntil([&] { return streak->rows() && streak->rows()->size() > 0; }));
     EXPECT_EQ(streak->rows()->rows()[0].gainState, 1);
     const int goldBefore = data().player->yuanbao;
-    ASSERT_TRUE(tapOn(buttonOfRow(*streak->rows(), 0)));
+    ASSERT_TRUE(tapRowButton(*streak->rows(), 0));
     ASSERT_TRUE(waitFor([&] { return !commands(20, 12).empty(); }));
     EXPECT_EQ(commands(20, 12).back(), (Json{{"huoDongId", "new"}, {"pos", 1}}));
     ASSERT_TRUE(settle());
