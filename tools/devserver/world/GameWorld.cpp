@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <string_view>
 
 #include "devserver/DevServer.h"
 #include "devserver/LoginSigner.h"
@@ -165,6 +166,11 @@ void GameWorld::save() {
 void GameWorld::on(int module, int action, Handler handler, Access access) {
     std::lock_guard lock(mutex_);
     handlers_[{module, action}] = {std::move(handler), access};
+}
+
+void GameWorld::onGoldSpent(GoldSpent observer) {
+    std::lock_guard lock(mutex_);
+    goldSpent_.push_back(std::move(observer));
 }
 
 void GameWorld::beforeCommands(Ticker ticker) {
@@ -340,6 +346,12 @@ Player* GameWorld::playerOfToken(const std::string& token) {
 void GameWorld::push(Player& player, Json packet) { player.pending.push_back(std::move(packet)); }
 
 void GameWorld::setStat(Player& player, const char* field, int statId, Json value) {
+    if (std::string_view(field) == "yuanbao" && value.is_number_integer()) {
+        const auto held = player.record.find(field);
+        const long long before = held != player.record.end() && held->is_number_integer() ? held->get<long long>() : 0;
+        if (const long long spent = before - value.get<long long>(); spent > 0)
+            for (const GoldSpent& observer : goldSpent_) observer(*this, player, static_cast<int>(spent));
+    }
     player.record[field] = value;
     push(player, packet(3, 4, {{std::to_string(statId), std::move(value)}}));
 }

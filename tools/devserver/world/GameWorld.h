@@ -145,6 +145,10 @@ public:
     void push(Player& player, Json packet);
     // Sets a field of the player record and pushes the stat change (stat id -> value).
     void setStat(Player& player, const char* field, int statId, Json value);
+    // Runs when a stat change lowers the player's gold ("yuanbao"), with the gold spent: for a
+    // feature that counts spending, whichever feature spent it.
+    using GoldSpent = std::function<void(GameWorld& world, Player& player, int gold)>;
+    void onGoldSpent(GoldSpent observer);
     // For services outside "cmd.php" (the payment service): runs fn under the world's lock on
     // the created player of the open id who logged in last, and saves the world; false (fn not
     // run) when the account has no created player.
@@ -180,6 +184,7 @@ private:
     std::shared_ptr<const LoginSigner> signer_;
     std::map<std::pair<int, int>, std::pair<Handler, Access>> handlers_;
     std::vector<Ticker> tickers_;
+    std::vector<GoldSpent> goldSpent_;
     std::map<std::pair<int, int>, std::vector<std::string>> keysRead_;
     std::map<std::pair<int, std::string>, std::unique_ptr<Player>> players_;
     std::map<std::string, Player*> tokens_;

@@ -19,6 +19,9 @@ std::optional<std::pair<int, int>> rechargeTier(int price);
 // level; the first recharge opens the first-recharge claims. Everything rides on the
 // player's next reply.
 void creditRecharge(GameWorld& world, Player& player, int gold, int bonus);
+// The gold the player recharged in the world clock's current local month (the month card's
+// threshold); 0 in a month with no recharge.
+int monthRecharged(const GameWorld& world, const Player& player);
 // The first-recharge state push (module 3, action 11).
 Json firstChargePacket(const Player& player);
 

@@ -5,6 +5,7 @@
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/DatTables.h"
+#include "devserver/world/LocalTime.h"
 #include "devserver/world/Recharge.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -36,6 +37,12 @@ Json& recharge(Player& player) {
 int intOf(const Json& record, const char* key) {
     const auto it = record.find(key);
     return it != record.end() && it->is_number() ? it->get<int>() : 0;
+}
+
+// The world clock's local month as a number, year * 100 + month.
+int monthOf(const GameWorld& world) {
+    const std::tm local = localNow(world);
+    return (local.tm_year + 1900) * 100 + local.tm_mon + 1;
 }
 
 // The VIP level of a recharged total and the gold still to recharge for the next one.
@@ -103,10 +110,19 @@ void creditRecharge(GameWorld& world, Player& player, int gold, int bonus) {
     const auto [vip, need] = vipOf(charged);
     if (vip != intOf(player.record, "vip")) world.setStat(player, "vip", STAT_VIP, vip);
     world.setStat(player, "vip_levelup_need", STAT_VIP_LEVEL_UP, need);
+    // The month's total starts again in a new local month.
+    const int month = monthOf(world);
+    state["monthGold"] = (state.value("month", 0) == month ? state.value("monthGold", 0) : 0) + gold;
+    state["month"] = month;
     if (state.value("first", 0) == 0) {
         state["first"] = gold;
         world.push(player, firstChargePacket(player));
     }
+}
+
+int monthRecharged(const GameWorld& world, const Player& player) {
+    const Json& state = featureObject(player, "recharge");
+    return state.value("month", 0) == monthOf(world) ? state.value("monthGold", 0) : 0;
 }
 
 Json firstChargePacket(const Player& player) {
