@@ -48,13 +48,13 @@ void QianDaoManager::adopt(engine::core::InterfaceRef<IQianDaoPop> window) {
     if (!pop.get()) pop = window;
 }
 
-std::vector<displays::qiandao::QianDayData> QianDaoManager::getQianDaoData(const Atlas& atlas, int poolId) const {
-    std::vector<displays::qiandao::QianDayData> rows;
+std::vector<QianDayData> QianDaoManager::getQianDaoData(const Atlas& atlas, int poolId) const {
+    std::vector<QianDayData> rows;
     const auto sheet = common::dat::DatTool::getDatObj("Huodong", "LoginPrize");
     if (!sheet || !(sheet->is_array() || sheet->is_object())) return rows;
     int position = 0;
     for (const engine::codec::Json& entry : *sheet) {
-        displays::qiandao::QianDayData row;
+        QianDayData row;
         row.day = position;
         row.atlas = atlas;
         row.poolid = poolId;

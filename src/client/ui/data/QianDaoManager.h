@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/ui/displays/qiandao/QianDayData.h"
+#include "client/ui/data/QianDayData.h"
 #include "client/ui/data/IQianDaoPop.h"
 #include "client/ui/kit/OpenKey.h"
 #include "engine/core/InterfaceRef.h"
@@ -42,7 +42,7 @@ public:
     void requestQianDao(int day);
     // One row per day of the prize table ("Huodong" / "LoginPrize"), with the status of the
     // same position; empty without the table.
-    std::vector<displays::qiandao::QianDayData> getQianDaoData(const Atlas& atlas, int poolId) const;
+    std::vector<QianDayData> getQianDaoData(const Atlas& atlas, int poolId) const;
     // A window opened by the home page: it becomes the one refreshed when none is.
     void adopt(engine::core::InterfaceRef<IQianDaoPop> window);
 };

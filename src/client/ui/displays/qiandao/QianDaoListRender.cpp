@@ -42,12 +42,12 @@ long long QianDaoListRender::cellId(long long prizeId) {
     return prizeId;
 }
 
-void QianDaoListRender::fill(kit::Cell& cell, const QianDayData& day, std::function<void()> onClaim) {
+void QianDaoListRender::fill(kit::Cell& cell, const data::QianDayData& day, std::function<void()> onClaim) {
     cell.nine(GameUI::atlas_icon2(), "listBg", {20, 20, 1, 1});
     cell.text("第" + std::to_string(day.day + 1) + "天", {0, 0, cell.width(), LABEL_HEIGHT}, dayStyle());
     const kit::Builder below = cell.build().within(cell.build().fill({.top = PRIZES_TOP}));
     auto prizes = below.row(kit::centreLeft(15), 5);
-    for (const QianDayData::Prize& prize : day.items) {
+    for (const data::QianDayData::Prize& prize : day.items) {
         auto& icon = prizes.add(std::make_unique<kit::ItemIcon>(cellId(prize.itemid), prize.poolid));
         if (prize.count != 0) icon.drawNumbg(prize.count);
     }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "client/ui/displays/qiandao/QianDayData.h"
+#include "client/ui/data/QianDayData.h"
 
 namespace client::ui::kit {
 class Cell;
@@ -18,7 +18,7 @@ public:
 
     QianDaoListRender() = delete;
 
-    static void fill(kit::Cell& cell, const QianDayData& day, std::function<void()> onClaim);
+    static void fill(kit::Cell& cell, const data::QianDayData& day, std::function<void()> onClaim);
     // The status picture: "btn_get_disabled", "btn_get" or "lingqu" (and the first for any other).
     static const char* statusImage(int status);
     // The reward icon cell's id of a prize id: -1 gold is the cell's gold, 3 its silver.

@@ -55,11 +55,11 @@ void QianDaoPopWindow::configUI() {
     window.text(BANNER, {window.width(), banner.height > 0 ? banner.height : 40}, kit::topCentre(0, BANNER_TOP),
                 bannerStyle());
     const float top = BANNER_TOP + (banner.height > 0 ? banner.height : 40) + 5;
-    auto& list = window.list<QianDayData>(window.fill({.top = top, .bottom = LIST_BOTTOM}),
-                                          {.rowHeight = QianDaoListRender::HEIGHT, .gap = 5},
-                                          [this](kit::Cell& cell, const QianDayData& day) {
-                                              QianDaoListRender::fill(cell, day, [this, day] { claim(day); });
-                                          });
+    auto& list = window.list<data::QianDayData>(window.fill({.top = top, .bottom = LIST_BOTTOM}),
+                                                {.rowHeight = QianDaoListRender::HEIGHT, .gap = 5},
+                                                [this](kit::Cell& cell, const data::QianDayData& day) {
+                                                    QianDaoListRender::fill(cell, day, [this, day] { claim(day); });
+                                                });
     _list = &list;
     list.setRows(manager().getQianDaoData(getAtlas(ATLAS), _pool.id()));
 }
@@ -73,7 +73,7 @@ void QianDaoPopWindow::updateListData() {
     list->flatten();
 }
 
-void QianDaoPopWindow::claim(const QianDayData& day) {
+void QianDaoPopWindow::claim(const data::QianDayData& day) {
     if (day.isQianDao != 1 || !_sent.insert(day.day).second) return;
     manager().requestQianDao(day.day + 1);
 }
@@ -84,6 +84,6 @@ void QianDaoPopWindow::dispose() {
     KLPopupWindow::dispose();
 }
 
-kit::List<QianDayData>* QianDaoPopWindow::list() const { return _list.get(); }
+kit::List<data::QianDayData>* QianDaoPopWindow::list() const { return _list.get(); }
 
 }  // namespace client::ui::displays::qiandao

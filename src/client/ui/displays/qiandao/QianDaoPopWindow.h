@@ -5,7 +5,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "client/ui/data/IQianDaoPop.h"
-#include "client/ui/displays/qiandao/QianDayData.h"
+#include "client/ui/data/QianDayData.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 
@@ -32,8 +32,8 @@ public:
     // The rows again from the manager's statuses, keeping the scroll position.
     void updateListData() override;
     // A tap on a day's status picture.
-    void claim(const QianDayData& day);
-    kit::List<QianDayData>* list() const;
+    void claim(const data::QianDayData& day);
+    kit::List<data::QianDayData>* list() const;
     void dispose() override;
 
 protected:
@@ -43,7 +43,7 @@ private:
     // Days (from 0) whose claim this window sent.
     std::set<int> _sent;
     ::client::common::image::ResTexturePool::Handle _pool;
-    engine::core::NodeRef<kit::List<QianDayData>> _list;
+    engine::core::NodeRef<kit::List<data::QianDayData>> _list;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -7,7 +7,7 @@ namespace engine::display {
 class TextureAtlas;
 }  // namespace engine::display
 
-namespace client::ui::displays::qiandao {
+namespace client::ui::data {
 
 // One day of the seven-day sign-in: its position, prizes and status.
 struct QianDayData {
@@ -25,4 +25,4 @@ struct QianDayData {
     int poolid = -1;
 };
 
-}  // namespace client::ui::displays::qiandao
+}  // namespace client::ui::data
