@@ -225,7 +225,7 @@ TEST_F(RewardRoadTest, ACaptainDrawsTheLotteryClaimsAPrizeAndSignsIn) {
     EXPECT_EQ(commands(3, 15).back(), (Json{{"day", 2}}));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(waitFor([&] { return week->list()->rows()[1].isQianDao == 2; }));
-    EXPECT_EQ(data().qiandaoPopData->pop.get(), week);
+    EXPECT_EQ(data().manager<client::ui::data::QianDaoManager>().pop.get(), week);
 }
 
 // A new captain's first day: the seven-day sign-in window comes up with day one to claim, and

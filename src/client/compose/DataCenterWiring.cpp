@@ -22,7 +22,6 @@
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/data/PkDataManager.h"
-#include "client/ui/data/QianDaoManager.h"
 #include "client/ui/data/RenDaoManager.h"
 #include "client/ui/data/RewardDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
@@ -71,7 +70,6 @@ DataCenter::DataCenter()
       pkData(std::make_unique<ui::data::PkDataManager>()),
       fbDataM(std::make_unique<ui::data::FBDataManager>()),
       rewardData(std::make_unique<ui::data::RewardDataManager>()),
-      qiandaoPopData(std::make_unique<ui::data::QianDaoManager>()),
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
       cashShopData(std::make_unique<ui::data::CashShopDataManager>()),

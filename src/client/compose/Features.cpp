@@ -10,6 +10,7 @@ void registerSecretShop(game::Feature& feature);
 void registerActivityHub(game::Feature& feature);
 void registerTitles(game::Feature& feature);
 void registerMonthSignIn(game::Feature& feature);
+void registerWeekSignIn(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -27,6 +28,7 @@ constexpr Registration FEATURES[] = {
     {"activity hub", &compose::registerActivityHub},
     {"titles", &compose::registerTitles},
     {"month sign-in", &compose::registerMonthSignIn},
+    {"seven-day sign-in", &compose::registerWeekSignIn},
 };
 
 }  // namespace

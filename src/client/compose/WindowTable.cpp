@@ -29,7 +29,6 @@
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/PkDataManager.h"
-#include "client/ui/data/QianDaoManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/WarDataManager.h"
@@ -49,7 +48,6 @@
 #include "client/ui/displays/pop/LevelUpWindow.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
-#include "client/ui/displays/qiandao/QianDaoPopWindow.h"
 #include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
 #include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
 #include "client/ui/displays/reward/ItemPreview.h"
@@ -158,7 +156,6 @@ constexpr auto ROWS = std::to_array<Row>({
     // sign-in, the gold prompts and the recharge window.
     WindowTable::row<DataCenter::LEVEL_UP_WINDOW, displays::pop::LevelUpWindow>("LevelUpWindow"),
     WindowTable::row<InfoPopDataManager::INFO_WINDOW, &infoWindow>("InfoPopWindow"),
-    WindowTable::row<QianDaoManager::SIGN_IN_WINDOW, displays::qiandao::QianDaoPopWindow>("QianDaoPopWindow"),
     WindowTable::row<DataCenter::YUANBAO_NOTICE_WINDOW, displays::pop::YuanBaoNoticeWindow>("YuanBaoNoticeWindow"),
     WindowTable::row<DataCenter::CHONGZHI_CONFIRM_WINDOW, displays::pop::ChongZhiConfirmWindow>(
         "ChongZhiConfirmWindow"),

@@ -47,7 +47,7 @@ GALLERY_SCREEN(ChengHaoUpGrade, levelThree) {
 GALLERY_SCREEN(QianDaoPopWindow, secondDay) {
     auto list = std::make_shared<client::net::data::player::DailyLoginRes>();
     list->fromObject({{"loginStat", Json::array({2, 1, 0, 0, 0, 0, 0})}});
-    data().qiandaoPopData->res = list;
+    data().manager<client::ui::data::QianDaoManager>().res = list;
     openWindow(std::make_unique<client::ui::displays::qiandao::QianDaoPopWindow>());
 }
 

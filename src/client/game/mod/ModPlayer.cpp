@@ -80,8 +80,8 @@ MOD_ROW(ModPlayer, onUserChargeResult, manager(&DataCenter::vipData, &VipDataMan
 MOD_ROW(ModPlayer, onFirstChargeResult, manager(&DataCenter::vipData, &VipDataManager::onFirstChargeResult));
 MOD_ROW(ModPlayer, onFirstChargeYuanbao, manager(&DataCenter::vipData, &VipDataManager::onFirstChargeYuanbao));
 MOD_ROW(ModPlayer, onTiliRecoverRes, manager(&DataCenter::infoPopData, &InfoPopDataManager::onTiliRecoverRes));
-MOD_ROW(ModPlayer, onDailyLoginRes, trace(), manager(&DataCenter::qiandaoPopData, &QianDaoManager::onQianDaoResult));
-MOD_ROW(ModPlayer, onLoginGainRes, trace(), manager(&DataCenter::qiandaoPopData, &QianDaoManager::onLoginGainRes));
+MOD_ROW(ModPlayer, onDailyLoginRes, trace(), manager(&QianDaoManager::onQianDaoResult));
+MOD_ROW(ModPlayer, onLoginGainRes, trace(), manager(&QianDaoManager::onLoginGainRes));
 MOD_ROW(ModPlayer, onFuseRes, manager(&DataCenter::roleData, &ui::data::RoleDataManger::onFuseRes));
 MOD_ROW(ModPlayer, onOpenBiguanRes, trace(), push(ClientDataType::XIULIAN_OPEN));
 MOD_ROW(ModPlayer, onRoleChuguanRes, trace(), push(ClientDataType::XIULIAN_RESULT));

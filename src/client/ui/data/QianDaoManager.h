@@ -17,7 +17,7 @@ namespace client::ui::data {
 
 // The seven-day sign-in: keeps the server's last status list, opens the sign-in window when a
 // day can be claimed, sends the claims and applies their replies to the list and to the open
-// window. One instance for the run (DataCenter::qiandaoPopData); a logout keeps it.
+// window. The seven-day sign-in feature's manager (data().manager<QianDaoManager>()); a logout keeps it.
 class QianDaoManager {
 public:
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;

@@ -16,7 +16,7 @@ namespace {
 constexpr float BANNER_TOP = 75;
 constexpr float LIST_BOTTOM = 85;
 
-data::QianDaoManager& manager() { return *croe::GameHandle::getInstance().data().qiandaoPopData; }
+data::QianDaoManager& manager() { return croe::GameHandle::getInstance().data().manager<data::QianDaoManager>(); }
 
 kit::TextStyle bannerStyle() {
     kit::TextStyle style;
