@@ -23,7 +23,6 @@
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/RenDaoManager.h"
-#include "client/ui/data/RewardDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
@@ -69,7 +68,6 @@ DataCenter::DataCenter()
       warData(std::make_unique<ui::data::WarDataManager>()),
       pkData(std::make_unique<ui::data::PkDataManager>()),
       fbDataM(std::make_unique<ui::data::FBDataManager>()),
-      rewardData(std::make_unique<ui::data::RewardDataManager>()),
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
       cashShopData(std::make_unique<ui::data::CashShopDataManager>()),

@@ -11,6 +11,7 @@ void registerActivityHub(game::Feature& feature);
 void registerTitles(game::Feature& feature);
 void registerMonthSignIn(game::Feature& feature);
 void registerWeekSignIn(game::Feature& feature);
+void registerTimedActivities(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -29,6 +30,7 @@ constexpr Registration FEATURES[] = {
     {"titles", &compose::registerTitles},
     {"month sign-in", &compose::registerMonthSignIn},
     {"seven-day sign-in", &compose::registerWeekSignIn},
+    {"timed activities", &compose::registerTimedActivities},
 };
 
 }  // namespace

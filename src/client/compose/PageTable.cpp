@@ -32,7 +32,6 @@
 #include "client/ui/displays/login/RegisterPage.h"
 #include "client/ui/displays/login/SelectPlayerPage.h"
 #include "client/ui/displays/pk/PkPage.h"
-#include "client/ui/displays/reward/RewardPage.h"
 #include "client/ui/displays/setting/SettingPage.h"
 #include "client/ui/displays/fight/StoryFightPage.h"
 #include "client/ui/displays/team/DiscipleBreakPage.h"
@@ -164,8 +163,6 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // The item bag, under the shared top bar.
         kit::PageSpec::of<displays::bag::BagPanel>(KLUiType::BAG_PAGE),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::BAG_PAGE, {.isCache = true}),
-        // The timed activities' rewards: alone under its id, no top bar, never cached.
-        kit::PageSpec::of<displays::reward::RewardPage>(KLUiType::REWARD_PAGE),
         // The cash shop under the shared top bar; the page cache may keep it.
         kit::PageSpec::of<displays::store::StorePage>(KLUiType::STORE_PAGE),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::STORE_PAGE, {.isCache = true}),

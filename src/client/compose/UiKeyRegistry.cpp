@@ -32,7 +32,6 @@
 #include "client/ui/displays/skill/SkillThinkPage.h"
 #include "client/ui/displays/skill/SkillThinkResultPage.h"
 #include "client/ui/displays/skill/SkillThinkSelectPage2.h"
-#include "client/ui/displays/reward/RewardPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/displays/pop/ChongZhiPopWindow.h"
 #include "client/ui/displays/store/StorePage.h"
@@ -168,10 +167,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::EQUIP_FENJIE_RES, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::pending(ClientDataType::FB_DATA, "FBPage"),
     UiKeyRegistry::row<ClientDataType::FBSUB_DATA, idea::fb::FBSubPage>("FBSubPage"),
-    UiKeyRegistry::row<ClientDataType::REWARD_PAGE, ui::displays::reward::RewardPage>("RewardPage"),
-    UiKeyRegistry::row<ClientDataType::REWARD_GET_GAIN, ui::displays::reward::RewardPage>("RewardPage"),
-    UiKeyRegistry::row<ClientDataType::REWARD_UPDATE, ui::displays::reward::RewardPage>("RewardPage"),
-    UiKeyRegistry::row<ClientDataType::REWARD_ITEMS_UPDATE, ui::displays::index::FirstPage>("FirstPage"),
     UiKeyRegistry::pending(ClientDataType::CAN_JUAN_NUM, "BottomView"),
     UiKeyRegistry::pending(ClientDataType::FAMILY_CHUANGGUAN_OPEN, "FamilyChuangGuanPage"),
     UiKeyRegistry::pending(ClientDataType::FAMILY_ADDBUFF_VIEW, "FamilyChuangGuanPage"),

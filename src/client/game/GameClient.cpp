@@ -34,7 +34,6 @@
 #include "client/game/mod/ModPlayer.h"
 #include "client/idea/activity/ActivityProcessor.h"
 #include "client/net/client/handlers/ChengJiuProcessor.h"
-#include "client/game/mod/ModLTHuodong.h"
 #include "client/game/mod/ModQuest.h"
 #include "client/game/mod/ModZhidian.h"
 #include "client/idea/fb/ModFB.h"
@@ -143,7 +142,6 @@ struct GameClient::State {
     mod::ModQuest modQuest;
     mod::ModRole modRole;
     mod::ModTeam modTeam;
-    mod::ModLTHuodong modLTHuodong;
     mod::ModArena modArena;
     mod::ModJue modJue;
     mod::ModZhidian modZhidian;
@@ -339,7 +337,6 @@ void GameClient::wireListeners() {
     c.modQuest().listener = &_state->modQuest;
     c.modRole().listener = &_state->modRole;
     c.modTeam().listener = &_state->modTeam;
-    c.modLTHuodong().listener = &_state->modLTHuodong;
     c.modArena().listener = &_state->modArena;
     c.modArena().jumpRound = &_state->jumpRound;
     c.modJue().listener = &_state->modJue;

@@ -36,7 +36,6 @@ namespace client::ui::data {
 class FBDataManager;
 class FightDataManager;
 class PkDataManager;
-class RewardDataManager;
 class WarDataManager;
 }  // namespace client::ui::data
 namespace client::net::data::player {
@@ -210,8 +209,6 @@ public:
     std::unique_ptr<ui::data::PkDataManager> pkData;
     // The dungeons' list and missions.
     std::unique_ptr<ui::data::FBDataManager> fbDataM;
-    // The timed activities' replies, for the reward page.
-    std::unique_ptr<ui::data::RewardDataManager> rewardData;
     // The new-player flow (lead-character choice, crew name); null until the login screens install it.
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 

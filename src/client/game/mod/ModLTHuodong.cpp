@@ -1,7 +1,6 @@
 #include "client/game/mod/ModLTHuodong.h"
 
 #include "client/game/dataCenter/ClientDataType.h"
-#include "client/game/dataCenter/DataCenter.h"
 #include "client/game/mod/ModRow.h"
 #include "client/net/data/huodong/lt/LTHuodongGainRes.h"
 #include "client/net/data/huodong/lt/LTHuodongRes.h"
@@ -10,17 +9,16 @@
 namespace client::game::mod {
 
 using dataCenter::ClientDataType;
-using dataCenter::DataCenter;
 using ui::data::RewardDataManager;
 
 // No callback writes a trace.
-MOD_ROW(ModLTHuodong, onLTQuery, manager(&DataCenter::rewardData, &RewardDataManager::onQueryResult));
-MOD_ROW(ModLTHuodong, onLTUpdate, manager(&DataCenter::rewardData, &RewardDataManager::onUpdateResult));
-MOD_ROW(ModLTHuodong, handleLTGain, manager(&DataCenter::rewardData, &RewardDataManager::onGainResult));
+MOD_ROW(ModLTHuodong, onLTQuery, manager(&RewardDataManager::onQueryResult));
+MOD_ROW(ModLTHuodong, onLTUpdate, manager(&RewardDataManager::onUpdateResult));
+MOD_ROW(ModLTHuodong, handleLTGain, manager(&RewardDataManager::onGainResult));
 
 void ModLTHuodong::handleLTGainNum(int num, int open) {
     const engine::codec::Json count{{"num", num}, {"open", open}};
-    runRow("handleLTGainNum", count, manager(&DataCenter::rewardData, &RewardDataManager::onGainNum));
+    runRow("handleLTGainNum", count, manager(&RewardDataManager::onGainNum));
 }
 
 }  // namespace client::game::mod

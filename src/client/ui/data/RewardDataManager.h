@@ -21,7 +21,7 @@ namespace client::ui::data {
 // data keys, a claim's answer opens the items-received window with what the claim gives, and
 // the reward page reads the stored activities in priority order. Holds, for the prize pages,
 // the prize items of the take in flight and the prize list's scroll position at the last take.
-// One instance for the run (DataCenter::rewardData).
+// The timed activities feature's manager (data().manager<RewardDataManager>()).
 class RewardDataManager {
 public:
     using Activity = std::shared_ptr<net::data::huodong::lt::LTHuodongData>;

@@ -27,7 +27,7 @@ protected:
     // The items-received window on the pop-up layer, or null.
     static LiBaoInfoWindow* received() { return KLPopUpManager::getPopUpByClassName<LiBaoInfoWindow>(); }
     static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
-    static RewardDataManager& rewards() { return *data().rewardData; }
+    static RewardDataManager& rewards() { return data().manager<RewardDataManager>(); }
     static std::shared_ptr<LTHuodongRes> activities(const Json& list) {
         auto res = std::make_shared<LTHuodongRes>();
         res->fromObject({{"huodongs", list}});

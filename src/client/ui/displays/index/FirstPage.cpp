@@ -219,7 +219,7 @@ void FirstPage::buildToolBar() {
         if (dataCenter().getDataByType(ClientDataType::REWARD_ITEMS_UPDATE.text).isStored()) {
             drawStoredReward();
         } else {
-            dataCenter().rewardData->requestLTGainNum();
+            dataCenter().manager<data::RewardDataManager>().requestLTGainNum();
         }
     }
 }

@@ -44,7 +44,7 @@ constexpr double SCROLL_SECONDS = 1;
 // The ring offset of each awarded entry (the entries fill the places in reading order).
 constexpr std::array<int, ChouJiangCell::RING> OFFSETS{0, 1, 2, 7, 3, 6, 5, 4};
 
-RewardDataManager& rewards() { return *croe::GameHandle::getInstance().data().rewardData; }
+RewardDataManager& rewards() { return croe::GameHandle::getInstance().data().manager<RewardDataManager>(); }
 
 kit::TextStyle lineStyle() {
     kit::TextStyle style;

@@ -26,7 +26,7 @@ using net::data::huodong::lt::LTHuodongPrizes;
 constexpr float DESC_HEIGHT = 114;
 constexpr float DESC_TOP = 90;
 
-RewardDataManager& rewards() { return *croe::GameHandle::getInstance().data().rewardData; }
+RewardDataManager& rewards() { return croe::GameHandle::getInstance().data().manager<RewardDataManager>(); }
 
 kit::TextStyle titleStyle() {
     kit::TextStyle style;
