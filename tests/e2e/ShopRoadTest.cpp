@@ -209,7 +209,7 @@ TEST_F(ShopRoadTest, TheSecretShopExchangesAndRefreshesAndARechargeOpensARebateC
     ASSERT_TRUE(waitFor([] { return popUp<client::ui::displays::pop::NoticePopWindow>() != nullptr; }));
     KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
     ui()->swapPage("01");
-    ASSERT_TRUE(data().czylData->czylOpen);
+    ASSERT_TRUE(data().manager<client::ui::data::CzylDataManager>().czylOpen);
     ASSERT_TRUE(tapHomeTool("btnBusiness"));
     waitMs(800);
     auto* home = page<client::ui::displays::index::FirstPage>();
@@ -231,7 +231,7 @@ TEST_F(ShopRoadTest, TheSecretShopExchangesAndRefreshesAndARechargeOpensARebateC
     ASSERT_TRUE(settle());
     waitMs(1200);
     EXPECT_EQ(commands(28, 2).size(), 1u) << "two taps, one claim";
-    EXPECT_EQ(data().czylData->claimValue("total", 1), 2);
+    EXPECT_EQ(data().manager<client::ui::data::CzylDataManager>().claimValue("total", 1), 2);
     EXPECT_EQ(gold(), beforeClaim + 100);
 }
 

@@ -15,7 +15,6 @@
 #include "client/ui/displays/qiyu/QiYuPage.h"
 #include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
-#include "client/ui/data/CzylDataManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/FightDataManager.h"
@@ -71,7 +70,6 @@ DataCenter::DataCenter()
       noticeData(std::make_unique<ui::data::NoticeDataManager>()),
       vipData(std::make_unique<ui::data::VipDataManager>()),
       cashShopData(std::make_unique<ui::data::CashShopDataManager>()),
-      czylData(std::make_unique<ui::data::CzylDataManager>()),
       equipData(std::make_unique<ui::data::EquipDataManager>()),
       gemStoneData(std::make_unique<ui::displays::baoshi::GemStoneDataManger>()),
       skillData(std::make_unique<ui::data::SkillDataManager>()),

@@ -12,6 +12,7 @@ void registerTitles(game::Feature& feature);
 void registerMonthSignIn(game::Feature& feature);
 void registerWeekSignIn(game::Feature& feature);
 void registerTimedActivities(game::Feature& feature);
+void registerRebate(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -31,6 +32,7 @@ constexpr Registration FEATURES[] = {
     {"month sign-in", &compose::registerMonthSignIn},
     {"seven-day sign-in", &compose::registerWeekSignIn},
     {"timed activities", &compose::registerTimedActivities},
+    {"recharge rebate", &compose::registerRebate},
 };
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
-#include "client/ui/data/CzylDataManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
@@ -34,7 +33,6 @@
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
-#include "client/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
@@ -160,9 +158,6 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<DataCenter::CHONGZHI_CONFIRM_WINDOW, displays::pop::ChongZhiConfirmWindow>(
         "ChongZhiConfirmWindow"),
     WindowTable::row<DataCenter::CHONGZHI_WINDOW, displays::pop::ChongZhiPopWindow>("ChongZhiPopWindow"),
-    // The recharge rebate.
-    WindowTable::row<CzylDataManager::CZYL_WINDOW, displays::chongzhiyouli::ChongZhiYouLiPopWindow>(
-        "ChongZhiYouLiPopWindow"),
     // The cash shop.
     WindowTable::row<CashShopDataManager::BUY_RESULT_WINDOW, &buyResult>("CashShopBuyResult"),
     // The session: the connection-lost window.

@@ -124,8 +124,8 @@ GALLERY_SCREEN(ChongZhiYouLiPopWindow, tiers) {
                 {{"cash", 300},
                  {"items", Json::array({{{"id", 0}, {"count", 5000}, {"type", "yinBi"}},
                                         {{"id", 24000091}, {"count", 1}, {"type", "item"}}})}}}}}}}}}});
-    hub().data().czylData->receiveCZYLResult(r);
-    hub().data().czylData->openCZYLWindow();
+    hub().data().manager<client::ui::data::CzylDataManager>().receiveCZYLResult(r);
+    hub().data().manager<client::ui::data::CzylDataManager>().openCZYLWindow();
     settleFrames();
 }
 

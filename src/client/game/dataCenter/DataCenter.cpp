@@ -121,7 +121,7 @@ void DataCenter::updatePlayerState(const Json* stats) {
 void DataCenter::applyLevel(int level) {
     if (level != player->level) {
         ui::data::openWindow(LEVEL_UP_WINDOW, level, ui::data::Show::QUEUED);
-        if (level >= CZYL_QUERY_LEVEL) czylData->requestOpenCZYLWindow(true);
+        if (level >= CZYL_QUERY_LEVEL) manager<ui::data::CzylDataManager>().requestOpenCZYLWindow(true);
     }
     player->level = level;
     refreshPlayerDat();

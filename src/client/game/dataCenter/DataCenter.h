@@ -60,7 +60,6 @@ namespace client::ui::data {
 class BagDataManager;
 class CanJuanDataManager;
 class CashShopDataManager;
-class CzylDataManager;
 class EquipDataManager;
 class SkillDataManager;
 class InfoPopDataManager;
@@ -227,8 +226,6 @@ public:
     std::unique_ptr<ui::data::VipDataManager> vipData;
     // Recruiting, the cash shop's purchases and the VIP gift boxes.
     const std::unique_ptr<ui::data::CashShopDataManager> cashShopData;
-    // The recharge rebate's activity, claims and window.
-    const std::unique_ptr<ui::data::CzylDataManager> czylData;
     // The equipment screens' shared state and the gem rules.
     std::unique_ptr<ui::data::EquipDataManager> equipData;
     std::unique_ptr<ui::displays::baoshi::GemStoneDataManger> gemStoneData;

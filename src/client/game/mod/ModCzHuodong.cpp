@@ -15,11 +15,10 @@
 namespace client::game::mod {
 
 using dataCenter::ClientDataType;
-using dataCenter::DataCenter;
 using ui::data::CzylDataManager;
 
-MOD_ROW(ModCzHuodong, onQueryResult, trace(), manager(&DataCenter::czylData, &CzylDataManager::receiveCZYLResult));
-MOD_ROW(ModCzHuodong, onGainResult, trace(), manager(&DataCenter::czylData, &CzylDataManager::receiveCZYLGainResult));
+MOD_ROW(ModCzHuodong, onQueryResult, trace(), manager(&CzylDataManager::receiveCZYLResult));
+MOD_ROW(ModCzHuodong, onGainResult, trace(), manager(&CzylDataManager::receiveCZYLGainResult));
 MOD_ROW(ModCzHuodong, onQueryConsumeHuodongRes, trace(), push(ClientDataType::CONSUME_REBATE_QUERY));
 MOD_ROW(ModCzHuodong, onGainGainConsumeAmountPrizeRes, trace(), push(ClientDataType::CONSUME_REBATE_GAIN));
 MOD_ROW(ModCzHuodong, onQueryConsumeRankListRes, trace());

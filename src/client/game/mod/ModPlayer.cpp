@@ -44,7 +44,7 @@ namespace {
 
 void afterTeam(const std::shared_ptr<net::data::team::TeamRes>&) {
     support::data().bagData->requestOpenBag();
-    support::data().czylData->requestOpenCZYLWindow(false);
+    support::data().manager<ui::data::CzylDataManager>().requestOpenCZYLWindow(false);
 }
 
 void updateStats(const Json& data) {

@@ -126,7 +126,7 @@ TEST_F(FirstPageTest, TheActivityPanelShowsHidesAndSlidesAgainFromTheSamePlace) 
 
 TEST_F(FirstPageTest, ThePrizeButtonJoinsOnceTheLevelIsFiveAndTheRebateIsOpen) {
     auto player = login(4);
-    data().czylData->czylOpen = true;
+    data().manager<client::ui::data::CzylDataManager>().czylOpen = true;
     go("01");
     auto* business = page()->toolButton("btnBusiness");
     // Each opening waits for the slide, which leaves the entry uncovered.
@@ -142,7 +142,7 @@ TEST_F(FirstPageTest, ThePrizeButtonJoinsOnceTheLevelIsFiveAndTheRebateIsOpen) {
     ASSERT_NE(page()->activityPanel()->prizeButton(), nullptr);
     EXPECT_FLOAT_EQ(page()->activityPanel()->prizeButton()->x(), 200);
     // Once made it stays, even when the activity closes.
-    data().czylData->czylOpen = false;
+    data().manager<client::ui::data::CzylDataManager>().czylOpen = false;
     toggle();
     toggle();
     EXPECT_NE(page()->activityPanel()->prizeButton(), nullptr);

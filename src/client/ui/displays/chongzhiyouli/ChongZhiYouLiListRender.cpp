@@ -11,6 +11,7 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/CzylDataManager.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
@@ -117,14 +118,14 @@ void ChongZhiYouLiListRender::fill(kit::Cell& cell, const Row& row) {
 }
 
 bool ChongZhiYouLiListRender::claim(const Row& row) {
-    auto& rebate = croe::GameHandle::getInstance().data().czylData;
+    auto& rebate = croe::GameHandle::getInstance().data().manager<data::CzylDataManager>();
     // The open rebate window, which keeps the claims sent within the last second.
-    auto* window = rebate ? dynamic_cast<ChongZhiYouLiPopWindow*>(rebate->pop()) : nullptr;
-    if (!rebate || row.isLingJiang <= 0 || buttonOf(row) != Button::Enabled) return false;
+    auto* window = dynamic_cast<ChongZhiYouLiPopWindow*>(rebate.pop());
+    if (row.isLingJiang <= 0 || buttonOf(row) != Button::Enabled) return false;
     if (window && !window->takeClaim(row.type, row.index)) return false;
     components::Loading::showLoading();
-    rebate->currItems = row.items;
-    rebate->requestCZYLGains(row.index, row.type, row.huoDongId);
+    rebate.currItems = row.items;
+    rebate.requestCZYLGains(row.index, row.type, row.huoDongId);
     return true;
 }
 

@@ -24,7 +24,7 @@ constexpr float STRIP_TOP = 70;
 constexpr float STRIP_HEIGHT = 56;
 constexpr float LINE_HEIGHT = 44;
 
-data::CzylDataManager* rebate() { return croe::GameHandle::getInstance().data().czylData.get(); }
+data::CzylDataManager& rebate() { return croe::GameHandle::getInstance().data().manager<data::CzylDataManager>(); }
 
 }  // namespace
 
@@ -71,9 +71,7 @@ void ChongZhiYouLiPopWindow::configUI() {
 }
 
 void ChongZhiYouLiPopWindow::updateListData() {
-    auto* manager = rebate();
-    if (!manager) return;
-    const auto all = manager->getCZYLRenderListData();
+    const auto all = rebate().getCZYLRenderListData();
     for (const Row& row : all) {
         if (row.type != "time") continue;
         if (auto* time = _time.get()) time->setText(timeLine(row));
@@ -107,7 +105,7 @@ void ChongZhiYouLiPopWindow::dispose() {
     if (disposed()) return;
     _sent.clear();
     KLPopupWindow::dispose();
-    if (auto* manager = rebate(); manager && manager->pop() == static_cast<data::ICzylPop*>(this)) manager->removePop();
+    if (auto& manager = rebate(); manager.pop() == static_cast<data::ICzylPop*>(this)) manager.removePop();
 }
 
 }  // namespace client::ui::displays::chongzhiyouli

@@ -23,9 +23,9 @@ void openWeekSignIn() { data::openWindow(data::QianDaoManager::SIGN_IN_WINDOW); 
 
 void openMonthSignIn() { dataCenter().manager<idea::activity::ActivityDataManager>().requestOpen(); }
 
-void openRechargePrize() { dataCenter().czylData->openFromHome(); }
+void openRechargePrize() { dataCenter().manager<data::CzylDataManager>().openFromHome(); }
 
-bool rebateOpen() { return dataCenter().czylData->czylOpen; }
+bool rebateOpen() { return dataCenter().manager<data::CzylDataManager>().czylOpen; }
 
 }  // namespace
 

@@ -51,7 +51,8 @@ void RewardPage::initUI() {
     header.pageChangedFun = [this](int index) { onPageChanged(index); };
     _header = &header;
     RewardDataManager::pageHeight = page.height() - RewardHeaderList::HEIGHT - PAGE_MARGIN;
-    if (croe::GameHandle::getInstance().data().manager<RewardDataManager>().requestLTQuery()) components::Loading::showLoading();
+    if (croe::GameHandle::getInstance().data().manager<RewardDataManager>().requestLTQuery())
+        components::Loading::showLoading();
     common::mp3::MP3Player::getInstance().playMp3(MUSIC);
 }
 

@@ -50,7 +50,7 @@ CzylDataManager::PrizeDataInfo tier(const std::string& type, int value, int char
 
 class RebateTest : public storetest::StoreFixture {
 protected:
-    static CzylDataManager& rebate() { return *data().czylData; }
+    static CzylDataManager& rebate() { return data().manager<CzylDataManager>(); }
     std::vector<std::string> rowKinds() {
         std::vector<std::string> out;
         for (const auto& row : rebate().getCZYLRenderListData())
