@@ -169,7 +169,8 @@ std::vector<ActivityEntry> QiYuDataManager::getQiYuAcitivities() const {
         for (std::size_t i = 0; i < zhidians.size(); ++i) {
             ActivityEntry master = entry(ClientDataType::ZHIDIAN_DATA, "zhidian", ActivityPage::ZHI_DIAN);
             master.index = static_cast<int>(i);
-            master.zhiDian = std::shared_ptr<const huodong::Zhidian>(guidance, &zhidians[i]);
+            // A copy: a thanks erases its entry from the stored list, which moves the later ones.
+            master.zhiDian = std::make_shared<const huodong::Zhidian>(zhidians[i]);
             list.push_back(std::move(master));
         }
     }

@@ -15,6 +15,7 @@
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
 #include "client/net/data/huodong/FudiQueryResult.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/net/data/huodong/ZhidianGainResult.h"
 #include "client/net/data/huodong/ZhidianQueryResult.h"
 #include "client/net/data/huodong/cz/ConsumeHuodongQueryRes.h"
 #include "client/net/data/huodong/cz/InvPrizeQueryRes.h"
@@ -201,6 +202,25 @@ TEST_F(QiYuDataManagerTest, AMaintenanceAnswerNoticesByItsOutcomeAndUpdatesTheSt
         EXPECT_EQ(stored->days, c.answer["days"].get<int>());
         EXPECT_FALSE(stored->can);
     }
+}
+
+TEST_F(QiYuDataManagerTest, AGuidanceEntryKeepsItsOwnRecordWhenAnotherIsThanked) {
+    hub().data().save(ClientDataType::ZHIDIAN_DATA,
+                      record<huodong::ZhidianQueryResult>(
+                          {{"zhidians", Json::array({{{"id", 1}, {"exp", 600}}, {{"id", 2}, {"exp", 1200}}})}}));
+    std::vector<std::shared_ptr<const huodong::Zhidian>> masters;
+    for (const auto& entry : model().getQiYuAcitivities())
+        if (entry.zhiDian) masters.push_back(entry.zhiDian);
+    ASSERT_EQ(masters.size(), 2u);
+    model().onGainResult(record<huodong::ZhidianGainResult>({{"index", 0}, {"npc", 1}}));
+    // The entries handed out before the thanks still read their own masters.
+    EXPECT_EQ(masters[0]->id, 1);
+    EXPECT_EQ(masters[1]->id, 2);
+    EXPECT_EQ(masters[1]->exp, 1200);
+    std::vector<std::string> left;
+    for (const auto& entry : model().getQiYuAcitivities())
+        if (entry.zhiDian) left.push_back(std::to_string(entry.index) + ":" + std::to_string(entry.zhiDian->id));
+    EXPECT_EQ(left, std::vector<std::string>{"0:2"});
 }
 
 TEST_F(QiYuDataManagerTest, TheTreasureLandIsAskedForItsTiersOnlyWhenItHasNoneOrTheRunChanged) {

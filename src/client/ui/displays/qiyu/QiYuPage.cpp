@@ -304,6 +304,11 @@ void QiYuPage::finishedOneZhiDian(int index) {
             return master && master->zhiDianIndex() == index;
         },
         std::string(ClientDataType::ZHIDIAN_DATA.text) + "_" + std::to_string(index), entries());
+    // The model dropped the thanked entry from its list, so the later entries stand one place
+    // lower there, as the server numbers them: their cells send those places from now on.
+    for (kit::HubCell* cell : _pages->cells())
+        if (auto* master = dynamic_cast<ZhiDianCell*>(cell); master && master->zhiDianIndex() > index)
+            master->setEntry(master->entry(), master->zhiDianIndex() - 1);
 }
 
 void QiYuPage::onItemDataChanged() {

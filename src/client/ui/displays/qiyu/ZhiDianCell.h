@@ -85,7 +85,7 @@ private:
     engine::core::NodeRef<engine::display::DisplayObjectContainer> _thanks;
     engine::core::NodeRef<components::KLButton> _thank;
     engine::core::NodeRef<components::KLButton> _double;
-    common::image::ResTexturePool::Handle _pool;
+    ::client::common::image::ResTexturePool::Handle _pool;
     engine::core::Connection _tick;
 };
 

@@ -25,11 +25,12 @@ public:
     const net::data::huodong::ZhidianGainResult& result() const { return _result; }
 
 protected:
+    void initialize() override;
     void configUI() override;
 
 private:
     net::data::huodong::ZhidianGainResult _result;
-    common::image::ResTexturePool::Handle _pool;
+    ::client::common::image::ResTexturePool::Handle _pool;
     engine::core::Subscriptions _subscriptions;
 };
 
