@@ -10,21 +10,30 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/ActivityHeaderList.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/displays/qiyu/CanBaiCell.h"
 #include "client/ui/displays/qiyu/ContinuousLandingCell.h"
 #include "client/ui/displays/qiyu/LaMianCell.h"
 #include "client/ui/displays/qiyu/LevelPrizeCell.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
+#include "client/ui/displays/qiyu/ZhiDianCell.h"
+#include "client/ui/displays/qiyu/ZhiDianResultWindow.h"
 #include "client/ui/kit/HubPages.h"
 #include "client/ui/kit/List.h"
+#include "engine/testing/TouchHelpers.h"
 
 namespace {
 
 using client::game::dataCenter::ClientDataType;
+using client::ui::displays::qiyu::CanBaiCell;
 using client::ui::displays::qiyu::ContinuousLandingCell;
 using client::ui::displays::qiyu::LaMianCell;
 using client::ui::displays::qiyu::LevelPrizeCell;
 using client::ui::displays::qiyu::QiYuPage;
+using client::ui::displays::qiyu::ZhiDianCell;
+using client::ui::displays::qiyu::ZhiDianResultWindow;
 using Json = engine::codec::Json;
+
+using client::ui::data::qiyu::ActivityPage;
 
 // 12 March 2026, 12:20 local time: the noon meal is served.
 std::int64_t noonOfTheTwelfth() {
@@ -60,7 +69,7 @@ protected:
             return nullptr;
         const auto entries = QiYuPage::entries();
         std::size_t at = entries.size();
-        for (std::size_t i = 0; i < entries.size(); ++i)
+        for (std::size_t i = 0; i < entries.size() && at == entries.size(); ++i)
             if (entries[i].type == type) at = i;
         EXPECT_LT(at, entries.size()) << "no " << type << " entry";
         if (at == entries.size()) return nullptr;
@@ -128,6 +137,55 @@ TEST_F(HubRoadTest, ACaptainEatsTheNoonMealAndTakesALevelPrizeAndADayOfHisStreak
     ASSERT_TRUE(settle());
     EXPECT_TRUE(framesUntil([&] { return streak->rows()->size() > 0 && streak->rows()->rows()[0].gainState == 2; }));
     EXPECT_GT(data().player->yuanbao, goldBefore);
+}
+
+TEST_F(HubRoadTest, ACaptainSwipesTheStripSignsTheShipsMaintenanceAndThanksAMaster) {
+    reachHomePastTutorial("hub002");
+    ASSERT_TRUE(openFromBottomBar("04"));
+    auto* hub = page<QiYuPage>();
+    ASSERT_NE(hub, nullptr);
+
+    // The strip holds more icons than the stage is wide: a swipe moves it sideways.
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(framesUntil([&] { return !hub->pageRequested() && hub->pages()->header()->row(); }));
+    auto* strip = hub->pages()->header()->row();
+    engine::testing::validateAll(*stage);
+    ASSERT_GT(strip->maxHorizontalScrollPosition(), 0) << QiYuPage::entries().size() << " icons";
+    const float before = strip->horizontalScrollPosition();
+    const engine::display::Point middle = engine::testing::stageCentre(*strip);
+    engine::testing::drag(*stage, {middle.x + 150, middle.y}, {middle.x - 150, middle.y}, 12);
+    EXPECT_TRUE(framesUntil([&] { return strip->horizontalScrollPosition() > before; }));
+
+    // The ship maintenance: the first day of its plan.
+    auto* maintenance = turnTo<CanBaiCell>(ClientDataType::CANBAI_QUERY_RESULT.text);
+    ASSERT_NE(maintenance, nullptr);
+    ASSERT_TRUE(tapWhenUp(
+        [&]() -> engine::display::DisplayObject* { return maintenance->can() ? maintenance->button() : nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !commands(22, 2).empty(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(framesUntil([&] { return !maintenance->can(); })) << "once a day";
+
+    // The first master's guidance is over: he is thanked, the result shows and his cell goes.
+    auto* master = turnTo<ZhiDianCell>(ClientDataType::ZHIDIAN_DATA.text);
+    ASSERT_NE(master, nullptr);
+    ASSERT_EQ(master->zhiDianIndex(), 0);
+    ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* { return master->thankButton(); }));
+    ASSERT_TRUE(waitFor([&] { return !commands(23, 2).empty(); }));
+    EXPECT_EQ(commands(23, 2).back(), (Json{{"index", 0}, {"doubling", 0}}));
+    ASSERT_TRUE(waitFor([] { return popUp<ZhiDianResultWindow>() != nullptr; }));
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
+        auto* result = popUp<ZhiDianResultWindow>();
+        return result ? result->closeButton() : nullptr;
+    })) << "the result window builds and closes";
+    ASSERT_TRUE(settle());
+    std::size_t masters = 0;
+    for (const auto& entry : QiYuPage::entries()) masters += entry.page == ActivityPage::ZHI_DIAN ? 1 : 0;
+    EXPECT_EQ(masters, 1u) << "the other master still guides";
+    std::vector<int> places;
+    for (auto* cell : hub->pages()->cells())
+        if (auto* left = dynamic_cast<ZhiDianCell*>(cell)) places.push_back(left->zhiDianIndex());
+    EXPECT_EQ(places, std::vector<int>{0}) << "his place in the list is the first now, as the world numbers it";
+    EXPECT_EQ(hub->pages()->header()->dataProvider().size(), QiYuPage::entries().size());
 }
 
 }  // namespace
