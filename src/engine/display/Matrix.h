@@ -11,6 +11,8 @@ namespace engine::display {
 struct Matrix {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    friend bool operator==(const Matrix&, const Matrix&) = default;
+
     Point transform(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     // this * o: applies o first, then this.

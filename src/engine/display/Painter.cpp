@@ -12,10 +12,6 @@ bool sameClip(const std::optional<Rectangle>& a, const std::optional<Rectangle>&
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
-bool sameMatrix(const Matrix& m, const Matrix& n) {
-    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
-}
-
 // The pixels the triangles cover inside `bounds`.
 double coveredPixels(const SDL_Vertex* v, const int* ix, std::size_t indexCount, const Rectangle& bounds) {
     double covered = 0;
@@ -204,7 +200,7 @@ void Painter::endRecording() {
 
 void Painter::drawRecorded(RecordedBatches& batches) {
     bool same = batches.placedValid && batches.alpha == state_.alpha && sameClip(batches.clip, state_.clip) &&
-                sameMatrix(batches.matrix, state_.matrix);
+                batches.matrix == state_.matrix;
     if (same) {
         for (const auto& b : batches.placed) appendPlaced(b);
         return;
