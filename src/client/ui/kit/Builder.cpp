@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/TextField.h"
 #include "engine/display/TextMeasure.h"
@@ -210,6 +211,17 @@ engine::display::DisplayObject* Builder::skin(const Skin& skin, const Box& box) 
 
 engine::display::DisplayObject* Builder::skin(const Skin& look, const Area& area) const {
     return skin(look, box(area));
+}
+
+engine::display::Quad& Builder::quad(const Box& box, float alpha, std::uint32_t colour) const {
+    auto& added = _parent.addChild(std::make_unique<engine::display::Quad>(px(box.width), px(box.height), colour));
+    added.setAlpha(alpha);
+    setAt(added, {box.x, box.y});
+    return added;
+}
+
+engine::display::Quad& Builder::quad(const Area& area, float alpha, std::uint32_t colour) const {
+    return quad(box(area), alpha, colour);
 }
 
 engine::display::DisplayObject* Builder::nine(const Atlas& atlas, std::string_view region,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ class Subscriptions;
 }
 namespace engine::display {
 class Image;
+class Quad;
 class TextureAtlas;
 }  // namespace engine::display
 namespace engine::ui {
@@ -105,6 +107,10 @@ public:
                                          const engine::display::Rectangle& grid, const Box& box) const;
     engine::display::DisplayObject* nine(const Atlas& atlas, std::string_view region,
                                          const engine::display::Rectangle& grid, const Area& area) const;
+    // A rectangle of one colour over a box at an alpha: a dim behind a view, or at alpha 0 an
+    // area that draws nothing and takes touches (a tap between a part's pictures counts).
+    engine::display::Quad& quad(const Box& box, float alpha, std::uint32_t colour = 0) const;
+    engine::display::Quad& quad(const Area& area, float alpha, std::uint32_t colour = 0) const;
     // A plain engine button skinned with the region (an empty button when the atlas lacks
     // it) whose trigger runs the handler.
     engine::ui::Button& button(std::string_view region, float x, float y, std::function<void()> onTriggered) const;

@@ -40,11 +40,13 @@ TitledBoard titledBoard(const Builder& page, const std::string& title) {
 
 float titledPageTop() { return StagePixels::px(PAGE_TOP) + StagePixels::px(units::heightRatio(PAGE_TOP_RATIO)); }
 
+float titledPageTopDesign() { return StagePixels::toDesign(titledPageTop()); }
+
 TitledBoard titledPage(const Builder& stage, const std::string& title, float contentHeight) {
     const float top = titledPageTop();
     auto& panel = stage.container().addChild(std::make_unique<components::KLTitlePanel>(title));
     panel.setY(top);
-    return {panel, stage.within({0, StagePixels::toDesign(top) + PAGE_CONTENT_TOP, stage.width(), contentHeight})};
+    return {panel, stage.within({0, titledPageTopDesign() + PAGE_CONTENT_TOP, stage.width(), contentHeight})};
 }
 
 }  // namespace client::ui::kit

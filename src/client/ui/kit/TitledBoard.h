@@ -32,6 +32,8 @@ TitledBoard titledBoard(const Builder& page, const std::string& title);
 // Where the full-screen growth and shop pages stand their heading panel: its top, in stage
 // pixels, 100 design pixels down plus half of the screen's extra height ratio.
 float titledPageTop();
+// The same in design pixels of the stage (where a page's parts under that panel start).
+float titledPageTopDesign();
 // That panel, headed by `title`, added to the screen `stage` covers at titledPageTop() on its
 // left edge; the content is the box from 80 under the panel's top, across the stage,
 // `contentHeight` tall.

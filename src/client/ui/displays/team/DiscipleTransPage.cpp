@@ -29,8 +29,6 @@
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
-#include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/display/EventType.h"
@@ -41,7 +39,6 @@ namespace client::ui::displays::team {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float CELL_WIDTH = 220;
@@ -161,10 +158,7 @@ void DiscipleTransPage::memberCell(engine::display::Sprite& cell, int roleId, bo
     if (donor) {
         // The whole cell takes the tap, also between its picture and its text; fully
         // transparent, the area still takes touches.
-        auto area =
-            std::make_unique<engine::display::Quad>(StagePixels::px(CELL_WIDTH), StagePixels::px(CELL_HEIGHT), 0);
-        area->setAlpha(0);
-        box.put(std::move(area), kit::at(0, 0));
+        box.quad(box.fill(), 0);
     }
     const auto bag = crew().storedBag();
     const net::data::role::RoleData* role = data::RoleDataManger::getRoleInBag(roleId, bag.get());
@@ -197,9 +191,8 @@ void DiscipleTransPage::buildPreview() {
     _maxExp = maxExp(donor->level, donor->exp, factorOf(_donorId), sheet.get());
 
     const Builder stage(*this, GameUI::atlas_popupwindow(), _subscriptions);
-    const float top = kit::titledPageTop();
     auto& preview =
-        stage.put(std::make_unique<engine::display::Sprite>(), kit::at(20, StagePixels::toDesign(top) + 360));
+        stage.put(std::make_unique<engine::display::Sprite>(), kit::at(20, kit::titledPageTopDesign() + 360));
     _preview = &preview;
     const Builder box(preview, GameUI::atlas_popupwindow(), _subscriptions, {0, 0, stage.width() - 40, 230});
     box.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, box.fill());

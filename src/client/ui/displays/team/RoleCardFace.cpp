@@ -11,7 +11,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
 
@@ -21,7 +20,6 @@ namespace {
 
 using engine::codec::Json;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float CARD_WIDTH = 320;
 constexpr float CARD_HEIGHT = 420;
@@ -77,10 +75,8 @@ void RoleCardFace::draw(const Builder& stage, const net::data::cashshop::Recruit
                         kit::centre());
     if (onFigure) {
         // Fully transparent, it still takes touches.
-        auto area = std::make_unique<engine::display::Quad>(StagePixels::px(components::TeamRoleView::WIDTH),
-                                                            StagePixels::px(components::TeamRoleView::HEIGHT), 0);
-        area->setAlpha(0);
-        auto& added = card.put(std::move(area), kit::centre());
+        auto& added = card.quad(
+            kit::area(components::TeamRoleView::WIDTH, components::TeamRoleView::HEIGHT).centreX().centreY(), 0);
         card.onTap(added, std::move(onFigure));
         _figureArea = &added;
     }

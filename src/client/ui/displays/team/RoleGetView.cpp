@@ -15,7 +15,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
@@ -25,7 +24,6 @@ namespace client::ui::displays::team {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr long long GOLD = -1;
 constexpr long long SILVER = -2;
@@ -80,12 +78,9 @@ RoleGetView* RoleGetView::onStage() {
 
 void RoleGetView::initialize() {
     UIWindow::initialize();
-    const Builder::Size stage = StagePixels::stageSize();
-    auto black =
-        std::make_unique<engine::display::Quad>(StagePixels::px(stage.width), StagePixels::px(stage.height), 0);
-    black->setAlpha(0.85f);
+    auto& black = Builder(*this, nullptr, _subscriptions).quad(kit::area(), 0.85f);
     // Under everything the view draws.
-    addChildAt(std::move(black), 0);
+    setChildIndex(black, 0);
     addAtlas(ATLAS);
     loadAtlas();
 }

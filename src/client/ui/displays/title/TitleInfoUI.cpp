@@ -10,19 +10,16 @@
 #include "client/ui/displays/title/IBaseInfoView.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/IconLabel.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
-#include "engine/display/Quad.h"
 #include "engine/display/TouchEvent.h"
 
 namespace client::ui::displays::title {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 
 namespace {
 
@@ -62,7 +59,7 @@ std::string withCap(int value, const char* capField) {
 
 }  // namespace
 
-float TitleInfoUI::bottom() { return StagePixels::toDesign(kit::titledPageTop()); }
+float TitleInfoUI::bottom() { return kit::titledPageTopDesign(); }
 
 void TitleInfoUI::setInfoViewFactory(InfoViewFactory factory) { infoViewFactory() = std::move(factory); }
 
@@ -86,11 +83,9 @@ void TitleInfoUI::initialize() {
 
 void TitleInfoUI::initUI() {
     const Atlas atlas = getAtlas(ATLAS);
+    const kit::Builder bar(*this, atlas, _subscriptions);
     // A touch anywhere on the bar counts, also between its labels.
-    auto area = std::make_unique<engine::display::Quad>(StagePixels::px(StagePixels::stageSize().width),
-                                                        StagePixels::px(bottom()));
-    area->setAlpha(0);
-    addChild(std::move(area));
+    bar.quad(kit::area().height(bottom()).top(0), 0);
     if (infoViewFactory())
         if (auto block = infoViewFactory()(atlas)) _infoView = &addChild(std::move(block));
 
@@ -108,14 +103,13 @@ void TitleInfoUI::initUI() {
         {_silverLabel, "silver", 0x00FF00, "0", RIGHT_COLUMN, BOTTOM_ROW},
     };
     for (const Label& l : labels) {
-        auto& added = addChild(kit::iconLabel({.width = LABEL_WIDTH,
-                                               .icon = l.icon,
-                                               .atlas = atlas,
-                                               .text = l.first,
-                                               .fontSize = FontSize::getFontSizeFromPC(LABEL_POINTS),
-                                               .colour = l.color}));
-        added.setPosition(StagePixels::px(l.x), StagePixels::px(l.y));
-        l.field = &added;
+        l.field = &bar.put(kit::iconLabel({.width = LABEL_WIDTH,
+                                           .icon = l.icon,
+                                           .atlas = atlas,
+                                           .text = l.first,
+                                           .fontSize = FontSize::getFontSizeFromPC(LABEL_POINTS),
+                                           .colour = l.color}),
+                           kit::at(l.x, l.y));
     }
 
     if (auto stored = dataCenter().get(ClientDataType::PLAYER_DATA))
