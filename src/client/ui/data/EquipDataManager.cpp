@@ -26,7 +26,6 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/OpenWindow.h"
-#include "client/ui/displays/baoshi/EquipXiangQianData.h"
 
 namespace client::ui::data {
 
@@ -571,7 +570,7 @@ std::shared_ptr<EquipJingLianData> EquipDataManager::getEquipJinglianData() {
 void EquipDataManager::getJingLianEquipData() { equipJLData = getEquipJinglianData(); }
 
 void EquipDataManager::getEquipXiangQianInfo() {
-    auto model = std::make_shared<displays::baoshi::EquipXiangQianData>();
+    auto model = std::make_shared<EquipXiangQianData>();
     if (selectEquip) model->fillFrom(*selectEquip);
     equipXiangQianData = std::move(model);
 }

@@ -11,6 +11,7 @@
 #include "client/ui/data/EquipFragmentRow.h"
 #include "client/ui/data/EquipJingLianData.h"
 #include "client/ui/data/EquipRow.h"
+#include "client/ui/data/EquipXiangQianData.h"
 #include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Subscriptions.h"
@@ -26,10 +27,6 @@ class SoulData;
 namespace client::skills::effects {
 class EffectSet;
 }  // namespace client::skills::effects
-namespace client::ui::displays::baoshi {
-class EquipXiangQianData;
-}  // namespace client::ui::displays::baoshi
-
 namespace client::ui::data {
 
 // What the equipment screens share: the equipment module's requests, the replies the
@@ -95,7 +92,7 @@ public:
     // The equipment page's tab index minus one; the selling page's type filter.
     int selectType = 0;
     std::shared_ptr<EquipJingLianData> equipJLData;
-    std::shared_ptr<displays::baoshi::EquipXiangQianData> equipXiangQianData;
+    std::shared_ptr<EquipXiangQianData> equipXiangQianData;
     std::shared_ptr<EquipChongZhuData> equipChongZhuData;
     // The uids picked for decomposition.
     std::vector<std::string> equipFenJieIds;

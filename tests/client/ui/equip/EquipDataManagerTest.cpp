@@ -10,7 +10,6 @@
 #include "client/net/data/equip/FragmentBagData.h"
 #include "client/net/data/role/SoulData.h"
 #include "client/net/data/team/TeamRes.h"
-#include "client/ui/displays/baoshi/EquipXiangQianData.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "EquipTables.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/equip/StoneBagData.h"
-#include "client/ui/displays/baoshi/EquipXiangQianData.h"
+#include "client/ui/data/EquipXiangQianData.h"
 
 namespace {
 
 using client::net::data::equip::StoneBagData;
-using client::ui::displays::baoshi::EquipXiangQianData;
+using client::ui::data::EquipXiangQianData;
 using client::ui::displays::baoshi::GemStoneDataManger;
 using client::ui::displays::baoshi::StoneSlotRow;
 using equiptest::Json;

@@ -10,7 +10,7 @@
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/equip/StoneBagData.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/displays/baoshi/EquipXiangQianData.h"
+#include "client/ui/data/EquipXiangQianData.h"
 #include "client/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
 
 namespace client::ui::displays::baoshi {
@@ -53,7 +53,7 @@ std::vector<StoneRow> GemStoneDataManger::getStoneInfo(const net::data::equip::S
     return rows;
 }
 
-std::vector<StoneSlotRow> GemStoneDataManger::getbaoshiStats(const EquipXiangQianData* model, int poolId) {
+std::vector<StoneSlotRow> GemStoneDataManger::getbaoshiStats(const data::EquipXiangQianData* model, int poolId) {
     std::vector<StoneSlotRow> rows;
     if (!model || !model->stones) return rows;
     const auto& stones = *model->stones;

@@ -15,9 +15,12 @@ class MergeStoneRes;
 class StoneBagData;
 }  // namespace client::net::data::equip
 
+namespace client::ui::data {
+class EquipXiangQianData;
+}  // namespace client::ui::data
+
 namespace client::ui::displays::baoshi {
 
-class EquipXiangQianData;
 class GemstoneLevelUpPopWindow;
 
 // The client's gem rules: a gem's level from its id, the state of an item's gem slots, the
@@ -41,7 +44,7 @@ public:
     static std::vector<StoneRow> getStoneInfo(const net::data::equip::StoneBagData* bag, int poolId,
                                               bool byLevel = false);
     // One row per slot of the piece: open, locked by its strengthening level, or its gem.
-    static std::vector<StoneSlotRow> getbaoshiStats(const EquipXiangQianData* model, int poolId);
+    static std::vector<StoneSlotRow> getbaoshiStats(const data::EquipXiangQianData* model, int poolId);
     // The highest gem level whose requirement the strengthening level meets; -1 for none.
     static int getStoneMaxLevelByQhLevle(int strengthLevel);
     // How many of the gem the cached stone bag holds.

@@ -17,7 +17,6 @@
 #include "client/ui/components/EquipIcon.h"
 #include "client/ui/components/listRender/EquipRowParts.h"
 #include "client/ui/data/EquipDataManager.h"
-#include "client/ui/displays/baoshi/EquipXiangQianData.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "client/ui/kit/List.h"
@@ -38,7 +37,7 @@ constexpr float HEADER_TOP = 10;
 
 game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
 
-const EquipXiangQianData* model() { return centre().equipData->equipXiangQianData.get(); }
+const data::EquipXiangQianData* model() { return centre().equipData->equipXiangQianData.get(); }
 
 std::optional<std::vector<int>> slotsOf(const net::data::equip::EquipData& equip) {
     if (!equip.stones.received()) return std::nullopt;
@@ -73,7 +72,7 @@ GemstoneXiangQianPanel::GemstoneXiangQianPanel(Builder::Atlas pageAtlas, float c
 
 GemstoneXiangQianPanel::~GemstoneXiangQianPanel() = default;
 
-std::string GemstoneXiangQianPanel::getBaoshiStr(const EquipXiangQianData* view) {
+std::string GemstoneXiangQianPanel::getBaoshiStr(const data::EquipXiangQianData* view) {
     std::string line = std::string("<font color='#753f27'><b>") + SET_LABEL + "</b></font>";
     if (!view || !view->stones) return line;
     const auto& stones = *view->stones;
@@ -88,7 +87,7 @@ std::string GemstoneXiangQianPanel::getBaoshiStr(const EquipXiangQianData* view)
 }
 
 void GemstoneXiangQianPanel::buildHeader(const Builder& panel) {
-    const EquipXiangQianData& view = *model();
+    const data::EquipXiangQianData& view = *model();
     const Builder header = panel.within({(panel.width() - HEADER_W) / 2, HEADER_TOP, HEADER_W, HEADER_H});
     header.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, header.fill());
     header.add(std::make_unique<components::EquipIcon>(view.equipid, -1), 15, 15);

@@ -22,9 +22,11 @@ template <class Record>
 class List;
 }
 
-namespace client::ui::displays::baoshi {
-
+namespace client::ui::data {
 class EquipXiangQianData;
+}  // namespace client::ui::data
+
+namespace client::ui::displays::baoshi {
 
 // The gem page's inlay tab: the piece being worked on with the gems set in it, and one row per
 // gem slot. Built from the equipment data manager's gem view model, which updateView keeps in
@@ -37,7 +39,7 @@ public:
     ~GemstoneXiangQianPanel() override;
 
     // The header's gem line: the label, then the short names of the set gems.
-    static std::string getBaoshiStr(const EquipXiangQianData* model);
+    static std::string getBaoshiStr(const data::EquipXiangQianData* model);
     // An inlay or removal reply: the stored bag and, for this piece, the view model take the
     // new slots; the slot list is rebuilt where it was scrolled to.
     void updateView(const net::data::equip::EquipData& equip);
