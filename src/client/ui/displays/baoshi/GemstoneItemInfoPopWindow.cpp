@@ -7,7 +7,7 @@
 #include "engine/display/Image.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/game/dataCenter/ClientDataType.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/EcmaConvert.h"
@@ -59,22 +59,12 @@ const std::map<std::string, Code, std::less<>> CODES = {
     {"REFLECT", {"pozhao", "lv"}},
 };
 
-common::dat::DatTool::Row equipRow(long long id) { return common::dat::DatTool::getDatObj("ZhuangBei", id); }
-
-double number(const common::dat::DatTool::Row& row, const char* key) {
-    if (!row || !row->is_object()) return 0;
-    const auto it = row->find(key);
-    return it == row->end() ? 0 : EcmaConvert::toNumber(*it);
-}
-
-std::string text(const common::dat::DatTool::Row& row, const char* key) {
-    if (!row || !row->is_object()) return {};
-    const auto it = row->find(key);
-    return it != row->end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+// The piece's row of the equipment table; null without one.
+const common::dat::ItemRow* equipRow(long long id) { return common::dat::row(common::dat::ZHUANGBEI_SHEET, id); }
 
 int grade(const net::data::equip::EquipData& equip) {
-    return static_cast<int>(number(equipRow(equip.itemid), "aptitude"));
+    const auto* row = equipRow(equip.itemid);
+    return row ? row->grade() : 0;
 }
 
 int stone(const net::data::equip::EquipData& equip, std::size_t index) {
@@ -114,9 +104,8 @@ double GemstoneItemInfoPopWindow::attrTotal(const net::data::equip::EquipData& e
 }
 
 data::EquipRow GemstoneItemInfoPopWindow::handOver(const net::data::equip::EquipData& equip) {
-    const auto row = equipRow(equip.itemid);
     data::EquipRow record;
-    record.name = text(row, "name");
+    record.name = common::dat::text(equipRow(equip.itemid), &common::dat::ItemRow::name);
     record.level = equip.strength;
     record.price = equip.shenjia;
     record.apt = grade(equip);
@@ -165,7 +154,8 @@ void GemstoneItemInfoPopWindow::configUI() {
     window.nine(GameUI::atlas_icon2(), "descBg", {20, 20, 1, 1}, {10, descTop, window.width() - 20, 85});
     kit::TextStyle desc = kit::styles::windowBody();
     desc.markup = false;
-    window.text(text(equipRow(_equip.itemid), "desc"), {20, descTop + 8, window.width() - 40, 70}, desc);
+    window.text(common::dat::text(equipRow(_equip.itemid), &common::dat::ItemRow::desc),
+                {20, descTop + 8, window.width() - 40, 70}, desc);
     addButtons(window);
     offerGuide();
 }

@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "engine/display/Image.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/EquipBodyCell.h"
 #include "client/ui/components/KLButton.h"
@@ -37,19 +36,10 @@ constexpr float CARD_X = 10;
 constexpr float CARD_Y = 80;
 constexpr float STRIP_HEIGHT = 60;
 
-double field(const common::dat::DatTool::Row& row, const char* key) {
-    if (!row || !row->is_object()) return 0;
-    const auto it = row->find(key);
-    return it == row->end() ? 0 : net::data::EcmaConvert::toNumber(*it);
-}
+// The piece's row of the equipment table; null without one.
+const common::dat::ItemRow* equipRow(long long id) { return common::dat::row(common::dat::ZHUANGBEI_SHEET, id); }
 
-std::string textField(const common::dat::DatTool::Row& row, const char* key) {
-    if (!row || !row->is_object()) return {};
-    const auto it = row->find(key);
-    return it != row->end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-common::dat::DatTool::Row equipRow(long long id) { return common::dat::DatTool::getDatObj("ZhuangBei", id); }
+int grade(const common::dat::ItemRow* row) { return row ? row->grade() : 0; }
 
 EquipDataManager& manager() { return *croe::GameHandle::getInstance().data().equipData; }
 
@@ -63,12 +53,12 @@ EquipInfoPanel::EquipInfoPanel(net::data::equip::EquipData equip, int kind, std:
 EquipInfoPanel::~EquipInfoPanel() = default;
 
 data::EquipRow EquipInfoPanel::handOver(const net::data::equip::EquipData& equip) {
-    const auto row = equipRow(equip.itemid);
+    const auto* row = equipRow(equip.itemid);
     data::EquipRow record;
-    record.name = textField(row, "name");
+    record.name = common::dat::text(row, &common::dat::ItemRow::name);
     record.level = equip.strength;
     record.price = equip.shenjia;
-    record.apt = static_cast<int>(field(row, "aptitude"));
+    record.apt = grade(row);
     record.attr = EquipDataManager::baseAttr(equip.itemid, equip.strength).value_or(0);
     record.attrType = EquipDataManager::getEquipTypeName(equip.itemid);
     record.uid = equip.uid.value_or("");
@@ -80,13 +70,12 @@ data::EquipRow EquipInfoPanel::handOver(const net::data::equip::EquipData& equip
 }
 
 int EquipInfoPanel::shownAttr(const net::data::equip::EquipData& equip) {
-    const auto row = equipRow(equip.itemid);
+    const auto* row = equipRow(equip.itemid);
     auto value = static_cast<long long>(EquipDataManager::baseAttr(equip.itemid, equip.strength).value_or(0));
     if (equip.jingLianLevel > 0)
         value = static_cast<long long>(static_cast<double>(value) +
                                        EquipDataManager::refineBonus(EquipDataManager::getEquipTypeName(equip.itemid),
-                                                                     static_cast<int>(field(row, "aptitude")),
-                                                                     equip.strength, equip.jingLianLevel));
+                                                                     grade(row), equip.strength, equip.jingLianLevel));
     // The reforge lines count too, as in the equipment lists: one item, one attribute.
     value = static_cast<long long>(static_cast<double>(value) + EquipDataManager::recastBonus(equip));
     return static_cast<int>(value);
@@ -94,7 +83,7 @@ int EquipInfoPanel::shownAttr(const net::data::equip::EquipData& equip) {
 
 void EquipInfoPanel::configUI() {
     setTitle(_title.empty() ? DEFAULT_TITLE : _title);
-    const auto row = equipRow(_equip.itemid);
+    const auto* row = equipRow(_equip.itemid);
     const Builder window(*this, getAtlas(ATLAS), _subscriptions, contentBox());
     const Builder icons = window.withAtlas(GameUI::atlas_icon());
 
@@ -105,7 +94,7 @@ void EquipInfoPanel::configUI() {
     window.text("简介：", {textX, CARD_Y + 10, textW, 30}, kit::styles::windowBold());
     kit::TextStyle desc = kit::styles::windowBody();
     desc.markup = false;
-    window.text(textField(row, "desc"), {textX, CARD_Y + 45, textW, 300}, desc);
+    window.text(common::dat::text(row, &common::dat::ItemRow::desc), {textX, CARD_Y + 45, textW, 300}, desc);
     if (_equip.shenjia > 0) {
         window.text("价值：", {textX, CARD_Y + components::EquipBodyCell::HEIGHT - 80, textW, 30},
                     kit::styles::windowBold());
