@@ -15,9 +15,9 @@
 #include "client/ui/displays/pk/ArenaRowParts.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/List.h"
+#include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -29,11 +29,12 @@ namespace {
 
 using data::ArenaListRow;
 using kit::Builder;
-using kit::StagePixels;
 namespace rowParts = pk::rowParts;
 
 constexpr float STATUS_TOP = 70;
 constexpr float LIST_TOP = 110;
+// Between a row's name and its level, and between its stats.
+constexpr float STATS_GAP = 10;
 constexpr const char* ATTR_ICONS[] = {"hp", "attack", "define", "mp"};
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
@@ -143,16 +144,21 @@ void KuaFuPkView::KuaFuPkListRender(kit::Cell& cell, const ArenaListRow& row) {
     title.wordWrap = false;
     // The red zone tag lies on a dark plate: on the row's wood it would not read.
     title.partPlate = kit::nine(GameUI::atlas_icon2(), "numBg", {4, 4, 1, 1});
-    cell.text(name, {own ? 30.f : 20.f, 10, 200, 30}, title);
+    auto& nameText = cell.text(name, {own ? 30.f : 20.f, 10, 1, 30}, title);
+    nameText.setAutoSize(engine::display::TextField::AutoSize::HORIZONTAL);
+    // The level and the attributes stand in one column from row to row, and after a name that
+    // reaches past that column (a zone tag and a long name).
     const float levelX = cell.width() / 2 - 110;
-    rowParts::level(cell, row.level, levelX);
-    float x = levelX + 75;
+    const Builder& parts = cell.build();
+    const kit::Box nameBox = parts.boxOf(nameText);
+    const bool nameReachesStats = nameBox.x + nameBox.width + STATS_GAP > levelX;
+    auto stats = parts.row(nameReachesStats ? kit::rightOf(nameText, STATS_GAP) : kit::at(levelX, 10), STATS_GAP);
+    stats.add(rowParts::levelLabel(row.level));
     for (std::size_t i = 0; i < row.attrs.size() && i < 4; ++i) {
         auto label = std::make_unique<components::KLIconLabel>(52);
         label->setIcon(ATTR_ICONS[i]);
         label->setText(number(row.attrs[i]));
-        auto& placed = cell.build().put(std::move(label), kit::at(x, 10));
-        x += std::max(52.f, StagePixels::toDesign(placed.cWidth())) + 5;
+        stats.add(std::move(label));
     }
     rowParts::rankAndPoints(cell, row);
 }

@@ -144,12 +144,14 @@ void rankAndPoints(kit::Cell& cell, const data::ArenaListRow& row) {
     cell.text("+" + std::to_string(row.exp), {RANK_X - 10, 104, 90, 30}, points);
 }
 
-void level(kit::Cell& cell, int value, float x) {
+std::unique_ptr<components::KLIconLabel> levelLabel(int value) {
     auto label = std::make_unique<components::KLIconLabel>(LEVEL_WIDTH);
     label->setIcon("level");
     label->setText(std::to_string(value));
-    cell.build().put(std::move(label), kit::at(x, 10));
+    return label;
 }
+
+void level(kit::Cell& cell, int value, float x) { cell.build().put(levelLabel(value), kit::at(x, 10)); }
 
 int ownRowIndex(const std::vector<data::ArenaListRow>& rows, bool rankedOnly) {
     for (std::size_t i = 0; i < rows.size(); ++i)

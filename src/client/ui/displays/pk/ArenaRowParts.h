@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "client/ui/data/ArenaListRow.h"
@@ -8,6 +9,10 @@
 #include "client/ui/kit/Cell.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Styles.h"
+
+namespace client::ui::components {
+class KLIconLabel;
+}
 
 namespace client::ui::displays::pk {
 
@@ -50,6 +55,8 @@ void playerTap(kit::Cell& cell, const data::ArenaListRow& row, bool invite);
 void rankAndPoints(kit::Cell& cell, const data::ArenaListRow& row);
 // The level label at the name's height, near the middle.
 void level(kit::Cell& cell, int level, float x);
+// The level label itself, for a row that places it.
+std::unique_ptr<components::KLIconLabel> levelLabel(int level);
 // Where the own row ("me") is in a list of rows; -1 when there is none.
 int ownRowIndex(const std::vector<data::ArenaListRow>& rows, bool rankedOnly);
 // A challenge of an attack or strike-back row: the token window with no challenges left, the
