@@ -10,6 +10,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/common/image/ResTexturePoolItem.h"
 #include "client/common/image/ResTexturePoolNeed.h"
+#include "client/idea/fb/FBSubPage.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/AtlasItem.h"
 #include "client/ui/components/KLProgressBar.h"
@@ -18,8 +19,10 @@
 #include "client/ui/displays/bottom/BottomPage.h"
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/pop/NoticeUI.h"
+#include "client/ui/displays/team/DiscipleFostePager.h"
 #include "client/ui/displays/title/BaseInfoView.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
+#include "client/ui/displays/war/WarSubPage.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
@@ -42,6 +45,11 @@ std::filesystem::path GalleryFixture::folder() {
 void GalleryFixture::SetUp() {
     RoadFixture::SetUp();
     if (HasFatalFailure()) return;
+    // What the pages remember of the player's last choice outlives a session: every state starts
+    // as a new player does, whichever states ran before it in the same process.
+    client::ui::displays::war::WarSubPage::currentChapterId = 0;
+    client::idea::fb::FBSubPage::fbId = 0;
+    client::ui::displays::team::DiscipleFostePager::selectIndex = 0;
     std::string error;
     _screen = engine::display::Screen::headless(640, 960, &error);
     ASSERT_NE(_screen, nullptr) << error;
