@@ -13,7 +13,7 @@ Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickne
 Canvas tipSkin() {
     constexpr std::uint32_t GROUND = 0xff182838;
     constexpr std::uint32_t GOLD = 0xffeea03e;
-    return boxed(540, 50, GROUND, GOLD, 2);
+    return boxed(540, 66, GROUND, GOLD, 2);
 }
 
 Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour) {

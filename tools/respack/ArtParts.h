@@ -18,7 +18,8 @@ Canvas boxed(int w, int h, std::uint32_t fill, std::uint32_t border, int thickne
 Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size,
                 std::uint32_t colour = LIGHT_TEXT);
 // The hint strip "tipSkin" of the second shared icon atlas, which several pages and windows
-// centre one line of hint on: wide enough for the longest of them (the souls page's).
+// centre a hint on: wide enough for the longest of them (the souls page's), tall enough for the
+// training page's two lines.
 Canvas tipSkin();
 // Adds the picture unless the atlas already has one of that name (another writer drew it first).
 void put(AtlasBuilder& atlas, const std::string& name, Canvas picture);
