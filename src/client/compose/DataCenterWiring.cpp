@@ -22,6 +22,7 @@
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/RenDaoManager.h"
+#include "client/net/data/spirit/SpiritData.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
@@ -88,6 +89,9 @@ DataCenter::DataCenter()
         if (auto* window = ui::displays::pk::UseItemWindow::open()) window->updateItemCount(item);
     };
     wireRecharge(*this);
+    hooks.onUpdateSpiritInfo = [this](std::shared_ptr<net::data::spirit::SpiritData> spirit) {
+        rendaoData->onUpdateSpiritInfo(spirit);
+    };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
     hooks.onMergeStoneRes = [this](const net::data::equip::MergeStoneRes& res) {
         gemStoneData->updateStoneLevelUpPop(res);

@@ -122,8 +122,7 @@ public:
         Hook<void(std::shared_ptr<net::data::message::MessageChat>)> onMessagePubNotice{list, "onMessagePubNotice"};
         // One shell changed: the shells' manager patches its stored panel data and line-up,
         // without a delivery to the screens.
-        Hook<void(std::shared_ptr<net::data::spirit::SpiritData>)> onUpdateSpiritInfo{list, "onUpdateSpiritInfo",
-                                                                                      "shells"};
+        Hook<void(std::shared_ptr<net::data::spirit::SpiritData>)> onUpdateSpiritInfo{list, "onUpdateSpiritInfo"};
         // A gem merge was answered: the gem rules hand it to the merge window they opened last,
         // if it is still open.
         Hook<void(const net::data::equip::MergeStoneRes&)> onMergeStoneRes{list, "onMergeStoneRes"};

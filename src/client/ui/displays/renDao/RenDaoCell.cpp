@@ -1,10 +1,8 @@
 #include "client/ui/displays/renDao/RenDaoCell.h"
 
 #include "client/FontSize.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/SpiritRow.h"
 #include "client/common/image/RISpiritIcon.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/StagePixels.h"
@@ -14,23 +12,8 @@ namespace client::ui::displays::renDao {
 
 namespace {
 
-using engine::codec::Json;
 using kit::Builder;
 using kit::StagePixels;
-using net::data::EcmaConvert;
-
-// The table's attribute names and the icon keys of the bonus labels.
-constexpr std::pair<const char*, const char*> KEYS[] = {
-    {"ATK", "attack"}, {"DEF", "define"}, {"HP", "hp"}, {"MP", "mp"}};
-
-std::shared_ptr<const Json> rowOf(long long itemId) {
-    const auto items = common::dat::DatTool::getDatObj(common::dat::DatType::Spirit, "items");
-    if (!items || !items->is_object()) return nullptr;
-    const auto it = items->find(std::to_string(itemId));
-    return it == items->end() || !it->is_object() ? nullptr : std::shared_ptr<const Json>(items, &*it);
-}
-
-int intOf(const Json& row, const char* key) { return row.contains(key) ? EcmaConvert::toInt32(row[key]) : 0; }
 
 kit::TextStyle nameStyle() {
     kit::TextStyle style;
@@ -47,19 +30,10 @@ RenDaoCell::RenDaoCell(int poolId) : _poolId(poolId) { redraw(); }
 
 RenDaoCell::~RenDaoCell() = default;
 
-std::vector<RenDaoCell::Attribute> RenDaoCell::attributesOf(long long itemId) {
-    std::vector<Attribute> attributes;
-    const auto row = rowOf(itemId);
-    if (!row) return attributes;
-    const std::string type = row->contains("type") ? EcmaConvert::toText((*row)["type"]).value_or("") : "";
-    for (const auto& [name, key] : KEYS)
-        if (type == name) attributes.push_back({key, intOf(*row, "base"), intOf(*row, "addAttribute")});
-    return attributes;
-}
-
 std::string RenDaoCell::name() const {
-    const auto row = _fengYin ? nullptr : rowOf(_itemid);
-    return row && row->contains("name") ? EcmaConvert::toText((*row)["name"]).value_or("") : "";
+    return _fengYin
+               ? std::string()
+               : common::dat::text(common::dat::row(common::dat::SPIRIT_SHEET, _itemid), &common::dat::SpiritRow::name);
 }
 
 void RenDaoCell::setShell(long long itemId, int level) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -20,22 +19,11 @@ namespace client::ui::displays::renDao {
 // and its level on a count badge. It only draws; the page decides what a tap does.
 class RenDaoCell : public engine::display::Sprite {
 public:
-    // One attribute a shell raises: its icon key ("attack", "define", "hp", "mp"), its value at
-    // level 1 and what each further level adds.
-    struct Attribute {
-        std::string key;
-        int base = 0;
-        int add = 0;
-    };
     static constexpr float SIDE = 100;
     static constexpr long long FIRST_SHELL_ID = 26000000;
 
     explicit RenDaoCell(int poolId);
     ~RenDaoCell() override;
-
-    // The attributes of a shell of the static table "Spirit", in the row's order; none for
-    // an unknown shell.
-    static std::vector<Attribute> attributesOf(long long itemId);
 
     int pos() const { return _pos; }
     void setPos(int pos) { _pos = pos; }

@@ -25,6 +25,7 @@
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/data/RenDaoManager.h"
 #include "client/ui/displays/renDao/RenDaoCell.h"
 #include "client/ui/displays/team/LineUpWindows.h"
 #include "client/ui/data/SkillDataManager.h"
@@ -152,8 +153,9 @@ std::vector<TeamRoleCellRender::ShellBonus> TeamRoleCellRender::shellBonuses(
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto* a, const auto* b) { return a->memberPos < b->memberPos; });
     for (const auto* spirit : ordered) {
-        for (const auto& part : renDao::RenDaoCell::attributesOf(spirit->itemid)) {
-            const long long add = static_cast<long long>(std::max(spirit->level - 1, 0)) * part.add + part.base;
+        const auto shell = dataCentre().rendaoData->getRenDaoItemBySpiritData(*spirit, 0);
+        for (const auto& part : shell.attributes()) {
+            const long long add = part.valueAt(std::max(spirit->level, 1));
             auto it = std::find_if(sums.begin(), sums.end(), [&](const ShellBonus& b) { return b.key == part.key; });
             if (it == sums.end())
                 sums.push_back({part.key, add});

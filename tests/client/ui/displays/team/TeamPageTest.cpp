@@ -210,8 +210,9 @@ TEST_F(TeamPageTest, TheViewButtonSwitchesEveryMemberPageAndBack) {
     ASSERT_TRUE(tapOn(first->shellButton()));
     EXPECT_FALSE(data().teamData->curTeamView);
     for (auto* page : team->memberPages()) EXPECT_FALSE(page->memberViewShown());
-    // The shells' table: an attack shell of level 3 and a defence shell of level 1, both open.
-    EXPECT_EQ(first->shellBonusTexts(), (std::vector<std::string>{"+10", "+12"}));
+    // The shells' table: an attack shell of level 3 (10, 5 a level) and a defence shell of
+    // level 1 (12), both open.
+    EXPECT_EQ(first->shellBonusTexts(), (std::vector<std::string>{"+20", "+12"}));
     // At level 30 both slots are sealed: their shells are not shown and add nothing.
     EXPECT_EQ(team->memberPages()[1]->shellBonusTexts(), (std::vector<std::string>{}));
     ASSERT_TRUE(tapOn(first->memberButton()));
