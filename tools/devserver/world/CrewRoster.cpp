@@ -7,6 +7,7 @@
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/Equipment.h"
+#include "devserver/world/Shells.h"
 #include "devserver/world/Skills.h"
 
 namespace devserver::world {
@@ -102,9 +103,7 @@ Json lineUpMember(GameWorld& world, Player& player, int index) {
                 {"total_shenjia", member.value("total_shenjia", role ? role->value("shenjia", 0) : 0)},
                 {"role", std::move(shown)},
                 {"combines", member.value("combines", Json::array())}};
-    Json spirits = member.value("spirits", Json::array());
-    for (Json& item : spirits) item["teamMember"] = index;
-    out["spirits"] = spirits;
+    out["spirits"] = heldShells(world, player, member.value("spirits", Json::array()), index);
     out["skills"] = std::move(skills);
     out["equips"] = std::move(equips);
     return out;

@@ -30,6 +30,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerRebateCommands(world);
     registerCanjuanHolderCommands(world);
     registerHubCommands(world);
+    registerShellCommands(world);
 }
 
 }  // namespace devserver::world

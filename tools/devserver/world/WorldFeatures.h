@@ -39,6 +39,8 @@ void registerRebateCommands(GameWorld& world);
 void registerCanjuanHolderCommands(GameWorld& world);
 // The activity hub's welfare: meals, level prizes, login streaks and the ship maintenance.
 void registerHubCommands(GameWorld& world);
+// The shells: owned shells, traders, soul points, levelling and the members' shell slots.
+void registerShellCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "devserver/world/GameWorld.h"
+
+namespace devserver::world {
+
+// The shells a line-up member holds, as the member record lists them (SpiritData with its
+// teamMember and memberPos): the member's slots name each shell by uid, and the shells feature
+// keeps the shells themselves. A slot whose shell the feature does not keep is listed as the
+// line-up keeps it (a seeded line-up before its first shell command).
+Json heldShells(GameWorld& world, Player& player, const Json& slots, int teamMember);
+
+}  // namespace devserver::world
