@@ -36,6 +36,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/TempDir.h"
 #include "engine/app/Timers.h"
+#include "engine/display/FrameDiff.h"
 #include "support/CommandQueue.h"
 
 extern char** environ;
@@ -204,9 +205,15 @@ void clientRoadAndHome(benchmark::State& state, bool headless) {
     }
 }
 
-void BM_ClientRoadAndHomeHeadless(benchmark::State& state) { clientRoadAndHome(state, true); }
+// Argument 0: the regions do not look at what the pictures hold (as before opaque pieces were
+// seen), 1: they do, as the client draws.
+void BM_ClientRoadAndHomeHeadless(benchmark::State& state) {
+    engine::display::FrameDiff::setSeesPictures(state.range(0) != 0);
+    clientRoadAndHome(state, true);
+    engine::display::FrameDiff::setSeesPictures(true);
+}
 void BM_ClientRoadAndHomeInWindow(benchmark::State& state) { clientRoadAndHome(state, false); }
-BENCHMARK(BM_ClientRoadAndHomeHeadless)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClientRoadAndHomeHeadless)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ClientRoadAndHomeInWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -73,10 +73,12 @@ void DamageRegions::settle(std::size_t maxRegions) {
     }
 }
 
-bool DamageRegions::takeWhole(const SDL_Rect& box) {
+bool DamageRegions::takeWhole(const SDL_Rect& box) { return takeWhole(box, {}); }
+
+bool DamageRegions::takeWhole(const SDL_Rect& box, const std::function<bool(const SDL_Rect& region)>& needsNot) {
     bool grown = false;
     for (SDL_Rect& r : rects_)
-        if (SDL_HasIntersection(&r, &box) && !contains(r, box)) {
+        if (SDL_HasIntersection(&r, &box) && !contains(r, box) && !(needsNot && needsNot(r))) {
             r = unionOf(r, box);
             grown = true;
         }

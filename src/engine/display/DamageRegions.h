@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace engine::display {
@@ -19,6 +20,8 @@ public:
     // then overlaps): a piece that cannot be drawn cut is drawn whole in one region. False when
     // every region already holds the box or none reaches it.
     bool takeWhole(const SDL_Rect& box);
+    // The same, leaving the regions for which `needsNot` says the box need not be whole there.
+    bool takeWhole(const SDL_Rect& box, const std::function<bool(const SDL_Rect& region)>& needsNot);
     // Whether a region reaches into the box without holding it whole.
     bool cuts(const SDL_Rect& box) const;
 

@@ -12,6 +12,8 @@ namespace engine::display {
 
 namespace {
 
+bool seesPictures = true;
+
 // How far ahead in the remembered frame a piece is looked for: beyond it, a repeated piece
 // (a tile, a row's background) is taken as new rather than all between as gone.
 constexpr std::size_t LOOKAHEAD = 64;
@@ -37,34 +39,150 @@ bool sameClip(const std::optional<Rectangle>& a, const std::optional<Rectangle>&
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
-SDL_Rect boxOf(const MeshBatch& run, const MeshSpan& span, int targetWidth, int targetHeight) {
-    const SDL_Vertex* v = run.vertices.data() + span.firstVertex;
-    float left = v[0].position.x, right = left, top = v[0].position.y, bottom = top;
-    for (int i = 1; i < span.vertexCount; ++i) {
-        left = std::min(left, v[i].position.x);
-        right = std::max(right, v[i].position.x);
-        top = std::min(top, v[i].position.y);
-        bottom = std::max(bottom, v[i].position.y);
+bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    if (!SDL_IntersectRect(&a, &b, &r)) return {};
+    return r;
+}
+
+// Whether the rectangles together cover every pixel of `area`.
+bool coveredBy(const SDL_Rect& area, const std::vector<SDL_Rect>& covers) {
+    // What is left of the area is cut down by each cover in turn.
+    constexpr std::size_t MOST_PARTS = 64;
+    std::vector<SDL_Rect> rest{area}, next;
+    for (const SDL_Rect& c : covers) {
+        next.clear();
+        for (const SDL_Rect& r : rest) {
+            SDL_Rect in{};
+            if (!SDL_IntersectRect(&r, &c, &in)) {
+                next.push_back(r);
+                continue;
+            }
+            if (in.y > r.y) next.push_back({r.x, r.y, r.w, in.y - r.y});
+            if (in.y + in.h < r.y + r.h) next.push_back({r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h});
+            if (in.x > r.x) next.push_back({r.x, in.y, in.x - r.x, in.h});
+            if (in.x + in.w < r.x + r.w) next.push_back({in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h});
+        }
+        rest.swap(next);
+        if (rest.empty()) return true;
+        if (rest.size() > MOST_PARTS) return false;
     }
+    return rest.empty();
+}
+
+struct Bounds {
+    float left, top, right, bottom;
+};
+
+// The smallest rectangle that holds a span's positions, or its texture coordinates.
+Bounds boundsOf(const MeshBatch& run, const MeshSpan& span, SDL_FPoint SDL_Vertex::*point) {
+    const SDL_Vertex* v = run.vertices.data() + span.firstVertex;
+    Bounds b{(v[0].*point).x, (v[0].*point).y, (v[0].*point).x, (v[0].*point).y};
+    for (int i = 1; i < span.vertexCount; ++i) {
+        b.left = std::min(b.left, (v[i].*point).x);
+        b.right = std::max(b.right, (v[i].*point).x);
+        b.top = std::min(b.top, (v[i].*point).y);
+        b.bottom = std::max(b.bottom, (v[i].*point).y);
+    }
+    return b;
+}
+
+// The rectangle a span draws when it is one upright rectangle: four corners and two triangles
+// meeting on a diagonal.
+std::optional<Bounds> uprightOf(const MeshBatch& run, const MeshSpan& span) {
+    if (span.vertexCount != 4 || span.indexCount != 6) return {};
+    const SDL_Vertex* v = run.vertices.data() + span.firstVertex;
+    const Bounds u = boundsOf(run, span, &SDL_Vertex::position);
+    constexpr float LIMIT = 1e8f;
+    if (!(u.right > u.left) || !(u.bottom > u.top) || !(u.left > -LIMIT) || !(u.right < LIMIT) || !(u.top > -LIMIT) ||
+        !(u.bottom < LIMIT))
+        return {};
+    // Each vertex on its own corner: bit 1 the right side, bit 2 the bottom.
+    int corner[4] = {};
+    int seen = 0;
+    for (int k = 0; k < 4; ++k) {
+        const float x = v[k].position.x, y = v[k].position.y;
+        if ((x != u.left && x != u.right) || (y != u.top && y != u.bottom)) return {};
+        corner[k] = (x == u.right ? 1 : 0) | (y == u.bottom ? 2 : 0);
+        seen |= 1 << corner[k];
+    }
+    if (seen != 0xf) return {};
+    int at[6];
+    for (int i = 0; i < 6; ++i) {
+        at[i] = run.indices[std::size_t(span.firstIndex) + std::size_t(i)] - span.firstVertex;
+        if (at[i] < 0 || at[i] > 3) return {};
+    }
+    int shared[3], count = 0;
+    for (int a = 0; a < 3; ++a) {
+        if (at[a] == at[(a + 1) % 3] || at[3 + a] == at[3 + (a + 1) % 3]) return {};
+        for (int b = 3; b < 6; ++b)
+            if (at[a] == at[b]) shared[count++] = at[a];
+    }
+    if (count != 2 || (corner[shared[0]] ^ corner[shared[1]]) != 3) return {};
+    return u;
+}
+
+// The pixels of an upright rectangle as the software renderer draws it: copied onto the whole
+// pixels below its corner at the size its corners' distance truncates to, or, drawn as
+// triangles, the pixels whose centre lies inside. `any` may be touched either way, `both` are.
+void pixelsOfUpright(const Bounds& u, SDL_Rect& any, SDL_Rect& both) {
+    auto axis = [](float low, float high, int& anyFrom, int& anyTo, int& bothFrom, int& bothTo) {
+        const int copyFrom = int(std::trunc(low)), copyTo = copyFrom + int(std::trunc(high - low));
+        const int centreFrom = int(std::ceil(low - 0.5f)), centreTo = int(std::ceil(high - 0.5f));
+        anyFrom = std::min(copyFrom, centreFrom);
+        anyTo = std::max(copyTo, centreTo);
+        bothFrom = std::max(copyFrom, centreFrom);
+        bothTo = std::min(copyTo, centreTo);
+    };
+    int x0, x1, y0, y1, sx0, sx1, sy0, sy1;
+    axis(u.left, u.right, x0, x1, sx0, sx1);
+    axis(u.top, u.bottom, y0, y1, sy0, sy1);
+    any = {x0, y0, x1 - x0, y1 - y0};
+    both = sx1 > sx0 && sy1 > sy0 ? SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0} : SDL_Rect{};
+}
+
+// The texels a span samples: those its texture coordinates span, at least one.
+SDL_Rect texelsOf(const TextureSource& texture, const MeshBatch& run, const MeshSpan& span) {
+    const auto [u0, v0, u1, v1] = boundsOf(run, span, &SDL_Vertex::tex_coord);
+    const float w = float(texture.width()), h = float(texture.height());
+    // Outside the texture (or undefined): a rectangle no texture holds.
+    if (!(u0 >= 0) || !(v0 >= 0) || !(u1 <= 1) || !(v1 <= 1)) return {-1, -1, 1, 1};
+    const int left = int(std::floor(u0 * w)), top = int(std::floor(v0 * h));
+    const int right = std::max(int(std::ceil(u1 * w)), left + 1), bottom = std::max(int(std::ceil(v1 * h)), top + 1);
+    return {left, top, right - left, bottom - top};
+}
+
+SDL_Rect cutOf(const MeshBatch& run, int targetWidth, int targetHeight) {
+    SDL_Rect cut{0, 0, targetWidth, targetHeight};
+    if (run.clip) cut = meet(cut, Painter::pixelsOf(*run.clip));
+    return cut;
+}
+
+SDL_Rect boxOf(const MeshBatch& run, const MeshSpan& span, int targetWidth, int targetHeight) {
+    const auto [left, top, right, bottom] = boundsOf(run, span, &SDL_Vertex::position);
     // NaN positions give no usable bounds: such a piece may touch anything.
     if (std::isnan(left) || std::isnan(right) || std::isnan(top) || std::isnan(bottom))
         return {0, 0, targetWidth, targetHeight};
     // A pixel of margin: the rasteriser's edge rules and a copy's rounding stay inside.
     SDL_Rect box = Painter::pixelsOf(Rectangle{left, top, right - left, bottom - top});
     box = {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
-    SDL_Rect cut{0, 0, targetWidth, targetHeight};
-    if (run.clip) {
-        const SDL_Rect clip = Painter::pixelsOf(*run.clip);
-        if (!SDL_IntersectRect(&cut, &clip, &cut)) return {};
-    }
-    SDL_Rect result{};
-    if (!SDL_IntersectRect(&box, &cut, &result)) return {};
-    return result;
+    return meet(box, cutOf(run, targetWidth, targetHeight));
 }
 
 }  // namespace
 
-std::vector<FrameDiff::Piece> FrameDiff::piecesOf(const DrawList& frame, int targetWidth, int targetHeight) {
+void FrameDiff::setSeesPictures(bool sees) { seesPictures = sees; }
+
+std::vector<FrameDiff::Piece> FrameDiff::piecesOf(const DrawList& frame, int targetWidth, int targetHeight,
+                                                  bool software) {
+    const bool looks = software && seesPictures;
     std::vector<Piece> pieces;
     for (std::size_t r = 0; r < frame.size(); ++r) {
         const MeshBatch& run = frame[r];
@@ -89,6 +207,24 @@ std::vector<FrameDiff::Piece> FrameDiff::piecesOf(const DrawList& frame, int tar
             }
             p.cutsExactly = inside && drawnAlikeWhenCut(run.texture.get(), run.vertices.data(),
                                                         run.indices.data() + span.firstIndex, span.indexCount);
+            p.drawn = p.box;
+            if (looks && inside) {
+                const TextureSource* texture = run.texture.get();
+                auto opaqueTexels = [&] {
+                    const SDL_Rect t = texelsOf(*texture, run, span);
+                    return texture->opaqueWithin(t.x, t.y, t.w, t.h);
+                };
+                if (const auto upright = uprightOf(run, span)) {
+                    SDL_Rect any{}, both{};
+                    pixelsOfUpright(*upright, any, both);
+                    const SDL_Rect cut = cutOf(run, targetWidth, targetHeight);
+                    p.drawn = meet(any, cut);
+                    bool opaque = true;
+                    for (int k = 0; k < 4; ++k)
+                        opaque = opaque && run.vertices[std::size_t(span.firstVertex) + std::size_t(k)].color.a == 255;
+                    if (opaque && (!texture || opaqueTexels())) p.solid = meet(both, cut);
+                }
+            }
             pieces.push_back(p);
         }
     }
@@ -116,7 +252,7 @@ bool FrameDiff::same(const Piece& kept, const Piece& now, const DrawList& frame)
 }
 
 DamageRegions FrameDiff::changes(const DrawList& frame, int targetWidth, int targetHeight, bool software) {
-    next_ = piecesOf(frame, targetWidth, targetHeight);
+    next_ = piecesOf(frame, targetWidth, targetHeight, software);
     baseIsNew_ = false;
     DamageRegions damage;
     if (!remembered_ || width_ != targetWidth || height_ != targetHeight) {
@@ -132,11 +268,17 @@ DamageRegions FrameDiff::changes(const DrawList& frame, int targetWidth, int tar
         ++unchanged;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> byHash;
     for (std::size_t k = unchanged; k < pieces_.size(); ++k) byHash[pieces_[k].hash].push_back(k);
+    // The pieces in both frames, and those in one only (as an index into the remembered
+    // pieces, or into the next ones past them), in the order they were found.
+    std::vector<char> keptOld(pieces_.size(), 0), keptNew(next_.size(), 0);
+    std::fill_n(keptOld.begin(), unchanged, 1);
+    std::fill_n(keptNew.begin(), unchanged, 1);
+    std::vector<std::size_t> changed;
     std::size_t i = unchanged;
-    for (auto n = next_.begin() + std::ptrdiff_t(unchanged); n != next_.end(); ++n) {
-        const Piece& now = *n;
+    for (std::size_t n = unchanged; n < next_.size(); ++n) {
+        const Piece& now = next_[n];
         if (i < pieces_.size() && same(pieces_[i], now, frame)) {
-            ++i;
+            keptOld[i++] = keptNew[n] = 1;
             continue;
         }
         std::size_t found = pieces_.size();
@@ -149,13 +291,29 @@ DamageRegions FrameDiff::changes(const DrawList& frame, int targetWidth, int tar
                 }
         }
         if (found == pieces_.size()) {
-            damage.add(now.box);
+            changed.push_back(pieces_.size() + n);
             continue;
         }
-        for (; i < found; ++i) damage.add(pieces_[i].box);
-        ++i;
+        for (; i < found; ++i) changed.push_back(i);
+        keptOld[i++] = keptNew[n] = 1;
     }
-    for (; i < pieces_.size(); ++i) damage.add(pieces_[i].box);
+    for (; i < pieces_.size(); ++i) changed.push_back(i);
+    // A change painted over, in its own frame, by opaque pieces in both frames after it cannot
+    // show: the pixels there are those pieces' (and what changes over them marks them anyway).
+    auto paintedOver = [](const std::vector<Piece>& pieces, const std::vector<char>& kept, std::size_t k) {
+        const SDL_Rect& box = pieces[k].box;
+        std::vector<SDL_Rect> covers;
+        for (std::size_t j = k + 1; j < pieces.size(); ++j)
+            if (kept[j] && !isEmpty(pieces[j].solid) && SDL_HasIntersection(&pieces[j].solid, &box))
+                covers.push_back(pieces[j].solid);
+        return !covers.empty() && coveredBy(box, covers);
+    };
+    for (std::size_t c : changed) {
+        const bool gone = c < pieces_.size();
+        const std::vector<Piece>& pieces = gone ? pieces_ : next_;
+        const std::size_t k = gone ? c : c - pieces_.size();
+        if (!paintedOver(pieces, gone ? keptOld : keptNew, k)) damage.add(pieces[k].box);
+    }
     damage.settle(MAX_REGIONS);
     chooseBase(frame, unchanged, damage, software);
     if (software) holdWhole(damage);
@@ -168,17 +326,39 @@ void FrameDiff::holdWhole(DamageRegions& damage) const {
     // regions before stay as tight as what changed. The following regions hold whole every
     // such piece they reach (growing one may reach another, so this runs until nothing grows).
     // The base's pieces are not drawn.
-    const auto first = next_.begin() + std::ptrdiff_t(base_.pieces);
+    // A region need not hold a piece whole where opaque pieces after it, drawn there as in a
+    // whole frame, paint over all it draws in the region.
     DamageRegions whole;
-    for (auto p = first; p != next_.end(); ++p)
-        if (!p->cutsExactly && damage.cuts(p->box)) whole.add(p->box);
+    for (std::size_t k = base_.pieces; k < next_.size(); ++k) {
+        const Piece& p = next_[k];
+        if (p.cutsExactly) continue;
+        for (const SDL_Rect& region : damage.rects())
+            if (SDL_HasIntersection(&region, &p.drawn) && !holds(region, p.drawn) && !hiddenIn(k, region)) {
+                whole.add(p.drawn);
+                break;
+            }
+    }
     whole.settle(MAX_REGIONS);
     for (bool grown = !whole.empty(); grown;) {
         grown = false;
-        for (auto p = first; p != next_.end(); ++p)
-            if (!p->cutsExactly && whole.takeWhole(p->box)) grown = true;
+        for (std::size_t k = base_.pieces; k < next_.size(); ++k)
+            if (!next_[k].cutsExactly &&
+                whole.takeWhole(next_[k].drawn, [&](const SDL_Rect& region) { return hiddenIn(k, region); }))
+                grown = true;
     }
     for (const SDL_Rect& region : whole.rects()) damage.add(region);
+}
+
+bool FrameDiff::hiddenIn(std::size_t k, const SDL_Rect& region) const {
+    const SDL_Rect area = meet(region, next_[k].drawn);
+    if (isEmpty(area)) return true;
+    std::vector<SDL_Rect> covers;
+    for (std::size_t j = k + 1; j < next_.size(); ++j) {
+        const Piece& q = next_[j];
+        if (isEmpty(q.solid) || !SDL_HasIntersection(&q.solid, &area)) continue;
+        if (q.cutsExactly || holds(region, q.drawn)) covers.push_back(q.solid);
+    }
+    return !covers.empty() && coveredBy(area, covers);
 }
 
 void FrameDiff::chooseBase(const DrawList& frame, std::size_t unchanged, const DamageRegions& damage, bool software) {

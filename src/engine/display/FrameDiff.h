@@ -45,10 +45,21 @@ public:
     // At most this many regions are drawn; more are joined.
     static constexpr std::size_t MAX_REGIONS = 8;
 
+    // Whether the software renderer's regions look at what the pieces' pictures hold (on by
+    // default): a change painted over by opaque pieces that stay is not drawn, and a piece that
+    // cannot be cut is not held whole where opaque pieces over it hide what a region cuts.
+    // Off, for a benchmark to compare.
+    static void setSeesPictures(bool sees);
+
 private:
     struct Piece {
         std::uint64_t hash = 0;
         SDL_Rect box{};  // the pixels it may touch, margin included, cut to its clip and the target
+        // The pixels it may touch, without the margin where they are known: those of an upright
+        // rectangle as the software renderer draws one (see drawnAlikeWhenCut); else the box.
+        SDL_Rect drawn{};
+        // The pixels it paints over whole (an opaque upright rectangle; none on a GPU).
+        SDL_Rect solid{};
         int run = 0;
         int span = 0;
         bool cutsExactly = true;
@@ -66,11 +77,14 @@ private:
         std::size_t pieces = 0;
     };
 
-    static std::vector<Piece> piecesOf(const DrawList& frame, int targetWidth, int targetHeight);
+    static std::vector<Piece> piecesOf(const DrawList& frame, int targetWidth, int targetHeight, bool software);
     bool same(const Piece& kept, const Piece& now, const DrawList& frame) const;
     // Keeps the base while its runs stay as they were, or finds one that the damage needs.
     void chooseBase(const DrawList& frame, std::size_t unchanged, const DamageRegions& damage, bool software);
     void holdWhole(DamageRegions& damage) const;
+    // Whether what the piece `k` of the next frame draws inside the region is painted over
+    // there by opaque pieces after it that the region draws as a whole frame would.
+    bool hiddenIn(std::size_t k, const SDL_Rect& region) const;
 
     std::vector<KeptRun> runs_;
     std::vector<Piece> pieces_;

@@ -67,6 +67,22 @@ std::uint32_t TextureSource::pixel(int x, int y) const {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
+bool TextureSource::opaqueWithin(int x, int y, int w, int h) const {
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
+    const std::uint64_t key = (std::uint64_t(std::uint16_t(x)) << 48) | (std::uint64_t(std::uint16_t(y)) << 32) |
+                              (std::uint64_t(std::uint16_t(w)) << 16) | std::uint16_t(h);
+    if (auto it = opaque_.find(key); it != opaque_.end()) return it->second;
+    ensureDecoded();
+    bool opaque = surface_ != nullptr;
+    for (int row = y; row < y + h && opaque; ++row) {
+        // RGBA32: the alpha is each pixel's fourth byte.
+        const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + row * surface_->pitch + x * 4 + 3;
+        for (int i = 0; i < w && opaque; ++i, p += 4) opaque = *p == 0xff;
+    }
+    opaque_.emplace(key, opaque);
+    return opaque;
+}
+
 SDL_Texture* TextureSource::sdlTexture(SDL_Renderer& renderer) const {
     if (texture_ && owner_ == &renderer) return texture_;
     dropGpu();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -35,6 +36,10 @@ public:
     // RGBA bytes of pixel (x, y), packed as 0xRRGGBBAA; 0 outside the surface.
     std::uint32_t pixel(int x, int y) const;
 
+    // Whether every pixel of a rectangle is opaque, read once per rectangle and kept (the pixels
+    // never change once made). False for a rectangle reaching outside the texture.
+    bool opaqueWithin(int x, int y, int w, int h) const;
+
     // The GPU copy for a renderer, created on first use. A source used with another
     // renderer re-uploads.
     SDL_Texture* sdlTexture(SDL_Renderer& renderer) const;
@@ -56,6 +61,7 @@ private:
     int height_ = 0;
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Renderer* owner_ = nullptr;
+    mutable std::unordered_map<std::uint64_t, bool> opaque_;
 };
 
 }  // namespace engine::display

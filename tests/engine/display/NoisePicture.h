@@ -10,11 +10,12 @@ namespace engine::testing {
 
 // A picture whose every pixel differs from its neighbours, so a copy that samples otherwise
 // shows.
-inline std::shared_ptr<const display::Texture> noise(int w, int h, std::uint32_t seed) {
+// Opaque, its pixels' alpha all 255.
+inline std::shared_ptr<const display::Texture> noise(int w, int h, std::uint32_t seed, bool opaque = false) {
     std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4);
-    for (auto& b : rgba) {
+    for (std::size_t i = 0; i < rgba.size(); ++i) {
         seed = seed * 1664525u + 1013904223u;
-        b = std::uint8_t(seed >> 24);
+        rgba[i] = opaque && i % 4 == 3 ? 255 : std::uint8_t(seed >> 24);
     }
     return display::Texture::fromRgba(w, h, rgba);
 }

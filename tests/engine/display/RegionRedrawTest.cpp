@@ -311,3 +311,68 @@ TEST(RegionRedrawOverPicturesDrawnScaled, AChangeTouchingThemIsNotGrownOverThem)
         EXPECT_LT(result.regionStats.pixelsFilled - WIDE * HIGH, 35000);
     }
 }
+
+// A window of opaque pictures at half pixels (corners and stretched edges and middle) over a
+// stretched background, a bar stretched across and a half-transparent veil, as a pop-up stands
+// over a page. A change under the window is not drawn at all; one above it draws only its own
+// region and the window's edge it cuts (the bar that edge paints over is not held whole);
+// every frame is that of a full redraw.
+TEST(RegionRedrawUnderOpaquePictures, ChangesHiddenOrCutUnderThemAreDrawnByTheirRegionsAlone) {
+    constexpr int SIDE = 240;
+    Canvas canvas(SIDE, SIDE);
+    ASSERT_TRUE(canvas.screen);
+    auto& screen = canvas.screen;
+    auto& stage = canvas.stage;
+    stage.addChild(std::make_unique<Image>(noise(37, 29, 40))).setScale(float(SIDE) / 29);
+    auto& bar = stage.addChild(std::make_unique<Image>(noise(50, 10, 41, true)));
+    bar.setScaleX(float(SIDE) / 50);
+    bar.setY(20);
+    auto& ship = stage.addChild(std::make_unique<Image>(noise(30, 20, 42)));
+    ship.setPosition(80, 150);
+    ship.setRotation(0.1f);
+    auto& marquee = stage.addChild(std::make_unique<Quad>(40, 6, 0xffcc00));
+    marquee.setPosition(150, 1);
+    auto& veil = stage.addChild(std::make_unique<Quad>(float(SIDE), float(SIDE), 0x202020));
+    veil.setAlpha(0.5f);
+    auto& window = stage.addChild(std::make_unique<Sprite>());
+    window.setPosition(5, 10.5f);
+    const float across[] = {0, 30, 200, 230}, down[] = {0, 30, 190, 220};
+    std::uint32_t seed = 43;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const bool middle = row == 1 && column == 1;
+            auto& slice =
+                window.addChild(std::make_unique<Image>(noise(middle ? 10 : 30, middle ? 10 : 30, seed++, true)));
+            slice.setPosition(across[column], down[row]);
+            slice.setScaleX((across[column + 1] - across[column]) / slice.width());
+            slice.setScaleY((down[row + 1] - down[row]) / slice.height());
+        }
+    stage.render(screen->renderer());
+    stage.render(screen->renderer());
+    // The first change reaching the background draws the kept picture of it, once.
+    marquee.setX(149);
+    stage.render(screen->renderer());
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        double mostFilled;  // beyond the kept picture's copy, in stage pixels
+    };
+    const double copy = double(SIDE) * SIDE;
+    const std::vector<Case> cases = {
+        {"the ship turns under the window", [&] { ship.setRotation(0.2f); }, 0},
+        {"the ship moves under the window", [&] { ship.setPosition(100.5f, 120.25f); }, 0},
+        {"the marquee moves above the window", [&] { marquee.setX(120); }, 0.35 * copy},
+        {"the marquee comes down over the window's edge", [&] { marquee.setY(8.5f); }, 0.35 * copy},
+        {"both at once", [&] { ship.setRotation(0.3f), marquee.setX(60); }, 0.35 * copy},
+        {"the ship comes out from under the window", [&] { ship.setPosition(200, 215); }, copy},
+        {"the veil fades", [&] { veil.setAlpha(0.7f); }, 4 * copy},
+        {"the window moves", [&] { window.setY(11); }, 4 * copy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const auto result = engine::testing::compareRedraws(stage, screen->renderer());
+        EXPECT_TRUE(result.identical()) << result.describe();
+        EXPECT_LE(result.regionStats.pixelsFilled - copy, c.mostFilled);
+    }
+}

@@ -1,12 +1,11 @@
 #include "client/ui/components/KLPopUpManager.h"
 
 #include "client/Session.h"
-#include "client/common/Assets.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "engine/core/Graveyard.h"
-#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/PopUpManager.h"
@@ -41,12 +40,15 @@ void KLPopUpManager::resetForTests() {
 
 std::unique_ptr<engine::display::DisplayObject> KLPopUpManager::fmOverlayFactory() {
     auto overlay = std::make_unique<engine::display::Sprite>();
-    auto black = std::make_unique<engine::display::Image>(client::common::Assets::BlackTexture());
-    black->setAlpha(0.5f);
+    // A quad of colour, not a stretched picture: a frame's changed regions cut it as it is drawn
+    // whole, where a stretched picture would be drawn again over the whole stage.
+    float width = 8, height = 8;
     if (engine::display::Stage* stage = UiStage::get()) {
-        black->setScaleX(float(stage->stageWidth()) / 8);
-        black->setScaleY(float(stage->stageHeight()) / 8);
+        width = float(stage->stageWidth());
+        height = float(stage->stageHeight());
     }
+    auto black = std::make_unique<engine::display::Quad>(width, height, 0x000000);
+    black->setAlpha(0.5f);
     overlay->addChild(std::move(black));
     overlay->flatten();
     return overlay;
