@@ -167,6 +167,7 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
         if (object && shownOnStage(*object) && visibleUnder(*object, *top))
             wordPictures.push_back({what, object->boundsIn(nullptr), object});
     if (shown) append(findings, checks::wordPictureContrast(wordPictures, *shown));
+    append(findings, checks::glyphs(snapshot));
     append(findings, checks::placement(snapshot));
     append(findings, checks::overlaps(snapshot));
     append(findings, checks::tapTargets(snapshot));

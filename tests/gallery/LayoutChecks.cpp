@@ -226,6 +226,22 @@ std::vector<std::string> drawnPicture(const LayoutSnapshot::Picture& p, const SD
             "% of it changes)"};
 }
 
+std::vector<std::string> glyphs(const LayoutSnapshot& s) {
+    std::vector<std::string> out;
+    for (const auto& t : s.texts) {
+        if (t.missingGlyphs.empty()) continue;
+        std::string codes;
+        for (const char32_t c : t.missingGlyphs) {
+            char code[16];
+            std::snprintf(code, sizeof code, " U+%04X", unsigned(c));
+            codes += code;
+        }
+        out.push_back("text " + quoted(t.text) + " " + rect(t.ink) + " has characters its font \"" + t.font +
+                      "\" has no glyph for (drawn as empty boxes):" + codes);
+    }
+    return out;
+}
+
 std::vector<std::string> wordPictureContrast(const std::vector<LayoutSnapshot::Caption>& pictures,
                                              const SDL_Surface& shown) {
     std::vector<std::string> out;

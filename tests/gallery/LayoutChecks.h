@@ -39,6 +39,8 @@ std::vector<std::string> tapTargets(const LayoutSnapshot& s);
 // A tap at the centre of every tap target reaches that target: no picture or text laid over it
 // takes the touch (the targets' `takenBy`, filled by hitTestTargets).
 std::vector<std::string> tapsReachTargets(const LayoutSnapshot& s);
+// Every character of every text has a glyph in the text's font: none shows as an empty box.
+std::vector<std::string> glyphs(const LayoutSnapshot& s);
 // A picture of words (a heading or a caption drawn as a picture, not on a button) stands out
 // from its own ground by at least 3:1: the ground is what most of the picture's area shows, the
 // ink the pixels that differ most from it (`shown`: the frame as drawn).

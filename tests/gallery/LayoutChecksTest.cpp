@@ -239,6 +239,18 @@ TEST_F(LayoutChecksTest, AskedForPicturesThePlayerCouldSeeThatAreNotDrawnAreFoun
     EXPECT_TRUE(mentions(findings({{"the waiting icon", &waiting}}), "the waiting icon draws nothing"));
 }
 
+// The planted case: a character the UI font has no glyph for (the heavy arrow the old art drew).
+TEST_F(LayoutChecksTest, CharactersWithoutAGlyphInTheirFontAreFound) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& p = panel(100, 100, 400, 200);
+    TextField& line = text(p, 20, 20, "前往 → 下一关");
+    EXPECT_TRUE(run().empty());
+    line.setText("前往 \u279C 下一关");
+    const auto findings = run();
+    EXPECT_TRUE(mentions(findings, "has no glyph for")) << testing::PrintToString(findings);
+    EXPECT_TRUE(mentions(findings, "U+279C"));
+}
+
 // The planted case: a heading drawn as a picture (a box and the strokes of its words) whose
 // words lie too close to the box's colour.
 TEST_F(LayoutChecksTest, WordPicturesOfTooLittleContrastAreFound) {

@@ -12,6 +12,7 @@
 #include "engine/display/Scale9Image.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/display/TextMeasure.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 
@@ -81,6 +82,9 @@ struct Walker {
         if (std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return (p.color & 0xffffff) != t.color; }))
             for (const auto& p : parts) t.parts.push_back({globalRect(field, p.rect), p.color & 0xffffff});
         t.fontSize = field.fontSize() * std::abs(t.box.height / std::max(1.0f, field.boxHeight()));
+        t.missingGlyphs = engine::display::TextMeasure::missingGlyphs(field.text(), field.fontSize(), field.fontName(),
+                                                                      field.markup());
+        t.font = field.fontName();
         for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
             const DisplayObject* bg = backgroundOf(**it);
             if (!bg || bg == &field) continue;

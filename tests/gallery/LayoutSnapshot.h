@@ -34,6 +34,9 @@ struct LayoutSnapshot {
         // Words drawn in a picture (a label, a stamp): placed and overlapping as a text is, but
         // of no one colour to measure.
         bool picture = false;
+        // The characters its font has no glyph for.
+        std::vector<char32_t> missingGlyphs;
+        std::string font;
     };
     // A picture that a button shows over its skin: its words must stand out from the skin.
     struct Caption {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -73,6 +74,11 @@ std::uint32_t Canvas::pixel(int x, int y) const {
 struct LabelFont::Impl {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
+    std::set<int> missing;
+
+    void look(int cp) {
+        if (cp > 0x20 && stbtt_FindGlyphIndex(&info, cp) == 0) missing.insert(cp);
+    }
 };
 
 LabelFont::LabelFont(const std::string& fontFile) : impl_(new Impl) {
@@ -85,6 +91,8 @@ LabelFont::LabelFont(const std::string& fontFile) : impl_(new Impl) {
 
 LabelFont::~LabelFont() { delete impl_; }
 
+std::vector<int> LabelFont::missingGlyphs() const { return {impl_->missing.begin(), impl_->missing.end()}; }
+
 void LabelFont::drawCentred(Canvas& canvas, const std::string& text, int x, int y, int w, int h, float pixelHeight,
                             std::uint32_t argb) const {
     if (!ok_) return;
@@ -95,6 +103,7 @@ void LabelFont::drawCentred(Canvas& canvas, const std::string& text, int x, int 
     std::vector<int> cps = codePoints(text);
     float total = 0;
     for (int cp : cps) {
+        impl_->look(cp);
         int advance = 0, lsb = 0;
         stbtt_GetCodepointHMetrics(&info, cp, &advance, &lsb);
         total += advance * scale;
@@ -127,6 +136,7 @@ void LabelFont::drawCentred(Canvas& canvas, const std::string& text, int x, int 
 LabelFont::Glyph LabelFont::glyph(int codePoint, float pixelHeight) const {
     Glyph out;
     if (!ok_) return out;
+    impl_->look(codePoint);
     const stbtt_fontinfo& info = impl_->info;
     const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
     int advance = 0, lsb = 0;

@@ -51,6 +51,9 @@ public:
     // Draws the label centred in the box, blended over what is there.
     void drawCentred(Canvas& canvas, const std::string& text, int x, int y, int w, int h, float pixelHeight,
                      std::uint32_t argb) const;
+    // The characters asked for so far that the font has no glyph for (each drawn as an empty
+    // box), in code point order.
+    std::vector<int> missingGlyphs() const;
 
 private:
     struct Impl;

@@ -159,6 +159,7 @@ ArtReport writeClipArt(const std::filesystem::path& packRoot, const std::string&
         else
             report.errors.push_back(error);
     }
+    report.checkGlyphs(font);
     return report;
 }
 

@@ -237,6 +237,7 @@ ArtReport writeEffectArt(const std::filesystem::path& packRoot, const std::strin
         else
             report.errors.push_back(error);
     }
+    report.checkGlyphs(font);
     return report;
 }
 

@@ -116,6 +116,7 @@ ArtReport writeFightArt(const std::filesystem::path& packRoot, const std::string
     addLabels(report, root, font);
     addBackgrounds(report, root);
     addResult(report, root, font);
+    report.checkGlyphs(font);
     return report;
 }
 

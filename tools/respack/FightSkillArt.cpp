@@ -97,6 +97,7 @@ ArtReport writeFightSkillArt(const std::filesystem::path& packRoot, const std::s
     report.write(group, folder / client::fight::skill::GROUP_SKILL_ATLAS);
     addClipSkills(report, folder, font);
     addContest(report, folder, font);
+    report.checkGlyphs(font);
     return report;
 }
 

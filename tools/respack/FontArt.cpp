@@ -76,6 +76,7 @@ ArtReport writeFontArt(const std::filesystem::path& appDir, const std::string& f
         return report;
     }
     for (const FontSpec& spec : FONTS) writeFont(report, appDir, font, spec);
+    report.checkGlyphs(font);
     return report;
 }
 

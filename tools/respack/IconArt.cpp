@@ -211,6 +211,7 @@ ArtReport writeIconArt(const std::filesystem::path& sourceDir, const std::filesy
             addKind(kind, *table, font, atlases);
     if (auto faces = readTable(sourceDir / "Face.json", report)) addFaces(*faces, font, atlases);
     atlases.write();
+    report.checkGlyphs(font);
     return report;
 }
 

@@ -157,6 +157,7 @@ void addLoginArt(ArtReport& report, const std::filesystem::path& packRoot, const
     write(report, packRoot, font, "ui_register", accountForms());
     write(report, packRoot, font, "ui_selectPlayer", leadChoice());
     write(report, packRoot, font, "ui_create", crewName(), false);
+    report.checkGlyphs(font);
 }
 
 }  // namespace respack

@@ -1,5 +1,7 @@
 #include "PlaceholderArt.h"
 
+#include <cstdio>
+
 #include "AtlasBuilder.h"
 #include "BagArt.h"
 #include "Canvas.h"
@@ -23,6 +25,18 @@
 #include "TeamArt.h"
 
 namespace respack {
+
+void ArtReport::checkGlyphs(const LabelFont& font) {
+    const std::vector<int> missing = font.missingGlyphs();
+    if (!font.ok() || missing.empty()) return;
+    std::string codes;
+    for (int cp : missing) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, " U+%04X", unsigned(cp));
+        codes += hex;
+    }
+    errors.push_back("labels use characters the font has no glyph for (each would show as an empty box):" + codes);
+}
 
 void ArtReport::write(const AtlasBuilder& atlas, const std::filesystem::path& base) {
     std::string error;
@@ -136,6 +150,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addSignAtlases(report, packRoot, font);
     addHubAtlases(report, packRoot, font);
     addShopAtlases(report, packRoot, font);
+    report.checkGlyphs(font);
     return report;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
+
 namespace respack {
 
 // The development pack's generated art: flat shapes with labels in the UI font.
@@ -15,6 +17,9 @@ struct ArtReport {
     bool ok() const { return errors.empty(); }
     // Writes the atlas to BASE.{xml,atf} and records it, or its error.
     void write(const AtlasBuilder& atlas, const std::filesystem::path& base);
+    // An error for every character the font's labels asked for that it has no glyph for: the
+    // picture would show an empty box where the player expects a word.
+    void checkGlyphs(const LabelFont& font);
 };
 
 // The welcome atlas goes to APP_DIR/resources/wel/wel.{xml,atf} (the start-up screen reads it

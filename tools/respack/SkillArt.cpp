@@ -159,6 +159,7 @@ ArtReport writeSkillArt(const std::filesystem::path& packRoot, const std::string
     // The story fight page's background; its rows and marks are in the fight atlas.
     const auto ui = packRoot / "resources" / "ui";
     out.sheet(ui / "ui_game_start_bg", std::vector<Writer::Region>{{"bg", "", 320, 480}}, 0xff1a2a3a);
+    report.checkGlyphs(font);
     return report;
 }
 

@@ -13,6 +13,7 @@ public:
     BitmapFace(std::shared_ptr<const BitmapFont> font, float size);
     float textWidth(std::string_view utf8, bool bold) const override;
     float lineHeight() const override { return font_->lineHeight() * scale_; }
+    bool hasGlyph(char32_t code) const override { return font_->glyph(code) != nullptr; }
     float scale() const { return scale_; }
     const BitmapFont& font() const { return *font_; }
 

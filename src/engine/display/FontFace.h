@@ -10,6 +10,8 @@ public:
     virtual ~FontFace() = default;
     virtual float textWidth(std::string_view utf8, bool bold) const = 0;
     virtual float lineHeight() const = 0;
+    // Whether the font draws the character itself (a missing one shows as an empty box).
+    virtual bool hasGlyph(char32_t code) const = 0;
 };
 
 }  // namespace engine::display

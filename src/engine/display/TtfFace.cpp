@@ -36,6 +36,11 @@ float TtfFace::textWidth(std::string_view utf8, bool bold) const {
     return float(w);
 }
 
+bool TtfFace::hasGlyph(char32_t code) const {
+    if (!regular_ || !ttf_->glyphIsProvided32) return true;
+    return ttf_->glyphIsProvided32(regular_, std::uint32_t(code)) != 0;
+}
+
 float TtfFace::lineHeight() const { return regular_ ? float(ttf_->fontLineSkip(regular_)) : 0; }
 
 }  // namespace engine::display

@@ -28,6 +28,8 @@ public:
     SDL_Surface* render(const std::string& utf8, bool bold, SDL_Color colour) const;
     float textWidth(std::string_view utf8, bool bold) const override;
     float lineHeight() const override;
+    // True as well where the library cannot tell (an SDL_ttf without the query).
+    bool hasGlyph(char32_t code) const override;
 
 private:
     // Loaded for the whole process; null when SDL_ttf is missing.

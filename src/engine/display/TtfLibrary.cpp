@@ -21,6 +21,7 @@ bool TtfLibrary::resolve(core::SharedLibrary& l, std::string& error) {
           l.resolve(renderUtf8Blended, "TTF_RenderUTF8_Blended"))) {
         return false;
     }
+    l.resolve(glyphIsProvided32, "TTF_GlyphIsProvided32");
     if (!wasInit() && init() != 0) {
         error = l.fileName() + ": cannot start: " + SDL_GetError();
         return false;

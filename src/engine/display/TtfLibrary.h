@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <string>
 
 namespace engine::core {
@@ -27,6 +28,8 @@ struct TtfLibrary {
     decltype(&TTF_SizeUTF8) sizeUtf8 = nullptr;
     decltype(&TTF_FontLineSkip) fontLineSkip = nullptr;
     decltype(&TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
+    // Optional (SDL_ttf 2.0.18 and later): whether a font has a character's glyph.
+    int (*glyphIsProvided32)(TTF_Font*, std::uint32_t) = nullptr;
 };
 
 }  // namespace engine::display
