@@ -224,6 +224,7 @@ std::vector<RunningClient::Phase> RunningClient::roadHome(
     const std::string& account, const std::function<std::vector<Phase>(const std::string& screen)>& onScreen) {
     using client::ui::components::Loading;
     using client::ui::data::PlayerCreateManager;
+    using client::ui::displays::create::TeamCreateWindow;
     using client::ui::displays::guide::GuideManager;
     std::vector<Phase> road;
     auto add = [&road](std::vector<Phase> more) {
@@ -258,7 +259,7 @@ std::vector<RunningClient::Phase> RunningClient::roadHome(
     road.push_back(tapWhenUp("its ok", [] { return page<SelectPlayerPage>()->slots()[0].ok.get(); }));
     auto nameWindow = [] {
         PlayerCreateManager* flow = PlayerCreateManager::current();
-        return flow ? flow->nameWindow() : nullptr;
+        return flow ? dynamic_cast<TeamCreateWindow*>(flow->nameWindow()) : nullptr;
     };
     road.push_back(tapWhenUp("the crew's name", [nameWindow]() -> engine::display::DisplayObject* {
         auto* window = nameWindow();

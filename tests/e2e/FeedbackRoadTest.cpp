@@ -83,7 +83,7 @@ TEST_F(FeedbackRoadTest, ARefusedCrewNameIsAnsweredAboveTheNamingWindowAndAnEmpt
     ASSERT_TRUE(tapOn(choice->slots()[0].portrait.get()));
     ASSERT_TRUE(tapOn(choice->slots()[0].ok.get()));
     waitMs(2200);
-    TeamCreateWindow* window = PlayerCreateManager::current()->nameWindow();
+    TeamCreateWindow* window = dynamic_cast<TeamCreateWindow*>(PlayerCreateManager::current()->nameWindow());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitFor([&] { return !window->nameInput()->text().empty(); }));
     const std::string proposed = window->nameInput()->text();

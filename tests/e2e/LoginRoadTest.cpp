@@ -50,7 +50,7 @@ TEST_F(LoginRoadTest, TwoAccountsOnOneRunEachRegisterOrSignInAndReachTheHomePage
     // server takes a new name and the window closes, leaving the local record as it was.
     PlayerCreateManager::current()->openRandNameWindow(true);
     waitMs(200);
-    TeamCreateWindow* rename = PlayerCreateManager::current()->nameWindow();
+    TeamCreateWindow* rename = dynamic_cast<TeamCreateWindow*>(PlayerCreateManager::current()->nameWindow());
     ASSERT_NE(rename, nullptr);
     EXPECT_EQ(rename->nameInput()->text(), firstCrew);
     ASSERT_TRUE(retype(rename->nameInput(), "新船名"));

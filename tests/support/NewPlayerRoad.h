@@ -172,7 +172,7 @@ protected:
         PlayerCreateManager* flow = PlayerCreateManager::current();
         EXPECT_EQ(flow->selectedPlayer, roleId);
         EXPECT_EQ(ui()->nowPageIndex(), "01");
-        TeamCreateWindow* window = flow->nameWindow();
+        TeamCreateWindow* window = dynamic_cast<TeamCreateWindow*>(flow->nameWindow());
         EXPECT_NE(window, nullptr);
         if (!window) return {};
         // The window asked for a proposal at once, and the server's name filled it in.

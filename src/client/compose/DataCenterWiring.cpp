@@ -93,6 +93,7 @@ DataCenter::DataCenter()
         rendaoData->onUpdateSpiritInfo(spirit);
     };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
+    hooks.onPlayerCreated = [] { ui::displays::guide::GuideManager::getInstance().onCreatePlayerSuccess(); };
     hooks.onMergeStoneRes = [this](const net::data::equip::MergeStoneRes& res) {
         gemStoneData->updateStoneLevelUpPop(res);
     };

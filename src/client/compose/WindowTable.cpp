@@ -28,11 +28,13 @@
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/PkDataManager.h"
+#include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/create/TeamCreateWindow.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "client/ui/displays/kuafu/JiLiPopWindow.h"
@@ -160,6 +162,8 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<DataCenter::CHONGZHI_WINDOW, displays::pop::ChongZhiPopWindow>("ChongZhiPopWindow"),
     // The cash shop.
     WindowTable::row<CashShopDataManager::BUY_RESULT_WINDOW, &buyResult>("CashShopBuyResult"),
+    // The new player: the crew-name window.
+    WindowTable::row<PlayerCreateManager::NAME_WINDOW, displays::create::TeamCreateWindow>("TeamCreateWindow"),
     // The session: the connection-lost window.
     WindowTable::row<GameClient::DISCONNECT_WINDOW, displays::pop::DisconnectPop>("DisconnectPop"),
 });

@@ -118,6 +118,8 @@ public:
         Hook<void(bool win)> onBattleTowerEnd{list, "onBattleTowerEnd", "battle tower"};
         // The tutorial reads its progress once the user data has arrived.
         Hook<void()> onGuideUserData{list, "onGuideUserData"};
+        // The tutorial starts for a crew just created.
+        Hook<void()> onPlayerCreated{list, "onPlayerCreated"};
         // The marquee shows a public notice line.
         Hook<void(std::shared_ptr<net::data::message::MessageChat>)> onMessagePubNotice{list, "onMessagePubNotice"};
         // One shell changed: the shells' manager patches its stored panel data and line-up,

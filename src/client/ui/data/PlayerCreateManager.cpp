@@ -10,16 +10,13 @@
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/account/ErrorCode.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/KLUiType.h"
-#include "client/ui/displays/create/TeamCreateWindow.h"
-#include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/data/OpenWindow.h"
 
 namespace client::ui::data {
 
 using components::Loading;
-using displays::create::TeamCreateWindow;
 
 PlayerCreateManager::PlayerCreateManager() = default;
 
@@ -35,9 +32,9 @@ void PlayerCreateManager::install() {
     if (!flow) flow = std::make_unique<PlayerCreateManager>();
 }
 
-TeamCreateWindow* PlayerCreateManager::nameWindow() const {
-    TeamCreateWindow* window = _window.get();
-    return window && !window->disposed() ? window : nullptr;
+ICrewNamePop* PlayerCreateManager::nameWindow() const {
+    ICrewNamePop* window = _window.get();
+    return window && !window->closed() ? window : nullptr;
 }
 
 void PlayerCreateManager::showCreatePlayerView() {
@@ -65,12 +62,11 @@ void PlayerCreateManager::openRandNameWindow(bool isRename) {
     closeNameWindow();
     if (!isRename)
         if (GameUI* ui = GameUI::current()) ui->swapPage(KLUiType::INDEX_PAGE);
-    auto* shown = components::KLPopUpManager::addPopUp(std::make_unique<TeamCreateWindow>(isRename));
-    _window = dynamic_cast<TeamCreateWindow*>(shown);
+    _window = openWindow(NAME_WINDOW, isRename);
 }
 
 void PlayerCreateManager::closeNameWindow() {
-    if (TeamCreateWindow* window = nameWindow()) window->closeWindow();
+    if (ICrewNamePop* window = nameWindow()) window->close();
     _window.reset();
 }
 
@@ -86,7 +82,7 @@ void PlayerCreateManager::requestPlayerRename(const std::string& name) {
 
 void PlayerCreateManager::onRandomName(const std::string& name) {
     // A proposal that arrives with no window open is dropped.
-    if (TeamCreateWindow* window = nameWindow()) window->onRandName(name);
+    if (ICrewNamePop* window = nameWindow()) window->onRandName(name);
 }
 
 void PlayerCreateManager::onCreatePlayer(const std::string& name, const std::string& invCode) {
@@ -97,7 +93,7 @@ void PlayerCreateManager::onCreatePlayer(const std::string& name, const std::str
 void PlayerCreateManager::onCreatePlayerSuccess() {
     closeNameWindow();
     // The tutorial loads its step flags (a new player's are all zero) and shows the first step.
-    displays::guide::GuideManager::getInstance().onCreatePlayerSuccess();
+    if (const auto& start = croe::GameHandle::getInstance().data().hooks.onPlayerCreated) start();
 }
 
 void PlayerCreateManager::onPlayerRename(const net::data::account::ErrorCode& reply) {

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "client/game/IPlayerCreateFlow.h"
-#include "engine/core/NodeRef.h"
-
-namespace client::ui::displays::create {
-class TeamCreateWindow;
-}
+#include "client/ui/data/ICrewNamePop.h"
+#include "client/ui/kit/OpenKey.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::ui::data {
 
@@ -17,6 +15,9 @@ namespace client::ui::data {
 class PlayerCreateManager : public game::IPlayerCreateFlow {
 public:
     static constexpr const char* MUSIC_TRACK = "bg";
+    // The crew-name window (its row is in the window table), opened for a rename (true) or a
+    // new crew (false).
+    static constexpr kit::OpenKey<bool, ICrewNamePop> NAME_WINDOW{"NAME_WINDOW"};
 
     PlayerCreateManager();
     ~PlayerCreateManager() override;
@@ -48,11 +49,12 @@ public:
 
     int selectedPlayer = 0;
     bool opened() const { return _opened; }
-    displays::create::TeamCreateWindow* nameWindow() const;
+    // The open crew-name window; null once it is closed.
+    ICrewNamePop* nameWindow() const;
 
 private:
     bool _opened = false;
-    engine::core::NodeRef<displays::create::TeamCreateWindow> _window;
+    engine::core::InterfaceRef<ICrewNamePop> _window;
 };
 
 }  // namespace client::ui::data

@@ -116,6 +116,10 @@ void TeamCreateWindow::requestRandomName() {
     Loading::showLoading();
 }
 
+void TeamCreateWindow::close() { closeWindow(); }
+
+bool TeamCreateWindow::closed() const { return disposed(); }
+
 void TeamCreateWindow::onRandName(const std::string& name) {
     if (inStage() && atlasLoadComplete())
         if (engine::ui::TextInput* input = _input.get()) input->setText(name);

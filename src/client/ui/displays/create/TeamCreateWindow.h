@@ -4,6 +4,7 @@
 
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/data/ICrewNamePop.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/TextInput.h"
@@ -14,7 +15,7 @@ namespace client::ui::displays::create {
 // character was chosen (a server-made random name fills it, and a friend's invitation code may
 // go with it where the server allows), in rename mode from the bag's rename item with the
 // current name. OK sends the create-player or the rename command.
-class TeamCreateWindow : public components::KLPopupWindow {
+class TeamCreateWindow : public components::KLPopupWindow, public data::ICrewNamePop {
 public:
     static constexpr const char* ATLAS = "ui_create";
     static constexpr float HEIGHT = 600;
@@ -27,7 +28,9 @@ public:
 
     void configUI() override;
     // A proposed name from the server; it fills the input once the window is built.
-    void onRandName(const std::string& name);
+    void onRandName(const std::string& name) override;
+    void close() override;
+    bool closed() const override;
 
     bool isRename() const { return _isRename; }
     engine::ui::TextInput* nameInput() const { return _input.get(); }

@@ -78,7 +78,7 @@ TEST_F(NewPlayerTest, OkReportsTheLastChosenRoleOnceAfterTheOtherSlotsAndThenIts
     waitMs(1000);
     EXPECT_EQ(manager->nameWindow(), nullptr);
     waitMs(700);
-    TeamCreateWindow* window = manager->nameWindow();
+    TeamCreateWindow* window = dynamic_cast<TeamCreateWindow*>(manager->nameWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(manager->selectedPlayer, roles[0]);
     EXPECT_EQ(ui()->nowPageIndex(), "01");
@@ -123,11 +123,11 @@ TEST_F(NewPlayerTest, TheCreationWindowHasACodeRowOnlyWithTheInvitationSwitch) {
     manager->openRandNameWindow(false);
     waitMs(100);
     ASSERT_NE(manager->nameWindow(), nullptr);
-    EXPECT_EQ(manager->nameWindow()->codeInput(), nullptr);
-    EXPECT_EQ(manager->nameWindow()->closeButton(), nullptr);
+    EXPECT_EQ(dynamic_cast<TeamCreateWindow*>(manager->nameWindow())->codeInput(), nullptr);
+    EXPECT_EQ(dynamic_cast<TeamCreateWindow*>(manager->nameWindow())->closeButton(), nullptr);
     // A proposed name fills the input; without a window it is dropped.
     manager->onRandomName("海风号");
-    EXPECT_EQ(manager->nameWindow()->nameInput()->text(), "海风号");
+    EXPECT_EQ(dynamic_cast<TeamCreateWindow*>(manager->nameWindow())->nameInput()->text(), "海风号");
 
     auto setting = std::make_shared<client::net::data::SwitchSetting>();
     setting->openInv = true;
@@ -135,9 +135,9 @@ TEST_F(NewPlayerTest, TheCreationWindowHasACodeRowOnlyWithTheInvitationSwitch) {
     manager->openRandNameWindow(false);
     waitMs(100);
     ASSERT_NE(manager->nameWindow(), nullptr);
-    EXPECT_NE(manager->nameWindow()->codeInput(), nullptr);
+    EXPECT_NE(dynamic_cast<TeamCreateWindow*>(manager->nameWindow())->codeInput(), nullptr);
     // As many characters as the server takes in a crew name.
-    EXPECT_EQ(manager->nameWindow()->nameInput()->maxChars(), 7u);
+    EXPECT_EQ(dynamic_cast<TeamCreateWindow*>(manager->nameWindow())->nameInput()->maxChars(), 7u);
 
     manager->onCreatePlayerSuccess();
     waitMs(50);
@@ -153,7 +153,7 @@ TEST_F(NewPlayerTest, ARenameToTheCurrentNameIsRefusedByTheWindowAndAFailedRenam
     waitMs(100);
     manager->openRandNameWindow(true);
     waitMs(100);
-    TeamCreateWindow* window = manager->nameWindow();
+    TeamCreateWindow* window = dynamic_cast<TeamCreateWindow*>(manager->nameWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ui()->nowPageIndex(), "01");
     EXPECT_NE(window->closeButton(), nullptr);
