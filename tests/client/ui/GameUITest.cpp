@@ -408,7 +408,7 @@ TEST_F(GameUITest, CommandFailuresReachTheBusyOverlayAndTheNotices) {
 }
 
 TEST_F(GameUITest, APageReportAfterThePageSystemIsGoneCallsNothing) {
-    Probe& loose = stage->addChild(std::make_unique<Probe>());
+    Probe& loose = stage->addChild(std::make_unique<Probe>(std::vector<std::string>{}, false));
     loose.pageType = "01";
     ui->removeFromParent(true);
     engine::core::Graveyard::instance().flush();

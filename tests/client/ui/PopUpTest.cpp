@@ -14,13 +14,9 @@ using client::ui::components::KLPopUpManager;
 using client::ui::components::KLPopupWindow;
 using client::ui::components::Loading;
 
-// A window without atlases of its own: it builds itself right after the base's initialise.
+// A window without atlases of its own: it builds as soon as it is shown.
 struct Window : KLPopupWindow {
     explicit Window(std::string n, std::vector<std::string>* shown = nullptr) : name(std::move(n)), log(shown) {}
-    void initialize() override {
-        KLPopupWindow::initialize();
-        initUI();
-    }
     void configUI() override {
         configured = true;
         if (log) log->push_back(name);
@@ -53,7 +49,10 @@ protected:
 TEST_F(PopUpTest, AddPopUpShowsTheBusyOverlayUntilTheWindowIsBuilt) {
     struct Slow : Window {
         using Window::Window;
-        void initialize() override { KLPopupWindow::initialize(); }  // waits for an atlas that never comes
+        void initialize() override {
+            addAtlas("ui_never");  // waits for an atlas that never comes
+            KLPopupWindow::initialize();
+        }
     };
     KLPopUpManager::addPopUp(std::make_unique<Slow>("slow"));
     EXPECT_TRUE(Loading::isLoading());

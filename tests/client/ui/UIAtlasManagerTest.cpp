@@ -46,7 +46,7 @@ TEST_F(UIAtlasManagerTest, LoadsOneAtATimeInFirstRegistrationOrderAndCompletesEa
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(UIAtlasManagerTest, ControlWhoseAtlasesAreLoadedCompletesInsideItsOwnLoad) {
+TEST_F(UIAtlasManagerTest, ControlWhoseAtlasesAreLoadedOrThatNamesNoneCompletesInsideItsOwnLoad) {
     writeAtlas("ui_a");
     onStage({"ui_a"});
     turn();
@@ -57,8 +57,8 @@ TEST_F(UIAtlasManagerTest, ControlWhoseAtlasesAreLoadedCompletesInsideItsOwnLoad
     EXPECT_EQ(reads.size(), 1u);  // shared: read once
 
     Probe none({}, false);
-    EXPECT_FALSE(manager().load(none).connected());  // names nothing: never completed by the loader
-    EXPECT_EQ(none.initUICount, 0);
+    EXPECT_FALSE(manager().load(none).connected());  // names nothing: completed at once
+    EXPECT_EQ(none.initUICount, 1);
 }
 
 TEST_F(UIAtlasManagerTest, BadAtlasIsReportedMarkedFailedAndTheChainGoesOn) {

@@ -23,11 +23,6 @@ EnterFBWindow::EnterFBWindow(Data data, bool showCloseBtn) : KLPopupWindow(showC
 
 EnterFBWindow::~EnterFBWindow() = default;
 
-void EnterFBWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 int EnterFBWindow::resetPrice(int fbId, int reTimes) {
     const auto row = common::dat::DatTool::getDatObj("FB", fbId);
     if (!row || !row->is_object()) return 0;

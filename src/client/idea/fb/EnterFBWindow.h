@@ -35,9 +35,6 @@ public:
     ui::components::KLButton* enterButton() const { return _enter.get(); }
     ui::components::KLButton* resetButton() const { return _reset.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     Data _data;
     engine::core::NodeRef<ui::components::KLButton> _enter;

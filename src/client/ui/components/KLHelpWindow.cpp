@@ -14,12 +14,6 @@ KLHelpWindow::KLHelpWindow(Data data, bool showCloseBtn, int) : KLPopupWindow(sh
 
 KLHelpWindow::~KLHelpWindow() = default;
 
-void KLHelpWindow::initialize() {
-    KLPopupWindow::initialize();
-    // Built at once from the shared pop-up atlas, without loading any of its own.
-    loadAtlasComplete();
-}
-
 void KLHelpWindow::configUI() {
     if (auto* earlier = _desc.get()) earlier->removeFromParent(true);
     const float margin = 30 * static_cast<float>(utils::Constants::uiScale());

@@ -24,9 +24,6 @@ public:
     const Data& data() const { return _data; }
     engine::display::TextField* descField() const { return _desc.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     Data _data;
     engine::core::NodeRef<engine::display::TextField> _desc;

@@ -139,12 +139,13 @@ bool UIAtlasManager::allLoaded(const VJBaseControl& control) {
 engine::core::Connection UIAtlasManager::load(VJBaseControl& control) {
     ControlNames* entry = namesOf(control);
     if (entry && entry->waiting) entry->waiting->settle();
-    if (allLoaded(control)) {
-        entry->waiting.reset();
+    // A control that names no atlas (its pictures come from shared atlases) has nothing to
+    // wait for: it is completed at once, like one whose atlases are all in.
+    if (!entry || entry->names.empty() || allLoaded(control)) {
+        if (entry) entry->waiting.reset();
         control.loadAtlasComplete();
         return {};
     }
-    if (!entry) return {};
     const VJBaseControl* key = &control;
     entry->waiting = std::make_shared<engine::core::ActionSlot>([this, key] {
         for (auto& e : _dicControlToAtlasName)

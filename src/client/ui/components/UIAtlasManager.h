@@ -64,9 +64,9 @@ public:
 
     void add(VJBaseControl& control, const std::string& atlasName);
     // Starts loading what the control registered. The control is completed (loadAtlasComplete)
-    // inside this call when its atlases are all loaded, and the connection is then empty, as it
-    // is for a control that registered nothing. Otherwise it is completed later, while the
-    // returned connection is held; a later load of the same control takes over.
+    // inside this call when its atlases are all loaded or it registered none, and the
+    // connection is then empty. Otherwise it is completed later, while the returned connection
+    // is held; a later load of the same control takes over.
     [[nodiscard]] engine::core::Connection load(VJBaseControl& control);
     // Null when no item has the name or it is not loaded (yet); an error for a control that
     // registered nothing.

@@ -37,8 +37,8 @@ public:
     void addAtlas(const std::string& name);
     void loadAtlas();
     bool atlasLoadComplete() const { return _atlasLoadComplete; }
-    // All named atlases are there: builds the content and reports the page on the next frame.
-    // A control that names no atlas calls it itself once it is ready.
+    // All named atlases are there (at once in loadAtlas() for a control that names none):
+    // builds the content and reports the page on the next frame.
     virtual void loadAtlasComplete();
     // Tells the page system this page is ready, once, when this control belongs to the
     // current page.

@@ -14,8 +14,7 @@ HubCell::~HubCell() = default;
 
 void HubCell::initialize() {
     KLLayerPageListRender::initialize();
-    if (_atlas.empty()) return loadAtlasComplete();
-    addAtlas(_atlas);
+    if (!_atlas.empty()) addAtlas(_atlas);
     loadAtlas();
 }
 

@@ -54,11 +54,6 @@ engine::ui::Button* ItemInfoWindow::actionButton() const { return _action.get();
 engine::display::TextField* ItemInfoWindow::descField() const { return _desc.get(); }
 
 // It names no atlas of its own, so nothing is waited for.
-void ItemInfoWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 std::string ItemInfoWindow::actionOf(long long itemid) {
     const auto kind = ItemType::getItemTypeByItemid(itemid);
     if (kind == ItemType::LiBao()) return OPEN;

@@ -38,9 +38,6 @@ public:
     engine::display::TextField* descField() const;
     const std::string& titleText() const { return _titleStr; }
 
-protected:
-    void initialize() override;
-
 private:
     void buildContent();
 

@@ -36,11 +36,6 @@ GemstoneSelectPopWindow::GemstoneSelectPopWindow(int qianhuaLevel, std::string u
 GemstoneSelectPopWindow::~GemstoneSelectPopWindow() = default;
 
 // The window names no atlas of its own: it builds at once.
-void GemstoneSelectPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 void GemstoneSelectPopWindow::configUI() {
     setTitle(TITLE);
     const Builder window(*this, _atlas, _subscriptions, windowBox());

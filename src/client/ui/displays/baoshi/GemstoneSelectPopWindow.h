@@ -40,7 +40,6 @@ public:
     components::KLButton* closeButton2() const { return _close.get(); }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

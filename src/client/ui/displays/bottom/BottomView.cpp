@@ -67,8 +67,9 @@ float BottomView::cHeight() const { return StagePixels::px(HEIGHT); }
 
 void BottomView::initialize() {
     UIWindow::initialize();
-    // The bar draws from the shared bottom atlas, which the page system has loaded.
-    loadAtlasComplete();
+    // The bar draws from the shared bottom atlas, which the page system has loaded: it names
+    // none of its own and builds at once.
+    loadAtlas();
 }
 
 BtnBottomMenuItem& BottomView::makeButton(engine::display::DisplayObjectContainer& parent, const std::string& page,

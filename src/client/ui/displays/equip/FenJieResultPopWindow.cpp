@@ -40,11 +40,6 @@ std::string FenJieResultPopWindow::resultText(const net::data::equip::EquipSmelt
 }
 
 // The window names no atlas of its own: it builds at once.
-void FenJieResultPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 void FenJieResultPopWindow::configUI() {
     setTitle(TITLE);
     const kit::Builder window(*this, _atlas, _subscriptions, contentBox());

@@ -21,7 +21,6 @@ public:
     static std::string resultText(const net::data::equip::EquipSmeltRes& res);
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

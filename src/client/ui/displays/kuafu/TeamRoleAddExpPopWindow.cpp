@@ -55,12 +55,6 @@ TeamRoleAddExpPopWindow::TeamRoleAddExpPopWindow(int expCardId, bool iskaorou, b
 
 TeamRoleAddExpPopWindow::~TeamRoleAddExpPopWindow() = default;
 
-void TeamRoleAddExpPopWindow::initialize() {
-    components::KLPopupWindow::initialize();
-    // Everything comes from the shared atlases: nothing of its own to wait for.
-    loadAtlasComplete();
-}
-
 long long TeamRoleAddExpPopWindow::cultivationToken() {
     const auto row = biguanRow();
     if (!row || !row->is_object() || !row->contains("info")) return 0;

@@ -45,9 +45,6 @@ public:
     components::KLButton* okButton() const { return _ok.get(); }
     components::KLButton* closeBtn() const { return _close.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     void buildRows();
     void redraw();

@@ -40,12 +40,6 @@ PkPrizeGetResultPop::PkPrizeGetResultPop(net::data::arena::ArenaPrize prize)
 
 PkPrizeGetResultPop::~PkPrizeGetResultPop() = default;
 
-void PkPrizeGetResultPop::initialize() {
-    components::KLPopupWindow::initialize();
-    // Everything comes from the shared atlases: nothing of its own to wait for.
-    loadAtlasComplete();
-}
-
 void PkPrizeGetResultPop::configUI() {
     setTitle(TITLE);
     const Builder window(*this, GameUI::atlas_icon(), _subscriptions, contentBox());

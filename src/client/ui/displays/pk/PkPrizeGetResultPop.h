@@ -32,9 +32,6 @@ public:
     components::KLButton* againButton() const { return _again.get(); }
     components::KLButton* fosterButton() const { return _foster.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     net::data::arena::ArenaPrize _prize;
     std::string _headline;

@@ -49,12 +49,6 @@ UseItemWindow* UseItemWindow::open() {
     return window && !window->disposed() ? window : nullptr;
 }
 
-void UseItemWindow::initialize() {
-    components::KLPopupWindow::initialize();
-    // Nothing of its own to load: it builds at once.
-    loadAtlasComplete();
-}
-
 void UseItemWindow::configUI() {
     const auto* row = ::client::common::dat::itemRow(TOKEN);
     const std::string name = row ? row->infoOrRowName() : std::string();

@@ -43,9 +43,6 @@ public:
     std::string badgeText() const;
     components::KLButton* useButton() const { return _use.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     void drawBadge();
 

@@ -13,11 +13,6 @@ CDKeyResult::~CDKeyResult() = default;
 
 engine::ui::Button* CDKeyResult::viewButton() const { return _view.get(); }
 
-void CDKeyResult::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 void CDKeyResult::configUI() {
     setTitle(TITLE);
     const kit::Builder window(*this, _atlas, _subscriptions, windowBox());

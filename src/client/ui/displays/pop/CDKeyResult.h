@@ -20,9 +20,6 @@ public:
     void onView();
     engine::ui::Button* viewButton() const;
 
-protected:
-    void initialize() override;
-
 private:
     engine::core::NodeRef<engine::ui::Button> _view;
     engine::core::Subscriptions _subscriptions;

@@ -23,11 +23,6 @@ engine::ui::TextInput* CodeInputWindow::input() const { return _input.get(); }
 engine::ui::Button* CodeInputWindow::okButton() const { return _ok.get(); }
 engine::ui::Button* CodeInputWindow::cancelButton() const { return _cancel.get(); }
 
-void CodeInputWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 void CodeInputWindow::configUI() {
     setTitle(_texts.title);
     const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());

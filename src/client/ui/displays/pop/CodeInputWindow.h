@@ -40,7 +40,6 @@ public:
     engine::ui::Button* cancelButton() const;
 
 protected:
-    void initialize() override;
     // A code that passed the checks.
     virtual void use(const std::string& code) = 0;
 

@@ -49,11 +49,6 @@ DisconnectPop::~DisconnectPop() = default;
 
 engine::ui::Button* DisconnectPop::okButton() const { return _ok.get(); }
 
-void DisconnectPop::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 void DisconnectPop::configUI() {
     setTitle(TITLE);
     const kit::Builder window(*this, _atlas, _subscriptions, windowBox());

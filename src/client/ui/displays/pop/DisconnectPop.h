@@ -32,9 +32,6 @@ public:
 
     engine::ui::Button* okButton() const;
 
-protected:
-    void initialize() override;
-
 private:
     engine::core::NodeRef<engine::ui::Button> _ok;
     engine::core::Subscriptions _subscriptions;

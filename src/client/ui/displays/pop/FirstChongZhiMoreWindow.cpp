@@ -17,12 +17,6 @@ FirstChongZhiMoreWindow::FirstChongZhiMoreWindow(Entry tapped) : KLPopupWindow(t
 
 FirstChongZhiMoreWindow::~FirstChongZhiMoreWindow() = default;
 
-void FirstChongZhiMoreWindow::initialize() {
-    KLPopupWindow::initialize();
-    // Only the shared atlases: the prompt draws itself as soon as it is shown.
-    initUI();
-}
-
 std::string FirstChongZhiMoreWindow::offerLine(const Entry& richest) {
     if (!richest) return {};
     return "充" + std::to_string(richest->value) + "，您将获得" +

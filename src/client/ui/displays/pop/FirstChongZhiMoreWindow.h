@@ -30,9 +30,6 @@ public:
     components::KLButton* tappedButton() const { return _tappedButton.get(); }
     components::KLButton* richestButton() const { return _richestButton.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     Entry _tapped;
     Entry _richest;

@@ -67,11 +67,6 @@ InfoPopWindow::InfoPopWindow(Atlas atlas, const net::data::player::TiliRecoverRe
 
 InfoPopWindow::~InfoPopWindow() = default;
 
-void InfoPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 void InfoPopWindow::configUI() {
     setTitle(TITLE);
     const kit::Builder panel(*this, _atlas, _subscriptions, panelBox());

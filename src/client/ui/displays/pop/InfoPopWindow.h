@@ -52,9 +52,6 @@ public:
     engine::display::DisplayObject* vipBadge() const;
     engine::display::DisplayObject* okButton() const { return _ok.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     // A next-point countdown starts again while its full one still runs.
     bool fullRunning(int nextPoint) const;

@@ -58,11 +58,6 @@ std::string LevelUpWindow::textOf(int level) {
            fieldText(*row, "team_limit") + "\n精力最大值达到：" + fieldText(*row, "max_yuanqi") + "\n\n获得升级奖励：";
 }
 
-void LevelUpWindow::initialize() {
-    KLPopupWindow::initialize();
-    loadAtlasComplete();
-}
-
 void LevelUpWindow::configUI() {
     const kit::Builder window(*this, _atlas, _subscriptions, windowBox());
     // The heading sits across the window's top edge.

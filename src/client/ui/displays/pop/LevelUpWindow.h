@@ -33,9 +33,6 @@ public:
     components::KLIconLabel* goldLabel() const { return _yuanbao.get(); }
     components::KLIconLabel* silverLabel() const { return _yinbi.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     void onOk();
 

@@ -48,12 +48,6 @@ NoticePopWindow* NoticePopWindow::alert() {
     return window && !window->disposed() ? window : nullptr;
 }
 
-void NoticePopWindow::initialize() {
-    KLPopupWindow::initialize();
-    // The frame comes from the shared pop-up atlas: nothing of its own to wait for.
-    loadAtlasComplete();
-}
-
 void NoticePopWindow::configUI() {
     setTitle(_titleStr);
     // The buttons sit centred on the panel's bottom edge: close and OK at three and seven

@@ -47,9 +47,6 @@ public:
     engine::ui::Button* exitButton() const { return _btnExit.get(); }
     engine::display::TextField* descField() const { return _desc.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     void onOk();
 

@@ -50,11 +50,6 @@ components::LeafCheckBox* RankPopWindow::categoryBox(int kind) const { return _c
 components::LeafCheckBox* RankPopWindow::qualityBox(int index) const { return _qualities[std::size_t(index)].get(); }
 components::PointRadioBox* RankPopWindow::orderBox(bool up) const { return _orders[up ? 1 : 0].get(); }
 
-void RankPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 kit::Builder RankPopWindow::buildColumn(const kit::Box& box, const char* heading) {
     kit::Builder column(*this, _atlas, _subscriptions, box);
     column.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, column.fill());

@@ -43,9 +43,6 @@ public:
     components::LeafCheckBox* qualityBox(int index) const;
     components::PointRadioBox* orderBox(bool up) const;
 
-protected:
-    void initialize() override;
-
 private:
     // A column on its panel under its heading; its boxes go in the builder returned.
     kit::Builder buildColumn(const kit::Box& box, const char* heading);

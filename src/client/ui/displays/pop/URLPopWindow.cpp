@@ -64,11 +64,6 @@ URLPopWindow::URLPopWindow(const std::string& url, std::string title, bool addVe
 
 URLPopWindow::~URLPopWindow() = default;
 
-void URLPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 void URLPopWindow::configUI() {
     setTitle(_title);
     _completeHook.disconnect();

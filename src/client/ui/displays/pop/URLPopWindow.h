@@ -54,9 +54,6 @@ public:
     // The text that says the page opened elsewhere; null while the page shows in the window.
     engine::display::TextField* elsewhereText() const { return _elsewhere.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     void onComplete();
 

@@ -24,11 +24,6 @@ VipContentPop::VipContentPop() : KLPopupWindow(true) {}
 
 VipContentPop::~VipContentPop() = default;
 
-void VipContentPop::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 std::string VipContentPop::headline(int vip, int need, bool nextExists) {
     if (vip < TOP_LEVEL && nextExists)
         return "您是<font color='#ff0000'>VIP" + std::to_string(vip) + "</font>再充值" + std::to_string(need) +

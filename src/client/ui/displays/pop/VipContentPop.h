@@ -26,9 +26,6 @@ public:
     engine::display::TextField* headField() const { return _head.get(); }
     std::size_t blocks() const { return _blocks; }
 
-protected:
-    void initialize() override;
-
 private:
     engine::core::NodeRef<engine::display::TextField> _head;
     std::size_t _blocks = 0;

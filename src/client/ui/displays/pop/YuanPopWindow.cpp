@@ -40,12 +40,6 @@ YuanPopWindow::YuanPopWindow(data::crew::TileEntry entry)
 
 YuanPopWindow::~YuanPopWindow() = default;
 
-void YuanPopWindow::initialize() {
-    components::KLPopupWindow::initialize();
-    // Everything comes from the shared atlases: nothing of its own to wait for.
-    loadAtlasComplete();
-}
-
 void YuanPopWindow::configUI() {
     const std::string name =
         common::dat::text(common::dat::row(common::dat::ROLE_SHEET, _data.role_id), &common::dat::RoleRow::name);

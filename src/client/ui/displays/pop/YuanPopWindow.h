@@ -35,9 +35,6 @@ public:
     const std::vector<std::string>& bondTexts() const { return _bondTexts; }
     components::KLButton* closeBtn() const { return _btn.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     data::crew::TileEntry _data;
     client::common::image::ResTexturePool::Handle _pool;

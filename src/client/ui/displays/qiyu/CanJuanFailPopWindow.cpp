@@ -32,12 +32,6 @@ CanJuanFailPopWindow::CanJuanFailPopWindow(net::data::canjuan::CanjuanRobRes res
 
 CanJuanFailPopWindow::~CanJuanFailPopWindow() = default;
 
-void CanJuanFailPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    // Built at once from the shared pop-up atlas, without loading any of its own.
-    loadAtlasComplete();
-}
-
 std::string CanJuanFailPopWindow::textOf(const net::data::canjuan::CanjuanRobRes& res) {
     if (res.win == 1 && res.canjuan_id == 0) return FLED_TEXT;
     if (res.win == 0) return LOST_TEXT;

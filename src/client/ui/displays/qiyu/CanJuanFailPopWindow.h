@@ -28,9 +28,6 @@ public:
     void onRefight();
     void onClose();
 
-protected:
-    void initialize() override;
-
 private:
     net::data::canjuan::CanjuanRobRes _res;
     engine::core::Subscriptions _subscriptions;

@@ -140,7 +140,7 @@ std::vector<ActivityEntry> QiYuPage::entries() {
 void QiYuPage::initialize() {
     UIWindow::initialize();
     // The page names no atlas of its own (its cells load theirs): it builds at once.
-    loadAtlasComplete();
+    loadAtlas();
 }
 
 void QiYuPage::initUI() {

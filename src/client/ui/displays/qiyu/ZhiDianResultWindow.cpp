@@ -42,13 +42,6 @@ ZhiDianResultWindow::ZhiDianResultWindow(const net::data::huodong::ZhidianGainRe
 
 ZhiDianResultWindow::~ZhiDianResultWindow() = default;
 
-void ZhiDianResultWindow::initialize() {
-    KLPopupWindow::initialize();
-    // The window names no atlas of its own (the frame and the icons are shared): it builds at
-    // once, as the atlas manager never completes a load of none.
-    loadAtlasComplete();
-}
-
 void ZhiDianResultWindow::configUI() {
     setTitle(TITLE);
     _pool = common::image::ResTexturePool::getInstance().addOnePool([this] { flatten(); });

@@ -25,7 +25,6 @@ public:
     const net::data::huodong::ZhidianGainResult& result() const { return _result; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

@@ -41,12 +41,6 @@ NoticePopWindow2::NoticePopWindow2(std::string title, std::string desc, std::fun
 
 NoticePopWindow2::~NoticePopWindow2() = default;
 
-void NoticePopWindow2::initialize() {
-    components::KLPopupWindow::initialize();
-    // Everything comes from the shared atlases: nothing of its own to wait for.
-    loadAtlasComplete();
-}
-
 std::string NoticePopWindow2::countText(int count) {
     if (count < 10000) return std::to_string(count);
     const auto tenThousands = net::data::EcmaConvert::toText(engine::codec::Json(count / 10000.0)).value_or("0");

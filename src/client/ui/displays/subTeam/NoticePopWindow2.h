@@ -37,9 +37,6 @@ public:
     components::KLButton* okButton() const { return _ok.get(); }
     components::KLButton* closeBtn() const { return _close.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     std::string _title;
     std::string _desc;

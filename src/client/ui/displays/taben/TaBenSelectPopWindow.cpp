@@ -42,12 +42,6 @@ TaBenSelectPopWindow::TaBenSelectPopWindow(int teamMember, int memberPos, std::s
 
 TaBenSelectPopWindow::~TaBenSelectPopWindow() = default;
 
-void TaBenSelectPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    // It names no atlas of its own: its view is built at once.
-    initUI();
-}
-
 void TaBenSelectPopWindow::configUI() {
     setTitle(TITLE);
     const Builder window(*this, _atlas, _subscriptions, contentBox());

@@ -30,7 +30,6 @@ public:
     kit::List<data::skill::TaBenRow>* list() const { return _list.get(); }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

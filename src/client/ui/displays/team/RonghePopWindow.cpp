@@ -64,12 +64,6 @@ RonghePopWindow::RonghePopWindow(FuseConfirmData data, int layoutType)
 
 RonghePopWindow::~RonghePopWindow() = default;
 
-void RonghePopWindow::initialize() {
-    KLPopupWindow::initialize();
-    // Built at once from the shared pop-up atlas, without loading any of its own.
-    loadAtlasComplete();
-}
-
 int RonghePopWindow::cellCount() const {
     return int(_layoutType == LAYOUT_TYPE_SKILL ? _data.skills.size() : _data.roles.size());
 }

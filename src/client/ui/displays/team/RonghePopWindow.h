@@ -62,9 +62,6 @@ public:
     components::KLButton* fuseButton() const { return _fuse.get(); }
     engine::display::DisplayObject* cellAt(int index) const;
 
-protected:
-    void initialize() override;
-
 private:
     std::string keyOf(int index) const;
 

@@ -24,11 +24,6 @@ QuestTimePopWindow::QuestTimePopWindow(engine::codec::Json row) : KLPopupWindow(
 
 QuestTimePopWindow::~QuestTimePopWindow() = default;
 
-void QuestTimePopWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 int QuestTimePopWindow::price() const { return (_row.value("refreshCount", 0) + 1) * 10; }
 
 void QuestTimePopWindow::configUI() {

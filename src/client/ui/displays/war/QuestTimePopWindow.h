@@ -25,9 +25,6 @@ public:
     // What the right button does: the reset at VIP 3 and above, else the recharge window.
     void onOk();
 
-protected:
-    void initialize() override;
-
 private:
     engine::codec::Json _row;
     engine::core::NodeRef<components::KLButton> _ok;

@@ -32,11 +32,6 @@ RandomResPopWindow::RandomResPopWindow(const RandEventRes& event)
 
 RandomResPopWindow::~RandomResPopWindow() = default;
 
-void RandomResPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 std::string RandomResPopWindow::coachingExp(int base, int level) {
     return engine::codec::numberToText(double(base) + double(base) * double(level - 1) * 0.1);
 }

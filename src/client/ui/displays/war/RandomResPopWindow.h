@@ -24,9 +24,6 @@ public:
     // The experience a coaching offers: base + base x (level - 1) x 0.1, in its shortest form.
     static std::string coachingExp(int base, int level);
 
-protected:
-    void initialize() override;
-
 private:
     struct Content {
         std::string title;

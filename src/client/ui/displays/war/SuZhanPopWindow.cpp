@@ -37,11 +37,6 @@ SuZhanPopWindow::SuZhanPopWindow() : KLPopupWindow(true) { _huaWenOffsetHeight =
 
 SuZhanPopWindow::~SuZhanPopWindow() = default;
 
-void SuZhanPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 std::string SuZhanPopWindow::itemName(long long itemId) {
     const auto kind = ItemType::getItemTypeByItemid(itemId);
     if (kind == ItemType::CanJuan()) return "技能碎片" + std::to_string(itemId / 100000 % 10);

@@ -29,9 +29,6 @@ public:
     // The name an extra drop shows by its kind.
     static std::string itemName(long long itemId);
 
-protected:
-    void initialize() override;
-
 private:
     engine::core::NodeRef<kit::List<SuZhanResultInfo>> _list;
     engine::core::Subscriptions _subscriptions;

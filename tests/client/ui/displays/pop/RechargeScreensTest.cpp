@@ -3,6 +3,7 @@
 // page's single request, the first-recharge and month-card prompts and the VIP privileges.
 #include "RechargeFixture.h"
 #include "client/common/dat/rows/VipRow.h"
+#include "client/net/data/huodong/cz/MonthCardHuodongQueryRes.h"
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "client/ui/displays/chongzhi/ChongZhiKaPage.h"
@@ -16,6 +17,7 @@
 #include "client/ui/displays/pop/VipContentPop.h"
 #include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/UiEventType.h"
 
 namespace {
 
@@ -271,6 +273,24 @@ TEST_F(RechargeScreensTest, TheConfirmPageSendsOneRequestAndNeverShowsTheBonus) 
     cancelled.onCancel();
     turns(3);
     EXPECT_EQ(server.requestsTo("/account/charge.php").size(), 1u);
+}
+
+// The prompt names no atlas of its own: opened as the month card cell opens it, it must still
+// build its buttons, and its pay button leads to the recharge window.
+TEST_F(RechargeScreensTest, TheMonthCardPromptBuildsItsButtonsWhenOpenedAndItsPayButtonOpensTheRechargeWindow) {
+    player(10, 0, 0);
+    auto month = std::make_shared<client::net::data::huodong::cz::MonthCardHuodongQueryRes>();
+    month->consume = 120;
+    auto& prompt = open(std::make_unique<pop::MonthCardPopWindow>(month, 30, 180));
+    turns(3);
+    ASSERT_TRUE(prompt.atlasLoadComplete());
+    ASSERT_NE(prompt.payButton(), nullptr);
+    ASSERT_NE(prompt.closeBtn(), nullptr);
+    EXPECT_EQ(prompt.titleField()->text(), pop::MonthCardPopWindow::TITLE);
+    prompt.payButton()->dispatchEventWith(engine::ui::UiEventType::TRIGGERED);
+    turns(3);
+    EXPECT_EQ(shown<pop::MonthCardPopWindow>(), nullptr);
+    EXPECT_NE(shown<pop::ChongZhiPopWindow>(), nullptr);
 }
 
 TEST_F(RechargeScreensTest, MonthCardAndVipTexts) {

@@ -29,12 +29,8 @@ using client::ui::components::Loading;
 using client::ui::displays::pop::DisconnectPop;
 using client::ui::displays::pop::URLPopWindow;
 
-struct PlainWindow : client::ui::components::KLPopupWindow {
-    void initialize() override {
-        KLPopupWindow::initialize();
-        initUI();
-    }
-};
+// A window without atlases of its own: it builds as soon as it is shown.
+struct PlainWindow : client::ui::components::KLPopupWindow {};
 
 class SystemWindowsTest : public uitest::GameRootFixture {
 protected:

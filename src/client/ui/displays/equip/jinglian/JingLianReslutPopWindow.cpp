@@ -77,11 +77,6 @@ int JingLianReslutPopWindow::perTenBonus(const Json& reply) {
 }
 
 // The window names no atlas of its own: it builds at once.
-void JingLianReslutPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    initUI();
-}
-
 void JingLianReslutPopWindow::configUI() {
     setTitle(TITLE);
     const int stage = intOf(_reply, "jingLianLevel");

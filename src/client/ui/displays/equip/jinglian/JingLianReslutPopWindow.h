@@ -37,7 +37,6 @@ public:
     components::KLIconLabel* bonusLabel() const { return _bonus.get(); }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:
