@@ -4,8 +4,6 @@
 // reached by its icon on the header strip.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "support/NewPlayerRoad.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/ActivityHeaderList.h"
@@ -20,6 +18,7 @@
 #include "client/ui/kit/HubPages.h"
 #include "client/ui/kit/List.h"
 #include "engine/testing/TouchHelpers.h"
+#include "support/LocalTime.h"
 
 namespace {
 
@@ -36,16 +35,7 @@ using Json = engine::codec::Json;
 using client::ui::data::qiyu::ActivityPage;
 
 // 12 March 2026, 12:20 local time: the noon meal is served.
-std::int64_t noonOfTheTwelfth() {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 12;
-    local.tm_hour = 12;
-    local.tm_min = 20;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
-}
+std::int64_t noonOfTheTwelfth() { return testsupport::localMs(2026, 3, 12, 12, 20); }
 
 class HubRoadTest : public e2e::NewPlayerRoad {
 protected:

@@ -4,8 +4,6 @@
 // next day, claims that day's seven-day prize. The world's days run on a clock of the test.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "support/NewPlayerRoad.h"
 #include "client/idea/activity/monthsign/MonthSignWindow.h"
 #include "client/net/client/KLClient.h"
@@ -23,6 +21,7 @@
 #include "client/ui/displays/reward/RewardCell.h"
 #include "client/ui/displays/reward/RewardPage.h"
 #include "client/ui/kit/List.h"
+#include "support/LocalTime.h"
 
 namespace {
 
@@ -39,15 +38,7 @@ using Json = engine::codec::Json;
 constexpr std::int64_t DAY_MS = 24LL * 3600 * 1000;
 
 // 12 March 2026, 10:00 local time.
-std::int64_t twelfthOfMarch() {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 12;
-    local.tm_hour = 10;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
-}
+std::int64_t twelfthOfMarch() { return testsupport::localMs(2026, 3, 12, 10); }
 
 class RewardRoadTest : public e2e::NewPlayerRoad {
 protected:

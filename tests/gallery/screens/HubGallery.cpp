@@ -3,7 +3,6 @@
 // month card before and after its purchase, the spending rebate, the ship maintenance, the
 // invitation and the level prizes partly taken; the header strip wider than the stage; and
 // the guidance result window.
-#include <ctime>
 
 #include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
@@ -26,6 +25,7 @@
 #include "client/ui/displays/qiyu/ZhiDianResultWindow.h"
 #include "client/ui/kit/HubPages.h"
 #include "gallery/GalleryFixture.h"
+#include "support/LocalTime.h"
 
 namespace gallery {
 namespace {
@@ -53,16 +53,7 @@ void player(int level) {
 }
 
 // Today at a local hour, in seconds since 1970.
-int todayAt(int hour) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    local.tm_hour = hour;
-    local.tm_min = 20;
-    local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return static_cast<int>(std::mktime(&local));
-}
+int todayAt(int hour) { return static_cast<int>(testsupport::localMsToday(hour, 20) / 1000); }
 
 std::shared_ptr<huodong::ChiJiRes> meal(int hour, bool noonEaten) {
     return record<huodong::ChiJiRes>({{"nowTime", todayAt(hour)}, {"eatUp", Json::array({noonEaten ? 1 : 0, 0})}});

@@ -9,12 +9,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "WorldFixture.h"
 #include "devserver/Secrets.h"
+#include "support/LocalTime.h"
 
 namespace {
 
@@ -25,16 +25,7 @@ constexpr std::int64_t DAY_MS = 24 * HOUR_MS;
 constexpr const char* KEY = "00112233445566778899aabbccddeeff";
 
 // 12 March 2026 at a local hour.
-std::int64_t twelfthAt(int hour) {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 12;
-    local.tm_hour = hour;
-    local.tm_min = 20;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
-}
+std::int64_t twelfthAt(int hour) { return testsupport::localMs(2026, 3, 12, hour, 20); }
 
 class HubWorldTest : public GameWorldTest {
 protected:

@@ -3,9 +3,9 @@
 // exchange that spends its cost, lottery draws within the ring up to their count, and the home badge's
 // count of what is ready.
 #include <atomic>
-#include <ctime>
 
 #include "WorldFixture.h"
+#include "support/LocalTime.h"
 
 namespace {
 
@@ -93,15 +93,7 @@ TEST_F(RewardWorldTest, AnExchangeSpendsItsCostAndTheLotteryDrawsWithinItsRing) 
 }
 
 // 12 March 2026, 10:00 local time, and a day later.
-std::int64_t twelfthOfMarch() {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 12;
-    local.tm_hour = 10;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
-}
+std::int64_t twelfthOfMarch() { return testsupport::localMs(2026, 3, 12, 10); }
 
 class SignWorldTest : public RewardWorldTest {
 protected:

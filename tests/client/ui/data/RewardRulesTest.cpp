@@ -4,7 +4,6 @@
 // calendar's places, colours and re-sign costs, the seven-day rows, and the month state whose
 // embedded texts are damaged.
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 
 #include "../UiFixture.h"
@@ -33,6 +32,7 @@
 #include "client/ui/displays/reward/RewardCell.h"
 #include "client/ui/displays/reward/RewardElementRender.h"
 #include "client/ui/displays/team/ChengHaoCellRender.h"
+#include "support/LocalTime.h"
 
 namespace {
 
@@ -144,14 +144,8 @@ TEST(RewardRulesTest, TitleBonusFramesConditionsAndDates) {
     EXPECT_EQ(ChengHaoInfoWindow::nextMorale("VIP", 0.05, 2), "+10%");
     EXPECT_EQ(ChengHaoInfoWindow::nextMorale("PK", 0.05, 2), "+0.1") << "by type, not by the size of the rate";
 
-    std::tm local{};
-    local.tm_year = 2014 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 5;
-    local.tm_hour = 9;
-    local.tm_min = 7;
-    local.tm_isdst = -1;
-    EXPECT_EQ(ChengHaoInfoWindow::dateText(double(std::mktime(&local)) * 1000), "2014/3/5 9:7");
+    const double fifthOfMarch = double(testsupport::localMs(2014, 3, 5, 9, 7));
+    EXPECT_EQ(ChengHaoInfoWindow::dateText(fifthOfMarch), "2014/3/5 9:7");
 
     info = {};
     info.type = "PK";
@@ -165,7 +159,7 @@ TEST(RewardRulesTest, TitleBonusFramesConditionsAndDates) {
     EXPECT_EQ(lines.condition, "成就已达到最高等级");
     EXPECT_EQ(lines.morale, "+0.1") << "the morale of the highest level";
     info.isTimeLimit = "1";
-    info.lastUpdateTime = double(std::mktime(&local)) * 1000;
+    info.lastUpdateTime = fifthOfMarch;
     lines = ChengHaoInfoWindow::lines(info, 0.05);
     EXPECT_EQ(lines.timeLabel, "获得时间");
     EXPECT_EQ(lines.timeValue, "2014/3/5 9:7");
