@@ -142,8 +142,8 @@ GALLERY_SCREEN(QiYuPage, guidanceReady) {
 
 GALLERY_SCREEN(QiYuPage, monthCardBefore) {
     HUB_ON(12, ClientDataType::MONTH_CARD_QUERY.text, ([] {
-               hub().sendDataToUI(ClientDataType::MONTH_CARD_QUERY, record<huodong::cz::MonthCardHuodongQueryRes>(
-                                                                        {{"remain", 12 * 86400}, {"consume", 120}}));
+               hub().sendDataToUI(ClientDataType::MONTH_CARD_QUERY,
+                                  record<huodong::cz::MonthCardHuodongQueryRes>({{"remain", 0}, {"consume", 120}}));
            }));
 }
 

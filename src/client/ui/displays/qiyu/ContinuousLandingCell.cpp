@@ -38,6 +38,8 @@ constexpr float HEADING_HEIGHT = 28;
 // The heading's top inside the row's frame, and the room on either side of the day number.
 constexpr float HEADING_TOP = 6;
 constexpr float DAY_GAP = 8;
+// How far the claim button and its stamp stand in from the right border of the row's panel.
+constexpr float CLAIM_INSET = 14;
 
 // A gift pack's contents as the streak shows them: its items, then its gold.
 std::vector<net::data::item::SimpleItemData> packContents(long long packId) {
@@ -127,7 +129,9 @@ void ContinuousLandingCell::showRows() {
 
 void ContinuousLandingCell::ContinuousLandingListRender(kit::Cell& cell, const ContinuousLandingRow& row) {
     const kit::Builder& box = cell.build();
-    box.withAtlas(GameUI::atlas_icon2()).image("listBg", kit::centre());
+    const auto* ground = box.withAtlas(GameUI::atlas_icon2()).image("listBg", kit::centre());
+    // The claim button and its stamp stand inside the row's panel, which is narrower than the row.
+    const kit::Builder panel = ground ? box.within(box.boxOf(*ground)) : box;
     // "连续登录 N 天": the day number, red, stands between the words.
     const kit::Builder heading = box.within(kit::area(HEADING_WIDTH, HEADING_HEIGHT).centreX().top(HEADING_TOP));
     auto words = heading.row(kit::centre(), DAY_GAP);
@@ -144,11 +148,11 @@ void ContinuousLandingCell::ContinuousLandingListRender(kit::Cell& cell, const C
         x += REWARD_STEP;
     }
     if (row.gainState != 0 && row.gainState != 1) {
-        cell.image("getted", kit::centreRight(-20));
+        panel.image("getted", kit::centreRight(-CLAIM_INSET));
         return;
     }
-    auto& button = cell.button(parts::cellButton(atlas(), "get1", "get2", "get3"), kit::centreRight(-20),
-                               [this, row] { claim(row); });
+    auto& button = panel.button(parts::cellButton(atlas(), "get1", "get2", "get3"), kit::centreRight(-CLAIM_INSET),
+                                [this, row] { claim(row); });
     button.setEnabled(row.gainState == 1);
 }
 
