@@ -82,10 +82,13 @@ void HubPages::onPageChanged(int page, bool force) {
 }
 
 void HubPages::followList(int page) {
+    // The list also reports the page a jump (onPageChanged) moved it to, whose page-shown step
+    // that jump runs itself: the step runs once for each page shown.
+    const bool changed = page != _current;
     _current = page;
     if (_spec.remembered) *_spec.remembered = page;
     if (auto* header = _header.get()) header->setSelectedItemIndex(page);
-    pageShown();
+    if (changed) pageShown();
 }
 
 void HubPages::pageShown() {

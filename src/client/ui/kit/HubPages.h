@@ -64,7 +64,8 @@ public:
     // Shows a page (force: also when it is the current one): it and its neighbours are built,
     // the others stripped, the list jumps to it and the page-shown step runs.
     void onPageChanged(int page, bool force = false);
-    // The list reports a page after a swipe or a jump.
+    // The list reports a page after a swipe or a jump; the page-shown step runs for a page
+    // that was not the current one.
     void followList(int page);
 
     int currentPage() const { return _current; }
