@@ -1,22 +1,31 @@
 // The activity hub end to end on a headless stage against the local game world, by taps: a
 // captain of level 12 opens page "04" from the bottom bar at the noon meal, eats it, and takes
 // the level prize of level 3 and the first day of his login streak from their cells, each
-// reached by its icon on the header strip.
+// reached by its icon on the header strip; he swipes the strip, signs the ship's maintenance
+// and thanks a master; and he recharges for a month card through its prompt, buys the card and
+// takes its first day's gold.
 #include <gtest/gtest.h>
 
 #include "support/NewPlayerRoad.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/ActivityHeaderList.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/displays/chongzhi/ChongZhiPage.h"
+#include "client/ui/displays/pop/ChongZhiPopWindow.h"
+#include "client/ui/displays/pop/FirstChongZhiMoreWindow.h"
+#include "client/ui/displays/pop/MonthCardPopWindow.h"
+#include "client/ui/displays/pop/NoticePopWindow.h"
 #include "client/ui/displays/qiyu/CanBaiCell.h"
 #include "client/ui/displays/qiyu/ContinuousLandingCell.h"
 #include "client/ui/displays/qiyu/LaMianCell.h"
 #include "client/ui/displays/qiyu/LevelPrizeCell.h"
+#include "client/ui/displays/qiyu/MonthCardCell.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
 #include "client/ui/displays/qiyu/ZhiDianCell.h"
 #include "client/ui/displays/qiyu/ZhiDianResultWindow.h"
 #include "client/ui/kit/HubPages.h"
 #include "client/ui/kit/List.h"
+#include "client/utils/PaySettings.h"
 #include "engine/testing/TouchHelpers.h"
 #include "support/LocalTime.h"
 
@@ -27,12 +36,18 @@ using client::ui::displays::qiyu::CanBaiCell;
 using client::ui::displays::qiyu::ContinuousLandingCell;
 using client::ui::displays::qiyu::LaMianCell;
 using client::ui::displays::qiyu::LevelPrizeCell;
+using client::ui::displays::qiyu::MonthCardCell;
 using client::ui::displays::qiyu::QiYuPage;
 using client::ui::displays::qiyu::ZhiDianCell;
 using client::ui::displays::qiyu::ZhiDianResultWindow;
 using Json = engine::codec::Json;
+namespace chongzhi = client::ui::displays::chongzhi;
+namespace pop = client::ui::displays::pop;
 
 using client::ui::data::qiyu::ActivityPage;
+
+// The development payment service's signing key of these roads.
+constexpr const char* PAY_KEY = "5a4b3c2d1e0f99887766554433221100";
 
 // 12 March 2026, 12:20 local time: the noon meal is served.
 std::int64_t noonOfTheTwelfth() { return testsupport::localMs(2026, 3, 12, 12, 20); }
@@ -176,6 +191,92 @@ TEST_F(HubRoadTest, ACaptainSwipesTheStripSignsTheShipsMaintenanceAndThanksAMast
         if (auto* left = dynamic_cast<ZhiDianCell*>(cell)) places.push_back(left->zhiDianIndex());
     EXPECT_EQ(places, std::vector<int>{0}) << "his place in the list is the first now, as the world numbers it";
     EXPECT_EQ(hub->pages()->header()->dataProvider().size(), QiYuPage::entries().size());
+}
+
+// A captain with the development payment service: he pays from his platform coins.
+class HubMonthCardRoadTest : public HubRoadTest {
+protected:
+    void SetUp() override {
+        services.chargeSignKey = PAY_KEY;
+        HubRoadTest::SetUp();
+        client::utils::PaySettings::configure({server.url("/pay/"), PAY_KEY, true});
+    }
+    void TearDown() override {
+        client::utils::PaySettings::reset();
+        HubRoadTest::TearDown();
+    }
+};
+
+TEST_F(HubMonthCardRoadTest, ACaptainRechargesForAMonthCardBuysItAndTakesItsGold) {
+    reachHomePastTutorial("hub003");
+    ASSERT_TRUE(openFromBottomBar("04"));
+
+    // Nothing recharged this month: the 30-yuan card's buy button opens the recharge prompt,
+    // whose pay button opens the recharge window.
+    auto* card = turnTo<MonthCardCell>(ClientDataType::MONTH_CARD_QUERY.text);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return card->offersShown(); }));
+    ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* { return card->buyButton(30); }));
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
+        auto* prompt = popUp<pop::MonthCardPopWindow>();
+        return prompt ? prompt->payButton() : nullptr;
+    })) << "the prompt builds its buttons";
+    EXPECT_TRUE(commands(28, 22).empty()) << "no purchase without the month's recharge";
+
+    // The 30-yuan tier, paid from the platform coins on the confirm page.
+    ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* {
+        auto* window = popUp<pop::ChongZhiPopWindow>();
+        auto* tiers = window ? window->tierList() : nullptr;
+        auto* row = tiers ? rowWhere(*tiers, [](const auto& tier) { return tier && tier->value == 30; }) : nullptr;
+        return row ? testsupport::findOn<client::ui::components::KLButton>(*row) : nullptr;
+    }));
+    // Not the richest tier: the doubling prompt, whose own button pays the tier tapped.
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
+        auto* doubling = popUp<pop::FirstChongZhiMoreWindow>();
+        return doubling ? doubling->tappedButton() : nullptr;
+    }));
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
+        auto* confirm = popUp<chongzhi::ChongZhiPage>();
+        return confirm ? confirm->okButton() : nullptr;
+    }));
+    ASSERT_TRUE(waitFor([] { return popUp<pop::NoticePopWindow>() != nullptr; }));
+    EXPECT_EQ(popUp<pop::NoticePopWindow>()->descStr(), "成功充值315元宝");
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
+        auto* notice = popUp<pop::NoticePopWindow>();
+        return notice ? notice->okButton() : nullptr;
+    }));
+
+    // The recharge window closed, back to "04" from home: the month's recharge now reaches
+    // the card, which is bought.
+    ASSERT_TRUE(waitFor([] { return popUp<pop::NoticePopWindow>() == nullptr; }));
+    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
+        auto* window = popUp<pop::ChongZhiPopWindow>();
+        return window ? window->closeButton() : nullptr;
+    }));
+    ASSERT_TRUE(waitFor([] { return popUp<pop::ChongZhiPopWindow>() == nullptr; }));
+    ASSERT_TRUE(goHome());
+    ASSERT_TRUE(openFromBottomBar("04"));
+    card = turnTo<MonthCardCell>(ClientDataType::MONTH_CARD_QUERY.text);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return card->rechargeText() && card->rechargeText()->text() == "300"; }));
+    ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* { return card->buyButton(30); }));
+    ASSERT_TRUE(waitFor([&] { return !commands(28, 22).empty(); }));
+    EXPECT_EQ(commands(28, 22).back(), (Json{{"amount", 30}}));
+    ASSERT_TRUE(settle());
+
+    // The card owned: its claim button takes the day's 100 gold, once.
+    ASSERT_TRUE(framesUntil([&] { return !card->offersShown(); }));
+    EXPECT_EQ(card->timeText()->text().rfind("月卡有效时间剩余", 0), 0u) << card->timeText()->text();
+    const int gold = data().player->yuanbao;
+    ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* {
+        auto* claim = card->claimButton();
+        return claim && claim->visible() && claim->isEnabled() ? claim : nullptr;
+    }));
+    ASSERT_TRUE(waitFor([&] { return !commands(28, 23).empty(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(noticed(MonthCardCell::CLAIMED_NOTICE));
+    EXPECT_TRUE(waitFor([&] { return data().player->yuanbao == gold + 100; }));
+    EXPECT_FALSE(card->claimButton()->isEnabled()) << "once a day";
 }
 
 }  // namespace
