@@ -22,6 +22,7 @@
 #include "HubArt.h"
 #include "ShopArt.h"
 #include "StoryArt.h"
+#include "RenDaoArt.h"
 #include "TeamArt.h"
 
 namespace respack {
@@ -112,6 +113,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addTitleRegions(name, atlas, font);
         addSignRegions(name, atlas, font);
         addHubRegions(name, atlas, font);
+        addRenDaoRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -150,6 +152,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addSignAtlases(report, packRoot, font);
     addHubAtlases(report, packRoot, font);
     addShopAtlases(report, packRoot, font);
+    addRenDaoAtlases(report, packRoot, font);
     report.checkGlyphs(font);
     return report;
 }

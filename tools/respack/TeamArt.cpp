@@ -38,7 +38,6 @@ void iconRegions(AtlasBuilder& atlas, const LabelFont& font) {
     put(atlas, "btn1_upSkin", labelled(font, boxed(130, 56, 0xff3c8c3c, GOLD), " ", 20));
     put(atlas, "btn1_downSkin", labelled(font, boxed(130, 56, PRESSED, GOLD), " ", 20));
     put(atlas, "btn_upSkin2_down", labelled(font, boxed(150, 56, PRESSED, GOLD), " ", 20));
-    put(atlas, "rendao_fengyin", labelled(font, boxed(100, 100, 0xa0202020, LIGHT), "封印", 28));
     const char* grades[] = {"S", "A", "B", "C"};
     for (int apt = 1; apt <= 4; ++apt) {
         put(atlas, "icon_apt_" + std::to_string(apt),

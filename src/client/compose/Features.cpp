@@ -13,6 +13,7 @@ void registerMonthSignIn(game::Feature& feature);
 void registerWeekSignIn(game::Feature& feature);
 void registerTimedActivities(game::Feature& feature);
 void registerRebate(game::Feature& feature);
+void registerShells(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -33,6 +34,7 @@ constexpr Registration FEATURES[] = {
     {"seven-day sign-in", &compose::registerWeekSignIn},
     {"timed activities", &compose::registerTimedActivities},
     {"recharge rebate", &compose::registerRebate},
+    {"shells", &compose::registerShells},
 };
 
 }  // namespace

@@ -126,7 +126,6 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<RoleDataManger::VIEW_ROLE_WINDOW, &viewRole>("RoleInfoPanel"),
     WindowTable::row<SkillDataManager::VIEW_SKILL_WINDOW, &viewSkill>("SkillInfoPanel"),
     WindowTable::row<EquipDataManager::VIEW_EQUIP_WINDOW, &viewEquip>("EquipInfoPanel"),
-    WindowTable::awaited<displays::reward::ItemPreview::SHELL_WINDOW>("shells"),
     // The story missions.
     WindowTable::row<WarDataManager::TILI_WINDOW, displays::pop::TiLiAddPopWindow>("TiLiAddPopWindow"),
     WindowTable::row<WarDataManager::STORY_TALK_WINDOW, &storyTalk>("JuQingView"),

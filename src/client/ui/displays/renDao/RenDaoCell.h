@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "client/ui/data/RenDaoItem.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Sprite.h"
@@ -14,41 +15,62 @@ class TextField;
 
 namespace client::ui::displays::renDao {
 
-// A shell slot of a member page: sealed until the member reaches the slot's level, then open
-// with its background, the shell's icon (item ids above 26000000), its name under the cell
-// and its level on a count badge. It only draws; the page decides what a tap does.
+// The square icon of one shell: a sealed slot, or an open cell with its background, a count
+// badge in its lower right corner and, for a shell id, the shell's picture; the shell's name
+// can show under it. It only draws: the widget that embeds it decides what a touch on the seal
+// or the background does, reading the cell's data and pos. A redraw (fengYin) starts from
+// nothing, so the count, the badge and the name are set again after each.
 class RenDaoCell : public engine::display::Sprite {
 public:
-    static constexpr float SIDE = 100;
-    static constexpr long long FIRST_SHELL_ID = 26000000;
+    // The box the cell stands in; the name lies just under it.
+    static constexpr float WIDTH = 100;
+    static constexpr float HEIGHT = 108;
+    static constexpr float NAME_HEIGHT = 45;
 
-    explicit RenDaoCell(int poolId);
+    // Draws nothing until fengYin is written.
+    RenDaoCell(long long itemId, int poolId, bool background = false, bool multiScale = true);
     ~RenDaoCell() override;
 
-    int pos() const { return _pos; }
-    void setPos(int pos) { _pos = pos; }
+    // The shell shown, set by the embedding widget.
+    std::optional<data::RenDaoItem> data;
+    // The crew page's slot index; -1 elsewhere.
+    int pos = -1;
+
+    // Every part goes, the name too; then true draws the seal, false the open look.
+    void fengYin(bool sealed);
+    // The id the next redraw draws; writing it does not redraw.
     long long itemid() const { return _itemid; }
-    int count() const { return _count; }
-    bool fengYin() const { return _fengYin; }
-    std::string name() const;
+    void itemid(long long id) { _itemid = id; }
+    // Writes n into the count text of the open look; nothing before it.
+    void count(int n);
+    void showCount(bool visible);
+    // Makes the name from data once per redraw (not without data), then shows or hides it.
+    void showName(bool visible);
 
-    // The shell the slot holds and its level; drawn once the slot is open.
-    void setShell(long long itemId, int level);
-    void clearShell();
-    // true: the sealed look (and the shell is forgotten); false: the open look.
-    void setFengYin(bool sealed);
+    bool sealed() const { return _look == Look::SEALED; }
+    bool open() const { return _look == Look::OPEN; }
+    bool hasPicture() const { return _picture.get() != nullptr; }
+    // The count text and the name as shown; empty when hidden or not there.
+    std::string countText() const;
+    std::string nameText() const;
+    bool backgroundAtNaturalSize() const { return !_multiScale; }
 
-    float cWidth() const override;
-    float cHeight() const override;
+    void dispose() override;
 
 private:
-    void redraw();
+    enum class Look { BLANK, SEALED, OPEN };
 
+    void clear();
+
+    long long _itemid;
     int _poolId;
-    int _pos = 0;
-    long long _itemid = 0;
-    int _count = 0;
-    bool _fengYin = true;
+    bool _background;
+    bool _multiScale;
+    Look _look = Look::BLANK;
+    engine::core::NodeRef<engine::display::Image> _badge;
+    engine::core::NodeRef<engine::display::DisplayObject> _picture;
+    engine::core::NodeRef<engine::display::TextField> _count;
+    engine::core::NodeRef<engine::display::TextField> _name;
     engine::core::Subscriptions _subscriptions;
 };
 

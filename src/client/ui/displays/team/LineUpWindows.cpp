@@ -10,20 +10,12 @@
 #include "client/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "client/ui/displays/equip/EquipInfoPanel.h"
 #include "client/ui/displays/pop/YuanPopWindow.h"
+#include "client/ui/displays/renDao/RenDaoInfoPopWindow.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/team/BuZhenPage.h"
 #include "client/ui/displays/team/RoleInfoPanel.h"
-#include "engine/core/Trace.h"
 
 namespace client::ui::displays::team {
-
-namespace {
-
-void notBuilt(const std::string& window, long long id) {
-    engine::core::Trace::write("line-up: " + window + " for " + std::to_string(id) + " is not built yet");
-}
-
-}  // namespace
 
 void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex,
                    std::optional<data::RoleDataManger::XiuLianInfo> biguan, bool isMe) {
@@ -39,8 +31,9 @@ void openEquipInfo(const net::data::equip::EquipData& equip, bool own) {
                                              true);
 }
 
-void openShellInfo(long long itemId, int level) {
-    notBuilt("shell information window (level " + std::to_string(level) + ")", itemId);
+void openShellInfo(const data::RenDaoItem& shell) {
+    components::KLPopUpManager::addPopUp(
+        std::make_unique<renDao::RenDaoInfoPopWindow>(shell, renDao::RenDaoInfoPopWindow::TEAM), true);
 }
 
 void openYuanPopWindow(const data::crew::TileEntry& entry) {

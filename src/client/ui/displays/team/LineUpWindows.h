@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "client/ui/data/RenDaoItem.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/crew/TileEntry.h"
 
@@ -18,14 +19,13 @@ class SkillData;
 namespace client::ui::displays::team {
 
 // The windows the line-up page and its member pages open on a tap, each modal over the page.
-// The shell window belongs to its own screen: until it exists, a tap leaves a trace line and
-// opens nothing.
 void openSkillInfo(const net::data::skill::SkillData& skill, int cellIndex,
                    std::optional<data::RoleDataManger::XiuLianInfo> biguan = std::nullopt, bool isMe = true);
 // A worn piece: the gem-mode window while gems are on, else the information panel; the
 // player's own piece offers change and strengthen, another's is only shown.
 void openEquipInfo(const net::data::equip::EquipData& equip, bool own = true);
-void openShellInfo(long long itemId, int level);
+// A shell in a member's slot: its window in the crew page's mode.
+void openShellInfo(const data::RenDaoItem& shell);
 void openYuanPopWindow(const data::crew::TileEntry& entry);
 // The member information window: type 0 for one of the player's own members, any other to view.
 void openRoleInfoPanel(const net::data::role::RoleData& role, int type = 0);

@@ -249,8 +249,9 @@ void TeamRoleCellRender::build() {
     const float shellStep = shellSlots > SHELL_SLOTS ? ROW_STEP_SKILL4 : ROW_STEP;
     const float shellTop = shellSlots > SHELL_SLOTS ? ROW_TOP_SKILL4 : ROW_TOP;
     for (int p = 0; p < shellSlots; ++p) {
-        auto slot = std::make_unique<renDao::RenDaoCell>(_poolId);
-        slot->setPos(p);
+        auto slot = std::make_unique<renDao::RenDaoCell>(0, _poolId);
+        slot->pos = p;
+        slot->fengYin(true);
         auto& placed = page.put(std::move(slot), slotPlace(p % 2 == 0 ? LEFT_COLUMN : RIGHT_COLUMN,
                                                            shellTop + shellStep * static_cast<float>(p / 2)));
         _shells.emplace_back(&placed);
@@ -272,7 +273,10 @@ void TeamRoleCellRender::build() {
 
 void TeamRoleCellRender::clear() {
     for (auto& shell : _shells)
-        if (auto* slot = shell.get()) slot->clearShell();
+        if (auto* slot = shell.get()) {
+            slot->itemid(0);
+            slot->data.reset();
+        }
     for (auto& cell : _cells)
         if (auto* c = cell.get()) c->reset();
     if (auto* name = _name.get()) name->removeFromParent(true);
@@ -371,7 +375,10 @@ void TeamRoleCellRender::fillMember() {
         }
 
     for (const auto& spirit : member.spirits)
-        if (auto* slot = shellSlot(spirit.memberPos)) slot->setShell(spirit.itemid, spirit.level);
+        if (auto* slot = shellSlot(spirit.memberPos)) {
+            slot->itemid(spirit.itemid);
+            slot->data = dataCentre().rendaoData->getRenDaoItemBySpiritData(spirit, _poolId);
+        }
     sealShells(role.level);
     showShellBonuses();
 
@@ -385,7 +392,15 @@ void TeamRoleCellRender::fillMember() {
 
 void TeamRoleCellRender::sealShells(int level) {
     for (auto& shell : _shells)
-        if (auto* slot = shell.get()) slot->setFengYin(level < shellOpenLevel(slot->pos()));
+        if (auto* slot = shell.get()) {
+            // A redraw starts from nothing: an equipped slot shows its level and name again.
+            slot->fengYin(level < shellOpenLevel(slot->pos));
+            if (slot->open() && slot->itemid() > 0 && slot->data) {
+                slot->count(slot->data->level);
+                slot->showCount(true);
+                slot->showName(true);
+            }
+        }
 }
 
 void TeamRoleCellRender::showShellBonuses() {
@@ -474,7 +489,7 @@ void TeamRoleCellRender::onTouch(engine::display::TouchEvent& event) {
         auto* slot = shell.get();
         if (!_own || !hits(slot, target)) continue;
         select();
-        return tapShell(slot->pos());
+        return tapShell(slot->pos);
     }
     for (const auto& cell : _cells) {
         EquipCell* c = cell.get();
@@ -507,8 +522,8 @@ void TeamRoleCellRender::tapShell(int position) {
     if (level < shellOpenLevel(position))
         return croe::GameHandle::getInstance().addSystemNotice("船员等级达到" +
                                                                std::to_string(shellOpenLevel(position)) + "级开放");
-    selectedShellPos = position;
-    if (slot->itemid() > 0) return openShellInfo(slot->itemid(), slot->count());
+    dataCentre().rendaoData->pos = position;
+    if (slot->itemid() > 0 && slot->data) return openShellInfo(*slot->data);
     swapPage(data::KLUiType::RENDAO_SELECT_PAGE);
 }
 

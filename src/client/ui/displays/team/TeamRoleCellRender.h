@@ -76,8 +76,6 @@ public:
     static std::vector<ShellBonus> shellBonuses(const std::vector<net::data::spirit::SpiritData>& spirits,
                                                 int memberLevel, int slots);
 
-    // The shell slot the last tap chose, for the picker it opens.
-    static inline int selectedShellPos = -1;
 
     // What the page shows, for the screen's tests.
     const data::crew::TileEntry& entry() const { return _entry; }

@@ -25,6 +25,8 @@
 #include "client/ui/displays/team/SubTeamCellRender.h"
 #include "client/ui/displays/team/TeamHeaderListRender.h"
 #include "client/ui/displays/team/TeamPage.h"
+#include "client/ui/data/RenDaoManager.h"
+#include "client/ui/displays/renDao/RenDaoInfoPopWindow.h"
 #include "client/ui/displays/team/TeamRoleCellRender.h"
 #include "support/RoadFixture.h"
 
@@ -191,9 +193,9 @@ TEST_F(TeamPageTest, OneMemberOfThreeSlotsWithTheBenchOpen) {
     EXPECT_EQ(colours[0], colours[2]);
     // Level 66: shell slots 0 and 1 open (50, 65), the rest sealed.
     ASSERT_EQ(first->shellSlotCount(), 6);
-    EXPECT_FALSE(first->shellSlot(1)->fengYin());
-    EXPECT_TRUE(first->shellSlot(2)->fengYin());
-    EXPECT_EQ(first->shellSlot(0)->count(), 3);
+    EXPECT_TRUE(first->shellSlot(1)->open());
+    EXPECT_TRUE(first->shellSlot(2)->sealed());
+    EXPECT_EQ(first->shellSlot(0)->countText(), "3");
 
     // An empty slot shows the empty-slot picture and nothing of a member.
     TeamRoleCellRender* open = team->memberPages()[1];
@@ -258,6 +260,28 @@ TEST_F(TeamPageTest, TapsRememberThePageAndLeadToTheCrewPicker) {
     EXPECT_EQ(ui()->nowPageIndex(), "0203");
     EXPECT_EQ(TeamHeaderListRender::lockNotice(3), "3级可以解除锁链");
     EXPECT_EQ(TeamHeaderListRender::lockNotice(9), "需要解除锁链");
+}
+
+TEST_F(TeamPageTest, AnOpenShellSlotOpensItsShellOrThePickerForItsPlace) {
+    // Level 80: slots 0 to 2 open; 0 and 1 hold shells, 2 is empty.
+    storeTeam({member(0, 10000005, 80)});
+    TeamPage* team = openTeam();
+    ASSERT_NE(team, nullptr);
+    TeamRoleCellRender* first = team->memberPages()[0];
+    ASSERT_TRUE(tapOn(first->shellButton()));
+    EXPECT_EQ(first->shellSlot(1)->nameText(), "月光贝");
+    ASSERT_TRUE(tapOn(first->shellSlot(1)));
+    auto* window = popUp<client::ui::displays::renDao::RenDaoInfoPopWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->mode(), "team");
+    EXPECT_EQ(window->item().itemid, 26000002);
+    EXPECT_EQ(data().rendaoData->pos, 1);
+    EXPECT_EQ(data().roleData->selectRolePos, 0);
+    window->closeWindow();
+    ASSERT_TRUE(tapOn(first->shellSlot(2)));
+    waitMs(600);
+    EXPECT_EQ(data().rendaoData->pos, 2);
+    EXPECT_EQ(ui()->nowPageIndex(), "0505");
 }
 
 TEST_F(TeamPageTest, ASealedShellSlotOnlyNamesItsLevel) {

@@ -1,0 +1,143 @@
+#include "client/ui/displays/renDao/RenDaoPage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "client/common/KLUtil.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/spirit/SpiritExchangeRes.h"
+#include "client/net/data/spirit/SpiritLearnRes.h"
+#include "client/net/data/spirit/SpiritMultiLearnRes.h"
+#include "client/net/data/spirit/SpiritPanelData.h"
+#include "client/net/data/spirit/SpiritSoulRes.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/data/RenDaoManager.h"
+#include "client/ui/data/TeamDataManager.h"
+#include "client/ui/displays/renDao/JingQiPanel.h"
+#include "client/ui/displays/renDao/RenDaoPanel.h"
+#include "client/ui/displays/renDao/XiuXiPanel.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Look.h"
+#include "client/ui/kit/Tabs.h"
+#include "client/ui/kit/TitledBoard.h"
+#include "engine/display/Image.h"
+#include "engine/ui/Button.h"
+
+namespace client::ui::displays::renDao {
+
+namespace {
+
+using kit::Builder;
+
+game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
+data::RenDaoManager& shells() { return *centre().rendaoData; }
+
+constexpr float TABS_Y = 10;
+constexpr float PANEL_TOP = 80;
+
+}  // namespace
+
+RenDaoPage::RenDaoPage() : UIWindow(1) {
+    addAtlas(ATLAS);
+    addAtlas(OWNED_ATLAS);
+    addAtlas(BUY_ATLAS);
+    addAtlas(EXCHANGE_ATLAS);
+}
+
+RenDaoPage::~RenDaoPage() = default;
+
+void RenDaoPage::initialize() {
+    UIWindow::initialize();
+    loadAtlas();
+}
+
+void RenDaoPage::initUI() {
+    UIWindow::initUI();
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
+    std::vector<kit::Look> looks = {kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_xiuxi"),
+                                    kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_jingqi"),
+                                    kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_changerendao")};
+    for (kit::Look& look : looks) look.skinScale = 1.45f;
+    const int remembered = std::clamp(shells().tabSelect, TAB_BUY, TAB_OWNED);
+    _tabs = &page.tabs(kit::at(10, TABS_Y),
+                       {.looks = looks, .gap = 5, .selected = remembered, .onChange = [this](int t) { onTabChange(t); }});
+    engine::ui::Button& crew = page.button("btn_huanRnDao_click", 0, 0, [this] { toCrewShells(); });
+    if (auto down = common::KLUtil::getImage("btn_huanRnDao_clicked", getAtlas(ATLAS))) crew.setDownSkin(std::move(down));
+    page.moveTo(crew, kit::topRight(-10, TABS_Y));
+    _crew = &crew;
+    _tabs->select(remembered);
+    onTabChange(remembered);
+}
+
+int RenDaoPage::shownTab() const {
+    if (buyTab()) return TAB_BUY;
+    if (exchangeTab()) return TAB_EXCHANGE;
+    if (ownedTab()) return TAB_OWNED;
+    return -1;
+}
+
+XiuXiPanel* RenDaoPage::buyTab() const { return dynamic_cast<XiuXiPanel*>(_panel.get()); }
+JingQiPanel* RenDaoPage::exchangeTab() const { return dynamic_cast<JingQiPanel*>(_panel.get()); }
+RenDaoPanel* RenDaoPage::ownedTab() const { return dynamic_cast<RenDaoPanel*>(_panel.get()); }
+
+void RenDaoPage::selectTab(int tab) {
+    if (auto* strip = _tabs.get()) strip->select(tab);
+    onTabChange(tab);
+}
+
+void RenDaoPage::onTabChange(int tab) {
+    if (auto* old = _panel.get()) old->removeFromParent(true);
+    _panel.reset();
+    shells().tabSelect = tab;
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
+    const kit::Box box = page.fill({.top = PANEL_TOP, .bottom = 10});
+    std::unique_ptr<kit::Panel> panel;
+    if (tab == TAB_EXCHANGE)
+        panel = std::make_unique<JingQiPanel>(getAtlas(EXCHANGE_ATLAS), box.width, box.height);
+    else if (tab == TAB_OWNED)
+        panel = std::make_unique<RenDaoPanel>(getAtlas(OWNED_ATLAS), box.width, box.height);
+    else
+        panel = std::make_unique<XiuXiPanel>(getAtlas(BUY_ATLAS), box.width, box.height);
+    _panel = &page.add(std::move(panel), box.x, box.y);
+}
+
+void RenDaoPage::toCrewShells() {
+    if (auto& team = centre().teamData) team->curTeamView = false;
+    if (GameUI* ui = GameUI::current()) ui->swapPage(data::RenDaoManager::CREW_PAGE);
+}
+
+void RenDaoPage::setData(kit::From<Keys::OPEN_RENDAO_PAGE>,
+                         const std::shared_ptr<net::data::spirit::SpiritPanelData>& panel) {
+    if (auto* buy = buyTab()) buy->opened(*panel);
+}
+
+void RenDaoPage::setData(kit::From<Keys::XIUXI_RENDAO_SUCCESS>,
+                         const std::shared_ptr<net::data::spirit::SpiritLearnRes>& res) {
+    if (auto* buy = buyTab()) buy->bought(*res);
+}
+
+void RenDaoPage::setData(kit::From<Keys::XIUXI_RENDAO_TEN_SUCCESS>,
+                         const std::shared_ptr<net::data::spirit::SpiritMultiLearnRes>& res) {
+    if (auto* buy = buyTab()) buy->boughtTen(*res);
+}
+
+void RenDaoPage::setData(kit::From<Keys::REQUEST_JINGQI_RENDAO_PAGE>,
+                         const std::shared_ptr<net::data::spirit::SpiritSoulRes>& soul) {
+    if (auto* exchange = exchangeTab()) exchange->showSoul(*soul);
+}
+
+void RenDaoPage::setData(kit::From<Keys::DUIHUAN_JINGQI_SUCCESS>,
+                         const std::shared_ptr<net::data::spirit::SpiritExchangeRes>& res) {
+    if (auto* exchange = exchangeTab()) exchange->exchanged(*res);
+}
+
+void RenDaoPage::dispose() {
+    if (auto* panel = _panel.get()) panel->removeFromParent(true);
+    _panel.reset();
+    _subscriptions.clear();
+    UIWindow::dispose();
+}
+
+}  // namespace client::ui::displays::renDao

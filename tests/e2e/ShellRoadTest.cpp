@@ -1,0 +1,125 @@
+// The shells end to end on a headless stage, against the local game world over real HTTP,
+// driven by taps: from the line-up page a member's empty open shell slot leads to the picker,
+// where a free shell is marked and put into the slot, and the line-up shows it there; a held
+// shell's window leads to the level-up page, where two others are consumed to raise it.
+#include <gtest/gtest.h>
+
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/data/spirit/SpiritPanelData.h"
+#include "client/net/data/team/TeamRes.h"
+#include "client/ui/data/RenDaoManager.h"
+#include "client/ui/displays/renDao/RenDaoCell.h"
+#include "client/ui/displays/renDao/RenDaoInfoPopWindow.h"
+#include "client/ui/displays/renDao/RenDaoSelectPage.h"
+#include "client/ui/displays/renDao/RenDaoShengJiPage.h"
+#include "client/ui/displays/team/TeamPage.h"
+#include "client/ui/displays/team/TeamRoleCellRender.h"
+#include "client/ui/kit/List.h"
+#include "support/NewPlayerRoad.h"
+
+namespace {
+
+using client::game::dataCenter::ClientDataType;
+using client::ui::displays::renDao::RenDaoInfoPopWindow;
+using client::ui::displays::renDao::RenDaoSelectPage;
+using client::ui::displays::renDao::RenDaoShengJiPage;
+using client::ui::displays::team::TeamPage;
+using client::ui::displays::team::TeamRoleCellRender;
+using Json = engine::codec::Json;
+
+class ShellRoadTest : public e2e::NewPlayerRoad {
+protected:
+    ShellRoadTest() {
+        packArt = true;
+        seedPlayer({{"level", 20}});
+    }
+    // The seeded member (level 66, two slots open) on the line-up page's shell view.
+    TeamRoleCellRender* secondMemberShells() {
+        if (!openFromBottomBar("02")) return nullptr;
+        waitMs(800);
+        TeamPage* team = page<TeamPage>();
+        if (!team) return nullptr;
+        team->selectRole(1);
+        waitMs(800);
+        TeamRoleCellRender* member = team->memberPages()[1];
+        if (member->memberViewShown() && !tapWhenUp([member] { return member->shellButton(); })) return nullptr;
+        return member;
+    }
+};
+
+TEST_F(ShellRoadTest, AnEmptySlotIsFilledFromThePicker) {
+    reachHomePastTutorial("shell001");
+    TeamRoleCellRender* member = secondMemberShells();
+    ASSERT_NE(member, nullptr);
+    // Its first slot holds the seed's shell; the second is open and empty.
+    ASSERT_TRUE(framesUntil([member] { return member->shellSlot(0)->itemid() == 26000001; }));
+    EXPECT_EQ(member->shellSlot(1)->itemid(), 0);
+    ASSERT_TRUE(tapWhenUp([member] { return member->shellSlot(1); }));
+    ASSERT_TRUE(framesUntil([] { return page<RenDaoSelectPage>() && page<RenDaoSelectPage>()->list(); }));
+    RenDaoSelectPage* picker = page<RenDaoSelectPage>();
+    ASSERT_TRUE(framesUntil([picker] { return picker->list()->size() == 2; }));
+    // The held shell is listed too; the free one is marked by its radio box.
+    const auto& rows = picker->list()->rows();
+    const int free = rows[0].uid == "r-5-1" ? 0 : 1;
+    EXPECT_EQ(rows[std::size_t(1 - free)].zhuangbeizhe.empty(), false);
+    ASSERT_TRUE(tapWhenUp([picker, free] { return picker->radioOf(free); }));
+    EXPECT_EQ(picker->selected(), free);
+    ASSERT_TRUE(tapWhenUp([picker] { return picker->okButton(); }));
+    ASSERT_TRUE(framesUntil([] { return ui()->nowPageIndex() == "02" && page<TeamPage>(); }));
+    const auto sent = commands(9, 8);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0], (Json{{"teamMember", 1}, {"spiritPos", 1}, {"uid", "r-5-1"}}));
+
+    // The member push and the shell push bring the shell into the slot, listed once.
+    TeamRoleCellRender* after = page<TeamPage>()->memberPages()[1];
+    ASSERT_TRUE(framesUntil([after] { return after->shellSlot(1)->itemid() == 26000002; }));
+    EXPECT_FALSE(after->memberViewShown());
+    const auto owned = client::ui::data::RenDaoManager::panel();
+    ASSERT_NE(owned, nullptr);
+    int listed = 0;
+    for (const auto& s : owned->spirits) listed += s.uid == "r-5-1" ? 1 : 0;
+    EXPECT_EQ(listed, 1);
+}
+
+class ShellLevelRoadTest : public ShellRoadTest {
+protected:
+    ShellLevelRoadTest() {
+        // Two more free shells, each with experience of its own.
+        seedWorld({{"shells",
+                    {{"owned", Json::array({{{"itemid", 26000002}, {"uid", "r-5-1"}, {"level", 1}, {"exp", 0}},
+                                            {{"itemid", 26000001}, {"uid", "x-1"}, {"level", 2}, {"exp", 600}},
+                                            {{"itemid", 26000003}, {"uid", "x-2"}, {"level", 2}, {"exp", 600}}})}}}});
+    }
+};
+
+TEST_F(ShellLevelRoadTest, AHeldShellIsRaisedOnTwoOthers) {
+    reachHomePastTutorial("shell002");
+    TeamRoleCellRender* member = secondMemberShells();
+    ASSERT_NE(member, nullptr);
+    ASSERT_TRUE(framesUntil([member] { return member->shellSlot(0)->itemid() == 26000001; }));
+    ASSERT_TRUE(tapWhenUp([member] { return member->shellSlot(0); }));
+    ASSERT_TRUE(tapWhenUp([] {
+        auto* window = popUp<RenDaoInfoPopWindow>();
+        return window ? window->leftButton() : nullptr;
+    }));
+    ASSERT_TRUE(framesUntil([] { return page<RenDaoShengJiPage>() && page<RenDaoShengJiPage>()->list(); }));
+    RenDaoShengJiPage* levelUp = page<RenDaoShengJiPage>();
+    EXPECT_EQ(levelUp->levelText(), "3");
+    // Level 3 of grade C leaves at 675: 600 + 100 and 600 + 50 reach 1350, past level 4's 1050.
+    ASSERT_TRUE(tapWhenUp([levelUp] { return levelUp->candidate("x-1"); }));
+    ASSERT_TRUE(tapWhenUp([levelUp] { return levelUp->candidate("x-2"); }));
+    EXPECT_EQ(levelUp->levelText(), "5");
+    ASSERT_TRUE(tapWhenUp([levelUp] { return levelUp->okButton(); }));
+    ASSERT_TRUE(framesUntil([levelUp] { return !levelUp->choosing(); }));
+    const auto sent = commands(32, 2);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0], (Json{{"teamMember", 1}, {"memberPos", 0}, {"uid", "r-5-0"}, {"consumes", {"x-1", "x-2"}}}));
+    EXPECT_EQ(levelUp->levelText(), "5");
+    EXPECT_EQ(levelUp->progressText(), "1350/1500");
+    // Only the shell not consumed is left to choose; quit returns to the crew page.
+    ASSERT_EQ(levelUp->list()->rows()[0].size(), 1U);
+    ASSERT_TRUE(tapWhenUp([levelUp] { return levelUp->quitButton(); }));
+    ASSERT_TRUE(framesUntil([] { return ui()->nowPageIndex() == "02"; }));
+}
+
+}  // namespace
