@@ -1,7 +1,9 @@
 // The shells end to end on a headless stage, against the local game world over real HTTP,
 // driven by taps: from the line-up page a member's empty open shell slot leads to the picker,
 // where a free shell is marked and put into the slot, and the line-up shows it there; a held
-// shell's window leads to the level-up page, where two others are consumed to raise it.
+// shell's window leads to the level-up page, where two others are consumed to raise it; from the
+// home page the shells page buys a free shell and then ten at once, and exchanges soul points
+// for a shell.
 #include <gtest/gtest.h>
 
 #include "client/game/dataCenter/ClientDataType.h"
@@ -9,18 +11,27 @@
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/data/RenDaoManager.h"
 #include "client/ui/displays/renDao/RenDaoCell.h"
+#include "client/croe/PopNoticeWindow.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/displays/renDao/JingQiPanel.h"
 #include "client/ui/displays/renDao/RenDaoInfoPopWindow.h"
+#include "client/ui/displays/renDao/RenDaoPage.h"
+#include "client/ui/displays/renDao/XiuXiPanel.h"
 #include "client/ui/displays/renDao/RenDaoSelectPage.h"
 #include "client/ui/displays/renDao/RenDaoShengJiPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/team/TeamRoleCellRender.h"
 #include "client/ui/kit/List.h"
 #include "support/NewPlayerRoad.h"
+#include "support/StageSearch.h"
 
 namespace {
 
 using client::game::dataCenter::ClientDataType;
+using client::ui::displays::renDao::JingQiPanel;
 using client::ui::displays::renDao::RenDaoInfoPopWindow;
+using client::ui::displays::renDao::RenDaoPage;
+using client::ui::displays::renDao::XiuXiPanel;
 using client::ui::displays::renDao::RenDaoSelectPage;
 using client::ui::displays::renDao::RenDaoShengJiPage;
 using client::ui::displays::team::TeamPage;
@@ -120,6 +131,55 @@ TEST_F(ShellLevelRoadTest, AHeldShellIsRaisedOnTwoOthers) {
     ASSERT_EQ(levelUp->list()->rows()[0].size(), 1U);
     ASSERT_TRUE(tapWhenUp([levelUp] { return levelUp->quitButton(); }));
     ASSERT_TRUE(framesUntil([] { return ui()->nowPageIndex() == "02"; }));
+}
+
+class ShellShopRoadTest : public ShellRoadTest {
+protected:
+    ShellShopRoadTest() {
+        seedPlayer({{"level", 20}, {"yinbi", 1000000}});
+        seedWorld({{"shells", {{"soul", 700}}}});
+    }
+};
+
+TEST_F(ShellShopRoadTest, TheShellsPageBuysAndExchanges) {
+    reachHomePastTutorial("shell003");
+    ASSERT_TRUE(tapHomeTool("btnRenDao"));
+    ASSERT_TRUE(framesUntil([] { return page<RenDaoPage>() && page<RenDaoPage>()->buyTab(); }));
+    XiuXiPanel* buy = page<RenDaoPage>()->buyTab();
+    // The first visit opens the buy tab, which asks for the panel: three free buys today.
+    ASSERT_TRUE(framesUntil([buy] { return buy->freeText() == "免费次数：0/3"; }));
+    const auto before = client::ui::data::RenDaoManager::panel()->spirits.size();
+    ASSERT_TRUE(tapWhenUp([buy] { return buy->button(XiuXiPanel::TYPE_ONE); }));
+    ASSERT_TRUE(framesUntil([buy] { return buy->freeText() == "免费次数：1/3" && !buy->busy(); }));
+    EXPECT_EQ(commands(32, 5).back(), (Json{{"type", 0}}));
+    // Ten at once: the notice counts what was kept, the soul points and what was sold.
+    ASSERT_TRUE(tapWhenUp([buy] { return buy->button(XiuXiPanel::TYPE_TEN); }));
+    ASSERT_TRUE(framesUntil([buy] { return !buy->busy() && buy->freeText() == "免费次数：3/3"; }));
+    EXPECT_EQ(commands(32, 5).back(), (Json{{"type", 10}}));
+    EXPECT_GT(client::ui::data::RenDaoManager::panel()->spirits.size(), before);
+    EXPECT_FALSE(buy->freeShown());
+
+    // The exchange tab: the balance, then one shell for 300 of the 700 points after the confirm.
+    ASSERT_TRUE(tapWhenUp([] { return page<RenDaoPage>()->tabs()->tab(RenDaoPage::TAB_EXCHANGE); }));
+    ASSERT_TRUE(framesUntil([] { return page<RenDaoPage>()->exchangeTab() != nullptr; }));
+    JingQiPanel* exchange = page<RenDaoPage>()->exchangeTab();
+    ASSERT_TRUE(framesUntil([exchange] { return exchange->balance() != "0"; }));
+    const std::string balance = exchange->balance();
+    ASSERT_TRUE(tapWhenUp([this, exchange]() -> engine::display::DisplayObject* {
+        auto* cell = rowWhere(*exchange->list(), [](const client::ui::data::RenDaoItem& i) { return i.itemid == 26000005; });
+        if (!cell) return nullptr;
+        const auto buttons = testsupport::allOn<client::ui::components::KLButton>(*cell);
+        return buttons.empty() ? nullptr : buttons.front();
+    }));
+    ASSERT_TRUE(tapWhenUp([this]() -> engine::display::DisplayObject* {
+        const auto open = testsupport::allOn<client::croe::PopNoticeWindow>(*stage);
+        return open.empty() ? nullptr : open.back()->okButton();
+    }));
+    ASSERT_TRUE(framesUntil([exchange, balance] { return exchange->balance() != balance; }));
+    EXPECT_EQ(commands(32, 4).back(), (Json{{"itemid", 26000005}}));
+    EXPECT_EQ(std::stoi(exchange->balance()), std::stoi(balance) - 300);
+    EXPECT_TRUE(noticed(JingQiPanel::DONE));
+    EXPECT_EQ(client::ui::data::RenDaoManager::panel()->spirits.value().back().itemid, 26000005);
 }
 
 }  // namespace
