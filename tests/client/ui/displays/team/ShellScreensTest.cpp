@@ -22,6 +22,8 @@
 #include "client/ui/displays/renDao/LevelUpPreview.h"
 #include "client/ui/displays/renDao/RenDaoSelectPage.h"
 #include "client/ui/displays/renDao/RenDaoShengJiPage.h"
+#include "client/ui/displays/renDao/XiuXiPanel.h"
+#include "client/net/data/spirit/SpiritMultiLearnRes.h"
 #include "support/RoadFixture.h"
 
 namespace {
@@ -32,6 +34,7 @@ using client::ui::displays::renDao::RenDaoInfoPopWindow;
 using client::ui::displays::renDao::LevelUpPreview;
 using client::ui::displays::renDao::RenDaoSelectPage;
 using client::ui::displays::renDao::RenDaoShengJiPage;
+using client::ui::displays::renDao::XiuXiPanel;
 using Json = engine::codec::Json;
 
 Json shell(const char* uid, long long itemId, int level, int teamMember = -1, int memberPos = 0) {
@@ -278,6 +281,69 @@ TEST_F(ShellScreensTest, AShellOfTheHighestLevelCannotBeRaised) {
     levelUp->onQuit();
     waitMs(600);
     EXPECT_EQ(ui()->nowPageIndex(), "0505");
+}
+
+TEST_F(ShellScreensTest, ABuyPressIsRefusedInTheOrderOfItsChecks) {
+    // The table: 3 free buys, gold buy 100, trader prices 1000, 2000, 4000, 8000, 15000.
+    struct Case {
+        const char* name;
+        int unheld, held, freeUsed, trader, gold, silver;
+        bool busy;
+        int type;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"free buys left need no silver", 0, 0, 2, 0, 0, 0, false, XiuXiPanel::TYPE_ONE, ""},
+        {"a free ten-buy too", 0, 0, 2, 0, 0, 0, false, XiuXiPanel::TYPE_TEN, ""},
+        {"no free buy and too little silver", 0, 0, 3, 1, 0, 1999, false, XiuXiPanel::TYPE_ONE, "银币不足"},
+        {"the ten-buy checks one price", 0, 0, 3, 1, 0, 2000, false, XiuXiPanel::TYPE_TEN, ""},
+        {"ten-buy without silver", 0, 0, 3, 0, 0, 999, false, XiuXiPanel::TYPE_TEN, "银币不足"},
+        {"gold short", 0, 0, 0, 0, 99, 0, false, XiuXiPanel::TYPE_GOLD, "元宝不足100"},
+        {"gold enough", 0, 0, 0, 0, 100, 0, false, XiuXiPanel::TYPE_GOLD, ""},
+        {"100 unheld shells", 100, 0, 0, 0, 100, 0, false, XiuXiPanel::TYPE_TEN, XiuXiPanel::FULL},
+        {"held ones do not count", 99, 30, 0, 0, 100, 0, false, XiuXiPanel::TYPE_TEN, ""},
+        {"busy first", 0, 0, 0, 0, 100, 0, true, XiuXiPanel::TYPE_ONE, XiuXiPanel::BUSY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json spirits = Json::array();
+        for (int i = 0; i < c.unheld + c.held; ++i)
+            spirits.push_back(shell("s", 26000001, 1, i < c.unheld ? -1 : 0, i % 6));
+        storePanel(spirits);
+        data().player->yuanbao = c.gold;
+        data().player->yinbi = c.silver;
+        XiuXiPanel panel(nullptr, 600, 700);
+        client::net::data::spirit::SpiritPanelData opened;
+        opened.fromObject({{"pos", c.trader}, {"freeUsed", c.freeUsed}});
+        panel.opened(opened);
+        if (c.busy) panel.press(XiuXiPanel::TYPE_GOLD);
+        EXPECT_EQ(panel.refusal(c.type), c.refusal);
+        EXPECT_EQ(panel.freeShown(), c.freeUsed < 3);
+        panel.dispose();
+    }
+}
+
+TEST_F(ShellScreensTest, ATenBuyKeepsAllButTheSoldShellsInReplyOrder) {
+    storePanel(Json::array({shell("old", 26000002, 1)}));
+    XiuXiPanel panel(nullptr, 600, 700);
+    Json bought = Json::array();
+    const long long ids[] = {26000001, 26000029, 26000003, 26000030, 26000004, 26000029,
+                             26000005, 26000006, 26000007, 26000008};
+    for (std::size_t i = 0; i < 10; ++i) bought.push_back(shell(("b" + std::to_string(i)).c_str(), ids[i], 1));
+    client::net::data::spirit::SpiritMultiLearnRes res;
+    res.fromObject({{"pos", 7}, {"freeUsed", 3}, {"gainSoul", 2}, {"spirit", bought}});
+    panel.boughtTen(res);
+    EXPECT_TRUE(noticed(XiuXiPanel::tenNotice(7, 2, 3)));
+    EXPECT_EQ(XiuXiPanel::tenNotice(7, 2, 3), "购买得到7个贝壳, 2个彩钻,出售3个贝壳");
+    const auto stored = data().get(ClientDataType::OPEN_RENDAO_PAGE);
+    std::vector<std::string> order;
+    for (const auto& s : stored->spirits) order.push_back(s.uid.value_or(""));
+    EXPECT_EQ(order, (std::vector<std::string>{"b0", "b2", "b4", "b6", "b7", "b8", "b9", "old"}));
+    // A trader past the last is the last, and the gold buy is for the first three.
+    EXPECT_EQ(panel.trader(), 4);
+    ASSERT_NE(panel.button(XiuXiPanel::TYPE_GOLD), nullptr);
+    EXPECT_FALSE(panel.button(XiuXiPanel::TYPE_GOLD)->isEnabled());
+    panel.dispose();
 }
 
 }  // namespace
