@@ -18,6 +18,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
 #include "client/ui/data/RenDaoManager.h"
 #include "client/ui/displays/renDao/RenDaoCell.h"
 #include "client/ui/displays/renDao/RenDaoInfoPopWindow.h"
@@ -69,6 +70,8 @@ constexpr float FRAME_SIDE = 100;
 constexpr float FLY_SECONDS = 0.3;
 constexpr float COIN_SECONDS = 0.5;
 constexpr const char* EASE = "easeInOut";
+// How often a waiting buy looks whether the busy overlay has gone without a reply.
+constexpr int WATCH_MS = 200;
 
 }  // namespace
 
@@ -141,7 +144,19 @@ void XiuXiPanel::press(int type) {
     const std::string refused = refusal(type);
     if (!refused.empty()) return notice(refused);
     _moving = true;
+    _awaiting = true;
+    components::Loading::showLoading();
+    watch();
     shells().requestLearnSpirit(type);
+}
+
+void XiuXiPanel::watch() {
+    _watch.start(*this, WATCH_MS, [this] {
+        if (!_awaiting) return;
+        if (components::Loading::isLoading()) return watch();
+        _awaiting = false;
+        _moving = false;
+    });
 }
 
 void XiuXiPanel::take(int pos, int freeUsed) {
@@ -155,6 +170,7 @@ void XiuXiPanel::opened(const net::data::spirit::SpiritPanelData& panel) {
 }
 
 void XiuXiPanel::bought(const net::data::spirit::SpiritLearnRes& res) {
+    _awaiting = false;
     std::optional<SpiritData> fly;
     if (res.spirit.itemid > 0 && shells().putBought(res.spirit)) fly = res.spirit;
     take(res.pos, res.freeUsed);
@@ -163,6 +179,7 @@ void XiuXiPanel::bought(const net::data::spirit::SpiritLearnRes& res) {
 }
 
 void XiuXiPanel::boughtTen(const net::data::spirit::SpiritMultiLearnRes& res) {
+    _awaiting = false;
     take(res.pos, res.freeUsed);
     if (res.gainSoul > 0) showSoul(res.gainSoul);
     const auto kept = res.keptSpirits();
@@ -331,6 +348,8 @@ components::KLButton* XiuXiPanel::button(int type) const {
 
 void XiuXiPanel::dispose() {
     _timer.cancel();
+    _watch.cancel();
+    _awaiting = false;
     _moving = false;
     _effects.reset();
     _subscriptions.clear();

@@ -72,8 +72,6 @@ public:
     void press(int type);
     // The refusal of a press, checked in order (busy, carrying, gold, silver); empty to buy.
     std::string refusal(int type) const;
-    // A buy request failed or the server answered with a hint: the tab takes presses again.
-    void unbusy() { _moving = false; }
     void dispose() override;
 
     // The ten-buy's notice: kept, soul points, sold.
@@ -95,11 +93,16 @@ private:
     void refreshList();
     void RenDaoListRender(kit::Cell& cell, const Row& row);
     void take(int pos, int freeUsed);
+    // While a buy waits for its reply: a failed command, a hint for it or the busy overlay giving
+    // up all end the wait without a reply, and the tab takes presses again.
+    void watch();
 
     data::RenDaoItem::Atlas _atlas;
     int _pos = 0;
     int _freeUsed = 0;
     bool _moving = false;
+    bool _awaiting = false;
+    kit::PageTimer _watch;
     kit::Box _listBox;
     kit::PageTimer _timer;
     common::image::ResTexturePool::Handle _pool;
