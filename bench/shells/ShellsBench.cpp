@@ -80,9 +80,13 @@ void storeShells(client::game::dataCenter::DataCenter& data, int count) {
         members.push_back({{"teamMember", m}, {"role", {{"role_id", 10000001 + m}}}, {"spirits", Json::array()}});
     for (int i = 0; i < count; ++i) {
         const bool held = i % 5 == 0;
-        Json shell = {{"uid", "s" + std::to_string(i)}, {"itemid", FIRST_SHELL + i % KINDS}, {"quantity", 1},
-                      {"level", 1 + (i * 7) % 20},     {"exp", i % 300},
-                      {"teamMember", held ? (i / 5) % 5 : -1}, {"memberPos", (i / 25) % 8}};
+        Json shell = {{"uid", "s" + std::to_string(i)},
+                      {"itemid", FIRST_SHELL + i % KINDS},
+                      {"quantity", 1},
+                      {"level", 1 + (i * 7) % 20},
+                      {"exp", i % 300},
+                      {"teamMember", held ? (i / 5) % 5 : -1},
+                      {"memberPos", (i / 25) % 8}};
         if (held) members[std::size_t((i / 5) % 5)]["spirits"].push_back(shell);
         spirits.push_back(std::move(shell));
     }

@@ -22,6 +22,7 @@
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/team/TeamRoleCellRender.h"
 #include "client/ui/kit/List.h"
+#include "engine/testing/TouchHelpers.h"
 #include "support/NewPlayerRoad.h"
 #include "support/StageSearch.h"
 
@@ -31,9 +32,9 @@ using client::game::dataCenter::ClientDataType;
 using client::ui::displays::renDao::JingQiPanel;
 using client::ui::displays::renDao::RenDaoInfoPopWindow;
 using client::ui::displays::renDao::RenDaoPage;
-using client::ui::displays::renDao::XiuXiPanel;
 using client::ui::displays::renDao::RenDaoSelectPage;
 using client::ui::displays::renDao::RenDaoShengJiPage;
+using client::ui::displays::renDao::XiuXiPanel;
 using client::ui::displays::team::TeamPage;
 using client::ui::displays::team::TeamRoleCellRender;
 using Json = engine::codec::Json;
@@ -56,6 +57,19 @@ protected:
         if (member->memberViewShown() && !tapWhenUp([member] { return member->shellButton(); })) return nullptr;
         return member;
     }
+    // A tap on a point of a list row, in the row's design pixels (a row is drawn flat: the row
+    // finds its part under the touch), once the row is in view.
+    template <class Row>
+    bool tapInRow(client::ui::kit::List<Row>& list, std::size_t row, float x, float y) {
+        client::ui::kit::Cell* cell = nullptr;
+        if (!framesUntil([&] { return (cell = cellOf(list, row)) != nullptr; })) return false;
+        engine::testing::validateAll(*stage);
+        const auto bounds = cell->boundsIn(nullptr);
+        const float scale = bounds.width / cell->width();
+        engine::testing::tapAt(*stage, {bounds.x + x * scale, bounds.y + y * scale});
+        waitMs(100);
+        return true;
+    }
 };
 
 TEST_F(ShellRoadTest, AnEmptySlotIsFilledFromThePicker) {
@@ -73,7 +87,9 @@ TEST_F(ShellRoadTest, AnEmptySlotIsFilledFromThePicker) {
     const auto& rows = picker->list()->rows();
     const int free = rows[0].uid == "r-5-1" ? 0 : 1;
     EXPECT_EQ(rows[std::size_t(1 - free)].zhuangbeizhe.empty(), false);
-    ASSERT_TRUE(tapWhenUp([picker, free] { return picker->radioOf(free); }));
+    // The radio box stands at the row's bottom right.
+    ASSERT_TRUE(tapInRow(*picker->list(), std::size_t(free), picker->list()->rowSize().width - 50,
+                         RenDaoSelectPage::ROW_HEIGHT - 45));
     EXPECT_EQ(picker->selected(), free);
     ASSERT_TRUE(tapWhenUp([picker] { return picker->okButton(); }));
     ASSERT_TRUE(framesUntil([] { return ui()->nowPageIndex() == "02" && page<TeamPage>(); }));
@@ -117,14 +133,20 @@ TEST_F(ShellLevelRoadTest, AHeldShellIsRaisedOnTwoOthers) {
     RenDaoShengJiPage* levelUp = page<RenDaoShengJiPage>();
     EXPECT_EQ(levelUp->levelText(), "3");
     // Level 3 of grade C leaves at 675: 600 + 100 and 600 + 50 reach 1350, past level 4's 1050.
-    ASSERT_TRUE(tapWhenUp([levelUp] { return levelUp->candidate("x-1"); }));
-    ASSERT_TRUE(tapWhenUp([levelUp] { return levelUp->candidate("x-2"); }));
+    // The candidates by grade, D first: x-2, then the two C shells by name.
+    const auto& row = levelUp->list()->rows()[0];
+    ASSERT_EQ(row.size(), 3U);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i].uid != "x-1" && row[i].uid != "x-2") continue;
+        ASSERT_TRUE(tapInRow(*levelUp->list(), 0,
+                             RenDaoShengJiPage::CELL_X + RenDaoShengJiPage::CELL_STEP * float(i) + 50, 60));
+    }
     EXPECT_EQ(levelUp->levelText(), "5");
     ASSERT_TRUE(tapWhenUp([levelUp] { return levelUp->okButton(); }));
     ASSERT_TRUE(framesUntil([levelUp] { return !levelUp->choosing(); }));
     const auto sent = commands(32, 2);
     ASSERT_EQ(sent.size(), 1U);
-    EXPECT_EQ(sent[0], (Json{{"teamMember", 1}, {"memberPos", 0}, {"uid", "r-5-0"}, {"consumes", {"x-1", "x-2"}}}));
+    EXPECT_EQ(sent[0], (Json{{"teamMember", 1}, {"memberPos", 0}, {"uid", "r-5-0"}, {"consumes", {"x-2", "x-1"}}}));
     EXPECT_EQ(levelUp->levelText(), "5");
     EXPECT_EQ(levelUp->progressText(), "1350/1500");
     // Only the shell not consumed is left to choose; quit returns to the crew page.
@@ -166,7 +188,8 @@ TEST_F(ShellShopRoadTest, TheShellsPageBuysAndExchanges) {
     ASSERT_TRUE(framesUntil([exchange] { return exchange->balance() != "0"; }));
     const std::string balance = exchange->balance();
     ASSERT_TRUE(tapWhenUp([this, exchange]() -> engine::display::DisplayObject* {
-        auto* cell = rowWhere(*exchange->list(), [](const client::ui::data::RenDaoItem& i) { return i.itemid == 26000005; });
+        auto* cell =
+            rowWhere(*exchange->list(), [](const client::ui::data::RenDaoItem& i) { return i.itemid == 26000005; });
         if (!cell) return nullptr;
         const auto buttons = testsupport::allOn<client::ui::components::KLButton>(*cell);
         return buttons.empty() ? nullptr : buttons.front();

@@ -40,15 +40,15 @@ void addRenDaoRegions(const std::string& atlasName, AtlasBuilder& atlas, const L
 }
 
 void addRenDaoAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
-    const std::filesystem::path ui = packRoot / "resources" / "ui";
+    const std::filesystem::path ui = packRoot / "resources" / "ui2";
     AtlasBuilder picker;
-    picker.add("txt_changerendao", labelled(font, Canvas(200, 50, 0x00000000), "更换贝壳", 36, WOOD));
+    picker.add("txt_changerendao", labelled(font, Canvas(200, 50, 0x00000000), "更换贝壳", 36, LIGHT));
     picker.add("btn_ok", labelled(font, boxed(110, 56, 0xff3c8c3c, LIGHT, 3), "确定", 30, LIGHT));
     picker.add("btn_ok_down", labelled(font, boxed(110, 56, WOOD, LIGHT, 3), "确定", 30, LIGHT));
     report.write(picker, ui / "ui2_rendao_select_page");
 
     AtlasBuilder levelUp;
-    levelUp.add("txt_rendao", labelled(font, Canvas(200, 50, 0x00000000), "贝壳升级", 36, WOOD));
+    levelUp.add("txt_rendao", labelled(font, Canvas(200, 50, 0x00000000), "贝壳升级", 36, LIGHT));
     const std::pair<const char*, const char*> buttons[] = {{"btn_ok", "确定"}, {"btn_cancel", "返回"}};
     for (const auto& [name, text] : buttons) {
         levelUp.add(name, labelled(font, boxed(110, 56, 0xff3c8c3c, LIGHT, 3), text, 30, LIGHT));

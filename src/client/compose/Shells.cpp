@@ -59,7 +59,8 @@ void registerShells(game::Feature& feature) {
     feature.page(PageSpec::of<RenDaoShengJiPage>(KLUiType::RENDAO_SHENGJI_PAGE));
     feature.page(PageSpec::of<ui::displays::title::TitleInfoUI>(KLUiType::RENDAO_SHENGJI_PAGE, {.isCache = true}));
     feature.key(UiKeyRegistry::row<ClientDataType::SHENGJI_RENDAO_SUCCESS, RenDaoShengJiPage>("RenDaoShengJiPage"));
-    feature.window(WindowTable::row<ui::displays::reward::ItemPreview::SHELL_WINDOW, &prizeShell>("RenDaoInfoPopWindow"));
+    feature.window(
+        WindowTable::row<ui::displays::reward::ItemPreview::SHELL_WINDOW, &prizeShell>("RenDaoInfoPopWindow"));
 }
 
 }  // namespace client::compose

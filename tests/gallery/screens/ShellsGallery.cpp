@@ -1,7 +1,7 @@
 // The shells: the information window in each of its modes, the shells page's tabs (owned with
 // holders and empty, the buy tab at each trader, the exchange tab), the picker "0505" with a slot
 // to fill, the level-up page "0504" before and after a preview that raises the level and at the
-// top level, the two confirm windows, and the crew page's shell slots sealed, empty and filled.
+// top level, and the crew page's shell slots sealed, empty and filled.
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -31,9 +31,8 @@ using client::ui::displays::renDao::RenDaoInfoPopWindow;
 client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
 
 Json shell(const char* uid, long long itemId, int level, int teamMember = -1, int memberPos = 0) {
-    return {{"uid", uid},     {"itemid", itemId},         {"quantity", 1},
-            {"level", level}, {"exp", 10 * level},        {"teamMember", teamMember},
-            {"memberPos", memberPos}};
+    return {{"uid", uid},        {"itemid", itemId},         {"quantity", 1},         {"level", level},
+            {"exp", 10 * level}, {"teamMember", teamMember}, {"memberPos", memberPos}};
 }
 
 // A member of level 80 (three slots open) holding two shells, and the owned shells: those two,
@@ -45,15 +44,15 @@ void storeShells(int trader = 2) {
     data().playerDat = std::make_shared<Json>(Json{{"team_limit", 3}});
     const Json held = Json::array({shell("a", 26000005, 4, 0, 0), shell("b", 26000006, 2, 0, 1)});
     auto team = std::make_shared<client::net::data::team::TeamRes>();
-    team->fromObject({{"team",
-                       {{"members",
-                         Json::array({{{"teamMember", 0},
-                                       {"total_shenjia", 2600},
-                                       {"role",
-                                        {{"role_id", 10000005},
-                                         {"level", 80},
-                                         {"total_attr", {{"hp", 2924}, {"atk", 516}, {"def", 352}, {"mp", 430}}}}},
-                                       {"spirits", held}}})}}}});
+    team->fromObject(
+        {{"team",
+          {{"members", Json::array({{{"teamMember", 0},
+                                     {"total_shenjia", 2600},
+                                     {"role",
+                                      {{"role_id", 10000005},
+                                       {"level", 80},
+                                       {"total_attr", {{"hp", 2924}, {"atk", 516}, {"def", 352}, {"mp", 430}}}}},
+                                     {"spirits", held}}})}}}});
     data().save(client::game::dataCenter::ClientDataType::TEAM_RES, team);
     auto owned = std::make_shared<client::net::data::spirit::SpiritPanelData>();
     owned->fromObject({{"pos", trader},
@@ -82,8 +81,9 @@ GALLERY_SCREEN(RenDaoInfoPopWindow, owned) {
 GALLERY_SCREEN(RenDaoInfoPopWindow, exchange) {
     storeShells();
     auto item = data().rendaoData->getRenDaoItemByItemId(26000007, 0);
-    openWindow(std::make_unique<RenDaoInfoPopWindow>(*item, RenDaoInfoPopWindow::DUIHUAN,
-                                                     RenDaoInfoPopWindow::Other{item->jingqi, item->atlas ? item->atlas : client::ui::GameUI::atlas_icon()}));
+    openWindow(std::make_unique<RenDaoInfoPopWindow>(
+        *item, RenDaoInfoPopWindow::DUIHUAN,
+        RenDaoInfoPopWindow::Other{item->jingqi, item->atlas ? item->atlas : client::ui::GameUI::atlas_icon()}));
 }
 
 GALLERY_SCREEN(RenDaoInfoPopWindow, prize) {
@@ -124,11 +124,11 @@ void openReply(RenDaoPage* shells) {
     if (auto* buy = shells ? shells->buyTab() : nullptr) buy->opened(*stored());
 }
 
-#define SHELLS_BUY_AT(trader)              \
-    storeShells(trader);                   \
-    onTab(RenDaoPage::TAB_BUY);            \
-    showPage("0503");                      \
-    openReply(page<RenDaoPage>());         \
+#define SHELLS_BUY_AT(trader)      \
+    storeShells(trader);           \
+    onTab(RenDaoPage::TAB_BUY);    \
+    showPage("0503");              \
+    openReply(page<RenDaoPage>()); \
     settleFrames(800)
 
 GALLERY_SCREEN(RenDaoPage, buyTrader1) { SHELLS_BUY_AT(0); }
@@ -145,16 +145,6 @@ GALLERY_SCREEN(RenDaoPage, exchange) {
     soul.soul = 12345;
     if (auto* shells = page<RenDaoPage>())
         if (auto* tab = shells->exchangeTab()) tab->showSoul(soul);
-}
-
-GALLERY_SCREEN(RenDaoPage, exchangeConfirm) {
-    storeShells();
-    onTab(RenDaoPage::TAB_EXCHANGE);
-    showPage("0503");
-    if (auto* shells = page<RenDaoPage>())
-        if (auto* tab = shells->exchangeTab(); tab && tab->list() && tab->list()->size() > 0)
-            tab->askExchange(tab->list()->rows()[0]);
-    settleFrames(300);
 }
 
 GALLERY_SCREEN(RenDaoShengJiPage, before) {
@@ -177,18 +167,6 @@ GALLERY_SCREEN(RenDaoShengJiPage, topLevel) {
     storeShells();
     raise(26000003, 10, "e");
     showPage("0504");
-}
-
-GALLERY_SCREEN(RenDaoShengJiPage, confirm) {
-    storeShells();
-    raise(26000001, 1, "d");
-    showPage("0504");
-    if (auto* levelUp = page<RenDaoShengJiPage>(); levelUp && levelUp->list() && levelUp->list()->size() > 0) {
-        for (const auto& item : levelUp->list()->rows()[0])
-            if (item.apt <= 2) levelUp->choose(item);
-        levelUp->onOk();
-    }
-    settleFrames(300);
 }
 
 GALLERY_SCREEN(RenDaoSelectPage, slotToFill) {

@@ -41,12 +41,14 @@ JingQiPanel::JingQiPanel(data::RenDaoItem::Atlas atlas, float width, float heigh
     text.wordWrap = false;
     _text = &tab.text(BALANCE_TEXT, kit::Box{_tip.x, _tip.y, 300, _tip.height}, text);
     _text->setTouchable(false);
-    _balance = &tab.put(kit::iconLabel({.width = LABEL_WIDTH, .icon = "jingqi", .text = "0"}), kit::at(_tip.x, _tip.y));
+    _balance = &tab.put(kit::iconLabel({.width = LABEL_WIDTH, .icon = "jingqi", .text = "0", .colour = 0xffffff}),
+                        kit::at(_tip.x, _tip.y));
     centreLine();
     const kit::Box box = tab.fill({.top = _tip.height + 16, .right = 20, .bottom = 10, .left = 20});
     tab.nine(GameUI::atlas_icon2(), "shadow", {24, 24, 1, 1}, {box.x - 6, box.y - 6, box.width + 12, box.height + 12});
-    _list = &tab.list<data::RenDaoItem>(box, {.rowHeight = ROW_HEIGHT, .gap = 2},
-                                        [this](kit::Cell& cell, const data::RenDaoItem& item) { JingQiListRender(cell, item); });
+    _list = &tab.list<data::RenDaoItem>(
+        box, {.rowHeight = ROW_HEIGHT, .gap = 2},
+        [this](kit::Cell& cell, const data::RenDaoItem& item) { JingQiListRender(cell, item); });
     _list->setRows(shells().getRenDaoItemsByCanDuiHuan(_list->poolId(), _atlas));
     shells().requestQuerySoul();
 }
@@ -73,13 +75,14 @@ void JingQiPanel::JingQiListRender(kit::Cell& cell, const data::RenDaoItem& item
     auto& icon = rowParts::shell(cell, item, 1);
     cell.onTapOn(icon, [this, item] {
         if (auto* list = _list.get()) list->stopScrolling();
-        components::KLPopUpManager::addPopUp(std::make_unique<RenDaoInfoPopWindow>(
-                                                 item, RenDaoInfoPopWindow::DUIHUAN,
-                                                 RenDaoInfoPopWindow::Other{item.jingqi, item.atlas}),
-                                             true);
+        components::KLPopUpManager::addPopUp(
+            std::make_unique<RenDaoInfoPopWindow>(item, RenDaoInfoPopWindow::DUIHUAN,
+                                                  RenDaoInfoPopWindow::Other{item.jingqi, item.atlas}),
+            true);
     });
     rowParts::details(cell, item, rowParts::Value::BASE, false);
     kit::TextStyle need = kit::styles::rowText();
+    need.color = kit::styles::rowTitle().color;
     cell.text(NEED, kit::area(50, 28).left(300).top(46), need);
     cell.build().put(kit::iconLabel({.width = LABEL_WIDTH, .icon = "jingqi", .text = std::to_string(item.jingqi)}),
                      kit::at(350, 46));

@@ -26,7 +26,7 @@ using Manager = data::RenDaoManager;
 
 Manager& shells() { return *croe::GameHandle::getInstance().data().rendaoData; }
 
-constexpr float CELL_TOP = 20;
+constexpr float CELL_TOP = 70;
 constexpr float CELL_LEFT_OF_CENTRE = 160;
 constexpr float LABEL_WIDTH = 140;
 constexpr float BUTTON_GAP = 40;
@@ -43,6 +43,12 @@ RenDaoInfoPopWindow::RenDaoInfoPopWindow(data::RenDaoItem item, std::string mode
 }
 
 RenDaoInfoPopWindow::~RenDaoInfoPopWindow() = default;
+
+void RenDaoInfoPopWindow::initialize() {
+    KLPopupWindow::initialize();
+    // Everything comes from the shared atlases: nothing of its own to wait for.
+    loadAtlasComplete();
+}
 
 void RenDaoInfoPopWindow::dispose() {
     _subscriptions.clear();

@@ -61,10 +61,12 @@ void RenDaoPage::initUI() {
                                     kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_changerendao")};
     for (kit::Look& look : looks) look.skinScale = 1.45f;
     const int remembered = std::clamp(shells().tabSelect, TAB_BUY, TAB_OWNED);
-    _tabs = &page.tabs(kit::at(10, TABS_Y),
-                       {.looks = looks, .gap = 5, .selected = remembered, .onChange = [this](int t) { onTabChange(t); }});
+    _tabs =
+        &page.tabs(kit::at(10, TABS_Y),
+                   {.looks = looks, .gap = 5, .selected = remembered, .onChange = [this](int t) { onTabChange(t); }});
     engine::ui::Button& crew = page.button("btn_huanRnDao_click", 0, 0, [this] { toCrewShells(); });
-    if (auto down = common::KLUtil::getImage("btn_huanRnDao_clicked", getAtlas(ATLAS))) crew.setDownSkin(std::move(down));
+    if (auto down = common::KLUtil::getImage("btn_huanRnDao_clicked", getAtlas(ATLAS)))
+        crew.setDownSkin(std::move(down));
     page.moveTo(crew, kit::topRight(-10, TABS_Y));
     _crew = &crew;
     _tabs->select(remembered);

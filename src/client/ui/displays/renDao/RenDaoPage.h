@@ -55,8 +55,10 @@ public:
     RenDaoPage();
     ~RenDaoPage() override;
 
-    void setData(kit::From<Keys::OPEN_RENDAO_PAGE>, const std::shared_ptr<net::data::spirit::SpiritPanelData>& panel) override;
-    void setData(kit::From<Keys::XIUXI_RENDAO_SUCCESS>, const std::shared_ptr<net::data::spirit::SpiritLearnRes>& res) override;
+    void setData(kit::From<Keys::OPEN_RENDAO_PAGE>,
+                 const std::shared_ptr<net::data::spirit::SpiritPanelData>& panel) override;
+    void setData(kit::From<Keys::XIUXI_RENDAO_SUCCESS>,
+                 const std::shared_ptr<net::data::spirit::SpiritLearnRes>& res) override;
     void setData(kit::From<Keys::XIUXI_RENDAO_TEN_SUCCESS>,
                  const std::shared_ptr<net::data::spirit::SpiritMultiLearnRes>& res) override;
     void setData(kit::From<Keys::REQUEST_JINGQI_RENDAO_PAGE>,

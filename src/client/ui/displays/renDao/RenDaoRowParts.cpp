@@ -39,7 +39,8 @@ void details(kit::Cell& cell, const data::RenDaoItem& item, Value value, bool le
     name.markup = false;
     cell.text(item.name, kit::area(240, 32).left(DETAILS_LEFT).top(8), name);
     engine::display::Image* badge =
-        row.withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(item.apt), kit::at(DETAILS_LEFT, 42), BADGE_TIMES);
+        row.withAtlas(GameUI::atlas_icon())
+            .image("icon_apt_" + std::to_string(item.apt), kit::at(DETAILS_LEFT, 42), BADGE_TIMES);
     if (level && badge)
         row.put(kit::iconLabel({.width = LABEL_WIDTH, .icon = "level", .text = std::to_string(item.level)}),
                 kit::rightOf(*badge, 12));
@@ -54,7 +55,9 @@ void details(kit::Cell& cell, const data::RenDaoItem& item, Value value, bool le
 
 void holder(kit::Cell& cell, const std::string& text) {
     if (text.empty()) return;
+    // The row's title colour: it reads on the row's ground.
     kit::TextStyle style = kit::styles::rowText();
+    style.color = kit::styles::rowTitle().color;
     style.markup = false;
     style.hAlign = engine::display::TextField::HAlign::RIGHT;
     auto& shown = cell.text(text, kit::area(260, 28).right(12).top(8), style);

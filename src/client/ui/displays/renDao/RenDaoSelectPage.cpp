@@ -49,7 +49,8 @@ void RenDaoSelectPage::initUI() {
     page.moveTo(ok, kit::topRight(-20, 10));
     _ok = &ok;
     const kit::Box box = page.fill({.top = LIST_TOP, .right = 30, .bottom = 40, .left = 30});
-    page.nine(GameUI::atlas_icon2(), "shadow", {24, 24, 1, 1}, {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
+    page.nine(GameUI::atlas_icon2(), "shadow", {24, 24, 1, 1},
+              {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
     _list = &page.list<data::RenDaoItem>(
         box, {.rowHeight = ROW_HEIGHT, .gap = 2},
         [this](kit::Cell& cell, const data::RenDaoItem& item) { RenDaoSelectListRender(cell, item); });
@@ -68,7 +69,6 @@ void RenDaoSelectPage::showList() {
     auto* list = _list.get();
     if (!list) return;
     _selected = -1;
-    _radios.clear();
     list->setRows(shells().getOwenRenDaoItems(list->poolId(), getAtlas(ATLAS)));
 }
 
@@ -78,16 +78,10 @@ void RenDaoSelectPage::RenDaoSelectListRender(kit::Cell& cell, const data::RenDa
     rowParts::details(cell, item, rowParts::Value::CURRENT);
     rowParts::holder(cell, item.zhuangbeizhe.empty() ? std::string() : HELD + item.zhuangbeizhe);
     const bool marked = cell.row() == _selected;
-    if (auto* radio = cell.build().withAtlas(GameUI::atlas_icon()).image(marked ? "radio_big_selected" : "radio_big",
-                                                                          kit::bottomRight(-20, -15))) {
+    if (auto* radio = cell.build()
+                          .withAtlas(GameUI::atlas_icon())
+                          .image(marked ? "radio_big_selected" : "radio_big", kit::bottomRight(-20, -15)))
         cell.onTapOn(*radio, [this, index = cell.row()] { toggle(index); });
-        _radios[cell.row()] = radio;
-    }
-}
-
-engine::display::DisplayObject* RenDaoSelectPage::radioOf(int row) const {
-    const auto found = _radios.find(row);
-    return found == _radios.end() ? nullptr : found->second.get();
 }
 
 void RenDaoSelectPage::toggle(int row) {

@@ -29,8 +29,7 @@ namespace client::ui::displays::renDao {
 // Page "0505": which owned shell goes into the crew page's chosen member and slot. Every owned
 // shell, held ones with their holder, one marked by its radio box; OK sends the change when one
 // is marked and returns to the crew page on its shell view.
-class RenDaoSelectPage : public UIWindow,
-                         public kit::TakesKey<game::dataCenter::ClientDataType::OPEN_RENDAO_PAGE> {
+class RenDaoSelectPage : public UIWindow, public kit::TakesKey<game::dataCenter::ClientDataType::OPEN_RENDAO_PAGE> {
 public:
     using Keys = game::dataCenter::ClientDataType;
     static constexpr const char* ATLAS = "ui2_rendao_select_page";
@@ -49,8 +48,7 @@ public:
     void toggle(int row);
 
     int selected() const { return _selected; }
-    // The radio box of a row in view; null for a row out of view.
-    engine::display::DisplayObject* radioOf(int row) const;
+
     kit::List<data::RenDaoItem>* list() const { return _list.get(); }
     engine::ui::Button* okButton() const { return _ok.get(); }
 
@@ -64,8 +62,6 @@ private:
     void RenDaoSelectListRender(kit::Cell& cell, const data::RenDaoItem& item);
 
     int _selected = -1;
-    // The radio box each row in view shows, by row.
-    std::map<int, engine::core::NodeRef<engine::display::DisplayObject>> _radios;
     engine::core::NodeRef<kit::List<data::RenDaoItem>> _list;
     engine::core::NodeRef<engine::ui::Button> _ok;
     engine::core::Subscriptions _subscriptions;

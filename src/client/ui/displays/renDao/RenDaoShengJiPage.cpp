@@ -36,8 +36,7 @@ Manager& shells() { return *croe::GameHandle::getInstance().data().rendaoData; }
 constexpr float LINES_TOP = 200;
 constexpr float LINE_STEP = 40;
 constexpr float ROW_HEIGHT = 160;
-constexpr float CELL_X = 45;
-constexpr float CELL_STEP = 130;
+constexpr float CELL_Y = 10;
 constexpr float LABEL_WIDTH = 120;
 constexpr float CHOSEN_ALPHA = 0.5f;
 
@@ -86,7 +85,9 @@ void RenDaoShengJiPage::initUI() {
     target->fengYin(false);
     target->showCount(false);
     page.put(std::move(target), kit::at(40, 80));
-    kit::TextStyle name = kit::styles::rowTitle();
+    // The page's own ground is dark: its texts are light.
+    kit::TextStyle name = kit::styles::onDark();
+    name.bold = true;
     name.markup = false;
     page.text(_item->name, kit::area(0, 36).left(160).right(20).top(84), name);
     engine::display::Image* grade = icons.image("icon_apt_" + std::to_string(_item->apt), kit::at(160, 128), 0.6f);
@@ -96,7 +97,7 @@ void RenDaoShengJiPage::initUI() {
     // The values now and at the next level; a shell of the highest level has no next values.
     _topAtBuild = _item->level >= Manager::getRenDaoMaxLevel();
     const auto attributes = _item->attributes();
-    kit::TextStyle caption = kit::styles::rowText();
+    kit::TextStyle caption = kit::styles::onDark();
     caption.markup = false;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         const float y = LINES_TOP + LINE_STEP * static_cast<float>(i);
@@ -123,6 +124,7 @@ void RenDaoShengJiPage::initUI() {
     kit::TextStyle onBar = kit::styles::onDark();
     onBar.hAlign = engine::display::TextField::HAlign::CENTER;
     onBar.color = 0xFFFFFE;
+    onBar.bold = true;
     onBar.markup = false;
     _barText = &page.text("", barBox, onBar);
     _barText->setTouchable(false);
@@ -154,8 +156,9 @@ void RenDaoShengJiPage::RenDaoShengJiListRender(kit::Cell& cell, const Row& row)
         made->count(item.level);
         made->showName(true);
         made->setAlpha(isChosen(item) ? CHOSEN_ALPHA : 1.0f);
-        auto& shown = cell.build().put(std::move(made), kit::at(CELL_X + CELL_STEP * static_cast<float>(i), 10));
-        _cells[item.uid] = &shown;
+        auto& shown = cell.build().put(
+            std::move(made),
+            kit::at(RenDaoShengJiPage::CELL_X + RenDaoShengJiPage::CELL_STEP * static_cast<float>(i), CELL_Y));
         cell.onTapOn(shown, [this, uid = item.uid] {
             auto* list = _list.get();
             if (!list) return;
@@ -164,11 +167,6 @@ void RenDaoShengJiPage::RenDaoShengJiListRender(kit::Cell& cell, const Row& row)
                     if (it.uid == uid) return choose(it);
         });
     }
-}
-
-RenDaoCell* RenDaoShengJiPage::candidate(const std::string& uid) const {
-    const auto found = _cells.find(uid);
-    return found == _cells.end() ? nullptr : found->second.get();
 }
 
 void RenDaoShengJiPage::choose(const data::RenDaoItem& shown) {
@@ -198,7 +196,8 @@ void RenDaoShengJiPage::choose(const data::RenDaoItem& shown) {
         item->addExp = std::abs(item->addExp);
         item->selected = true;
     }
-    if (auto* cell = candidate(item->uid)) cell->setAlpha(item->selected ? CHOSEN_ALPHA : 1.0f);
+    // The rows are drawn flat: they are drawn again to show the choice.
+    list->refill();
     _preview.add(item->exp + item->addExp);
     if (auto* ok = _ok.get()) ok->setVisible(true);
     if (auto* back = _back.get()) back->setVisible(true);
@@ -229,7 +228,6 @@ void RenDaoShengJiPage::quickSelect(int grade) {
 }
 
 void RenDaoShengJiPage::freshList(int grade) {
-    _cells.clear();
     auto rows = shells().getRenDaoShengJiListData(_list.get() ? _list->poolId() : -1);
     for (Row& row : rows)
         for (auto& item : row) {
@@ -344,7 +342,6 @@ std::string RenDaoShengJiPage::levelText() const { return _level.get() ? _level-
 
 void RenDaoShengJiPage::dispose() {
     _subscriptions.clear();
-    _cells.clear();
     if (auto& manager = croe::GameHandle::getInstance().data().rendaoData) manager->endLevelUp();
     UIWindow::dispose();
 }

@@ -86,8 +86,9 @@ public:
     std::string progressText() const;
     std::string levelText() const;
     kit::List<Row>* list() const { return _list.get(); }
-    // The cell of a candidate in view, by uid; null when out of view.
-    RenDaoCell* candidate(const std::string& uid) const;
+    // Where a row draws its candidate i, in the row's design pixels: the cell's top left.
+    static constexpr float CELL_X = 45;
+    static constexpr float CELL_STEP = 130;
     engine::ui::Button* okButton() const { return _ok.get(); }
     engine::ui::Button* backButton() const { return _back.get(); }
     engine::ui::Button* quitButton() const { return _quit.get(); }
@@ -118,7 +119,6 @@ private:
     engine::core::NodeRef<engine::ui::ProgressBar> _bar;
     engine::core::NodeRef<engine::display::TextField> _barText;
     engine::core::NodeRef<kit::List<Row>> _list;
-    std::map<std::string, engine::core::NodeRef<RenDaoCell>> _cells;
     engine::core::NodeRef<engine::ui::Button> _ok;
     engine::core::NodeRef<engine::ui::Button> _back;
     engine::core::NodeRef<engine::ui::Button> _quit;

@@ -113,7 +113,8 @@ XiuXiPanel::XiuXiPanel(data::RenDaoItem::Atlas atlas, float width, float height)
     tab.put(kit::iconLabel({.width = 140, .icon = "gold", .text = goldText()}), kit::above(*_gold.get(), 8));
     _silver = &tab.put(kit::iconLabel({.width = 140, .icon = "silver", .text = "0"}), kit::above(*_one.get(), 8));
     _silver->setVisible(false);
-    kit::TextStyle free = kit::styles::windowBold();
+    kit::TextStyle free = kit::styles::onDark();
+    free.bold = true;
     free.hAlign = engine::display::TextField::HAlign::CENTER;
     _free = &tab.text(std::string(FREE) + "0/0", kit::Size{200, 32}, kit::above(*_one.get(), 8), free);
 
@@ -198,11 +199,13 @@ void XiuXiPanel::tail(std::optional<SpiritData> fly, bool single) {
     if (auto* old = _plate.get()) old->removeFromParent(true);
     if (auto* mark = tab.withAtlas(GameUI::atlas_icon()).image("selected", kit::at(frame.x, frame.y))) {
         const kit::Box size = tab.boxOf(*mark);
-        tab.moveTo(*mark, kit::at(frame.x + (frame.width - size.width) / 2, frame.y + (frame.height - size.height) / 2));
+        tab.moveTo(*mark,
+                   kit::at(frame.x + (frame.width - size.width) / 2, frame.y + (frame.height - size.height) / 2));
         mark->setTouchable(false);
         _selected = mark;
     }
-    auto& plate = tab.put(std::make_unique<engine::display::Sprite>(), kit::at(frame.x - 10, frame.y + frame.height - 28));
+    auto& plate =
+        tab.put(std::make_unique<engine::display::Sprite>(), kit::at(frame.x - 10, frame.y + frame.height - 28));
     plate.setTouchable(false);
     const Builder onPlate(plate, GameUI::atlas_icon2(), _subscriptions, {0, 0, frame.width + 20, 30});
     onPlate.skin({.region = "txt_bg"}, kit::Box{0, 0, frame.width + 20, 30});
@@ -325,13 +328,9 @@ void XiuXiPanel::showSoul(int soul) {
         if (!icon || !s) return;
         icon->setTouchable(false);
         engine::core::NodeRef<engine::display::DisplayObject> ref = icon;
-        s->juggler()
-            .tween(*icon, COIN_SECONDS, EASE)
-            .moveTo(0, 0)
-            .scaleTo(icon->scaleX() / 2)
-            .onComplete([ref] {
-                if (auto* i = ref.get()) i->removeFromParent(true);
-            });
+        s->juggler().tween(*icon, COIN_SECONDS, EASE).moveTo(0, 0).scaleTo(icon->scaleX() / 2).onComplete([ref] {
+            if (auto* i = ref.get()) i->removeFromParent(true);
+        });
     });
     _effects->loadRes([this] {
         if (_effects) _effects->startByIndex(0);

@@ -76,7 +76,6 @@ public:
     static std::vector<ShellBonus> shellBonuses(const std::vector<net::data::spirit::SpiritData>& spirits,
                                                 int memberLevel, int slots);
 
-
     // What the page shows, for the screen's tests.
     const data::crew::TileEntry& entry() const { return _entry; }
     bool memberViewShown() const { return _memberView; }

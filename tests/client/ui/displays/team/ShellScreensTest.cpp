@@ -30,16 +30,16 @@ namespace {
 
 using client::game::dataCenter::ClientDataType;
 using client::ui::data::RenDaoItem;
-using client::ui::displays::renDao::RenDaoInfoPopWindow;
 using client::ui::displays::renDao::LevelUpPreview;
+using client::ui::displays::renDao::RenDaoInfoPopWindow;
 using client::ui::displays::renDao::RenDaoSelectPage;
 using client::ui::displays::renDao::RenDaoShengJiPage;
 using client::ui::displays::renDao::XiuXiPanel;
 using Json = engine::codec::Json;
 
 Json shell(const char* uid, long long itemId, int level, int teamMember = -1, int memberPos = 0) {
-    return {{"uid", uid},     {"itemid", itemId},  {"quantity", 1},          {"level", level},
-            {"exp", level},   {"teamMember", teamMember}, {"memberPos", memberPos}};
+    return {{"uid", uid},   {"itemid", itemId},         {"quantity", 1},         {"level", level},
+            {"exp", level}, {"teamMember", teamMember}, {"memberPos", memberPos}};
 }
 
 class ShellScreensTest : public testsupport::RoadFixture {
@@ -74,7 +74,8 @@ protected:
                               std::optional<RenDaoInfoPopWindow::Other> other = std::nullopt) {
         client::ui::components::KLPopUpManager::addPopUp(
             std::make_unique<RenDaoInfoPopWindow>(std::move(item), mode, std::move(other)), true);
-        waitMs(100);
+        // The window is built once its atlases have loaded.
+        framesUntil([] { return popUp<RenDaoInfoPopWindow>() && popUp<RenDaoInfoPopWindow>()->leftButton(); });
         return popUp<RenDaoInfoPopWindow>();
     }
 };
@@ -86,9 +87,9 @@ TEST_F(ShellScreensTest, TheWindowsButtonsFollowItsMode) {
         bool cost;
         bool withOther;
     };
-    const Case cases[] = {{"team", true, false, false},     {"duihuan", true, true, true},
-                          {"duihuan", true, false, false},  {"weihuode", false, false, false},
-                          {"", true, false, false},         {"whatever", true, false, false}};
+    const Case cases[] = {{"team", true, false, false},    {"duihuan", true, true, true},
+                          {"duihuan", true, false, false}, {"weihuode", false, false, false},
+                          {"", true, false, false},        {"whatever", true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         std::optional<RenDaoInfoPopWindow::Other> other;
@@ -182,9 +183,8 @@ TEST_F(ShellScreensTest, ThePreviewFollowsTheTotalsBothWays) {
         int exp;
         int level;
     };
-    const Step steps[] = {{149, 149, 1}, {1, 150, 2},   {-1, 149, 1},  {251, 400, 3},
-                          {-25, 375, 3}, {-1, 374, 2},  {-374, 0, 1},  {100000, 100000, 10},
-                          {-100000, 0, 1}};
+    const Step steps[] = {{149, 149, 1}, {1, 150, 2},  {-1, 149, 1},         {251, 400, 3},  {-25, 375, 3},
+                          {-1, 374, 2},  {-374, 0, 1}, {100000, 100000, 10}, {-100000, 0, 1}};
     LevelUpPreview preview;
     preview.reset(1, 0, 3);
     for (const Step& step : steps) {
@@ -327,8 +327,8 @@ TEST_F(ShellScreensTest, ATenBuyKeepsAllButTheSoldShellsInReplyOrder) {
     storePanel(Json::array({shell("old", 26000002, 1)}));
     XiuXiPanel panel(nullptr, 600, 700);
     Json bought = Json::array();
-    const long long ids[] = {26000001, 26000029, 26000003, 26000030, 26000004, 26000029,
-                             26000005, 26000006, 26000007, 26000008};
+    const long long ids[] = {26000001, 26000029, 26000003, 26000030, 26000004,
+                             26000029, 26000005, 26000006, 26000007, 26000008};
     for (std::size_t i = 0; i < 10; ++i) bought.push_back(shell(("b" + std::to_string(i)).c_str(), ids[i], 1));
     client::net::data::spirit::SpiritMultiLearnRes res;
     res.fromObject({{"pos", 7}, {"freeUsed", 3}, {"gainSoul", 2}, {"spirit", bought}});
