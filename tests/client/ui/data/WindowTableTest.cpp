@@ -22,6 +22,7 @@
 #include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "client/ui/displays/pk/PkPrizeGetResultPop.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
+#include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/displays/reward/ItemPreview.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/war/SuZhanPopWindow.h"
@@ -64,10 +65,10 @@ TEST_F(WindowTableTest, EveryKeyHasOneRowAndEveryRowButAnAwaitedOneMakesItsWindo
         EXPECT_EQ(WindowTable::find(row.key), &row);
         EXPECT_EQ(row.make == nullptr, row.view == nullptr) << row.keyName;
     }
-    const WindowTable::Row* shell = WindowTable::find(&displays::reward::ItemPreview::SHELL_WINDOW);
-    ASSERT_NE(shell, nullptr);
-    EXPECT_EQ(shell->make, nullptr);
-    EXPECT_STREQ(shell->window, "shells") << "an awaited row names the feature that brings its window";
+    const WindowTable::Row* robbery = WindowTable::find(&data::CanJuanDataManager::ROBBERY_FIGHT_WINDOW);
+    ASSERT_NE(robbery, nullptr);
+    EXPECT_EQ(robbery->make, nullptr);
+    EXPECT_STREQ(robbery->window, "fragment robbery") << "an awaited row names the feature that brings its window";
     static constexpr client::ui::kit::OpenKey<int> UNLISTED{"UNLISTED"};
     EXPECT_EQ(WindowTable::find(&UNLISTED), nullptr);
 }
@@ -94,7 +95,7 @@ TEST_F(WindowTableTest, ARaisedKeyOpensItsWindowFromTheRecordOrNothingWhileAwait
     EXPECT_EQ(panel->index(), 101);
     EXPECT_EQ(panel->skill().itemid, 21010001);
 
-    // Awaited: nothing opens.
+    // A prize shell of an id the shell table has no row for: nothing opens.
     EXPECT_FALSE(openWindow(displays::reward::ItemPreview::SHELL_WINDOW, {26010001, 0}));
 }
 

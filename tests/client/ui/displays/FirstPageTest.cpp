@@ -88,10 +88,6 @@ TEST_F(FirstPageTest, LockedEntriesShowTheirNoticeAndSendNothing) {
     EXPECT_EQ(notices, std::vector<std::string>{"船员等级达到20级开放"});
     ASSERT_TRUE(tap(*page()->toolButton("btnJiZhan")));
     EXPECT_TRUE(traced("no page 09, staying on 01"));
-    // The shells page is open from 19: not part of this build, so the player stays, with a trace.
-    ASSERT_TRUE(tap(*page()->toolButton("btnRenDao")));
-    EXPECT_TRUE(traced("no page 0503, staying on 01"));
-    EXPECT_EQ(ui->nowPageIndex(), "01");
     // Level 19 opens the dungeons: their request goes out, and it is the only one.
     ASSERT_TRUE(tap(*page()->toolButton("btnFB")));
     const auto sent = commandsAfter(before + 1);
