@@ -81,10 +81,11 @@ void addIcon2Regions(AtlasBuilder& atlas) {
     put(atlas, "tipSkin", art::tipSkin());
 }
 
-// The hit-point bar of the refining window: background, fill and the frame laid over them.
+// The hit-point bar of the refining window and the shell level-up page: background, a fill dark
+// enough for the white figures laid over it, and the frame laid over them.
 void addBarRegions(AtlasBuilder& atlas) {
     put(atlas, "bar_hp_bg", boxed(300, 30, 0xff302418, WOOD, 2));
-    put(atlas, "bar_hp_fillskin", Canvas(300, 30, 0xff3cb04a));
+    put(atlas, "bar_hp_fillskin", Canvas(300, 30, 0xff2a7a34));
     put(atlas, "bar_hp_mask", boxed(300, 30, 0x00000000, GOLD, 3));
 }
 
