@@ -48,6 +48,15 @@ void RenDaoCell::clear() {
     _look = Look::BLANK;
 }
 
+std::unique_ptr<RenDaoCell> RenDaoCell::named(const data::RenDaoItem& item, int poolId) {
+    auto made = std::make_unique<RenDaoCell>(item.itemid, poolId, true);
+    made->data = item;
+    made->fengYin(false);
+    made->count(item.level);
+    made->showName(true);
+    return made;
+}
+
 void RenDaoCell::fengYin(bool sealed) {
     clear();
     const Builder cell(*this, GameUI::atlas_icon(), _subscriptions, {0, 0, WIDTH, HEIGHT});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     // Draws nothing until fengYin is written.
     RenDaoCell(long long itemId, int poolId, bool background = false, bool multiScale = true);
     ~RenDaoCell() override;
+
+    // The open cell of a list's shell: its level on the badge and its name under it.
+    static std::unique_ptr<RenDaoCell> named(const data::RenDaoItem& item, int poolId);
 
     // The shell shown, set by the embedding widget.
     std::optional<data::RenDaoItem> data;

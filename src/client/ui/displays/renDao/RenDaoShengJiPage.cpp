@@ -150,11 +150,7 @@ void RenDaoShengJiPage::initUI() {
 void RenDaoShengJiPage::RenDaoShengJiListRender(kit::Cell& cell, const Row& row) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         const data::RenDaoItem& item = row[i];
-        auto made = std::make_unique<RenDaoCell>(item.itemid, cell.poolId(), true);
-        made->data = item;
-        made->fengYin(false);
-        made->count(item.level);
-        made->showName(true);
+        auto made = RenDaoCell::named(item, cell.poolId());
         made->setAlpha(isChosen(item) ? CHOSEN_ALPHA : 1.0f);
         auto& shown = cell.build().put(
             std::move(made),

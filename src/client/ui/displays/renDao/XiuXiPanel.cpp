@@ -253,11 +253,7 @@ void XiuXiPanel::refreshList() {
 void XiuXiPanel::RenDaoListRender(kit::Cell& cell, const Row& row) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         const data::RenDaoItem& item = row[i];
-        auto made = std::make_unique<RenDaoCell>(item.itemid, cell.poolId(), true);
-        made->data = item;
-        made->fengYin(false);
-        made->count(item.level);
-        made->showName(true);
+        auto made = RenDaoCell::named(item, cell.poolId());
         auto& shown = cell.build().put(std::move(made), kit::at(15 + 145 * static_cast<float>(i), 0));
         cell.onTapOn(shown, [item] {
             components::KLPopUpManager::addPopUp(std::make_unique<RenDaoInfoPopWindow>(item, ""), true);
