@@ -37,6 +37,8 @@ JingQiPanel::JingQiPanel(data::RenDaoItem::Atlas atlas, float width, float heigh
     engine::display::Image* tip = tab.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0, 0));
     _tip = tip ? tab.boxOf(*tip) : kit::Box{0, 0, width, 50};
     kit::TextStyle text = kit::styles::onDark();
+    // Left-aligned in its box: centreLine puts the drawn text and the balance side by side.
+    text.hAlign = engine::display::TextField::HAlign::LEFT;
     text.vAlign = engine::display::TextField::VAlign::CENTER;
     text.wordWrap = false;
     _text = &tab.text(BALANCE_TEXT, kit::Box{_tip.x, _tip.y, 300, _tip.height}, text);

@@ -26,7 +26,10 @@ using Manager = data::RenDaoManager;
 
 Manager& shells() { return *croe::GameHandle::getInstance().data().rendaoData; }
 
-constexpr float CELL_TOP = 70;
+// The cell's distance from the inner panel's top.
+constexpr float CELL_TOP = 15;
+// The inner panel's distance from the frame's top and foot, above the window's default margins.
+constexpr float PANEL_MARGIN = 10;
 constexpr float CELL_LEFT_OF_CENTRE = 160;
 constexpr float LABEL_WIDTH = 140;
 constexpr float BUTTON_GAP = 40;
@@ -40,6 +43,8 @@ RenDaoInfoPopWindow::RenDaoInfoPopWindow(data::RenDaoItem item, std::string mode
       _other(std::move(other)),
       _pool(common::image::ResTexturePool::getInstance().addOnePool()) {
     setDesignHeight(HEIGHT);
+    // Everything but the buttons (which straddle its foot) stands inside the inner panel.
+    setPanelOffsetHeight(PANEL_MARGIN);
 }
 
 RenDaoInfoPopWindow::~RenDaoInfoPopWindow() = default;
@@ -74,9 +79,9 @@ void RenDaoInfoPopWindow::configUI() {
     shell->fengYin(false);
     shell->showCount(false);
     shell->count(_item.level);
-    auto& cell = panel.put(std::move(shell), kit::at(centre - CELL_LEFT_OF_CENTRE, CELL_TOP));
+    const kit::Box cellBox{centre - CELL_LEFT_OF_CENTRE, panelBox().y + CELL_TOP, RenDaoCell::WIDTH, RenDaoCell::WIDTH};
+    auto& cell = panel.put(std::move(shell), kit::at(cellBox.x, cellBox.y));
     _cell = &cell;
-    const kit::Box cellBox{centre - CELL_LEFT_OF_CENTRE, CELL_TOP, RenDaoCell::WIDTH, RenDaoCell::WIDTH};
 
     kit::TextStyle name = kit::styles::rowTitle();
     name.markup = false;

@@ -33,7 +33,7 @@ public:
     static constexpr const char* WEIHUODE = "weihuode";
     static constexpr const char* TITLE = "贝壳信息";
     static constexpr const char* DESCRIPTION = "增加船员";
-    static constexpr float HEIGHT = 420;
+    static constexpr float HEIGHT = 480;
 
     // For an exchange: the cost in soul points, shown above the exchange button when the
     // atlas is given too.

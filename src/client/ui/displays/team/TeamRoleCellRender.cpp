@@ -399,6 +399,9 @@ void TeamRoleCellRender::sealShells(int level) {
                 slot->count(slot->data->level);
                 slot->showCount(true);
                 slot->showName(true);
+            } else if (slot->open()) {
+                // An empty slot has no level to show: no empty badge in its corner.
+                slot->showCount(false);
             }
         }
 }
