@@ -123,7 +123,9 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
     // A window open: its layer is what the player looks at.
     DisplayObject* top = &_stage;
     std::vector<DisplayObject*> panels = modalPanels;
-    if (auto* popUps = engine::ui::PopUpManager::instance(); popUps && popUps->popUpCount() > 0) {
+    if (_modalLayer) {
+        top = _modalLayer;
+    } else if (auto* popUps = engine::ui::PopUpManager::instance(); popUps && popUps->popUpCount() > 0) {
         top = &popUps->layer();
         for (DisplayObject* window : popUps->popUps()) panels.push_back(window);
     }

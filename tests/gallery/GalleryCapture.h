@@ -16,8 +16,8 @@ class Stage;
 namespace gallery {
 
 // Renders the stage as it stands into "<folder>/<name>.png" and runs the layout checks over it:
-// the texts, tap targets and modal panels of the topmost layer (the open windows, or the whole
-// stage), each modal window's background and the panels named by `modalPanels`. Returns the
+// the texts, tap targets and modal panels of the topmost layer (a modal layer, the open windows,
+// or the whole stage), each modal window's background and the panels named by `modalPanels`. Returns the
 // findings, one line each (empty: the screen keeps every rule). Each picture it renders is drawn
 // by its changed regions and compared with the same picture drawn whole.
 class GalleryCapture {
@@ -51,6 +51,10 @@ public:
     // below one is not looked at.
     void setTapCovers(std::vector<const engine::display::DisplayObject*> covers) { _tapCovers = std::move(covers); }
 
+    // A window the game lays over the whole screen outside the pop-up layer (a confirm notice on
+    // the game root, with its own veil): when set, it is the layer looked at, above open pop-ups.
+    void setModalLayer(engine::display::DisplayObject* layer) { _modalLayer = layer; }
+
 private:
     void render();
 
@@ -58,6 +62,7 @@ private:
     std::vector<std::pair<std::string, engine::display::Rectangle>> _pictureWords;
     std::vector<std::pair<std::string, engine::display::DisplayObject*>> _requiredPictures;
     std::vector<const engine::display::DisplayObject*> _tapCovers;
+    engine::display::DisplayObject* _modalLayer = nullptr;
     std::vector<std::pair<std::string, engine::display::DisplayObject*>> _askedPictures;
     std::vector<std::pair<std::string, engine::display::DisplayObject*>> _wordPictures;
     engine::display::Stage& _stage;

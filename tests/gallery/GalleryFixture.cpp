@@ -226,6 +226,7 @@ void GalleryFixture::TearDown() {
         capture.setTapCovers(std::move(covers));
         capture.setAskedPictures(askedPictures());
         capture.setWordPictures(wordPictures());
+        capture.setModalLayer(_modalLayer.get());
         const std::string name = entryName();
         const std::vector<std::string> findings = capture.capture(folder(), name, _panels);
         GalleryIndex::record(folder(), name, findings);
@@ -233,6 +234,7 @@ void GalleryFixture::TearDown() {
         compareAnimatedRedraws(name);
     }
     _panels.clear();
+    _modalLayer.reset();
     _words.clear();
     _required.clear();
     _screen.reset();

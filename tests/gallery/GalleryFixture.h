@@ -39,6 +39,10 @@ protected:
     // A panel drawn as an opaque background over what lies below it (a full-screen result
     // page, a window the pop-up layer does not hold).
     void modalPanel(engine::display::DisplayObject& panel) { _panels.push_back(&panel); }
+    // A window the game lays over everything outside the pop-up layer (a confirm notice on the
+    // game root, with its own veil): what the player looks at, so the checks read it alone, as
+    // they read the layer of open pop-ups.
+    void modalLayer(engine::display::DisplayObject& layer) { _modalLayer = &layer; }
     // Words a picture shows (a label, a stamp, a name written in a face), where they lie in
     // it (its whole area when not given): while it shows, they are checked as a text is.
     void pictureWords(engine::display::DisplayObject& picture, std::string words,
@@ -71,6 +75,7 @@ private:
 
     std::unique_ptr<engine::display::Screen> _screen;
     std::vector<engine::display::DisplayObject*> _panels;
+    engine::core::NodeRef<engine::display::DisplayObject> _modalLayer;
     struct Words {
         engine::core::NodeRef<engine::display::DisplayObject> picture;
         std::string words;

@@ -1,8 +1,10 @@
 // The shells: the information window in each of its modes, the shells page's tabs (owned with
 // holders and empty, the buy tab at each trader, the exchange tab), the picker "0505" with a slot
 // to fill, the level-up page "0504" before and after a preview that raises the level and at the
-// top level, and the crew page's shell slots sealed, empty and filled.
+// top level, the exchange and level-up confirms, and the crew page's shell slots sealed, empty
+// and filled.
 #include "client/croe/GameHandle.h"
+#include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
@@ -21,6 +23,7 @@
 #include "client/net/data/spirit/SpiritSoulRes.h"
 #include "client/ui/kit/List.h"
 #include "gallery/GalleryFixture.h"
+#include "support/StageSearch.h"
 
 namespace gallery {
 namespace {
@@ -95,6 +98,12 @@ using client::ui::displays::renDao::RenDaoPage;
 using client::ui::displays::renDao::RenDaoShengJiPage;
 
 // The shells page on a tab, and the level-up page for a shell, each once the shells are stored.
+// The confirm open on the game root, over the page: the layer the player looks at.
+client::croe::PopNoticeWindow* openNotice(engine::display::DisplayObject& stage) {
+    const auto open = testsupport::allOn<client::croe::PopNoticeWindow>(stage);
+    return open.empty() ? nullptr : open.back();
+}
+
 void onTab(int tab) { data().rendaoData->tabSelect = tab; }
 void raise(long long itemId, int level, const char* uid) {
     auto item = ownedItem(itemId, level);
@@ -147,6 +156,19 @@ GALLERY_SCREEN(RenDaoPage, exchange) {
         if (auto* tab = shells->exchangeTab()) tab->showSoul(soul);
 }
 
+GALLERY_SCREEN(RenDaoPage, exchangeConfirm) {
+    storeShells();
+    onTab(RenDaoPage::TAB_EXCHANGE);
+    showPage("0503");
+    if (auto* shells = page<RenDaoPage>())
+        if (auto* tab = shells->exchangeTab(); tab && tab->list() && tab->list()->size() > 0)
+            tab->askExchange(tab->list()->rows()[0]);
+    settleFrames(300);
+    auto* notice = openNotice(*stage);
+    ASSERT_NE(notice, nullptr);
+    modalLayer(*notice);
+}
+
 GALLERY_SCREEN(RenDaoShengJiPage, before) {
     storeShells();
     raise(26000007, 1, "f");
@@ -161,6 +183,22 @@ GALLERY_SCREEN(RenDaoShengJiPage, raised) {
         const auto row = levelUp->list()->rows()[0];
         for (const auto& item : row) levelUp->choose(item);
     }
+}
+
+// Consuming a grade A or B shell asks first.
+GALLERY_SCREEN(RenDaoShengJiPage, confirm) {
+    storeShells();
+    raise(26000001, 1, "d");
+    showPage("0504");
+    if (auto* levelUp = page<RenDaoShengJiPage>(); levelUp && levelUp->list() && levelUp->list()->size() > 0) {
+        for (const auto& item : levelUp->list()->rows()[0])
+            if (item.apt <= 2) levelUp->choose(item);
+        levelUp->onOk();
+    }
+    settleFrames(300);
+    auto* notice = openNotice(*stage);
+    ASSERT_NE(notice, nullptr);
+    modalLayer(*notice);
 }
 
 GALLERY_SCREEN(RenDaoShengJiPage, topLevel) {
