@@ -4,9 +4,8 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/DesignSize.h"
 #include "client/ui/kit/IconLabel.h"
-#include "client/ui/kit/StagePixels.h"
-#include "client/welcome/UIConfig.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::components {
@@ -14,12 +13,12 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr const char* ICONS[] = {"icon_hp", "icon_attack", "icon_define", "icon_mp"};
 constexpr float ROW_HEIGHT = 40;
 constexpr float LABEL_WIDTH = 130;
 constexpr float INCREMENT_WIDTH = 80;
+constexpr kit::DesignSize SIZE{LABEL_WIDTH + INCREMENT_WIDTH, 4 * ROW_HEIGHT};
 
 }  // namespace
 
@@ -39,18 +38,18 @@ int AttrIconLabelList::of(const net::data::role::RoleAttr& attr, int row) {
     }
 }
 
-float AttrIconLabelList::cWidth() const { return StagePixels::px(LABEL_WIDTH + INCREMENT_WIDTH); }
-float AttrIconLabelList::cHeight() const { return StagePixels::px(4 * ROW_HEIGHT); }
+float AttrIconLabelList::cWidth() const { return SIZE.stageWidth(); }
+float AttrIconLabelList::cHeight() const { return SIZE.stageHeight(); }
 
 void AttrIconLabelList::initialize() {
+    const Builder list(*this, GameUI::atlas_icon(), _subscriptions);
     for (int row = 0; row < 4; ++row) {
         auto label = kit::iconLabel({.width = LABEL_WIDTH,
                                      .icon = ICONS[row],
                                      .atlas = GameUI::atlas_icon(),
                                      .text = std::to_string(of(_base, row)),
                                      .colour = LABEL_COLOUR});
-        label->setY(StagePixels::px(ROW_HEIGHT * float(row)));
-        _labels[std::size_t(row)] = &addChild(std::move(label));
+        _labels[std::size_t(row)] = &list.put(std::move(label), kit::at(0, ROW_HEIGHT * float(row)));
     }
 }
 
@@ -64,11 +63,9 @@ void AttrIconLabelList::setData(const net::data::role::RoleAttr& delta) {
             continue;
         }
         if (!increment) {
-            auto text = std::make_unique<engine::display::TextField>(
-                StagePixels::px(INCREMENT_WIDTH), StagePixels::px(ROW_HEIGHT), "", welcome::UIConfig::COMMON_FONT,
-                static_cast<float>(FontSize::NORMAL()), UP_COLOUR);
-            text->setPosition(StagePixels::px(LABEL_WIDTH), StagePixels::px(ROW_HEIGHT * float(row)));
-            increment = &addChild(std::move(text));
+            const kit::TextStyle style{.size = static_cast<float>(FontSize::NORMAL()), .color = UP_COLOUR};
+            increment = &Builder(*this, nullptr, _subscriptions)
+                             .text("", {LABEL_WIDTH, ROW_HEIGHT * float(row), INCREMENT_WIDTH, ROW_HEIGHT}, style);
         }
         auto* text = increment.get();
         text->setColor(change > 0 ? UP_COLOUR : DOWN_COLOUR);

@@ -5,6 +5,7 @@
 #include "client/net/data/role/RoleAttr.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine::display {
 class TextField;
@@ -44,6 +45,7 @@ protected:
 
 private:
     net::data::role::RoleAttr _base;
+    engine::core::Subscriptions _subscriptions;
     std::array<engine::core::NodeRef<KLIconLabel>, 4> _labels;
     std::array<engine::core::NodeRef<engine::display::TextField>, 4> _increments;
 };

@@ -9,8 +9,8 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLProgressBar.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/DesignSize.h"
 #include "client/ui/kit/IconLabel.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/display/TextureAtlas.h"
@@ -20,7 +20,6 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float BAR_TOP_PLAIN = 300;
@@ -28,6 +27,7 @@ constexpr float BAR_TOP_ATTR = 330;
 constexpr float BAR_LEFT = 20;
 constexpr std::uint32_t WHITE = 0xffffffff;
 constexpr std::uint32_t BLACK = 0xff000000;
+constexpr kit::DesignSize SIZE{TeamRoleView::WIDTH, TeamRoleView::HEIGHT};
 
 double number(const engine::codec::Json* row, const char* key) {
     if (row == nullptr || !row->is_object() || !row->contains(key)) return 0;
@@ -41,14 +41,11 @@ std::string growth(const RoleRow* row, const net::data::String RoleRow::*rate) {
     return row && row->*rate ? *(row->*rate) : std::string("0");
 }
 
-engine::display::TextField& addText(VJBaseControl& parent, const std::string& text, float x, float y, float width,
+// A small text of the view in the text field's own font, as the view has always drawn it.
+engine::display::TextField& addText(const Builder& view, const std::string& text, const kit::Box& box,
                                     std::uint32_t colour) {
-    auto field = std::make_unique<engine::display::TextField>(StagePixels::px(width), StagePixels::px(30));
-    field->setFontSize(static_cast<float>(FontSize::LITTLE_SMALL()));
-    field->setColor(colour);
-    field->setText(text);
-    field->setPosition(StagePixels::px(x), StagePixels::px(y));
-    return parent.addChild(std::move(field));
+    const kit::TextStyle style{.size = static_cast<float>(FontSize::LITTLE_SMALL()), .color = colour, .font = {}};
+    return view.text(text, box, style);
 }
 
 }  // namespace
@@ -95,6 +92,7 @@ void TeamRoleView::initUI() {
     const int level = _role.level > 0 ? _role.level : 1;
     const int needed = neededExp(roleDat(), level);
     const float barTop = _showAttr ? BAR_TOP_ATTR : BAR_TOP_PLAIN;
+    const Builder view(*this, _atlas, _subscriptions);
     if (_showExpBar) {
         auto bar = std::make_unique<KLProgressBar>();
         if (_atlas) {
@@ -104,17 +102,14 @@ void TeamRoleView::initUI() {
         bar->setTextSize(static_cast<float>(FontSize::LITTLE_SMALL()));
         bar->setText(std::to_string(_role.exp) + "/" + std::to_string(needed));
         bar->setValue(needed > 0 ? double(_role.exp) / needed : 1.0);
-        bar->setScale(StagePixels::px(1));
-        bar->setPosition(StagePixels::px(BAR_LEFT), StagePixels::px(barTop));
-        _expBar = &addChild(std::move(bar));
-        _txtLevel = &addText(*this, std::to_string(level), BAR_LEFT - 10, barTop - 30, 60, WHITE);
-        _txtCengCi = &addText(*this, "+" + std::to_string(_role.cengci), BAR_LEFT + 40, barTop - 30, 60, WHITE);
+        _expBar = &view.add(std::move(bar), BAR_LEFT, barTop);
+        _txtLevel = &addText(view, std::to_string(level), {BAR_LEFT - 10, barTop - 30, 60, 30}, WHITE);
+        _txtCengCi = &addText(view, "+" + std::to_string(_role.cengci), {BAR_LEFT + 40, barTop - 30, 60, 30}, WHITE);
     }
     if (auto* apt = aptIcon()) {
-        apt->setPosition(StagePixels::px(_showAttr ? WIDTH - 60 : BAR_LEFT + 260),
-                         StagePixels::px(barTop - (_showAttr ? 80 : 40)));
-        if (auto* soul = soulIcon())
-            soul->setPosition(apt->x(), apt->y() + apt->height() - StagePixels::px(5) - soul->height());
+        view.moveTo(*apt, kit::at(_showAttr ? WIDTH - 60 : BAR_LEFT + 260, barTop - (_showAttr ? 80 : 40)));
+        // The soul mark sits in the aptitude's lower left corner.
+        if (auto* soul = soulIcon()) view.within(view.boxOf(*apt)).moveTo(*soul, kit::bottomLeft(0, -5));
     }
     if (_showAttr) {
         const struct {
@@ -129,16 +124,14 @@ void TeamRoleView::initUI() {
             // With no atlas the label shows its number alone.
             auto label = kit::iconLabel(
                 {.width = 140, .icon = _atlas ? a.icon : "", .atlas = _atlas, .text = std::to_string(a.value)});
-            label->setPosition(StagePixels::px(a.x), StagePixels::px(a.y));
-            addChild(std::move(label));
+            view.put(std::move(label), kit::at(a.x, a.y));
         }
-        auto& growth = addText(*this, growthText(roleDat()), 0, 440, 300, BLACK);
-        growth.setHeight(StagePixels::px(60));
+        addText(view, growthText(roleDat()), {0, 440, 300, 60}, BLACK);
     }
     flatten();
 }
 
-float TeamRoleView::cWidth() const { return StagePixels::px(WIDTH); }
-float TeamRoleView::cHeight() const { return StagePixels::px(HEIGHT); }
+float TeamRoleView::cWidth() const { return SIZE.stageWidth(); }
+float TeamRoleView::cHeight() const { return SIZE.stageHeight(); }
 
 }  // namespace client::ui::components

@@ -5,6 +5,7 @@
 
 #include "client/net/data/role/RoleData.h"
 #include "client/ui/components/RoleBodyCell.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine::display {
 class TextField;
@@ -47,6 +48,7 @@ private:
     Atlas _atlas;
     bool _showAttr;
     bool _showExpBar;
+    engine::core::Subscriptions _subscriptions;
     engine::core::NodeRef<KLProgressBar> _expBar;
     engine::core::NodeRef<engine::display::TextField> _txtLevel;
     engine::core::NodeRef<engine::display::TextField> _txtCengCi;

@@ -2,6 +2,7 @@
 
 #include "../UiFixture.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/kit/DesignSize.h"
 #include "client/ui/kit/OwnBox.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/StagePixels.h"
@@ -131,6 +132,16 @@ TEST_F(BuilderTest, ABoxPlacesInDesignPixelsAtTheLayoutScale) {
         float cHeight() const override { return 150; }
     };
     EXPECT_EQ(ownBox(Sized{}), (Box{0, 0, 400, 200}));
+    // One that declares its size in design pixels measures in stage pixels, and its own box
+    // is the declared size again.
+    struct Declared : engine::display::Sprite {
+        DesignSize size{400, 200};
+        float cWidth() const override { return size.stageWidth(); }
+        float cHeight() const override { return size.stageHeight(); }
+    };
+    EXPECT_FLOAT_EQ(Declared{}.cWidth(), 300);
+    EXPECT_FLOAT_EQ(Declared{}.cHeight(), 150);
+    EXPECT_EQ(ownBox(Declared{}), (Box{0, 0, 400, 200}));
 }
 
 TEST_F(BuilderTest, RowsAndColumnsKeepTheirGapsAndTheirPlaceAsAGroup) {

@@ -1,6 +1,7 @@
 #include "client/ui/displays/fight/FightResultPage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
@@ -17,7 +18,7 @@
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/IconLabel.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TextBounds.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/Image.h"
@@ -29,7 +30,6 @@ namespace client::ui::displays::fight {
 
 using client::net::data::fight::FightReport;
 using kit::Builder;
-using kit::StagePixels;
 
 namespace {
 
@@ -133,14 +133,12 @@ void FightResultPage::initUI() {
     }
     const Builder page(*this, getAtlas(RESULT_ATLAS), _subscriptions);
     const Builder::Size panelSize = page.regionSize("fight_black");
-    const Builder::Size stageSize = StagePixels::stageSize();
     auto& panel = addChild(std::make_unique<engine::display::Sprite>());
     panel.setName("panel");
-    panel.setPosition(StagePixels::px((stageSize.width - panelSize.width) / 2),
-                      StagePixels::px((stageSize.height - panelSize.height) / 2));
+    page.moveTo(panel, kit::centre(), panelSize);
     page.into(panel).image("fight_black", 0, 0);
     drawContent(panel);
-    drawButtons(panel, panelSize.height);
+    drawButtons(panel, panelSize);
     _sceneBuilt = true;
 }
 
@@ -171,7 +169,8 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
         // The stars follow the heading's last character, 50 px apart. Where three of them would
         // reach the panel's border, heading and stars move left together, just enough.
         const int stars = 4 - rounds;
-        const float headingWidth = StagePixels::toDesign(heading.textBounds().right());
+        const Builder::Box headingText = kit::textBounds(heading);
+        const float headingWidth = headingText.x + headingText.width;
         const float starsWidth = 50 * float(stars - 1) + icons.regionSize("star").width;
         const float left = std::min(RATING_X, panelSize.width - RATING_MARGIN - headingWidth - starsWidth);
         build.moveTo(heading, kit::at(left, 130));
@@ -179,14 +178,16 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
     }
     if (!tower) {
         build.text(win ? WIN_HEADING : FAIL_HEADING, {CREW_X, 225, 300, 30}, style(HEADING_COLOR, true));
-        auto& prestige = panel.addChild(kit::iconLabel(
-            {.width = REWARD_WIDTH, .icon = "wei", .text = "+" + std::to_string(report.reward.weiwang)}));
-        prestige.setName("wei");
-        prestige.setPosition(StagePixels::px(afterPicture), StagePixels::px(140));
-        auto& silver = panel.addChild(kit::iconLabel(
-            {.width = REWARD_WIDTH, .icon = "silver", .text = "+" + std::to_string(report.reward.meso)}));
-        silver.setName("silver");
-        silver.setPosition(StagePixels::px(afterPicture + REWARD_WIDTH + 50), StagePixels::px(140));
+        build
+            .put(kit::iconLabel(
+                     {.width = REWARD_WIDTH, .icon = "wei", .text = "+" + std::to_string(report.reward.weiwang)}),
+                 kit::at(afterPicture, 140))
+            .setName("wei");
+        build
+            .put(kit::iconLabel(
+                     {.width = REWARD_WIDTH, .icon = "silver", .text = "+" + std::to_string(report.reward.meso)}),
+                 kit::at(afterPicture + REWARD_WIDTH + 50, 140))
+            .setName("silver");
     }
     if (!win) {
         auto strength = std::make_unique<components::KLButton>();
@@ -197,9 +198,8 @@ void FightResultPage::drawContent(engine::display::Sprite& panel) {
         strength->setName("btn_strength");
         _subscriptions += strength->addEventListener(engine::ui::UiEventType::TRIGGERED,
                                                      [this](engine::core::Event&) { onStrength(); });
-        auto& shown = panel.addChild(std::move(strength));
-        shown.setPosition((StagePixels::px(panelSize.width) - shown.cWidth()) / 2,
-                          StagePixels::px(panelSize.height - 120) - shown.cHeight());
+        // Its bottom edge 120 above the panel's.
+        build.within({0, 0, panelSize.width, panelSize.height}).put(std::move(strength), kit::bottomCentre(0, -120));
     }
     if (tower && win) {
         kit::TextStyle anchors = style(HEADING_COLOR, true, FontSize::H1());
@@ -225,17 +225,19 @@ void FightResultPage::drawCrew(engine::display::Sprite& panel) {
     for (std::size_t i = 0; i < roles.size(); ++i) {
         const float x = CREW_X + CREW_COLUMN * float(i % 2);
         const float y = CREW_Y + CREW_ROW * float(i / 2);
-        auto& head = panel.addChild(std::make_unique<components::RoleHeadCell>(roles[i], _pool.id()));
-        head.setPosition(StagePixels::px(x), StagePixels::px(y));
+        build.put(std::make_unique<components::RoleHeadCell>(roles[i], _pool.id()), kit::at(x, y));
         build.text(roleName(roles[i]), {x + 110, y, 120, 30}, style(HEADING_COLOR, true));
         if (!win) continue;
         const auto& gain = *report.expGains.at(std::int64_t(i));
         auto label = [&](const std::string& icon, const std::string& text, float lx, float ly) {
             // The arrow is a picture of the shared icon atlas under its own name.
-            auto& shown = panel.addChild(kit::iconLabel(
-                {.width = 80, .icon = icon, .atlas = icon == "arrow" ? GameUI::atlas_icon() : nullptr, .text = text}));
-            shown.setName(icon);
-            shown.setPosition(StagePixels::px(lx), StagePixels::px(ly));
+            build
+                .put(kit::iconLabel({.width = 80,
+                                     .icon = icon,
+                                     .atlas = icon == "arrow" ? GameUI::atlas_icon() : nullptr,
+                                     .text = text}),
+                     kit::at(lx, ly))
+                .setName(icon);
         };
         if (report.reward.exp > 0) label("exp", "+" + std::to_string(gain.exp), x + 110, y + 35);
         label("level", std::to_string(gain.level_before), x + 110, y + 70);
@@ -243,9 +245,7 @@ void FightResultPage::drawCrew(engine::display::Sprite& panel) {
     }
 }
 
-void FightResultPage::drawButtons(engine::display::Sprite& panel, float panelHeight) {
-    const float panelWidth =
-        StagePixels::px(Builder(panel, getAtlas(RESULT_ATLAS), _subscriptions).regionSize("fight_black").width);
+void FightResultPage::drawButtons(engine::display::Sprite& panel, const kit::Size& panelSize) {
     auto replay = bigButton("btn_yellow_big", "text_replay");
     auto ok = bigButton("btn_red_big", "text_ok");
     replay->setName("btn_replay");
@@ -254,13 +254,12 @@ void FightResultPage::drawButtons(engine::display::Sprite& panel, float panelHei
         replay->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onReplay(); });
     _subscriptions +=
         ok->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { onOk(); });
-    const float bandTop = StagePixels::px(panelHeight - BUTTON_BAND_TOP);
-    auto& shownReplay = panel.addChild(std::move(replay));
-    shownReplay.setPosition(panelWidth / 2 - StagePixels::px(20) - shownReplay.cWidth(),
-                            bandTop + (StagePixels::px(BUTTON_BAND) - shownReplay.cHeight()) / 2);
-    auto& shownOk = panel.addChild(std::move(ok));
-    shownOk.setPosition(panelWidth / 2 + StagePixels::px(20),
-                        bandTop + (StagePixels::px(BUTTON_BAND) - shownOk.cHeight()) / 2);
+    // Replay and OK in the band near the panel's bottom, 40 apart about its middle.
+    const Builder band(panel, GameUI::atlas_icon(), _subscriptions,
+                       {0, panelSize.height - BUTTON_BAND_TOP, panelSize.width, BUTTON_BAND});
+    const std::vector<kit::Box> halves = kit::columns(band.fill(), 2, 40);
+    band.within(halves[0]).put(std::move(replay), kit::centreRight());
+    band.within(halves[1]).put(std::move(ok), kit::centreLeft());
 }
 
 void FightResultPage::onOk() {

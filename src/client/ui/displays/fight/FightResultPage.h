@@ -6,6 +6,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/net/data/fight/FightReport.h"
 #include "client/ui/displays/UIWindow.h"
+#include "client/ui/kit/Geometry.h"
 #include "client/ui/kit/Takes.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -51,7 +52,7 @@ protected:
 private:
     void drawContent(engine::display::Sprite& panel);
     void drawCrew(engine::display::Sprite& panel);
-    void drawButtons(engine::display::Sprite& panel, float panelHeight);
+    void drawButtons(engine::display::Sprite& panel, const kit::Size& panelSize);
     void onOk();
     void onReplay();
     void onStrength();

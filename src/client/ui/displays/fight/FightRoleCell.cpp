@@ -7,9 +7,10 @@
 #include "client/common/KLUtil.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/components/KLIconLabel.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/DesignSize.h"
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Saturating.h"
 #include "engine/display/DelayedCall.h"
@@ -25,6 +26,8 @@ using utils::Constants;
 
 namespace {
 float W() { return float(Constants::StageWidth); }
+// The row's height while it has no background picture.
+constexpr client::ui::kit::DesignSize BARE_ROW{0, 110};
 engine::display::Juggler* clock() {
     auto* stage = UiStage::get();
     return stage ? &stage->juggler() : nullptr;
@@ -45,7 +48,14 @@ FightRoleCell::~FightRoleCell() { cancelMove(); }
 
 float FightRoleCell::rowHeight() const {
     auto* bg = _bg.get();
-    return bg ? bg->height() : kit::StagePixels::px(110);
+    return bg ? bg->height() : BARE_ROW.stageHeight();
+}
+
+kit::Builder FightRoleCell::builder() {
+    // Over the row: the stage's width and the row's height.
+    const kit::Builder stage(*this, _atlas, _subscriptions);
+    auto* bg = _bg.get();
+    return stage.within({0, 0, stage.width(), bg ? kit::Builder::sizeOf(*bg).height : BARE_ROW.design().height});
 }
 
 void FightRoleCell::setData(Data data) {
@@ -59,30 +69,35 @@ void FightRoleCell::setData(Data data) {
 void FightRoleCell::showSide(int index, Role role) {
     Side& side = _sides[std::size_t(index)];
     const bool left = index == 0;
-    auto name =
-        std::make_unique<engine::display::TextField>(kit::StagePixels::px(250), kit::StagePixels::px(50), role.name,
-                                                     std::string(), float(FontSize::NORMAL()), 0xFFFFFF, true);
-    name->setHAlign(engine::display::TextField::HAlign::LEFT);
-    name->setVAlign(left ? engine::display::TextField::VAlign::TOP : engine::display::TextField::VAlign::CENTER);
-    const float nameX = left ? kit::StagePixels::px(45) : W() / 2 + kit::StagePixels::px(160);
-    name->setX(nameX);
-    name->setY(kit::StagePixels::px(20));
-    addChild(std::move(name));
-    auto hp = kit::iconLabel({.width = 100,
-                              .icon = "hp",
-                              .text = std::to_string(role.hp),
-                              .fontSize = FontSize::LITTLE_SMALL(),
-                              .colour = 0xFFFFFE});
-    hp->setX(left ? kit::StagePixels::px(68) : nameX + kit::StagePixels::px(23));
-    hp->setY(rowHeight() - kit::StagePixels::px(40));
-    side.hp = &addChild(std::move(hp));
-    side.endX = left ? W() / 2 - kit::StagePixels::px(140) : W() / 2 + kit::StagePixels::px(40);
-    side.startX = left ? -kit::StagePixels::px(100) : W();
+    const kit::Builder row = builder();
+    const float middle = row.width() / 2;
+    const float nameX = left ? 45 : middle + 160;
+    const kit::TextStyle nameStyle{
+        .size = float(FontSize::NORMAL()),
+        .color = 0xFFFFFF,
+        .bold = true,
+        .vAlign = left ? engine::display::TextField::VAlign::TOP : engine::display::TextField::VAlign::CENTER,
+        .markup = false,
+        .font = {}};
+    // The name comes from the server: shown as it is.
+    row.text(role.name, {nameX, 20, 250, 50}, nameStyle);
+    side.hp = &row.put(kit::iconLabel({.width = 100,
+                                       .icon = "hp",
+                                       .text = std::to_string(role.hp),
+                                       .fontSize = FontSize::LITTLE_SMALL(),
+                                       .colour = 0xFFFFFE}),
+                       kit::at(left ? 68 : nameX + 23, row.height() - 40));
     if (role.head) {
         role.head->setScale(kit::units::pictureScale());
-        role.head->setY(kit::StagePixels::px(5));
-        role.head->setX(_tomove ? side.startX : side.endX);
-        side.head = &addChild(std::move(role.head));
+        auto& head = addChild(std::move(role.head));
+        // The slide runs in the row's own pixels between the icon's two places: in from past
+        // the screen's edge to beside the row's middle.
+        row.moveTo(head, kit::at(left ? -100 : row.width(), 5));
+        side.startX = head.x();
+        row.moveTo(head, kit::at(left ? middle - 140 : middle + 40, 5));
+        side.endX = head.x();
+        if (_tomove) head.setX(side.startX);
+        side.head = &head;
     }
     role.curhp = role.hp;
     side.role = std::move(role);
@@ -109,12 +124,13 @@ void FightRoleCell::addDamage(int team, int amount) {
         auto mark = _atlas ? client::common::KLUtil::getImage("fight_fail", _atlas) : nullptr;
         if (!mark) return;
         mark->setScale(kit::units::pictureScale());
-        // Measured in the row, where it is drawn at the layout scale.
+        // Measured in the row, where it is drawn at the layout scale: 45 from the row's middle on
+        // the defeated side, centred down.
         auto& shown = addChild(std::move(mark));
-        const float w = shown.width(), h = shown.height();
-        shown.setY(std::floor((rowHeight() - h) / 2));
-        shown.setX(team == 1 ? std::floor(W() / 2) - w - kit::StagePixels::px(45)
-                             : std::floor(W() / 2) + kit::StagePixels::px(45));
+        const kit::Builder row = builder();
+        const kit::Builder half = row.within(kit::columns(row.fill(), 2, 90)[team == 1 ? 0 : 1]);
+        half.moveTo(shown, team == 1 ? kit::centreRight() : kit::centreLeft());
+        shown.setY(std::floor(shown.y()));
         side.fail = &shown;
     } else if (auto* mark = side.fail.get()) {
         mark->dispose();

@@ -8,6 +8,7 @@
 
 #include "client/ui/components/VJBaseControl.h"
 #include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine::display {
 class DisplayObject;
@@ -17,6 +18,9 @@ class Tween;
 
 namespace client::ui::components {
 class KLIconLabel;
+}
+namespace client::ui::kit {
+class Builder;
 }
 
 namespace client::ui::displays::fight {
@@ -68,6 +72,8 @@ private:
         float startX = 0, endX = 0;
     };
     void showSide(int index, Role role);
+    // A builder over the row.
+    kit::Builder builder();
     void cancelMove();
 
     Atlas _atlas;
@@ -79,6 +85,7 @@ private:
     unsigned _moveRun = 0;
     engine::core::NodeRef<engine::display::Tween> _tween;
     bool _hasData = false;
+    engine::core::Subscriptions _subscriptions;
 };
 
 }  // namespace client::ui::displays::fight

@@ -15,6 +15,7 @@
 #include "client/ui/data/EquipJingLianData.h"
 #include "client/ui/displays/equip/jinglian/EquipJingLianCell.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
@@ -42,10 +43,11 @@ std::string textOf(const engine::codec::Json& reply, const char* key) {
 
 // An attribute label of the window: the subType's icon and the text, black.
 std::unique_ptr<components::KLIconLabel> attrLabel(const std::string& subType, const std::string& text) {
-    auto label = std::make_unique<components::KLIconLabel>(LABEL_WIDTH, FontSize::getFontSizeFromPC(5), 0x000000);
-    label->setIcon(JingLianReslutPopWindow::iconOf(subType));
-    label->setText(text);
-    return label;
+    return kit::iconLabel({.width = LABEL_WIDTH,
+                           .icon = JingLianReslutPopWindow::iconOf(subType),
+                           .text = text,
+                           .fontSize = FontSize::getFontSizeFromPC(5),
+                           .colour = 0x000000});
 }
 
 // The height the window's title takes above the inner panel.
