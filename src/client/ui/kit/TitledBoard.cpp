@@ -42,6 +42,8 @@ float titledPageTop() { return StagePixels::px(PAGE_TOP) + StagePixels::px(units
 
 float titledPageTopDesign() { return StagePixels::toDesign(titledPageTop()); }
 
+float contentHeightOf(const components::KLTitlePanel& panel) { return StagePixels::toDesign(panel.contentBgHeight()); }
+
 TitledBoard titledPage(const Builder& stage, const std::string& title, float contentHeight) {
     const float top = titledPageTop();
     auto& panel = stage.container().addChild(std::make_unique<components::KLTitlePanel>(title));

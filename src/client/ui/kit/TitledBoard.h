@@ -34,6 +34,8 @@ TitledBoard titledBoard(const Builder& page, const std::string& title);
 float titledPageTop();
 // The same in design pixels of the stage (where a page's parts under that panel start).
 float titledPageTopDesign();
+// How tall the panel's content ground is, in design pixels.
+float contentHeightOf(const components::KLTitlePanel& panel);
 // That panel, headed by `title`, added to the screen `stage` covers at titledPageTop() on its
 // left edge; the content is the box from 80 under the panel's top, across the stage,
 // `contentHeight` tall.

@@ -15,7 +15,6 @@
 #include "client/ui/kit/ListBase.h"
 #include "client/ui/kit/Look.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::components::listRender {
 
 namespace {
@@ -50,10 +49,9 @@ void EquipListRender::fill(kit::Cell& cell, const EquipRow& row) {
                                            [row] { operate(row, nullptr, KLUiType::EQUIP_STRENGTH_PAGE); });
             strengthen.setEnabled(EquipDataManager::canStrengthen(row.level, EquipRowParts::playerLevel()));
             if (EquipRowParts::gemsOn()) {
-                auto& inlay = cell.button(redButton("btn_xiangqian_up"), corner, [row] {
+                cell.button(redButton("btn_xiangqian_up"), kit::leftOf(strengthen, 10), [row] {
                     operate(row, &EquipDataManager::getEquipXiangQianInfo, KLUiType::GEMSTONE_XIANGQIAN);
                 });
-                inlay.setX(strengthen.x() - inlay.width() - kit::StagePixels::px(10));
             }
             break;
         }

@@ -20,14 +20,12 @@
 #include "client/ui/kit/Cell.h"
 #include "client/ui/kit/ListBase.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::components::listRender::EquipRowParts {
 
 using kit::Builder;
-using kit::StagePixels;
 
 kit::TextStyle line() {
     kit::TextStyle style = kit::styles::rowText();
@@ -65,7 +63,7 @@ void details(kit::Cell& cell, const data::EquipRow& row) {
     // Just right of the value, clear of the inlay button that stands left of the strengthen one.
     if (row.jingLianLevel >= 1 && row.jingLianLevel <= 10) {
         build.withAtlas(GameUI::atlas_equip_jinglian())
-            .image("dengjie_" + std::to_string(row.jingLianLevel), 275, 70, StagePixels::px(0.8f));
+            .image("dengjie_" + std::to_string(row.jingLianLevel), kit::at(275, 70), 0.8f);
     }
 }
 

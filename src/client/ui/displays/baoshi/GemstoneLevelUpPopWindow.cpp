@@ -20,7 +20,6 @@
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::baoshi {
@@ -29,7 +28,6 @@ namespace {
 
 using components::listRender::EquipRowParts::iconLabel;
 using kit::Builder;
-using kit::StagePixels;
 
 // The strengthening level a gem level needs, as the preview shows it.
 int requirement(int level) {
@@ -99,7 +97,7 @@ void GemstoneLevelUpPopWindow::configUI() {
     _ok = &okButton;
 
     constexpr float PREVIEW_WIDTH = 460, PREVIEW_HEIGHT = 200, PREVIEW_GAP = 10;
-    const float okTop = StagePixels::toDesign(okButton.y()) - inner.y;
+    const float okTop = window.boxOf(okButton).y;
     const Builder preview = window.within(
         {(window.width() - PREVIEW_WIDTH) / 2, okTop - PREVIEW_GAP - PREVIEW_HEIGHT, PREVIEW_WIDTH, PREVIEW_HEIGHT});
     preview.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, preview.fill());

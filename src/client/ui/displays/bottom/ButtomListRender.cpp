@@ -1,8 +1,7 @@
 #include "client/ui/displays/bottom/ButtomListRender.h"
 
 #include "client/ui/displays/bottom/BtnBottomMenuItem.h"
-#include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/DesignSize.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Graveyard.h"
 
@@ -24,7 +23,9 @@ engine::ui::ListItem ButtomListRender::itemOf(BtnBottomMenuItem& button,
 }
 
 ButtomListRender::ButtomListRender() : KLListRender(false) {
-    setSize(static_cast<float>(utils::Constants::StageWidth) / 6, kit::StagePixels::px(HEIGHT));
+    // A sixth of the stage across, HEIGHT design pixels high.
+    constexpr kit::DesignSize SIZE{0, HEIGHT};
+    setSize(static_cast<float>(utils::Constants::StageWidth) / 6, SIZE.stageHeight());
 }
 
 ButtomListRender::~ButtomListRender() = default;

@@ -23,14 +23,12 @@
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::secretshop {
 
 namespace {
 
 using data::CorvasseDataManager;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float STRIP_HEIGHT = 56;
 constexpr float FOOT_HEIGHT = 140;
@@ -87,8 +85,7 @@ void CorvassePage::initUI() {
     const float top = kit::titledPageTop();
     auto& frame = addChild(std::make_unique<components::KLTitlePanel>());
     frame.setY(top);
-    const Builder::Box box{0, StagePixels::toDesign(top) + 20, StagePixels::stageSize().width,
-                           StagePixels::toDesign(frame.contentBgHeight()) - 30};
+    const Builder::Box box = kit::band(kit::titledPageTopDesign() + 20, kit::contentHeightOf(frame) - 30);
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, box);
     const Builder shared = page.withAtlas(GameUI::atlas_icon2());
     const Builder::Box inner = page.fill({.top = 0, .right = 20, .bottom = 0, .left = 20});

@@ -9,7 +9,6 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::war {
 
 namespace {
@@ -18,8 +17,8 @@ int vip() { return dataCenter().player ? dataCenter().player->vip : 0; }
 }  // namespace
 
 QuestTimePopWindow::QuestTimePopWindow(engine::codec::Json row) : KLPopupWindow(true), _row(std::move(row)) {
-    _height = kit::StagePixels::px(500);
-    _huaWenOffsetHeight = kit::StagePixels::px(30);
+    setDesignHeight(500);
+    setPanelOffsetHeight(30);
 }
 
 QuestTimePopWindow::~QuestTimePopWindow() = default;

@@ -16,7 +16,6 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::war {
 
 namespace {
@@ -33,7 +32,7 @@ kit::TextStyle centred(bool bold = false) {
 
 }  // namespace
 
-SuZhanPopWindow::SuZhanPopWindow() : KLPopupWindow(true) { _huaWenOffsetHeight = kit::StagePixels::px(30); }
+SuZhanPopWindow::SuZhanPopWindow() : KLPopupWindow(true) { setPanelOffsetHeight(30); }
 
 SuZhanPopWindow::~SuZhanPopWindow() = default;
 
