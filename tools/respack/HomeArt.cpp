@@ -60,12 +60,15 @@ void indexRegions(AtlasBuilder& atlas, const LabelFont& font) {
         waves.fill(0, 40, 420, 20, SEA);
         atlas.add("waves_" + std::to_string(i), std::move(waves));
     }
-    buttonPair(atlas, font, "corvasse_normal", "corvasse_down", 100, 100, "神秘");
-    buttonPair(atlas, font, "btn_reward", "btn_reward", 100, 100, "奖励");
-    buttonPair(atlas, font, "fb_normal", "fb_down", 100, 100, "副本");
-    buttonPair(atlas, font, "rendao_normal", "rendao_down", 100, 100, "贝壳");
-    buttonPair(atlas, font, "war_normal", "war_down", 100, 100, "激战");
-    buttonPair(atlas, font, "business", "business_down", 100, 100, "活动");
+    // The tool bar's six entries stack down the left edge from 170, 5 apart: at 76 high the
+    // last one ends above the name plate of the line-up's left member.
+    constexpr int TOOL_W = 100, TOOL_H = 76;
+    buttonPair(atlas, font, "corvasse_normal", "corvasse_down", TOOL_W, TOOL_H, "神秘");
+    buttonPair(atlas, font, "btn_reward", "btn_reward", TOOL_W, TOOL_H, "奖励");
+    buttonPair(atlas, font, "fb_normal", "fb_down", TOOL_W, TOOL_H, "副本");
+    buttonPair(atlas, font, "rendao_normal", "rendao_down", TOOL_W, TOOL_H, "贝壳");
+    buttonPair(atlas, font, "war_normal", "war_down", TOOL_W, TOOL_H, "激战");
+    buttonPair(atlas, font, "business", "business_down", TOOL_W, TOOL_H, "活动");
     buttonPair(atlas, font, "btn_week", "btn_week_down", 90, 90, "七日");
     buttonPair(atlas, font, "btn_month", "btn_month_down", 90, 90, "月签");
     buttonPair(atlas, font, "btn_prize", "btn_prize_down", 90, 90, "返利");

@@ -76,7 +76,8 @@ TEST_F(FirstPageTest, SwitchedOnEntriesStackInOrderFivePixelsApart) {
     go("01");
     EXPECT_EQ(toolNames(),
               (std::vector<std::string>{"btnCorvasse", "btnReward", "btnFB", "btnRenDao", "btnJiZhan", "btnBusiness"}));
-    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(page()->toolBar()->getChildAt(i)->y(), 105.0f * i) << i;
+    // Entries 76 high.
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(page()->toolBar()->getChildAt(i)->y(), 81.0f * i) << i;
 }
 
 TEST_F(FirstPageTest, LockedEntriesShowTheirNoticeAndSendNothing) {

@@ -167,7 +167,8 @@ protected:
         if (region.starts_with("ani_")) return {80, 60};
         if (region.starts_with("waves_")) return {420, 60};
         if (region == "bg_point") return {4, 24};
-        return {100, 100};
+        // The tool bar's entries.
+        return {100, 76};
     }
 
     // A logged-in player with the given level, pushed as the load-player reply pushes it.
