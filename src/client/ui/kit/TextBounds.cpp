@@ -11,4 +11,6 @@ Box textBounds(const engine::display::TextField& field) {
             StagePixels::toDesign(bounds.height)};
 }
 
+float fontHeight(const TextStyle& style) { return StagePixels::toDesign(style.size); }
+
 }  // namespace client::ui::kit

@@ -6,7 +6,7 @@
 #include "client/ui/components/KLCommonUI.h"
 #include "client/ui/displays/login/ChannelList.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TextBounds.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -44,8 +44,7 @@ ChannelButton::ChannelButton(engine::codec::Json entry, const Atlas& atlas, OnTa
     // the badge leaves free of the button's width.
     const float badgeWidth = _badgeName.empty() ? 0 : build.regionSize(_badgeName).width;
     auto& name =
-        build.text(nameOf(_data),
-                   {0, CAPTION_TOP, size.width - badgeWidth, kit::StagePixels::toDesign(caption.size) * 1.6f}, caption);
+        build.text(nameOf(_data), {0, CAPTION_TOP, size.width - badgeWidth, kit::fontHeight(caption) * 1.6f}, caption);
     name.setTouchable(false);
     _caption = &name;
     if (!_badgeName.empty())

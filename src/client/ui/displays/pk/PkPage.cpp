@@ -16,8 +16,7 @@
 #include "client/ui/displays/pk/PkListView.h"
 #include "client/ui/displays/pk/PkPrizeListView.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "engine/display/Sprite.h"
 
 namespace client::ui::displays::pk {
@@ -26,13 +25,10 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr const char* TAB_CAPTIONS[PkPage::TAB_COUNT] = {"txt_pk", "txt_prize", "txt_kuafu", "txt_zhanbao"};
 // The content sits this far (stage pixels) under the tab bar's top.
 constexpr float CONTENT_BELOW_TABS = 73;
-constexpr float TABS_TOP = 100;
-constexpr float TABS_TOP_RATIO = 50;
 
 PkPage::Atlas& sharedAtlas() {
     static PkPage::Atlas atlas;
@@ -74,7 +70,8 @@ int PkPage::selectedTab() const { return _tabs ? _tabs->selectIndex() : -1; }
 void PkPage::initUI() {
     UIWindow::initUI();
     sharedAtlas() = getAtlas(rowParts::ATLAS);
-    const float top = StagePixels::px(TABS_TOP) + StagePixels::px(kit::units::heightRatio(TABS_TOP_RATIO));
+    // The tab strip stands where the titled pages stand their panel.
+    const float top = kit::titledPageTop();
     auto& content = addChild(std::make_unique<engine::display::Sprite>());
     content.setY(top + CONTENT_BELOW_TABS);
     _content = &content;

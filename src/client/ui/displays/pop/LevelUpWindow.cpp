@@ -10,7 +10,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TextBounds.h"
 #include "engine/codec/Json.h"
 #include "engine/display/TextField.h"
 
@@ -74,8 +74,8 @@ void LevelUpWindow::configUI() {
     const client::common::dat::DatTool::Row sheet = expSheet();
     if (const Json* row = rowOf(sheet, _level)) {
         // The rewards, gold and silver side by side, half a line below the text.
-        const float labelY = kit::StagePixels::toDesign(shown.textBounds().y + shown.textBounds().height) +
-                             kit::StagePixels::toDesign(style.size) / 2;
+        const kit::Box written = kit::textBounds(shown);
+        const float labelY = written.y + written.height + kit::fontHeight(style) / 2;
         const float half = text.width() / 2;
         auto label = [&](const char* icon, const char* key, float x) {
             return &text.put(kit::iconLabel({.width = half,

@@ -11,7 +11,7 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/Units.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
@@ -112,7 +112,7 @@ void JuQingView::placePortraits() {
     if (!holder) return;
     auto stand = [&](engine::display::DisplayObject* face, bool right, bool mirrored) {
         if (!face) return;
-        const float scale = kit::StagePixels::px(1);
+        const float scale = kit::units::pictureScale();
         face->setScaleX(mirrored ? -scale : scale);
         face->setScaleY(scale);
         const float width = face->width();
