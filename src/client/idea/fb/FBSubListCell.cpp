@@ -10,7 +10,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/ui/ScrollContainer.h"
 
 namespace client::idea::fb {
@@ -77,13 +76,12 @@ void FBSubListCell::setData(const Json& row) {
         _fight = &cell.button(look, kit::centreRight(-20), [this] { onFight(); });
         _stars = row.value("star", 0);
         if (_stars > 0) {
-            auto& button = *_fight.get();
-            const kit::Size size = kit::Builder::sizeOf(button);
+            // The stars centred over the button, 30 above its top.
+            const kit::Box button = cell.boxOf(*_fight.get());
             const kit::Size star = cell.regionSize("star");
             const float strip = star.width + 50 * float(_stars - 1);
-            const float left = kit::StagePixels::toDesign(button.x()) - cell.box().x + (size.width - strip) / 2;
-            auto stars = cell.within({left, kit::StagePixels::toDesign(button.y()) - 30, strip, star.height})
-                             .row(kit::at(0, 0), 50 - star.width);
+            const float left = button.x + (button.width - strip) / 2;
+            auto stars = cell.within({left, button.y - 30, strip, star.height}).row(kit::at(0, 0), 50 - star.width);
             for (int i = 0; i < _stars; ++i) stars.image("star");
         }
     }

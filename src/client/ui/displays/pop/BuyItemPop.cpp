@@ -14,7 +14,6 @@
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextMarkup.h"
 
@@ -81,8 +80,8 @@ void BuyItemPop::configUI() {
         _addMax = stepButton("btn_add_max", 10, "btn_add_max_disbaled");
     }
     // The number box behind the count, where the row has put it.
-    const kit::Box at{kit::StagePixels::toDesign(count.x()) - panel.box().x,
-                      kit::StagePixels::toDesign(count.y()) - panel.box().y, 120, 60};
+    const kit::Box placed = panel.boxOf(count);
+    const kit::Box at{placed.x, placed.y, 120, 60};
     if (auto* box = panel.nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}, at))
         setChildIndex(*box, getChildIndex(count));
 

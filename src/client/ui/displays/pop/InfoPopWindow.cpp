@@ -12,7 +12,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TextBounds.h"
 #include "engine/codec/Json.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -62,7 +62,7 @@ InfoPopWindow::MsClock InfoPopWindow::setClock(MsClock clock) {
 InfoPopWindow::InfoPopWindow(Atlas atlas, const net::data::player::TiliRecoverRes& res)
     : components::KLPopupWindow(false), _vipAtlas(std::move(atlas)), _res(res) {
     setDesignHeight(HEIGHT);
-    _huaWenOffsetHeight = kit::StagePixels::px(PANEL_MARGIN);
+    setPanelOffsetHeight(PANEL_MARGIN);
 }
 
 InfoPopWindow::~InfoPopWindow() = default;
@@ -106,7 +106,7 @@ void InfoPopWindow::configUI() {
         const Line& line = lines[i];
         if (line.gapBefore) column.space(GROUP_GAP);
         const kit::TextStyle style = lineStyle(i == 0);
-        const kit::Size size{panel.width() - LINE_INSET, kit::StagePixels::toDesign(style.size) * 1.6f};
+        const kit::Size size{panel.width() - LINE_INSET, kit::fontHeight(style) * 1.6f};
         if (line.countdown < 0) {
             _lines.emplace_back(&column.text(line.text, size, style));
             continue;
