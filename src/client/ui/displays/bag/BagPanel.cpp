@@ -21,7 +21,7 @@
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/OwnBox.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "engine/codec/Json.h"
@@ -56,9 +56,6 @@ int playerVip() {
 void swapTo(const char* page) {
     if (GameUI* ui = GameUI::current()) ui->swapPage(page);
 }
-
-// The design height of the content panel of a page.
-float panelHeight(const components::KLTitlePanel& panel) { return kit::StagePixels::toDesign(panel.cHeight()); }
 
 }  // namespace
 
@@ -135,9 +132,9 @@ void BagPanel::initUI() {
     // Under the shared top bar.
     auto& panel = addChild(std::make_unique<components::KLTitlePanel>(TITLE));
     panel.setTouchable(false);
-    panel.setY(kit::StagePixels::px(title::TitleInfoUI::bottom()));
+    panel.setY(kit::titledPageTop());
     const kit::Builder page(*this, GameUI::atlas_icon2(), _subscriptions,
-                            kit::band(title::TitleInfoUI::bottom(), panelHeight(panel)));
+                            kit::band(title::TitleInfoUI::bottom(), kit::ownBox(panel).height));
     const kit::Builder tip = page.within({0, TIP_TOP, page.width(), TIP_HEIGHT});
     tip.image("tipSkin", kit::centre());
     kit::TextStyle centred = kit::styles::onDark();

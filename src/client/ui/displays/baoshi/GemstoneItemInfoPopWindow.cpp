@@ -86,7 +86,7 @@ GemstoneItemInfoPopWindow::GemstoneItemInfoPopWindow(net::data::equip::EquipData
       _kind(kind),
       _isMe(isMe),
       _title(std::move(title)) {
-    _height = StagePixels::px(HEIGHT);
+    setDesignHeight(HEIGHT);
     addAtlas(ATLAS);
     addAtlas(POP_ATLAS);
     auto& data = croe::GameHandle::getInstance().data();

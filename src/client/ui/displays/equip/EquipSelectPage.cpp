@@ -126,7 +126,7 @@ void EquipSelectPage::fillRow(kit::Cell& cell, const data::EquipRow& row) {
     if (row.jingLianLevel >= 1 && row.jingLianLevel <= 10)
         cell.build()
             .withAtlas(GameUI::atlas_equip_jinglian())
-            .image("dengjie_" + std::to_string(row.jingLianLevel), 320, 70, StagePixels::px(0.8f));
+            .image("dengjie_" + std::to_string(row.jingLianLevel), kit::at(320, 70), 0.8f);
     if (!row.teamMemberName.empty()) {
         kit::TextStyle holder = parts::line();
         holder.hAlign = engine::display::TextField::HAlign::RIGHT;

@@ -9,7 +9,6 @@
 #include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/QianDaoManager.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/core/Event.h"
 #include "engine/ui/UiEventType.h"
 
@@ -33,24 +32,21 @@ ActivityPanel::ActivityPanel(Atlas atlas) : _atlas(std::move(atlas)) {}
 
 ActivityPanel::~ActivityPanel() = default;
 
-components::KLButton& ActivityPanel::addButton(const char* skin, const char* downSkin, float x, void (*onTap)()) {
+components::KLButton& ActivityPanel::addButton(const char* skin, const char* downSkin, const kit::Place& place,
+                                               void (*onTap)()) {
     auto made = components::KLCommonUI::getButton(_atlas, skin, downSkin);
     made->validateSize();
-    made->setX(x);
-    components::KLButton& button = addChild(std::move(made));
+    components::KLButton& button = kit::Builder(*this, _atlas, _subscriptions).put(std::move(made), place);
     _subscriptions +=
         button.addEventListener(engine::ui::UiEventType::TRIGGERED, [onTap](engine::core::Event&) { onTap(); });
     return button;
 }
 
 void ActivityPanel::addDueButtons(int playerLevel) {
-    if (!_week) _week = &addButton("btn_week", "btn_week_down", 0, openWeekSignIn);
-    if (!_month)
-        _month = &addButton("btn_month", "btn_month_down", _week->x() + _week->cWidth() + kit::StagePixels::px(GAP),
-                            openMonthSignIn);
+    if (!_week) _week = &addButton("btn_week", "btn_week_down", kit::at(0, 0), openWeekSignIn);
+    if (!_month) _month = &addButton("btn_month", "btn_month_down", kit::rightOf(*_week.get(), GAP), openMonthSignIn);
     if (!_prize && playerLevel >= PRIZE_LEVEL && rebateOpen())
-        _prize = &addButton("btn_prize", "btn_prize_down", _month->x() + _month->cWidth() + kit::StagePixels::px(GAP),
-                            openRechargePrize);
+        _prize = &addButton("btn_prize", "btn_prize_down", kit::rightOf(*_month.get(), GAP), openRechargePrize);
 }
 
 components::KLButton* ActivityPanel::weekButton() const { return _week.get(); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/ui/kit/Place.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Sprite.h"
@@ -35,7 +36,7 @@ public:
     components::KLButton* prizeButton() const;
 
 private:
-    components::KLButton& addButton(const char* skin, const char* downSkin, float x, void (*onTap)());
+    components::KLButton& addButton(const char* skin, const char* downSkin, const kit::Place& place, void (*onTap)());
 
     Atlas _atlas;
     engine::core::NodeRef<components::KLButton> _week;
