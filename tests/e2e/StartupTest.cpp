@@ -20,6 +20,7 @@
 #include "client/utils/AppConfig.h"
 #include "client/welcome/VersionPage.h"
 #include "client/welcome/Welcome.h"
+#include "client/welcome/WelcomeBG.h"
 #include "client/welcome/WelcomeProgressBar.h"
 #include "devserver/DevServerFixture.h"
 #include "devserver/Services.h"
@@ -236,6 +237,8 @@ TEST_F(StartupTest, TwoLineFailureTextIsShownWhole) {
     launch();
     ASSERT_TRUE(runToGameOrStop());
     ASSERT_EQ(status(), VersionPage::TEXT_COPY_FAILED);
+    // The screen, hidden while its atlas's pixels were made off the loop, shows once they are.
+    EXPECT_TRUE(runUntil([&] { return page()->visible() && welcome()->background()->visible(); }));
     const engine::display::TextField& line = *page()->statusLine();
     const auto text = line.textBounds();
     EXPECT_EQ(line.numLines(), 2);
@@ -347,7 +350,8 @@ TEST_F(StartupTest, NewPackageWithAnAddressKeepsThePlayerOnTheScreen) {
         launchedUrls.clear();
         devserver::announceNewPackage(server, TOLVANE_DEVPACK_DIR, "99.0.0", c.address);
         launch();
-        ASSERT_TRUE(runUntil([this] { return page() && page()->popupShowing(); }));
+        // Tapped once shown (the screen waits for its pictures).
+        ASSERT_TRUE(runUntil([this] { return page() && page()->popupShowing() && page()->visible(); }));
         EXPECT_EQ(page()->downloadUrl(), c.address);
         EXPECT_EQ(page()->cancelButton(), nullptr);
         auto& stage = launcher->stage();
@@ -375,7 +379,8 @@ TEST_F(StartupTest, NewPackageWithoutAnAddressOffersUpdateOrCancel) {
         fs::remove(storage() / "version.json");
         devserver::announceNewPackage(server, TOLVANE_DEVPACK_DIR, "0.0.1", "");
         launch();
-        ASSERT_TRUE(runUntil([this] { return page() && page()->popupShowing(); }));
+        // Tapped once shown (the screen waits for its pictures).
+        ASSERT_TRUE(runUntil([this] { return page() && page()->popupShowing() && page()->visible(); }));
         ASSERT_NE(page()->cancelButton(), nullptr);
         auto& stage = launcher->stage();
         engine::testing::validateAll(stage);

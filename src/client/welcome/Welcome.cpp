@@ -12,7 +12,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
+#include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
+#include "engine/display/TextureSource.h"
 
 namespace client::welcome {
 
@@ -55,7 +57,24 @@ void Welcome::onTexture(std::shared_ptr<const engine::display::Texture> texture)
     if (texture) atlas = engine::display::TextureAtlas::fromXml(texture, _xml, &error);
     if (!atlas) engine::core::Trace::write("the welcome atlas could not be built: " + (texture ? error : "no texture"));
     _xml.clear();
+    // The pixels are made on a thread of their own while the start-up's first requests go out,
+    // so no frame of the loop waits for them; the screen shows once they are there.
+    if (atlas) texture->source()->decodeAhead();
     showScreen(atlas);
+    if (atlas && !texture->source()->ready()) {
+        showPictures(false);
+        _waitForPictures = addEventListener(engine::display::EventType::ENTER_FRAME,
+                                            [this, source = texture->source()](engine::core::Event&) {
+                                                if (!source->ready()) return;
+                                                _waitForPictures.disconnect();
+                                                showPictures(true);
+                                            });
+    }
+}
+
+void Welcome::showPictures(bool shown) {
+    if (WelcomeBG* bg = _bg.get()) bg->setVisible(shown);
+    if (VersionPage* page = _page.get()) page->setVisible(shown);
 }
 
 void Welcome::showScreen(std::shared_ptr<const engine::display::TextureAtlas> atlas) {

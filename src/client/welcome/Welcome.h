@@ -38,6 +38,8 @@ private:
     void onXml(const std::string& xml);
     void onTexture(std::shared_ptr<const engine::display::Texture> texture);
     void showScreen(std::shared_ptr<const engine::display::TextureAtlas> atlas);
+    // Shows or hides the screen's pictures and texts (hidden while the atlas's pixels are made).
+    void showPictures(bool shown);
     void loadMain();
 
     bool _started = false;
@@ -46,6 +48,7 @@ private:
     engine::core::NodeRef<VersionPage> _page;
     engine::core::Connection _loader;
     engine::core::Connection _pageListener;
+    engine::core::Connection _waitForPictures;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -327,7 +327,8 @@ void Application::render() {
     else
         presenter_->present(pass.changed);
     rendered_ = true;
-    ++framesPresented_;
+    // Once: how long a start takes to show something (the start-up benchmark reads it).
+    if (++framesPresented_ == 1) engine::core::Trace::write("first frame presented");
 }
 
 // A swapped back buffer is undefined after present, so the frame is copied out before it (a window

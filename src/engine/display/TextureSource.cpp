@@ -4,6 +4,9 @@
 
 #include "engine/display/KeptFrame.h"
 
+#include <chrono>
+#include <memory>
+#include <system_error>
 #include <unordered_set>
 #include <vector>
 
@@ -40,11 +43,33 @@ TextureSource::TextureSource(int width, int height, Decode decode) : width_(widt
     if (width > 0 && height > 0) decode_ = std::move(decode);
 }
 
-void TextureSource::ensureDecoded() const {
+void TextureSource::decodeAhead() const {
     if (!decode_) return;
-    const Decode decode = std::move(decode_);
+    auto decode = std::make_shared<Decode>(std::move(decode_));
     decode_ = nullptr;
-    SDL_Surface* made = toRgba32(decode());
+    try {
+        ahead_ = std::async(std::launch::async, [decode] { return (*decode)(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the pixels are made on first use, as without.
+        decode_ = std::move(*decode);
+    }
+}
+
+bool TextureSource::ready() const {
+    return !decode_ && (!ahead_.valid() || ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+void TextureSource::ensureDecoded() const {
+    SDL_Surface* made = nullptr;
+    if (ahead_.valid()) {
+        made = toRgba32(ahead_.get());
+    } else if (decode_) {
+        const Decode decode = std::move(decode_);
+        decode_ = nullptr;
+        made = toRgba32(decode());
+    } else {
+        return;
+    }
     // Pixels of another size than announced would be read out of bounds: none are drawn then.
     if (made && (made->w != width_ || made->h != height_)) {
         SDL_FreeSurface(made);
@@ -54,6 +79,9 @@ void TextureSource::ensureDecoded() const {
 }
 
 TextureSource::~TextureSource() {
+    // Pixels still being made ahead are waited for, so the thread never outlives them.
+    if (ahead_.valid())
+        if (SDL_Surface* made = ahead_.get()) SDL_FreeSurface(made);
     dropGpu();
     if (surface_) SDL_FreeSurface(surface_);
     --liveSources;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <unordered_map>
 
 struct SDL_Surface;
@@ -30,9 +31,15 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool valid() const { return surface_ != nullptr || decode_ != nullptr; }
+    bool valid() const { return surface_ != nullptr || decode_ != nullptr || ahead_.valid(); }
     // Whether the pixels have been made (always, for a source made from a surface).
-    bool decoded() const { return decode_ == nullptr; }
+    bool decoded() const { return decode_ == nullptr && !ahead_.valid(); }
+    // Starts making the pixels on a thread of their own, so that the first draw finds them
+    // made instead of making them on the loop's thread (it waits for the rest if they are not).
+    // Only for a decoder that reads nothing but what it holds (the ATF decoder holds its bytes).
+    void decodeAhead() const;
+    // Whether the pixels can be had without waiting: made, or made ahead and finished.
+    bool ready() const;
     // RGBA bytes of pixel (x, y), packed as 0xRRGGBBAA; 0 outside the surface.
     std::uint32_t pixel(int x, int y) const;
 
@@ -57,6 +64,8 @@ private:
 
     mutable SDL_Surface* surface_ = nullptr;
     mutable Decode decode_;
+    // The pixels being made ahead (see decodeAhead), until they are taken.
+    mutable std::future<SDL_Surface*> ahead_;
     int width_ = 0;
     int height_ = 0;
     mutable SDL_Texture* texture_ = nullptr;

@@ -6,9 +6,11 @@
 #define STB_DXT_IMPLEMENTATION
 #include <stb_dxt.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "Etc1TestEncoder.h"
 #include "engine/display/AtfDecoder.h"
@@ -213,4 +215,32 @@ TEST(DisplayAtf, ATextureIsDecodedWhenFirstDrawn) {
     std::string error;
     EXPECT_FALSE(Texture::fromAtf(AtfWriter::write({true, 3, 3, {}, etc}), &error));
     EXPECT_NE(error.find("ETC1 alpha data is too short"), std::string::npos) << error;
+}
+
+// Pixels made ahead on a thread of their own are those made on first use; a source let go
+// while they are being made waits for them and frees them.
+TEST(DisplayAtf, PixelsMadeAheadAreThoseMadeOnFirstUse) {
+    std::vector<std::uint8_t> dxt5(16 * 4);
+    for (std::size_t i = 0; i < dxt5.size(); ++i) dxt5[i] = std::uint8_t(i * 37 + 11);
+    const std::vector<std::uint8_t> bytes = AtfWriter::write({true, 3, 3, dxt5, {}});
+    auto ahead = Texture::fromAtf(bytes);
+    auto onUse = Texture::fromAtf(bytes);
+    ASSERT_TRUE(ahead && onUse);
+    ahead->source()->decodeAhead();
+    EXPECT_TRUE(ahead->source()->valid());
+    EXPECT_FALSE(ahead->source()->decoded());
+    while (!ahead->source()->ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(ahead->source()->pixel(x, y), onUse->source()->pixel(x, y)) << x << "," << y;
+    EXPECT_TRUE(ahead->source()->decoded());
+    // Made already: nothing to make ahead.
+    onUse->source()->decodeAhead();
+    EXPECT_TRUE(onUse->source()->ready());
+
+    const std::size_t live = TextureSource::liveCount();
+    auto dropped = Texture::fromAtf(bytes);
+    dropped->source()->decodeAhead();
+    dropped.reset();
+    EXPECT_EQ(TextureSource::liveCount(), live);
 }
