@@ -97,6 +97,9 @@ void Main::startServices() {
         [this](int ms, std::function<void()> fire) { return _app.timers().after(ms, std::move(fire)); });
 
     _http = std::make_unique<engine::net::HttpClient>();
+    // libcurl loads on the HTTP client's thread from the start, beside the first frame: the
+    // start-up's first request finds it loaded.
+    _http->preload();
     utils::AppContext::setHttp(_http.get());
     utils::RequestConfig::instance().attach(
         *_http, [this] { return static_cast<std::int64_t>(_app.clock().nowMs()); },
@@ -118,9 +121,6 @@ void Main::startServices() {
     // Between frames the loop waits on the HTTP client: a reply is handled as it comes.
     _subscriptions += _app.setWaiter([this](int maxMs) { _http->wait(maxMs); });
     _subscriptions += _app.addPump([this] {
-        // libcurl loads on the HTTP client's thread once the first frame is up: the start-up's
-        // first request finds it loaded, and the first frame does not share the processor with it.
-        if (_app.framesPresented() > 0) _http->preload();
         _http->pump();
         if (_pumpChannelSdk) _pumpChannelSdk();
         common::mp3::MP3Player::getInstance().update();
