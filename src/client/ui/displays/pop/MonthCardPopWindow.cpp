@@ -6,6 +6,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
+#include "engine/display/TextField.h"
 
 namespace client::ui::displays::pop {
 
@@ -25,8 +26,11 @@ std::string MonthCardPopWindow::text(int consume, int need, int cardType) {
 void MonthCardPopWindow::configUI() {
     setTitle(TITLE);
     const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
-    panel.text(text(_data ? _data->consume : 0, _need, _cardType), {30, 130, panel.width() - 60, 120},
-               kit::styles::windowBold());
+    // The text stands inside the window's inner panel, centred on it.
+    const kit::Builder inner(*this, _atlas, _subscriptions, panelBox());
+    kit::TextStyle style = kit::styles::windowHeading();
+    style.vAlign = engine::display::TextField::VAlign::CENTER;
+    inner.text(text(_data ? _data->consume : 0, _need, _cardType), kit::area().inset(20), style);
     auto buttons = panel.row(kit::bottomCentre(0, -70), 40);
     _close = &buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     _pay = &buttons.button(kit::looks::redBig("text_pay"), [this] { onPay(); });
