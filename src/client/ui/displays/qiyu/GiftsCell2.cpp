@@ -27,8 +27,12 @@ void GiftsCell2::setData(const net::data::huodong::cz::InvPrizeItem* tier) {
     else if (tier->fetched == 0 || tier->fetched == 1)
         setBtnState(tier->fetched);
     setPrizes(tier->prizes.value());
-    if (const int missing = tier->missing(); missing > 0)
-        if (auto* line = _shortfall.get()) line->setText("仅差" + std::to_string(missing) + "人");
+    // A reached tier says so: the starting text, or a shortfall a reused row showed before,
+    // would read as friends still missing.
+    if (auto* line = _shortfall.get()) {
+        const int missing = tier->missing();
+        line->setText(missing > 0 ? "仅差" + std::to_string(missing) + "人" : std::string(REACHED));
+    }
 }
 
 engine::display::TextField* GiftsCell2::shortfall() const { return _shortfall.get(); }

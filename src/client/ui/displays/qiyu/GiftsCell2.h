@@ -15,6 +15,8 @@ namespace client::ui::displays::qiyu {
 class GiftsCell2 : public TierWidget {
 public:
     static constexpr const char* SHORTFALL_START = "差多少人";
+    // The shortfall label of a tier whose friends have all reached its level.
+    static constexpr const char* REACHED = "已达成";
 
     GiftsCell2(Atlas atlas, int position, std::function<void(int position)> claim);
 

@@ -1,8 +1,8 @@
 // The activity hub's paged host on a headless stage: the cell map as entries come and go
 // (a cell kept while its place keeps its kind, a new one inserted where the kind differs, the
 // cells behind the last entry dropped, a removed cell's later keys moving one lower), only the
-// shown page and its two neighbours drawn; and a master's countdown on the manual clock while
-// his cell is drawn, stripped and cached.
+// shown page and its two neighbours drawn; a master's countdown on the manual clock while his
+// cell is drawn, stripped and cached; and an invitation tier's shortfall label.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,9 +10,11 @@
 
 #include "client/net/data/ArrivalClock.h"
 #include "client/net/data/huodong/Zhidian.h"
+#include "client/net/data/huodong/cz/InvPrizeItem.h"
 #include "client/ui/components/ActivityHeaderList.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/QiYuDataManager.h"
+#include "client/ui/displays/qiyu/GiftsCell2.h"
 #include "client/ui/displays/qiyu/ZhiDianCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
@@ -274,6 +276,30 @@ TEST_F(GuidanceCountdownTest, ACachedMasterStopsCountingAndBackFromTheCacheCount
         }
         cell.removeFromParent(true);
         turns(1);
+    }
+}
+
+using client::ui::displays::qiyu::GiftsCell2;
+
+TEST_F(HubPagesTest, AnInvitationTierSaysHowManyFriendsItLacksOrThatItIsReached) {
+    auto& row = stage->addChild(std::make_unique<GiftsCell2>(nullptr, 1, nullptr));
+    turns(2);
+    ASSERT_NE(row.shortfall(), nullptr);
+    EXPECT_EQ(row.shortfall()->text(), GiftsCell2::SHORTFALL_START);
+    struct Case {
+        int tasknum, complete;
+        std::string label;
+    };
+    // One row given one tier after another, as a reused row is.
+    const Case cases[] = {
+        {5, 3, "仅差2人"}, {5, 5, GiftsCell2::REACHED}, {5, 4, "仅差1人"}, {5, 7, GiftsCell2::REACHED}};
+    std::vector<client::net::data::huodong::cz::InvPrizeItem> tiers(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        tiers[i].tasknum = cases[i].tasknum;
+        tiers[i].complete = cases[i].complete;
+        row.setData(&tiers[i]);
+        EXPECT_EQ(row.shortfall()->text(), cases[i].label);
     }
 }
 
