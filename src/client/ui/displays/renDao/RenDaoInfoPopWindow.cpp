@@ -49,12 +49,6 @@ RenDaoInfoPopWindow::RenDaoInfoPopWindow(data::RenDaoItem item, std::string mode
 
 RenDaoInfoPopWindow::~RenDaoInfoPopWindow() = default;
 
-void RenDaoInfoPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    // Everything comes from the shared atlases: nothing of its own to wait for.
-    loadAtlasComplete();
-}
-
 void RenDaoInfoPopWindow::dispose() {
     _subscriptions.clear();
     KLPopupWindow::dispose();

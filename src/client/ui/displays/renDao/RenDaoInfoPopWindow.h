@@ -45,7 +45,6 @@ public:
     RenDaoInfoPopWindow(data::RenDaoItem item, std::string mode, std::optional<Other> other = std::nullopt);
     ~RenDaoInfoPopWindow() override;
 
-    void initialize() override;
     void configUI() override;
     void dispose() override;
     void onLeft();
