@@ -10,7 +10,6 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/common/image/ResTexturePoolItem.h"
 #include "client/common/image/ResTexturePoolNeed.h"
-#include "client/idea/fb/FBSubPage.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/AtlasItem.h"
 #include "client/ui/components/KLProgressBar.h"
@@ -22,7 +21,6 @@
 #include "client/ui/displays/team/DiscipleFostePager.h"
 #include "client/ui/displays/title/BaseInfoView.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
-#include "client/ui/displays/war/WarSubPage.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
@@ -47,8 +45,6 @@ void GalleryFixture::SetUp() {
     if (HasFatalFailure()) return;
     // What the pages remember of the player's last choice outlives a session: every state starts
     // as a new player does, whichever states ran before it in the same process.
-    client::ui::displays::war::WarSubPage::currentChapterId = 0;
-    client::idea::fb::FBSubPage::fbId = 0;
     client::ui::displays::team::DiscipleFostePager::selectIndex = 0;
     std::string error;
     _screen = engine::display::Screen::headless(640, 960, &error);

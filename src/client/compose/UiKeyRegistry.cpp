@@ -58,6 +58,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::TEAM_RES, ui::displays::team::TeamPage>("TeamPage"),
     UiKeyRegistry::row<ClientDataType::CHAPTER_DATA, ui::displays::war::WarPage>("WarPage"),
     UiKeyRegistry::row<ClientDataType::CHAPTER_DATA, ui::displays::war::WarSubPage>("WarSubPage"),
+    UiKeyRegistry::row<ClientDataType::WARSUB_DATA, ui::displays::war::WarSubPage>("WarSubPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::team::DisciplePage>("DisciplePage"),
     UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::team::RoleSelectPage>("RoleSelectPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::team::TransformSelectPage>("TransformSelectPage"),
@@ -170,7 +171,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::FAMILY_ZHANLI_PIN_OPEN, "FamilyZhanLiPinPage"),
     UiKeyRegistry::pending(ClientDataType::FAMILY_ZHANLI_PIN__FENPEI_JILU, "FamilyZhanLiPinPage"),
     UiKeyRegistry::pending(ClientDataType::FAMILY_ZHANKONG_RES, "FamilyChuangGuanPage"),
-    UiKeyRegistry::pending(ClientDataType::WARSUB_DATA, "WarSubPage"),
 });
 
 }  // namespace

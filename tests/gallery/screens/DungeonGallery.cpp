@@ -55,7 +55,6 @@ GALLERY_SCREEN(FBSubPage, oneWon) {
     sub->fromObject(
         Json::parse(R"({"id": 1, "chapters": [{"missions": [{"mission": 0, "star": 2, "challenge": 1}]}]})"));
     data().fbDataM->fbSubData = sub;
-    client::idea::fb::FBSubPage::fbId = 1;
     showPage("9902");
 }
 

@@ -65,21 +65,21 @@ GALLERY_SCREEN(WarPage, secondChapter) {
 
 GALLERY_SCREEN(WarSubPage, expandedMission) {
     progress(UNDER_WAY);
-    war::WarSubPage::currentChapterId = 2;
+    data().warData->currentChapter = 2;
     data().warData->selectExtendMission = 0;
     showPage("0302");
 }
 
 GALLERY_SCREEN(WarSubPage, completeChapter) {
     progress(UNDER_WAY);
-    war::WarSubPage::currentChapterId = 1;
+    data().warData->currentChapter = 1;
     data().warData->selectExtendMission = 2;
     showPage("0302");
 }
 
 GALLERY_SCREEN(WarSubPage, mealAndStory) {
     progress(UNDER_WAY);
-    war::WarSubPage::currentChapterId = 1;
+    data().warData->currentChapter = 1;
     data().warData->selectExtendMission = -1;
     showPage("0302");
 }

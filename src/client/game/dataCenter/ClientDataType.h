@@ -243,7 +243,8 @@ public:
     static constexpr UiKey<Unassigned> FAMILY_ZHANLI_PIN_OPEN{"familyZhanLiPinOpen"};
     static constexpr UiKey<Unassigned> FAMILY_ZHANLI_PIN__FENPEI_JILU{"familyZhanLiPinFenPeiJiLu"};
     static constexpr UiKey<Unassigned> FAMILY_ZHANKONG_RES{"familyZhanKuangRes"};
-    static constexpr UiKey<Unassigned> WARSUB_DATA{"WarSubData"};
+    // The chapter the chapter page is to show, by its id.
+    static constexpr UiKey<int> WARSUB_DATA{"WarSubData"};
 
     // Every key, in the order above.
     static constexpr std::array<const char*, 129> ALL = {

@@ -22,8 +22,10 @@
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CzylDataManager.h"
+#include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/VipDataManager.h"
+#include "client/ui/data/WarDataManager.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -57,6 +59,11 @@ void DataCenter::clearLogin() {
     tili.reset();
     curSelectPlayerNamePk.clear();
     curSelectPlayerNameCanquan.clear();
+    if (warData) warData->currentChapter = 0;
+    if (fbDataM) {
+        fbDataM->fbData.reset();
+        fbDataM->fbSubData.reset();
+    }
     if (playerCreateData) playerCreateData->reset();
 }
 

@@ -198,8 +198,9 @@ public:
     }
     void clearClintData() { _dataDict.clear(); }
     // Logout: the player record and its level row, the ids of the player and his guild, the
-    // stamina purchases and the picked names go, and the new-player flow starts afresh, so a
-    // push for the next player can never patch or show this one's record.
+    // stamina purchases, the picked names, the chapter and the dungeons shown go, and the
+    // new-player flow starts afresh, so a push for the next player can never patch or show this
+    // one's record.
     void clearLogin();
 
     // Fight playback's last report, and the skip allowance and return page of the next fight.

@@ -14,8 +14,6 @@ namespace client::idea::fb {
 
 namespace kit = ui::kit;
 
-int FBSubPage::fbId = 0;
-
 FBSubPage::FBSubPage()
     : UIWindow(2), _pool(::client::common::image::ResTexturePool::getInstance().addOnePool([this] {
           for (const auto& cell : _cells)
@@ -57,7 +55,8 @@ void FBSubPage::setData(kit::From<game::dataCenter::ClientDataType::FBSUB_DATA>,
 void FBSubPage::updateAllCell() {
     engine::ui::ScrollContainer* container = _container.get();
     if (!container) return;
-    const auto rows = croe::GameHandle::getInstance().data().fbDataM->getFBSubListData(fbId, _pool.id());
+    const ui::data::FBDataManager& dungeons = *croe::GameHandle::getInstance().data().fbDataM;
+    const auto rows = dungeons.getFBSubListData(dungeons.shownDungeon(), _pool.id());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i >= _cells.size()) {
             FBSubListCell* cell = container->add(std::make_unique<FBSubListCell>(getAtlas(ATLAS)));

@@ -23,9 +23,6 @@ class FBSubPage : public ui::displays::UIWindow,
                   public ui::kit::TakesKey<game::dataCenter::ClientDataType::FBSUB_DATA> {
 public:
     static constexpr const char* ATLAS = "ui_war";
-    // The dungeon shown; set before the page opens.
-    static int fbId;
-
     FBSubPage();
     ~FBSubPage() override;
 

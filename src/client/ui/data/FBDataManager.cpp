@@ -65,6 +65,8 @@ void FBDataManager::requestFight(int fbId, int missionId, int stars, int cost) {
     if (auto* p = fb("dungeon fight")) p->requestFight(fbId, missionId);
 }
 
+int FBDataManager::shownDungeon() const { return fbSubData ? fbSubData->id : 0; }
+
 void FBDataManager::receiveFBResult(std::shared_ptr<idea::fb::protocol::FBData> data) {
     fbData = std::move(data);
     if (GameUI* ui = GameUI::current()) ui->swapPage(KLUiType::FB_PAGE);
@@ -73,7 +75,6 @@ void FBDataManager::receiveFBResult(std::shared_ptr<idea::fb::protocol::FBData> 
 
 void FBDataManager::receiveSubFBResult(std::shared_ptr<idea::fb::protocol::FBSubData> data) {
     fbSubData = std::move(data);
-    idea::fb::FBSubPage::fbId = fbSubData->id;
     if (GameUI* ui = GameUI::current()) ui->swapPage(KLUiType::FBSUB_PAGE);
     if (auto* page = onStage<idea::fb::FBSubPage>()) page->updateAllCell();
 }

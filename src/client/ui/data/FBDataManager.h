@@ -26,6 +26,8 @@ public:
 
     std::shared_ptr<idea::fb::protocol::FBData> fbData;
     std::shared_ptr<idea::fb::protocol::FBSubData> fbSubData;
+    // The dungeon page "9902" shows: the last one asked for; 0 before any.
+    int shownDungeon() const;
 
     void requestOpenFB();
     void requestSubFB(int fbId);

@@ -34,11 +34,9 @@
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/SkillDataManager.h"
-#include "client/ui/displays/war/SuZhanResultInfo.h"
-#include "client/ui/displays/war/WarSubPage.h"
+#include "client/ui/data/SuZhanResultInfo.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/KLUiType.h"
-#include "client/ui/data/PageClass.h"
 
 namespace client::ui::data {
 
@@ -510,12 +508,12 @@ std::optional<std::vector<engine::codec::Json>> WarDataManager::getWarBookData(i
     return rows;
 }
 
-std::vector<displays::war::SuZhanResultInfo> WarDataManager::getSuZhanResultInfo() const {
-    std::vector<displays::war::SuZhanResultInfo> infos;
+std::vector<SuZhanResultInfo> WarDataManager::getSuZhanResultInfo() const {
+    std::vector<SuZhanResultInfo> infos;
     if (!_sweep) return infos;
     int index = 0;
     for (const auto& gain : _sweep->gains) {
-        displays::war::SuZhanResultInfo info;
+        SuZhanResultInfo info;
         info.exp = gain.weiwang;
         info.yinbi = gain.yinbi;
         info.itemid = gain.itemid;
@@ -535,12 +533,11 @@ std::string WarDataManager::getSuZhanChapter() const {
 }
 
 void WarDataManager::openWarSub(int chapter) {
-    displays::war::WarSubPage::currentChapterId = chapter;
+    currentChapter = chapter;
     GameUI* ui = GameUI::current();
     if (!ui) return;
     ui->swapPage(KLUiType::WARSUB_PAGE);
-    const auto cla = PageClass::of<displays::war::WarSubPage>("WarSubPage");
-    if (auto* page = dynamic_cast<displays::war::WarSubPage*>(ui->getUiFromStage(cla))) page->scheduleRebuild();
+    croe::GameHandle::getInstance().sendDataToUI(ClientDataType::WARSUB_DATA, std::make_shared<int>(chapter));
 }
 
 }  // namespace client::ui::data

@@ -36,18 +36,17 @@ class RoleData;
 namespace client::net::data::skill {
 class SkillData;
 }  // namespace client::net::data::skill
-namespace client::ui::displays::war {
-struct SuZhanResultInfo;
-}  // namespace client::ui::displays::war
 
 namespace client::ui::data {
+
+struct SuZhanResultInfo;
 
 // The story missions' data: the chapter progress under "ChapterData", the rows the story map
 // and the chapter page draw from it and the static tables, mission fights and quick battles,
 // random-event windows, the stamina window, and the handbook's seen-and-owned lists. It also
 // holds what every fight flow hands the fight pages: how soon the next playback may be
 // skipped, the page the result page returns to, and a chapter's fight background. One
-// instance for the run (DataCenter::warData); logout resets none of its fields.
+// instance for the run (DataCenter::warData); logout resets only the chapter shown.
 class WarDataManager {
 public:
     using Json = engine::codec::Json;
@@ -97,6 +96,9 @@ public:
     int jumpRound = JUMP_ROUND_REST;
     // A page id for the result page to return to; empty: the default of the report's type.
     std::string fightFromPage;
+    // The chapter the chapter page shows (openWarSub, the page's next button); 0 before any,
+    // and again after a logout.
+    int currentChapter = 0;
     // The chapter page's expanded mission when its fight was asked for; -1 for none.
     int selectExtendMission = -1;
     // Quick-battle cool-down, seconds, as it stood at suZhanCDSince (the arrival clock's ms): it
@@ -155,9 +157,10 @@ public:
     static std::string getChapterName(int chapter);
     // The handbook rows of a tab ({id, show}); none while that tab's list is asked for.
     std::optional<std::vector<Json>> getWarBookData(int tab);
-    std::vector<displays::war::SuZhanResultInfo> getSuZhanResultInfo() const;
+    std::vector<SuZhanResultInfo> getSuZhanResultInfo() const;
     std::string getSuZhanChapter() const;
-    // Shows the chapter page of that chapter.
+    // Shows the chapter page of that chapter: the chapter becomes the current one and goes
+    // out under WARSUB_DATA, which rebuilds the page.
     void openWarSub(int chapter);
 
     // The number of missions of a chapter (its "Quest_title" row); 0 without one.

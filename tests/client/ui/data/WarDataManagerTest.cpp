@@ -10,6 +10,7 @@
 #include "../UiFixture.h"
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
+#include "client/idea/fb/protocol/FBSubData.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/HistoryItem.h"
@@ -33,7 +34,8 @@
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/war/JuQingView.h"
 #include "client/ui/displays/war/RandomResPopWindow.h"
-#include "client/ui/displays/war/SuZhanResultInfo.h"
+#include "client/ui/data/FBDataManager.h"
+#include "client/ui/data/SuZhanResultInfo.h"
 #include "engine/codec/TableFile.h"
 
 namespace {
@@ -366,6 +368,20 @@ TEST_F(WarDataManagerTest, AQuickBattleReplyCountsItsChallengesAndGivesItsRows) 
     EXPECT_EQ(rows[1].index, 1);
     EXPECT_EQ(rows[1].itemid, 24000001);
     EXPECT_EQ(war().getSuZhanChapter(), "关1");
+}
+
+// The chapter and the dungeon the pages show are the managers' state: they go with a logout,
+// so the next player's pages start from none.
+TEST_F(WarDataManagerTest, TheChapterAndTheDungeonShownGoWithALogout) {
+    war().openWarSub(2);
+    EXPECT_EQ(war().currentChapter, 2);
+    auto dungeon = std::make_shared<client::idea::fb::protocol::FBSubData>();
+    dungeon->id = 3;
+    data().fbDataM->fbSubData = dungeon;
+    EXPECT_EQ(data().fbDataM->shownDungeon(), 3);
+    session->logout();
+    EXPECT_EQ(war().currentChapter, 0);
+    EXPECT_EQ(data().fbDataM->shownDungeon(), 0);
 }
 
 TEST_F(WarDataManagerTest, AFightAtNoStaminaOpensTheStaminaWindowAndStarsSetTheSkipAllowance) {

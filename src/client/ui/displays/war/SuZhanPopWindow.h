@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/ui/components/KLPopupWindow.h"
-#include "client/ui/displays/war/SuZhanResultInfo.h"
+#include "client/ui/data/SuZhanResultInfo.h"
 #include "client/ui/kit/List.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -13,6 +13,8 @@ class Cell;
 }  // namespace client::ui::kit
 
 namespace client::ui::displays::war {
+
+using data::SuZhanResultInfo;
 
 // The fights of one quick battle, one row each: the experience and silver won, each crew
 // member's experience and any extra drop. It only shows.

@@ -32,8 +32,6 @@ const engine::ui::Button* buttonOf(engine::display::DisplayObject* target, const
 }
 }  // namespace
 
-int WarSubPage::currentChapterId = 0;
-
 WarSubPage::WarSubPage()
     : UIWindow(2), _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { refreshIcons(); })) {
     addAtlas(ATLAS);
@@ -64,9 +62,9 @@ void WarSubPage::initUI() {
     _container = &page.add(std::move(container), kit::at(0, bar.bottom));
     _built = true;
     // Empty cells for the rows to come; they receive their rows with the first rebuild.
-    const std::size_t count = war().getMissionListData(currentChapterId, _pool.id()).size();
+    const std::size_t count = war().getMissionListData(war().currentChapter, _pool.id()).size();
     for (std::size_t i = 0; i < count; ++i) cellAt(i);
-    if (auto* title = _title.get()) title->setText(data::WarDataManager::getChapterName(currentChapterId));
+    if (auto* title = _title.get()) title->setText(data::WarDataManager::getChapterName(war().currentChapter));
     if (auto* c = _container.get()) c->scrollToPosition(0, 0);
     scheduleRebuild();
 }
@@ -74,6 +72,8 @@ void WarSubPage::initUI() {
 void WarSubPage::setData(kit::From<ClientDataType::CHAPTER_DATA>, const std::shared_ptr<net::data::quest::QuestData>&) {
     scheduleRebuild();
 }
+
+void WarSubPage::setData(kit::From<ClientDataType::WARSUB_DATA>, const std::shared_ptr<int>&) { scheduleRebuild(); }
 
 void WarSubPage::scheduleRebuild() {
     std::erase_if(_rebuilds, [](const std::unique_ptr<kit::PageTimer>& t) { return !t->pending(); });
@@ -85,8 +85,8 @@ void WarSubPage::scheduleRebuild() {
 void WarSubPage::updateAllCell() {
     engine::ui::ScrollContainer* container = _container.get();
     if (!_built || !container) return;
-    const auto rows = war().getMissionListData(currentChapterId, _pool.id());
-    if (auto* title = _title.get()) title->setText(data::WarDataManager::getChapterName(currentChapterId));
+    const auto rows = war().getMissionListData(war().currentChapter, _pool.id());
+    if (auto* title = _title.get()) title->setText(data::WarDataManager::getChapterName(war().currentChapter));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         WarListCell* cell = cellAt(i);
         if (!cell) continue;
@@ -149,7 +149,7 @@ void WarSubPage::onCellTap(WarListCell& cell, engine::display::DisplayObject* ta
 void WarSubPage::nextChapter() {
     war().selectExtendMission = -1;
     _selected = nullptr;
-    ++currentChapterId;
+    ++war().currentChapter;
     _cellSubscriptions.clear();
     if (auto* container = _container.get()) {
         container->removeAllContent();

@@ -28,16 +28,16 @@ class WarListCell;
 // The chapter page, page "0302": one cell per row of the chapter (the missions won, the next
 // one, a locked preview, then the meal and the story-and-next row of a complete chapter). A
 // tap on a mission cell expands or collapses it; the story button plays the chapter's talk and
-// the next button moves on to the next chapter. Every push rebuilds the cells 800 ms later.
-class WarSubPage : public UIWindow, public kit::TakesKey<game::dataCenter::ClientDataType::CHAPTER_DATA> {
+// the next button moves on to the next chapter. It shows the story manager's current chapter;
+// every push (the progress, the chapter to show) rebuilds the cells 800 ms later.
+class WarSubPage : public UIWindow,
+                   public kit::TakesKey<game::dataCenter::ClientDataType::CHAPTER_DATA>,
+                   public kit::TakesKey<game::dataCenter::ClientDataType::WARSUB_DATA> {
 public:
     static constexpr const char* ATLAS = "ui_war";
     static constexpr const char* TITLE = "选择地图";
     static constexpr int REBUILD_DELAY_MS = 800;
     static constexpr float TAP_LIMIT = 10;
-
-    // The chapter the page shows; it outlives the page.
-    static int currentChapterId;
 
     WarSubPage();
     ~WarSubPage() override;
@@ -50,6 +50,8 @@ protected:
 public:
     void setData(kit::From<game::dataCenter::ClientDataType::CHAPTER_DATA>,
                  const std::shared_ptr<net::data::quest::QuestData>& data) override;
+    void setData(kit::From<game::dataCenter::ClientDataType::WARSUB_DATA>,
+                 const std::shared_ptr<int>& chapter) override;
     // Rebuilds 800 ms later, whatever was pushed.
     void scheduleRebuild();
     // Rebuilds the cells from the current chapter at once.

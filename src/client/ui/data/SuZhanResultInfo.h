@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace client::ui::displays::war {
+namespace client::ui::data {
 
 // What one fight of a quick battle gained, as its row in the quick-battle window shows it.
 struct SuZhanResultInfo {
@@ -23,4 +23,4 @@ struct SuZhanResultInfo {
     std::vector<RoleExpGain> duiYuanExp;
 };
 
-}  // namespace client::ui::displays::war
+}  // namespace client::ui::data
