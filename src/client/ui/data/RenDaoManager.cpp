@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -321,15 +322,14 @@ std::vector<RenDaoItem> RenDaoManager::getOwenRenDaoItems(int poolId, Atlas atla
         // Unheld shells (an empty name) before held ones, these by their holder's name.
         return a.zhuangbeizhe < b.zhuangbeizhe;
     });
-    std::vector<RenDaoItem> ordered;
-    ordered.reserve(items.size());
     // The leading shells go to the front one by one, so they come in the reverse of their order.
-    for (auto& item : items) {
-        if (isLeading(item.itemid))
-            ordered.insert(ordered.begin(), std::move(item));
-        else
-            ordered.push_back(std::move(item));
-    }
+    std::vector<RenDaoItem> ordered;
+    std::vector<RenDaoItem> rest;
+    ordered.reserve(items.size());
+    rest.reserve(items.size());
+    for (auto& item : items) (isLeading(item.itemid) ? ordered : rest).push_back(std::move(item));
+    std::reverse(ordered.begin(), ordered.end());
+    ordered.insert(ordered.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
     return ordered;
 }
 
