@@ -39,12 +39,7 @@ constexpr float PANEL_TOP = 80;
 
 }  // namespace
 
-RenDaoPage::RenDaoPage() : UIWindow(1) {
-    addAtlas(ATLAS);
-    addAtlas(OWNED_ATLAS);
-    addAtlas(BUY_ATLAS);
-    addAtlas(EXCHANGE_ATLAS);
-}
+RenDaoPage::RenDaoPage() : UIWindow(1) { addAtlas(ATLAS); }
 
 RenDaoPage::~RenDaoPage() = default;
 
@@ -80,9 +75,16 @@ int RenDaoPage::shownTab() const {
     return -1;
 }
 
-XiuXiPanel* RenDaoPage::buyTab() const { return dynamic_cast<XiuXiPanel*>(_panel.get()); }
-JingQiPanel* RenDaoPage::exchangeTab() const { return dynamic_cast<JingQiPanel*>(_panel.get()); }
-RenDaoPanel* RenDaoPage::ownedTab() const { return dynamic_cast<RenDaoPanel*>(_panel.get()); }
+namespace {
+template <class T>
+T* shownPanel(const RenDaoTab* tab) {
+    return dynamic_cast<T*>(tab ? tab->panel() : nullptr);
+}
+}  // namespace
+
+XiuXiPanel* RenDaoPage::buyTab() const { return shownPanel<XiuXiPanel>(_tab.get()); }
+JingQiPanel* RenDaoPage::exchangeTab() const { return shownPanel<JingQiPanel>(_tab.get()); }
+RenDaoPanel* RenDaoPage::ownedTab() const { return shownPanel<RenDaoPanel>(_tab.get()); }
 
 void RenDaoPage::selectTab(int tab) {
     if (auto* strip = _tabs.get()) strip->select(tab);
@@ -90,19 +92,27 @@ void RenDaoPage::selectTab(int tab) {
 }
 
 void RenDaoPage::onTabChange(int tab) {
-    if (auto* old = _panel.get()) old->removeFromParent(true);
-    _panel.reset();
+    if (auto* old = _tab.get()) old->removeFromParent(true);
+    _tab.reset();
     shells().tabSelect = tab;
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const kit::Box box = page.fill({.top = PANEL_TOP, .bottom = 10});
-    std::unique_ptr<kit::Panel> panel;
+    const float width = box.width, height = box.height;
+    std::unique_ptr<RenDaoTab> shown;
+    // Each tab loads its own atlas when it is built, and sends its request once it has it.
     if (tab == TAB_EXCHANGE)
-        panel = std::make_unique<JingQiPanel>(getAtlas(EXCHANGE_ATLAS), box.width, box.height);
+        shown = std::make_unique<RenDaoTab>(EXCHANGE_ATLAS, [width, height](data::RenDaoItem::Atlas atlas) {
+            return std::make_unique<JingQiPanel>(std::move(atlas), width, height);
+        });
     else if (tab == TAB_OWNED)
-        panel = std::make_unique<RenDaoPanel>(getAtlas(OWNED_ATLAS), box.width, box.height);
+        shown = std::make_unique<RenDaoTab>(OWNED_ATLAS, [width, height](data::RenDaoItem::Atlas atlas) {
+            return std::make_unique<RenDaoPanel>(std::move(atlas), width, height);
+        });
     else
-        panel = std::make_unique<XiuXiPanel>(getAtlas(BUY_ATLAS), box.width, box.height);
-    _panel = &page.add(std::move(panel), box.x, box.y);
+        shown = std::make_unique<RenDaoTab>(BUY_ATLAS, [width, height](data::RenDaoItem::Atlas atlas) {
+            return std::make_unique<XiuXiPanel>(std::move(atlas), width, height);
+        });
+    _tab = &page.add(std::move(shown), box.x, box.y);
 }
 
 void RenDaoPage::toCrewShells() {
@@ -136,8 +146,8 @@ void RenDaoPage::setData(kit::From<Keys::DUIHUAN_JINGQI_SUCCESS>,
 }
 
 void RenDaoPage::dispose() {
-    if (auto* panel = _panel.get()) panel->removeFromParent(true);
-    _panel.reset();
+    if (auto* shown = _tab.get()) shown->removeFromParent(true);
+    _tab.reset();
     _subscriptions.clear();
     UIWindow::dispose();
 }

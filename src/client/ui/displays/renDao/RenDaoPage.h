@@ -7,7 +7,7 @@
 #include "client/ui/kit/TakesKey.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
-#include "client/ui/kit/Panel.h"
+#include "client/ui/displays/renDao/RenDaoTab.h"
 #include "client/ui/kit/Tabs.h"
 #include "engine/ui/Button.h"
 
@@ -19,7 +19,6 @@ class SpiritPanelData;
 class SpiritSoulRes;
 }  // namespace client::net::data::spirit
 namespace client::ui::kit {
-class Panel;
 class Tabs;
 }  // namespace client::ui::kit
 namespace engine::ui {
@@ -34,8 +33,8 @@ class XiuXiPanel;
 
 // Page "0503", the shells: the buy, exchange and owned tabs, the one shown remembered by the
 // shells' manager for the next visit, and the button to the crew page's shell view. Only the
-// shown tab exists, each built anew when it is chosen; a key goes only to the tab that takes it,
-// while it shows.
+// shown tab exists, each built anew when it is chosen, once its own atlas has loaded; a key goes
+// only to the tab that takes it, while it shows.
 class RenDaoPage : public UIWindow,
                    public kit::TakesKey<game::dataCenter::ClientDataType::OPEN_RENDAO_PAGE>,
                    public kit::TakesKey<game::dataCenter::ClientDataType::XIUXI_RENDAO_SUCCESS>,
@@ -86,7 +85,7 @@ private:
     void onTabChange(int tab);
 
     engine::core::NodeRef<kit::Tabs> _tabs;
-    engine::core::NodeRef<kit::Panel> _panel;
+    engine::core::NodeRef<RenDaoTab> _tab;
     engine::core::NodeRef<engine::ui::Button> _crew;
     engine::core::Subscriptions _subscriptions;
 };
