@@ -14,6 +14,8 @@ void registerWeekSignIn(game::Feature& feature);
 void registerTimedActivities(game::Feature& feature);
 void registerRebate(game::Feature& feature);
 void registerShells(game::Feature& feature);
+void registerChanceGames(game::Feature& feature);
+void registerBattleActivities(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -35,6 +37,8 @@ constexpr Registration FEATURES[] = {
     {"timed activities", &compose::registerTimedActivities},
     {"recharge rebate", &compose::registerRebate},
     {"shells", &compose::registerShells},
+    {"chance games", &compose::registerChanceGames},
+    {"battle activities", &compose::registerBattleActivities},
 };
 
 }  // namespace

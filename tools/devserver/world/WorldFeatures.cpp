@@ -31,6 +31,8 @@ void registerWorldFeatures(GameWorld& world) {
     registerCanjuanHolderCommands(world);
     registerHubCommands(world);
     registerShellCommands(world);
+    registerDiceBoardCommands(world);
+    registerFortuneSlotCommands(world);
 }
 
 }  // namespace devserver::world

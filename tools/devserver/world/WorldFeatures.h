@@ -41,6 +41,10 @@ void registerCanjuanHolderCommands(GameWorld& world);
 void registerHubCommands(GameWorld& world);
 // The shells: owned shells, traders, soul points, levelling and the members' shell slots.
 void registerShellCommands(GameWorld& world);
+// The hub's dice board: the board, its rolls, free rolls per day and the tally of gains.
+void registerDiceBoardCommands(GameWorld& world);
+// The hub's fortune slot: chances, prices, an end time, seeded payouts and message lines.
+void registerFortuneSlotCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

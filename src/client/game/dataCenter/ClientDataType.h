@@ -37,6 +37,15 @@ class FudiGainResult;
 class FudiQueryResult;
 class LevelPrizeGainRes;
 class LevelPrizeQueryRes;
+class Die;
+class DieGain;
+class DieOpenRes;
+class DieRes;
+class TeaQueryResult;
+class XuyuanData;
+class ZhaoCaiMessege;
+class ZhaoCaiRes;
+class ZhaoCaiResult;
 class ZhidianQueryResult;
 }  // namespace client::net::data::huodong
 namespace client::net::data::huodong::cz {
@@ -96,6 +105,12 @@ namespace client::net::data::team {
 class TeamMember;
 class TeamRes;
 }  // namespace client::net::data::team
+namespace client::net::data::worldboss {
+class WorldBossActivePaiHang;
+class WorldBossAttackInfo;
+class WorldBossOpenInfo;
+class WorldBossPlayerInfo;
+}  // namespace client::net::data::worldboss
 
 namespace client::game::dataCenter {
 
@@ -145,7 +160,7 @@ public:
     static constexpr UiKey<Unassigned> XUE_ZHAN_GATE_INFO{"xueZhanGateInfo"};
     static constexpr UiKey<net::data::canjuan::CanjuanSkill> CAN_JUAN_SINGLE_DATA{"CanjuanSkill"};
     static constexpr UiKey<net::data::huodong::ChiJiRes> LA_MIAN_DATA{"laMian"};
-    static constexpr UiKey<Unassigned> XU_YUAN_DATA{"xuYuan"};
+    static constexpr UiKey<net::data::huodong::XuyuanData> XU_YUAN_DATA{"xuYuan"};
     static constexpr UiKey<net::data::arena::ArenaScore> ARENA_SCORE{"ArenaScore"};
     static constexpr UiKey<net::data::arena::ArenaChallenge> ARENA_JINJI_COUNT{"ArenaJinJiCount"};
     static constexpr UiKey<engine::codec::Json> USER_DATA{"UserData"};
@@ -162,21 +177,22 @@ public:
     static constexpr UiKey<int> MAIL_NEW_MESSEGE{"mailNewMessege"};
     static constexpr UiKey<net::data::message::MessageChatItem> CHAT_ITEM{"MessageChatItem"};
     static constexpr UiKey<Unassigned> CHAT_LIST{"ChatListData"};
-    static constexpr UiKey<Unassigned> ZHAOCAI_QUERY{"zhaocaiQuery"};
-    static constexpr UiKey<Unassigned> ZHAOCAI_RESULT{"zhaocaiResult"};
-    static constexpr UiKey<Unassigned> ZHAOCAI_MSG{"zhaocaiMsg"};
+    static constexpr UiKey<net::data::huodong::ZhaoCaiRes> ZHAOCAI_QUERY{"zhaocaiQuery"};
+    static constexpr UiKey<net::data::huodong::ZhaoCaiResult> ZHAOCAI_RESULT{"zhaocaiResult"};
+    static constexpr UiKey<net::data::huodong::ZhaoCaiMessege> ZHAOCAI_MSG{"zhaocaiMsg"};
     static constexpr UiKey<net::data::equip::FragmentBagData> EQUIP_FRAGMENT_BAG_DATA{"FragmentBagData"};
     static constexpr UiKey<net::data::huodong::FudiQueryResult> LANGHUANFUDI_QUERY{"langhuanfudiQuery"};
     static constexpr UiKey<net::data::huodong::FudiGainResult> LANGHUANFUDI_RESULT{"langhuanfudiResult"};
     static constexpr UiKey<engine::codec::Json> EQUIP_JINGLIAN{"equipJingLian"};
-    static constexpr UiKey<Unassigned> TANBAO_OPEN{"tanBaoOpen"};
-    static constexpr UiKey<Unassigned> TANBAO_REQUEST{"tanBaoRequest"};
-    static constexpr UiKey<Unassigned> TANBAO_DIE{"tanBaoDie"};
-    static constexpr UiKey<Unassigned> TANBAO_GAIN{"tanBaoGain"};
-    static constexpr UiKey<Unassigned> DRUSKLAIXI_OPEN{"druskLaiXiOpen"};
-    static constexpr UiKey<Unassigned> DRUSKLAIXI_ENTERFIGHT{"druskLaiXiEnterFight"};
-    static constexpr UiKey<Unassigned> DRUSKLAIXI_ACTIVEPAIHANG{"druskLaiXiActivePaiHang"};
-    static constexpr UiKey<Unassigned> DRUSKLAIXI_PLAYERINFO{"druskLaiXiPlayerInfo"};
+    static constexpr UiKey<net::data::huodong::DieOpenRes> TANBAO_OPEN{"tanBaoOpen"};
+    static constexpr UiKey<net::data::huodong::Die> TANBAO_REQUEST{"tanBaoRequest"};
+    static constexpr UiKey<net::data::huodong::DieRes> TANBAO_DIE{"tanBaoDie"};
+    static constexpr UiKey<net::data::huodong::DieGain> TANBAO_GAIN{"tanBaoGain"};
+    static constexpr UiKey<net::data::worldboss::WorldBossOpenInfo> DRUSKLAIXI_OPEN{"druskLaiXiOpen"};
+    static constexpr UiKey<net::data::worldboss::WorldBossPlayerInfo> DRUSKLAIXI_ENTERFIGHT{"druskLaiXiEnterFight"};
+    static constexpr UiKey<net::data::worldboss::WorldBossActivePaiHang> DRUSKLAIXI_ACTIVEPAIHANG{
+        "druskLaiXiActivePaiHang"};
+    static constexpr UiKey<net::data::worldboss::WorldBossAttackInfo> DRUSKLAIXI_PLAYERINFO{"druskLaiXiPlayerInfo"};
     static constexpr UiKey<Unassigned> CAI_QUAN_DATA{"caiQuan"};
     static constexpr UiKey<Unassigned> CAI_QUAN_RESULT{"caiQuanResult"};
     static constexpr UiKey<net::data::spirit::SpiritPanelData> OPEN_RENDAO_PAGE{"openRenDaoPage"};
@@ -187,10 +203,10 @@ public:
     static constexpr UiKey<net::data::spirit::SpiritMultiLearnRes> XIUXI_RENDAO_TEN_SUCCESS{"xiuXiRenDaoTenSuccess"};
     static constexpr UiKey<Unassigned> KAOROU_FIRST_PAGE{"kaorouFirstPage"};
     static constexpr UiKey<Unassigned> KAOROU_DIANCAN{"kaorouDianCan"};
-    static constexpr UiKey<Unassigned> KAOROU_DIANCAN_RES{"kaorouDianCanRes"};
+    static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_DIANCAN_RES{"kaorouDianCanRes"};
     static constexpr UiKey<Unassigned> KAOROU_DUIHUAN{"kaorouDuiHuan"};
-    static constexpr UiKey<Unassigned> KAOROU_DUIHUAN_RES{"kaorouDuiHuanRes"};
-    static constexpr UiKey<Unassigned> KAOROU_KAICHI_RES{"kaorouKaiChiRes"};
+    static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_DUIHUAN_RES{"kaorouDuiHuanRes"};
+    static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_KAICHI_RES{"kaorouKaiChiRes"};
     static constexpr UiKey<Unassigned> FAMILY_OPEN{"familyopen"};
     static constexpr UiKey<Unassigned> FAMILY_RANK_LIST{"familyRankList"};
     static constexpr UiKey<Unassigned> FAMILY_SHENGQING{"familyGuanli"};

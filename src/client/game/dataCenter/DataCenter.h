@@ -83,8 +83,20 @@ class IPlayerCreateFlow;
 }  // namespace client::game
 
 namespace client::net::client::listeners {
+class IBattleListener;
 class IFriendListener;
 }  // namespace client::net::client::listeners
+namespace client::net::data::huodong {
+class CaiQuanDoResult;
+class CaiQuanQueryReuslt;
+class XuyuanRes;
+}  // namespace client::net::data::huodong
+namespace client::net::data::worldboss {
+class WorldBossFightPrize;
+class WorldBossPaiHang;
+class WorldBossPaihangPrize;
+class WorldBossSummary;
+}  // namespace client::net::data::worldboss
 
 namespace client::game::dataCenter {
 
@@ -144,6 +156,28 @@ public:
         // Whether a blood-battle fight was just left (the activity hub then comes back from the
         // page cache without its queries); clears that mark.
         Hook<bool()> takeXueZhanInBattle{list, "takeXueZhanInBattle", "blood battle"};
+        // The blood battle's manager: it takes every blood-battle reply by its operation of the
+        // listener's name.
+        Hook<net::client::listeners::IBattleListener*()> xueZhanData{list, "xueZhanData", "blood battle"};
+        // The stakes game's manager takes its offers and the outcome of a game.
+        Hook<void(std::shared_ptr<net::data::huodong::CaiQuanQueryReuslt>)> caiQuanOnUpdateQueryResult{
+            list, "caiQuanOnUpdateQueryResult", "stakes game"};
+        Hook<void(std::shared_ptr<net::data::huodong::CaiQuanDoResult>)> caiQuanOnCaiQuanResult{
+            list, "caiQuanOnCaiQuanResult", "stakes game"};
+        // The hub's model plays a prayer's effect, shows its result and counts the prayers again.
+        Hook<void(std::shared_ptr<net::data::huodong::XuyuanRes>)> qiyuOnXuyuanResult{list, "qiyuOnXuyuanResult",
+                                                                                      "prayer"};
+        // The world boss's manager: the ranking it keeps and opens, and its prizes: an attack's
+        // prize held until the fight's playback ends, the ranking prize and the summary shown at
+        // once (which end the player's fight).
+        Hook<void(std::shared_ptr<net::data::worldboss::WorldBossPaiHang>)> druskOnPaiHang{list, "druskOnPaiHang",
+                                                                                           "world boss"};
+        Hook<void(std::shared_ptr<net::data::worldboss::WorldBossFightPrize>)> druskShowFightPrize{
+            list, "druskShowFightPrize", "world boss"};
+        Hook<void(std::shared_ptr<net::data::worldboss::WorldBossPaihangPrize>)> druskShowPaihangPrize{
+            list, "druskShowPaihangPrize", "world boss"};
+        Hook<void(std::shared_ptr<net::data::worldboss::WorldBossSummary>)> druskShowSummary{list, "druskShowSummary",
+                                                                                             "world boss"};
     };
 
     // The windows the data centre opens (their rows are in the window table): the level-up

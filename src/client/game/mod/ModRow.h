@@ -200,6 +200,26 @@ CallStep<Fn> call(Fn fn) {
     return {fn};
 }
 
+// A hook of the data centre (DataCenter::FeatureHooks) takes the record, for a manager of a
+// feature the Mods may not include: `hook(&FeatureHooks::druskOnPaiHang, "world-boss manager")`;
+// unset, a trace says the manager is skipped.
+template <class Member>
+struct HookStep {
+    Member member;
+    const char* manager;
+
+    template <class Arg>
+    void operator()(const char* callback, const Arg& data) const {
+        const auto& target = support::data().hooks.*member;
+        if (!target) return support::skipped(callback, manager);
+        target(data);
+    }
+};
+template <class Member>
+HookStep<Member> hook(Member member, const char* manager) {
+    return {member, manager};
+}
+
 // The manager that takes the record is not part of the game yet: a trace says so.
 struct SkippedStep {
     const char* manager;
