@@ -19,6 +19,7 @@
 #include "RewardArt.h"
 #include "TitleArt.h"
 #include "SignArt.h"
+#include "ChanceGamesArt.h"
 #include "HubArt.h"
 #include "ShopArt.h"
 #include "StoryArt.h"
@@ -151,6 +152,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addTitleAtlases(report, packRoot, font, tablesDir);
     addSignAtlases(report, packRoot, font);
     addHubAtlases(report, packRoot, font);
+    addChanceGameAtlases(report, packRoot, font);
     addShopAtlases(report, packRoot, font);
     addRenDaoAtlases(report, packRoot, font);
     report.checkGlyphs(font);

@@ -1,5 +1,6 @@
 // The chance games of the activity hub: the dice board's model and the listeners of the dice
-// board, the fortune slot, the stakes game, the prayer and the fishing.
+// board, the fortune slot, the stakes game, the prayer and the fishing; the fortune slot's keys
+// reach its cell through the hub page.
 #include "client/game/Feature.h"
 #include "client/game/mod/ModCaiQuan.h"
 #include "client/game/mod/ModDie.h"
@@ -13,11 +14,15 @@
 #include "client/net/client/handlers/XuyuanProcessor.h"
 #include "client/net/client/handlers/ZhaoCaiProcessor.h"
 #include "client/ui/data/TanBaoManager.h"
+#include "client/ui/displays/qiyu/QiYuPage.h"
 
 namespace client::compose {
 
 void registerChanceGames(game::Feature& feature) {
+    using game::dataCenter::ClientDataType;
+    using game::dataCenter::UiKeyRegistry;
     using net::client::KLClient;
+    using ui::displays::qiyu::QiYuPage;
 
     feature.manager<ui::data::TanBaoManager>();
     feature.mod<game::mod::ModDie, &KLClient::ModDie>();
@@ -25,6 +30,10 @@ void registerChanceGames(game::Feature& feature) {
     feature.mod<game::mod::ModCaiQuan, &KLClient::modCaiquan>();
     feature.mod<game::mod::ModXuyuan, &KLClient::modXuyuan>();
     feature.mod<game::mod::ModTea, &KLClient::modTea>();
+    // The fortune slot's cell on the hub takes its keys through the hub page.
+    feature.key(UiKeyRegistry::row<ClientDataType::ZHAOCAI_QUERY, QiYuPage>("QiYuPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::ZHAOCAI_RESULT, QiYuPage>("QiYuPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::ZHAOCAI_MSG, QiYuPage>("QiYuPage"));
 }
 
 }  // namespace client::compose

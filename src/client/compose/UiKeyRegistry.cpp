@@ -112,9 +112,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::MAIL_NEW_MESSEGE, "IndexBottomView"),
     UiKeyRegistry::pending(ClientDataType::CHAT_ITEM, "ChatPage"),
     UiKeyRegistry::pending(ClientDataType::CHAT_LIST, "ChatPage"),
-    UiKeyRegistry::pending(ClientDataType::ZHAOCAI_QUERY, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::ZHAOCAI_RESULT, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::ZHAOCAI_MSG, "QiYuPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_FRAGMENT_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_JINGLIAN, ui::displays::equip::jinglian::EquipJingLianWindow>(
         "EquipJingLianWindow"),

@@ -2,7 +2,8 @@
 // streak with a day to claim and with it claimed, the master's guidance counting and ready, the
 // month card before and after its purchase, the spending rebate, the ship maintenance, the
 // invitation and the level prizes partly taken; the header strip wider than the stage; and
-// the guidance result window.
+// the guidance result window; the fortune slot running, on its last chance and with long
+// message lines, its payout window, and the dice board's gains window.
 
 #include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
@@ -14,6 +15,8 @@
 #include "client/net/data/huodong/ChiJiRes.h"
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/net/data/huodong/ZhaoCaiRes.h"
+#include "client/net/data/huodong/ZhaoCaiResult.h"
 #include "client/net/data/huodong/ZhidianGainResult.h"
 #include "client/net/data/huodong/ZhidianQueryResult.h"
 #include "client/net/data/huodong/cz/ConsumeHuodongQueryRes.h"
@@ -22,7 +25,10 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
+#include "client/ui/data/TanBaoManager.h"
+#include "client/ui/displays/qiyu/ZhaoCaiResultWindow.h"
 #include "client/ui/displays/qiyu/ZhiDianResultWindow.h"
+#include "client/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
 #include "client/ui/kit/HubPages.h"
 #include "gallery/GalleryFixture.h"
 #include "support/LocalTime.h"
@@ -233,6 +239,48 @@ GALLERY_SCREEN(ZhiDianResultWindow, twoMembers) {
          {"expGains", Json::array({{{"role", 10000001}, {"exp", 1200}, {"level_before", 11}, {"level_after", 12}},
                                    {{"role", 10000002}, {"exp", 1200}, {"level_before", 12}, {"level_after", 12}}})}});
     openWindow(std::make_unique<client::ui::displays::qiyu::ZhiDianResultWindow>(*result));
+}
+
+// The fortune slot: chances and messages as the state says (the first two lines as the world
+// sends them, then long ones that overflow the message box).
+std::shared_ptr<huodong::ZhaoCaiRes> fortune(int left, int cost, int longLines) {
+    Json lines = Json::array({"黑胡子花费10元宝，获得了28元宝！", "珊瑚女王花费20元宝，获得了51元宝！"});
+    for (int i = 0; i < longLines; ++i)
+        lines.push_back("<font color='#FF0000'>海盗王</font>&船长花费" + std::to_string(50 * (i + 1)) +
+                        "元宝，转出了满满一船的元宝，获得了" + std::to_string(120 * (i + 1)) + "元宝！");
+    return record<huodong::ZhaoCaiRes>({{"left", left}, {"cost", cost}, {"endTime", 2 * 86400 + 3723}, {"msg", lines}});
+}
+
+GALLERY_SCREEN(QiYuPage, fortuneSlotRunning) {
+    HUB_ON(12, ClientDataType::ZHAOCAI_QUERY.text,
+           ([] { hub().sendDataToUI(ClientDataType::ZHAOCAI_QUERY, fortune(4, 20, 0)); }));
+}
+
+GALLERY_SCREEN(QiYuPage, fortuneSlotLastChance) {
+    HUB_ON(12, ClientDataType::ZHAOCAI_QUERY.text,
+           ([] { hub().sendDataToUI(ClientDataType::ZHAOCAI_QUERY, fortune(1, 200, 0)); }));
+}
+
+GALLERY_SCREEN(QiYuPage, fortuneSlotLongMessages) {
+    HUB_ON(12, ClientDataType::ZHAOCAI_QUERY.text,
+           ([] { hub().sendDataToUI(ClientDataType::ZHAOCAI_QUERY, fortune(3, 50, 8)); }));
+}
+
+GALLERY_SCREEN(ZhaoCaiResultWindow, largestPayout) {
+    player(12);
+    showPage("04");
+    openWindow(std::make_unique<client::ui::displays::qiyu::ZhaoCaiResultWindow>(
+        *record<huodong::ZhaoCaiResult>({{"left", 0}, {"ybCount", 99999}, {"nextCost", 200}, {"cost", 200}})));
+}
+
+// The dice board's gains: every kind of row, from the board's own prize table.
+GALLERY_SCREEN(TanBaoGainwidow, everyRowKind) {
+    player(15);
+    showPage("04");
+    auto& model = client::ui::data::tanbaoData();
+    model.tanbaoItems = client::ui::data::TanBaoManager::getTanBaoItems();
+    model.gains = std::vector<int>{3, 2, 1, 1, 0, 2, 1, 1, 0, 1, 0, 2, 1, 0, 0, 1, 0, 1, 1, 2};
+    openWindow(std::make_unique<client::ui::displays::qiyu::tanbao::TanBaoGainwidow>());
 }
 
 }  // namespace

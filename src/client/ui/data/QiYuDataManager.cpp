@@ -249,6 +249,10 @@ void QiYuDataManager::requestLevelPrizeQuery() {
 void QiYuDataManager::requestZhaoCaiQuery() {
     send("fortune query", [](auto& client) { client.modZhaocai().requestQuery(); });
 }
+
+void QiYuDataManager::requestZhaoCai() {
+    send("fortune spin", [](auto& client) { client.modZhaocai().requestZhaoCai(); });
+}
 void QiYuDataManager::requestContinuousLoginQuery() {
     send("login-streak query", [](auto& client) { client.modFudi().requestQueryForContinuousLogin(); });
 }

@@ -115,6 +115,8 @@ public:
     void requestZhidianQuery();
     void requestLevelPrizeQuery();
     void requestZhaoCaiQuery();
+    // A spin of the fortune slot.
+    void requestZhaoCai();
     void requestContinuousLoginQuery();
     // The treasure-land query, asking for the tiers as the treasure-land cache decides.
     void requestFudiQuery();

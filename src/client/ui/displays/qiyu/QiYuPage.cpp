@@ -13,6 +13,9 @@
 #include "client/net/data/huodong/FudiQueryResult.h"
 #include "client/net/data/huodong/LevelPrizeGainRes.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/net/data/huodong/ZhaoCaiMessege.h"
+#include "client/net/data/huodong/ZhaoCaiRes.h"
+#include "client/net/data/huodong/ZhaoCaiResult.h"
 #include "client/net/data/huodong/ZhidianQueryResult.h"
 #include "client/net/data/huodong/cz/ConsumeHuodongGainRes.h"
 #include "client/net/data/huodong/cz/ConsumeHuodongQueryRes.h"
@@ -30,6 +33,7 @@
 #include "client/ui/displays/qiyu/LaMianCell.h"
 #include "client/ui/displays/qiyu/LevelPrizeCell.h"
 #include "client/ui/displays/qiyu/MonthCardCell.h"
+#include "client/ui/displays/qiyu/ZhaoCaiCell.h"
 #include "client/ui/displays/qiyu/ZhiDianCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
@@ -63,7 +67,7 @@ std::unique_ptr<kit::HubCell> guidance(const ActivityEntry& entry) {
     return std::make_unique<ZhiDianCell>(entry.zhiDian, entry.index);
 }
 
-constexpr std::array<CellRow, 8> CELLS{{
+constexpr std::array<CellRow, 9> CELLS{{
     {Kind::LA_MIAN, &made<LaMianCell>},
     {Kind::CONTINUOUS_LANDING, &made<ContinuousLandingCell>},
     {Kind::CONSUME_REBATE, &made<ConsumeRebateCell>},
@@ -72,6 +76,7 @@ constexpr std::array<CellRow, 8> CELLS{{
     {Kind::LEVEL_PRIZE, &made<LevelPrizeCell>},
     {Kind::CAN_BAI, &made<CanBaiCell>},
     {Kind::ZHI_DIAN, &guidance},
+    {Kind::ZHAO_CAI, &made<ZhaoCaiCell>},
 }};
 
 const CellRow* cellRow(Kind kind) {
@@ -288,6 +293,19 @@ void QiYuPage::setData(kit::From<ClientDataType::INVITATION_CODE_QUERY>,
 void QiYuPage::setData(kit::From<ClientDataType::INVITATION_CODE_GAIN>,
                        const std::shared_ptr<net::data::huodong::cz::ConsumeHuodongGainRes>& value) {
     take(ClientDataType::INVITATION_CODE_GAIN.name(), value);
+}
+
+void QiYuPage::setData(kit::From<ClientDataType::ZHAOCAI_QUERY>,
+                       const std::shared_ptr<net::data::huodong::ZhaoCaiRes>& value) {
+    take(ClientDataType::ZHAOCAI_QUERY.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::ZHAOCAI_RESULT>,
+                       const std::shared_ptr<net::data::huodong::ZhaoCaiResult>& value) {
+    take(ClientDataType::ZHAOCAI_RESULT.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::ZHAOCAI_MSG>,
+                       const std::shared_ptr<net::data::huodong::ZhaoCaiMessege>& value) {
+    take(ClientDataType::ZHAOCAI_MSG.name(), value);
 }
 
 void QiYuPage::hideHuoDongPage() {

@@ -44,7 +44,10 @@ class QiYuPage : public UIWindow,
                  public kit::TakesKey<keys::ClientDataType::MONTH_CARD_QUERY>,
                  public kit::TakesKey<keys::ClientDataType::MONTH_CARD_GAIN>,
                  public kit::TakesKey<keys::ClientDataType::INVITATION_CODE_QUERY>,
-                 public kit::TakesKey<keys::ClientDataType::INVITATION_CODE_GAIN> {
+                 public kit::TakesKey<keys::ClientDataType::INVITATION_CODE_GAIN>,
+                 public kit::TakesKey<keys::ClientDataType::ZHAOCAI_QUERY>,
+                 public kit::TakesKey<keys::ClientDataType::ZHAOCAI_RESULT>,
+                 public kit::TakesKey<keys::ClientDataType::ZHAOCAI_MSG> {
 public:
     // The replies after an opening that rebuild the cells once the fourth has come.
     static constexpr int OPENING_REPLIES = 4;
@@ -116,6 +119,12 @@ public:
                  const std::shared_ptr<net::data::huodong::cz::InvPrizeQueryRes>& value) override;
     void setData(kit::From<keys::ClientDataType::INVITATION_CODE_GAIN>,
                  const std::shared_ptr<net::data::huodong::cz::ConsumeHuodongGainRes>& value) override;
+    void setData(kit::From<keys::ClientDataType::ZHAOCAI_QUERY>,
+                 const std::shared_ptr<net::data::huodong::ZhaoCaiRes>& value) override;
+    void setData(kit::From<keys::ClientDataType::ZHAOCAI_RESULT>,
+                 const std::shared_ptr<net::data::huodong::ZhaoCaiResult>& value) override;
+    void setData(kit::From<keys::ClientDataType::ZHAOCAI_MSG>,
+                 const std::shared_ptr<net::data::huodong::ZhaoCaiMessege>& value) override;
 
     void addToCache() override;
     void createFromCache() override;

@@ -1,0 +1,98 @@
+// The fortune slot end to end on a headless stage against the local game world, by taps: a
+// captain opens page "04" from the bottom bar, turns to the slot by its icon on the header
+// strip, spins, watches the reels stop on the world's payout and sees his gold and the payout
+// window.
+#include <gtest/gtest.h>
+
+#include "support/NewPlayerRoad.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/data/huodong/ZhaoCaiRes.h"
+#include "client/net/data/huodong/ZhaoCaiResult.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/ui/components/ActivityHeaderList.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/displays/qiyu/QiYuPage.h"
+#include "client/ui/displays/qiyu/ZhaoCaiCell.h"
+#include "client/ui/displays/qiyu/ZhaoCaiNumber.h"
+#include "client/ui/displays/qiyu/ZhaoCaiResultWindow.h"
+#include "client/ui/kit/HubPages.h"
+
+namespace {
+
+using client::game::dataCenter::ClientDataType;
+using client::ui::displays::qiyu::QiYuPage;
+using client::ui::displays::qiyu::ZhaoCaiCell;
+using client::ui::displays::qiyu::ZhaoCaiResultWindow;
+
+class ChanceGamesRoadTest : public e2e::NewPlayerRoad {
+protected:
+    ChanceGamesRoadTest() {
+        packArt = true;
+        seedPlayer({{"level", 15}, {"yuanbao", 500}});
+    }
+    // Turns "04" to the first cell of a kind by a tap on its icon of the header strip.
+    template <class Cell>
+    Cell* turnTo(std::string_view type) {
+        auto* hub = page<QiYuPage>();
+        if (!hub || !settle()) return nullptr;
+        std::size_t at = 0;
+        if (!framesUntil([&] {
+                if (hub->pageRequested() || !hub->pages() || !hub->pages()->header()) return false;
+                const auto entries = QiYuPage::entries();
+                at = entries.size();
+                for (std::size_t i = 0; i < entries.size() && at == entries.size(); ++i)
+                    if (entries[i].type == type) at = i;
+                return at < entries.size() && hub->pages()->header()->dataProvider().size() == entries.size();
+            }))
+            return nullptr;
+        if (!tapWhenUp([&]() -> engine::display::DisplayObject* {
+                auto* row = hub->pages()->header()->row();
+                return row ? cellOf(*row, at) : nullptr;
+            }))
+            return nullptr;
+        Cell* shown = nullptr;
+        framesUntil([&] { return (shown = dynamic_cast<Cell*>(hub->pages()->current())) != nullptr; });
+        return shown;
+    }
+};
+
+TEST_F(ChanceGamesRoadTest, ACaptainSpinsTheFortuneSlotAndSeesTheReelsStopOnHisPayout) {
+    reachHomePastTutorial("slot001");
+    ASSERT_TRUE(openFromBottomBar("04"));
+    auto* slot = turnTo<ZhaoCaiCell>(ClientDataType::ZHAOCAI_QUERY.text);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return slot->viewDrawn() && slot->spinButton(); }));
+    EXPECT_EQ(slot->chancesLine()->text(), "你还有5次机会");
+    EXPECT_EQ(slot->priceText()->text(), "10");
+
+    const int gold = data().player->yuanbao;
+    ASSERT_TRUE(tapWhenUp([&] { return slot->spinButton()->isEnabled() ? slot->spinButton() : nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !commands(26, 2).empty(); }));
+    EXPECT_FALSE(slot->priceLine()->visible()) << "no price while the spin is out";
+
+    // The reels spin, stop from right to left on the payout's digits, and the window opens.
+    ASSERT_TRUE(framesUntil([&] { return slot->spinning(); }));
+    const auto result = data().get(ClientDataType::ZHAOCAI_RESULT);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return slot->effectPlaying(); })) << "the gold drops once every reel stopped";
+    const auto digits = ZhaoCaiCell::reelDigits(result->ybCount);
+    for (int i = 0; i < ZhaoCaiCell::REELS; ++i) {
+        EXPECT_FALSE(slot->reel(i)->spinning());
+        EXPECT_EQ(slot->reel(i)->count(), digits[std::size_t(i)]) << "reel " << i;
+    }
+    ZhaoCaiResultWindow* window = nullptr;
+    ASSERT_TRUE(framesUntil([&] { return (window = popUp<ZhaoCaiResultWindow>()) != nullptr; }));
+    const int payout = window->result().ybCount;
+    EXPECT_EQ(window->result().cost, 10);
+    EXPECT_GE(payout, 10);
+    EXPECT_TRUE(framesUntil([&] { return data().player->yuanbao == gold - 10 + payout; }));
+    EXPECT_EQ(slot->chancesLine()->text(), "你还有4次机会");
+    EXPECT_TRUE(slot->priceLine()->visible());
+    EXPECT_EQ(slot->priceText()->text(), "20") << "the next price";
+    EXPECT_TRUE(slot->spinButton()->isEnabled());
+    ASSERT_TRUE(
+        tapWhenUp([&] { return popUp<ZhaoCaiResultWindow>() ? popUp<ZhaoCaiResultWindow>()->okButton() : nullptr; }));
+    EXPECT_TRUE(framesUntil([&] { return popUp<ZhaoCaiResultWindow>() == nullptr; }));
+}
+
+}  // namespace
