@@ -1,13 +1,11 @@
 // The shells: the shells page "0503" (from level 19), the level-up page "0504" and the picker
 // "0505", each under the shared top bar and new on every visit, with the keys they take, and
-// the shell window of a prize the player does not have. The shells'
-// manager is the data centre's rendaoData; the replies come through the core's ModSpirit.
+// the shell window of a prize the player does not have. The shells' manager is the data
+// centre's rendaoData (ui::data::rendaoData()); the replies come through the core's ModSpirit.
 #include <memory>
 
-#include "client/croe/GameHandle.h"
 #include "client/game/Feature.h"
 #include "client/game/dataCenter/ClientDataType.h"
-#include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/RenDaoManager.h"
 #include "client/ui/displays/renDao/RenDaoInfoPopWindow.h"
@@ -25,7 +23,7 @@ using ui::displays::renDao::RenDaoInfoPopWindow;
 
 // A prize shell by its id; nothing opens for an id the shell table does not have.
 std::unique_ptr<RenDaoInfoPopWindow> prizeShell(const ui::displays::reward::ItemPreview::Shell& shell) {
-    auto item = croe::GameHandle::getInstance().data().rendaoData->getRenDaoItemByItemId(shell.itemId, shell.poolId);
+    auto item = ui::data::rendaoData().getRenDaoItemByItemId(shell.itemId, shell.poolId);
     if (!item) return nullptr;
     return std::make_unique<RenDaoInfoPopWindow>(std::move(*item), RenDaoInfoPopWindow::WEIHUODE);
 }

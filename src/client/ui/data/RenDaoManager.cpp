@@ -169,6 +169,8 @@ bool putOwned(const SpiritData& spirit, bool front) {
 
 }  // namespace
 
+RenDaoManager& rendaoData() { return *store().rendaoData; }
+
 std::vector<RenDaoItem::Attribute> RenDaoItem::attributes() const {
     if (spiritType == 0) {
         if (attType.empty()) return {};

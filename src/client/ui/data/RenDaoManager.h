@@ -14,6 +14,11 @@ class SpiritPanelData;
 
 namespace client::ui::data {
 
+class RenDaoManager;
+
+// The data centre's shells manager, the one the shell screens and windows work with.
+RenDaoManager& rendaoData();
+
 // The shells. The owned shells are the data centre's stored "openRenDaoPage" record and the
 // shells each member holds are in the stored "teamRes" line-up: the manager keeps no shell list
 // of its own, edits those two records in place (storing them again informs no screen) and builds

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "client/croe/GameHandle.h"
-#include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/spirit/SpiritExchangeRes.h"
 #include "client/net/data/spirit/SpiritSoulRes.h"
 #include "client/ui/GameUI.h"
@@ -25,8 +24,6 @@
 namespace client::ui::displays::renDao {
 
 namespace {
-
-data::RenDaoManager& shells() { return *croe::GameHandle::getInstance().data().rendaoData; }
 
 constexpr float LABEL_WIDTH = 120;
 
@@ -51,8 +48,8 @@ JingQiPanel::JingQiPanel(data::RenDaoItem::Atlas atlas, float width, float heigh
     _list = &tab.list<data::RenDaoItem>(
         box, {.rowHeight = ROW_HEIGHT, .gap = 2},
         [this](kit::Cell& cell, const data::RenDaoItem& item) { JingQiListRender(cell, item); });
-    _list->setRows(shells().getRenDaoItemsByCanDuiHuan(_list->poolId(), _atlas));
-    shells().requestQuerySoul();
+    _list->setRows(data::rendaoData().getRenDaoItemsByCanDuiHuan(_list->poolId(), _atlas));
+    data::rendaoData().requestQuerySoul();
 }
 
 JingQiPanel::~JingQiPanel() = default;
@@ -99,7 +96,7 @@ std::string JingQiPanel::confirmText(const std::string& name) { return "是否�
 void JingQiPanel::askExchange(const data::RenDaoItem& item) {
     const long long id = item.itemid;
     croe::GameHandle::getInstance().addPopNoticeWindow(CONFIRM_TITLE, confirmText(item.name),
-                                                       [id] { shells().requestExchangeSpirit(id); });
+                                                       [id] { data::rendaoData().requestExchangeSpirit(id); });
 }
 
 void JingQiPanel::showSoul(const net::data::spirit::SpiritSoulRes& soul) {
@@ -110,7 +107,7 @@ void JingQiPanel::showSoul(const net::data::spirit::SpiritSoulRes& soul) {
 void JingQiPanel::exchanged(const net::data::spirit::SpiritExchangeRes& res) {
     croe::GameHandle::getInstance().addSystemNotice(DONE);
     if (auto* balance = _balance.get()) balance->setText(std::to_string(res.soul));
-    if (res.spirit.itemid > 0) shells().putExchanged(res.spirit);
+    if (res.spirit.itemid > 0) data::rendaoData().putExchanged(res.spirit);
     centreLine();
 }
 

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "client/FontSize.h"
-#include "client/croe/GameHandle.h"
-#include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
@@ -23,8 +21,6 @@ namespace {
 
 using kit::Builder;
 using Manager = data::RenDaoManager;
-
-Manager& shells() { return *croe::GameHandle::getInstance().data().rendaoData; }
 
 // The cell's distance from the inner panel's top.
 constexpr float CELL_TOP = 15;
@@ -130,7 +126,7 @@ void RenDaoInfoPopWindow::startLevelUp(const char* returnPage) {
     // The window goes first: the page switch closes what is open over the old page.
     const data::RenDaoItem item = _item;
     closeWindow();
-    shells().startLevelUp(item, returnPage);
+    data::rendaoData().startLevelUp(item, returnPage);
 }
 
 void RenDaoInfoPopWindow::onLeft() {
@@ -147,7 +143,7 @@ void RenDaoInfoPopWindow::onRight() {
         case Mode::DUIHUAN: {
             const long long id = _item.itemid;
             closeWindow();
-            shells().requestExchangeSpirit(id);
+            data::rendaoData().requestExchangeSpirit(id);
             return;
         }
         case Mode::OWNED:

@@ -32,7 +32,6 @@ namespace {
 using kit::Builder;
 
 game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
-data::RenDaoManager& shells() { return *centre().rendaoData; }
 
 constexpr float TABS_Y = 10;
 constexpr float PANEL_TOP = 80;
@@ -55,7 +54,7 @@ void RenDaoPage::initUI() {
                                     kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_jingqi"),
                                     kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_changerendao")};
     for (kit::Look& look : looks) look.skinScale = 1.45f;
-    const int remembered = std::clamp(shells().tabSelect, TAB_BUY, TAB_OWNED);
+    const int remembered = std::clamp(data::rendaoData().tabSelect, TAB_BUY, TAB_OWNED);
     _tabs =
         &page.tabs(kit::at(10, TABS_Y),
                    {.looks = looks, .gap = 5, .selected = remembered, .onChange = [this](int t) { onTabChange(t); }});
@@ -94,7 +93,7 @@ void RenDaoPage::selectTab(int tab) {
 void RenDaoPage::onTabChange(int tab) {
     if (auto* old = _tab.get()) old->removeFromParent(true);
     _tab.reset();
-    shells().tabSelect = tab;
+    data::rendaoData().tabSelect = tab;
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const kit::Box box = page.fill({.top = PANEL_TOP, .bottom = 10});
     const float width = box.width, height = box.height;

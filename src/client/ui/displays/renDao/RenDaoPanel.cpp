@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "client/croe/GameHandle.h"
-#include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -19,12 +17,6 @@
 
 namespace client::ui::displays::renDao {
 
-namespace {
-
-data::RenDaoManager& shells() { return *croe::GameHandle::getInstance().data().rendaoData; }
-
-}  // namespace
-
 RenDaoPanel::RenDaoPanel(data::RenDaoItem::Atlas atlas, float width, float height) : _atlas(std::move(atlas)) {
     const kit::Builder tab(*this, _atlas, _subscriptions, {0, 0, width, height});
     const kit::Builder strip = tab.withAtlas(GameUI::atlas_icon2());
@@ -39,7 +31,7 @@ RenDaoPanel::RenDaoPanel(data::RenDaoItem::Atlas atlas, float width, float heigh
     _list = &tab.list<data::RenDaoItem>(
         box, {.rowHeight = ROW_HEIGHT, .gap = 2},
         [this](kit::Cell& cell, const data::RenDaoItem& item) { RenDaoOwenListRender(cell, item); });
-    _list->setRows(shells().getOwenRenDaoItems(_list->poolId(), _atlas));
+    _list->setRows(data::rendaoData().getOwenRenDaoItems(_list->poolId(), _atlas));
 }
 
 RenDaoPanel::~RenDaoPanel() = default;
@@ -58,7 +50,7 @@ void RenDaoPanel::RenDaoOwenListRender(kit::Cell& cell, const data::RenDaoItem& 
     levelUp.downIcon = "btn_shengji_clicked";
     levelUp.icons = item.atlas;
     cell.button(levelUp, kit::bottomRight(-12, -10),
-                [item] { shells().startLevelUp(item, data::RenDaoManager::SHELLS_PAGE); });
+                [item] { data::rendaoData().startLevelUp(item, data::RenDaoManager::SHELLS_PAGE); });
 }
 
 }  // namespace client::ui::displays::renDao

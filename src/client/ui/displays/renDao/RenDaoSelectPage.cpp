@@ -25,7 +25,6 @@ using kit::Builder;
 using Manager = data::RenDaoManager;
 
 game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
-Manager& shells() { return *centre().rendaoData; }
 
 constexpr float LIST_TOP = 90;
 
@@ -57,7 +56,7 @@ void RenDaoSelectPage::initUI() {
     if (Manager::panel())
         showList();
     else
-        shells().requestOpenPanel();
+        data::rendaoData().requestOpenPanel();
 }
 
 void RenDaoSelectPage::setData(kit::From<Keys::OPEN_RENDAO_PAGE>,
@@ -69,7 +68,7 @@ void RenDaoSelectPage::showList() {
     auto* list = _list.get();
     if (!list) return;
     _selected = -1;
-    list->setRows(shells().getOwenRenDaoItems(list->poolId(), getAtlas(ATLAS)));
+    list->setRows(data::rendaoData().getOwenRenDaoItems(list->poolId(), getAtlas(ATLAS)));
 }
 
 void RenDaoSelectPage::RenDaoSelectListRender(kit::Cell& cell, const data::RenDaoItem& item) {
@@ -93,7 +92,7 @@ void RenDaoSelectPage::onOk() {
     if (auto& team = centre().teamData) team->curTeamView = false;
     const auto* list = _list.get();
     if (list && _selected >= 0 && _selected < static_cast<int>(list->size()))
-        shells().requestChangeSpirit(list->rows()[std::size_t(_selected)].uid);
+        data::rendaoData().requestChangeSpirit(list->rows()[std::size_t(_selected)].uid);
     if (GameUI* ui = GameUI::current()) ui->swapPage(Manager::CREW_PAGE);
 }
 

@@ -5,7 +5,6 @@
 
 #include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
-#include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/spirit/SpiritData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
@@ -30,8 +29,6 @@ namespace {
 
 using kit::Builder;
 using Manager = data::RenDaoManager;
-
-Manager& shells() { return *croe::GameHandle::getInstance().data().rendaoData; }
 
 constexpr float LINES_TOP = 200;
 constexpr float LINE_STEP = 40;
@@ -61,15 +58,15 @@ void RenDaoShengJiPage::initialize() {
 }
 
 bool RenDaoShengJiPage::isChosen(const data::RenDaoItem& item) {
-    const auto& chosen = shells().shengji_item_arr;
+    const auto& chosen = data::rendaoData().shengji_item_arr;
     return item.selected || (chosen && std::find(chosen->begin(), chosen->end(), item.uid) != chosen->end());
 }
 
 void RenDaoShengJiPage::initUI() {
     UIWindow::initUI();
-    _item = shells().shengji_item ? shells().shengji_item : std::make_shared<data::RenDaoItem>();
-    if (!shells().shengji_item_arr) shells().shengji_item_arr.emplace();
-    if (!shells().shengji_apt_arr) shells().shengji_apt_arr.emplace();
+    _item = data::rendaoData().shengji_item ? data::rendaoData().shengji_item : std::make_shared<data::RenDaoItem>();
+    if (!data::rendaoData().shengji_item_arr) data::rendaoData().shengji_item_arr.emplace();
+    if (!data::rendaoData().shengji_apt_arr) data::rendaoData().shengji_apt_arr.emplace();
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const Builder icons = page.withAtlas(GameUI::atlas_icon());
     page.image("txt_rendao", kit::at(20, 15));
@@ -175,8 +172,8 @@ void RenDaoShengJiPage::choose(const data::RenDaoItem& shown) {
                 if (it.uid == shown.uid) item = &it;
     }
     if (!item) return;
-    auto& uids = *shells().shengji_item_arr;
-    auto& grades = *shells().shengji_apt_arr;
+    auto& uids = *data::rendaoData().shengji_item_arr;
+    auto& grades = *data::rendaoData().shengji_apt_arr;
     const auto at = std::find(uids.begin(), uids.end(), item->uid);
     if (at != uids.end()) {
         const auto index = at - uids.begin();
@@ -218,20 +215,20 @@ void RenDaoShengJiPage::quickSelect(int grade) {
     _preview.reset(_item->level, _item->exp, _item->apt);
     showLines(_item->level);
     showProgress();
-    shells().shengji_item_arr.emplace();
-    shells().shengji_apt_arr.emplace();
+    data::rendaoData().shengji_item_arr.emplace();
+    data::rendaoData().shengji_apt_arr.emplace();
     freshList(mine ? grade : 0);
 }
 
 void RenDaoShengJiPage::freshList(int grade) {
-    auto rows = shells().getRenDaoShengJiListData(_list.get() ? _list->poolId() : -1);
+    auto rows = data::rendaoData().getRenDaoShengJiListData(_list.get() ? _list->poolId() : -1);
     for (Row& row : rows)
         for (auto& item : row) {
             item.selected = false;
             if (grade == 0 || item.apt != grade) continue;
             item.selected = true;
-            shells().shengji_item_arr->push_back(item.uid);
-            shells().shengji_apt_arr->push_back(item.apt);
+            data::rendaoData().shengji_item_arr->push_back(item.uid);
+            data::rendaoData().shengji_apt_arr->push_back(item.apt);
             _preview.add(item.exp + item.addExp);
             if (auto* ok = _ok.get()) ok->setVisible(true);
             if (auto* back = _back.get()) back->setVisible(true);
@@ -273,21 +270,21 @@ void RenDaoShengJiPage::browse() {
 void RenDaoShengJiPage::onOk() {
     auto& hub = croe::GameHandle::getInstance();
     if (_item->level >= Manager::getRenDaoMaxLevel()) return hub.addSystemNotice(TOP_NOTICE);
-    const auto& grades = *shells().shengji_apt_arr;
-    if (shells().shengji_item_arr->empty()) return hub.addSystemNotice(CHOOSE_NOTICE);
+    const auto& grades = *data::rendaoData().shengji_apt_arr;
+    if (data::rendaoData().shengji_item_arr->empty()) return hub.addSystemNotice(CHOOSE_NOTICE);
     if (std::any_of(grades.begin(), grades.end(), [](int apt) { return apt == 1 || apt == 2; })) {
-        hub.addPopNoticeWindow(CONFIRM_TITLE, CONFIRM_TEXT, [] { shells().requestLevelUp(); });
+        hub.addPopNoticeWindow(CONFIRM_TITLE, CONFIRM_TEXT, [] { data::rendaoData().requestLevelUp(); });
         return;
     }
     send();
 }
 
-void RenDaoShengJiPage::send() { shells().requestLevelUp(); }
+void RenDaoShengJiPage::send() { data::rendaoData().requestLevelUp(); }
 
 void RenDaoShengJiPage::onBack() {
     browse();
-    shells().shengji_item_arr.emplace();
-    shells().shengji_apt_arr.emplace();
+    data::rendaoData().shengji_item_arr.emplace();
+    data::rendaoData().shengji_apt_arr.emplace();
     _preview.reset(_item->level, _item->exp, _item->apt);
     showLines(_item->level);
     showProgress();
@@ -295,22 +292,22 @@ void RenDaoShengJiPage::onBack() {
 }
 
 void RenDaoShengJiPage::onQuit() {
-    const std::string back = shells().enterType;
+    const std::string back = data::rendaoData().enterType;
     if (GameUI* ui = GameUI::current()) ui->swapPage(back);
 }
 
 void RenDaoShengJiPage::setData(kit::From<Keys::SHENGJI_RENDAO_SUCCESS>,
                                 const std::shared_ptr<net::data::spirit::SpiritData>& raised) {
     if (!raised || !_item) return;
-    shells().applyLevelUp(*shells().shengji_item_arr, *raised);
+    data::rendaoData().applyLevelUp(*data::rendaoData().shengji_item_arr, *raised);
     _item->level = raised->level;
     _item->exp = raised->exp;
     _preview.reset(_item->level, _item->exp, _item->apt);
     showLines(_item->level);
     showProgress();
     browse();
-    shells().shengji_item_arr.emplace();
-    shells().shengji_apt_arr.emplace();
+    data::rendaoData().shengji_item_arr.emplace();
+    data::rendaoData().shengji_apt_arr.emplace();
     freshList();
 }
 
@@ -338,7 +335,7 @@ std::string RenDaoShengJiPage::levelText() const { return _level.get() ? _level-
 
 void RenDaoShengJiPage::dispose() {
     _subscriptions.clear();
-    if (auto& manager = croe::GameHandle::getInstance().data().rendaoData) manager->endLevelUp();
+    data::rendaoData().endLevelUp();
     UIWindow::dispose();
 }
 

@@ -43,7 +43,6 @@ using net::data::spirit::SpiritData;
 using Manager = data::RenDaoManager;
 
 game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
-Manager& shells() { return *centre().rendaoData; }
 void notice(const std::string& text) { croe::GameHandle::getInstance().addSystemNotice(text); }
 
 const common::dat::SpiritCommonRow* commonRow(const char* key) {
@@ -119,7 +118,7 @@ XiuXiPanel::XiuXiPanel(data::RenDaoItem::Atlas atlas, float width, float height)
     _free = &tab.text(std::string(FREE) + "0/0", kit::Size{200, 32}, kit::above(*_one.get(), 8), free);
 
     _effectLayer = &tab.put(std::make_unique<engine::display::Sprite>(), kit::centre());
-    shells().requestOpenPanel();
+    data::rendaoData().requestOpenPanel();
 }
 
 XiuXiPanel::~XiuXiPanel() = default;
@@ -131,7 +130,7 @@ std::string XiuXiPanel::tenNotice(int kept, int soul, int sold) {
 
 std::string XiuXiPanel::refusal(int type) const {
     if (_moving) return BUSY;
-    if (shells().getRenDaototalCount() >= Manager::CARRY_LIMIT) return FULL;
+    if (data::rendaoData().getRenDaototalCount() >= Manager::CARRY_LIMIT) return FULL;
     const auto& player = centre().player;
     const int gold = player ? player->yuanbao : 0;
     const int silver = player ? player->yinbi : 0;
@@ -148,7 +147,7 @@ void XiuXiPanel::press(int type) {
     _awaiting = true;
     components::Loading::showLoading();
     watch();
-    shells().requestLearnSpirit(type);
+    data::rendaoData().requestLearnSpirit(type);
 }
 
 void XiuXiPanel::watch() {
@@ -173,7 +172,7 @@ void XiuXiPanel::opened(const net::data::spirit::SpiritPanelData& panel) {
 void XiuXiPanel::bought(const net::data::spirit::SpiritLearnRes& res) {
     _awaiting = false;
     std::optional<SpiritData> fly;
-    if (res.spirit.itemid > 0 && shells().putBought(res.spirit)) fly = res.spirit;
+    if (res.spirit.itemid > 0 && data::rendaoData().putBought(res.spirit)) fly = res.spirit;
     take(res.pos, res.freeUsed);
     if (res.gainSoul > 0) showSoul(res.gainSoul);
     tail(fly, true);
@@ -187,7 +186,7 @@ void XiuXiPanel::boughtTen(const net::data::spirit::SpiritMultiLearnRes& res) {
     const int sold = static_cast<int>(res.spirit.size() - kept.size());
     notice(tenNotice(static_cast<int>(kept.size()), res.gainSoul, sold));
     // The kept shells lead the stored list in the reply's order: they go to the front from the last.
-    for (auto it = kept.rbegin(); it != kept.rend(); ++it) shells().putBought(*it);
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) data::rendaoData().putBought(*it);
     tail(std::nullopt, false);
 }
 
@@ -243,7 +242,7 @@ void XiuXiPanel::refreshList() {
                                {.rowHeight = ROW_HEIGHT - 20, .gap = 0},
                                [this](kit::Cell& cell, const Row& row) { RenDaoListRender(cell, row); });
     }
-    auto rows = shells().getRenDaoItemListData(_list->poolId());
+    auto rows = data::rendaoData().getRenDaoItemListData(_list->poolId());
     const std::size_t count = rows.size();
     _list->setRows(std::move(rows));
     // The newest shells stay in view.
@@ -262,7 +261,7 @@ void XiuXiPanel::RenDaoListRender(kit::Cell& cell, const Row& row) {
 }
 
 void XiuXiPanel::flyIn(const SpiritData& spirit) {
-    const data::RenDaoItem item = shells().getRenDaoItemBySpiritData(spirit, _pool.id());
+    const data::RenDaoItem item = data::rendaoData().getRenDaoItemBySpiritData(spirit, _pool.id());
     engine::display::Stage* onStage = stage();
     const Builder tab(*this, _atlas, _subscriptions);
     auto& icon = tab.put(std::make_unique<common::image::RISpiritIcon>(spirit.itemid, _pool.id()),
@@ -281,7 +280,7 @@ void XiuXiPanel::flyIn(const SpiritData& spirit) {
             refreshList();
             return;
         }
-        shells().deleteOpenRenDaoRes(spirit);
+        data::rendaoData().deleteOpenRenDaoRes(spirit);
         refreshList();
         const Builder coinAt(*this, GameUI::atlas_icon(), _subscriptions);
         engine::display::Image* coin = coinAt.image("icon_silver", kit::at(_listBox.width / 2, _listBox.height / 2));

@@ -68,8 +68,8 @@ void TeamPage::show(int page) {
 void TeamPage::initialize() {
     UIWindow::initialize();
     // What the member pages read besides the line-up: asked for once per page object.
-    if (!dataCentre().getDataByType(ClientDataType::OPEN_RENDAO_PAGE.text).isStored() && dataCentre().rendaoData)
-        dataCentre().rendaoData->requestOpenPanel();
+    if (!dataCentre().getDataByType(ClientDataType::OPEN_RENDAO_PAGE.text).isStored())
+        data::rendaoData().requestOpenPanel();
     if (!dataCentre().get(ClientDataType::ROLE_BAG_DATA) && dataCentre().roleData)
         dataCentre().roleData->requestOpenBag();
     if (!dataCentre().get(ClientDataType::CHAPTER_DATA) && dataCentre().warData) dataCentre().warData->requestOpen();

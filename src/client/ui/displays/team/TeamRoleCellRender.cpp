@@ -153,7 +153,7 @@ std::vector<TeamRoleCellRender::ShellBonus> TeamRoleCellRender::shellBonuses(
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto* a, const auto* b) { return a->memberPos < b->memberPos; });
     for (const auto* spirit : ordered) {
-        const auto shell = dataCentre().rendaoData->getRenDaoItemBySpiritData(*spirit, 0);
+        const auto shell = data::rendaoData().getRenDaoItemBySpiritData(*spirit, 0);
         for (const auto& part : shell.attributes()) {
             const long long add = part.valueAt(std::max(spirit->level, 1));
             auto it = std::find_if(sums.begin(), sums.end(), [&](const ShellBonus& b) { return b.key == part.key; });
@@ -377,7 +377,7 @@ void TeamRoleCellRender::fillMember() {
     for (const auto& spirit : member.spirits)
         if (auto* slot = shellSlot(spirit.memberPos)) {
             slot->itemid(spirit.itemid);
-            slot->data = dataCentre().rendaoData->getRenDaoItemBySpiritData(spirit, _poolId);
+            slot->data = data::rendaoData().getRenDaoItemBySpiritData(spirit, _poolId);
         }
     sealShells(role.level);
     showShellBonuses();
@@ -525,7 +525,7 @@ void TeamRoleCellRender::tapShell(int position) {
     if (level < shellOpenLevel(position))
         return croe::GameHandle::getInstance().addSystemNotice("船员等级达到" +
                                                                std::to_string(shellOpenLevel(position)) + "级开放");
-    dataCentre().rendaoData->pos = position;
+    data::rendaoData().pos = position;
     if (slot->itemid() > 0 && slot->data) return openShellInfo(*slot->data);
     swapPage(data::KLUiType::RENDAO_SELECT_PAGE);
 }
