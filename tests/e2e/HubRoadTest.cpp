@@ -7,12 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "support/NewPlayerRoad.h"
+#include "support/PayingRoad.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/ActivityHeaderList.h"
 #include "client/ui/components/KLButton.h"
-#include "client/ui/displays/chongzhi/ChongZhiPage.h"
 #include "client/ui/displays/pop/ChongZhiPopWindow.h"
-#include "client/ui/displays/pop/FirstChongZhiMoreWindow.h"
 #include "client/ui/displays/pop/MonthCardPopWindow.h"
 #include "client/ui/displays/pop/NoticePopWindow.h"
 #include "client/ui/displays/qiyu/CanBaiCell.h"
@@ -25,7 +24,6 @@
 #include "client/ui/displays/qiyu/ZhiDianResultWindow.h"
 #include "client/ui/kit/HubPages.h"
 #include "client/ui/kit/List.h"
-#include "client/utils/PaySettings.h"
 #include "engine/testing/TouchHelpers.h"
 #include "support/LocalTime.h"
 
@@ -41,13 +39,9 @@ using client::ui::displays::qiyu::QiYuPage;
 using client::ui::displays::qiyu::ZhiDianCell;
 using client::ui::displays::qiyu::ZhiDianResultWindow;
 using Json = engine::codec::Json;
-namespace chongzhi = client::ui::displays::chongzhi;
 namespace pop = client::ui::displays::pop;
 
 using client::ui::data::qiyu::ActivityPage;
-
-// The development payment service's signing key of these roads.
-constexpr const char* PAY_KEY = "5a4b3c2d1e0f99887766554433221100";
 
 // 12 March 2026, 12:20 local time: the noon meal is served.
 std::int64_t noonOfTheTwelfth() { return testsupport::localMs(2026, 3, 12, 12, 20); }
@@ -194,18 +188,7 @@ TEST_F(HubRoadTest, ACaptainSwipesTheStripSignsTheShipsMaintenanceAndThanksAMast
 }
 
 // A captain with the development payment service: he pays from his platform coins.
-class HubMonthCardRoadTest : public HubRoadTest {
-protected:
-    void SetUp() override {
-        services.chargeSignKey = PAY_KEY;
-        HubRoadTest::SetUp();
-        client::utils::PaySettings::configure({server.url("/pay/"), PAY_KEY, true});
-    }
-    void TearDown() override {
-        client::utils::PaySettings::reset();
-        HubRoadTest::TearDown();
-    }
-};
+class HubMonthCardRoadTest : public e2e::PayingRoad<HubRoadTest> {};
 
 TEST_F(HubMonthCardRoadTest, ACaptainRechargesForAMonthCardBuysItAndTakesItsGold) {
     reachHomePastTutorial("hub003");
@@ -231,20 +214,7 @@ TEST_F(HubMonthCardRoadTest, ACaptainRechargesForAMonthCardBuysItAndTakesItsGold
         return row ? testsupport::findOn<client::ui::components::KLButton>(*row) : nullptr;
     }));
     // Not the richest tier: the doubling prompt, whose own button pays the tier tapped.
-    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
-        auto* doubling = popUp<pop::FirstChongZhiMoreWindow>();
-        return doubling ? doubling->tappedButton() : nullptr;
-    }));
-    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
-        auto* confirm = popUp<chongzhi::ChongZhiPage>();
-        return confirm ? confirm->okButton() : nullptr;
-    }));
-    ASSERT_TRUE(waitFor([] { return popUp<pop::NoticePopWindow>() != nullptr; }));
-    EXPECT_EQ(popUp<pop::NoticePopWindow>()->descStr(), "成功充值315元宝");
-    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
-        auto* notice = popUp<pop::NoticePopWindow>();
-        return notice ? notice->okButton() : nullptr;
-    }));
+    EXPECT_EQ(payTappedTierThroughTheDoublingPrompt(), "成功充值315元宝");
 
     // The recharge window closed, back to "04" from home: the month's recharge now reaches
     // the card, which is bought.

@@ -8,21 +8,19 @@
 #include <iostream>
 
 #include "support/NewPlayerRoad.h"
+#include "support/PayingRoad.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "client/ui/displays/chongzhi/ChongZhiKaPage.h"
-#include "client/ui/displays/chongzhi/ChongZhiPage.h"
 #include "client/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "client/ui/displays/pop/ChongZhiPopWindow.h"
-#include "client/ui/displays/pop/FirstChongZhiMoreWindow.h"
 #include "client/ui/displays/pop/NoticePopWindow.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/kit/Cell.h"
-#include "client/utils/PaySettings.h"
 #include "engine/core/Trace.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/TextInput.h"
@@ -33,12 +31,9 @@ using namespace e2e;
 using client::ui::components::KLPopUpManager;
 namespace pop = client::ui::displays::pop;
 namespace chongzhi = client::ui::displays::chongzhi;
-using client::utils::PaySettings;
 using Json = engine::codec::Json;
 
-constexpr const char* KEY = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
-
-class RechargeRoadTest : public NewPlayerRoad {
+class RechargeRoadTest : public PayingRoad<NewPlayerRoad> {
 protected:
     RechargeRoadTest() {
         packArt = true;
@@ -46,16 +41,13 @@ protected:
         seedPlayer({{"yuanbao", 10}});
     }
     void SetUp() override {
-        services.chargeSignKey = KEY;
-        NewPlayerRoad::SetUp();
-        PaySettings::configure({server.url("/pay/"), KEY, true});
+        PayingRoad::SetUp();
         previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces += line + "\n"; });
     }
     void TearDown() override {
         engine::core::Trace::setSink(previousSink);
         if (HasFailure()) std::cerr << traces;
-        PaySettings::reset();
-        NewPlayerRoad::TearDown();
+        PayingRoad::TearDown();
     }
     std::string topBarGold() {
         auto* bar = testsupport::findOn<client::ui::displays::title::TitleInfoUI>(*stage);
@@ -113,18 +105,7 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     // The 98-yuan tier is not the richest: the doubling prompt offers the richest beside it.
     // Its own button pays it, within the 100 platform coins: the confirm page, then OK.
     ASSERT_TRUE(tapTier(4));
-    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
-        auto* doubling = popUp<pop::FirstChongZhiMoreWindow>();
-        return doubling ? doubling->tappedButton() : nullptr;
-    }));
-    ASSERT_TRUE(tapWhenUp([]() -> engine::display::DisplayObject* {
-        auto* confirm = popUp<chongzhi::ChongZhiPage>();
-        return confirm ? confirm->okButton() : nullptr;
-    }));
-    ASSERT_TRUE(waitFor([] { return popUp<pop::NoticePopWindow>() != nullptr; }));
-    EXPECT_EQ(popUp<pop::NoticePopWindow>()->descStr(), "成功充值1030元宝");
-    ASSERT_TRUE(
-        tapWhenUp([]() -> engine::display::DisplayObject* { return popUp<pop::NoticePopWindow>()->okButton(); }));
+    EXPECT_EQ(payTappedTierThroughTheDoublingPrompt(), "成功充值1030元宝");
     tapTopBar();
     EXPECT_EQ(topBarGold(), "1040") << "10 + 980 + 50 bonus";
     EXPECT_EQ(data().player->vip, 2) << "980 recharged: past VIP2's 500";
@@ -151,7 +132,7 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     EXPECT_TRUE(noticed("密码错误"));
     EXPECT_EQ(topBarGold(), "1040");
     EXPECT_EQ(traces.find("CARD20261228"), std::string::npos);
-    EXPECT_EQ(traces.find(KEY), std::string::npos);
+    EXPECT_EQ(traces.find(PAY_KEY), std::string::npos);
 }
 
 }  // namespace
