@@ -27,6 +27,7 @@
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/pk/PkPage.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/skill/SkillPage.h"
 #include "client/ui/displays/skill/SkillSelectPage.h"
 #include "client/ui/displays/skill/SkillThinkPage.h"
@@ -68,10 +69,12 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillSelectPage>("SkillSelectPage"),
     UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillThinkSelectPage2>(
         "SkillThinkSelectPage2"),
+    UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillInfoPanel>("SkillInfoPanel"),
     UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipSelectPage>("EquipSelectPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_BAG_DATA, ui::displays::equip::EquipSellPage>("EquipSellPage"),
     UiKeyRegistry::row<ClientDataType::TEAM_MEMBER_DATA, ui::displays::team::TeamPage>("TeamPage"),
+    UiKeyRegistry::row<ClientDataType::TEAM_MEMBER_DATA, ui::displays::skill::SkillInfoPanel>("SkillInfoPanel"),
     UiKeyRegistry::row<ClientDataType::ARENA_PANEL_DATA, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::row<ClientDataType::SKILL_DATA, ui::displays::skill::SkillThinkPage>("SkillThinkPage"),
     UiKeyRegistry::row<ClientDataType::BAG_DATA, ui::displays::bag::BagPanel>("BagPanel"),

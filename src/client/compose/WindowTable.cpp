@@ -5,6 +5,7 @@
 #include "client/game/dataCenter/WindowTable.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "client/game/Feature.h"
@@ -31,6 +32,7 @@
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
+#include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
@@ -41,11 +43,15 @@
 #include "client/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "client/ui/displays/pk/PkPrizeGetResultPop.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "engine/ui/PopUpManager.h"
+#include "client/ui/displays/pop/CDKeyResult.h"
 #include "client/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "client/ui/displays/pop/ChongZhiPopWindow.h"
 #include "client/ui/displays/pop/DisconnectPop.h"
 #include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/pop/LevelUpWindow.h"
+#include "client/ui/displays/pop/NoticePopWindow.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
 #include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
@@ -116,6 +122,23 @@ std::unique_ptr<displays::pop::InfoPopWindow> infoWindow(const InfoPopDataManage
     return std::make_unique<displays::pop::InfoPopWindow>(info.atlas, *info.res);
 }
 
+// A payment's alert replaces the one before it.
+std::unique_ptr<displays::pop::NoticePopWindow> payAlert(const std::string& text) {
+    return displays::pop::NoticePopWindow::replacingAlert(text);
+}
+
+// A redeemed gift pack's confirmation: every other open window (the code window among them)
+// closes first.
+std::unique_ptr<displays::pop::CDKeyResult> giftPack(const ui::kit::NoRecord& /*nothing*/) {
+    using ui::components::KLPopUpManager;
+    if (engine::ui::PopUpManager* layer = KLPopUpManager::popUpLayer()) {
+        const std::vector<engine::display::DisplayObject*> open = layer->popUps();
+        for (engine::display::DisplayObject* popUp : open)
+            if (!dynamic_cast<displays::pop::CDKeyResult*>(popUp)) KLPopUpManager::removePopUp(*popUp, true);
+    }
+    return std::make_unique<displays::pop::CDKeyResult>();
+}
+
 constexpr auto ROWS = std::to_array<Row>({
     // The items-received window, "获得物品".
     WindowTable::row<BagDataManager::GAINED_ITEMS_WINDOW, displays::bag::LiBaoInfoWindow>("LiBaoInfoWindow"),
@@ -152,13 +175,15 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::awaited<PkDataManager::PLAYER_WINDOW>("mail and friends"),
     WindowTable::awaited<FightDataManager::ARENA_RESULT_WINDOW>("fragment robbery"),
     // The player: the level-up window, the information window of the top bar, the seven-day
-    // sign-in, the gold prompts and the recharge window.
+    // sign-in, the gold prompts, the recharge window, a payment's alert and a gift pack.
     WindowTable::row<DataCenter::LEVEL_UP_WINDOW, displays::pop::LevelUpWindow>("LevelUpWindow"),
     WindowTable::row<InfoPopDataManager::INFO_WINDOW, &infoWindow>("InfoPopWindow"),
     WindowTable::row<DataCenter::YUANBAO_NOTICE_WINDOW, displays::pop::YuanBaoNoticeWindow>("YuanBaoNoticeWindow"),
     WindowTable::row<DataCenter::CHONGZHI_CONFIRM_WINDOW, displays::pop::ChongZhiConfirmWindow>(
         "ChongZhiConfirmWindow"),
     WindowTable::row<DataCenter::CHONGZHI_WINDOW, displays::pop::ChongZhiPopWindow>("ChongZhiPopWindow"),
+    WindowTable::row<VipDataManager::PAY_ALERT_WINDOW, &payAlert>("NoticePopWindow"),
+    WindowTable::row<VipDataManager::GIFT_PACK_WINDOW, &giftPack>("CDKeyResult"),
     // The cash shop.
     WindowTable::row<CashShopDataManager::BUY_RESULT_WINDOW, &buyResult>("CashShopBuyResult"),
     // The new player: the crew-name window.

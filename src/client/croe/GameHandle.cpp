@@ -1,5 +1,7 @@
 #include "client/croe/GameHandle.h"
 
+#include <vector>
+
 #include "client/Session.h"
 #include "client/common/Debug.h"
 #include "client/croe/HubUiHost.h"
@@ -88,12 +90,16 @@ void GameHandle::pushStored(const std::string& uikey, UiData data, int delay) {
 namespace {
 
 // An open pop-up window of the class, as a window a manager opened shows it.
-ui::components::VJBaseControl* openPopUp(const ui::data::PageClass& cla) {
-    auto* found = ui::components::KLPopUpManager::findPopUp([&cla](const engine::display::DisplayObject& o) {
-        const auto* window = dynamic_cast<const ui::components::VJBaseControl*>(&o);
-        return window && !window->disposed() && cla.isInstance(*window);
-    });
-    return dynamic_cast<ui::components::VJBaseControl*>(found);
+// The open pop-ups of a class, bottom first, held so that one may close while another takes.
+std::vector<engine::core::NodeRef<ui::components::VJBaseControl>> openPopUps(const ui::data::PageClass& cla) {
+    std::vector<engine::core::NodeRef<ui::components::VJBaseControl>> open;
+    engine::ui::PopUpManager* layer = ui::components::KLPopUpManager::popUpLayer();
+    if (!layer) return open;
+    for (engine::display::DisplayObject* popUp : layer->popUps()) {
+        auto* window = dynamic_cast<ui::components::VJBaseControl*>(popUp);
+        if (window && !window->disposed() && cla.isInstance(*window)) open.emplace_back(window);
+    }
+    return open;
 }
 
 }  // namespace
@@ -113,8 +119,13 @@ void GameHandle::dataToUI(const std::string& uikey, const UiData& data) {
         ui::components::VJBaseControl* screen = gameUi->uiCache().find(cla);
         if (screen && !screen->inStage()) continue;
         if (!screen) screen = gameUi->getUiFromStage(cla);
-        if (!screen) screen = openPopUp(cla);
-        if (auto* taker = dynamic_cast<const ui::kit::KeyTaker*>(screen)) taker->take(uikey, data);
+        if (screen) {
+            if (auto* taker = dynamic_cast<const ui::kit::KeyTaker*>(screen)) taker->take(uikey, data);
+            continue;
+        }
+        // Else every open pop-up of the class takes it (a window may be open over another of its kind).
+        for (const auto& popUp : openPopUps(cla))
+            if (auto* taker = dynamic_cast<const ui::kit::KeyTaker*>(popUp.get())) taker->take(uikey, data);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/kit/PageSpec.h"
 #include "client/ui/kit/TakesKey.h"
 #include "engine/codec/Json.h"
@@ -18,6 +19,7 @@ namespace {
 using client::croe::GameHandle;
 using client::croe::UiData;
 using client::ui::GameUI;
+using client::ui::components::KLPopUpManager;
 using client::ui::data::PageClass;
 using client::ui::kit::PageSpec;
 using Json = engine::codec::Json;
@@ -168,6 +170,21 @@ TEST_F(GameHandleTest, EachRegistrationReceivesTheSameObjectOnceInRegistrationOr
     EXPECT_TRUE(nested.received.empty());
     EXPECT_TRUE(popped.received.empty());
     EXPECT_EQ(stored("playerData").get(), pushed.get());
+}
+
+TEST_F(GameHandleTest, WithNoScreenOfTheClassUpEveryOpenPopUpOfItTakesThePush) {
+    hub().registerUiWithData("k", cls<TeamPage>());
+    go("04");
+    // Two windows of the class, one over the other; a pop-up of another class is passed by.
+    auto* lower = dynamic_cast<TeamPage*>(KLPopUpManager::addPopUp(std::make_unique<TeamPage>()));
+    auto* other = dynamic_cast<TitleBar*>(KLPopUpManager::addPopUp(std::make_unique<TitleBar>()));
+    auto* upper = dynamic_cast<TeamPage*>(KLPopUpManager::addPopUp(std::make_unique<TeamPage>()));
+    ASSERT_TRUE(lower && other && upper);
+    hub().sendDataToUI(K, value(5));
+    EXPECT_EQ(log, (std::vector<std::string>{"TeamPage:k:5", "TeamPage:k:5"}));
+    EXPECT_EQ(lower->received.size(), 1u);
+    EXPECT_EQ(upper->received.size(), 1u);
+    EXPECT_TRUE(other->received.empty());
 }
 
 TEST_F(GameHandleTest, ADetachedSharedScreenMissesThePushButTheValueIsStored) {

@@ -1,4 +1,3 @@
-#include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/data/SkillDataManager.h"
 
 #include <algorithm>
@@ -23,7 +22,6 @@
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/data/skill/SkillRules.h"
-#include "client/ui/displays/skill/ContentCache.h"
 #include "engine/core/Trace.h"
 
 namespace client::ui::data {
@@ -85,10 +83,6 @@ void patch(List& list, const typename List::value_type& pushed, Same same) {
     } else {
         *it = pushed;
     }
-}
-
-void refreshOpenPanel(const std::vector<SkillData>& skills) {
-    if (auto* panel = displays::skill::ContentCache::currentSkillInfoPanel()) panel->updateTabenData(skills);
 }
 
 }  // namespace
@@ -185,8 +179,8 @@ void SkillDataManager::applySkill(const std::shared_ptr<SkillData>& skill) {
     if (!skill) return;
     if (auto bag = cachedBag()) {
         patch(bag->skills.value(), *skill, [&](const SkillData& s) { return s.uid == skill->uid; });
+        // The skill pages and an open skill panel (its engraving slots) take the bag.
         hub().sendDataToUI(ClientDataType::SKILL_BAG_DATA, bag);
-        refreshOpenPanel(bag->skills.value());
     }
     if (skill->teamMember == -1) return;
     auto team = centre().get(ClientDataType::TEAM_RES);

@@ -22,12 +22,10 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/KLPopupWindow.h"
-#include "client/ui/displays/skill/ContentCache.h"
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/displays/subTeam/BuyItemPopWindow.h"
 #include "client/ui/displays/subTeam/NoticePopWindow2.h"
-#include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CommandClient.h"
@@ -116,10 +114,8 @@ void TeamDataManager::updateMemberData(std::shared_ptr<TeamMember> member) {
         engine::core::Trace::write("TeamDataManager: member push for a negative position ignored");
         return;
     }
+    // The line-up page and an open skill panel (the member's engravings) take the member.
     hub().sendDataToUI(ClientDataType::TEAM_MEMBER_DATA, member);
-    // An open skill panel follows the member's engravings.
-    if (auto* panel = displays::skill::ContentCache::currentSkillInfoPanel())
-        panel->updateTabenData(member->skills.value());
 }
 
 void TeamDataManager::updateMemberByRoleData(const net::data::role::RoleData& role) {

@@ -26,13 +26,10 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/net/data/item/SimpleItemData.h"
-#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/OpenWindow.h"
-#include "client/ui/displays/pop/CDKeyResult.h"
-#include "client/ui/displays/pop/NoticePopWindow.h"
 #include "client/utils/Constants.h"
 #include "client/utils/PaySettings.h"
 #include "engine/codec/Json.h"
@@ -80,15 +77,7 @@ bool isGiftPackId(const std::string& reply) {
     return std::stoi(reply) / 1000000 == VipDataManager::GIFT_PACK_KIND;
 }
 
-void openResult() {
-    using components::KLPopUpManager;
-    if (engine::ui::PopUpManager* layer = KLPopUpManager::popUpLayer()) {
-        const std::vector<engine::display::DisplayObject*> open = layer->popUps();
-        for (engine::display::DisplayObject* popUp : open)
-            if (!dynamic_cast<displays::pop::CDKeyResult*>(popUp)) KLPopUpManager::removePopUp(*popUp, true);
-    }
-    KLPopUpManager::addPopUp(std::make_unique<displays::pop::CDKeyResult>());
-}
+void alert(const std::string& text) { openWindow(VipDataManager::PAY_ALERT_WINDOW, text); }
 
 bool ownChannel() { return platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_PX; }
 
@@ -314,7 +303,7 @@ engine::core::Connection VipDataManager::requestQueryPlatformBi(QueryCallback ca
                                onOrder(result, value, slot, callBack);
                            });
     if (!sent) {
-        displays::pop::NoticePopWindow::show(QUERY_FAILED);
+        alert(QUERY_FAILED);
         return {};
     }
     return engine::core::Connection(slot);
@@ -330,7 +319,7 @@ void VipDataManager::onOrder(const engine::net::HttpResult& result, int value,
     const bool usable = order.is_object() && order.contains("CooOrderSerial") && order["CooOrderSerial"].is_string() &&
                         !order["CooOrderSerial"].get<std::string>().empty() && fen && *fen > 0;
     if (!usable) {
-        displays::pop::NoticePopWindow::show(QUERY_FAILED);
+        alert(QUERY_FAILED);
         return;
     }
     GlobalVars::cooOrderSerial() = order["CooOrderSerial"].get<std::string>();
@@ -351,15 +340,15 @@ void VipDataManager::requestChongZhi(int value, int zengsong) {
         fields &&
         post(utils::Constants::ChongZhi_Url(), *fields, [value, zengsong](const engine::net::HttpResult& result) {
             if (result.ok() && result.body == "OK") {
-                displays::pop::NoticePopWindow::show("成功充值" + std::to_string(value * 10 + zengsong) + "元宝");
+                alert("成功充值" + std::to_string(value * 10 + zengsong) + "元宝");
             } else if (result.ok() || result.outcome == engine::net::HttpOutcome::HttpStatus || result.timedOut) {
                 // The service may have acted on a post whose answer never came: not a plain failure.
-                displays::pop::NoticePopWindow::show(CHARGE_ABNORMAL);
+                alert(CHARGE_ABNORMAL);
             } else {
-                displays::pop::NoticePopWindow::show(CHARGE_FAILED);
+                alert(CHARGE_FAILED);
             }
         });
-    if (!sent) displays::pop::NoticePopWindow::show(CHARGE_FAILED);
+    if (!sent) alert(CHARGE_FAILED);
 }
 
 std::optional<engine::net::Fields> VipDataManager::orderFields() const {
@@ -508,7 +497,7 @@ void VipDataManager::onCDKeyResult(const engine::net::HttpResult& result) {
             return;
         }
     if (isGiftPackId(result.body)) {
-        openResult();
+        openWindow(GIFT_PACK_WINDOW);
         return;
     }
     hub().addSystemNotice(UNKNOWN_PREFIX + croe::GameHandle::replyNoticeText(result.body));

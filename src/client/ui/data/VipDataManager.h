@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/game/dataCenter/Hook.h"
+#include "client/ui/kit/OpenKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Connection.h"
 #include "engine/net/HttpClient.h"
@@ -57,6 +58,11 @@ public:
     static constexpr const char* CHARGE_ABNORMAL = "充值异常";
     static constexpr const char* CHARGE_SUCCESS_NOTICE = "充值成功，若到账延迟，您多体谅噢~";
     static constexpr const char* DEFAULT_FIRST_CASH = "元宝翻倍";
+
+    // A payment's alert (its text): one at a time, a new one replaces the last.
+    static constexpr kit::OpenKey<std::string> PAY_ALERT_WINDOW{"PAY_ALERT_WINDOW"};
+    // A redeemed gift pack's confirmation, in place of every other open window.
+    static constexpr kit::OpenKey<kit::NoRecord> GIFT_PACK_WINDOW{"GIFT_PACK_WINDOW"};
 
     // One gift of the first-recharge entry.
     struct Gift {

@@ -47,9 +47,9 @@ TEST(UiKeyRegistryTest, HoldsEveryKeyOnceAndEveryRegistrationOfTheTable) {
         registeredKeys.insert(row.key);
         screens.insert(row.screen);
     }
-    EXPECT_EQ(UiKeyRegistry::rows().size(), 142u);
+    EXPECT_EQ(UiKeyRegistry::rows().size(), 144u);
     EXPECT_EQ(registeredKeys.size(), 125u);
-    EXPECT_EQ(screens.size(), 59u);
+    EXPECT_EQ(screens.size(), 60u);
     for (const char* storedOnly :
          {"UserData", "kaorouFirstPage", "kaorouDianCan", "kaorouDuiHuan", "xiulianSelectRole"})
         EXPECT_FALSE(registeredKeys.count(storedOnly)) << storedOnly;

@@ -35,12 +35,16 @@ NoticePopWindow::NoticePopWindow(std::string title, std::string desc, std::funct
 NoticePopWindow::~NoticePopWindow() = default;
 
 NoticePopWindow* NoticePopWindow::show(const std::string& desc, std::function<void()> okFunc) {
+    return dynamic_cast<NoticePopWindow*>(KLPopUpManager::addPopUp(replacingAlert(desc, std::move(okFunc))));
+}
+
+std::unique_ptr<NoticePopWindow> NoticePopWindow::replacingAlert(const std::string& desc,
+                                                                 std::function<void()> okFunc) {
     if (NoticePopWindow* open = alert()) open->closeWindow();
-    lastAlert().reset();
     auto window = std::make_unique<NoticePopWindow>("", desc, std::move(okFunc), OK_CLOSES);
-    auto* shown = dynamic_cast<NoticePopWindow*>(KLPopUpManager::addPopUp(std::move(window)));
-    lastAlert() = shown;
-    return shown;
+    // Held by reference: a window that never reaches the layer is gone, and so is the alert.
+    lastAlert() = window.get();
+    return window;
 }
 
 NoticePopWindow* NoticePopWindow::alert() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "client/ui/components/KLPopupWindow.h"
@@ -29,6 +30,9 @@ public:
     // Closes the alert of the previous show if it is still open, then opens a type-999 window
     // with no title on the pop-up layer.
     static NoticePopWindow* show(const std::string& desc, std::function<void()> okFunc = {});
+    // The same window, not yet opened: the previous alert is closed, and this one is the alert
+    // once it is on the pop-up layer.
+    static std::unique_ptr<NoticePopWindow> replacingAlert(const std::string& desc, std::function<void()> okFunc = {});
     // The alert opened by the last show while it is open.
     static NoticePopWindow* alert();
 

@@ -21,7 +21,6 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/skill/SkillRules.h"
-#include "client/ui/displays/skill/ContentCache.h"
 #include "client/ui/displays/taben/TaBenSelectPopWindow.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Look.h"
@@ -117,7 +116,6 @@ engine::ui::Button* SkillInfoPanel::slotButton(int slot) const {
 }
 
 void SkillInfoPanel::configUI() {
-    if (_registers) ContentCache::setCurrentSkillInfoPanel(*this);
     setTitle(_titleStr.empty() ? DEFAULT_TITLE : _titleStr);
     const kit::Box box = contentBox();
     auto scroll = std::make_unique<engine::ui::ScrollContainer>();
@@ -297,8 +295,17 @@ void SkillInfoPanel::updateTabenData(const std::vector<net::data::skill::SkillDa
     }
 }
 
+void SkillInfoPanel::setData(kit::From<game::dataCenter::ClientDataType::SKILL_BAG_DATA>,
+                             const std::shared_ptr<net::data::skill::SkillBagData>& bag) {
+    updateTabenData(bag->skills.value());
+}
+
+void SkillInfoPanel::setData(kit::From<game::dataCenter::ClientDataType::TEAM_MEMBER_DATA>,
+                             const std::shared_ptr<net::data::team::TeamMember>& member) {
+    updateTabenData(member->skills.value());
+}
+
 void SkillInfoPanel::dispose() {
-    ContentCache::clearCurrentSkillInfoPanel(*this);
     _slotSubscriptions.clear();
     _subscriptions.clear();
     KLPopupWindow::dispose();

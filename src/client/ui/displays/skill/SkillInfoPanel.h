@@ -8,9 +8,13 @@
 #include "client/ui/components/KLButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollContainer.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/skill/SkillData.h"
+#include "client/net/data/skill/SkillBagData.h"
+#include "client/net/data/team/TeamMember.h"
 #include "client/ui/components/KLPopupWindow.h"
 #include "client/ui/data/RoleDataManger.h"
+#include "client/ui/kit/TakesKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -31,8 +35,10 @@ namespace client::ui::displays::skill {
 // level 20, the skill's four engraving slots, where the player fits and removes engravings.
 // The index says who opened it: 0 a skill row or a member's first slot (close and comprehend),
 // 1 to 99 a member's other slots (change and comprehend), 100 a result (OK), 101 a preview
-// (close). While shown it is the current panel of ContentCache.
-class SkillInfoPanel : public components::KLPopupWindow {
+// (close). A fresh skill bag or a crew member's push redraws its engraving slots.
+class SkillInfoPanel : public components::KLPopupWindow,
+                       public kit::TakesKey<game::dataCenter::ClientDataType::SKILL_BAG_DATA>,
+                       public kit::TakesKey<game::dataCenter::ClientDataType::TEAM_MEMBER_DATA> {
 public:
     static constexpr const char* ATLAS = "ui_infopanel";
     static constexpr const char* DEFAULT_TITLE = "技能信息";
@@ -57,6 +63,11 @@ public:
 
     // Redraws the engraving slots from the copy of the panel's skill in the list.
     void updateTabenData(const std::vector<net::data::skill::SkillData>& skills);
+    // The skill bag or a crew member changed: the same, from its skills.
+    void setData(kit::From<game::dataCenter::ClientDataType::SKILL_BAG_DATA>,
+                 const std::shared_ptr<net::data::skill::SkillBagData>& bag) override;
+    void setData(kit::From<game::dataCenter::ClientDataType::TEAM_MEMBER_DATA>,
+                 const std::shared_ptr<net::data::team::TeamMember>& member) override;
     void dispose() override;
 
     // What the panel shows (tests).
@@ -104,8 +115,6 @@ protected:
     bool _showTaBen;
     engine::core::NodeRef<components::KLButton> _changeBtn;
     engine::core::NodeRef<components::KLButton> _transformBtn;
-    // Whether the panel takes the place of the current panel when drawn.
-    bool _registers = true;
 
 private:
     void buildSlotRow(const std::vector<engine::codec::Json>& tuoBen);

@@ -7,7 +7,6 @@ namespace client::ui::displays::skill {
 SkillInfoPanel92::SkillInfoPanel92(net::data::skill::SkillData skill, int index, std::string title,
                                    std::optional<data::canjuan::CanJuanSkillEntry> fragments)
     : SkillInfoPanel2(std::move(skill), index, std::move(title), std::move(fragments)) {
-    _registers = false;
     _showTaBen = false;
     _spreadPieces = false;
 }

@@ -4,8 +4,8 @@
 
 namespace client::ui::displays::skill {
 
-// The fragment skill's panel while engravings are on: as SkillInfoPanel2, but it is never the
-// current skill panel, draws no engraving slots, and lines its piece cells up from the left.
+// The fragment skill's panel while engravings are on: as SkillInfoPanel2, but it draws no
+// engraving slots, and lines its piece cells up from the left.
 class SkillInfoPanel92 : public SkillInfoPanel2 {
 public:
     SkillInfoPanel92(net::data::skill::SkillData skill, int index, std::string title = FRAGMENT_TITLE,
