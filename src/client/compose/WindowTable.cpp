@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/game/Feature.h"
+#include "client/croe/GameHandle.h"
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/arena/ArenaPrize.h"
@@ -17,6 +18,7 @@
 #include "client/net/data/canjuan/CanjuanRobRes.h"
 #include "client/net/data/equip/EquipData.h"
 #include "client/net/data/item/ExpCardUseRes.h"
+#include "client/net/data/item/LibaoData.h"
 #include "client/net/data/item/SimpleItemData.h"
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/net/data/quest/RandEventRes.h"
@@ -32,8 +34,11 @@
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
+#include "client/ui/data/TeamDataManager.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
+#include "client/common/enum/ItemType.h"
+#include "client/ui/displays/bag/BaoXiangInfoWindow.h"
 #include "client/ui/displays/bag/ItemInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/create/TeamCreateWindow.h"
@@ -52,6 +57,7 @@
 #include "client/ui/displays/pop/InfoPopWindow.h"
 #include "client/ui/displays/pop/LevelUpWindow.h"
 #include "client/ui/displays/pop/NoticePopWindow.h"
+#include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
 #include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
@@ -59,6 +65,8 @@
 #include "client/ui/displays/reward/ItemPreview.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/store/CashShopBuyResult.h"
+#include "client/ui/displays/subTeam/BuyItemPopWindow.h"
+#include "client/ui/displays/subTeam/NoticePopWindow2.h"
 #include "client/ui/displays/team/RoleInfoPanel.h"
 #include "client/ui/displays/war/JuQingView.h"
 #include "client/ui/displays/war/RandomResPopWindow.h"
@@ -75,6 +83,22 @@ using displays::skill::SkillInfoPanel;
 using net::data::equip::EquipData;
 using net::data::skill::SkillData;
 using Row = WindowTable::Row;
+
+// What a gift pack or a chest gave: ten chests' or one chest's window, a gift pack's items.
+// It answers the item windows that asked for the use, which close.
+WindowTable::Window opened(const BagDataManager::Opened& opened) {
+    using common::enum_::ItemType;
+    using displays::bag::BaoXiangInfoWindow;
+    WindowTable::Window window;
+    if (opened.tenTimes)
+        window = std::make_unique<BaoXiangInfoWindow>(opened.res, true);
+    else if (ItemType::getItemTypeByItemid(opened.res->itemid) == ItemType::LiBao())
+        window = std::make_unique<displays::bag::LiBaoInfoWindow>(opened.res->items.value());
+    else if (ItemType::isItemABaoXiang(opened.res->itemid))
+        window = std::make_unique<BaoXiangInfoWindow>(opened.res);
+    ui::components::KLPopUpManager::removePopUpByClassName<displays::bag::ItemInfoWindow>();
+    return window;
+}
 
 // The view-only windows: a crew member with only a close button, a skill with a centred one, a
 // piece of equipment with a centred one.
@@ -139,9 +163,25 @@ std::unique_ptr<displays::pop::CDKeyResult> giftPack(const ui::kit::NoRecord& /*
     return std::make_unique<displays::pop::CDKeyResult>();
 }
 
+// The bench: the quick buy of its item, and a slot's activation confirm, whose OK stays open
+// after a failed try (the line-up manager reads the count again).
+std::unique_ptr<displays::subTeam::BuyItemPopWindow> benchBuy(const TeamDataManager::BenchBuy& buy) {
+    return std::make_unique<displays::subTeam::BuyItemPopWindow>(buy.article, buy.needed);
+}
+std::unique_ptr<displays::subTeam::NoticePopWindow2> benchConfirm(const TeamDataManager::BenchSlot& slot) {
+    return std::make_unique<displays::subTeam::NoticePopWindow2>(
+        TeamDataManager::CONFIRM_TITLE, TeamDataManager::activationText(slot.pos),
+        [slot] {
+            if (auto& team = croe::GameHandle::getInstance().data().teamData) team->activate(slot);
+        },
+        false, TeamDataManager::benchItem(), slot.poolId);
+}
+
 constexpr auto ROWS = std::to_array<Row>({
     // The items-received window, "获得物品".
     WindowTable::row<BagDataManager::GAINED_ITEMS_WINDOW, displays::bag::LiBaoInfoWindow>("LiBaoInfoWindow"),
+    // A gift pack's or a chest's contents.
+    WindowTable::row<BagDataManager::OPENED_WINDOW, &opened>("BaoXiangInfoWindow"),
     // The experience card's result.
     WindowTable::row<BagDataManager::EXP_CARD_RESULT_WINDOW, displays::kuafu::TeamRoleAddExpResultPopWindow>(
         "TeamRoleAddExpResultPopWindow"),
@@ -184,6 +224,10 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<DataCenter::CHONGZHI_WINDOW, displays::pop::ChongZhiPopWindow>("ChongZhiPopWindow"),
     WindowTable::row<VipDataManager::PAY_ALERT_WINDOW, &payAlert>("NoticePopWindow"),
     WindowTable::row<VipDataManager::GIFT_PACK_WINDOW, &giftPack>("CDKeyResult"),
+    // The line-up: another player's, the bench's quick buy and activation confirm.
+    WindowTable::row<TeamDataManager::OTHER_TEAM_WINDOW, displays::pop::ShowTeamPopWindow>("ShowTeamPopWindow"),
+    WindowTable::row<TeamDataManager::BENCH_BUY_WINDOW, &benchBuy>("BuyItemPopWindow"),
+    WindowTable::row<TeamDataManager::BENCH_CONFIRM_WINDOW, &benchConfirm>("NoticePopWindow2"),
     // The cash shop.
     WindowTable::row<CashShopDataManager::BUY_RESULT_WINDOW, &buyResult>("CashShopBuyResult"),
     // The new player: the crew-name window.

@@ -1,7 +1,6 @@
 #include "client/ui/data/BagDataManager.h"
 
 #include "client/common/dat/DatTool.h"
-#include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -11,14 +10,10 @@
 #include "client/net/data/item/ItemBagData.h"
 #include "client/net/data/item/LibaoData.h"
 #include "client/net/data/message/MessageChatItem.h"
-#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/OpenWindow.h"
-#include "client/ui/displays/bag/BaoXiangInfoWindow.h"
-#include "client/ui/displays/bag/ItemInfoWindow.h"
-#include "client/ui/displays/bag/LiBaoInfoWindow.h"
 
 namespace client::ui::data {
 
@@ -27,14 +22,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 
 croe::GameHandle& hub() { return croe::GameHandle::getInstance(); }
-
-bool isGiftPack(long long id) {
-    return common::enum_::ItemType::getItemTypeByItemid(id) == common::enum_::ItemType::LiBao();
-}
-
-void addPopUp(std::unique_ptr<components::VJBaseControl> window) {
-    if (window) components::KLPopUpManager::addPopUp(std::move(window));
-}
 
 }  // namespace
 
@@ -92,18 +79,7 @@ void BagDataManager::onItemUpdate(std::shared_ptr<ItemData> item) {
 }
 
 void BagDataManager::showResult(const std::shared_ptr<LibaoData>& res, bool tenTimes) {
-    using displays::bag::BaoXiangInfoWindow;
-    if (res) {
-        if (tenTimes) {
-            addPopUp(std::make_unique<BaoXiangInfoWindow>(res, true));
-        } else if (isGiftPack(res->itemid)) {
-            addPopUp(std::make_unique<displays::bag::LiBaoInfoWindow>(res->items.value()));
-        } else if (common::enum_::ItemType::isItemABaoXiang(res->itemid)) {
-            addPopUp(std::make_unique<BaoXiangInfoWindow>(res));
-        }
-        // The item windows that asked for the use have had their answer.
-        components::KLPopUpManager::removePopUpByClassName<displays::bag::ItemInfoWindow>();
-    }
+    if (res) openWindow(OPENED_WINDOW, Opened{res, tenTimes});
     components::Loading::hideLoading();
 }
 

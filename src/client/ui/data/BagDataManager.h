@@ -45,6 +45,13 @@ public:
         "GAINED_ITEMS_WINDOW"};
     // The experience card's result over the crew (its row is in the window table).
     static constexpr kit::OpenKey<ExpCardUseRes> EXP_CARD_RESULT_WINDOW{"EXP_CARD_RESULT_WINDOW"};
+    // What a gift pack or a chest gave (ten chests at once when tenTimes); its window answers
+    // the item windows that asked for the use.
+    struct Opened {
+        std::shared_ptr<LibaoData> res;
+        bool tenTimes = false;
+    };
+    static constexpr kit::OpenKey<Opened> OPENED_WINDOW{"OPENED_WINDOW"};
 
     // The screens of other features the bag keeps informed; each unset one is skipped (the
     // unset-hook check reads `list`).

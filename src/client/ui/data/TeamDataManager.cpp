@@ -20,15 +20,10 @@
 #include "client/net/data/team/TeamMember.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/components/KLPopupWindow.h"
-#include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/data/CashShopDataManager.h"
-#include "client/ui/displays/subTeam/BuyItemPopWindow.h"
-#include "client/ui/displays/subTeam/NoticePopWindow2.h"
-#include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CommandClient.h"
+#include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/crew/CrewListBuilders.h"
 #include "engine/core/Trace.h"
@@ -133,7 +128,7 @@ void TeamDataManager::updateMemberByRoleData(const net::data::role::RoleData& ro
 
 void TeamDataManager::onShowTeam(std::shared_ptr<net::data::team::TeamData> team) {
     if (!team || team->members.empty()) return hub().addSystemNotice(EMPTY_TEAM_NOTICE);
-    components::KLPopUpManager::addPopUp(std::make_unique<displays::pop::ShowTeamPopWindow>(*team));
+    openWindow(OTHER_TEAM_WINDOW, *team);
 }
 
 void TeamDataManager::onRearrangeTeam(std::shared_ptr<net::data::team::RearrangeTeamRes> res) {
@@ -172,15 +167,14 @@ void TeamDataManager::onRearrangeTeam(std::shared_ptr<net::data::team::Rearrange
 void TeamDataManager::onActivityFormationSucc(int succ) {
     if (succ == 0) {
         // A failed try: the confirm stays for another, with the count left.
-        if (auto* confirm = dynamic_cast<displays::subTeam::NoticePopWindow2*>(exitPopUpPnl2_.get()))
-            confirm->updateNum();
+        if (IBenchConfirm* confirm = exitPopUpPnl2_.get()) confirm->updateNum();
         return;
     }
     closeConfirms();
 }
 
 void TeamDataManager::closeConfirms() {
-    components::KLPopUpManager::removePopUpByClassName<displays::subTeam::NoticePopWindow2>();
+    if (IBenchConfirm* confirm = exitPopUpPnl2_.get()) confirm->close();
     exitPopUpPnl2_ = {};
 }
 
@@ -208,24 +202,21 @@ bool TeamDataManager::canJiHuo(int pos, int /*poolId: the quick-buy window keeps
     const int needed = costItem(pos);
     if (owned >= needed) return true;
     closeConfirms();
-    CashArticle entry;
+    BenchBuy buy;
+    buy.needed = needed;
     for (CashArticle& article : CashShopDataManager::getCashItems(CashShopDataManager::DAOJU))
-        if (article.itemId() == benchItem()) entry = std::move(article);
-    components::KLPopUpManager::addPopUp(
-        std::make_unique<displays::subTeam::BuyItemPopWindow>(std::move(entry), needed));
+        if (article.itemId() == benchItem()) buy.article = std::move(article);
+    openWindow(BENCH_BUY_WINDOW, buy);
     return false;
 }
 
 void TeamDataManager::showSubTeamPop(int pos, int poolId) {
-    auto confirm = std::make_unique<displays::subTeam::NoticePopWindow2>(
-        CONFIRM_TITLE, activationText(pos),
-        [this, pos, poolId] {
-            if (!canJiHuo(pos, poolId)) return;
-            if (auto* client = commandClient("bench activation")) client->modTeam().requestActivityFormation(pos);
-        },
-        false, benchItem(), poolId);
-    exitPopUpPnl2_ = confirm.get();
-    components::KLPopUpManager::addPopUp(std::move(confirm));
+    exitPopUpPnl2_ = openWindow(BENCH_CONFIRM_WINDOW, BenchSlot{pos, poolId});
+}
+
+void TeamDataManager::activate(const BenchSlot& slot) {
+    if (!canJiHuo(slot.pos, slot.poolId)) return;
+    if (auto* client = commandClient("bench activation")) client->modTeam().requestActivityFormation(slot.pos);
 }
 
 void TeamDataManager::onUpdataSubTeam(std::shared_ptr<net::data::team::FormationData> formation) {
@@ -234,14 +225,6 @@ void TeamDataManager::onUpdataSubTeam(std::shared_ptr<net::data::team::Formation
     team->formation = *formation;
     storeTeam(team);
     hub().sendDataToUI(ClientDataType::TEAM_RES, team);
-}
-
-void TeamDataManager::switchTeamView() {
-    if (auto* page = displays::team::TeamPage::onStage()) page->updateTeamCell();
-}
-
-void TeamDataManager::switchOtherTeamView() {
-    if (auto* window = displays::pop::ShowTeamPopWindow::open()) window->updateTeamCell();
 }
 
 // --- queries ---

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/data/CashArticle.h"
+#include "client/ui/data/IBenchConfirm.h"
 #include "client/ui/data/crew/ChengHaoInfo.h"
 #include "client/ui/data/crew/HeadRow.h"
 #include "client/ui/data/crew/TileEntry.h"
 #include "engine/codec/Json.h"
-#include "engine/core/NodeRef.h"
+#include "client/ui/kit/OpenKey.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace client::net::data::chengjiu {
 class ChengJiuInfo;
@@ -24,9 +27,6 @@ class TeamData;
 class TeamMember;
 class TeamRes;
 }  // namespace client::net::data::team
-namespace client::ui::components {
-class KLPopupWindow;
-}  // namespace client::ui::components
 
 namespace client::ui::data {
 
@@ -43,6 +43,22 @@ public:
     static constexpr const char* EMPTY_TEAM_NOTICE = "战船中没有船员";
     static constexpr int BENCH_ITEM = 24000067;
 
+    // The bench item's quick buy: the shop's article and the count the slot needs.
+    struct BenchBuy {
+        CashArticle article;
+        int needed = 0;
+    };
+    // A bench slot to activate, and the icon pool of the line-up page that asked.
+    struct BenchSlot {
+        int pos = 0;
+        int poolId = -1;
+    };
+    // Another player's line-up.
+    static constexpr kit::OpenKey<net::data::team::TeamData> OTHER_TEAM_WINDOW{"OTHER_TEAM_WINDOW"};
+    static constexpr kit::OpenKey<BenchBuy> BENCH_BUY_WINDOW{"BENCH_BUY_WINDOW"};
+    // The activation confirm of a slot, whose OK asks for the activation (activate).
+    static constexpr kit::OpenKey<BenchSlot, IBenchConfirm> BENCH_CONFIRM_WINDOW{"BENCH_CONFIRM_WINDOW"};
+
     TeamDataManager();
     ~TeamDataManager();
     TeamDataManager(const TeamDataManager&) = delete;
@@ -56,7 +72,7 @@ public:
     bool isSubTeam = false;
     int subTeamPos = -1;
     // The open bench activation confirm.
-    engine::core::NodeRef<components::KLPopupWindow> exitPopUpPnl2_;
+    engine::core::InterfaceRef<IBenchConfirm> exitPopUpPnl2_;
     // The 18 title rows, each with "chengjiuid"; empty until first loaded.
     std::vector<Json> chengHaoDatInfo;
 
@@ -74,6 +90,8 @@ public:
     bool canJiHuo(int pos, int poolId);
     // Opens the activation confirm of the slot, whose OK sends the activation.
     void showSubTeamPop(int pos, int poolId);
+    // The confirm's OK: with enough bench items, asks for the slot's activation.
+    void activate(const BenchSlot& slot);
 
     // --- requests ---
     void requestShowTeam(int serverId, int playerId);
@@ -89,10 +107,6 @@ public:
     void onUpdataSubTeam(std::shared_ptr<net::data::team::FormationData> formation);
     // A member's role record changed: the line-up member of that role takes it.
     void updateMemberByRoleData(const net::data::role::RoleData& role);
-
-    // The line-up screens re-apply the member pages' view.
-    void switchTeamView();
-    void switchOtherTeamView();
 
     // --- queries on the stored line-up ---
     std::shared_ptr<TeamRes> storedTeam() const;

@@ -5,6 +5,7 @@
 
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/data/IBenchConfirm.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 
@@ -16,7 +17,7 @@ namespace client::ui::displays::subTeam {
 
 // A message window with an item's icon and its owned count: the bench activation's confirm.
 // OK runs the action and closes only when told to; close always closes.
-class NoticePopWindow2 : public components::KLPopupWindow {
+class NoticePopWindow2 : public components::KLPopupWindow, public data::IBenchConfirm {
 public:
     NoticePopWindow2(std::string title, std::string desc, std::function<void()> okFunc, bool sureCloseWin = true,
                      int itemId = 0, int poolId = -1);
@@ -24,7 +25,8 @@ public:
 
     void configUI() override;
     // Reads the owned count from the bag again; a closed window does nothing.
-    void updateNum();
+    void updateNum() override;
+    void close() override { closeWindow(); }
     void drawNumbg(int count);
     bool isDisposed() const { return disposed(); }
     void onOk();

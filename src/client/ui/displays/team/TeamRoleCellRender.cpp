@@ -25,6 +25,8 @@
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/pop/ShowTeamPopWindow.h"
+#include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/data/RenDaoManager.h"
 #include "client/ui/displays/renDao/RenDaoCell.h"
 #include "client/ui/displays/team/LineUpWindows.h"
@@ -475,9 +477,14 @@ bool TeamRoleCellRender::fourthSlotOpen() const {
 void TeamRoleCellRender::onViewButton() {
     auto& team = dataCentre().teamData;
     if (!team) return;
-    if (team->isOtherTeamPop) return team->switchOtherTeamView();
+    // The cell's line-up (another player's window, or the own page) re-applies the member
+    // pages' view.
+    if (team->isOtherTeamPop) {
+        if (auto* window = pop::ShowTeamPopWindow::open()) window->updateTeamCell();
+        return;
+    }
     team->curTeamView = !team->curTeamView;
-    team->switchTeamView();
+    if (auto* page = TeamPage::onStage()) page->updateTeamCell();
 }
 
 void TeamRoleCellRender::onTouch(engine::display::TouchEvent& event) {
