@@ -13,7 +13,12 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
+#include "client/net/data/huodong/CaiQuanDoResult.h"
+#include "client/net/data/huodong/CaiQuanQueryReuslt.h"
+#include "client/net/data/huodong/XuyuanRes.h"
+#include "client/ui/data/CaiQuanDataManager.h"
 #include "client/ui/data/CanJuanDataManager.h"
+#include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
@@ -59,6 +64,24 @@ void wireRecharge(DataCenter& data) {
     };
 }
 
+// The stakes game's model takes its two replies; the prayer's outcome goes to the hub's model,
+// and the prayer effect counts with the atlas the first prayer cell handed to it.
+void wireChanceTraining(DataCenter& centre) {
+    centre.hooks.caiQuanOnUpdateQueryResult =
+        [&centre](std::shared_ptr<net::data::huodong::CaiQuanQueryReuslt> result) {
+            centre.manager<ui::data::CaiQuanDataManager>().onUpdateQueryResult(std::move(result));
+        };
+    centre.hooks.caiQuanOnCaiQuanResult = [&centre](std::shared_ptr<net::data::huodong::CaiQuanDoResult> result) {
+        centre.manager<ui::data::CaiQuanDataManager>().onCaiQuanResult(std::move(result));
+    };
+    centre.hooks.qiyuOnXuyuanResult = [&centre](std::shared_ptr<net::data::huodong::XuyuanRes> res) {
+        centre.manager<ui::data::QiYuDataManager>().onXuyuanResult(std::move(res));
+    };
+    centre.hooks.xuyuanCountAtlas = [&centre] {
+        return centre.manager<ui::data::QiYuDataManager>().xuyuan_count_atals;
+    };
+}
+
 }  // namespace
 
 DataCenter::DataCenter()
@@ -89,6 +112,7 @@ DataCenter::DataCenter()
         if (auto* window = ui::displays::pk::UseItemWindow::open()) window->updateItemCount(item);
     };
     wireRecharge(*this);
+    wireChanceTraining(*this);
     hooks.onUpdateSpiritInfo = [this](std::shared_ptr<net::data::spirit::SpiritData> spirit) {
         rendaoData->onUpdateSpiritInfo(spirit);
     };

@@ -15,6 +15,7 @@ void registerTimedActivities(game::Feature& feature);
 void registerRebate(game::Feature& feature);
 void registerShells(game::Feature& feature);
 void registerChanceGames(game::Feature& feature);
+void registerChanceTraining(game::Feature& feature);
 void registerBattleActivities(game::Feature& feature);
 
 }  // namespace client::compose
@@ -38,6 +39,7 @@ constexpr Registration FEATURES[] = {
     {"recharge rebate", &compose::registerRebate},
     {"shells", &compose::registerShells},
     {"chance games", &compose::registerChanceGames},
+    {"stakes, digging, cultivation, prayer and fishing", &compose::registerChanceTraining},
     {"battle activities", &compose::registerBattleActivities},
 };
 

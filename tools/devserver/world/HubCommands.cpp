@@ -20,7 +20,7 @@
 //   world's spending observer);
 // - the invitation (module 28, 31 and 32): {invitationFetched}, the player's code and the
 //   seed's invitees and tiers.
-// The hub's opening asks for the treasure land too, which is not running.
+// The treasure land the hub opening asks for is a feature of its own (TreasureLandCommands.cpp).
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -540,18 +540,6 @@ Json invitationGain(GameWorld& world, Command& command) {
     return Json::array({GameWorld::packet(MOD_CZ, CzAct::ACT_INV_PRIZE_GAIN, {{"amount", complete}})});
 }
 
-// --- what the hub asks of activities the world does not run ---
-
-// The treasure land: not running (no time left).
-Json treasureLandQuery(GameWorld& world, Command&) {
-    return Json::array({GameWorld::packet(MOD_STREAK, actions::FudiProcessor::ACT_QUERY,
-                                          {{"now", world.nowMs() / 1000},
-                                           {"left", 0},
-                                           {"huodongId", ""},
-                                           {"gains", Json::array()},
-                                           {"fudis", Json::array()}})});
-}
-
 }  // namespace
 
 void registerHubCommands(GameWorld& world) {
@@ -565,7 +553,6 @@ void registerHubCommands(GameWorld& world) {
     world.on(MOD_MAINTENANCE, actions::CanBaiProcessor::ACT_SIGN, maintain);
     world.on(MOD_GUIDANCE, actions::ZhidianProcessor::ACT_QUERY, guidanceQuery);
     world.on(MOD_GUIDANCE, actions::ZhidianProcessor::ACT_GAIN, thank);
-    world.on(MOD_STREAK, actions::FudiProcessor::ACT_QUERY, treasureLandQuery);
     world.on(MOD_CZ, CzAct::ACT_QUERY_MONTH_CARD_HUODONG, monthCardQuery);
     world.on(MOD_CZ, CzAct::ACT_QUERY_MONTH_CARD_BUY, buyMonthCard);
     world.on(MOD_CZ, CzAct::ACT_GAIN_MONTH_CARD_PRIZE, claimMonthCard);

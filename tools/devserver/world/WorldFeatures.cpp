@@ -33,6 +33,11 @@ void registerWorldFeatures(GameWorld& world) {
     registerShellCommands(world);
     registerDiceBoardCommands(world);
     registerFortuneSlotCommands(world);
+    registerStakesCommands(world);
+    registerTreasureLandCommands(world);
+    registerCultivationCommands(world);
+    registerPrayerCommands(world);
+    registerFishingCommands(world);
 }
 
 }  // namespace devserver::world

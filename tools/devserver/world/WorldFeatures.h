@@ -45,6 +45,16 @@ void registerShellCommands(GameWorld& world);
 void registerDiceBoardCommands(GameWorld& world);
 // The hub's fortune slot: chances, prices, an end time, seeded payouts and message lines.
 void registerFortuneSlotCommands(GameWorld& world);
+// The hub's stakes game (module 29): offers per player, outcomes drawn by the world.
+void registerStakesCommands(GameWorld& world);
+// The hub's treasure land (module 20, 1 and 2): a run of three tiers, daily digs, drawn prizes.
+void registerTreasureLandCommands(GameWorld& world);
+// Closed-door cultivation (module 3, 20 to 22): one member's retreat at a time.
+void registerCultivationCommands(GameWorld& world);
+// The prayer for souls (module 25): daily prayers, the member prayed with, souls gained.
+void registerPrayerCommands(GameWorld& world);
+// Fishing for potential (module 33): baits, trips, coupons and their exchange.
+void registerFishingCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

@@ -28,6 +28,8 @@ class FragmentBagData;
 class StoneBagData;
 }  // namespace client::net::data::equip
 namespace client::net::data::huodong {
+class CaiQuanDoResult;
+class CaiQuanQueryReuslt;
 class CanBaiQueryResult;
 class ChiJiRes;
 class ContinuousLoginPrizeResult;
@@ -111,6 +113,9 @@ class WorldBossAttackInfo;
 class WorldBossOpenInfo;
 class WorldBossPlayerInfo;
 }  // namespace client::net::data::worldboss
+namespace client::ui::data::crew {
+struct FishingPick;
+}  // namespace client::ui::data::crew
 
 namespace client::game::dataCenter {
 
@@ -193,8 +198,8 @@ public:
     static constexpr UiKey<net::data::worldboss::WorldBossActivePaiHang> DRUSKLAIXI_ACTIVEPAIHANG{
         "druskLaiXiActivePaiHang"};
     static constexpr UiKey<net::data::worldboss::WorldBossAttackInfo> DRUSKLAIXI_PLAYERINFO{"druskLaiXiPlayerInfo"};
-    static constexpr UiKey<Unassigned> CAI_QUAN_DATA{"caiQuan"};
-    static constexpr UiKey<Unassigned> CAI_QUAN_RESULT{"caiQuanResult"};
+    static constexpr UiKey<net::data::huodong::CaiQuanQueryReuslt> CAI_QUAN_DATA{"caiQuan"};
+    static constexpr UiKey<net::data::huodong::CaiQuanDoResult> CAI_QUAN_RESULT{"caiQuanResult"};
     static constexpr UiKey<net::data::spirit::SpiritPanelData> OPEN_RENDAO_PAGE{"openRenDaoPage"};
     static constexpr UiKey<net::data::spirit::SpiritSoulRes> REQUEST_JINGQI_RENDAO_PAGE{"requestJingQiRenDaoPage"};
     static constexpr UiKey<net::data::spirit::SpiritExchangeRes> DUIHUAN_JINGQI_SUCCESS{"duihuanJingQiSuccess"};
@@ -202,9 +207,9 @@ public:
     static constexpr UiKey<net::data::spirit::SpiritLearnRes> XIUXI_RENDAO_SUCCESS{"xiuXiRenDaoSuccess"};
     static constexpr UiKey<net::data::spirit::SpiritMultiLearnRes> XIUXI_RENDAO_TEN_SUCCESS{"xiuXiRenDaoTenSuccess"};
     static constexpr UiKey<Unassigned> KAOROU_FIRST_PAGE{"kaorouFirstPage"};
-    static constexpr UiKey<Unassigned> KAOROU_DIANCAN{"kaorouDianCan"};
+    static constexpr UiKey<ui::data::crew::FishingPick> KAOROU_DIANCAN{"kaorouDianCan"};
     static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_DIANCAN_RES{"kaorouDianCanRes"};
-    static constexpr UiKey<Unassigned> KAOROU_DUIHUAN{"kaorouDuiHuan"};
+    static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_DUIHUAN{"kaorouDuiHuan"};
     static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_DUIHUAN_RES{"kaorouDuiHuanRes"};
     static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_KAICHI_RES{"kaorouKaiChiRes"};
     static constexpr UiKey<Unassigned> FAMILY_OPEN{"familyopen"};
@@ -225,7 +230,7 @@ public:
     static constexpr UiKey<net::data::arena::ArenaPanel> KUAFU_PK_PLAYER{"kuaFuPkPlayer"};
     static constexpr UiKey<net::data::arena::ReportList> KUAFU_PK_ZHANBAO{"kuaFuPkZhanBao"};
     static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_OPEN{"xiulianOpen"};
-    static constexpr UiKey<Unassigned> XIULIAN_SELECT_ROLE{"xiulianSelectRole"};
+    static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_SELECT_ROLE{"xiulianSelectRole"};
     static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_RESULT{"xiulianResult"};
     static constexpr UiKey<std::vector<net::data::huodong::ContinuousLoginQueryResult>> CONTINUOUS_LANDING_RESULT{
         "continuousLoginResult"};

@@ -118,8 +118,7 @@ public:
     struct FeatureHooks {
         HookList list;
         // The count pictures ("yi", "wu", "shi") the prayer cell registers for the prayer effect.
-        Hook<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas{list, "xuyuanCountAtlas",
-                                                                                      "prayer"};
+        Hook<std::shared_ptr<const engine::display::TextureAtlas>()> xuyuanCountAtlas{list, "xuyuanCountAtlas"};
         // The daily announcement window, when it is due for the player's level.
         Hook<void(bool force, int level)> openNoticePopWindow{list, "openNoticePopWindow"};
         // Where a fight's playback leads on to another feature: the world boss's pending prize
@@ -161,12 +160,11 @@ public:
         Hook<net::client::listeners::IBattleListener*()> xueZhanData{list, "xueZhanData", "blood battle"};
         // The stakes game's manager takes its offers and the outcome of a game.
         Hook<void(std::shared_ptr<net::data::huodong::CaiQuanQueryReuslt>)> caiQuanOnUpdateQueryResult{
-            list, "caiQuanOnUpdateQueryResult", "stakes game"};
+            list, "caiQuanOnUpdateQueryResult"};
         Hook<void(std::shared_ptr<net::data::huodong::CaiQuanDoResult>)> caiQuanOnCaiQuanResult{
-            list, "caiQuanOnCaiQuanResult", "stakes game"};
+            list, "caiQuanOnCaiQuanResult"};
         // The hub's model plays a prayer's effect, shows its result and counts the prayers again.
-        Hook<void(std::shared_ptr<net::data::huodong::XuyuanRes>)> qiyuOnXuyuanResult{list, "qiyuOnXuyuanResult",
-                                                                                      "prayer"};
+        Hook<void(std::shared_ptr<net::data::huodong::XuyuanRes>)> qiyuOnXuyuanResult{list, "qiyuOnXuyuanResult"};
         // The world boss's manager: the ranking it keeps and opens, and its prizes: an attack's
         // prize held until the fight's playback ends, the ranking prize and the summary shown at
         // once (which end the player's fight).

@@ -6,6 +6,7 @@
 
 #include "client/GlobalVars.h"
 #include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/XuYuanRows.h"
 #include "client/common/dat/rows/XuYuanSoulRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
@@ -19,6 +20,7 @@
 #include "client/net/client/handlers/LevelPrizeProcessor.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/client/handlers/TeaProcessor.h"
+#include "client/net/client/handlers/XuyuanProcessor.h"
 #include "client/net/client/handlers/ZhaoCaiProcessor.h"
 #include "client/net/client/handlers/ZhidianProcessor.h"
 #include "client/net/data/ArrivalClock.h"
@@ -33,6 +35,8 @@
 #include "client/net/data/huodong/FudiQueryResult.h"
 #include "client/net/data/huodong/LevelPrizeGainRes.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/net/data/huodong/XuyuanData.h"
+#include "client/net/data/huodong/XuyuanRes.h"
 #include "client/net/data/huodong/ZhaoCaiRes.h"
 #include "client/net/data/huodong/ZhidianGainResult.h"
 #include "client/net/data/huodong/ZhidianQueryResult.h"
@@ -42,6 +46,9 @@
 #include "client/net/data/item/SimpleItemData.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/skill/SkillData.h"
+#include "client/skills/effects/EffectFactory.h"
+#include "client/skills/effects/EffectSet.h"
+#include "client/ui/GameUI.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CanJuanDataManager.h"
@@ -232,6 +239,17 @@ std::vector<qiyu::ContinuousLandingRow> QiYuDataManager::getContinuousLandingLis
     return rows;
 }
 
+int QiYuDataManager::prayerAllowance(int vipLevel) {
+    if (vipLevel <= 2) return 1;
+    const auto* row = common::dat::row(common::dat::XUYUAN_VIP_SHEET, vipLevel);
+    return 1 + (row ? row->count : 0);
+}
+
+int QiYuDataManager::prayerItemId() {
+    const auto* row = common::dat::row(common::dat::XUYUAN_SHEET, "info");
+    return row ? row->itemid : 0;
+}
+
 int QiYuDataManager::getTargeRoleId(int roleId) {
     for (const auto& row : common::dat::sheet(common::dat::XUYUAN_SOUL_SHEET).rows())
         if (row.source == roleId) return row.gain;
@@ -305,6 +323,27 @@ void QiYuDataManager::requestGainMonthCardPrize(int amount) {
 }
 void QiYuDataManager::requestGainInvPrize(int index) {
     send("invitation claim", [index](auto& client) { client.modCZHuoDong().requestGainInvPrize(index); });
+}
+void QiYuDataManager::requestFudiGain(int fudiId) {
+    send("treasure-land dig", [fudiId](auto& client) { client.modFudi().requestGain(fudiId); });
+}
+void QiYuDataManager::requestRoleBiguan(int roleId) {
+    send("cultivation start", [roleId](auto& client) {
+        client.modPlayer().requestRoleBiguan(roleId);
+        client.modPlayer().requestOpenBiguan();
+    });
+}
+void QiYuDataManager::requestRoleChuguan() {
+    send("cultivation end", [](auto& client) { client.modPlayer().requestRoleChuguan(); });
+}
+void QiYuDataManager::requestXuyuanQuery() {
+    send("prayer query", [](auto& client) { client.modXuyuan().requestQuery(); });
+}
+void QiYuDataManager::requestXuyuan() {
+    send("prayer", [](auto& client) { client.modXuyuan().requestXuyuan(); });
+}
+void QiYuDataManager::requestChangeRole(int roleId) {
+    send("prayer member", [roleId](auto& client) { client.modXuyuan().requestChangeRole(roleId); });
 }
 void QiYuDataManager::requestGainForContinuousLogin(const std::string& huoDongId, int day,
                                                     std::vector<qiyu::LoginReward> gains) {
@@ -398,6 +437,37 @@ void QiYuDataManager::onLoginGains() {
     if (loginGains.empty()) return;
     components::Loading::showLoading();
     openWindow(BagDataManager::GAINED_ITEMS_WINDOW, gainItems(loginGains));
+}
+
+void QiYuDataManager::onXuyuanResult(std::shared_ptr<huodong::XuyuanRes> res) {
+    if (!res) return;
+    _xuyuanRes = std::move(res);
+    _xuyuanEffect.reset();
+    GameUI* ui = GameUI::current();
+    if (!ui) return showXuyuanResult();
+    const engine::codec::Json faces{{"face1", _xuyuanRes->soulId + FACE_BASE},
+                                    {"face2", getTargeRoleId(_xuyuanRes->soulId) + FACE_BASE},
+                                    {"face3", _xuyuanRes->souleGet + FACE_BASE},
+                                    {"count", _xuyuanRes->count}};
+    _xuyuanEffect = std::make_unique<skills::effects::EffectSet>(
+        std::vector<skills::effects::EffectSet::Entry>{{skills::effects::EffectFactory::KEY_XuYuan, faces}}, ui);
+    _xuyuanEffect->setFuncOneEffectStop([this](int) {
+        _xuyuanEffect->clear();
+        _xuyuanEffect.reset();
+        showXuyuanResult();
+    });
+    _xuyuanEffect->loadRes([this] { _xuyuanEffect->startByIndex(0); });
+}
+
+void QiYuDataManager::showXuyuanResult() {
+    const auto res = std::exchange(_xuyuanRes, nullptr);
+    if (!res) return;
+    openWindow(XUYUAN_RESULT_WINDOW, *res);
+    if (const auto state = data().get(ClientDataType::XU_YUAN_DATA)) {
+        state->freeCount = res->freeCount;
+        state->vipCount = res->vipCount;
+        hub().sendDataToUI(ClientDataType::XU_YUAN_DATA, state);
+    }
 }
 
 }  // namespace client::ui::data

@@ -11,6 +11,9 @@
 namespace engine::display {
 class TextureAtlas;
 }  // namespace engine::display
+namespace client::skills::effects {
+class EffectSet;
+}  // namespace client::skills::effects
 namespace client::net::data::huodong {
 class CanBaiItem;
 class CanBaiQueryResult;
@@ -18,6 +21,7 @@ class CanBaiSignResult;
 class ContinuousLoginQueryResult;
 class LevelPrizeGainRes;
 class LevelPrizeQueryRes;
+class XuyuanRes;
 class ZhidianGainResult;
 class ZhidianQueryResult;
 }  // namespace client::net::data::huodong
@@ -75,6 +79,10 @@ public:
     // found opens the unexpected-find windows (WarDataManager's keys), and the login rewards
     // just claimed the items-received window (BagDataManager's).
     static constexpr kit::OpenKey<net::data::huodong::ZhidianGainResult> ZHIDIAN_RESULT_WINDOW{"ZHIDIAN_RESULT_WINDOW"};
+    // The souls a prayer brought, opened once the prayer's effect has played.
+    static constexpr kit::OpenKey<net::data::huodong::XuyuanRes> XUYUAN_RESULT_WINDOW{"XUYUAN_RESULT_WINDOW"};
+    // The faces of the prayer's effect: a role id plus this.
+    static constexpr int FACE_BASE = 42000000;
 
     QiYuDataManager();
     ~QiYuDataManager();
@@ -110,6 +118,11 @@ public:
     static int getTargeRoleId(int roleId);
     // The gold of a level prize (0 for a level that has none).
     static int prizeGold(int level);
+    // The prayers a day a player of that VIP level has: one, and from VIP 3 on the further
+    // prayers the level's row allows.
+    static int prayerAllowance(int vipLevel);
+    // The item a prayer beyond the free one uses (0 without the table).
+    static int prayerItemId();
 
     // --- requests: the hub page's opening queries ---
     void requestZhidianQuery();
@@ -138,6 +151,16 @@ public:
     void requestBuyMonthCard(int amount);
     void requestGainMonthCardPrize(int amount);
     void requestGainInvPrize(int index);
+    // Digs once in a treasure-land tier (1 to 3).
+    void requestFudiGain(int fudiId);
+    // Sends a crew member into cultivation, then asks for the state at once, so the cell
+    // shows the server's time left instead of its provisional second; ends a finished one.
+    void requestRoleBiguan(int roleId);
+    void requestRoleChuguan();
+    // The prayer's state, a prayer, and the member prayed with.
+    void requestXuyuanQuery();
+    void requestXuyuan();
+    void requestChangeRole(int roleId);
     // Claims a login-streak day, keeping its rewards to show once the claim is answered.
     void requestGainForContinuousLogin(const std::string& huoDongId, int day, std::vector<qiyu::LoginReward> gains);
 
@@ -150,9 +173,20 @@ public:
     void onCanBaiSignResult(std::shared_ptr<net::data::huodong::CanBaiSignResult> res);
     // Shows the login rewards being claimed.
     void onLoginGains();
+    // A prayer's outcome: plays the prayer's effect over the game, then opens its result
+    // window and pushes the stored prayer state again with the new counts. A prayer that comes
+    // while one still plays replaces it.
+    void onXuyuanResult(std::shared_ptr<net::data::huodong::XuyuanRes> res);
 
     // The login rewards as item entries (gold -1, silver -2).
     static std::vector<net::data::item::SimpleItemData> gainItems(const std::vector<qiyu::LoginReward>& gains);
+
+private:
+    void showXuyuanResult();
+
+    // The prayer that waits for its effect, and the effect that plays it.
+    std::shared_ptr<net::data::huodong::XuyuanRes> _xuyuanRes;
+    std::unique_ptr<skills::effects::EffectSet> _xuyuanEffect;
 };
 
 }  // namespace client::ui::data

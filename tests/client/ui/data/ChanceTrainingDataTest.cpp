@@ -1,0 +1,259 @@
+// The stakes game's model (what a stake is, whether the player can put it up and which owned
+// thing a throw takes, the hands an outcome shows, the rows a VIP level fills, when an offer
+// reaches the screens and what a throw's reply does), the prayer's daily allowance and its
+// outcome's counts, and the fishing model's coupon offers, all on the real tables.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../UiFixture.h"
+#include "TableWriter.h"
+#include "client/common/dat/DatTool.h"
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/ArrivalClock.h"
+#include "client/net/data/equip/EquipBagData.h"
+#include "client/net/data/huodong/CaiQuanDoResult.h"
+#include "client/net/data/huodong/CaiQuanQueryReuslt.h"
+#include "client/net/data/huodong/XuyuanData.h"
+#include "client/net/data/huodong/XuyuanRes.h"
+#include "client/net/data/item/ItemBagData.h"
+#include "client/net/data/player/PlayerData.h"
+#include "client/net/data/skill/SkillBagData.h"
+#include "client/ui/data/CaiQuanDataManager.h"
+#include "client/ui/data/KaoRouDataManager.h"
+#include "client/ui/data/QiYuDataManager.h"
+#include "support/UnsentRequests.h"
+
+namespace {
+
+using client::game::dataCenter::ClientDataType;
+using client::ui::data::CaiQuanDataManager;
+using client::ui::data::KaoRouDataManager;
+using client::ui::data::QiYuDataManager;
+using Json = engine::codec::Json;
+namespace huodong = client::net::data::huodong;
+
+template <class Record>
+std::shared_ptr<Record> record(const Json& object) {
+    auto made = std::make_shared<Record>();
+    made->fromObject(object);
+    return made;
+}
+
+class ChanceTrainingDataTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        const char* source = std::getenv("TOLVANE_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        const auto pack = dir / "pack";
+        ASSERT_TRUE(respack::writeTables(std::filesystem::path(source) / "assets" / "dat", pack).ok());
+        client::common::dat::DatTool::setFileResolver(
+            [pack](const std::string& relative) -> std::optional<std::filesystem::path> {
+                const auto path = pack / relative;
+                return std::filesystem::exists(path) ? std::optional(path) : std::nullopt;
+            });
+        client::net::data::ArrivalClock::setSource([this] { return nowMs; });
+        client::croe::GameHandle::Hooks hooks;
+        hooks.createSystemNotice = [this](const std::string& text) {
+            notices.push_back(text);
+            return std::make_unique<engine::display::Sprite>();
+        };
+        hub().setHooks(std::move(hooks));
+        hub().setTimerSource([this](int ms, std::function<void()> fire) { return timers.after(ms, std::move(fire)); });
+    }
+    void TearDown() override {
+        client::net::data::ArrivalClock::setSource({});
+        client::common::dat::DatTool::reset();
+        UiFixture::TearDown();
+    }
+    static client::croe::GameHandle& hub() { return client::croe::GameHandle::getInstance(); }
+    static client::game::dataCenter::DataCenter& centre() { return hub().data(); }
+    static CaiQuanDataManager& model() { return client::ui::data::caiQuanData(); }
+    static void player(int silver, int gold, int vip = 0) {
+        centre().initPlayerData(
+            record<client::net::data::player::PlayerData>({{"yinbi", silver}, {"yuanbao", gold}, {"vip", vip}}));
+    }
+    // Bags of the player's stakes: a worn and a strengthened short blade before a free one, a
+    // used and a level-2 sweep before a free one, three roast dinners.
+    static void bags() {
+        centre().save(
+            ClientDataType::EQUIP_BAG_DATA,
+            record<client::net::data::equip::EquipBagData>(
+                {{"equips",
+                  {{{"uid", "worn"}, {"itemid", 22010001}, {"quantity", 1}, {"strength", 1}, {"teamMember", 0}},
+                   {{"uid", "strong"}, {"itemid", 22010001}, {"quantity", 1}, {"strength", 2}, {"teamMember", -1}},
+                   {{"uid", "free"}, {"itemid", 22010001}, {"quantity", 1}, {"strength", 1}, {"teamMember", -1}},
+                   {{"uid", "strong-only"},
+                    {"itemid", 22010002},
+                    {"quantity", 1},
+                    {"strength", 3},
+                    {"teamMember", -1}}}}}));
+        centre().save(
+            ClientDataType::SKILL_BAG_DATA,
+            record<client::net::data::skill::SkillBagData>(
+                {{"skills",
+                  {{{"uid", "used"}, {"itemid", 21010001}, {"quantity", 1}, {"level", 1}, {"teamMember", 2}},
+                   {{"uid", "lv2"}, {"itemid", 21010001}, {"quantity", 1}, {"level", 2}, {"teamMember", -1}},
+                   {{"uid", "sweep"}, {"itemid", 21010001}, {"quantity", 1}, {"level", 1}, {"teamMember", -1}}}}}));
+        centre().save(ClientDataType::BAG_DATA,
+                      record<client::net::data::item::ItemBagData>(
+                          {{"items", Json::array({{{"uid", "dinner"}, {"itemid", 24000001}, {"quantity", 3}}})}}));
+    }
+    static std::shared_ptr<huodong::CaiQuanQueryReuslt> offer(int thirdFrom) {
+        return record<huodong::CaiQuanQueryReuslt>(
+            {{"lastRefreshTime", 3600},
+             {"pair0", {{"fromId", 1}, {"fromCount", 1000}, {"toId", 24000003}, {"toCount", 2}}},
+             {"pair1", {{"fromId", 24000001}, {"fromCount", 2}, {"toId", 5}, {"toCount", 20}}},
+             {"pair2", {{"fromId", thirdFrom}, {"fromCount", 1}, {"toId", 1}, {"toCount", 5000}}}});
+    }
+
+    int nowMs = 100000;
+    std::vector<std::string> notices;
+};
+
+TEST_F(ChanceTrainingDataTest, AStakeIsNamedHeldAndTakenByItsKind) {
+    player(1000, 9);
+    bags();
+    struct Case {
+        int id;
+        int count;
+        const char* name;
+        bool held;
+        std::optional<std::string> uid;
+    };
+    const Case cases[] = {
+        {1, 1000, "银币", true, ""},
+        {1, 1001, "银币", false, ""},
+        {5, 9, "元宝", true, ""},
+        {5, 10, "元宝", false, ""},
+        {22010001, 1, "短刀", true, "free"},         // neither the worn nor the strengthened piece
+        {22010001, 2, "短刀", false, "free"},        // the free piece's quantity is compared
+        {22010002, 1, "鱼叉", false, std::nullopt},  // held only strengthened
+        {21010001, 5, "横扫", true, "sweep"},        // a skill's count is not compared
+        {21020001, 1, "海图预判", false, std::nullopt},
+        {24000001, 3, "杰克烤肉", true, "dinner"},
+        {24000001, 4, "杰克烤肉", false, "dinner"},
+        {25070001, 1, "修炼卷轴", false, std::nullopt},
+        {26000001, 1, "26000001", false, std::nullopt},  // a shell is no stake of this game
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " x" + std::to_string(c.count));
+        EXPECT_EQ(CaiQuanDataManager::getItemName(c.id), c.name);
+        EXPECT_EQ(CaiQuanDataManager::hasItemWithLevel1(c.id, c.count), c.held);
+        EXPECT_EQ(CaiQuanDataManager::getItemUid(c.id), c.uid);
+    }
+}
+
+TEST_F(ChanceTrainingDataTest, TheHostsHandFollowsTheThrowAndTheOutcome) {
+    using M = CaiQuanDataManager;
+    struct Case {
+        int thrown;
+        int outcome;
+        int host;
+    };
+    const Case cases[] = {
+        {M::ROCK, M::WON, M::SCISSORS},   {M::ROCK, M::EVEN, M::ROCK},     {M::ROCK, M::LOST, M::PAPER},
+        {M::SCISSORS, M::WON, M::PAPER},  {M::SCISSORS, M::LOST, M::ROCK}, {M::PAPER, M::WON, M::ROCK},
+        {M::PAPER, M::LOST, M::SCISSORS}, {M::PAPER, M::EVEN, M::PAPER},
+    };
+    for (const Case& c : cases) EXPECT_EQ(M::hostThrow(c.thrown, c.outcome), c.host) << c.thrown << "/" << c.outcome;
+}
+
+TEST_F(ChanceTrainingDataTest, TheThirdRowIsFilledFromVipFourWhenTheOfferHasIt) {
+    EXPECT_EQ(CaiQuanDataManager::filledRows(*offer(24000001), 3), 2);
+    EXPECT_EQ(CaiQuanDataManager::filledRows(*offer(24000001), 4), 3);
+    EXPECT_EQ(CaiQuanDataManager::filledRows(*offer(0), 4), 2);
+}
+
+TEST_F(ChanceTrainingDataTest, AnOfferSoonAfterAThrowReachesTheScreensASecondLater) {
+    player(5000, 0);
+    bags();
+    model().onUpdateQueryResult(offer(0));
+    EXPECT_FALSE(hub().hasPendingDelivery("caiQuan")) << "the first offer at once";
+    ASSERT_NE(centre().get(ClientDataType::CAI_QUAN_DATA), nullptr);
+
+    testsupport::UnsentRequests sent;
+    model().caiQuanItemIndex = 0;
+    EXPECT_TRUE(model().throwAt(CaiQuanDataManager::PAPER));
+    EXPECT_EQ(sent.count("stakes throw"), 1);
+    EXPECT_EQ(model().lastCaiQuan, CaiQuanDataManager::PAPER);
+    nowMs += 1999;
+    model().onUpdateQueryResult(offer(0));
+    EXPECT_TRUE(hub().hasPendingDelivery("caiQuan"));
+    nowMs += 1;
+    model().onUpdateQueryResult(offer(0));
+    EXPECT_FALSE(hub().hasPendingDelivery("caiQuan")) << "two seconds after the throw, at once";
+}
+
+TEST_F(ChanceTrainingDataTest, AThrowKeepsTheOfferAsItWasAndAStakeWithoutUidSendsNothing) {
+    player(5000, 0);
+    bags();
+    model().onUpdateQueryResult(offer(0));
+    testsupport::UnsentRequests sent;
+    model().caiQuanItemIndex = 1;
+    EXPECT_TRUE(model().throwAt(CaiQuanDataManager::ROCK));
+    model().onUpdateQueryResult(record<huodong::CaiQuanQueryReuslt>({{"pair1", {{"fromId", 1}, {"toId", 5}}}}));
+    ASSERT_NE(model().getCachedCaiQuanData(), nullptr);
+    EXPECT_EQ(model().getCachedCaiQuanData()->fromId, 24000001) << "the result shows the pair thrown for";
+    EXPECT_EQ(model().getCurrentCaiQuanData()->fromId, 1);
+
+    model().onUpdateQueryResult(record<huodong::CaiQuanQueryReuslt>({{"pair0", {{"fromId", 21020001}}}}));
+    model().caiQuanItemIndex = 0;
+    sent.clear();
+    EXPECT_FALSE(model().throwAt(CaiQuanDataManager::ROCK));
+    EXPECT_TRUE(sent.all().empty());
+    EXPECT_EQ(notices, (std::vector<std::string>{"物品不存在"}));
+}
+
+TEST_F(ChanceTrainingDataTest, AnAcceptedThrowAsksForTheStakesBagAndIsPushed) {
+    player(5000, 0);
+    bags();
+    model().onUpdateQueryResult(offer(0));
+    model().caiQuanItemIndex = 1;
+    model().throwAt(CaiQuanDataManager::ROCK);
+    testsupport::UnsentRequests sent;
+    model().onCaiQuanResult(record<huodong::CaiQuanDoResult>({{"rand", 2}, {"success", false}}));
+    EXPECT_TRUE(sent.all().empty());
+    EXPECT_EQ(centre().get(ClientDataType::CAI_QUAN_RESULT), nullptr) << "a refused throw changes nothing";
+    model().onCaiQuanResult(record<huodong::CaiQuanDoResult>({{"rand", 2}, {"success", true}}));
+    EXPECT_EQ(sent.all(), (std::vector<std::string>{"the bag request"}));
+    EXPECT_EQ(model().lastResult, 2);
+    ASSERT_NE(centre().get(ClientDataType::CAI_QUAN_RESULT), nullptr);
+}
+
+TEST_F(ChanceTrainingDataTest, PrayersADayFollowTheVipLevel) {
+    struct Case {
+        int vip;
+        int allowed;
+    };
+    for (const Case c : {Case{0, 1}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{10, 11}, Case{15, 1}})
+        EXPECT_EQ(QiYuDataManager::prayerAllowance(c.vip), c.allowed) << "VIP " << c.vip;
+    EXPECT_EQ(QiYuDataManager::prayerItemId(), 24000043);
+    EXPECT_EQ(QiYuDataManager::getTargeRoleId(10000001), 10000002);
+    EXPECT_EQ(QiYuDataManager::getTargeRoleId(10000012), 0);
+}
+
+TEST_F(ChanceTrainingDataTest, APrayersOutcomeCountsTheStoredStateAgain) {
+    centre().save(ClientDataType::XU_YUAN_DATA, record<huodong::XuyuanData>({{"soulId", 10000001}}));
+    client::ui::data::qiyuData().onXuyuanResult(record<huodong::XuyuanRes>(
+        {{"freeCount", 1}, {"vipCount", 2}, {"soulId", 10000001}, {"souleGet", 10000002}, {"count", 5}}));
+    const auto state = centre().get(ClientDataType::XU_YUAN_DATA);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->freeCount, 1);
+    EXPECT_EQ(state->vipCount, 2);
+    EXPECT_EQ(state->soulId, 10000001);
+}
+
+TEST_F(ChanceTrainingDataTest, TheCouponOffersCostFiveAndFifty) {
+    EXPECT_EQ(KaoRouDataManager::couponsOf(0), 5);
+    EXPECT_EQ(KaoRouDataManager::itemsOf(0), 10);
+    EXPECT_EQ(KaoRouDataManager::couponsOf(1), 50);
+    EXPECT_EQ(KaoRouDataManager::itemsOf(1), 100);
+    EXPECT_STREQ(KaoRouDataManager::shortageNotice(1), "优惠券不足50个！");
+}
+
+}  // namespace
