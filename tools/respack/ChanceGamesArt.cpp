@@ -65,6 +65,8 @@ void diceBoard(ArtReport& report, const std::filesystem::path& root, const Label
     cell.add("tanbao_first_bg", backdrop(0xff1f4a6a, 0xff2a5a80));
     cell.add("shaizi", labelled(font, boxed(44, 44, LIGHT, WOOD, 3), "骰", 26, WOOD));
     atlasButton(cell, font, "btn_tanbao_click", "btn_tanbao_clicked", "去探宝", 200, 70);
+    // A light paper laid inside the shared dark tip bar, under the dark brown tip texts.
+    cell.add("tip_paper", boxed(40, 30, PAPER, WOOD, 2));
     report.write(cell, root / "ui2" / "ui2_tanbao");
 
     AtlasBuilder page;
@@ -78,6 +80,7 @@ void diceBoard(ArtReport& report, const std::filesystem::path& root, const Label
         page.add(std::string(name) + "_click", labelled(font, Canvas(120, 40, 0), text, 26));
         page.add(std::string(name) + "_clicked", labelled(font, Canvas(120, 40, 0), text, 26, GOLD));
     }
+    page.add("tip_paper", boxed(40, 30, PAPER, WOOD, 2));
     page.add("info_bg", boxed(150, 44, 0xc0182838, GOLD, 2));
     page.add("guanghuan", boxed(100, 100, 0x60ffe080, GOLD, 4));
     page.add("qizi", labelled(font, boxed(60, 80, RED, GOLD, 3), "船", 32));

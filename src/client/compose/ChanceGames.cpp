@@ -1,6 +1,6 @@
 // The chance games of the activity hub: the dice board's model and the listeners of the dice
-// board, the fortune slot, the stakes game, the prayer and the fishing; the fortune slot's keys
-// reach its cell through the hub page.
+// board, the fortune slot, the stakes game, the prayer and the fishing; the fortune slot's and
+// the dice cell's keys reach their cells through the hub page.
 #include "client/game/Feature.h"
 #include "client/game/mod/ModCaiQuan.h"
 #include "client/game/mod/ModDie.h"
@@ -34,6 +34,8 @@ void registerChanceGames(game::Feature& feature) {
     feature.key(UiKeyRegistry::row<ClientDataType::ZHAOCAI_QUERY, QiYuPage>("QiYuPage"));
     feature.key(UiKeyRegistry::row<ClientDataType::ZHAOCAI_RESULT, QiYuPage>("QiYuPage"));
     feature.key(UiKeyRegistry::row<ClientDataType::ZHAOCAI_MSG, QiYuPage>("QiYuPage"));
+    // So does the dice board's cell.
+    feature.key(UiKeyRegistry::row<ClientDataType::TANBAO_OPEN, QiYuPage>("QiYuPage"));
 }
 
 }  // namespace client::compose

@@ -118,7 +118,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::EQUIP_FRAGMENT_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_JINGLIAN, ui::displays::equip::jinglian::EquipJingLianWindow>(
         "EquipJingLianWindow"),
-    UiKeyRegistry::pending(ClientDataType::TANBAO_OPEN, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::TANBAO_REQUEST, "TanBaoPage"),
     UiKeyRegistry::pending(ClientDataType::TANBAO_DIE, "TanBaoPage"),
     UiKeyRegistry::pending(ClientDataType::TANBAO_GAIN, "TanBaoPage"),

@@ -14,6 +14,7 @@
 #include "client/net/data/huodong/CanBaiQueryResult.h"
 #include "client/net/data/huodong/ChiJiRes.h"
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
+#include "client/net/data/huodong/DieOpenRes.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
 #include "client/net/data/huodong/ZhaoCaiRes.h"
 #include "client/net/data/huodong/ZhaoCaiResult.h"
@@ -271,6 +272,21 @@ GALLERY_SCREEN(ZhaoCaiResultWindow, largestPayout) {
     showPage("04");
     openWindow(std::make_unique<client::ui::displays::qiyu::ZhaoCaiResultWindow>(
         *record<huodong::ZhaoCaiResult>({{"left", 0}, {"ybCount", 99999}, {"nextCost", 200}, {"cost", 200}})));
+}
+
+// The dice board's cell: free rolls left today, and none.
+GALLERY_SCREEN(QiYuPage, diceCellFreeRolls) {
+    HUB_ON(
+        15, ClientDataType::TANBAO_OPEN.text, ([] {
+            hub().sendDataToUI(ClientDataType::TANBAO_OPEN, record<huodong::DieOpenRes>(Json::object({{"free", 3}})));
+        }));
+}
+
+GALLERY_SCREEN(QiYuPage, diceCellNoFreeRolls) {
+    HUB_ON(
+        15, ClientDataType::TANBAO_OPEN.text, ([] {
+            hub().sendDataToUI(ClientDataType::TANBAO_OPEN, record<huodong::DieOpenRes>(Json::object({{"free", 0}})));
+        }));
 }
 
 // The dice board's gains: every kind of row, from the board's own prize table.

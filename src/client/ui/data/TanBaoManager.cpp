@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "client/common/TimerManager.h"
 #include "client/common/dat/rows/DiePrizeRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/DieProcessor.h"
+#include "client/ui/data/CommandClient.h"
 
 namespace client::ui::data {
 
@@ -102,6 +106,39 @@ std::vector<TanBaoGainRow> TanBaoManager::getGainsData(const std::string& atlas,
         }
     }
     return rows;
+}
+
+namespace {
+
+template <class Send>
+void send(const char* what, Send request) {
+    if (auto* client = commandClient(what)) request(client->ModDie());
+}
+
+}  // namespace
+
+void TanBaoManager::requestOpen() {
+    send("dice board open", [](auto& die) { die.requestOpen(); });
+}
+
+void TanBaoManager::requestQuery() {
+    _query.disconnect();
+    send("dice board query", [](auto& die) { die.requestQuery(); });
+}
+
+void TanBaoManager::requestQueryLater() {
+    static const char QUERY_TAG = 0;
+    _query =
+        common::TimerManager::getInstance().add(common::TimerCallback(this, &QUERY_TAG, [this] { requestQuery(); }),
+                                                true, QUERY_DELAY_MS / common::TimerManager::TICK_MS);
+}
+
+void TanBaoManager::requestDie() {
+    send("dice roll", [](auto& die) { die.requestDie(1); });
+}
+
+void TanBaoManager::requestQueryGain() {
+    send("dice gains", [](auto& die) { die.requestQueryGain(); });
 }
 
 }  // namespace client::ui::data

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Connection.h"
+
 namespace client::ui::data {
 
 class TanBaoManager;
@@ -44,10 +46,13 @@ struct TanBaoGainRow {
 };
 
 // The dice board's model: the prize table typed into prizes with their levels, and the server's
-// tally of won prizes turned into the rows of the gains window. It sends nothing and takes no
-// key itself: the dice board page fills both fields.
+// tally of won prizes turned into the rows of the gains window. The board's screens ask it for
+// the board's requests; it takes no key itself: the dice board page fills both fields.
 class TanBaoManager {
 public:
+    // How long after the dice cell's tap the board's state is asked for.
+    static constexpr int QUERY_DELAY_MS = 500;
+
     static constexpr int TYPE_YUANBAO = -1;
     static constexpr int TYPE_YINBI = -2;
     static constexpr int TYPE_SKILL = -3;
@@ -74,6 +79,22 @@ public:
     // none before the first tally. A tally entry past the table counts nothing, and a prize the
     // tally does not reach counts 0.
     std::vector<TanBaoGainRow> getGainsData(const std::string& atlas, int poolId) const;
+
+    // The dice cell's open state (the free rolls of today).
+    void requestOpen();
+    // The board's state: its squares, the piece's square and the free rolls.
+    void requestQuery();
+    // The board's state half a second from now (after the switch to the board); a later call
+    // replaces a pending one.
+    void requestQueryLater();
+    bool queryPending() const { return _query.connected(); }
+    // One roll.
+    void requestDie();
+    // The tally of what the board has brought.
+    void requestQueryGain();
+
+private:
+    engine::core::Connection _query;
 };
 
 }  // namespace client::ui::data

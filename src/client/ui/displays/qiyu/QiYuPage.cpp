@@ -9,6 +9,7 @@
 #include "client/net/data/huodong/ChiJiRes.h"
 #include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
+#include "client/net/data/huodong/DieOpenRes.h"
 #include "client/net/data/huodong/FudiGainResult.h"
 #include "client/net/data/huodong/FudiQueryResult.h"
 #include "client/net/data/huodong/LevelPrizeGainRes.h"
@@ -35,6 +36,7 @@
 #include "client/ui/displays/qiyu/MonthCardCell.h"
 #include "client/ui/displays/qiyu/ZhaoCaiCell.h"
 #include "client/ui/displays/qiyu/ZhiDianCell.h"
+#include "client/ui/displays/qiyu/tanbao/TanBaoCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
 #include "client/ui/kit/HubPages.h"
@@ -67,7 +69,7 @@ std::unique_ptr<kit::HubCell> guidance(const ActivityEntry& entry) {
     return std::make_unique<ZhiDianCell>(entry.zhiDian, entry.index);
 }
 
-constexpr std::array<CellRow, 9> CELLS{{
+constexpr std::array<CellRow, 10> CELLS{{
     {Kind::LA_MIAN, &made<LaMianCell>},
     {Kind::CONTINUOUS_LANDING, &made<ContinuousLandingCell>},
     {Kind::CONSUME_REBATE, &made<ConsumeRebateCell>},
@@ -77,6 +79,7 @@ constexpr std::array<CellRow, 9> CELLS{{
     {Kind::CAN_BAI, &made<CanBaiCell>},
     {Kind::ZHI_DIAN, &guidance},
     {Kind::ZHAO_CAI, &made<ZhaoCaiCell>},
+    {Kind::TAN_BAO, &made<tanbao::TanBaoCell>},
 }};
 
 const CellRow* cellRow(Kind kind) {
@@ -306,6 +309,10 @@ void QiYuPage::setData(kit::From<ClientDataType::ZHAOCAI_RESULT>,
 void QiYuPage::setData(kit::From<ClientDataType::ZHAOCAI_MSG>,
                        const std::shared_ptr<net::data::huodong::ZhaoCaiMessege>& value) {
     take(ClientDataType::ZHAOCAI_MSG.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::TANBAO_OPEN>,
+                       const std::shared_ptr<net::data::huodong::DieOpenRes>& value) {
+    take(ClientDataType::TANBAO_OPEN.name(), value);
 }
 
 void QiYuPage::hideHuoDongPage() {

@@ -47,7 +47,8 @@ class QiYuPage : public UIWindow,
                  public kit::TakesKey<keys::ClientDataType::INVITATION_CODE_GAIN>,
                  public kit::TakesKey<keys::ClientDataType::ZHAOCAI_QUERY>,
                  public kit::TakesKey<keys::ClientDataType::ZHAOCAI_RESULT>,
-                 public kit::TakesKey<keys::ClientDataType::ZHAOCAI_MSG> {
+                 public kit::TakesKey<keys::ClientDataType::ZHAOCAI_MSG>,
+                 public kit::TakesKey<keys::ClientDataType::TANBAO_OPEN> {
 public:
     // The replies after an opening that rebuild the cells once the fourth has come.
     static constexpr int OPENING_REPLIES = 4;
@@ -125,6 +126,8 @@ public:
                  const std::shared_ptr<net::data::huodong::ZhaoCaiResult>& value) override;
     void setData(kit::From<keys::ClientDataType::ZHAOCAI_MSG>,
                  const std::shared_ptr<net::data::huodong::ZhaoCaiMessege>& value) override;
+    void setData(kit::From<keys::ClientDataType::TANBAO_OPEN>,
+                 const std::shared_ptr<net::data::huodong::DieOpenRes>& value) override;
 
     void addToCache() override;
     void createFromCache() override;

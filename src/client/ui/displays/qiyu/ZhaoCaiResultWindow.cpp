@@ -18,6 +18,7 @@ namespace client::ui::displays::qiyu {
 
 namespace {
 
+constexpr float PANEL_OFFSET = 30;
 constexpr float PICTURE_INSET = 20;
 constexpr float BUBBLE_TOP = 40;
 constexpr float OK_BOTTOM = 30;
@@ -36,6 +37,9 @@ std::string ZhaoCaiResultWindow::speech(int cost, int payout) {
 ZhaoCaiResultWindow::ZhaoCaiResultWindow(const net::data::huodong::ZhaoCaiResult& result)
     : KLPopupWindow(true), _result(result) {
     setDesignHeight(HEIGHT);
+    // The panel holds the host's picture with the speech over it and the payout line below:
+    // it stands close to the frame.
+    setPanelOffsetHeight(PANEL_OFFSET);
     addAtlas(ATLAS);
 }
 

@@ -1,11 +1,12 @@
-// The dice board's square: its icon by kind and amount, its back text, which prizes glow, and
-// how a tap turns the card over and back on the manual clock.
+// The dice board: a square's icon by kind and amount, its back text, which prizes glow, how a
+// tap turns the card over and back on the manual clock; and the dice cell's line.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "../../UiFixture.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/displays/qiyu/tanbao/TanBaoCell.h"
 #include "client/ui/displays/qiyu/tanbao/TanBaoItemIcon.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
@@ -79,6 +80,11 @@ TEST(TanBaoItemIconLook, TheBackNamesThePrizeAndTheQuantityOfCountedOnes) {
     }
 }
 
+TEST(TanBaoCellText, TheFreeRollsShowInRed) {
+    EXPECT_EQ(client::ui::displays::qiyu::tanbao::TanBaoCell::freeText(3),
+              "每天可免费寻宝<font color='#FF0000'>3</font>次");
+}
+
 class TanBaoItemIconTest : public uitest::UiFixture {
 protected:
     void SetUp() override {
@@ -89,9 +95,7 @@ protected:
         client::ui::GameUI::atlas_icon() = nullptr;
         UiFixture::TearDown();
     }
-    TanBaoItemIcon& square(int id = 3) {
-        return stage->addChild(std::make_unique<TanBaoItemIcon>(id, page));
-    }
+    TanBaoItemIcon& square(int id = 3) { return stage->addChild(std::make_unique<TanBaoItemIcon>(id, page)); }
     // Frames of the manual clock for a time in seconds.
     void run(double seconds) { turns(static_cast<int>(seconds * 60 + 0.5)); }
 
