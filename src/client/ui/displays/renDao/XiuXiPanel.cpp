@@ -66,6 +66,9 @@ constexpr float LIST_HEIGHT = 340;
 constexpr float ROW_HEIGHT = 170;
 constexpr float TRADER_TOP = 360;
 constexpr float FRAME_SIDE = 100;
+// A row's shells: the first cell's left edge and the step to the next.
+constexpr float CELL_LEFT = 15;
+constexpr float CELL_STEP = 145;
 constexpr float FLY_SECONDS = 0.3;
 constexpr float COIN_SECONDS = 0.5;
 constexpr const char* EASE = "easeInOut";
@@ -75,7 +78,9 @@ constexpr int WATCH_MS = 200;
 }  // namespace
 
 XiuXiPanel::XiuXiPanel(data::RenDaoItem::Atlas atlas, float width, float height)
-    : _atlas(std::move(atlas)), _pool(common::image::ResTexturePool::getInstance().addOnePool()) {
+    : _atlas(std::move(atlas)),
+      // Once the portraits are in, each trader's frame and face draw as one cached picture.
+      _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { flattenTraders(); })) {
     const Builder tab(*this, _atlas, _subscriptions, {0, 0, width, height});
     const Builder icons = tab.withAtlas(GameUI::atlas_icon());
     _listBox = {10, 0, width - 20, LIST_HEIGHT};
@@ -88,10 +93,12 @@ XiuXiPanel::XiuXiPanel(data::RenDaoItem::Atlas atlas, float width, float height)
     for (int i = 0; i < TRADERS; ++i) {
         const float x = row.x + step * static_cast<float>(i) + (step - FRAME_SIDE) / 2;
         _frames[std::size_t(i)] = {x, row.y + 10, FRAME_SIDE, FRAME_SIDE};
-        icons.image("chengBian", kit::at(x, row.y + 10));
-        auto face = std::make_unique<common::image::RIFaceIcon>(FACES[std::size_t(i)], _pool.id());
-        face->setTouchable(false);
-        tab.put(std::move(face), kit::at(x + 10, row.y + 20));
+        auto& portrait = tab.put(std::make_unique<engine::display::Sprite>(), kit::at(x, row.y + 10));
+        portrait.setTouchable(false);
+        const Builder inFrame = icons.into(portrait);
+        inFrame.image("chengBian", kit::at(0, 0));
+        inFrame.put(std::make_unique<common::image::RIFaceIcon>(FACES[std::size_t(i)], _pool.id()), kit::at(10, 10));
+        _traders[std::size_t(i)] = &portrait;
     }
 
     // The three buttons at the foot, their prices above them.
@@ -228,11 +235,22 @@ void XiuXiPanel::tail(std::optional<SpiritData> fly, bool single) {
 }
 
 void XiuXiPanel::followUp(std::optional<SpiritData> fly, bool single) {
+    // The list first: the bought shell flies to its own cell in it.
+    refreshList();
     if (fly && single && Manager::panel())
         flyIn(*fly);
     else
         _moving = false;
-    refreshList();
+}
+
+void XiuXiPanel::flattenTraders() {
+    for (const auto& trader : _traders)
+        if (auto* portrait = trader.get()) portrait->flatten();
+}
+
+bool XiuXiPanel::tradersFlattened() const {
+    return std::all_of(_traders.begin(), _traders.end(),
+                       [](const auto& trader) { return trader.get() && trader.get()->isFlattened(); });
 }
 
 void XiuXiPanel::refreshList() {
@@ -253,47 +271,71 @@ void XiuXiPanel::RenDaoListRender(kit::Cell& cell, const Row& row) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         const data::RenDaoItem& item = row[i];
         auto made = RenDaoCell::named(item, cell.poolId());
-        auto& shown = cell.build().put(std::move(made), kit::at(15 + 145 * static_cast<float>(i), 0));
+        auto& shown = cell.build().put(std::move(made), kit::at(CELL_LEFT + CELL_STEP * static_cast<float>(i), 0));
         cell.onTapOn(shown, [item] {
             components::KLPopUpManager::addPopUp(std::make_unique<RenDaoInfoPopWindow>(item, ""), true);
         });
     }
 }
 
+engine::display::Point XiuXiPanel::newestCell(const Builder& tab, engine::display::DisplayObject& icon) const {
+    kit::List<Row>* list = _list.get();
+    if (!list || list->size() == 0) return {icon.x(), icon.y()};
+    list->validate();
+    const kit::Cell* row = list->cellAt(static_cast<int>(list->size()) - 1);
+    if (!row) return {icon.x(), icon.y()};
+    // The list shows the newest shell last: the last cell of its last row.
+    const kit::Box box = tab.boxOf(*row);
+    const auto index = static_cast<float>(list->rows().back().size() - 1);
+    tab.moveTo(icon, kit::at(box.x + CELL_LEFT + CELL_STEP * index, box.y));
+    return {icon.x(), icon.y()};
+}
+
 void XiuXiPanel::flyIn(const SpiritData& spirit) {
     const data::RenDaoItem item = data::rendaoData().getRenDaoItemBySpiritData(spirit, _pool.id());
     engine::display::Stage* onStage = stage();
     const Builder tab(*this, _atlas, _subscriptions);
-    auto& icon = tab.put(std::make_unique<common::image::RISpiritIcon>(spirit.itemid, _pool.id()),
-                         kit::at(_listBox.width / 2, TRADER_TOP + FRAME_SIDE));
+    auto& icon = tab.put(std::make_unique<common::image::RISpiritIcon>(spirit.itemid, _pool.id()), kit::at(0, 0));
     icon.setTouchable(false);
+    _flying = &icon;
     const float scale = icon.scaleX();
+    const engine::display::Point landing = newestCell(tab, icon);
+    // It starts small in the middle, at the height of the buy buttons.
+    const float buttonsTop = _one.get() ? tab.boxOf(*_one.get()).y : TRADER_TOP + FRAME_SIDE;
+    tab.moveTo(icon, kit::centreX(buttonsTop));
     icon.setScale(scale * 0.3f);
     // A shell that adds nothing is sold: a silver coin flies to the top right, and the tab takes
     // presses again when it arrives.
     const bool sold = item.spiritType == 0 && item.addAttribute <= 0;
     engine::core::NodeRef<engine::display::DisplayObject> flying = &icon;
     auto done = [this, flying, sold, spirit] {
-        if (auto* f = flying.get()) f->removeFromParent(true);
+        engine::display::DisplayObject* arrived = flying.get();
         if (!sold) {
+            if (arrived) arrived->removeFromParent(true);
             _moving = false;
             refreshList();
             return;
         }
+        const Builder coinAt(*this, GameUI::atlas_icon(), _subscriptions);
+        engine::display::Image* coin =
+            arrived ? coinAt.image("icon_silver", kit::rightOf(*arrived)) : coinAt.image("icon_silver", kit::centre());
+        if (arrived) arrived->removeFromParent(true);
         data::rendaoData().deleteOpenRenDaoRes(spirit);
         refreshList();
-        const Builder coinAt(*this, GameUI::atlas_icon(), _subscriptions);
-        engine::display::Image* coin = coinAt.image("icon_silver", kit::at(_listBox.width / 2, _listBox.height / 2));
         engine::display::Stage* s = stage();
         if (!coin || !s) {
+            if (coin) coin->removeFromParent(true);
             _moving = false;
             return;
         }
         coin->setTouchable(false);
+        coin->setName(COIN);
+        // The stage's top right corner, where the coin ends at half its size.
+        const engine::display::Point corner = globalToLocal({static_cast<float>(s->stageWidth()), 0});
         engine::core::NodeRef<engine::display::DisplayObject> coinRef = coin;
         s->juggler()
             .tween(*coin, COIN_SECONDS, EASE)
-            .moveTo(coinAt.position(kit::topRight(), {0, 0}).x, 0)
+            .moveTo(corner.x - coin->width() / 2, corner.y)
             .scaleTo(coin->scaleX() * 0.5)
             .onComplete([this, coinRef] {
                 if (auto* c = coinRef.get()) c->removeFromParent(true);
@@ -302,11 +344,7 @@ void XiuXiPanel::flyIn(const SpiritData& spirit) {
             });
     };
     if (!onStage) return done();
-    onStage->juggler()
-        .tween(icon, FLY_SECONDS, EASE)
-        .moveTo(icon.x(), _listBox.y + _listBox.height / 2)
-        .scaleTo(scale)
-        .onComplete(done);
+    onStage->juggler().tween(icon, FLY_SECONDS, EASE).moveTo(landing.x, landing.y).scaleTo(scale).onComplete(done);
 }
 
 void XiuXiPanel::showSoul(int soul) {
@@ -323,9 +361,15 @@ void XiuXiPanel::showSoul(int soul) {
         if (!icon || !s) return;
         icon->setTouchable(false);
         engine::core::NodeRef<engine::display::DisplayObject> ref = icon;
-        s->juggler().tween(*icon, COIN_SECONDS, EASE).moveTo(0, 0).scaleTo(icon->scaleX() / 2).onComplete([ref] {
-            if (auto* i = ref.get()) i->removeFromParent(true);
-        });
+        // Towards the stage's top left corner, back to its natural size.
+        const engine::display::Point corner = globalToLocal({0, 0});
+        s->juggler()
+            .tween(*icon, COIN_SECONDS, EASE)
+            .moveTo(corner.x, corner.y)
+            .scaleTo(icon->scaleX() / 2)
+            .onComplete([ref] {
+                if (auto* i = ref.get()) i->removeFromParent(true);
+            });
     });
     _effects->loadRes([this] {
         if (_effects) _effects->startByIndex(0);

@@ -16,6 +16,7 @@
 #include "engine/core/Subscriptions.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
+#include "engine/display/Point.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 
@@ -52,6 +53,8 @@ public:
     static constexpr const char* NO_GOLD = "元宝不足";
     static constexpr const char* NO_SILVER = "银币不足";
     static constexpr const char* FREE = "免费次数：";
+    // The name of the silver coin a sold shell sends off.
+    static constexpr const char* COIN = "silverCoin";
     static constexpr int TYPE_ONE = 0;
     static constexpr int TYPE_GOLD = 1;
     static constexpr int TYPE_TEN = 10;
@@ -84,11 +87,18 @@ public:
     std::string silverText() const;
     components::KLButton* button(int type) const;
     kit::List<Row>* list() const { return _list.get(); }
+    // The icon of a bought shell while it flies to its cell; null otherwise.
+    engine::display::DisplayObject* flying() const { return _flying.get(); }
+    // Each trader's portrait draws as one cached picture (once the portraits have loaded).
+    bool tradersFlattened() const;
 
 private:
     void tail(std::optional<net::data::spirit::SpiritData> flyIn, bool single);
     void followUp(std::optional<net::data::spirit::SpiritData> flyIn, bool single);
     void flyIn(const net::data::spirit::SpiritData& spirit);
+    // Where the icon stands on the newest shell's cell (it is put there), in this panel's pixels.
+    engine::display::Point newestCell(const kit::Builder& tab, engine::display::DisplayObject& icon) const;
+    void flattenTraders();
     void showSoul(int soul);
     void refreshList();
     void RenDaoListRender(kit::Cell& cell, const Row& row);
@@ -107,6 +117,8 @@ private:
     kit::PageTimer _timer;
     common::image::ResTexturePool::Handle _pool;
     std::array<kit::Box, TRADERS> _frames{};
+    std::array<engine::core::NodeRef<engine::display::Sprite>, TRADERS> _traders{};
+    engine::core::NodeRef<engine::display::DisplayObject> _flying;
     engine::core::NodeRef<engine::display::DisplayObject> _selected;
     engine::core::NodeRef<engine::display::Sprite> _plate;
     engine::core::NodeRef<kit::List<Row>> _list;

@@ -24,7 +24,9 @@
 #include "client/ui/displays/renDao/RenDaoShengJiPage.h"
 #include "client/ui/displays/renDao/XiuXiPanel.h"
 #include "client/net/data/spirit/SpiritMultiLearnRes.h"
+#include "client/net/data/spirit/SpiritLearnRes.h"
 #include "support/RoadFixture.h"
+#include "support/StageSearch.h"
 
 namespace {
 
@@ -344,6 +346,68 @@ TEST_F(ShellScreensTest, ATenBuyKeepsAllButTheSoldShellsInReplyOrder) {
     ASSERT_NE(panel.button(XiuXiPanel::TYPE_GOLD), nullptr);
     EXPECT_FALSE(panel.button(XiuXiPanel::TYPE_GOLD)->isEnabled());
     panel.dispose();
+}
+
+TEST_F(ShellScreensTest, ABoughtShellFliesToItsOwnCellAndASoldOneSendsACoinToTheTopRight) {
+    struct Case {
+        const char* name;
+        long long itemId;
+        bool sold;
+    };
+    const Case cases[] = {{"a shell that adds to an attribute is kept", 26000001, false},
+                          {"a shell that adds nothing is sold", 26000029, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Five owned shells: the bought one is the sixth, the second cell of the list's second row.
+        Json spirits = Json::array();
+        for (int i = 0; i < 5; ++i) spirits.push_back(shell(("o" + std::to_string(i)).c_str(), 26000002, 1));
+        storePanel(spirits);
+        auto& panel = root->addChild(std::make_unique<XiuXiPanel>(nullptr, 600, 700));
+        client::net::data::spirit::SpiritPanelData opened;
+        opened.fromObject({{"pos", 0}, {"freeUsed", 0}});
+        panel.opened(opened);
+        // The portraits draw as one picture each once they have loaded.
+        ASSERT_TRUE(framesUntil([&] { return panel.tradersFlattened() && panel.list(); }));
+        panel.press(XiuXiPanel::TYPE_ONE);
+        client::net::data::spirit::SpiritLearnRes res;
+        res.fromObject({{"pos", 1}, {"freeUsed", 1}, {"spirit", shell("new", c.itemId, 1)}});
+        panel.bought(res);
+        ASSERT_TRUE(framesUntil([&] { return panel.flying() != nullptr; }));
+        ASSERT_EQ(panel.list()->size(), 2U);
+        auto* lastRow = panel.list()->cellAt(1);
+        ASSERT_NE(lastRow, nullptr);
+        const auto cells = testsupport::allOn<client::ui::displays::renDao::RenDaoCell>(*lastRow);
+        ASSERT_EQ(cells.size(), 2U);
+        const engine::display::Point target = cells[1]->localToGlobal({0, 0});
+        engine::display::Point last{};
+        ASSERT_TRUE(framesUntil([&] {
+            if (auto* icon = panel.flying()) last = icon->localToGlobal({0, 0});
+            return panel.flying() == nullptr || !panel.flying()->parent();
+        }));
+        EXPECT_NEAR(last.x, target.x, 3);
+        EXPECT_NEAR(last.y, target.y, 3);
+        const auto stored = data().get(ClientDataType::OPEN_RENDAO_PAGE);
+        EXPECT_EQ(stored->spirits.size(), c.sold ? 5U : 6U);
+        if (c.sold) {
+            // The tab stays busy while the coin flies to the stage's top right corner.
+            EXPECT_TRUE(panel.busy());
+            engine::display::Point coinAt{};
+            float coinWidth = 0;
+            ASSERT_NE(testsupport::findOn(panel, XiuXiPanel::COIN), nullptr);
+            ASSERT_TRUE(framesUntil([&] {
+                if (auto* coin = testsupport::findOn(panel, XiuXiPanel::COIN)) {
+                    coinAt = coin->localToGlobal({0, 0});
+                    coinWidth = coin->width();
+                }
+                return !panel.busy();
+            }));
+            EXPECT_EQ(testsupport::findOn(panel, XiuXiPanel::COIN), nullptr);
+            EXPECT_NEAR(coinAt.x + coinWidth, float(stage->stageWidth()), 3);
+            EXPECT_NEAR(coinAt.y, 0, 3);
+        }
+        EXPECT_FALSE(panel.busy());
+        panel.removeFromParent(true);
+    }
 }
 
 }  // namespace
