@@ -24,6 +24,8 @@ public:
     // Takes the reply as the fast reader read it, without a Json tree; a text only the streaming
     // reader reads still goes to the success callback.
     using ElementCallback = std::function<ReplyFault(const engine::codec::JsonElement&)>;
+    // The post was given up: its last try failed and no retry follows.
+    using GaveUpCallback = std::function<void()>;
 
     std::string url;
     // The form fields, in order; none when the caller gave no fields (the post has no body).
@@ -33,6 +35,7 @@ public:
     SucCallback sucCallback;
     ElementCallback elementCallback;
     ErrCallback errCallback;
+    GaveUpCallback gaveUpCallback;
     std::int32_t priority = -1;
     // I/O failures of this entry retried so far.
     std::uint32_t errorCount = 0;

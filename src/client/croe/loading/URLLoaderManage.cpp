@@ -36,6 +36,10 @@ void callError(const LoaderVO& entry, const std::string& text) {
     if (entry.errCallback && entry.wanted()) entry.errCallback(text);
 }
 
+void callGaveUp(const LoaderVO& entry) {
+    if (entry.gaveUpCallback && entry.wanted()) entry.gaveUpCallback();
+}
+
 // What a failure says of its post: the url without its token and with its other secrets (the
 // open id of `_session`) masked, then the failure's own text, masked too.
 std::string failureText(const std::string& url, const std::string& separator, const std::string& text) {
@@ -109,9 +113,11 @@ std::shared_ptr<LoaderVO> URLLoaderManage::enqueue(const std::string& url, std::
 
 engine::core::Connection URLLoaderManage::addLoad(const std::string& url, std::optional<engine::net::Fields> data,
                                                   LoaderVO::SucCallback sucCallback, LoaderVO::ErrCallback errCallback,
-                                                  std::int32_t priority, LoaderVO::ElementCallback elementCallback) {
+                                                  std::int32_t priority, LoaderVO::ElementCallback elementCallback,
+                                                  LoaderVO::GaveUpCallback gaveUpCallback) {
     auto entry = enqueue(url, std::move(data), std::move(sucCallback), std::move(errCallback), priority);
     entry->elementCallback = std::move(elementCallback);
+    entry->gaveUpCallback = std::move(gaveUpCallback);
     std::weak_ptr<LoaderVO> weak = entry;
     entry->handle = std::make_shared<engine::core::ActionSlot>([this, weak] {
         if (auto e = weak.lock()) cancel(*e);
@@ -237,7 +243,10 @@ void URLLoaderManage::onIoError(URLLoaderExtend& loader, const std::string& text
         postNext(loader);
     }
     callError(*entry, failureText(entry->url, "errorMessage:", text));
-    if (!retried) settle(*entry);
+    if (!retried) {
+        callGaveUp(*entry);
+        settle(*entry);
+    }
 }
 
 // A peer that fails verification will fail again: the post ends at once, without retries or a
@@ -248,6 +257,7 @@ void URLLoaderManage::onSecurityError(URLLoaderExtend& loader, const std::string
     loader.loading = false;
     postNext(loader);
     callError(*entry, failureText(entry->url, "errorMessage:", text));
+    callGaveUp(*entry);
     settle(*entry);
 }
 

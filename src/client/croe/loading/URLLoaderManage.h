@@ -39,11 +39,14 @@ public:
     ~URLLoaderManage() override;
 
     // Queues a post. The callbacks are called only while the returned connection is held;
-    // dropping it takes a waiting entry out of the queue and closes a post in flight.
+    // dropping it takes a waiting entry out of the queue and closes a post in flight. The error
+    // callback hears of every failure, retried or not; the given-up callback only of the last,
+    // once, when no retry follows.
     [[nodiscard]] engine::core::Connection addLoad(const std::string& url, std::optional<engine::net::Fields> data,
                                                    LoaderVO::SucCallback sucCallback = {},
                                                    LoaderVO::ErrCallback errCallback = {}, std::int32_t priority = -1,
-                                                   LoaderVO::ElementCallback elementCallback = {});
+                                                   LoaderVO::ElementCallback elementCallback = {},
+                                                   LoaderVO::GaveUpCallback gaveUpCallback = {});
     // Stops every loader. Waiting entries are dropped too: posted after a logout they would act
     // with the previous login's session values.
     void destroy();

@@ -89,12 +89,14 @@ std::string AbstractProcessor::commandUrl(int moduleId, int actionId) {
     return url;
 }
 
-void AbstractProcessor::sendRequest(int actionId, const Json& payload) {
+void AbstractProcessor::sendRequest(int actionId, const Json& payload) { sendRequest(actionId, payload, {}); }
+
+void AbstractProcessor::sendRequest(int actionId, const Json& payload, std::function<void()> onGaveUp) {
     commands_ += croe::loading::URLLoaderManage::instance().addLoad(
         commandUrl(moduleId_, actionId), engine::net::Fields{{"data", engine::codec::dumpJson(payload)}},
         [this](const Json& reply) { return onSuccess(reply); },
         [this](const std::string& description) { onError(description); }, -1,
-        [this](const engine::codec::JsonElement& reply) { return onReadReply(reply); });
+        [this](const engine::codec::JsonElement& reply) { return onReadReply(reply); }, std::move(onGaveUp));
     showLoading();
 }
 

@@ -73,6 +73,9 @@ protected:
     // Both forms of one routed action: the Json handler and the one for read packets.
     void registerRoute(int actionId, ActionHandler handler, ReadActionHandler readHandler);
     void sendRequest(int actionId, const Json& payload);
+    // The same, with what to do when the post is given up after its last failure (a change the
+    // screen showed before the answer is undone there).
+    void sendRequest(int actionId, const Json& payload, std::function<void()> onGaveUp);
     IBaseClientListener* baseListener() const;
     // A notice for the player, through the command queue's feedback.
     static void systemNotice(const std::string& text);

@@ -13,6 +13,7 @@
 #include "client/net/client/IKLClientListener.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
+#include "client/net/client/handlers/MailProcessor.h"
 #include "client/net/client/listeners/IAccountListener.h"
 #include "client/net/data/account/ErrorCode.h"
 #include "client/net/data/account/LoginRes.h"
@@ -331,6 +332,26 @@ TEST_F(CommandChannelTest, FailedPostsShowTheNoticeOncePerAttempt) {
     modAccount().requestVersion();
     ASSERT_TRUE(pump([&] { return feedback.notices.size() == 4; }));
     EXPECT_TRUE(account.calls.empty());
+}
+
+// A change a screen shows before its answer (a prize claimed) is undone only when the post is
+// given up: after its last try, once; a post that is answered never calls it.
+TEST_F(CommandChannelTest, AGivenUpPostCallsItsGivenUpActionOnceAfterItsLastTry) {
+    std::vector<std::size_t> noticesAtGiveUp;
+    sendAndWait([&] {
+        klClient->modMail().requestQueryPrize(0, 2, [&] { noticesAtGiveUp.push_back(feedback.notices.size()); });
+    });
+    EXPECT_TRUE(noticesAtGiveUp.empty()) << "answered";
+
+    devserver::DevServer gone;
+    gone.start();
+    client::utils::Constants::setServer(Json{{"server_id", 1}, {"base", gone.url("/")}});
+    gone.stop();
+    feedback.notices.clear();
+    klClient->modMail().requestQueryPrize(0, 2, [&] { noticesAtGiveUp.push_back(feedback.notices.size()); });
+    ASSERT_TRUE(pump([&] { return !noticesAtGiveUp.empty(); }));
+    EXPECT_EQ(noticesAtGiveUp, std::vector<std::size_t>{4}) << "after the last of the four tries";
+    EXPECT_FALSE(pump([&] { return noticesAtGiveUp.size() > 1; }, 300));
 }
 
 // A resend is the same command: whether the first try timed out after the server acted or its

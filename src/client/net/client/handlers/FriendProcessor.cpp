@@ -1,5 +1,7 @@
 #include "client/net/client/handlers/FriendProcessor.h"
 
+#include <utility>
+
 #include "client/net/client/ModuleCodes.h"
 #include "client/net/client/handlers/HandlerSupport.h"
 #include "client/net/client/listeners/IFriendListener.h"
@@ -42,12 +44,12 @@ void FriendProcessor::requestFollowPlayer(int sid, int pid) {
     sendRequest(ACT_FOLLOW_PLAYER, {{"sid", sid}, {"pid", pid}});
 }
 
-void FriendProcessor::requestAddFriendConfirm(int sid, int pid) {
-    sendRequest(ACT_ADD_FRIEND_CONFIRM, {{"sid", sid}, {"pid", pid}});
+void FriendProcessor::requestAddFriendConfirm(int sid, int pid, std::function<void()> onGaveUp) {
+    sendRequest(ACT_ADD_FRIEND_CONFIRM, {{"sid", sid}, {"pid", pid}}, std::move(onGaveUp));
 }
 
-void FriendProcessor::requestAddFriendReject(int sid, int pid) {
-    sendRequest(ACT_ADD_FRIEND_REJECT, {{"sid", sid}, {"pid", pid}});
+void FriendProcessor::requestAddFriendReject(int sid, int pid, std::function<void()> onGaveUp) {
+    sendRequest(ACT_ADD_FRIEND_REJECT, {{"sid", sid}, {"pid", pid}}, std::move(onGaveUp));
 }
 
 void FriendProcessor::requestQueryFriendRequest() { sendRequest(ACT_QUERY_FRIEND_REQUEST, Json::object()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
 #include "engine/core/InterfaceRef.h"
@@ -37,8 +38,9 @@ public:
     void requestSearchFriend(const std::string& s);
     void requestAddFriend(int sid, int pid);
     void requestFollowPlayer(int sid, int pid);
-    void requestAddFriendConfirm(int sid, int pid);
-    void requestAddFriendReject(int sid, int pid);
+    // An answer to a friend request; `onGaveUp` runs when its post is given up.
+    void requestAddFriendConfirm(int sid, int pid, std::function<void()> onGaveUp = {});
+    void requestAddFriendReject(int sid, int pid, std::function<void()> onGaveUp = {});
     void requestQueryFriendRequest();
     void requestRemoveFriend(int sid, int pid);
     void requestRemoveEnemy(int sid, int pid);

@@ -1,5 +1,7 @@
 #include "client/net/client/handlers/MailProcessor.h"
 
+#include <utility>
+
 #include "client/net/client/ModuleCodes.h"
 #include "client/net/client/handlers/HandlerSupport.h"
 #include "client/net/client/listeners/IMailListener.h"
@@ -23,8 +25,8 @@ void MailProcessor::requestSendMail(int serverId, int playerId, const std::strin
     sendRequest(ACT_SEND_MAIL, {{"serverid", serverId}, {"playerid", playerId}, {"content", content}});
 }
 
-void MailProcessor::requestQueryPrize(int serverId, int playerId) {
-    sendRequest(ACT_GAIN_PRIZE, {{"serverid", serverId}, {"playerid", playerId}});
+void MailProcessor::requestQueryPrize(int serverId, int playerId, std::function<void()> onGaveUp) {
+    sendRequest(ACT_GAIN_PRIZE, {{"serverid", serverId}, {"playerid", playerId}}, std::move(onGaveUp));
 }
 
 }  // namespace client::net::client::handlers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
 #include "engine/core/InterfaceRef.h"
@@ -24,7 +25,8 @@ public:
 
     void requestQueryMails();
     void requestSendMail(int serverId, int playerId, const std::string& content);
-    void requestQueryPrize(int serverId, int playerId);
+    // A system mail's prize; `onGaveUp` runs when the post is given up.
+    void requestQueryPrize(int serverId, int playerId, std::function<void()> onGaveUp = {});
 
 protected:
     void onInit() override;
