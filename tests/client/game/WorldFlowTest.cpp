@@ -54,7 +54,7 @@ TEST_F(WorldFlowTest, NewAccountCreatesItsPlayerAndComesBackToHim) {
     // The lead character and the seeded crew member.
     ASSERT_EQ(team->team.members.size(), 2u);
     EXPECT_EQ(team->team.members.value()[1].role.role_id, 10000005);
-    EXPECT_EQ(*data().getDataByType<int>("mailNewMessege"), 1);
+    EXPECT_EQ(*data().getDataByType<int>("mailNewMessege"), 8) << "every mail of the seeded box is new";
     EXPECT_TRUE(commands(3, 6).empty());
     // The tutorial would save its progress now, with a member another device left.
     DataPersistenceServer::setKeyValue("guideInfo", "1,0,0");

@@ -114,7 +114,7 @@ TEST_F(GameWorldTest, NewPlayerIsCreatedOnceThenEntersTheGame) {
     ASSERT_TRUE(find(batch, 3, 1) && find(batch, 3, 2) && find(batch, 15, 4) && find(batch, 3, 3)) << batch.dump();
     EXPECT_EQ((*find(batch, 3, 1))["name"], "白帆");
     EXPECT_EQ((*find(batch, 3, 2))["team"]["members"][0]["role"]["role_id"], 10000001);
-    EXPECT_EQ((*find(batch, 15, 4))["count"], 1);
+    EXPECT_EQ((*find(batch, 15, 4))["count"], 8) << "the seeded mails, none read yet";
     EXPECT_EQ(batch.back()["act"], 3);
     EXPECT_NE(find(batch, 10, 0), nullptr);
 }

@@ -1,9 +1,13 @@
-// The mail module: the mailbox, messages left for other players, and prize claims, whose
-// silver reaches the player as a stat push. A mailbox keeps its latest MAX_MAILS mails for
-// MAIL_DAYS days, as a game server's does: older ones go when the box is read or receives.
+// The mail module: the mailbox, messages left for other players, and prize claims. A system
+// mail's prize (silver and items) stays on the server until it is claimed, once: the silver
+// reaches the player as a stat push, the items as item pushes. A mail's status means what its
+// type says (a fight won or lost, a prize to claim or claimed, a friend request answered); that
+// it was read is a mark of its own. A mailbox keeps its latest MAX_MAILS mails for MAIL_DAYS
+// days, as a game server's does: older ones go when the box is read or receives.
 #include <algorithm>
 
 #include "client/net/client/handlers/MailProcessor.h"
+#include "devserver/world/Bag.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/TextLength.h"
@@ -16,25 +20,14 @@ namespace {
 constexpr int MOD = ModuleCodes::MOD_MAIL;
 using Act = actions::MailProcessor;
 constexpr int STAT_YINBI = 5;
-constexpr int STATUS_UNREAD = 0;
-constexpr int STATUS_READ = 1;
-constexpr int STATUS_CLAIMED = 2;
-constexpr int TYPE_MESSAGE = 5;
+constexpr int PRIZE_TO_CLAIM = 1;
+constexpr int PRIZE_CLAIMED = 2;
+constexpr int TYPE_MESSAGE = 3;
+constexpr int TYPE_SYSTEM = 4;
 constexpr std::size_t MAX_CONTENT_CHARS = 100;
 constexpr std::size_t MAX_MAILS = 100;
 constexpr std::int64_t MAIL_DAYS = 30;
 constexpr std::int64_t MS_A_DAY = 86400000;
-
-// A mail as the client sees it: the prize stays on the server, and its time is its age in
-// seconds.
-Json shown(const GameWorld& world, const Json& mail) {
-    Json out = mail;
-    out.erase("prize");
-    out.erase("sentAt");
-    if (const auto sent = mail.find("sentAt"); sent != mail.end() && sent->is_number_integer())
-        out["time"] = std::max<std::int64_t>(0, (world.nowMs() - sent->get<std::int64_t>()) / 1000);
-    return out;
-}
 
 // Drops the mails past their days and past the box's size (the oldest go first).
 void prune(const GameWorld& world, Player& player) {
@@ -53,8 +46,8 @@ Json mailList(GameWorld& world, Command& command) {
     prune(world, *command.player);
     Json mails = Json::array();
     for (Json& mail : command.player->mails) {
-        mails.push_back(shown(world, mail));
-        if (mail.value("status", STATUS_UNREAD) == STATUS_UNREAD) mail["status"] = STATUS_READ;
+        mails.push_back(shownMail(world, mail));
+        mail["read"] = true;
     }
     return Json::array({GameWorld::packet(MOD, Act::ACT_QUERY_MAILS, {{"mails", mails}}),
                         GameWorld::packet(MOD, Act::ACT_UPDATE_MAIL_LEN, {{"count", 0}})});
@@ -70,34 +63,62 @@ Json sendMail(GameWorld& world, Command& command) {
     const std::optional<int> serverId = p.intAt("serverid"), playerId = p.intAt("playerid");
     Player* to = serverId && playerId ? world.findPlayer(*serverId, *playerId) : nullptr;
     if (!to) return Json::array({GameWorld::hint("玩家不存在")});
-    const Json mail = {{"type", TYPE_MESSAGE},        {"serverid", sender.serverId},
-                       {"playerid", sender.playerId}, {"name", sender.record.value("name", "")},
-                       {"content", content},          {"time", 0},
-                       {"status", STATUS_UNREAD},     {"sentAt", world.nowMs()}};
+    const Json mail = {{"type", TYPE_MESSAGE},
+                       {"serverid", sender.serverId},
+                       {"playerid", sender.playerId},
+                       {"name", sender.record.value("name", "")},
+                       {"content", content},
+                       {"time", 0},
+                       {"status", 0},
+                       {"sentAt", world.nowMs()}};
     to->mails.insert(to->mails.begin(), mail);
     prune(world, *to);
-    world.push(*to, GameWorld::packet(MOD, Act::ACT_SEND_MAIL, shown(world, mail)));
+    world.push(*to, GameWorld::packet(MOD, Act::ACT_SEND_MAIL, shownMail(world, mail)));
     return Json::array({GameWorld::hint("留言已送出")});
 }
 
-// The claim has no reply of its own; the silver comes as a stat push.
+// The claim has no reply of its own; the prize comes as stat and item pushes. Only a system
+// mail whose prize is still to claim gives it, so a second claim gives nothing.
 Json gainPrize(GameWorld& world, Command& command) {
     const Payload& p = command.payload;
     const std::optional<int> serverId = p.intAt("serverid"), playerId = p.intAt("playerid");
     if (!serverId || !playerId) return Json::array();
     Player& player = *command.player;
+    prepareBag(world, player);
     for (Json& mail : player.mails) {
-        if (!mail.contains("prize") || mail.value("status", 0) == STATUS_CLAIMED) continue;
+        if (mail.value("type", 0) != TYPE_SYSTEM || mail.value("status", 0) != PRIZE_TO_CLAIM) continue;
         if (mail.value("serverid", 0) != *serverId || mail.value("playerid", 0) != *playerId) continue;
-        mail["status"] = STATUS_CLAIMED;
-        const int yinbi = player.record.value("yinbi", 0) + mail["prize"].value("yinbi", 0);
-        world.setStat(player, "yinbi", STAT_YINBI, yinbi);
+        mail["status"] = PRIZE_CLAIMED;
+        const Json prize = mail.value("prize", Json::object());
+        if (const int yinbi = prize.value("yinbi", 0); yinbi > 0)
+            world.setStat(player, "yinbi", STAT_YINBI, player.record.value("yinbi", 0) + yinbi);
+        for (const Json& item : prize.value("items", Json::array()))
+            if (item.is_object() && item.value("count", 0) > 0)
+                changeBagItem(world, player, item.value("itemid", 0LL), item.value("count", 0));
         break;
     }
     return Json::array();
 }
 
 }  // namespace
+
+// A mail as the client sees it: the prize and the read mark stay on the server, and its time is
+// its age in seconds.
+Json shownMail(const GameWorld& world, const Json& mail) {
+    Json out = mail;
+    out.erase("prize");
+    out.erase("sentAt");
+    out.erase("read");
+    if (const auto sent = mail.find("sentAt"); sent != mail.end() && sent->is_number_integer())
+        out["time"] = std::max<std::int64_t>(0, (world.nowMs() - sent->get<std::int64_t>()) / 1000);
+    return out;
+}
+
+int unreadMails(const Player& player) {
+    int count = 0;
+    for (const Json& mail : player.mails) count += mail.value("read", false) ? 0 : 1;
+    return count;
+}
 
 Json newMailbox(const GameWorld& world) {
     Json mails = world.seed().value("mails", Json::array());

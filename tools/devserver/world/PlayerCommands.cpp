@@ -16,19 +16,13 @@ namespace {
 constexpr int MOD = ModuleCodes::MOD_PLAYER;
 using Act = actions::PlayerProcessor;
 
-int unread(const Player& player) {
-    int count = 0;
-    for (const Json& mail : player.mails) count += mail.value("status", 0) == 0 ? 1 : 0;
-    return count;
-}
-
 Json enterGame(GameWorld& world, Command& command) {
     Player& player = *command.player;
     if (!player.created) return Json::array({GameWorld::hint("请先创建角色")});
     Json packets = Json::array({GameWorld::packet(MOD, Act::ACT_LOAD_PLAYER, player.record),
                                 GameWorld::packet(MOD, Act::ACT_LOAD_TEAM, teamRes(world, player)),
                                 GameWorld::packet(ModuleCodes::MOD_MAIL, actions::MailProcessor::ACT_UPDATE_MAIL_LEN,
-                                                  {{"count", unread(player)}})});
+                                                  {{"count", unreadMails(player)}})});
     constexpr int ACT_CHAT = actions::MessageProcessor::ACT_CHAT;
     for (const Json& line : world.seed().value("chat", Json::array()))
         packets.push_back(GameWorld::packet(ModuleCodes::MOD_MESSAGE, ACT_CHAT, line));

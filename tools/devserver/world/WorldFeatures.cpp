@@ -38,6 +38,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerCultivationCommands(world);
     registerPrayerCommands(world);
     registerFishingCommands(world);
+    registerFriendCommands(world);
 }
 
 }  // namespace devserver::world

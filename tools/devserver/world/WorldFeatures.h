@@ -55,6 +55,8 @@ void registerCultivationCommands(GameWorld& world);
 void registerPrayerCommands(GameWorld& world);
 // Fishing for potential (module 33): baits, trips, coupons and their exchange.
 void registerFishingCommands(GameWorld& world);
+// The friends: friend lists, followed players, enemies, search, invitations and their answers.
+void registerFriendCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.
@@ -71,6 +73,10 @@ Json titlesOf(const GameWorld& world, const Player& player);
 
 // A new player's mailbox: the seed's mails, sent as long ago as their times say.
 Json newMailbox(const GameWorld& world);
+// A mail of a mailbox as the client is sent it (its prize stays on the server).
+Json shownMail(const GameWorld& world, const Json& mail);
+// The mails of the player's box he has not seen in a mailbox reply yet.
+int unreadMails(const Player& player);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);
