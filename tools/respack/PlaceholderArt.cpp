@@ -22,6 +22,7 @@
 #include "ChanceGamesArt.h"
 #include "HubArt.h"
 #include "ShopArt.h"
+#include "SocialArt.h"
 #include "StoryArt.h"
 #include "RenDaoArt.h"
 #include "TeamArt.h"
@@ -115,6 +116,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addSignRegions(name, atlas, font);
         addHubRegions(name, atlas, font);
         addRenDaoRegions(name, atlas, font);
+        addSocialRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -155,6 +157,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addChanceGameAtlases(report, packRoot, font);
     addShopAtlases(report, packRoot, font);
     addRenDaoAtlases(report, packRoot, font);
+    addSocialAtlases(report, packRoot, font);
     report.checkGlyphs(font);
     return report;
 }

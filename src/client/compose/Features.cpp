@@ -17,6 +17,7 @@ void registerShells(game::Feature& feature);
 void registerChanceGames(game::Feature& feature);
 void registerChanceTraining(game::Feature& feature);
 void registerBattleActivities(game::Feature& feature);
+void registerMailAndFriends(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -41,6 +42,7 @@ constexpr Registration FEATURES[] = {
     {"chance games", &compose::registerChanceGames},
     {"stakes, digging, cultivation, prayer and fishing", &compose::registerChanceTraining},
     {"battle activities", &compose::registerBattleActivities},
+    {"mail and friends", &compose::registerMailAndFriends},
 };
 
 }  // namespace

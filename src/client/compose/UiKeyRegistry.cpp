@@ -78,7 +78,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::ARENA_PANEL_DATA, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::row<ClientDataType::SKILL_DATA, ui::displays::skill::SkillThinkPage>("SkillThinkPage"),
     UiKeyRegistry::row<ClientDataType::BAG_DATA, ui::displays::bag::BagPanel>("BagPanel"),
-    UiKeyRegistry::pending(ClientDataType::MAIL_DATA, "MailPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_STRENGTH_DATA, ui::displays::equip::EquipStrengthenWindow>(
         "EquipStrengthenWindow"),
     UiKeyRegistry::row<ClientDataType::EQUIP_STRENGTH_DATA, ui::displays::equip::EquipStrengthResultPage>(
@@ -86,10 +85,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::SKILL_LEVEL_UP_DATA, ui::displays::skill::SkillThinkResultPage>(
         "SkillThinkResultPage"),
     UiKeyRegistry::row<ClientDataType::ROLE_TRAN_RESULT_DATA, ui::displays::team::FosterResultView>("FosterResultView"),
-    UiKeyRegistry::pending(ClientDataType::FEIRND_DATA, "EnYuanPage"),
-    UiKeyRegistry::pending(ClientDataType::ENRMY_DATA, "EnYuanPage"),
-    UiKeyRegistry::pending(ClientDataType::ATTENTION_DATA, "EnYuanPage"),
-    UiKeyRegistry::pending(ClientDataType::ADD_FRIEND_DATA, "EnYuanPage"),
     UiKeyRegistry::row<ClientDataType::SOUL_BREAK_DATA, ui::displays::team::DiscipleBreakPage>("DiscipleBreakPage"),
     UiKeyRegistry::row<ClientDataType::XIN_FA_LIST_DATA, ui::displays::xinfa::XinFaWindow>("XinFaWindow"),
     UiKeyRegistry::row<ClientDataType::RECRUIT_INFO, ui::displays::store::StorePage>("StorePage"),
@@ -112,7 +107,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::LIBAO_LIST_DATA, ui::displays::store::StorePage>("StorePage"),
     UiKeyRegistry::row<ClientDataType::FIRST_PAY_DATA, ui::displays::store::StorePage>("StorePage"),
     UiKeyRegistry::row<ClientDataType::VIP_CHANGED_DATA, ui::displays::pop::ChongZhiPopWindow>("ChongZhiPopWindow"),
-    UiKeyRegistry::pending(ClientDataType::MAIL_NEW_MESSEGE, "IndexBottomView"),
+    UiKeyRegistry::row<ClientDataType::MAIL_NEW_MESSEGE, ui::displays::bottom::IndexBottomView>("IndexBottomView"),
     UiKeyRegistry::pending(ClientDataType::CHAT_ITEM, "ChatPage"),
     UiKeyRegistry::pending(ClientDataType::CHAT_LIST, "ChatPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_FRAGMENT_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),

@@ -212,7 +212,6 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<PkDataManager::PRIZE_RESULT_WINDOW, displays::pk::PkPrizeGetResultPop>("PkPrizeGetResultPop"),
     WindowTable::row<PkDataManager::REFILL_WINDOW, displays::pk::HuiFuYiZhiWindow>("HuiFuYiZhiWindow"),
     WindowTable::row<PkDataManager::JILI_WINDOW, displays::kuafu::JiLiPopWindow>("JiLiPopWindow"),
-    WindowTable::awaited<PkDataManager::PLAYER_WINDOW>("mail and friends"),
     WindowTable::awaited<FightDataManager::ARENA_RESULT_WINDOW>("fragment robbery"),
     // The player: the level-up window, the information window of the top bar, the seven-day
     // sign-in, the gold prompts, the recharge window, a payment's alert and a gift pack.

@@ -1,6 +1,5 @@
-// The reply listeners of the welfare activities and of the friends: which replies trace, which
-// key each one lands under, which go to the hub's model, and the friends' replies reaching the
-// friends manager through the data centre's hook (skipped until it is set).
+// The reply listeners of the welfare activities: which replies trace, which key each one lands
+// under, and which go to the hub's model.
 #include "../ui/UiFixture.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -9,7 +8,6 @@
 #include "client/game/mod/ModChiji.h"
 #include "client/game/mod/ModContinuousLogin.h"
 #include "client/game/mod/ModCzHuodong.h"
-#include "client/game/mod/ModFriend.h"
 #include "client/game/mod/ModFudi.h"
 #include "client/game/mod/ModLTHuodong.h"
 #include "client/game/mod/ModLevelPrize.h"
@@ -26,9 +24,6 @@
 #include "client/net/data/huodong/cz/ConsumeHuodongQueryRes.h"
 #include "client/net/data/huodong/cz/ConsumeRankList.h"
 #include "client/net/data/huodong/cz/MonthCardHuodongQueryRes.h"
-#include "client/net/data/sns/FriendInfo.h"
-#include "client/net/data/sns/FriendInfoRes.h"
-#include "client/net/data/sns/FriendRemoveInfo.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/QiYuDataManager.h"
 #include "engine/core/Trace.h"
@@ -54,7 +49,6 @@ protected:
         previous = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
     }
     void TearDown() override {
-        hub().data().hooks.enYuanData = nullptr;
         engine::core::Trace::setSink(previous);
         UiFixture::TearDown();
     }
@@ -143,52 +137,6 @@ TEST_F(WelfareModsTest, TheTimedActivitiesCountIsWrappedIntoAnObject) {
     const auto count = hub().data().get(ClientDataType::REWARD_ITEMS_UPDATE);
     ASSERT_TRUE(count);
     EXPECT_EQ(*count, (Json{{"num", 0}, {"open", 1}}));
-    EXPECT_TRUE(traces.empty());
-}
-
-struct RecordingFriends : client::net::client::listeners::IFriendListener {
-    std::vector<std::string> calls;
-    void onQueryFriend(std::shared_ptr<client::net::data::sns::FriendInfoRes>) override { calls.push_back("friends"); }
-    void onQueryEnemy(std::shared_ptr<client::net::data::sns::FriendInfoRes>) override { calls.push_back("enemies"); }
-    void onQueryFollow(std::shared_ptr<client::net::data::sns::FriendInfoRes>) override { calls.push_back("follows"); }
-    void onSearchFriend(std::shared_ptr<client::net::data::sns::FriendInfoRes>) override { calls.push_back("search"); }
-    void onAddFriendRequest(std::shared_ptr<client::net::data::sns::FriendInfo>) override {
-        calls.push_back("request");
-    }
-    void onFollowPlayer(std::shared_ptr<client::net::data::sns::FriendInfo>) override { calls.push_back("follow"); }
-    void onAddFriendConfirm(std::shared_ptr<client::net::data::sns::FriendInfo>) override {
-        calls.push_back("confirm");
-    }
-    void onAddFriendReject(std::shared_ptr<client::net::data::sns::FriendInfo>) override { calls.push_back("reject"); }
-    void onQueryFriendRequest(std::shared_ptr<client::net::data::sns::FriendInfoRes>) override {
-        calls.push_back("requests");
-    }
-    void onRemoveFriend(std::shared_ptr<client::net::data::sns::FriendRemoveInfo>) override {
-        calls.push_back("-friend");
-    }
-    void onRemoveEnemy(std::shared_ptr<client::net::data::sns::FriendRemoveInfo>) override {
-        calls.push_back("-enemy");
-    }
-    void onRemoveFollow(std::shared_ptr<client::net::data::sns::FriendRemoveInfo>) override {
-        calls.push_back("-follow");
-    }
-};
-
-TEST_F(WelfareModsTest, FriendRepliesReachTheFriendsManagerUntracedOrAreSkipped) {
-    namespace sns = client::net::data::sns;
-    mod::ModFriend friends;
-    friends.onQueryFriend(made<sns::FriendInfoRes>());
-    ASSERT_EQ(traces.size(), 1u);
-    EXPECT_EQ(traces[0], "onQueryFriend: no friends manager yet, skipped");
-
-    traces.clear();
-    RecordingFriends manager;
-    hub().data().hooks.enYuanData = [&manager] { return &manager; };
-    friends.onQueryFriend(made<sns::FriendInfoRes>());
-    friends.onQueryEnemy(made<sns::FriendInfoRes>());
-    friends.onAddFriendRequest(made<sns::FriendInfo>());
-    friends.onRemoveFollow(made<sns::FriendRemoveInfo>());
-    EXPECT_EQ(manager.calls, (std::vector<std::string>{"friends", "enemies", "request", "-follow"}));
     EXPECT_TRUE(traces.empty());
 }
 

@@ -70,6 +70,9 @@ class JueListData;
 namespace client::net::data::mail {
 class MailList;
 }
+namespace client::net::data::sns {
+class FriendInfoRes;
+}  // namespace client::net::data::sns
 namespace client::net::data::player {
 class HistoryRes;
 class PlayerData;
@@ -149,10 +152,12 @@ public:
     static constexpr UiKey<net::data::equip::EquipData> EQUIP_STRENGTH_DATA{"EquipStrengthData"};
     static constexpr UiKey<net::data::skill::SkillData> SKILL_LEVEL_UP_DATA{"SkillLevelUpData"};
     static constexpr UiKey<net::data::role::RoleTrainRes> ROLE_TRAN_RESULT_DATA{"RoleTrainRes"};
-    static constexpr UiKey<Unassigned> FEIRND_DATA{"FriendData"};
-    static constexpr UiKey<Unassigned> ENRMY_DATA{"EnemyData"};
-    static constexpr UiKey<Unassigned> ATTENTION_DATA{"AttentionData"};
-    static constexpr UiKey<Unassigned> ADD_FRIEND_DATA{"AddFriendData"};
+    // The social lists the friends manager keeps and edits in place: friends, enemies, followed
+    // players, and the last search's players.
+    static constexpr UiKey<net::data::sns::FriendInfoRes> FEIRND_DATA{"FriendData"};
+    static constexpr UiKey<net::data::sns::FriendInfoRes> ENRMY_DATA{"EnemyData"};
+    static constexpr UiKey<net::data::sns::FriendInfoRes> ATTENTION_DATA{"AttentionData"};
+    static constexpr UiKey<net::data::sns::FriendInfoRes> ADD_FRIEND_DATA{"AddFriendData"};
     static constexpr UiKey<net::data::role::SoulBreakRes> SOUL_BREAK_DATA{"SoulBreakData"};
     static constexpr UiKey<net::data::jue::JueListData> XIN_FA_LIST_DATA{"XinFaListData"};
     static constexpr UiKey<net::data::cashshop::RecruitInfoRes> RECRUIT_INFO{"RecruitInfoRes"};

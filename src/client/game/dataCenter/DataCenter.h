@@ -84,7 +84,6 @@ class IPlayerCreateFlow;
 
 namespace client::net::client::listeners {
 class IBattleListener;
-class IFriendListener;
 }  // namespace client::net::client::listeners
 namespace client::net::data::huodong {
 class CaiQuanDoResult;
@@ -149,9 +148,6 @@ public:
         engine::core::HeldCallback<std::function<bool(std::shared_ptr<net::data::player::RoleBiguanRes>)>>
             xiulianSelectRole;
         engine::core::HeldCallback<std::function<bool(const ui::data::crew::FishingPick&)>> kaorouDianCan;
-        // The friends manager, once the mail and friends feature is built: it takes every friend
-        // reply by its listener operation of the same name.
-        Hook<net::client::listeners::IFriendListener*()> enYuanData{list, "enYuanData", "mail and friends"};
         // Whether a blood-battle fight was just left (the activity hub then comes back from the
         // page cache without its queries); clears that mark.
         Hook<bool()> takeXueZhanInBattle{list, "takeXueZhanInBattle", "blood battle"};

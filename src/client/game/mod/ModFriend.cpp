@@ -4,38 +4,23 @@
 #include "client/net/data/sns/FriendInfo.h"
 #include "client/net/data/sns/FriendInfoRes.h"
 #include "client/net/data/sns/FriendRemoveInfo.h"
+#include "client/ui/data/EnYuanDataManager.h"
 
 namespace client::game::mod {
 
-namespace {
+using ui::data::EnYuanDataManager;
 
-using Friends = net::client::listeners::IFriendListener;
-
-// The friends manager's operation of the same name takes the record.
-template <auto Operation>
-struct ToFriends {
-    template <class Arg>
-    void operator()(const char* callback, const Arg& record) const {
-        const auto& friends = support::data().hooks.enYuanData;
-        Friends* manager = friends ? friends() : nullptr;
-        if (!manager) return support::skipped(callback, "friends manager");
-        (manager->*Operation)(record);
-    }
-};
-
-}  // namespace
-
-MOD_ROW(ModFriend, onQueryFriend, ToFriends<&Friends::onQueryFriend>{});
-MOD_ROW(ModFriend, onQueryEnemy, ToFriends<&Friends::onQueryEnemy>{});
-MOD_ROW(ModFriend, onQueryFollow, ToFriends<&Friends::onQueryFollow>{});
-MOD_ROW(ModFriend, onSearchFriend, ToFriends<&Friends::onSearchFriend>{});
-MOD_ROW(ModFriend, onAddFriendRequest, ToFriends<&Friends::onAddFriendRequest>{});
-MOD_ROW(ModFriend, onFollowPlayer, ToFriends<&Friends::onFollowPlayer>{});
-MOD_ROW(ModFriend, onAddFriendConfirm, ToFriends<&Friends::onAddFriendConfirm>{});
-MOD_ROW(ModFriend, onAddFriendReject, ToFriends<&Friends::onAddFriendReject>{});
-MOD_ROW(ModFriend, onQueryFriendRequest, ToFriends<&Friends::onQueryFriendRequest>{});
-MOD_ROW(ModFriend, onRemoveFriend, ToFriends<&Friends::onRemoveFriend>{});
-MOD_ROW(ModFriend, onRemoveEnemy, ToFriends<&Friends::onRemoveEnemy>{});
-MOD_ROW(ModFriend, onRemoveFollow, ToFriends<&Friends::onRemoveFollow>{});
+MOD_ROW(ModFriend, onQueryFriend, manager(&EnYuanDataManager::onQueryFriend));
+MOD_ROW(ModFriend, onQueryEnemy, manager(&EnYuanDataManager::onQueryEnemy));
+MOD_ROW(ModFriend, onQueryFollow, manager(&EnYuanDataManager::onQueryFollow));
+MOD_ROW(ModFriend, onSearchFriend, manager(&EnYuanDataManager::onSearchFriend));
+MOD_ROW(ModFriend, onAddFriendRequest, manager(&EnYuanDataManager::onAddFriendRequest));
+MOD_ROW(ModFriend, onFollowPlayer, manager(&EnYuanDataManager::onFollowPlayer));
+MOD_ROW(ModFriend, onAddFriendConfirm, manager(&EnYuanDataManager::onAddFriendConfirm));
+MOD_ROW(ModFriend, onAddFriendReject, manager(&EnYuanDataManager::onAddFriendReject));
+MOD_ROW(ModFriend, onQueryFriendRequest, manager(&EnYuanDataManager::onQueryFriendRequest));
+MOD_ROW(ModFriend, onRemoveFriend, manager(&EnYuanDataManager::onRemoveFriend));
+MOD_ROW(ModFriend, onRemoveEnemy, manager(&EnYuanDataManager::onRemoveEnemy));
+MOD_ROW(ModFriend, onRemoveFollow, manager(&EnYuanDataManager::onRemoveFollow));
 
 }  // namespace client::game::mod

@@ -6,8 +6,7 @@
 namespace client::game::mod {
 
 // Listener of the friend module (21): every reply goes, unchanged and untraced, to the same-
-// named operation of the friends manager, which the mail and friends feature installs as the
-// data centre's hook; until then each is skipped with a trace. Holds no state.
+// named operation of the friends manager (EnYuanDataManager). Holds no state.
 class ModFriend : public engine::core::Trackable, public net::client::listeners::IFriendListener {
 public:
     void onQueryFriend(std::shared_ptr<net::data::sns::FriendInfoRes> data) override;

@@ -61,7 +61,6 @@ public:
     static constexpr kit::OpenKey<std::shared_ptr<net::data::arena::Attributes>, IJiLiPop> JILI_WINDOW{"JILI_WINDOW"};
     // The player window a tap on another player's row opens: the row, and whether it offers a
     // friend invitation beside the message (the cross-server list's offers the line-up only).
-    // It comes with the mail and friends feature; until then the key opens nothing.
     struct PlayerPick {
         ArenaListRow row;
         bool invite = true;

@@ -47,8 +47,8 @@ TEST(UiKeyRegistryTest, HoldsEveryKeyOnceAndEveryRegistrationOfTheTable) {
         registeredKeys.insert(row.key);
         screens.insert(row.screen);
     }
-    EXPECT_EQ(UiKeyRegistry::rows().size(), 144u);
-    EXPECT_EQ(registeredKeys.size(), 125u);
+    EXPECT_EQ(UiKeyRegistry::rows().size(), 145u);
+    EXPECT_EQ(registeredKeys.size(), 126u);
     EXPECT_EQ(screens.size(), 60u);
     for (const char* storedOnly :
          {"UserData", "kaorouFirstPage", "kaorouDianCan", "kaorouDuiHuan", "xiulianSelectRole"})

@@ -133,14 +133,16 @@ TEST_F(BottomBarsTest, MenuButtonsOpenTheirPagesAndTheMailOneClearsTheNewMailCou
     EXPECT_EQ(ui->nowPageIndex(), "01");
     EXPECT_TRUE(menu().menuOpen());
 
-    data().save(client::game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE, std::make_shared<int>(4));
+    hub().sendDataToUI(client::game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE, std::make_shared<int>(4));
+    EXPECT_EQ(menu().mailBadge(), "4") << "the mail button shows the new mails";
     ASSERT_TRUE(tap(*menu().buttonOf("0107")));
     turns(3);
     // The count stays an int, as the mail listener reads it.
     auto count = data().get(client::game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE);
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(*count, 0);
-    EXPECT_EQ(ui->nowPageIndex(), "01");  // mail is not part of this build
+    EXPECT_EQ(menu().mailBadge(), "");
+    EXPECT_EQ(ui->nowPageIndex(), "0107");
 }
 
 TEST_F(BottomBarsTest, ARowShowsTheButtonItIsGivenAndGivesItBackWhenItGoes) {

@@ -13,9 +13,10 @@ public:
     RECORD(FriendInfoRes);
     FIELD(ArrayObj<FriendInfo>, result);
 
-    // After a request or a follow: any entry for the same player leaves, the new one goes last.
+    // After a request or a follow: the first entry for the same player (the same server and
+    // player ids) leaves, the new one goes last.
     void putFriend(const FriendInfo& player);
-    // Takes out the entry of the removed player.
+    // Takes out the first entry of the removed player (both ids match).
     void remove(const FriendRemoveInfo& removed);
 };
 

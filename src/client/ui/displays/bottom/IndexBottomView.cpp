@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "client/FontSize.h"
+#include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -13,6 +15,8 @@
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/fonts/FontManager.h"
+#include "client/ui/fonts/LabelFont.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
@@ -21,7 +25,9 @@
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Scale3Image.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "engine/display/Tween.h"
 #include "engine/ui/UiEventType.h"
 
@@ -106,6 +112,46 @@ void IndexBottomView::initUI() {
     }
     _closedPanel = std::move(grid);
     _menuButton = &addChild(std::move(menu));
+    const auto unread = croe::GameHandle::getInstance().data().get(game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE);
+    showMailBadge(unread ? *unread : 0);
+}
+
+void IndexBottomView::setData(kit::From<game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE>,
+                              const std::shared_ptr<int>& count) {
+    showMailBadge(*count);
+}
+
+// A red plate with the count at the mail button's top right corner; none for no new mail.
+void IndexBottomView::showMailBadge(int count) {
+    if (auto* old = _mailBadge.get()) old->removeFromParent(true);
+    _mailBadge.reset();
+    _mailCount.reset();
+    components::KLButton* mail = buttonOf(data::KLUiType::MAIL_PAGE);
+    if (!mail || count <= 0) return;
+    const std::string text = std::to_string(count);
+    auto badge = std::make_unique<engine::display::Sprite>();
+    const float width = StagePixels::px(BADGE_DIGIT_WIDTH * static_cast<float>(text.size() + 1));
+    float height = StagePixels::px(30);
+    if (auto back = common::KLUtil::getScale3Image("bg_point", GameUI::atlas_icon(), 1, 3)) {
+        back->setWidth(width);
+        height = back->height();
+        badge->addChild(std::move(back));
+    }
+    fonts::FontManager::labelFont();
+    auto& field = badge->addChild(std::make_unique<engine::display::TextField>(
+        width, height, text, fonts::LabelFont::FACE, static_cast<float>(FontSize::LITTLE_SMALL()), 0xFFFFFF));
+    field.setHAlign(engine::display::TextField::HAlign::CENTER);
+    field.setVAlign(engine::display::TextField::VAlign::CENTER);
+    field.setMarkup(false);
+    badge->setPosition(mail->x() + mail->cWidth() - width, mail->y());
+    _mailCount = &field;
+    auto* grid = mail->parent();
+    if (grid) _mailBadge = &grid->addChild(std::move(badge));
+}
+
+std::string IndexBottomView::mailBadge() const {
+    const auto* count = _mailCount.get();
+    return count ? count->text() : std::string();
 }
 
 engine::display::Sprite* IndexBottomView::panel() const { return _panel ? _panel.get() : _closedPanel.get(); }
@@ -188,9 +234,11 @@ void IndexBottomView::showGuideView() {
 }
 
 void IndexBottomView::open(const Entry& entry) {
-    if (entry.image == std::string_view(MAIL_IMAGE))
+    if (entry.image == std::string_view(MAIL_IMAGE)) {
         croe::GameHandle::getInstance().data().save(game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE,
                                                     std::make_shared<int>(0));
+        showMailBadge(0);
+    }
     if (GameUI* ui = GameUI::current()) ui->swapPage(entry.page);
 }
 

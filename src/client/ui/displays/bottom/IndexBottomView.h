@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/kit/TakesKey.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 
 namespace engine::display {
 class Sprite;
-}
+class TextField;
+}  // namespace engine::display
 
 namespace client::ui::components {
 class KLButton;
@@ -20,9 +23,13 @@ namespace client::ui::displays::bottom {
 
 // The home menu, shown on the home page only, under the bottom bar: a menu button standing on
 // the bar's top edge that slides a grid of eleven buttons for the secondary pages up from
-// behind the bar, and takes it away again at once.
-class IndexBottomView : public components::VJBaseControl {
+// behind the bar, and takes it away again at once. The mail button carries the count of new
+// mails as a badge; opening the mail sets the count to 0.
+class IndexBottomView : public components::VJBaseControl,
+                        public kit::TakesKey<game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE> {
 public:
+    static constexpr float BADGE_DIGIT_WIDTH = 20;
+
     static constexpr const char* ATLAS = "ui_bottom2";
     static constexpr int COLUMNS = 5;
     static constexpr float ROW_GAP = 5;
@@ -57,6 +64,12 @@ public:
     components::KLButton* buttonOf(const std::string& page) const;
     engine::display::Sprite* panel() const;
 
+    // The new-mail count, for the mail button's badge.
+    void setData(kit::From<game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE>,
+                 const std::shared_ptr<int>& count) override;
+    // The badge's number; empty when none shows.
+    std::string mailBadge() const;
+
     void dispose() override;
 
 protected:
@@ -65,12 +78,15 @@ protected:
 
 private:
     void open(const Entry& entry);
+    void showMailBadge(int count);
 
     engine::core::NodeRef<components::KLButton> _menuButton;
     // The grid while it is shown; otherwise held in _closedPanel.
     engine::core::NodeRef<engine::display::Sprite> _panel;
     std::unique_ptr<engine::display::Sprite> _closedPanel;
     std::array<engine::core::NodeRef<components::KLButton>, 11> _buttons;
+    engine::core::NodeRef<engine::display::Sprite> _mailBadge;
+    engine::core::NodeRef<engine::display::TextField> _mailCount;
     engine::core::Subscriptions _subscriptions;
 };
 

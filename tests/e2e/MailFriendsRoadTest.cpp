@@ -1,0 +1,202 @@
+// The mail and the friends end to end on a headless stage against the local game world, by
+// taps: a captain opens his mailbox from the home menu, claims a system prize once and finds it
+// in his bag, accepts a friend request and fights back a raider, whose fight returns to the
+// mail; on the friends page he follows an enemy and stops following him, searches a player and
+// invites him; from the arena list he opens another captain's window.
+#include <gtest/gtest.h>
+
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/data/mail/MailItem.h"
+#include "client/net/data/mail/MailType.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/data/ArenaListRow.h"
+#include "client/ui/data/BagDataManager.h"
+#include "client/ui/displays/fight/FightResultPage.h"
+#include "client/ui/displays/friend/AttentionInfoWindow.h"
+#include "client/ui/displays/friend/EnYuanPage.h"
+#include "client/ui/displays/friend/EnemyInfoWindow.h"
+#include "client/ui/displays/mail/MailPage.h"
+#include "client/ui/displays/pk/FriendInviteView.h"
+#include "client/ui/displays/pk/PkListView.h"
+#include "client/ui/displays/pk/PkPage.h"
+#include "client/ui/kit/List.h"
+#include "client/ui/kit/Tabs.h"
+#include "support/NewPlayerRoad.h"
+
+namespace {
+
+using client::net::data::mail::MailType;
+using client::ui::components::KLButton;
+using client::ui::displays::friends::EnYuanPage;
+using client::ui::displays::mail::MailPage;
+
+class MailFriendsRoadTest : public e2e::NewPlayerRoad {
+protected:
+    MailFriendsRoadTest() {
+        packArt = true;
+        seedPlayer({{"level", 10}});
+    }
+    client::ui::kit::List<MailPage::Row>* mails() {
+        auto* mail = page<MailPage>();
+        auto* list = mail ? mail->list() : nullptr;
+        return list && list->size() > 0 ? list : nullptr;
+    }
+    // The cell of the first mail of a type and status on the mail page, in view.
+    client::ui::kit::Cell* mailRow(int type, int status) {
+        auto* list = mails();
+        return list ? rowWhere(*list,
+                               [&](const MailPage::Row& row) {
+                                   const auto* mail = row.ref.mail();
+                                   return mail && mail->type == type && mail->status == status;
+                               })
+                    : nullptr;
+    }
+    client::ui::kit::List<EnYuanPage::Row>* players() {
+        auto* friends = page<EnYuanPage>();
+        return friends ? friends->list() : nullptr;
+    }
+    client::ui::kit::Cell* playerRow(const std::string& name) {
+        auto* list = players();
+        return list && list->size() > 0 ? rowWithText(*list, name) : nullptr;
+    }
+    static std::vector<KLButton*> buttonsOf(client::ui::kit::Cell* cell) {
+        return cell ? testsupport::allOn<KLButton>(*cell) : std::vector<KLButton*>{};
+    }
+    // A fight on the fight page played to its result page, whose OK leads on.
+    void watchFight() {
+        ASSERT_TRUE(framesUntil([&] { return ui()->nowPageIndex() == "07"; }, 15000));
+        for (int s = 0; s < 120 && ui()->nowPageIndex() != "0701"; ++s) {
+            waitMs(500);
+            settle();
+        }
+        ASSERT_EQ(ui()->nowPageIndex(), "0701");
+        waitMs(1500);
+        ASSERT_TRUE(tapOn(testsupport::findOn(page<client::ui::displays::fight::FightResultPage>(), "btn_ok")));
+    }
+};
+
+TEST_F(MailFriendsRoadTest, APrizeIsClaimedOnceARequestAcceptedAndARaiderFoughtBack) {
+    reachHomePastTutorial("mail001");
+    ASSERT_TRUE(openFromHomeMenu("0107"));
+    ASSERT_TRUE(waitFor([&] { return mails() != nullptr; }));
+    EXPECT_EQ(commands(15, 1).size(), 1u);
+
+    // The prize of items: claimed by one tap, shown claimed at once, in the bag once.
+    auto* list = mails();
+    ASSERT_TRUE(MailType::SYSTEM == list->rows()[0].ref.mail()->type) << "a prize to claim comes first";
+    auto* prize = rowWhere(*list, [](const MailPage::Row& row) { return row.ref.mail()->playerid == 2; });
+    ASSERT_NE(prize, nullptr);
+    ASSERT_EQ(buttonsOf(prize).size(), 1u);
+    ASSERT_TRUE(tapOn(buttonsOf(prize)[0]));
+    EXPECT_TRUE(testsupport::showsText(*prize, "已领取"));
+    EXPECT_TRUE(buttonsOf(prize).empty()) << "no second claim offered";
+    ASSERT_TRUE(waitFor([&] { return data().bagData->getItemCount(24000002) == 2; }));
+    EXPECT_FALSE(data().manager<client::ui::data::MailDataManager>().claimPrize(list->rows()[0].ref));
+    settle();
+    EXPECT_EQ(commands(15, 5).size(), 1u) << "the claim is sent once";
+    // A change of tab builds the row again as claimed.
+    page<MailPage>()->selectTab(client::ui::data::MailDataManager::SYSTEM);
+    page<MailPage>()->selectTab(client::ui::data::MailDataManager::ALL);
+    prize = rowWhere(*mails(), [](const MailPage::Row& row) { return row.ref.mail()->playerid == 2; });
+    ASSERT_NE(prize, nullptr);
+    EXPECT_TRUE(testsupport::showsText(*prize, "已领取"));
+
+    // The friend request: accept, and the row offers the message instead.
+    auto* request = mailRow(MailType::FRIEND_REQUEST, 0);
+    ASSERT_NE(request, nullptr);
+    ASSERT_EQ(buttonsOf(request).size(), 2u);
+    ASSERT_TRUE(tapOn(buttonsOf(request)[0]));
+    EXPECT_TRUE(testsupport::showsText(*request, "已同意"));
+    ASSERT_TRUE(waitFor([&] { return commands(21, 7).size() == 1u && settle(); }));
+    EXPECT_EQ(commands(21, 7)[0], (testsupport::Json{{"sid", 1001}, {"pid", 800007}}));
+
+    // The accepted friend is on the friends page; the mail is as it was left.
+    ASSERT_TRUE(openFromHomeMenu("0109"));
+    ASSERT_TRUE(waitFor([&] { return playerRow("珊瑚女王") != nullptr; }));
+    ASSERT_TRUE(openFromHomeMenu("0107"));
+    ASSERT_TRUE(waitFor([&] { return mails() != nullptr; }));
+    EXPECT_NE(mailRow(MailType::FRIEND_REQUEST, 1), nullptr);
+
+    // The raider: fought back, and the fight's result leads back to the mail.
+    auto* raid = mailRow(MailType::FIGHT_OTHER, 1);
+    ASSERT_NE(raid, nullptr);
+    ASSERT_EQ(buttonsOf(raid).size(), 1u);
+    ASSERT_TRUE(tapOn(buttonsOf(raid)[0]));
+    EXPECT_TRUE(buttonsOf(raid).empty()) << "the fight back hides once used";
+    watchFight();
+    ASSERT_TRUE(pageIsUp("0107")) << ui()->nowPageIndex();
+    EXPECT_EQ(commands(13, 3).size(), 1u);
+    EXPECT_EQ(commands(15, 1).size(), 1u) << "the box is asked for once a login";
+}
+
+TEST_F(MailFriendsRoadTest, AnEnemyIsFollowedAndUnfollowedAndAFoundPlayerInvited) {
+    reachHomePastTutorial("mail002");
+    ASSERT_TRUE(openFromHomeMenu("0109"));
+    auto* friends = page<EnYuanPage>();
+    ASSERT_NE(friends, nullptr);
+    ASSERT_TRUE(waitFor([&] { return friends->promptShown() == EnYuanPage::NO_FRIENDS; }));
+
+    // The enemies: the raider of the seed; his window follows him.
+    ASSERT_TRUE(tapOn(friends->tabs()->tab(1)));
+    ASSERT_TRUE(waitFor([&] { return playerRow("白鲸号") != nullptr; }));
+    ASSERT_TRUE(tapOn(playerRow("白鲸号")));
+    using client::ui::displays::friends::EnemyInfoWindow;
+    ASSERT_TRUE(
+        framesUntil([] { return popUp<EnemyInfoWindow>() && popUp<EnemyInfoWindow>()->buttons().size() == 3; }));
+    ASSERT_TRUE(tapOn(popUp<EnemyInfoWindow>()->buttons()[2]));
+    ASSERT_TRUE(waitFor([&] { return commands(21, 6).size() == 1u && settle(); }));
+    EXPECT_EQ(popUp<EnemyInfoWindow>(), nullptr) << "the window closed first";
+
+    // The followed players: he is there; his window stops following him.
+    ASSERT_TRUE(tapOn(friends->tabs()->tab(2)));
+    ASSERT_TRUE(waitFor([&] { return playerRow("白鲸号") != nullptr; }));
+    ASSERT_TRUE(tapOn(playerRow("白鲸号")));
+    using client::ui::displays::friends::AttentionInfoWindow;
+    ASSERT_TRUE(framesUntil(
+        [] { return popUp<AttentionInfoWindow>() && popUp<AttentionInfoWindow>()->buttons().size() == 2; }));
+    ASSERT_TRUE(tapOn(popUp<AttentionInfoWindow>()->buttons()[0]));
+    ASSERT_TRUE(waitFor([&] { return friends->promptShown() == EnYuanPage::NO_FOLLOWED; }));
+
+    // The search: a player found by name and invited; back on the friends tab he is a friend.
+    ASSERT_TRUE(tapOn(friends->addButton()));
+    ASSERT_TRUE(friends->inAddMode());
+    ASSERT_TRUE(typeInto(friends->input(), "海"));
+    ASSERT_TRUE(tapOn(friends->okButton()));
+    ASSERT_TRUE(waitFor([&] { return playerRow("海蛇") != nullptr; }));
+    auto* found = playerRow("海蛇");
+    ASSERT_EQ(buttonsOf(found).size(), 1u);
+    ASSERT_TRUE(tapOn(buttonsOf(found)[0]));
+    EXPECT_TRUE(buttonsOf(found).empty()) << "the invitation hides once used";
+    ASSERT_TRUE(waitFor([&] { return commands(21, 5).size() == 1u && settle(); }));
+    ASSERT_TRUE(tapOn(friends->returnButton()));
+    ASSERT_TRUE(waitFor([&] { return playerRow("海蛇") != nullptr; }));
+    EXPECT_EQ(commands(21, 1).size(), 1u) << "the stored friend list is not asked for again";
+}
+
+TEST_F(MailFriendsRoadTest, AnArenaRowOpensThePlayersWindow) {
+    reachHomePastTutorial("mail003");
+    ASSERT_TRUE(openFromBottomBar("05"));
+    auto rows = [&]() -> client::ui::kit::List<client::ui::data::ArenaListRow>* {
+        auto* arena = page<client::ui::displays::pk::PkPage>();
+        auto* list = arena && arena->listView() ? arena->listView()->list() : nullptr;
+        return list && list->size() > 0 ? list : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return rows() != nullptr; }));
+    // The first shown player: a development player of server 1001.
+    ASSERT_NE(rows()->rows()[0].serverid, 0);
+    client::ui::kit::Cell* other = nullptr;
+    ASSERT_TRUE(framesUntil([&] {
+        auto* list = rows();
+        if (!list) return false;
+        list->scrollToDisplayIndex(0);
+        engine::testing::validateAll(*stage);
+        return (other = list->cellAt(0)) != nullptr;
+    }));
+    ASSERT_TRUE(tapOn(other));
+    using client::ui::displays::pk::FriendInviteView;
+    ASSERT_TRUE(framesUntil([] { return popUp<FriendInviteView>() != nullptr; }));
+    EXPECT_TRUE(popUp<FriendInviteView>()->showsInvite());
+}
+
+}  // namespace
