@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
@@ -24,17 +25,12 @@ PlayerPopWindow::PlayerPopWindow(std::string name, std::vector<Action> actions)
 
 PlayerPopWindow::~PlayerPopWindow() = default;
 
-void PlayerPopWindow::initialize() {
-    KLPopupWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
-}
-
 void PlayerPopWindow::configUI() {
     // The name is another player's: shown as it is, never read as markup.
     if (auto* title = titleField()) title->setMarkup(false);
     if (!_name.empty()) setTitle(_name);
-    const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, panelBox());
+    // The captions are of the shared pop-up atlas, which the frame draws from too.
+    const kit::Builder panel(*this, GameUI::atlas_popupwindow(), _subscriptions, panelBox());
     auto row = panel.row(kit::centre(), _actions.size() == 2 ? TWO_GAP : THREE_GAP);
     for (std::size_t i = 0; i < _actions.size(); ++i)
         _buttons.emplace_back(&row.button(_actions[i].look, [this, i] { act(i); }));

@@ -20,7 +20,6 @@ namespace client::ui::displays::friends {
 // the window first and then does its one thing, so none can be used twice.
 class PlayerPopWindow : public components::KLPopupWindow {
 public:
-    static constexpr const char* ATLAS = "ui_popupwindow";
     static constexpr float HEIGHT = 500;
     static constexpr float FRAME_MARGIN = 10;
 
@@ -38,7 +37,6 @@ public:
 
 protected:
     PlayerPopWindow(std::string name, std::vector<Action> actions);
-    void initialize() override;
     void configUI() override;
 
 private:
