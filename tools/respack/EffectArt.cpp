@@ -29,10 +29,10 @@ const std::vector<EffectClip>& effectClips() {
         {"loading", 8, {}, 0xff4a4a4a},
         {"yuanbaodrop", 12, {}, 0xffd4a017},
         {"equiphecheng", 12, {"zb"}, 0xff8a3a5a},
-        {"veylxiao", 8, {}, 0xff3a8a8a},
-        {"shaizi", 8, {}, 0xffa0a0a0},
-        {"guanghuan", 8, {}, 0xffe0c050},
-        {"gaodengji", 8, {}, 0xffe08050},
+        {"veylxiao", 8, {}, 0xc03a8a8a, 80, 80},
+        {"shaizi", 8, {}, 0xffa0a0a0, 90, 90},
+        {"guanghuan", 8, {}, 0x80e0c050, 90, 90},
+        {"gaodengji", 8, {}, 0x50e08050, 96, 96},
         {"caiquanwin", 12, {"left", "right"}, 0xff3a8a3a},
         {"caiquaneven", 12, {"left", "right"}, 0xff8a8a3a},
         {"caiquanlose", 12, {"left", "right"}, 0xff8a3a3a},
@@ -96,7 +96,7 @@ void describe(const EffectClip& clip, pugi::xml_node objects) {
         auto panel = frame.append_child("child");
         panel.append_attribute("object") = 1;
         panel.append_attribute("name") = "panel";
-        setTransform(panel, grow, -100 * grow, -40 * grow);
+        setTransform(panel, grow, -clip.width / 2.0 * grow, -clip.height / 2.0 * grow);
         if (f > clip.frames - 3) panel.append_child("alpha").text().set(text(1 - 0.25 * (f - clip.frames + 3)).c_str());
         for (std::size_t k = 0; k < n; ++k) {
             auto symbol = frame.append_child("child");
@@ -122,7 +122,9 @@ void describe(const EffectClip& clip, pugi::xml_node objects) {
 bool writeEffectClip(const EffectClip& clip, const LabelFont& font, const std::filesystem::path& folder,
                      std::string& error) {
     AtlasBuilder atlas;
-    atlas.add("panel", picture(font, 200, 80, clip.colour, clip.name));
+    // A small panel (a glow or a halo over a square) carries no name over what it lights.
+    constexpr int NAMED_WIDTH = 150;
+    atlas.add("panel", picture(font, clip.width, clip.height, clip.colour, clip.width >= NAMED_WIDTH ? clip.name : ""));
     atlas.add("slot", picture(font, 40, 40, 0xff202020, "?"));
     std::vector<AtlasBuilder::Place> places;
     const auto base = folder / clip.name;

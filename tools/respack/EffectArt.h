@@ -18,6 +18,9 @@ struct EffectClip {
     int frames;
     std::vector<std::string> symbols;
     std::uint32_t colour;
+    // The panel's size: the board's small effects stay within a square.
+    int width = 200;
+    int height = 80;
 };
 
 // Writes FOLDER/NAME-clipData.xml beside FOLDER/NAME.atf.

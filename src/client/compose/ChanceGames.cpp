@@ -14,7 +14,10 @@
 #include "client/net/client/handlers/XuyuanProcessor.h"
 #include "client/net/client/handlers/ZhaoCaiProcessor.h"
 #include "client/ui/data/TanBaoManager.h"
+#include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
+#include "client/ui/displays/qiyu/tanbao/TanBaoPage.h"
+#include "client/ui/kit/PageSpec.h"
 
 namespace client::compose {
 
@@ -23,6 +26,7 @@ void registerChanceGames(game::Feature& feature) {
     using game::dataCenter::UiKeyRegistry;
     using net::client::KLClient;
     using ui::displays::qiyu::QiYuPage;
+    using ui::displays::qiyu::tanbao::TanBaoPage;
 
     feature.manager<ui::data::TanBaoManager>();
     feature.mod<game::mod::ModDie, &KLClient::ModDie>();
@@ -36,6 +40,11 @@ void registerChanceGames(game::Feature& feature) {
     feature.key(UiKeyRegistry::row<ClientDataType::ZHAOCAI_MSG, QiYuPage>("QiYuPage"));
     // So does the dice board's cell.
     feature.key(UiKeyRegistry::row<ClientDataType::TANBAO_OPEN, QiYuPage>("QiYuPage"));
+    // The dice board, page "0501", alone (no top bar).
+    feature.page(ui::kit::PageSpec::of<TanBaoPage>(ui::data::KLUiType::TANBAO_PAGE));
+    feature.key(UiKeyRegistry::row<ClientDataType::TANBAO_REQUEST, TanBaoPage>("TanBaoPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::TANBAO_DIE, TanBaoPage>("TanBaoPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::TANBAO_GAIN, TanBaoPage>("TanBaoPage"));
 }
 
 }  // namespace client::compose

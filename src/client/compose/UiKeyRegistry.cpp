@@ -113,9 +113,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::EQUIP_FRAGMENT_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_JINGLIAN, ui::displays::equip::jinglian::EquipJingLianWindow>(
         "EquipJingLianWindow"),
-    UiKeyRegistry::pending(ClientDataType::TANBAO_REQUEST, "TanBaoPage"),
-    UiKeyRegistry::pending(ClientDataType::TANBAO_DIE, "TanBaoPage"),
-    UiKeyRegistry::pending(ClientDataType::TANBAO_GAIN, "TanBaoPage"),
     UiKeyRegistry::pending(ClientDataType::DRUSKLAIXI_OPEN, "FirePage"),
     UiKeyRegistry::pending(ClientDataType::DRUSKLAIXI_ENTERFIGHT, "DruskFightPage"),
     UiKeyRegistry::pending(ClientDataType::DRUSKLAIXI_ACTIVEPAIHANG, "DruskFightPage"),

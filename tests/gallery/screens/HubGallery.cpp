@@ -14,6 +14,7 @@
 #include "client/net/data/huodong/CanBaiQueryResult.h"
 #include "client/net/data/huodong/ChiJiRes.h"
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
+#include "client/net/data/huodong/Die.h"
 #include "client/net/data/huodong/DieOpenRes.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
 #include "client/net/data/huodong/ZhaoCaiRes.h"
@@ -298,6 +299,29 @@ GALLERY_SCREEN(TanBaoGainwidow, everyRowKind) {
     model.gains = std::vector<int>{3, 2, 1, 1, 0, 2, 1, 1, 0, 1, 0, 2, 1, 0, 0, 1, 0, 1, 1, 2};
     openWindow(std::make_unique<client::ui::displays::qiyu::tanbao::TanBaoGainwidow>());
 }
+
+// The dice board, page "0501": a fresh board, one in the middle of a lap, and one whose prizes
+// are nearly all taken.
+void pushBoard(int pos, int taken) {
+    Json choices = Json::array();
+    for (int i = 0; i < 20; ++i) choices.push_back(i > 0 && i <= taken ? -1 : (i * 7) % 19);
+    hub().sendDataToUI(ClientDataType::TANBAO_REQUEST,
+                       record<huodong::Die>(Json::object({{"free", 2}, {"pos", pos}, {"choices", choices}})));
+}
+
+#define DICE_BOARD(pos, taken)            \
+    player(15);                           \
+    hub().data().player->yuanbao = 480;   \
+    hub().data().player->yinbi = 1500000; \
+    showPage("0501");                     \
+    pushBoard(pos, taken);                \
+    settleFrames()
+
+GALLERY_SCREEN(TanBaoPage, fresh) { DICE_BOARD(0, 0); }
+
+GALLERY_SCREEN(TanBaoPage, midLap) { DICE_BOARD(8, 8); }
+
+GALLERY_SCREEN(TanBaoPage, emptySquares) { DICE_BOARD(18, 18); }
 
 }  // namespace
 }  // namespace gallery
