@@ -2,20 +2,29 @@
 // taps: a captain opens his mailbox from the home menu, claims a system prize once and finds it
 // in his bag, accepts a friend request and fights back a raider, whose fight returns to the
 // mail; on the friends page he follows an enemy and stops following him, searches a player and
-// invites him; from the arena list he opens another captain's window.
+// invites him; from the arena list he opens another captain's window; every button of the player
+// windows closes its window and then sends its one command.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/mail/MailItem.h"
 #include "client/net/data/mail/MailType.h"
+#include "client/net/data/sns/FriendInfo.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/ArenaListRow.h"
 #include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/EnYuanDataManager.h"
+#include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/friend/AttentionInfoWindow.h"
 #include "client/ui/displays/friend/EnYuanPage.h"
 #include "client/ui/displays/friend/EnemyInfoWindow.h"
+#include "client/ui/displays/friend/FriendInfoWindow.h"
 #include "client/ui/displays/mail/MailPage.h"
 #include "client/ui/displays/pk/FriendInviteView.h"
 #include "client/ui/displays/pk/PkListView.h"
@@ -197,6 +206,82 @@ TEST_F(MailFriendsRoadTest, AnArenaRowOpensThePlayersWindow) {
     using client::ui::displays::pk::FriendInviteView;
     ASSERT_TRUE(framesUntil([] { return popUp<FriendInviteView>() != nullptr; }));
     EXPECT_TRUE(popUp<FriendInviteView>()->showsInvite());
+}
+
+// Each button of the four player windows, as a tap on it: the window closes first, then the
+// one command goes out with the player's ids (or the arena page opens).
+TEST_F(MailFriendsRoadTest, EveryButtonOfThePlayerWindowsClosesItThenDoesItsOneThing) {
+    using client::ui::displays::friends::AttentionInfoWindow;
+    using client::ui::displays::friends::EnemyInfoWindow;
+    using client::ui::displays::friends::FriendInfoWindow;
+    using client::ui::displays::friends::PlayerPopWindow;
+    using client::ui::displays::pk::FriendInviteView;
+    using testsupport::Json;
+    reachHomePastTutorial("mail004");
+    // 海蛇 of the seed's development players.
+    client::net::data::sns::FriendInfo player;
+    player.fromObject({{"server_id", 1001}, {"player_id", 800004}, {"name", "海蛇"}});
+    client::ui::data::PkDataManager::PlayerPick pick{{}, true};
+    pick.row.serverid = 1001;
+    pick.row.playerid = 800004;
+    pick.row.name = "海蛇";
+    client::ui::data::PkDataManager::PlayerPick lineUpOnly = pick;
+    lineUpOnly.invite = false;
+    const Json sidPid{{"sid", 1001}, {"pid", 800004}};
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<PlayerPopWindow>()> make;
+        std::size_t button;
+        int module;
+        int action;
+        Json payload;
+    } cases[] = {
+        {"enemy: follow", [&] { return std::make_unique<EnemyInfoWindow>(player); }, 2, 21, 6, sidPid},
+        {"friend: remove, unasked", [&] { return std::make_unique<FriendInfoWindow>(player); }, 0, 21, 10, sidPid},
+        {"friend: line-up", [&] { return std::make_unique<FriendInfoWindow>(player); }, 2, 9, 5,
+         Json{{"serverid", 1001}, {"playerid", 800004}}},
+        {"followed: unfollow", [&] { return std::make_unique<AttentionInfoWindow>(player); }, 0, 21, 12, sidPid},
+        {"arena: invite", [&] { return std::make_unique<FriendInviteView>(pick); }, 1, 21, 5, sidPid},
+        {"cross-server arena: line-up", [&] { return std::make_unique<FriendInviteView>(lineUpOnly); }, 0, 13, 26,
+         Json{{"serverId", 1001}, {"playerId", 800004}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(settle());
+        const std::size_t before = commands(c.module, c.action).size();
+        client::ui::components::KLPopUpManager::addPopUp(c.make());
+        ASSERT_TRUE(framesUntil([&] {
+            auto* window = popUp<PlayerPopWindow>();
+            return window && window->buttons().size() > c.button;
+        }));
+        ASSERT_TRUE(tapOn(popUp<PlayerPopWindow>()->buttons()[c.button]));
+        EXPECT_EQ(popUp<PlayerPopWindow>(), nullptr) << "the window closed first";
+        ASSERT_TRUE(waitFor([&] { return commands(c.module, c.action).size() == before + 1; }));
+        EXPECT_EQ(commands(c.module, c.action).back(), c.payload);
+    }
+    settle();
+
+    // The enemy's fight back leads to the arena, whatever his kind; nothing is sent from here.
+    const std::size_t fights = commands(13, 3).size();
+    client::ui::components::KLPopUpManager::addPopUp(std::make_unique<EnemyInfoWindow>(player));
+    ASSERT_TRUE(
+        framesUntil([] { return popUp<EnemyInfoWindow>() && popUp<EnemyInfoWindow>()->buttons().size() == 3; }));
+    ASSERT_TRUE(tapOn(popUp<EnemyInfoWindow>()->buttons()[0]));
+    ASSERT_TRUE(pageIsUp("05")) << ui()->nowPageIndex();
+    EXPECT_EQ(popUp<EnemyInfoWindow>(), nullptr);
+    EXPECT_EQ(commands(13, 3).size(), fights);
+
+    // A player of server 0 has no line-up to look at: a notice, and nothing sent.
+    client::net::data::sns::FriendInfo local = player;
+    local.server_id = 0;
+    const std::size_t looks = commands(9, 5).size();
+    client::ui::components::KLPopUpManager::addPopUp(std::make_unique<FriendInfoWindow>(local));
+    ASSERT_TRUE(
+        framesUntil([] { return popUp<FriendInfoWindow>() && popUp<FriendInfoWindow>()->buttons().size() == 3; }));
+    ASSERT_TRUE(tapOn(popUp<FriendInfoWindow>()->buttons()[2]));
+    EXPECT_TRUE(noticed(client::ui::data::EnYuanDataManager::NO_LINE_UP_NOTICE));
+    settle();
+    EXPECT_EQ(commands(9, 5).size(), looks);
 }
 
 }  // namespace

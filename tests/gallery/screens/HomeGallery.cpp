@@ -12,6 +12,9 @@
 #include "client/net/data/message/MessageChat.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamRes.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/displays/bottom/IndexBottomView.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 #include "gallery/GalleryFixture.h"
 
@@ -71,6 +74,20 @@ TEST_F(HomeGallery, TitleInfoUI__largest) {
     constexpr int MOST = std::numeric_limits<int>::max();
     logIn(player("无敌海盗船长黑胡子的复仇女王号远征舰队旗", 10, 13, 1400, 999, 999, MOST, MOST));
     showPage("01");
+}
+
+// The home menu open over the home page with four new mails: the mail button carries the count.
+TEST_F(HomeGallery, IndexBottomView__mailBadge) {
+    logIn(player("飞鱼号", 6, 2, 420, 36, 9, 350, 12800));
+    showPage("01");
+    auto* board = dynamic_cast<client::ui::displays::bottom::BottomPage*>(ui()->bottomBoard.get());
+    ASSERT_NE(board, nullptr);
+    client::ui::displays::bottom::IndexBottomView* menu = board->indexBottomView();
+    ASSERT_NE(menu, nullptr);
+    client::croe::GameHandle::getInstance().sendDataToUI(ClientDataType::MAIL_NEW_MESSEGE, std::make_shared<int>(4));
+    if (!menu->menuOpen()) menu->toggleMenu();
+    settleFrames();
+    EXPECT_EQ(menu->mailBadge(), "4");
 }
 
 // The home page with a notice running in the marquee and the stamina window open over it: the

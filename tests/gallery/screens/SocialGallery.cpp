@@ -37,7 +37,13 @@ void player() {
     auto record = std::make_shared<client::net::data::player::PlayerData>();
     record->name = "船长";
     record->level = 30;
+    record->tili = 24;
+    record->yuanqi = 8;
+    record->yuanbao = 120;
+    record->yinbi = 5600;
     hub().data().initPlayerData(record);
+    // The top bar over the mail page reads the player as a login leaves him.
+    hub().data().save(ClientDataType::PLAYER_DATA, record);
 }
 
 Json mail(int type, int status, const char* name, const char* content, int time, int id = 1) {
