@@ -20,6 +20,7 @@
 #include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/data/CashShopDataManager.h"
+#include "client/ui/data/DruskManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/FightDataManager.h"
@@ -28,6 +29,13 @@
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/RenDaoManager.h"
 #include "client/net/data/spirit/SpiritData.h"
+#include "client/net/data/worldboss/WorldBossFightPrize.h"
+#include "client/net/data/worldboss/WorldBossPaiHang.h"
+#include "client/net/data/worldboss/WorldBossPaihangPrize.h"
+#include "client/net/data/worldboss/WorldBossSummary.h"
+#include "client/fight/FightPage2.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/data/PageClass.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
@@ -82,6 +90,30 @@ void wireChanceTraining(DataCenter& centre) {
     };
 }
 
+// The world boss: its replies and prizes reach its manager, the end of a world-boss playback
+// shows the pending prize, and the manager stops a playback on stage through the fight page.
+void wireWorldBoss(DataCenter& data) {
+    using namespace net::data::worldboss;
+    auto& drusk = data.manager<ui::data::DruskManager>();
+    data.hooks.druskOnPaiHang = [&drusk](std::shared_ptr<WorldBossPaiHang> r) { drusk.onPaiHang(std::move(r)); };
+    data.hooks.druskShowFightPrize = [&drusk](std::shared_ptr<WorldBossFightPrize> r) {
+        drusk.showFightPrize(std::move(r));
+    };
+    data.hooks.druskShowPaihangPrize = [&drusk](std::shared_ptr<WorldBossPaihangPrize> r) {
+        drusk.showPaihangPrize(std::move(r));
+    };
+    data.hooks.druskShowSummary = [&drusk](std::shared_ptr<WorldBossSummary> r) { drusk.showSummary(std::move(r)); };
+    data.hooks.showDruskPrizeNow = [&drusk] { drusk.showPrizeNow(); };
+    drusk.hooks.stopFightPlayback = [] {
+        ui::GameUI* root = ui::GameUI::current();
+        auto* playback = root ? dynamic_cast<client::fight::FightPage2*>(root->getUiFromStage(
+                                    ui::data::PageClass::of<client::fight::FightPage2>("FightPage2")))
+                              : nullptr;
+        if (playback) playback->skipFightScene();
+        return playback != nullptr;
+    };
+}
+
 }  // namespace
 
 DataCenter::DataCenter()
@@ -113,6 +145,7 @@ DataCenter::DataCenter()
     };
     wireRecharge(*this);
     wireChanceTraining(*this);
+    wireWorldBoss(*this);
     hooks.onUpdateSpiritInfo = [this](std::shared_ptr<net::data::spirit::SpiritData> spirit) {
         rendaoData->onUpdateSpiritInfo(spirit);
     };

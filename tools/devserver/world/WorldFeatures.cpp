@@ -39,6 +39,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerPrayerCommands(world);
     registerFishingCommands(world);
     registerFriendCommands(world);
+    registerWorldBossCommands(world);
 }
 
 }  // namespace devserver::world

@@ -57,6 +57,8 @@ void registerPrayerCommands(GameWorld& world);
 void registerFishingCommands(GameWorld& world);
 // The friends: friend lists, followed players, enemies, search, invitations and their answers.
 void registerFriendCommands(GameWorld& world);
+// The world boss: the daily battle all players fight together, its rankings and prizes.
+void registerWorldBossCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

@@ -22,6 +22,7 @@
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/CzylDataManager.h"
+#include "client/ui/data/DruskManager.h"
 #include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/VipDataManager.h"
@@ -188,7 +189,7 @@ void* DataCenter::featureManager(const std::type_info& type) const {
 }
 
 std::vector<const HookList*> DataCenter::hookLists() const {
-    return {&hooks.list, &bagData->hooks.list, &vipData->windows.list};
+    return {&hooks.list, &bagData->hooks.list, &vipData->windows.list, &manager<ui::data::DruskManager>().hooks.list};
 }
 
 }  // namespace client::game::dataCenter

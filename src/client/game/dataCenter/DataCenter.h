@@ -122,7 +122,7 @@ public:
         Hook<void(bool force, int level)> openNoticePopWindow{list, "openNoticePopWindow"};
         // Where a fight's playback leads on to another feature: the world boss's pending prize
         // and the fragment robbery's result.
-        Hook<void()> showDruskPrizeNow{list, "showDruskPrizeNow", "world boss"};
+        Hook<void()> showDruskPrizeNow{list, "showDruskPrizeNow"};
         Hook<void()> onRobberyFightOver{list, "onRobberyFightOver", "fragment robbery"};
         // Leaving a battle tower fight's result: the tower asks for its state and may switch pages.
         Hook<void(bool win)> onBattleTowerEnd{list, "onBattleTowerEnd", "battle tower"};
@@ -164,14 +164,12 @@ public:
         // The world boss's manager: the ranking it keeps and opens, and its prizes: an attack's
         // prize held until the fight's playback ends, the ranking prize and the summary shown at
         // once (which end the player's fight).
-        Hook<void(std::shared_ptr<net::data::worldboss::WorldBossPaiHang>)> druskOnPaiHang{list, "druskOnPaiHang",
-                                                                                           "world boss"};
+        Hook<void(std::shared_ptr<net::data::worldboss::WorldBossPaiHang>)> druskOnPaiHang{list, "druskOnPaiHang"};
         Hook<void(std::shared_ptr<net::data::worldboss::WorldBossFightPrize>)> druskShowFightPrize{
-            list, "druskShowFightPrize", "world boss"};
+            list, "druskShowFightPrize"};
         Hook<void(std::shared_ptr<net::data::worldboss::WorldBossPaihangPrize>)> druskShowPaihangPrize{
-            list, "druskShowPaihangPrize", "world boss"};
-        Hook<void(std::shared_ptr<net::data::worldboss::WorldBossSummary>)> druskShowSummary{list, "druskShowSummary",
-                                                                                             "world boss"};
+            list, "druskShowPaihangPrize"};
+        Hook<void(std::shared_ptr<net::data::worldboss::WorldBossSummary>)> druskShowSummary{list, "druskShowSummary"};
     };
 
     // The windows the data centre opens (their rows are in the window table): the level-up
