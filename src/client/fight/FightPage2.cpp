@@ -572,7 +572,8 @@ void FightPage2::showResultPage() {
         warData().jumpRound = ui::data::WarDataManager::JUMP_ROUND_REST;
         clearPlayback();
         root->swapPage(ui::data::KLUiType::PK_PAGE);
-    } else if (type == FightReport::TYPE_DRUSKLAIXI && hooks.showDruskPrizeNow) {
+    } else if (type == FightReport::TYPE_DRUSKLAIXI && hooks.showDruskPrizeNow &&
+               registered(ui::data::KLUiType::DRUSK_FIGHT_PAGE)) {
         FightTimeline::record("route drusk prize");
         hooks.showDruskPrizeNow();
     } else if (openCJFP && type == FightReport::TYPE_SKILL_ROBBERY && hooks.onRobberyFightOver) {

@@ -267,11 +267,15 @@ TEST_F(ChanceGameModsTest, RepliesOfLaterManagersGoThroughTheirHooksOrAreSkipped
          [&] { boss.onShowSummary(made<worldboss::WorldBossSummary>()); },
          "onShowSummary: no world-boss manager yet, skipped"},
     };
-    // The composed game sets the stakes game's and the prayer's hooks; unset, their replies are
-    // skipped as the others are.
+    // The composed game sets the stakes game's, the prayer's and the world boss's hooks; unset,
+    // their replies are skipped as the others are.
     hooks.caiQuanOnUpdateQueryResult = nullptr;
     hooks.caiQuanOnCaiQuanResult = nullptr;
     hooks.qiyuOnXuyuanResult = nullptr;
+    hooks.druskOnPaiHang = nullptr;
+    hooks.druskShowFightPrize = nullptr;
+    hooks.druskShowPaihangPrize = nullptr;
+    hooks.druskShowSummary = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         traces.clear();

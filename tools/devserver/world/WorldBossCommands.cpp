@@ -67,7 +67,8 @@ struct Battle {
 Battle battleOn(const GameWorld& world, long long day) {
     const std::tm local = localNow(world);
     const std::int64_t now = world.nowMs();
-    const std::int64_t midnight = now - (now % 1000) - (local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec) * 1000;
+    const std::int64_t midnight =
+        now - (now % 1000) - (local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec) * 1000;
     Battle battle;
     battle.day = day;
     battle.startMs = midnight + (day - localDay(world)) * DAY_MS + seedInt(world, "hour", 20) * 3600LL * 1000;
@@ -191,7 +192,8 @@ BattleState battleState(const GameWorld& world, int serverId, const Battle& batt
     // The development players wear the boss down but leave the last hit to a player.
     s.hp = std::max(0LL, s.maxHp - playersDamage - std::min(devDamage, s.maxHp - 1));
     s.over = world.nowMs() >= s.endMs();
-    std::stable_sort(s.fleets.begin(), s.fleets.end(), [](const Fleet& a, const Fleet& b) { return a.damage > b.damage; });
+    std::stable_sort(s.fleets.begin(), s.fleets.end(),
+                     [](const Fleet& a, const Fleet& b) { return a.damage > b.damage; });
     return s;
 }
 
@@ -296,7 +298,8 @@ void tick(GameWorld& world, Player& player) {
                 lines.emplace_back(attack, &devs[i]);
     state["seenMs"] = now;
     if (lines.empty()) return;
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first.atMs < b.first.atMs; });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first.atMs < b.first.atMs; });
     const std::size_t first = lines.size() > LOG_LINES ? lines.size() - LOG_LINES : 0;
     for (std::size_t i = first; i < lines.size(); ++i)
         world.push(player, GameWorld::packet(MOD, Act::ACT_SHOW_DAMAGE,
@@ -335,20 +338,21 @@ Json open(GameWorld& world, Command& command) {
     const BattleState current = battleState(world, player.serverId, currentBattle(world));
     const Battle shown = shownBattle(world, current);
     const std::int64_t now = world.nowMs();
-    const long long sec = running(world, current) ? -((now - shown.startMs) / 1000) : (shown.startMs - now + 999) / 1000;
+    const long long sec =
+        running(world, current) ? -((now - shown.startMs) / 1000) : (shown.startMs - now + 999) / 1000;
     const BattleState last = lastBattle(world, player.serverId, current);
     std::string top3;
     for (std::size_t i = 0; i < last.fleets.size() && i < 3; ++i) top3 += (i ? "、" : "") + last.fleets[i].name;
     const Json& state = featureObject(player, FEATURE);
     const int tuoguan = state.value("tuoguanDay", -1LL) == shown.day ? state.value("tuoguan", 0) : 0;
-    return Json::array({GameWorld::packet(
-        MOD, Act::ACT_OPEN_PANEL,
-        {{"sec", sec},
-         {"top3Name", top3},
-         {"totalSec", last.fleets.empty() ? 0 : int((last.endMs() - last.battle.startMs) / 1000)},
-         {"lastHitName", last.lastHit ? last.lastHit->name : std::string()},
-         {"bossLevel", seedInt(world, "bossLevel", 30)},
-         {"tuoguan", tuoguan}})});
+    return Json::array(
+        {GameWorld::packet(MOD, Act::ACT_OPEN_PANEL,
+                           {{"sec", sec},
+                            {"top3Name", top3},
+                            {"totalSec", last.fleets.empty() ? 0 : int((last.endMs() - last.battle.startMs) / 1000)},
+                            {"lastHitName", last.lastHit ? last.lastHit->name : std::string()},
+                            {"bossLevel", seedInt(world, "bossLevel", 30)},
+                            {"tuoguan", tuoguan}})});
 }
 
 Json playerInfo(const GameWorld& world, const BattleState& s, const Json& record) {
@@ -422,7 +426,8 @@ Json fight(GameWorld& world, Command& command) {
     const int yinbi = int(std::min<long long>(damage / 2, 50000)) + 1000;
     changeBagItem(world, player, SILVER, yinbi);
     changeBagItem(world, player, TRAINING_ITEM, 1);
-    outcome.report["reward"] = {{"weiwang", 0}, {"exp", 0}, {"meso", yinbi}, {"itemid", TRAINING_ITEM}, {"quantity", 1}};
+    outcome.report["reward"] = {
+        {"weiwang", 0}, {"exp", 0}, {"meso", yinbi}, {"itemid", TRAINING_ITEM}, {"quantity", 1}};
     outcome.report["expGains"] = Json::array();
     const BattleState after = battleState(world, player.serverId, s.battle);
     return Json::array({GameWorld::packet(MOD_FIGHT, ACT_FIGHT_RESULT, outcome.report),
@@ -439,8 +444,8 @@ Json showPaihang(GameWorld& world, Command& command) {
     Player& player = *command.player;
     const BattleState current = battleState(world, player.serverId, currentBattle(world));
     const BattleState last = lastBattle(world, player.serverId, current);
-    return Json::array(
-        {GameWorld::packet(MOD, Act::ACT_SHOW_PAIHANG, {{"lastHit", lastHitJson(last)}, {"paihang", rankingJson(last)}})});
+    return Json::array({GameWorld::packet(MOD, Act::ACT_SHOW_PAIHANG,
+                                          {{"lastHit", lastHitJson(last)}, {"paihang", rankingJson(last)}})});
 }
 
 Json leave(GameWorld& /*world*/, Command& command) {
@@ -464,7 +469,8 @@ Json tuoguan(GameWorld& world, Command& command) {
     }
     if (type != "apply" && type != "apply_yuanbao") return refuse("托管方式不存在");
     if (player.record.value("vip", 0) < vipLevel) return refuse("VIP" + std::to_string(vipLevel) + "才能托管哦");
-    if (type == "apply_yuanbao" && player.record.value("yuanbao", 0) < rowInt(row, "cost", 0)) return refuse("元宝不足");
+    if (type == "apply_yuanbao" && player.record.value("yuanbao", 0) < rowInt(row, "cost", 0))
+        return refuse("元宝不足");
     state["tuoguan"] = type == "apply" ? 1 : 2;
     state["tuoguanDay"] = shown.day;
     return Json::array();

@@ -75,11 +75,15 @@ TEST_F(DruskManagerTest, EachPrizeKindShowsItsItemsAndOnlyTheEndOfTheBattleLeave
     };
     const std::vector<Case> cases = {
         {"an attack's prize waits for showPrizeNow",
-         [] { drusk().showFightPrize(record<wb::WorldBossFightPrize>({{"quantity", 2}, {"yinbi", 3000}})); },
+         [] {
+             drusk().showFightPrize(record<wb::WorldBossFightPrize>({{"quantity", 2}, {"yinbi", 3000}}));
+         },
          {{DruskManager::TRAINING_ITEM, 2}, {DruskManager::SILVER, 3000}},
          0},
         {"an attack's prize of nothing shows no window",
-         [] { drusk().showFightPrize(record<wb::WorldBossFightPrize>({{"quantity", 0}, {"yinbi", 0}})); },
+         [] {
+             drusk().showFightPrize(record<wb::WorldBossFightPrize>({{"quantity", 0}, {"yinbi", 0}}));
+         },
          {},
          0},
         {"a ranking prize shows at once, its soul last",
@@ -90,11 +94,15 @@ TEST_F(DruskManagerTest, EachPrizeKindShowsItsItemsAndOnlyTheEndOfTheBattleLeave
          {{DruskManager::TRAINING_ITEM, 5}, {DruskManager::SILVER, 50000}, {DruskManager::GOLD, 100}, {11000101, 2}},
          1},
         {"a ranking prize of only a soul shows the soul",
-         [] { drusk().showPaihangPrize(record<wb::WorldBossPaihangPrize>({{"hunPoId", 11000102}, {"hunPoCount", 2}})); },
+         [] {
+             drusk().showPaihangPrize(record<wb::WorldBossPaihangPrize>({{"hunPoId", 11000102}, {"hunPoCount", 2}}));
+         },
          {{11000102, 2}},
          1},
         {"a summary shows no items and still leaves",
-         [] { drusk().showSummary(record<wb::WorldBossSummary>({{"rank", 4}})); },
+         [] {
+             drusk().showSummary(record<wb::WorldBossSummary>({{"rank", 4}}));
+         },
          {},
          1},
     };
@@ -151,8 +159,9 @@ TEST_F(DruskManagerTest, TheComposedGameHandsTheRepliesAndThePlaybacksEndToTheMa
 std::vector<std::string> describe(const std::vector<PaiHangData>& rows) {
     std::vector<std::string> out;
     for (const auto& row : rows)
-        out.push_back(row.isContent() ? std::to_string(row.index) + ":" + row.playerName + ":" + std::to_string(row.hurt)
-                                      : row.type);
+        out.push_back(row.isContent()
+                          ? std::to_string(row.index) + ":" + row.playerName + ":" + std::to_string(row.hurt)
+                          : row.type);
     return out;
 }
 

@@ -90,6 +90,8 @@ std::string FightResultPage::targetPage(const FightReport& report, const std::st
             return data::KLUiType::PK_PAGE;
         case FightReport::TYPE_SKILL_ROBBERY:
             return data::KLUiType::FIRE_PAGE;
+        case FightReport::TYPE_DRUSKLAIXI:
+            return data::KLUiType::DRUSK_FIGHT_PAGE;
         case FightReport::TYPE_QUEST:
             return "0302";
         case FightReport::TYPE_FBSUB:
