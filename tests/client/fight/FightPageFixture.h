@@ -43,7 +43,7 @@ protected:
         ui = &stage->addChild(std::make_unique<client::ui::GameUI>());
         turns(int(client::ui::GameUI::sharedAtlases().size()) + 1);
         std::vector<client::ui::kit::PageSpec> elsewhere;
-        for (const char* id : {"01", "05", "09", "0302", "9902", "0102", "0107"})
+        for (const char* id : {"01", "05", "09", "0502", "0302", "9902", "0102", "0107"})
             elsewhere.push_back(client::ui::kit::PageSpec::of<Elsewhere>(id));
         ui->registerPages(elsewhere);
         ui->swapPage("01");

@@ -127,7 +127,7 @@ TEST_F(FightResultPageTest, OkLeadsBackByTypeOrToTheReturnPageTheFeatureSet) {
         const char* page;  // "" stays on the result page
     };
     const Case cases[] = {{"arena", "", "05"},   {"robbery", "", "09"},     {"quest", "", "0302"},
-                          {"fbsub", "", "9902"}, {"kuafu", "", "0701"},     {"worldboss", "", "0701"},
+                          {"fbsub", "", "9902"}, {"kuafu", "", "0701"},     {"worldboss", "", "0502"},
                           {"tower", "", "0701"}, {"quest", "0107", "0107"}, {"tower", "0107", "0107"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " " + c.fromPage);
