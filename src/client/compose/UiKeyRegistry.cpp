@@ -5,6 +5,7 @@
 
 #include "client/game/Feature.h"
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/idea/fb/FBPage.h"
 #include "client/idea/fb/FBSubPage.h"
 #include "client/ui/displays/bag/BagPanel.h"
 #include "client/ui/displays/bottom/BottomView.h"
@@ -150,7 +151,7 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::BAOSHI_CHAIQU_RES, ui::displays::baoshi::GemstonePage>("GemstonePage"),
     UiKeyRegistry::row<ClientDataType::CHONGZHU_PAGE_RES, ui::displays::chongzhu::ChongZhuPage>("ChongZhuPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_FENJIE_RES, ui::displays::equip::EquipPage>("EquipPage"),
-    UiKeyRegistry::pending(ClientDataType::FB_DATA, "FBPage"),
+    UiKeyRegistry::row<ClientDataType::FB_DATA, idea::fb::FBPage>("FBPage"),
     UiKeyRegistry::row<ClientDataType::FBSUB_DATA, idea::fb::FBSubPage>("FBSubPage"),
     UiKeyRegistry::pending(ClientDataType::CAN_JUAN_NUM, "BottomView"),
     UiKeyRegistry::pending(ClientDataType::FAMILY_CHUANGGUAN_OPEN, "FamilyChuangGuanPage"),

@@ -79,8 +79,9 @@ class PlayerData;
 class RoleBiguanRes;
 }  // namespace client::net::data::player
 namespace client::idea::fb::protocol {
+class FBData;
 class FBSubData;
-}
+}  // namespace client::idea::fb::protocol
 namespace client::net::data::message {
 class MessageChatItem;
 }
@@ -253,7 +254,7 @@ public:
     static constexpr UiKey<net::data::huodong::cz::ConsumeHuodongGainRes> INVITATION_CODE_GAIN{"InvitationCodeGain"};
     static constexpr UiKey<engine::codec::Json> CHONGZHU_PAGE_RES{"chongZhuRes"};
     static constexpr UiKey<net::data::equip::EquipSmeltRes> EQUIP_FENJIE_RES{"equipFenJieRes"};
-    static constexpr UiKey<Unassigned> FB_DATA{"FBData"};
+    static constexpr UiKey<idea::fb::protocol::FBData> FB_DATA{"FBData"};
     static constexpr UiKey<idea::fb::protocol::FBSubData> FBSUB_DATA{"FBSubData"};
     static constexpr UiKey<net::data::huodong::lt::LTHuodongRes> REWARD_PAGE{"rewardPage"};
     static constexpr UiKey<net::data::huodong::lt::LTHuodongGainRes> REWARD_GET_GAIN{"rewardGetGain"};

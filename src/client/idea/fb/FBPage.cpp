@@ -60,6 +60,11 @@ void FBPage::initUI() {
     if (fbData().fbData) showList(*fbData().fbData);
 }
 
+void FBPage::setData(ui::kit::From<game::dataCenter::ClientDataType::FB_DATA>,
+                     const std::shared_ptr<protocol::FBData>& data) {
+    showList(*data);
+}
+
 void FBPage::showList(const protocol::FBData& data) {
     if (!atlasLoadComplete()) return;
     const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions);

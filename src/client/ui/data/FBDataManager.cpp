@@ -6,8 +6,6 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/idea/fb/FBPage.h"
-#include "client/idea/fb/FBSubPage.h"
 #include "client/idea/fb/protocol/FBData.h"
 #include "client/idea/fb/protocol/FBProcessor.h"
 #include "client/idea/fb/protocol/FBSubData.h"
@@ -18,7 +16,6 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/KLUiType.h"
-#include "client/ui/data/PageClass.h"
 #include "client/ui/data/WarDataManager.h"
 
 namespace client::ui::data {
@@ -32,12 +29,6 @@ game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstanc
 idea::fb::protocol::FBProcessor* fb(const char* what) {
     net::client::KLClient* client = commandClient(what);
     return client ? &client->fbProcessor() : nullptr;
-}
-
-template <class Page>
-Page* onStage() {
-    GameUI* ui = GameUI::current();
-    return ui ? dynamic_cast<Page*>(ui->getUiFromStage(PageClass::of<Page>(""))) : nullptr;
 }
 
 }  // namespace
@@ -70,13 +61,13 @@ int FBDataManager::shownDungeon() const { return fbSubData ? fbSubData->id : 0; 
 void FBDataManager::receiveFBResult(std::shared_ptr<idea::fb::protocol::FBData> data) {
     fbData = std::move(data);
     if (GameUI* ui = GameUI::current()) ui->swapPage(KLUiType::FB_PAGE);
-    if (auto* page = onStage<idea::fb::FBPage>()) page->showList(*fbData);
+    croe::GameHandle::getInstance().sendDataToUI(game::dataCenter::ClientDataType::FB_DATA, fbData);
 }
 
 void FBDataManager::receiveSubFBResult(std::shared_ptr<idea::fb::protocol::FBSubData> data) {
     fbSubData = std::move(data);
     if (GameUI* ui = GameUI::current()) ui->swapPage(KLUiType::FBSUB_PAGE);
-    if (auto* page = onStage<idea::fb::FBSubPage>()) page->updateAllCell();
+    croe::GameHandle::getInstance().sendDataToUI(game::dataCenter::ClientDataType::FBSUB_DATA, fbSubData);
 }
 
 void FBDataManager::onUpdateMission(std::shared_ptr<FBSubMission> update) {
