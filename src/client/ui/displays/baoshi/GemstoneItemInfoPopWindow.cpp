@@ -25,7 +25,6 @@
 #include "client/ui/kit/Look.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/TextField.h"
 
@@ -38,7 +37,6 @@ using components::listRender::EquipRowParts::iconLabel;
 using components::listRender::EquipRowParts::lightIconLabel;
 using data::EquipDataManager;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 
 constexpr float CARD_TOP = 80;
@@ -301,7 +299,7 @@ void GemstoneItemInfoPopWindow::offerGuide() {
             window->closeWindow();
             bottom::BottomView::showGuideViewSoon();
         },
-        0.8f, 2, StagePixels::px(100), StagePixels::px(20));
+        0.8f, 2, 100, 20);
 }
 
 }  // namespace client::ui::displays::baoshi

@@ -24,7 +24,6 @@
 #include "client/ui/kit/ListBase.h"
 #include "client/ui/kit/ListLook.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
@@ -39,7 +38,6 @@ namespace {
 using components::listRender::EquipRowParts::iconLabel;
 using data::EquipDataManager;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float LIST_TOP = 160;
 
@@ -184,7 +182,7 @@ void EquipSelectPage::offerRowGuide(kit::Cell& cell, engine::display::Image& rad
                         s->juggler().delayCall(
                             *page, [page] { page->showGuideView(); }, 0.2);
                 },
-                1, guide::GameGuide::DOWN, 0, StagePixels::px(100));
+                1, guide::GameGuide::DOWN, 0, 100);
         },
         0);
 }

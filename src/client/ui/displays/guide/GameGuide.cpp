@@ -10,7 +10,6 @@
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
@@ -131,11 +130,11 @@ void GameGuide::buildArrow(const Atlas& atlas) {
 }
 
 void GameGuide::buildSpeech(const Atlas& atlas) {
-    // The guide character's place comes in stage pixels, as the circle's does.
+    // The guide character's place comes in design pixels.
     const kit::Builder build(*this, atlas, _subscriptions);
     const kit::Size npc = build.regionSize("npc");
-    const float npcX = _npcX > 0 ? kit::StagePixels::toDesign(_npcX) : NPC_LEFT;
-    float npcY = kit::StagePixels::toDesign(_npcY);
+    const float npcX = _npcX > 0 ? _npcX : NPC_LEFT;
+    float npcY = _npcY;
     if (npc.height > 0 && npcY <= 0) npcY = build.position(kit::centreY(0), npc).y + NPC_BELOW_MIDDLE;
     if (engine::display::Image* picture = build.image("npc", npcX, npcY)) {
         picture->setTouchable(false);

@@ -25,7 +25,8 @@ public:
     static constexpr float DIM_ALPHA = 0.3f;
     static constexpr std::uint32_t TEXT_COLOR = 0x442E13;
 
-    // The circle's centre and the character's place (0: its default) are stage pixels.
+    // The circle's centre is in stage pixels (read from the control it circles); the
+    // character's place (0: its default) is in design pixels.
     GameGuide(std::string saidContent, int step, float circleX, float circleY, float circleScale = 1,
               int arrowDirection = UP, float npcX = 0, float npcY = 0);
     ~GameGuide() override;

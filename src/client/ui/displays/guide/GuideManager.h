@@ -43,7 +43,8 @@ public:
 
     bool isNeedGuide(int step) const;
     // Shows step `step` with text `indexSaidContent`, replacing any shown step without
-    // finishing it. Coordinates are stage pixels; npcX and npcY 0 keep the character's place.
+    // finishing it. The circle's centre is in stage pixels; the character's place npcX, npcY in
+    // design pixels, 0 keeping its default.
     void showGuide(int step, int indexSaidContent, float circleX, float circleY, std::function<void()> funcFinish,
                    float circleScale = 1, int arrowDirection = 1, float npcX = 0, float npcY = 0);
     void finishOneGuide(int step);

@@ -11,7 +11,6 @@
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 
 namespace client::ui::displays::store {
@@ -19,7 +18,6 @@ namespace client::ui::displays::store {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 // What differs between the tiers: the button's skin and the aptitude marks.
 struct TierLook {
@@ -161,7 +159,7 @@ void GetPartnerCell::showGuide(float parentX, float parentY) {
     const float centreX = button->x() + button->cWidth() / 2 + x() + parentX;
     const float centreY = button->y() + button->cHeight() / 2 + y() + parentY;
     guide.showGuide(
-        GUIDE_STEP, GUIDE_TEXT, centreX, centreY, [this] { recruit(); }, 1, 1, 0, StagePixels::px(GUIDE_NPC_Y));
+        GUIDE_STEP, GUIDE_TEXT, centreX, centreY, [this] { recruit(); }, 1, 1, 0, GUIDE_NPC_Y);
 }
 
 void GetPartnerCell::setText(const std::string& text) {

@@ -20,7 +20,7 @@ void offerGuide(const engine::display::DisplayObject& bg, const std::function<vo
     const int step = guide.isNeedGuide(1) ? 1 : guide.isNeedGuide(11) ? 11 : 0;
     if (step == 0) return;
     const auto centre = bg.localToGlobal({bg.width() / 2, bg.height() / 2});
-    const float npcY = float(utils::Constants::StageHeight) - kit::StagePixels::px(600);
+    const float npcY = kit::StagePixels::stageSize().height - 600;
     guide.showGuide(step, step == 1 ? 1 : 10, centre.x, centre.y, onOpen, 1, guide::GameGuide::DOWN, 0, npcY);
 }
 

@@ -353,7 +353,7 @@ void WarListCell::offerGuide() {
     };
     if (step == 2)
         guide.showGuide(step, 1, centre.x, centre.y, fight, 1, guide::GameGuide::DOWN, 0,
-                        float(utils::Constants::StageHeight) - kit::StagePixels::px(600));
+                        kit::StagePixels::stageSize().height - 600);
     else
         guide.showGuide(step, 10, centre.x, centre.y, fight, 1, guide::GameGuide::DOWN);
 }

@@ -238,4 +238,18 @@ TEST_F(GuideTest, ArrowPointsAtTheCircleFromEachSide) {
     }
 }
 
+TEST_F(GuideTest, TheCharactersPlaceIsGivenInDesignPixelsOnAStageOfAnyScale) {
+    // A stage of 480 x 1200: the layout scale is 0.75.
+    client::utils::Constants::StageWidth = 480;
+    client::utils::Constants::StageHeight = 1200;
+    client::utils::Constants::refreshRatioScreen();
+    guide().onCreatePlayerSuccess();
+    guide().showGuide(0, 0, 240, 600, {}, 1, GameGuide::DOWN, 200, 100);
+    turn();
+    ASSERT_NE(overlay()->npc(), nullptr);
+    const engine::display::Rectangle npc = overlay()->npc()->bounds();
+    EXPECT_NEAR(npc.x, 150, 0.5);
+    EXPECT_NEAR(npc.y, 75, 0.5);
+}
+
 }  // namespace
