@@ -8,6 +8,7 @@
 #include "client/PHPEvent.h"
 #include "client/common/TimerManager.h"
 #include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -31,6 +32,7 @@ namespace client::ui::data {
 
 namespace {
 
+using common::dat::ItemRow;
 using game::dataCenter::ClientDataType;
 using net::data::EcmaConvert;
 using net::data::equip::EquipBagData;
@@ -48,7 +50,10 @@ int playerSilver() { return centre().player ? static_cast<int>(centre().player->
 
 std::shared_ptr<EquipBagData> cachedBag() { return centre().get(ClientDataType::EQUIP_BAG_DATA); }
 
-common::dat::DatTool::Row equipRow(long long itemId) { return common::dat::DatTool::getDatObj("ZhuangBei", itemId); }
+// An equipment piece's row; null without one.
+const ItemRow* equipRow(long long itemId) { return common::dat::row(common::dat::ZHUANGBEI_SHEET, itemId); }
+// Its attribute at a strength: the base and the rise of every level above the first.
+double attrAt(const ItemRow& dat, int strength) { return dat.base + (strength - 1) * dat.add; }
 
 double number(const Json& row, const char* key) {
     const auto it = row.find(key);
@@ -85,12 +90,12 @@ int compare(T a, T b) {
 }
 
 // A row with the fields every builder shares.
-EquipRow commonRow(const EquipData& equip, const Json& dat, int poolId) {
+EquipRow commonRow(const EquipData& equip, const ItemRow& dat, int poolId) {
     EquipRow row;
-    row.name = text(dat, "name");
+    row.name = common::dat::text(&dat, &ItemRow::name);
     row.level = equip.strength;
     row.price = equip.shenjia;
-    row.apt = integer(dat, "aptitude");
+    row.apt = dat.grade();
     row.attrType = EquipDataManager::getEquipTypeName(equip.itemid);
     row.poolid = poolId;
     row.uid = equip.uid.value_or("");
@@ -221,9 +226,9 @@ std::optional<double> EquipDataManager::getAddValue(const std::string& typeName,
 }
 
 std::optional<double> EquipDataManager::baseAttr(long long itemId, int strength) {
-    const auto dat = equipRow(itemId);
-    if (!dat || !dat->is_object()) return std::nullopt;
-    return number(*dat, "base") + (strength - 1) * number(*dat, "add");
+    const ItemRow* dat = equipRow(itemId);
+    if (!dat) return std::nullopt;
+    return attrAt(*dat, strength);
 }
 
 double EquipDataManager::recastBonus(const EquipData& equip) {
@@ -409,11 +414,11 @@ int EquipDataManager::getEquipCountByItemId(int itemId, int maxStrength, int tea
 }
 
 std::optional<EquipRow> EquipDataManager::bagRow(const EquipData& equip, int poolId, int tab) {
-    const auto dat = equipRow(equip.itemid);
-    if (!dat || !dat->is_object()) return std::nullopt;
+    const ItemRow* dat = equipRow(equip.itemid);
+    if (!dat) return std::nullopt;
     EquipRow row = commonRow(equip, *dat, poolId);
-    row.attr = number(*dat, "base") + (equip.strength - 1) * number(*dat, "add") +
-               refineBonus(row.attrType, row.apt, equip.strength, equip.jingLianLevel) + recastBonus(equip);
+    row.attr = attrAt(*dat, equip.strength) + refineBonus(row.attrType, row.apt, equip.strength, equip.jingLianLevel) +
+               recastBonus(equip);
     row.stones = stonesOf(equip);
     row.index = tab;
     row.itemSelected = false;
@@ -463,13 +468,13 @@ std::vector<EquipRow> EquipDataManager::getEquipSelectListData(const EquipBagDat
     const auto& rankData = setting[settingIndex];
     for (const EquipData& equip : bag->equips) {
         if (slot != -1 && getEquipType(equip.itemid) != slot) continue;
-        const auto dat = equipRow(equip.itemid);
-        if (!dat || !dat->is_object()) continue;
+        const ItemRow* dat = equipRow(equip.itemid);
+        if (!dat) continue;
         EquipRow row = commonRow(equip, *dat, poolId);
         const std::size_t grade = static_cast<std::size_t>(row.apt - 1);
         if (slot != -1 && rank && grade < rankData.apts.size() && rankData.apts[grade] == '0') continue;
         if (selectEquip && selectEquip->uid == row.uid) continue;
-        const double base = std::trunc(number(*dat, "base") + (equip.strength - 1) * number(*dat, "add"));
+        const double base = std::trunc(attrAt(*dat, equip.strength));
         row.attr = base + refineBonus(row.attrType, row.apt, equip.strength, equip.jingLianLevel);
         rows.push_back(std::move(row));
     }
@@ -489,11 +494,11 @@ std::vector<EquipRow> EquipDataManager::getEquipSellList(const EquipBagData* bag
     if (!bag) return rows;
     for (const EquipData& equip : bag->equips) {
         if (typeFilter != -1 && getEquipType(equip.itemid) != typeFilter) continue;
-        const auto dat = equipRow(equip.itemid);
-        if (!dat || !dat->is_object()) continue;
+        const ItemRow* dat = equipRow(equip.itemid);
+        if (!dat) continue;
         EquipRow row = commonRow(equip, *dat, poolId);
-        row.attr = number(*dat, "base") + (equip.strength - 1) * number(*dat, "add") +
-                   refineBonus(row.attrType, row.apt, equip.strength, equip.jingLianLevel);
+        row.attr =
+            attrAt(*dat, equip.strength) + refineBonus(row.attrType, row.apt, equip.strength, equip.jingLianLevel);
         rows.push_back(std::move(row));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const EquipRow& a, const EquipRow& b) {
@@ -516,10 +521,10 @@ std::vector<EquipFragmentRow> EquipDataManager::getEquipFragmentList(const Fragm
         row.count = fragment.count;
         row.poolid = poolId;
         row.attrType = getEquipTypeName(row.equip_id);
-        if (const auto dat = equipRow(row.equip_id); dat && dat->is_object()) {
-            row.name = text(*dat, "name");
-            row.apt = integer(*dat, "aptitude");
-            row.attr = number(*dat, "base");
+        if (const ItemRow* dat = equipRow(row.equip_id)) {
+            row.name = common::dat::text(dat, &ItemRow::name);
+            row.apt = dat->grade();
+            row.attr = dat->base;
         }
         const int need = needs && needs->is_object() ? integer(*needs, std::to_string(fragment.id).c_str()) : 0;
         row.leftCount = row.count >= need ? 0 : need - row.count;

@@ -115,6 +115,14 @@ TEST_F(EquipDataManagerTest, BagRowValueAddsRefineAndRecasts) {
     EXPECT_FALSE(EquipDataManager::bagRow(equip("c", 22099999), 1, 0)) << "no table row, no row";
 }
 
+TEST_F(EquipDataManagerTest, ABaseAndItsRiseKeepTheirFractionsAndATextReadsAsItsNumber) {
+    writeTable("ZhuangBei", {{"22010006", {{"name", "匕首"}, {"aptitude", 4}, {"base", 12.5}, {"add", "2"}}},
+                             {"22010007", {{"name", "木棍"}, {"aptitude", 4}, {"base", "7"}}}});
+    EXPECT_EQ(EquipDataManager::baseAttr(22010006, 3), 16.5);
+    EXPECT_EQ(EquipDataManager::baseAttr(22010007, 3), 7) << "no rise given: none";
+    EXPECT_EQ(EquipDataManager::baseAttr(22099999, 3), std::nullopt);
+}
+
 TEST_F(EquipDataManagerTest, BagListSortsAndFiltersByTab) {
     auto bag = bagOf({equip("low", 22010001, 3), equip("lowHigh", 22010001, 9), equip("worn", 22010002, 1, 0),
                       equip("top", 22010004), equip("TOP", 22010005, 2), equip("armour", 22020001),

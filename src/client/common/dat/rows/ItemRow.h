@@ -24,7 +24,7 @@ public:
     // The attribute an equipment piece or a skill works on ("ATK", "HP", ...).
     FIELD(String, type);
     FIELD(String, skillType);
-    FIELD(int, base, 0);
+    FIELD(double, base, 0);
     FIELD(double, add, 0);
     FIELD(int, price, 0);
     // The fragments a skill is merged from.
