@@ -15,10 +15,6 @@ namespace {
 
 using data::crew::FuseMaterial;
 
-std::string text(const engine::codec::Json& row, const char* key) {
-    return row.is_object() && row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : std::string();
-}
-
 std::unique_ptr<KLCell> bare(const FuseMaterial& material, int poolId, float skillScale) {
     if (material.type == FuseMaterial::ROLE) return std::make_unique<RoleHeadCell>(material.id, poolId);
     if (material.type == FuseMaterial::SKILL) {
@@ -29,11 +25,10 @@ std::unique_ptr<KLCell> bare(const FuseMaterial& material, int poolId, float ski
     if (material.type == FuseMaterial::EQUIP) return std::make_unique<EquipIcon>(material.id, poolId);
     if (material.type == FuseMaterial::ITEM) return std::make_unique<ItemIcon>(material.id, poolId);
     if (material.type == FuseMaterial::TUOBEN) {
-        const auto& row = material.taben;
-        const long long skillId = row.is_object() && row.contains("skillId") && row["skillId"].is_number()
-                                      ? row["skillId"].get<long long>()
-                                      : 0;
-        return std::make_unique<TaBenIcon>(skillId, poolId, text(row, "aptitude"), text(row, "type"));
+        using common::dat::TuoBenRow;
+        const TuoBenRow* row = material.taben ? &*material.taben : nullptr;
+        return std::make_unique<TaBenIcon>(row ? row->skillId : 0, poolId, common::dat::text(row, &TuoBenRow::aptitude),
+                                           common::dat::text(row, &TuoBenRow::type));
     }
     return nullptr;
 }

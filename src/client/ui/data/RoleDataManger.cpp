@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/dat/DatType.h"
 #include "client/common/enum/ItemType.h"
 #include "client/common/sound/SoundPlayer.h"
@@ -336,12 +337,11 @@ void RoleDataManger::onFuseRes(std::shared_ptr<net::data::player::FuseRes> res) 
         showRecruit(std::move(card));
         clearFuseMaterials();
     } else if (*kind == common::enum_::ItemType::Skill()) {
-        const auto row = common::dat::DatTool::getDatObj(common::dat::DatType::Skill, res->targetId);
         components::KLPopUpManager::removePopUpByClassName<displays::team::RonghePopWindow>();
         startFuseSkillEffect(res->targetId);
-        std::string name;
-        if (row && row->is_object() && row->contains("name")) name = EcmaConvert::toText((*row)["name"]).value_or("");
-        hub().addSystemNotice(SKILL_GAINED_NOTICE + name);
+        hub().addSystemNotice(
+            SKILL_GAINED_NOTICE +
+            common::dat::text(common::dat::row(common::dat::SKILL_SHEET, res->targetId), &common::dat::ItemRow::name));
         clearFuseMaterials();
     } else if (*kind == common::enum_::ItemType::Taben()) {
         clearFuseMaterials();

@@ -154,6 +154,22 @@ TEST_F(CanJuanDataManagerTest, MergeLowersThePiecesOfThatSkillOnly) {
     EXPECT_EQ(panel->index(), CanJuanDataManager::MERGE_PANEL_INDEX);
 }
 
+TEST_F(CanJuanDataManagerTest, AWonPiecesNoteNamesTheFragmentCountOfItsSkillAndNoneWithoutOne) {
+    write("Skill", {{"21010003", {{"name", "破甲"}, {"desc", "防御提升"}, {"merge", 3}}},
+                    {"21010006", {{"name", "散技"}, {"desc", "无"}}}});
+    const struct {
+        int canjuan;
+        const char* piece;
+        const char* note;
+    } cases[] = {{12210003, "破甲碎片之2", "破甲碎片之2是破甲的一部分碎片，收集齐3份碎片后，通过拼合即可得到"},
+                 {12110006, "散技碎片之1", "散技碎片之1是散技的一部分碎片，收集齐份碎片后，通过拼合即可得到"}};
+    for (const auto& c : cases) {
+        const CanJuanSuccessPopWindow::Texts texts = CanJuanSuccessPopWindow::textsOf(c.canjuan);
+        EXPECT_EQ(texts.piece, c.piece) << c.canjuan;
+        EXPECT_EQ(texts.note, c.note) << c.canjuan;
+    }
+}
+
 TEST_F(CanJuanDataManagerTest, RobberyResultsChooseTheirWindow) {
     const auto result = [](int win, int canjuan) {
         auto res = std::make_shared<CanjuanRobRes>();

@@ -19,6 +19,7 @@ public:
     FIELD(String, type);
     // The skill whose picture it shows.
     FIELD(int, skillId, 0);
+    FIELD(int, level, 0);
 };
 
 inline constexpr SheetName<TuoBenRow> TUOBEN_SHEET{DatType::TaBen, "tuoBen"};

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/net/data/equip/EquipData.h"
 #include "client/net/data/item/ItemData.h"
 #include "client/net/data/role/RoleData.h"
@@ -30,7 +32,8 @@ struct FuseMaterial {
     std::shared_ptr<const net::data::skill::SkillData> skill;
     std::shared_ptr<const net::data::equip::EquipData> equip;
     std::shared_ptr<const net::data::item::ItemData> item;
-    engine::codec::Json taben;
+    // An engraving material's row.
+    std::optional<::client::common::dat::TuoBenRow> taben;
 
     bool isLock() const { return type == LOCK; }
 };

@@ -4,6 +4,8 @@
 
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/role/RoleBagData.h"
@@ -18,7 +20,8 @@ namespace client::ui::data::crew {
 
 namespace {
 
-using common::dat::DatTool;
+using common::dat::ItemRow;
+using common::dat::TuoBenRow;
 using common::enum_::ItemType;
 using engine::codec::Json;
 using net::data::EcmaConvert;
@@ -26,16 +29,6 @@ using net::data::equip::EquipData;
 using net::data::item::ItemData;
 using net::data::role::RoleData;
 using net::data::skill::SkillData;
-
-std::string textOf(const Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return {};
-    return EcmaConvert::toText((*row)[key]).value_or("");
-}
-
-int intOf(const Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return 0;
-    return EcmaConvert::toInt32((*row)[key]);
-}
 
 FuseMaterial material(const char* type, int id, int count) {
     FuseMaterial cell;
@@ -82,9 +75,8 @@ void addSkills(RecipePage& page, const Json& text, const FuseHoldings& holdings)
             const SkillData& first = copies.front();
             cell.skill = std::make_shared<const SkillData>(first);
             page.popData.skills.push_back({id, first.uid.value_or("")});
-            const auto row = DatTool::getDatObj(common::dat::DatType::Skill, id);
-            if (row && row->is_object())
-                page.popData.skillsInfo.push_back({textOf(row.get(), "name"), first.level, count});
+            if (const auto* row = common::dat::row(common::dat::SKILL_SHEET, id))
+                page.popData.skillsInfo.push_back({common::dat::text(row, &ItemRow::name), first.level, count});
         } else {
             auto madeUp = std::make_shared<SkillData>();
             madeUp->itemid = id;
@@ -103,9 +95,8 @@ void addEquips(RecipePage& page, const Json& text, const FuseHoldings& holdings)
         if (piece) {
             cell.equip = piece;
             page.popData.equips.push_back(*piece);
-            const auto row = DatTool::getDatObj(common::dat::DatType::ZhuangBei, id);
-            if (row && row->is_object())
-                page.popData.equipsInfo.push_back({textOf(row.get(), "name"), piece->strength, count});
+            if (const auto* row = common::dat::row(common::dat::ZHUANGBEI_SHEET, id))
+                page.popData.equipsInfo.push_back({common::dat::text(row, &ItemRow::name), piece->strength, count});
         } else {
             auto madeUp = std::make_shared<EquipData>();
             madeUp->itemid = id;
@@ -124,11 +115,8 @@ void addItems(RecipePage& page, const Json& text, const FuseHoldings& holdings) 
         if (held) {
             cell.item = std::make_shared<const ItemData>(*held);
             page.popData.items.push_back(*held);
-            const auto row = DatTool::getItemObj(id);
-            if (row && row->is_object()) {
-                const Json* info = row->contains("info") ? &(*row)["info"] : nullptr;
-                page.popData.itemsInfo.push_back({textOf(info, "name"), 0, count});
-            }
+            if (const ItemRow* row = common::dat::itemRow(id))
+                page.popData.itemsInfo.push_back({row->infoName(), 0, count});
         } else {
             auto madeUp = std::make_shared<ItemData>();
             madeUp->itemid = id;
@@ -141,13 +129,14 @@ void addItems(RecipePage& page, const Json& text, const FuseHoldings& holdings) 
 void addTabens(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
     for (const auto& [id, count] : fuseEntries(text)) {
         FuseMaterial cell = material(FuseMaterial::TUOBEN, id, count);
-        cell.taben = tuoBenRow(id);
-        const Json* row = cell.taben.is_object() ? &cell.taben : nullptr;
+        if (const auto* row = common::dat::row(common::dat::TUOBEN_SHEET, id)) cell.taben = *row;
         const auto held = holdings.skills ? holdings.skills->getTabenBagListDataByID(holdings.skillBag, nullptr, -1, id)
                                           : std::vector<skill::TaBenRow>();
         cell.has = !held.empty() && int(held.size()) >= count;
         if (cell.has) page.popData.tabens.push_back({id, held.front().uid});
-        if (row) page.popData.tabensInfo.push_back({textOf(row, "name"), intOf(row, "level"), count});
+        if (cell.taben)
+            page.popData.tabensInfo.push_back(
+                {common::dat::text(&*cell.taben, &TuoBenRow::name), cell.taben->level, count});
         page.cailiaoDataArr.push_back(std::move(cell));
     }
 }
@@ -159,13 +148,6 @@ const Json& column(const Json& row, const char* key) {
 }
 
 }  // namespace
-
-Json tuoBenRow(int id) {
-    const auto rows = DatTool::getDatObj(common::dat::DatType::TaBen, "tuoBen");
-    if (!rows || !rows->is_object()) return nullptr;
-    const auto it = rows->find(std::to_string(id));
-    return it == rows->end() || !it->is_object() ? Json() : *it;
-}
 
 std::vector<std::pair<int, int>> fuseEntries(const Json& text) {
     std::vector<std::pair<int, int>> entries;

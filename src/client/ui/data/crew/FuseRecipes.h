@@ -38,9 +38,6 @@ struct FuseHoldings {
 // count (1 when none is given). Entries that name no id are skipped; an absent text is none.
 std::vector<std::pair<int, int>> fuseEntries(const engine::codec::Json& text);
 
-// An engraving's row of the sheet "tuoBen" of the engraving table; null without one.
-engine::codec::Json tuoBenRow(int id);
-
 // One page per recipe row, in the rows' order: crew, skill, equipment, item and engraving
 // materials in that order, each in recipe order, padded with locked slots to eight.
 std::vector<RecipePage> recipePages(const std::vector<engine::codec::Json>& rows, const FuseHoldings& holdings);

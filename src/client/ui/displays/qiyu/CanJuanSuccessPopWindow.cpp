@@ -1,11 +1,9 @@
 #include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
 
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/CanJuanBookCell2.h"
 #include "client/ui/components/KLButton.h"
@@ -19,15 +17,14 @@ namespace client::ui::displays::qiyu {
 namespace {
 
 using kit::Builder;
-using net::data::EcmaConvert;
 
 constexpr float HEIGHT = 700;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
-std::string field(const engine::codec::Json* row, const char* key) {
-    return row && row->is_object() && row->contains(key) ? EcmaConvert::toText((*row)[key]).value_or("")
-                                                         : std::string();
+// The skill of a fragment id.
+const common::dat::ItemRow* skillOf(int canjuanId) {
+    return common::dat::row(common::dat::SKILL_SHEET, common::enum_::ItemType::getSkillIdFromCanjuanId(canjuanId));
 }
 
 // The piece number is the fragment id's third digit.
@@ -44,13 +41,15 @@ CanJuanSuccessPopWindow::CanJuanSuccessPopWindow(net::data::canjuan::CanjuanRobR
 CanJuanSuccessPopWindow::~CanJuanSuccessPopWindow() = default;
 
 CanJuanSuccessPopWindow::Texts CanJuanSuccessPopWindow::textsOf(int canjuanId) {
-    const long long skillId = common::enum_::ItemType::getSkillIdFromCanjuanId(canjuanId);
-    const auto row = common::dat::DatTool::getDatObj(common::dat::DatType::Skill, skillId);
-    const std::string name = field(row.get(), "name");
+    using common::dat::ItemRow;
+    const ItemRow* row = skillOf(canjuanId);
+    const std::string name = common::dat::text(row, &ItemRow::name);
     const std::string piece = name + "碎片之" + std::to_string(pieceOf(canjuanId));
+    // A skill without its fragment count names none (no "0" pieces).
+    const std::string merge = row && row->merge > 0 ? std::to_string(row->merge) : std::string();
     return {"恭喜船长，居然在对手身上搜出了一份" + name + "碎片，距离获得" + name + "又近了一步", piece,
-            field(row.get(), "desc"),
-            piece + "是" + name + "的一部分碎片，收集齐" + field(row.get(), "merge") + "份碎片后，通过拼合即可得到"};
+            common::dat::text(row, &ItemRow::desc),
+            piece + "是" + name + "的一部分碎片，收集齐" + merge + "份碎片后，通过拼合即可得到"};
 }
 
 void CanJuanSuccessPopWindow::configUI() {
@@ -59,13 +58,12 @@ void CanJuanSuccessPopWindow::configUI() {
     const Builder panel(*this, GameUI::atlas_popupwindow(), _subscriptions, panelBox());
     panel.text(texts.headline, {20, 20, panel.width() - 40, 80}, kit::styles::windowBold());
     const long long skillId = common::enum_::ItemType::getSkillIdFromCanjuanId(_res.canjuan_id);
-    const auto row = common::dat::DatTool::getDatObj(common::dat::DatType::Skill, skillId);
+    const common::dat::ItemRow* row = skillOf(_res.canjuan_id);
     components::CanJuanBookCell2::Piece piece;
     piece.count = 1;
     piece.id = pieceOf(_res.canjuan_id);
     piece.skillId = int(skillId);
-    piece.fruitType =
-        row && row->is_object() && row->contains("fruitType") ? EcmaConvert::toInt32((*row)["fruitType"]) : 0;
+    piece.fruitType = row ? row->fruitType : 0;
     panel.put(std::make_unique<components::CanJuanBookCell2>(piece, getAtlas(ATLAS)), kit::at(30, 115));
     panel.text(texts.piece, {150, 110, panel.width() - 170, 34}, kit::styles::windowBold());
     panel.text(texts.desc, {150, 146, panel.width() - 170, 50}, kit::styles::rowText());

@@ -1,11 +1,10 @@
 #include "client/ui/displays/skill/xiulian/SkillXiuLianCellRender.h"
 
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/FuseMaterialCell.h"
 #include "client/ui/components/KLButton.h"
@@ -32,7 +31,7 @@ namespace {
 
 using data::crew::FuseMaterial;
 using kit::Builder;
-using net::data::EcmaConvert;
+namespace dat = common::dat;
 namespace cells = components::fuseMaterialCell;
 
 // The three material places around the product: above, below left, below right (offsets of
@@ -44,10 +43,6 @@ constexpr int SKILL_INFO_CLOSE_ONLY = 101;
 constexpr int EQUIP_INFO_CLOSE_ONLY = 3;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
-
-std::string field(const engine::codec::Json& row, const char* key) {
-    return row.is_object() && row.contains(key) ? EcmaConvert::toText(row[key]).value_or("") : std::string();
-}
 
 int heldItems(int itemId) {
     auto& bag = dataCentre().bagData;
@@ -121,16 +116,15 @@ void SkillXiuLianCellRender::buildProduct(engine::display::DisplayObjectContaine
     if (_productIsSkill) {
         _product = &page.put(std::make_unique<components::SkillIcon>(_record.targetId, _record.poolId), kit::centre());
         _productMasked = !(skills && skills->isSkillGot(_record.targetId));
-        const auto row = common::dat::DatTool::getDatObj(common::dat::DatType::Skill, _record.targetId);
-        _productName = row ? field(*row, "name") : std::string();
+        _productName = dat::text(dat::row(dat::SKILL_SHEET, _record.targetId), &dat::ItemRow::name);
     } else {
-        const auto row = data::crew::tuoBenRow(_record.targetId);
-        const long long skillId = row.is_object() && row.contains("skillId") ? EcmaConvert::toInt32(row["skillId"]) : 0;
-        _product = &page.put(std::make_unique<components::TaBenIcon>(skillId, _record.poolId, field(row, "aptitude"),
-                                                                     field(row, "type")),
+        const dat::TuoBenRow* row = dat::row(dat::TUOBEN_SHEET, _record.targetId);
+        _product = &page.put(std::make_unique<components::TaBenIcon>(row ? row->skillId : 0, _record.poolId,
+                                                                     dat::text(row, &dat::TuoBenRow::aptitude),
+                                                                     dat::text(row, &dat::TuoBenRow::type)),
                              kit::centre());
         _productMasked = !(skills && skills->isTaBenGot(_record.targetId));
-        _productName = tabenName(field(row, "name"));
+        _productName = tabenName(dat::text(row, &dat::TuoBenRow::name));
     }
     if (_productMasked) page.image("head_mask", kit::centre());
     page.text(_productName, {0, page.height() / 2 + 80, page.width(), 34}, kit::styles::onDark());
@@ -158,7 +152,8 @@ void SkillXiuLianCellRender::onFuse() {
 
 void SkillXiuLianCellRender::tapProduct() {
     if (!_productIsSkill) {
-        return croe::GameHandle::getInstance().addSystemNotice(field(data::crew::tuoBenRow(_record.targetId), "desc"));
+        return croe::GameHandle::getInstance().addSystemNotice(
+            dat::text(dat::row(dat::TUOBEN_SHEET, _record.targetId), &dat::TuoBenRow::desc));
     }
     if (_record.targetSkillData)
         components::KLPopUpManager::addPopUp(
@@ -180,7 +175,8 @@ void SkillXiuLianCellRender::tapMaterial(int index) {
         components::KLPopUpManager::addPopUp(
             std::make_unique<bag::ItemInfoWindow>(material.item->itemid, bag::ItemInfoWindow::TITLE, true));
     } else if (material.type == FuseMaterial::TUOBEN) {
-        croe::GameHandle::getInstance().addSystemNotice(field(material.taben, "name"));
+        croe::GameHandle::getInstance().addSystemNotice(
+            dat::text(material.taben ? &*material.taben : nullptr, &dat::TuoBenRow::name));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -38,10 +39,6 @@ game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstanc
 
 int targetOf(const engine::codec::Json& row) {
     return row.is_object() && row.contains("targetId") ? EcmaConvert::toInt32(row["targetId"]) : 0;
-}
-
-std::string text(const engine::codec::Json& row, const char* key) {
-    return row.is_object() && row.contains(key) ? EcmaConvert::toText(row[key]).value_or("") : std::string();
 }
 
 }  // namespace
@@ -140,10 +137,11 @@ void SkillXiuLianPanel::SkillHeadRender(kit::Cell& cell, const engine::codec::Js
     if (kind && *kind == ItemType::Skill()) {
         cell.add(std::make_unique<components::SkillIcon>(target, poolId), kit::centre());
     } else {
-        const auto taben = data::crew::tuoBenRow(target);
-        const long long skillId =
-            taben.is_object() && taben.contains("skillId") ? EcmaConvert::toInt32(taben["skillId"]) : 0;
-        cell.add(std::make_unique<components::TaBenIcon>(skillId, poolId, text(taben, "aptitude"), text(taben, "type")),
+        using common::dat::TuoBenRow;
+        const TuoBenRow* taben = common::dat::row(common::dat::TUOBEN_SHEET, target);
+        cell.add(std::make_unique<components::TaBenIcon>(taben ? taben->skillId : 0, poolId,
+                                                         common::dat::text(taben, &TuoBenRow::aptitude),
+                                                         common::dat::text(taben, &TuoBenRow::type)),
                  kit::centre());
     }
     cell.onTap([index = cell.row()] {
