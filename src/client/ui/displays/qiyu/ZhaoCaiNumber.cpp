@@ -30,7 +30,9 @@ ZhaoCaiNumber::ZhaoCaiNumber(Atlas numbers, Atlas, int digit) : randomDigit(&any
     setCount(digit);
 }
 
-ZhaoCaiNumber::~ZhaoCaiNumber() { leaveClock(); }
+// The juggler holds a handle and drops a destroyed reel itself. Looking the stage up here would
+// be wrong when the reel goes with the stage: the stage is then already half destroyed.
+ZhaoCaiNumber::~ZhaoCaiNumber() = default;
 
 std::unique_ptr<engine::display::Image> ZhaoCaiNumber::digitImage(int digit) const {
     auto image = std::make_unique<engine::display::Image>(
