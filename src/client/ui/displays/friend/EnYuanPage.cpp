@@ -1,5 +1,6 @@
 #include "client/ui/displays/friend/EnYuanPage.h"
 
+#include <memory>
 #include <vector>
 
 #include "client/croe/GameHandle.h"
@@ -16,6 +17,7 @@
 #include "client/ui/kit/Tabs.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/FontSize.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/TextInput.h"
 
@@ -100,19 +102,25 @@ void EnYuanPage::initUI() {
     _returnButton = &page.button(back, kit::topRight(-20, TOP), [this] { returnHandler(); });
     _returnButton->setVisible(false);
 
-    _tip = &page.text(SEARCH_TIP, kit::area(0, 36).left(30).right(30).top(TIP_TOP), kit::styles::rowLabel());
-    _input = &page.input({.skin = kit::nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}),
-                          .size = {400, 60},
-                          .maxChars = SEARCH_CHARS},
-                         kit::at(30, INPUT_TOP));
+    // The add-friend mode's parts in one container, so that hiding it hides the input's plate too.
+    auto& search = addChild(std::make_unique<engine::display::Sprite>());
+    _search = &search;
+    const Builder searchParts(search, getAtlas(ATLAS), _subscriptions, pageBox());
+    _tip = &searchParts.text(SEARCH_TIP, kit::area(0, 36).left(30).right(30).top(TIP_TOP), kit::styles::rowLabel());
+    _input = &searchParts.input({.skin = kit::nine(GameUI::atlas_icon2(), "numBg_input", {20, 20, 1, 1}),
+                                 .size = {400, 60},
+                                 .maxChars = SEARCH_CHARS},
+                                kit::at(30, INPUT_TOP));
     kit::Look ok = kit::looks::skinned("btn_red", "btn_red_down", "text_ok");
     ok.icons = getAtlas(POPUP_ATLAS);
-    _okButton = &page.button(ok, kit::topRight(-30, INPUT_TOP + 2), [this] { okHandler(); });
+    _okButton = &searchParts.button(ok, kit::topRight(-30, INPUT_TOP + 2), [this] { okHandler(); });
     setSearchShown(false);
 
     makeList(false);
     kit::TextStyle prompt = kit::styles::windowCentred();
     prompt.size = float(FontSize::H2());
+    // Over the list's dark ground, in the light colour of the search tip.
+    prompt.color = kit::styles::rowLabel().color;
     _prompt = &page.text("", kit::area(0, 60).left(40).right(40).top(LIST_TOP + 60), prompt);
     _prompt->setVisible(false);
     onTab(EnYuanDataManager::FRIENDS);
@@ -151,9 +159,7 @@ void EnYuanPage::makeList(bool search) {
 }
 
 void EnYuanPage::setSearchShown(bool shown) {
-    if (auto* tip = _tip.get()) tip->setVisible(shown);
-    if (auto* input = _input.get()) input->setVisible(shown);
-    if (auto* ok = _okButton.get()) ok->setVisible(shown);
+    if (auto* search = _search.get()) search->setVisible(shown);
 }
 
 void EnYuanPage::selectTab(int tab) {

@@ -21,8 +21,9 @@ class List;
 class Tabs;
 }  // namespace client::ui::kit
 namespace engine::display {
+class Sprite;
 class TextField;
-}
+}  // namespace engine::display
 namespace engine::ui {
 class TextInput;
 }
@@ -95,6 +96,7 @@ private:
     engine::core::NodeRef<kit::List<Row>> _list;
     engine::core::NodeRef<engine::display::DisplayObject> _frame;
     engine::core::NodeRef<engine::display::TextField> _prompt;
+    engine::core::NodeRef<engine::display::Sprite> _search;
     engine::core::NodeRef<engine::display::TextField> _tip;
     engine::core::NodeRef<engine::ui::TextInput> _input;
     engine::core::NodeRef<components::KLButton> _addButton;

@@ -86,8 +86,9 @@ void MailItemRender2::fill(kit::Cell& cell, kit::List<Row>& list, const Row& row
     if (!mail) return;
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
     const Look look = lookOf(*mail);
-    cell.text(mail->name.value_or(""), kit::area(0, 36).left(20).right(180).top(12), plain(kit::styles::rowTitle()));
-    cell.text(look.text, kit::area().left(20).right(20).top(50).bottom(52), plain(small()));
+    // Two lines of text end above the top of the bottom-right buttons.
+    cell.text(mail->name.value_or(""), kit::area(0, 36).left(20).right(180).top(8), plain(kit::styles::rowTitle()));
+    cell.text(look.text, kit::area().left(20).right(20).top(44).bottom(62), plain(small()));
     cell.text(mail->ageText(), kit::area(200, 30).left(20).bottom(12), small());
     if (!look.label.empty()) {
         kit::TextStyle label = kit::styles::rowTitle();
@@ -95,7 +96,7 @@ void MailItemRender2::fill(kit::Cell& cell, kit::List<Row>& list, const Row& row
         const float right = look.action == Action::NONE ? 20 : 160;
         cell.text(look.label, kit::area(150, 36).right(right).bottom(14), label);
     }
-    const kit::Place corner = kit::bottomRight(-15, -10);
+    const kit::Place corner = kit::bottomRight(-15, -6);
     const MailItem shown = *mail;
     const auto refill = [&cell] { cell.refill(); };
     switch (look.action) {
