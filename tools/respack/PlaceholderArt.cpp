@@ -23,6 +23,7 @@
 #include "HubArt.h"
 #include "ShopArt.h"
 #include "SocialArt.h"
+#include "ChanceTrainingArt.h"
 #include "StoryArt.h"
 #include "RenDaoArt.h"
 #include "TeamArt.h"
@@ -158,6 +159,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addShopAtlases(report, packRoot, font);
     addRenDaoAtlases(report, packRoot, font);
     addSocialAtlases(report, packRoot, font);
+    addChanceTrainingAtlases(report, packRoot, font);
     report.checkGlyphs(font);
     return report;
 }

@@ -135,6 +135,7 @@ void addStoryRegions(const std::string& atlasName, AtlasBuilder& atlas, const La
         atlas.add("text_shiyongdaoju", caption(font, "使用道具"));
         atlas.add("text_disciplefoster", caption(font, "船员训练"));
         atlas.add("text_goonexchange", caption(font, "继续兑换"));
+        atlas.add("text_lilian", caption(font, "去历练"));
         atlas.add("text_pay", caption(font, "充值"));
         atlas.add("text_reset", caption(font, "重置"));
         atlas.add("text_enter", caption(font, "进入"));

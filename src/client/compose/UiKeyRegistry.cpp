@@ -118,8 +118,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::DRUSKLAIXI_ENTERFIGHT, "DruskFightPage"),
     UiKeyRegistry::pending(ClientDataType::DRUSKLAIXI_ACTIVEPAIHANG, "DruskFightPage"),
     UiKeyRegistry::pending(ClientDataType::DRUSKLAIXI_PLAYERINFO, "DruskFightPage"),
-    UiKeyRegistry::pending(ClientDataType::CAI_QUAN_DATA, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::CAI_QUAN_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::KAOROU_DIANCAN_RES, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::KAOROU_DUIHUAN_RES, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::KAOROU_KAICHI_RES, "QiYuPage"),

@@ -11,11 +11,13 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/ArrivalClock.h"
 #include "client/net/data/SwitchSetting.h"
+#include "client/net/data/huodong/CaiQuanQueryReuslt.h"
 #include "client/net/data/huodong/CanBaiQueryResult.h"
 #include "client/net/data/huodong/ChiJiRes.h"
 #include "client/net/data/huodong/ContinuousLoginQueryResult.h"
 #include "client/net/data/huodong/Die.h"
 #include "client/net/data/huodong/DieOpenRes.h"
+#include "client/net/data/huodong/FudiQueryResult.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
 #include "client/net/data/huodong/ZhaoCaiRes.h"
 #include "client/net/data/huodong/ZhaoCaiResult.h"
@@ -25,11 +27,17 @@
 #include "client/net/data/huodong/cz/InvPrizeQueryRes.h"
 #include "client/net/data/huodong/cz/MonthCardHuodongQueryRes.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/ui/data/CaiQuanDataManager.h"
 #include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
 #include "client/ui/data/TanBaoManager.h"
 #include "client/ui/displays/qiyu/ZhaoCaiResultWindow.h"
 #include "client/ui/displays/qiyu/ZhiDianResultWindow.h"
+#include "client/ui/displays/qiyu/caiquan/CaiQuanFailedTipWindow.h"
+#include "client/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
+#include "client/ui/displays/qiyu/caiquan/CaiQuanResultWindow.h"
+#include "client/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
+#include "client/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
 #include "client/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
 #include "client/ui/kit/HubPages.h"
 #include "gallery/GalleryFixture.h"
@@ -322,6 +330,128 @@ GALLERY_SCREEN(TanBaoPage, fresh) { DICE_BOARD(0, 0); }
 GALLERY_SCREEN(TanBaoPage, midLap) { DICE_BOARD(8, 8); }
 
 GALLERY_SCREEN(TanBaoPage, emptySquares) { DICE_BOARD(18, 18); }
+
+// The stakes offer of the cell's states: a silver stake for an item, an item for gold and, on the
+// VIP row, an item for silver.
+std::shared_ptr<huodong::CaiQuanQueryReuslt> stakesOffer() {
+    return record<huodong::CaiQuanQueryReuslt>(
+        {{"lastRefreshTime", 5 * 3600 + 42 * 60 + 7},
+         {"pair0", {{"fromId", 1}, {"fromCount", 1000}, {"toId", 24000003}, {"toCount", 1}}},
+         {"pair1", {{"fromId", 24000001}, {"fromCount", 2}, {"toId", 5}, {"toCount", 20}}},
+         {"pair2", {{"fromId", 24000002}, {"fromCount", 1}, {"toId", 1}, {"toCount", 5000}}}});
+}
+
+// The offer to a player of a VIP level.
+void stakesFor(int vip) {
+    hub().data().player->vip = vip;
+    client::ui::data::caiQuanData().onUpdateQueryResult(stakesOffer());
+}
+
+GALLERY_SCREEN(QiYuPage, stakesThreeRows) {
+    HUB_ON(16, ClientDataType::CAI_QUAN_DATA.text, ([] { stakesFor(4); }));
+}
+
+GALLERY_SCREEN(QiYuPage, stakesVipRowEmpty) {
+    HUB_ON(16, ClientDataType::CAI_QUAN_DATA.text, ([] { stakesFor(3); }));
+}
+
+GALLERY_SCREEN(CaiQuanPopWindow, threeThrows) {
+    player(16);
+    openWindow(std::make_unique<client::ui::displays::qiyu::caiquan::CaiQuanPopWindow>());
+}
+
+GALLERY_SCREEN(CaiQuanFailedTipWindow, item) {
+    player(16);
+    openWindow(std::make_unique<client::ui::displays::qiyu::caiquan::CaiQuanFailedTipWindow>("item"));
+}
+
+GALLERY_SCREEN(CaiQuanFailedTipWindow, yuanbao) {
+    player(16);
+    openWindow(std::make_unique<client::ui::displays::qiyu::caiquan::CaiQuanFailedTipWindow>("yuanbao"));
+}
+
+// A won game of the item-for-gold row: twice the prize.
+GALLERY_SCREEN(CaiQuanResultWindow, won) {
+    player(16);
+    auto& model = client::ui::data::caiQuanData();
+    model.onUpdateQueryResult(stakesOffer());
+    model.caiQuanItemIndex = 1;
+    model.cacheCaiQuanData();
+    model.lastResult = 2;
+    openWindow(std::make_unique<client::ui::displays::qiyu::caiquan::CaiQuanResultWindow>(true, 0));
+}
+
+GALLERY_SCREEN(CaiQuanResultWindow, lost) {
+    player(16);
+    auto& model = client::ui::data::caiQuanData();
+    model.onUpdateQueryResult(stakesOffer());
+    model.caiQuanItemIndex = 0;
+    model.cacheCaiQuanData();
+    model.lastResult = 0;
+    openWindow(std::make_unique<client::ui::displays::qiyu::caiquan::CaiQuanResultWindow>(false, 0));
+}
+
+// A treasure-land run of three tiers: gold and silver piles, a skill, an equipment piece and items.
+std::shared_ptr<huodong::FudiQueryResult> treasureLand(int tierOneDigs) {
+    const auto prize = [](int itemid, int quantity, int type) {
+        return Json{{"itemid", itemid}, {"quantity", quantity}, {"type", type}, {"weight", 1}};
+    };
+    const Json common = Json::array({prize(24000001, 2, 1), prize(24000002, 1, 1), prize(24000003, 1, 1),
+                                     prize(22010002, 1, 1), prize(25000001, 1, 1)});
+    Json tiers = Json::array();
+    const int golds[] = {50, 200, 1500};
+    const int silvers[] = {20000, 500000, 2000000};
+    const int skills[] = {21040001, 21030001, 21030002};
+    const int limits[] = {5, 3, 1};
+    for (int t = 0; t < 3; ++t) {
+        Json items = Json::array({prize(0, golds[t], 2), prize(0, silvers[t], 3), prize(skills[t], 1, 4)});
+        for (const Json& item : common) items.push_back(item);
+        tiers.push_back(
+            {{"limit", limits[t]}, {"reqYinbi", 10000}, {"reqYuanbao", t == 1 ? 20 : 100}, {"items", items}});
+    }
+    return record<huodong::FudiQueryResult>({{"left", 6 * 86400 + 3600},
+                                             {"huodongId", "fudi-2026-12"},
+                                             {"gains", Json::array({{{"fudiId", 1}, {"gained", tierOneDigs}}})},
+                                             {"fudis", tiers}});
+}
+
+// The treasure land's run pushed to a player with silver and gold to dig with.
+void treasureLandFor(int tierOneDigs) {
+    hub().data().player->yinbi = 235000;
+    hub().data().player->yuanbao = 1200;
+    hub().sendDataToUI(ClientDataType::LANGHUANFUDI_QUERY, treasureLand(tierOneDigs));
+}
+
+// The shown treasure-land cell turned to a tier.
+void treasureLandTier(int tier) {
+    auto* page = QiYuPage::current();
+    auto* cell = page ? dynamic_cast<client::ui::displays::qiyu::langhuanfudi::LangHunFuDiCell*>(page->curentPageView())
+                      : nullptr;
+    if (!cell) return ADD_FAILURE() << "the treasure land's cell is not shown";
+    cell->selectTier(tier);
+}
+
+#define TREASURE_LAND_ON(tier, digs)                                                      \
+    HUB_ON(16, ClientDataType::LANGHUANFUDI_QUERY.text, ([] { treasureLandFor(digs); })); \
+    treasureLandTier(tier);                                                               \
+    settleFrames()
+
+GALLERY_SCREEN(QiYuPage, treasureLandTierOne) { TREASURE_LAND_ON(1, 1); }
+GALLERY_SCREEN(QiYuPage, treasureLandTierTwo) { TREASURE_LAND_ON(2, 1); }
+GALLERY_SCREEN(QiYuPage, treasureLandTierThree) { TREASURE_LAND_ON(3, 1); }
+GALLERY_SCREEN(QiYuPage, treasureLandAfterTheLastDig) { TREASURE_LAND_ON(1, 5); }
+
+GALLERY_SCREEN(PrizePopWindow, skillOnTwoLines) {
+    player(16);
+    openWindow(std::make_unique<client::ui::displays::qiyu::langhuanfudi::PrizePopWindow>(
+        std::vector<client::ui::displays::qiyu::langhuanfudi::FudiPrize>{{21030002, 1, 4, 3}}));
+}
+
+GALLERY_SCREEN(PrizePopWindow, silverPile) {
+    player(16);
+    openWindow(std::make_unique<client::ui::displays::qiyu::langhuanfudi::PrizePopWindow>(
+        std::vector<client::ui::displays::qiyu::langhuanfudi::FudiPrize>{{0, 2000000, 3, 0}}));
+}
 
 }  // namespace
 }  // namespace gallery

@@ -25,6 +25,16 @@
 #include "client/ui/data/CaiQuanDataManager.h"
 #include "client/ui/data/KaoRouDataManager.h"
 #include "client/ui/data/QiYuDataManager.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/net/data/huodong/CaiQuanPairData.h"
+#include "client/net/data/huodong/FudiQueryResult.h"
+#include "client/net/data/huodong/FudisInfo.h"
+#include "client/ui/displays/qiyu/caiquan/CaiQuanCell.h"
+#include "client/ui/displays/qiyu/caiquan/CaiQuanFailedTipWindow.h"
+#include "client/ui/displays/qiyu/caiquan/CaiQuanItem.h"
+#include "client/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
+#include "client/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
+#include "client/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
 #include "support/UnsentRequests.h"
 
 namespace {
@@ -254,6 +264,157 @@ TEST_F(ChanceTrainingDataTest, TheCouponOffersCostFiveAndFifty) {
     EXPECT_EQ(KaoRouDataManager::couponsOf(1), 50);
     EXPECT_EQ(KaoRouDataManager::itemsOf(1), 100);
     EXPECT_STREQ(KaoRouDataManager::shortageNotice(1), "优惠券不足50个！");
+}
+
+TEST_F(ChanceTrainingDataTest, TheStakesCountdownWritesHoursInFullAndStopsAtZero) {
+    using client::ui::displays::qiyu::caiquan::CaiQuanCell;
+    struct Case {
+        double seconds;
+        const char* shown;
+    };
+    for (const Case c : {Case{3725, "01:02:05"}, Case{59.9, "00:00:59"}, Case{360000, "100:00:00"}, Case{0, "00:00:00"},
+                         Case{-4, "00:00:00"}})
+        EXPECT_EQ(CaiQuanCell::countdownText(c.seconds),
+                  std::string("刷新<font color='#FF0000'>") + c.shown + "</font>");
+    EXPECT_EQ(CaiQuanCell::effectKey(CaiQuanDataManager::LOST), 23);
+    EXPECT_EQ(CaiQuanCell::effectKey(CaiQuanDataManager::EVEN), 22);
+    EXPECT_EQ(CaiQuanCell::effectKey(CaiQuanDataManager::WON), 21);
+}
+
+TEST_F(ChanceTrainingDataTest, ThrowsWithinThreeSecondsOfTheLastCountedOneCountNothing) {
+    player(5000, 0);
+    bags();
+    model().onUpdateQueryResult(offer(0));
+    model().caiQuanItemIndex = 0;
+    client::ui::displays::qiyu::caiquan::CaiQuanPopWindow window;
+    testsupport::UnsentRequests sent;
+    window.press(CaiQuanDataManager::SCISSORS);
+    nowMs += 2999;
+    window.press(CaiQuanDataManager::PAPER);
+    EXPECT_EQ(sent.count("stakes throw"), 1);
+    EXPECT_EQ(model().lastCaiQuan, CaiQuanDataManager::SCISSORS);
+    nowMs += 1;
+    window.press(CaiQuanDataManager::PAPER);
+    EXPECT_EQ(sent.count("stakes throw"), 2);
+}
+
+TEST_F(ChanceTrainingDataTest, AStakeNotHeldOpensTheTipOfItsKind) {
+    using client::ui::displays::qiyu::caiquan::CaiQuanFailedTipWindow;
+    using client::ui::displays::qiyu::caiquan::CaiQuanItem;
+    player(500, 0);
+    bags();
+    struct Case {
+        int fromId;
+        int count;
+        const char* tip;  // none: the throw window
+        const char* page;
+    };
+    const Case cases[] = {
+        {1, 1000, CaiQuanFailedTipWindow::YUANBAO, "06"},  // silver short: the gold tip, for silver as for gold
+        {5, 1, CaiQuanFailedTipWindow::YUANBAO, "06"},
+        {22010002, 1, CaiQuanFailedTipWindow::ITEM, "03"},  // held only strengthened
+        {24000001, 4, CaiQuanFailedTipWindow::ITEM, "03"},
+        {1, 500, nullptr, nullptr},
+        {24000001, 3, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromId);
+        client::ui::components::KLPopUpManager::removePopUps(
+            [](const engine::display::DisplayObject&) { return true; });
+        CaiQuanItem row(nullptr, 0);
+        row.setData1(*record<huodong::CaiQuanPairData>({{"fromId", c.fromId}, {"fromCount", c.count}, {"toId", 5}}), 0);
+        row.onAction();
+        auto* tip = client::ui::components::KLPopUpManager::getPopUpByClassName<CaiQuanFailedTipWindow>();
+        if (!c.tip) {
+            EXPECT_EQ(tip, nullptr);
+            continue;
+        }
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->kind(), c.tip);
+        EXPECT_EQ(tip->targetPage(), c.page);
+    }
+    CaiQuanItem empty(nullptr, 0, true);
+    client::ui::components::KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
+    empty.onAction();
+    EXPECT_EQ(
+        client::ui::components::KLPopUpManager::findPopUp([](const engine::display::DisplayObject&) { return true; }),
+        nullptr)
+        << "a row without a pair does nothing";
+}
+
+TEST_F(ChanceTrainingDataTest, CaptionsWriteMoneyBareAndItemsWithTheirCount) {
+    using client::ui::displays::qiyu::caiquan::CaiQuanItem;
+    EXPECT_EQ(CaiQuanItem::caption(1, 1000), "银币1000");
+    EXPECT_EQ(CaiQuanItem::caption(5, 20), "元宝20");
+    EXPECT_EQ(CaiQuanItem::caption(24000003, 1), "修炼丹x1");
+    EXPECT_EQ(CaiQuanItem::caption(22010001, 2), "短刀x2");
+}
+
+TEST_F(ChanceTrainingDataTest, TheDigsTierViewCountsDaysDigsAndPrices) {
+    using client::ui::displays::qiyu::langhuanfudi::LangHunFuDiCell;
+    for (const auto& [seconds, days] : std::vector<std::pair<double, int>>{{1, 1}, {86400, 1}, {86401, 2}, {0, 0}})
+        EXPECT_EQ(LangHunFuDiCell::leftDays(seconds), days) << seconds;
+    struct Amount {
+        int tier;
+        int amount;
+        const char* shown;
+    };
+    for (const Amount a : {Amount{1, 10000, "10000"}, Amount{1, 10001, "1万"}, Amount{1, 259999, "25万"},
+                           Amount{1, 150000, "15万"}, Amount{2, 150000, "150000"}, Amount{3, 1200, "1200"}})
+        EXPECT_EQ(LangHunFuDiCell::amountText(a.tier, a.amount), a.shown) << a.tier << " " << a.amount;
+    EXPECT_EQ(LangHunFuDiCell::infoLine(3, 2), "今日剩：3次 活动结束时间：2天");
+
+    const auto query =
+        record<huodong::FudiQueryResult>({{"left", 86401}, {"gains", Json::array({{{"fudiId", 2}, {"gained", 1}}})}});
+    std::vector<huodong::FudisInfo> tiers(3);
+    tiers[0].fromObject(
+        {{"limit", 5}, {"reqYinbi", 10000}, {"items", Json::array({{{"itemid", 1}}, {{"itemid", 2}}})}});
+    tiers[1].fromObject({{"limit", 3}, {"reqYuanbao", 20}});
+    const auto first = LangHunFuDiCell::makeView(query.get(), &tiers, 1, 777, 99);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->cishu, 5) << "a tier without a gain entry has its whole limit";
+    EXPECT_EQ(first->leftTime, 2);
+    EXPECT_EQ(first->huaFei, 10000);
+    EXPECT_EQ(first->curRiches, 777);
+    EXPECT_EQ(first->items.size(), 2U);
+    const auto second = LangHunFuDiCell::makeView(query.get(), &tiers, 2, 777, 99);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->cishu, 2);
+    EXPECT_EQ(second->huaFei, 20);
+    EXPECT_EQ(second->curRiches, 99);
+    EXPECT_FALSE(LangHunFuDiCell::makeView(query.get(), nullptr, 1, 0, 0)) << "no tiers cached";
+    EXPECT_FALSE(LangHunFuDiCell::makeView(nullptr, &tiers, 1, 0, 0));
+}
+
+TEST_F(ChanceTrainingDataTest, ThePickFlashesEveryTickThenEverySecondAndThird) {
+    using client::ui::displays::qiyu::langhuanfudi::LangHunFuDiCell;
+    std::vector<int> ms;
+    for (int draw = 1; draw <= LangHunFuDiCell::LAST_DRAW; ++draw) ms.push_back(LangHunFuDiCell::drawTick(draw) * 100);
+    EXPECT_EQ(ms, (std::vector<int>{0,    100,  200,  300,  400,  500,  600,  700,  800,  900, 1100,
+                                    1300, 1500, 1700, 1900, 2200, 2500, 2800, 3100, 3400, 3700}));
+}
+
+TEST_F(ChanceTrainingDataTest, APrizeIsNamedByItsKindAndPicturedByItsAmount) {
+    using client::ui::displays::qiyu::langhuanfudi::FudiPrize;
+    using client::ui::displays::qiyu::langhuanfudi::PrizePopWindow;
+    struct Money {
+        int type;
+        int count;
+        const char* cell;
+    };
+    for (const Money m : {Money{2, 100, "yuanbao_l"}, Money{2, 101, "yuanbao"}, Money{2, 1000, "yuanbao_b"},
+                          Money{2, 1001, "yuanbao_la"}, Money{3, 300000, "yinbi_s"}, Money{3, 300001, "yinbi"},
+                          Money{3, 1000001, "yinbi_b"}})
+        EXPECT_EQ(PrizePopWindow::moneyCell(m.type, m.count), m.cell) << m.type << " " << m.count;
+    EXPECT_EQ(PrizePopWindow::prizeLine({0, 50, 2, 0}), "获得：元宝×50");
+    EXPECT_EQ(PrizePopWindow::prizeLine({0, 20000, 3, 0}), "获得：银币×20000");
+    EXPECT_EQ(PrizePopWindow::prizeLine({24000003, 2, 1, 0}), "获得：修炼丹×2");
+    EXPECT_EQ(PrizePopWindow::prizeLine({21040001, 1, 4, 3}), "获得：轻拳×1 \n等级：3");
+    EXPECT_EQ(PrizePopWindow::prizeLine({11000002, 5, 1, 0}), "获得：老杰克的魂魄×5");
+    EXPECT_EQ(PrizePopWindow::prizeLine({13010001, 1, 1, 0}), "获得：短刀的碎片×1");
+    EXPECT_EQ(PrizePopWindow::prizeLine({22010001, 1, 1, 0}), "获得：短刀×1");
+    EXPECT_EQ(PrizePopWindow::prizeLine({26000001, 1, 1, 0}), "获得：红珊瑚贝×1");
+    EXPECT_EQ(PrizePopWindow::prizeLine({24999999, 1, 1, 0}), "获得：×1") << "no row: an empty name";
 }
 
 }  // namespace

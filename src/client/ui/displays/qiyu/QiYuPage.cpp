@@ -5,6 +5,8 @@
 
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/huodong/CaiQuanDoResult.h"
+#include "client/net/data/huodong/CaiQuanQueryReuslt.h"
 #include "client/net/data/huodong/CanBaiQueryResult.h"
 #include "client/net/data/huodong/ChiJiRes.h"
 #include "client/net/data/huodong/ContinuousLoginPrizeResult.h"
@@ -37,6 +39,8 @@
 #include "client/ui/displays/qiyu/ZhaoCaiCell.h"
 #include "client/ui/displays/qiyu/ZhiDianCell.h"
 #include "client/ui/displays/qiyu/tanbao/TanBaoCell.h"
+#include "client/ui/displays/qiyu/caiquan/CaiQuanCell.h"
+#include "client/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
 #include "client/ui/kit/HubPages.h"
@@ -69,7 +73,7 @@ std::unique_ptr<kit::HubCell> guidance(const ActivityEntry& entry) {
     return std::make_unique<ZhiDianCell>(entry.zhiDian, entry.index);
 }
 
-constexpr std::array<CellRow, 10> CELLS{{
+constexpr std::array<CellRow, 12> CELLS{{
     {Kind::LA_MIAN, &made<LaMianCell>},
     {Kind::CONTINUOUS_LANDING, &made<ContinuousLandingCell>},
     {Kind::CONSUME_REBATE, &made<ConsumeRebateCell>},
@@ -78,6 +82,8 @@ constexpr std::array<CellRow, 10> CELLS{{
     {Kind::LEVEL_PRIZE, &made<LevelPrizeCell>},
     {Kind::CAN_BAI, &made<CanBaiCell>},
     {Kind::ZHI_DIAN, &guidance},
+    {Kind::CAI_QUAN, &made<caiquan::CaiQuanCell>},
+    {Kind::LANG_HUN_FU_DI, &made<langhuanfudi::LangHunFuDiCell>},
     {Kind::ZHAO_CAI, &made<ZhaoCaiCell>},
     {Kind::TAN_BAO, &made<tanbao::TanBaoCell>},
 }};
@@ -313,6 +319,15 @@ void QiYuPage::setData(kit::From<ClientDataType::ZHAOCAI_MSG>,
 void QiYuPage::setData(kit::From<ClientDataType::TANBAO_OPEN>,
                        const std::shared_ptr<net::data::huodong::DieOpenRes>& value) {
     take(ClientDataType::TANBAO_OPEN.name(), value);
+}
+
+void QiYuPage::setData(kit::From<ClientDataType::CAI_QUAN_DATA>,
+                       const std::shared_ptr<net::data::huodong::CaiQuanQueryReuslt>& value) {
+    take(ClientDataType::CAI_QUAN_DATA.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::CAI_QUAN_RESULT>,
+                       const std::shared_ptr<net::data::huodong::CaiQuanDoResult>& value) {
+    take(ClientDataType::CAI_QUAN_RESULT.name(), value);
 }
 
 void QiYuPage::hideHuoDongPage() {

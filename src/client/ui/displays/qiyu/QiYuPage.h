@@ -48,7 +48,9 @@ class QiYuPage : public UIWindow,
                  public kit::TakesKey<keys::ClientDataType::ZHAOCAI_QUERY>,
                  public kit::TakesKey<keys::ClientDataType::ZHAOCAI_RESULT>,
                  public kit::TakesKey<keys::ClientDataType::ZHAOCAI_MSG>,
-                 public kit::TakesKey<keys::ClientDataType::TANBAO_OPEN> {
+                 public kit::TakesKey<keys::ClientDataType::TANBAO_OPEN>,
+                 public kit::TakesKey<keys::ClientDataType::CAI_QUAN_DATA>,
+                 public kit::TakesKey<keys::ClientDataType::CAI_QUAN_RESULT> {
 public:
     // The replies after an opening that rebuild the cells once the fourth has come.
     static constexpr int OPENING_REPLIES = 4;
@@ -120,6 +122,10 @@ public:
                  const std::shared_ptr<net::data::huodong::cz::InvPrizeQueryRes>& value) override;
     void setData(kit::From<keys::ClientDataType::INVITATION_CODE_GAIN>,
                  const std::shared_ptr<net::data::huodong::cz::ConsumeHuodongGainRes>& value) override;
+    void setData(kit::From<keys::ClientDataType::CAI_QUAN_DATA>,
+                 const std::shared_ptr<net::data::huodong::CaiQuanQueryReuslt>& value) override;
+    void setData(kit::From<keys::ClientDataType::CAI_QUAN_RESULT>,
+                 const std::shared_ptr<net::data::huodong::CaiQuanDoResult>& value) override;
     void setData(kit::From<keys::ClientDataType::ZHAOCAI_QUERY>,
                  const std::shared_ptr<net::data::huodong::ZhaoCaiRes>& value) override;
     void setData(kit::From<keys::ClientDataType::ZHAOCAI_RESULT>,

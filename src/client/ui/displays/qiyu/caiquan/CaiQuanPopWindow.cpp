@@ -1,0 +1,71 @@
+#include "client/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
+
+#include "client/net/data/ArrivalClock.h"
+#include "client/ui/common/ReturnPanelHandler.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/data/CaiQuanDataManager.h"
+#include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Styles.h"
+
+namespace client::ui::displays::qiyu::caiquan {
+
+namespace {
+
+using data::CaiQuanDataManager;
+
+kit::TextStyle heading() {
+    kit::TextStyle style = kit::styles::windowHeading();
+    return style;
+}
+
+}  // namespace
+
+CaiQuanPopWindow::CaiQuanPopWindow() : KLPopupWindow(true) {
+    setDesignHeight(HEIGHT);
+    addAtlas(ATLAS);
+}
+
+CaiQuanPopWindow::~CaiQuanPopWindow() = default;
+
+void CaiQuanPopWindow::configUI() {
+    common::ReturnPanelHandler::inst().addToQueue(*this);
+    _queued = true;
+    const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, panelBox());
+    auto* host = panel.image("npc", kit::at(10, 10));
+    const kit::Size hostSize = host ? panel.regionSize("npc") : kit::Size{0, 0};
+    const kit::Builder bubble = panel.within(kit::area(0, hostSize.height).left(hostSize.width + 20).right(10).top(10));
+    bubble.skin(kit::picture("text_skin"), bubble.fill());
+    bubble.text(DARE, bubble.fill({15, 15, 15, 15}), kit::styles::windowBody());
+
+    const float top = hostSize.height + 30;
+    panel.text(HEADING, kit::area().top(top).height(40), heading());
+    // Three throws spread evenly across the panel, four equal gaps.
+    const kit::Size button = panel.regionSize("btn_rock_up");
+    const float gap = (panel.width() - 3 * button.width) / 4;
+    const auto place = [&](int n) { return kit::at(gap + n * (button.width + gap), top + 50); };
+    _rock = &panel.button(kit::Look{.up = "btn_rock_up", .down = "btn_rock_down", .skins = getAtlas(ATLAS)}, place(0),
+                          [this] { press(CaiQuanDataManager::ROCK); });
+    _scissors = &panel.button(kit::Look{.up = "btn_scissors_up", .down = "btn_scissors_down", .skins = getAtlas(ATLAS)},
+                              place(1), [this] { press(CaiQuanDataManager::SCISSORS); });
+    _paper = &panel.button(kit::Look{.up = "btn_paper_up", .down = "btn_paper_down", .skins = getAtlas(ATLAS)},
+                           place(2), [this] { press(CaiQuanDataManager::PAPER); });
+}
+
+void CaiQuanPopWindow::press(int code) {
+    const int now = net::data::ArrivalClock::nowMs();
+    if (_lastPress && now - *_lastPress < PRESS_GAP_MS) return;
+    _lastPress = now;
+    // The model closes this window when the throw goes out.
+    data::caiQuanData().throwAt(code);
+}
+
+void CaiQuanPopWindow::returnToLastPnl() { closeWindow(); }
+
+void CaiQuanPopWindow::dispose() {
+    if (disposed()) return;
+    if (_queued) common::ReturnPanelHandler::inst().removeFromQueue(*this);
+    _queued = false;
+    KLPopupWindow::dispose();
+}
+
+}  // namespace client::ui::displays::qiyu::caiquan
