@@ -205,16 +205,21 @@ void clientRoadAndHome(benchmark::State& state, bool headless) {
     }
 }
 
-// Argument 0: the regions do not look at what the pictures hold (as before opaque pieces were
-// seen), 1: they do, as the client draws.
+// Argument 0: the frames do not look at what the pictures hold (as before opaque pieces were
+// seen: nothing under them is left out), 1: they do, as the client draws; headless and in a
+// window of the video driver in use.
 void BM_ClientRoadAndHomeHeadless(benchmark::State& state) {
     engine::display::FrameDiff::setSeesPictures(state.range(0) != 0);
     clientRoadAndHome(state, true);
     engine::display::FrameDiff::setSeesPictures(true);
 }
-void BM_ClientRoadAndHomeInWindow(benchmark::State& state) { clientRoadAndHome(state, false); }
+void BM_ClientRoadAndHomeInWindow(benchmark::State& state) {
+    engine::display::FrameDiff::setSeesPictures(state.range(0) != 0);
+    clientRoadAndHome(state, false);
+    engine::display::FrameDiff::setSeesPictures(true);
+}
 BENCHMARK(BM_ClientRoadAndHomeHeadless)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ClientRoadAndHomeInWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClientRoadAndHomeInWindow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

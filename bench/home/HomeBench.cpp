@@ -8,7 +8,9 @@
 //    filled by one full-screen picture (goal: at most 1.3 screens by regions);
 // 2. page switches between "01" and the settings page "0108", 10 round trips and then 100: the process's
 //    RSS after each, and how much the 90 further trips added (goal: within 10 %);
-// 3. warm switches to each page of the bottom bar and the home menu (goal: each within 10 ms).
+// 3. warm switches to each page of the bottom bar and the home menu (goal: each within 10 ms);
+// 4. the sign-in window opened over the home page and closed again, warm: from the open to its
+//    first complete frame drawn (goal: within 16 ms).
 #include <benchmark/benchmark.h>
 
 #include "../common/SmokeRun.h"
@@ -43,6 +45,11 @@
 #include "client/ui/displays/pop/NoticeHooks.h"
 #include "client/ui/displays/pop/NoticeUI.h"
 #include "client/net/data/message/MessageChat.h"
+#include "client/net/data/player/DailyLoginRes.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/QianDaoManager.h"
+#include "client/ui/displays/qiandao/QianDaoPopWindow.h"
+#include "engine/display/FrameDiff.h"
 #include "client/utils/Constants.h"
 #include "engine/app/DeferredCalls.h"
 #include "engine/app/FileSystem.h"
@@ -320,10 +327,77 @@ void BM_WarmPageSwitches(benchmark::State& state) {
     }
 }
 
+// The sign-in window opened over the animating home page and closed, again and again (the
+// first open apart, which reads its atlas): the time from the open to the first frame drawn
+// with the window complete (the frames of its loading included, each drawn by the stage on a
+// headless screen that keeps its pixels), and the pixels those frames filled. The argument 0
+// draws as before pictures were looked at (a piece under opaque ones is drawn all the same), 1
+// as the client draws, for the two side by side.
+void BM_WindowOpen(benchmark::State& state) {
+    using client::ui::components::KLPopUpManager;
+    using client::ui::displays::qiandao::QianDaoPopWindow;
+    auto screen = display::Screen::headless(640, 960);
+    if (!screen) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    display::FrameDiff::setSeesPictures(state.range(0) != 0);
+    const int opens = static_cast<int>(bench::iterations(20));
+    for (auto _ : state) {
+        Home home;
+        auto days = std::make_shared<client::net::data::player::DailyLoginRes>();
+        days->fromObject(engine::codec::Json{{"loginStat", engine::codec::Json::array({2, 1, 0, 0, 0, 0, 0})}});
+        client::croe::GameHandle::getInstance().data().manager<client::ui::data::QianDaoManager>().res = days;
+        auto draw = [&] {
+            home.stage.render(screen->renderer(), display::Stage::Target::HOLDS_LAST_FRAME);
+            SDL_RenderFlush(&screen->renderer());
+        };
+        home.stage.render(screen->renderer(), display::Stage::Target::KEEPS_PIXELS);
+        std::vector<double> times;
+        double filled = 0, frames = 0, drawMs = 0;
+        for (int i = 0; i <= opens; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            auto* window = KLPopUpManager::addPopUp(std::make_unique<QianDaoPopWindow>());
+            auto* shown = dynamic_cast<QianDaoPopWindow*>(window);
+            double openFilled = 0, openFrames = 0;
+            for (int f = 0; f < 200; ++f) {
+                home.frame();
+                const auto drawStart = std::chrono::steady_clock::now();
+                draw();
+                drawMs +=
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count() *
+                    (i > 0 ? 1 : 0);
+                openFilled += home.stage.lastStats().pixelsFilled;
+                ++openFrames;
+                if (!shown || shown->atlasLoadComplete()) break;
+            }
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (i > 0) {
+                times.push_back(ms);
+                filled += openFilled;
+                frames += openFrames;
+            }
+            KLPopUpManager::removePopUpByClassName<QianDaoPopWindow>();
+            for (int f = 0; f < 3; ++f) {
+                home.frame();
+                draw();
+            }
+        }
+        bench::reportMs(state, "open", bench::spreadOf(times));
+        state.counters["openFrames"] = times.empty() ? 0 : frames / double(times.size());
+        state.counters["openScreens"] = times.empty() ? 0 : filled / double(times.size()) / (640.0 * 960.0);
+        // Of the open's time, drawing its frames (the rest: the window built, laid out, loaded).
+        state.counters["openDrawMs"] = times.empty() ? 0 : drawMs / double(times.size());
+    }
+    display::FrameDiff::setSeesPictures(true);
+}
+
 BENCHMARK(BM_HomePageFrame)->Arg(0)->Arg(1)->Iterations(bench::iterations(600))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomePageFrameInWindow)->Arg(0)->Arg(1)->Iterations(bench::iterations(300))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwitchHomeAndAnotherPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarmPageSwitches)->ArgName("keeping")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowOpen)->ArgName("seeing")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -52,6 +52,32 @@ SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
     return r;
 }
 
+// What the rectangles leave of `area`, as rectangles; false when that takes more than
+// `mostParts` at some point.
+bool leftOf(const SDL_Rect& area, const std::vector<SDL_Rect>& covers, std::size_t mostParts,
+            std::vector<SDL_Rect>& rest) {
+    rest.assign(1, area);
+    std::vector<SDL_Rect> next;
+    for (const SDL_Rect& c : covers) {
+        next.clear();
+        for (const SDL_Rect& r : rest) {
+            SDL_Rect in{};
+            if (!SDL_IntersectRect(&r, &c, &in)) {
+                next.push_back(r);
+                continue;
+            }
+            if (in.y > r.y) next.push_back({r.x, r.y, r.w, in.y - r.y});
+            if (in.y + in.h < r.y + r.h) next.push_back({r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h});
+            if (in.x > r.x) next.push_back({r.x, in.y, in.x - r.x, in.h});
+            if (in.x + in.w < r.x + r.w) next.push_back({in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h});
+        }
+        rest.swap(next);
+        if (rest.empty()) return true;
+        if (rest.size() > mostParts) return false;
+    }
+    return true;
+}
+
 // Whether the rectangles together cover every pixel of `area`.
 bool coveredBy(const SDL_Rect& area, const std::vector<SDL_Rect>& covers) {
     // What is left of the area is cut down by each cover in turn.
@@ -159,6 +185,13 @@ SDL_Rect texelsOf(const TextureSource& texture, const MeshBatch& run, const Mesh
     return {left, top, right - left, bottom - top};
 }
 
+// Whether the four corners of an upright rectangle are opaque.
+bool opaqueCorners(const MeshBatch& run, const MeshSpan& span) {
+    for (int k = 0; k < 4; ++k)
+        if (run.vertices[std::size_t(span.firstVertex) + std::size_t(k)].color.a != 255) return false;
+    return true;
+}
+
 SDL_Rect cutOf(const MeshBatch& run, int targetWidth, int targetHeight) {
     SDL_Rect cut{0, 0, targetWidth, targetHeight};
     if (run.clip) cut = meet(cut, Painter::pixelsOf(*run.clip));
@@ -208,6 +241,29 @@ std::vector<FrameDiff::Piece> FrameDiff::piecesOf(const DrawList& frame, int tar
             p.cutsExactly = inside && drawnAlikeWhenCut(run.texture.get(), run.vertices.data(),
                                                         run.indices.data() + span.firstIndex, span.indexCount);
             p.drawn = p.box;
+            if (seesPictures && inside && !software) {
+                // A GPU fills the pixels whose centre lies inside; its filter may reach a
+                // texel past the edge, and its edges round their own way: a pixel less on each
+                // side, and the texels around opaque too.
+                const TextureSource* texture = run.texture.get();
+                if (const auto upright = uprightOf(run, span); upright && opaqueCorners(run, span)) {
+                    const int x0 = int(std::ceil(upright->left - 0.5f)) + 1,
+                              x1 = int(std::ceil(upright->right - 0.5f)) - 1;
+                    const int y0 = int(std::ceil(upright->top - 0.5f)) + 1,
+                              y1 = int(std::ceil(upright->bottom - 0.5f)) - 1;
+                    bool opaque = true;
+                    if (texture) {
+                        const SDL_Rect t = texelsOf(*texture, run, span);
+                        const int left = std::max(t.x - 1, 0), top = std::max(t.y - 1, 0);
+                        const int right = std::min(t.x + t.w + 1, texture->width());
+                        const int bottom = std::min(t.y + t.h + 1, texture->height());
+                        opaque = t.x >= 0 && right > left && bottom > top &&
+                                 texture->opaqueWithin(left, top, right - left, bottom - top);
+                    }
+                    if (opaque && x1 > x0 && y1 > y0)
+                        p.solid = meet(SDL_Rect{x0, y0, x1 - x0, y1 - y0}, cutOf(run, targetWidth, targetHeight));
+                }
+            }
             if (looks && inside) {
                 const TextureSource* texture = run.texture.get();
                 auto opaqueTexels = [&] {
@@ -219,10 +275,7 @@ std::vector<FrameDiff::Piece> FrameDiff::piecesOf(const DrawList& frame, int tar
                     pixelsOfUpright(*upright, any, both);
                     const SDL_Rect cut = cutOf(run, targetWidth, targetHeight);
                     p.drawn = meet(any, cut);
-                    bool opaque = true;
-                    for (int k = 0; k < 4; ++k)
-                        opaque = opaque && run.vertices[std::size_t(span.firstVertex) + std::size_t(k)].color.a == 255;
-                    if (opaque && (!texture || opaqueTexels())) p.solid = meet(both, cut);
+                    if (opaqueCorners(run, span) && (!texture || opaqueTexels())) p.solid = meet(both, cut);
                 }
             }
             pieces.push_back(p);
@@ -253,6 +306,10 @@ bool FrameDiff::same(const Piece& kept, const Piece& now, const DrawList& frame)
 
 DamageRegions FrameDiff::changes(const DrawList& frame, int targetWidth, int targetHeight, bool software) {
     next_ = piecesOf(frame, targetWidth, targetHeight, software);
+    software_ = software;
+    solids_.clear();
+    for (std::size_t k = 0; k < next_.size(); ++k)
+        if (!isEmpty(next_[k].solid)) solids_.push_back(k);
     baseIsNew_ = false;
     DamageRegions damage;
     if (!remembered_ || width_ != targetWidth || height_ != targetHeight) {
@@ -349,16 +406,52 @@ void FrameDiff::holdWhole(DamageRegions& damage) const {
     for (const SDL_Rect& region : whole.rects()) damage.add(region);
 }
 
+void FrameDiff::coversAfter(std::size_t k, const SDL_Rect& region, const SDL_Rect& area,
+                            std::vector<SDL_Rect>& covers) const {
+    covers.clear();
+    for (auto j = std::upper_bound(solids_.begin(), solids_.end(), k); j != solids_.end(); ++j) {
+        const Piece& q = next_[*j];
+        if (!SDL_HasIntersection(&q.solid, &area)) continue;
+        // A GPU cuts every piece alike.
+        if (!software_ || q.cutsExactly || holds(region, q.drawn)) covers.push_back(q.solid);
+    }
+}
+
 bool FrameDiff::hiddenIn(std::size_t k, const SDL_Rect& region) const {
     const SDL_Rect area = meet(region, next_[k].drawn);
     if (isEmpty(area)) return true;
     std::vector<SDL_Rect> covers;
-    for (std::size_t j = k + 1; j < next_.size(); ++j) {
-        const Piece& q = next_[j];
-        if (isEmpty(q.solid) || !SDL_HasIntersection(&q.solid, &area)) continue;
-        if (q.cutsExactly || holds(region, q.drawn)) covers.push_back(q.solid);
-    }
+    coversAfter(k, region, area, covers);
     return !covers.empty() && coveredBy(area, covers);
+}
+
+bool FrameDiff::showsOnlyIn(std::size_t k, const SDL_Rect& region, std::vector<SDL_Rect>& parts) const {
+    // Cutting a piece costs a draw per part: only a large one that is mostly hidden gains.
+    constexpr double LEAST_PIXELS = 4096;
+    constexpr std::size_t MOST_PARTS = 16;
+    constexpr double MOST_SHOWN = 0.5;
+    const Piece& p = next_[k];
+    if (software_ && !p.cutsExactly) return false;
+    const SDL_Rect area = meet(region, p.drawn);
+    const double pixels = double(area.w) * area.h;
+    if (isEmpty(area) || pixels < LEAST_PIXELS) return false;
+    std::vector<SDL_Rect> covers;
+    coversAfter(k, region, area, covers);
+    if (covers.empty()) return false;
+    const bool ok = leftOf(area, covers, 8 * MOST_PARTS, parts);
+    if (!ok || parts.size() > MOST_PARTS) return false;
+    double shown = 0;
+    for (const SDL_Rect& part : parts) shown += double(part.w) * part.h;
+    return shown <= MOST_SHOWN * pixels;
+}
+
+bool FrameDiff::coversWhole(const SDL_Rect& region) const {
+    std::vector<SDL_Rect> covers;
+    for (std::size_t j : solids_)
+        if (SDL_HasIntersection(&next_[j].solid, &region) &&
+            (!software_ || next_[j].cutsExactly || holds(region, next_[j].drawn)))
+            covers.push_back(next_[j].solid);
+    return !covers.empty() && coveredBy(region, covers);
 }
 
 void FrameDiff::chooseBase(const DrawList& frame, std::size_t unchanged, const DamageRegions& damage, bool software) {
@@ -389,6 +482,7 @@ void FrameDiff::remember(DrawList&& frame) {
         runs_.push_back({run.texture, run.clip, std::move(run.vertices), std::move(run.indices), std::move(run.spans)});
     pieces_ = std::move(next_);
     next_.clear();
+    solids_.clear();
     remembered_ = true;
 }
 
@@ -398,6 +492,7 @@ void FrameDiff::forget() {
     runs_.clear();
     pieces_.clear();
     next_.clear();
+    solids_.clear();
     remembered_ = false;
 }
 

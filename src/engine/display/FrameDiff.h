@@ -42,13 +42,31 @@ public:
     void forget();
     bool remembers() const { return remembered_; }
 
+    // Whether the piece `k` (counted over the runs' spans in order) of the frame given to the
+    // last changes() is painted over, wherever it may touch inside the region, by opaque pieces
+    // after it that the region draws as a whole frame would: drawing the region may leave it
+    // out, and the pixels come out the same. The whole target as the region is a whole frame.
+    bool hiddenIn(std::size_t k, const SDL_Rect& region) const;
+    // Where the piece `k` still shows inside the region when opaque pieces after it hide
+    // much of it: a few rectangles that it can be drawn cut to alike, the rest of what it may
+    // touch there painted over. False when it is better drawn as it is (it cannot be cut
+    // alike, it is small, or little of it is hidden).
+    bool showsOnlyIn(std::size_t k, const SDL_Rect& region, std::vector<SDL_Rect>& parts) const;
+    // Whether opaque pieces paint over the whole region (what lies under them cannot show).
+    bool coversWhole(const SDL_Rect& region) const;
+    // Whether the frame given to the last changes() has opaque pieces that may hide others.
+    bool hasSolids() const { return !solids_.empty(); }
+    // The pieces of the frame given to the last changes() (none once it is remembered).
+    std::size_t pieceCount() const { return next_.size(); }
+
     // At most this many regions are drawn; more are joined.
     static constexpr std::size_t MAX_REGIONS = 8;
 
-    // Whether the software renderer's regions look at what the pieces' pictures hold (on by
-    // default): a change painted over by opaque pieces that stay is not drawn, and a piece that
-    // cannot be cut is not held whole where opaque pieces over it hide what a region cuts.
-    // Off, for a benchmark to compare.
+    // Whether the regions look at what the pieces' pictures hold (on by default): a change
+    // painted over by opaque pieces that stay is not drawn, a piece that cannot be cut is not
+    // held whole where opaque pieces over it hide what a region cuts (software), and a piece
+    // that opaque pieces after it paint over is left out of what is drawn. Off, for a
+    // benchmark to compare.
     static void setSeesPictures(bool sees);
 
 private:
@@ -58,7 +76,9 @@ private:
         // The pixels it may touch, without the margin where they are known: those of an upright
         // rectangle as the software renderer draws one (see drawnAlikeWhenCut); else the box.
         SDL_Rect drawn{};
-        // The pixels it paints over whole (an opaque upright rectangle; none on a GPU).
+        // The pixels it paints over whole: those of an opaque upright rectangle that every
+        // rasteriser's rules fill (on a GPU, less a pixel on each side and only where the
+        // filtered texels around are opaque too).
         SDL_Rect solid{};
         int run = 0;
         int span = 0;
@@ -82,13 +102,16 @@ private:
     // Keeps the base while its runs stay as they were, or finds one that the damage needs.
     void chooseBase(const DrawList& frame, std::size_t unchanged, const DamageRegions& damage, bool software);
     void holdWhole(DamageRegions& damage) const;
-    // Whether what the piece `k` of the next frame draws inside the region is painted over
-    // there by opaque pieces after it that the region draws as a whole frame would.
-    bool hiddenIn(std::size_t k, const SDL_Rect& region) const;
+    // The solids of the pieces after `k` that the region draws as a whole frame would.
+    void coversAfter(std::size_t k, const SDL_Rect& region, const SDL_Rect& area, std::vector<SDL_Rect>& covers) const;
 
     std::vector<KeptRun> runs_;
     std::vector<Piece> pieces_;
     std::vector<Piece> next_;
+    // The pieces of next_ with a solid part, in order.
+    std::vector<std::size_t> solids_;
+    // next_ is drawn by the software renderer (whose cuts of some pieces differ from whole).
+    bool software_ = true;
     Base base_;
     bool baseIsNew_ = false;
     int width_ = 0, height_ = 0;

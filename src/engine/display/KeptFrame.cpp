@@ -94,6 +94,92 @@ void KeptFrame::paint(SDL_Renderer& renderer, const DrawList& frame, std::size_t
     SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
+void KeptFrame::drawWholeSeen(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
+                              RenderStats& stats) {
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    const SDL_Rect whole{0, 0, width, height};
+    // Where opaque pieces paint over every pixel, the colour below them never shows.
+    const bool seen = diff_.hasSolids() && diff_.pieceCount() == piecesIn(frame);
+    if (!seen || !diff_.coversWhole(whole)) {
+        SDL_SetRenderDrawColor(&renderer, std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255);
+        SDL_RenderClear(&renderer);
+        stats.pixelsFilled += double(width) * height;
+    }
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    std::size_t first = 0;
+    for (const MeshBatch& run : frame) {
+        if (seen)
+            submitSeen(renderer, run, first, whole, false, stats);
+        else
+            Painter::submit(renderer, run, nullptr, stats);
+        first += run.spans.size();
+    }
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    stats.fullRedraw = true;
+}
+
+std::size_t KeptFrame::piecesIn(const DrawList& frame) {
+    std::size_t pieces = 0;
+    for (const MeshBatch& run : frame) pieces += run.spans.size();
+    return pieces;
+}
+
+void KeptFrame::submitSeen(SDL_Renderer& renderer, const MeshBatch& run, std::size_t firstPiece, const SDL_Rect& area,
+                           bool cut, RenderStats& stats) {
+    const SDL_Rect* region = cut ? &area : nullptr;
+    // The pieces that show, each as it was, sent together until one is drawn in parts.
+    static MeshBatch some;
+    some.texture = run.texture;
+    some.clip = run.clip;
+    auto begin = [] {
+        some.vertices.clear();
+        some.indices.clear();
+        some.spans.clear();
+    };
+    auto take = [&run](const MeshSpan& span) {
+        const int base = int(some.vertices.size()) - span.firstVertex;
+        some.spans.push_back({int(some.vertices.size()), span.vertexCount, int(some.indices.size()), span.indexCount});
+        some.vertices.insert(some.vertices.end(), run.vertices.begin() + span.firstVertex,
+                             run.vertices.begin() + span.firstVertex + span.vertexCount);
+        for (int i = span.firstIndex; i < span.firstIndex + span.indexCount; ++i)
+            some.indices.push_back(run.indices[std::size_t(i)] + base);
+    };
+    auto flush = [&] {
+        if (!some.spans.empty()) Painter::submit(renderer, some, region, stats);
+        begin();
+    };
+    begin();
+    bool changed = false;
+    static std::vector<SDL_Rect> parts;
+    for (std::size_t s = 0; s < run.spans.size(); ++s) {
+        const std::size_t k = firstPiece + s;
+        if (diff_.hiddenIn(k, area)) {
+            changed = true;
+            continue;
+        }
+        if (diff_.showsOnlyIn(k, area, parts)) {
+            // Drawn where it shows only: cut alike to each part.
+            changed = true;
+            flush();
+            for (const SDL_Rect& part : parts) {
+                take(run.spans[s]);
+                Painter::submit(renderer, some, &part, stats);
+                begin();
+            }
+            continue;
+        }
+        take(run.spans[s]);
+    }
+    if (!changed) {
+        begin();
+        Painter::submit(renderer, run, region, stats);
+    } else {
+        flush();
+    }
+    // The texture is not held past the call.
+    some.texture.reset();
+}
+
 bool KeptFrame::drawBase(SDL_Renderer& renderer, const DrawList& frame, RenderStats& stats) {
     if (!base_) {
         base_ = SDL_CreateTexture(&renderer, keptFormat(renderer), SDL_TEXTUREACCESS_TARGET, width_, height_);
@@ -130,12 +216,12 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
     }
     if (stale_) {
         if (diff_.baseIsNew()) diff_.dropBase();
-        drawWhole(renderer, frame, area, rgb, stats);
+        drawWholeSeen(renderer, frame, width, height, rgb, stats);
         stale_ = false;
     } else if (baseReady(renderer, frame, stats)) {
         drawRegions(renderer, frame, damage, stats);
     } else {
-        drawWhole(renderer, frame, area, rgb, stats);
+        drawWholeSeen(renderer, frame, width, height, rgb, stats);
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_SetRenderTarget(&renderer, target);
@@ -164,7 +250,7 @@ void KeptFrame::drawOnTarget(SDL_Renderer& renderer, const DrawList& frame, int 
     const DamageRegions damage = diff_.changes(frame, width, height, software_);
     if (damage.area() > FULL_REDRAW_SHARE * area) {
         if (diff_.baseIsNew()) diff_.dropBase();
-        drawWhole(renderer, frame, area, rgb, stats);
+        drawWholeSeen(renderer, frame, width, height, rgb, stats);
         return;
     }
     if (baseReady(renderer, frame, stats)) {
@@ -173,7 +259,7 @@ void KeptFrame::drawOnTarget(SDL_Renderer& renderer, const DrawList& frame, int 
         stats.onlyRegionsChanged = true;
         stats.changedOnTarget = damage.rects();
     } else {
-        drawWhole(renderer, frame, area, rgb, stats);
+        drawWholeSeen(renderer, frame, width, height, rgb, stats);
     }
 }
 
@@ -190,6 +276,7 @@ bool KeptFrame::baseReady(SDL_Renderer& renderer, const DrawList& frame, RenderS
 void KeptFrame::drawRegions(SDL_Renderer& renderer, const DrawList& frame, const DamageRegions& damage,
                             RenderStats& stats) {
     const std::size_t baseRuns = diff_.baseRuns();
+    const bool seen = diff_.hasSolids() && diff_.pieceCount() == piecesIn(frame);
     SDL_SetRenderDrawColor(&renderer, std::uint8_t(rgb_ >> 16), std::uint8_t(rgb_ >> 8), std::uint8_t(rgb_), 255);
     for (const SDL_Rect& region : damage.rects()) {
         // The region goes back to the background (or to the base picture), then everything
@@ -202,7 +289,14 @@ void KeptFrame::drawRegions(SDL_Renderer& renderer, const DrawList& frame, const
             SDL_RenderFillRect(&renderer, &region);
         stats.pixelsFilled += double(region.w) * region.h;
         SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-        for (std::size_t r = baseRuns; r < frame.size(); ++r) Painter::submit(renderer, frame[r], &region, stats);
+        std::size_t first = 0;
+        for (std::size_t r = 0; r < frame.size(); ++r) {
+            if (r >= baseRuns && seen)
+                submitSeen(renderer, frame[r], first, region, true, stats);
+            else if (r >= baseRuns)
+                Painter::submit(renderer, frame[r], &region, stats);
+            first += frame[r].spans.size();
+        }
     }
     stats.regions = int(damage.rects().size());
 }

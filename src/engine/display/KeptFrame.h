@@ -35,6 +35,10 @@ public:
     // whole. Either way the target then holds the frame.
     void drawOnTarget(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
                       RenderStats& stats, bool holdsLast);
+    // Draws the frame given to the last draw() whole on the renderer's target, as drawWhole
+    // does, leaving out the pieces that opaque pieces after them paint over (on a GPU as well).
+    void drawWholeSeen(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
+                       RenderStats& stats);
     // Remembers the frame given to the last draw() as the one on the target, whoever drew it.
     void remember(DrawList&& frame) { diff_.remember(std::move(frame)); }
     // The next draw draws everything (the kept texture's contents were lost). A frame drawn
@@ -71,6 +75,11 @@ private:
     // made: the frame is then drawn whole.
     bool baseReady(SDL_Renderer& renderer, const DrawList& frame, RenderStats& stats);
     void drawRegions(SDL_Renderer& renderer, const DrawList& frame, const DamageRegions& damage, RenderStats& stats);
+    // Submits the run, cut to the region (null: not cut), without its pieces that the diff
+    // finds hidden there; `firstPiece` counts the pieces of the runs before it.
+    static std::size_t piecesIn(const DrawList& frame);
+    void submitSeen(SDL_Renderer& renderer, const MeshBatch& run, std::size_t firstPiece, const SDL_Rect& region,
+                    bool cut, RenderStats& stats);
     void dropTexture();
 
     SDL_Texture* texture_ = nullptr;

@@ -76,8 +76,10 @@ void Stage::render(SDL_Renderer& renderer, Target target) {
     const bool regions = redraw_ == Redraw::CHANGED_REGIONS && drawsOneToOne(renderer);
     if (regions && target != Target::UNKNOWN) {
         kept_->drawOnTarget(renderer, frame, width_, height_, color_, stats_, target == Target::HOLDS_LAST_FRAME);
-    } else if (!regions || !kept_->draw(renderer, frame, width_, height_, color_, stats_)) {
+    } else if (!regions) {
         drawEverything(renderer, frame);
+    } else if (!kept_->draw(renderer, frame, width_, height_, color_, stats_)) {
+        kept_->drawWholeSeen(renderer, frame, width_, height_, color_, stats_);
     }
     if (regions)
         kept_->remember(std::move(frame));

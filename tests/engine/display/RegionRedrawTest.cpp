@@ -315,8 +315,8 @@ TEST(RegionRedrawOverPicturesDrawnScaled, AChangeTouchingThemIsNotGrownOverThem)
 // A window of opaque pictures at half pixels (corners and stretched edges and middle) over a
 // stretched background, a bar stretched across and a half-transparent veil, as a pop-up stands
 // over a page. A change under the window is not drawn at all; one above it draws only its own
-// region and the window's edge it cuts (the bar that edge paints over is not held whole);
-// every frame is that of a full redraw.
+// region and the window's edge it cuts (the bar that edge paints over is not held whole); a
+// frame drawn whole leaves out what the window hides; every frame is that of a full redraw.
 TEST(RegionRedrawUnderOpaquePictures, ChangesHiddenOrCutUnderThemAreDrawnByTheirRegionsAlone) {
     constexpr int SIDE = 240;
     Canvas canvas(SIDE, SIDE);
@@ -367,6 +367,10 @@ TEST(RegionRedrawUnderOpaquePictures, ChangesHiddenOrCutUnderThemAreDrawnByTheir
         {"the ship comes out from under the window", [&] { ship.setPosition(200, 215); }, copy},
         {"the veil fades", [&] { veil.setAlpha(0.7f); }, 4 * copy},
         {"the window moves", [&] { window.setY(11); }, 4 * copy},
+        // Drawn whole, without what the window paints over: the ship under it and the veil but
+        // for its edges.
+        {"the window goes", [&] { window.setVisible(false); }, 4 * copy},
+        {"the window comes back", [&] { window.setVisible(true); }, 2.5 * copy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -90,8 +90,9 @@ TEST_F(DisplayRender, OneDrawCallPerRunOfOneTexture) {
     auto a = Texture::solid(0xffff0000);
     auto b = Texture::solid(0xff00ff00);
     for (int i = 0; i < 10; ++i) stage.addChild(std::make_unique<Image>(a)).setX(float(i));
-    for (int i = 0; i < 10; ++i) stage.addChild(std::make_unique<Image>(b)).setX(float(i));
-    stage.addChild(std::make_unique<Image>(a));
+    // On a row of their own: a piece that opaque ones after it paint over is left out.
+    for (int i = 0; i < 10; ++i) stage.addChild(std::make_unique<Image>(b)).setPosition(float(i), 2);
+    stage.addChild(std::make_unique<Image>(a)).setY(4);
     stage.render(screen->renderer());
     EXPECT_EQ(stage.lastStats().drawCalls, 3);
 }
