@@ -203,8 +203,15 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
     rgb_ = rgb;
     const DamageRegions damage = diff_.changes(frame, width, height, software_);
     const double area = double(width) * height;
-    // Drawn whole anyway: straight to the target, without the copy.
-    if (damage.area() > FULL_REDRAW_SHARE * area) {
+    // On a window that shows the stage scaled, the copy is what scales it, smoothly; it fills
+    // the window's pixels.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(&renderer, &outW, &outH);
+    const bool scaled = outW != width || outH != height;
+    const bool large = damage.area() > FULL_REDRAW_SHARE * area;
+    // Drawn whole anyway: straight to the target, without the copy (a scaled one takes the
+    // copy all the same, and the next frame's regions the kept picture).
+    if (large && !scaled) {
         if (diff_.baseIsNew()) diff_.dropBase();
         stale_ = true;
         return false;
@@ -214,7 +221,7 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
         dropTexture();
         return false;
     }
-    if (stale_) {
+    if (stale_ || large) {
         if (diff_.baseIsNew()) diff_.dropBase();
         drawWholeSeen(renderer, frame, width, height, rgb, stats);
         stale_ = false;
@@ -226,8 +233,9 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_SetRenderTarget(&renderer, target);
     SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetTextureScaleMode(texture_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopy(&renderer, texture_, nullptr, nullptr);
-    stats.pixelsFilled += area;
+    stats.pixelsFilled += scaled ? double(outW) * outH : area;
     return true;
 }
 

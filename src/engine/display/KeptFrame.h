@@ -25,8 +25,10 @@ public:
     // to one: the changed regions into the kept picture (the whole frame when the kept picture
     // cannot be trusted: the first frame, a new renderer, size or background colour), then the
     // copy to the target. False when the frame is better drawn whole straight to the target
-    // (its change covers most of the picture) or no kept texture can be made: the caller draws
-    // it so, and the kept picture is redrawn whole the next time it is used.
+    // (its change covers most of the picture, on a target drawn one to one) or no kept texture
+    // can be made: the caller draws it so, and the kept picture is redrawn whole the next time
+    // it is used. A target of another size (a window showing the stage scaled) takes the copy
+    // scaled, smoothly.
     bool draw(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
               RenderStats& stats);
     // Draws a frame straight onto a target that keeps its pixels, without the kept texture:

@@ -10,6 +10,16 @@
 
 namespace engine::display {
 
+namespace {
+// Whether the renderer draws on a window that shows a stage of this size scaled to it (its
+// logical size).
+bool showsScaled(SDL_Renderer& renderer, int width, int height) {
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(&renderer, &w, &h);
+    return SDL_GetRenderTarget(&renderer) == nullptr && w == width && h == height;
+}
+}  // namespace
+
 Stage::Stage(int width, int height)
     : width_(width), height_(height), juggler_(std::make_unique<Juggler>()), kept_(std::make_unique<KeptFrame>()) {}
 
@@ -73,13 +83,19 @@ void Stage::render(SDL_Renderer& renderer, Target target) {
     // Regions need the kept picture, which stands for a target drawn one to one; a frame drawn
     // past it leaves it as it was, still the picture of the frame it remembers. A target that
     // keeps its pixels is the kept picture itself.
-    const bool regions = redraw_ == Redraw::CHANGED_REGIONS && drawsOneToOne(renderer);
-    if (regions && target != Target::UNKNOWN) {
+    const bool oneToOne = drawsOneToOne(renderer);
+    // A window that shows the stage scaled (its logical size) takes the kept picture, drawn
+    // one to one by regions, as a scaled copy.
+    const bool regions = redraw_ == Redraw::CHANGED_REGIONS && (oneToOne || showsScaled(renderer, width_, height_));
+    if (regions && oneToOne && target != Target::UNKNOWN) {
         kept_->drawOnTarget(renderer, frame, width_, height_, color_, stats_, target == Target::HOLDS_LAST_FRAME);
     } else if (!regions) {
         drawEverything(renderer, frame);
     } else if (!kept_->draw(renderer, frame, width_, height_, color_, stats_)) {
-        kept_->drawWholeSeen(renderer, frame, width_, height_, color_, stats_);
+        if (oneToOne)
+            kept_->drawWholeSeen(renderer, frame, width_, height_, color_, stats_);
+        else
+            drawEverything(renderer, frame);
     }
     if (regions)
         kept_->remember(std::move(frame));

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <vector>
@@ -161,6 +162,38 @@ TEST_F(RegionRedraw, ATargetOfAnotherSizeIsDrawnWholeEachFrame) {
     scene.mover->setX(40);
     const auto result = engine::testing::compareRedraws(scene.stage, screen->renderer());
     EXPECT_TRUE(result.identical()) << result.describe();
+}
+
+// A window that shows the stage at half its size (its logical size the stage's): what changed
+// is drawn into the kept picture by its regions, and the picture is copied scaled; the window
+// then shows what a frame drawn whole into the kept picture shows.
+TEST_F(RegionRedraw, AWindowShowingTheStageScaledCopiesTheKeptPictureDrawnByRegions) {
+    auto half = Screen::headless(W / 2, H / 2);
+    ASSERT_TRUE(half);
+    ASSERT_EQ(SDL_RenderSetLogicalSize(&half->renderer(), W, H), 0);
+    scene.stage.render(half->renderer());
+    EXPECT_TRUE(scene.stage.lastStats().fullRedraw);
+    EXPECT_LT(scene.stage.lastStats().pixelsFilled, 4.0 * W * H);
+    scene.mover->setPosition(30, 4);
+    scene.stage.render(half->renderer());
+    const RenderStats moved = scene.stage.lastStats();
+    EXPECT_FALSE(moved.fullRedraw);
+    EXPECT_GE(moved.regions, 1);
+    // The regions and the copy of a quarter of the stage's pixels.
+    EXPECT_LT(moved.pixelsFilled, 0.5 * W * H);
+    const auto byRegions = Screen::readPixels(half->renderer());
+    scene.stage.redrawAll();
+    scene.stage.render(half->renderer());
+    EXPECT_TRUE(scene.stage.lastStats().fullRedraw);
+    const auto whole = Screen::readPixels(half->renderer());
+    ASSERT_TRUE(byRegions && whole);
+    ASSERT_EQ(byRegions->h, whole->h);
+    int differing = 0;
+    for (int y = 0; y < whole->h; ++y)
+        differing +=
+            std::memcmp(static_cast<const char*>(byRegions->pixels) + y * byRegions->pitch,
+                        static_cast<const char*>(whole->pixels) + y * whole->pitch, std::size_t(whole->w) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows differ";
 }
 
 TEST_F(RegionRedraw, ARendererGoingFirstTakesTheKeptPictureWithIt) {
