@@ -66,8 +66,9 @@ KLUtil::Json* property(KLUtil::Json& value, const std::string& key) {
 
 std::string twoDigits(std::int64_t part) { return (part < 10 ? "0" : "") + std::to_string(part); }
 
-// Byte count of text converted to charset by iconv; a character the set lacks counts one.
-int bytesInCharset(std::string_view text, iconv_t cd) {
+// Byte count of text converted to charset by iconv; a character the set lacks counts
+// `unencodable`.
+int bytesInCharset(std::string_view text, iconv_t cd, int unencodable) {
     int total = 0;
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
@@ -78,8 +79,8 @@ int bytesInCharset(std::string_view text, iconv_t cd) {
         std::size_t done = iconv(cd, &in, &inLeft, &out, &outLeft);
         total += static_cast<int>(sizeof buffer - outLeft);
         if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-        // An unconvertible or broken sequence: skip one UTF-8 character, count its "?".
-        ++total;
+        // An unconvertible or broken sequence: skip one UTF-8 character and count it.
+        total += unencodable;
         do {
             ++in;
             --inLeft;
@@ -225,10 +226,10 @@ std::string KLUtil::getFormatTimeCn2(std::int64_t seconds) {
     return Lang::substitute(Lang::FMUTIL_TIME_MS, rest / 60, rest % 60);
 }
 
-int KLUtil::getStringBytesLength(std::string_view text, std::string_view charset) {
+int KLUtil::getStringBytesLength(std::string_view text, std::string_view charset, int unencodable) {
     iconv_t cd = iconv_open(std::string(charset).c_str(), "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) return static_cast<int>(text.size());
-    int total = bytesInCharset(text, cd);
+    int total = bytesInCharset(text, cd, unencodable);
     iconv_close(cd);
     return total;
 }

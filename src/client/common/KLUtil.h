@@ -91,8 +91,9 @@ public:
 
     // Bytes that text takes in the named character set ("gb2312": one byte for ASCII, two
     // for a Chinese character; a character the set lacks counts as the one-byte "?" it
-    // is written as). An unknown set counts UTF-8 bytes.
-    static int getStringBytesLength(std::string_view text, std::string_view charset);
+    // is written as, or `unencodable` bytes where the caller counts it so). An unknown set
+    // counts UTF-8 bytes.
+    static int getStringBytesLength(std::string_view text, std::string_view charset, int unencodable = 1);
     // "零" to "九" for 0 to 9; any other value gives "零".
     static std::string getCapitalNum(int n);
 

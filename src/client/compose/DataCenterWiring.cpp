@@ -3,6 +3,7 @@
 // centre itself includes no screen.
 #include "client/game/dataCenter/DataCenter.h"
 
+#include "client/croe/GameHandle.h"
 #include "client/game/Feature.h"
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/net/data/item/LibaoData.h"
@@ -23,6 +24,8 @@
 #include "client/ui/data/DruskManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
+#include "client/ui/data/FamilyDataManager.h"
+#include "client/ui/data/MessageDataManager.h"
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/NoticeDataManager.h"
@@ -48,6 +51,7 @@
 #include "client/ui/displays/chongzhi/ChongZhiKaPage.h"
 #include "client/ui/displays/pop/ChongZhiPopWindow.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/pk/UseItemWindow.h"
 #include "client/ui/displays/team/ChuanGongPopWindow.h"
 
@@ -133,7 +137,9 @@ DataCenter::DataCenter()
       roleData(std::make_unique<ui::data::RoleDataManger>()),
       teamData(std::make_unique<ui::data::TeamDataManager>()),
       xinFaData(std::make_unique<ui::data::XinFaDataManager>()),
-      rendaoData(std::make_unique<ui::data::RenDaoManager>()) {
+      rendaoData(std::make_unique<ui::data::RenDaoManager>()),
+      familyData(std::make_unique<ui::data::FamilyDataManager>()),
+      msgData(std::make_unique<ui::data::MessageDataManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     for (const Feature& feature : features())
         for (const Feature::Manager& manager : feature.managers()) _managers.emplace_back(manager.type, manager.make());
@@ -148,6 +154,10 @@ DataCenter::DataCenter()
     wireWorldBoss(*this);
     hooks.onUpdateSpiritInfo = [this](std::shared_ptr<net::data::spirit::SpiritData> spirit) {
         rendaoData->onUpdateSpiritInfo(spirit);
+    };
+    hooks.homeOnStage = [] {
+        static const auto home = ui::data::PageClass::of<ui::displays::index::FirstPage>("FirstPage");
+        return croe::GameHandle::getInstance().getUiFromStage(home) != nullptr;
     };
     hooks.onGuideUserData = [] { ui::displays::guide::GuideManager::getInstance().onUserData(); };
     hooks.onPlayerCreated = [] { ui::displays::guide::GuideManager::getInstance().onCreatePlayerSuccess(); };

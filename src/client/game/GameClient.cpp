@@ -22,11 +22,13 @@
 #include "client/game/mod/ModCashShop.h"
 #include "client/game/mod/ModCzHuodong.h"
 #include "client/game/mod/ModFriend.h"
+#include "client/net/client/handlers/BanghuiProcessor.h"
 #include "client/net/client/handlers/FriendProcessor.h"
 #include "client/game/mod/ModJue.h"
 #include "client/game/mod/ModLevelPrize.h"
 #include "client/game/mod/ModEquip.h"
 #include "client/game/mod/ModItem.h"
+#include "client/game/mod/ModBanghui.h"
 #include "client/game/mod/ModMail.h"
 #include "client/game/mod/ModRole.h"
 #include "client/game/mod/ModTeam.h"
@@ -156,6 +158,7 @@ struct GameClient::State {
     mod::ModLevelPrize modLevelPrize;
     mod::ModCzHuodong modCzHuodong;
     mod::ModFriend modFriend;
+    mod::ModBanghui modBanghui;
     // The listeners of the features' own modules (game::Feature::mod), made with each command client.
     std::vector<std::unique_ptr<engine::core::Trackable>> featureMods;
     // The channel's logout call-back, armed by every login reply.
@@ -347,6 +350,7 @@ void GameClient::wireListeners() {
     c.modSkill().listener = &_state->modSkill;
     c.modItem().listener = &_state->modItem;
     c.modSpirit().listener = &_state->modSpirit;
+    c.modBanghui().listener = &_state->modBanghui;
     c.modCashShop().listener = &_state->modCashShop;
     c.modLevelPrize().listener = &_state->modLevelPrize;
     c.modCZHuoDong().listener = &_state->modCzHuodong;

@@ -83,8 +83,13 @@ namespace {
 // replaced rather than losing the player's whole row.
 std::string storedText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-Json worldValues(int nextPlayerId, const std::vector<Json>& chat) {
-    return {{"nextPlayerId", nextPlayerId}, {"chat", chat}};
+Json worldValues(int nextPlayerId, const std::vector<Json>& chat, const std::map<std::string, Json>& shared) {
+    Json values = {{"nextPlayerId", nextPlayerId}, {"chat", chat}};
+    Json features = Json::object();
+    for (const auto& [name, value] : shared)
+        if (!value.is_null()) features[name] = value;
+    if (!features.empty()) values["shared"] = std::move(features);
+    return values;
 }
 
 }  // namespace
@@ -101,7 +106,7 @@ void GameWorld::load() {
         for (const auto& [name, value] : values.items()) state[name] = value;
     restore(state);
     for (const auto& [key, player] : players_) stored_[player.get()] = storedText(playerState(*player));
-    storedValues_ = storedText(worldValues(nextPlayerId_, chat_));
+    storedValues_ = storedText(worldValues(nextPlayerId_, chat_, shared_));
 }
 
 // The world file of earlier versions, whole: its players become rows of the store in one
@@ -133,6 +138,8 @@ void GameWorld::restore(const Json& state) {
         nextPlayerId_ = std::max(nextPlayerId_, next->get<int>());
     if (const auto chat = state.find("chat"); chat != state.end() && chat->is_array())
         for (const Json& line : *chat) chat_.push_back(line);
+    if (const auto shared = state.find("shared"); shared != state.end() && shared->is_object())
+        for (const auto& [name, value] : shared->items()) shared_[name] = value;
 }
 
 Player* GameWorld::touch(Player* player) {
@@ -155,7 +162,7 @@ void GameWorld::save() {
         change.players.push_back({player->serverId, player->openId, text});
         rows.emplace_back(player, std::move(text));
     }
-    std::string values = storedText(worldValues(nextPlayerId_, chat_));
+    std::string values = storedText(worldValues(nextPlayerId_, chat_, shared_));
     if (values != storedValues_) change.values.emplace_back("values", values);
     if (!store_.write(change)) return;  // the players stay touched: written with the next command
     for (auto& [player, text] : rows) stored_[player] = std::move(text);

@@ -158,6 +158,9 @@ public:
                          const std::function<void(GameWorld&, Player&)>& fn);
     // The world's shared chat lines, newest last (at most a few).
     std::vector<Json>& chat() { return chat_; }
+    // What a feature keeps for the whole world rather than for one player (the guilds), kept
+    // and stored with the chat; null until the feature first makes it.
+    Json& shared(const std::string& feature) { return shared_[feature]; }
     // The world's wall clock, in milliseconds since 1970: the system clock unless a test sets
     // its own (an empty function goes back to the system clock). Setting it waits for the
     // command in hand; handlers read it while they hold the world.
@@ -191,6 +194,7 @@ private:
     std::map<const Player*, std::uint64_t> lastLogin_;  // the order of the logins
     std::uint64_t logins_ = 0;
     std::vector<Json> chat_;
+    std::map<std::string, Json> shared_;
     std::deque<RecentReply> openRecent_;  // the commands that need no token (the command login)
     Clock clock_;
     int nextPlayerId_ = 0;

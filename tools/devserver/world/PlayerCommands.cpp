@@ -29,6 +29,7 @@ Json enterGame(GameWorld& world, Command& command) {
     for (const Json& line : world.chat())
         packets.push_back(GameWorld::packet(ModuleCodes::MOD_MESSAGE, ACT_CHAT, line));
     packets.push_back(firstChargePacket(player));
+    for (Json& packet : guildOnEnter(world, player)) packets.push_back(std::move(packet));
     if (Json week = weekSignOnEnter(world, player); !week.is_null()) packets.push_back(std::move(week));
     packets.push_back(GameWorld::packet(MOD, Act::ACT_ENTER_GAME, Json::object()));
     return packets;

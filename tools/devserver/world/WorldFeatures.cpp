@@ -40,6 +40,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerFishingCommands(world);
     registerFriendCommands(world);
     registerWorldBossCommands(world);
+    registerGuildCommands(world);
 }
 
 }  // namespace devserver::world

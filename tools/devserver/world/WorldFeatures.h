@@ -59,6 +59,8 @@ void registerFishingCommands(GameWorld& world);
 void registerFriendCommands(GameWorld& world);
 // The world boss: the daily battle all players fight together, its rankings and prizes.
 void registerWorldBossCommands(GameWorld& world);
+// The guilds: founding, lists, applications, members and posts, the notice and the guild chat.
+void registerGuildCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.
@@ -79,6 +81,10 @@ Json newMailbox(const GameWorld& world);
 Json shownMail(const GameWorld& world, const Json& mail);
 // The mails of the player's box he has not seen in a mailbox reply yet.
 int unreadMails(const Player& player);
+
+// What the enter-game batch tells of the player's guild: its id (0 for none) and its latest
+// chat lines.
+Json guildOnEnter(GameWorld& world, const Player& player);
 
 // Registers every feature's commands.
 void registerWorldFeatures(GameWorld& world);

@@ -85,6 +85,34 @@ class FBSubData;
 namespace client::net::data::message {
 class MessageChatItem;
 }
+namespace client::net::data::banghui {
+class BangApplyRes;
+class BangCaiquanResult;
+class BangCaiquanStatus;
+class BangContribRes;
+class BangContribStatus;
+class BangEvents;
+class BangPrizes;
+class BangRes;
+class BangWarJoinStatus;
+class BangWarLingStatus;
+class BangWarMemberList;
+class BangWarPrize;
+class BangWarPrizeStatus;
+class BangWarRankList;
+class BanghuiDetail;
+class BanghuiList;
+class BanghuiMemberList;
+class BanghuiOpenInfo;
+class ChangeRankRes;
+}  // namespace client::net::data::banghui
+namespace client::ui::displays::family::familyFight {
+class FFFightReport;
+}  // namespace client::ui::displays::family::familyFight
+namespace client::ui::data {
+struct ChatLines;
+}  // namespace client::ui::data
+
 namespace client::net::data::quest {
 class QuestData;
 }
@@ -187,7 +215,7 @@ public:
     static constexpr UiKey<net::data::huodong::CanBaiQueryResult> CANBAI_QUERY_RESULT{"CanBaiQueryResult"};
     static constexpr UiKey<int> MAIL_NEW_MESSEGE{"mailNewMessege"};
     static constexpr UiKey<net::data::message::MessageChatItem> CHAT_ITEM{"MessageChatItem"};
-    static constexpr UiKey<Unassigned> CHAT_LIST{"ChatListData"};
+    static constexpr UiKey<ui::data::ChatLines> CHAT_LIST{"ChatListData"};
     static constexpr UiKey<net::data::huodong::ZhaoCaiRes> ZHAOCAI_QUERY{"zhaocaiQuery"};
     static constexpr UiKey<net::data::huodong::ZhaoCaiResult> ZHAOCAI_RESULT{"zhaocaiResult"};
     static constexpr UiKey<net::data::huodong::ZhaoCaiMessege> ZHAOCAI_MSG{"zhaocaiMsg"};
@@ -218,21 +246,21 @@ public:
     static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_DUIHUAN{"kaorouDuiHuan"};
     static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_DUIHUAN_RES{"kaorouDuiHuanRes"};
     static constexpr UiKey<net::data::huodong::TeaQueryResult> KAOROU_KAICHI_RES{"kaorouKaiChiRes"};
-    static constexpr UiKey<Unassigned> FAMILY_OPEN{"familyopen"};
-    static constexpr UiKey<Unassigned> FAMILY_RANK_LIST{"familyRankList"};
-    static constexpr UiKey<Unassigned> FAMILY_SHENGQING{"familyGuanli"};
-    static constexpr UiKey<Unassigned> FAMILY_MEMBER{"familyMember"};
-    static constexpr UiKey<Unassigned> FAMILY_MEMBER_RES{"familyMemberRes"};
-    static constexpr UiKey<Unassigned> FAMILY_JIANSHE{"familyJianShe"};
-    static constexpr UiKey<Unassigned> FAMILY_JIANSHE_RES{"familyJianSheRes"};
-    static constexpr UiKey<Unassigned> FAMILY_JOIN_SEARCH_RES{"familyJoinSearchRes"};
-    static constexpr UiKey<Unassigned> FAMILY_DETAIL{"familyDetail"};
-    static constexpr UiKey<Unassigned> FAMILY_CAIQUAN_OPEN{"familyCaiQuanOpen"};
-    static constexpr UiKey<Unassigned> FAMILY_START_CAIQUAN{"familyStartCaiQuan"};
-    static constexpr UiKey<Unassigned> FAMILY_CAIQUAN_PRIZE{"familyCaiQuanPrize"};
-    static constexpr UiKey<Unassigned> FAMILY_CAIQUAN_ZHANJI{"familyCaiQuanZhanJi"};
-    static constexpr UiKey<Unassigned> FAMILY_CHANGE_NOTICE_RES{"familyChangeNoticeRes"};
-    static constexpr UiKey<Unassigned> FAMILY_APPLY_RES{"FamilyApplyRes"};
+    static constexpr UiKey<net::data::banghui::BanghuiOpenInfo> FAMILY_OPEN{"familyopen"};
+    static constexpr UiKey<net::data::banghui::BanghuiList> FAMILY_RANK_LIST{"familyRankList"};
+    static constexpr UiKey<net::data::banghui::BanghuiMemberList> FAMILY_SHENGQING{"familyGuanli"};
+    static constexpr UiKey<net::data::banghui::BanghuiMemberList> FAMILY_MEMBER{"familyMember"};
+    static constexpr UiKey<net::data::banghui::ChangeRankRes> FAMILY_MEMBER_RES{"familyMemberRes"};
+    static constexpr UiKey<net::data::banghui::BangContribStatus> FAMILY_JIANSHE{"familyJianShe"};
+    static constexpr UiKey<net::data::banghui::BangContribRes> FAMILY_JIANSHE_RES{"familyJianSheRes"};
+    static constexpr UiKey<net::data::banghui::BanghuiList> FAMILY_JOIN_SEARCH_RES{"familyJoinSearchRes"};
+    static constexpr UiKey<net::data::banghui::BanghuiDetail> FAMILY_DETAIL{"familyDetail"};
+    static constexpr UiKey<net::data::banghui::BangCaiquanStatus> FAMILY_CAIQUAN_OPEN{"familyCaiQuanOpen"};
+    static constexpr UiKey<net::data::banghui::BangRes> FAMILY_START_CAIQUAN{"familyStartCaiQuan"};
+    static constexpr UiKey<net::data::banghui::BangCaiquanResult> FAMILY_CAIQUAN_PRIZE{"familyCaiQuanPrize"};
+    static constexpr UiKey<net::data::banghui::BangEvents> FAMILY_CAIQUAN_ZHANJI{"familyCaiQuanZhanJi"};
+    static constexpr UiKey<net::data::banghui::BangRes> FAMILY_CHANGE_NOTICE_RES{"familyChangeNoticeRes"};
+    static constexpr UiKey<net::data::banghui::BangApplyRes> FAMILY_APPLY_RES{"FamilyApplyRes"};
     static constexpr UiKey<net::data::arena::ArenaPanel> KUAFU_PK_PLAYER{"kuaFuPkPlayer"};
     static constexpr UiKey<net::data::arena::ReportList> KUAFU_PK_ZHANBAO{"kuaFuPkZhanBao"};
     static constexpr UiKey<net::data::player::RoleBiguanRes> XIULIAN_OPEN{"xiulianOpen"};
@@ -261,15 +289,15 @@ public:
     static constexpr UiKey<net::data::huodong::lt::LTHuodongRes> REWARD_UPDATE{"reward_update"};
     static constexpr UiKey<engine::codec::Json> REWARD_ITEMS_UPDATE{"reward_items_update"};
     static constexpr UiKey<int> CAN_JUAN_NUM{"CanjuanNum"};
-    static constexpr UiKey<Unassigned> FAMILY_CHUANGGUAN_OPEN{"familyChuangGuanOpen"};
-    static constexpr UiKey<Unassigned> FAMILY_ADDBUFF_VIEW{"familyAddBuffView"};
-    static constexpr UiKey<Unassigned> FAMILY_GUANZHAN_LINGJIANG_VIEW{"familyGuanZhanOrLingJiangView"};
-    static constexpr UiKey<Unassigned> FAMILY_BUZHEN_OPEN{"familyBuZhenOpen"};
-    static constexpr UiKey<Unassigned> FAMILY_GUANZHAN_RES{"familyGuanZhanRes"};
-    static constexpr UiKey<Unassigned> FAMILY_GUANZHAN_AND_LINGJIANG{"familyGuanZhanAndLingJiang"};
-    static constexpr UiKey<Unassigned> FAMILY_ZHANLI_PIN_OPEN{"familyZhanLiPinOpen"};
-    static constexpr UiKey<Unassigned> FAMILY_ZHANLI_PIN__FENPEI_JILU{"familyZhanLiPinFenPeiJiLu"};
-    static constexpr UiKey<Unassigned> FAMILY_ZHANKONG_RES{"familyZhanKuangRes"};
+    static constexpr UiKey<net::data::banghui::BangWarJoinStatus> FAMILY_CHUANGGUAN_OPEN{"familyChuangGuanOpen"};
+    static constexpr UiKey<net::data::banghui::BangWarLingStatus> FAMILY_ADDBUFF_VIEW{"familyAddBuffView"};
+    static constexpr UiKey<net::data::banghui::BangWarPrizeStatus> FAMILY_GUANZHAN_LINGJIANG_VIEW{"familyGuanZhanOrLingJiangView"};
+    static constexpr UiKey<net::data::banghui::BangWarMemberList> FAMILY_BUZHEN_OPEN{"familyBuZhenOpen"};
+    static constexpr UiKey<ui::displays::family::familyFight::FFFightReport> FAMILY_GUANZHAN_RES{"familyGuanZhanRes"};
+    static constexpr UiKey<net::data::banghui::BangWarPrize> FAMILY_GUANZHAN_AND_LINGJIANG{"familyGuanZhanAndLingJiang"};
+    static constexpr UiKey<net::data::banghui::BangPrizes> FAMILY_ZHANLI_PIN_OPEN{"familyZhanLiPinOpen"};
+    static constexpr UiKey<net::data::banghui::BangEvents> FAMILY_ZHANLI_PIN__FENPEI_JILU{"familyZhanLiPinFenPeiJiLu"};
+    static constexpr UiKey<net::data::banghui::BangWarRankList> FAMILY_ZHANKONG_RES{"familyZhanKuangRes"};
     // The chapter the chapter page is to show, by its id.
     static constexpr UiKey<int> WARSUB_DATA{"WarSubData"};
 

@@ -24,6 +24,8 @@
 #include "client/ui/data/CzylDataManager.h"
 #include "client/ui/data/DruskManager.h"
 #include "client/ui/data/FBDataManager.h"
+#include "client/ui/data/FamilyDataManager.h"
+#include "client/ui/data/MessageDataManager.h"
 #include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
@@ -66,6 +68,8 @@ void DataCenter::clearLogin() {
         fbDataM->fbSubData.reset();
     }
     if (playerCreateData) playerCreateData->reset();
+    familyData->clearLogin();
+    msgData->clearLogin();
 }
 
 void DataCenter::initClientData(croe::GameHandle& gameHandle) {

@@ -61,6 +61,8 @@ class BagDataManager;
 class CanJuanDataManager;
 class CashShopDataManager;
 class EquipDataManager;
+class FamilyDataManager;
+class MessageDataManager;
 class SkillDataManager;
 class InfoPopDataManager;
 class RenDaoManager;
@@ -170,6 +172,8 @@ public:
         Hook<void(std::shared_ptr<net::data::worldboss::WorldBossPaihangPrize>)> druskShowPaihangPrize{
             list, "druskShowPaihangPrize"};
         Hook<void(std::shared_ptr<net::data::worldboss::WorldBossSummary>)> druskShowSummary{list, "druskShowSummary"};
+        // Whether the home screen is on the main board (a guild line arriving there is marked).
+        Hook<bool()> homeOnStage{list, "homeOnStage"};
     };
 
     // The windows the data centre opens (their rows are in the window table): the level-up
@@ -224,6 +228,7 @@ public:
     }
     void clearClintData() { _dataDict.clear(); }
     // Logout: the player record and its level row, the ids of the player and his guild, the
+    // guild's shared values, the chat lines, the
     // stamina purchases, the picked names, the chapter and the dungeons shown go, and the
     // new-player flow starts afresh, so a push for the next player can never patch or show this
     // one's record.
@@ -267,6 +272,9 @@ public:
     const std::unique_ptr<ui::data::XinFaDataManager> xinFaData;
     // The shells' requests.
     const std::unique_ptr<ui::data::RenDaoManager> rendaoData;
+    // The guild's shared values, rows and requests; the chat lines and requests.
+    const std::unique_ptr<ui::data::FamilyDataManager> familyData;
+    const std::unique_ptr<ui::data::MessageDataManager> msgData;
     // The channel platform's payment report, set by the login screen and kept for the run.
     engine::core::Connection platformPayHook;
 

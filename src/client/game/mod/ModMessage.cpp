@@ -4,10 +4,13 @@
 #include "client/net/data/message/MessageChat.h"
 #include "client/net/data/message/MessageChatItem.h"
 #include "client/ui/components/Loading.h"
+#include "client/ui/data/MessageDataManager.h"
 
 namespace client::game::mod {
 
+using dataCenter::DataCenter;
 using net::data::message::MessageChat;
+using ui::data::MessageDataManager;
 
 namespace {
 
@@ -24,9 +27,11 @@ void showHint(const std::shared_ptr<MessageChat>& data) {
 }  // namespace
 
 MOD_ROW(ModMessage, onMessagePubNotice, trace(), call(&toMarquee));
-MOD_ROW(ModMessage, onMessageChat, trace(), skipped("chat manager"));
-MOD_ROW(ModMessage, onMessageFamilyChat, trace(), skipped("chat manager"));
+MOD_ROW(ModMessage, onMessageChat, trace(), manager(&DataCenter::msgData, &MessageDataManager::onMessageChat));
+MOD_ROW(ModMessage, onMessageFamilyChat, trace(),
+        manager(&DataCenter::msgData, &MessageDataManager::onMessageFamilyChat));
 MOD_ROW(ModMessage, onMessageHint, trace(), call(&showHint));
-MOD_ROW(ModMessage, onUpdateMessageItem, skipped("chat manager"));
+MOD_ROW(ModMessage, onUpdateMessageItem, trace(),
+        manager(&DataCenter::msgData, &MessageDataManager::onUpdateMessageItem));
 
 }  // namespace client::game::mod
