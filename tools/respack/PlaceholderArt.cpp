@@ -25,6 +25,7 @@
 #include "SocialArt.h"
 #include "ChanceTrainingArt.h"
 #include "StoryArt.h"
+#include "GuildArt.h"
 #include "RenDaoArt.h"
 #include "TeamArt.h"
 
@@ -118,6 +119,7 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addHubRegions(name, atlas, font);
         addRenDaoRegions(name, atlas, font);
         addSocialRegions(name, atlas, font);
+        addGuildRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -160,6 +162,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addRenDaoAtlases(report, packRoot, font);
     addSocialAtlases(report, packRoot, font);
     addChanceTrainingAtlases(report, packRoot, font);
+    addGuildAtlases(report, packRoot, font);
     report.checkGlyphs(font);
     return report;
 }

@@ -1,4 +1,5 @@
 #include "WidgetArt.h"
+#include "GuildArt.h"
 
 #include <string>
 #include <utility>
@@ -80,6 +81,7 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
     addEquipTitles(atlas, font);
     addGrowthTabFaces(atlas, font);
     addShopTabRegions(atlas, font);
+    addGuildTabRegions(atlas, font);
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
     report.write(atlas, base);
 }

@@ -18,6 +18,7 @@ void registerChanceGames(game::Feature& feature);
 void registerChanceTraining(game::Feature& feature);
 void registerBattleActivities(game::Feature& feature);
 void registerMailAndFriends(game::Feature& feature);
+void registerGuild(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -43,6 +44,7 @@ constexpr Registration FEATURES[] = {
     {"stakes, digging, cultivation, prayer and fishing", &compose::registerChanceTraining},
     {"battle activities", &compose::registerBattleActivities},
     {"mail and friends", &compose::registerMailAndFriends},
+    {"guild", &compose::registerGuild},
 };
 
 }  // namespace

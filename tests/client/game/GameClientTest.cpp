@@ -181,13 +181,12 @@ TEST_F(GameClientTest, EnteringAServerSendsTheCommandLoginWithTheServersIdAndOne
     EXPECT_EQ(recent.form, (devserver::Pairs{{"openid", GlobalVars::openId()}, {"server_id", "12"}}));
     EXPECT_FALSE(traced(login["signature"].get<std::string>()));
 
-    // The core listeners are wired; the modules whose listeners come with later features keep none.
+    // The core listeners are wired.
     auto* first = gameClient().client();
     EXPECT_TRUE(first->modAccount().listener && first->modPlayer().listener && first->modFight().listener &&
                 first->modMessage().listener && first->modMail().listener && first->modRole().listener &&
                 first->modTeam().listener && first->modEquip().listener && first->modSkill().listener &&
-                first->modItem().listener && first->modSpirit().listener);
-    EXPECT_FALSE(first->modBanghui().listener);
+                first->modItem().listener && first->modSpirit().listener && first->modBanghui().listener);
 
     // After logout the same command client sends a fresh login, without the last token.
     GlobalVars::token() = "T-OLD";

@@ -291,10 +291,12 @@ public:
     static constexpr UiKey<int> CAN_JUAN_NUM{"CanjuanNum"};
     static constexpr UiKey<net::data::banghui::BangWarJoinStatus> FAMILY_CHUANGGUAN_OPEN{"familyChuangGuanOpen"};
     static constexpr UiKey<net::data::banghui::BangWarLingStatus> FAMILY_ADDBUFF_VIEW{"familyAddBuffView"};
-    static constexpr UiKey<net::data::banghui::BangWarPrizeStatus> FAMILY_GUANZHAN_LINGJIANG_VIEW{"familyGuanZhanOrLingJiangView"};
+    static constexpr UiKey<net::data::banghui::BangWarPrizeStatus> FAMILY_GUANZHAN_LINGJIANG_VIEW{
+        "familyGuanZhanOrLingJiangView"};
     static constexpr UiKey<net::data::banghui::BangWarMemberList> FAMILY_BUZHEN_OPEN{"familyBuZhenOpen"};
     static constexpr UiKey<ui::displays::family::familyFight::FFFightReport> FAMILY_GUANZHAN_RES{"familyGuanZhanRes"};
-    static constexpr UiKey<net::data::banghui::BangWarPrize> FAMILY_GUANZHAN_AND_LINGJIANG{"familyGuanZhanAndLingJiang"};
+    static constexpr UiKey<net::data::banghui::BangWarPrize> FAMILY_GUANZHAN_AND_LINGJIANG{
+        "familyGuanZhanAndLingJiang"};
     static constexpr UiKey<net::data::banghui::BangPrizes> FAMILY_ZHANLI_PIN_OPEN{"familyZhanLiPinOpen"};
     static constexpr UiKey<net::data::banghui::BangEvents> FAMILY_ZHANLI_PIN__FENPEI_JILU{"familyZhanLiPinFenPeiJiLu"};
     static constexpr UiKey<net::data::banghui::BangWarRankList> FAMILY_ZHANKONG_RES{"familyZhanKuangRes"};

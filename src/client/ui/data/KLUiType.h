@@ -76,6 +76,7 @@ struct KLUiType {
     // The names the level-gate notices give the aura, shells and secret-shop pages.
     static constexpr const char* XINFA_PAGE_NAME = "心法";
     static constexpr const char* RENDAO_PAGE_NAME = "贝壳";
+    static constexpr const char* FAMILY_PAGE_NAME = "联盟";
     static constexpr const char* CORVASSE_PAGE_NAME = "神秘商店";
 };
 
