@@ -45,6 +45,7 @@
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/data/XinFaDataManager.h"
+#include "client/ui/data/XueZhanDataManager.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/chongzhi/ChongZhiCenterPage.h"
@@ -118,6 +119,15 @@ void wireWorldBoss(DataCenter& data) {
     };
 }
 
+// The blood battle: its replies reach its manager, leaving a blood-battle fight's result asks for
+// the run's next step, and the pages coming back from the cache take the manager's mark.
+void wireBloodBattle(DataCenter& data) {
+    auto& xueZhan = data.manager<ui::data::XueZhanDataManager>();
+    data.hooks.xueZhanData = [&xueZhan] { return &xueZhan; };
+    data.hooks.takeXueZhanInBattle = [&xueZhan] { return xueZhan.takeInBattle(); };
+    data.hooks.onBattleTowerEnd = [&xueZhan](bool won) { xueZhan.onBattleEnd(won); };
+}
+
 }  // namespace
 
 DataCenter::DataCenter()
@@ -152,6 +162,7 @@ DataCenter::DataCenter()
     wireRecharge(*this);
     wireChanceTraining(*this);
     wireWorldBoss(*this);
+    wireBloodBattle(*this);
     hooks.onUpdateSpiritInfo = [this](std::shared_ptr<net::data::spirit::SpiritData> spirit) {
         rendaoData->onUpdateSpiritInfo(spirit);
     };

@@ -303,6 +303,8 @@ struct RecordingBloodBattle : client::net::client::listeners::IBattleListener {
 
 TEST_F(ChanceGameModsTest, BloodBattleRepliesReachItsManagerByNameTraced) {
     mod::ModBattle listener;
+    // The composition sets the hook; unset, the row is skipped.
+    hub().data().hooks.xueZhanData = nullptr;
     listener.onOpenResult(made<battle::BattleOpenInfo>());
     ASSERT_EQ(traces.size(), 2U);
     EXPECT_EQ(traces[1], "onOpenResult: no blood-battle manager yet, skipped");

@@ -41,6 +41,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerFriendCommands(world);
     registerWorldBossCommands(world);
     registerGuildCommands(world);
+    registerBloodBattleCommands(world);
 }
 
 }  // namespace devserver::world

@@ -61,6 +61,8 @@ void registerFriendCommands(GameWorld& world);
 void registerWorldBossCommands(GameWorld& world);
 // The guilds: founding, lists, applications, members and posts, the notice and the guild chat.
 void registerGuildCommands(GameWorld& world);
+// The blood battle: daily runs of gates, anchors, buffs, node prizes and the boards by line-up size.
+void registerBloodBattleCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

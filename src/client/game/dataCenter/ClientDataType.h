@@ -12,6 +12,13 @@ class ArenaPanel;
 class ArenaScore;
 class ReportList;
 }  // namespace client::net::data::arena
+namespace client::net::data::battle {
+class BattleGateInfo;
+class BattleNodeBuff;
+class BattleNodePrize;
+class BattleOpenInfo;
+class BattleYestodayBuff;
+}  // namespace client::net::data::battle
 namespace client::net::data::cashshop {
 class RecruitInfoRes;
 }  // namespace client::net::data::cashshop
@@ -192,11 +199,11 @@ public:
     static constexpr UiKey<net::data::cashshop::RecruitInfoRes> RECRUIT_INFO{"RecruitInfoRes"};
     static constexpr UiKey<net::data::canjuan::CanjuanBag> CAN_JUAN_BAG_DATA{"CanjuanBag"};
     static constexpr UiKey<net::data::canjuan::CanjuanOwnerList> CAN_JUAN_OWNER_LIST{"CanjuanOwnerList"};
-    static constexpr UiKey<Unassigned> XUE_ZHAN_INDEX{"xueZhanIndex"};
-    static constexpr UiKey<Unassigned> XUE_ZHAN_YESTERDAY_BUFFER{"xueZhanYesterdayBuffer"};
-    static constexpr UiKey<Unassigned> XUE_ZHAN_NODE_BUFFER{"xueZhanNodeBuffer"};
-    static constexpr UiKey<Unassigned> XUE_ZHAN_NODE_PRIZE{"xueZhanNodePrize"};
-    static constexpr UiKey<Unassigned> XUE_ZHAN_GATE_INFO{"xueZhanGateInfo"};
+    static constexpr UiKey<net::data::battle::BattleOpenInfo> XUE_ZHAN_INDEX{"xueZhanIndex"};
+    static constexpr UiKey<net::data::battle::BattleYestodayBuff> XUE_ZHAN_YESTERDAY_BUFFER{"xueZhanYesterdayBuffer"};
+    static constexpr UiKey<net::data::battle::BattleNodeBuff> XUE_ZHAN_NODE_BUFFER{"xueZhanNodeBuffer"};
+    static constexpr UiKey<net::data::battle::BattleNodePrize> XUE_ZHAN_NODE_PRIZE{"xueZhanNodePrize"};
+    static constexpr UiKey<net::data::battle::BattleGateInfo> XUE_ZHAN_GATE_INFO{"xueZhanGateInfo"};
     static constexpr UiKey<net::data::canjuan::CanjuanSkill> CAN_JUAN_SINGLE_DATA{"CanjuanSkill"};
     static constexpr UiKey<net::data::huodong::ChiJiRes> LA_MIAN_DATA{"laMian"};
     static constexpr UiKey<net::data::huodong::XuyuanData> XU_YUAN_DATA{"xuYuan"};

@@ -29,6 +29,7 @@
 #include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/VipDataManager.h"
 #include "client/ui/data/WarDataManager.h"
+#include "client/ui/data/XueZhanDataManager.h"
 #include "client/utils/Constants.h"
 
 namespace client::game::dataCenter {
@@ -193,7 +194,8 @@ void* DataCenter::featureManager(const std::type_info& type) const {
 }
 
 std::vector<const HookList*> DataCenter::hookLists() const {
-    return {&hooks.list, &bagData->hooks.list, &vipData->windows.list, &manager<ui::data::DruskManager>().hooks.list};
+    return {&hooks.list, &bagData->hooks.list, &vipData->windows.list, &manager<ui::data::DruskManager>().hooks.list,
+            &manager<ui::data::XueZhanDataManager>().hooks.list};
 }
 
 }  // namespace client::game::dataCenter

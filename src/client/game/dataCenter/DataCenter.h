@@ -126,8 +126,9 @@ public:
         // and the fragment robbery's result.
         Hook<void()> showDruskPrizeNow{list, "showDruskPrizeNow"};
         Hook<void()> onRobberyFightOver{list, "onRobberyFightOver", "fragment robbery"};
-        // Leaving a battle tower fight's result: the tower asks for its state and may switch pages.
-        Hook<void(bool win)> onBattleTowerEnd{list, "onBattleTowerEnd", "battle tower"};
+        // Leaving a blood-battle fight's result: the blood battle asks for its next step and, after
+        // a win, goes back to its page.
+        Hook<void(bool win)> onBattleTowerEnd{list, "onBattleTowerEnd"};
         // The tutorial reads its progress once the user data has arrived.
         Hook<void()> onGuideUserData{list, "onGuideUserData"};
         // The tutorial starts for a crew just created.
@@ -152,10 +153,10 @@ public:
         engine::core::HeldCallback<std::function<bool(const ui::data::crew::FishingPick&)>> kaorouDianCan;
         // Whether a blood-battle fight was just left (the activity hub then comes back from the
         // page cache without its queries); clears that mark.
-        Hook<bool()> takeXueZhanInBattle{list, "takeXueZhanInBattle", "blood battle"};
+        Hook<bool()> takeXueZhanInBattle{list, "takeXueZhanInBattle"};
         // The blood battle's manager: it takes every blood-battle reply by its operation of the
         // listener's name.
-        Hook<net::client::listeners::IBattleListener*()> xueZhanData{list, "xueZhanData", "blood battle"};
+        Hook<net::client::listeners::IBattleListener*()> xueZhanData{list, "xueZhanData"};
         // The stakes game's manager takes its offers and the outcome of a game.
         Hook<void(std::shared_ptr<net::data::huodong::CaiQuanQueryReuslt>)> caiQuanOnUpdateQueryResult{
             list, "caiQuanOnUpdateQueryResult"};
