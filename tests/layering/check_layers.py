@@ -59,8 +59,10 @@ CORE_SCREEN_INCLUDES_KEPT = {
 }
 # The guild-war report records live beside their replay screen but are plain data that
 # the protocol client decodes replies into: the one exception to the protocol client's
-# rule, and held to being data by a rule of their own.
+# rule, and held to being data by a rule of their own. The replay's page and row beside
+# them (named as screens are) are screens.
 REPORT_RECORDS = "client/ui/displays/family/familyFight/FFFight*.h"
+REPORT_SCREEN = re.compile(r"(Page|Window|Panel|View|Cell|Render)\.h$")
 ENGINE_MODULES_BESIDE_CORE = ["engine/" + m for m in (
     "app", "audio", "codec", "display", "net", "sdk", "store", "testing", "ui")]
 
@@ -86,7 +88,7 @@ def display_or_screen(path):
 
 
 def is_report_record(path):
-    return Path(path).match(REPORT_RECORDS)
+    return Path(path).match(REPORT_RECORDS) and not REPORT_SCREEN.search(path)
 
 
 def under(path, folder):

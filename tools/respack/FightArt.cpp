@@ -43,6 +43,9 @@ void addCards(ArtReport& report, const std::filesystem::path& root, const LabelF
     atlas.add("qishi2_bg", marked(font, 168, 60, 0xc0502030, GOLD, "", 10));
     atlas.add("btn_jump_no", marked(font, 120, 50, 0xff606060, LIGHT, "跳过", 24, 0xffb0b0b0));
     atlas.add("btn_jump", marked(font, 120, 50, 0xff3c8c3c, LIGHT, "跳过", 24));
+    // The guild-war replay's skip button and its pressed look.
+    atlas.add("fm_ui_btn_jump1", marked(font, 120, 50, 0xff3c8c3c, LIGHT, "跳过", 24));
+    atlas.add("fm_ui_btn_jump2", marked(font, 120, 50, 0xff2a6a2a, LIGHT, "跳过", 24, 0xffd0d0d0));
     // The scripted story fight's rows, defeat mark and speech bubble share this atlas.
     atlas.add("fight_cell_bg", marked(font, 640, 110, 0xff3a2a1a, GOLD, "", 10));
     atlas.add("fight_fail", marked(font, 64, 64, 0xe0401010, RED, "败", 36));

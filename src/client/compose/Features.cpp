@@ -19,6 +19,7 @@ void registerChanceTraining(game::Feature& feature);
 void registerBattleActivities(game::Feature& feature);
 void registerMailAndFriends(game::Feature& feature);
 void registerGuild(game::Feature& feature);
+void registerGuildWar(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -45,6 +46,7 @@ constexpr Registration FEATURES[] = {
     {"battle activities", &compose::registerBattleActivities},
     {"mail and friends", &compose::registerMailAndFriends},
     {"guild", &compose::registerGuild},
+    {"guild war", &compose::registerGuildWar},
 };
 
 }  // namespace

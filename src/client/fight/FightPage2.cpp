@@ -282,7 +282,7 @@ void FightPage2::setBackground(const std::shared_ptr<const engine::display::Text
 }
 
 void FightPage2::startSkipTick() {
-    if (warData().jumpRound >= 3) return;
+    if (!SkipGate::ticks(warData().jumpRound)) return;
     _jumpTick = common::TimerManager::getInstance().add(
         common::TimerCallback::bind<&FightPage2::configJumpBtnEnabel>(this), false, 10);
 }
@@ -495,14 +495,13 @@ void FightPage2::startLineupEnter() {
 }
 
 void FightPage2::configJumpBtnEnabel() {
-    ++_jumpSecond;
     auto* button = _jumpBtn.get();
-    if (warData().jumpRound * 10 < _jumpSecond && button && _jumpSecond != SKIP_ALLOWED) {
+    if (_skipGate.tick(warData().jumpRound) && button) {
         button->setEnabled(true);
         _jumpTick.disconnect();
         button->setDefaultSkin(common::KLUtil::getImage("btn_jump", FightCache::instance().cardAtlas));
         button->setDownSkin(common::KLUtil::getImage("btn_jump", FightCache::instance().cardAtlas));
-        _jumpSecond = SKIP_ALLOWED;
+        _skipGate.open();
         FightTimeline::record("skip allowed");
     }
 }
@@ -519,7 +518,7 @@ void FightPage2::touchEventHandle(engine::display::TouchEvent& event) {
 }
 
 void FightPage2::btnTouchEventHandle() {
-    if (_jumpSecond != SKIP_ALLOWED) {
+    if (!_skipGate.allowed()) {
         FightTimeline::record("skip refused");
         croe::GameHandle::getInstance().addSystemNotice(SKIP_REFUSED);
         return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/fight/SkipGate.h"
 #include "client/net/data/fight/FightReport.h"
 #include "client/ui/displays/UIWindow.h"
 #include "client/ui/kit/Takes.h"
@@ -42,7 +43,6 @@ public:
     static constexpr const char* CARD_ATLAS = "resources/ui/ui_fight";
     static constexpr const char* HIT_ATLAS = "resources/skills/bigskill/CommonAttack";
     static constexpr const char* LABEL_ATLAS = "resources/effects/effectnames/effectnames";
-    static constexpr int SKIP_ALLOWED = 10000;
     static constexpr int RESULT_DELAY_TICKS = 5;
     static constexpr double FLY_IN_SECONDS = 0.5;
     static constexpr double BADGE_SECONDS = 0.5;
@@ -63,7 +63,7 @@ public:
 
     // For tests and the development switch.
     bool sceneBuilt() const { return _sceneBuilt; }
-    bool skipAllowed() const { return _jumpSecond == SKIP_ALLOWED; }
+    bool skipAllowed() const { return _skipGate.allowed(); }
     // The result routing has run.
     bool routed() const { return _phase == Phase::ROUTED; }
     ui::components::KLButton* skipButton() const;
@@ -132,7 +132,7 @@ private:
     engine::core::NodeRef<engine::display::Sprite> _qishi1;
     engine::core::NodeRef<engine::display::Sprite> _qishi2;
     engine::core::NodeRef<ui::components::KLButton> _jumpBtn;
-    int _jumpSecond = 0;
+    SkipGate _skipGate;
     engine::core::Connection _jumpTick;
     std::unique_ptr<Battle> _battle;
     bool _building = false;

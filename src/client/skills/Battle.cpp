@@ -3,18 +3,28 @@
 #include "client/net/data/fight/FightReportRound.h"
 #include "client/skills/battle/BattleRes.h"
 #include "client/skills/biping/SkillBiPing.h"
+#include "client/ui/displays/family/familyFight/FFFightReportRound.h"
 
 namespace client::skills {
 
-Battle::Battle(std::vector<net::data::fight::FightReportRound> rounds,
+Battle::Battle(const std::vector<net::data::fight::FightReportRound>& rounds,
                engine::display::DisplayObjectContainer* container, BattleCells cells, BattlePolicy policy)
-    : _records(std::move(rounds)),
-      _cells(std::move(cells)),
-      _container(container),
-      _res(std::make_unique<battle::BattleRes>()) {
-    for (std::size_t i = 0; i < _records.size(); ++i) {
+    : _cells(std::move(cells)), _container(container), _res(std::make_unique<battle::BattleRes>()) {
+    build(rounds, container, policy);
+}
+
+Battle::Battle(const std::vector<ui::displays::family::familyFight::FFFightReportRound>& rounds,
+               engine::display::DisplayObjectContainer* container, BattleCells cells, const BattlePolicy& policy)
+    : _cells(std::move(cells)), _container(container), _res(std::make_unique<battle::BattleRes>()) {
+    build(rounds, container, policy);
+}
+
+template <class Round>
+void Battle::build(const std::vector<Round>& rounds, engine::display::DisplayObjectContainer* container,
+                   const BattlePolicy& policy) {
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
         auto round = std::make_unique<BattleOneRound>(
-            int(i), _records[i], [this](int r) { onRoundOver(r); }, container, _cells, *_res, policy);
+            int(i), rounds[i], [this](int r) { onRoundOver(r); }, container, _cells, *_res, policy);
         round->setFuncOneFightOver([this](int r, int action) { onSkillOver(r, action); });
         _rounds.push_back(std::move(round));
     }
@@ -57,12 +67,11 @@ void Battle::stop() {
 
 void Battle::clear() {
     stop();
-    // The rounds hold the records and the cells by reference: they go first.
+    // The rounds hold the cells by reference: they go first.
     for (auto& r : _rounds) r->dispose();
     auto rounds = std::move(_rounds);
     _rounds.clear();
     rounds.clear();
-    _records.clear();
     _res->clear();
 }
 

@@ -13,6 +13,9 @@
 namespace client::net::data::fight {
 class FightReportRound;
 }
+namespace client::ui::displays::family::familyFight {
+class FFFightReportRound;
+}
 
 namespace client::skills {
 
@@ -25,9 +28,13 @@ public:
     using RoundOverFunc = std::function<void(int round)>;
     using SkillOverFunc = std::function<void(int round, int action)>;
 
-    // The rounds are copied; the cells and the container stay the caller's.
-    Battle(std::vector<net::data::fight::FightReportRound> rounds, engine::display::DisplayObjectContainer* container,
-           BattleCells cells, BattlePolicy policy = defaultPolicy());
+    // The rounds are read while the driver is made; the cells and the container stay the
+    // caller's. A story fight's rounds or a guild-war replay's.
+    Battle(const std::vector<net::data::fight::FightReportRound>& rounds,
+           engine::display::DisplayObjectContainer* container, BattleCells cells,
+           BattlePolicy policy = defaultPolicy());
+    Battle(const std::vector<ui::displays::family::familyFight::FFFightReportRound>& rounds,
+           engine::display::DisplayObjectContainer* container, BattleCells cells, const BattlePolicy& policy);
     ~Battle() override;
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
@@ -53,10 +60,12 @@ public:
     battle::BattleRes& res() { return *_res; }
 
 private:
+    template <class Round>
+    void build(const std::vector<Round>& rounds, engine::display::DisplayObjectContainer* container,
+               const BattlePolicy& policy);
     void onRoundOver(int round);
     void onSkillOver(int round, int action);
 
-    std::vector<net::data::fight::FightReportRound> _records;
     BattleCells _cells;
     engine::core::NodeRef<engine::display::DisplayObjectContainer> _container;
     std::unique_ptr<battle::BattleRes> _res;

@@ -1,11 +1,13 @@
 #include "client/skills/BattleOneRound.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "client/net/data/fight/FightReportRound.h"
 #include "client/skills/BattleSkillFactory.h"
 #include "client/skills/base/SkillBase.h"
 #include "client/skills/base/SkillType.h"
+#include "client/ui/displays/family/familyFight/FFFightReportRound.h"
 #include "engine/codec/Json.h"
 #include "engine/display/Juggler.h"
 
@@ -13,14 +15,14 @@ namespace client::skills {
 
 using base::SkillBase;
 using base::SkillType;
-using net::data::fight::FightMember;
 using net::data::fight::FightReportRound;
-using net::data::fight::FightTeam;
+using ui::displays::family::familyFight::FFFightReportRound;
 
 namespace {
 
-int faceAt(const FightTeam& team, int pos) {
-    const FightMember* member = team.member(pos);
+template <class Team>
+int faceAt(const Team& team, int pos) {
+    const auto* member = team.member(pos);
     return member ? member->face : 0;
 }
 
@@ -31,19 +33,32 @@ std::optional<int> passiveId(const engine::codec::Json& value) {
     return std::nullopt;
 }
 
+// Whether a round's record asks for its buffs (only replay rounds carry the flag).
+template <class Round>
+bool asksForBuffs(const Round& record) {
+    if constexpr (requires { record.showBuff; })
+        return bool(record.showBuff);
+    else
+        return false;
+}
+
 }  // namespace
 
-BattleOneRound::BattleOneRound(int round, const FightReportRound& record, OverFunc overFunc,
+template <class Round>
+BattleOneRound::BattleOneRound(int round, const Round& record, OverFunc overFunc,
                                engine::display::DisplayObjectContainer* container, const BattleCells& cells,
                                battle::BattleRes& res, const BattlePolicy& policy)
     : _round(round),
       _overFunc(std::move(overFunc)),
       _container(container),
       _cells(cells),
-      _buffGapMs(policy.buffGapMs) {
-    if (record.isSpecial) {
-        std::unique_ptr<SkillBase> contest =
-            policy.specialRound ? policy.specialRound(record, res, container) : nullptr;
+      _buffGapMs(policy.buffGapMs),
+      _smartRuns(policy.smartRuns),
+      _smartAfterBuffMs(policy.smartAfterBuffMs) {
+    if (record.isSpecial && !policy.specialRoundsPlay) {
+        std::unique_ptr<SkillBase> contest;
+        if constexpr (std::is_same_v<Round, FightReportRound>)
+            contest = policy.specialRound ? policy.specialRound(record, res, container) : nullptr;
         if (contest) {
             contest->setBattleRes(&res);
             contest->setContainer(container);
@@ -51,11 +66,19 @@ BattleOneRound::BattleOneRound(int round, const FightReportRound& record, OverFu
         queue(0, std::move(contest));
         return;
     }
-    if (round == 0 && policy.buffsShown()) queueBuffs(record);
+    const bool buffs = policy.buffsByRoundFlag ? asksForBuffs(record) : round == 0 && policy.buffsShown();
+    if (buffs) queueBuffs(record);
     for (std::size_t j = 0; j < record.fight.size(); ++j) queueAction(record, int(j), policy);
     // Every skill gets the shared set, including those the factory made without one.
     for (auto& skill : _skills) skill->setBattleRes(&res);
 }
+
+template BattleOneRound::BattleOneRound(int, const FightReportRound&, OverFunc,
+                                        engine::display::DisplayObjectContainer*, const BattleCells&,
+                                        battle::BattleRes&, const BattlePolicy&);
+template BattleOneRound::BattleOneRound(int, const FFFightReportRound&, OverFunc,
+                                        engine::display::DisplayObjectContainer*, const BattleCells&,
+                                        battle::BattleRes&, const BattlePolicy&);
 
 BattleOneRound::~BattleOneRound() { dispose(); }
 
@@ -64,18 +87,19 @@ void BattleOneRound::queue(int action, std::unique_ptr<SkillBase> skill) {
     if (skill) _skills.push_back(std::move(skill));
 }
 
-void BattleOneRound::queueBuffs(const FightReportRound& record) {
+template <class Round>
+void BattleOneRound::queueBuffs(const Round& record) {
     for (int team = 1; team <= 2; ++team) {
-        const FightTeam& side = record.side(team);
+        const auto& side = record.side(team);
         std::size_t ranks = 0;
         for (const auto& member : side.members) ranks = std::max(ranks, member.passiveSkills.size());
         for (std::size_t rank = 0; rank < ranks; ++rank) {
             for (std::size_t pos = 0; pos < side.members.size(); ++pos) {
-                const FightMember& member = *side.members.at(std::int64_t(pos));
+                const auto& member = *side.members.at(std::int64_t(pos));
                 const auto* value = member.passiveSkills.at(std::int64_t(rank));
                 if (!value) continue;
                 const auto id = passiveId(*value);
-                auto* cell = _cells.at(team, 0, int(pos));
+                auto* cell = _cells.at(team, _round, int(pos));
                 // A buff the table does not name as one, or a member without a cell, shows nothing.
                 if (!id || !cell || BattleSkillFactory::getSkillType(*id) != SkillType::TYPE_BUFF) continue;
                 auto skill = BattleSkillFactory::createSkill(*id, nullptr);
@@ -89,11 +113,12 @@ void BattleOneRound::queueBuffs(const FightReportRound& record) {
     }
 }
 
-void BattleOneRound::queueAction(const FightReportRound& record, int j, const BattlePolicy& policy) {
+template <class Round>
+void BattleOneRound::queueAction(const Round& record, int j, const BattlePolicy& policy) {
     const auto& action = *record.fight.at(j);
     auto skill = BattleSkillFactory::createSkill(action.skill, nullptr);
-    const FightTeam& from = record.side(action.fromTeam);
-    const FightTeam& to = record.side(action.toTeam);
+    const auto& from = record.side(action.fromTeam);
+    const auto& to = record.side(action.toTeam);
     auto* actorCell = _cells.at(action.fromTeam, _round, action.fromPos);
     // What cannot be played keeps its place and ends at once: an unknown skill, an actor
     // the line-up or the cells lack, or an action that hits nobody of the target team.
@@ -170,19 +195,37 @@ void BattleOneRound::start() {
         skill.start();
         // The skill may have ended (and the round gone on) within its start.
         if (!alive || _stopped || _disposed) return;
-        if (std::find(_started.begin(), _started.end(), &skill) != _started.end()) armOverlap(skill);
+        if (std::find(_started.begin(), _started.end(), &skill) != _started.end()) followUp(skill);
         return;
     }
 }
 
-void BattleOneRound::armOverlap(SkillBase& started) {
-    if (started.skillType() != SkillType::TYPE_BUFF || _next >= _queue.size()) return;
+void BattleOneRound::followUp(SkillBase& started) {
+    const int kind = started.skillType();
+    if (_next >= _queue.size()) return;
+    if (kind != SkillType::TYPE_BUFF && !(_smartRuns && kind == SkillType::TYPE_SMART)) return;
     SkillBase* next = _queue[_next].skill;
-    if (!next || next->skillType() != SkillType::TYPE_BUFF) return;
-    for (auto* running : _started) {
-        if (running->targetRole() == next->targetRole()) return;
-        if (running->targetEnemy() && running->targetEnemy() == next->targetRole()) return;
+    if (!next) return;
+    if (next->skillType() == SkillType::TYPE_BUFF) {
+        for (auto* running : _started) {
+            if (running->targetRole() == next->targetRole()) return;
+            if (running->targetEnemy() && running->targetEnemy() == next->targetRole()) return;
+        }
+        arm(_buffGapMs);
+        return;
     }
+    if (!_smartRuns || next->skillType() != SkillType::TYPE_SMART) return;
+    if (kind == SkillType::TYPE_SMART) {
+        start();
+        return;
+    }
+    // After a buff: the one wait of the round, or until every buff has stopped.
+    if (_smartWaitUsed || _smartAfterBuffMs <= 0) return;
+    _smartWaitUsed = true;
+    arm(_smartAfterBuffMs);
+}
+
+void BattleOneRound::arm(int delayMs) {
     auto* clock = SkillBase::frameClockOf(_container.get());
     if (!clock) return;
     _timerPending = true;
@@ -193,7 +236,7 @@ void BattleOneRound::armOverlap(SkillBase& started) {
             _timerPending = false;
             start();
         },
-        _buffGapMs / 1000.0);
+        delayMs / 1000.0);
 }
 
 void BattleOneRound::onSkillStop(SkillBase& skill) {

@@ -24,7 +24,10 @@ public:
     using OverFunc = std::function<void(int round)>;
     using OneFightOverFunc = std::function<void(int round, int action)>;
 
-    BattleOneRound(int round, const net::data::fight::FightReportRound& record, OverFunc overFunc,
+    // Made from a story round (net::data::fight::FightReportRound) or a guild-war replay round
+    // (FFFightReportRound): the fields it reads have the same names in both.
+    template <class Round>
+    BattleOneRound(int round, const Round& record, OverFunc overFunc,
                    engine::display::DisplayObjectContainer* container, const BattleCells& cells, battle::BattleRes& res,
                    const BattlePolicy& policy);
     ~BattleOneRound() override;
@@ -52,12 +55,17 @@ public:
     int round() const { return _round; }
 
 private:
-    void queueBuffs(const net::data::fight::FightReportRound& record);
-    void queueAction(const net::data::fight::FightReportRound& record, int index, const BattlePolicy& policy);
+    template <class Round>
+    void queueBuffs(const Round& record);
+    template <class Round>
+    void queueAction(const Round& record, int index, const BattlePolicy& policy);
     void queue(int action, std::unique_ptr<base::SkillBase> skill);
     void onSkillStop(base::SkillBase& skill);
-    // Arms the overlap timer when the buff just started may share the stage with the next.
-    void armOverlap(base::SkillBase& started);
+    // After a skill started: arms the timer for the next skill when it may share the stage
+    // (a buff on another cell, the first smart skill after the buffs), or starts it at once
+    // (a smart skill after a smart skill, when smart skills run together).
+    void followUp(base::SkillBase& started);
+    void arm(int delayMs);
     void cancelTimer();
     void reportOver();
 
@@ -67,6 +75,10 @@ private:
     engine::core::NodeRef<engine::display::DisplayObjectContainer> _container;
     const BattleCells& _cells;
     int _buffGapMs;
+    bool _smartRuns;
+    int _smartAfterBuffMs;
+    // The smart skill's wait after the buffs is taken at most once a round.
+    bool _smartWaitUsed = false;
     std::vector<std::unique_ptr<base::SkillBase>> _skills;
     std::vector<Entry> _queue;
     std::size_t _next = 0;

@@ -12,6 +12,8 @@
 #include "client/skills/base/SkillType.h"
 #include "client/skills/biping/BiPingDrain.h"
 #include "client/skills/biping/SkillBiPing.h"
+#include "client/ui/displays/family/familyFight/FFBattle.h"
+#include "client/ui/displays/family/familyFight/FFFightReportRound.h"
 #include "client/ui/displays/fight/StoryFightScript.h"
 #include "engine/codec/Json.h"
 #include "engine/display/Sprite.h"
@@ -27,10 +29,13 @@ using client::skills::BattleSkillFactory;
 using client::skills::SkillSpec;
 using client::skills::base::SkillBase;
 using client::skills::base::SkillType;
+using client::ui::displays::family::familyFight::FFBattle;
+using client::ui::displays::family::familyFight::FFFightReportRound;
 using engine::codec::Json;
 
-FightReportRound roundOf(const std::string& json) {
-    FightReportRound round;
+template <class Round = FightReportRound>
+Round roundOf(const std::string& json) {
+    Round round;
     EXPECT_TRUE(round.fromObject(Json::parse(json)));
     return round;
 }
@@ -58,9 +63,16 @@ protected:
         p.showBuffs = [buffs] { return buffs; };
         return p;
     }
-    std::unique_ptr<Battle> make(std::vector<FightReportRound> rounds, bool buffs = true) {
+    std::unique_ptr<Battle> make(const std::vector<FightReportRound>& rounds, bool buffs = true) {
         cells = makeCells(int(rounds.size()));
-        auto battle = std::make_unique<Battle>(std::move(rounds), container, cells, policy(buffs));
+        return listen(std::make_unique<Battle>(rounds, container, cells, policy(buffs)));
+    }
+    // A guild-war replay on the same driver, with the replay's policy.
+    std::unique_ptr<Battle> makeReplay(const std::vector<FFFightReportRound>& rounds) {
+        cells = makeCells(int(rounds.size()));
+        return listen(std::make_unique<Battle>(rounds, container, cells, FFBattle::policy()));
+    }
+    std::unique_ptr<Battle> listen(std::unique_ptr<Battle> battle) {
         battle->setSkillOverFunc([this](int r, int a) { events.push_back({now(), "skill", r, a}); });
         battle->setRoundOverFunc([this](int r) { events.push_back({now(), "round", r, -1}); });
         return battle;
@@ -256,6 +268,98 @@ TEST_F(BattleTest, ARoundWithNothingToPlayOrOnlyActionsThatCannotPlayEndsAtOnce)
     EXPECT_EQ(events[1].kind, "skill");
     EXPECT_EQ(events[2].kind, "round");
     EXPECT_EQ(events[2].round, 1);
+}
+
+// A replay round: team 1 A (passives a b) and B (c), team 2 D (d) and E; then smart, smart,
+// group, smart. The same text is a story round (which has no showBuff field).
+const char* BUFFED_RUNS = R"({"showBuff": 1,
+  "team1": {"members": [{"face": 11, "passiveSkills": [21030001, 21030003]}, {"face": 12, "passiveSkills": [21030004]}]},
+  "team2": {"members": [{"face": 21, "passiveSkills": [21030002]}, {"face": 22}]},
+  "fight": [
+    {"fromTeam": 1, "fromPos": 0, "skill": 21010020, "toTeam": 2, "toList": [{"pos": 0, "damage": 30}]},
+    {"fromTeam": 1, "fromPos": 1, "skill": 0, "toTeam": 2, "toList": [{"pos": 1, "damage": 20}]},
+    {"fromTeam": 2, "fromPos": 0, "skill": 21020003, "toTeam": 1, "toList": [{"pos": 0, "damage": 10}, {"pos": 1, "damage": 5}]},
+    {"fromTeam": 2, "fromPos": 1, "skill": 21010020, "toTeam": 1, "toList": [{"pos": 1, "damage": 7}]}
+  ]})";
+
+// Both owners of the driver on one round, side by side on the manual clock: the story fight
+// plays one skill after another with buffs 500 ms apart; the replay overlaps buffs 250 ms
+// apart, starts its first smart action 2000 ms after the last buff even while buffs still
+// play, and plays a run of smart actions together. Neither policy shifts the other's timing.
+TEST_F(BattleTest, TheStoryAndTheReplayPoliciesTimeTheSameRoundTheirOwnWay) {
+    ASSERT_TRUE(respack::writeSkillArt(appDir() / "andResources", "/no/such/font.ttf").ok());
+    // Buffs that outlast the replay's wait.
+    for (const char* key : {"RYSX", "KFHEM", "CMQLW", "SMGH"})
+        writeClip(std::string("resources/skills/buffskills/") + key, 200);
+    const double frame = 1.0 / 60 + 1e-9;
+    // Queue: 0 a (A), 1 c (B), 2 b (A), 3 d (D), 4 smart, 5 smart, 6 group, 7 smart.
+    auto story = make({roundOf(BUFFED_RUNS)});
+    load(*story);
+    play(*story, 0, 60);
+    ASSERT_EQ(starts.size(), 8u);
+    const auto storyStarts = starts;
+    const auto storyEnds = ends;
+    events.clear();
+    auto replay = makeReplay({roundOf<FFFightReportRound>(BUFFED_RUNS)});
+    load(*replay);
+    play(*replay, 0, 60);
+    ASSERT_EQ(starts.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(storyStarts[i], 0);
+        EXPECT_GE(starts[i], 0);
+    }
+    // Buffs on different faces: 500 ms apart in the story, 250 in the replay; a face in use waits.
+    EXPECT_NEAR(storyStarts[1] - storyStarts[0], 0.5, 2 * frame);
+    EXPECT_NEAR(starts[1] - starts[0], 0.25, 2 * frame);
+    EXPECT_GE(storyStarts[2], std::max(storyEnds[0], storyEnds[1]) - 1e-9);
+    EXPECT_GE(starts[2], std::max(ends[0], ends[1]) - 1e-9);
+    EXPECT_NEAR(storyStarts[3] - storyStarts[2], 0.5, 2 * frame);
+    EXPECT_NEAR(starts[3] - starts[2], 0.25, 2 * frame);
+    // The first action: after every buff in the story; 2000 ms after the last buff in the
+    // replay, while that buff still plays.
+    EXPECT_GE(storyStarts[4], std::max(storyEnds[2], storyEnds[3]) - 1e-9);
+    EXPECT_NEAR(starts[4] - starts[3], 2.0, 2 * frame);
+    EXPECT_GT(ends[3], starts[4]);
+    // Two smart actions: one after the other in the story, together in the replay.
+    EXPECT_GE(storyStarts[5], storyEnds[4] - 1e-9);
+    EXPECT_NEAR(starts[5], starts[4], 1e-9);
+    // The group waits for both smart skills, and the last smart skill for the group.
+    EXPECT_GE(starts[6], std::max(ends[4], ends[5]) - 1e-9);
+    EXPECT_GE(starts[7], ends[6] - 1e-9);
+    EXPECT_GE(storyStarts[7], storyEnds[6] - 1e-9);
+    // Every action reported once as its skill stops, then the round: the common attack has no
+    // intro and stops before the smart skill that started with it.
+    std::vector<std::pair<std::string, int>> seen;
+    for (const auto& e : events) seen.emplace_back(e.kind, e.action);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{
+                        {"skill", 1}, {"skill", 0}, {"skill", 2}, {"skill", 3}, {"round", -1}}));
+}
+
+// A replay shows buffs in every round that asks for them, on that round's faces, and plays a
+// special round's actions; the story shows them in round 0 only and plays its contest.
+TEST_F(BattleTest, ReplayRoundsQueueBuffsByTheirFlagAndPlaySpecialRoundsAsActions) {
+    const std::string continuing = R"({"showBuff": 0, "isSpecial": 1,
+      "team1": {"members": [{"face": 11, "passiveSkills": [21030001]}]}, "team2": {"members": [{"face": 21}]},
+      "fight": [{"fromTeam": 2, "fromPos": 0, "skill": 0, "toTeam": 1, "toList": [{"pos": 0, "damage": 3}]}]})";
+    auto replay = makeReplay({roundOf<FFFightReportRound>(BUFFED_RUNS), roundOf<FFFightReportRound>(continuing),
+                              roundOf<FFFightReportRound>(BUFFED_RUNS)});
+    EXPECT_EQ(replay->round(0)->queue().size(), 8u);
+    ASSERT_EQ(replay->round(1)->queue().size(), 1u);
+    EXPECT_EQ(replay->round(1)->queue()[0].action, 0);
+    ASSERT_NE(replay->round(1)->queue()[0].skill, nullptr);
+    EXPECT_EQ(replay->round(1)->queue()[0].skill->targetRole(), cells.at(2, 1, 0));
+    const auto& third = replay->round(2)->queue();
+    ASSERT_EQ(third.size(), 8u);
+    EXPECT_EQ(third[0].action, -1);
+    EXPECT_EQ(third[0].skill->targetRole(), cells.at(1, 2, 0));
+    EXPECT_EQ(third[3].skill->targetRole(), cells.at(2, 2, 0));
+    // The single-target skill of the replay faces the actor's own row on the other side.
+    EXPECT_EQ(third[4].skill->targetEnemy(), cells.at(2, 2, 0));
+    auto story = make({roundOf(BUFFED_RUNS), roundOf(continuing), roundOf(BUFFED_RUNS)});
+    EXPECT_EQ(story->round(0)->queue().size(), 8u);
+    EXPECT_NE(dynamic_cast<client::skills::biping::SkillBiPing*>(story->round(1)->queue()[0].skill), nullptr);
+    EXPECT_EQ(story->round(2)->queue().size(), 4u);
 }
 
 // The story fight's contest: team 1 hp 20 mp 80, team 2 hp 60 mp 100.

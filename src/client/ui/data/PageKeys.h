@@ -6,6 +6,9 @@
 namespace client::net::data::fight {
 class FightReport;
 }
+namespace client::ui::displays::family::familyFight {
+class FFFightReport;
+}
 
 namespace client::ui::data {
 
@@ -13,6 +16,9 @@ namespace client::ui::data {
 struct PageKeys {
     static constexpr kit::PageKey<net::data::fight::FightReport> FIGHT{KLUiType::FIGHT_PAGE};
     static constexpr kit::PageKey<net::data::fight::FightReport> FIGHT_RESULT{KLUiType::FIGHT_RESULT_PAGE};
+    // The guild-war replay, opened by the war page with the report it was sent.
+    static constexpr kit::PageKey<displays::family::familyFight::FFFightReport> FAMILY_FIGHT{
+        KLUiType::FAMILY_FIGHT_PAGE};
 };
 
 }  // namespace client::ui::data

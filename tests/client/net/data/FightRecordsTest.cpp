@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace client::net::data::fight {
 namespace {
 
@@ -103,6 +105,80 @@ TEST(FightRecordsTest, GuildWarReplayRules) {
     FFFightReport broken;
     EXPECT_FALSE(broken.fromObject(fixture.data("FFFightReport_nullTeam")));
     EXPECT_FALSE(broken.hasRounds());
+}
+
+// The replay's decoding rules, one round at a time: what each field takes from the JSON.
+TEST(FightRecordsTest, GuildWarRoundDecodingRules) {
+    using ::client::ui::displays::family::familyFight::FFFightReportRound;
+    struct Case {
+        const char* json;
+        bool showBuff;
+        int gate;
+        // The four bonuses as shown, and whether attrs was received.
+        std::array<int, 4> attrs;
+        bool attrsReceived;
+        // The left team's name as shown and its first member's.
+        const char* teamName;
+        const char* memberName;
+    };
+    const Case cases[] = {
+        {R"({"showBuff": 1, "gate": "7", "team1": {"name": "怒海", "members": [{"name": "阿蓝"}]}})",
+         true,
+         7,
+         {0, 0, 0, 0},
+         false,
+         "怒海",
+         "阿蓝"},
+        {R"({"showBuff": 0, "gate": 7.9, "attrs": [5, 6, 7, 8], "team1": {"members": [{}]}})",
+         false,
+         7,
+         {5, 6, 7, 8},
+         true,
+         "",
+         ""},
+        // A text flag is true unless empty; a text gate that is no number is 0; true is 1.
+        {R"({"showBuff": "0", "gate": "abc", "attrs": [5], "team1": {"name": null, "members": [{"name": null}]}})",
+         true,
+         0,
+         {5, 0, 0, 0},
+         true,
+         "",
+         ""},
+        {R"({"showBuff": "", "gate": true, "attrs": null, "unknown": {"x": 1}, "team1": {"members": [{"extra": 1}]}})",
+         false,
+         1,
+         {0, 0, 0, 0},
+         true,
+         "",
+         ""},
+        {R"({"showBuff": null, "gate": null, "attrs": [1.9, "2", 3, 4, 99], "team1": {"members": [{}]}})",
+         false,
+         0,
+         {1, 2, 3, 4},
+         true,
+         "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        FFFightReportRound round;
+        ASSERT_TRUE(round.fromObject(Json::parse(c.json)));
+        EXPECT_EQ(round.showBuff, c.showBuff);
+        EXPECT_EQ(round.gate, c.gate);
+        EXPECT_EQ(round.attrs.received(), c.attrsReceived);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(round.attr(i), c.attrs[std::size_t(i)]) << "attr " << i;
+        EXPECT_EQ(round.team1.shownName(), c.teamName);
+        ASSERT_NE(round.team1.member(0), nullptr);
+        EXPECT_EQ(round.team1.member(0)->shownName(), c.memberName);
+        EXPECT_EQ(round.team1.member(1), nullptr);
+    }
+    // An empty rounds array is a replay of no rounds, not a missing one.
+    FFFightReport empty;
+    ASSERT_TRUE(empty.fromObject(Json::parse(R"({"rounds": [], "type": 5})")));
+    EXPECT_TRUE(empty.hasRounds());
+    EXPECT_EQ(empty.rounds.size(), 0u);
+    EXPECT_EQ(empty.round(0), nullptr);
+    EXPECT_EQ(empty.type, FFFightReport::TYPE_DRUSKLAIXI);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ engine::display::Juggler* clock() {
 }
 }  // namespace
 
-FightRoleCell::FightRoleCell(Atlas atlas, bool slideIn) : _atlas(std::move(atlas)), _tomove(slideIn) {
+FightRoleCell::FightRoleCell(Atlas atlas, bool slideIn, bool leftMove)
+    : _atlas(std::move(atlas)), _tomove(slideIn), _leftMove(leftMove) {
     setTouchable(false);
     if (auto bg = _atlas ? client::common::KLUtil::getImage("fight_cell_bg", _atlas) : nullptr) {
         const float h = bg->height() * kit::units::pictureScale();
@@ -49,6 +50,11 @@ FightRoleCell::~FightRoleCell() { cancelMove(); }
 float FightRoleCell::rowHeight() const {
     auto* bg = _bg.get();
     return bg ? bg->height() : BARE_ROW.stageHeight();
+}
+
+float FightRoleCell::designHeight() const {
+    auto* bg = _bg.get();
+    return bg ? kit::Builder::sizeOf(*bg).height : BARE_ROW.design().height;
 }
 
 kit::Builder FightRoleCell::builder() {
@@ -80,7 +86,7 @@ void FightRoleCell::showSide(int index, Role role) {
         .markup = false,
         .font = {}};
     // The name comes from the server: shown as it is.
-    row.text(role.name, {nameX, 20, 250, 50}, nameStyle);
+    side.name = &row.text(role.name, {nameX, 20, 250, 50}, nameStyle);
     side.hp = &row.put(kit::iconLabel({.width = 100,
                                        .icon = "hp",
                                        .text = std::to_string(role.hp),
@@ -96,7 +102,7 @@ void FightRoleCell::showSide(int index, Role role) {
         side.startX = head.x();
         row.moveTo(head, kit::at(left ? middle - 140 : middle + 40, 5));
         side.endX = head.x();
-        if (_tomove) head.setX(side.startX);
+        if (_tomove && (!left || _leftMove)) head.setX(side.startX);
         side.head = &head;
     }
     role.curhp = role.hp;
@@ -141,8 +147,11 @@ void FightRoleCell::addDamage(int team, int amount) {
 void FightRoleCell::setMovePro(int value) {
     if (value == _movePro) return;
     _movePro = value;
-    for (auto& side : _sides)
+    for (std::size_t i = 0; i < _sides.size(); ++i) {
+        if (i == 0 && !_leftMove) continue;
+        const Side& side = _sides[i];
         if (auto* icon = side.head.get()) icon->setX(side.startX + (side.endX - side.startX) * float(value) / 1000.f);
+    }
 }
 
 void FightRoleCell::cancelMove() {
@@ -167,14 +176,29 @@ void FightRoleCell::startMoveAni(int delayMs, int id, std::function<void(int)> o
             tween.animate([this] { return double(_movePro); }, [this](double v) { setMovePro(int(std::lround(v))); },
                           1000);
             tween.onComplete([this, id, onEnd] {
-                for (auto& side : _sides)
-                    if (auto* icon = side.head.get()) icon->setX(side.endX);
+                for (std::size_t i = 0; i < _sides.size(); ++i)
+                    if (auto* icon = _sides[i].head.get(); icon && (i != 0 || _leftMove)) icon->setX(_sides[i].endX);
                 _tween.reset();
                 if (onEnd) onEnd(id);
             });
             _tween = &tween;
         },
         delayMs / 1000.0);
+}
+
+void FightRoleCell::remvoeDis() {
+    auto drop = [](auto& ref) {
+        if (auto* object = ref.get()) object->dispose();
+        ref.reset();
+    };
+    drop(_bg);
+    for (std::size_t i = 0; i < _sides.size(); ++i) {
+        Side& side = _sides[i];
+        if (i == 1) drop(side.head);
+        drop(side.name);
+        drop(side.hp);
+        drop(side.fail);
+    }
 }
 
 void FightRoleCell::dispose() {

@@ -25,9 +25,11 @@ class Builder;
 
 namespace client::ui::displays::fight {
 
-// One row of the story fight: the member of team 1 on the left facing the member of team 2 on
-// the right, each with its face icon, name and hp, and a defeat mark once its hp is 0. A
-// sliding row brings its icons in from the screen's edges.
+// One row of the story fight and of the guild-war replay: the member of team 1 on the left
+// facing the member of team 2 on the right, each with its face icon, name and hp, and a
+// defeat mark once its hp is 0. A sliding row brings its icons in from the screen's edges;
+// with leftMove clear only the right icon slides. A side may come without an icon (a replay
+// round whose left team goes on keeps the icons of the round before on screen).
 class FightRoleCell : public components::VJBaseControl {
 public:
     struct Role {
@@ -42,7 +44,7 @@ public:
         std::optional<Role> role2;
     };
 
-    FightRoleCell(Atlas atlas, bool slideIn = true);
+    FightRoleCell(Atlas atlas, bool slideIn = true, bool leftMove = true);
     ~FightRoleCell() override;
 
     // Set once; the row shows the members and owns their icons.
@@ -55,6 +57,11 @@ public:
     int movePro() const { return _movePro; }
     void setMovePro(int value);
     float rowHeight() const;
+    // The row's height in design pixels (what a screen lays rows out by).
+    float designHeight() const;
+    // Takes down everything of the row but its left icon, which stays where it is (the next
+    // round of the same left team plays over it).
+    void remvoeDis();
     void dispose() override;
 
     // What the row shows (tests).
@@ -67,6 +74,7 @@ private:
     struct Side {
         std::optional<Role> role;
         engine::core::NodeRef<engine::display::DisplayObject> head;
+        engine::core::NodeRef<engine::display::DisplayObject> name;
         engine::core::NodeRef<components::KLIconLabel> hp;
         engine::core::NodeRef<engine::display::Image> fail;
         float startX = 0, endX = 0;
@@ -78,6 +86,7 @@ private:
 
     Atlas _atlas;
     bool _tomove;
+    bool _leftMove;
     std::array<Side, 2> _sides;
     engine::core::NodeRef<engine::display::Image> _bg;
     int _movePro = 0;
