@@ -18,9 +18,11 @@
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/data/PageClass.h"
 #include "client/ui/data/PageTable.h"
+#include "client/ui/fonts/FontManager.h"
 #include "client/utils/RequestConfig.h"
 #include "devserver/DevServer.h"
 #include "devserver/Services.h"
+#include "engine/app/Folders.h"
 #include "engine/net/HttpClient.h"
 #include "support/CommandQueue.h"
 #include "support/StageSearch.h"
@@ -220,6 +222,16 @@ private:
         // The item, skill and face pictures the icon pools load: only read, so linked.
         if (fs::exists(pack / "texture") && !fs::exists(into / "texture"))
             fs::create_directory_symlink(pack / "texture", into / "texture");
+        // The bitmap fonts (the label font's numbers among them) lie in the app folder the
+        // pack tool draws them into, not in the pack; the fonts drawn before are forgotten, so
+        // this road's screens draw with the ones found here.
+        const fs::path fonts = engine::app::Folders::defaultAppFolder() / "resources" / "fonts";
+        if (fs::is_directory(fonts)) {
+            fs::create_directories(dir / "app" / "resources");
+            fs::copy(fonts, dir / "app" / "resources" / "fonts",
+                     fs::copy_options::recursive | fs::copy_options::skip_existing);
+        }
+        client::ui::fonts::FontManager::reset();
     }
 };
 

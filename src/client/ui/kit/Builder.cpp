@@ -7,6 +7,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Countdown.h"
+#include "client/ui/kit/InputPlate.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/ui/kit/Tabs.h"
@@ -335,9 +336,12 @@ engine::ui::TextInput& Builder::input(const InputSpec& spec, const Place& where)
         if (size.height <= 0) size.height = picture.height > 0 ? picture.height : 40;
     }
     const Point at = position(where, size);
-    if (spec.skin) skin(spec.skin, {at.x, at.y, size.width, size.height});
+    // The plate lies at the parent's origin: the skin keeps the places of this builder's box.
+    InputPlate* plate = spec.skin ? &_parent.addChild(std::make_unique<InputPlate>()) : nullptr;
+    if (plate) Builder(*plate, _atlas, _subscriptions, _box).skin(spec.skin, {at.x, at.y, size.width, size.height});
     constexpr float INSET = 10;
     auto& input = _parent.addChild(std::make_unique<engine::ui::TextInput>());
+    if (plate) plate->follow(input);
     input.setFontName(welcome::UIConfig::COMMON_FONT);
     input.setFontSize(spec.fontSize > 0 ? spec.fontSize : static_cast<float>(FontSize::NORMAL()));
     input.setColor(welcome::UIConfig::COLOR_BLACK);

@@ -13,6 +13,8 @@
 #include "engine/display/TextureAtlas.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextInput.h"
+#include "support/Drawn.h"
 
 namespace {
 
@@ -233,6 +235,28 @@ TEST_F(BuilderTest, APartPlateLiesUnderEachPartInAColourOfItsOwn) {
     plain.markup = false;
     page.text("<font color='#FF0000'>[7区]</font>", {20, 90, 300, 30}, plain);
     EXPECT_EQ(screen->numChildren(), 4);
+}
+
+TEST_F(BuilderTest, AnInputsPlateIsDrawnOnlyWhileItsInputShows) {
+    drawFrames();
+    const Builder panel = Builder(*screen, atlas, subscriptions).within({20, 60, 400, 300});
+    engine::ui::TextInput& input = panel.input({.skin = picture("bg"), .size = {200, 40}}, at(20, 40));
+    turn();
+    ASSERT_EQ(screen->numChildren(), 2) << "the plate, and the input over it";
+    auto& plate = dynamic_cast<engine::display::DisplayObjectContainer&>(*screen->getChildAt(0));
+    ASSERT_EQ(plate.numChildren(), 1);
+    expectAt(*plate.getChildAt(0), 40, 100);  // the skin at its place in the panel's box
+    expectAt(input, 50, 100);                 // the input 10 in from the skin's left
+    EXPECT_TRUE(testsupport::seenOnScreen(*stage, *frameScreen(), plate));
+
+    input.setVisible(false);
+    EXPECT_FALSE(testsupport::seenOnScreen(*stage, *frameScreen(), plate)) << "the plate hides with its input";
+    input.setVisible(true);
+    EXPECT_TRUE(testsupport::seenOnScreen(*stage, *frameScreen(), plate));
+
+    input.removeFromParent(true);
+    turn();
+    EXPECT_FALSE(testsupport::seenOnScreen(*stage, *frameScreen(), plate)) << "and goes with it";
 }
 
 TEST(BoxColumnsTest, ABoxCutsIntoColumnsOfOneWidthAGapApart) {

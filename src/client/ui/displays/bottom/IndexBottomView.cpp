@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "client/FontSize.h"
-#include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -15,8 +13,6 @@
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
-#include "client/ui/fonts/FontManager.h"
-#include "client/ui/fonts/LabelFont.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
@@ -25,9 +21,7 @@
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Sprite.h"
-#include "engine/display/Scale3Image.h"
 #include "engine/display/Stage.h"
-#include "engine/display/TextField.h"
 #include "engine/display/Tween.h"
 #include "engine/ui/UiEventType.h"
 
@@ -125,33 +119,18 @@ void IndexBottomView::setData(kit::From<game::dataCenter::ClientDataType::MAIL_N
 void IndexBottomView::showMailBadge(int count) {
     if (auto* old = _mailBadge.get()) old->removeFromParent(true);
     _mailBadge.reset();
-    _mailCount.reset();
     components::KLButton* mail = buttonOf(data::KLUiType::MAIL_PAGE);
     if (!mail || count <= 0) return;
-    const std::string text = std::to_string(count);
-    auto badge = std::make_unique<engine::display::Sprite>();
-    const float width = StagePixels::px(BADGE_DIGIT_WIDTH * static_cast<float>(text.size() + 1));
-    float height = StagePixels::px(30);
-    if (auto back = common::KLUtil::getScale3Image("bg_point", GameUI::atlas_icon(), 1, 3)) {
-        back->setWidth(width);
-        height = back->height();
-        badge->addChild(std::move(back));
-    }
-    fonts::FontManager::labelFont();
-    auto& field = badge->addChild(std::make_unique<engine::display::TextField>(
-        width, height, text, fonts::LabelFont::FACE, static_cast<float>(FontSize::LITTLE_SMALL()), 0xFFFFFF));
-    field.setHAlign(engine::display::TextField::HAlign::CENTER);
-    field.setVAlign(engine::display::TextField::VAlign::CENTER);
-    field.setMarkup(false);
-    badge->setPosition(mail->x() + mail->cWidth() - width, mail->y());
-    _mailCount = &field;
+    auto badge = std::make_unique<kit::CountBadge>(kit::CountBadge::Look{.extraSlots = 1, .fallbackHeight = 30});
+    badge->show(count);
+    badge->setPosition(mail->x() + mail->cWidth() - badge->plateWidth(), mail->y());
     auto* grid = mail->parent();
     if (grid) _mailBadge = &grid->addChild(std::move(badge));
 }
 
 std::string IndexBottomView::mailBadge() const {
-    const auto* count = _mailCount.get();
-    return count ? count->text() : std::string();
+    const auto* badge = _mailBadge.get();
+    return badge ? badge->text() : std::string();
 }
 
 engine::display::Sprite* IndexBottomView::panel() const { return _panel ? _panel.get() : _closedPanel.get(); }

@@ -6,6 +6,7 @@
 
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/kit/CountBadge.h"
 #include "client/ui/kit/TakesKey.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -28,8 +29,6 @@ namespace client::ui::displays::bottom {
 class IndexBottomView : public components::VJBaseControl,
                         public kit::TakesKey<game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE> {
 public:
-    static constexpr float BADGE_DIGIT_WIDTH = 20;
-
     static constexpr const char* ATLAS = "ui_bottom2";
     static constexpr int COLUMNS = 5;
     static constexpr float ROW_GAP = 5;
@@ -85,8 +84,7 @@ private:
     engine::core::NodeRef<engine::display::Sprite> _panel;
     std::unique_ptr<engine::display::Sprite> _closedPanel;
     std::array<engine::core::NodeRef<components::KLButton>, 11> _buttons;
-    engine::core::NodeRef<engine::display::Sprite> _mailBadge;
-    engine::core::NodeRef<engine::display::TextField> _mailCount;
+    engine::core::NodeRef<kit::CountBadge> _mailBadge;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "client/FontSize.h"
 #include "client/GlobalVars.h"
-#include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -22,8 +20,6 @@
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/index/ActivityPanel.h"
 #include "client/ui/displays/index/HomeTeam.h"
-#include "client/ui/fonts/FontManager.h"
-#include "client/ui/fonts/LabelFont.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
 #include "client/ui/kit/StagePixels.h"
@@ -33,9 +29,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/MovieClip.h"
-#include "engine/display/Scale3Image.h"
 #include "engine/display/Stage.h"
-#include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
 #include "engine/display/Tween.h"
@@ -212,8 +206,7 @@ void FirstPage::buildToolBar() {
             button.addEventListener(engine::ui::UiEventType::TRIGGERED,
                                     [this, name = std::string(entry.name)](engine::core::Event&) { onToolTap(name); });
         if (entry.name != std::string_view(BTN_REWARD)) continue;
-        auto& badge = addChild(std::make_unique<engine::display::Sprite>());
-        badge.setTouchable(false);
+        auto& badge = addChild(std::make_unique<kit::CountBadge>(kit::CountBadge::Look{}));
         badge.setPosition(bar.x() + button.x(), bar.y() + button.y());
         _rewardBadge = &badge;
         if (dataCenter().getDataByType(ClientDataType::REWARD_ITEMS_UPDATE.text).isStored()) {
@@ -299,27 +292,13 @@ void FirstPage::drawStoredReward() {
 }
 
 void FirstPage::drawReward(const engine::codec::Json& data) {
-    engine::display::Sprite* badge = _rewardBadge.get();
+    kit::CountBadge* badge = _rewardBadge.get();
     if (!badge || !data.is_object()) return;
     auto it = data.find("num");
     if (it == data.end() || !it->is_number()) return;
     const long long num = it->get<long long>();
     if (num <= 0) return;
-    badge->removeChildren(0, -1, true);
-    const std::string text = std::to_string(num);
-    const float width = StagePixels::px(BADGE_DIGIT_WIDTH * static_cast<float>(text.size()));
-    float height = 0;
-    if (auto back = common::KLUtil::getScale3Image("bg_point", GameUI::atlas_icon(), 1, 3)) {
-        back->setWidth(width);
-        height = back->height();
-        badge->addChild(std::move(back));
-    }
-    fonts::FontManager::labelFont();
-    auto& field = badge->addChild(std::make_unique<engine::display::TextField>(
-        width, height, text, fonts::LabelFont::FACE, static_cast<float>(FontSize::LITTLE_SMALL()), 0xFFFFFF));
-    field.setHAlign(engine::display::TextField::HAlign::CENTER);
-    field.setVAlign(engine::display::TextField::VAlign::CENTER);
-    field.setMarkup(false);
+    badge->show(num);
     setChildIndex(*badge, numChildren() - 1);
 }
 

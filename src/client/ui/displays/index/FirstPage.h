@@ -7,6 +7,7 @@
 
 #include "client/ui/displays/UIWindow.h"
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/ui/kit/CountBadge.h"
 #include "client/ui/kit/TakesKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
@@ -53,7 +54,6 @@ public:
     static constexpr float PANEL_DROP = 10;
     static constexpr float PANEL_SLIDE = 140;
     static constexpr double PANEL_SECONDS = 0.2;
-    static constexpr float BADGE_DIGIT_WIDTH = 20;
 
     FirstPage();
     ~FirstPage() override;
@@ -101,7 +101,7 @@ private:
     double _shipTargetAngle = 0;
     std::minstd_rand _random{std::random_device{}()};
     engine::core::NodeRef<components::ToolBarV> _toolBar;
-    engine::core::NodeRef<engine::display::Sprite> _rewardBadge;
+    engine::core::NodeRef<kit::CountBadge> _rewardBadge;
     engine::core::NodeRef<ActivityPanel> _activityPanel;
     // The stage whose frame clock rocks the ship, while the page is on it.
     engine::core::NodeRef<engine::display::Stage> _clock;
