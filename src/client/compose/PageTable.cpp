@@ -83,7 +83,7 @@ std::span<const kit::PageSpec> PageTable::rows() {
         kit::PageSpec::of<displays::team::RoleSelectPage>(KLUiType::ROLE_SELECT_LIST_PAGE, {.isCache = false}),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::ROLE_SELECT_LIST_PAGE, {.isCache = true}),
         // The crew-obtained view after every recruit: full screen, new each time.
-        kit::PageSpec::of<displays::team::RoleGetView>(KLUiType::DISCIPLE_GET_PAGE,
+        kit::PageSpec::of<displays::team::RoleGetView>(data::PageKeys::RECRUIT,
                                                        {.isCache = false, .type = KLWindowType::FULL_SCREEN}),
         // The crew roster under the shared top bar (the page cache may keep it), and its
         // breakthrough page, new on every visit.

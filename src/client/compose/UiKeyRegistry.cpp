@@ -6,6 +6,7 @@
 #include "client/game/Feature.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/idea/fb/FBPage.h"
+#include "client/net/data/player/FuseRes.h"
 #include "client/idea/fb/FBSubPage.h"
 #include "client/ui/displays/bag/BagPanel.h"
 #include "client/ui/displays/bottom/BottomView.h"
@@ -24,6 +25,7 @@
 #include "client/ui/displays/team/FosterResultView.h"
 #include "client/ui/displays/team/DisciplePage.h"
 #include "client/ui/displays/team/RoleSelectPage.h"
+#include "client/ui/displays/team/RonghePopWindow.h"
 #include "client/ui/displays/team/TransformSelectPage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/pk/PkPage.h"
@@ -67,6 +69,8 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, ui::displays::xinfa::XinFaUpWindow>("XinFaUpWindow"),
     UiKeyRegistry::pending(ClientDataType::ROLE_BAG_DATA, "XuYuanSelectRolePage"),
     UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillPage>("SkillPage"),
+    UiKeyRegistry::row<ui::data::RoleDataManger::FUSION_CHANGED, ui::displays::skill::SkillPage>("SkillPage"),
+    UiKeyRegistry::row<ui::data::RoleDataManger::FUSE_DONE, ui::displays::team::RonghePopWindow>("RonghePopWindow"),
     UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillSelectPage>("SkillSelectPage"),
     UiKeyRegistry::row<ClientDataType::SKILL_BAG_DATA, ui::displays::skill::SkillThinkSelectPage2>(
         "SkillThinkSelectPage2"),

@@ -12,6 +12,8 @@ class FFFightReport;
 
 namespace client::ui::data {
 
+struct RecruitShow;
+
 // The page ids whose page is opened with a record, typed by that record.
 struct PageKeys {
     static constexpr kit::PageKey<net::data::fight::FightReport> FIGHT{KLUiType::FIGHT_PAGE};
@@ -19,6 +21,8 @@ struct PageKeys {
     // The guild-war replay, opened by the war page with the report it was sent.
     static constexpr kit::PageKey<displays::family::familyFight::FFFightReport> FAMILY_FIGHT{
         KLUiType::FAMILY_FIGHT_PAGE};
+    // The crew-obtained view, opened after a recruit or a crew fusion with the member it shows.
+    static constexpr kit::PageKey<RecruitShow> RECRUIT{KLUiType::DISCIPLE_GET_PAGE};
 };
 
 }  // namespace client::ui::data

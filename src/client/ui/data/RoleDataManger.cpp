@@ -33,15 +33,11 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/TeamDataManager.h"
-#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/EquipDataManager.h"
-#include "client/ui/data/PageClass.h"
+#include "client/ui/data/PageKeys.h"
+#include "client/ui/data/RecruitShow.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "engine/display/Image.h"
-#include "client/ui/displays/skill/SkillPage.h"
-#include "client/ui/displays/team/RoleCard.h"
-#include "client/ui/displays/team/RonghePopWindow.h"
-#include "client/ui/displays/team/RoleGetView.h"
 #include "engine/core/Trace.h"
 
 namespace client::ui::data {
@@ -325,7 +321,7 @@ void RoleDataManger::onFuseRes(std::shared_ptr<net::data::player::FuseRes> res) 
     const auto kind = common::enum_::ItemType::getItemTypeByItemid(res->targetId);
     if (!kind) return;
     if (*kind == common::enum_::ItemType::Role()) {
-        components::KLPopUpManager::removePopUpByClassName<displays::team::RonghePopWindow>();
+        hub().sendDataToUI(FUSE_DONE, res);
         const auto bag = storedBag();
         const bool owned = getRoleInBag(res->targetId, bag.get()) != nullptr;
         auto card = std::make_shared<net::data::cashshop::RecruitRes>();
@@ -337,15 +333,15 @@ void RoleDataManger::onFuseRes(std::shared_ptr<net::data::player::FuseRes> res) 
         showRecruit(std::move(card));
         clearFuseMaterials();
     } else if (*kind == common::enum_::ItemType::Skill()) {
-        components::KLPopUpManager::removePopUpByClassName<displays::team::RonghePopWindow>();
-        startFuseSkillEffect(res->targetId);
+        hub().sendDataToUI(FUSE_DONE, res);
+        startFuseSkillEffect(res);
         hub().addSystemNotice(
             SKILL_GAINED_NOTICE +
             common::dat::text(common::dat::row(common::dat::SKILL_SHEET, res->targetId), &common::dat::ItemRow::name));
         clearFuseMaterials();
     } else if (*kind == common::enum_::ItemType::Taben()) {
         clearFuseMaterials();
-        refreshFusionView();
+        refreshFusionView(res);
         const auto skillBag = store().get(ClientDataType::SKILL_BAG_DATA);
         if (store().skillData) {
             const auto rows = store().skillData->getTabenBagListDataByID(skillBag.get(), nullptr, -1, res->targetId);
@@ -354,24 +350,22 @@ void RoleDataManger::onFuseRes(std::shared_ptr<net::data::player::FuseRes> res) 
     }
 }
 
-void RoleDataManger::startFuseSkillEffect(int targetId) {
+void RoleDataManger::startFuseSkillEffect(std::shared_ptr<net::data::player::FuseRes> res) {
     _effectSet.reset();
     GameUI* ui = hub().ui();
-    if (!ui) return refreshFusionView();
-    _effectSet = std::make_unique<EffectSet>(std::vector<EffectSet::Entry>{{EffectFactory::KEY_CANWU, targetId}}, ui);
-    _effectSet->setFuncOneEffectStop([this](int) {
-        refreshFusionView();
+    if (!ui) return refreshFusionView(res);
+    _effectSet =
+        std::make_unique<EffectSet>(std::vector<EffectSet::Entry>{{EffectFactory::KEY_CANWU, res->targetId}}, ui);
+    _effectSet->setFuncOneEffectStop([this, res](int) {
+        refreshFusionView(res);
         _effectSet->clear();
         _effectSet.reset();
     });
     _effectSet->loadRes([this] { _effectSet->startByIndex(0); });
 }
 
-void RoleDataManger::refreshFusionView() {
-    if (GameUI* ui = GameUI::current())
-        if (auto* page = dynamic_cast<displays::skill::SkillPage*>(
-                ui->getUiFromStage(PageClass::of<displays::skill::SkillPage>("SkillPage"))))
-            page->refreshRongHeUI();
+void RoleDataManger::refreshFusionView(const std::shared_ptr<net::data::player::FuseRes>& res) {
+    hub().sendDataToUI(FUSION_CHANGED, res);
 }
 
 void RoleDataManger::clearFuseMaterials() {
@@ -398,42 +392,9 @@ void RoleDataManger::showRecruit(std::shared_ptr<net::data::cashshop::RecruitRes
                                  bool withRoulette) {
     if (!card) return;
     _lastRecruit = card;
-    _recruitRoulette = withRoulette;
-    // A newer recruit drops the effect of the one before.
-    _recruitEffect.reset();
-    GameUI* ui = hub().ui();
-    if (ui) {
-        _recruitEffect = std::make_unique<EffectSet>(
-            std::vector<EffectSet::Entry>{
-                {EffectFactory::KEY_ZhaoMu,
-                 skills::effects::EffectData(std::make_unique<displays::team::RoleCard>(*card))}},
-            ui);
-        _recruitEffect->setFuncOneEffectStop([this](int) { endRecruit(); });
-        _recruitEffect->loadRes([this] {
-            if (_recruitEffect) _recruitEffect->startByIndex(0);
-        });
-    }
     common::sound::SoundPlayer::getInstance().playZhaoMu(0);
-    swapPage(ROLE_GET_PAGE);
-    if (auto* view = displays::team::RoleGetView::onStage()) {
-        view->setData("", *card);
-        view->fromPage = fromPage;
-        view->setVisible(false);
-    }
-    if (!_recruitEffect) endRecruit();
-}
-
-void RoleDataManger::endRecruit() {
-    swapPage(ROLE_GET_PAGE);
-    if (auto* view = displays::team::RoleGetView::onStage()) {
-        view->reveal();
-        if (_recruitRoulette) {
-            view->showGuideView();
-            view->startSoulSelectAnimation();
-        }
-    }
-    if (_recruitEffect) _recruitEffect->clear();
-    _recruitEffect.reset();
+    // The view plays the recruit effect itself and shows once it stops.
+    if (GameUI* ui = hub().ui()) ui->openPage(PageKeys::RECRUIT, RecruitShow{*card, fromPage, withRoulette});
 }
 
 // --- list builders ---

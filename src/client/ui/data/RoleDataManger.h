@@ -9,6 +9,7 @@
 #include "client/ui/data/crew/CrewListBuilders.h"
 #include "client/ui/data/crew/FuseRecipes.h"
 #include "client/ui/kit/OpenKey.h"
+#include "client/ui/kit/UiKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 
@@ -54,10 +55,14 @@ public:
     static constexpr int SOUL_OFFSET = 1000000;
     static constexpr int DEFAULT_TRANS_ITEM = 25050001;
     static constexpr const char* TRAIN_RESULT_PAGE = "01010102";
-    static constexpr const char* ROLE_GET_PAGE = "06010105";
     static constexpr const char* ROSTER_PAGE = "0101";
     static constexpr const char* SKILL_GAINED_NOTICE = "恭喜您获得，";
     static constexpr const char* TUOBEN_GAINED_NOTICE = "恭喜您获得";
+    // A fusion's reply that made a member or a skill: the fusion's confirm window closes.
+    static constexpr kit::UiKey<net::data::player::FuseRes> FUSE_DONE{"FuseDone"};
+    // A fusion changed what the skill fusion lists (once a fused skill's effect has played, at
+    // once for an engraving): the skill page redraws its fusion panel.
+    static constexpr kit::UiKey<net::data::player::FuseRes> FUSION_CHANGED{"FusionChanged"};
 
     // A crew member's view-only information window (the handbook's, a prize's).
     static constexpr kit::OpenKey<RoleData> VIEW_ROLE_WINDOW{"VIEW_ROLE_WINDOW"};
@@ -183,12 +188,10 @@ private:
     void updateRoleInfoInBag(const RoleData& role);
     void applySoul(const net::data::role::SoulData& soul);
     void storeBag(std::shared_ptr<RoleBagData> bag);
-    // The recruit effect stopped: the crew-obtained view shows.
-    void endRecruit();
     void clearFuseMaterials();
     // The skill fusion's effect; when it stops the skill bag page's fusion tab is refreshed.
-    void startFuseSkillEffect(int targetId);
-    void refreshFusionView();
+    void startFuseSkillEffect(std::shared_ptr<net::data::player::FuseRes> res);
+    void refreshFusionView(const std::shared_ptr<net::data::player::FuseRes>& res);
 
     void ensureLoaded() const;
 
@@ -200,8 +203,6 @@ private:
     int _pendingTransTo = 0;
     std::shared_ptr<net::data::cashshop::RecruitRes> _lastRecruit;
     std::unique_ptr<skills::effects::EffectSet> _effectSet;
-    std::unique_ptr<skills::effects::EffectSet> _recruitEffect;
-    bool _recruitRoulette = false;
     // The managers of the last recipe pages built, which reload their bags after a fusion.
     const SkillDataManager* _skillHandler = nullptr;
     const EquipDataManager* _equipHandler = nullptr;

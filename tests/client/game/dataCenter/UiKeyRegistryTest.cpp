@@ -10,6 +10,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/Feature.h"
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/index/FirstPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 
@@ -40,6 +41,10 @@ TEST(UiKeyRegistryTest, HoldsEveryKeyOnceAndEveryRegistrationOfTheTable) {
     for (const client::game::Feature& feature : client::game::features())
         for (const UiKeyRegistry::Row& row : feature.keys()) featureKeys.insert(row.key);
     EXPECT_TRUE(featureKeys.count("MysteryData"));
+    // So may the table's rows, for the keys of a manager that is not a feature of its own.
+    for (const char* managerKey :
+         {client::ui::data::RoleDataManger::FUSE_DONE.text, client::ui::data::RoleDataManger::FUSION_CHANGED.text})
+        featureKeys.insert(managerKey);
 
     std::set<std::string> registeredKeys, screens;
     for (const UiKeyRegistry::Row& row : UiKeyRegistry::rows()) {
@@ -47,9 +52,9 @@ TEST(UiKeyRegistryTest, HoldsEveryKeyOnceAndEveryRegistrationOfTheTable) {
         registeredKeys.insert(row.key);
         screens.insert(row.screen);
     }
-    EXPECT_EQ(UiKeyRegistry::rows().size(), 145u);
-    EXPECT_EQ(registeredKeys.size(), 126u);
-    EXPECT_EQ(screens.size(), 60u);
+    EXPECT_EQ(UiKeyRegistry::rows().size(), 147u);
+    EXPECT_EQ(registeredKeys.size(), 128u);
+    EXPECT_EQ(screens.size(), 61u);
     for (const char* storedOnly :
          {"UserData", "kaorouFirstPage", "kaorouDianCan", "kaorouDuiHuan", "xiulianSelectRole"})
         EXPECT_FALSE(registeredKeys.count(storedOnly)) << storedOnly;

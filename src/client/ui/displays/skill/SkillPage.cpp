@@ -11,6 +11,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/SwitchSetting.h"
+#include "client/net/data/player/FuseRes.h"
 #include "client/net/data/skill/SkillBagData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
@@ -321,6 +322,11 @@ void SkillPage::dispose() {
 
 void SkillPage::selectTargetRongHeRole(int index) {
     if (auto* panel = _xiulianPanel.get()) panel->selectTargetRongHeRole(index);
+}
+
+void SkillPage::setData(kit::From<data::RoleDataManger::FUSION_CHANGED>,
+                        const std::shared_ptr<net::data::player::FuseRes>&) {
+    refreshRongHeUI();
 }
 
 void SkillPage::refreshRongHeUI() {

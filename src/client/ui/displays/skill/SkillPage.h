@@ -8,6 +8,7 @@
 #include "client/ui/kit/Tabs.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/BtnSelect.h"
+#include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/skill/SkillRow.h"
 #include "client/ui/data/skill/TaBenRow.h"
 #include "client/ui/data/skill/TaBenSuiPianRow.h"
@@ -34,7 +35,9 @@ namespace client::ui::displays::skill {
 // player's level allow, the engravings and the engraving fragments, each on a tab. A skill row
 // leads to the information panel and to comprehension; engravings are exchanged for blueprints
 // and fragments merged into engravings.
-class SkillPage : public UIWindow, public kit::TakesKey<game::dataCenter::ClientDataType::SKILL_BAG_DATA> {
+class SkillPage : public UIWindow,
+                  public kit::TakesKey<game::dataCenter::ClientDataType::SKILL_BAG_DATA>,
+                  public kit::TakesKey<data::RoleDataManger::FUSION_CHANGED> {
 public:
     using Keys = game::dataCenter::ClientDataType;
     static constexpr const char* ATLAS = "ui_disciple";
@@ -56,6 +59,9 @@ public:
     ~SkillPage() override;
 
     void setData(kit::From<Keys::SKILL_BAG_DATA>, const std::shared_ptr<net::data::skill::SkillBagData>& bag) override;
+    // A fusion changed the holdings: the fusion panel redraws.
+    void setData(kit::From<data::RoleDataManger::FUSION_CHANGED>,
+                 const std::shared_ptr<net::data::player::FuseRes>& res) override;
     void createFromCache() override;
     void dispose() override;
 

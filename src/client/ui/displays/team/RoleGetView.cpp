@@ -4,6 +4,8 @@
 #include "client/common/dat/rows/ItemRow.h"
 #include "client/common/dat/rows/RoleRow.h"
 #include "client/common/enum/ItemType.h"
+#include "client/skills/effects/EffectFactory.h"
+#include "client/skills/effects/EffectSet.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -12,6 +14,7 @@
 #include "client/ui/data/KLWindowType.h"
 #include "client/ui/displays/bag/ItemNames.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "client/ui/displays/team/RoleCard.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
@@ -123,6 +126,37 @@ void RoleGetView::buildButtons(float y) {
 void RoleGetView::setData(const std::string&, const net::data::cashshop::RecruitRes& result) {
     _data = std::make_shared<const net::data::cashshop::RecruitRes>(result);
     if (_built && !_drawn) drawResult();
+}
+
+void RoleGetView::setData(const std::string& key, const data::RecruitShow& show) {
+    using skills::effects::EffectSet;
+    fromPage = show.fromPage;
+    _roulette = show.roulette;
+    setData(key, show.card);
+    // A newer recruit drops the effect of the one before.
+    _effect.reset();
+    if (GameUI* ui = GameUI::current()) {
+        _effect = std::make_unique<EffectSet>(
+            std::vector<EffectSet::Entry>{{skills::effects::EffectFactory::KEY_ZhaoMu,
+                                           skills::effects::EffectData(std::make_unique<RoleCard>(show.card))}},
+            ui);
+        _effect->setFuncOneEffectStop([this](int) { endEffect(); });
+        _effect->loadRes([this] {
+            if (_effect) _effect->startByIndex(0);
+        });
+    }
+    setVisible(false);
+    if (!_effect) endEffect();
+}
+
+void RoleGetView::endEffect() {
+    reveal();
+    if (_roulette) {
+        showGuideView();
+        startSoulSelectAnimation();
+    }
+    if (_effect) _effect->clear();
+    _effect.reset();
 }
 
 void RoleGetView::drawResult() {
@@ -272,6 +306,8 @@ void RoleGetView::dispose() {
     // Neither the roulette's ticker entry nor its pending result outlives the view.
     _ticker.disconnect();
     _resultTimer.cancel();
+    if (_effect) _effect->clear();
+    _effect.reset();
     _namePool.reset();
     _bonusPool.reset();
     UIWindow::dispose();

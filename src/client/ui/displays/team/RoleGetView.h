@@ -8,6 +8,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/net/data/cashshop/RecruitRes.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/data/RecruitShow.h"
 #include "client/ui/displays/UIWindow.h"
 #include "client/ui/displays/team/RoleCardFace.h"
 #include "client/ui/kit/PageTimer.h"
@@ -23,6 +24,9 @@ class TextField;
 namespace client::ui::components {
 class ItemIcon2;
 }
+namespace client::skills::effects {
+class EffectSet;
+}
 
 namespace client::ui::displays::team {
 
@@ -30,7 +34,9 @@ namespace client::ui::displays::team {
 // crew and a continue button. A cash-shop recruit can carry a bonus: six items in two rows that
 // a highlight runs over (20 random jumps 100 ms apart, landing on the won item on the 21st), and
 // 300 ms after the landing the won item with its reward lines; the buttons show only then.
-class RoleGetView : public UIWindow, public kit::Takes<net::data::cashshop::RecruitRes> {
+class RoleGetView : public UIWindow,
+                    public kit::Takes<net::data::cashshop::RecruitRes>,
+                    public kit::Takes<data::RecruitShow> {
 public:
     static constexpr const char* ATLAS = "ui_team";
     static constexpr const char* ROSTER_PAGE = "0101";
@@ -52,6 +58,9 @@ public:
     void loadAtlasComplete() override;
     void initUI() override;
     void setData(const std::string& key, const net::data::cashshop::RecruitRes& result) override;
+    // Opened after a recruit: the recruit effect plays the member's card while the view waits
+    // hidden; when it stops the view shows (and a cash-shop recruit's bonus rolls).
+    void setData(const std::string& key, const data::RecruitShow& show) override;
     // The recruit effect has stopped: the view shows, also when it is still being built.
     void reveal();
     void startSoulSelectAnimation();
@@ -88,8 +97,11 @@ private:
     void step();
     void showResult();
     void showButtons(bool shown);
+    void endEffect();
 
     std::shared_ptr<const net::data::cashshop::RecruitRes> _data;
+    std::unique_ptr<skills::effects::EffectSet> _effect;
+    bool _roulette = false;
     Phase _phase = Phase::Hidden;
     bool _built = false;
     bool _drawn = false;

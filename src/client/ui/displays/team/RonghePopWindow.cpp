@@ -4,6 +4,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/player/FuseRes.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -158,6 +159,12 @@ void RonghePopWindow::showWarning(const std::string& uid, bool isTaben) {
 engine::display::DisplayObject* RonghePopWindow::cellAt(int index) const {
     if (index < 0 || std::size_t(index) >= _cells.size()) return nullptr;
     return _cells[std::size_t(index)].get();
+}
+
+void RonghePopWindow::setData(kit::From<data::RoleDataManger::FUSE_DONE>,
+                              const std::shared_ptr<net::data::player::FuseRes>&) {
+    // Taken off the layer, as every window of its kind (a fusion confirms in one at a time).
+    components::KLPopUpManager::removePopUpByClassName<RonghePopWindow>();
 }
 
 void RonghePopWindow::dispose() {

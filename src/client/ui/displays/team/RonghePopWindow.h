@@ -10,7 +10,9 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLCell.h"
 #include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/crew/FuseConfirmData.h"
+#include "client/ui/kit/TakesKey.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
@@ -21,7 +23,7 @@ namespace client::ui::displays::team {
 // (crew recipes) or skills (skill recipes), then confirms a last text listing all that is
 // consumed, and only then is the fusion sent. The skill fusion also asks for the confirmation
 // alone (showWarning), without ever showing the window.
-class RonghePopWindow : public components::KLPopupWindow {
+class RonghePopWindow : public components::KLPopupWindow, public kit::TakesKey<data::RoleDataManger::FUSE_DONE> {
 public:
     static constexpr int LAYOUT_TYPE_MEMBER = 0;
     static constexpr int LAYOUT_TYPE_SKILL = 1;
@@ -40,6 +42,9 @@ public:
 
     void configUI() override;
     void dispose() override;
+    // The fusion is done: the window closes.
+    void setData(kit::From<data::RoleDataManger::FUSE_DONE>,
+                 const std::shared_ptr<net::data::player::FuseRes>& res) override;
 
     // "您确定消耗" and a part per material; the last item part ends in "?" only when no
     // engraving follows (isTaben cleared), the last engraving part always.

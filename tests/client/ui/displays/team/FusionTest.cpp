@@ -9,6 +9,7 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/SwitchSetting.h"
+#include "client/net/data/player/FuseRes.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -20,6 +21,7 @@
 #include "client/ui/displays/team/RongHeCellRender.h"
 #include "client/ui/displays/team/RongHePanel.h"
 #include "client/ui/displays/team/RonghePopWindow.h"
+#include "engine/ui/PopUpManager.h"
 #include "support/RoadFixture.h"
 
 namespace {
@@ -170,6 +172,35 @@ TEST_F(FusionTest, TheConfirmWindowTakesOneInheritorAndOneConfirmation) {
     for (int i = 0; i < root->numChildren(); ++i)
         confirmations += dynamic_cast<client::croe::PopNoticeWindow*>(root->getChildAt(i)) != nullptr;
     EXPECT_LE(confirmations, 1) << "a second press opens no second confirmation";
+}
+
+// The reply of a fusion that made a skill closes every confirm window open (one may stand over
+// another); an engraving's reply leaves them, as the engraving is made without the window.
+TEST_F(FusionTest, AFusedSkillsReplyClosesTheConfirmWindowsAndAnEngravingsLeavesThem) {
+    using client::ui::components::KLPopUpManager;
+    const auto openWindows = [] {
+        int open = 0;
+        if (auto* layer = KLPopUpManager::popUpLayer())
+            for (auto* popUp : layer->popUps()) open += dynamic_cast<RonghePopWindow*>(popUp) != nullptr;
+        return open;
+    };
+    FuseConfirmData fuse;
+    fuse.targetId = 21030001;
+    for (int i = 0; i < 2; ++i)
+        KLPopUpManager::addPopUp(std::make_unique<RonghePopWindow>(fuse, RonghePopWindow::LAYOUT_TYPE_SKILL));
+    waitMs(400);
+    ASSERT_EQ(openWindows(), 2);
+    const auto reply = [](int targetId) {
+        auto res = std::make_shared<client::net::data::player::FuseRes>();
+        res->targetId = targetId;
+        return res;
+    };
+    data().roleData->onFuseRes(reply(28000002));
+    waitMs(100);
+    EXPECT_EQ(openWindows(), 2) << "an engraving";
+    data().roleData->onFuseRes(reply(21030001));
+    waitMs(100);
+    EXPECT_EQ(openWindows(), 0) << "a skill";
 }
 
 TEST_F(FusionTest, TheSkillLayoutNamesItsOwnNotice) {
