@@ -9,6 +9,8 @@
 #include "client/common/TimerManager.h"
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/NumberRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -245,11 +247,9 @@ double EquipDataManager::refineBonus(const std::string& typeName, int grade, int
 
 double EquipDataManager::strengthCost(int level, int grade, int type) {
     if (grade < 0 || grade >= static_cast<int>(STRENGTH_MULTI.size()) || type < 0 || type > TYPE_ACCESSORY) return 0;
-    const auto sheet = common::dat::DatTool::getDatObj("Etc", "ZhuangBei_strength");
-    if (!sheet || !sheet->is_object()) return 0;
-    const auto base = sheet->find(std::to_string(level));
-    if (base == sheet->end()) return 0;
-    return EcmaConvert::toNumber(*base) * STRENGTH_MULTI[grade][type];
+    const auto* base = common::dat::row(common::dat::EQUIP_STRENGTH_SHEET, level);
+    if (!base) return 0;
+    return base->value * STRENGTH_MULTI[grade][type];
 }
 
 std::string EquipDataManager::memberName(int teamMember) {
@@ -258,8 +258,8 @@ std::string EquipDataManager::memberName(int teamMember) {
     if (!team) return {};
     for (const auto& member : team->team.members) {
         if (member.teamMember != teamMember) continue;
-        const auto role = common::dat::DatTool::getRoleObj(member.role.role_id);
-        return role && role->is_object() ? text(*role, "name") : std::string{};
+        return common::dat::text(common::dat::row(common::dat::ROLE_SHEET, member.role.role_id),
+                                 &common::dat::RoleRow::name);
     }
     return {};
 }
@@ -513,7 +513,7 @@ std::vector<EquipRow> EquipDataManager::getEquipSellList(const EquipBagData* bag
 std::vector<EquipFragmentRow> EquipDataManager::getEquipFragmentList(const FragmentBagData* bag, int poolId) {
     std::vector<EquipFragmentRow> rows;
     if (!bag) return rows;
-    const auto needs = common::dat::DatTool::getDatObj("Etc", "ZhuangBei_fragment");
+    const auto needs = common::dat::sheet(common::dat::EQUIP_FRAGMENT_SHEET);
     for (const auto& fragment : bag->fragments) {
         EquipFragmentRow row;
         row.id = fragment.id;
@@ -526,7 +526,8 @@ std::vector<EquipFragmentRow> EquipDataManager::getEquipFragmentList(const Fragm
             row.apt = dat->grade();
             row.attr = dat->base;
         }
-        const int need = needs && needs->is_object() ? integer(*needs, std::to_string(fragment.id).c_str()) : 0;
+        const auto* needRow = needs.find(fragment.id);
+        const int need = needRow ? needRow->number() : 0;
         row.leftCount = row.count >= need ? 0 : need - row.count;
         rows.push_back(std::move(row));
     }

@@ -5,6 +5,7 @@
 
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/FormationAddRow.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -186,15 +187,15 @@ std::string TeamDataManager::activationText(int pos) {
 }
 
 int TeamDataManager::benchItem() {
-    const auto id = common::dat::DatTool::getDatObj(common::dat::DatType::Formation, "itemId");
-    const int item = id ? EcmaConvert::toInt32(*id) : 0;
+    const auto* id = common::dat::row(common::dat::FORMATION_SETTINGS_SHEET, std::string_view("itemId"));
+    const int item = id ? id->number() : 0;
     return item < 1000 ? BENCH_ITEM : item;
 }
 
 int TeamDataManager::costItem(int pos) {
-    const auto adds = common::dat::DatTool::getDatObj(common::dat::DatType::Formation, "formationAdds");
-    if (!adds || !adds->is_array() || pos < 0 || static_cast<std::size_t>(pos) >= adds->size()) return 0;
-    return truncated(number(&(*adds)[std::size_t(pos)], "costItem"));
+    if (pos < 0) return 0;
+    const auto* slot = common::dat::row(common::dat::FORMATION_ADDS_SHEET, pos);
+    return slot ? slot->costItem : 0;
 }
 
 bool TeamDataManager::canJiHuo(int pos, int /*poolId: the quick-buy window keeps its own icon pool*/) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/QuestTitleRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -121,15 +122,12 @@ std::string WarDataManager::getBgId(int chapter) {
 }
 
 int WarDataManager::missionCount(int chapter) {
-    const auto titles = DatTool::getDatObj("Etc", "Quest_title");
-    if (!titles || !titles->is_object()) return 0;
-    const auto row = titles->find(std::to_string(chapter));
-    return row != titles->end() && row->is_object() ? intOf(*row, "count") : 0;
+    const auto* title = common::dat::row(common::dat::QUEST_TITLE_SHEET, chapter);
+    return title ? title->count : 0;
 }
 
 bool WarDataManager::hasChapter(int chapter) {
-    const auto titles = DatTool::getDatObj("Etc", "Quest_title");
-    return titles && titles->is_object() && titles->contains(std::to_string(chapter));
+    return common::dat::row(common::dat::QUEST_TITLE_SHEET, chapter) != nullptr;
 }
 
 std::shared_ptr<engine::codec::Json> WarDataManager::questRow(int chapter) {

@@ -21,7 +21,8 @@ protected:
         EquipTables::SetUp();
         writeTable("Stone",
                    {{"info", {{"mergeReqNum", 4}}},
-                    {"level", {{"3", 20}, {"1", 0}, {"2", 10}}},
+                    // A number given as a text reads as the number.
+                    {"level", {{"3", "20"}, {"1", 0}, {"2", 10}}},
                     {"equip", {{"0", 0}, {"1", 20}, {"2", 40}}},
                     {"items", {{"27010003", {{"attrType", "UNTI_BSK"}}}, {"27010005", {{"attrType", "XYZ"}}}}}});
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/common/Debug.h"
-#include "client/common/dat/DatTool.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -18,6 +17,7 @@
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/displays/bag/BagItemRender.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/ui/displays/reward/ItemPreview.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Styles.h"
@@ -36,8 +36,6 @@ using net::data::item::SimpleItemData;
 
 constexpr int GIFT_GROUP = 10000;
 constexpr int CHEST_GROUP = 1000;
-constexpr long long GOLD = -1;
-constexpr long long SILVER = -2;
 constexpr float TIP_TOP = 75;
 constexpr float TIP_HEIGHT = 40;
 constexpr float LIST_SIDE = 20;
@@ -102,23 +100,7 @@ std::vector<SimpleItemData> BagPanel::previewOf(const ItemData& entry) {
         for (const SimpleItemData& item : entry.extra.items) add(item.itemid, item.quantity);
         return contents;
     }
-    const auto row = common::dat::DatTool::getDatObj("LiBao", entry.itemid);
-    if (!row || !row->is_object() || !row->contains("spec") || !(*row)["spec"].is_object()) return contents;
-    const engine::codec::Json& spec = (*row)["spec"];
-    const auto params = spec.find("params");
-    if (params == spec.end() || !params->is_object()) return contents;
-    const auto number = [](const engine::codec::Json& object, const char* key) -> long long {
-        const auto v = object.find(key);
-        return v != object.end() && v->is_number() ? v->get<long long>() : 0;
-    };
-    if (const auto items = params->find("items"); items != params->end() && items->is_array())
-        for (const auto& item : *items)
-            if (item.is_object()) add(number(item, "id"), int(number(item, "count")));
-    if (const auto money = params->find("money"); money != params->end() && money->is_object()) {
-        if (const long long point = number(*money, "point"); point > 0) add(SILVER, int(point));
-        if (const long long cash = number(*money, "cash"); cash > 0) add(GOLD, int(cash));
-    }
-    return contents;
+    return reward::ItemPreview::giftContents(entry.itemid, engine::codec::Json());
 }
 
 void BagPanel::initialize() {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/NumberRow.h"
+#include "client/common/dat/rows/StoneRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -17,7 +18,6 @@ namespace client::ui::displays::baoshi {
 
 namespace {
 
-using common::dat::DatTool;
 using net::data::EcmaConvert;
 using Json = engine::codec::Json;
 
@@ -27,13 +27,12 @@ const std::map<std::string, std::string, std::less<>> ATTR_ICONS = {
     {"UNTI_BSK", "fangbao"}, {"AVD", "shanbi"},  {"HIT", "mingzhong"}, {"REDUCE", "gedang"}, {"REFLECT", "pozhao"},
 };
 
-// A number member of a sheet; none when the sheet or the member is missing.
-std::optional<int> sheetNumber(const char* sheet, const std::string& key) {
-    const auto obj = DatTool::getDatObj("Stone", sheet);
-    if (!obj || !obj->is_object()) return std::nullopt;
-    const auto it = obj->find(key);
-    if (it == obj->end()) return std::nullopt;
-    return EcmaConvert::toInt32(*it);
+// The number of a key in a sheet; none when the sheet or the key is missing.
+template <class Key>
+std::optional<int> sheetNumber(const common::dat::SheetName<common::dat::NumberRow>& name, const Key& key) {
+    const auto* row = common::dat::row(name, key);
+    if (!row) return std::nullopt;
+    return row->number();
 }
 
 }  // namespace
@@ -74,12 +73,10 @@ std::vector<StoneSlotRow> GemStoneDataManger::getbaoshiStats(const data::EquipXi
 }
 
 int GemStoneDataManger::getStoneMaxLevelByQhLevle(int strengthLevel) {
-    const auto sheet = DatTool::getDatObj("Stone", "level");
-    if (!sheet || !sheet->is_object()) return -1;
     int best = -1;
-    for (const auto& [key, need] : sheet->items()) {
+    for (const auto& [key, need] : common::dat::sheet(common::dat::STONE_LEVEL_SHEET).entries()) {
         const int level = EcmaConvert::toInt32(Json(key));
-        if (EcmaConvert::toInt32(need) <= strengthLevel) best = std::max(best, level);
+        if (need.number() <= strengthLevel) best = std::max(best, level);
     }
     return best;
 }
@@ -93,42 +90,26 @@ int GemStoneDataManger::getStoneCountByStoneid(int gemId) {
 }
 
 std::string GemStoneDataManger::getAttrType(int gemId) {
-    const auto items = DatTool::getDatObj("Stone", "items");
-    if (items && items->is_object()) {
-        const auto row = items->find(std::to_string(gemId));
-        if (row != items->end() && row->is_object()) {
-            const auto type = row->find("attrType");
-            if (type != row->end() && type->is_string()) {
-                const auto icon = ATTR_ICONS.find(type->get<std::string>());
-                if (icon != ATTR_ICONS.end()) return icon->second;
-            }
-        }
-    }
-    return "hp+";
+    const auto* row = common::dat::row(common::dat::STONE_SHEET, gemId);
+    const auto icon = ATTR_ICONS.find(common::dat::text(row, &common::dat::StoneRow::attrType));
+    return icon != ATTR_ICONS.end() ? icon->second : "hp+";
 }
 
 int GemStoneDataManger::slotOpenLevel(int slot) {
-    const auto sheet = DatTool::getDatObj("Stone", "equip");
-    if (!sheet || !sheet->is_object()) return -1;
-    return sheetNumber("equip", std::to_string(slot)).value_or(0);
+    if (common::dat::sheet(common::dat::STONE_SLOT_SHEET).empty()) return -1;
+    return sheetNumber(common::dat::STONE_SLOT_SHEET, slot).value_or(0);
 }
 
 int GemStoneDataManger::levelRequirement(int gemLevel) {
-    return sheetNumber("level", std::to_string(gemLevel)).value_or(0);
+    return sheetNumber(common::dat::STONE_LEVEL_SHEET, gemLevel).value_or(0);
 }
 
 std::optional<StoneInfo> GemStoneDataManger::stoneInfo(int gemId) {
-    const auto items = DatTool::getDatObj("Stone", "items");
-    if (!items || !items->is_object()) return std::nullopt;
-    const auto row = items->find(std::to_string(gemId));
-    if (row == items->end() || !row->is_object()) return std::nullopt;
-    auto text = [&](const char* key) {
-        const auto it = row->find(key);
-        return it != row->end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    const auto value = row->find("attrValue");
-    return StoneInfo{text("name"), text("desc"), text("attrType"),
-                     value == row->end() ? 0 : EcmaConvert::toInt32(*value)};
+    using common::dat::StoneRow;
+    const auto* row = common::dat::row(common::dat::STONE_SHEET, gemId);
+    if (!row) return std::nullopt;
+    return StoneInfo{common::dat::text(row, &StoneRow::name), common::dat::text(row, &StoneRow::desc),
+                     common::dat::text(row, &StoneRow::attrType), row->attrValue};
 }
 
 void GemStoneDataManger::showGemstoneLevelupPop(const StoneRow& row) {
@@ -144,6 +125,8 @@ void GemStoneDataManger::updateStoneLevelUpPop(const net::data::equip::MergeSton
     if (GemstoneLevelUpPopWindow* window = _levelUpPop.get(); window && !window->disposed()) window->updateView(res);
 }
 
-int GemStoneDataManger::mergeReqNum() { return sheetNumber("info", "mergeReqNum").value_or(DEFAULT_MERGE_REQ_NUM); }
+int GemStoneDataManger::mergeReqNum() {
+    return sheetNumber(common::dat::STONE_INFO_SHEET, std::string_view("mergeReqNum")).value_or(DEFAULT_MERGE_REQ_NUM);
+}
 
 }  // namespace client::ui::displays::baoshi

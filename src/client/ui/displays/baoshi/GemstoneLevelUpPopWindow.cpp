@@ -9,7 +9,7 @@
 #include "client/ui/data/EquipDataManager.h"
 #include "engine/display/Image.h"
 #include "client/ui/components/KLIconLabel.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/NumberRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
@@ -31,8 +31,8 @@ using kit::Builder;
 
 // The strengthening level a gem level needs, as the preview shows it.
 int requirement(int level) {
-    const auto sheet = common::dat::DatTool::getDatObj("Stone", "level");
-    if (!sheet || !sheet->is_object()) return GemstoneLevelUpPopWindow::NO_SHEET_REQUIREMENT;
+    if (common::dat::sheet(common::dat::STONE_LEVEL_SHEET).empty())
+        return GemstoneLevelUpPopWindow::NO_SHEET_REQUIREMENT;
     return GemStoneDataManger::levelRequirement(level);
 }
 

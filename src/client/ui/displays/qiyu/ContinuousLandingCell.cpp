@@ -1,6 +1,6 @@
 #include "client/ui/displays/qiyu/ContinuousLandingCell.h"
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/EcmaConvert.h"
@@ -43,26 +43,17 @@ constexpr float CLAIM_INSET = 14;
 
 // A gift pack's contents as the streak shows them: its items, then its gold.
 std::vector<net::data::item::SimpleItemData> packContents(long long packId) {
-    using net::data::EcmaConvert;
     std::vector<net::data::item::SimpleItemData> items;
-    const auto row = common::dat::DatTool::getDatObj("LiBao", packId);
-    if (!row || !row->is_object()) return items;
-    const auto& params = row->value("spec", net::data::Json::object()).value("params", net::data::Json::object());
-    if (!params.is_object()) return items;
+    const auto* row = common::dat::row(common::dat::LIBAO_SHEET, packId);
+    if (!row || !row->spec.params) return items;
+    const auto& params = *row->spec.params;
     auto add = [&](int id, int count) {
         auto& item = items.emplace_back();
         item.itemid = id;
         item.quantity = count;
     };
-    if (const auto list = params.find("items"); list != params.end() && list->is_array())
-        for (const auto& entry : *list)
-            if (entry.is_object())
-                add(EcmaConvert::toInt32(entry.value("id", net::data::Json(0))),
-                    EcmaConvert::toInt32(entry.value("count", net::data::Json(0))));
-    const auto money = params.value("money", net::data::Json::object());
-    if (const int gold = money.is_object() ? EcmaConvert::toInt32(money.value("cash", net::data::Json(0))) : 0;
-        gold > 0)
-        add(-1, gold);
+    for (const auto& entry : params.items) add(entry.id, entry.count);
+    if (params.money.cash > 0) add(-1, params.money.cash);
     return items;
 }
 

@@ -1,7 +1,12 @@
 #include "client/ui/displays/reward/ItemPreview.h"
 
-#include "client/common/dat/DatTool.h"
+#include <cmath>
+
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/NumberRow.h"
 #include "client/common/dat/rows/RoleRecruitRow.h"
+#include "client/common/dat/rows/StoneRow.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -23,7 +28,6 @@ namespace client::ui::displays::reward {
 
 namespace {
 
-using common::dat::DatTool;
 using common::enum_::ItemType;
 using net::data::EcmaConvert;
 
@@ -33,31 +37,16 @@ constexpr long long ENGRAVING_FRAGMENT_OFFSET = 14000000;
 constexpr long long DYNAMIC_PACK_FIRST = 23030000;
 constexpr long long DYNAMIC_PACK_END = 23040000;
 
-std::string text(const engine::codec::Json* row, const char* key) {
-    if (!row || !row->is_object()) return {};
-    const auto it = row->find(key);
-    return it == row->end() ? std::string() : EcmaConvert::toText(*it).value_or("");
-}
-
-std::string number(const engine::codec::Json* value) {
-    if (!value || value->is_null()) return {};
-    return EcmaConvert::toText(*value).value_or("");
-}
-
 std::string engravingName(long long id) {
-    const auto sheet = DatTool::getDatObj("TuoBen", "tuoBen");
-    if (!sheet || !sheet->is_object()) return {};
-    const auto row = sheet->find(std::to_string(id));
-    return row == sheet->end() ? std::string() : text(&*row, "name");
+    return common::dat::text(common::dat::row(common::dat::TUOBEN_SHEET, id), &common::dat::TuoBenRow::name);
 }
 
 std::string equipFragmentText(long long id) {
-    const auto equip = DatTool::getDatObj("ZhuangBei", id + EQUIP_FRAGMENT_OFFSET);
-    const auto needs = DatTool::getDatObj("Etc", "ZhuangBei_fragment");
+    const auto* equip = common::dat::row(common::dat::ZHUANGBEI_SHEET, id + EQUIP_FRAGMENT_OFFSET);
     if (!equip) return {};
-    const engine::codec::Json* need = nullptr;
-    if (needs && needs->is_object() && needs->contains(std::to_string(id))) need = &(*needs)[std::to_string(id)];
-    return text(equip.get(), "name") + "的碎片，集齐" + number(need) + "可合成";
+    const auto* need = common::dat::row(common::dat::EQUIP_FRAGMENT_SHEET, id);
+    const std::string count = need && !std::isnan(need->value) ? engine::codec::numberToText(need->value) : "";
+    return common::dat::text(equip, &common::dat::ItemRow::name) + "的碎片，集齐" + count + "可合成";
 }
 
 std::string soulText(long long id) {
@@ -73,10 +62,7 @@ std::string soulText(long long id) {
 }
 
 std::string gemName(long long id) {
-    const auto items = DatTool::getDatObj("Stone", "items");
-    if (!items || !items->is_object()) return {};
-    const auto row = items->find(std::to_string(id));
-    return row == items->end() ? std::string() : text(&*row, "name");
+    return common::dat::text(common::dat::row(common::dat::STONE_SHEET, id), &common::dat::StoneRow::name);
 }
 
 void pop(std::unique_ptr<components::VJBaseControl> window) {
@@ -119,22 +105,12 @@ std::vector<net::data::item::SimpleItemData> ItemPreview::giftContents(long long
                                            EcmaConvert::toInt32(entry.value("quantity", Json(0)))));
         return items;
     }
-    const auto row = DatTool::getDatObj("LiBao", itemId);
-    if (!row || !row->is_object() || !row->contains("spec") || !(*row)["spec"].is_object()) return items;
-    const Json& params = (*row)["spec"].value("params", Json());
-    if (!params.is_object()) return items;
-    if (params.contains("items") && params["items"].is_array())
-        for (const Json& entry : params["items"])
-            if (entry.is_object())
-                items.push_back(itemOf(EcmaConvert::toInt32(entry.value("id", Json(0))),
-                                       EcmaConvert::toInt32(entry.value("count", Json(0)))));
-    const Json money = params.value("money", Json::object());
-    if (money.is_object()) {
-        const int silver = EcmaConvert::toInt32(money.value("point", Json(0)));
-        const int gold = EcmaConvert::toInt32(money.value("cash", Json(0)));
-        if (silver > 0) items.push_back(itemOf(-2, silver));
-        if (gold > 0) items.push_back(itemOf(-1, gold));
-    }
+    const auto* row = common::dat::row(common::dat::LIBAO_SHEET, itemId);
+    if (!row || !row->spec.params) return items;
+    const auto& params = *row->spec.params;
+    for (const auto& entry : params.items) items.push_back(itemOf(entry.id, entry.count));
+    if (params.money.point > 0) items.push_back(itemOf(-2, params.money.point));
+    if (params.money.cash > 0) items.push_back(itemOf(-1, params.money.cash));
     return items;
 }
 

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "client/FontSize.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/FormationAddRow.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/role/RoleBagData.h"
@@ -95,12 +94,8 @@ void SubTeamCellRender::updateView(net::data::team::FormationData subTeam) {
 
 std::string SubTeamCellRender::bonusText(int slot) {
     if (slot < 0 || slot >= SLOTS) return {};
-    const auto adds =
-        ::client::common::dat::DatTool::getDatObj(::client::common::dat::DatType::Formation, "formationAdds");
-    double value = 0;
-    if (adds && adds->is_array() && static_cast<std::size_t>(slot) < adds->size() &&
-        (*adds)[std::size_t(slot)].is_object())
-        value = EcmaConvert::toNumber((*adds)[std::size_t(slot)].value("value", engine::codec::Json(0)));
+    const auto* add = ::client::common::dat::row(::client::common::dat::FORMATION_ADDS_SHEET, slot);
+    const double value = add ? add->value : 0;
     const std::string percent =
         EcmaConvert::toText(engine::codec::Json(std::round(value * 100 * 1e6) / 1e6)).value_or("0");
     const std::string word = ATTRIBUTE_WORDS[slot];
