@@ -39,6 +39,13 @@ void KLLayerPageList::setHeight(float h) {
     if (_scroll) _scroll->setSize(_scrollWidth, _scrollHeight);
 }
 
+void KLLayerPageList::resized() {
+    if (!hasExplicitWidth() || !hasExplicitHeight()) return;
+    _scrollWidth = explicitWidth();
+    _scrollHeight = explicitHeight();
+    if (_scroll) _scroll->setSize(_scrollWidth, _scrollHeight);
+}
+
 std::vector<KLLayerPageListRender*> KLLayerPageList::cells() const {
     std::vector<KLLayerPageListRender*> out;
     for (const auto& ref : _cells)

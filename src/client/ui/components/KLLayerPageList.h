@@ -45,6 +45,10 @@ public:
 
     void dispose() override;
 
+protected:
+    // A size given to the list as a control's (a kit builder's fit) is the page size too.
+    void resized() override;
+
 private:
     void setUp(KLLayerPageListRender& cell, int index);
     void onScroll();

@@ -1,6 +1,8 @@
 #include "client/ui/components/KLLayerPageList.h"
 
 #include "../UiFixture.h"
+#include "client/ui/kit/Builder.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureSource.h"
@@ -65,6 +67,25 @@ TEST_F(KLLayerPageListTest, TheWindowOfBuiltPagesFollowsThePage) {
     // From 2 to 3 pages 2 and 3 stayed built: each was built once on the way.
     EXPECT_EQ(page(list, 3).builds, 2);  // at page 2 after page 7 stripped it, not again at 3
     EXPECT_EQ(page(list, 4).builds, 2);  // first at page 4, again at page 3
+}
+
+// Fitted into a box by the screen kit (a control's size), the list pages at that size: the
+// scroller, every page and the jump to a page.
+TEST_F(KLLayerPageListTest, AListFittedByTheKitPagesAtItsBox) {
+    engine::core::Subscriptions subscriptions;
+    const client::ui::kit::Builder screen(*stage, nullptr, subscriptions);
+    auto& list = screen.fit(std::make_unique<KLLayerPageList>(), client::ui::kit::Box{0, 100, 600, 700});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list.addCell(std::make_unique<Page>()), nullptr);
+    list.setQiYuCellInitState(0);
+    turn();
+    engine::testing::validateAll(*stage);
+    EXPECT_FLOAT_EQ(list.scroller().cWidth(), 600);
+    EXPECT_FLOAT_EQ(list.scroller().cHeight(), 700);
+    ASSERT_TRUE(page(list, 1).clipRect().has_value());
+    EXPECT_FLOAT_EQ(page(list, 1).clipRect()->width, 600);
+    EXPECT_FLOAT_EQ(page(list, 1).clipRect()->height, 700);
+    list.scrollToPageIndex(2);
+    EXPECT_FLOAT_EQ(list.scroller().horizontalScrollPosition(), 1200);
 }
 
 TEST_F(KLLayerPageListTest, ASwipeMovesTheWindowBeforeTellingTheScreen) {

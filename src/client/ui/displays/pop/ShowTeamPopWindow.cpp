@@ -12,13 +12,11 @@
 #include "client/ui/displays/team/TeamRoleCellRender.h"
 #include "client/ui/kit/Builder.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float STRIP_HEIGHT = 124;
 constexpr float ARROW_WIDTH = 30;
@@ -69,9 +67,7 @@ void ShowTeamPopWindow::configUI() {
     _headList->setRows(data::TeamDataManager::getRoleHeadListData(_data, _pool.id(), _data.formation.isOpen()));
 
     const kit::Box below = panel.fill({.top = 80 + STRIP_HEIGHT, .bottom = 30});
-    auto& pages = panel.put(std::make_unique<components::KLLayerPageList>(), kit::at(below.x, below.y));
-    pages.setWidth(StagePixels::px(below.width));
-    pages.setHeight(StagePixels::px(below.height));
+    auto& pages = panel.fit(std::make_unique<components::KLLayerPageList>(), below);
     pages.setOnScrollComplete([this](int index) {
         _shownPage = index;
         if (auto* heads = _headList.get()) {

@@ -16,7 +16,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 
 namespace client::ui::displays::reward {
@@ -76,9 +75,9 @@ void RewardPage::buildPages() {
     _pages.clear();
     _current = -1;
     const kit::Builder page(*this, getAtlas(RewardCell::ATLAS), _subscriptions);
-    auto& pages = page.put(std::make_unique<components::KLLayerPageList>(), kit::at(0, RewardHeaderList::HEIGHT));
-    pages.setWidth(kit::StagePixels::px(page.width()));
-    pages.setHeight(kit::StagePixels::px(boardBottom() - RewardHeaderList::HEIGHT));
+    auto& pages =
+        page.fit(std::make_unique<components::KLLayerPageList>(),
+                 kit::Box{0, RewardHeaderList::HEIGHT, page.width(), boardBottom() - RewardHeaderList::HEIGHT});
     pages.setOnScrollComplete([this](int index) { followList(index); });
     _pageList = &pages;
     for (const auto& activity : *list) {

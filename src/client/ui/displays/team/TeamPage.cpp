@@ -29,14 +29,12 @@
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/List.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::team {
 
 namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float STRIP_HEIGHT = 124;
 // The arrows' tap targets (30 × 60 pictures at half as large again).
@@ -104,9 +102,7 @@ void TeamPage::initUI() {
     _strip->setSelectable(true);
 
     const kit::Box below = page.fill({.top = STRIP_HEIGHT});
-    auto& pages = page.put(std::make_unique<components::KLLayerPageList>(), kit::at(below.x, below.y));
-    pages.setWidth(StagePixels::px(below.width));
-    pages.setHeight(StagePixels::px(below.height));
+    auto& pages = page.fit(std::make_unique<components::KLLayerPageList>(), below);
     pages.setOnScrollComplete([this](int index) { onPageChanged(index); });
     _pages = &pages;
     drawTeam(false);
