@@ -83,6 +83,10 @@ TEST_F(ShellRoadTest, AnEmptySlotIsFilledFromThePicker) {
     ASSERT_TRUE(framesUntil([] { return page<RenDaoSelectPage>() && page<RenDaoSelectPage>()->list(); }));
     RenDaoSelectPage* picker = page<RenDaoSelectPage>();
     ASSERT_TRUE(framesUntil([picker] { return picker->list()->size() == 2; }));
+    // A reply still on its way (the shells' panel) lists the rows again, perhaps in another
+    // order: the rows are read once every reply is in.
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(picker->list()->size(), 2U);
     // The held shell is listed too; the free one is marked by its radio box.
     const auto& rows = picker->list()->rows();
     const int free = rows[0].uid == "r-5-1" ? 0 : 1;
@@ -93,6 +97,8 @@ TEST_F(ShellRoadTest, AnEmptySlotIsFilledFromThePicker) {
     EXPECT_EQ(picker->selected(), free);
     ASSERT_TRUE(tapWhenUp([picker] { return picker->okButton(); }));
     ASSERT_TRUE(framesUntil([] { return ui()->nowPageIndex() == "02" && page<TeamPage>(); }));
+    // The command is on its way: the server has it once it arrives.
+    ASSERT_TRUE(waitFor([this] { return !commands(9, 8).empty(); }));
     const auto sent = commands(9, 8);
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0], (Json{{"teamMember", 1}, {"spiritPos", 1}, {"uid", "r-5-1"}}));
