@@ -208,10 +208,10 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(&renderer, &outW, &outH);
     const bool scaled = outW != width || outH != height;
-    const bool large = damage.area() > FULL_REDRAW_SHARE * area;
-    // Drawn whole anyway: straight to the target, without the copy (a scaled one takes the
-    // copy all the same, and the next frame's regions the kept picture).
-    if (large && !scaled) {
+    // Drawn whole anyway: straight to the target, without the copy (on a scaled target also
+    // at the target's size, which is the cheaper there: a fade of the whole picture is drawn
+    // so every frame, and the kept picture is drawn whole again once the changes are small).
+    if (damage.area() > FULL_REDRAW_SHARE * area) {
         if (diff_.baseIsNew()) diff_.dropBase();
         stale_ = true;
         return false;
@@ -221,7 +221,7 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
         dropTexture();
         return false;
     }
-    if (stale_ || large) {
+    if (stale_) {
         if (diff_.baseIsNew()) diff_.dropBase();
         drawWholeSeen(renderer, frame, width, height, rgb, stats);
         stale_ = false;

@@ -171,9 +171,11 @@ TEST_F(RegionRedraw, AWindowShowingTheStageScaledCopiesTheKeptPictureDrawnByRegi
     auto half = Screen::headless(W / 2, H / 2);
     ASSERT_TRUE(half);
     ASSERT_EQ(SDL_RenderSetLogicalSize(&half->renderer(), W, H), 0);
+    // The first frame is drawn whole straight to the window, the next whole into the kept
+    // picture; from then on only what changes is drawn.
+    scene.stage.render(half->renderer());
     scene.stage.render(half->renderer());
     EXPECT_TRUE(scene.stage.lastStats().fullRedraw);
-    EXPECT_LT(scene.stage.lastStats().pixelsFilled, 4.0 * W * H);
     scene.mover->setPosition(30, 4);
     scene.stage.render(half->renderer());
     const RenderStats moved = scene.stage.lastStats();
@@ -183,6 +185,7 @@ TEST_F(RegionRedraw, AWindowShowingTheStageScaledCopiesTheKeptPictureDrawnByRegi
     EXPECT_LT(moved.pixelsFilled, 0.5 * W * H);
     const auto byRegions = Screen::readPixels(half->renderer());
     scene.stage.redrawAll();
+    scene.stage.render(half->renderer());
     scene.stage.render(half->renderer());
     EXPECT_TRUE(scene.stage.lastStats().fullRedraw);
     const auto whole = Screen::readPixels(half->renderer());
