@@ -42,6 +42,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerWorldBossCommands(world);
     registerGuildCommands(world);
     registerBloodBattleCommands(world);
+    registerGuildAffairsCommands(world);
 }
 
 }  // namespace devserver::world

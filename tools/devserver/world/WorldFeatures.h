@@ -63,6 +63,9 @@ void registerWorldBossCommands(GameWorld& world);
 void registerGuildCommands(GameWorld& world);
 // The blood battle: daily runs of gates, anchors, buffs, node prizes and the boards by line-up size.
 void registerBloodBattleCommands(GameWorld& world);
+// The guild's affairs: applications and admission, the daily construction, the guild's
+// rock-paper-scissors contest and its record.
+void registerGuildAffairsCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.

@@ -28,6 +28,17 @@ public:
     FIELD(String, createReqVip);
 };
 
+// A kind of construction: sheet "contrib" of table "Banghui", keyed by the kind ("0" plain,
+// "1" for gold).
+class BanghuiContribRow : public TableRow {
+public:
+    RECORD(BanghuiContribRow, TableRow);
+    // The gold it costs, as the table writes it (no value when the table leaves it out).
+    FIELD(String, yuanbao);
+};
+
+inline constexpr SheetName<BanghuiContribRow> BANGHUI_CONTRIB_SHEET{DatType::Banghui, "contrib"};
+inline constexpr const char* BANGHUI_GOLD_CONTRIB_KEY = "1";
 inline constexpr SheetName<BanghuiLevelRow> BANGHUI_LEVEL_SHEET{DatType::Banghui, "levelup"};
 // The table's own members ("info", "contrib", "caiquan", "war"), each a row of its own shape.
 inline constexpr SheetName<BanghuiInfoRow> BANGHUI_INFO_SHEET{DatType::Banghui, {}};
