@@ -25,6 +25,7 @@
 #include "SocialArt.h"
 #include "ChanceTrainingArt.h"
 #include "StoryArt.h"
+#include "GuildAffairsArt.h"
 #include "GuildArt.h"
 #include "RenDaoArt.h"
 #include "TeamArt.h"
@@ -163,6 +164,7 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addSocialAtlases(report, packRoot, font);
     addChanceTrainingAtlases(report, packRoot, font);
     addGuildAtlases(report, packRoot, font);
+    addGuildAffairsAtlases(report, packRoot, font);
     report.checkGlyphs(font);
     return report;
 }

@@ -1,4 +1,5 @@
 #include "WidgetArt.h"
+#include "GuildAffairsArt.h"
 #include "GuildArt.h"
 
 #include <string>
@@ -82,6 +83,7 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
     addGrowthTabFaces(atlas, font);
     addShopTabRegions(atlas, font);
     addGuildTabRegions(atlas, font);
+    addGuildAffairsTabRegions(atlas, font);
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
     report.write(atlas, base);
 }

@@ -20,6 +20,7 @@ void registerBattleActivities(game::Feature& feature);
 void registerMailAndFriends(game::Feature& feature);
 void registerGuild(game::Feature& feature);
 void registerGuildWar(game::Feature& feature);
+void registerGuildAffairs(game::Feature& feature);
 
 }  // namespace client::compose
 
@@ -47,6 +48,7 @@ constexpr Registration FEATURES[] = {
     {"mail and friends", &compose::registerMailAndFriends},
     {"guild", &compose::registerGuild},
     {"guild war", &compose::registerGuildWar},
+    {"guild applications, construction, rock-paper-scissors and ranking", &compose::registerGuildAffairs},
 };
 
 }  // namespace

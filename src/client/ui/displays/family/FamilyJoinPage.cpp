@@ -14,6 +14,7 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/FamilyDataManager.h"
 #include "client/ui/data/TeamDataManager.h"
+#include "client/ui/displays/family/FamilyGuildColumns.h"
 #include "client/ui/displays/family/FamilyInfoPopWindow.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/Builder.h"
@@ -33,29 +34,6 @@ namespace {
 data::FamilyDataManager& guilds() { return *croe::GameHandle::getInstance().data().familyData; }
 
 constexpr float LIST_TOP = 150;
-
-// The five columns of a row and of the heads: 1, 3, 3, 1 and 1 ninths of the width.
-std::vector<kit::Box> fiveColumns(const kit::Box& box) {
-    const float ninth = box.width / 9;
-    const float widths[] = {1, 3, 3, 1, 1};
-    std::vector<kit::Box> out;
-    float x = box.x;
-    for (float w : widths) {
-        out.push_back({x, box.y, w * ninth, box.height});
-        x += w * ninth;
-    }
-    return out;
-}
-
-kit::TextStyle cellText() {
-    kit::TextStyle style = kit::styles::rowTitle();
-    style.markup = false;
-    style.bold = false;
-    style.wordWrap = false;
-    style.hAlign = engine::display::TextField::HAlign::CENTER;
-    style.vAlign = engine::display::TextField::VAlign::CENTER;
-    return style;
-}
 
 }  // namespace
 
@@ -81,8 +59,8 @@ void FamilyJoinPage::initUI() {
                            [this] { search(); });
     const kit::Box heads = page.box(kit::area().across(30).top(90).height(40));
     const char* titles[] = {"排名", "联盟", "盟主", "等级", "人数"};
-    const auto columns = fiveColumns(heads);
-    kit::TextStyle head = cellText();
+    const auto columns = guildColumns(heads);
+    kit::TextStyle head = guildCellText();
     head.color = 0xFFFFFE;
     for (std::size_t i = 0; i < columns.size(); ++i) page.text(titles[i], columns[i], head);
     const kit::Box box = page.box(kit::area().across(30).top(LIST_TOP).bottom(90));
@@ -131,8 +109,8 @@ void FamilyJoinPage::FamilyJoinCell(kit::Cell& cell, const Row& row) {
     const Banghui& guild = *row.guild;
     const kit::Box line{0, 0, cell.width(), ROW_HEIGHT};
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1}, line);
-    const auto columns = fiveColumns(line);
-    const kit::TextStyle text = cellText();
+    const auto columns = guildColumns(line);
+    const kit::TextStyle text = guildCellText();
     cell.text(std::to_string(guild.rank), columns[0], text);
     cell.text(guild.name.value_or(std::string()), columns[1], text);
     cell.text(kit::firstCharacters(guild.leader_name.value_or(std::string()), LEADER_CHARS), columns[2], text);

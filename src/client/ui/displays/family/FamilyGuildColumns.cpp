@@ -1,0 +1,30 @@
+#include "client/ui/displays/family/FamilyGuildColumns.h"
+
+#include "client/ui/kit/Styles.h"
+#include "engine/display/TextField.h"
+
+namespace client::ui::displays::family {
+
+std::vector<kit::Box> guildColumns(const kit::Box& box) {
+    const float ninth = box.width / 9;
+    const float widths[] = {1, 3, 3, 1, 1};
+    std::vector<kit::Box> out;
+    float x = box.x;
+    for (float w : widths) {
+        out.push_back({x, box.y, w * ninth, box.height});
+        x += w * ninth;
+    }
+    return out;
+}
+
+kit::TextStyle guildCellText() {
+    kit::TextStyle style = kit::styles::rowTitle();
+    style.markup = false;
+    style.bold = false;
+    style.wordWrap = false;
+    style.hAlign = engine::display::TextField::HAlign::CENTER;
+    style.vAlign = engine::display::TextField::VAlign::CENTER;
+    return style;
+}
+
+}  // namespace client::ui::displays::family
