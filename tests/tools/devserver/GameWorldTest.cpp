@@ -373,8 +373,8 @@ TEST_F(GameWorldTest, TheBagOpensPacksAndChestsFromTheTablesAndPushesEveryCount)
     for (const Json& p : opened)
         if (p["mod"] == 7 && p["act"] == 3) pushes.push_back(p["data"]);
     ASSERT_EQ(pushes.size(), 3u);
-    EXPECT_EQ(pushes[0], (Json{{"itemid", 23000002}, {"quantity", 1}}));
-    EXPECT_EQ(pushes[1], (Json{{"itemid", 25080001}, {"quantity", 11}}));
+    EXPECT_EQ(pushes[0], (Json{{"itemid", 23000002}, {"quantity", 1}, {"uid", "item-23000002"}}));
+    EXPECT_EQ(pushes[1], (Json{{"itemid", 25080001}, {"quantity", 11}, {"uid", "item-25080001"}}));
     EXPECT_EQ(count(24000081), 4);
 
     // A pack made for the player gives its own list.

@@ -34,13 +34,20 @@ constexpr int TEN_CHESTS_VIP = 6;
 
 int kindOf(long long id) { return static_cast<int>(id / 1000000); }
 
-// The bag of the player, made from the seed on first use.
+// The uid of an item's entry: the bag keeps one entry per item, so the id names it (what the
+// client hands back for an entry, a stake for one).
+std::string itemUid(long long id) { return "item-" + std::to_string(id); }
+
+// The bag of the player, made from the seed on first use; every entry carries its uid (a bag
+// stored before entries had one gets them here).
 Json& bagOf(GameWorld& world, Player& player) {
     Json& bag = player.features["bag"];
     if (!bag.is_object()) {
         const Json seed = world.seed().value("bag", Json::object());
         bag = {{"items", seed.value("items", Json::array())}, {"draws", 0}, {"crewExp", Json::object()}};
     }
+    for (Json& e : bag["items"])
+        if (!e.contains("uid")) e["uid"] = itemUid(e.value("itemid", 0LL));
     return bag;
 }
 
@@ -80,7 +87,7 @@ void addItem(GameWorld& world, Player& player, long long id, int delta) {
     Json& items = bag["items"];
     Json* e = entryOf(bag, id);
     const int now = (e ? e->value("quantity", 0) : 0) + delta;
-    Json pushed = e ? *e : Json{{"itemid", id}};
+    Json pushed = e ? *e : Json{{"itemid", id}, {"uid", itemUid(id)}};
     pushed["quantity"] = now;
     if (now <= 0) {
         for (auto it = items.begin(); it != items.end(); ++it)
