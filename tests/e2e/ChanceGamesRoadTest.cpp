@@ -4,7 +4,7 @@
 // payout window; and he plays the dice board from its cell.
 #include <gtest/gtest.h>
 
-#include "support/NewPlayerRoad.h"
+#include "support/HubRoad.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/huodong/ZhaoCaiRes.h"
 #include "client/net/data/huodong/ZhaoCaiResult.h"
@@ -33,35 +33,11 @@ using client::ui::displays::qiyu::tanbao::TanBaoCell;
 using client::ui::displays::qiyu::tanbao::TanBaoGainwidow;
 using client::ui::displays::qiyu::tanbao::TanBaoPage;
 
-class ChanceGamesRoadTest : public e2e::NewPlayerRoad {
+class ChanceGamesRoadTest : public e2e::HubRoad {
 protected:
     ChanceGamesRoadTest() {
         packArt = true;
         seedPlayer({{"level", 15}, {"yuanbao", 500}});
-    }
-    // Turns "04" to the first cell of a kind by a tap on its icon of the header strip.
-    template <class Cell>
-    Cell* turnTo(std::string_view type) {
-        auto* hub = page<QiYuPage>();
-        if (!hub || !settle()) return nullptr;
-        std::size_t at = 0;
-        if (!framesUntil([&] {
-                if (hub->pageRequested() || !hub->pages() || !hub->pages()->header()) return false;
-                const auto entries = QiYuPage::entries();
-                at = entries.size();
-                for (std::size_t i = 0; i < entries.size() && at == entries.size(); ++i)
-                    if (entries[i].type == type) at = i;
-                return at < entries.size() && hub->pages()->header()->dataProvider().size() == entries.size();
-            }))
-            return nullptr;
-        if (!tapWhenUp([&]() -> engine::display::DisplayObject* {
-                auto* row = hub->pages()->header()->row();
-                return row ? cellOf(*row, at) : nullptr;
-            }))
-            return nullptr;
-        Cell* shown = nullptr;
-        framesUntil([&] { return (shown = dynamic_cast<Cell*>(hub->pages()->current())) != nullptr; });
-        return shown;
     }
 };
 

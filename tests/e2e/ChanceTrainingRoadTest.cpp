@@ -2,7 +2,8 @@
 // world, by taps: a captain of level 16 opens page "04" from the bottom bar and turns to a cell
 // by its icon on the header strip. He stakes silver on the first row, throws rock, watches the
 // hands and sees what he won or lost; he digs once in the first tier, watches the pick stop on
-// the world's square and sees the prize.
+// the world's square and sees the prize; he sends a member into retreat, comes back when it is
+// over, ends it and sees what it brought.
 #include <gtest/gtest.h>
 
 #include "client/game/dataCenter/ClientDataType.h"
@@ -18,8 +19,15 @@
 #include "client/ui/displays/qiyu/caiquan/CaiQuanResultWindow.h"
 #include "client/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
 #include "client/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianCell.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianFigure.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianPane.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianStartPane.h"
 #include "client/ui/kit/HubPages.h"
-#include "support/NewPlayerRoad.h"
+#include "support/HubRoad.h"
 #include "support/StageSearch.h"
 
 namespace {
@@ -30,35 +38,21 @@ using namespace client::ui::displays::qiyu::caiquan;
 using client::ui::displays::qiyu::langhuanfudi::LangHunFuDiCell;
 using client::ui::displays::qiyu::langhuanfudi::PrizePopWindow;
 
-class ChanceTrainingRoadTest : public e2e::NewPlayerRoad {
+using client::ui::displays::kuafu::TeamRoleAddExpPopWindow;
+using namespace client::ui::displays::qiyu::xiulian;
+
+// The retreat's token, and the world's member of level 66 who has been in retreat once.
+constexpr int RETREAT_TOKEN = 24000053;
+constexpr int MEMBER = 10000005;
+
+class ChanceTrainingRoadTest : public e2e::HubRoad {
 protected:
     ChanceTrainingRoadTest() {
         packArt = true;
         seedPlayer({{"level", 16}, {"yinbi", 50000}});
-    }
-    // Turns "04" to the first cell of a kind by a tap on its icon of the header strip.
-    template <class Cell>
-    Cell* turnTo(std::string_view type) {
-        auto* hub = page<QiYuPage>();
-        if (!hub || !settle()) return nullptr;
-        std::size_t at = 0;
-        if (!framesUntil([&] {
-                if (hub->pageRequested() || !hub->pages() || !hub->pages()->header()) return false;
-                const auto entries = QiYuPage::entries();
-                at = entries.size();
-                for (std::size_t i = 0; i < entries.size() && at == entries.size(); ++i)
-                    if (entries[i].type == type) at = i;
-                return at < entries.size() && hub->pages()->header()->dataProvider().size() == entries.size();
-            }))
-            return nullptr;
-        if (!tapWhenUp([&]() -> engine::display::DisplayObject* {
-                auto* row = hub->pages()->header()->row();
-                return row ? cellOf(*row, at) : nullptr;
-            }))
-            return nullptr;
-        Cell* shown = nullptr;
-        framesUntil([&] { return (shown = dynamic_cast<Cell*>(hub->pages()->current())) != nullptr; });
-        return shown;
+        changeSeed([](engine::codec::Json& world) {
+            world["bag"]["items"].push_back({{"itemid", RETREAT_TOKEN}, {"quantity", 3}});
+        });
     }
 };
 
@@ -120,6 +114,61 @@ TEST_F(ChanceTrainingRoadTest, ACaptainDigsOnceInTheFirstTierAndSeesThePrizeTheW
     EXPECT_TRUE(framesUntil([&] { return data().player->yinbi < silver || gain->type == 3; }))
         << "the dig costs its silver";
     EXPECT_TRUE(cell->digButton()->isEnabled());
+}
+
+// A captain with three retreat tokens picks his level-66 member in the crew picker, sees the
+// retreat counting, comes back two hours later (the world's clock), ends it and sees what it
+// brought.
+// The retreat's road runs on the world's own clock, which it moves on by two hours.
+class ChanceTrainingRetreatRoadTest : public ChanceTrainingRoadTest {
+protected:
+    ChanceTrainingRetreatRoadTest() { startWorldClockAt(RETREAT_DAY_MS); }
+    static constexpr std::int64_t RETREAT_DAY_MS = 1798700000000;
+};
+
+TEST_F(ChanceTrainingRetreatRoadTest, ACaptainSendsAMemberIntoRetreatAndEndsItTwoHoursLater) {
+    reachHomePastTutorial("retreat001");
+    ASSERT_TRUE(openFromBottomBar("04"));
+    auto* cell = turnTo<XiuLianCell>(ClientDataType::XIULIAN_OPEN.text);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return cell->startPane() && cell->startPane()->startButton(); }));
+    EXPECT_EQ(cell->startPane()->countText()->text(), XiuLianStartPane::countLine(3));
+
+    ASSERT_TRUE(tapWhenUp([&] { return cell->startPane() ? cell->startPane()->startButton() : nullptr; }));
+    TeamRoleAddExpPopWindow* picker = nullptr;
+    ASSERT_TRUE(framesUntil([&] { return (picker = popUp<TeamRoleAddExpPopWindow>()) && !picker->rows().empty(); }));
+    int at = -1;
+    for (std::size_t i = 0; i < picker->rows().size(); ++i)
+        if (picker->rows()[i].role_id == MEMBER) at = int(i);
+    ASSERT_GE(at, 0) << "the member of level 66 may go into retreat";
+    picker->select(at);
+    ASSERT_TRUE(tapWhenUp(
+        [&] { return popUp<TeamRoleAddExpPopWindow>() ? popUp<TeamRoleAddExpPopWindow>()->okButton() : nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !commands(3, 21).empty(); }));
+    EXPECT_EQ(commands(3, 21), std::vector<engine::codec::Json>{(engine::codec::Json{{"roleId", MEMBER}})});
+    ASSERT_TRUE(framesUntil([&] {
+        return cell->progressPane() && cell->progressPane()->remaining() > 7000 && cell->progressPane()->bar();
+    })) << "the server's state follows the start at once";
+    EXPECT_EQ(cell->progressPane()->roleId(), MEMBER);
+
+    stepWorldClock(7200 * 1000);
+    // Away to the first cell and back: the hub asks for the retreat again.
+    const auto entries = QiYuPage::entries();
+    ASSERT_GT(entries.size(), 1U);
+    const std::string other = entries[0].type == ClientDataType::XIULIAN_OPEN.text ? entries[1].type : entries[0].type;
+    ASSERT_NE(turnTo(other), nullptr);
+    cell = turnTo<XiuLianCell>(ClientDataType::XIULIAN_OPEN.text);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return cell->progressPane() && cell->progressPane()->finishButton(); }));
+    EXPECT_EQ(cell->state(), XiuLianCell::XIULIAN_COMPLETE);
+
+    ASSERT_TRUE(tapWhenUp([&] { return cell->progressPane() ? cell->progressPane()->finishButton() : nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !commands(3, 22).empty(); }));
+    XiuLianResultPopWindow* result = nullptr;
+    ASSERT_TRUE(framesUntil([&] { return (result = popUp<XiuLianResultPopWindow>()) && !result->after().empty(); }));
+    EXPECT_TRUE(framesUntil([&] { return cell->startPane() != nullptr; })) << "the start pane follows the result";
+    EXPECT_TRUE(testsupport::showsText(*result, XiuLianFigure::memberName(MEMBER)));
+    EXPECT_EQ(data().roleData->getXiuLianInfoByRoleId(MEMBER).biguan_level, 2) << "the retreat raised the member";
 }
 
 }  // namespace

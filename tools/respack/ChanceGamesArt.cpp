@@ -9,23 +9,17 @@ namespace respack {
 
 namespace {
 
-constexpr std::uint32_t PAPER = 0xfff4e6c8;
-constexpr std::uint32_t WOOD = 0xff6b4424;
-constexpr std::uint32_t GOLD = 0xffeea03e;
-constexpr std::uint32_t LIGHT = 0xffede4d1;
-constexpr std::uint32_t GREY = 0xff8a8a8a;
-constexpr std::uint32_t RED = 0xffb03a2e;
-constexpr std::uint32_t PRESSED = 0xff7a2a20;
-
 using art::boxed;
+using art::GOLD;
+using art::GREY;
 using art::labelled;
+using art::LIGHT;
+using art::PAPER;
+using art::PRESSED;
+using art::RED;
+using art::WOOD;
 
-// A cell's backdrop as the hub's other cells have it: a framed board with a band for its title.
-Canvas backdrop(std::uint32_t fill, std::uint32_t band) {
-    Canvas bg = boxed(600, 680, fill, GOLD, 6);
-    bg.fill(16, 16, 568, 60, band);
-    return bg;
-}
+Canvas backdrop(std::uint32_t fill, std::uint32_t band) { return art::hubBackdrop(fill, band); }
 
 void button(AtlasBuilder& atlas, const LabelFont& font, const std::string& up, const std::string& down,
             const std::string& disabled, const std::string& text, int w, int h) {

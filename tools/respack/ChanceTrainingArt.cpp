@@ -8,28 +8,20 @@ namespace respack {
 
 namespace {
 
-constexpr std::uint32_t PAPER = 0xfff4e6c8;
-constexpr std::uint32_t WOOD = 0xff6b4424;
-constexpr std::uint32_t GOLD = 0xffeea03e;
-constexpr std::uint32_t LIGHT = 0xffede4d1;
-constexpr std::uint32_t RED = 0xffb03a2e;
-constexpr std::uint32_t PRESSED = 0xff7a2a20;
-
 using art::boxed;
+using art::GOLD;
+using art::hubBackdrop;
+using art::hubHost;
 using art::labelled;
-
-// The host of the hub's games: a framed portrait with his name.
-Canvas host(const LabelFont& font, const std::string& name) {
-    Canvas portrait = boxed(160, 200, 0xff7a4a2a, GOLD, 4);
-    portrait.fill(40, 30, 80, 90, 0xfff0d0b0);
-    return labelled(font, std::move(portrait), name, 26, GOLD);
-}
+using art::LIGHT;
+using art::PAPER;
+using art::PRESSED;
+using art::RED;
+using art::WOOD;
 
 void stakes(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder cell;
-    Canvas bg = boxed(600, 680, 0xff2a3a5a, GOLD, 6);
-    bg.fill(16, 16, 568, 60, 0xff3a4a70);
-    cell.add("bg", std::move(bg));
+    cell.add("bg", hubBackdrop(0xff2a3a5a, 0xff3a4a70));
     cell.add("btn_1_up", labelled(font, Canvas(110, 44, 0), "出拳", 28));
     cell.add("btn_1_down", labelled(font, Canvas(110, 44, 0), "出拳", 28, GOLD));
     cell.add("icon_corner_source", labelled(font, boxed(34, 34, 0xff3060a0, LIGHT, 2), "押", 20));
@@ -38,7 +30,7 @@ void stakes(ArtReport& report, const std::filesystem::path& root, const LabelFon
     report.write(cell, root / "ui" / "ui_caiquan");
 
     AtlasBuilder pop;
-    pop.add("npc", host(font, "拳王老汤"));
+    pop.add("npc", hubHost(font, "拳王老汤"));
     pop.add("text_skin", boxed(300, 160, PAPER, WOOD, 3));
     for (const auto& [name, text] :
          {std::pair{"rock", "石头"}, std::pair{"scissors", "剪刀"}, std::pair{"paper", "布"}}) {
@@ -51,9 +43,7 @@ void stakes(ArtReport& report, const std::filesystem::path& root, const LabelFon
 
 void treasureLand(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder cell;
-    Canvas bg = boxed(600, 680, 0xff4a3a22, GOLD, 6);
-    bg.fill(16, 16, 568, 60, 0xff6a5030);
-    cell.add("huodong_bg", std::move(bg));
+    cell.add("huodong_bg", hubBackdrop(0xff4a3a22, 0xff6a5030));
     // The prize panel: a title band, the tier buttons, then two rows of four squares 120 apart
     // from 25, 105.
     Canvas panel = boxed(520, 335, 0xff2a2218, GOLD, 4);
@@ -78,9 +68,24 @@ void treasureLand(ArtReport& report, const std::filesystem::path& root, const La
     report.write(cell, root / "ui" / "ui_langhuanfudi");
 
     AtlasBuilder prize;
-    prize.add("npc", host(font, "考古学家"));
+    prize.add("npc", hubHost(font, "考古学家"));
     prize.add("text_skin", boxed(300, 160, PAPER, WOOD, 3));
     report.write(prize, root / "ui2" / "ui2_kaogu_result");
+}
+
+void cultivation(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
+    AtlasBuilder cell;
+    cell.add("xiulianbg", hubBackdrop(0xff2a3a3a, 0xff3a5050));
+    // The retreat's view: the member on the left, the skill on the right, 150 down.
+    cell.add("xiulianzhongbg", boxed(520, 360, 0xfff0e2c0, WOOD, 4));
+    cell.add("arrow", labelled(font, Canvas(80, 50), "→", 44, RED));
+    cell.add("xiulianzhong", labelled(font, Canvas(200, 50), "闭关中", 34, WOOD));
+    cell.add("xiulianwancheng", labelled(font, Canvas(200, 50), "闭关完成", 34, RED));
+    cell.add("btn_xiulian_click", labelled(font, boxed(220, 80, RED, LIGHT, 4), "闭关修炼", 34));
+    cell.add("btn_xiulian_clicked", labelled(font, boxed(220, 80, PRESSED, GOLD, 4), "闭关修炼", 34, GOLD));
+    cell.add("btn_wancheng_click", labelled(font, Canvas(110, 44, 0), "完成", 28));
+    cell.add("btn_wancheng_clicked", labelled(font, Canvas(110, 44, 0), "完成", 28, GOLD));
+    report.write(cell, root / "ui2" / "ui2_xiulian");
 }
 
 }  // namespace
@@ -89,6 +94,7 @@ void addChanceTrainingAtlases(ArtReport& report, const std::filesystem::path& pa
     const std::filesystem::path root = packRoot / "resources";
     stakes(report, root, font);
     treasureLand(report, root, font);
+    cultivation(report, root, font);
 }
 
 }  // namespace respack

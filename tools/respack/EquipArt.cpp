@@ -60,10 +60,10 @@ void addIconRegions(AtlasBuilder& atlas, const LabelFont& font) {
     put(atlas, "arrow", labelled(font, Canvas(40, 30), "→", 26, WOOD));
     // Attribute and level icons, drawn as "icon_" followed by the attribute's icon name.
     const std::vector<Named> icons = {
-        {"level", "级"},        {"attack", "攻"},       {"define", "防"},  {"hp", "血"},     {"hp+", "血"},
-        {"attack+", "攻"},      {"define+", "防"},      {"mp+", "魔"},     {"baoji", "暴"},  {"fangbao", "韧"},
-        {"shanbi", "闪"},       {"mingzhong", "命"},    {"gedang", "挡"},  {"pozhao", "破"}, {"hp_white", "血"},
-        {"attack_white", "攻"}, {"define_white", "防"}, {"mp_white", "魔"}};
+        {"level", "级"},        {"attack", "攻"},       {"define", "防"},   {"hp", "血"},     {"hp+", "血"},
+        {"attack+", "攻"},      {"define+", "防"},      {"mp+", "魔"},      {"baoji", "暴"},  {"fangbao", "韧"},
+        {"shanbi", "闪"},       {"mingzhong", "命"},    {"gedang", "挡"},   {"pozhao", "破"}, {"hp_white", "血"},
+        {"attack_white", "攻"}, {"define_white", "防"}, {"mp_white", "魔"}, {"mp", "魔"},     {"qiang", "强"}};
     for (const auto& [name, text] : icons)
         put(atlas, std::string("icon_") + name, labelled(font, boxed(30, 30, WOOD, GOLD, 2), text, 22, LIGHT));
     const std::vector<std::pair<const char*, std::uint32_t>> frames = {

@@ -24,6 +24,8 @@ void registerChanceTraining(game::Feature& feature) {
     feature.manager<ui::data::KaoRouDataManager>();
     feature.key(UiKeyRegistry::row<ClientDataType::CAI_QUAN_DATA, QiYuPage>("QiYuPage"));
     feature.key(UiKeyRegistry::row<ClientDataType::CAI_QUAN_RESULT, QiYuPage>("QiYuPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::XIULIAN_OPEN, QiYuPage>("QiYuPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::XIULIAN_RESULT, QiYuPage>("QiYuPage"));
     feature.window(
         WindowTable::row<ui::data::CaiQuanDataManager::THROW_WINDOW, ui::displays::qiyu::caiquan::CaiQuanPopWindow>(
             "CaiQuanPopWindow"));

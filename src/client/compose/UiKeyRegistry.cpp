@@ -128,8 +128,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::pending(ClientDataType::FAMILY_MEMBER_RES, "FamilyMemberPage"),
     UiKeyRegistry::row<ClientDataType::KUAFU_PK_PLAYER, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::row<ClientDataType::KUAFU_PK_ZHANBAO, ui::displays::pk::PkPage>("PkPage"),
-    UiKeyRegistry::pending(ClientDataType::XIULIAN_OPEN, "QiYuPage"),
-    UiKeyRegistry::pending(ClientDataType::XIULIAN_RESULT, "QiYuPage"),
     UiKeyRegistry::pending(ClientDataType::CONTINUOUS_LANDING_STATE, "FirstPage"),
     UiKeyRegistry::row<ClientDataType::BAOSHI_OPEN_RES, ui::displays::baoshi::GemstonePage>("GemstonePage"),
     UiKeyRegistry::row<ClientDataType::BAOSHI_XIANGQIAN_RES, ui::displays::baoshi::GemstonePage>("GemstonePage"),

@@ -26,7 +26,11 @@
 #include "client/net/data/huodong/cz/ConsumeHuodongQueryRes.h"
 #include "client/net/data/huodong/cz/InvPrizeQueryRes.h"
 #include "client/net/data/huodong/cz/MonthCardHuodongQueryRes.h"
+#include "client/net/data/item/ItemBagData.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/net/data/player/RoleBiguanRes.h"
+#include "client/net/data/role/RoleBagData.h"
+#include "client/ui/components/KLHelpWindow.h"
 #include "client/ui/data/CaiQuanDataManager.h"
 #include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
@@ -39,6 +43,8 @@
 #include "client/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
 #include "client/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
 #include "client/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianCell.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "client/ui/kit/HubPages.h"
 #include "gallery/GalleryFixture.h"
 #include "support/LocalTime.h"
@@ -454,4 +460,50 @@ GALLERY_SCREEN(PrizePopWindow, silverPile) {
 }
 
 }  // namespace
+// The cultivation cell: a crew with a member of level 45 whose talent skill is at level 2 and
+// who has been in retreat once, and three tokens in the bag.
+void cultivationCrew() {
+    auto crew = std::make_shared<client::net::data::role::RoleBagData>();
+    crew->fromObject({{"roles",
+                       {{{"role_id", 10000005}, {"level", 45}, {"skill_level", 2}, {"biguan_level", 1}},
+                        {{"role_id", 10000006}, {"level", 41}, {"skill_level", 1}}}}});
+    hub().data().save(ClientDataType::ROLE_BAG_DATA, crew);
+    hub().data().save(ClientDataType::BAG_DATA,
+                      record<client::net::data::item::ItemBagData>(
+                          {{"items", Json::array({{{"itemid", 24000053}, {"quantity", 3}}})}}));
+}
+
+void retreat(int roleId, int delay) {
+    cultivationCrew();
+    hub().sendDataToUI(ClientDataType::XIULIAN_OPEN,
+                       record<client::net::data::player::RoleBiguanRes>({{"roleId", roleId}, {"delay", delay}}));
+}
+
+GALLERY_SCREEN(QiYuPage, cultivationIdle) {
+    HUB_ON(45, ClientDataType::XIULIAN_OPEN.text, ([] { retreat(0, 0); }));
+}
+
+GALLERY_SCREEN(QiYuPage, cultivationRunning) {
+    HUB_ON(45, ClientDataType::XIULIAN_OPEN.text, ([] { retreat(10000005, 3725); }));
+}
+
+GALLERY_SCREEN(QiYuPage, cultivationDone) {
+    HUB_ON(45, ClientDataType::XIULIAN_OPEN.text, ([] { retreat(10000005, 0); }));
+}
+
+GALLERY_SCREEN(XiuLianResultPopWindow, secondRetreat) {
+    player(45);
+    cultivationCrew();
+    openWindow(std::make_unique<client::ui::displays::qiyu::xiulian::XiuLianResultPopWindow>(
+        record<client::net::data::player::RoleBiguanRes>({{"roleId", 10000005}, {"delay", 0}})));
+}
+
+GALLERY_SCREEN(KLHelpWindow, cultivationHelp) {
+    player(45);
+    openWindow(std::make_unique<client::ui::components::KLHelpWindow>(
+        client::ui::components::KLHelpWindow::Data{client::ui::displays::qiyu::xiulian::XiuLianCell::HELP_TITLE,
+                                                   client::ui::displays::qiyu::xiulian::XiuLianCell::helpText()},
+        true));
+}
+
 }  // namespace gallery

@@ -34,6 +34,7 @@ protected:
         seed["newPlayer"]["player"]["level"] = 30;
         seed["newPlayer"]["player"]["yuanbao"] = 1000;
         seed["newPlayer"]["player"]["yinbi"] = 100000;
+        seed["bag"]["items"].push_back({{"itemid", 24000053}, {"quantity", 5}});
         std::ofstream(seedFile) << seed.dump();
         options.worldSeed = seedFile;
         options.worldClock = [this] { return now.load(); };
@@ -100,6 +101,13 @@ TEST_F(ChanceTrainingWorldTest, StakesOfferStandsSixHoursAndAGameTakesTheStakeOr
 
     now += 6 * 3600 * 1000;
     EXPECT_EQ(reply(MOD_CAIQUAN, 1)["lastRefreshTime"], 6 * 3600) << "a new offer after its time";
+}
+
+TEST_F(ChanceTrainingWorldTest, EveryBagEntryCarriesTheUidAStakeOfItHandsBack) {
+    const Json bag = reply(MOD_ITEM, 1);
+    ASSERT_FALSE(bag["items"].empty()) << last.dump();
+    for (const Json& entry : bag["items"])
+        EXPECT_EQ(entry.value("uid", ""), "item-" + std::to_string(entry.value("itemid", 0LL))) << entry.dump();
 }
 
 TEST_F(ChanceTrainingWorldTest, TreasureLandDigsPayTheTierPriceUpToTheDailyLimit) {

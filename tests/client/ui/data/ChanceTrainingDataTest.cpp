@@ -1,7 +1,8 @@
 // The stakes game's model (what a stake is, whether the player can put it up and which owned
 // thing a throw takes, the hands an outcome shows, the rows a VIP level fills, when an offer
 // reaches the screens and what a throw's reply does), the prayer's daily allowance and its
-// outcome's counts, and the fishing model's coupon offers, all on the real tables.
+// outcome's counts, the fishing model's coupon offers, and a retreat's cell states, countdown
+// and result lines, all on the real tables.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +36,15 @@
 #include "client/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
 #include "client/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
 #include "client/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/net/data/player/RoleBiguanRes.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/KLProgressBar.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianCell.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianPane.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "support/UnsentRequests.h"
 
 namespace {
@@ -415,6 +425,143 @@ TEST_F(ChanceTrainingDataTest, APrizeIsNamedByItsKindAndPicturedByItsAmount) {
     EXPECT_EQ(PrizePopWindow::prizeLine({22010001, 1, 1, 0}), "获得：短刀×1");
     EXPECT_EQ(PrizePopWindow::prizeLine({26000001, 1, 1, 0}), "获得：红珊瑚贝×1");
     EXPECT_EQ(PrizePopWindow::prizeLine({24999999, 1, 1, 0}), "获得：×1") << "no row: an empty name";
+}
+
+TEST_F(ChanceTrainingDataTest, ARetreatRecordLeadsToItsCellState) {
+    using client::ui::displays::qiyu::xiulian::XiuLianCell;
+    struct Case {
+        bool result;
+        int roleId;
+        int delay;
+        int previous;
+        int state;
+    };
+    const Case cases[] = {
+        {false, 0, 0, XiuLianCell::XIULIAN_ZHONG, XiuLianCell::XIULIAN_START},
+        {false, 7, 600, XiuLianCell::XIULIAN_START, XiuLianCell::XIULIAN_ZHONG},
+        {false, 7, 0, XiuLianCell::XIULIAN_ZHONG, XiuLianCell::XIULIAN_COMPLETE},
+        {false, 0, 5, XiuLianCell::XIULIAN_ZHONG, XiuLianCell::XIULIAN_ZHONG},
+        {false, 0, 5, XiuLianCell::XIULIAN_START, XiuLianCell::XIULIAN_START},
+        {true, 7, 0, XiuLianCell::XIULIAN_COMPLETE, XiuLianCell::XIULIAN_RESULT},
+        {true, 0, 0, XiuLianCell::XIULIAN_START, XiuLianCell::XIULIAN_RESULT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.roleId) + "/" + std::to_string(c.delay) + (c.result ? " result" : ""));
+        EXPECT_EQ(XiuLianCell::stateOf(c.result, c.roleId, c.delay, c.previous), c.state);
+    }
+}
+
+TEST_F(ChanceTrainingDataTest, ARetreatCountsWholeSecondsDownToItsCompleteView) {
+    using client::ui::displays::qiyu::xiulian::XiuLianPane;
+    ASSERT_EQ(XiuLianPane::retreatSeconds(), 7200);
+    const auto retreat = [](int delay) {
+        return record<client::net::data::player::RoleBiguanRes>({{"roleId", 10000005}, {"delay", delay}});
+    };
+    auto& pane =
+        stage->addChild(std::make_unique<XiuLianPane>(nullptr, 600, 680, XiuLianPane::XIULIAN_ZHONG, retreat(3725)));
+    ASSERT_NE(pane.bar(), nullptr);
+    ASSERT_NE(pane.countdownText(), nullptr);
+    EXPECT_EQ(pane.countdownText()->text(), "01:02:05");
+    EXPECT_DOUBLE_EQ(pane.bar()->value(), (7200.0 - 3725) / 7200);
+    nowMs += 1999;
+    pane.tick();
+    EXPECT_EQ(pane.remaining(), 3724) << "1999 ms count one second";
+    nowMs += 1001;
+    pane.tick();
+    EXPECT_EQ(pane.remaining(), 3723) << "the 999 ms left over were not carried";
+    EXPECT_EQ(pane.countdownText()->text(), "01:02:03");
+
+    pane.updateView(XiuLianPane::XIULIAN_ZHONG, retreat(7200));
+    EXPECT_DOUBLE_EQ(pane.bar()->value(), 0) << "a whole retreat left is an empty bar";
+    EXPECT_EQ(pane.countdownText()->text(), "01:02:03") << "the text keeps its value until the next tick";
+    pane.updateView(XiuLianPane::XIULIAN_ZHONG, retreat(1));
+    EXPECT_EQ(pane.finishButton(), nullptr) << "a retreat is not ended early";
+    nowMs += 1000;
+    pane.tick();
+    EXPECT_EQ(pane.bar(), nullptr);
+    EXPECT_EQ(pane.countdownText(), nullptr);
+    EXPECT_EQ(pane.effectCount(), 0U);
+    ASSERT_NE(pane.finishButton(), nullptr) << "the count's end shows the complete view";
+
+    pane.updateView(XiuLianPane::XIULIAN_ZHONG, retreat(600));
+    EXPECT_EQ(pane.finishButton(), nullptr);
+    EXPECT_NE(pane.bar(), nullptr) << "a later record in progress brings the bar back";
+    pane.removeFromParent(true);
+
+    XiuLianPane done(nullptr, 600, 680, XiuLianPane::XIULIAN_COMPLETE, retreat(0));
+    EXPECT_EQ(done.bar(), nullptr);
+    EXPECT_EQ(done.countdownText(), nullptr);
+    EXPECT_EQ(done.effectCount(), 0U);
+    EXPECT_NE(done.finishButton(), nullptr);
+    done.dispose();
+}
+
+TEST_F(ChanceTrainingDataTest, TheRetreatsResultWritesTheAttributeAndTheSkillBeforeAndAfter) {
+    using client::common::dat::ItemRow;
+    using client::ui::displays::qiyu::xiulian::XiuLianResultPopWindow;
+    using Line = XiuLianResultPopWindow::Line;
+    const Json defence{{"attrType", "DEF"}, {"base", 20}, {"inc", 10}};
+    EXPECT_EQ(XiuLianResultPopWindow::attributeLine(defence, 0), std::nullopt) << "level 0 has no attribute line";
+    EXPECT_EQ(XiuLianResultPopWindow::attributeLine(defence, 3), (Line{"define", "40"}));
+    EXPECT_EQ(XiuLianResultPopWindow::attributeLine(Json{{"attrType", "BSK"}, {"base", 1.5}, {"inc", 1}}, 2),
+              (Line{"baoji", "2"}))
+        << "a whole number";
+    for (const auto& [type, icon] : {std::pair{"REDUCE", "gedang"}, std::pair{"ANTI_BSK", "fangbao"},
+                                     std::pair{"MP", "mp"}, std::pair{"LUCK", "hp"}})
+        EXPECT_EQ(XiuLianResultPopWindow::attributeIcon(type), icon) << type;
+
+    struct Case {
+        const char* skillType;
+        const char* type;
+        double base;
+        double add;
+        int level;
+        Line line;
+    };
+    const Case cases[] = {
+        {"ADD_ALL", "ATK", 10, 2, 3, {"attack+", "(全体)14 %"}},
+        {"ADD_ATTR", "HP", 8, 1.5, 2, {"hp+", "9.5 %"}},
+        {"ADD_ATTR", "LUCK", 8, 1, 1, {"", "8 %"}},
+        {"ATTACK_ALL", "ATK", 30, 5, 2, {"qiang", "35 群体攻击"}},
+        {"ATTACK_ONE", "ATK", 10, 2, 1, {"qiang", "10 单体攻击"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skillType);
+        ItemRow row;
+        row.fromObject(Json{{"skillType", c.skillType}, {"type", c.type}, {"base", c.base}, {"add", c.add}});
+        EXPECT_EQ(XiuLianResultPopWindow::skillLine(row, c.level), c.line);
+    }
+    EXPECT_EQ(XiuLianResultPopWindow::badgeLevel(0), 0);
+    EXPECT_EQ(XiuLianResultPopWindow::badgeLevel(4), 4);
+    EXPECT_EQ(XiuLianResultPopWindow::badgeLevel(12), 9);
+}
+
+TEST_F(ChanceTrainingDataTest, APickedMemberStartsOneRetreatAndAnEndOpensTheResultOnce) {
+    using client::ui::displays::qiyu::xiulian::XiuLianCell;
+    using client::ui::displays::qiyu::xiulian::XiuLianResultPopWindow;
+    const auto retreat = [](int roleId, int delay) {
+        return client::croe::UiData(
+            record<client::net::data::player::RoleBiguanRes>({{"roleId", roleId}, {"delay", delay}}));
+    };
+    XiuLianCell cell;
+    testsupport::UnsentRequests sent;
+    cell.setData(ClientDataType::XIULIAN_SELECT_ROLE.name(), retreat(10000005, 1));
+    EXPECT_EQ(cell.state(), XiuLianCell::XIULIAN_ZHONG);
+    EXPECT_EQ(sent.count("cultivation start"), 1);
+    cell.setData(ClientDataType::XIULIAN_OPEN.name(), retreat(10000005, 7200));
+    EXPECT_EQ(cell.state(), XiuLianCell::XIULIAN_ZHONG);
+    EXPECT_EQ(sent.count("cultivation start"), 1) << "the server's state starts nothing";
+
+    cell.setData(ClientDataType::XIULIAN_RESULT.name(), retreat(10000005, 0));
+    EXPECT_EQ(cell.state(), XiuLianCell::XIULIAN_START) << "after the result the start pane";
+    const auto isResult = [](const engine::display::DisplayObject& shown) {
+        return dynamic_cast<const XiuLianResultPopWindow*>(&shown) != nullptr;
+    };
+    ASSERT_NE(client::ui::components::KLPopUpManager::findPopUp(isResult), nullptr);
+    client::ui::components::KLPopUpManager::removePopUps(isResult);
+    cell.setData(ClientDataType::XIULIAN_OPEN.name(), retreat(0, 0));
+    EXPECT_EQ(client::ui::components::KLPopUpManager::findPopUp(isResult), nullptr) << "the result opens once";
+    cell.dispose();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "client/FontSize.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/kit/Skin.h"
 #include "client/ui/kit/Styles.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -104,6 +105,15 @@ kit::TextStyle plainLine(std::uint32_t color, bool centred) {
     style.vAlign = engine::display::TextField::VAlign::CENTER;
     style.wordWrap = false;
     return style;
+}
+
+float hostSpeech(const kit::Builder& panel, const std::string& speech) {
+    auto* host = panel.image("npc", kit::at(10, 10));
+    const kit::Size size = host ? panel.regionSize("npc") : kit::Size{0, 0};
+    const kit::Builder bubble = panel.within(kit::area(0, size.height).left(size.width + 20).right(10).top(10));
+    bubble.skin(kit::picture("text_skin"), bubble.fill());
+    bubble.text(speech, bubble.fill({15, 15, 15, 15}), kit::styles::windowBody());
+    return size.height;
 }
 
 }  // namespace client::ui::displays::qiyu::parts

@@ -37,6 +37,10 @@ kit::Box wideStrip(const kit::Builder& cell, float top);
 // The smaller line of such a strip.
 kit::TextStyle stripLine(std::uint32_t color, bool bold);
 
+// A hub window's host: the picture "npc" of the builder's atlas at the panel's top left with his
+// speech in the bubble "text_skin" beside it; the height the two take from the panel's top.
+float hostSpeech(const kit::Builder& panel, const std::string& speech);
+
 // A button of a cell's own pictures: up, pressed (none: the up one) and disabled.
 kit::Look cellButton(const kit::Builder::Atlas& atlas, std::string up, std::string down, std::string disabled = {});
 

@@ -26,6 +26,7 @@
 #include "client/net/data/huodong/cz/MonthCardHuodongGainRes.h"
 #include "client/net/data/huodong/cz/MonthCardHuodongQueryRes.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/net/data/player/RoleBiguanRes.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/displays/BgPage.h"
@@ -41,6 +42,7 @@
 #include "client/ui/displays/qiyu/tanbao/TanBaoCell.h"
 #include "client/ui/displays/qiyu/caiquan/CaiQuanCell.h"
 #include "client/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
+#include "client/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
 #include "client/ui/kit/HubPages.h"
@@ -73,7 +75,7 @@ std::unique_ptr<kit::HubCell> guidance(const ActivityEntry& entry) {
     return std::make_unique<ZhiDianCell>(entry.zhiDian, entry.index);
 }
 
-constexpr std::array<CellRow, 12> CELLS{{
+constexpr std::array<CellRow, 13> CELLS{{
     {Kind::LA_MIAN, &made<LaMianCell>},
     {Kind::CONTINUOUS_LANDING, &made<ContinuousLandingCell>},
     {Kind::CONSUME_REBATE, &made<ConsumeRebateCell>},
@@ -86,6 +88,7 @@ constexpr std::array<CellRow, 12> CELLS{{
     {Kind::LANG_HUN_FU_DI, &made<langhuanfudi::LangHunFuDiCell>},
     {Kind::ZHAO_CAI, &made<ZhaoCaiCell>},
     {Kind::TAN_BAO, &made<tanbao::TanBaoCell>},
+    {Kind::XIU_LIAN, &made<xiulian::XiuLianCell>},
 }};
 
 const CellRow* cellRow(Kind kind) {
@@ -176,6 +179,7 @@ void QiYuPage::initUI() {
                             .remembered = &model().showPage,
                             .pageShown = {}});
     data::QiYuDataManager::pageHeight = page.height() - _pages->listTop() - 100;
+    holdPicks();
     sendOpeningRequests();
     createCells();
 }
@@ -202,6 +206,15 @@ void QiYuPage::sendOpeningRequests() {
     hub.requestInvitationQuery();
     _dataState = 0;
     _pageRequested = true;
+}
+
+void QiYuPage::holdPicks() {
+    auto& hooks = croe::GameHandle::getInstance().data().hooks;
+    _subscriptions += hooks.xiulianSelectRole.set([this](std::shared_ptr<net::data::player::RoleBiguanRes> pick) {
+        if (!inStage() || !_pages || !pick) return false;
+        return _pages->deliver(ClientDataType::XIULIAN_OPEN.text, ClientDataType::XIULIAN_SELECT_ROLE.name(),
+                               croe::UiData(std::move(pick)));
+    });
 }
 
 void QiYuPage::createCells() {
@@ -304,6 +317,14 @@ void QiYuPage::setData(kit::From<ClientDataType::INVITATION_CODE_GAIN>,
     take(ClientDataType::INVITATION_CODE_GAIN.name(), value);
 }
 
+void QiYuPage::setData(kit::From<ClientDataType::XIULIAN_OPEN>,
+                       const std::shared_ptr<net::data::player::RoleBiguanRes>& value) {
+    take(ClientDataType::XIULIAN_OPEN.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::XIULIAN_RESULT>,
+                       const std::shared_ptr<net::data::player::RoleBiguanRes>& value) {
+    take(ClientDataType::XIULIAN_RESULT.name(), value);
+}
 void QiYuPage::setData(kit::From<ClientDataType::ZHAOCAI_QUERY>,
                        const std::shared_ptr<net::data::huodong::ZhaoCaiRes>& value) {
     take(ClientDataType::ZHAOCAI_QUERY.name(), value);

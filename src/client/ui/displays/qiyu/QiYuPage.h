@@ -50,7 +50,9 @@ class QiYuPage : public UIWindow,
                  public kit::TakesKey<keys::ClientDataType::ZHAOCAI_MSG>,
                  public kit::TakesKey<keys::ClientDataType::TANBAO_OPEN>,
                  public kit::TakesKey<keys::ClientDataType::CAI_QUAN_DATA>,
-                 public kit::TakesKey<keys::ClientDataType::CAI_QUAN_RESULT> {
+                 public kit::TakesKey<keys::ClientDataType::CAI_QUAN_RESULT>,
+                 public kit::TakesKey<keys::ClientDataType::XIULIAN_OPEN>,
+                 public kit::TakesKey<keys::ClientDataType::XIULIAN_RESULT> {
 public:
     // The replies after an opening that rebuild the cells once the fourth has come.
     static constexpr int OPENING_REPLIES = 4;
@@ -126,6 +128,10 @@ public:
                  const std::shared_ptr<net::data::huodong::CaiQuanQueryReuslt>& value) override;
     void setData(kit::From<keys::ClientDataType::CAI_QUAN_RESULT>,
                  const std::shared_ptr<net::data::huodong::CaiQuanDoResult>& value) override;
+    void setData(kit::From<keys::ClientDataType::XIULIAN_OPEN>,
+                 const std::shared_ptr<net::data::player::RoleBiguanRes>& value) override;
+    void setData(kit::From<keys::ClientDataType::XIULIAN_RESULT>,
+                 const std::shared_ptr<net::data::player::RoleBiguanRes>& value) override;
     void setData(kit::From<keys::ClientDataType::ZHAOCAI_QUERY>,
                  const std::shared_ptr<net::data::huodong::ZhaoCaiRes>& value) override;
     void setData(kit::From<keys::ClientDataType::ZHAOCAI_RESULT>,
@@ -145,6 +151,8 @@ protected:
 
 private:
     void sendOpeningRequests();
+    // Takes the crew picker's picks for the cells while the page is on stage.
+    void holdPicks();
     void createCells();
     template <class Record>
     void take(std::string_view key, const std::shared_ptr<Record>& value) {

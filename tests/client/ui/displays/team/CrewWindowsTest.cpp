@@ -230,7 +230,7 @@ TEST_F(CrewWindowsTest, CultivationAndFishingPicksGoToTheActivitiesPageOnlyWhile
                            {{"role_id", 10000002}, {"level", 60}, {"biguan_level", 0}, {"potentialOfTea", 0}}}}}));
     data().save(ClientDataType::ROLE_BAG_DATA, bag);
     auto items = std::make_shared<client::net::data::item::ItemBagData>();
-    ASSERT_TRUE(items->fromObject({{"items", {{{"itemid", 24000003}, {"quantity", 11}}}}}));
+    ASSERT_TRUE(items->fromObject({{"items", {{{"itemid", 24000053}, {"quantity", 11}}}}}));
     data().save(ClientDataType::BAG_DATA, items);
     // The activities page holds both hand-overs while it is on stage, here as subscriptions.
     std::vector<std::pair<int, int>> cultivated;
@@ -268,9 +268,9 @@ TEST_F(CrewWindowsTest, CultivationAndFishingPicksGoToTheActivitiesPageOnlyWhile
     // Cultivation lists members of level 40 and up with an S or A grade. Level 9 costs the
     // table's last count: one token short.
     EXPECT_EQ(pick(false, 10000005), (std::vector<int>{10000009, 10000005}));
-    EXPECT_TRUE(noticed("此船员修炼所需的修炼丹不足12个"));
+    EXPECT_TRUE(noticed("此船员修炼所需的闭关令不足12个"));
     EXPECT_TRUE(cultivated.empty());
-    items->fromObject({{"items", {{{"itemid", 24000003}, {"quantity", 12}}}}});
+    items->fromObject({{"items", {{{"itemid", 24000053}, {"quantity", 12}}}}});
     pick(false, 10000005);
     EXPECT_EQ(cultivated, (std::vector<std::pair<int, int>>{{10000005, 1}}));
     // At the last level: only the notice.
@@ -311,8 +311,8 @@ TEST_F(CrewWindowsTest, APickWindowOpenedBeforeTheCrewBagCameListsTheCrewWhenItC
 
 TEST_F(CrewWindowsTest, PickAndUseRowsSayTheCultivationCostAndTheFishingPotential) {
     client::ui::data::crew::CrewRow row;
-    for (const auto& [biguan, said] : {std::pair{0, "需1个修炼丹"}, std::pair{6, "需8个修炼丹"},
-                                       std::pair{8, "需12个修炼丹"}, std::pair{9, "已达上限"}}) {
+    for (const auto& [biguan, said] : {std::pair{0, "需1个闭关令"}, std::pair{6, "需8个闭关令"},
+                                       std::pair{8, "需12个闭关令"}, std::pair{9, "已达上限"}}) {
         row.biguan_level = biguan;
         EXPECT_EQ(TeamRoleAddListRender::cultivationText(row), said) << biguan;
     }

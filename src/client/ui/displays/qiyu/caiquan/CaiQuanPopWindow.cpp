@@ -4,6 +4,7 @@
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/CaiQuanDataManager.h"
+#include "client/ui/displays/qiyu/HubParts.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
 
@@ -31,13 +32,7 @@ void CaiQuanPopWindow::configUI() {
     common::ReturnPanelHandler::inst().addToQueue(*this);
     _queued = true;
     const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, panelBox());
-    auto* host = panel.image("npc", kit::at(10, 10));
-    const kit::Size hostSize = host ? panel.regionSize("npc") : kit::Size{0, 0};
-    const kit::Builder bubble = panel.within(kit::area(0, hostSize.height).left(hostSize.width + 20).right(10).top(10));
-    bubble.skin(kit::picture("text_skin"), bubble.fill());
-    bubble.text(DARE, bubble.fill({15, 15, 15, 15}), kit::styles::windowBody());
-
-    const float top = hostSize.height + 30;
+    const float top = parts::hostSpeech(panel, DARE) + 30;
     panel.text(HEADING, kit::area().top(top).height(40), heading());
     // Three throws spread evenly across the panel, four equal gaps.
     const kit::Size button = panel.regionSize("btn_rock_up");

@@ -3,6 +3,7 @@
 #include "client/net/data/huodong/CaiQuanPairData.h"
 #include "client/ui/common/ReturnPanelHandler.h"
 #include "client/ui/data/CaiQuanDataManager.h"
+#include "client/ui/displays/qiyu/HubParts.h"
 #include "client/ui/displays/qiyu/caiquan/CaiQuanItem.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
@@ -22,11 +23,7 @@ void CaiQuanResultWindow::configUI() {
     common::ReturnPanelHandler::inst().addToQueue(*this);
     _queued = true;
     const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, panelBox());
-    auto* host = panel.image("npc", kit::at(10, 10));
-    const kit::Size hostSize = host ? panel.regionSize("npc") : kit::Size{0, 0};
-    const kit::Builder bubble = panel.within(kit::area(0, hostSize.height).left(hostSize.width + 20).right(10).top(10));
-    bubble.skin(kit::picture("text_skin"), bubble.fill());
-    bubble.text(_win ? WIN_SPEECH : LOSS_SPEECH, bubble.fill({15, 15, 15, 15}), kit::styles::windowBody());
+    const float hostHeight = parts::hostSpeech(panel, _win ? WIN_SPEECH : LOSS_SPEECH);
 
     const auto& model = data::caiQuanData();
     const auto* pair = model.getCachedCaiQuanData();
@@ -34,7 +31,7 @@ void CaiQuanResultWindow::configUI() {
         const int id = _win ? pair->toId : pair->fromId;
         const int count = _win ? model.lastResult * pair->toCount : pair->fromCount;
         _caption = CaiQuanItem::caption(id, count);
-        auto line = panel.row(kit::topCentre(0, hostSize.height + 40), 12);
+        auto line = panel.row(kit::topCentre(0, hostHeight + 40), 12);
         line.text(_win ? WON : LOST, {100, 40}, kit::styles::windowBold());
         _icon = &line.add(CaiQuanItem::createOneItemIcon(id, _poolId));
         line.text(_caption, {200, 40}, kit::styles::windowBold());

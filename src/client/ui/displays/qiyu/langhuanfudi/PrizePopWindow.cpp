@@ -13,6 +13,7 @@
 #include "client/ui/components/SkillIcon.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/bag/ItemNames.h"
+#include "client/ui/displays/qiyu/HubParts.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/ItemIcon.h"
 #include "client/ui/kit/Styles.h"
@@ -99,11 +100,7 @@ void PrizePopWindow::configUI() {
         if (auto* icon = _icon.get()) icon->flatten();
     });
     const kit::Builder panel(*this, getAtlas(ATLAS), _subscriptions, panelBox());
-    auto* npc = panel.image("npc", kit::at(10, 10));
-    const kit::Size npcSize = npc ? panel.regionSize("npc") : kit::Size{0, 0};
-    const kit::Builder bubble = panel.within(kit::area(0, npcSize.height).left(npcSize.width + 20).right(10).top(10));
-    bubble.skin(kit::picture("text_skin"), bubble.fill());
-    bubble.text(SPEECH, bubble.fill({15, 15, 15, 15}), kit::styles::windowBody());
+    const float hostHeight = parts::hostSpeech(panel, SPEECH);
     if (!_items.empty()) {
         const FudiPrize& prize = _items.front();
         std::unique_ptr<engine::ui::Control> icon;
@@ -114,7 +111,7 @@ void PrizePopWindow::configUI() {
                                                    nullptr, std::string(), prize.count);
         else
             icon = std::make_unique<components::ItemIcon>(prize.itemid, _pool.id());
-        const float top = npcSize.height + 20;
+        const float top = hostHeight + 20;
         const kit::Builder square = panel.within(kit::area(ICON_SIDE, ICON_SIDE).centreX(0).top(top));
         _icon = &square.add(std::move(icon), kit::centre());
         _line = prizeLine(prize);
