@@ -82,25 +82,8 @@ bool leftOf(const SDL_Rect& area, const std::vector<SDL_Rect>& covers, std::size
 bool coveredBy(const SDL_Rect& area, const std::vector<SDL_Rect>& covers) {
     // What is left of the area is cut down by each cover in turn.
     constexpr std::size_t MOST_PARTS = 64;
-    std::vector<SDL_Rect> rest{area}, next;
-    for (const SDL_Rect& c : covers) {
-        next.clear();
-        for (const SDL_Rect& r : rest) {
-            SDL_Rect in{};
-            if (!SDL_IntersectRect(&r, &c, &in)) {
-                next.push_back(r);
-                continue;
-            }
-            if (in.y > r.y) next.push_back({r.x, r.y, r.w, in.y - r.y});
-            if (in.y + in.h < r.y + r.h) next.push_back({r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h});
-            if (in.x > r.x) next.push_back({r.x, in.y, in.x - r.x, in.h});
-            if (in.x + in.w < r.x + r.w) next.push_back({in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h});
-        }
-        rest.swap(next);
-        if (rest.empty()) return true;
-        if (rest.size() > MOST_PARTS) return false;
-    }
-    return rest.empty();
+    std::vector<SDL_Rect> rest;
+    return leftOf(area, covers, MOST_PARTS, rest) && rest.empty();
 }
 
 struct Bounds {
