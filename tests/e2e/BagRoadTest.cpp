@@ -9,7 +9,10 @@
 #include "client/ui/displays/bag/BagPanel.h"
 #include "client/ui/displays/bag/BaoXiangInfoWindow.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/ItemProcessor.h"
 #include "client/ui/data/BagDataManager.h"
+#include "client/ui/data/CommandClient.h"
 #include "client/ui/kit/List.h"
 #include "engine/ui/Button.h"
 
@@ -98,6 +101,32 @@ TEST_F(BagRoadTest, FromTheHomeMenuToTheBagAGiftPackAndTenChests) {
     ASSERT_NE(after, nullptr);
     const auto texts = testsupport::textsOn(*after);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "数量：" + std::to_string(chests - 10)), texts.end());
+}
+
+// A reply can carry thousands of item pushes: the open bag shows the last bag once, on the next
+// frame, instead of refilling its rows for each push.
+TEST_F(BagRoadTest, ABatchOfItemPushesRefillsTheOpenBagsRowsOnce) {
+    reachHomePastTutorial("bagman02");
+    ASSERT_TRUE(waitFor([&] { return data().get(client::game::dataCenter::ClientDataType::BAG_DATA) != nullptr; }));
+    ASSERT_TRUE(openFromHomeMenu("0105"));
+    ASSERT_TRUE(waitFor([&] { return bag() != nullptr; }));
+    waitMs(100);
+    auto& list = *bag()->list();
+    const auto fills = [&list] {
+        int sum = 0;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (const auto* cell = list.cellAt(static_cast<int>(i))) sum += cell->fills();
+        return sum;
+    };
+    const int before = fills();
+    ASSERT_GT(before, 0);
+    auto* commands = client::ui::data::commandClient("the test's pushes");
+    ASSERT_NE(commands, nullptr);
+    for (int i = 1; i <= 500; ++i)
+        commands->modItem().processAction(3, engine::codec::Json{{"itemid", GIFT_PACK}, {"quantity", i}});
+    turns(2);
+    EXPECT_EQ(owned(GIFT_PACK), 500);
+    EXPECT_LE(fills() - before, before) << "each row in view is filled again at most once";
 }
 
 }  // namespace

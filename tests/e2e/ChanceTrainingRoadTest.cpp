@@ -19,6 +19,7 @@
 #include "client/ui/displays/qiyu/caiquan/CaiQuanResultWindow.h"
 #include "client/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
 #include "client/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
+#include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "client/ui/displays/qiyu/xiulian/XiuLianCell.h"
@@ -26,6 +27,18 @@
 #include "client/ui/displays/qiyu/xiulian/XiuLianPane.h"
 #include "client/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "client/ui/displays/qiyu/xiulian/XiuLianStartPane.h"
+#include "client/ui/components/listRender/SelectRoleListRender.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouCell.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouDianCanPage.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouDuiHuanPage.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouDuiHuanResultPopWindow.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouFirstPage.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouKaiChiResultPopWindow.h"
+#include "client/ui/displays/team/DisciplePage.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanCell.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanResultWindow.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanSelectRolePage.h"
+#include "engine/display/TextField.h"
 #include "client/ui/kit/HubPages.h"
 #include "support/HubRoad.h"
 #include "support/StageSearch.h"
@@ -116,6 +129,56 @@ TEST_F(ChanceTrainingRoadTest, ACaptainDigsOnceInTheFirstTierAndSeesThePrizeTheW
     EXPECT_TRUE(cell->digButton()->isEnabled());
 }
 
+TEST_F(ChanceTrainingRoadTest, ACaptainChoosesTheMemberOnTheTargetPageAndPraysForSouls) {
+    using client::ui::components::listRender::SelectRoleListRender;
+    using client::ui::displays::qiyu::xuyuan::XuYuanCell;
+    using client::ui::displays::qiyu::xuyuan::XuYuanResultWindow;
+    using client::ui::displays::qiyu::xuyuan::XuYuanSelectRolePage;
+    reachHomePastTutorial("prayer001");
+    ASSERT_TRUE(openFromBottomBar("04"));
+    auto* cell = turnTo<XuYuanCell>(ClientDataType::XU_YUAN_DATA.text);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(
+        framesUntil([&] { return cell->countText() && cell->countText()->text() == XuYuanCell::countLabel(0, 1); }));
+    EXPECT_FALSE(cell->showsMember()) << "no member is prayed with yet";
+    ASSERT_TRUE(tapWhenUp([&] { return cell->prayButton(); }));
+    EXPECT_TRUE(framesUntil([&] { return noticed(XuYuanCell::NO_TARGET); }));
+    EXPECT_TRUE(commands(25, 3).empty());
+
+    ASSERT_TRUE(tapWhenUp([&] { return cell->changeButton(); }));
+    XuYuanSelectRolePage* target = nullptr;
+    ASSERT_TRUE(framesUntil([&] { return (target = page<XuYuanSelectRolePage>()) && !target->rows().empty(); }));
+    std::size_t at = target->rows().size();
+    for (std::size_t i = 0; i < target->rows().size(); ++i) {
+        EXPECT_EQ(target->rows()[i].quality, 1) << "only the best aptitude is offered";
+        if (target->rows()[i].role_id == MEMBER) at = i;
+    }
+    ASSERT_LT(at, target->rows().size());
+    ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* {
+        auto* row = target->list() ? cellOf(*target->list(), at) : nullptr;
+        return row ? SelectRoleListRender::tickBoxOf(*row) : nullptr;
+    }));
+    EXPECT_EQ(target->selected(), static_cast<int>(at));
+    ASSERT_TRUE(tapWhenUp([&] { return target->okButton(); }));
+    ASSERT_TRUE(waitFor([&] { return !commands(25, 2).empty(); }));
+    EXPECT_EQ(commands(25, 2)[0], (engine::codec::Json{{"role", MEMBER}}));
+    ASSERT_TRUE(framesUntil([&] { return page<QiYuPage>() != nullptr; })) << "OK leads back to the hub";
+
+    cell = turnTo<XuYuanCell>(ClientDataType::XU_YUAN_DATA.text);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return cell->showsMember() && cell->showsTarget(); }));
+    ASSERT_TRUE(tapWhenUp([&] { return cell->prayButton(); }));
+    ASSERT_TRUE(waitFor([&] { return !commands(25, 3).empty(); }));
+    XuYuanResultWindow* result = nullptr;
+    ASSERT_TRUE(framesUntil([&] { return (result = popUp<XuYuanResultWindow>()) != nullptr; }))
+        << "the window opens once the prayer's effect has played";
+    EXPECT_EQ(result->result().souleGet, client::ui::data::QiYuDataManager::getTargeRoleId(MEMBER));
+    EXPECT_TRUE(framesUntil([&] { return cell->countText()->text() == XuYuanCell::countLabel(1, 1); }))
+        << "the hub model pushes the new counts";
+    EXPECT_TRUE(cell->prayButton()->isEnabled());
+    EXPECT_EQ(cell->prayFace(), "xuyuanxin");
+}
+
 // A captain with three retreat tokens picks his level-66 member in the crew picker, sees the
 // retreat counting, comes back two hours later (the world's clock), ends it and sees what it
 // brought.
@@ -169,6 +232,74 @@ TEST_F(ChanceTrainingRetreatRoadTest, ACaptainSendsAMemberIntoRetreatAndEndsItTw
     EXPECT_TRUE(framesUntil([&] { return cell->startPane() != nullptr; })) << "the start pane follows the result";
     EXPECT_TRUE(testsupport::showsText(*result, XiuLianFigure::memberName(MEMBER)));
     EXPECT_EQ(data().roleData->getXiuLianInfoByRoleId(MEMBER).biguan_level, 2) << "the retreat raised the member";
+}
+
+// A captain of level 20 with one fishing trip a day and gold for a paid bait choice.
+class ChanceTrainingFishingRoadTest : public ChanceTrainingRoadTest {
+protected:
+    ChanceTrainingFishingRoadTest() {
+        seedPlayer({{"level", 20}, {"yuanbao", 500}});
+        seedWorld({{"fishing", {{"trips", 1}, {"price", 10}}}});
+    }
+};
+
+TEST_F(ChanceTrainingFishingRoadTest, ACaptainFishesWithAMemberAndExchangesTheCouponsForTrainingItems) {
+    using namespace client::ui::displays::qiyu::kaorou;
+    reachHomePastTutorial("fisher001");
+    ASSERT_TRUE(openFromBottomBar("04"));
+    auto* cell = turnTo<KaoRouCell>(ClientDataType::KAOROU_FIRST_PAGE.text);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(tapWhenUp([&] { return cell->firstPage() ? cell->firstPage()->selectButton() : nullptr; }));
+    TeamRoleAddExpPopWindow* picker = nullptr;
+    ASSERT_TRUE(framesUntil([&] { return (picker = popUp<TeamRoleAddExpPopWindow>()) && !picker->rows().empty(); }));
+    int at = -1;
+    for (std::size_t i = 0; i < picker->rows().size(); ++i)
+        if (picker->rows()[i].role_id == MEMBER) at = int(i);
+    ASSERT_GE(at, 0);
+    picker->select(at);
+    ASSERT_TRUE(tapWhenUp(
+        [&] { return popUp<TeamRoleAddExpPopWindow>() ? popUp<TeamRoleAddExpPopWindow>()->okButton() : nullptr; }));
+    ASSERT_TRUE(framesUntil([&] {
+        return cell->baitPage() && cell->baitPage()->tipField()->text() == KaoRouDianCanPage::tipText(1);
+    })) << "the bait page of the member asks for the state";
+    EXPECT_EQ(cell->baitPage()->roleId(), MEMBER);
+
+    // Four free choices and one paid: five coupons.
+    for (int choice = 1; choice <= 5; ++choice) {
+        ASSERT_TRUE(tapWhenUp([&] { return cell->baitPage() ? cell->baitPage()->chooseButton() : nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return commands(33, 2).size() == std::size_t(choice); }));
+        ASSERT_TRUE(framesUntil([&] {
+            return cell->baitPage() && cell->baitPage()->couponField()->text() == KaoRouDianCanPage::couponText(choice);
+        })) << "choice "
+            << choice;
+    }
+    EXPECT_EQ(commands(33, 2)[0], (engine::codec::Json{{"isAverage", 0}}));
+    const int gain = cell->baitPage()->preAddQianli();
+
+    ASSERT_TRUE(tapWhenUp([&] { return cell->baitPage() ? cell->baitPage()->fishButton() : nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !commands(33, 3).empty(); }));
+    EXPECT_EQ(commands(33, 3)[0], (engine::codec::Json{{"roleId", MEMBER}}));
+    KaoRouKaiChiResultPopWindow* caught = nullptr;
+    ASSERT_TRUE(framesUntil([&] { return (caught = popUp<KaoRouKaiChiResultPopWindow>()) != nullptr; }));
+    EXPECT_EQ(caught->addQianli(), gain);
+    ASSERT_TRUE(framesUntil([&] { return cell->exchangePage() != nullptr; })) << "the last trip leads to the exchange";
+    EXPECT_EQ(cell->exchangePage()->owned(), 5);
+    ASSERT_TRUE(tapWhenUp([&] {
+        return popUp<KaoRouKaiChiResultPopWindow>() ? popUp<KaoRouKaiChiResultPopWindow>()->closeButton() : nullptr;
+    }));
+
+    ASSERT_TRUE(tapWhenUp([&] { return cell->exchangePage() ? cell->exchangePage()->exchangeButton(0) : nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !commands(33, 4).empty(); }));
+    EXPECT_EQ(commands(33, 4)[0], (engine::codec::Json{{"type", 0}}));
+    KaoRouDuiHuanResultPopWindow* exchanged = nullptr;
+    ASSERT_TRUE(framesUntil([&] { return (exchanged = popUp<KaoRouDuiHuanResultPopWindow>()) != nullptr; }));
+    EXPECT_EQ(exchanged->data().itemCount, 10);
+    EXPECT_EQ(exchanged->data().totalQuan, 0);
+    ASSERT_TRUE(tapWhenUp([&] {
+        return popUp<KaoRouDuiHuanResultPopWindow>() ? popUp<KaoRouDuiHuanResultPopWindow>()->crewButton() : nullptr;
+    }));
+    EXPECT_TRUE(framesUntil([&] { return page<client::ui::displays::team::DisciplePage>() != nullptr; }))
+        << "the crew button leads to the roster";
 }
 
 }  // namespace

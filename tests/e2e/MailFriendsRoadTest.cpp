@@ -1,9 +1,9 @@
 // The mail and the friends end to end on a headless stage against the local game world, by
 // taps: a captain opens his mailbox from the home menu, claims a system prize once and finds it
-// in his bag, accepts a friend request and fights back a raider, whose fight returns to the
-// mail; on the friends page he follows an enemy and stops following him, searches a player and
-// invites him; from the arena list he opens another captain's window; every button of the player
-// windows closes its window and then sends its one command.
+// in his bag, accepts a friend request, answers a captain's message and fights back a raider, whose fight returns to
+// the mail; on the friends page he follows an enemy and stops following him, searches a player and invites him; from
+// the arena list he opens another captain's window; every button of the player windows closes its window and then sends
+// its one command.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +25,7 @@
 #include "client/ui/displays/friend/EnYuanPage.h"
 #include "client/ui/displays/friend/EnemyInfoWindow.h"
 #include "client/ui/displays/friend/FriendInfoWindow.h"
+#include "client/ui/displays/friend/LeaveMessegeWindow.h"
 #include "client/ui/displays/mail/MailPage.h"
 #include "client/ui/displays/pk/FriendInviteView.h"
 #include "client/ui/displays/pk/PkListView.h"
@@ -126,6 +127,20 @@ TEST_F(MailFriendsRoadTest, APrizeIsClaimedOnceARequestAcceptedAndARaiderFoughtB
     ASSERT_TRUE(openFromHomeMenu("0107"));
     ASSERT_TRUE(waitFor([&] { return mails() != nullptr; }));
     EXPECT_NE(mailRow(MailType::FRIEND_REQUEST, 1), nullptr);
+
+    // The message another captain left: answered from its row through the message window.
+    auto* message = mailRow(MailType::FRIEND, 0);
+    ASSERT_NE(message, nullptr);
+    ASSERT_EQ(buttonsOf(message).size(), 1u);
+    ASSERT_TRUE(tapOn(buttonsOf(message)[0]));
+    using client::ui::displays::friends::LeaveMessegeWindow;
+    ASSERT_TRUE(framesUntil([] { return popUp<LeaveMessegeWindow>() != nullptr; }));
+    ASSERT_TRUE(typeInto(popUp<LeaveMessegeWindow>()->textArea(), "好，明早港口见"));
+    ASSERT_TRUE(
+        tapWhenUp([] { return popUp<LeaveMessegeWindow>() ? popUp<LeaveMessegeWindow>()->sendButton() : nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return noticed("留言已送出"); }));
+    EXPECT_EQ(commands(15, 2).back(),
+              (testsupport::Json{{"serverid", 1001}, {"playerid", 800008}, {"content", "好，明早港口见"}}));
 
     // The raider: fought back, and the fight's result leads back to the mail.
     auto* raid = mailRow(MailType::FIGHT_OTHER, 1);

@@ -4,7 +4,10 @@
 set -uo pipefail
 project=$1
 tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+# The lint keeps a failing run's log in the temp folder for the reader: here it goes with the tree.
+scratch=$(mktemp -d)
+trap 'rm -rf "$tree" "$scratch"' EXIT
+export TMPDIR=$scratch
 mkdir -p "$tree/scripts" "$tree/src" "$tree/build/default"
 cp "$project/scripts/lint" "$tree/scripts/"
 cp "$project/.clang-format" "$project/.clang-tidy" "$tree/"

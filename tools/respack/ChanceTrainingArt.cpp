@@ -88,6 +88,65 @@ void cultivation(ArtReport& report, const std::filesystem::path& root, const Lab
     report.write(cell, root / "ui2" / "ui2_xiulian");
 }
 
+void prayer(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
+    AtlasBuilder cell;
+    cell.add("bg", hubBackdrop(0xff2a2a4a, 0xff403a68));
+    // The bottom strip (the prayer item and the pray button) and the panel between the strips
+    // (the target's head, the arrow, the member's figure).
+    cell.add("bottom_bg", boxed(120, 60, 0xff3a2a1a, GOLD, 3));
+    cell.add("desc_bg", boxed(120, 60, 0xff2a2438, GOLD, 3));
+    cell.add("arrow", labelled(font, Canvas(90, 60), "←", 50, GOLD));
+    for (const auto& [name, text] :
+         {std::pair{"mianFeiXuYuan", "免费祈祷"}, std::pair{"xuyuanxin", "祈祷"}, std::pair{"huanduiyuan", "换船员"}}) {
+        const int width = std::string(name) == "huanduiyuan" ? 150 : 200;
+        cell.add(name, labelled(font, boxed(width, 70, RED, LIGHT, 4), text, 30));
+        cell.add(std::string(name) + "_down", labelled(font, boxed(width, 70, PRESSED, GOLD, 4), text, 30, GOLD));
+    }
+    report.write(cell, root / "ui" / "ui_xuyuan");
+
+    // The counts the prayer's effect shows: one, five and ten souls.
+    AtlasBuilder counts;
+    for (const auto& [name, text] : {std::pair{"yi", "×1"}, std::pair{"wu", "×5"}, std::pair{"shi", "×10"}})
+        counts.add(name, labelled(font, Canvas(140, 80), text, 64, GOLD));
+    report.write(counts, root / "ui" / "ui_xuyuan_count");
+}
+
+void fishing(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
+    const auto button = [&](AtlasBuilder& atlas, const std::string& up, const std::string& down, const char* text,
+                            int width) {
+        atlas.add(up, labelled(font, boxed(width, 70, RED, LIGHT, 4), text, 30));
+        atlas.add(down, labelled(font, boxed(width, 70, PRESSED, GOLD, 4), text, 30, GOLD));
+    };
+    AtlasBuilder first;
+    first.add("cell_bg", hubBackdrop(0xff1a3a4a, 0xff245064));
+    button(first, "btn_select_duiyuan_click", "btn_select_duiyuan_clicked", "选择船员", 220);
+    report.write(first, root / "ui2" / "ui2_kaorou_firstpage");
+
+    AtlasBuilder bait;
+    bait.add("cell_bg", hubBackdrop(0xff1a3a4a, 0xff245064));
+    bait.add("cell_bg1", boxed(120, 80, 0xff20303a, GOLD, 3));
+    for (const auto& [name, text] :
+         {std::pair{"peigen", "培根"}, std::pair{"xiangchang", "香肠"}, std::pair{"jichi", "鸡翅"},
+          std::pair{"yangtui", "羊腿"}, std::pair{"niupai", "牛排"}}) {
+        bait.add(std::string(name) + "_icon", labelled(font, boxed(96, 96, 0xffc07830, LIGHT, 3), text, 30));
+        bait.add(std::string(name) + "_txt", labelled(font, Canvas(160, 40), text, 32, GOLD));
+    }
+    button(bait, "btn_niupai_click", "btn_niupai_clicked", "买牛排", 160);
+    bait.add("btn_niupai_dis", labelled(font, boxed(160, 70, art::GREY, LIGHT, 4), "买牛排", 30));
+    button(bait, "btn_diancan_click", "btn_diancan_clicked", "选饵", 160);
+    bait.add("btn_diancan_dis", labelled(font, boxed(160, 70, art::GREY, LIGHT, 4), "选饵", 30));
+    bait.add("btn_kaichi_click", labelled(font, Canvas(110, 44, 0), "垂钓", 30));
+    bait.add("btn_kaichi_clicked", labelled(font, Canvas(110, 44, 0), "垂钓", 30, GOLD));
+    report.write(bait, root / "ui2" / "ui2_kaorou_diancan");
+
+    AtlasBuilder exchange;
+    exchange.add("cell_bg", hubBackdrop(0xff1a3a4a, 0xff245064));
+    exchange.add("btn_duihuan_click", labelled(font, Canvas(100, 44, 0), "兑换", 30));
+    exchange.add("btn_duihuan_clicked", labelled(font, Canvas(100, 44, 0), "兑换", 30, GOLD));
+    exchange.add("txt_2", labelled(font, Canvas(520, 40), "每次选饵得1张优惠券，优惠券可兑换修炼卷轴", 24, LIGHT));
+    report.write(exchange, root / "ui2" / "ui2_kaorou_duihuan");
+}
+
 }  // namespace
 
 void addChanceTrainingAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
@@ -95,6 +154,8 @@ void addChanceTrainingAtlases(ArtReport& report, const std::filesystem::path& pa
     stakes(report, root, font);
     treasureLand(report, root, font);
     cultivation(report, root, font);
+    prayer(report, root, font);
+    fishing(report, root, font);
 }
 
 }  // namespace respack

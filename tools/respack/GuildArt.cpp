@@ -103,6 +103,23 @@ void addGuildAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
     info.add("zuahng_txt_down", labelled(font, Canvas(150, 44), "盟主阵容", 28, GOLD));
     report.write(info, ui / "ui2_family_infopop");
 
+    AtlasBuilder members;
+    const std::pair<const char*, const char*> actions[] = {
+        {"jiesan", "解散"},  {"tuichu", "退出"},  {"renming", "任命"}, {"chuanwei", "传位"},
+        {"chuming", "除名"}, {"duixing", "阵容"}, {"liuyan", "留言"}};
+    for (const auto& [name, text] : actions) {
+        members.add(std::string(name) + "_up", labelled(font, Canvas(96, 40), text, 28, LIGHT));
+        members.add(std::string(name) + "_down", labelled(font, Canvas(96, 40), text, 28, GOLD));
+    }
+    report.write(members, ui / "ui2_family_member");
+
+    AtlasBuilder appoint;
+    const std::pair<const char*, const char*> posts[] = {
+        {"btn_fzz", "副盟主"}, {"btn_jy", "精英"}, {"btn_cy", "普通成员"}};
+    for (const auto& [name, text] : posts)
+        buttonPair(appoint, font, std::string(name) + "_click", std::string(name) + "_clicked", 260, 72, text, 32);
+    report.write(appoint, ui / "ui2_family_renmingpop");
+
     AtlasBuilder chat;
     buttonPair(chat, font, "btn_backfamily_click", "btn_backfamily_clicked", 150, 56, "返回联盟", 26);
     buttonPair(chat, font, "btn_laba", "btn_laba_down", 110, 70, "喇叭", 28);

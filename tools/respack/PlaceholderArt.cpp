@@ -19,6 +19,9 @@
 #include "RewardArt.h"
 #include "TitleArt.h"
 #include "SignArt.h"
+#include "BattleArt.h"
+#include "BloodBattleArt.h"
+#include "FragmentArt.h"
 #include "ChanceGamesArt.h"
 #include "HubArt.h"
 #include "ShopArt.h"
@@ -26,6 +29,7 @@
 #include "ChanceTrainingArt.h"
 #include "StoryArt.h"
 #include "GuildAffairsArt.h"
+#include "GuildWarArt.h"
 #include "GuildArt.h"
 #include "RenDaoArt.h"
 #include "TeamArt.h"
@@ -120,7 +124,9 @@ void addShared(ArtReport& report, const std::filesystem::path& packRoot, const L
         addHubRegions(name, atlas, font);
         addRenDaoRegions(name, atlas, font);
         addSocialRegions(name, atlas, font);
+        addBloodBattleRegions(name, atlas, font);
         addGuildRegions(name, atlas, font);
+        addGuildWarRegions(name, atlas, font);
         std::filesystem::path base = packRoot / "resources" / "ui" / name;
         report.write(atlas, base);
     }
@@ -162,9 +168,13 @@ ArtReport writePlaceholderArt(const std::filesystem::path& appDir, const std::fi
     addShopAtlases(report, packRoot, font);
     addRenDaoAtlases(report, packRoot, font);
     addSocialAtlases(report, packRoot, font);
+    addBloodBattleAtlases(report, packRoot, font);
+    addFragmentAtlases(report, packRoot, font);
     addChanceTrainingAtlases(report, packRoot, font);
     addGuildAtlases(report, packRoot, font);
     addGuildAffairsAtlases(report, packRoot, font);
+    addGuildWarAtlases(report, packRoot, font);
+    addBattleAtlases(report, packRoot, font);
     report.checkGlyphs(font);
     return report;
 }

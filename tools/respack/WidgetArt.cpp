@@ -9,6 +9,7 @@
 #include "AtlasBuilder.h"
 #include "BagArt.h"
 #include "EquipArt.h"
+#include "FragmentArt.h"
 #include "ShopArt.h"
 #include "Canvas.h"
 #include "GrowthArt.h"
@@ -84,6 +85,7 @@ void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const
     addShopTabRegions(atlas, font);
     addGuildTabRegions(atlas, font);
     addGuildAffairsTabRegions(atlas, font);
+    addFragmentTabRegions(atlas, font);
     const std::filesystem::path base = packRoot / "resources" / "ui" / "ui_tab";
     report.write(atlas, base);
 }

@@ -6,11 +6,20 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/huodong/CaiQuanDoResult.h"
 #include "client/net/data/huodong/CaiQuanQueryReuslt.h"
+#include "client/net/data/huodong/TeaQueryResult.h"
+#include "client/net/data/huodong/XuyuanData.h"
+#include "client/net/data/huodong/XuyuanRes.h"
+#include "client/net/data/role/RoleBagData.h"
 #include "client/ui/data/CaiQuanDataManager.h"
 #include "client/ui/data/KaoRouDataManager.h"
 #include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
 #include "client/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanResultWindow.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanSelectRolePage.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/kit/PageSpec.h"
 
 namespace client::compose {
 
@@ -18,7 +27,10 @@ void registerChanceTraining(game::Feature& feature) {
     using game::dataCenter::ClientDataType;
     using game::dataCenter::UiKeyRegistry;
     using game::dataCenter::WindowTable;
+    using ui::data::KLUiType;
     using ui::displays::qiyu::QiYuPage;
+    using ui::displays::qiyu::xuyuan::XuYuanSelectRolePage;
+    using ui::kit::PageSpec;
 
     feature.manager<ui::data::CaiQuanDataManager>();
     feature.manager<ui::data::KaoRouDataManager>();
@@ -29,7 +41,16 @@ void registerChanceTraining(game::Feature& feature) {
     feature.window(
         WindowTable::row<ui::data::CaiQuanDataManager::THROW_WINDOW, ui::displays::qiyu::caiquan::CaiQuanPopWindow>(
             "CaiQuanPopWindow"));
-    feature.window(WindowTable::awaited<ui::data::QiYuDataManager::XUYUAN_RESULT_WINDOW>("the prayer's screens"));
+    feature.key(UiKeyRegistry::row<ClientDataType::XU_YUAN_DATA, QiYuPage>("QiYuPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::KAOROU_DIANCAN_RES, QiYuPage>("QiYuPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::KAOROU_DUIHUAN_RES, QiYuPage>("QiYuPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::KAOROU_KAICHI_RES, QiYuPage>("QiYuPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::ROLE_BAG_DATA, XuYuanSelectRolePage>("XuYuanSelectRolePage"));
+    feature.window(WindowTable::row<ui::data::QiYuDataManager::XUYUAN_RESULT_WINDOW,
+                                    ui::displays::qiyu::xuyuan::XuYuanResultWindow>("XuYuanResultWindow"));
+    // The member prayed with, chosen under the shared top bar; new on every visit.
+    feature.page(PageSpec::of<XuYuanSelectRolePage>(KLUiType::XUYUAN_SELECT_ROLE_PAGE, {.isCache = false}));
+    feature.page(PageSpec::of<ui::displays::title::TitleInfoUI>(KLUiType::XUYUAN_SELECT_ROLE_PAGE, {.isCache = true}));
 }
 
 }  // namespace client::compose

@@ -13,7 +13,9 @@
 #include "client/net/data/item/SimpleItemData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
+#include "client/ui/displays/fire/FirePage.h"
 #include "client/ui/displays/qiyu/QiYuPage.h"
+#include "client/ui/displays/qiyu/XueZhanCell.h"
 #include "client/net/data/huodong/CaiQuanDoResult.h"
 #include "client/net/data/huodong/CaiQuanQueryReuslt.h"
 #include "client/net/data/huodong/XuyuanRes.h"
@@ -126,6 +128,13 @@ void wireBloodBattle(DataCenter& data) {
     data.hooks.xueZhanData = [&xueZhan] { return &xueZhan; };
     data.hooks.takeXueZhanInBattle = [&xueZhan] { return xueZhan.takeInBattle(); };
     data.hooks.onBattleTowerEnd = [&xueZhan](bool won) { xueZhan.onBattleEnd(won); };
+    // The blood battle's cell is the page "09" shows now.
+    xueZhan.hooks.bloodBattleCellCurrent = [] {
+        static const auto fire = ui::data::PageClass::of<ui::displays::fire::FirePage>("FirePage");
+        const auto* page =
+            dynamic_cast<const ui::displays::fire::FirePage*>(croe::GameHandle::getInstance().getUiFromStage(fire));
+        return page && dynamic_cast<const ui::displays::qiyu::XueZhanCell*>(page->curentPageView()) != nullptr;
+    };
 }
 
 }  // namespace
@@ -163,6 +172,7 @@ DataCenter::DataCenter()
     wireChanceTraining(*this);
     wireWorldBoss(*this);
     wireBloodBattle(*this);
+    hooks.onRobberyFightOver = [this] { canjuanData->onRobberyFightOver(); };
     hooks.onUpdateSpiritInfo = [this](std::shared_ptr<net::data::spirit::SpiritData> spirit) {
         rendaoData->onUpdateSpiritInfo(spirit);
     };

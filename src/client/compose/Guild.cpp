@@ -1,7 +1,7 @@
 // The guild: the guild page "0506" (from level 15, under the shared top bar, new on every visit)
 // with its found-or-join panel and hub, the founding and notice windows it opens, and the join
-// and search page "0507" with the guild detail window; and the chat page "0110" with its
-// compose and loudspeaker windows. The
+// and search page "0507" with the guild detail window, the member page "0510" with its
+// appointment window; and the chat page "0110" with its compose and loudspeaker windows. The
 // guild's managers are the data centre's familyData and msgData; its replies come through the
 // core's ModBanghui and ModMessage.
 #include "client/game/Feature.h"
@@ -9,6 +9,7 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/chat/ChatPage.h"
 #include "client/ui/displays/family/FamilyJoinPage.h"
+#include "client/ui/displays/family/FamilyMemberPage.h"
 #include "client/ui/displays/family/FamilyPage.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 
@@ -36,6 +37,12 @@ void registerGuild(game::Feature& feature) {
     feature.key(UiKeyRegistry::row<ClientDataType::FAMILY_JOIN_SEARCH_RES, FamilyJoinPage>("FamilyJoinPage"));
     feature.key(UiKeyRegistry::row<ClientDataType::FAMILY_APPLY_RES, FamilyJoinPage>("FamilyJoinPage"));
     feature.key(UiKeyRegistry::row<ClientDataType::FAMILY_DETAIL, FamilyJoinPage>("FamilyJoinPage"));
+
+    using ui::displays::family::FamilyMemberPage;
+    feature.page(PageSpec::of<FamilyMemberPage>(KLUiType::FAMILY_MEMBER_PAGE, {.isCache = false}));
+    feature.page(PageSpec::of<ui::displays::title::TitleInfoUI>(KLUiType::FAMILY_MEMBER_PAGE, {.isCache = true}));
+    feature.key(UiKeyRegistry::row<ClientDataType::FAMILY_MEMBER, FamilyMemberPage>("FamilyMemberPage"));
+    feature.key(UiKeyRegistry::row<ClientDataType::FAMILY_MEMBER_RES, FamilyMemberPage>("FamilyMemberPage"));
 
     using ui::displays::chat::ChatPage;
     feature.page(PageSpec::of<ChatPage>(KLUiType::CHAT_PAGE, {.isCache = false}));

@@ -39,7 +39,6 @@ void registerMailAndFriends(game::Feature& feature) {
     feature.key(UiKeyRegistry::row<ClientDataType::ATTENTION_DATA, EnYuanPage>("EnYuanPage"));
     feature.key(UiKeyRegistry::row<ClientDataType::ADD_FRIEND_DATA, EnYuanPage>("EnYuanPage"));
     feature.window(WindowTable::row<ui::data::PkDataManager::PLAYER_WINDOW, FriendInviteView>("FriendInviteView"));
-    feature.window(WindowTable::awaited<EnYuanDataManager::LEAVE_MESSAGE_WINDOW>("guild hub"));
 }
 
 }  // namespace client::compose

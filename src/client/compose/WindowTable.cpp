@@ -198,7 +198,6 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<WarDataManager::FOUND_ITEM_WINDOW, &foundItem>("ItemInfoWindow"),
     WindowTable::row<WarDataManager::SWEEP_WINDOW, displays::war::SuZhanPopWindow>("SuZhanPopWindow"),
     // The skill fragments.
-    WindowTable::awaited<CanJuanDataManager::ROBBERY_FIGHT_WINDOW>("fragment robbery"),
     WindowTable::row<CanJuanDataManager::FRAGMENT_WON_WINDOW, displays::qiyu::CanJuanSuccessPopWindow>(
         "CanJuanSuccessPopWindow"),
     WindowTable::row<CanJuanDataManager::FRAGMENT_LOST_WINDOW, displays::qiyu::CanJuanFailPopWindow>(
@@ -212,7 +211,6 @@ constexpr auto ROWS = std::to_array<Row>({
     WindowTable::row<PkDataManager::PRIZE_RESULT_WINDOW, displays::pk::PkPrizeGetResultPop>("PkPrizeGetResultPop"),
     WindowTable::row<PkDataManager::REFILL_WINDOW, displays::pk::HuiFuYiZhiWindow>("HuiFuYiZhiWindow"),
     WindowTable::row<PkDataManager::JILI_WINDOW, displays::kuafu::JiLiPopWindow>("JiLiPopWindow"),
-    WindowTable::awaited<FightDataManager::ARENA_RESULT_WINDOW>("fragment robbery"),
     // The player: the level-up window, the information window of the top bar, the seven-day
     // sign-in, the gold prompts, the recharge window, a payment's alert and a gift pack.
     WindowTable::row<DataCenter::LEVEL_UP_WINDOW, displays::pop::LevelUpWindow>("LevelUpWindow"),

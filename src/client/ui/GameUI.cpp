@@ -9,12 +9,14 @@
 #include "client/ui/IUiHost.h"
 #include "client/ui/UICacheManager2.h"
 #include "client/ui/UiStage.h"
+#include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/PageKeys.h"
 #include "client/ui/data/PageTable.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/BottomBoard.h"
+#include "client/ui/displays/friend/LeaveMessegeWindow.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Graveyard.h"
 #include "engine/core/NodeRef.h"
@@ -104,6 +106,11 @@ GameUI::GameUI() {
 GameUI::~GameUI() = default;
 
 GameUI* GameUI::current() { return currentUi().get(); }
+
+void GameUI::showLeaveMSGWindow(int serverId, int playerId, const std::string& name) {
+    components::KLPopUpManager::addPopUp(
+        std::make_unique<displays::friends::LeaveMessegeWindow>(serverId, playerId, name));
+}
 
 void GameUI::initialize() {
     VJBaseControl::initialize();

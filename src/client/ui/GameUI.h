@@ -72,6 +72,8 @@ public:
 
     // The page system (null when there is none).
     static GameUI* current();
+    // The leave-a-message window for another player, as a modal pop-up: the one way to it.
+    static void showLeaveMSGWindow(int serverId, int playerId, const std::string& name);
 
     void swapPage(const std::string& uiType);
     void swapComplete(bool isFromCache = false);

@@ -169,8 +169,9 @@ TEST_F(ItemModsTest, TheBagTellsTheOpenWindowsAndTheChatHorn) {
     bagReply({item(25050002, 4)});
     const auto stones = bag().getChuanGongJuans();
     ASSERT_EQ(stones.size(), 1u);
-    EXPECT_EQ((*stones[0])["itemId"], 25050002);
-    EXPECT_EQ((*stones[0])["content"]["quantity"], 4);
+    EXPECT_EQ(stones[0].itemId, 25050002);
+    EXPECT_EQ(stones[0].name, "高级传承石") << "the info's name";
+    EXPECT_EQ(stones[0].quantity, 4);
     EXPECT_EQ(bag().selectJuanZhou, 25050002);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../app/TempDir.h"
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "engine/core/Subscriptions.h"
@@ -90,7 +91,6 @@ struct KeptTarget : ::testing::TestWithParam<bool> {
     void TearDown() override {
         host.reset();
         app.reset();
-        std::filesystem::remove_all(dir);
     }
 
     // Moves both scenes to the frame and draws it: the application's by its turn, the other whole.
@@ -116,9 +116,7 @@ struct KeptTarget : ::testing::TestWithParam<bool> {
         return count;
     }
 
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        (std::string("display-kept-target-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir dir;  // each test its own (a parameterised test's name holds a '/')
     std::unique_ptr<engine::app::Application> app;
     Scene scene;
     Scene whole;

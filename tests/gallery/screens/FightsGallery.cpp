@@ -50,6 +50,11 @@ TEST_P(GalleryFights, Result) {
         settleFrames();
         return;
     }
+    // A world-boss fight goes back to the boss's fight page, which shows the fight prize.
+    if (GetParam() == "worldboss") {
+        EXPECT_EQ(ui()->nowPageIndex(), "0502");
+        return;
+    }
     ASSERT_EQ(ui()->nowPageIndex(), "0701");
     auto* result = page<client::ui::displays::fight::FightResultPage>();
     ASSERT_NE(result, nullptr);

@@ -43,12 +43,15 @@ Json warReport() {
                   {"attrs", {120, 45, 30, 10}},
                   {"fight", Json::array({hit(1, 0, 0, 500), hit(2, 1, 1, 300), hit(1, 2, 2, 200), hit(1, 0, 0, 800),
                                          hit(2, 0, 0, 250)})}};
-    Json last = {{"showBuff", 0},
-                 {"gate", 8},
-                 {"team1", team("怒海联盟", {{"阿蓝", 2150}, {"铁锚", 1500}, {"海鸥", 1500}}, 10000001)},
-                 {"team2", team("", {{"海怪", 600}, {"礁石兵", 900}}, 10000104)},
-                 {"attrs", {120, 45, 30, 10}},
-                 {"fight", Json::array({hit(1, 0, 0, 900), hit(1, 1, 1, 400), hit(2, 1, 1, 100), hit(1, 1, 1, 600)})}};
+    Json last = {
+        {"showBuff", 0},
+        {"gate", 8},
+        {"team1", team("怒海联盟", {{"阿蓝", 2150}, {"铁锚", 1500}, {"海鸥", 1500}}, 10000001)},
+        {"team2", team("", {{"海怪", 600}, {"礁石兵", 900}}, 10000104)},
+        {"attrs", {120, 45, 30, 10}},
+        // The top defender falls to the common attacks; a buff clip and another attack follow,
+        // so the replay (which goes back to the war page at its end) is still on.
+        {"fight", Json::array({hit(1, 0, 0, 900), hit(1, 1, 1, 400), hit(1, 2, 1, 50, 21030001), hit(1, 1, 1, 300)})}};
     return {{"type", FFFightReport::TYPE_BATTLE_FIGHT}, {"rounds", Json::array({first, last})}};
 }
 
@@ -89,7 +92,7 @@ TEST_F(GuildWarGallery, FFFightPage__lastGate) {
     ASSERT_TRUE(until([&] {
         return replay() && replay()->currentRound() == 1 && replay()->row(1, 0) && replay()->row(1, 0)->defeated(2);
     }));
-    waitMs(300);
+    waitMs(50);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "client/net/data/huodong/DieOpenRes.h"
 #include "client/net/data/huodong/FudiQueryResult.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/net/data/huodong/TeaQueryResult.h"
+#include "client/net/data/huodong/XuyuanData.h"
+#include "client/net/data/huodong/XuyuanRes.h"
 #include "client/net/data/huodong/ZhaoCaiRes.h"
 #include "client/net/data/huodong/ZhaoCaiResult.h"
 #include "client/net/data/huodong/ZhidianGainResult.h"
@@ -30,6 +33,7 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/RoleBiguanRes.h"
 #include "client/net/data/role/RoleBagData.h"
+#include "client/net/data/team/TeamRes.h"
 #include "client/ui/components/KLHelpWindow.h"
 #include "client/ui/data/CaiQuanDataManager.h"
 #include "client/ui/data/QiYuDataManager.h"
@@ -45,6 +49,10 @@
 #include "client/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
 #include "client/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "client/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanResultWindow.h"
+#include "client/ui/data/KaoRouDataManager.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouDuiHuanResultPopWindow.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouKaiChiResultPopWindow.h"
 #include "client/ui/kit/HubPages.h"
 #include "gallery/GalleryFixture.h"
 #include "support/LocalTime.h"
@@ -504,6 +512,109 @@ GALLERY_SCREEN(KLHelpWindow, cultivationHelp) {
         client::ui::components::KLHelpWindow::Data{client::ui::displays::qiyu::xiulian::XiuLianCell::HELP_TITLE,
                                                    client::ui::displays::qiyu::xiulian::XiuLianCell::helpText()},
         true));
+}
+
+// The prayer: a line-up led by a member of the best aptitude (海鸥, whose prayers bring 珊瑚's
+// souls), three of the best-aptitude members in the crew bag, and prayer items in the bag.
+void prayerCrew(int items) {
+    hub().data().save(
+        ClientDataType::TEAM_RES,
+        record<client::net::data::team::TeamRes>(
+            Json::parse(R"({"team": {"members": [{"teamMember": 0, "role": {"role_id": 10000005, "level": 66}}]}})")));
+    auto crew = std::make_shared<client::net::data::role::RoleBagData>();
+    crew->fromObject({{"roles",
+                       {{{"role_id", 10000005}, {"level", 66}, {"shenjia", 3320}},
+                        {{"role_id", 10000004}, {"level", 30}, {"shenjia", 2600}},
+                        {{"role_id", 10000009}, {"level", 45}, {"shenjia", 2900}},
+                        {{"role_id", 10000006}, {"level", 41}, {"shenjia", 1620}}}}});
+    hub().data().save(ClientDataType::ROLE_BAG_DATA, crew);
+    hub().data().save(ClientDataType::BAG_DATA,
+                      record<client::net::data::item::ItemBagData>(
+                          {{"items", Json::array({{{"itemid", 24000043}, {"quantity", items}}})}}));
+}
+
+void prayerState(int freeCount, int soulId) {
+    hub().sendDataToUI(ClientDataType::XU_YUAN_DATA,
+                       record<huodong::XuyuanData>({{"freeCount", freeCount}, {"vipCount", 0}, {"soulId", soulId}}));
+}
+
+GALLERY_SCREEN(QiYuPage, prayerFree) {
+    prayerCrew(3);
+    HUB_ON(30, ClientDataType::XU_YUAN_DATA.text, ([] { prayerState(0, 10000005); }));
+}
+
+GALLERY_SCREEN(QiYuPage, prayerUsedNoItems) {
+    prayerCrew(0);
+    HUB_ON(30, ClientDataType::XU_YUAN_DATA.text, ([] { prayerState(1, 10000005); }));
+}
+
+GALLERY_SCREEN(QiYuPage, prayerNoMember) {
+    prayerCrew(12);
+    HUB_ON(30, ClientDataType::XU_YUAN_DATA.text, ([] { prayerState(0, 0); }));
+}
+
+GALLERY_SCREEN(XuYuanSelectRolePage, everyState) {
+    player(30);
+    prayerCrew(3);
+    hub().data().save(ClientDataType::XU_YUAN_DATA,
+                      record<huodong::XuyuanData>({{"freeCount", 0}, {"vipCount", 0}, {"soulId", 10000005}}));
+    showPage("0402");
+    settleFrames();
+}
+
+GALLERY_SCREEN(XuYuanResultWindow, tenSouls) {
+    player(30);
+    prayerCrew(3);
+    openWindow(std::make_unique<client::ui::displays::qiyu::xuyuan::XuYuanResultWindow>(
+        *record<huodong::XuyuanRes>({{"freeCount", 1}, {"soulId", 10000005}, {"souleGet", 10000003}, {"count", 10}})));
+}
+
+// Fishing: the state the world answers, for a player with or without a member chosen.
+std::shared_ptr<huodong::TeaQueryResult> teaState(int trips, int chosen, int pos) {
+    return record<huodong::TeaQueryResult>({{"teaBagCount", 57},
+                                            {"teaBagCountToday", 4},
+                                            {"chooseCount", chosen},
+                                            {"drinkCount", trips},
+                                            {"yuanbaoCost", 30},
+                                            {"pos", pos}});
+}
+
+void fishingState(int trips, int chosen, int pos) {
+    hub().sendDataToUI(ClientDataType::KAOROU_DIANCAN_RES, teaState(trips, chosen, pos));
+}
+
+GALLERY_SCREEN(QiYuPage, fishingFirstPage) {
+    client::ui::data::kaorouData().dianCanData.reset();
+    prayerCrew(0);
+    HUB_ON(30, ClientDataType::KAOROU_FIRST_PAGE.text, ([] { fishingState(3, 0, 0); }));
+}
+
+GALLERY_SCREEN(QiYuPage, fishingBaitPaidChoice) {
+    prayerCrew(0);
+    client::ui::data::kaorouData().dianCanData = client::ui::data::crew::FishingPick{10000005, 33, 132};
+    HUB_ON(30, ClientDataType::KAOROU_FIRST_PAGE.text, ([] { fishingState(2, 4, 2); }));
+    fishingState(2, 4, 2);
+    settleFrames();
+}
+
+GALLERY_SCREEN(QiYuPage, fishingExchange) {
+    prayerCrew(0);
+    HUB_ON(30, ClientDataType::KAOROU_FIRST_PAGE.text, ([] { fishingState(0, 4, 1); }));
+}
+
+GALLERY_SCREEN(KaoRouKaiChiResultPopWindow, plusEight) {
+    player(30);
+    prayerCrew(0);
+    openWindow(std::make_unique<client::ui::displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>(10000005, 8));
+}
+
+GALLERY_SCREEN(KaoRouDuiHuanResultPopWindow, hundredItems) {
+    player(30);
+    hub().data().save(ClientDataType::BAG_DATA,
+                      record<client::net::data::item::ItemBagData>(
+                          {{"items", Json::array({{{"itemid", 25070001}, {"quantity", 130}}})}}));
+    openWindow(std::make_unique<client::ui::displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>(
+        client::ui::displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow::Data{1, 25070001, 100, 7}));
 }
 
 }  // namespace gallery

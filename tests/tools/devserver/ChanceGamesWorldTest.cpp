@@ -4,44 +4,26 @@
 // prices, end time, seeded payouts and the message lines it pushes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <set>
 
-#include "WorldFixture.h"
+#include "ClockedWorldFixture.h"
 
 namespace {
 
 using namespace worldtest;
 
-constexpr std::int64_t DAY_MS = 24LL * 3600 * 1000;
 constexpr int MOD_DIE = 30;
 constexpr int MOD_FORTUNE = 26;
 
-class ChanceGamesWorldTest : public GameWorldTest {
+class ChanceGamesWorldTest : public ClockedWorldTest {
 protected:
     void SetUp() override {
-        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
-        Json seed = Json::parse(in);
-        seed["newPlayer"]["player"]["level"] = 15;
-        seed["newPlayer"]["player"]["yuanbao"] = 1000;
-        std::ofstream(seedFile) << seed.dump();
-        options.worldSeed = seedFile;
-        options.worldClock = [this] { return now.load(); };
-        GameWorldTest::SetUp();
-        token = created("dicer", "骰子王")["token"];
-    }
-    void TearDown() override {
-        GameWorldTest::TearDown();
-        std::filesystem::remove(seedFile);
-    }
-    Json reply(int module, int action, const Json& payload = Json::object()) {
-        last = command(module, action, token, payload);
-        const Json* found = find(last, module, action);
-        return found ? *found : Json();
+        start(
+            [](Json& seed) {
+                seed["newPlayer"]["player"]["level"] = 15;
+                seed["newPlayer"]["player"]["yuanbao"] = 1000;
+            },
+            "dicer", "骰子王");
     }
     // The gold the last batch's stat pushes leave the player with; -1 when none changes it.
     int gold() const {
@@ -50,16 +32,6 @@ protected:
             if (p["mod"] == 3 && p["act"] == 4 && p["data"].contains("4")) value = p["data"]["4"];
         return value;
     }
-    std::string hint() const {
-        const Json* line = find(last, 10, 0);
-        return line ? line->value("message", "") : "";
-    }
-
-    std::filesystem::path seedFile =
-        std::filesystem::temp_directory_path() / ("tolvane-games-" + std::to_string(::getpid()) + ".json");
-    std::atomic<std::int64_t> now{1773300000000};
-    std::string token;
-    Json last;
 };
 
 TEST_F(ChanceGamesWorldTest, TheBoardWalksOntoPrizesTakesThemAndClosesItsLaps) {

@@ -4,20 +4,14 @@
 // level; the daily prayers, the member prayed with and the souls; baits, trips, coupons.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <set>
 
-#include "WorldFixture.h"
+#include "ClockedWorldFixture.h"
 
 namespace {
 
 using namespace worldtest;
 
-constexpr std::int64_t DAY_MS = 24LL * 3600 * 1000;
 constexpr int MOD_PLAYER = 3;
 constexpr int MOD_ITEM = 7;
 constexpr int MOD_ROLE = 8;
@@ -26,33 +20,17 @@ constexpr int MOD_XUYUAN = 25;
 constexpr int MOD_CAIQUAN = 29;
 constexpr int MOD_TEA = 33;
 
-class ChanceTrainingWorldTest : public GameWorldTest {
+class ChanceTrainingWorldTest : public ClockedWorldTest {
 protected:
     void SetUp() override {
-        std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
-        Json seed = Json::parse(in);
-        seed["newPlayer"]["player"]["level"] = 30;
-        seed["newPlayer"]["player"]["yuanbao"] = 1000;
-        seed["newPlayer"]["player"]["yinbi"] = 100000;
-        seed["bag"]["items"].push_back({{"itemid", 24000053}, {"quantity", 5}});
-        std::ofstream(seedFile) << seed.dump();
-        options.worldSeed = seedFile;
-        options.worldClock = [this] { return now.load(); };
-        GameWorldTest::SetUp();
-        token = created("trainer", "修炼王")["token"];
-    }
-    void TearDown() override {
-        GameWorldTest::TearDown();
-        std::filesystem::remove(seedFile);
-    }
-    Json reply(int module, int action, const Json& payload = Json::object()) {
-        last = command(module, action, token, payload);
-        const Json* found = find(last, module, action);
-        return found ? *found : Json();
-    }
-    std::string hint() const {
-        const Json* line = find(last, 10, 0);
-        return line ? line->value("message", "") : "";
+        start(
+            [](Json& seed) {
+                seed["newPlayer"]["player"]["level"] = 30;
+                seed["newPlayer"]["player"]["yuanbao"] = 1000;
+                seed["newPlayer"]["player"]["yinbi"] = 100000;
+                seed["bag"]["items"].push_back({{"itemid", 24000053}, {"quantity", 5}});
+            },
+            "trainer", "修炼王");
     }
     // The quantity the last batch's item update leaves of an item; -1 when none names it.
     int itemPushed(long long itemId) const {
@@ -66,13 +44,6 @@ protected:
             if (p["mod"] == MOD_ROLE && p["act"] == 4 && p["data"].value("role_id", 0) == roleId) return &p["data"];
         return nullptr;
     }
-    void nextDay() { now += DAY_MS; }
-
-    std::filesystem::path seedFile =
-        std::filesystem::temp_directory_path() / ("tolvane-training-" + std::to_string(::getpid()) + ".json");
-    std::atomic<std::int64_t> now{1773300000000};
-    std::string token;
-    Json last;
 };
 
 TEST_F(ChanceTrainingWorldTest, StakesOfferStandsSixHoursAndAGameTakesTheStakeOrGivesThePrize) {
@@ -177,8 +148,8 @@ TEST_F(ChanceTrainingWorldTest, PrayersAreCountedPerDayForTheMemberPrayedWith) {
 
     command(MOD_XUYUAN, 2, token, {{"role", 99999999}});
     EXPECT_EQ(reply(MOD_XUYUAN, 1)["soulId"], 0) << "a member the player does not own is not taken";
-    command(MOD_XUYUAN, 2, token, {{"role", 10000001}});
-    EXPECT_EQ(reply(MOD_XUYUAN, 1)["soulId"], 10000001);
+    command(MOD_XUYUAN, 2, token, {{"role", 10000004}});
+    EXPECT_EQ(reply(MOD_XUYUAN, 1)["soulId"], 10000004);
 
     const Json prayer = reply(MOD_XUYUAN, 3);
     EXPECT_EQ(prayer["freeCount"], 1);
@@ -191,7 +162,7 @@ TEST_F(ChanceTrainingWorldTest, PrayersAreCountedPerDayForTheMemberPrayedWith) {
     reply(MOD_XUYUAN, 3);
     EXPECT_EQ(hint(), "船长，你的祈祷次数已经用完，请明天继续吧") << "VIP 0 prays once a day";
     nextDay();
-    EXPECT_EQ(reply(MOD_XUYUAN, 1), (Json{{"freeCount", 0}, {"vipCount", 0}, {"soulId", 10000001}}));
+    EXPECT_EQ(reply(MOD_XUYUAN, 1), (Json{{"freeCount", 0}, {"vipCount", 0}, {"soulId", 10000004}}));
 }
 
 TEST_F(ChanceTrainingWorldTest, BaitsAreFreeFourTimesEarnCouponsAndTripsRaisePotential) {

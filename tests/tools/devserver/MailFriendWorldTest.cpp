@@ -148,4 +148,25 @@ TEST_F(MailFriendWorldTest, AMessageLeftForAPlayerIsAMessageMail) {
     EXPECT_EQ(bobsBox[0]["content"], "你好");
 }
 
+TEST_F(MailFriendWorldTest, AMessageGoesToAPlayerOrADevelopmentPlayerWithinTheWindowsLength) {
+    const Json bob = created("bob2", "黑礁");
+    std::string longest;
+    for (int i = 0; i < 200; ++i) longest += "海";
+    const struct {
+        int playerId;
+        std::string content;
+        const char* hint;
+    } cases[] = {
+        {bob["player_id"].get<int>(), longest, "留言已送出"},
+        {bob["player_id"].get<int>(), longest + "海", "留言内容不合适"},
+        {bob["player_id"].get<int>(), "", "留言内容不合适"},
+        {800004, "你好", "留言已送出"},  // a development player: taken, kept nowhere
+        {424242, "你好", "玩家不存在"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hintOf(command(15, 2, token, {{"serverid", 1001}, {"playerid", c.playerId}, {"content", c.content}})),
+                  c.hint)
+            << c.playerId << " " << c.content.size();
+}
+
 }  // namespace

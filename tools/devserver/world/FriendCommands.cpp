@@ -66,6 +66,8 @@ void drop(Json& list, int sid, int pid) {
     if (it != list.end()) list.erase(it);
 }
 
+}  // namespace
+
 const Json& arenaPlayers(const GameWorld& world) {
     static const Json none = Json::array();
     const auto arena = world.seed().find("arena");
@@ -79,6 +81,8 @@ const Json* developmentPlayer(const GameWorld& world, int sid, int pid) {
         if (p.is_object() && p.value("serverid", -1) == sid && p.value("playerid", -1) == pid) return &p;
     return nullptr;
 }
+
+namespace {
 
 // The player as the friend lists show him; null when there is no such player.
 Json infoOf(GameWorld& world, int sid, int pid, int type = TYPE_NORMAL) {

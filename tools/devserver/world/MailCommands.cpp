@@ -24,7 +24,8 @@ constexpr int PRIZE_TO_CLAIM = 1;
 constexpr int PRIZE_CLAIMED = 2;
 constexpr int TYPE_MESSAGE = 3;
 constexpr int TYPE_SYSTEM = 4;
-constexpr std::size_t MAX_CONTENT_CHARS = 100;
+// As long as the leave-a-message window lets a message be.
+constexpr std::size_t MAX_CONTENT_CHARS = 200;
 constexpr std::size_t MAX_MAILS = 100;
 constexpr std::int64_t MAIL_DAYS = 30;
 constexpr std::int64_t MS_A_DAY = 86400000;
@@ -62,6 +63,10 @@ Json sendMail(GameWorld& world, Command& command) {
     Player& sender = *command.player;
     const std::optional<int> serverId = p.intAt("serverid"), playerId = p.intAt("playerid");
     Player* to = serverId && playerId ? world.findPlayer(*serverId, *playerId) : nullptr;
+    // A development player plays nowhere and keeps no mailbox: his message is taken and kept
+    // nowhere.
+    if (!to && serverId && playerId && developmentPlayer(world, *serverId, *playerId))
+        return Json::array({GameWorld::hint("留言已送出")});
     if (!to) return Json::array({GameWorld::hint("玩家不存在")});
     const Json mail = {{"type", TYPE_MESSAGE},
                        {"serverid", sender.serverId},

@@ -43,6 +43,7 @@ void registerWorldFeatures(GameWorld& world) {
     registerGuildCommands(world);
     registerBloodBattleCommands(world);
     registerGuildAffairsCommands(world);
+    registerGuildWarCommands(world);
 }
 
 }  // namespace devserver::world

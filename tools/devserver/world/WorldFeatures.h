@@ -66,6 +66,9 @@ void registerBloodBattleCommands(GameWorld& world);
 // The guild's affairs: applications and admission, the daily construction, the guild's
 // rock-paper-scissors contest and its record.
 void registerGuildAffairsCommands(GameWorld& world);
+// The guild war: daily sign-up, tokens, the leader's formation, the stages fought at the hour,
+// the replay, the team prizes, the standings and the guild's chests handed out by the leader.
+void registerGuildWarCommands(GameWorld& world);
 
 // The line-up of a development player of the arena ladders as the team module shows another
 // player's (module 9, action 5); null for anyone else.
@@ -84,6 +87,10 @@ Json titlesOf(const GameWorld& world, const Player& player);
 Json newMailbox(const GameWorld& world);
 // A mail of a mailbox as the client is sent it (its prize stays on the server).
 Json shownMail(const GameWorld& world, const Json& mail);
+// The development players of the seed's arena list, and one of them by server and id (null
+// for any other player).
+const Json& arenaPlayers(const GameWorld& world);
+const Json* developmentPlayer(const GameWorld& world, int sid, int pid);
 // The mails of the player's box he has not seen in a mailbox reply yet.
 int unreadMails(const Player& player);
 

@@ -1,8 +1,7 @@
 #include "client/common/image/IconKinds.h"
 
-#include "client/common/KLUtil.h"
+#include "client/common/dat/rows/FaceRow.h"
 #include "client/common/image/ResTextureImageBase.h"
-#include "engine/codec/Json.h"
 
 namespace client::common::image {
 
@@ -26,15 +25,8 @@ std::string stoneOwn(ResTextureImageBase& i) { return "Stone/Stone_" + id(i); }
 // row's body region ("Face_1203" and "Face_1203_b" both give Face/body/Face_1203); without
 // a row there is nothing to load.
 std::string faceBody(ResTextureImageBase& i) {
-    const auto row = i.datobj();
-    const auto* body = row ? KLUtil::getFromObject(row.get(), engine::codec::Json("body.texture")) : nullptr;
-    if (!body || !body->is_string()) return {};
-    const std::string& region = body->get_ref<const std::string&>();
-    const auto first = region.find('_');
-    if (first == std::string::npos) return {};
-    const auto second = region.find('_', first + 1);
-    const std::string part =
-        region.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const auto* row = dat::row(dat::FACE_SHEET, i.id());
+    const std::string part = row ? row->bodyNumber() : std::string();
     return part.empty() ? std::string() : "Face/body/Face_" + part;
 }
 

@@ -125,7 +125,7 @@ public:
         // Where a fight's playback leads on to another feature: the world boss's pending prize
         // and the fragment robbery's result.
         Hook<void()> showDruskPrizeNow{list, "showDruskPrizeNow"};
-        Hook<void()> onRobberyFightOver{list, "onRobberyFightOver", "fragment robbery"};
+        Hook<void()> onRobberyFightOver{list, "onRobberyFightOver"};
         // Leaving a blood-battle fight's result: the blood battle asks for its next step and, after
         // a win, goes back to its page.
         Hook<void(bool win)> onBattleTowerEnd{list, "onBattleTowerEnd"};

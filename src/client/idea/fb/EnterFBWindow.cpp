@@ -1,7 +1,7 @@
 #include "client/idea/fb/EnterFBWindow.h"
 
 #include "client/FontSize.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/FBRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/data/FBDataManager.h"
@@ -24,10 +24,8 @@ EnterFBWindow::EnterFBWindow(Data data, bool showCloseBtn) : KLPopupWindow(showC
 EnterFBWindow::~EnterFBWindow() = default;
 
 int EnterFBWindow::resetPrice(int fbId, int reTimes) {
-    const auto row = common::dat::DatTool::getDatObj("FB", fbId);
-    if (!row || !row->is_object()) return 0;
-    const auto extra = row->value("reTimesCost", engine::codec::Json::object());
-    return row->value("reBaseCost", 0) + extra.value(std::to_string(reTimes + 1), 0);
+    const auto* row = common::dat::row(common::dat::FB_SHEET, fbId);
+    return row ? row->resetCost(reTimes) : 0;
 }
 
 void EnterFBWindow::configUI() {

@@ -2,7 +2,7 @@
 
 #include "client/common/KLUtil.h"
 #include "engine/display/Image.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/FBRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/idea/fb/EnterFBWindow.h"
@@ -92,11 +92,11 @@ void FBPage::openDungeon(int index) {
     const auto& list = fbData().fbData;
     if (!list) return;
     const int id = _ids[std::size_t(index)];
-    const auto row = common::dat::DatTool::getDatObj("FB", id);
+    const auto* row = common::dat::row(common::dat::FB_SHEET, id);
     EnterFBWindow::Data data;
     data.fbId = id;
-    data.title = row ? row->value("name", std::string()) : std::string();
-    data.gainDesc = row ? row->value("gainDesc", std::string()) : std::string();
+    data.title = common::dat::text(row, &common::dat::FBRow::name);
+    data.gainDesc = common::dat::text(row, &common::dat::FBRow::gainDesc);
     for (const auto& info : list->fbs)
         if (info.id == id) data.reTimes = info.reTimes;
     ui::components::KLPopUpManager::addPopUp(std::make_unique<EnterFBWindow>(data, true));

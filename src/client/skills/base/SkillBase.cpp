@@ -7,7 +7,7 @@
 #include "client/common/Assets.h"
 #include "client/common/Debug.h"
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/FaceRow.h"
 #include "client/frelk/ConvertedClip.h"
 #include "client/skills/base/SkillType.h"
 #include "client/skills/battle/BattleRes.h"
@@ -82,16 +82,10 @@ std::unique_ptr<Sprite> SkillBase::getFaceIconReplaceObj(int face, bool flatten,
 
 namespace {
 
-// The second "_"-separated part of the face row's body picture name, or empty.
+// The number that names a face's body atlas, or empty.
 std::string bodyNumber(int face) {
-    const auto row = common::dat::DatTool::getDatObj("Face", face);
-    const auto* body = row ? common::KLUtil::getFromObject(row.get(), engine::codec::Json("body.texture")) : nullptr;
-    if (!body || !body->is_string()) return {};
-    const std::string& name = body->get_ref<const std::string&>();
-    const auto first = name.find('_');
-    if (first == std::string::npos) return {};
-    const auto second = name.find('_', first + 1);
-    return name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const auto* row = common::dat::row(common::dat::FACE_SHEET, face);
+    return row ? row->bodyNumber() : std::string();
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ void KLListRender::setOwner(engine::ui::List* owner) {
     _ownerScroll.disconnect();
     _owner = owner;
     if (owner)
-        _ownerScroll = owner->addEventListener(engine::ui::UiEventType::SCROLL,
-                                               [this](engine::core::Event&) { _tap.scrolled(false); });
+        _ownerScroll = owner->addEventListener(engine::ui::UiEventType::SCROLL, [this](engine::core::Event&) {
+            if (!tapSurvivesScroll()) _tap.scrolled(false);
+        });
     invalidate(INVALIDATION_FLAG_DATA);
 }
 

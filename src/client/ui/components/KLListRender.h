@@ -43,6 +43,8 @@ protected:
     void touchEventHandle(engine::display::TouchEvent& event);
     // A tap on the row.
     virtual void onTouch(engine::display::TouchEvent&) {}
+    // Whether the owner's scroll leaves a followed touch a tap (by default it drops it).
+    virtual bool tapSurvivesScroll() const { return false; }
 
     engine::ui::ListItem _data;
     int _index = -1;

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "client/FontSize.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
-#include "client/net/data/EcmaConvert.h"
+#include "client/common/dat/rows/ExpRows.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLProgressBar.h"
 #include "client/ui/kit/Builder.h"
@@ -20,7 +18,6 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
-using net::data::EcmaConvert;
 
 constexpr float BAR_TOP_PLAIN = 300;
 constexpr float BAR_TOP_ATTR = 330;
@@ -28,11 +25,6 @@ constexpr float BAR_LEFT = 20;
 constexpr std::uint32_t WHITE = 0xffffffff;
 constexpr std::uint32_t BLACK = 0xff000000;
 constexpr kit::DesignSize SIZE{TeamRoleView::WIDTH, TeamRoleView::HEIGHT};
-
-double number(const engine::codec::Json* row, const char* key) {
-    if (row == nullptr || !row->is_object() || !row->contains(key)) return 0;
-    return EcmaConvert::toNumber((*row)[key]);
-}
 
 using ::client::common::dat::RoleRow;
 
@@ -61,13 +53,8 @@ TeamRoleView::TeamRoleView(const net::data::role::RoleData& role, Atlas atlas, b
 TeamRoleView::~TeamRoleView() = default;
 
 int TeamRoleView::neededExp(const ::client::common::dat::RoleRow* roleRow, int level) {
-    const auto expRow = common::dat::DatTool::getDatObj(common::dat::DatType::Exp, "Exp");
-    double levelExp = 0;
-    if (expRow && expRow->is_object()) {
-        const auto it = expRow->find(std::to_string(level));
-        if (it != expRow->end()) levelExp = it->is_object() ? number(&*it, "exp") : EcmaConvert::toNumber(*it);
-    }
-    const double needed = (roleRow ? roleRow->exp : 0) * levelExp;
+    const auto* levelRow = common::dat::row(common::dat::CREW_EXP_SHEET, level);
+    const double needed = (roleRow ? roleRow->exp : 0) * (levelRow ? levelRow->exp : 0);
     return std::isfinite(needed) ? static_cast<int>(std::trunc(needed)) : 0;
 }
 

@@ -1,6 +1,6 @@
 #include "client/ui/data/BagDataManager.h"
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -107,17 +107,16 @@ net::data::item::ItemData* BagDataManager::getItemInBag(int itemid) {
     return bag->entry(itemid);
 }
 
-std::vector<std::shared_ptr<engine::codec::Json>> BagDataManager::getChuanGongJuans() {
+std::vector<BagDataManager::InheritStone> BagDataManager::getChuanGongJuans() {
     if (!storedBag()) requestOpenBag();
-    std::vector<std::shared_ptr<Json>> stones;
+    std::vector<InheritStone> stones;
+    const auto sheet = common::dat::sheet(common::dat::TESHU_SHEET);
     for (const int id : chuanChengJuanZhous) {
-        auto row = common::dat::DatTool::getDatObj("TeShu", id);
-        if (!row || !row->is_object()) continue;
+        const common::dat::ItemRow* row = sheet.find(id);
+        if (!row) continue;
         const auto bag = storedBag();
         const ItemData* entry = bag ? bag->entry(id) : nullptr;
-        (*row)["itemId"] = id;
-        (*row)["content"] = entry ? entry->toJson() : Json();
-        stones.push_back(std::move(row));
+        stones.push_back({id, row->shownName(), row->shownDesc(), entry ? entry->quantity : 0});
     }
     return stones;
 }

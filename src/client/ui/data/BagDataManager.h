@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "client/game/dataCenter/Hook.h"
@@ -100,9 +101,16 @@ public:
     // The stored entry itself, or null. Before the bag is loaded it asks for the bag and gives
     // null. The entry is valid until the bag next changes: read it at once.
     ItemData* getItemInBag(int itemid);
-    // The special-item table rows of the two inherit stones that have one, each with `itemId`
-    // and `content` (the bag entry as JSON, or null) written onto the shared row.
-    std::vector<std::shared_ptr<Json>> getChuanGongJuans();
+    // An inherit stone the transfer page offers: its name and description from its row of the
+    // special items' table, and how many the bag holds (0 without an entry).
+    struct InheritStone {
+        int itemId = 0;
+        std::string name;
+        std::string desc;
+        int quantity = 0;
+    };
+    // The inherit stones that have a table row, in their order.
+    std::vector<InheritStone> getChuanGongJuans();
     // Adds delta to the first entry's count; pushes nothing, removes nothing.
     void updateItemCount(int itemid, int delta);
 

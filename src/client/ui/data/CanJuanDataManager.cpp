@@ -14,6 +14,7 @@
 #include "client/net/data/canjuan/CanjuanOwnerList.h"
 #include "client/net/data/canjuan/CanjuanRobRes.h"
 #include "client/net/data/canjuan/CanjuanSkill.h"
+#include "client/net/data/player/PlayerData.h"
 #include "client/net/data/skill/SkillData.h"
 #include "client/skills/effects/EffectSet.h"
 #include "client/ui/GameUI.h"
@@ -22,7 +23,9 @@
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/data/CommandClient.h"
 #include "client/ui/data/FightDataManager.h"
+#include "client/ui/data/KLUiType.h"
 #include "client/ui/data/OpenWindow.h"
+#include "client/ui/data/PkDataManager.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/data/skill/SkillRules.h"
@@ -76,6 +79,16 @@ void CanJuanDataManager::requestCanjuanRobbery(int serverId, int playerId, int c
     canjuanRobberyTempObject = RobberyTarget{serverId, playerId, canjuanId};
     if (auto* client = commandClient("fragment robbery"))
         client->modSkill().requestCanjuanRobbery(serverId, playerId, canjuanId);
+}
+
+bool CanJuanDataManager::energyForRobbery() {
+    const auto& player = centre().player;
+    if (player && player->yuanqi >= 1) return true;
+    if (auto& arena = centre().pkData) {
+        arena->requestQueryBuyYiZhi();
+        components::Loading::showLoading();
+    }
+    return false;
 }
 
 // --- replies ---
@@ -135,6 +148,18 @@ void CanJuanDataManager::onCanjuanRobberyRes(std::shared_ptr<CanjuanRobRes> res,
     } else {
         openWindow(FRAGMENT_LOST_WINDOW, *res, Show::QUEUED);
     }
+}
+
+void CanJuanDataManager::onRobberyFightOver() {
+    if (canjuanResult && canjuanResult->tookFragment()) ++curSkillGot;
+    const bool complete = canjuanResult && canjuanResult->tookFragment() && curSkillGot == curSkillTotal;
+    GameUI* ui = GameUI::current();
+    if (ui && !complete) {
+        // Without the holder list in this build the battle activities take the player back.
+        const bool listed = ui->entriesOf(KLUiType::CANJUAN_OWNER_LIST_VIEW);
+        ui->swapPage(listed ? KLUiType::CANJUAN_OWNER_LIST_VIEW : KLUiType::FIRE_PAGE);
+    }
+    components::KLPopUpManager::popDelay();
 }
 
 void CanJuanDataManager::onCanjuanSingleSkillData(std::shared_ptr<CanjuanSkill> skill) {

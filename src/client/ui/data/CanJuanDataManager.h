@@ -89,6 +89,9 @@ public:
     void requestCanjuanOwnerQueryBySkillID(int skillId);
     void requestCanjuanMerge(int skillId);
     void requestCanjuanRobbery(int serverId, int playerId, int canjuanId);
+    // Whether the player has the energy a robbery takes; when not, asks the arena for the energy
+    // refill (its reply opens the refill window) under the busy overlay.
+    static bool energyForRobbery();
 
     // Replies, one per skill listener callback.
     void onCanjuanList(std::shared_ptr<CanjuanBag> bag);
@@ -97,6 +100,10 @@ public:
     // mode 0 after a robbery fight, MODE_FOUND for a shown result (a mission's found fragment).
     void onCanjuanRobberyRes(std::shared_ptr<CanjuanRobRes> res, int mode = 0);
     void onCanjuanSingleSkillData(std::shared_ptr<net::data::canjuan::CanjuanSkill> skill);
+    // A robbery fight has been played with card turning on: a fragment won counts towards the
+    // set; unless the set is now complete the holder list opens again (a new holder query), and
+    // the queued result window shows.
+    void onRobberyFightOver();
 
     // The fragment pages of a bag, six skills a page; none for no bag.
     static std::vector<canjuan::CanJuanPageEntry> getCanJuanList(const CanjuanBag* bag);

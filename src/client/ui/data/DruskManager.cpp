@@ -139,6 +139,9 @@ bool DruskManager::prizePending() const {
 void DruskManager::showPrizeNow() {
     const bool pending = prizePending();
     const bool battleOver = pending && (_prizeType == PRIZE_PAIHANG || _prizeType == PRIZE_SUMMARY);
+    // Taken before the page changes: the boss's cell on "09" shows a pending prize as it comes
+    // up, which must find none.
+    const std::shared_ptr<Pending> prize = pending ? std::move(_prizeItem) : nullptr;
     // A stopped playback goes back to the fight page, with or without a prize: only the end of
     // the battle leads elsewhere.
     const bool stopped = hooks.stopFightPlayback && hooks.stopFightPlayback();
@@ -150,8 +153,7 @@ void DruskManager::showPrizeNow() {
         auto& data = croe::GameHandle::getInstance().data();
         if (data.warData) data.warData->jumpRound = WarDataManager::JUMP_ROUND_REST;
     }
-    if (!pending) return;
-    const std::shared_ptr<Pending> prize = std::move(_prizeItem);
+    if (!prize) return;
     std::vector<SimpleItemData> items;
     if (prize->fight) {
         addItem(items, TRAINING_ITEM, prize->fight->quantity);

@@ -103,8 +103,6 @@ void EnYuanDataManager::requestFightBack(int serverId, int playerId, const std::
     client->modArena().requestFight(serverId, playerId);
 }
 
-void EnYuanDataManager::leaveMessage(const PlayerRef& player) { openWindow(LEAVE_MESSAGE_WINDOW, player); }
-
 void EnYuanDataManager::onQueryFriend(const std::shared_ptr<FriendInfoRes>& res) {
     if (res) hub().sendDataToUI(ClientDataType::FEIRND_DATA, res);
 }

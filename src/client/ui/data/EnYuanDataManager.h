@@ -27,9 +27,6 @@ public:
         int playerId = 0;
         std::string name;
     };
-    // The leave-a-message window for a player; it comes with the guild hub, and until then the
-    // key opens nothing.
-    static constexpr kit::OpenKey<PlayerRef> LEAVE_MESSAGE_WINDOW{"LEAVE_MESSAGE_WINDOW"};
     // A player of server 0 has no line-up to look at.
     static constexpr const char* NO_LINE_UP_NOTICE = "该队伍无法查看阵容";
 
@@ -60,8 +57,6 @@ public:
     void requestViewTeam(int serverId, int playerId);
     // The arena's challenge of that player, whose fight result returns to `fromPage`.
     void requestFightBack(int serverId, int playerId, const std::string& fromPage);
-    // The leave-a-message window for a player.
-    static void leaveMessage(const PlayerRef& player);
 
     // The replies, one per action of the friend module, each taking its record as decoded (null
     // when the reply had none: then nothing happens).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/FBRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -22,6 +22,8 @@ namespace client::ui::data {
 
 namespace {
 
+using common::dat::FBMissionRow;
+using common::dat::FBRow;
 using idea::fb::protocol::FBSubMission;
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
@@ -86,31 +88,28 @@ void FBDataManager::onUpdateMission(std::shared_ptr<FBSubMission> update) {
 
 std::vector<engine::codec::Json> FBDataManager::getFBSubListData(int fbId, int poolId) const {
     std::vector<Json> rows;
-    const auto table = common::dat::DatTool::getDatObj("FB", fbId);
-    if (!table || !table->is_object()) return rows;
+    const auto* table = common::dat::row(common::dat::FB_SHEET, fbId);
+    if (!table) return rows;
     const auto* chapter = fbSubData ? fbSubData->chapters.at(0) : nullptr;
     int open = 1;
     if (chapter)
         for (const FBSubMission& m : chapter->missions) open += m.star != 0 ? 1 : 0;
-    rows.push_back({{"state", ROW_DESC}, {"bg", "descBg"}, {"title", table->value("desc", std::string())}});
-    const Json missions = table->value("missions", Json::array());
+    rows.push_back({{"state", ROW_DESC}, {"bg", "descBg"}, {"title", common::dat::text(table, &FBRow::desc)}});
     for (int i = 0; i < open; ++i) {
-        const Json* mission = nullptr;
-        if (missions.is_array() && std::size_t(i) < missions.size()) mission = &missions[std::size_t(i)];
-        if (missions.is_object() && missions.contains(std::to_string(i))) mission = &missions[std::to_string(i)];
-        if (!mission || !mission->is_object()) continue;
-        const int boss = std::clamp(mission->value("bossLevel", 0), 0, 2);
+        const FBMissionRow* mission = table->missions.at(i);
+        if (!mission) continue;
+        const int boss = std::clamp(mission->bossLevel, 0, 2);
         const FBSubMission* held = chapter ? chapter->missions.at(i) : nullptr;
         Json row = {{"state", ROW_MISSION},
-                    {"adviceLevel", mission->value("adviceLevel", 0)},
-                    {"challenge", mission->value("challenge", 0)},
-                    {"missionName", mission->value("missionName", std::string())},
-                    {"missionDesc", mission->value("missionDesc", std::string())},
-                    {"mobid", mission->value("mobid", 0)},
-                    {"tili", mission->value("tili", 0)},
+                    {"adviceLevel", mission->adviceLevel},
+                    {"challenge", mission->challenge},
+                    {"missionName", common::dat::text(mission, &FBMissionRow::missionName)},
+                    {"missionDesc", common::dat::text(mission, &FBMissionRow::missionDesc)},
+                    {"mobid", mission->mobid},
+                    {"tili", mission->tili},
                     {"bossLevel", boss},
                     {"bg", "list_" + std::to_string(1 + boss)},
-                    {"title", mission->value("missionName", std::string())},
+                    {"title", common::dat::text(mission, &FBMissionRow::missionName)},
                     {"id", i},
                     {"chapter", fbId},
                     {"poolid", poolId},

@@ -59,6 +59,10 @@ void MailDataManager::requestQueryMails() {
     if (auto* client = commandClient("mailbox")) client->modMail().requestQueryMails();
 }
 
+void MailDataManager::requestSendMail(int serverId, int playerId, const std::string& content) {
+    if (auto* client = commandClient("message")) client->modMail().requestSendMail(serverId, playerId, content);
+}
+
 bool MailDataManager::claimPrize(const MailRef& ref) {
     MailItem* mail = ref.mail();
     if (!mail || !claimable(*mail)) return false;

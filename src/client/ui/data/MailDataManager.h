@@ -46,6 +46,8 @@ public:
 
     // The mailbox (its reply is pushed under "MailData").
     void requestQueryMails();
+    // A message to another player, sent as a mail (the text as typed).
+    void requestSendMail(int serverId, int playerId, const std::string& content);
     // A system mail's prize: marked claimed and asked for, only while it shows one to claim.
     // False when nothing was sent.
     bool claimPrize(const MailRef& mail);

@@ -1,6 +1,6 @@
 #include "client/ui/data/QianDaoManager.h"
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/LoginPrizeRow.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/EcmaConvert.h"
@@ -15,11 +15,6 @@ namespace client::ui::data {
 namespace {
 
 using net::data::EcmaConvert;
-
-int number(const engine::codec::Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it == row.end() ? 0 : EcmaConvert::toInt32(*it);
-}
 
 }  // namespace
 
@@ -50,20 +45,16 @@ void QianDaoManager::adopt(engine::core::InterfaceRef<IQianDaoPop> window) {
 
 std::vector<QianDayData> QianDaoManager::getQianDaoData(const Atlas& atlas, int poolId) const {
     std::vector<QianDayData> rows;
-    const auto sheet = common::dat::DatTool::getDatObj("Huodong", "LoginPrize");
-    if (!sheet || !(sheet->is_array() || sheet->is_object())) return rows;
     int position = 0;
-    for (const engine::codec::Json& entry : *sheet) {
+    for (const common::dat::LoginPrizeRow& day : common::dat::sheet(common::dat::LOGIN_PRIZE_SHEET).rows()) {
         QianDayData row;
         row.day = position;
         row.atlas = atlas;
         row.poolid = poolId;
         if (res)
             if (const auto* status = res->loginStat.at(position)) row.isQianDao = EcmaConvert::toInt32(*status);
-        if (entry.is_array())
-            for (const engine::codec::Json& prize : entry)
-                if (prize.is_object())
-                    row.items.push_back({number(prize, "itemid"), number(prize, "quantity"), poolId});
+        for (const common::dat::LoginPrize& prize : day.prizes)
+            row.items.push_back({prize.itemid, prize.quantity, poolId});
         rows.push_back(std::move(row));
         ++position;
     }

@@ -66,7 +66,7 @@ public:
     struct Hooks {
         game::dataCenter::HookList list;
         // Whether the page is on stage with the blood-battle cell as its current cell.
-        game::dataCenter::Hook<bool()> bloodBattleCellCurrent{list, "bloodBattleCellCurrent", "battle-activities page"};
+        game::dataCenter::Hook<bool()> bloodBattleCellCurrent{list, "bloodBattleCellCurrent"};
     };
     Hooks hooks;
 

@@ -18,6 +18,11 @@ Cell::~Cell() = default;
 
 ListBase* Cell::list() const { return dynamic_cast<ListBase*>(owner()); }
 
+bool Cell::tapSurvivesScroll() const {
+    const ListBase* shown = list();
+    return shown && shown->look().tapsSurviveScroll;
+}
+
 engine::display::Image* Cell::image(std::string_view region, const Place& place) const {
     return _builder->image(region, place);
 }
@@ -109,7 +114,9 @@ void Cell::onTouch(engine::display::TouchEvent& event) {
                 if (run) run();
                 return;
             }
-    if (_tap) _tap();
+    // The row's tap may refill this cell too (a row that opens): run a copy.
+    const std::function<void()> run = _tap;
+    if (run) run();
 }
 
 bool Cell::onButton(const engine::display::TouchEvent& event) const {

@@ -74,6 +74,7 @@ public:
 
 protected:
     void onTouch(engine::display::TouchEvent& event) override;
+    bool tapSurvivesScroll() const override;
 
 private:
     ListBase* list() const;

@@ -28,12 +28,7 @@ public:
     // Shows these rows, from the top.
     void setRows(std::vector<Record> rows) {
         _rows = std::make_shared<std::vector<Record>>(std::move(rows));
-        if (_measure) {
-            std::vector<float> lengths;
-            lengths.reserve(_rows->size());
-            for (const Record& row : *_rows) lengths.push_back(_measure(row));
-            setRowLengths(lengths);
-        }
+        measureRows();
         std::vector<engine::ui::ListItem> items;
         items.reserve(_rows->size());
         // Each item shares the one vector: no allocation per row.
@@ -41,6 +36,12 @@ public:
         setDataProvider(std::make_shared<engine::ui::ListCollection>(std::move(items)));
     }
     const std::vector<Record>& rows() const { return _rows ? *_rows : empty(); }
+    // Measures every row again and builds the rows in view again, keeping the scroll position:
+    // after an edit that changes how long rows are (a row opened to show its buttons).
+    void remeasure() {
+        measureRows();
+        refill();
+    }
     std::size_t size() const { return rows().size(); }
     // One of the rows this list shows, handed to a fill, to change a choice the row carries
     // (a tick that must survive the cell going to another row); null for any other record.
@@ -57,6 +58,13 @@ public:
     }
 
 private:
+    void measureRows() {
+        if (!_measure || !_rows) return;
+        std::vector<float> lengths;
+        lengths.reserve(_rows->size());
+        for (const Record& row : *_rows) lengths.push_back(_measure(row));
+        setRowLengths(lengths);
+    }
     static const std::vector<Record>& empty() {
         static const std::vector<Record> none;
         return none;

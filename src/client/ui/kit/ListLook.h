@@ -12,6 +12,9 @@ struct ListLook {
     bool horizontal = false;
     // Each cell draws from one cached batch once filled.
     bool flatten = true;
+    // A row's tap outlives the list's scroll: only a sideways move cancels it, so a finger that
+    // scrolls the list and lifts on a row taps it.
+    bool tapsSurviveScroll = false;
 };
 
 }  // namespace client::ui::kit

@@ -7,6 +7,10 @@
 
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/TableFolder.h"
+#include "client/common/dat/rows/BiguanRow.h"
+#include "client/common/dat/rows/ExpRows.h"
+#include "client/common/dat/rows/FBRow.h"
+#include "client/common/dat/rows/FaceRow.h"
 #include "client/net/data/RecordField.h"
 
 namespace {
@@ -156,6 +160,60 @@ TEST_F(SheetTest, AMissingTableOrMemberHasNoRows) {
     // Found once it is there.
     writeTable("Nothing", {{"Role", {{"1", {{"name", "有"}}}}}});
     ASSERT_NE(dat::row(SheetName<CrewRow>{"Nothing", "Role"}, 1), nullptr);
+}
+
+// The game's sheets of irregular rows: a level whose row is a bare number, costs by level in
+// an object or a list, a reset's cost by its number, a body region whose number names its atlas.
+TEST_F(SheetTest, IrregularRowsOfTheGameTablesReadAsWritten) {
+    writeTable("Exp", {{"Exp", {{"1", 120}, {"2", {{"exp", 100}, {"exp_acc", "320"}}}}}});
+    const auto* bare = dat::row(dat::CREW_EXP_SHEET, 1);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->exp, 120);
+    EXPECT_EQ(bare->exp_acc, 0);
+    const auto* full = dat::row(dat::CREW_EXP_SHEET, 2);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->exp, 100);
+    EXPECT_EQ(full->exp_acc, 320);
+
+    writeTable("Biguan",
+               {{"biguan", {{"info", {{"reqItemId", 24000053}}}, {"cost", {{"1", 1}, {"7", "8"}, {"x", 3}}}}}});
+    const auto* byLevel = dat::row(dat::BIGUAN_COST_SHEET, "cost");
+    ASSERT_NE(byLevel, nullptr);
+    EXPECT_EQ(byLevel->of(1), 1);
+    EXPECT_EQ(byLevel->of(7), 8);
+    EXPECT_EQ(byLevel->of(2), std::nullopt);
+    EXPECT_EQ(dat::row(dat::BIGUAN_SHEET, "info")->reqItemId, 24000053);
+    DatTool::reset();
+    writeTable("Biguan", {{"biguan", {{"cost", Json::array({0, 2, 4})}}}});
+    ASSERT_NE(dat::row(dat::BIGUAN_COST_SHEET, "cost"), nullptr);
+    EXPECT_EQ(dat::row(dat::BIGUAN_COST_SHEET, "cost")->of(2), 4);
+    EXPECT_EQ(dat::row(dat::BIGUAN_COST_SHEET, "cost")->of(3), std::nullopt);
+
+    writeTable("FB",
+               {{"3",
+                 {{"name", "沉船湾"},
+                  {"reBaseCost", 20},
+                  {"reTimesCost", {{"1", 0}, {"2", "10"}}},
+                  {"missions", Json::array({{{"missionName", "一"}, {"challenge", "5"}}, {{"bossLevel", 2}}})}}}});
+    const auto* dungeon = dat::row(dat::FB_SHEET, 3);
+    ASSERT_NE(dungeon, nullptr);
+    EXPECT_EQ(dungeon->resetCost(0), 20);
+    EXPECT_EQ(dungeon->resetCost(1), 30) << "the second reset's extra";
+    EXPECT_EQ(dungeon->resetCost(5), 20) << "no extra for a reset the row does not name";
+    ASSERT_EQ(dungeon->missions.size(), 2u);
+    EXPECT_EQ(dungeon->missions.at(0)->challenge, 5);
+    EXPECT_EQ(dungeon->missions.at(1)->bossLevel, 2);
+
+    writeTable("Face", {{"1", {{"body", {{"texture", "Face_1203"}}}}},
+                        {"2", {{"body", {{"texture", "Face_1203_b"}}}}},
+                        {"3", {{"body", {{"texture", "Face"}}}}},
+                        {"4", {{"name", "无身"}}}});
+    for (const auto& [face, number] :
+         std::vector<std::pair<int, std::string>>{{1, "1203"}, {2, "1203"}, {3, ""}, {4, ""}}) {
+        const auto* row = dat::row(dat::FACE_SHEET, face);
+        ASSERT_NE(row, nullptr) << face;
+        EXPECT_EQ(row->bodyNumber(), number) << face;
+    }
 }
 
 }  // namespace

@@ -43,6 +43,15 @@
 #include "client/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "client/ui/displays/qiyu/xiulian/XiuLianPane.h"
 #include "client/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouCell.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouDianCanPage.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouDuiHuanPage.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouDuiHuanResultPopWindow.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouKaiChiResultPopWindow.h"
+#include "client/net/data/huodong/TeaQueryResult.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanCell.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanResultWindow.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanSelectRolePage.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "support/UnsentRequests.h"
@@ -253,8 +262,8 @@ TEST_F(ChanceTrainingDataTest, PrayersADayFollowTheVipLevel) {
     for (const Case c : {Case{0, 1}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{10, 11}, Case{15, 1}})
         EXPECT_EQ(QiYuDataManager::prayerAllowance(c.vip), c.allowed) << "VIP " << c.vip;
     EXPECT_EQ(QiYuDataManager::prayerItemId(), 24000043);
-    EXPECT_EQ(QiYuDataManager::getTargeRoleId(10000001), 10000002);
-    EXPECT_EQ(QiYuDataManager::getTargeRoleId(10000012), 0);
+    EXPECT_EQ(QiYuDataManager::getTargeRoleId(10000004), 10000002);
+    EXPECT_EQ(QiYuDataManager::getTargeRoleId(10000009), 0);
 }
 
 TEST_F(ChanceTrainingDataTest, APrayersOutcomeCountsTheStoredStateAgain) {
@@ -266,6 +275,185 @@ TEST_F(ChanceTrainingDataTest, APrayersOutcomeCountsTheStoredStateAgain) {
     EXPECT_EQ(state->freeCount, 1);
     EXPECT_EQ(state->vipCount, 2);
     EXPECT_EQ(state->soulId, 10000001);
+}
+
+TEST_F(ChanceTrainingDataTest, APrayerIsSentOnlyWithPrayersLeftAndAMemberThatBringsSouls) {
+    using client::ui::displays::qiyu::xuyuan::XuYuanCell;
+    struct Case {
+        int vip;
+        int freeCount;
+        int vipCount;
+        int soulId;
+        const char* notice;  // null: the prayer is sent
+    };
+    for (const Case c : {
+             Case{0, 0, 0, 10000005, nullptr},
+             Case{0, 1, 0, 10000005, XuYuanCell::USED_UP},
+             Case{2, 1, 0, 10000005, XuYuanCell::USED_UP},
+             Case{3, 1, 0, 10000005, nullptr},
+             Case{3, 1, 1, 10000005, XuYuanCell::USED_UP},
+             Case{0, 0, 0, 0, XuYuanCell::NO_TARGET},
+             Case{0, 0, 0, 10000009, XuYuanCell::NO_TARGET},
+             Case{0, 1, 0, 0, XuYuanCell::USED_UP},
+         }) {
+        player(0, 0, c.vip);
+        notices.clear();
+        testsupport::UnsentRequests sent;
+        XuYuanCell cell;
+        cell.setData(ClientDataType::XU_YUAN_DATA.name(),
+                     client::croe::UiData(record<huodong::XuyuanData>(
+                         {{"freeCount", c.freeCount}, {"vipCount", c.vipCount}, {"soulId", c.soulId}})));
+        cell.onPray();
+        const std::string label = "VIP " + std::to_string(c.vip) + " used " + std::to_string(c.freeCount) + "+" +
+                                  std::to_string(c.vipCount) + " member " + std::to_string(c.soulId);
+        if (c.notice) {
+            EXPECT_EQ(notices, std::vector<std::string>{c.notice}) << label;
+            EXPECT_EQ(sent.count("prayer"), 0) << label;
+        } else {
+            EXPECT_TRUE(notices.empty()) << label;
+            EXPECT_EQ(sent.count("prayer"), 1) << label;
+        }
+        cell.dispose();
+    }
+    EXPECT_EQ(XuYuanCell::countLabel(1, 2), "祈祷次数:1/2");
+}
+
+TEST_F(ChanceTrainingDataTest, APrayersTextsKeepTheirQuotesAndTheRowsTheirStates) {
+    using client::ui::displays::qiyu::xuyuan::XuYuanResultWindow;
+    using client::ui::displays::qiyu::xuyuan::XuYuanSelectRolePage;
+    EXPECT_EQ(XuYuanResultWindow::gainLine(5, "珊瑚"), "恭喜船长，您获得5个\u201d珊瑚\u201c灵魂");
+    struct Case {
+        bool enabled;
+        int inTeam;
+        bool inSubTeam;
+        std::string state;
+    };
+    for (const Case& c : {Case{false, 1, false, "无法祈祷"}, Case{true, 1, true, "已出战"},
+                          Case{true, 0, true, "已入守护之阵"}, Case{true, 0, false, ""}}) {
+        client::ui::data::crew::WishRow row;
+        row.enableXuYuan = c.enabled;
+        row.inTeam = c.inTeam;
+        EXPECT_EQ(XuYuanSelectRolePage::stateText(row, c.inSubTeam), c.state);
+    }
+}
+
+TEST_F(ChanceTrainingDataTest, AFishingStateLeadsToItsPage) {
+    using client::ui::displays::qiyu::kaorou::KaoRouCell;
+    using Type = KaoRouCell::Type;
+    struct Case {
+        int trips;
+        bool chosen;
+        Type type;
+    };
+    for (const Case c : {Case{0, false, Type::DUI_HUAN}, Case{0, true, Type::DUI_HUAN}, Case{-1, true, Type::DUI_HUAN},
+                         Case{3, false, Type::FIRST}, Case{1, true, Type::DIAN_CAN_RES}})
+        EXPECT_EQ(KaoRouCell::stateType(c.trips, c.chosen), c.type) << c.trips << " trips, chosen " << c.chosen;
+}
+
+TEST_F(ChanceTrainingDataTest, AMemberFishesOnlyBelowHisCapWithABaitHeCanTake) {
+    using client::ui::displays::qiyu::kaorou::KaoRouDianCanPage;
+    struct Case {
+        int potential;
+        int cap;
+        int gain;
+        bool fishes;
+    };
+    for (const Case c : {Case{10, 20, 8, true}, Case{20, 20, 1, false}, Case{0, 6, 8, false}, Case{0, 6, 6, true},
+                         Case{0, 0, 0, false}})
+        EXPECT_EQ(KaoRouDianCanPage::canFish(c.potential, c.cap, c.gain), c.fishes)
+            << c.potential << "/" << c.cap << " +" << c.gain;
+}
+
+TEST_F(ChanceTrainingDataTest, TheBaitPageShowsFreeOrPaidChoicesAndTheTripsGainOfTheBaitOnTheHook) {
+    using client::ui::displays::qiyu::kaorou::KaoRouDianCanPage;
+    using client::ui::displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow;
+    testsupport::UnsentRequests sent;
+    KaoRouDianCanPage page(nullptr, {0, 0, 640, 700}, {10000005, 33, 132});
+    EXPECT_EQ(sent.count("fishing state"), 1) << "a new bait page asks for the state";
+    EXPECT_EQ(page.freeField()->text(), KaoRouDianCanPage::freeText(4));
+    EXPECT_EQ(page.gainField()->text(), "潜力+2");
+    EXPECT_EQ(page.couponField()->text(), "今日获得优惠券：0");
+    EXPECT_EQ(page.tipField()->text(), KaoRouDianCanPage::tipText(0));
+
+    const auto tea = [](int chosen, int trips, int pos) {
+        return *record<huodong::TeaQueryResult>({{"chooseCount", chosen},
+                                                 {"drinkCount", trips},
+                                                 {"pos", pos},
+                                                 {"yuanbaoCost", 30},
+                                                 {"teaBagCountToday", 3}});
+    };
+    page.onState(tea(3, 2, 1));
+    EXPECT_TRUE(page.freeField()->visible());
+    EXPECT_EQ(page.freeField()->text(), KaoRouDianCanPage::freeText(1));
+    EXPECT_FALSE(page.priceLabel()->visible());
+    EXPECT_EQ(page.gainField()->text(), "潜力+2");
+    EXPECT_EQ(page.tipField()->text(), KaoRouDianCanPage::tipText(2));
+    EXPECT_EQ(page.currentBait(), 1);
+    EXPECT_EQ(page.shownName(), "xiangchang_txt");
+
+    page.onState(tea(4, 2, 4));
+    EXPECT_FALSE(page.freeField()->visible());
+    EXPECT_TRUE(page.priceLabel()->visible());
+    EXPECT_FALSE(page.topButton()->isEnabled()) << "the top bait is on the hook";
+    EXPECT_FALSE(page.chooseButton()->isEnabled());
+    EXPECT_TRUE(page.fishButton()->isEnabled());
+    EXPECT_EQ(page.preAddQianli(), 8);
+
+    page.onTrip(tea(4, 1, 0));
+    EXPECT_TRUE(page.topButton()->isEnabled());
+    const auto isCatch = [](const engine::display::DisplayObject& shown) {
+        return dynamic_cast<const KaoRouKaiChiResultPopWindow*>(&shown) != nullptr;
+    };
+    const auto* shown =
+        dynamic_cast<const KaoRouKaiChiResultPopWindow*>(client::ui::components::KLPopUpManager::findPopUp(isCatch));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->addQianli(), 8) << "the gain of the bait that was on the hook";
+    EXPECT_EQ(page.preAddQianli(), 1);
+    client::ui::components::KLPopUpManager::removePopUps(isCatch);
+
+    page.updateRoleCell({10000004, 60, 60});
+    EXPECT_EQ(page.roleId(), 10000004);
+    EXPECT_EQ(page.currentBait(), 0) << "the bait stays the player's";
+    notices.clear();
+    page.onFish();
+    EXPECT_EQ(notices, std::vector<std::string>{KaoRouDianCanPage::TIRED});
+    EXPECT_EQ(sent.count("fishing trip"), 0);
+    page.dispose();
+}
+
+TEST_F(ChanceTrainingDataTest, AnExchangeIsSentOnlyWhenTheCouponsReachItsOffer) {
+    using client::ui::displays::qiyu::kaorou::KaoRouDuiHuanPage;
+    using client::ui::displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow;
+    struct Case {
+        int owned;
+        int offer;
+        const char* notice;  // null: sent
+    };
+    for (const Case c : {Case{5, 0, nullptr}, Case{4, 0, "优惠券不足5个！"}, Case{49, 1, "优惠券不足50个！"},
+                         Case{49, 0, nullptr}, Case{50, 1, nullptr}}) {
+        notices.clear();
+        testsupport::UnsentRequests sent;
+        KaoRouDuiHuanPage page(nullptr, {0, 0, 640, 700}, 0, c.owned);
+        page.exchange(c.offer);
+        if (c.notice) {
+            EXPECT_EQ(notices, std::vector<std::string>{c.notice}) << c.owned << " for offer " << c.offer;
+            EXPECT_EQ(sent.count("coupon exchange"), 0);
+        } else {
+            EXPECT_TRUE(notices.empty()) << c.owned << " for offer " << c.offer;
+            EXPECT_EQ(sent.count("coupon exchange"), 1);
+            EXPECT_EQ(page.prizeId(), c.offer);
+        }
+        page.dispose();
+    }
+    // The result window's way on checks the coupons left after the exchange.
+    notices.clear();
+    testsupport::UnsentRequests sent;
+    KaoRouDuiHuanResultPopWindow after({0, 25070001, 10, 3});
+    after.onContinue();
+    EXPECT_EQ(notices, std::vector<std::string>{"优惠券不足5个！"});
+    EXPECT_EQ(sent.count("coupon exchange"), 0);
+    after.dispose();
+    EXPECT_EQ(KaoRouDuiHuanResultPopWindow::gainLine(100, "修炼卷轴"), "恭喜船长！此次兑换获得100个修炼卷轴！");
 }
 
 TEST_F(ChanceTrainingDataTest, TheCouponOffersCostFiveAndFifty) {

@@ -22,7 +22,7 @@
 #include "client/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "client/ui/displays/pk/PkPrizeGetResultPop.h"
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
-#include "client/ui/data/CanJuanDataManager.h"
+#include "client/ui/data/DruskManager.h"
 #include "client/ui/displays/reward/ItemPreview.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
 #include "client/ui/displays/war/SuZhanPopWindow.h"
@@ -64,11 +64,12 @@ TEST_F(WindowTableTest, EveryKeyHasOneRowAndEveryRowButAnAwaitedOneMakesItsWindo
         EXPECT_TRUE(keys.insert(row.key).second) << row.keyName << " has two rows";
         EXPECT_EQ(WindowTable::find(row.key), &row);
         EXPECT_EQ(row.make == nullptr, row.view == nullptr) << row.keyName;
+        EXPECT_TRUE(row.window && *row.window)
+            << row.keyName << ": a row names its window, an awaited one the feature that brings it";
     }
-    const WindowTable::Row* robbery = WindowTable::find(&data::CanJuanDataManager::ROBBERY_FIGHT_WINDOW);
-    ASSERT_NE(robbery, nullptr);
-    EXPECT_EQ(robbery->make, nullptr);
-    EXPECT_STREQ(robbery->window, "fragment robbery") << "an awaited row names the feature that brings its window";
+    const WindowTable::Row* rankings = WindowTable::find(&data::DruskManager::PAIHANG_WINDOW);
+    ASSERT_NE(rankings, nullptr);
+    EXPECT_NE(rankings->make, nullptr) << "the world boss's rankings window came with its feature";
     static constexpr client::ui::kit::OpenKey<int> UNLISTED{"UNLISTED"};
     EXPECT_EQ(WindowTable::find(&UNLISTED), nullptr);
 }

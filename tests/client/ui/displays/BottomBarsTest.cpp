@@ -62,12 +62,12 @@ TEST_F(BottomBarsTest, TheActivitiesButtonOpensTheHubAndAPageNotBuiltKeepsThePla
     EXPECT_EQ(ui->nowPageIndex(), "04");
     go("01");
     turns(3);
-    // The battle activities "09" are not part of this build.
-    ui->swapPage("09");
+    // An id no page of this build has.
+    ui->swapPage("0999");
     turns(3);
     EXPECT_EQ(ui->nowPageIndex(), "01");
     EXPECT_NE(ui->getUiFromStage(client::ui::data::PageClass::of<client::ui::displays::index::FirstPage>("")), nullptr);
-    EXPECT_TRUE(traced("no page 09, staying on 01"));
+    EXPECT_TRUE(traced("no page 0999, staying on 01"));
 }
 
 TEST_F(BottomBarsTest, ASidewaysMoveOfMoreThanTenPixelsIsADragAndOpensNothing) {

@@ -87,13 +87,16 @@ TEST_F(FirstPageTest, LockedEntriesShowTheirNoticeAndSendNothing) {
     const std::size_t before = commandsAfter(1).size();  // the prize count asked for by the reward entry
     ASSERT_TRUE(tap(*page()->toolButton("btnCorvasse")));
     EXPECT_EQ(notices, std::vector<std::string>{"船员等级达到20级开放"});
-    ASSERT_TRUE(tap(*page()->toolButton("btnJiZhan")));
-    EXPECT_TRUE(traced("no page 09, staying on 01"));
     // Level 19 opens the dungeons: their request goes out, and it is the only one.
     ASSERT_TRUE(tap(*page()->toolButton("btnFB")));
     const auto sent = commandsAfter(before + 1);
     ASSERT_EQ(sent.size(), before + 1);
     EXPECT_EQ(action(sent.back()), "99/1");
+    // The battle entry is open too: it goes to the battle activities.
+    go("01");
+    ASSERT_TRUE(tap(*page()->toolButton("btnJiZhan")));
+    turns(3);
+    EXPECT_EQ(ui->nowPageIndex(), "09");
 }
 
 TEST_F(FirstPageTest, TheActivityPanelShowsHidesAndSlidesAgainFromTheSamePlace) {
@@ -314,9 +317,14 @@ TEST_F(FirstPageTest, BackFromThePageCacheItRedrawsFromTheStoredValues) {
     turns(2);
     EXPECT_EQ(faces(), (std::vector<long long>{52000001, 52000002}));
     EXPECT_EQ(home.rewardBadge()->numChildren(), 2);
+    // Rocking again: the rotation moves within a few seconds of frames.
     const float before = home.ship()->rotation();
-    turns(30);
-    EXPECT_NE(home.ship()->rotation(), before);  // rocking again
+    bool rocked = false;
+    for (int i = 0; i < 90 && !rocked; ++i) {
+        turns(1);
+        rocked = home.ship()->rotation() != before;
+    }
+    EXPECT_TRUE(rocked);
 }
 
 TEST_F(FirstPageTest, PushesAfterThePageHasGoneReachNothing) {

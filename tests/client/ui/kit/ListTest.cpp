@@ -32,17 +32,17 @@ protected:
     }
     // A list of 500 design pixels holding rows of 100, one text and one button each.
     // With `tapped`, a tap on the row records the row's id there.
-    List<Mail>& makeList(std::vector<int>& opened, std::vector<int>* tapped = nullptr) {
+    List<Mail>& makeList(std::vector<int>& opened, std::vector<int>* tapped = nullptr,
+                         ListLook look = {.rowHeight = 100}) {
         const Builder page(*screen, atlas, subscriptions);
         Look open = looks::skinned("up", "up");
         open.skins = atlas;
-        return page.list<Mail>(
-            {0, 0, 640, 500}, {.rowHeight = 100}, [&opened, open, tapped](Cell& cell, const Mail& mail) {
-                cell.image("bg", at(10, 10));
-                cell.text(mail.title, {60, 10, 300, 30}, styles::rowTitle());
-                cell.button(open, centreRight(-20), [&opened, id = mail.id] { opened.push_back(id); });
-                if (tapped) cell.onTap([tapped, id = mail.id] { tapped->push_back(id); });
-            });
+        return page.list<Mail>({0, 0, 640, 500}, look, [&opened, open, tapped](Cell& cell, const Mail& mail) {
+            cell.image("bg", at(10, 10));
+            cell.text(mail.title, {60, 10, 300, 30}, styles::rowTitle());
+            cell.button(open, centreRight(-20), [&opened, id = mail.id] { opened.push_back(id); });
+            if (tapped) cell.onTap([tapped, id = mail.id] { tapped->push_back(id); });
+        });
     }
     static client::ui::components::KLButton* buttonOf(Cell& cell) {
         for (int i = 0; i < cell.numChildren(); ++i)
@@ -125,6 +125,37 @@ TEST_F(KitListTest, AButtonOfARowTakesItsTapAndTheRestOfTheRowRunsTheRowsTap) {
     ASSERT_TRUE(engine::testing::tap(*stage, *picture));
     EXPECT_EQ(tapped, (std::vector<int>{2}));
     EXPECT_EQ(opened, (std::vector<int>{2}));
+}
+
+// A scrolling drag drops the row's tap unless the list keeps taps through its scroll; a sideways
+// move past ten pixels drops it either way.
+TEST_F(KitListTest, AScrollDropsARowsTapUnlessTheListKeepsTapsThroughIt) {
+    struct Case {
+        const char* what;
+        bool keeps;
+        engine::display::Point from, to;
+        bool tapped;
+    };
+    const Case cases[] = {
+        {"a scroll drops it", false, {100, 450}, {100, 200}, false},
+        {"a scroll keeps it", true, {100, 450}, {100, 200}, true},
+        {"eleven sideways drops it", true, {100, 250}, {111, 250}, false},
+        {"nine sideways keeps it", true, {100, 250}, {109, 250}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> opened, tapped;
+        List<Mail>& list = makeList(opened, &tapped, {.rowHeight = 100, .tapsSurviveScroll = c.keeps});
+        list.setRows(mails(30));
+        engine::testing::validateAll(*stage);
+        engine::testing::drag(*stage, c.from, c.to, 10);
+        engine::testing::validateAll(*stage);
+        EXPECT_EQ(tapped.size(), c.tapped ? 1u : 0u) << c.what;
+        if (c.from.y != c.to.y) {
+            EXPECT_GT(list.verticalScrollPosition(), 0) << c.what;
+        }
+        EXPECT_TRUE(opened.empty()) << c.what;
+        screen->removeAllChildren();
+    }
 }
 
 }  // namespace

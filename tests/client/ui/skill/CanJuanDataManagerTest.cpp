@@ -18,6 +18,7 @@
 #include "client/ui/displays/qiyu/CanJuanFailPopWindow.h"
 #include "client/ui/displays/qiyu/CanJuanSuccessPopWindow.h"
 #include "client/ui/displays/skill/SkillInfoPanel.h"
+#include "support/UnsentRequests.h"
 
 namespace {
 
@@ -180,13 +181,13 @@ TEST_F(CanJuanDataManagerTest, RobberyResultsChooseTheirWindow) {
     switches(true);
     manager().onCanjuanRobberyRes(result(1, 12110001));
     EXPECT_TRUE(manager().canjuanResult);
-    EXPECT_EQ(KLPopUpManager::delayCount(), 0u) << "the card-turning window comes with the robbery";
+    EXPECT_EQ(KLPopUpManager::delayCount(), 1u) << "the card-turning window waits for the fight's end";
     manager().canjuanResult.reset();
     manager().onCanjuanRobberyRes(result(1, 0), 1);
     switches(false);
     manager().onCanjuanRobberyRes(result(1, 12110001));
     manager().onCanjuanRobberyRes(result(0, 0));
-    EXPECT_EQ(queued(), (std::vector<std::string>{"fail", "success", "fail"}));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"other", "fail", "success", "fail"}));
     EXPECT_FALSE(manager().canjuanResult) << "without card turning the result is not kept";
 }
 
@@ -199,6 +200,47 @@ TEST_F(CanJuanDataManagerTest, RobberyKeepsItsTargetAndTheSkipDelay) {
     player(30, 4);
     manager().requestCanjuanRobbery(3, 44, 12110001);
     EXPECT_EQ(centre().warData->jumpRound, 1);
+}
+
+TEST_F(CanJuanDataManagerTest, ARefightFightsTheRememberedHolderAndWithNoneSendsNothing) {
+    player(30, 4);
+    centre().player->yuanqi = 3;
+    for (const bool remembered : {true, false}) {
+        SCOPED_TRACE(remembered ? "remembered" : "none");
+        manager().canjuanRobberyTempObject.reset();
+        if (remembered) manager().canjuanRobberyTempObject = CanJuanDataManager::RobberyTarget{3, 44, 12110001};
+        CanjuanRobRes res;
+        auto* window =
+            dynamic_cast<CanJuanFailPopWindow*>(KLPopUpManager::addPopUp(std::make_unique<CanJuanFailPopWindow>(res)));
+        ASSERT_NE(window, nullptr);
+        testsupport::UnsentRequests sent;
+        window->onRefight();
+        EXPECT_EQ(sent.count("fragment robbery"), remembered ? 1 : 0);
+        EXPECT_EQ(KLPopUpManager::getPopUpByClassName<CanJuanFailPopWindow>(), nullptr) << "the window closes";
+    }
+}
+
+TEST_F(CanJuanDataManagerTest, ARobberyFightOverCountsAWonPieceTowardsTheSetAndShowsTheQueuedWindow) {
+    struct Case {
+        int win, canjuan, expectedGot;
+    };
+    for (const Case c : {Case{1, 12220001, 2}, Case{1, 0, 1}, Case{0, 0, 1}}) {
+        SCOPED_TRACE(c.win * 10 + (c.canjuan != 0));
+        manager().curSkillGot = 1;
+        manager().curSkillTotal = 3;
+        manager().canjuanResult = std::make_shared<CanjuanRobRes>();
+        manager().canjuanResult->win = c.win;
+        manager().canjuanResult->canjuan_id = c.canjuan;
+        switches(false);
+        manager().onCanjuanRobberyRes(std::make_shared<CanjuanRobRes>());
+        ASSERT_EQ(KLPopUpManager::delayCount(), 1u);
+        manager().onRobberyFightOver();
+        EXPECT_EQ(manager().curSkillGot, c.expectedGot);
+        EXPECT_EQ(KLPopUpManager::delayCount(), 0u);
+        auto* shown = KLPopUpManager::getPopUpByClassName<CanJuanFailPopWindow>();
+        ASSERT_NE(shown, nullptr) << "the queued window shows";
+        shown->closeWindow();
+    }
 }
 
 }  // namespace

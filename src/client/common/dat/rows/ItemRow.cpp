@@ -21,6 +21,11 @@ std::string ItemRow::shownName() const {
     return fromInfo.empty() ? name.value_or("") : fromInfo;
 }
 
+std::string ItemRow::shownDesc() const {
+    const std::string fromInfo = infoDesc();
+    return fromInfo.empty() ? desc.value_or("") : fromInfo;
+}
+
 std::string ItemRow::infoOrRowName() const { return info ? info->name.value_or("") : name.value_or(""); }
 
 std::string ItemRow::infoOrRowDesc() const { return info ? info->desc.value_or("") : desc.value_or(""); }

@@ -40,6 +40,8 @@ public:
     std::string infoDesc() const;
     // The name the bag shows: the info's name, or the row's own where the info has none.
     std::string shownName() const;
+    // The description beside it: the info's, or the row's own where the info has none.
+    std::string shownDesc() const;
     // The info's name and description in a row that has an info, else the row's own.
     std::string infoOrRowName() const;
     std::string infoOrRowDesc() const;

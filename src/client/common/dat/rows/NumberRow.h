@@ -31,5 +31,9 @@ inline constexpr SheetName<NumberRow> STONE_SLOT_SHEET{DatType::Stone, "equip"};
 inline constexpr SheetName<NumberRow> EQUIP_STRENGTH_SHEET{DatType::Etc, "ZhuangBei_strength"};
 // Sheet "ZhuangBei_fragment" of table "Etc": by equipment piece, the fragments that make it.
 inline constexpr SheetName<NumberRow> EQUIP_FRAGMENT_SHEET{DatType::Etc, "ZhuangBei_fragment"};
+// Sheet "RoleCreate" of table "Role": the crew members a new player chooses from, in order.
+inline constexpr SheetName<NumberRow> ROLE_CREATE_SHEET{DatType::Role, "RoleCreate"};
+// Sheet "tili" of table "Vip": by the meal bought today, counted from 1, its price in gold.
+inline constexpr SheetName<NumberRow> VIP_TILI_SHEET{DatType::Vip, "tili"};
 
 }  // namespace client::common::dat

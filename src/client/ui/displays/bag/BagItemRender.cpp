@@ -2,7 +2,7 @@
 
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/common/image/RIItemSmallIcon.h"
 #include "client/net/data/item/ItemData.h"
@@ -102,15 +102,13 @@ std::string BagItemRender::errorOf(const ItemData& entry) {
     const auto kind = ItemType::getItemTypeByItemid(entry.itemid);
     if (kind != ItemType::LiBao() && kind != ItemType::FuZhu() && kind != ItemType::TeShu())
         return "no row kind for item " + std::to_string(entry.itemid);
-    const auto row = common::dat::DatTool::getItemObj(entry.itemid);
+    const auto* row = common::dat::itemRow(entry.itemid);
     if (!row) return "no table row for item " + std::to_string(entry.itemid);
-    const auto info = row->find("info");
-    if (info == row->end() || !info->is_object()) return "no info texts for item " + std::to_string(entry.itemid);
+    if (!row->info) return "no info texts for item " + std::to_string(entry.itemid);
     return {};
 }
 
 void BagItemRender::fill(kit::Cell& cell, const ItemData& entry, const Atlas& bagAtlas, int vip, const Taps& taps) {
-    using components::cellParts::text;
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
     const bool dynamic = isDynamic(entry);
     const kit::Builder frame(cell, GameUI::atlas_icon(), cell.build().subscriptions(),
@@ -127,9 +125,9 @@ void BagItemRender::fill(kit::Cell& cell, const ItemData& entry, const Atlas& ba
               kit::at(PICTURE_INSET, PICTURE_INSET));
 
     const float width = cell.width() - TEXT_X - RIGHT;
-    const auto row = dynamic ? nullptr : common::dat::DatTool::getItemObj(entry.itemid);
-    const std::string name = dynamic ? entry.extra.name.value_or("") : text(row, "info.name");
-    const std::string desc = dynamic ? entry.extra.desc.value_or("") : text(row, "info.desc");
+    const auto* row = dynamic ? nullptr : common::dat::itemRow(entry.itemid);
+    const std::string name = dynamic ? entry.extra.name.value_or("") : row ? row->infoName() : std::string();
+    const std::string desc = dynamic ? entry.extra.desc.value_or("") : row ? row->infoDesc() : std::string();
     cell.text(name, {TEXT_X, 6, width, 42}, plain(dynamic ? FontSize::H2() : FontSize::LITTLE_SMALL()));
     cell.text(desc, {TEXT_X, 48, width, 62}, plain(dynamic ? FontSize::LITTLE_SMALL() : FontSize::LITTLE_SMALL_1()));
     cell.text("数量：" + std::to_string(entry.quantity), {TEXT_X, FRAME_Y + FRAME_SIDE - 28, 200, 28},

@@ -141,13 +141,17 @@ void BagPanel::initUI() {
 
 void BagPanel::setData(kit::From<game::dataCenter::ClientDataType::BAG_DATA>, const BagRecord& bag) {
     _bag = bag;
-    sortItems(_bag->items.value());
+    ++_bagVersion;
     if (_built) callater([this] { showList(); });
 }
 
+// A reply can carry thousands of item pushes, each a new bag: the next frame sorts and shows
+// the last one once, and the calls queued by the others find it shown.
 void BagPanel::showList() {
     kit::List<ItemData>* list = _list.get();
-    if (!list || !_bag) return;
+    if (!list || !_bag || _shownVersion == _bagVersion) return;
+    _shownVersion = _bagVersion;
+    sortItems(_bag->items.value());
     const float scrolled = list->verticalScrollPosition();
     list->setRows(rowsOf(_bag->items.value()));
     list->validate();

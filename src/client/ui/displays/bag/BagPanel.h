@@ -68,6 +68,9 @@ private:
 
     Atlas _atlas;
     BagRecord _bag;
+    // Bumped by each bag that arrives; showList skips a bag it has already shown.
+    int _bagVersion = 0;
+    int _shownVersion = -1;
     bool _built = false;
     engine::core::NodeRef<kit::List<ItemData>> _list;
     engine::core::Subscriptions _subscriptions;

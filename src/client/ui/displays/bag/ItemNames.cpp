@@ -71,6 +71,21 @@ std::string ItemNames::chestName(long long itemid) {
     return infoName(itemid);
 }
 
+std::string ItemNames::cardName(long long itemid) {
+    if (itemid == GOLD_ID) return GOLD;
+    if (itemid == SILVER_ID) return SILVER;
+    const auto kind = ItemType::getItemTypeByItemid(itemid);
+    if (!kind) return {};
+    const auto partOf = [](std::string whole, const char* tail) { return whole.empty() ? whole : whole + tail; };
+    if (*kind == ItemType::Soul()) return partOf(nameOf(dat::ROLE_SHEET, ItemType::getSouldByFragment(itemid)), "灵魂");
+    if (*kind == ItemType::ZhuangBeiSuiPian())
+        return partOf(nameOf(dat::ZHUANGBEI_SHEET, itemid + EQUIPMENT_OF_FRAGMENT), "碎片");
+    if (*kind == ItemType::CanJuan()) return partOf(itemName(ItemType::getSkillIdFromCanjuanId(itemid)), "碎片");
+    if (*kind == ItemType::Stone()) return nameOf(dat::STONE_SHEET, itemid);
+    if (*kind == ItemType::Skill() || *kind == ItemType::ZhuangBei()) return itemName(itemid);
+    return infoName(itemid);
+}
+
 std::string ItemNames::chestDesc(long long itemid, int quantity) {
     if (itemid == GOLD_ID || itemid == SILVER_ID) return std::to_string(quantity);
     const auto kind = ItemType::getItemTypeByItemid(itemid);

@@ -23,6 +23,10 @@ public:
     // The chest window's line under the name: the amount for gold and silver, the row's
     // description otherwise.
     static std::string chestDesc(long long itemid, int quantity);
+    // A prize card's name: souls by their crew member ("…灵魂"), equipment and skill fragments by
+    // what they are part of ("…碎片"), gems by the gem table, skills and equipment by their row's
+    // `name`, everything else by its `info.name`.
+    static std::string cardName(long long itemid);
     // `info.desc` of the item's row in the table of its kind.
     static std::string infoDesc(long long itemid);
 };

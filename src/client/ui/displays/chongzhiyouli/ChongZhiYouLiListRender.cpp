@@ -1,9 +1,18 @@
 #include "client/ui/displays/chongzhiyouli/ChongZhiYouLiListRender.h"
 
-#include "client/common/dat/DatTool.h"
+#include <cmath>
+#include <optional>
+
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/NumberRow.h"
+#include "client/common/dat/rows/RoleRecruitRow.h"
+#include "client/common/dat/rows/RoleRow.h"
+#include "client/common/dat/rows/StoneRow.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/equip/EquipData.h"
 #include "client/net/data/skill/SkillData.h"
 #include "client/ui/GameUI.h"
@@ -28,9 +37,8 @@ namespace client::ui::displays::chongzhiyouli {
 
 namespace {
 
-using common::dat::DatTool;
+namespace dat = common::dat;
 using common::enum_::ItemType;
-using engine::codec::Json;
 
 constexpr float HEADER = 30;
 constexpr float PRIZES_TOP = 45;
@@ -40,26 +48,9 @@ constexpr int EQUIP_FRAGMENT_OFFSET = 9000000;
 constexpr int CARVING_FRAGMENT_OFFSET = 14000000;
 constexpr const char* APT_LETTERS[] = {"A", "B", "C", "D"};
 
-std::string textOf(const std::shared_ptr<Json>& row, const char* key) {
-    if (!row || !row->is_object()) return {};
-    const auto it = row->find(key);
-    return it != row->end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::shared_ptr<Json> sheetRow(std::string_view table, const char* sheet, long long id) {
-    const auto rows = DatTool::getDatObj(table, sheet);
-    if (!rows || !rows->is_object()) return nullptr;
-    const auto it = rows->find(std::to_string(id));
-    return it == rows->end() ? nullptr : std::shared_ptr<Json>(rows, &*it);
-}
-
-// A number of a sheet's entry, none when the sheet has no such entry.
-std::optional<int> entryOf(std::string_view table, const char* sheet, const std::string& key) {
-    const auto rows = DatTool::getDatObj(table, sheet);
-    if (!rows || !rows->is_object()) return std::nullopt;
-    const auto it = rows->find(key);
-    if (it == rows->end() || !it->is_number()) return std::nullopt;
-    return it->get<int>();
+// A count that a sheet gives as a number, none when it gives none.
+std::optional<int> countOf(double value) {
+    return std::isnan(value) ? std::nullopt : std::optional<int>(net::data::EcmaConvert::toInt32(value));
 }
 
 void notice(const std::string& text) { croe::GameHandle::getInstance().addSystemNotice(text); }
@@ -147,29 +138,32 @@ void ChongZhiYouLiListRender::showPrize(const Prize& prize) {
     if (*kind == ItemType::FuZhu() || *kind == ItemType::TeShu())
         return popUp<bag::ItemInfoWindow>(std::optional<long long>(prize.id), std::string("物品信息"), true);
     if (*kind == ItemType::ZhuangBeiSuiPian()) {
-        const auto equip = DatTool::getDatObj("ZhuangBei", prize.id + EQUIP_FRAGMENT_OFFSET);
-        const auto n = entryOf("Etc", "ZhuangBei_fragment", std::to_string(prize.id));
-        if (equip && n) notice(textOf(equip, "name") + "的碎片，集齐" + std::to_string(*n) + "可合成");
+        const auto* equip = dat::row(dat::ZHUANGBEI_SHEET, prize.id + EQUIP_FRAGMENT_OFFSET);
+        const auto* needed = dat::row(dat::EQUIP_FRAGMENT_SHEET, prize.id);
+        const auto n = needed ? countOf(needed->value) : std::nullopt;
+        if (equip && n) notice(dat::text(equip, &dat::ItemRow::name) + "的碎片，集齐" + std::to_string(*n) + "可合成");
         return;
     }
     if (*kind == ItemType::Soul()) {
-        const auto role = DatTool::getRoleObj(prize.id - SOUL_OFFSET);
-        const int apt = role && role->is_object() ? role->value("apt", 0) : 0;
-        const auto n = apt >= 1 && apt <= 4 ? entryOf("Role", "RoleRecruit", APT_LETTERS[apt - 1]) : std::nullopt;
-        if (role && n) notice(textOf(role, "name") + "的灵魂,集齐" + std::to_string(*n) + "可合成");
+        const auto* role = dat::row(dat::ROLE_SHEET, prize.id - SOUL_OFFSET);
+        const int apt = role ? role->apt : 0;
+        const auto* recruit = apt >= 1 && apt <= 4 ? dat::row(dat::ROLE_RECRUIT_SHEET, APT_LETTERS[apt - 1]) : nullptr;
+        const auto n = recruit ? countOf(recruit->souls) : std::nullopt;
+        if (role && n) notice(dat::text(role, &dat::RoleRow::name) + "的灵魂,集齐" + std::to_string(*n) + "可合成");
         return;
     }
     if (*kind == ItemType::Stone()) {
-        if (const auto gem = sheetRow("Stone", "items", prize.id)) notice(textOf(gem, "name"));
+        if (const auto* gem = dat::row(dat::STONE_SHEET, prize.id)) notice(dat::text(gem, &dat::StoneRow::name));
         return;
     }
     if (*kind == ItemType::Taben()) {
-        if (const auto carving = sheetRow("TuoBen", "tuoBen", prize.id)) notice(textOf(carving, "name"));
+        if (const auto* carving = dat::row(dat::TUOBEN_SHEET, prize.id))
+            notice(dat::text(carving, &dat::TuoBenRow::name));
         return;
     }
     if (*kind == ItemType::TaBenSuiPian()) {
-        if (const auto carving = sheetRow("TuoBen", "tuoBen", prize.id + CARVING_FRAGMENT_OFFSET))
-            notice(textOf(carving, "name") + " 碎片");
+        if (const auto* carving = dat::row(dat::TUOBEN_SHEET, prize.id + CARVING_FRAGMENT_OFFSET))
+            notice(dat::text(carving, &dat::TuoBenRow::name) + " 碎片");
     }
 }
 

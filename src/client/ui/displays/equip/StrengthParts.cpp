@@ -3,9 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
@@ -110,10 +109,8 @@ bool allowed(const data::EquipRow& equip, int level) {
 }
 
 double addOf(const data::EquipRow& equip) {
-    const auto row = common::dat::DatTool::getDatObj("ZhuangBei", equip.equip_id);
-    if (!row || !row->is_object()) return 0;
-    const auto add = row->find("add");
-    return add == row->end() ? 0 : net::data::EcmaConvert::toNumber(*add);
+    const auto* row = common::dat::row(common::dat::ZHUANGBEI_SHEET, equip.equip_id);
+    return row ? row->add : 0;
 }
 
 int vip() {

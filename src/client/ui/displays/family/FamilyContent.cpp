@@ -78,11 +78,14 @@ FamilyContent::FamilyContent(std::shared_ptr<const net::data::banghui::BanghuiOp
     const kit::Builder inside = hub.within(box);
     const kit::TextStyle line = plain(kit::styles::windowBody());
     auto halves = kit::columns(inside.fill({.top = 15, .right = 20, .left = 20}), 2, 10);
-    inside.text("人数：" + std::to_string(_info->memberCount) + "/" + std::to_string(level.maxMemmber),
-                {halves[0].x, halves[0].y, halves[0].width, 40}, line);
-    inside.text("经验：" + std::to_string(_info->exp) + "/" + std::to_string(level.exp),
-                {halves[1].x, halves[1].y, halves[1].width, 40}, line);
-    _notice = &inside.text(noticeText(_info->notice), kit::area().across(20).top(60).bottom(10), line);
+    auto& members = inside.text("人数：" + std::to_string(_info->memberCount) + "/" + std::to_string(level.maxMemmber),
+                                {halves[0].x, halves[0].y, halves[0].width, 40}, line);
+    auto& experience = inside.text("经验：" + std::to_string(_info->exp) + "/" + std::to_string(level.exp),
+                                   {halves[1].x, halves[1].y, halves[1].width, 40}, line);
+    auto& notice = inside.text(noticeText(_info->notice), kit::area().across(20).top(60).bottom(10), line);
+    _notice = &notice;
+    // A touch on the box's texts is a touch on the box.
+    for (engine::display::TextField* text : {&members, &experience, &notice}) text->setTouchable(false);
     if (auto* touch = _infoBox.get(); touch && noticeEditable()) hub.onTap(*touch, [this] { openNoticeWindow(); });
 
     // The feature buttons.

@@ -100,9 +100,9 @@ void FamilyJoinPage::openRow(int index) {
     auto* shown = _list.get();
     if (!shown || index < 0 || index >= static_cast<int>(shown->size())) return;
     _open = index;
-    std::vector<Row> rows = shown->rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].open = static_cast<int>(i) == index;
-    shown->setRows(std::move(rows));
+    // The list stays where the player scrolled it; the open row grows.
+    for (std::size_t i = 0; i < shown->size(); ++i) shown->edit(shown->rows()[i])->open = static_cast<int>(i) == index;
+    shown->remeasure();
 }
 
 void FamilyJoinPage::FamilyJoinCell(kit::Cell& cell, const Row& row) {

@@ -15,7 +15,7 @@ data::EnYuanDataManager::PlayerRef refOf(const net::data::sns::FriendInfo& playe
 data::EnYuanDataManager& friends() { return croe::GameHandle::getInstance().data().manager<data::EnYuanDataManager>(); }
 
 std::function<void()> message(const data::EnYuanDataManager::PlayerRef& player) {
-    return [player] { data::EnYuanDataManager::leaveMessage(player); };
+    return [player] { GameUI::showLeaveMSGWindow(player.serverId, player.playerId, player.name); };
 }
 
 void toArena() {

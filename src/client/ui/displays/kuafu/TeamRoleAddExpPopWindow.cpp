@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/BiguanRow.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/player/RoleBiguanRes.h"
 #include "client/net/data/role/RoleBagData.h"
 #include "client/ui/GameUI.h"
@@ -26,14 +26,13 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using net::data::EcmaConvert;
 
 constexpr float WINDOW_HEIGHT = 860;
 constexpr float TIP_HEIGHT = 44;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
-std::shared_ptr<engine::codec::Json> biguanRow() { return common::dat::DatTool::getDatObj("Biguan", "biguan"); }
+const common::dat::BiguanInfoRow* biguanInfo() { return common::dat::row(common::dat::BIGUAN_SHEET, "info"); }
 
 void notHandedOver(const char* mode, int roleId) {
     engine::core::Trace::write(std::string("pick-and-use: ") + mode + " pick " + std::to_string(roleId) +
@@ -56,23 +55,18 @@ TeamRoleAddExpPopWindow::TeamRoleAddExpPopWindow(int expCardId, bool iskaorou, b
 TeamRoleAddExpPopWindow::~TeamRoleAddExpPopWindow() = default;
 
 long long TeamRoleAddExpPopWindow::cultivationToken() {
-    const auto row = biguanRow();
-    if (!row || !row->is_object() || !row->contains("info")) return 0;
-    const auto& info = (*row)["info"];
-    return info.is_object() && info.contains("reqItemId")
-               ? static_cast<long long>(EcmaConvert::toNumber(info["reqItemId"]))
-               : 0;
+    const auto* info = biguanInfo();
+    return info ? info->reqItemId : 0;
+}
+
+std::string TeamRoleAddExpPopWindow::cultivationTokenName() {
+    const auto* row = common::dat::itemRow(cultivationToken());
+    return row ? row->infoOrRowName() : std::string();
 }
 
 int TeamRoleAddExpPopWindow::cultivationCost(int biguanLevel) {
-    const auto row = biguanRow();
-    const int level = std::min(biguanLevel + 1, CULTIVATION_CAP);
-    if (!row || !row->is_object() || !row->contains("cost")) return 1;
-    const auto& cost = (*row)["cost"];
-    if (cost.is_array() && level < static_cast<int>(cost.size())) return EcmaConvert::toInt32(cost[std::size_t(level)]);
-    if (cost.is_object() && cost.contains(std::to_string(level)))
-        return EcmaConvert::toInt32(cost[std::to_string(level)]);
-    return 1;
+    const auto* cost = common::dat::row(common::dat::BIGUAN_COST_SHEET, "cost");
+    return cost ? cost->of(std::min(biguanLevel + 1, CULTIVATION_CAP)).value_or(1) : 1;
 }
 
 void TeamRoleAddExpPopWindow::configUI() {
@@ -152,15 +146,12 @@ void TeamRoleAddExpPopWindow::runAction(const data::crew::CrewRow& row) {
     if (_isXiuLian) {
         if (atCultivationCap(row.biguan_level)) return hub.addSystemNotice(AT_CAP);
         const int cost = cultivationCost(row.biguan_level);
-        const int owned =
-            biguanRow() && dataCentre().bagData ? dataCentre().bagData->getItemCount(int(cultivationToken())) : 0;
+        const int owned = !common::dat::sheet(common::dat::BIGUAN_SHEET).empty() && dataCentre().bagData
+                              ? dataCentre().bagData->getItemCount(int(cultivationToken()))
+                              : 0;
         if (owned < cost) {
-            std::string name;
-            if (const auto token = common::dat::DatTool::getItemObj(cultivationToken()); token && token->is_object()) {
-                const auto& info = token->contains("info") ? (*token)["info"] : *token;
-                if (info.is_object() && info.contains("name")) name = EcmaConvert::toText(info["name"]).value_or("");
-            }
-            return hub.addSystemNotice("此船员修炼所需的" + name + "不足" + std::to_string(cost) + "个");
+            return hub.addSystemNotice("此船员修炼所需的" + cultivationTokenName() + "不足" + std::to_string(cost) +
+                                       "个");
         }
         auto pick = std::make_shared<net::data::player::RoleBiguanRes>();
         pick->roleId = row.role_id;

@@ -36,6 +36,8 @@ public:
     // The cultivation token, the tokens the next level of a member costs, and whether it is
     // at the last level.
     static long long cultivationToken();
+    // The token's name: its info's, or its row's own in a row without an info.
+    static std::string cultivationTokenName();
     static int cultivationCost(int biguanLevel);
     static bool atCultivationCap(int biguanLevel) { return biguanLevel + 1 > CULTIVATION_CAP; }
 

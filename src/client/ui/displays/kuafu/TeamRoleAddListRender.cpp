@@ -1,7 +1,5 @@
 #include "client/ui/displays/kuafu/TeamRoleAddListRender.h"
 
-#include "client/common/dat/DatTool.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/RoleHeadCell.h"
@@ -30,13 +28,6 @@ kit::TextStyle line() {
     return style;
 }
 
-std::string tokenName() {
-    const auto row = common::dat::DatTool::getItemObj(TeamRoleAddExpPopWindow::cultivationToken());
-    if (!row || !row->is_object()) return {};
-    const auto& info = row->contains("info") ? (*row)["info"] : *row;
-    return info.is_object() && info.contains("name") ? net::data::EcmaConvert::toText(info["name"]).value_or("") : "";
-}
-
 }  // namespace
 
 std::string TeamRoleAddListRender::fishingText(const data::crew::CrewRow& row) {
@@ -46,7 +37,8 @@ std::string TeamRoleAddListRender::fishingText(const data::crew::CrewRow& row) {
 
 std::string TeamRoleAddListRender::cultivationText(const data::crew::CrewRow& row) {
     if (TeamRoleAddExpPopWindow::atCultivationCap(row.biguan_level)) return "已达上限";
-    return "需" + std::to_string(TeamRoleAddExpPopWindow::cultivationCost(row.biguan_level)) + "个" + tokenName();
+    return "需" + std::to_string(TeamRoleAddExpPopWindow::cultivationCost(row.biguan_level)) + "个" +
+           TeamRoleAddExpPopWindow::cultivationTokenName();
 }
 
 void TeamRoleAddListRender::fill(kit::Cell& cell, const data::crew::CrewRow& row, bool selected, Taps taps) {

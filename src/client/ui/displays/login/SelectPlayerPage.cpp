@@ -6,7 +6,8 @@
 
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/NumberRow.h"
+#include "client/common/dat/rows/RoleRow.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/PlayerCreateManager.h"
@@ -24,7 +25,9 @@
 
 namespace client::ui::displays::login {
 
-using ::client::common::dat::DatTool;
+namespace dat = ::client::common::dat;
+using dat::NumberRow;
+using dat::RoleRow;
 using kit::Builder;
 using kit::StagePixels;
 using utils::Constants;
@@ -48,19 +51,19 @@ engine::display::Juggler* juggler() {
     return stage ? &stage->juggler() : nullptr;
 }
 
-std::string statText(const DatTool::Row& row, const char* key) {
-    if (!row || !row->is_object()) return "0";
-    const auto it = row->find(key);
-    if (it == row->end() || !it->is_number()) return "0";
-    return std::to_string(it->get<long long>());
-}
+// The four attributes a starting member shows, in the order of STATS.
+constexpr int RoleRow::*STAT_FIELDS[4] = {&RoleRow::hp, &RoleRow::mp, &RoleRow::atk, &RoleRow::def};
 
 }  // namespace
 
 SelectPlayerPage::SelectPlayerPage() {
-    if (DatTool::Row offered = DatTool::getDatObj("Role", "RoleCreate"); offered && offered->is_array())
-        for (std::size_t i = 0; i < _roleIds.size() && i < offered->size(); ++i)
-            if ((*offered)[i].is_number()) _roleIds[i] = (*offered)[i].get<int>();
+    // The members on offer, in the sheet's order; a place the sheet leaves keeps its default.
+    std::size_t i = 0;
+    for (const NumberRow& offered : dat::sheet(dat::ROLE_CREATE_SHEET).rows()) {
+        if (i >= _roleIds.size()) break;
+        if (!std::isnan(offered.value)) _roleIds[i] = offered.number();
+        ++i;
+    }
 }
 
 SelectPlayerPage::~SelectPlayerPage() = default;
@@ -125,14 +128,14 @@ void SelectPlayerPage::buildSlot(int index, bool mirrored) {
     stats.setVisible(false);
     slot.stats = &stats;
     const Builder inStats = build.into(stats);
-    const DatTool::Row row = DatTool::getRoleObj(_roleIds[std::size_t(index)]);
+    const RoleRow* row = dat::row(dat::ROLE_SHEET, _roleIds[std::size_t(index)]);
     const Builder::Size item = inStats.regionSize("hp_bg");
     for (int s = 0; s < 4; ++s) {
         const float x = float(s % 2) * (item.width + STAT_GAP);
         const float y = float(s / 2) * (item.height + STAT_GAP);
         const std::string bg = std::string(STATS[s]) + "_bg";
         if (auto* image = inStats.image(bg, x, y)) image->setTouchable(false);
-        auto& value = inStats.text(statText(row, STATS[s]), {x, y, item.width - 10, item.height},
+        auto& value = inStats.text(std::to_string(row ? row->*STAT_FIELDS[s] : 0), {x, y, item.width - 10, item.height},
                                    {.size = float(FontSize::LITTLE_SMALL()),
                                     .color = 0xFFFFFF,
                                     .hAlign = engine::display::TextField::HAlign::RIGHT,

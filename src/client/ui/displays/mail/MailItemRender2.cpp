@@ -42,7 +42,7 @@ kit::TextStyle small() {
 }
 
 void leaveMessage(const MailItem& mail) {
-    data::EnYuanDataManager::leaveMessage({mail.serverid, mail.playerid, mail.name.value_or("")});
+    GameUI::showLeaveMSGWindow(mail.serverid, mail.playerid, mail.name.value_or(""));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "client/ui/displays/pop/LevelUpWindow.h"
 
 #include "client/FontSize.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/ExpRows.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -11,36 +10,19 @@
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Units.h"
 #include "client/ui/kit/TextBounds.h"
-#include "engine/codec/Json.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::pop {
 
 namespace {
 
-using engine::codec::Json;
-
 // The text stands this far inside the window's panel.
 constexpr float MARGIN = 30;
 
-// The level's row, or null when the table or the row is missing or is not an object.
-const Json* rowOf(const client::common::dat::DatTool::Row& sheet, int level) {
-    if (!sheet || !sheet->is_object()) return nullptr;
-    auto row = sheet->find(std::to_string(level));
-    return row != sheet->end() && row->is_object() ? &*row : nullptr;
-}
+using client::common::dat::PlayerLevelRow;
 
-std::string fieldText(const Json& row, const char* key) {
-    auto it = row.find(key);
-    if (it == row.end()) return "0";
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number()) return std::to_string(static_cast<long long>(it->get<double>()));
-    return "0";
-}
-
-client::common::dat::DatTool::Row expSheet() {
-    return client::common::dat::DatTool::getDatObj(client::common::dat::DatType::Exp, LevelUpWindow::EXP_SHEET);
+const PlayerLevelRow* rowOf(int level) {
+    return client::common::dat::row(client::common::dat::PLAYER_LEVEL_SHEET, level);
 }
 
 }  // namespace
@@ -51,11 +33,11 @@ LevelUpWindow::~LevelUpWindow() = default;
 
 std::string LevelUpWindow::textOf(int level) {
     std::string text = "恭喜船长升级到：" + std::to_string(level) + "级";
-    const client::common::dat::DatTool::Row sheet = expSheet();
-    const Json* row = rowOf(sheet, level);
+    const PlayerLevelRow* row = rowOf(level);
     if (!row) return text;
-    return text + "\n\n体力最大值达到：" + fieldText(*row, "max_tili") + "\n可出战船员数量达到：" +
-           fieldText(*row, "team_limit") + "\n精力最大值达到：" + fieldText(*row, "max_yuanqi") + "\n\n获得升级奖励：";
+    return text + "\n\n体力最大值达到：" + std::to_string(row->max_tili) + "\n可出战船员数量达到：" +
+           std::to_string(row->team_limit) + "\n精力最大值达到：" + std::to_string(row->max_yuanqi) +
+           "\n\n获得升级奖励：";
 }
 
 void LevelUpWindow::configUI() {
@@ -71,21 +53,20 @@ void LevelUpWindow::configUI() {
     engine::display::TextField& shown = text.text(textOf(_level), text.fill(), style);
     shown.setTouchable(false);
     _text = &shown;
-    const client::common::dat::DatTool::Row sheet = expSheet();
-    if (const Json* row = rowOf(sheet, _level)) {
+    if (const PlayerLevelRow* row = rowOf(_level)) {
         // The rewards, gold and silver side by side, half a line below the text.
         const kit::Box written = kit::textBounds(shown);
         const float labelY = written.y + written.height + kit::fontHeight(style) / 2;
         const float half = text.width() / 2;
-        auto label = [&](const char* icon, const char* key, float x) {
+        auto label = [&](const char* icon, int amount, float x) {
             return &text.put(kit::iconLabel({.width = half,
                                              .icon = icon,
-                                             .text = fieldText(*row, key),
+                                             .text = std::to_string(amount),
                                              .fontSize = static_cast<int>(style.size)}),
                              kit::at(x, labelY));
         };
-        _yuanbao = label("gold", "gain_yuanbao", 0);
-        _yinbi = label("silver", "gain_yinbi", half);
+        _yuanbao = label("gold", row->gain_yuanbao, 0);
+        _yinbi = label("silver", row->gain_yinbi, half);
     }
     // OK sits centred on the panel's bottom edge.
     _btn = &panel.within({0, panel.height(), panel.width(), 0})

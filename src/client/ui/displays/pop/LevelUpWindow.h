@@ -16,8 +16,6 @@ namespace client::ui::displays::pop {
 // congratulation alone. It waits with the delayed pop-ups and, once closed, releases the next.
 class LevelUpWindow : public components::KLPopupWindow {
 public:
-    static constexpr const char* EXP_SHEET = "Player";
-
     explicit LevelUpWindow(int level);
     ~LevelUpWindow() override;
 

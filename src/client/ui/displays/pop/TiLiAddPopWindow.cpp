@@ -1,7 +1,9 @@
 #include "client/ui/displays/pop/TiLiAddPopWindow.h"
 
+#include <cmath>
+
 #include "client/FontSize.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/NumberRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
@@ -31,10 +33,8 @@ TiLiAddPopWindow::TiLiAddPopWindow() : KLPopupWindow(true) {
 TiLiAddPopWindow::~TiLiAddPopWindow() = default;
 
 int TiLiAddPopWindow::price(int used) {
-    const auto sheet = common::dat::DatTool::getDatObj("Vip", "tili");
-    if (!sheet || !sheet->is_object()) return DEFAULT_PRICE;
-    const auto row = sheet->find(std::to_string(used + 1));
-    return row != sheet->end() && row->is_number() ? row->get<int>() : DEFAULT_PRICE;
+    const auto* row = common::dat::row(common::dat::VIP_TILI_SHEET, used + 1);
+    return row && !std::isnan(row->value) ? row->number() : DEFAULT_PRICE;
 }
 
 std::string TiLiAddPopWindow::vipHint(int level) {

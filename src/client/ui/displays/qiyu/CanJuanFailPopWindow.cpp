@@ -2,13 +2,10 @@
 
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
-#include "client/ui/components/Loading.h"
 #include "client/ui/data/CanJuanDataManager.h"
-#include "client/ui/data/PkDataManager.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
@@ -53,19 +50,13 @@ void CanJuanFailPopWindow::configUI() {
 
 void CanJuanFailPopWindow::onRefight() {
     auto& canjuan = dataCentre().canjuanData;
-    // The holder fought last; zeros when none is remembered, and the server decides.
-    data::CanJuanDataManager::RobberyTarget target;
-    if (canjuan && canjuan->canjuanRobberyTempObject) target = *canjuan->canjuanRobberyTempObject;
-    const auto& player = dataCentre().player;
-    if (!player || player->yuanqi < 1) {
-        if (auto& arena = dataCentre().pkData) {
-            arena->requestQueryBuyYiZhi();
-            components::Loading::showLoading();
-        }
-        return;
-    }
+    // The holder fought last. With none remembered there is no one to fight again: the window
+    // closes as its close button does and nothing is sent.
+    if (!canjuan || !canjuan->canjuanRobberyTempObject) return onClose();
+    const data::CanJuanDataManager::RobberyTarget target = *canjuan->canjuanRobberyTempObject;
+    if (!data::CanJuanDataManager::energyForRobbery()) return;
     closeWindow();
-    if (canjuan) canjuan->requestCanjuanRobbery(target.serverId, target.playerId, target.canjuanId);
+    canjuan->requestCanjuanRobbery(target.serverId, target.playerId, target.canjuanId);
 }
 
 void CanJuanFailPopWindow::onClose() {

@@ -16,6 +16,8 @@
 #include "client/net/data/huodong/FudiQueryResult.h"
 #include "client/net/data/huodong/LevelPrizeGainRes.h"
 #include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/net/data/huodong/TeaQueryResult.h"
+#include "client/net/data/huodong/XuyuanData.h"
 #include "client/net/data/huodong/ZhaoCaiMessege.h"
 #include "client/net/data/huodong/ZhaoCaiRes.h"
 #include "client/net/data/huodong/ZhaoCaiResult.h"
@@ -42,7 +44,10 @@
 #include "client/ui/displays/qiyu/tanbao/TanBaoCell.h"
 #include "client/ui/displays/qiyu/caiquan/CaiQuanCell.h"
 #include "client/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
+#include "client/ui/data/KaoRouDataManager.h"
+#include "client/ui/displays/qiyu/kaorou/KaoRouCell.h"
 #include "client/ui/displays/qiyu/xiulian/XiuLianCell.h"
+#include "client/ui/displays/qiyu/xuyuan/XuYuanCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
 #include "client/ui/kit/HubPages.h"
@@ -75,7 +80,7 @@ std::unique_ptr<kit::HubCell> guidance(const ActivityEntry& entry) {
     return std::make_unique<ZhiDianCell>(entry.zhiDian, entry.index);
 }
 
-constexpr std::array<CellRow, 13> CELLS{{
+constexpr std::array<CellRow, 15> CELLS{{
     {Kind::LA_MIAN, &made<LaMianCell>},
     {Kind::CONTINUOUS_LANDING, &made<ContinuousLandingCell>},
     {Kind::CONSUME_REBATE, &made<ConsumeRebateCell>},
@@ -89,6 +94,8 @@ constexpr std::array<CellRow, 13> CELLS{{
     {Kind::ZHAO_CAI, &made<ZhaoCaiCell>},
     {Kind::TAN_BAO, &made<tanbao::TanBaoCell>},
     {Kind::XIU_LIAN, &made<xiulian::XiuLianCell>},
+    {Kind::XU_YUAN, &made<xuyuan::XuYuanCell>},
+    {Kind::KAO_ROU, &made<kaorou::KaoRouCell>},
 }};
 
 const CellRow* cellRow(Kind kind) {
@@ -215,6 +222,12 @@ void QiYuPage::holdPicks() {
         return _pages->deliver(ClientDataType::XIULIAN_OPEN.text, ClientDataType::XIULIAN_SELECT_ROLE.name(),
                                croe::UiData(std::move(pick)));
     });
+    _subscriptions += hooks.kaorouDianCan.set([this](const data::crew::FishingPick& pick) {
+        if (!inStage() || !_pages) return false;
+        data::kaorouData().dianCanData = pick;
+        return _pages->deliver(ClientDataType::KAOROU_FIRST_PAGE.text, ClientDataType::KAOROU_DIANCAN.name(),
+                               croe::UiData(std::make_shared<data::crew::FishingPick>(pick)));
+    });
 }
 
 void QiYuPage::createCells() {
@@ -324,6 +337,22 @@ void QiYuPage::setData(kit::From<ClientDataType::XIULIAN_OPEN>,
 void QiYuPage::setData(kit::From<ClientDataType::XIULIAN_RESULT>,
                        const std::shared_ptr<net::data::player::RoleBiguanRes>& value) {
     take(ClientDataType::XIULIAN_RESULT.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::XU_YUAN_DATA>,
+                       const std::shared_ptr<net::data::huodong::XuyuanData>& value) {
+    take(ClientDataType::XU_YUAN_DATA.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::KAOROU_DIANCAN_RES>,
+                       const std::shared_ptr<net::data::huodong::TeaQueryResult>& value) {
+    take(ClientDataType::KAOROU_DIANCAN_RES.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::KAOROU_KAICHI_RES>,
+                       const std::shared_ptr<net::data::huodong::TeaQueryResult>& value) {
+    take(ClientDataType::KAOROU_KAICHI_RES.name(), value);
+}
+void QiYuPage::setData(kit::From<ClientDataType::KAOROU_DUIHUAN_RES>,
+                       const std::shared_ptr<net::data::huodong::TeaQueryResult>& value) {
+    take(ClientDataType::KAOROU_DUIHUAN_RES.name(), value);
 }
 void QiYuPage::setData(kit::From<ClientDataType::ZHAOCAI_QUERY>,
                        const std::shared_ptr<net::data::huodong::ZhaoCaiRes>& value) {

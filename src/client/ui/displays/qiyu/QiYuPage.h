@@ -52,7 +52,11 @@ class QiYuPage : public UIWindow,
                  public kit::TakesKey<keys::ClientDataType::CAI_QUAN_DATA>,
                  public kit::TakesKey<keys::ClientDataType::CAI_QUAN_RESULT>,
                  public kit::TakesKey<keys::ClientDataType::XIULIAN_OPEN>,
-                 public kit::TakesKey<keys::ClientDataType::XIULIAN_RESULT> {
+                 public kit::TakesKey<keys::ClientDataType::XIULIAN_RESULT>,
+                 public kit::TakesKey<keys::ClientDataType::XU_YUAN_DATA>,
+                 public kit::TakesKey<keys::ClientDataType::KAOROU_DIANCAN_RES>,
+                 public kit::TakesKey<keys::ClientDataType::KAOROU_KAICHI_RES>,
+                 public kit::TakesKey<keys::ClientDataType::KAOROU_DUIHUAN_RES> {
 public:
     // The replies after an opening that rebuild the cells once the fourth has come.
     static constexpr int OPENING_REPLIES = 4;
@@ -132,6 +136,14 @@ public:
                  const std::shared_ptr<net::data::player::RoleBiguanRes>& value) override;
     void setData(kit::From<keys::ClientDataType::XIULIAN_RESULT>,
                  const std::shared_ptr<net::data::player::RoleBiguanRes>& value) override;
+    void setData(kit::From<keys::ClientDataType::XU_YUAN_DATA>,
+                 const std::shared_ptr<net::data::huodong::XuyuanData>& value) override;
+    void setData(kit::From<keys::ClientDataType::KAOROU_DIANCAN_RES>,
+                 const std::shared_ptr<net::data::huodong::TeaQueryResult>& value) override;
+    void setData(kit::From<keys::ClientDataType::KAOROU_KAICHI_RES>,
+                 const std::shared_ptr<net::data::huodong::TeaQueryResult>& value) override;
+    void setData(kit::From<keys::ClientDataType::KAOROU_DUIHUAN_RES>,
+                 const std::shared_ptr<net::data::huodong::TeaQueryResult>& value) override;
     void setData(kit::From<keys::ClientDataType::ZHAOCAI_QUERY>,
                  const std::shared_ptr<net::data::huodong::ZhaoCaiRes>& value) override;
     void setData(kit::From<keys::ClientDataType::ZHAOCAI_RESULT>,

@@ -26,13 +26,6 @@ constexpr float HEIGHT = 520;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
-std::string field(const engine::codec::Json& row, const char* key) {
-    const auto info = row.find("info");
-    if (info != row.end() && info->is_object() && info->contains(key) && (*info)[key].is_string())
-        return (*info)[key].get<std::string>();
-    return row.value(key, std::string());
-}
-
 kit::Look stoneLook(bool use) {
     kit::Look look = kit::looks::redBig(use ? "text_use_up" : "text_buy_up");
     look.downIcon = use ? "text_use_down" : "text_buy_down";
@@ -56,14 +49,8 @@ void ChuanGongPopWindow::configUI() {
     auto& bag = dataCentre().bagData;
     if (bag) {
         if (!bag->storedBag()) bag->requestOpenBag();
-        for (const auto& row : bag->getChuanGongJuans()) {
-            Stone stone;
-            stone.itemData = row;
-            stone.itemId = row->value("itemId", 0);
-            const auto content = row->value("content", engine::codec::Json());
-            stone.count = content.is_object() ? content.value("quantity", 0) : 0;
-            _stones.push_back(std::move(stone));
-        }
+        for (auto& stone : bag->getChuanGongJuans())
+            _stones.push_back({stone.itemId, std::move(stone.name), std::move(stone.desc), stone.quantity});
     }
     const Builder panel(*this, getAtlas(ATLAS), _subscriptions, panelBox());
     _list = &panel.list<Stone>(panel.fill({.top = 10, .right = 10, .bottom = 10, .left = 10}),
@@ -76,10 +63,9 @@ void ChuanGongPopWindow::ChuanGongBagRender(kit::Cell& cell, const Stone& stone)
     const int row = cell.row();
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
     cell.build().put(std::make_unique<components::ItemIcon>(stone.itemId, _pool.id()), kit::centreLeft(10));
-    const engine::codec::Json& data = stone.itemData ? *stone.itemData : engine::codec::Json::object();
     // The name and the description stop short of the button at the row's right end.
-    cell.text(field(data, "name"), {125, 8, 225, 30}, team::growthStyles::rowTitle());
-    cell.text(field(data, "desc"), {125, 40, 225, 50}, team::growthStyles::row());
+    cell.text(stone.name, {125, 8, 225, 30}, team::growthStyles::rowTitle());
+    cell.text(stone.desc, {125, 40, 225, 50}, team::growthStyles::row());
     cell.text("数量：" + std::to_string(stone.count), {125, 92, 200, 30}, team::growthStyles::row());
     cell.button(stoneLook(stone.count > 0), kit::centreRight(-10), [this, row] { onStone(row); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "client/common/image/ResTexturePool.h"
@@ -25,10 +26,11 @@ public:
     static constexpr const char* ATLAS = "ui_pop_chuancheng";
     static constexpr const char* TITLE = "选择传承石";
 
-    // One stone row: the stone's special-item row and the count the bag holds.
+    // One stone row: the stone's name and description and the count the bag holds.
     struct Stone {
-        std::shared_ptr<Json> itemData;
         int itemId = 0;
+        std::string name;
+        std::string desc;
         int count = 0;
     };
 

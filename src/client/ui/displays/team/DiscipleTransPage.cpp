@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/ExpRows.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/item/ItemData.h"
 #include "client/net/data/role/RoleData.h"
 #include "client/ui/GameUI.h"
@@ -39,7 +38,7 @@ namespace client::ui::displays::team {
 namespace {
 
 using kit::Builder;
-using net::data::EcmaConvert;
+using ExpSheet = DiscipleTransPage::ExpSheet;
 
 constexpr float CELL_WIDTH = 220;
 constexpr float CELL_HEIGHT = 200;
@@ -47,13 +46,9 @@ constexpr float CELL_HEIGHT = 200;
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 data::RoleDataManger& crew() { return *dataCentre().roleData; }
 
-double accumulated(const engine::codec::Json* sheet, int key) {
-    if (sheet == nullptr || !sheet->is_object()) return 0;
-    const auto row = sheet->find(std::to_string(key));
-    if (row == sheet->end()) return 0;
-    if (!row->is_object()) return 0;
-    const auto value = row->find("exp_acc");
-    return value == row->end() ? 0 : EcmaConvert::toNumber(*value);
+double accumulated(const ExpSheet& sheet, int level) {
+    const auto* row = sheet.find(level);
+    return row ? row->exp_acc : 0;
 }
 
 double factorOf(int roleId) {
@@ -62,15 +57,8 @@ double factorOf(int roleId) {
 }
 
 double ratioOf(int stoneId) {
-    const auto row = common::dat::DatTool::getDatObj(common::dat::DatType::TeShu, stoneId);
-    if (!row || !row->is_object()) return 0;
-    const auto spec = row->value("spec", engine::codec::Json::object());
-    const auto params = spec.is_object() ? spec.value("params", engine::codec::Json::object()) : engine::codec::Json();
-    return params.is_object() && params.contains("ratio") ? EcmaConvert::toNumber(params["ratio"]) : 0;
-}
-
-std::shared_ptr<engine::codec::Json> expSheet() {
-    return common::dat::DatTool::getDatObj(common::dat::DatType::Exp, std::string("Exp"));
+    const auto* row = common::dat::row(common::dat::TESHU_SHEET, stoneId);
+    return row && row->spec.params ? row->spec.params->ratio : 0;
 }
 
 int truncated(double value) { return std::isfinite(value) ? static_cast<int>(std::trunc(value)) : 0; }
@@ -103,17 +91,15 @@ DiscipleTransPage* DiscipleTransPage::onStage() {
               : nullptr;
 }
 
-int DiscipleTransPage::maxExp(int level, int exp, double factor, const Json* sheet) {
+int DiscipleTransPage::maxExp(int level, int exp, double factor, const ExpSheet& sheet) {
     return truncated(factor * accumulated(sheet, level - 1) + exp);
 }
 
 int DiscipleTransPage::predictedLevel(int level, int exp, double factor, int contribution, double ratio,
-                                      const Json* sheet) {
+                                      const ExpSheet& sheet) {
     const double total = std::trunc(exp + factor * accumulated(sheet, level - 1) + contribution * ratio / 100);
     int key = 1;
-    while (sheet && sheet->is_object() && sheet->contains(std::to_string(key)) &&
-           truncated(accumulated(sheet, key) * factor) < total)
-        ++key;
+    while (sheet.find(key) && truncated(accumulated(sheet, key) * factor) < total) ++key;
     return key;
 }
 
@@ -187,8 +173,7 @@ void DiscipleTransPage::buildPreview() {
     const auto* donor = data::RoleDataManger::getRoleInBag(_donorId, bag.get());
     const auto* target = data::RoleDataManger::getRoleInBag(_targetId, bag.get());
     if (!donor || !target) return;
-    const auto sheet = expSheet();
-    _maxExp = maxExp(donor->level, donor->exp, factorOf(_donorId), sheet.get());
+    _maxExp = maxExp(donor->level, donor->exp, factorOf(_donorId), common::dat::sheet(common::dat::CREW_EXP_SHEET));
 
     const Builder stage(*this, GameUI::atlas_popupwindow(), _subscriptions);
     auto& preview =
@@ -227,8 +212,8 @@ void DiscipleTransPage::showStone() {
     const auto bag = crew().storedBag();
     const auto* target = data::RoleDataManger::getRoleInBag(_targetId, bag.get());
     if (!target) return;
-    const auto sheet = expSheet();
-    _predicted = predictedLevel(target->level, target->exp, factorOf(_targetId), _maxExp, ratioOf(_stone), sheet.get());
+    _predicted = predictedLevel(target->level, target->exp, factorOf(_targetId), _maxExp, ratioOf(_stone),
+                                common::dat::sheet(common::dat::CREW_EXP_SHEET));
     if (auto* text = _predictedText.get()) text->setText("等级" + std::to_string(_predicted));
 }
 

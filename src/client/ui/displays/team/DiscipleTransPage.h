@@ -18,6 +18,11 @@ class TextField;
 namespace client::ui::components {
 class KLButton;
 }
+namespace client::common::dat {
+class CrewExpRow;
+template <class Row>
+class Sheet;
+}  // namespace client::common::dat
 
 namespace client::ui::displays::team {
 
@@ -27,6 +32,8 @@ namespace client::ui::displays::team {
 class DiscipleTransPage : public UIWindow {
 public:
     using Json = engine::codec::Json;
+    // The crew levels' experience sheet.
+    using ExpSheet = ::client::common::dat::Sheet<::client::common::dat::CrewExpRow>;
     static constexpr const char* TIP = "把船员的经验传给另一船员，使其升级";
     static constexpr const char* NO_DONOR = "请选择传承船员\n船员被传承后会消失";
     static constexpr const char* NO_DONOR_NOTICE = "没有选择传承船员~";
@@ -37,9 +44,10 @@ public:
 
     // The experience a member holds: its level's accumulated experience times its factor,
     // plus its own experience, as a whole number.
-    static int maxExp(int level, int exp, double factor, const Json* expSheet);
+    static int maxExp(int level, int exp, double factor, const ExpSheet& expSheet);
     // The level a target would reach with the donor's contribution scaled by a stone's ratio.
-    static int predictedLevel(int level, int exp, double factor, int contribution, double ratio, const Json* expSheet);
+    static int predictedLevel(int level, int exp, double factor, int contribution, double ratio,
+                              const ExpSheet& expSheet);
     // The transfer page now on the page board, or null.
     static DiscipleTransPage* onStage();
 

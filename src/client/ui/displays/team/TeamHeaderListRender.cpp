@@ -1,11 +1,9 @@
 #include "client/ui/displays/team/TeamHeaderListRender.h"
 
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/rows/ExpRows.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/RoleHeadCell.h"
@@ -51,13 +49,9 @@ int TeamHeaderListRender::pageIndex(const HeadRow& row, int i, bool subTeamOpen)
 }
 
 std::optional<int> TeamHeaderListRender::unlockLevel(int slots) {
-    const auto sheet = common::dat::DatTool::getDatObj(common::dat::DatType::Exp, "Player");
-    if (!sheet || !sheet->is_object()) return std::nullopt;
-    for (int level = 1; level <= LAST_LOCK_LEVEL; ++level) {
-        const auto it = sheet->find(std::to_string(level));
-        if (it == sheet->end() || !it->is_object() || !it->contains("team_limit")) continue;
-        if (net::data::EcmaConvert::toInt32((*it)["team_limit"]) == slots + 1) return level;
-    }
+    const auto sheet = common::dat::sheet(common::dat::PLAYER_LEVEL_SHEET);
+    for (int level = 1; level <= LAST_LOCK_LEVEL; ++level)
+        if (const auto* row = sheet.find(level); row && row->team_limit == slots + 1) return level;
     return std::nullopt;
 }
 

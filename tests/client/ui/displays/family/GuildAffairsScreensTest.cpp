@@ -3,7 +3,7 @@
 // the table; the ranking's strip and opened rows; the rock-paper-scissors play button by state,
 // the round's countdown to its end, the prize rows and result labels, the hand window running
 // out, and a draw asking for another hand.
-#include "../GameRootFixture.h"
+#include "GuildScreensFixture.h"
 #include "client/common/dat/DatTool.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/ArrivalClock.h"
@@ -14,6 +14,7 @@
 #include "client/net/data/banghui/BanghuiList.h"
 #include "client/net/data/banghui/BanghuiMemberList.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/components/Loading.h"
 #include "client/ui/data/FamilyDataManager.h"
 #include "client/ui/displays/family/FamilyCaiQuanPage.h"
 #include "client/ui/displays/family/FamilyCaiQuanPopWindow.h"
@@ -24,6 +25,7 @@
 #include "engine/codec/TableFile.h"
 #include "engine/core/Trace.h"
 #include "engine/display/TextField.h"
+#include "engine/testing/TouchHelpers.h"
 
 namespace {
 
@@ -40,12 +42,10 @@ std::shared_ptr<Record> record(const Json& value) {
     return out;
 }
 
-class GuildAffairsScreensTest : public uitest::GameRootFixture {
+class GuildAffairsScreensTest : public familytest::GuildScreensFixture {
 protected:
     void SetUp() override {
-        GameRootFixture::SetUp();
-        client::net::data::ArrivalClock::setSource([this] { return int(clock.nowMs()); });
-        previousSink = engine::core::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
+        GuildScreensFixture::SetUp();
         writeAtlas("ui_bg_1", {"bg"});
         writeAtlas("ui_tab", {"txt_familyshenqing", "txt_familyrank"});
         writeAtlas(FamilyShenQingPage::ATLAS,
@@ -64,44 +64,6 @@ protected:
               {"prize", {{"0", {{"yinbi", 1000}, {"itemCount", 1}}}, {"4", {{"yinbi", 8000}, {"itemCount", 3}}}}}}}});
         data().playerId = 7;
     }
-    void TearDown() override {
-        engine::core::Trace::setSink(previousSink);
-        client::net::data::ArrivalClock::setSource({});
-        client::common::dat::DatTool::reset();
-        GameRootFixture::TearDown();
-    }
-    void writeTable(const Json& table) {
-        std::filesystem::create_directories(dir / "dat");
-        const auto bytes = engine::codec::encodeTableFile(table);
-        std::ofstream(dir / "dat" / "Banghui.dat", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        client::common::dat::DatTool::reset();
-        client::common::dat::DatTool::setFileResolver(
-            [this](const std::string& relative) -> std::optional<std::filesystem::path> { return dir / relative; });
-    }
-    static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
-    template <class Page>
-    Page& show() {
-        auto& page = root->addChild(std::make_unique<Page>());
-        turns(10);
-        return page;
-    }
-    // The guild requests sent since the last look (with no server, each leaves its trace).
-    std::vector<std::string> sent() {
-        std::vector<std::string> out;
-        const std::string mark = "no command client: ";
-        for (const std::string& line : traces)
-            if (line.rfind(mark, 0) == 0) out.push_back(line.substr(mark.size(), line.find(" not sent") - mark.size()));
-        traces.clear();
-        return out;
-    }
-    template <class W>
-    static W* popUp() {
-        return client::ui::components::KLPopUpManager::getPopUpByClassName<W>();
-    }
-
-    engine::core::Trace::Sink previousSink;
-    std::vector<std::string> traces;
 };
 
 Json applicant(const char* name, int level, int arena) {
@@ -256,6 +218,50 @@ TEST_F(GuildAffairsScreensTest, TheRankingPutsTheOwnGuildOnItsStripAndOpensOneRo
                  record<banghui::BanghuiList>({{"banghuis", Json::array({guild(4, "独盟", 1)})}}));
     EXPECT_EQ(page.stripTexts()[1], "独盟");
     EXPECT_EQ(page.list()->size(), 0u) << "one entry fills the strip alone";
+}
+
+// A row's tap survives the list's scroll: only a move of more than ten pixels sideways cancels it.
+TEST_F(GuildAffairsScreensTest, ARankingRowOpensOnAVerticalDragAndStaysShutOnElevenPixelsSideways) {
+    auto& page = show<FamilyRankPage>();
+    auto guilds = Json::array();
+    for (int rank = 1; rank <= 20; ++rank)
+        guilds.push_back(Json{{"banghui_id", rank},
+                              {"rank", rank},
+                              {"name", "盟"},
+                              {"leader_name", "船长"},
+                              {"level", 1},
+                              {"memberCount", 1},
+                              {"leader_server_id", 1},
+                              {"leader_player_id", 9}});
+    page.setData(From<Keys::FAMILY_RANK_LIST>{}, record<banghui::BanghuiList>({{"banghuis", guilds}}));
+    client::ui::components::Loading::hideLoading();  // as the reply's arrival does
+    turns(2);
+    const auto openRows = [&page] {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < page.list()->size(); ++i)
+            if (page.list()->rows()[i].open) out.push_back(static_cast<int>(i));
+        return out;
+    };
+    const auto middleOf = [this, &page](int index) {
+        engine::testing::validateAll(*stage);
+        const auto* cell = page.list()->cellAt(index);
+        if (!cell) {
+            ADD_FAILURE() << "no cell shows row " << index;
+            return engine::display::Point{};
+        }
+        const auto bounds = cell->boundsIn(nullptr);
+        return engine::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    };
+    const engine::display::Point second = middleOf(1);
+    engine::testing::drag(*stage, second, {second.x + 11, second.y}, 10);
+    turns(2);
+    EXPECT_TRUE(openRows().empty()) << "eleven pixels sideways";
+
+    const engine::display::Point fourth = middleOf(3);
+    engine::testing::drag(*stage, fourth, {fourth.x, fourth.y - 150}, 10);
+    turns(2);
+    EXPECT_GT(page.list()->verticalScrollPosition(), 0);
+    EXPECT_EQ(openRows(), std::vector<int>{3}) << "a drag that scrolls the list still opens the row";
 }
 
 Json status(int delay, int defender, int count, const char* name = "守方") {

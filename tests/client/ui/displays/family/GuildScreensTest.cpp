@@ -1,15 +1,22 @@
 // The guild and chat screens headless: the founding checks in their order with the name's
-// GB2312 bytes, the notice window refusing its hint, the hub's gates, and a chat row's name line.
+// GB2312 bytes, the notice window refusing its hint, the hub's gates, a chat row's name line, the
+// member page's post matrix, order and change of post, and the leave-a-message window.
 #include "../GameRootFixture.h"
 #include "client/common/dat/DatTool.h"
+#include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/banghui/BanghuiMemberList.h"
 #include "client/net/data/banghui/BanghuiOpenInfo.h"
+#include "client/net/data/banghui/ChangeRankRes.h"
 #include "client/net/data/message/MessageChat.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/data/FamilyDataManager.h"
+#include "client/ui/displays/chat/ChatPage.h"
 #include "client/ui/displays/chat/ChatView.h"
+#include "client/ui/displays/friend/LeaveMessegeWindow.h"
 #include "client/ui/displays/family/FamilyContent.h"
 #include "client/ui/displays/family/FamilyCreatePopWindow.h"
+#include "client/ui/displays/family/FamilyMemberPage.h"
 #include "client/ui/displays/family/FamilyModifyNoticePopWindow.h"
 #include "engine/codec/TableFile.h"
 #include "engine/ui/TextInput.h"
@@ -21,6 +28,7 @@ using client::ui::displays::family::FamilyContent;
 using client::ui::displays::family::FamilyCreatePopWindow;
 using client::ui::displays::family::FamilyModifyNoticePopWindow;
 using Json = engine::codec::Json;
+using client::game::dataCenter::ClientDataType;
 
 class GuildScreensTest : public uitest::GameRootFixture {
 protected:
@@ -137,6 +145,134 @@ TEST_F(GuildScreensTest, AChatRowNamesItsSpeakerWithHisVipLevel) {
     EXPECT_EQ(ChatView::nameLine(line), "阿福：");
     line.vip = 3;
     EXPECT_EQ(ChatView::nameLine(line), "阿福(VIP3)：");
+}
+
+TEST_F(GuildScreensTest, AMembersButtonsFollowThePlayersPostAndTheMembersPost) {
+    using Page = client::ui::displays::family::FamilyMemberPage;
+    using A = Page::Action;
+    const struct {
+        bool himself;
+        int myPost, rowPost;
+        std::vector<A> buttons;  // in the order they take the bar's slots from the right
+    } cases[] = {
+        {true, 1, 1, {Page::DISBAND}},
+        {true, 4, 2, {Page::LEAVE}},
+        {true, 0, 0, {Page::LEAVE}},
+        {false, 1, 2, {Page::MESSAGE, Page::LINE_UP, Page::APPOINT, Page::HAND_OVER, Page::EXPEL}},
+        {false, 1, 0, {Page::MESSAGE, Page::LINE_UP, Page::EXPEL}},
+        {false, 1, 3, {Page::MESSAGE, Page::LINE_UP, Page::APPOINT, Page::EXPEL}},
+        {false, 1, 4, {Page::MESSAGE, Page::LINE_UP, Page::APPOINT, Page::EXPEL}},
+        {false, 2, 0, {Page::MESSAGE, Page::LINE_UP, Page::EXPEL}},
+        {false, 2, 1, {Page::MESSAGE, Page::LINE_UP, Page::APPOINT, Page::EXPEL}},
+        {false, 2, 2, {Page::MESSAGE, Page::LINE_UP, Page::APPOINT, Page::EXPEL}},
+        {false, 3, 1, {Page::MESSAGE, Page::LINE_UP}},
+        {false, 4, 0, {Page::MESSAGE, Page::LINE_UP}},
+        {false, 0, 4, {Page::MESSAGE, Page::LINE_UP}},
+    };
+    for (const auto& c : cases) {
+        client::net::data::banghui::BanghuiMember member;
+        member.rank = c.rowPost;
+        EXPECT_EQ(Page::actionsFor(member, c.himself, c.myPost), c.buttons)
+            << "himself " << c.himself << ", post " << c.myPost << " on " << c.rowPost;
+    }
+}
+
+TEST_F(GuildScreensTest, TheMemberPageListsThePlayerFirstAndChangesOnlyTheNamedMembersPost) {
+    using client::ui::displays::family::FamilyMemberPage;
+    writeAtlas(FamilyMemberPage::ATLAS, {"txt_familymember"});
+    data().playerId = 9;
+    data().serverId = 1001;
+    data().familyData->myRank = 1;
+    auto& page = dynamic_cast<FamilyMemberPage&>(root->addChild(std::make_unique<FamilyMemberPage>()));
+    turns(5);
+    ASSERT_NE(page.list(), nullptr);
+    auto list = std::make_shared<client::net::data::banghui::BanghuiMemberList>();
+    list->fromObject(
+        {{"members", Json::array({{{"server_id", 1001}, {"player_id", 3}, {"name", "甲"}, {"rank", 2}},
+                                  {{"server_id", 1001}, {"player_id", 5}, {"name", "乙"}, {"rank", 4}},
+                                  {{"server_id", 1001}, {"player_id", 9}, {"name", "我"}, {"rank", 1}}})}});
+    page.setData(client::ui::kit::From<ClientDataType::FAMILY_MEMBER>{}, list);
+    std::vector<int> order;
+    for (const auto& row : page.list()->rows()) order.push_back(row.member->player_id);
+    EXPECT_EQ(order, (std::vector<int>{9, 3, 5})) << "the player first, the others in the server's order";
+
+    // A member of another server with the same id, and a member not listed: nothing changes.
+    auto change = std::make_shared<client::net::data::banghui::ChangeRankRes>();
+    change->fromObject({{"server_id", 7}, {"player_id", 5}, {"rank", 3}});
+    page.setData(client::ui::kit::From<ClientDataType::FAMILY_MEMBER_RES>{}, change);
+    change->fromObject({{"server_id", 1001}, {"player_id", 77}, {"rank", 3}});
+    page.setData(client::ui::kit::From<ClientDataType::FAMILY_MEMBER_RES>{}, change);
+    EXPECT_EQ(page.list()->rows()[2].member->rank, 4);
+    // A hand-over: the new leader's row changes in the reply's own list; the player keeps his
+    // post until a change names him.
+    change->fromObject({{"server_id", 1001}, {"player_id", 3}, {"rank", 1}});
+    page.setData(client::ui::kit::From<ClientDataType::FAMILY_MEMBER_RES>{}, change);
+    EXPECT_EQ(list->members.value()[1].rank, 1);
+    EXPECT_EQ(data().familyData->myRank, 1);
+    change->fromObject({{"server_id", 1001}, {"player_id", 9}, {"rank", 2}});
+    page.setData(client::ui::kit::From<ClientDataType::FAMILY_MEMBER_RES>{}, change);
+    EXPECT_EQ(data().familyData->myRank, 2);
+    EXPECT_EQ(page.list()->rows()[0].member->rank, 2);
+    page.removeFromParent(true);
+}
+
+TEST_F(GuildScreensTest, TheMessageWindowSendsNothingUnwrittenAndKeepsItsHintAfterTheFocusGoes) {
+    using client::ui::displays::friends::LeaveMessegeWindow;
+    client::ui::GameUI::showLeaveMSGWindow(1001, 800004, "浪里白条");
+    turns(5);
+    auto* window = dynamic_cast<LeaveMessegeWindow*>(
+        client::ui::components::KLPopUpManager::findPopUp([](const engine::display::DisplayObject& o) {
+            return dynamic_cast<const LeaveMessegeWindow*>(&o) != nullptr;
+        }));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->textArea(), nullptr);
+    EXPECT_EQ(window->textArea()->text(), LeaveMessegeWindow::DEFUALT_TEXT);
+    EXPECT_EQ(window->textArea()->maxChars(), LeaveMessegeWindow::MESSAGE_CHARS);
+    const std::size_t before = openCount();
+    window->onSend();
+    EXPECT_EQ(openCount(), before) << "the hint is not a message";
+    window->textArea()->setText("");
+    window->onSend();
+    EXPECT_EQ(openCount(), before) << "nor is nothing";
+    window->textArea()->setText("   ");
+    window->onSend();
+    turns(2);
+    EXPECT_EQ(openCount(), before - 1) << "blanks are a message: sent, and the window closed";
+}
+
+TEST_F(GuildScreensTest, TheSendPauseReads5To0ASecondApartAndHoldsOnBothTabs) {
+    using client::ui::displays::chat::ChatPage;
+    writeAtlas(ChatPage::ATLAS, {"btn_send", "btn_send_down", "btn_laba", "btn_laba_down"});
+    writeAtlas(ChatPage::TAB_ATLAS, {"txt_chat", "txt_familychat"});
+    writeAtlas("ui_bg_1");  // the page's background
+    data().familyId = 7;
+    auto& page = dynamic_cast<ChatPage&>(root->addChild(std::make_unique<ChatPage>()));
+    turns(5);
+    ASSERT_NE(page.view(), nullptr);
+    ASSERT_NE(page.view()->sendButton(), nullptr);
+    EXPECT_TRUE(page.view()->sendButton()->isEnabled());
+    page.timeGo();
+    const auto shown = [&page] { return page.view()->countdownText()->text(); };
+    EXPECT_FALSE(page.view()->sendButton()->isEnabled());
+    EXPECT_EQ(shown(), "5");
+    ticks(9);
+    EXPECT_EQ(shown(), "5") << "the first step comes a second after the line, not at once";
+    ticks(1);  // a second on the 100 ms ticker
+    EXPECT_EQ(page.timeLeft(), 4);
+    EXPECT_EQ(shown(), "4");
+    page.selectTab(client::ui::data::MessageDataManager::FAMILY);
+    EXPECT_FALSE(page.view()->sendButton()->isEnabled()) << "the guild tab shares the pause";
+    EXPECT_EQ(shown(), "4");
+    ticks(40);
+    EXPECT_EQ(page.timeLeft(), 0);
+    EXPECT_EQ(shown(), "0");
+    EXPECT_FALSE(page.view()->sendButton()->isEnabled());
+    ticks(9);
+    EXPECT_FALSE(page.view()->sendButton()->isEnabled());
+    ticks(1);
+    EXPECT_TRUE(page.view()->sendButton()->isEnabled()) << "a second after 0";
+    EXPECT_EQ(shown(), "");
+    page.removeFromParent(true);
 }
 
 }  // namespace

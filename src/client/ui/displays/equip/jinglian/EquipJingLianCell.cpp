@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/common/image/RIItemSmallIcon.h"
 #include "client/ui/components/CellData.h"
@@ -16,9 +16,8 @@ namespace {
 // The grade of an equipment item; the plain frame "5" for anything else.
 std::string frameOf(long long itemId) {
     if (common::enum_::ItemType::getItemTypeByItemid(itemId) != common::enum_::ItemType::ZhuangBei()) return "5";
-    const std::string grade =
-        components::cellParts::text(common::dat::DatTool::getDatObj("ZhuangBei", itemId), "aptitude");
-    return grade.empty() ? "5" : grade;
+    const auto* row = common::dat::row(common::dat::ZHUANGBEI_SHEET, itemId);
+    return row && !row->aptitudeText().empty() ? std::to_string(row->grade()) : "5";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "client/FontSize.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -71,8 +71,8 @@ std::string JingLianReslutPopWindow::iconOf(const std::string& subType) {
 int JingLianReslutPopWindow::perTenBonus(const Json& reply) {
     const long long itemId = intOf(reply, "itemid");
     if (common::enum_::ItemType::getItemTypeByItemid(itemId) != common::enum_::ItemType::ZhuangBei()) return 0;
-    const auto row = common::dat::DatTool::getItemObj(itemId);
-    const int grade = row && row->is_object() ? intOf(*row, "aptitude") : 0;
+    const auto* row = common::dat::row(common::dat::ZHUANGBEI_SHEET, itemId);
+    const int grade = row ? row->grade() : 0;
     const std::string subType = textOf(reply, "subType");
     const std::string typeName = subType == "atk" ? "attack" : subType == "def" ? "define" : "hp";
     return static_cast<int>(data::EquipDataManager::getAddValue(typeName, grade).value_or(0));

@@ -7,6 +7,7 @@
 #include "client/ui/displays/qiyu/HubParts.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
+#include "client/utils/Constants.h"
 
 namespace client::ui::displays::qiyu::caiquan {
 
@@ -22,6 +23,8 @@ kit::TextStyle heading() {
 }  // namespace
 
 CaiQuanPopWindow::CaiQuanPopWindow() : KLPopupWindow(true) {
+    // As wide as the stage, not the frame's usual width.
+    _width = float(client::utils::Constants::StageWidth);
     setDesignHeight(HEIGHT);
     addAtlas(ATLAS);
 }

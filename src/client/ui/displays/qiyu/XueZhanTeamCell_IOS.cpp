@@ -1,0 +1,121 @@
+#include "client/ui/displays/qiyu/XueZhanTeamCell_IOS.h"
+
+#include <utility>
+
+#include "client/net/data/battle/BattleGateInfo.h"
+#include "client/net/data/battle/BattleNpcInfo.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/components/KLButton.h"
+#include "client/ui/components/Loading.h"
+#include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/data/XueZhanDataManager.h"
+#include "client/ui/kit/Stack.h"
+#include "engine/display/Image.h"
+#include "client/welcome/UIConfig.h"
+
+namespace client::ui::displays::qiyu {
+
+namespace {
+
+constexpr float CARD_WIDTH = 160;
+constexpr float CARD_HEIGHT = 278;
+constexpr float CARD_GAP = 10;
+constexpr float HEAD_BAND = 120;
+constexpr float BUTTON_GAP = 10;
+
+}  // namespace
+
+XueZhanTeamCell_IOS::XueZhanTeamCell_IOS(Atlas cellAtlas, std::shared_ptr<net::data::battle::BattleGateInfo> gate)
+    : XueZhanView(std::move(cellAtlas), ATLAS),
+      _gate(std::move(gate)),
+      _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { flatten(); })) {}
+
+XueZhanTeamCell_IOS::~XueZhanTeamCell_IOS() = default;
+
+std::string XueZhanTeamCell_IOS::headerText(const net::data::battle::BattleGateInfo& gate) {
+    std::string text = std::string("每关作战不死不休，只要获胜就能一直挑战\n今日单场最多：闯 ") + RED +
+                       std::to_string(gate.maxGates) + " " + END + "关 得船锚 " + RED + std::to_string(gate.maxStars) +
+                       " " + END + "个\n" + "已闯过 " + RED + std::to_string(gate.currGates) + END +
+                       " 关    累计得船锚 " + RED + std::to_string(gate.currStars) + " " + END + "个   剩 " + RED +
+                       std::to_string(gate.starsRemain);
+    if (gate.npclist.size() > 2 && gate.canSkip())
+        return text + " " + END + "个未获得\n" + RED + "本次闯关可以跳过" + END;
+    return text + " " + END + "个未获得";
+}
+
+std::string XueZhanTeamCell_IOS::runText(int gates, int stars, int remain) {
+    return std::string("已闯过 ") + RED + std::to_string(gates) + END + " 关\n累计得船锚 " + RED +
+           std::to_string(stars) + " " + END + "个   剩 " + RED + std::to_string(remain) + " " + END + "个未获得";
+}
+
+components::KLButton& XueZhanTeamCell_IOS::TeamCell(const kit::Builder& card, const Atlas& viewAtlas,
+                                                    const net::data::battle::BattleNpcInfo& npc, int index, bool skip,
+                                                    int poolId) {
+    const kit::Builder shared = card.withAtlas(GameUI::atlas_icon2());
+    shared.skin(kit::picture("teamBg", GameUI::atlas_icon2()), kit::area());
+    const kit::Builder head = card.within(kit::area(0, HEAD_BAND).top(0));
+    head.put(std::make_unique<components::RoleHeadCell>(npc.role_id, poolId), kit::centre());
+    kit::TextStyle number = plateText(false);
+    number.bold = true;
+    number.markup = false;
+    auto vs = card.row(kit::topCentre(0, HEAD_BAND), 5);
+    vs.text(std::to_string(npc.vs0), {60, 30}, number);
+    if (auto mark = card.withAtlas(GameUI::atlas_icon()).picture("vs_small")) vs.add(std::move(mark));
+    vs.text(std::to_string(npc.vs1), {60, 30}, number);
+    kit::TextStyle centred = plateText(true);
+    card.text(std::string("拥有倍数:") + RED + std::to_string(npc.star) + END, kit::area(0, 30).bottom(6), centred);
+    const kit::Builder below = card.within(kit::Box{0, card.height() + BUTTON_GAP, card.width(), 60});
+    return below.button({.up = "btn_red",
+                         .down = "btn_red_down",
+                         .icon = "btn_juezhan_upskin",
+                         .downIcon = "btn_juezhan_downskin",
+                         .icons = viewAtlas},
+                        kit::topCentre(), [index, skip] {
+                            components::Loading::showLoading();
+                            data::xueZhanData().requestFight(index, skip);
+                        });
+}
+
+void XueZhanTeamCell_IOS::build(const kit::Builder& page, const Backdrop& bg) {
+    const net::data::battle::BattleGateInfo& gate = *_gate;
+    const kit::Box header = topPlate(page, bg, "bottom");
+    kit::TextStyle centred = plateText(true);
+    centred.vAlign = engine::display::TextField::VAlign::CENTER;
+    page.text(headerText(gate), header, centred).setTouchable(false);
+
+    const kit::Box box = infoBox(page, bg);
+    const kit::Builder info = page.within(box);
+    kit::TextStyle left = plateText(false);
+    constexpr float RUN_HEIGHT = 56;
+    constexpr float BUFF_HEIGHT = 30;
+    const float top = (box.height - RUN_HEIGHT - 5 - BUFF_HEIGHT) / 2;
+    info.text(runText(gate.currGates, gate.currStars, gate.starsRemain),
+              kit::area(0, RUN_HEIGHT).left(30).right(150).top(top), left);
+    buffsLine(info, 30, top + RUN_HEIGHT + 5, gate.hp, gate.atk, gate.def, gate.mp);
+
+    if (gate.npclist.size() <= 2) return;
+    _skip = gate.canSkip();
+    const float rowWidth = CARDS * CARD_WIDTH + (CARDS - 1) * CARD_GAP;
+    const float space = box.y - (header.y + header.height);
+    const float cardsTop = header.y + header.height + (space - CARD_HEIGHT - BUTTON_GAP - 60) / 2;
+    for (int i = 0; i < CARDS; ++i) {
+        const kit::Builder card = page.within(kit::Box{
+            (page.width() - rowWidth) / 2 + float(i) * (CARD_WIDTH + CARD_GAP), cardsTop, CARD_WIDTH, CARD_HEIGHT});
+        _buttons.emplace_back(&TeamCell(card, ownAtlas(), *gate.npclist.at(i), i, _skip, _pool.id()));
+    }
+}
+
+void XueZhanTeamCell_IOS::fight(int index) {
+    if (index < 0 || index >= int(_buttons.size())) return;
+    components::Loading::showLoading();
+    data::xueZhanData().requestFight(index, _skip);
+}
+
+void XueZhanTeamCell_IOS::dispose() {
+    if (disposed()) return;
+    _buttons.clear();
+    _pool.reset();
+    XueZhanView::dispose();
+}
+
+}  // namespace client::ui::displays::qiyu
