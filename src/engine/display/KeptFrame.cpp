@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace engine::display {
@@ -29,6 +33,35 @@ std::uint32_t keptFormat(SDL_Renderer& renderer) {
     }
     return SDL_PIXELFORMAT_ARGB8888;
 }
+
+// One axis of a window that shows the stage scaled: every `period` stage pixels fill `span`
+// window pixels, so a stretch of the stage whose ends sit on whole periods lands on whole
+// window pixels and its copy samples what the copy of the whole picture samples there. The
+// software renderer steps through the source in fixed point with 16 fraction bits, reckoned
+// from each copy's own size: a copy of a part steps as the whole one does only where a period
+// fills a power of two of window pixels.
+struct ScaledAxis {
+    int stage = 0, window = 0, period = 0, span = 0;
+    float scale = 1;
+
+    static std::optional<ScaledAxis> of(int stage, int window, float scale, bool software) {
+        if (stage <= 0 || window <= 0 || int(float(stage) * scale) != window) return std::nullopt;
+        const int common = std::gcd(stage, window);
+        const ScaledAxis axis{stage, window, stage / common, window / common, scale};
+        if (software && (axis.span & (axis.span - 1)) != 0) return std::nullopt;
+        return axis;
+    }
+    // The stretch from `from` to `to` grown to whole periods, in stage and in window pixels;
+    // none where the renderer's own rounding of it would land elsewhere.
+    bool cover(int from, int to, int& stageFrom, int& stageTo, int& windowFrom, int& windowTo) const {
+        stageFrom = std::clamp(from, 0, stage) / period * period;
+        stageTo = std::min(stage, (std::clamp(to, 0, stage) + period - 1) / period * period);
+        windowFrom = stageFrom / period * span;
+        windowTo = stageTo == stage ? window : stageTo / period * span;
+        return int(float(stageFrom) * scale) == windowFrom &&
+               int(float(stageTo - stageFrom) * scale) == windowTo - windowFrom;
+    }
+};
 }  // namespace
 
 KeptFrame::KeptFrame() = default;
@@ -42,6 +75,7 @@ void KeptFrame::dropTexture() {
     base_ = nullptr;
     owner_ = nullptr;
     onTarget_ = false;
+    copied_ = false;
     holders().erase(this);
     diff_.forget();
 }
@@ -193,8 +227,10 @@ bool KeptFrame::drawBase(SDL_Renderer& renderer, const DrawList& frame, RenderSt
 }
 
 bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
-                     RenderStats& stats) {
+                     RenderStats& stats, bool holdsLast) {
     onTarget_ = false;
+    // The target shows the kept picture as it was before this frame.
+    const bool shown = holdsLast && std::exchange(copied_, false);
     if (width <= 0 || height <= 0 || !ensureTexture(renderer, width, height)) {
         stale_ = true;
         return false;
@@ -221,12 +257,14 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
         dropTexture();
         return false;
     }
+    bool byRegions = false;
     if (stale_) {
         if (diff_.baseIsNew()) diff_.dropBase();
         drawWholeSeen(renderer, frame, width, height, rgb, stats);
         stale_ = false;
     } else if (baseReady(renderer, frame, stats)) {
         drawRegions(renderer, frame, damage, stats);
+        byRegions = true;
     } else {
         drawWholeSeen(renderer, frame, width, height, rgb, stats);
     }
@@ -234,8 +272,43 @@ bool KeptFrame::draw(SDL_Renderer& renderer, const DrawList& frame, int width, i
     SDL_SetRenderTarget(&renderer, target);
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_SetTextureScaleMode(texture_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    copied_ = true;
+    // A window that still shows the kept picture scaled needs only what changed in it.
+    if (scaled && shown && byRegions && copyChanged(renderer, damage, outW, outH, stats)) return true;
     SDL_RenderCopy(&renderer, texture_, nullptr, nullptr);
     stats.pixelsFilled += scaled ? double(outW) * outH : area;
+    return true;
+}
+
+bool KeptFrame::copyChanged(SDL_Renderer& renderer, const DamageRegions& damage, int outW, int outH,
+                            RenderStats& stats) {
+    float scaleX = 0, scaleY = 0;
+    SDL_Rect viewport{};
+    SDL_RenderGetScale(&renderer, &scaleX, &scaleY);
+    SDL_RenderGetViewport(&renderer, &viewport);
+    // A letterboxed window (the stage not over the whole window) is copied whole.
+    if (viewport.x != 0 || viewport.y != 0) return false;
+    const auto across = ScaledAxis::of(width_, outW, scaleX, software_);
+    const auto down = ScaledAxis::of(height_, outH, scaleY, software_);
+    if (!across || !down) return false;
+    std::vector<SDL_Rect> copies;
+    std::vector<SDL_Rect> shown;
+    double pixels = 0;
+    for (const SDL_Rect& r : damage.rects()) {
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0, wx0 = 0, wx1 = 0, wy0 = 0, wy1 = 0;
+        if (!across->cover(r.x, r.x + r.w, x0, x1, wx0, wx1) || !down->cover(r.y, r.y + r.h, y0, y1, wy0, wy1))
+            return false;
+        if (x1 <= x0 || y1 <= y0) continue;
+        copies.push_back({x0, y0, x1 - x0, y1 - y0});
+        shown.push_back({wx0, wy0, wx1 - wx0, wy1 - wy0});
+        pixels += double(wx1 - wx0) * (wy1 - wy0);
+    }
+    if (pixels >= double(outW) * outH) return false;
+    // Drawn in the stage's pixels: the renderer scales each copy as it scales the whole one.
+    for (const SDL_Rect& copy : copies) SDL_RenderCopy(&renderer, texture_, &copy, &copy);
+    stats.pixelsFilled += pixels;
+    stats.onlyRegionsChanged = true;
+    stats.changedOnTarget = std::move(shown);
     return true;
 }
 
@@ -248,6 +321,7 @@ void KeptFrame::drawOnTarget(SDL_Renderer& renderer, const DrawList& frame, int 
         return;
     }
     bind(renderer, width, height);
+    copied_ = false;
     // The target is the kept picture: the texture that stood for it is not needed here.
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;

@@ -28,9 +28,12 @@ public:
     // (its change covers most of the picture, on a target drawn one to one) or no kept texture
     // can be made: the caller draws it so, and the kept picture is redrawn whole the next time
     // it is used. A target of another size (a window showing the stage scaled) takes the copy
-    // scaled, smoothly.
+    // scaled, smoothly; when `holdsLast` (the target kept its pixels and still holds what the
+    // last draw() copied to it) only the changed regions are copied again where the scaled copy
+    // of a region gives the pixels of the whole copy, and the stats name them (in the target's
+    // pixels) as the regions changed on the target.
     bool draw(SDL_Renderer& renderer, const DrawList& frame, int width, int height, std::uint32_t rgb,
-              RenderStats& stats);
+              RenderStats& stats, bool holdsLast = false);
     // Draws a frame straight onto a target that keeps its pixels, without the kept texture:
     // only the changed regions when `holdsLast` (the target still holds what the last
     // drawOnTarget() left on it, on this renderer at this size and colour), else the frame
@@ -48,6 +51,7 @@ public:
     void invalidate() {
         diff_.forget();
         onTarget_ = false;
+        copied_ = false;
     }
     // A frame was drawn on the target past drawOnTarget(): the next one draws it whole.
     void leaveTarget() { onTarget_ = false; }
@@ -77,6 +81,10 @@ private:
     // made: the frame is then drawn whole.
     bool baseReady(SDL_Renderer& renderer, const DrawList& frame, RenderStats& stats);
     void drawRegions(SDL_Renderer& renderer, const DrawList& frame, const DamageRegions& damage, RenderStats& stats);
+    // Copies the changed regions of the kept picture, scaled, to a window of `outW` x `outH`
+    // pixels that holds the last copy; false, with nothing copied, where the copy of a region
+    // could differ from that part of a whole copy.
+    bool copyChanged(SDL_Renderer& renderer, const DamageRegions& damage, int outW, int outH, RenderStats& stats);
     // Submits the run, cut to the region (null: not cut), without its pieces that the diff
     // finds hidden there; `firstPiece` counts the pieces of the runs before it.
     static std::size_t piecesIn(const DrawList& frame);
@@ -96,6 +104,8 @@ private:
     bool stale_ = true;
     // The target holds the frame remembered, drawn there by drawOnTarget().
     bool onTarget_ = false;
+    // The last draw() copied the kept picture to the target.
+    bool copied_ = false;
     FrameDiff diff_;
 };
 

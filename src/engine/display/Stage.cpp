@@ -91,7 +91,7 @@ void Stage::render(SDL_Renderer& renderer, Target target) {
         kept_->drawOnTarget(renderer, frame, width_, height_, color_, stats_, target == Target::HOLDS_LAST_FRAME);
     } else if (!regions) {
         drawEverything(renderer, frame);
-    } else if (!kept_->draw(renderer, frame, width_, height_, color_, stats_)) {
+    } else if (!kept_->draw(renderer, frame, width_, height_, color_, stats_, target == Target::HOLDS_LAST_FRAME)) {
         if (oneToOne)
             kept_->drawWholeSeen(renderer, frame, width_, height_, color_, stats_);
         else

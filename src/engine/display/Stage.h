@@ -36,7 +36,8 @@ public:
         // straight onto it, and it stands for the kept picture from then on.
         KEEPS_PIXELS,
         // It keeps its pixels and holds what this stage's last render() left on it (nothing
-        // else drew on it since): the changed regions are drawn straight onto it.
+        // else drew on it since): the changed regions are drawn straight onto it (on a window
+        // showing the stage scaled, copied to it from the kept picture where that is exact).
         HOLDS_LAST_FRAME,
     };
 

@@ -199,6 +199,92 @@ TEST_F(RegionRedraw, AWindowShowingTheStageScaledCopiesTheKeptPictureDrawnByRegi
     EXPECT_EQ(differing, 0) << "rows differ";
 }
 
+// A window that shows the stage scaled and keeps its pixels gets from each frame only the
+// changed regions of the kept picture, copied scaled, where such a copy gives the pixels of a
+// whole copy (whole periods of the stage landing on a power of two of window pixels), and the
+// whole picture elsewhere; either way it shows what a whole copy shows, and what changed on it
+// lies within the regions the frame names.
+TEST(RegionRedrawOnAScaledWindow, OnlyTheChangedRegionsAreCopiedWhereTheirCopyIsThatOfTheWhole) {
+    constexpr int SIDE = 120;
+    struct Case {
+        const char* name;
+        int width, height;
+        bool byRegions;
+    };
+    const Case cases[] = {
+        {"four fifths", 96, 96, true},
+        {"a half", 60, 60, true},
+        {"three quarters", 90, 90, false},
+        {"letterboxed", 96, 80, false},
+    };
+    struct Scaled {
+        Stage stage{SIDE, SIDE};
+        Image* turned = nullptr;
+        Quad* mover = nullptr;
+        Scaled() {
+            stage.setRedraw(Stage::Redraw::CHANGED_REGIONS);
+            stage.addChild(std::make_unique<Image>(noise(SIDE, SIDE, 30)));
+            turned = &stage.addChild(std::make_unique<Image>(noise(21, 17, 31)));
+            turned->setPosition(70, 15);
+            mover = &stage.addChild(std::make_unique<Quad>(9, 7, 0xff8800));
+        }
+        void animate(int frame) {
+            turned->setRotation(0.05f * float(frame));
+            mover->setPosition(3 + 6.3f * float(frame), 40 + 3.7f * float(frame));
+        }
+    };
+    const auto pixel = [](const SDL_Surface& s, int x, int y) {
+        return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch +
+                                                       x * 4);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = Screen::headless(c.width, c.height);
+        auto reference = Screen::headless(c.width, c.height);
+        ASSERT_TRUE(window && reference);
+        ASSERT_EQ(SDL_RenderSetLogicalSize(&window->renderer(), SIDE, SIDE), 0);
+        ASSERT_EQ(SDL_RenderSetLogicalSize(&reference->renderer(), SIDE, SIDE), 0);
+        Scaled shown, copied;
+        Screen::SurfacePtr before;
+        for (int frame = 0; frame < 8; ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            shown.animate(frame);
+            copied.animate(frame);
+            shown.stage.render(window->renderer(),
+                               frame == 0 ? Stage::Target::KEEPS_PIXELS : Stage::Target::HOLDS_LAST_FRAME);
+            copied.stage.render(reference->renderer());
+            auto now = Screen::readPixels(window->renderer());
+            const auto whole = Screen::readPixels(reference->renderer());
+            ASSERT_TRUE(now && whole);
+            int differing = 0;
+            for (int y = 0; y < whole->h; ++y)
+                for (int x = 0; x < whole->w; ++x) differing += pixel(*now, x, y) != pixel(*whole, x, y);
+            EXPECT_EQ(differing, 0);
+            const RenderStats& stats = shown.stage.lastStats();
+            // The first frame is drawn straight, the next whole into the kept picture.
+            if (frame >= 2) {
+                EXPECT_FALSE(stats.fullRedraw);
+                EXPECT_EQ(stats.onlyRegionsChanged, c.byRegions);
+            }
+            if (frame >= 2 && c.byRegions) {
+                EXPECT_FALSE(stats.changedOnTarget.empty());
+                EXPECT_LT(stats.pixelsFilled, 0.6 * SIDE * SIDE);
+                int outside = 0;
+                for (int y = 0; y < now->h; ++y)
+                    for (int x = 0; x < now->w; ++x) {
+                        if (pixel(*now, x, y) == pixel(*before, x, y)) continue;
+                        const SDL_Point p{x, y};
+                        bool named = false;
+                        for (const SDL_Rect& r : stats.changedOnTarget) named = named || SDL_PointInRect(&p, &r);
+                        outside += !named;
+                    }
+                EXPECT_EQ(outside, 0);
+            }
+            before = std::move(now);
+        }
+    }
+}
+
 TEST_F(RegionRedraw, ARendererGoingFirstTakesTheKeptPictureWithIt) {
     screen.reset();  // drops the stage's kept texture before SDL frees it
     auto another = Screen::headless(W, H);
