@@ -17,6 +17,7 @@
 #include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/qiyu/CanJuanCell2.h"
+#include "client/ui/displays/qiyu/XueZhanCell.h"
 #include "client/ui/displays/qiyu/drusk/DruskCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
@@ -56,8 +57,9 @@ void newFragments(kit::HubCell& cell, const ActivityEntry& entry) {
     if (auto* fragments = dynamic_cast<qiyu::CanJuanCell2*>(&cell)) fragments->updateData(entry);
 }
 
-constexpr std::array<CellRow, 2> CELLS{{
+constexpr std::array<CellRow, 3> CELLS{{
     {Kind::DRUSK, &made<qiyu::drusk::DruskCell>, nullptr},
+    {Kind::XUE_ZHAN, &made<qiyu::XueZhanCell>, nullptr},
     {Kind::CAN_JUAN, &fragmentCell, &newFragments},
 }};
 

@@ -51,14 +51,17 @@ protected:
     }
 };
 
-TEST_F(FirePageCells, TheWorldBossCellComesAtLevelThirteen) {
-    for (const auto& [at, cells] : std::vector<std::pair<int, std::size_t>>{{10, 0}, {12, 0}, {13, 1}, {40, 1}}) {
+TEST_F(FirePageCells, TheBloodBattleCellComesAtLevelElevenAndTheWorldBossBeforeItAtThirteen) {
+    const std::vector<std::pair<int, std::vector<std::string>>> cases{{10, {}},
+                                                                      {11, {"xueZhanIndex"}},
+                                                                      {12, {"xueZhanIndex"}},
+                                                                      {13, {"druskLaiXiOpen", "xueZhanIndex"}},
+                                                                      {40, {"druskLaiXiOpen", "xueZhanIndex"}}};
+    for (const auto& [at, types] : cases) {
         level(at);
-        const auto entries = FirePage::entries();
-        EXPECT_EQ(entries.size(), cells) << at;
-        if (!entries.empty()) {
-            EXPECT_EQ(entries[0].type, "druskLaiXiOpen") << at;
-        }
+        std::vector<std::string> shown;
+        for (const auto& entry : FirePage::entries()) shown.push_back(entry.type);
+        EXPECT_EQ(shown, types) << at;
     }
 }
 
