@@ -53,8 +53,12 @@ public:
         onTarget_ = false;
         copied_ = false;
     }
-    // A frame was drawn on the target past drawOnTarget(): the next one draws it whole.
-    void leaveTarget() { onTarget_ = false; }
+    // A frame was drawn on the target past drawOnTarget() and draw(): the next one draws it
+    // whole, or copies the kept picture whole.
+    void leaveTarget() {
+        onTarget_ = false;
+        copied_ = false;
+    }
 
     // Clears the renderer's current target to the colour and draws every run of the frame on it.
     static void drawWhole(SDL_Renderer& renderer, const DrawList& frame, double targetPixels, std::uint32_t rgb,

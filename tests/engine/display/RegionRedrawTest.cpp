@@ -246,10 +246,14 @@ TEST(RegionRedrawOnAScaledWindow, OnlyTheChangedRegionsAreCopiedWhereTheirCopyIs
         ASSERT_EQ(SDL_RenderSetLogicalSize(&reference->renderer(), SIDE, SIDE), 0);
         Scaled shown, copied;
         Screen::SurfacePtr before;
-        for (int frame = 0; frame < 8; ++frame) {
+        for (int frame = 0; frame < 12; ++frame) {
             SCOPED_TRACE("frame " + std::to_string(frame));
             shown.animate(frame);
             copied.animate(frame);
+            // A frame drawn whole straight to the window: the one after it copies the whole picture.
+            const auto redraw = frame == 8 ? Stage::Redraw::EVERYTHING : Stage::Redraw::CHANGED_REGIONS;
+            shown.stage.setRedraw(redraw);
+            copied.stage.setRedraw(redraw);
             shown.stage.render(window->renderer(),
                                frame == 0 ? Stage::Target::KEEPS_PIXELS : Stage::Target::HOLDS_LAST_FRAME);
             copied.stage.render(reference->renderer());
@@ -262,11 +266,15 @@ TEST(RegionRedrawOnAScaledWindow, OnlyTheChangedRegionsAreCopiedWhereTheirCopyIs
             EXPECT_EQ(differing, 0);
             const RenderStats& stats = shown.stage.lastStats();
             // The first frame is drawn straight, the next whole into the kept picture.
-            if (frame >= 2) {
+            const bool copiedByRegions = frame >= 2 && frame != 8 && frame != 9;
+            if (copiedByRegions) {
                 EXPECT_FALSE(stats.fullRedraw);
                 EXPECT_EQ(stats.onlyRegionsChanged, c.byRegions);
             }
-            if (frame >= 2 && c.byRegions) {
+            if (frame == 9) {
+                EXPECT_FALSE(stats.onlyRegionsChanged);
+            }
+            if (copiedByRegions && c.byRegions) {
                 EXPECT_FALSE(stats.changedOnTarget.empty());
                 EXPECT_LT(stats.pixelsFilled, 0.6 * SIDE * SIDE);
                 int outside = 0;
