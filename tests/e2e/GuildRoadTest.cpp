@@ -3,7 +3,8 @@
 // seeded guild on the join page, applies and is taken, sees its hub and leaves the guild from its
 // member page; he founds a guild of his own, changes its notice, makes the recruit who joins it
 // an elite and leaves him a message; from the hub he opens the chat on the guild tab, sends a
-// line and sees it back, then a world line once the pause between lines has passed.
+// line and sees it back, then a world line once the pause between lines has passed, which costs
+// a loudspeaker, and buys one in the loudspeaker window.
 #include <gtest/gtest.h>
 
 #include "client/croe/PopNoticeWindow.h"
@@ -18,6 +19,7 @@
 #include "client/ui/displays/chat/ChatPage.h"
 #include "client/ui/displays/chat/ChatView.h"
 #include "client/ui/displays/chat/SendMessageWindow.h"
+#include "client/ui/displays/chat/SystemChatView.h"
 #include "client/ui/displays/family/FamilyContent.h"
 #include "client/ui/displays/family/FamilyCreateOrJoinContent.h"
 #include "client/ui/displays/family/FamilyCreatePopWindow.h"
@@ -27,6 +29,8 @@
 #include "client/ui/displays/family/FamilyPage.h"
 #include "client/ui/displays/family/FamilyRenMingPopWindow.h"
 #include "client/ui/displays/friend/LeaveMessegeWindow.h"
+#include "client/ui/displays/index/BugLaBaPopWindow.h"
+#include "client/ui/displays/pop/BuyItemPop.h"
 #include "client/ui/kit/List.h"
 #include "engine/display/TextField.h"
 #include "engine/ui/TextInput.h"
@@ -40,6 +44,7 @@ using client::ui::data::FamilyDataManager;
 using client::ui::data::MessageDataManager;
 using client::ui::displays::chat::ChatPage;
 using client::ui::displays::chat::SendMessageWindow;
+using client::ui::displays::chat::SystemChatView;
 using client::ui::displays::family::FamilyContent;
 using client::ui::displays::family::FamilyCreatePopWindow;
 using client::ui::displays::family::FamilyJoinPage;
@@ -48,6 +53,8 @@ using client::ui::displays::family::FamilyModifyNoticePopWindow;
 using client::ui::displays::family::FamilyPage;
 using client::ui::displays::family::FamilyRenMingPopWindow;
 using client::ui::displays::friends::LeaveMessegeWindow;
+using client::ui::displays::index::BugLaBaPopWindow;
+using client::ui::displays::pop::BuyItemPop;
 using Json = engine::codec::Json;
 
 class GuildRoadTest : public e2e::NewPlayerRoad {
@@ -90,6 +97,14 @@ protected:
         if (!typeInto(popUp<SendMessageWindow>()->textArea(), text)) return false;
         return tapWhenUp(
             [] { return popUp<SendMessageWindow>() ? popUp<SendMessageWindow>()->sendButton() : nullptr; });
+    }
+    static SystemChatView* worldTab() {
+        return ChatPage::onStage() ? dynamic_cast<SystemChatView*>(ChatPage::onStage()->view()) : nullptr;
+    }
+    // The loudspeakers the world tab says he owns.
+    static std::string loudspeakers() {
+        SystemChatView* world = worldTab();
+        return world && world->laBaCount() ? world->laBaCount()->text() : std::string();
     }
     static bool shows(int channel, const std::string& text) {
         ChatPage* chat = ChatPage::onStage();
@@ -204,11 +219,19 @@ TEST_F(GuildRoadTest, APlayerJoinsLeavesFoundsRunsHisGuildAndChatsInItAndInTheWo
     EXPECT_EQ(commands(34, 14).back(), (Json{{"message", "大家好"}}));
     EXPECT_FALSE(ChatPage::onStage()->view()->sendButton()->isEnabled()) << "the pause between lines runs";
 
+    // A world line costs one of his five loudspeakers; one bought in the loudspeaker window
+    // brings the count back up.
     ChatPage::onStage()->selectTab(MessageDataManager::WORLD);
+    ASSERT_TRUE(framesUntil([] { return loudspeakers() == "5"; })) << loudspeakers();
     ASSERT_TRUE(framesUntil([] { return ChatPage::onStage()->view()->sendButton()->isEnabled(); }, 12000));
     ASSERT_TRUE(say("世界你好"));
     ASSERT_TRUE(framesUntil([] { return shows(MessageDataManager::WORLD, "世界你好"); }));
     EXPECT_EQ(commands(10, 0).back(), (Json{{"message", "世界你好"}}));
+    ASSERT_TRUE(framesUntil([] { return loudspeakers() == "4"; })) << loudspeakers();
+    ASSERT_TRUE(tapWhenUp([] { return worldTab() ? worldTab()->laBaButton() : nullptr; }));
+    ASSERT_TRUE(tapWhenUp([] { return popUp<BugLaBaPopWindow>() ? popUp<BugLaBaPopWindow>()->buyButton() : nullptr; }));
+    ASSERT_TRUE(tapWhenUp([] { return popUp<BuyItemPop>() ? popUp<BuyItemPop>()->okButton() : nullptr; }));
+    ASSERT_TRUE(framesUntil([] { return loudspeakers() == "5"; })) << loudspeakers();
 }
 
 }  // namespace

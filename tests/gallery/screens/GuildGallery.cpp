@@ -1,7 +1,8 @@
 // The guild: page "0506" with the found-or-join panel and with the hub for each post (the
-// leader's with the longest name and notice, a trainee's of a level-1 guild with many events,
-// the stage challenge shown with the war switch on), the founding and notice windows; the chat
-// page on each tab with long lines and in its cooldown, the compose and loudspeaker windows.
+// leader's with the longest name and notice, an elite's of a level-1 guild with many events
+// scrolled down to them, the stage challenge shown with the war switch on), the
+// founding and notice windows; the chat page on each tab with long lines and in its cooldown,
+// the compose and loudspeaker windows.
 #include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -18,6 +19,8 @@
 #include "client/ui/displays/family/FamilyCreatePopWindow.h"
 #include "client/ui/displays/family/FamilyModifyNoticePopWindow.h"
 #include "client/ui/displays/family/FamilyPage.h"
+#include "engine/testing/TouchHelpers.h"
+#include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextInput.h"
 #include "gallery/GalleryFixture.h"
 
@@ -82,7 +85,14 @@ GALLERY_SCREEN(FamilyPage, leader) {
 
 GALLERY_SCREEN(FamilyPage, viceLeader) { SHOW_GUILD(guild(2, 2, "珊瑚海盟", "", 3), false); }
 
-GALLERY_SCREEN(FamilyPage, eliteManyEvents) { SHOW_GUILD(guild(3, 1, "铁锚帮", "新人欢迎", 20), false); }
+// A hub of many events runs below the bottom bar: scrolled down to the end of its event box.
+GALLERY_SCREEN(FamilyPage, eliteManyEventsScrolledDown) {
+    SHOW_GUILD(guild(3, 1, "铁锚帮", "新人欢迎", 20), false);
+    engine::testing::validateAll(*stage);
+    if (auto* scroller = this->page<family::FamilyPage>() ? this->page<family::FamilyPage>()->scroller() : nullptr)
+        scroller->setVerticalScrollPosition(scroller->maxVerticalScrollPosition());
+    settleFrames();
+}
 
 GALLERY_SCREEN(FamilyPage, member) {
     SHOW_GUILD(guild(4, 2, "<b>海</b>", "<font color='#ff0000'>红字</font>", 2), false);

@@ -165,6 +165,26 @@ TEST_F(GameWorldTest, ChatLinesAreCheckedAndSeenByLaterArrivals) {
     EXPECT_TRUE(seen);
 }
 
+// A world line costs a loudspeaker from the bag, and the bag's new count comes with it; with none
+// left the line is refused and goes nowhere. The chat item tells the bag's count.
+TEST_F(GameWorldTest, AWorldLineSpendsALoudspeakerAndNoneLeftRefusesIt) {
+    const std::string alice = created("alice", "白帆")["token"];
+    EXPECT_EQ(*find(command(10, 1, alice), 10, 1), (Json{{"itemid", 24000101}, {"quantity", 5}}));
+    for (int left = 4; left >= 0; --left) {
+        const Json batch = command(10, 0, alice, {{"message", "第" + std::to_string(left) + "句"}});
+        ASSERT_NE(find(batch, 7, 3), nullptr) << batch.dump();
+        EXPECT_EQ((*find(batch, 7, 3))["itemid"], 24000101);
+        EXPECT_EQ((*find(batch, 7, 3))["quantity"], left);
+        EXPECT_EQ((*find(batch, 10, 0))["position"], 2);
+    }
+    const Json refused = command(10, 0, alice, {{"message", "还有人吗"}});
+    EXPECT_EQ((*find(refused, 10, 0))["message"], "喇叭不足，请先购买喇叭");
+    EXPECT_EQ(find(refused, 7, 3), nullptr);
+    EXPECT_EQ(*find(command(10, 1, alice), 10, 1), (Json{{"itemid", 24000101}, {"quantity", 0}}));
+    const std::string bob = created("bob", "黑礁")["token"];
+    for (const Json& p : command(3, 3, bob)) EXPECT_NE(p["data"].value("message", ""), "还有人吗");
+}
+
 }  // namespace
 
 namespace {

@@ -1,7 +1,10 @@
-// The message module: world chat lines and the chat item.
+// The message module: world chat lines and the chat item. A world line costs one loudspeaker,
+// the item the seed's "chatItem" names ({itemid}), taken from the player's bag; the chat item's
+// answer is that id and the count the bag holds of it.
 #include "client/net/client/handlers/MessageProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
+#include "devserver/world/ItemBag.h"
 #include "devserver/world/TextLength.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -14,12 +17,19 @@ using Act = actions::MessageProcessor;
 constexpr std::size_t MAX_LINE_CHARS = 60;
 constexpr std::size_t KEPT_LINES = 10;
 
+long long loudspeakerId(const GameWorld& world) {
+    return world.seed().value("chatItem", Json::object()).value("itemid", 0LL);
+}
+
 Json chat(GameWorld& world, Command& command) {
     const std::string message = command.payload.text("message");
     const std::size_t length = textLength(message);
     if (length == 0) return Json::array({GameWorld::hint("请输入聊天内容")});
     if (length > MAX_LINE_CHARS) return Json::array({GameWorld::hint("聊天内容太长了")});
-    const Player& player = *command.player;
+    Player& player = *command.player;
+    const long long loudspeaker = loudspeakerId(world);
+    if (itemCount(world, player, loudspeaker) <= 0) return Json::array({GameWorld::hint("喇叭不足，请先购买喇叭")});
+    changeItem(world, player, loudspeaker, -1);
     Json line = {{"position", 2},
                  {"name", player.record.value("name", "")},
                  {"vip", player.record.value("vip", 0)},
@@ -31,9 +41,11 @@ Json chat(GameWorld& world, Command& command) {
     return Json::array({GameWorld::packet(MOD, Act::ACT_CHAT, std::move(line))});
 }
 
-Json chatItem(GameWorld& world, Command&) {
-    return Json::array({GameWorld::packet(MOD, Act::ACT_CHAT_ITEM,
-                                          world.seed().value("chatItem", Json{{"itemid", 0}, {"quantity", 0}}))});
+Json chatItem(GameWorld& world, Command& command) {
+    const long long loudspeaker = loudspeakerId(world);
+    return Json::array(
+        {GameWorld::packet(MOD, Act::ACT_CHAT_ITEM,
+                           {{"itemid", loudspeaker}, {"quantity", itemCount(world, *command.player, loudspeaker)}})});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "client/ui/displays/family/FamilyContent.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "client/GlobalVars.h"
@@ -43,10 +46,24 @@ struct ButtonSpec {
 constexpr float INFO_TOP = 80;
 constexpr float INFO_HEIGHT = 150;
 constexpr float EVENTS_TOP = 520;
+constexpr float EVENTS_SIDE = 20;
+constexpr float EVENT_PADDING = 15;
+constexpr float EVENT_AGE_WIDTH = 120;
+// The event column leaves the age column and a gap free.
+constexpr float EVENT_TEXT_WIDTH = FamilyContent::WIDTH - 2 * EVENTS_SIDE - 2 * EVENT_PADDING - EVENT_AGE_WIDTH - 10;
+constexpr float BOTTOM_MARGIN = 20;
 
 // A server text as plain text: a guild's name, notice and events are never read as markup.
 kit::TextStyle plain(kit::TextStyle style) {
     style.markup = false;
+    return style;
+}
+
+// An event column: one line per event, in the small row font on the page's dark ground.
+kit::TextStyle eventColumn() {
+    kit::TextStyle style = plain(kit::styles::rowLabel());
+    style.size = kit::styles::rowText().size;
+    style.wordWrap = false;
     return style;
 }
 
@@ -57,11 +74,27 @@ std::string noticeText(const std::optional<std::string>& notice) {
 
 }  // namespace
 
-FamilyContent::FamilyContent(std::shared_ptr<const net::data::banghui::BanghuiOpenInfo> info, kit::Builder::Atlas atlas,
-                             float height)
+FamilyContent::FamilyContent(std::shared_ptr<const net::data::banghui::BanghuiOpenInfo> info, kit::Builder::Atlas atlas)
     : _info(std::move(info)) {
     const auto level = FamilyDataManager::getCurLevelFamilyInfoByCurFamilyLevel(_info->level);
-    const kit::Builder hub(*this, std::move(atlas), _subscriptions, {0, 0, WIDTH, height});
+    // The event columns first: their lines decide how tall the hub is.
+    std::string texts;
+    std::string ages;
+    std::size_t shown = 0;
+    for (const BangEvent& event : _info->events) {
+        if (shown++ == SHOWN_EVENTS) break;
+        const auto [text, age] = splitEvent(FamilyDataManager::getFamilyEventStr(event));
+        texts += text + "\n";
+        ages += age + "\n";
+    }
+    const kit::TextStyle eventStyle = eventColumn();
+    const float columnsHeight =
+        kit::Builder::textHeight(texts.empty() ? std::string("\n") : texts, EVENT_TEXT_WIDTH, eventStyle);
+    const float minimum =
+        kit::Builder::textHeight(std::string(EVENT_BOX_LINES - 1, '\n'), EVENT_TEXT_WIDTH, eventStyle);
+    const float boxHeight = std::max(columnsHeight, minimum) + 2 * EVENT_PADDING;
+    _height = EVENTS_TOP + boxHeight + BOTTOM_MARGIN;
+    const kit::Builder hub(*this, std::move(atlas), _subscriptions, {0, 0, WIDTH, _height});
 
     // The name plate: level and name.
     auto* plate = hub.image("nameBg", kit::topCentre(0, 10));
@@ -110,24 +143,29 @@ FamilyContent::FamilyContent(std::shared_ptr<const net::data::banghui::BanghuiOp
                                {SPOILS, "zhanlipin"}};
     for (const ButtonSpec& spec : five) add(spec.feature, bottom.button(look(spec.name), handler(spec.feature)));
 
-    // The event box: the first events, each its text on the left and its age on the right.
+    // The event box: the first events, their texts on the left and their ages aligned right.
     hub.image("family_dynamic_info_title", kit::topCentre(0, EVENTS_TOP - 50));
-    const kit::Box events = hub.box(kit::area().across(20).top(EVENTS_TOP).bottom(10));
+    const kit::Box events{EVENTS_SIDE, EVENTS_TOP, WIDTH - 2 * EVENTS_SIDE, boxHeight};
     hub.nine(GameUI::atlas_icon2(), "bottom", {34, 34, 1, 1}, events);
-    std::vector<BangEvent> first;
-    for (const auto& event : _info->events) {
-        if (first.size() == SHOWN_EVENTS) break;
-        first.push_back(event);
-    }
-    _events = &hub.list<FamilyDataManager::EventRow>(hub.box(kit::area().across(35).top(EVENTS_TOP + 10).bottom(20)),
-                                                     {.rowHeight = EVENT_ROW}, &FamilyContent::FamilyEventsInfoRender);
-    _events->setRows(FamilyDataManager::getEventsInfoList(first));
+    const kit::Builder eventBox = hub.within(events);
+    _eventTexts = &eventBox.text(texts, {EVENT_PADDING, EVENT_PADDING, EVENT_TEXT_WIDTH, columnsHeight}, eventStyle);
+    kit::TextStyle ageStyle = eventStyle;
+    ageStyle.hAlign = engine::display::TextField::HAlign::RIGHT;
+    _eventAges = &eventBox.text(
+        ages, {events.width - EVENT_PADDING - EVENT_AGE_WIDTH, EVENT_PADDING, EVENT_AGE_WIDTH, columnsHeight},
+        ageStyle);
+    _eventTexts->setTouchable(false);
+    _eventAges->setTouchable(false);
+}
+
+std::pair<std::string, std::string> FamilyContent::splitEvent(const std::string& text) {
+    const std::size_t mark = text.find(FamilyDataManager::EVENT_AGE_MARK);
+    if (mark == std::string::npos) return {text, std::string()};
+    return {text.substr(0, mark), text.substr(mark + std::string_view(FamilyDataManager::EVENT_AGE_MARK).size())};
 }
 
 void FamilyContent::FamilyEventsInfoRender(kit::Cell& cell, const FamilyDataManager::EventRow& row) {
-    const std::size_t mark = row.text.find(FamilyDataManager::EVENT_AGE_MARK);
-    const std::string event = row.text.substr(0, mark);
-    const std::string age = mark == std::string::npos ? std::string() : row.text.substr(mark + 2);
+    const auto [event, age] = splitEvent(row.text);
     kit::TextStyle text = plain(kit::styles::rowLabel());
     text.size = kit::styles::rowText().size;
     text.wordWrap = false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/ui/data/FamilyDataManager.h"
@@ -27,9 +28,10 @@ class TextField;
 namespace client::ui::displays::family {
 
 // The guild hub: the guild's name and level, its members, experience and notice (the leader
-// taps the notice to change it), a button for each guild feature, and its latest events in a
-// list that scrolls. Built
-// from one open reply and not updated afterwards, but for the notice line.
+// taps the notice to change it), a button for each guild feature, and its latest events in two
+// columns, the texts on the left and their ages on the right. As tall as its events need: the
+// page scrolls it as a whole. Built from one open reply and not updated afterwards, but for the
+// notice line.
 class FamilyContent : public engine::display::Sprite {
 public:
     static constexpr const char* NO_NOTICE = "盟主看起来很懒，什么公告也没有发！";
@@ -38,12 +40,12 @@ public:
     static constexpr std::size_t SHOWN_EVENTS = 14;
     static constexpr float WIDTH = 640;
     static constexpr float EVENT_ROW = 40;
+    // The event box holds at least this many lines, so that few events still show a box.
+    static constexpr std::size_t EVENT_BOX_LINES = 4;
 
     enum Feature { STAGE_CHALLENGE, CONSTRUCTION, WAR, CAIQUAN, MANAGEMENT, MEMBERS, CHAT, RANKING, SPOILS };
 
-    // Builds over a box of the given height (the page's board).
-    FamilyContent(std::shared_ptr<const net::data::banghui::BanghuiOpenInfo> info, kit::Builder::Atlas atlas,
-                  float height);
+    FamilyContent(std::shared_ptr<const net::data::banghui::BanghuiOpenInfo> info, kit::Builder::Atlas atlas);
     ~FamilyContent() override;
 
     // The notice line shows the notice the player sent last.
@@ -58,7 +60,14 @@ public:
     // Whether a tap on the info box opens the notice window (the leader's hub only).
     bool noticeEditable() const;
     void openNoticeWindow();
-    kit::List<data::FamilyDataManager::EventRow>* events() const { return _events.get(); }
+    // The event box's columns: one line per event shown, each ending in a line break.
+    engine::display::TextField* eventTexts() const { return _eventTexts.get(); }
+    engine::display::TextField* eventAges() const { return _eventAges.get(); }
+    // How tall the hub is laid out, in design pixels.
+    float height() const { return _height; }
+
+    // An event text split at its age mark: the event, and its age (empty without a mark).
+    static std::pair<std::string, std::string> splitEvent(const std::string& text);
 
     // One event row: the event on the left, its age on the right; `zhanji` rows (inside a
     // window) in dark brown, the others near white.
@@ -69,7 +78,9 @@ private:
     std::vector<std::pair<Feature, engine::core::NodeRef<components::KLButton>>> _buttons;
     engine::core::NodeRef<engine::display::TextField> _notice;
     engine::core::NodeRef<engine::display::DisplayObject> _infoBox;
-    engine::core::NodeRef<kit::List<data::FamilyDataManager::EventRow>> _events;
+    engine::core::NodeRef<engine::display::TextField> _eventTexts;
+    engine::core::NodeRef<engine::display::TextField> _eventAges;
+    float _height = 0;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -67,7 +67,10 @@ void FamilyInfoPopWindow::configUI() {
     const auto columns = kit::columns(heads, 4, 0);
     for (std::size_t i = 0; i < columns.size(); ++i)
         panel.text(titles[i], columns[i], centredPlain(kit::styles::windowBold()));
-    _members = &panel.list<Row>(panel.box(kit::area().across(50).top(385).bottom(130)),
+    // The list ends inside the inner panel, above the buttons.
+    const kit::Box inner = panelBox();
+    const float listBottom = panel.height() - (inner.y + inner.height - contentBox().y) + 10;
+    _members = &panel.list<Row>(panel.box(kit::area().across(50).top(385).bottom(listBottom)),
                                 {.rowHeight = ROW_HEIGHT, .gap = 4}, &FamilyInfoPopWindow::FamilyInfoRender);
     _members->setRows(data::FamilyDataManager::getFamilyInfoList(_detail->members.value()));
 

@@ -1,5 +1,6 @@
 #include "client/ui/displays/family/FamilyJoinPage.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,9 @@ namespace {
 data::FamilyDataManager& guilds() { return *croe::GameHandle::getInstance().data().familyData; }
 
 constexpr float LIST_TOP = 150;
+constexpr float NOTE_BAND = 24;
+constexpr float NOTE_WIDTH = 100;
+constexpr std::uint32_t APPLIED_RED = 0xFF4040;
 
 }  // namespace
 
@@ -109,17 +113,25 @@ void FamilyJoinPage::FamilyJoinCell(kit::Cell& cell, const Row& row) {
     const Banghui& guild = *row.guild;
     const kit::Box line{0, 0, cell.width(), ROW_HEIGHT};
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1}, line);
-    const auto columns = guildColumns(line);
+    // The columns sit below the band of the application note, on every row alike.
+    const auto columns = guildColumns({0, NOTE_BAND, cell.width(), ROW_HEIGHT - NOTE_BAND - 4});
     const kit::TextStyle text = guildCellText();
     cell.text(std::to_string(guild.rank), columns[0], text);
     cell.text(guild.name.value_or(std::string()), columns[1], text);
     cell.text(kit::firstCharacters(guild.leader_name.value_or(std::string()), LEADER_CHARS), columns[2], text);
     cell.text(std::to_string(guild.level), columns[3], text);
     cell.text(std::to_string(guild.memberCount), columns[4], text);
-    kit::TextStyle note = kit::styles::rowText();
-    note.color = 0xff0000;
-    note.hAlign = engine::display::TextField::HAlign::RIGHT;
-    cell.text(guild.applied == 1 ? APPLIED : "", kit::area(120, 24).right(10).top(2), note);
+    if (guild.applied == 1) {
+        // Red on a dark plate: on the row's wood red alone does not read.
+        kit::TextStyle note = kit::styles::rowText();
+        note.color = APPLIED_RED;
+        note.hAlign = engine::display::TextField::HAlign::CENTER;
+        note.vAlign = engine::display::TextField::VAlign::CENTER;
+        note.wordWrap = false;
+        const kit::Area plate = kit::area(NOTE_WIDTH, NOTE_BAND).right(10).top(2);
+        cell.nine(GameUI::atlas_icon2(), "numBg", {4, 4, 1, 1}, plate);
+        cell.text(APPLIED, plate, note);
+    }
     cell.onTap([this, index = cell.row()] { openRow(index); });
     if (!row.open) return;
     const kit::Box bar{0, ROW_HEIGHT, cell.width(), BAR_HEIGHT};

@@ -12,6 +12,7 @@
 #include "client/ui/kit/TitledBoard.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/ui/ScrollContainer.h"
 
 namespace client::ui::displays::family {
 
@@ -30,6 +31,7 @@ FamilyPage::~FamilyPage() = default;
 
 FamilyContent* FamilyPage::hub() const { return _hub.get(); }
 FamilyCreateOrJoinContent* FamilyPage::panel() const { return _panel.get(); }
+engine::ui::ScrollContainer* FamilyPage::scroller() const { return _scroll.get(); }
 
 void FamilyPage::initialize() {
     UIWindow::initialize();
@@ -44,7 +46,7 @@ void FamilyPage::initUI() {
 void FamilyPage::clearView() {
     for (engine::display::DisplayObject* old :
          {static_cast<engine::display::DisplayObject*>(_panel.get()), _background.get(),
-          static_cast<engine::display::DisplayObject*>(_hub.get())})
+          static_cast<engine::display::DisplayObject*>(_scroll.get())})
         if (old) removeChild(*old, true);
 }
 
@@ -60,10 +62,12 @@ void FamilyPage::setData(kit::From<Keys::FAMILY_OPEN>,
     }
     const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(0));
     _background = page.cover("bg");
-    auto& hub = addChild(std::make_unique<FamilyContent>(info, getAtlas(ATLAS), board.height));
+    // The hub scrolls up and down as a whole, between the top bar and the bottom bar.
     const kit::Builder stage(*this, getAtlas(ATLAS), _subscriptions);
-    stage.moveTo(hub, kit::at(board.x, board.y));
-    _hub = &hub;
+    auto& scroll = stage.fit(std::make_unique<engine::ui::ScrollContainer>(), board);
+    scroll.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
+    _scroll = &scroll;
+    _hub = scroll.add(std::make_unique<FamilyContent>(info, getAtlas(ATLAS)));
 }
 
 void FamilyPage::setData(kit::From<Keys::FAMILY_CHANGE_NOTICE_RES>,

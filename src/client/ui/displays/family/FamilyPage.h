@@ -13,13 +13,17 @@ class BanghuiOpenInfo;
 class BangRes;
 }  // namespace client::net::data::banghui
 
+namespace engine::ui {
+class ScrollContainer;
+}
+
 namespace client::ui::displays::family {
 
 class FamilyContent;
 class FamilyCreateOrJoinContent;
 
 // Page "0506", the door to the guild: it asks for the player's guild each time it is built and
-// shows the found-or-join panel, or the hub of his guild below the top bar.
+// shows the found-or-join panel, or the hub of his guild, scrolled as a whole below the top bar.
 class FamilyPage : public UIWindow,
                    public kit::TakesKey<game::dataCenter::ClientDataType::FAMILY_OPEN>,
                    public kit::TakesKey<game::dataCenter::ClientDataType::FAMILY_CHANGE_NOTICE_RES> {
@@ -39,6 +43,8 @@ public:
 
     FamilyContent* hub() const;
     FamilyCreateOrJoinContent* panel() const;
+    // What scrolls the hub, while a hub is shown.
+    engine::ui::ScrollContainer* scroller() const;
 
 protected:
     void initialize() override;
@@ -48,6 +54,7 @@ private:
     void clearView();
 
     engine::core::NodeRef<FamilyContent> _hub;
+    engine::core::NodeRef<engine::ui::ScrollContainer> _scroll;
     engine::core::NodeRef<FamilyCreateOrJoinContent> _panel;
     engine::core::NodeRef<engine::display::DisplayObject> _background;
     engine::core::Subscriptions _subscriptions;

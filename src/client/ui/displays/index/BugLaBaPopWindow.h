@@ -34,7 +34,7 @@ public:
 
 private:
     net::data::message::MessageChatItem _item;
-    common::image::ResTexturePool::Handle _pool;
+    client::common::image::ResTexturePool::Handle _pool;
     engine::core::NodeRef<components::ItemCell> _cell;
     engine::core::NodeRef<components::KLButton> _buy;
     engine::core::Subscriptions _subscriptions;

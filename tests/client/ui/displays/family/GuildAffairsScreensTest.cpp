@@ -236,32 +236,10 @@ TEST_F(GuildAffairsScreensTest, ARankingRowOpensOnAVerticalDragAndStaysShutOnEle
     page.setData(From<Keys::FAMILY_RANK_LIST>{}, record<banghui::BanghuiList>({{"banghuis", guilds}}));
     client::ui::components::Loading::hideLoading();  // as the reply's arrival does
     turns(2);
-    const auto openRows = [&page] {
-        std::vector<int> out;
-        for (std::size_t i = 0; i < page.list()->size(); ++i)
-            if (page.list()->rows()[i].open) out.push_back(static_cast<int>(i));
-        return out;
-    };
-    const auto middleOf = [this, &page](int index) {
-        engine::testing::validateAll(*stage);
-        const auto* cell = page.list()->cellAt(index);
-        if (!cell) {
-            ADD_FAILURE() << "no cell shows row " << index;
-            return engine::display::Point{};
-        }
-        const auto bounds = cell->boundsIn(nullptr);
-        return engine::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    };
-    const engine::display::Point second = middleOf(1);
-    engine::testing::drag(*stage, second, {second.x + 11, second.y}, 10);
-    turns(2);
-    EXPECT_TRUE(openRows().empty()) << "eleven pixels sideways";
-
-    const engine::display::Point fourth = middleOf(3);
-    engine::testing::drag(*stage, fourth, {fourth.x, fourth.y - 150}, 10);
-    turns(2);
-    EXPECT_GT(page.list()->verticalScrollPosition(), 0);
-    EXPECT_EQ(openRows(), std::vector<int>{3}) << "a drag that scrolls the list still opens the row";
+    const familytest::RowDrags drags = familytest::dragRows(*stage, *page.list(), [this] { turns(2); });
+    EXPECT_TRUE(drags.afterSideways.empty()) << "eleven pixels sideways";
+    EXPECT_TRUE(drags.scrolled);
+    EXPECT_EQ(drags.afterScroll, std::vector<int>{3}) << "a drag that scrolls the list still opens the row";
 }
 
 Json status(int delay, int defender, int count, const char* name = "守方") {

@@ -15,8 +15,47 @@
 #include "engine/codec/Json.h"
 #include "engine/codec/TableFile.h"
 #include "engine/core/Trace.h"
+#include "engine/display/Point.h"
+#include "engine/display/Stage.h"
+#include "engine/testing/TouchHelpers.h"
 
 namespace familytest {
+
+// What two drags on a list of rows that open on a tap leave open: eleven pixels sideways on the
+// second row, then a scroll of 150 pixels up that begins on the fourth; and whether the list
+// scrolled.
+struct RowDrags {
+    std::vector<int> afterSideways;
+    std::vector<int> afterScroll;
+    bool scrolled = false;
+};
+template <class List, class Turn>
+RowDrags dragRows(engine::display::Stage& stage, List& list, Turn turn) {
+    const auto openRows = [&list] {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list.rows()[i].open) out.push_back(static_cast<int>(i));
+        return out;
+    };
+    const auto middleOf = [&stage, &list](int index) {
+        engine::testing::validateAll(stage);
+        const auto* cell = list.cellAt(index);
+        if (!cell) return engine::display::Point{};
+        const auto bounds = cell->boundsIn(nullptr);
+        return engine::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    };
+    RowDrags out;
+    const engine::display::Point second = middleOf(1);
+    engine::testing::drag(stage, second, {second.x + 11, second.y}, 10);
+    turn();
+    out.afterSideways = openRows();
+    const engine::display::Point fourth = middleOf(3);
+    engine::testing::drag(stage, fourth, {fourth.x, fourth.y - 150}, 10);
+    turn();
+    out.afterScroll = openRows();
+    out.scrolled = list.verticalScrollPosition() > 0;
+    return out;
+}
 
 // The game root for the guild's screens: the app's clock on the manual clock, the guild table
 // written as the test gives it, and the requests the screens send (each leaves its trace with no

@@ -1,7 +1,9 @@
 // The guild and chat screens headless: the founding checks in their order with the name's
-// GB2312 bytes, the notice window refusing its hint, the hub's gates, a chat row's name line, the
-// member page's post matrix, order and change of post, and the leave-a-message window.
+// GB2312 bytes, the notice window refusing its hint, the hub's gates, its events and its scroll,
+// a chat row's name line, the world tab's loudspeaker rule, the member page's post matrix, order,
+// change of post and taps through a scroll, and the leave-a-message window.
 #include "../GameRootFixture.h"
+#include "GuildScreensFixture.h"
 #include "client/common/dat/DatTool.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -13,11 +15,19 @@
 #include "client/ui/data/FamilyDataManager.h"
 #include "client/ui/displays/chat/ChatPage.h"
 #include "client/ui/displays/chat/ChatView.h"
+#include "client/ui/displays/chat/SendMessageWindow.h"
+#include "client/ui/displays/chat/SystemChatView.h"
+#include "client/ui/displays/index/BugLaBaPopWindow.h"
+#include "client/net/data/message/MessageChatItem.h"
 #include "client/ui/displays/friend/LeaveMessegeWindow.h"
 #include "client/ui/displays/family/FamilyContent.h"
 #include "client/ui/displays/family/FamilyCreatePopWindow.h"
 #include "client/ui/displays/family/FamilyMemberPage.h"
 #include "client/ui/displays/family/FamilyModifyNoticePopWindow.h"
+#include "client/ui/displays/family/FamilyPage.h"
+#include "client/ui/components/Loading.h"
+#include "engine/testing/TouchHelpers.h"
+#include "engine/ui/ScrollContainer.h"
 #include "engine/codec/TableFile.h"
 #include "engine/ui/TextInput.h"
 
@@ -130,13 +140,58 @@ TEST_F(GuildScreensTest, TheHubsButtonsKeepTheirGatesAndOnlyTheLeaderEditsTheNot
     for (const auto& c : cases) {
         auto info = std::make_shared<client::net::data::banghui::BanghuiOpenInfo>();
         info->fromObject({{"banghui_id", 3}, {"level", c.level}, {"myrank", c.post}, {"notice", ""}});
-        FamilyContent hub(info, nullptr, 700);
+        FamilyContent hub(info, nullptr);
         notices.clear();
         hub.press(c.feature);
         EXPECT_EQ(notices, std::vector<std::string>{c.notice}) << c.level << " " << c.feature;
         EXPECT_EQ(hub.noticeEditable(), c.post == 1);
         EXPECT_EQ(hub.noticeLine()->text(), FamilyContent::NO_NOTICE);
     }
+}
+
+// The hub's event box: the first 14 events, each its text in the left column and its age in the
+// right, a line each; the page scrolls the whole hub between the bars, down to that box.
+TEST_F(GuildScreensTest, TheHubShowsTheFirst14EventsInTwoColumnsAndScrollsAsAWhole) {
+    using client::ui::displays::family::FamilyPage;
+    writeAtlas(FamilyPage::ATLAS, {"bg", "nameBg", "family_dynamic_info_title"});
+    const Json event = {{"memberName", "阿福"}, {"type", 1}, {"value", 50}, {"seconds", 30}};
+    const struct {
+        int events;
+        std::size_t lines;
+    } cases[] = {{20, 14}, {14, 14}, {1, 1}, {0, 0}};
+    float shortest = 0;
+    for (const auto& c : cases) {
+        auto& shown = dynamic_cast<FamilyPage&>(root->addChild(std::make_unique<FamilyPage>()));
+        turns(5);
+        Json events = Json::array();
+        for (int i = 0; i < c.events; ++i) events.push_back(event);
+        auto info = std::make_shared<client::net::data::banghui::BanghuiOpenInfo>();
+        info->fromObject({{"banghui_id", 3}, {"level", 1}, {"myrank", 4}, {"name", "盟"}, {"events", events}});
+        shown.setData(client::ui::kit::From<ClientDataType::FAMILY_OPEN>{}, info);
+        turns(2);
+        FamilyContent* hub = shown.hub();
+        ASSERT_NE(hub, nullptr);
+        ASSERT_NE(shown.scroller(), nullptr);
+        EXPECT_EQ(hub->parent()->parent(), shown.scroller()) << "the hub is the scroller's content";
+        const std::string texts = hub->eventTexts()->text();
+        const std::string ages = hub->eventAges()->text();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), '\n'), static_cast<long>(c.lines)) << c.events;
+        EXPECT_EQ(std::count(ages.begin(), ages.end(), '\n'), static_cast<long>(c.lines)) << c.events;
+        EXPECT_EQ(hub->eventAges()->hAlign(), engine::display::TextField::HAlign::RIGHT);
+        if (c.events == 20) {
+            engine::testing::validateAll(*stage);
+            EXPECT_GT(shown.scroller()->maxVerticalScrollPosition(), 0) << "the long hub scrolls";
+            shown.scroller()->setVerticalScrollPosition(shown.scroller()->maxVerticalScrollPosition());
+            engine::testing::validateAll(*stage);
+            const auto box = hub->eventTexts()->boundsIn(nullptr);
+            const auto view = shown.scroller()->boundsIn(nullptr);
+            EXPECT_LE(box.y + box.height, view.y + view.height + 1) << "scrolled down, the last event shows";
+        }
+        if (c.events == 0) shortest = hub->height();
+        shown.removeFromParent(true);
+        turns(1);
+    }
+    EXPECT_GT(shortest, 520) << "an empty event box is still a box";
 }
 
 TEST_F(GuildScreensTest, AChatRowNamesItsSpeakerWithHisVipLevel) {
@@ -216,6 +271,31 @@ TEST_F(GuildScreensTest, TheMemberPageListsThePlayerFirstAndChangesOnlyTheNamedM
     page.removeFromParent(true);
 }
 
+// A member row opens on a finger that scrolls the list and lifts on it; eleven pixels sideways
+// opens nothing.
+TEST_F(GuildScreensTest, AMemberRowOpensThroughAScrollAndStaysShutOnElevenPixelsSideways) {
+    using client::ui::displays::family::FamilyMemberPage;
+    writeAtlas(FamilyMemberPage::ATLAS, {"txt_familymember"});
+    data().playerId = 9;
+    data().familyData->myRank = 1;
+    auto& page = dynamic_cast<FamilyMemberPage&>(root->addChild(std::make_unique<FamilyMemberPage>()));
+    turns(5);
+    ASSERT_NE(page.list(), nullptr);
+    Json members = Json::array();
+    for (int id = 1; id <= 20; ++id)
+        members.push_back({{"server_id", 1001}, {"player_id", 100 + id}, {"name", "船员"}, {"rank", 4}});
+    auto list = std::make_shared<client::net::data::banghui::BanghuiMemberList>();
+    list->fromObject({{"members", members}});
+    page.setData(client::ui::kit::From<ClientDataType::FAMILY_MEMBER>{}, list);
+    client::ui::components::Loading::hideLoading();  // as the reply's arrival does
+    turns(2);
+    const familytest::RowDrags drags = familytest::dragRows(*stage, *page.list(), [this] { turns(2); });
+    EXPECT_TRUE(drags.afterSideways.empty()) << "eleven pixels sideways";
+    EXPECT_TRUE(drags.scrolled);
+    EXPECT_EQ(drags.afterScroll, std::vector<int>{3}) << "a drag that scrolls the list still opens the row";
+    page.removeFromParent(true);
+}
+
 TEST_F(GuildScreensTest, TheMessageWindowSendsNothingUnwrittenAndKeepsItsHintAfterTheFocusGoes) {
     using client::ui::displays::friends::LeaveMessegeWindow;
     client::ui::GameUI::showLeaveMSGWindow(1001, 800004, "浪里白条");
@@ -238,6 +318,52 @@ TEST_F(GuildScreensTest, TheMessageWindowSendsNothingUnwrittenAndKeepsItsHintAft
     window->onSend();
     turns(2);
     EXPECT_EQ(openCount(), before - 1) << "blanks are a message: sent, and the window closed";
+}
+
+// The world tab's send button opens the loudspeaker window instead of the compose window only
+// once a record says none is left; before any record it composes. The loudspeaker button does
+// nothing before a record has come.
+TEST_F(GuildScreensTest, TheWorldSendWantsALoudspeakerOnlyOnceTheRecordSaysNoneIsLeft) {
+    using client::ui::components::KLPopUpManager;
+    using client::ui::displays::chat::ChatPage;
+    using client::ui::displays::chat::SendMessageWindow;
+    using client::ui::displays::chat::SystemChatView;
+    using client::ui::displays::index::BugLaBaPopWindow;
+    writeAtlas(ChatPage::ATLAS, {"btn_send", "btn_send_down", "btn_laba", "btn_laba_down"});
+    writeAtlas(ChatPage::TAB_ATLAS, {"txt_chat", "txt_familychat"});
+    writeAtlas("ui_bg_1");
+    const struct {
+        const char* what;
+        int quantity;  // below 0: no record has come
+        bool wantsLoudspeaker;
+    } cases[] = {{"before any record", -1, false}, {"none left", 0, true}, {"one left", 1, false}};
+    for (const auto& c : cases) {
+        auto& page = dynamic_cast<ChatPage&>(root->addChild(std::make_unique<ChatPage>()));
+        turns(5);
+        if (c.quantity >= 0) {
+            auto item = std::make_shared<client::net::data::message::MessageChatItem>();
+            item->itemid = 24000101;
+            item->quantity = c.quantity;
+            page.setData(client::ui::kit::From<ClientDataType::CHAT_ITEM>{}, item);
+        }
+        auto* world = dynamic_cast<SystemChatView*>(page.view());
+        ASSERT_NE(world, nullptr);
+        EXPECT_EQ(world->laBaCount()->text(), std::to_string(std::max(c.quantity, 0))) << c.what;
+        client::ui::components::Loading::hideLoading();
+        engine::testing::validateAll(*stage);
+        ASSERT_TRUE(engine::testing::tap(*stage, *world->sendButton())) << c.what;
+        turns(2);
+        EXPECT_EQ(KLPopUpManager::getPopUpByClassName<BugLaBaPopWindow>() != nullptr, c.wantsLoudspeaker) << c.what;
+        EXPECT_EQ(KLPopUpManager::getPopUpByClassName<SendMessageWindow>() != nullptr, !c.wantsLoudspeaker) << c.what;
+        KLPopUpManager::removePopUpByClassName<BugLaBaPopWindow>();
+        KLPopUpManager::removePopUpByClassName<SendMessageWindow>();
+        world->openLaBa();
+        turns(2);
+        EXPECT_EQ(KLPopUpManager::getPopUpByClassName<BugLaBaPopWindow>() != nullptr, c.quantity >= 0) << c.what;
+        KLPopUpManager::removePopUpByClassName<BugLaBaPopWindow>();
+        page.removeFromParent(true);
+        turns(1);
+    }
 }
 
 TEST_F(GuildScreensTest, TheSendPauseReads5To0ASecondApartAndHoldsOnBothTabs) {
