@@ -169,6 +169,8 @@ void addUpgradeAtlases(ArtReport& report, const std::filesystem::path& packRoot,
     put(sell, "btn_ok", labelled(font, boxed(110, 56, 0xff3c8c3c, LIGHT, 3), "确定", 30, LIGHT));
     put(sell, "btn_ok1", labelled(font, boxed(110, 56, 0xff2c6c2c, LIGHT, 3), "确定", 30, GOLD));
     put(sell, "tiaowen", boxed(600, 150, PAPER, WOOD, 3));
+    // The guild's member picker draws its rows on this plate.
+    put(sell, "diwen", boxed(540, 150, PAPER, WOOD, 3));
     write(report, sell, packRoot, "ui_selectlist");
 }
 

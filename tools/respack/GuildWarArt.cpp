@@ -49,6 +49,11 @@ void wideButton(AtlasBuilder& atlas, const LabelFont& font, const std::string& n
 void addGuildWarRegions(const std::string& atlasName, AtlasBuilder& atlas, const LabelFont& font) {
     if (atlasName == "ui_icon")
         art::put(atlas, "icon_ling", labelled(font, boxed(30, 30, 0xff8a2a2a, GOLD, 2), "令", 22));
+    // The plain wide skins of the spoils log's OK button.
+    if (atlasName == "ui_popupwindow") {
+        art::put(atlas, "btn_upSkin2", boxed(150, 56, WOOD, GOLD));
+        art::put(atlas, "btn_upSkin2_down", boxed(150, 56, 0xff8a6a3a, GOLD));
+    }
 }
 
 void addGuildWarAtlases(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
@@ -80,6 +85,31 @@ void addGuildWarAtlases(ArtReport& report, const std::filesystem::path& packRoot
         standings.add("zk_" + std::to_string(rank),
                       labelled(font, Canvas(56, 56, CLEAR), std::to_string(rank), 40, 0xff402a10));
     report.write(standings, ui / "ui2_family_zhankuang");
+
+    // The leader's formation: a team's row plate, lit while the row is picked.
+    AtlasBuilder formation;
+    formation.add("win_bg", seaWithFort(DEEP, SEA));
+    formation.add("list_common", boxed(550, 85, 0xfff4e6c8, WOOD, 4));
+    formation.add("list_commoned", boxed(550, 85, 0xfffff0a0, 0xffd04020, 6));
+    formation.add("btn_ok_click", labelled(font, boxed(200, 70, 0xff8a2a2a, GOLD, 4), "确定", 34, LIGHT));
+    formation.add("btn_ok_clicked", labelled(font, boxed(200, 70, 0xff5a1a1a, GOLD, 4), "确定", 34, LIGHT));
+    formation.add("btn_change", labelled(font, boxed(110, 56, 0xff2a5a8a, GOLD, 3), "交换", 28, LIGHT));
+    formation.add("btn_change_down", labelled(font, boxed(110, 56, 0xff1a3a5a, GOLD, 3), "交换", 28, LIGHT));
+    report.write(formation, ui / "ui2_family_buzhen");
+
+    // The spoils: the page's plates, the chest entry and its buttons.
+    AtlasBuilder spoils;
+    spoils.add("pagebg", seaWithFort(DEEP, SEA));
+    spoils.add("title_info_bg", boxed(600, 110, 0xe0302418, GOLD, 4));
+    spoils.add("celllistbg", boxed(580, 420, 0xc0201810, GOLD, 4));
+    spoils.add("title", labelled(font, Canvas(260, 60, CLEAR), "战利品", 48, GOLD));
+    spoils.add("celltitle_1", labelled(font, boxed(240, 48, 0xff8a2a2a, GOLD, 3), "闯关宝箱", 30, LIGHT));
+    spoils.add("cellbg", boxed(560, 250, 0xfff4e6c8, WOOD, 4));
+    spoils.add("btn_upSkin1", labelled(font, boxed(180, 64, WOOD, GOLD, 3), "分配记录", 30, LIGHT));
+    spoils.add("btn_upSkin2", labelled(font, boxed(180, 64, 0xff8a6a3a, GOLD, 3), "分配记录", 30, LIGHT));
+    spoils.add("btn_fenpei_click", labelled(font, boxed(130, 56, 0xff8a2a2a, GOLD, 3), "分配", 30, LIGHT));
+    spoils.add("btn_fenpei_clicked", labelled(font, boxed(130, 56, 0xff5a1a1a, GOLD, 3), "分配", 30, LIGHT));
+    report.write(spoils, ui / "ui2_family_zhanlipin");
 }
 
 }  // namespace respack

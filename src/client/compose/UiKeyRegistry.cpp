@@ -106,7 +106,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::EQUIP_FRAGMENT_BAG_DATA, ui::displays::equip::EquipPage>("EquipPage"),
     UiKeyRegistry::row<ClientDataType::EQUIP_JINGLIAN, ui::displays::equip::jinglian::EquipJingLianWindow>(
         "EquipJingLianWindow"),
-    UiKeyRegistry::pending(ClientDataType::FAMILY_MEMBER, "FamilyZhanLiPinPage"),
     UiKeyRegistry::row<ClientDataType::KUAFU_PK_PLAYER, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::row<ClientDataType::KUAFU_PK_ZHANBAO, ui::displays::pk::PkPage>("PkPage"),
     UiKeyRegistry::pending(ClientDataType::CONTINUOUS_LANDING_STATE, "FirstPage"),
@@ -118,9 +117,6 @@ constexpr auto ROWS = std::to_array<Row>({
     UiKeyRegistry::row<ClientDataType::FB_DATA, idea::fb::FBPage>("FBPage"),
     UiKeyRegistry::row<ClientDataType::FBSUB_DATA, idea::fb::FBSubPage>("FBSubPage"),
     UiKeyRegistry::pending(ClientDataType::CAN_JUAN_NUM, "BottomView"),
-    UiKeyRegistry::pending(ClientDataType::FAMILY_BUZHEN_OPEN, "FamilyBuZhenPage"),
-    UiKeyRegistry::pending(ClientDataType::FAMILY_ZHANLI_PIN_OPEN, "FamilyZhanLiPinPage"),
-    UiKeyRegistry::pending(ClientDataType::FAMILY_ZHANLI_PIN__FENPEI_JILU, "FamilyZhanLiPinPage"),
 });
 
 }  // namespace

@@ -210,8 +210,8 @@ void FamilyDataManager::requestBanghuiEvents(int eventType) {
 void FamilyDataManager::requestOpenWar() {
     if (auto* p = guild("guild war")) p->requestOpenWar();
 }
-void FamilyDataManager::requestJoinWar() {
-    if (auto* p = guild("guild war sign-up")) p->requestJoinWar();
+void FamilyDataManager::requestJoinWar(std::function<void()> onGaveUp) {
+    if (auto* p = guild("guild war sign-up")) p->requestJoinWar(std::move(onGaveUp));
 }
 void FamilyDataManager::requestUseLing(int atk, int def, int hp, int mp) {
     if (auto* p = guild("guild war tokens")) p->requestUseLing(atk, def, hp, mp);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -157,7 +158,8 @@ public:
     void requestCaiquanAttackAgain(int hand);
     void requestBanghuiEvents(int eventType);
     void requestOpenWar();
-    void requestJoinWar();
+    // `onGaveUp` runs when the post is given up after its last try.
+    void requestJoinWar(std::function<void()> onGaveUp = {});
     void requestUseLing(int atk, int def, int hp, int mp);
     void requestGainWarPrize();
     void requestWatchWarReplay();

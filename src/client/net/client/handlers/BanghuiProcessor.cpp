@@ -1,5 +1,7 @@
 #include "client/net/client/handlers/BanghuiProcessor.h"
 
+#include <utility>
+
 #include "client/net/client/ModuleCodes.h"
 #include "client/net/client/handlers/HandlerSupport.h"
 #include "client/net/client/listeners/IBanghuiListener.h"
@@ -132,7 +134,9 @@ void BanghuiProcessor::requestCancelApply(int banghuiId) { sendRequest(ACT_CANCE
 
 void BanghuiProcessor::requestOpenWar() { sendRequest(ACT_OPEN_WAR, Json::object()); }
 
-void BanghuiProcessor::requestJoinWar() { sendRequest(ACT_JOIN_WAR, Json::object()); }
+void BanghuiProcessor::requestJoinWar(std::function<void()> onGaveUp) {
+    sendRequest(ACT_JOIN_WAR, Json::object(), std::move(onGaveUp));
+}
 
 void BanghuiProcessor::requestGainWarPrize() { sendRequest(ACT_GAIN_WAR_PRIZE, Json::object()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
 #include "engine/core/InterfaceRef.h"
@@ -88,7 +90,8 @@ public:
     void requestBanghuiEvents(int eventType);
     void requestCancelApply(int banghuiId);
     void requestOpenWar();
-    void requestJoinWar();
+    // `onGaveUp` runs when the post is given up after its last try.
+    void requestJoinWar(std::function<void()> onGaveUp = {});
     void requestGainWarPrize();
     void requestWatchWarReplay();
     void requestViewWarRank(int history);

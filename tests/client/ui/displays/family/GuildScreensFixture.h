@@ -75,11 +75,11 @@ protected:
         client::common::dat::DatTool::reset();
         GameRootFixture::TearDown();
     }
-    // The guild table ("Banghui") as the screens read it.
-    void writeTable(const Json& table) {
+    // The guild table ("Banghui"), or another, as the screens read it.
+    void writeTable(const Json& table, const std::string& name = "Banghui") {
         std::filesystem::create_directories(dir / "dat");
         const auto bytes = engine::codec::encodeTableFile(table);
-        std::ofstream(dir / "dat" / "Banghui.dat", std::ios::binary)
+        std::ofstream(dir / "dat" / (name + ".dat"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         client::common::dat::DatTool::reset();
         client::common::dat::DatTool::setFileResolver(

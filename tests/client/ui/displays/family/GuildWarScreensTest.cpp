@@ -3,6 +3,8 @@
 // limit with their totals sent, cancel, the countdown to the fight, the leader's formation
 // button, the standings asked for today or yesterday; the prize window's rows and the standings
 // window's rows, badges and cut names.
+#include <algorithm>
+
 #include "GuildScreensFixture.h"
 #include "client/common/dat/DatTool.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -17,9 +19,20 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/Loading.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/FamilyDataManager.h"
+#include "client/net/data/banghui/BangEvents.h"
+#include "client/net/data/banghui/BangPrizes.h"
+#include "client/net/data/banghui/BangWarMemberList.h"
+#include "client/net/data/banghui/BanghuiMemberList.h"
+#include "client/ui/components/RoleHeadCell.h"
+#include "client/ui/displays/family/chuangguan/FamilyBuZhenPage.h"
 #include "client/ui/displays/family/chuangguan/FamilyChuangGuanPage.h"
+#include "client/ui/displays/family/chuangguan/FamilyFenPeiPop.h"
+#include "client/ui/displays/family/chuangguan/FamilySelectMemberPopWindow.h"
+#include "client/ui/displays/family/chuangguan/FamilyZhanLiPinJILuPopWindow.h"
+#include "client/ui/displays/family/chuangguan/FamilyZhanLiPinPage.h"
 #include "client/ui/displays/family/chuangguan/FamilyGuanZhanAndLingJiangPopWindow.h"
 #include "client/ui/displays/family/chuangguan/FamilyZhanKuangCell.h"
 #include "client/ui/displays/family/chuangguan/FamilyZhanKuangPopWindow.h"
@@ -27,6 +40,7 @@
 #include "engine/codec/TableFile.h"
 #include "engine/core/Trace.h"
 #include "engine/display/TextField.h"
+#include "engine/testing/TouchHelpers.h"
 #include "support/StageSearch.h"
 
 namespace {
@@ -53,6 +67,13 @@ protected:
                    {"bg", "jieshu_bg", "chuangguan", "ling", "btn_baoming_click", "btn_guanzhan_click",
                     "btn_lingjiang_click", "btn_xue_click", "btn_gong_click", "btn_fang_click", "btn_cha_click",
                     "btn_zhankuang_click", "btn_buzhen_click", "btn_chongbo_click", "btn_jinri_click"});
+        writeAtlas(FamilyBuZhenPage::ATLAS, {"win_bg", "list_common", "list_commoned", "btn_ok_click", "btn_ok_clicked",
+                                             "btn_change", "btn_change_down"});
+        writeAtlas(FamilyZhanLiPinPage::ATLAS,
+                   {"pagebg", "title_info_bg", "celllistbg", "title", "celltitle_1", "cellbg", "btn_upSkin1",
+                    "btn_upSkin2", "btn_fenpei_click", "btn_fenpei_clicked"});
+        writeAtlas(FamilySelectMemberPopWindow::ATLAS, {"diwen"});
+        writeAtlas(FamilyFenPeiPop::ATLAS, {"btn_cut_max", "btn_cut", "btn_add", "btn_add_max"});
         writeAtlas(FamilyZhanKuangPopWindow::ATLAS, {"zk_cellbg", "zk_rankbg", "zk_rankbg1", "zk_1", "zk_2", "zk_3"});
         writeTable(Json{{"war",
                          {{"info",
@@ -125,6 +146,19 @@ TEST_F(GuildWarScreensTest, EachPhaseShowsItsPanelAndEveryRecordAddsItsEventsToT
     ASSERT_TRUE(page.standingsButton());
     page.standings(1);
     EXPECT_EQ(page.standingsType(), 1);
+}
+
+TEST_F(GuildWarScreensTest, ASignUpShownBeforeItsAnswerComesBackWhenItsPostIsGivenUp) {
+    auto& page = show<FamilyChuangGuanPage>();
+    join(page, {{"status", 0}});
+    sent();
+    page.mainButton();
+    EXPECT_EQ(sent(), std::vector<std::string>{"guild war sign-up"});
+    EXPECT_EQ(page.mode(), FamilyChuangGuanPage::TYPE_ADDBUFF_VIEW);
+    page.signUpGivenUp();
+    EXPECT_EQ(page.mode(), FamilyChuangGuanPage::TYPE_BAOMING);
+    EXPECT_TRUE(page.signUpPanelShown());
+    EXPECT_FALSE(page.attributePanelShown());
 }
 
 TEST_F(GuildWarScreensTest, CountersShowTheJoinStatusAsPercentages) {
@@ -271,6 +305,291 @@ TEST_F(GuildWarScreensTest, TheStandingsListRankedGuildsThenTheGuildsOwnBlock) {
     EXPECT_EQ(window->rankText()->text(), "排名：2");
     EXPECT_EQ(window->passedText()->text(), "本联盟今日闯过4关");
     EXPECT_EQ(window->rows()->rows().size(), 3u);
+}
+
+// Teams 1:100 to 1:(100 + n - 1); team i's face is i millions and 5, so every head is role 10000005.
+Json teams(int n) {
+    Json members = Json::array();
+    for (int i = 0; i < n; ++i)
+        members.push_back({{"server_id", 1},
+                           {"player_id", 100 + i},
+                           {"face", i * 1000000 + 5},
+                           {"name", "船长" + std::to_string(i)},
+                           {"arena_rank", 10 + i},
+                           {"level", 30 - i},
+                           {"ling", i}});
+    return {{"members", members}};
+}
+
+std::vector<std::string> guidsOf(std::initializer_list<int> players) {
+    std::vector<std::string> out;
+    for (int player : players) out.push_back("1:" + std::to_string(player));
+    return out;
+}
+
+TEST_F(GuildWarScreensTest, TheFormationSwapsAPickedTeamOnlyByAnotherRowsExchangeButton) {
+    auto& page = show<FamilyBuZhenPage>();
+    // Its request has no server to answer: the busy cover goes, as after a reply.
+    client::ui::components::Loading::hideLoading();
+    EXPECT_EQ(sent(), std::vector<std::string>{"guild war formation"});
+    const auto list = record<banghui::BangWarMemberList>(teams(8));
+    page.setData(From<Keys::FAMILY_BUZHEN_OPEN>{}, list);
+    engine::testing::validateAll(*stage);
+    auto buttonShown = [&](int row) {
+        auto* cell = page.list()->cellAt(row);
+        auto* button = cell ? testsupport::findOn<client::ui::components::KLButton>(*cell) : nullptr;
+        return button && button->visible();
+    };
+    auto tapRow = [&](int row) {
+        auto* cell = page.list()->cellAt(row);
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(engine::testing::tap(*stage, *cell));
+        engine::testing::validateAll(*stage);
+    };
+    ASSERT_EQ(page.guids(), guidsOf({100, 101, 102, 103, 104, 105, 106, 107}));
+    auto* head = testsupport::findOn<client::ui::components::RoleHeadCell>(*page.list()->cellAt(3));
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->roleId(), 10000005) << "faces a whole number of millions apart show one head";
+
+    // A tap on the token label is no tap on the row.
+    auto* tokens = testsupport::findOn<client::ui::components::KLIconLabel>(*page.list()->cellAt(1));
+    ASSERT_TRUE(tokens);
+    engine::testing::tap(*stage, *tokens);
+    EXPECT_EQ(page.picked(), -1);
+
+    tapRow(1);
+    EXPECT_EQ(page.picked(), 1);
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(buttonShown(row), row != 1) << row;
+    tapRow(3);
+    EXPECT_EQ(page.picked(), 1) << "another row's background exchanges nothing";
+    tapRow(1);
+    EXPECT_EQ(page.picked(), -1);
+    for (int row = 0; row < 4; ++row) EXPECT_FALSE(buttonShown(row)) << row;
+    EXPECT_EQ(page.guids(), guidsOf({100, 101, 102, 103, 104, 105, 106, 107}));
+
+    // Row 2 with row 7, then row 1 with row 4 by its button: only those teams move.
+    page.selectFun(1);
+    page.changeFun(6);
+    EXPECT_EQ(page.picked(), -1);
+    engine::testing::validateAll(*stage);
+    tapRow(0);
+    auto* change = testsupport::findOn<client::ui::components::KLButton>(*page.list()->cellAt(3));
+    ASSERT_TRUE(change);
+    ASSERT_TRUE(engine::testing::tap(*stage, *change));
+    engine::testing::validateAll(*stage);
+    EXPECT_EQ(page.guids(), guidsOf({103, 106, 102, 100, 104, 105, 101, 107}));
+    for (int row = 0; row < 4; ++row) EXPECT_FALSE(buttonShown(row)) << row;
+
+    page.setData(From<Keys::FAMILY_BUZHEN_OPEN>{}, list);
+    EXPECT_EQ(page.guids(), guidsOf({103, 106, 102, 100, 104, 105, 101, 107})) << "the list shown already";
+    sent();
+    page.onOk();
+    EXPECT_EQ(sent(), std::vector<std::string>{"guild war order"});
+    EXPECT_EQ(page.lastSent(), guidsOf({103, 106, 102, 100, 104, 105, 101, 107}));
+}
+
+TEST_F(GuildWarScreensTest, TheFormationsOkSendsAnyOrderOfTeamsAndNothingWithoutTeams) {
+    struct Case {
+        const char* what;
+        int teams;
+        std::vector<std::string> sent;
+    };
+    for (const Case& c : {Case{"as received", 3, {"guild war order"}}, Case{"no teams", 0, {}}}) {
+        auto& page = show<FamilyBuZhenPage>();
+        page.setData(From<Keys::FAMILY_BUZHEN_OPEN>{}, record<banghui::BangWarMemberList>(teams(c.teams)));
+        sent();
+        page.onOk();
+        EXPECT_EQ(sent(), c.sent) << c.what;
+        EXPECT_EQ(page.lastSent().size(), std::size_t(c.teams)) << c.what;
+        page.removeFromParent(true);
+    }
+    // A second list shows exactly its own teams.
+    auto& page = show<FamilyBuZhenPage>();
+    page.setData(From<Keys::FAMILY_BUZHEN_OPEN>{}, record<banghui::BangWarMemberList>(teams(5)));
+    page.setData(From<Keys::FAMILY_BUZHEN_OPEN>{}, record<banghui::BangWarMemberList>(teams(2)));
+    EXPECT_EQ(page.guids(), guidsOf({100, 101}));
+}
+
+class GuildSpoilsScreensTest : public GuildWarScreensTest {
+protected:
+    void SetUp() override {
+        GuildWarScreensTest::SetUp();
+        writeTable(Json{{std::to_string(CHEST), {{"info", {{"name", "闯关宝箱"}, {"desc", "联盟闯关赢得的宝箱"}}}}}},
+                   "LiBao");
+    }
+    static constexpr int CHEST = 23010002;
+    static void stock(FamilyZhanLiPinPage& page, int count) {
+        page.setData(From<Keys::FAMILY_ZHANLI_PIN_OPEN>{}, record<banghui::BangPrizes>({{"warPrizeCount", count}}));
+    }
+    static std::shared_ptr<banghui::BanghuiMemberList> members() {
+        return record<banghui::BanghuiMemberList>(
+            {{"members", Json::array({{{"server_id", 1}, {"player_id", 7}, {"name", "Ann"}, {"last_login", 100}},
+                                      {{"server_id", 2}, {"player_id", 9}, {"name", "Bob"}, {"last_login", 300}}})}});
+    }
+    std::vector<std::string> entryTexts(FamilyZhanLiPinPage& page) {
+        engine::testing::validateAll(*stage);
+        auto* cell = page.entries()->cellAt(0);
+        return cell ? testsupport::textsOn(*cell) : std::vector<std::string>{};
+    }
+    bool distributeShown(FamilyZhanLiPinPage& page) {
+        auto* cell = page.entries()->cellAt(0);
+        auto* button = cell ? testsupport::findOn<client::ui::components::KLButton>(*cell) : nullptr;
+        return button && button->visible();
+    }
+};
+
+TEST_F(GuildSpoilsScreensTest, TheStockShowsOneEntryWhoseButtonOnlyTheLeaderSees) {
+    for (int post : {1, 4}) {
+        data().familyData->myRank = post;
+        auto& page = show<FamilyZhanLiPinPage>();
+        EXPECT_EQ(sent(), std::vector<std::string>{"guild spoils"});
+        stock(page, 0);
+        EXPECT_EQ(page.entries()->size(), 0u) << post;
+        stock(page, 12);
+        ASSERT_EQ(page.entries()->size(), 1u) << post;
+        const auto texts = entryTexts(page);
+        for (const char* text : {"闯关宝箱", "联盟闯关赢得的宝箱", "数量：12"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << post << " " << text;
+        EXPECT_EQ(distributeShown(page), post == 1) << post;
+        // A change of post later leaves the entry as it was made.
+        data().familyData->myRank = 5 - post;
+        page.entries()->refill();
+        engine::testing::validateAll(*stage);
+        EXPECT_EQ(distributeShown(page), post == 1) << post;
+        page.showLog();
+        EXPECT_EQ(sent(), std::vector<std::string>{"guild spoils log"});
+        page.removeFromParent(true);
+        turns(1);
+    }
+}
+
+TEST_F(GuildSpoilsScreensTest, DistributeOpensThePickerWithTheStoredMembersOrAsksForThem) {
+    data().familyData->myRank = 1;
+    auto& page = show<FamilyZhanLiPinPage>();
+    stock(page, 12);
+    sent();
+    page.distribute(page.entries()->rows()[0]);
+    EXPECT_EQ(data().familyData->baoxiangNum, 12);
+    EXPECT_EQ(sent(), std::vector<std::string>{"guild members"});
+    EXPECT_EQ(popUp<FamilySelectMemberPopWindow>(), nullptr);
+    page.setData(From<Keys::FAMILY_MEMBER>{}, members());
+    turns(10);
+    auto* picker = popUp<FamilySelectMemberPopWindow>();
+    ASSERT_TRUE(picker && picker->list());
+    ASSERT_EQ(picker->list()->size(), 2u);
+    EXPECT_EQ(picker->list()->rows()[0].name, "Bob") << "the latest login first";
+    picker->closeWindow();
+    turns(2);
+
+    data().save(Keys::FAMILY_MEMBER, members());
+    page.distribute(page.entries()->rows()[0]);
+    EXPECT_TRUE(sent().empty()) << "a stored list is used as it is";
+    turns(10);
+    EXPECT_NE(popUp<FamilySelectMemberPopWindow>(), nullptr);
+}
+
+TEST_F(GuildSpoilsScreensTest, EachLogReplyOpensItsOwnWindowOfHandOuts) {
+    auto& page = show<FamilyZhanLiPinPage>();
+    page.setData(From<Keys::FAMILY_ZHANLI_PIN__FENPEI_JILU>{}, record<banghui::BangEvents>(Json::object()));
+    turns(10);
+    auto* first = popUp<FamilyZhanLiPinJILuPopWindow>();
+    ASSERT_TRUE(first && first->list());
+    EXPECT_EQ(first->list()->size(), 0u);
+    first->closeWindow();
+    turns(2);
+    page.setData(
+        From<Keys::FAMILY_ZHANLI_PIN__FENPEI_JILU>{},
+        record<banghui::BangEvents>(
+            {{"events", Json::array({{{"memberName", "Ann"}, {"type", 8}, {"value", 5}, {"seconds", 3700}}})}}));
+    turns(10);
+    auto* second = popUp<FamilyZhanLiPinJILuPopWindow>();
+    ASSERT_TRUE(second && second->list());
+    ASSERT_EQ(second->list()->size(), 1u);
+    EXPECT_EQ(second->list()->rows()[0].text, "盟主给 Ann 分配了5个参战宝箱&&1小时前");
+    EXPECT_EQ(openCount(), 1u);
+}
+
+TEST_F(GuildSpoilsScreensTest, TheCountStepsStayBetweenOneAndTheStock) {
+    struct Case {
+        int bound;
+        std::vector<int> steps, counts;
+    };
+    const Case cases[] = {
+        {3, {10, 1, -1, -10, -1}, {3, 3, 2, 1, 1}},
+        {25, {10, 10, 10, -10, -10, -10}, {10, 20, 25, 15, 5, 1}},
+        {1, {1, 10}, {1, 1}},
+        {9, {-1, -10}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        int n = 0;
+        std::vector<int> counts;
+        for (int delta : c.steps) counts.push_back(n = FamilyFenPeiPop::step(n, delta, c.bound));
+        EXPECT_EQ(counts, c.counts) << c.bound;
+    }
+}
+
+TEST_F(GuildSpoilsScreensTest, ThePickerHandsOutOnlyTheNumberItsCountWindowConfirmed) {
+    auto& guilds = *data().familyData;
+    guilds.baoxiangNum = 12;
+    guilds.fenpeiNum = 7;  // confirmed for an earlier hand-out
+    auto pick = [&] {
+        open(std::make_unique<FamilySelectMemberPopWindow>(members()));
+        turns(10);
+        return popUp<FamilySelectMemberPopWindow>();
+    };
+    auto* picker = pick();
+    ASSERT_TRUE(picker);
+    sent();
+    picker->tapMark(0);
+    turns(10);
+    auto* count = popUp<FamilyFenPeiPop>();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->bound(), 12);
+    EXPECT_EQ(guilds.fenpeiNum, 0) << "a new count window drops the number of the hand-out before";
+    count->onStep(1);
+    count->onOk();
+    turns(2);
+    EXPECT_EQ(guilds.fenpeiNum, 1);
+    // The selected mark clears the choice and opens nothing; OK then sends nothing.
+    picker->tapMark(0);
+    turns(10);
+    EXPECT_EQ(picker->selectedIndex(), -1);
+    EXPECT_EQ(popUp<FamilyFenPeiPop>(), nullptr);
+    picker->onOk();
+    turns(2);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(popUp<FamilySelectMemberPopWindow>(), nullptr);
+
+    // A count window closed without OK leaves nothing to send.
+    picker = pick();
+    picker->tapMark(1);
+    turns(10);
+    ASSERT_TRUE(popUp<FamilyFenPeiPop>());
+    popUp<FamilyFenPeiPop>()->closeWindow();
+    turns(2);
+    notices.clear();
+    picker->onOk();
+    turns(2);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(notices, std::vector<std::string>{"分配宝箱的数量要大于0！"});
+
+    // A count of 0 confirmed is refused too; a count of 4 goes to the picked member.
+    picker = pick();
+    picker->tapMark(1);
+    turns(10);
+    notices.clear();
+    popUp<FamilyFenPeiPop>()->onOk();
+    turns(2);
+    EXPECT_EQ(notices, std::vector<std::string>{"分配宝箱的数量要大于0！"});
+    picker->tapMark(0);
+    turns(10);
+    for (int i = 0; i < 4; ++i) popUp<FamilyFenPeiPop>()->onStep(1);
+    popUp<FamilyFenPeiPop>()->onOk();
+    turns(2);
+    picker->onOk();
+    turns(2);
+    EXPECT_EQ(sent(), std::vector<std::string>{"guild spoils hand-out"});
+    EXPECT_EQ(guilds.fenpeiNum, 4);
 }
 
 }  // namespace

@@ -235,8 +235,11 @@ void FamilyChuangGuanPage::updateBtn(int mode) {
 void FamilyChuangGuanPage::mainButton() {
     switch (_baomingType) {
         case TYPE_BAOMING:
-            guilds().requestJoinWar();
-            // Shown at once; the answer's join status puts the page right if the sign-up failed.
+            // Shown at once: the answer's join status puts the page right if the sign-up was
+            // refused, and a post given up for good takes the sign-up back.
+            guilds().requestJoinWar([self = engine::core::NodeRef<FamilyChuangGuanPage>(this)] {
+                if (auto* page = self.get()) page->signUpGivenUp();
+            });
             showAddShuXingView(TYPE_ADDBUFF_VIEW);
             break;
         case TYPE_GUANZHAN:
@@ -248,6 +251,12 @@ void FamilyChuangGuanPage::mainButton() {
         default:
             break;
     }
+}
+
+void FamilyChuangGuanPage::signUpGivenUp() {
+    if (_mode != TYPE_ADDBUFF_VIEW) return;
+    removeAttributes();
+    showBaoMingView(TYPE_BAOMING);
 }
 
 void FamilyChuangGuanPage::showAddShuXingView(int mode) {

@@ -110,6 +110,8 @@ public:
     void cancelTokens();
     void confirmTokens();
     void mainButton();
+    // The sign-up's post was given up: the sign-up panel the button left comes back.
+    void signUpGivenUp();
     void standings(int history);
     void formation();
     void replay();
