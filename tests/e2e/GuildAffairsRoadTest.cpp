@@ -16,8 +16,6 @@
 #include "client/ui/displays/family/FamilyCaiQuanResultPopWindow.h"
 #include "client/ui/displays/family/FamilyCaiQuanZhanJiPopWindow.h"
 #include "client/ui/displays/family/FamilyContent.h"
-#include "client/ui/displays/family/FamilyCreateOrJoinContent.h"
-#include "client/ui/displays/family/FamilyCreatePopWindow.h"
 #include "client/ui/displays/family/FamilyInfoPopWindow.h"
 #include "client/ui/displays/family/FamilyJianShePage.h"
 #include "client/ui/displays/family/FamilyPage.h"
@@ -25,7 +23,7 @@
 #include "client/ui/displays/family/FamilyShenQingPage.h"
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "engine/ui/TextInput.h"
-#include "support/NewPlayerRoad.h"
+#include "support/GuildRoad.h"
 
 namespace {
 
@@ -35,7 +33,7 @@ using namespace client::ui::displays::family;
 constexpr std::int64_t MINUTE_MS = 60LL * 1000;
 constexpr int GUILD = 34;
 
-class GuildAffairsRoadTest : public e2e::NewPlayerRoad {
+class GuildAffairsRoadTest : public e2e::GuildRoad {
 protected:
     GuildAffairsRoadTest() {
         packArt = true;
@@ -44,34 +42,7 @@ protected:
         seedWorld({{"guild", {{"foundedLevel", 2}}}});
         startWorldClockAt(1773300000000);
     }
-    // The hub of the player's guild, founded from the guild page.
-    void foundGuild() {
-        ASSERT_TRUE(openFromHomeMenu("0506"));
-        ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* {
-            auto* guild = page<FamilyPage>();
-            return guild && guild->panel() ? guild->panel()->createButton() : nullptr;
-        }));
-        ASSERT_TRUE(
-            framesUntil([&] { return popUp<FamilyCreatePopWindow>() && popUp<FamilyCreatePopWindow>()->nameInput(); }));
-        ASSERT_TRUE(typeInto(popUp<FamilyCreatePopWindow>()->nameInput(), "新盟"));
-        ASSERT_TRUE(tapOn(popUp<FamilyCreatePopWindow>()->okButton()));
-        ASSERT_TRUE(framesUntil([&] { return page<FamilyPage>() && page<FamilyPage>()->hub(); }));
-        settle();
-    }
-    // A hub button, and the page it leads to.
-    void openFromHub(FamilyContent::Feature feature, const std::string& pageId) {
-        if (ui()->nowPageIndex() != "0506") {
-            ASSERT_TRUE(tapWhenUp([] { return backButton(); }));
-            ASSERT_TRUE(pageIsUp("0506"));
-        }
-        ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* {
-            auto* guild = page<FamilyPage>();
-            return guild && guild->hub() ? guild->hub()->button(feature) : nullptr;
-        }));
-        ASSERT_TRUE(pageIsUp(pageId));
-    }
-    // The back button of the affair page that is up.
-    static engine::display::DisplayObject* backButton() {
+    engine::display::DisplayObject* backButton() const override {
         if (auto* p = page<FamilyShenQingPage>()) return p->backButton();
         if (auto* p = page<FamilyJianShePage>()) return p->backButton();
         if (auto* p = page<FamilyCaiQuanPage>()) return p->backButton();

@@ -65,7 +65,7 @@ void FamilyZhanLiPinPage::initUI() {
     // The list's plate reaches 60 below the list.
     page.skin(kit::picture("celllistbg"), kit::area().across(20).top(LIST_TOP - 20).height(LIST_HEIGHT + 60));
     page.image("title", kit::topCentre(0, 18));
-    kit::TextStyle description = kit::styles::windowBody();
+    kit::TextStyle description = kit::styles::onDark();
     description.size = float(FontSize::NORMAL());
     description.hAlign = HAlign::CENTER;
     page.text(DESCRIPTION, kit::area().across(30).top(80).height(36), description);
