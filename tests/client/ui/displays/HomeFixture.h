@@ -26,6 +26,7 @@
 #include "engine/codec/TableFile.h"
 #include "engine/core/Trace.h"
 #include "engine/testing/TouchHelpers.h"
+#include "support/CommandQueue.h"
 #include "support/HttpPump.h"
 
 namespace home {
@@ -217,10 +218,12 @@ protected:
         return std::any_of(traces.begin(), traces.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
-    // Waits until the local game server has received that many commands.
+    // Waits until the local game server has received that many commands and the client has read
+    // every reply: a command's busy cover stays over the stage, taking every tap, until its
+    // reply is read, and the server holding a command says nothing of that.
     std::vector<devserver::RecordedRequest> commandsAfter(std::size_t count) {
         testsupport::pumpUntil(client::croe::loading::URLLoaderManage::instance().httpClient(),
-                               [&] { return cmd.commands().size() >= count; });
+                               [&] { return cmd.commands().size() >= count && testsupport::commandsSettled(); });
         return cmd.commands();
     }
     static std::string action(const devserver::RecordedRequest& r) {
