@@ -1,18 +1,30 @@
 // The battle activities end to end on a headless stage against the local game world, by taps:
 // a captain of level 12 opens "09" from the home page's tool bar, robs the missing piece of a
 // skill from a holder on "0401", turns a card of the result, and merges the skill on the
-// fragment cell.
+// fragment cell; on the blood battle's cell he fights five gates, claims the node prize, buys a
+// node buff, and fights on until a loss ends the run and the index comes back.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
 
 #include "client/ui/components/ActivityHeaderList.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLLootChipCell.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/fire/FirePage.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/pop/CanJuanSuccessPopWindow2.h"
+#include "client/ui/displays/pop/XueZhanResultCell.h"
 #include "client/ui/displays/qiyu/CanJuanCell2.h"
 #include "client/ui/displays/qiyu/CanjuanOwnerListView.h"
+#include "client/ui/displays/qiyu/XueZhanCell.h"
+#include "client/ui/displays/qiyu/XueZhanIndexCell.h"
+#include "client/ui/displays/qiyu/XueZhanPrizeCell_IOS.h"
+#include "client/ui/displays/qiyu/XueZhanSelectedPropCell2_IOS.h"
+#include "client/ui/displays/qiyu/XueZhanTeamCell_IOS.h"
 #include "client/ui/kit/HubPages.h"
+#include "support/LocalTime.h"
 #include "support/NewPlayerRoad.h"
 #include "support/StageSearch.h"
 
@@ -125,6 +137,116 @@ TEST_F(BattleActivitiesRoadTest, ACaptainRobsTheMissingPieceTurnsACardAndMergesT
     ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* { return block() ? block()->button() : nullptr; }));
     ASSERT_TRUE(waitFor([&] { return commands(6, 5).size() == 1; }));
     EXPECT_TRUE(framesUntil([&] { return block() && block()->badgeCount() == 1; }, 15000)) << "one copy merged";
+}
+
+// The blood battle's road: the world's opponents weak at the first gates and stronger by the
+// gate, its clock on a fixed day.
+class BloodBattleRoadTest : public BattleActivitiesRoadTest {
+protected:
+    static constexpr int MOD_BATTLE = 24;
+
+    BloodBattleRoadTest() {
+        changeSeed([](Json& world) { world["bloodBattle"]["opponentPercent"] = 5; });
+        startWorldClockAt(testsupport::localMs(2026, 3, 12, 10));
+    }
+    // The view the blood battle's cell shows now, of a kind; null for another or none.
+    template <class View>
+    View* shown() {
+        auto* fire = ui()->nowPageIndex() == "09" ? page<FirePage>() : nullptr;
+        auto* cell = fire ? dynamic_cast<XueZhanCell*>(fire->curentPageView()) : nullptr;
+        return cell ? dynamic_cast<View*>(cell->currentView()) : nullptr;
+    }
+    // The gate view once it has its three fight buttons.
+    XueZhanTeamCell_IOS* gateUp() {
+        XueZhanTeamCell_IOS* gate = nullptr;
+        framesUntil([&] { return (gate = shown<XueZhanTeamCell_IOS>()) && gate->fightButtons().size() == 3; }, 15000);
+        return gate;
+    }
+    // Fights the opponent of an index on the gate shown and watches the fight to its result
+    // page's OK: true when the run goes on (a new view on "09"), false when the run-over window
+    // comes.
+    std::optional<bool> fightOn(int opponent) {
+        XueZhanTeamCell_IOS* gate = gateUp();
+        if (!gate) return std::nullopt;
+        const engine::core::NodeRef<XueZhanView> before(*gate);
+        if (!tapOn(gate->fightButtons()[std::size_t(opponent)].get())) return std::nullopt;
+        using client::ui::displays::pop::XueZhanResultCell;
+        const auto next = [&] {
+            return popUp<XueZhanResultCell>() != nullptr ||
+                   (!before && shown<XueZhanView>() != nullptr && ui()->nowPageIndex() == "09");
+        };
+        if (!watchFight(next)) return std::nullopt;
+        return popUp<XueZhanResultCell>() == nullptr;
+    }
+};
+
+TEST_F(BloodBattleRoadTest, FiveGatesANodePrizeABuffAndALossBackToTheIndex) {
+    reachHomePastTutorial("blood001");
+    ASSERT_TRUE(openBattleActivities());
+    ASSERT_NE(turnTo<XueZhanCell>(client::ui::data::qiyu::ActivityPage::XUE_ZHAN), nullptr);
+    ASSERT_TRUE(framesUntil([&] { return shown<XueZhanIndexCell>() && shown<XueZhanIndexCell>()->startButton(); }));
+    EXPECT_TRUE(testsupport::showsText(*shown<XueZhanIndexCell>(), XueZhanIndexCell::titleText(0)));
+    ASSERT_TRUE(tapOn(shown<XueZhanIndexCell>()->startButton()));
+    ASSERT_TRUE(waitFor([&] { return commands(MOD_BATTLE, 2).size() == 1; }));
+
+    for (int gate = 1; gate <= 5; ++gate) {
+        const auto won = fightOn(0);
+        ASSERT_TRUE(won.has_value()) << "gate " << gate;
+        ASSERT_TRUE(*won) << "gate " << gate;
+    }
+    EXPECT_EQ(commands(MOD_BATTLE, 5).size(), 5U);
+    EXPECT_EQ(commands(MOD_BATTLE, 5)[0], (Json{{"mobIndex", 0}}));
+
+    // The first stretch beats an empty day's best: its prize, claimed once, then the items window.
+    ASSERT_TRUE(
+        framesUntil([&] { return shown<XueZhanPrizeCell_IOS>() && shown<XueZhanPrizeCell_IOS>()->claimButton(); }));
+    auto* prize = shown<XueZhanPrizeCell_IOS>();
+    ASSERT_TRUE(tapOn(prize->claimButton()));
+    EXPECT_FALSE(prize->claimButton()->isEnabled());
+    using client::ui::displays::bag::LiBaoInfoWindow;
+    ASSERT_TRUE(framesUntil([&] { return popUp<LiBaoInfoWindow>() && popUp<LiBaoInfoWindow>()->okButton(); }));
+    ASSERT_TRUE(waitFor([&] { return commands(MOD_BATTLE, 8).size() == 1; }));
+    ASSERT_TRUE(tapOn(popUp<LiBaoInfoWindow>()->okButton()));
+
+    // The anchors of five gates buy the cheapest node buff; the next gate comes.
+    XueZhanSelectedPropCell2_IOS* buffs = nullptr;
+    ASSERT_TRUE(framesUntil(
+        [&] { return (buffs = shown<XueZhanSelectedPropCell2_IOS>()) && buffs->chooseButtons().size() == 3; }));
+    ASSERT_TRUE(buffs->chooseButtons()[0]->isEnabled());
+    ASSERT_TRUE(tapOn(buffs->chooseButtons()[0].get()));
+    ASSERT_TRUE(waitFor([&] { return commands(MOD_BATTLE, 4).size() == 1; }));
+    EXPECT_EQ(commands(MOD_BATTLE, 4)[0], (Json{{"select", 0}}));
+    ASSERT_NE(gateUp(), nullptr);
+
+    // The strongest opponents, gate after gate, until one wins.
+    bool lost = false;
+    for (int gate = 6; gate <= 20 && !lost; ++gate) {
+        const auto won = fightOn(2);
+        ASSERT_TRUE(won.has_value()) << "gate " << gate;
+        lost = !*won;
+        if (*won && !shown<XueZhanTeamCell_IOS>()) {
+            // A node prize or a node buff between: go on past it.
+            if (auto* node = shown<XueZhanPrizeCell_IOS>()) {
+                ASSERT_TRUE(tapOn(node->claimButton() ? node->claimButton() : node->continueButton()));
+                if (framesUntil([&] { return popUp<LiBaoInfoWindow>() && popUp<LiBaoInfoWindow>()->okButton(); },
+                                3000)) {
+                    ASSERT_TRUE(tapOn(popUp<LiBaoInfoWindow>()->okButton()));
+                }
+            }
+            if (framesUntil([&] { return shown<XueZhanSelectedPropCell2_IOS>() != nullptr; }, 3000)) {
+                auto* more = shown<XueZhanSelectedPropCell2_IOS>();
+                ASSERT_TRUE(tapOn(more->continueButton() ? more->continueButton() : more->chooseButtons()[0].get()));
+            }
+        }
+    }
+    ASSERT_TRUE(lost) << "the run ends by a loss";
+    using client::ui::displays::pop::XueZhanResultCell;
+    auto* over = popUp<XueZhanResultCell>();
+    ASSERT_NE(over, nullptr);
+    ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*over)));
+    ASSERT_TRUE(pageIsUp("09"));
+    ASSERT_TRUE(framesUntil([&] { return shown<XueZhanIndexCell>() != nullptr; }, 15000)) << "the index after the run";
+    EXPECT_TRUE(testsupport::showsText(*shown<XueZhanIndexCell>(), XueZhanIndexCell::titleText(1)));
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ void XueZhanIndexCell::build(const kit::Builder& page, const Backdrop& bg) {
     page.text(titleText(info.enter), title, centred);
 
     const kit::Box box = infoBox(page, bg);
-    kit::TextStyle left = plateText(false);
+    kit::TextStyle left = boxText(false);
     left.vAlign = engine::display::TextField::VAlign::CENTER;
     auto& text =
-        page.within(box).text(infoText(info.gates, info.stars, info.paihang), kit::area().left(30).right(150), left);
+        page.within(box).text(infoText(info.gates, info.stars, info.paihang), kit::area().left(30).right(140), left);
     text.setTouchable(false);
 
     // The start button at two thirds of the way from the title down to the box.

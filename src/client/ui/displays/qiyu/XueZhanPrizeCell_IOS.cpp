@@ -68,11 +68,11 @@ void XueZhanPrizeCell_IOS::build(const kit::Builder& page, const Backdrop& bg) {
     const BattleNodePrize& prize = *_prize;
     const kit::Box tip = topPlate(page, bg, "tipSkin", TIP_HEIGHT);
     const kit::Builder plate = page.within(tip);
-    auto first = plate.row(kit::topCentre(0, 6), 4);
-    first.text(std::string("每过") + RED + "5" + END + "关，就有奖励:", {220, 28}, plateText(false));
+    auto first = plate.row(kit::topCentre(0, 2), 4);
+    first.text(std::string("每过") + RED + "5" + END + "关，就有奖励:", {250, 32}, plateText(false));
     first.add(
         kit::iconLabel({.width = 50, .icon = "anchor", .text = "1", .colour = welcome::UIConfig::COLOR_NEW_WHITE}));
-    plate.text(stretchText(prize.gate, prize.nodeStars), kit::area(0, 30).bottom(4), plateText(true));
+    plate.text(stretchText(prize.gate, prize.nodeStars), kit::area(0, 32).bottom(2), plateText(true));
 
     const kit::Builder shared = page.withAtlas(GameUI::atlas_icon2());
     const kit::Size stripSize = shared.regionSize("listBg");
@@ -80,13 +80,12 @@ void XueZhanPrizeCell_IOS::build(const kit::Builder& page, const Backdrop& bg) {
         page.box(kit::area(stripSize.width, stripSize.height).centreX().top(tip.y + tip.height + 10));
     shared.skin(kit::picture("listBg", GameUI::atlas_icon2()), strip);
     const kit::Builder prizes = page.within(strip);
-    kit::TextStyle heading = plateText(true);
-    heading.color = welcome::UIConfig::COLOR_NEW_YELLOW;
+    const kit::TextStyle heading = boxText(true);
     prizes.text(headingText(prize.nodeStars, prize.maxStars), kit::area(0, HEADING).top(2), heading);
     if (prize.offersPrize()) {
         float x = PRIZE_LEFT;
         auto amountUnder = [&](const std::string& amount) {
-            kit::TextStyle style = plateText(true);
+            kit::TextStyle style = boxText(true);
             style.markup = false;
             prizes.text(amount, kit::Box{x - 10, PRIZE_TOP + AMOUNT_TOP, 100, 26}, style);
             x += PRIZE_STEP;
@@ -116,8 +115,7 @@ void XueZhanPrizeCell_IOS::build(const kit::Builder& page, const Backdrop& bg) {
     }
 
     const kit::Box box = wideInfoBox(page, bg);
-    kit::TextStyle info = plateText(false);
-    page.within(box).text(INFO, kit::area(500, 80).centreX().top(10), info);
+    page.within(box).text(INFO, kit::area(0, 80).left(10).right(10).top(10), boxText(false));
 }
 
 void XueZhanPrizeCell_IOS::claim() {

@@ -24,7 +24,7 @@ class XueZhanPrizeCell_IOS : public XueZhanView {
 public:
     static constexpr const char* ATLAS = "ui_xuezhan_prize";
     static constexpr const char* INFO =
-        "拥有<font color='#000000'>5、15、30、45个船锚</font>，分别额外获得大量\n<font "
+        "拥有<font color='#000000'>5、15、30、45个船锚</font>，分别额外获得\n<font "
         "color='#000000'>银币、宝箱、钥匙、元宝</font>";
 
     XueZhanPrizeCell_IOS(Atlas cellAtlas, std::shared_ptr<net::data::battle::BattleNodePrize> prize);

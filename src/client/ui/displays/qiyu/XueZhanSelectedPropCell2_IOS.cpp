@@ -61,7 +61,7 @@ components::KLButton& XueZhanSelectedPropCell2_IOS::PropCell(const kit::Builder&
     centred.bold = true;
     card.text("+" + std::to_string(cost) + "%", kit::area(0, 32).top(BAND), centred);
     auto price = card.row(kit::bottomCentre(0, -8), 4);
-    price.text("消耗", {50, 30}, plateText(false));
+    price.text("消耗", {60, 32}, plateText(false));
     price.add(kit::iconLabel(
         {.width = 70, .icon = "anchor", .text = std::to_string(cost), .colour = welcome::UIConfig::COLOR_NEW_WHITE}));
     const kit::Builder below = card.within(kit::Box{0, card.height() + 10, card.width(), 60});
@@ -92,10 +92,10 @@ void XueZhanSelectedPropCell2_IOS::build(const kit::Builder& page, const Backdro
 
     const kit::Box box = wideInfoBox(page, bg);
     const kit::Builder info = page.within(box);
-    constexpr float RUN_HEIGHT = 56;
-    const float top = (box.height - RUN_HEIGHT - 5 - 30) / 2;
+    constexpr float RUN_HEIGHT = 64;
+    const float top = (box.height - RUN_HEIGHT - 5 - 32) / 2;
     info.text(runText(buff.gates, buff.currStars, buff.starsRemain),
-              kit::area(0, RUN_HEIGHT).left(25).right(25).top(top), plateText(false));
+              kit::area(0, RUN_HEIGHT).left(25).right(25).top(top), boxText(false));
     buffsLine(info, 25, top + RUN_HEIGHT + 5, buff.hp, buff.atk, buff.def, buff.mp);
 
     const common::dat::BattleBuffRow* row = common::dat::row(common::dat::BATTLE_BUFF_SHEET, buff.buff);

@@ -85,12 +85,12 @@ void XueZhanTeamCell_IOS::build(const kit::Builder& page, const Backdrop& bg) {
 
     const kit::Box box = infoBox(page, bg);
     const kit::Builder info = page.within(box);
-    kit::TextStyle left = plateText(false);
-    constexpr float RUN_HEIGHT = 56;
-    constexpr float BUFF_HEIGHT = 30;
+    const kit::TextStyle left = boxText(false);
+    constexpr float RUN_HEIGHT = 64;
+    constexpr float BUFF_HEIGHT = 32;
     const float top = (box.height - RUN_HEIGHT - 5 - BUFF_HEIGHT) / 2;
     info.text(runText(gate.currGates, gate.currStars, gate.starsRemain),
-              kit::area(0, RUN_HEIGHT).left(30).right(150).top(top), left);
+              kit::area(0, RUN_HEIGHT).left(30).right(140).top(top), left);
     buffsLine(info, 30, top + RUN_HEIGHT + 5, gate.hp, gate.atk, gate.def, gate.mp);
 
     if (gate.npclist.size() <= 2) return;

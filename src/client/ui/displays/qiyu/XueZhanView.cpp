@@ -17,7 +17,7 @@ namespace client::ui::displays::qiyu {
 
 namespace {
 
-constexpr float BUFF_LABEL_WIDTH = 90;
+constexpr float BUFF_LABEL_WIDTH = 120;
 
 }  // namespace
 
@@ -62,11 +62,10 @@ kit::Box XueZhanView::topPlate(const kit::Builder& page, const Backdrop& bg, con
 }
 
 kit::Box XueZhanView::infoBox(const kit::Builder& page, const Backdrop& bg) {
-    const kit::Builder shared = page.withAtlas(GameUI::atlas_icon2());
-    const kit::Size size = shared.regionSize("descBg");
+    const float width = std::min(bg.box.width, page.width()) - 50;
     const kit::Box box =
-        page.box(kit::area(size.width, size.height).centreX().top(bg.box.y + bg.box.height - BOX_BOTTOM - size.height));
-    shared.skin(kit::picture("descBg", GameUI::atlas_icon2()), box);
+        page.box(kit::area(width, INFO_HEIGHT).centreX().top(bg.box.y + bg.box.height - BOX_BOTTOM - INFO_HEIGHT));
+    page.nine(GameUI::atlas_icon2(), "descBg", {20, 20, 1, 1}, box);
     page.within(box).button(parts::cellButton(_cellAtlas, "btn_rank_upskin", "btn_rank_downskin"),
                             kit::centreRight(-20), [] { data::xueZhanData().showRankWindow(); });
     return box;
@@ -74,28 +73,33 @@ kit::Box XueZhanView::infoBox(const kit::Builder& page, const Backdrop& bg) {
 
 kit::Box XueZhanView::wideInfoBox(const kit::Builder& page, const Backdrop& bg) {
     const float width = std::min(bg.box.width, page.width()) - 50;
-    constexpr float HEIGHT = 110;
     const kit::Box box =
-        page.box(kit::area(width, HEIGHT).centreX().top(bg.box.y + bg.box.height - BOX_BOTTOM - HEIGHT));
+        page.box(kit::area(width, INFO_HEIGHT).centreX().top(bg.box.y + bg.box.height - BOX_BOTTOM - INFO_HEIGHT));
     page.nine(GameUI::atlas_icon2(), "descBg2", {34, 34, 1, 1}, box);
     return box;
 }
 
 void XueZhanView::buffsLine(const kit::Builder& at, float x, float y, int hp, int atk, int def, int mp) {
     auto line = at.row(kit::at(x, y), 5);
-    kit::TextStyle label = plateText(false);
-    line.text(BUFFS_LABEL, {BUFF_LABEL_WIDTH, 30}, label);
+    line.text(BUFFS_LABEL, {BUFF_LABEL_WIDTH, 32}, boxText(false));
     const std::pair<const char*, int> buffs[] = {{"hp", hp}, {"attack", atk}, {"define", def}, {"mp", mp}};
     for (const auto& [icon, value] : buffs)
         line.add(kit::iconLabel({.width = 80,
                                  .icon = icon,
                                  .text = std::to_string(value) + "%",
-                                 .colour = welcome::UIConfig::COLOR_NEW_WHITE}));
+                                 .colour = welcome::UIConfig::COLOR_NEW_ZHONG}));
 }
 
 kit::TextStyle XueZhanView::plateText(bool centred) {
     kit::TextStyle style = parts::plainLine(welcome::UIConfig::COLOR_NEW_WHITE, centred);
     style.markup = true;
+    return style;
+}
+
+kit::TextStyle XueZhanView::boxText(bool centred) {
+    kit::TextStyle style = plateText(centred);
+    style.color = welcome::UIConfig::COLOR_NEW_ZHONG;
+    style.size = static_cast<float>(FontSize::LITTLE_SMALL());
     return style;
 }
 

@@ -27,6 +27,8 @@ public:
     static constexpr const char* BLACK = "<font color='#000000'>";
     static constexpr const char* END = "</font>";
     static constexpr const char* BUFFS_LABEL = "当前加成:";
+    // The info boxes' height: three lines of text, or two and the line of buffs.
+    static constexpr float INFO_HEIGHT = 110;
 
     XueZhanView(Atlas cellAtlas, std::string ownAtlas);
     ~XueZhanView() override;
@@ -53,15 +55,18 @@ protected:
     // The shared plate `region` (the second icon atlas) centred across at the plate's top,
     // `height` high (0: its own height); its box.
     static kit::Box topPlate(const kit::Builder& page, const Backdrop& bg, const char* region, float height = 0);
-    // The info box "descBg" near the foot with the ranking button at its right; its box.
+    // The info box "descBg" near the foot, stretched as wide as the background less 50 (at most
+    // the page) and INFO_HEIGHT high, with the ranking button at its right; its box.
     kit::Box infoBox(const kit::Builder& page, const Backdrop& bg);
     // The stretched info box "descBg2", as wide as the background less 50 (at most the page),
     // 110 high; its box.
     static kit::Box wideInfoBox(const kit::Builder& page, const Backdrop& bg);
     // The line "当前加成:" with the four percentages in force, at a place of a builder.
     static void buffsLine(const kit::Builder& at, float x, float y, int hp, int atk, int def, int mp);
-    // A centred red-marked text over a box.
+    // A centred red-marked text over a plate.
     static kit::TextStyle plateText(bool centred);
+    // A red-marked text in an info box (the boxes are light: the text is dark).
+    static kit::TextStyle boxText(bool centred);
 
 private:
     Atlas _cellAtlas;
