@@ -44,7 +44,7 @@ void storeShells(int trader = 2) {
     auto player = std::make_shared<client::net::data::player::PlayerData>();
     player->level = 30;
     data().player = player;
-    data().playerDat = std::make_shared<Json>(Json{{"team_limit", 3}});
+    data().playerDat.emplace().team_limit = 3;
     const Json held = Json::array({shell("a", 26000005, 4, 0, 0), shell("b", 26000006, 2, 0, 1)});
     auto team = std::make_shared<client::net::data::team::TeamRes>();
     team->fromObject(

@@ -42,7 +42,7 @@ void storeLineUp() {
     auto player = std::make_shared<client::net::data::player::PlayerData>();
     player->level = 20;
     data.player = player;
-    data.playerDat = std::make_shared<Json>(Json{{"team_limit", 3}});
+    data.playerDat.emplace().team_limit = 3;
     auto team = std::make_shared<client::net::data::team::TeamRes>();
     team->fromObject({{"team", {{"members", {member(0, 10000005, 66), member(1, 10000009, 45)}}}},
                       {"formation",

@@ -67,7 +67,9 @@ GALLERY_SCREEN(InfoPopWindow, countingDown) {
     player->yinbi = 5000;
     auto& data = client::croe::GameHandle::getInstance().data();
     data.initPlayerData(player);
-    data.playerDat = std::make_shared<engine::codec::Json>(engine::codec::Json{{"max_tili", 60}, {"max_yuanqi", 30}});
+    data.playerDat.emplace();
+    data.playerDat->max_tili = 60;
+    data.playerDat->max_yuanqi = 30;
     client::GlobalVars::openId() = "sailor20260001";
     client::net::data::player::TiliRecoverRes res;
     res.nextTiliInc = 300;

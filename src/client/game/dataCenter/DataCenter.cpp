@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "client/GlobalVars.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
+#include "client/common/dat/Sheet.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -37,8 +36,6 @@ namespace client::game::dataCenter {
 namespace {
 
 using net::data::player::PlayerStat;
-
-constexpr const char* EXP_PLAYER_SHEET = "Player";
 
 bool isChannelBuild() { return platforms::PlatformConstants::platformFlag > 0; }
 
@@ -148,12 +145,7 @@ void DataCenter::applyLevel(int level) {
 
 void DataCenter::refreshPlayerDat() {
     playerDat.reset();
-    const common::dat::DatTool::Row sheet =
-        common::dat::DatTool::getDatObj(common::dat::DatType::Exp, EXP_PLAYER_SHEET);
-    if (!sheet || !sheet->is_object()) return;
-    auto row = sheet->find(std::to_string(player->level));
-    // The row is shared with the table's decoded sheet, as every reader of the table shares it.
-    if (row != sheet->end()) playerDat = std::shared_ptr<Json>(sheet, &*row);
+    if (const auto* row = common::dat::row(common::dat::PLAYER_LEVEL_SHEET, player->level)) playerDat = *row;
 }
 
 DataCenter::Json DataCenter::userInfo(const char* type) const {

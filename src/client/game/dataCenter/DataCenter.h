@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/common/dat/rows/ExpRows.h"
 #include "client/croe/UiData.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/kit/UiKey.h"
@@ -246,8 +248,8 @@ public:
     std::unique_ptr<client::game::IPlayerCreateFlow> playerCreateData;
 
     std::shared_ptr<net::data::player::PlayerData> player;
-    // The "Exp"/"Player" row of the player's level; null when there is none.
-    std::shared_ptr<Json> playerDat;
+    // The level row of the player's level (a copy); none when the table has no row for it.
+    std::optional<common::dat::PlayerLevelRow> playerDat;
     int playerId = 0;
     int serverId = 0;
     int familyId = 0;

@@ -61,12 +61,6 @@ void swapPage(const std::string& page) {
 
 void trace(const std::string& text) { engine::core::Trace::write("RoleDataManger: " + text); }
 
-double number(const engine::codec::Json* row, const char* key) {
-    if (row == nullptr || !row->is_object()) return 0;
-    const auto it = row->find(key);
-    return it == row->end() ? 0 : EcmaConvert::toNumber(*it);
-}
-
 // A level-1 member as the crew table describes it.
 RoleData freshRole(int roleId, const ::client::common::dat::RoleRow* row) {
     RoleData role;
@@ -416,7 +410,7 @@ crew::LineUp RoleDataManger::lineUp() const {
 std::vector<crew::HeadRow> RoleDataManger::getRoleHeadListData(const net::data::team::TeamRes* team, int poolId,
                                                                const std::string& strip) const {
     int teamLimit = 0;
-    if (const auto& row = store().playerDat) teamLimit = EcmaConvert::toInt32(number(row.get(), "team_limit"));
+    if (const auto& row = store().playerDat) teamLimit = row->team_limit;
     const auto stored = store().get(ClientDataType::TEAM_RES);
     return crew::headRows(team, teamLimit, stored && stored->formation.isOpen(), poolId, strip);
 }

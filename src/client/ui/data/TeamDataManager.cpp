@@ -269,9 +269,7 @@ bool TeamDataManager::hasPlayer(int apt) const {
     return false;
 }
 
-int TeamDataManager::teamLimit() const {
-    return store().playerDat ? EcmaConvert::toInt32(number(store().playerDat.get(), "team_limit")) : 0;
-}
+int TeamDataManager::teamLimit() const { return store().playerDat ? store().playerDat->team_limit : 0; }
 
 // --- rows ---
 

@@ -144,13 +144,13 @@ TEST_F(DataCenterTest, StatPushesPatchThePlayerAndQueueTheLevelUpWhereTheLevelCh
 
 TEST_F(DataCenterTest, TheLevelRowFollowsTheLevelAndIsNoneBeyondTheTable) {
     loadPlayer(3);
-    ASSERT_NE(data().playerDat, nullptr);
-    EXPECT_EQ((*data().playerDat)["team_limit"], 4);
+    ASSERT_TRUE(data().playerDat);
+    EXPECT_EQ(data().playerDat->team_limit, 4);
     push(R"({"7": 5})");
-    ASSERT_NE(data().playerDat, nullptr);
-    EXPECT_EQ((*data().playerDat)["team_limit"], 6);
+    ASSERT_TRUE(data().playerDat);
+    EXPECT_EQ(data().playerDat->team_limit, 6);
     push(R"({"7": 6})");
-    EXPECT_EQ(data().playerDat, nullptr);
+    EXPECT_FALSE(data().playerDat);
 }
 
 TEST_F(DataCenterTest, ABurstOfStatPushesDeliversTheRecordOnceAfterTheLast) {

@@ -86,7 +86,7 @@ protected:
         data().save(ClientDataType::TEAM_RES, team);
         return team;
     }
-    void setSlots(int teamLimit) { data().playerDat = std::make_shared<Json>(Json{{"team_limit", teamLimit}}); }
+    void setSlots(int teamLimit) { data().playerDat.emplace().team_limit = teamLimit; }
     static Json storedBagJson() {
         const auto bag = data().get(ClientDataType::ROLE_BAG_DATA);
         return bag ? bag->toJson() : Json();

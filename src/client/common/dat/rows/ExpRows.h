@@ -25,6 +25,8 @@ public:
 class PlayerLevelRow : public TableRow {
 public:
     RECORD(PlayerLevelRow, TableRow);
+    // The experience that fills the level's bar.
+    FIELD(int, weiwang, 0);
     FIELD(int, max_tili, 0);
     FIELD(int, max_yuanqi, 0);
     // The crew members that go into a fight.

@@ -13,7 +13,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/TextBounds.h"
-#include "engine/codec/Json.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 
@@ -32,12 +31,6 @@ InfoPopWindow::MsClock defaultClock() {
 InfoPopWindow::MsClock& msClock() {
     static InfoPopWindow::MsClock c = defaultClock();
     return c;
-}
-
-int rowValue(const engine::codec::Json* row, const char* key) {
-    if (!row || !row->is_object()) return 0;
-    auto it = row->find(key);
-    return it != row->end() && it->is_number() ? it->get<int>() : 0;
 }
 
 // The lines: the name in the normal size, the others a little smaller, dark brown; the
@@ -77,7 +70,7 @@ void InfoPopWindow::configUI() {
     croe::GameHandle& hub = croe::GameHandle::getInstance();
     const auto& player = hub.data().player;
     if (!player) return;
-    const engine::codec::Json* row = hub.data().playerDat.get();
+    const auto& row = hub.data().playerDat;
     const auto team = hub.data().get(game::dataCenter::ClientDataType::TEAM_RES);
     const std::size_t lineUp = team ? team->team.members.size() : 0;
 
@@ -93,10 +86,10 @@ void InfoPopWindow::configUI() {
         {"上阵船员数：" + std::to_string(lineUp), false, -1},
         {"金币：" + std::to_string(player->yuanbao), true, -1},
         {"银币：" + std::to_string(player->yinbi), false, -1},
-        {"体力：" + std::to_string(player->tili) + "/" + std::to_string(rowValue(row, "max_tili")), true, -1},
+        {"体力：" + std::to_string(player->tili) + "/" + std::to_string(row ? row->max_tili : 0), true, -1},
         {"·下一点体力恢复：", false, 0},
         {"·全部体力恢复：", false, 1},
-        {"精力：" + std::to_string(player->yuanqi) + "/" + std::to_string(rowValue(row, "max_yuanqi")), true, -1},
+        {"精力：" + std::to_string(player->yuanqi) + "/" + std::to_string(row ? row->max_yuanqi : 0), true, -1},
         {"·下一点精力恢复：", false, 2},
         {"·全部精力恢复：", false, 3},
     };

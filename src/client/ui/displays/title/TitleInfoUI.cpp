@@ -1,5 +1,7 @@
 #include "client/ui/displays/title/TitleInfoUI.h"
 
+#include <optional>
+
 #include "client/FontSize.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -11,7 +13,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/TitledBoard.h"
-#include "engine/codec/Json.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
 #include "engine/display/TouchEvent.h"
@@ -42,17 +43,16 @@ TitleInfoUI::InfoViewFactory& infoViewFactory() {
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
 
-// A value of the level row; none for a level without a row or a row without the field.
-std::optional<int> levelValue(const char* field) {
-    const std::shared_ptr<engine::codec::Json>& row = dataCenter().playerDat;
-    if (!row || !row->is_object()) return std::nullopt;
-    auto it = row->find(field);
-    if (it == row->end() || !it->is_number()) return std::nullopt;
-    return it->get<int>();
+// A value of the level row (a cap, the experience of a full bar); none for a level without a
+// row or a row without the value (0).
+std::optional<int> levelValue(int common::dat::PlayerLevelRow::*field) {
+    const auto& row = dataCenter().playerDat;
+    if (!row || (*row).*field <= 0) return std::nullopt;
+    return (*row).*field;
 }
 
 // "value/cap", or the value alone when the level row gives no cap.
-std::string withCap(int value, const char* capField) {
+std::string withCap(int value, int common::dat::PlayerLevelRow::*capField) {
     const std::optional<int> cap = levelValue(capField);
     return cap ? std::to_string(value) + "/" + std::to_string(*cap) : std::to_string(value);
 }
@@ -136,10 +136,11 @@ void TitleInfoUI::show(const net::data::player::PlayerData& player) {
         block->level(player.level);
         block->vip(player.vip);
         // A level without a row has no full bar: the bar keeps what it showed.
-        if (const std::optional<int> full = levelValue("weiwang")) block->setExp(player.weiwang, *full);
+        if (const std::optional<int> full = levelValue(&common::dat::PlayerLevelRow::weiwang))
+            block->setExp(player.weiwang, *full);
     }
-    if (auto* l = _strengthLabel.get()) l->setText(withCap(player.tili, "max_tili"));
-    if (auto* l = _breathLabel.get()) l->setText(withCap(player.yuanqi, "max_yuanqi"));
+    if (auto* l = _strengthLabel.get()) l->setText(withCap(player.tili, &common::dat::PlayerLevelRow::max_tili));
+    if (auto* l = _breathLabel.get()) l->setText(withCap(player.yuanqi, &common::dat::PlayerLevelRow::max_yuanqi));
     if (auto* l = _goldLabel.get()) l->setText(std::to_string(player.yuanbao));
     if (auto* l = _silverLabel.get()) l->setText(silverText(player.yinbi));
 }

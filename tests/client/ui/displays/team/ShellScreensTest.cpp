@@ -53,7 +53,7 @@ protected:
         auto player = std::make_shared<client::net::data::player::PlayerData>();
         player->level = 30;
         data().player = player;
-        data().playerDat = std::make_shared<Json>(Json{{"team_limit", 3}});
+        data().playerDat.emplace().team_limit = 3;
         startGame();
     }
     void TearDown() override {

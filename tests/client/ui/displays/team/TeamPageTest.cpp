@@ -76,7 +76,7 @@ protected:
         auto player = std::make_shared<client::net::data::player::PlayerData>();
         player->level = 20;
         data().player = player;
-        data().playerDat = std::make_shared<Json>(Json{{"team_limit", 3}});
+        data().playerDat.emplace().team_limit = 3;
         startGame();
         ui()->registerUiType("0203", {client::ui::data::PageClass::of<PickerProbe>("PickerProbe")});
     }
