@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -52,8 +53,8 @@ CanJuanDataManager::~CanJuanDataManager() = default;
 
 std::optional<int> CanJuanDataManager::getCanjuanIdFromSkillId(int skillId, int piece) {
     // A piece the skill does not have would name another skill's fragment, or leave group 12.
-    const auto dat = rules::skillDat(skillId);
-    const int pieces = dat && dat->is_object() ? EcmaConvert::toInt32(rules::number(*dat, "merge")) : 0;
+    const auto* dat = rules::skillDat(skillId);
+    const int pieces = dat ? dat->merge : 0;
     if (piece < 1 || piece > std::min(pieces, MAX_PIECE) || skillId < 0) return std::nullopt;
     return (CANJUAN * 10 + piece) * 100000 + skillId % 100000;
 }
@@ -183,17 +184,17 @@ std::vector<canjuan::CanJuanPageEntry> CanJuanDataManager::getCanJuanList(const 
             pages.back().pageid = static_cast<int>(pages.size()) - 1;
         }
         const CanjuanSkill& skill = skills[i];
-        const auto dat = rules::skillDat(skill.skill_id);
-        if (!dat || !dat->is_object()) continue;
+        const auto* dat = rules::skillDat(skill.skill_id);
+        if (!dat) continue;
         canjuan::CanJuanSkillEntry entry;
-        entry.name = rules::text(*dat, "name");
-        entry.apt = EcmaConvert::toInt32(rules::number(*dat, "aptitude"));
+        entry.name = dat->name.value_or("");
+        entry.apt = dat->grade();
         entry.skillId = skill.skill_id;
         entry.count = skill.skill_count;
         entry.canjuans = skill.canjuan.value();
-        entry.canjuanType = EcmaConvert::toInt32(rules::number(*dat, "merge"));
+        entry.canjuanType = dat->merge;
         entry.color = 4 - entry.apt;
-        entry.fruitType = rules::text(*dat, "fruitType");
+        entry.fruitType = dat->fruitType ? std::to_string(dat->fruitType) : std::string();
         pages.back().skills.push_back(std::move(entry));
     }
     return pages;

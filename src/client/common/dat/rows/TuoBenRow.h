@@ -12,6 +12,8 @@ class TuoBenRow : public TableRow {
 public:
     RECORD(TuoBenRow, TableRow);
     FIELD(String, name);
+    // The name of the skill it fits.
+    FIELD(String, skillName);
     FIELD(String, desc);
     // The grade letter, "A" the best to "D".
     FIELD(String, aptitude);
@@ -20,6 +22,8 @@ public:
     // The skill whose picture it shows.
     FIELD(int, skillId, 0);
     FIELD(int, level, 0);
+    // What it adds to the attribute.
+    FIELD(double, value, 0);
 };
 
 inline constexpr SheetName<TuoBenRow> TUOBEN_SHEET{DatType::TaBen, "tuoBen"};

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "client/GlobalVars.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/SwitchSetting.h"
@@ -140,16 +142,9 @@ int playerVip() {
     return player ? static_cast<int>(player->vip) : 0;
 }
 
-std::shared_ptr<Json> skillDat(int itemId) { return common::dat::DatTool::getDatObj("Skill", itemId); }
+const common::dat::ItemRow* skillDat(int itemId) { return common::dat::row(common::dat::SKILL_SHEET, itemId); }
 
-const Json* tabenDat(int tabenId) {
-    static const std::string KEY = "tuoBen";
-    const auto sheet = common::dat::DatTool::getDatObj("TuoBen", KEY);
-    if (!sheet || !sheet->is_object()) return nullptr;
-    const auto it = sheet->find(std::to_string(tabenId));
-    // The sheet stays cached for the run, so its rows outlive the call.
-    return it == sheet->end() || !it->is_object() ? nullptr : &*it;
-}
+const common::dat::TuoBenRow* tabenDat(int tabenId) { return common::dat::row(common::dat::TUOBEN_SHEET, tabenId); }
 
 std::string text(const Json& row, const char* key) {
     const auto it = row.find(key);
@@ -161,32 +156,28 @@ double number(const Json& row, const char* key) {
     return it == row.end() ? 0.0 : EcmaConvert::toNumber(*it);
 }
 
-std::string skillTypeOf(int itemId) {
-    const auto row = skillDat(itemId);
-    return row && row->is_object() ? text(*row, "skillType") : std::string();
-}
+std::string skillTypeOf(int itemId) { return common::dat::text(skillDat(itemId), &common::dat::ItemRow::skillType); }
 
 std::string decimal(double value) { return EcmaConvert::toText(Json(value)).value_or("0"); }
 
 std::string valueText(int itemId, int level) {
-    const auto row = skillDat(itemId);
-    if (!row || !row->is_object()) return "0";
-    return decimal(number(*row, "base") + (level - 1) * number(*row, "add"));
+    const auto* row = skillDat(itemId);
+    return row ? decimal(row->base + (level - 1) * row->add) : "0";
 }
 
 std::optional<SkillRow> skillRow(const net::data::skill::SkillData& skill, int poolId) {
-    const auto dat = skillDat(skill.itemid);
-    if (!dat || !dat->is_object()) return std::nullopt;
+    const auto* dat = skillDat(skill.itemid);
+    if (!dat) return std::nullopt;
     SkillRow row;
     row.skill_id = skill.itemid;
-    row.name = text(*dat, "name");
-    row.apt = EcmaConvert::toInt32(number(*dat, "aptitude"));
+    row.name = dat->name.value_or("");
+    row.apt = dat->grade();
     row.level = skill.level;
     row.price = skill.shenjia;
     row.content = skill;
-    const std::string type = text(*dat, "skillType");
+    const std::string type = dat->skillType.value_or("");
     if (isBuff(type)) {
-        const std::string icon = attrIcon(text(*dat, "type"));
+        const std::string icon = attrIcon(dat->type.value_or(""));
         row.skillType = icon.empty() ? std::string() : icon + "+";
         row.skillTypeName = "%";
     } else {
@@ -204,20 +195,20 @@ std::optional<SkillRow> skillRow(const net::data::skill::SkillData& skill, int p
 namespace {
 
 template <class Row>
-void fillFromTaben(Row& row, const Json& dat) {
-    row.skill_id = EcmaConvert::toInt32(number(dat, "skillId"));
-    row.name = text(dat, "name");
-    row.skillName = text(dat, "skillName");
-    row.desc = text(dat, "desc");
-    row.apt = text(dat, "aptitude");
-    row.type = text(dat, "type");
-    row.value = number(dat, "value");
+void fillFromTaben(Row& row, const common::dat::TuoBenRow& dat) {
+    row.skill_id = dat.skillId;
+    row.name = dat.name.value_or("");
+    row.skillName = dat.skillName.value_or("");
+    row.desc = dat.desc.value_or("");
+    row.apt = dat.aptitude.value_or("");
+    row.type = dat.type.value_or("");
+    row.value = dat.value;
 }
 
 }  // namespace
 
 std::optional<TaBenRow> tabenRow(const net::data::item::ItemData& taben, const Atlas& atlas, int poolId) {
-    const Json* dat = tabenDat(taben.itemid);
+    const auto* dat = tabenDat(taben.itemid);
     if (!dat) return std::nullopt;
     TaBenRow row;
     fillFromTaben(row, *dat);
@@ -230,7 +221,7 @@ std::optional<TaBenRow> tabenRow(const net::data::item::ItemData& taben, const A
 }
 
 std::optional<TaBenSuiPianRow> suiPianRow(const net::data::item::SimpleItemData& suiPian, int poolId) {
-    const Json* dat = tabenDat(suiPian.itemid + SUIPIAN_TO_TABEN);
+    const auto* dat = tabenDat(suiPian.itemid + SUIPIAN_TO_TABEN);
     if (!dat) return std::nullopt;
     TaBenSuiPianRow row;
     fillFromTaben(row, *dat);
@@ -241,12 +232,12 @@ std::optional<TaBenSuiPianRow> suiPianRow(const net::data::item::SimpleItemData&
 }
 
 AttrLabel attrLabel(int itemId, int level) {
-    const auto dat = skillDat(itemId);
-    if (!dat || !dat->is_object()) return {"qiang", "0" + std::string(SINGLE_ATTACK)};
-    const std::string type = text(*dat, "skillType");
+    const auto* dat = skillDat(itemId);
+    if (!dat) return {"qiang", "0" + std::string(SINGLE_ATTACK)};
+    const std::string type = dat->skillType.value_or("");
     const std::string value = valueText(itemId, level);
     if (isBuff(type))
-        return {attrIcon(text(*dat, "type")),
+        return {attrIcon(dat->type.value_or("")),
                 (type == ADD_ALL ? std::string(WHOLE_TEAM) : std::string()) + value + " %"};
     return {"qiang", value + (type == ATTACK_ALL ? GROUP_ATTACK : SINGLE_ATTACK)};
 }

@@ -10,6 +10,10 @@
 #include "client/ui/data/skill/TaBenSuiPianRow.h"
 #include "engine/codec/Json.h"
 
+namespace client::common::dat {
+class ItemRow;
+class TuoBenRow;
+}  // namespace client::common::dat
 namespace client::net::data {
 class SwitchSetting;
 }
@@ -38,10 +42,12 @@ const net::data::SwitchSetting& switches();
 int playerLevel();
 int playerVip();
 
-// The "Skill" row of a skill id, or null.
-std::shared_ptr<Json> skillDat(int itemId);
+// The skill table's row of a skill id, or null.
+const ::client::common::dat::ItemRow* skillDat(int itemId);
 // The engraving sheet's row of an engraving id, or null.
-const Json* tabenDat(int tabenId);
+const ::client::common::dat::TuoBenRow* tabenDat(int tabenId);
+// A member of a reply's free JSON object as text or as a number (the reply records' rule);
+// empty or 0 without it.
 std::string text(const Json& row, const char* key);
 double number(const Json& row, const char* key);
 

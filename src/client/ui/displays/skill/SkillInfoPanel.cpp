@@ -5,6 +5,9 @@
 
 #include "client/Lang.h"
 #include "client/common/KLUtil.h"
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/TuoBenRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -140,13 +143,13 @@ void SkillInfoPanel::buildPicture() {
     inner.add(std::make_unique<components::SkillBodyCell>(_skill.itemid), 0, 0);
     const float textX = components::SkillBodyCell::WIDTH + DESC_GAP;
     const float textW = _contentWidth - textX;
-    const auto dat = rules::skillDat(_skill.itemid);
+    const auto* dat = rules::skillDat(_skill.itemid);
     inner.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, {textX, 0, textW, components::SkillBodyCell::HEIGHT});
     inner.text(std::string(Lang::SKILLINFOPANEL_TITLE_2), {textX + 10, 10, textW - 20, 30}, kit::styles::windowBold());
     kit::TextStyle desc = kit::styles::windowBody();
     desc.markup = false;
-    inner.text(dat && dat->is_object() ? rules::text(*dat, "desc") : std::string(), {textX + 10, 45, textW - 20, 280},
-               desc);
+    inner.text(::client::common::dat::text(dat, &::client::common::dat::ItemRow::desc),
+               {textX + 10, 45, textW - 20, 280}, desc);
     if (_skill.shenjia > 0) {
         inner.text(std::string(Lang::SKILLINFOPANEL_TITLE_3),
                    {textX + 10, components::SkillBodyCell::HEIGHT - 80, textW - 20, 30}, kit::styles::windowBold());
@@ -235,15 +238,15 @@ void SkillInfoPanel::buildSlotRow(const std::vector<engine::codec::Json>& tuoBen
     const Builder lines(row, getAtlas(ATLAS), _slotSubscriptions, {0, 0, _contentWidth, 2000});
     for (const auto& entry : tuoBen) {
         const int pos = SkillTuoBenData::pos(entry);
-        const engine::codec::Json* dat = rules::tabenDat(SkillTuoBenData::id(entry));
+        const auto* dat = rules::tabenDat(SkillTuoBenData::id(entry));
         if (pos < 0 || pos >= SLOTS || !dat) continue;
         _slotStates[std::size_t(pos)] = FILLED;
         const Builder slot = slots.within(boxes[std::size_t(pos)]);
-        passTaps(slot.image(rules::tabenSlotBg(rules::text(*dat, "aptitude")), kit::centre()));
+        passTaps(slot.image(rules::tabenSlotBg(dat->aptitude.value_or("")), kit::centre()));
         passTaps(slot.image("taben_icon", kit::centre()));
-        const std::string type = rules::text(*dat, "type");
+        const std::string type = dat->type.value_or("");
         passTaps(icons.within(boxes[std::size_t(pos)]).image(rules::tabenTypeIcon(type), kit::topRight()));
-        _tabenLines.push_back(rules::tabenTypeWord(type) + ":" + rules::text(*dat, "desc"));
+        _tabenLines.push_back(rules::tabenTypeWord(type) + ":" + dat->desc.value_or(""));
         kit::TextStyle style = kit::styles::windowBody();
         style.markup = false;
         lines.text(_tabenLines.back(), {10, lineY, _contentWidth - 20, LINE_HEIGHT}, style);
