@@ -1,7 +1,5 @@
 #include "client/ui/data/XinFaDataManager.h"
 
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -23,12 +21,6 @@ using net::data::EcmaConvert;
 
 croe::GameHandle& hub() { return croe::GameHandle::getInstance(); }
 
-int column(const engine::codec::Json* row, const std::string& key) {
-    if (row == nullptr || !row->is_object()) return 0;
-    const auto it = row->find(key);
-    return it == row->end() ? 0 : EcmaConvert::toInt32(EcmaConvert::toNumber(*it));
-}
-
 }  // namespace
 
 XinFaDataManager::XinFaDataManager() = default;
@@ -40,8 +32,8 @@ int XinFaDataManager::typeOf(const std::string& attr) {
     return -1;
 }
 
-std::shared_ptr<engine::codec::Json> XinFaDataManager::jueSheet() {
-    return common::dat::DatTool::getDatObj(common::dat::DatType::Jue, std::string("Jue"));
+common::dat::Sheet<common::dat::JueRow> XinFaDataManager::jueSheet() {
+    return common::dat::sheet(common::dat::JUE_SHEET);
 }
 
 void XinFaDataManager::requestQueryJueInfo() {
@@ -80,18 +72,14 @@ std::vector<XinFaDataManager::Row> XinFaDataManager::getJueList(const net::data:
     const auto sheet = jueSheet();
     std::vector<Row> rows;
     for (const auto& jue : list.juelist.value()) {
-        const Json* levelRow = nullptr;
-        if (sheet && sheet->is_object()) {
-            const auto it = sheet->find(std::to_string(jue.level));
-            if (it != sheet->end()) levelRow = &*it;
-        }
+        const common::dat::JueRow* levelRow = sheet.find(jue.level);
         Row row;
         row.level = jue.level;
         row.soul = jue.vigour;
         row.attr = jue.attr.value_or("");
         row.type = typeOf(row.attr);
-        row.soulMax = column(levelRow, "req_vig");
-        row.value = column(levelRow, row.attr);
+        row.soulMax = levelRow ? levelRow->req_vig : 0;
+        row.value = levelRow ? levelRow->value(row.attr) : 0;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/JueRow.h"
 #include "client/ui/data/xinfa/XinFaRow.h"
 #include "engine/codec/Json.h"
 
@@ -49,8 +51,8 @@ public:
 
     // The type index of an attribute; -1 for none of the four.
     static int typeOf(const std::string& attr);
-    // The "Jue" sheet (level -> row), or null.
-    static std::shared_ptr<Json> jueSheet();
+    // The aura's level sheet.
+    static ::client::common::dat::Sheet<::client::common::dat::JueRow> jueSheet();
 };
 
 }  // namespace client::ui::data

@@ -1,30 +1,14 @@
 #include "client/ui/data/xinfa/XinFaUpgradePreview.h"
 
-#include "client/net/data/EcmaConvert.h"
+#include <utility>
+
 #include "client/ui/data/xinfa/XinFaRow.h"
 
 namespace client::ui::data::xinfa {
 
-namespace {
-
-using net::data::EcmaConvert;
-
-const engine::codec::Json* rowOf(const engine::codec::Json* sheet, int level) {
-    if (sheet == nullptr || !sheet->is_object()) return nullptr;
-    const auto it = sheet->find(std::to_string(level));
-    return it == sheet->end() || !it->is_object() ? nullptr : &*it;
-}
-
-int column(const engine::codec::Json* row, const std::string& key) {
-    if (row == nullptr) return 0;
-    const auto it = row->find(key);
-    return it == row->end() ? 0 : EcmaConvert::toInt32(EcmaConvert::toNumber(*it));
-}
-
-}  // namespace
-
-XinFaUpgradePreview::XinFaUpgradePreview(const XinFaRow& row, const Json* jueSheet)
-    : _sheet(jueSheet), _attr(row.attr), _level(row.level), _vigerCount(row.soul), _vigerMax(row.soulMax) {}
+XinFaUpgradePreview::XinFaUpgradePreview(const XinFaRow& row,
+                                         ::client::common::dat::Sheet<::client::common::dat::JueRow> jueSheet)
+    : _sheet(std::move(jueSheet)), _attr(row.attr), _level(row.level), _vigerCount(row.soul), _vigerMax(row.soulMax) {}
 
 int XinFaUpgradePreview::vigourOf(const int (&table)[5], int quality) {
     return quality >= 1 && quality <= 4 ? table[quality] : 0;
@@ -41,9 +25,15 @@ void XinFaUpgradePreview::addRole(int roleId, int quality) {
     gain(vigourOf(RoleToVigArr, quality), quality);
 }
 
-int XinFaUpgradePreview::requirement(int level) const { return column(rowOf(_sheet, level), "req_vig"); }
+int XinFaUpgradePreview::requirement(int level) const {
+    const auto* row = _sheet.find(level);
+    return row ? row->req_vig : 0;
+}
 
-int XinFaUpgradePreview::valueAt(int level) const { return column(rowOf(_sheet, level), _attr); }
+int XinFaUpgradePreview::valueAt(int level) const {
+    const auto* row = _sheet.find(level);
+    return row ? row->value(_attr) : 0;
+}
 
 // Each requirement met raises the level and carries the rest over. A level with no positive
 // requirement is the top of the table: the walk stops there instead of looping for ever, and

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/JueRow.h"
 #include "engine/codec/Json.h"
 
 namespace client::ui::data::xinfa {
@@ -16,8 +18,8 @@ class XinFaUpgradePreview {
 public:
     using Json = engine::codec::Json;
 
-    // The row being upgraded and the "Jue" sheet (level -> row); a null sheet reads as empty.
-    XinFaUpgradePreview(const XinFaRow& row, const Json* jueSheet);
+    // The row being upgraded and the aura's level sheet.
+    XinFaUpgradePreview(const XinFaRow& row, ::client::common::dat::Sheet<::client::common::dat::JueRow> jueSheet);
 
     // One pick: a soul (one of its kind) or a whole crew member, of a quality 1 to 4.
     void addSoul(int soulId, int quality);
@@ -47,7 +49,7 @@ private:
     void gain(int vigour, int quality);
     int requirement(int level) const;
 
-    const Json* _sheet;
+    ::client::common::dat::Sheet<::client::common::dat::JueRow> _sheet;
     std::string _attr;
     int _level;
     int _vigerCount;

@@ -40,10 +40,10 @@ std::unique_ptr<components::KLIconLabel> attrLabel(int type, int value) {
 
 }  // namespace
 
-XinFaUpWindow::XinFaUpWindow() : UIWindow(1), _jue(data::XinFaDataManager::jueSheet()) {
+XinFaUpWindow::XinFaUpWindow() : UIWindow(1) {
     addAtlas(ATLAS);
     if (const auto& chosen = dataCentre().xinFaData->selectXinFa) _row = *chosen;
-    _preview = std::make_unique<data::xinfa::XinFaUpgradePreview>(_row, _jue.get());
+    _preview = std::make_unique<data::xinfa::XinFaUpgradePreview>(_row, data::XinFaDataManager::jueSheet());
     _pool = ::client::common::image::ResTexturePool::getInstance().addOnePool([this] {
         for (auto* list : {_roleList.get(), _soulList.get()})
             if (list) list->flatten();

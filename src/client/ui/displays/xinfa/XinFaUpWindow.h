@@ -86,7 +86,6 @@ private:
     static std::vector<TileRow> rowsOf(const std::vector<Tile>& tiles, bool souls);
 
     data::xinfa::XinFaRow _row;
-    std::shared_ptr<engine::codec::Json> _jue;
     std::unique_ptr<data::xinfa::XinFaUpgradePreview> _preview;
     BagRecord _bag;
     std::vector<Tile> _roles;

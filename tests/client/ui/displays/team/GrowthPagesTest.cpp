@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "client/GlobalVars.h"
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/TableFolder.h"
+#include "client/common/dat/rows/JueRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "support/StageSearch.h"
@@ -366,10 +369,14 @@ TEST_F(GrowthPagesTest, BreakthroughNumbersFollowEachReplyAndAPushAheadOfItCount
     EXPECT_EQ(page->held(), 180 - DiscipleBreakPage::soulsNeeded(roleBreak, 1, 1));
 }
 
-TEST(AuraPreview, TheWalkCarriesVigourOverLevelsAndStopsAtTheTopOfTheTable) {
-    const Json sheet = {{"4", {{"req_vig", 50}, {"hp", 400}}},
-                        {"5", {{"req_vig", 100}, {"hp", 500}}},
-                        {"6", {{"req_vig", 0}, {"hp", 600}}}};
+using AuraPreview = client::test::TableFolder;
+
+TEST_F(AuraPreview, TheWalkCarriesVigourOverLevelsAndStopsAtTheTopOfTheTable) {
+    writeTable("Jue", {{"Jue",
+                        {{"4", {{"req_vig", 50}, {"hp", 400}}},
+                         {"5", {{"req_vig", 100}, {"hp", 500}}},
+                         {"6", {{"req_vig", 0}, {"hp", 600}}}}}});
+    const auto sheet = client::common::dat::sheet(client::common::dat::JUE_SHEET);
     XinFaRow row;
     row.level = 4;
     row.attr = "hp";
@@ -395,7 +402,7 @@ TEST(AuraPreview, TheWalkCarriesVigourOverLevelsAndStopsAtTheTopOfTheTable) {
         {{{false, 1}, {false, 1}, {false, 1}}, 66, 0, 2, true},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        XinFaUpgradePreview preview(row, &sheet);
+        XinFaUpgradePreview preview(row, sheet);
         int id = 10000001;
         for (const Pick& p : cases[i].picks) {
             if (p.soul)
@@ -408,12 +415,12 @@ TEST(AuraPreview, TheWalkCarriesVigourOverLevelsAndStopsAtTheTopOfTheTable) {
         EXPECT_EQ(preview.addLevel(), cases[i].addLevel) << i;
         EXPECT_EQ(preview.hasSA(), cases[i].hasSA) << i;
     }
-    XinFaUpgradePreview top(row, &sheet);
+    XinFaUpgradePreview top(row, sheet);
     for (int i = 0; i < 3; ++i) top.addRole(10000001 + i, 1);
     EXPECT_TRUE(top.atTop());
     EXPECT_EQ(top.percent(), 100) << "nothing to divide by at the top";
     EXPECT_EQ(top.valueAt(top.reachedLevel()), 600);
-    XinFaUpgradePreview souls(row, &sheet);
+    XinFaUpgradePreview souls(row, sheet);
     for (int i = 0; i < 3; ++i) souls.addSoul(11000006, 2);
     EXPECT_EQ(souls.usedRoleOrSouls(), Json({{"11000006", 3}}));
     EXPECT_EQ(souls.vigerCount(), 9);
