@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "client/common/dat/rows/RecastRow.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/net/data/item/ItemBagData.h"
 #include "client/ui/components/KLIconLabel.h"
@@ -279,9 +280,13 @@ TEST_F(EquipUpgradeScreensTest, ReforgingOffersTheOpenTiersAndAsksBeforeARedoCle
 TEST_F(EquipUpgradeScreensTest, ReforgeTextsShowTheBaseAttributeAndTheExtraLineWithoutItsPercent) {
     EXPECT_EQ(ChongZhuPage::getAttrStr("ATK", 12), "攻+12%");
     EXPECT_EQ(ChongZhuPage::getAttrStr("nope", 12), "");
-    EXPECT_EQ(ChongZhuPage::costColumn(2, 1), "aArmor");
-    EXPECT_EQ(ChongZhuPage::costColumn(1, 2), "sAccessories");
-    EXPECT_EQ(ChongZhuPage::costColumn(3, 0), "Equip");
+    // A recast's cost by the equipment's grade and kind, a numeric text read as its number.
+    client::common::dat::RecastRow costs;
+    costs.fromObject(Json{{"aArmor", 2}, {"sAccessories", "3"}, {"Equip", 1}, {"sEquip", 5}});
+    EXPECT_EQ(costs.cost(2, 1), 2);
+    EXPECT_EQ(costs.cost(1, 2), 3);
+    EXPECT_EQ(costs.cost(3, 0), 1);
+    EXPECT_EQ(costs.cost(2, 0), 0) << "a column the row lacks costs nothing";
     Json equip = {{"itemid", 22010003},
                   {"uid", "p1"},
                   {"strength", 5},

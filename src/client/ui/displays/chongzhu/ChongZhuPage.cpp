@@ -6,11 +6,11 @@
 #include "client/FontSize.h"
 #include "client/Lang.h"
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/RecastRow.h"
 #include "client/common/image/RIItemSmallIcon.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/equip/EquipBagData.h"
 #include "client/skills/effects/EffectSet.h"
 #include "client/ui/GameUI.h"
@@ -68,20 +68,6 @@ const std::map<std::string, std::string>& patterns() {
         {"BSK", "暴击+{0}%"},    {"AVD", "闪避+{0}%"},     {"MP", "气+{0}%"},    {"ATK", "攻+{0}%"},
         {"HP", "血+{0}%"},       {"DEF", "防+{0}%"}};
     return table;
-}
-
-// The tier's row of the table; null without the sheet or the row.
-common::dat::DatTool::Row tierRow(int tier) {
-    const auto sheet = common::dat::DatTool::getDatObj("ZhuangBei_recast", "type");
-    if (!sheet || !sheet->is_object()) return nullptr;
-    const auto row = sheet->find(std::to_string(tier + 1));
-    if (row == sheet->end() || !row->is_object()) return nullptr;
-    return std::make_shared<engine::codec::Json>(*row);
-}
-
-double numberOf(const engine::codec::Json& row, const std::string& key) {
-    const auto it = row.find(key);
-    return it == row.end() ? 0 : net::data::EcmaConvert::toNumber(*it);
 }
 
 }  // namespace
@@ -243,12 +229,6 @@ std::string ChongZhuPage::getAttrStr(const std::string& key, int value) {
     return found == patterns().end() ? std::string() : Lang::substitute(found->second, {std::to_string(value)});
 }
 
-std::string ChongZhuPage::costColumn(int grade, int kind) {
-    const char* prefix = grade == 1 ? "s" : grade == 2 ? "a" : "";
-    const char* word = kind == 0 ? "Equip" : kind == 1 ? "Armor" : "Accessories";
-    return std::string(prefix) + word;
-}
-
 std::string ChongZhuPage::attrText(int tier) const {
     const auto* text = _attrTexts[static_cast<std::size_t>(tier)].get();
     return text ? text->text() : std::string();
@@ -259,10 +239,11 @@ void ChongZhuPage::updateView() {
     const Recasts list = recasts();
     const int kind = EquipDataManager::getEquipType(_model->equipid);
     const std::string baseKey = kind == 0 ? "ATK" : kind == 1 ? "DEF" : "HP";
-    const auto row = tierRow(_chosen);
+    // The tier's row (tiers count from 1 in the table); null without one.
+    const auto* row = common::dat::row(common::dat::RECAST_SHEET, _chosen + 1);
     if (row)
         if (auto* gauge = _gauges[static_cast<std::size_t>(_chosen)].get())
-            gauge->setMaximum(static_cast<float>(numberOf(*row, "maxBase") + numberOf(*row, "maxRandom")));
+            gauge->setMaximum(static_cast<float>(row->maxBase + row->maxRandom));
     for (auto& text : _attrTexts)
         if (auto* field = text.get()) field->setText(getAttrStr(baseKey, 0));
     for (std::size_t i = 0; i < list.size() && i < TIERS; ++i) {
@@ -290,7 +271,7 @@ void ChongZhuPage::updateView() {
     if (row) {
         if (auto* cost = _cost.get()) {
             cost->setIcon(TIER_TABLE[static_cast<std::size_t>(_chosen)].icon, getAtlas(ATLAS));
-            cost->setText(std::to_string(static_cast<long long>(numberOf(*row, costColumn(_model->pinJi, kind)))));
+            cost->setText(std::to_string(static_cast<long long>(row->cost(_model->pinJi, kind))));
         }
     }
 }

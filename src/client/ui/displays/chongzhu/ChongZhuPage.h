@@ -67,8 +67,6 @@ public:
     int getEquipOpenMaxLevel() const;
     // The text of an attribute key with a value ("攻+{0}%" for "ATK"); empty for other keys.
     static std::string getAttrStr(const std::string& key, int value);
-    // The column of a tier's cost for a grade and a kind of equipment.
-    static std::string costColumn(int grade, int kind);
 
     // The player's taps.
     void chooseTier(int tier);
