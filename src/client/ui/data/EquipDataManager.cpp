@@ -9,6 +9,7 @@
 #include "client/common/TimerManager.h"
 #include "client/common/dat/DatTool.h"
 #include "client/common/dat/rows/ItemRow.h"
+#include "client/common/dat/rows/JingLianRows.h"
 #include "client/common/dat/rows/NumberRow.h"
 #include "client/common/dat/rows/RoleRow.h"
 #include "client/croe/GameHandle.h"
@@ -210,21 +211,14 @@ std::string EquipDataManager::getEquipTypeName(long long itemId) {
 }
 
 std::optional<double> EquipDataManager::getAddValue(const std::string& typeName, int grade) {
-    const auto sheet = common::dat::DatTool::getDatObj("Etc", "ZhuangBei_jingLian");
-    if (!sheet || !sheet->is_object()) return std::nullopt;
     const char* kind = typeName == "attack"   ? "wuQi"
                        : typeName == "define" ? "fangJu"
                        : typeName == "hp"     ? "shiPin"
                                               : nullptr;
-    const char* column = grade == 1 ? "A" : grade == 2 ? "B" : nullptr;
-    if (!kind || !column) return std::nullopt;
-    const auto add = sheet->find("jingLianAdd");
-    if (add == sheet->end() || !add->is_object()) return std::nullopt;
-    const auto byType = add->find(kind);
-    if (byType == add->end() || !byType->is_object()) return std::nullopt;
-    const auto value = byType->find(column);
-    if (value == byType->end() || !value->is_number()) return std::nullopt;
-    return value->get<double>();
+    if (!kind) return std::nullopt;
+    const auto* add = common::dat::row(common::dat::JINGLIAN_SHEET, common::dat::JINGLIAN_ADD);
+    const auto* byType = add ? add->find(kind) : nullptr;
+    return byType ? byType->of(grade) : std::nullopt;
 }
 
 std::optional<double> EquipDataManager::baseAttr(long long itemId, int strength) {
@@ -558,15 +552,9 @@ std::shared_ptr<EquipJingLianData> EquipDataManager::getEquipJinglianData() {
     model->curStage = equip.jingLianLevel;
     model->nextStage = model->curStage >= 10 ? 10 : model->curStage + 1;
     model->curJindu = equip.currJingLianValue;
-    const auto sheet = common::dat::DatTool::getDatObj("Etc", "ZhuangBei_jingLian");
-    if (sheet && sheet->is_object() && (equip.apt == 1 || equip.apt == 2)) {
-        const auto req = sheet->find("jingLianReq");
-        if (req != sheet->end() && req->is_object()) {
-            const auto stage = req->find(std::to_string(model->nextStage));
-            if (stage != req->end() && stage->is_object())
-                model->maxJindu = integer(*stage, equip.apt == 1 ? "A" : "B");
-        }
-    }
+    const auto* req = common::dat::row(common::dat::JINGLIAN_SHEET, common::dat::JINGLIAN_REQ);
+    if (const auto* stage = req ? req->find(std::to_string(model->nextStage)) : nullptr)
+        model->maxJindu = EcmaConvert::toInt32(stage->of(equip.apt).value_or(0));
     const std::string kind = refineKind(equip.attrType);
     for (const auto& [type, material] : materials())
         if (type == kind) model->items.push_back(material);

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "client/common/KLUtil.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/JingLianRows.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/EcmaConvert.h"
@@ -51,15 +52,9 @@ EquipDataManager& manager() { return *croe::GameHandle::getInstance().data().equ
 
 // The requirement of a stage for a grade; 0 where the table or the grade has none.
 int requirement(int grade, int stage) {
-    if (grade != 1 && grade != 2) return 0;
-    const auto sheet = common::dat::DatTool::getDatObj("Etc", "ZhuangBei_jingLian");
-    if (!sheet || !sheet->is_object()) return 0;
-    const auto req = sheet->find("jingLianReq");
-    if (req == sheet->end() || !req->is_object()) return 0;
-    const auto row = req->find(std::to_string(stage));
-    if (row == req->end() || !row->is_object()) return 0;
-    const auto value = row->find(grade == 1 ? "A" : "B");
-    return value == row->end() ? 0 : net::data::EcmaConvert::toInt32(*value);
+    const auto* req = common::dat::row(common::dat::JINGLIAN_SHEET, common::dat::JINGLIAN_REQ);
+    const auto* row = req ? req->find(std::to_string(stage)) : nullptr;
+    return row ? net::data::EcmaConvert::toInt32(row->of(grade).value_or(0)) : 0;
 }
 
 }  // namespace
