@@ -19,11 +19,6 @@ namespace {
 using game::dataCenter::ClientDataType;
 using net::data::EcmaConvert;
 
-std::string text(const engine::codec::Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it == row.end() ? std::string() : EcmaConvert::toText(*it).value_or("");
-}
-
 }  // namespace
 
 bool ChengHaoManager::showsAtOnce(int id) { return id == 102 || id == 106 || id == 107 || id > 1000; }
@@ -53,15 +48,7 @@ void ChengHaoManager::showChengHaoUpGrade(std::shared_ptr<net::data::chengjiu::C
     info.lastUpdateTime = pushed->lastUpdateTime;
     info.left = pushed->left;
     info.owen = true;
-    if (const engine::codec::Json* row = lineUp.getOneChengHaoInfoByID(pushed->id)) {
-        info.chenghaoName = text(*row, "name");
-        if (row->contains("icon") && (*row)["icon"].is_object()) info.iconName = text((*row)["icon"], "texture");
-        info.desc = text(*row, "desc");
-        if (row->contains("isTimeLimit")) info.isTimeLimit = text(*row, "isTimeLimit");
-        info.type = text(*row, "needType");
-        info.baseId = row->contains("baseId") ? EcmaConvert::toInt32((*row)["baseId"]) : 0;
-        if (row->contains("levelNeed") && (*row)["levelNeed"].is_object()) info.levelNeed = (*row)["levelNeed"];
-    }
+    if (const auto* row = lineUp.getOneChengHaoInfoByID(pushed->id)) TeamDataManager::describeTitle(info, *row);
     openWindow(UPGRADE_WINDOW, info, showsAtOnce(pushed->id) ? Show::POP_UP : Show::QUEUED);
 }
 

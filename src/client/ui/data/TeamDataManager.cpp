@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/Sheet.h"
 #include "client/common/dat/DatType.h"
 #include "client/common/dat/rows/FormationAddRow.h"
 #include "client/ui/data/BagDataManager.h"
@@ -44,18 +44,6 @@ game::dataCenter::DataCenter& store() { return hub().data(); }
 
 constexpr std::array<int, 18> TITLE_IDS = {101,  102,  103,  104,  105,  106,  107,  1001, 1002,
                                            1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011};
-
-double number(const engine::codec::Json* row, const char* key) {
-    if (row == nullptr || !row->is_object()) return 0;
-    const auto it = row->find(key);
-    return it == row->end() ? 0 : EcmaConvert::toNumber(*it);
-}
-
-std::string text(const engine::codec::Json* row, const char* key) {
-    if (row == nullptr || !row->is_object()) return {};
-    const auto it = row->find(key);
-    return it == row->end() ? std::string() : EcmaConvert::toText(*it).value_or("");
-}
 
 // A number in its shortest decimal form: 5 "5", 0.5 "0.5".
 std::string decimal(double value) { return EcmaConvert::toText(engine::codec::Json(value)).value_or("0"); }
@@ -318,27 +306,33 @@ std::vector<crew::HeadRow> TeamDataManager::getRoleHeadListData(const net::data:
 void TeamDataManager::loadChengHaoRows() {
     if (!chengHaoDatInfo.empty()) return;
     for (int id : TITLE_IDS) {
-        const auto row = common::dat::DatTool::getDatObj("ChengJiu", id);
-        if (!row || !row->is_object()) continue;
-        Json title = *row;
-        title["chengjiuid"] = id;
-        chengHaoDatInfo.push_back(std::move(title));
+        if (const auto* row = common::dat::row(common::dat::CHENGJIU_SHEET, id)) chengHaoDatInfo.emplace_back(id, *row);
     }
 }
 
-const engine::codec::Json* TeamDataManager::getOneChengHaoInfoByID(int id) const {
-    for (const Json& row : chengHaoDatInfo)
-        if (EcmaConvert::toInt32(number(&row, "chengjiuid")) == id) return &row;
+const common::dat::ChengJiuRow* TeamDataManager::getOneChengHaoInfoByID(int id) const {
+    for (const auto& [titleId, row] : chengHaoDatInfo)
+        if (titleId == id) return &row;
     return nullptr;
+}
+
+void TeamDataManager::describeTitle(crew::ChengHaoInfo& info, const common::dat::ChengJiuRow& row) {
+    info.chenghaoName = row.name.value_or("");
+    info.iconName = row.icon.texture.value_or("");
+    info.desc = row.desc.value_or("");
+    if (row.isTimeLimit) info.isTimeLimit = *row.isTimeLimit;
+    info.type = row.needType.value_or("");
+    info.baseId = row.baseId;
+    if (row.levelNeed.is_object()) info.levelNeed = row.levelNeed;
 }
 
 std::vector<crew::ChengHaoInfo> TeamDataManager::getChengHaoInfo(const std::vector<ChengJiuInfo>& held) {
     loadChengHaoRows();
     std::vector<crew::ChengHaoInfo> titles;
-    for (const Json& row : chengHaoDatInfo) {
+    for (const auto& [id, row] : chengHaoDatInfo) {
         crew::ChengHaoInfo info;
-        info.id = EcmaConvert::toInt32(number(&row, "chengjiuid"));
-        const double rate = number(&row, "addRate");
+        info.id = id;
+        const double rate = row.addRate;
         info.addRate = decimal(rate);
         const auto own =
             std::find_if(held.begin(), held.end(), [&info](const ChengJiuInfo& t) { return t.id == info.id; });
@@ -351,14 +345,7 @@ std::vector<crew::ChengHaoInfo> TeamDataManager::getChengHaoInfo(const std::vect
             info.owen = true;
             info.addRate = crew::ChengHaoInfo::bonusText(rate, own->level);
         }
-        info.desc = text(&row, "desc");
-        const auto icon = row.find("icon");
-        info.iconName = icon == row.end() ? std::string() : text(&*icon, "texture");
-        info.chenghaoName = text(&row, "name");
-        info.type = text(&row, "needType");
-        info.baseId = EcmaConvert::toInt32(number(&row, "baseId"));
-        if (row.contains("levelNeed") && row["levelNeed"].is_object()) info.levelNeed = row["levelNeed"];
-        if (row.contains("isTimeLimit")) info.isTimeLimit = text(&row, "isTimeLimit");
+        describeTitle(info, row);
         titles.push_back(std::move(info));
     }
     return titles;
@@ -367,20 +354,20 @@ std::vector<crew::ChengHaoInfo> TeamDataManager::getChengHaoInfo(const std::vect
 int TeamDataManager::getZongQiShi(const std::vector<ChengJiuInfo>& held) const {
     int total = 0;
     for (const ChengJiuInfo& title : held) {
-        const Json* row = getOneChengHaoInfoByID(title.id);
+        const auto* row = getOneChengHaoInfoByID(title.id);
         if (!title.available || row == nullptr) continue;
-        total += truncated(number(row, "addRate") * title.level);
+        total += truncated(row->addRate * title.level);
     }
     for (const ChengJiuInfo& title : held) {
-        const Json* row = getOneChengHaoInfoByID(title.id);
+        const auto* row = getOneChengHaoInfoByID(title.id);
         if (!title.available || row == nullptr) continue;
-        const int baseId = EcmaConvert::toInt32(number(row, "baseId"));
+        const int baseId = row->baseId;
         if (baseId == 0) continue;
         for (const ChengJiuInfo& base : held) {
             if (base.id != baseId) continue;
-            const Json* baseRow = getOneChengHaoInfoByID(base.id);
+            const auto* baseRow = getOneChengHaoInfoByID(base.id);
             if (baseRow == nullptr) continue;
-            total += truncated(number(row, "addRate") * title.level * (number(baseRow, "addRate") * base.level));
+            total += truncated(row->addRate * title.level * (baseRow->addRate * base.level));
         }
     }
     return total;

@@ -3,8 +3,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "client/common/dat/rows/ChengJiuRow.h"
 #include "client/ui/data/CashArticle.h"
 #include "client/ui/data/IBenchConfirm.h"
 #include "client/ui/data/crew/ChengHaoInfo.h"
@@ -73,8 +75,8 @@ public:
     int subTeamPos = -1;
     // The open bench activation confirm.
     engine::core::InterfaceRef<IBenchConfirm> exitPopUpPnl2_;
-    // The 18 title rows, each with "chengjiuid"; empty until first loaded.
-    std::vector<Json> chengHaoDatInfo;
+    // The 18 title rows with their ids, in their order; empty until first loaded.
+    std::vector<std::pair<int, ::client::common::dat::ChengJiuRow>> chengHaoDatInfo;
 
     // --- bench activation ---
     // The item counts the activation confirm names, by slot.
@@ -128,8 +130,11 @@ public:
     // --- titles ---
     std::vector<crew::ChengHaoInfo> getChengHaoInfo(const std::vector<net::data::chengjiu::ChengJiuInfo>& held);
     int getZongQiShi(const std::vector<net::data::chengjiu::ChengJiuInfo>& held) const;
-    const Json* getOneChengHaoInfoByID(int id) const;
+    // The row of a title shown, once loaded; null for another id.
+    const ::client::common::dat::ChengJiuRow* getOneChengHaoInfoByID(int id) const;
     void loadChengHaoRows();
+    // The name, picture, texts, levels and base title of a title's row, into info.
+    static void describeTitle(crew::ChengHaoInfo& info, const ::client::common::dat::ChengJiuRow& row);
 
     // The bonus part of a bond line: "，攻击力提高10%".
     static std::string getCombineString(const std::string& attType, double value);

@@ -180,7 +180,7 @@ void ChengHaoInfoWindow::configUI() {
 
     // Right: the eight rows.
     const auto* row = croe::GameHandle::getInstance().data().teamData->getOneChengHaoInfoByID(info.id);
-    const double rate = row && row->contains("addRate") ? net::data::EcmaConvert::toNumber((*row)["addRate"]) : 0;
+    const double rate = row ? row->addRate : 0;
     const Lines text = lines(info, rate);
     const kit::Builder right =
         icon2.within({window.width() * 0.45f + 10, 0, window.width() * 0.55f - 10, window.height() - 80});

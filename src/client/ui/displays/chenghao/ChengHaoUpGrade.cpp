@@ -34,8 +34,7 @@ data::crew::ChengHaoInfo atLevel(const data::crew::ChengHaoInfo& info, int level
 
 double rateOf(int id) {
     const auto* row = croe::GameHandle::getInstance().data().teamData->getOneChengHaoInfoByID(id);
-    if (!row || !row->contains("addRate")) return 0;
-    return net::data::EcmaConvert::toNumber((*row)["addRate"]);
+    return row ? row->addRate : 0;
 }
 
 }  // namespace
