@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "client/common/dat/DatTool.h"
+#include "client/common/dat/rows/FBRow.h"
+#include "client/common/dat/rows/QuestRow.h"
 #include "client/common/dat/rows/QuestTitleRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
@@ -51,32 +53,6 @@ using net::data::quest::QuestData;
 using net::data::quest::QuestMission;
 
 game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstance().data(); }
-
-int intOf(const engine::codec::Json& row, const char* key, int fallback = 0) {
-    const auto it = row.find(key);
-    if (it == row.end() || !it->is_number()) return fallback;
-    return int(it->get<double>());
-}
-
-std::string textOf(const engine::codec::Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// The mission rows of a chapter's "Quest" row, keyed by mission index.
-const engine::codec::Json* missionRow(const engine::codec::Json& quest, int index) {
-    const auto missions = quest.find("missions");
-    if (missions == quest.end()) return nullptr;
-    if (missions->is_object()) {
-        const auto it = missions->find(std::to_string(index));
-        return it != missions->end() && it->is_object() ? &*it : nullptr;
-    }
-    if (missions->is_array() && index >= 0 && std::size_t(index) < missions->size()) {
-        const auto& row = (*missions)[std::size_t(index)];
-        return row.is_object() ? &row : nullptr;
-    }
-    return nullptr;
-}
 
 // The key of a history tab; null for no tab.
 const ClientDataType::UiKey<net::data::player::HistoryRes>* historyKey(int kind) {
@@ -130,14 +106,12 @@ bool WarDataManager::hasChapter(int chapter) {
     return common::dat::row(common::dat::QUEST_TITLE_SHEET, chapter) != nullptr;
 }
 
-std::shared_ptr<engine::codec::Json> WarDataManager::questRow(int chapter) {
-    auto row = DatTool::getDatObj("Quest", chapter);
-    return row && row->is_object() ? row : nullptr;
+const common::dat::QuestRow* WarDataManager::questRow(int chapter) {
+    return common::dat::row(common::dat::QUEST_SHEET, chapter);
 }
 
 std::string WarDataManager::getChapterName(int chapter) {
-    const auto row = questRow(chapter);
-    return row ? textOf(*row, "name") : std::string();
+    return common::dat::text(questRow(chapter), &common::dat::QuestRow::name);
 }
 
 std::shared_ptr<QuestData> WarDataManager::chapterData() const {
@@ -222,8 +196,8 @@ void WarDataManager::queueStoryTalk(const QuestMission& record, const QuestData&
     const int count = missionCount(int(chapters.size()));
     if (count < 1 || int(chapters.back().missions.size()) != count - 1) return;
     if (record.mission != count - 1 || record.star <= 0) return;
-    const auto row = questRow(record.chapter);
-    const int talkId = row ? intOf(*row, "talkId") : 0;
+    const auto* row = questRow(record.chapter);
+    const int talkId = row ? row->talkId : 0;
     if (talkId == lastTalkId) return;
     lastTalkId = talkId;
     openWindow(STORY_TALK_WINDOW, talkId, Show::QUEUED_LAST);
@@ -405,9 +379,9 @@ int WarDataManager::getRecentChapterIndex(const QuestData* data) {
 std::vector<engine::codec::Json> WarDataManager::getChapterListData(int current) {
     std::vector<Json> rows;
     for (int k = 1; hasChapter(k); ++k) {
-        const auto quest = questRow(k);
         const int state = k < current ? MAP_CLEARED : k == current ? MAP_CURRENT : MAP_LOCKED;
-        rows.push_back({{"mapId", k}, {"desc", quest ? textOf(*quest, "desc") : std::string()}, {"state", state}});
+        rows.push_back(
+            {{"mapId", k}, {"desc", common::dat::text(questRow(k), &common::dat::QuestRow::desc)}, {"state", state}});
     }
     return rows;
 }
@@ -416,7 +390,7 @@ std::vector<engine::codec::Json> WarDataManager::getMissionListData(int chapter,
     std::vector<Json> rows;
     chapter = std::max(chapter, 1);
     const auto data = chapterData();
-    const auto quest = questRow(chapter);
+    const auto* quest = questRow(chapter);
     if (!data || !quest) return rows;
     const int count = missionCount(chapter);
     const QuestChapter* cached = data->chapter(chapter);
@@ -426,22 +400,27 @@ std::vector<engine::codec::Json> WarDataManager::getMissionListData(int chapter,
     int threeStars = 0;
     int starred = 0;
     for (int i = 0; i < MAX_MISSIONS && i <= open; ++i) {
-        const Json* mission = missionRow(*quest, i);
+        const common::dat::FBMissionRow* mission = quest->mission(i);
         if (!mission) break;
-        Json row = *mission;
-        const int boss = std::clamp(intOf(*mission, "bossLevel"), 0, 2);
-        row["title"] = textOf(*mission, "missionName");
-        row["bossLevel"] = boss;
-        row["bg"] = "list_" + std::to_string(1 + boss);
-        row["id"] = i;
-        row["chapter"] = chapter;
-        row["poolid"] = poolId;
-        row["state"] = ROW_MISSION;
+        const int boss = std::clamp(mission->bossLevel, 0, 2);
+        const std::string name = common::dat::text(mission, &common::dat::FBMissionRow::missionName);
+        Json row = {{"missionName", name},
+                    {"missionDesc", common::dat::text(mission, &common::dat::FBMissionRow::missionDesc)},
+                    {"mobid", mission->mobid},
+                    {"challenge", mission->challenge},
+                    {"adviceLevel", mission->adviceLevel},
+                    {"tili", mission->tili},
+                    {"title", name},
+                    {"bossLevel", boss},
+                    {"bg", "list_" + std::to_string(1 + boss)},
+                    {"id", i},
+                    {"chapter", chapter},
+                    {"poolid", poolId},
+                    {"state", ROW_MISSION}};
         const QuestMission* held = cached ? cached->mission(i) : nullptr;
         if (i == open) {
             row["star"] = -1;
             row["refreshCount"] = 0;
-            row.erase("challengeTimes");
         } else if (held) {
             row["star"] = held->star;
             row["challengeTimes"] = held->challenge;
@@ -463,7 +442,7 @@ std::vector<engine::codec::Json> WarDataManager::getMissionListData(int chapter,
                             {"title", "大火腿肉，肥而不腻\r美味可口，吃了会恢\r复10点体力"},
                             {"id", chapter},
                             {"caneat", threeStars == count}});
-        const int talkId = intOf(*quest, "talkId");
+        const int talkId = quest->talkId;
         rows.push_back(
             {{"state", ROW_STORY},
              {"story",
@@ -525,9 +504,9 @@ std::vector<SuZhanResultInfo> WarDataManager::getSuZhanResultInfo() const {
 
 std::string WarDataManager::getSuZhanChapter() const {
     if (!_sweep) return {};
-    const auto quest = questRow(_sweep->chapter);
-    const Json* mission = quest ? missionRow(*quest, _sweep->mission) : nullptr;
-    return mission ? textOf(*mission, "missionName") : std::string();
+    const auto* quest = questRow(_sweep->chapter);
+    return common::dat::text(quest ? quest->mission(_sweep->mission) : nullptr,
+                             &common::dat::FBMissionRow::missionName);
 }
 
 void WarDataManager::openWarSub(int chapter) {

@@ -12,6 +12,9 @@
 #include "engine/codec/Json.h"
 #include "engine/core/InterfaceRef.h"
 
+namespace client::common::dat {
+class QuestRow;
+}  // namespace client::common::dat
 namespace client::net::data::quest {
 class QuestChapter;
 class QuestChapterEat;
@@ -166,7 +169,7 @@ public:
     // The number of missions of a chapter (its "Quest_title" row); 0 without one.
     static int missionCount(int chapter);
     // The chapter's row of table "Quest", or null.
-    static std::shared_ptr<Json> questRow(int chapter);
+    static const ::client::common::dat::QuestRow* questRow(int chapter);
     // Whether the chapter table has that chapter; the map lists 1, 2, ... up to the first gap.
     static bool hasChapter(int chapter);
 

@@ -7,7 +7,9 @@
 #include "client/FontSize.h"
 #include "client/common/KLUtil.h"
 #include "client/common/TimerManager.h"
-#include "client/common/dat/DatTool.h"
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/DropRow.h"
+#include "client/common/dat/rows/ItemRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -37,7 +39,6 @@ namespace client::ui::displays::war {
 
 namespace {
 
-using common::dat::DatTool;
 using engine::display::TextField;
 constexpr std::uint32_t TEXT_COLOR = 0x442E13;
 
@@ -74,12 +75,7 @@ kit::Look iconLook(std::string up, std::string down, std::string icon) {
 
 // The name of a possible drop under its icon.
 std::string dropName(long long itemId) {
-    if (common::enum_::ItemType::isItemASkill(itemId)) {
-        const auto skill = DatTool::getDatObj("Skill", itemId);
-        return skill ? textOf(*skill, "name") : std::string();
-    }
-    const auto row = DatTool::getItemObj(itemId);
-    return row ? textOf(*row, "name") : std::string();
+    return common::dat::text(common::dat::itemRow(itemId), &common::dat::ItemRow::name);
 }
 
 }  // namespace
@@ -250,20 +246,19 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
                                  std::to_string(intOf(_row, "challenge")),
                              {20, 118, 400, 40}, line);
 
-    const auto drop = DatTool::getDatObj("Drop", intOf(_row, "mobid"));
+    const auto* drop = common::dat::row(common::dat::DROP_SHEET, intOf(_row, "mobid"));
     auto gains = p.row(kit::at(20, 158), 0);
     gains.text("胜利获得：", {160, 40}, line);
-    for (const auto& [icon, key] : {std::pair<const char*, const char*>{"exp", "exp"}, {"silver", "money"}}) {
-        gains.add(kit::iconLabel({.width = 100,
-                                  .icon = icon,
-                                  .text = std::to_string(drop ? intOf(*drop, key) : 0),
-                                  .fontSize = FontSize::NORMAL()}));
+    for (const auto& [icon, amount] :
+         {std::pair<const char*, int>{"exp", drop ? drop->exp : 0}, {"silver", drop ? drop->money : 0}}) {
+        gains.add(kit::iconLabel(
+            {.width = 100, .icon = icon, .text = std::to_string(amount), .fontSize = FontSize::NORMAL()}));
         gains.space(10);
     }
     std::vector<long long> items;
-    if (drop && drop->contains("items") && (*drop)["items"].is_array())
-        for (const Json& entry : (*drop)["items"])
-            if (entry.is_object() && intOf(entry, "itemid") > 0) items.push_back(intOf(entry, "itemid"));
+    if (drop)
+        for (const auto& entry : drop->items)
+            if (entry.itemid > 0) items.push_back(entry.itemid);
     if (!items.empty()) {
         p.text("有几率获得：", {20, 203, 200, 40}, line);
         const int pool = intOf(_row, "poolid");
