@@ -28,7 +28,7 @@ FusionBoard FusionBoard::build(const Builder& panel, Spec spec) {
     strip.nine(GameUI::atlas_icon2(), "menuBg", {20, 20, 1, 1}, strip.fill());
     strip.image("leftArrow_up", kit::centreLeft(4));
     strip.image("rightArrow_up", kit::centreRight(-4));
-    board.heads = &strip.list<engine::codec::Json>(
+    board.heads = &strip.list<data::crew::FuseRecipe>(
         strip.fill({.top = 12, .right = ARROW_WIDTH, .bottom = 12, .left = ARROW_WIDTH}),
         {.rowHeight = STRIP_HEIGHT - 24, .gap = 6, .rowWidth = HEAD_WIDTH, .horizontal = true}, std::move(spec.head));
 

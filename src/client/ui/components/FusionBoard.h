@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "client/ui/data/crew/FuseRecipe.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/List.h"
-#include "engine/codec/Json.h"
 
 namespace client::ui::components {
 
@@ -14,7 +14,7 @@ class KLLayerPageList;
 // The frame both fusion panels share: a strip of recipe heads between two arrows over the
 // recipe pages, and at the bottom the two-line process tip beside the help button.
 struct FusionBoard {
-    using Heads = kit::List<engine::codec::Json>;
+    using Heads = kit::List<data::crew::FuseRecipe>;
 
     struct Spec {
         std::string tipTitle;

@@ -62,7 +62,7 @@ void swapPage(const std::string& page) {
 void trace(const std::string& text) { engine::core::Trace::write("RoleDataManger: " + text); }
 
 // A level-1 member as the crew table describes it.
-RoleData freshRole(int roleId, const ::client::common::dat::RoleRow* row) {
+RoleData freshRole(int roleId, const common::dat::RoleRow* row) {
     RoleData role;
     role.role_id = roleId;
     role.level = 1;
@@ -89,9 +89,8 @@ void RoleDataManger::init() {
 void RoleDataManger::ensureLoaded() const {
     if (_loaded) return;
     _loaded = true;
-    _tables = {::client::common::dat::sheet(::client::common::dat::ROLE_SHEET),
-               ::client::common::dat::sheet(::client::common::dat::ROLE_BREAK_SHEET),
-               ::client::common::dat::sheet(::client::common::dat::ROLE_RECRUIT_SHEET)};
+    _tables = {common::dat::sheet(common::dat::ROLE_SHEET), common::dat::sheet(common::dat::ROLE_BREAK_SHEET),
+               common::dat::sheet(common::dat::ROLE_RECRUIT_SHEET)};
 }
 
 const crew::RoleSheet& RoleDataManger::roleDats() const {
@@ -99,7 +98,7 @@ const crew::RoleSheet& RoleDataManger::roleDats() const {
     return _tables.role;
 }
 
-const ::client::common::dat::RoleRow* RoleDataManger::roleRow(int roleId) const { return roleDats().find(roleId); }
+const common::dat::RoleRow* RoleDataManger::roleRow(int roleId) const { return roleDats().find(roleId); }
 
 RoleData RoleDataManger::baseRole(int roleId) const { return freshRole(roleId, roleRow(roleId)); }
 
@@ -368,18 +367,18 @@ void RoleDataManger::clearFuseMaterials() {
     if (_skillHandler && !rongheSkills.empty() && store().skillData) store().skillData->requestOpenBag();
 }
 
-std::vector<crew::RecipePage> RoleDataManger::getRongHeLayerData(const std::vector<Json>& rows, const RoleBagData* bag,
-                                                                 const SkillDataManager* skills,
+std::vector<crew::RecipePage> RoleDataManger::getRongHeLayerData(const std::vector<crew::FuseRecipe>& recipes,
+                                                                 const RoleBagData* bag, const SkillDataManager* skills,
                                                                  const EquipDataManager* equips) {
     _skillHandler = skills;
     _equipHandler = equips;
     const auto skillBag = store().get(ClientDataType::SKILL_BAG_DATA);
-    return crew::recipePages(rows, {.crew = bag,
-                                    .roleSheet = roleDats(),
-                                    .skills = skills,
-                                    .skillBag = skillBag.get(),
-                                    .equips = equips,
-                                    .items = store().bagData.get()});
+    return crew::recipePages(recipes, {.crew = bag,
+                                       .roleSheet = roleDats(),
+                                       .skills = skills,
+                                       .skillBag = skillBag.get(),
+                                       .equips = equips,
+                                       .items = store().bagData.get()});
 }
 
 void RoleDataManger::showRecruit(std::shared_ptr<net::data::cashshop::RecruitRes> card, const std::string& fromPage,

@@ -181,8 +181,9 @@ public:
     // One page per fusion recipe row, set against the holdings; the skill and equipment managers
     // given are the ones the fusion reply asks to reload their bags.
     // The item bag and the stored skill bag are read as they are now.
-    std::vector<crew::RecipePage> getRongHeLayerData(const std::vector<Json>& rows, const RoleBagData* bag,
-                                                     const SkillDataManager* skills, const EquipDataManager* equips);
+    std::vector<crew::RecipePage> getRongHeLayerData(const std::vector<crew::FuseRecipe>& recipes,
+                                                     const RoleBagData* bag, const SkillDataManager* skills,
+                                                     const EquipDataManager* equips);
 
 private:
     void updateRoleInfoInBag(const RoleData& role);

@@ -53,7 +53,7 @@ RoleData madeUpRole(int roleId, const RoleSheet& roleSheet) {
     return role;
 }
 
-void addRoles(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+void addRoles(RecipePage& page, const net::data::String& text, const FuseHoldings& holdings) {
     for (const auto& [id, count] : fuseEntries(text)) {
         FuseMaterial cell = material(FuseMaterial::ROLE, id, count);
         const RoleData* owned = RoleDataManger::getRoleInBag(id, holdings.crew);
@@ -65,7 +65,7 @@ void addRoles(RecipePage& page, const Json& text, const FuseHoldings& holdings) 
     }
 }
 
-void addSkills(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+void addSkills(RecipePage& page, const net::data::String& text, const FuseHoldings& holdings) {
     for (const auto& [id, count] : fuseEntries(text)) {
         FuseMaterial cell = material(FuseMaterial::SKILL, id, count);
         const auto copies =
@@ -87,7 +87,7 @@ void addSkills(RecipePage& page, const Json& text, const FuseHoldings& holdings)
     }
 }
 
-void addEquips(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+void addEquips(RecipePage& page, const net::data::String& text, const FuseHoldings& holdings) {
     for (const auto& [id, count] : fuseEntries(text)) {
         FuseMaterial cell = material(FuseMaterial::EQUIP, id, count);
         const auto piece = holdings.equips ? holdings.equips->getEquipDataByItemIdWidthMinLossForPlayer(id) : nullptr;
@@ -107,7 +107,7 @@ void addEquips(RecipePage& page, const Json& text, const FuseHoldings& holdings)
     }
 }
 
-void addItems(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+void addItems(RecipePage& page, const net::data::String& text, const FuseHoldings& holdings) {
     for (const auto& [id, count] : fuseEntries(text)) {
         FuseMaterial cell = material(FuseMaterial::ITEM, id, count);
         const ItemData* held = holdings.items ? holdings.items->getItemInBag(id) : nullptr;
@@ -126,7 +126,7 @@ void addItems(RecipePage& page, const Json& text, const FuseHoldings& holdings) 
     }
 }
 
-void addTabens(RecipePage& page, const Json& text, const FuseHoldings& holdings) {
+void addTabens(RecipePage& page, const net::data::String& text, const FuseHoldings& holdings) {
     for (const auto& [id, count] : fuseEntries(text)) {
         FuseMaterial cell = material(FuseMaterial::TUOBEN, id, count);
         if (const auto* row = common::dat::row(common::dat::TUOBEN_SHEET, id)) cell.taben = *row;
@@ -141,17 +141,11 @@ void addTabens(RecipePage& page, const Json& text, const FuseHoldings& holdings)
     }
 }
 
-const Json& column(const Json& row, const char* key) {
-    static const Json none;
-    const auto it = row.find(key);
-    return it == row.end() ? none : *it;
-}
-
 }  // namespace
 
-std::vector<std::pair<int, int>> fuseEntries(const Json& text) {
+std::vector<std::pair<int, int>> fuseEntries(const net::data::String& text) {
     std::vector<std::pair<int, int>> entries;
-    const std::string all = text.is_null() ? std::string() : EcmaConvert::toText(text).value_or("");
+    const std::string all = text.value_or("");
     std::size_t start = 0;
     while (start <= all.size()) {
         const std::size_t end = std::min(all.find(',', start), all.size());
@@ -170,18 +164,18 @@ std::vector<std::pair<int, int>> fuseEntries(const Json& text) {
     return entries;
 }
 
-std::vector<RecipePage> recipePages(const std::vector<Json>& rows, const FuseHoldings& holdings) {
+std::vector<RecipePage> recipePages(const std::vector<FuseRecipe>& recipes, const FuseHoldings& holdings) {
     std::vector<RecipePage> pages;
-    for (const Json& row : rows) {
-        if (!row.is_object()) continue;
+    for (const FuseRecipe& recipe : recipes) {
+        const common::dat::FuseRow& row = recipe.row;
         RecipePage page;
-        page.targetId = EcmaConvert::toInt32(column(row, "targetId"));
+        page.targetId = row.targetId;
         page.popData.targetId = page.targetId;
-        addRoles(page, column(row, "roles"), holdings);
-        addSkills(page, column(row, "skills"), holdings);
-        addEquips(page, column(row, "equips"), holdings);
-        addItems(page, column(row, "items"), holdings);
-        addTabens(page, column(row, "tuobens"), holdings);
+        addRoles(page, row.roles, holdings);
+        addSkills(page, row.skills, holdings);
+        addEquips(page, row.equips, holdings);
+        addItems(page, row.items, holdings);
+        addTabens(page, row.tuobens, holdings);
         while (page.cailiaoDataArr.size() < std::size_t(RecipePage::SLOTS))
             page.cailiaoDataArr.push_back(FuseMaterial{});
         const auto kind = ItemType::getItemTypeByItemid(page.targetId);

@@ -5,8 +5,8 @@
 
 #include "client/common/dat/Sheet.h"
 #include "client/common/dat/rows/RoleRow.h"
+#include "client/ui/data/crew/FuseRecipe.h"
 #include "client/ui/data/crew/RecipePage.h"
-#include "engine/codec/Json.h"
 
 namespace client::net::data::role {
 class RoleBagData;
@@ -36,10 +36,10 @@ struct FuseHoldings {
 
 // A material text of the table: comma-separated entries, each an id or an id, a slash and a
 // count (1 when none is given). Entries that name no id are skipped; an absent text is none.
-std::vector<std::pair<int, int>> fuseEntries(const engine::codec::Json& text);
+std::vector<std::pair<int, int>> fuseEntries(const net::data::String& text);
 
-// One page per recipe row, in the rows' order: crew, skill, equipment, item and engraving
+// One page per recipe, in the recipes' order: crew, skill, equipment, item and engraving
 // materials in that order, each in recipe order, padded with locked slots to eight.
-std::vector<RecipePage> recipePages(const std::vector<engine::codec::Json>& rows, const FuseHoldings& holdings);
+std::vector<RecipePage> recipePages(const std::vector<FuseRecipe>& recipes, const FuseHoldings& holdings);
 
 }  // namespace client::ui::data::crew

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "client/GlobalVars.h"
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -49,23 +47,17 @@ RongHePanel::RongHePanel(std::shared_ptr<net::data::role::RoleBagData> bag, cons
 
 RongHePanel::~RongHePanel() = default;
 
-std::vector<engine::codec::Json> RongHePanel::targetRows(const engine::codec::Json* fuseSheet,
-                                                         const engine::codec::Json& fuseMemebers) {
-    std::vector<engine::codec::Json> rows;
-    if (fuseSheet == nullptr || !fuseSheet->is_object() || !fuseMemebers.is_array()) return rows;
+std::vector<data::crew::FuseRecipe> RongHePanel::targetRows(const common::dat::Sheet<common::dat::FuseRow>& fuseSheet,
+                                                            const engine::codec::Json& fuseMemebers) {
+    std::vector<data::crew::FuseRecipe> rows;
+    if (!fuseMemebers.is_array()) return rows;
     std::vector<double> offered;
     for (const auto& id : fuseMemebers) offered.push_back(EcmaConvert::toNumber(id));
-    for (const auto& [key, row] : fuseSheet->items()) {
-        if (!row.is_object() || !row.contains("targetId")) continue;
-        const double target = EcmaConvert::toNumber(row["targetId"]);
-        if (std::find(offered.begin(), offered.end(), target) == offered.end()) continue;
-        engine::codec::Json kept = row;
-        kept["rank"] = EcmaConvert::toInt32(EcmaConvert::toNumber(engine::codec::Json(key)));
-        rows.push_back(std::move(kept));
+    for (const auto& [key, row] : fuseSheet.entries()) {
+        if (std::find(offered.begin(), offered.end(), double(row.targetId)) == offered.end()) continue;
+        rows.push_back({row, EcmaConvert::toInt32(EcmaConvert::toNumber(engine::codec::Json(key)))});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a["rank"].template get<int>() < b["rank"].template get<int>();
-    });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
     return rows;
 }
 
@@ -77,18 +69,19 @@ void RongHePanel::initialize() {
 void RongHePanel::initUI() {
     const Builder panel(*this, getAtlas(ATLAS), _subscriptions, {0, 0, _size.width, _size.height});
     const auto board = components::FusionBoard::build(
-        panel, {.tipTitle = TIP_TITLE,
-                .tip = TIP,
-                .head = [this](kit::Cell& cell, const engine::codec::Json& row) { RongHeHeadListRender(cell, row); },
-                .onHelp = [] { components::KLPopUpManager::addPopUp(std::make_unique<RongHeHelpWindow>(true, true)); },
-                .onPage = [this](int index) { onPageChanged(index); }});
+        panel,
+        {.tipTitle = TIP_TITLE,
+         .tip = TIP,
+         .head = [this](kit::Cell& cell, const data::crew::FuseRecipe& recipe) { RongHeHeadListRender(cell, recipe); },
+         .onHelp = [] { components::KLPopUpManager::addPopUp(std::make_unique<RongHeHelpWindow>(true, true)); },
+         .onPage = [this](int index) { onPageChanged(index); }});
     _heads = board.heads;
     _pages = board.pages;
 
     const auto& setting = GlobalVars::setting();
-    const auto sheet = common::dat::DatTool::getDatObj(common::dat::DatType::Fuse, "Fuse");
-    auto rows = targetRows(sheet.get(), setting ? setting->fuseMemebers : engine::codec::Json::array());
-    for (auto& row : rows) row["poolid"] = _pool.id();
+    auto rows = targetRows(common::dat::sheet(common::dat::FUSE_SHEET),
+                           setting ? setting->fuseMemebers : engine::codec::Json::array());
+    for (auto& row : rows) row.poolId = _pool.id();
     _heads->setRows(rows);
     if (!dataCentre().roleData) return;
     auto records = dataCentre().roleData->getRongHeLayerData(rows, _bag.get(), _skills, _equips);
@@ -104,9 +97,8 @@ void RongHePanel::initUI() {
     selectTargetRongHeRole(0);
 }
 
-void RongHePanel::RongHeHeadListRender(kit::Cell& cell, const engine::codec::Json& row) {
-    const long long target = row.is_object() && row.contains("targetId") ? EcmaConvert::toInt32(row["targetId"]) : 0;
-    cell.add(std::make_unique<components::RoleHeadCell>(target, row.value("poolid", -1)), kit::centre());
+void RongHePanel::RongHeHeadListRender(kit::Cell& cell, const data::crew::FuseRecipe& recipe) {
+    cell.add(std::make_unique<components::RoleHeadCell>(recipe.row.targetId, recipe.poolId), kit::centre());
     cell.onTap([index = cell.row()] {
         GameUI* ui = GameUI::current();
         auto* roster =

@@ -3,9 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/FuseRow.h"
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/components/VJBaseControl.h"
+#include "client/ui/data/crew/FuseRecipe.h"
 #include "client/ui/kit/Geometry.h"
 #include "client/ui/kit/List.h"
 #include "engine/codec/Json.h"
@@ -39,15 +42,16 @@ public:
                 const data::EquipDataManager* equips, kit::Size size);
     ~RongHePanel() override;
 
-    // The rows of the "Fuse" sheet whose target the server offers, by their numeric key;
-    // each carries its key as "rank".
-    static std::vector<engine::codec::Json> targetRows(const engine::codec::Json* fuseSheet,
-                                                       const engine::codec::Json& fuseMemebers);
+    // The recipes of the fusion sheet whose target the server offers, by their numeric key (their
+    // rank).
+    static std::vector<data::crew::FuseRecipe> targetRows(
+        const ::client::common::dat::Sheet<::client::common::dat::FuseRow>& fuseSheet,
+        const engine::codec::Json& fuseMemebers);
 
     void selectTargetRongHeRole(int index);
     void dispose() override;
 
-    kit::List<engine::codec::Json>* headList() const { return _heads.get(); }
+    kit::List<data::crew::FuseRecipe>* headList() const { return _heads.get(); }
     std::vector<RongHeCellRender*> pages() const;
     // The page shown.
     int pageIndex() const;
@@ -57,7 +61,7 @@ protected:
     void initUI() override;
 
 private:
-    void RongHeHeadListRender(kit::Cell& cell, const engine::codec::Json& row);
+    void RongHeHeadListRender(kit::Cell& cell, const data::crew::FuseRecipe& recipe);
     void onPageChanged(int index);
 
     std::shared_ptr<net::data::role::RoleBagData> _bag;
@@ -65,7 +69,7 @@ private:
     const data::EquipDataManager* _equips;
     kit::Size _size;
     ::client::common::image::ResTexturePool::Handle _pool;
-    engine::core::NodeRef<kit::List<engine::codec::Json>> _heads;
+    engine::core::NodeRef<kit::List<data::crew::FuseRecipe>> _heads;
     engine::core::NodeRef<components::KLLayerPageList> _pages;
     engine::core::Subscriptions _subscriptions;
 };

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "client/GlobalVars.h"
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/TableFolder.h"
+#include "client/common/dat/rows/FuseRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/ClientDataType.h"
@@ -14,6 +17,7 @@
 #include "client/net/data/role/RoleBagData.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/RoleDataManger.h"
+#include "client/ui/data/crew/FuseRecipe.h"
 #include "client/ui/data/crew/FuseRecipes.h"
 #include "client/ui/displays/skill/xiulian/SkillXiuLianCellRender.h"
 #include "client/ui/displays/skill/xiulian/SkillXiuLianPanel.h"
@@ -81,6 +85,7 @@ protected:
 TEST(FuseEntries, TextsGiveIdsAndCounts) {
     using client::ui::data::crew::fuseEntries;
     using Entries = std::vector<std::pair<int, int>>;
+    // The texts as the table's rows read them: a number is its decimal text, null is none.
     const std::vector<std::pair<Json, Entries>> cases = {
         {Json("10000008/2,10000012"), {{10000008, 2}, {10000012, 1}}},
         {Json("21010001"), {{21010001, 1}}},
@@ -89,17 +94,25 @@ TEST(FuseEntries, TextsGiveIdsAndCounts) {
         {Json(), {}},
         {Json("x,25070001/0,,25070001/3"), {{25070001, 1}, {25070001, 3}}},
     };
-    for (const auto& [text, want] : cases) EXPECT_EQ(fuseEntries(text), want) << text.dump();
+    for (const auto& [text, want] : cases) {
+        client::common::dat::FuseRow row;
+        row.fromObject(Json{{"roles", text}});
+        EXPECT_EQ(fuseEntries(row.roles), want) << text.dump();
+    }
 }
 
 TEST_F(FusionTest, RecipePagesSetEachMaterialAgainstTheHoldings) {
     const auto bag = storeBag({role(10000008, 5), role(10000012, 1), role(10000003, 25)});
-    const std::vector<Json> rows = {
-        {{"targetId", 10000106}, {"roles", "10000008,10000012"}, {"items", "25070001/5"}},
-        {{"targetId", 10000105}, {"roles", "10000101,10000002"}},
-        {{"targetId", 10000104},
-         {"roles", "10000001,10000002,10000003,10000004,10000005,10000006,10000007,10000008,10000009"}},
-    };
+    std::vector<client::ui::data::crew::FuseRecipe> rows;
+    for (const Json& row : {Json{{"targetId", 10000106}, {"roles", "10000008,10000012"}, {"items", "25070001/5"}},
+                            Json{{"targetId", 10000105}, {"roles", "10000101,10000002"}},
+                            Json{{"targetId", 10000104},
+                                 {"roles",
+                                  "10000001,10000002,10000003,10000004,10000005,10000006,10000007,"
+                                  "10000008,10000009"}}}) {
+        rows.emplace_back();
+        rows.back().row.fromObject(row);
+    }
     const auto pages =
         data().roleData->getRongHeLayerData(rows, bag.get(), data().skillData.get(), data().equipData.get());
     ASSERT_EQ(pages.size(), 3u);
@@ -240,18 +253,23 @@ TEST_F(FusionTest, TheCrewPanelShowsOneRecipePagePerOfferedTarget) {
     EXPECT_EQ(panel->pageIndex(), 2);
 }
 
-TEST_F(FusionTest, TheSkillFusionListsSkillAndEngravingRecipesByKey) {
+using FuseSheetTest = client::test::TableFolder;
+
+TEST_F(FuseSheetTest, TheSkillFusionListsSkillAndEngravingRecipesByKey) {
     using client::ui::displays::skill::xiulian::SkillXiuLianPanel;
-    const Json sheet = {{"12", {{"targetId", 21030001}}},
-                        {"9", {{"targetId", 28000002}}},
-                        {"1", {{"targetId", 10000106}}},
-                        {"3", {{"targetId", 21010002}}}};
-    const auto rows = SkillXiuLianPanel::getHeadListData(&sheet, 7);
+    writeTable("Fuse", {{"Fuse",
+                         {{"12", {{"targetId", 21030001}}},
+                          {"9", {{"targetId", "28000002"}}},
+                          {"1", {{"targetId", 10000106}}},
+                          {"3", {{"targetId", 21010002}}}}}});
+    const auto rows =
+        SkillXiuLianPanel::getHeadListData(client::common::dat::sheet(client::common::dat::FUSE_SHEET), 7);
     ASSERT_EQ(rows.size(), 3u) << "a crew target is not a skill recipe";
-    EXPECT_EQ(rows[0]["rank"], 3);
-    EXPECT_EQ(rows[1]["rank"], 9);
-    EXPECT_EQ(rows[2]["rank"], 12);
-    EXPECT_EQ(rows[2]["poolid"], 7);
+    EXPECT_EQ(rows[0].rank, 3);
+    EXPECT_EQ(rows[1].rank, 9);
+    EXPECT_EQ(rows[1].row.targetId, 28000002) << "a numeric text reads as its number";
+    EXPECT_EQ(rows[2].rank, 12);
+    EXPECT_EQ(rows[2].poolId, 7);
 
     using client::ui::displays::skill::xiulian::SkillXiuLianCellRender;
     EXPECT_EQ(SkillXiuLianCellRender::tabenName("猛击群伤刻印S级"), "猛击");

@@ -7,6 +7,7 @@
 #include "client/GlobalVars.h"
 #include "client/common/dat/Sheet.h"
 #include "client/common/dat/TableFolder.h"
+#include "client/common/dat/rows/FuseRow.h"
 #include "client/common/dat/rows/JueRow.h"
 #include "client/croe/GameHandle.h"
 #include "client/croe/PopNoticeWindow.h"
@@ -426,16 +427,20 @@ TEST_F(AuraPreview, TheWalkCarriesVigourOverLevelsAndStopsAtTheTopOfTheTable) {
     EXPECT_EQ(souls.vigerCount(), 9);
 }
 
-TEST(FusionTargets, RowsOfferedByTheServerInTheirNumericOrder) {
-    const Json sheet = {{"10", {{"targetId", 10000005}}},
-                        {"2", {{"targetId", 10000006}}},
-                        {"1", {{"targetId", 10000005}}},
-                        {"3", {{"targetId", 10000009}}}};
-    const auto rows = client::ui::displays::team::RongHePanel::targetRows(&sheet, Json::array({10000006, 10000005}));
+using FusionTargets = client::test::TableFolder;
+
+TEST_F(FusionTargets, RowsOfferedByTheServerInTheirNumericOrder) {
+    writeTable("Fuse", {{"Fuse",
+                         {{"10", {{"targetId", 10000005}}},
+                          {"2", {{"targetId", 10000006}}},
+                          {"1", {{"targetId", 10000005}}},
+                          {"3", {{"targetId", 10000009}}}}}});
+    const auto sheet = client::common::dat::sheet(client::common::dat::FUSE_SHEET);
+    const auto rows = client::ui::displays::team::RongHePanel::targetRows(sheet, Json::array({10000006, 10000005}));
     std::vector<int> ranks;
-    for (const auto& r : rows) ranks.push_back(r["rank"].get<int>());
+    for (const auto& r : rows) ranks.push_back(r.rank);
     EXPECT_EQ(ranks, (std::vector<int>{1, 2, 10}));
-    EXPECT_TRUE(client::ui::displays::team::RongHePanel::targetRows(&sheet, Json::array()).empty());
+    EXPECT_TRUE(client::ui::displays::team::RongHePanel::targetRows(sheet, Json::array()).empty());
     const std::string help = client::ui::displays::team::RongHeHelpWindow::helpText();
     EXPECT_EQ(help.rfind("\n\n1、", 0), 0u);
     EXPECT_NE(help.find("。\n\n2、"), std::string::npos);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "client/common/dat/DatTool.h"
-#include "client/common/dat/DatType.h"
 #include "client/common/dat/rows/TuoBenRow.h"
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
@@ -37,10 +35,6 @@ using net::data::EcmaConvert;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
-int targetOf(const engine::codec::Json& row) {
-    return row.is_object() && row.contains("targetId") ? EcmaConvert::toInt32(row["targetId"]) : 0;
-}
-
 }  // namespace
 
 SkillXiuLianPanel::SkillXiuLianPanel(std::shared_ptr<net::data::role::RoleBagData> bag,
@@ -56,20 +50,15 @@ SkillXiuLianPanel::SkillXiuLianPanel(std::shared_ptr<net::data::role::RoleBagDat
 
 SkillXiuLianPanel::~SkillXiuLianPanel() = default;
 
-std::vector<engine::codec::Json> SkillXiuLianPanel::getHeadListData(const engine::codec::Json* fuseSheet, int poolId) {
-    std::vector<engine::codec::Json> rows;
-    if (fuseSheet == nullptr || !fuseSheet->is_object()) return rows;
-    for (const auto& [key, row] : fuseSheet->items()) {
-        const auto kind = ItemType::getItemTypeByItemid(targetOf(row));
+std::vector<data::crew::FuseRecipe> SkillXiuLianPanel::getHeadListData(
+    const common::dat::Sheet<common::dat::FuseRow>& fuseSheet, int poolId) {
+    std::vector<data::crew::FuseRecipe> rows;
+    for (const auto& [key, row] : fuseSheet.entries()) {
+        const auto kind = ItemType::getItemTypeByItemid(row.targetId);
         if (!kind || (*kind != ItemType::Skill() && *kind != ItemType::Taben())) continue;
-        engine::codec::Json kept = row;
-        kept["rank"] = EcmaConvert::toInt32(EcmaConvert::toNumber(engine::codec::Json(key)));
-        kept["poolid"] = poolId;
-        rows.push_back(std::move(kept));
+        rows.push_back({row, EcmaConvert::toInt32(EcmaConvert::toNumber(engine::codec::Json(key))), poolId});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a["rank"].template get<int>() < b["rank"].template get<int>();
-    });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
     return rows;
 }
 
@@ -98,11 +87,12 @@ void SkillXiuLianPanel::initialize() {
 void SkillXiuLianPanel::initUI() {
     const Builder panel(*this, getAtlas(ATLAS), _subscriptions, {0, 0, _size.width, _size.height});
     const auto board = components::FusionBoard::build(
-        panel, {.tipTitle = TIP_TITLE,
-                .tip = TIP,
-                .head = [this](kit::Cell& cell, const engine::codec::Json& row) { SkillHeadRender(cell, row); },
-                .onHelp = [this] { showHelpWindow(); },
-                .onPage = [this](int index) { list_scrollHandler(index); }});
+        panel,
+        {.tipTitle = TIP_TITLE,
+         .tip = TIP,
+         .head = [this](kit::Cell& cell, const data::crew::FuseRecipe& recipe) { SkillHeadRender(cell, recipe); },
+         .onHelp = [this] { showHelpWindow(); },
+         .onPage = [this](int index) { list_scrollHandler(index); }});
     _heads = board.heads;
     _pages = board.pages;
     _pageWidth = board.pageWidth;
@@ -114,8 +104,7 @@ void SkillXiuLianPanel::initData(int index) {
     auto* pages = _pages.get();
     auto* heads = _heads.get();
     if (!pages || !heads) return;
-    const auto sheet = common::dat::DatTool::getDatObj(common::dat::DatType::Fuse, "Fuse");
-    const auto rows = getHeadListData(sheet.get(), _pool.id());
+    const auto rows = getHeadListData(common::dat::sheet(common::dat::FUSE_SHEET), _pool.id());
     heads->setRows(rows);
     if (!dataCentre().roleData) return;
     auto records = dataCentre().roleData->getRongHeLayerData(rows, _bag.get(), _skills, _equips);
@@ -130,9 +119,9 @@ void SkillXiuLianPanel::initData(int index) {
     selectTargetRongHeRole(index);
 }
 
-void SkillXiuLianPanel::SkillHeadRender(kit::Cell& cell, const engine::codec::Json& row) {
-    const int target = targetOf(row);
-    const int poolId = row.value("poolid", -1);
+void SkillXiuLianPanel::SkillHeadRender(kit::Cell& cell, const data::crew::FuseRecipe& recipe) {
+    const int target = recipe.row.targetId;
+    const int poolId = recipe.poolId;
     const auto kind = ItemType::getItemTypeByItemid(target);
     if (kind && *kind == ItemType::Skill()) {
         cell.add(std::make_unique<components::SkillIcon>(target, poolId), kit::centre());
@@ -167,8 +156,7 @@ void SkillXiuLianPanel::list_scrollHandler(int index) {
 void SkillXiuLianPanel::refresh() {
     const auto shown = pages();
     if (_recordIndex < 0 || std::size_t(_recordIndex) >= shown.size()) return;
-    const auto sheet = common::dat::DatTool::getDatObj(common::dat::DatType::Fuse, "Fuse");
-    const auto rows = getHeadListData(sheet.get(), _pool.id());
+    const auto rows = getHeadListData(common::dat::sheet(common::dat::FUSE_SHEET), _pool.id());
     if (const auto crewBag = dataCentre().get(ClientDataType::ROLE_BAG_DATA)) _bag = crewBag;
     if (!dataCentre().roleData) return;
     auto records = dataCentre().roleData->getRongHeLayerData(rows, _bag.get(), _skills, _equips);

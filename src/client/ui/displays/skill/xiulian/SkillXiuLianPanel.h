@@ -8,6 +8,9 @@
 #include "client/ui/components/KLLayerPageList.h"
 #include "client/ui/components/VJBaseControl.h"
 #include "client/ui/kit/Geometry.h"
+#include "client/common/dat/Sheet.h"
+#include "client/common/dat/rows/FuseRow.h"
+#include "client/ui/data/crew/FuseRecipe.h"
 #include "client/ui/kit/List.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
@@ -40,9 +43,10 @@ public:
                       const data::EquipDataManager* equips, kit::Size size);
     ~SkillXiuLianPanel() override;
 
-    // The "Fuse" rows that make a skill or an engraving, by their numeric key, each with its key
-    // as "rank".
-    static std::vector<engine::codec::Json> getHeadListData(const engine::codec::Json* fuseSheet, int poolId);
+    // The recipes of the fusion sheet that make a skill or an engraving, by their numeric key
+    // (their rank).
+    static std::vector<data::crew::FuseRecipe> getHeadListData(
+        const ::client::common::dat::Sheet<::client::common::dat::FuseRow>& fuseSheet, int poolId);
     static std::string helpText();
 
     void selectTargetRongHeRole(int index);
@@ -51,7 +55,7 @@ public:
     void showHelpWindow();
     void dispose() override;
 
-    kit::List<engine::codec::Json>* headList() const { return _heads.get(); }
+    kit::List<data::crew::FuseRecipe>* headList() const { return _heads.get(); }
     std::vector<SkillXiuLianCellRender*> pages() const;
     int recordIndex() const { return _recordIndex; }
 
@@ -61,7 +65,7 @@ protected:
 
 private:
     void initData(int index);
-    void SkillHeadRender(kit::Cell& cell, const engine::codec::Json& row);
+    void SkillHeadRender(kit::Cell& cell, const data::crew::FuseRecipe& recipe);
     void list_scrollHandler(int index);
 
     std::shared_ptr<net::data::role::RoleBagData> _bag;
@@ -72,7 +76,7 @@ private:
     float _pageWidth = 0;
     float _pageHeight = 0;
     ::client::common::image::ResTexturePool::Handle _pool;
-    engine::core::NodeRef<kit::List<engine::codec::Json>> _heads;
+    engine::core::NodeRef<kit::List<data::crew::FuseRecipe>> _heads;
     engine::core::NodeRef<components::KLLayerPageList> _pages;
     engine::core::Subscriptions _subscriptions;
 };
