@@ -38,11 +38,6 @@ constexpr double STRENGTH_MULTI[5][3] = {{0, 0, 0}, {6, 3, 7}, {6, 3, 7}, {4.5, 
 
 Json refused(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
-int number(const Json& obj, const std::string& key, int fallback = 0) {
-    const auto it = obj.find(key);
-    return it != obj.end() && it->is_number() ? it->get<int>() : fallback;
-}
-
 const Json& etcSheet(const char* name) {
     static const Json empty = Json::object();
     const Json& etc = datTable("Etc");
@@ -85,7 +80,7 @@ Json newEquip(Json& state, int itemId) {
     Json equip = {{"uid", "e" + std::to_string(serial)},
                   {"itemid", itemId},
                   {"quantity", 1},
-                  {"shenjia", row ? number(*row, "price") : 0},
+                  {"shenjia", row ? rowInt(*row, "price") : 0},
                   {"teamMember", -1},
                   {"memberPos", 0},
                   {"strength", 1},
@@ -120,11 +115,11 @@ Json strengthen(GameWorld& world, Command& command) {
     const Json* row = equipTableRow(equip->value("itemid", 0));
     const int level = equip->value("strength", 1);
     if (!row || level >= player.record.value("level", 1) * 3) return refused("强化等级已达上限");
-    const int grade = std::clamp(number(*row, "aptitude"), 0, 4);
+    const int grade = std::clamp(rowInt(*row, "aptitude"), 0, 4);
     const int type = equipKind(equip->value("itemid", 0));
     if (type < 0 || type > 2) return refused("装备不存在");
     const int cost =
-        static_cast<int>(number(etcSheet("ZhuangBei_strength"), std::to_string(level)) * STRENGTH_MULTI[grade][type]);
+        static_cast<int>(rowInt(etcSheet("ZhuangBei_strength"), std::to_string(level)) * STRENGTH_MULTI[grade][type]);
     if (silverOf(player) < cost) return refused("银币不足");
     world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) - cost);
     const int count = state.value("strengthCount", 0) + 1;
@@ -182,7 +177,7 @@ constexpr int DECOMPOSE_MATERIAL[3] = {25080001, 25080101, 25080201};
 
 int gradeOf(const Json& equip) {
     const Json* row = equipTableRow(equip.value("itemid", 0));
-    return row ? number(*row, "aptitude") : 0;
+    return row ? rowInt(*row, "aptitude") : 0;
 }
 
 // Decomposing: each unworn piece gives half its worth in silver and refine materials of its
@@ -217,7 +212,7 @@ int stageNeed(int stage, int grade) {
     const Json& req = etcSheet("ZhuangBei_jingLian").value("jingLianReq", Json::object());
     const auto row = req.find(std::to_string(stage));
     if (row == req.end() || !row->is_object()) return 0;
-    return number(*row, grade == 1 ? "A" : "B");
+    return rowInt(*row, grade == 1 ? "A" : "B");
 }
 
 // The attribute a piece shows: its strengthening and its refine stage.
@@ -226,13 +221,13 @@ int refinedAttr(const Json& equip) {
     const Json* row = equipTableRow(itemId);
     if (!row) return 0;
     const int strength = equip.value("strength", 1);
-    const double base = number(*row, "base") + (strength - 1) * number(*row, "add");
-    const int grade = number(*row, "aptitude");
+    const double base = rowInt(*row, "base") + (strength - 1) * rowInt(*row, "add");
+    const int grade = rowInt(*row, "aptitude");
     const char* kinds[] = {"wuQi", "fangJu", "shiPin"};
     const int kind = std::clamp(equipKind(itemId), 0, 2);
     const Json factors =
         etcSheet("ZhuangBei_jingLian").value("jingLianAdd", Json::object()).value(kinds[kind], Json::object());
-    const int factor = grade == 1 || grade == 2 ? number(factors, grade == 1 ? "A" : "B") : 0;
+    const int factor = grade == 1 || grade == 2 ? rowInt(factors, grade == 1 ? "A" : "B") : 0;
     return static_cast<int>(base + strength / 10.0 * equip.value("jingLianLevel", 0) * factor);
 }
 
@@ -319,16 +314,16 @@ Json reforge(GameWorld& world, Command& command) {
     const Json& sheet = datTable("ZhuangBei_recast").value("type", Json::object());
     const Json row = sheet.value(std::to_string(tier + 1), Json::object());
     const int kind = std::clamp(equipKind(equip->value("itemid", 0)), 0, 2);
-    const int cost = number(row, recastColumn(grade, kind));
+    const int cost = rowInt(row, recastColumn(grade, kind));
     if (bagCount(world, player, RECAST_MATERIAL + tier) < cost) return refused("重铸材料不足");
     if (cost > 0) changeBagItem(world, player, RECAST_MATERIAL + tier, -cost);
     const int draw = state.value("recastCount", 0);
     state["recastCount"] = draw + 1;
-    const int top = number(row, "maxBase") + number(row, "maxRandom");
-    const int low = number(row, "maxBase") / 2;
+    const int top = rowInt(row, "maxBase") + rowInt(row, "maxRandom");
+    const int low = rowInt(row, "maxBase") / 2;
     const int add = low + (draw * 7) % std::max(1, top - low + 1);
     const Json* table = equipTableRow(equip->value("itemid", 0));
-    const int base = table ? number(*table, "base") + (equip->value("strength", 1) - 1) * number(*table, "add") : 0;
+    const int base = table ? rowInt(*table, "base") + (equip->value("strength", 1) - 1) * rowInt(*table, "add") : 0;
     Json line = {{"add", add},
                  {"attr", tier == 0 ? "" : RECAST_EXTRAS[draw % 6]},
                  {"attrValue", tier == 0 ? 0 : 5 + draw % 10},
@@ -346,7 +341,7 @@ Json mergeFragment(GameWorld& world, Command& command) {
     Json& state = equipState(world, *command.player);
     const int id = command.payload.intOr("fragmentId", 0);
     Json* held = findCount(state["fragments"], "id", id);
-    const int need = number(etcSheet("ZhuangBei_fragment"), std::to_string(id));
+    const int need = rowInt(etcSheet("ZhuangBei_fragment"), std::to_string(id));
     if (!held || need <= 0 || held->value("count", 0) < need) return refused("碎片数量不足");
     const int left = addCount(state["fragments"], "id", "count", id, -need);
     Json equip = newEquip(state, id + FRAGMENT_TO_EQUIP);
@@ -363,7 +358,7 @@ Json mergeStone(GameWorld& world, Command& command) {
     const Payload& p = command.payload;
     const int from = p.intOr("itemid", 0);
     const int quantity = p.intOr("quantity", 0);
-    const int per = number(stoneSheet("info"), "mergeReqNum", 3);
+    const int per = rowInt(stoneSheet("info"), "mergeReqNum", 3);
     Json* held = findCount(state["stones"], "itemid", from);
     if (!held || from <= GEM_ID_FLOOR || per <= 0 || quantity < per || quantity % per != 0 ||
         held->value("quantity", 0) < quantity || gemLevel(from) >= GEM_MAX_LEVEL)
@@ -393,11 +388,11 @@ Json inlayStone(GameWorld& world, Command& command) {
     Json& stones = (*equip)["stones"];
     if (pos < 0 || pos >= static_cast<int>(stones.size())) return refused("宝石孔不存在");
     const int strength = equip->value("strength", 1);
-    if (strength < number(stoneSheet("equip"), std::to_string(pos))) return refused("宝石孔尚未开启");
+    if (strength < rowInt(stoneSheet("equip"), std::to_string(pos))) return refused("宝石孔尚未开启");
     if (stones[pos].get<int>() > GEM_ID_FLOOR) return refused("宝石孔已镶嵌宝石");
     Json* held = findCount(state["stones"], "itemid", stone);
     if (!held || held->value("quantity", 0) <= 0) return refused("宝石数量不足");
-    if (strength < number(stoneSheet("level"), std::to_string(gemLevel(stone))))
+    if (strength < rowInt(stoneSheet("level"), std::to_string(gemLevel(stone))))
         return refused("强化等级过低，不能镶嵌高级宝石");
     const std::string kind = gemKind(stone);
     const auto sameKind = std::count_if(stones.begin(), stones.end(), [&](const Json& s) {

@@ -1,7 +1,6 @@
 #include "devserver/world/GameWorld.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <string_view>
 
@@ -13,12 +12,6 @@
 namespace devserver::world {
 
 namespace {
-
-int intOf(const std::string& text) {
-    int value = -1;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && ptr == text.data() + text.size() ? value : -1;
-}
 
 Reply batch(const Json& packets) { return Reply{200, packets.dump(), "text/html; charset=utf-8", {}}; }
 
@@ -209,8 +202,8 @@ Json GameWorld::hint(const std::string& text) {
 Reply GameWorld::handle(const RecordedRequest& request) {
     std::lock_guard lock(mutex_);
     Command command;
-    command.module = intOf(request.queryValue("moduleId"));
-    command.action = intOf(request.queryValue("actId"));
+    command.module = checkedInt(Json(request.queryValue("moduleId"))).value_or(-1);
+    command.action = checkedInt(Json(request.queryValue("actId"))).value_or(-1);
     const std::string data = request.formValue("data");
     Json parsed = Json::parse(data, nullptr, false);
     command.payload = Payload(parsed.is_discarded() ? Json() : std::move(parsed));

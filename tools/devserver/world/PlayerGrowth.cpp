@@ -21,11 +21,6 @@ constexpr std::int64_t REFILL_MS = std::int64_t(REFILL_SECONDS) * 1000;
 
 int stat(const Player& player, const char* field) { return player.record.value(field, 0); }
 
-int number(const Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it != row.end() && it->is_number() ? int(it->get<double>()) : 0;
-}
-
 // One refilling value: its record field, stat id, the cap's field of the level row, and the
 // moment its next point began to come back (kept in the player's "refill" feature).
 struct Refilling {
@@ -83,8 +78,8 @@ std::optional<LevelRow> levelRow(int level) {
     if (sheet == table.end() || !sheet->is_object()) return std::nullopt;
     const auto row = sheet->find(std::to_string(level));
     if (row == sheet->end() || !row->is_object()) return std::nullopt;
-    return LevelRow{number(*row, "weiwang"), number(*row, "max_tili"), number(*row, "max_yuanqi"),
-                    number(*row, "gain_yuanbao"), number(*row, "gain_yinbi")};
+    return LevelRow{rowInt(*row, "weiwang"), rowInt(*row, "max_tili"), rowInt(*row, "max_yuanqi"),
+                    rowInt(*row, "gain_yuanbao"), rowInt(*row, "gain_yinbi")};
 }
 
 void gainWeiwang(GameWorld& world, Player& player, int weiwang) {

@@ -34,11 +34,6 @@ Json& recharge(Player& player) {
     return state;
 }
 
-int intOf(const Json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number() ? it->get<int>() : 0;
-}
-
 // The world clock's local month as a number, year * 100 + month.
 int monthOf(const GameWorld& world) {
     const std::tm local = localNow(world);
@@ -65,7 +60,7 @@ Json claimGold(GameWorld& world, Command& command) {
     if (first <= 0 || state.value("yuanbaoFetched", 0) != 0)
         return Json::array({GameWorld::hint("没有可领取的首充元宝")});
     state["yuanbaoFetched"] = 1;
-    world.setStat(player, "yuanbao", STAT_YUANBAO, intOf(player.record, "yuanbao") + first);
+    world.setStat(player, "yuanbao", STAT_YUANBAO, rowInt(player.record, "yuanbao") + first);
     world.push(player, firstChargePacket(player));
     return Json::array({GameWorld::packet(MOD, Act::ACT_FIRST_CHARGE_YUANBAO, {{"charge", first}})});
 }
@@ -76,7 +71,7 @@ Json claimGifts(GameWorld& world, Command& command) {
     if (state.value("yuanbaoFetched", 0) == 0 || state.value("libaoFetched", 0) != 0)
         return Json::array({GameWorld::hint("没有可领取的首充礼包")});
     state["libaoFetched"] = 1;
-    world.setStat(player, "yinbi", STAT_YINBI, intOf(player.record, "yinbi") + FIRST_GIFT_SILVER);
+    world.setStat(player, "yinbi", STAT_YINBI, rowInt(player.record, "yinbi") + FIRST_GIFT_SILVER);
     world.push(player, firstChargePacket(player));
     return Json::array();
 }
@@ -104,11 +99,11 @@ std::optional<std::pair<int, int>> rechargeTier(int price) {
 
 void creditRecharge(GameWorld& world, Player& player, int gold, int bonus) {
     Json& state = recharge(player);
-    const int charged = intOf(player.record, "yuanbao_charge") + gold;
-    world.setStat(player, "yuanbao", STAT_YUANBAO, intOf(player.record, "yuanbao") + gold + bonus);
+    const int charged = rowInt(player.record, "yuanbao_charge") + gold;
+    world.setStat(player, "yuanbao", STAT_YUANBAO, rowInt(player.record, "yuanbao") + gold + bonus);
     world.setStat(player, "yuanbao_charge", STAT_YUANBAO_CHARGE, charged);
     const auto [vip, need] = vipOf(charged);
-    if (vip != intOf(player.record, "vip")) world.setStat(player, "vip", STAT_VIP, vip);
+    if (vip != rowInt(player.record, "vip")) world.setStat(player, "vip", STAT_VIP, vip);
     world.setStat(player, "vip_levelup_need", STAT_VIP_LEVEL_UP, need);
     // The month's total starts again in a new local month.
     const int month = monthOf(world);
@@ -187,7 +182,7 @@ bool payOrderWith(GameWorld& world, Player& player, const std::string& serial, i
 Json chargeResultPacket(const Player& player, int suc, int gain, const std::string& serial) {
     return GameWorld::packet(
         MOD, Act::ACT_USER_CHARGE_RESULT,
-        {{"suc", suc}, {"gain", gain}, {"remain", intOf(player.record, "yuanbao")}, {"order_id", serial}});
+        {{"suc", suc}, {"gain", gain}, {"remain", rowInt(player.record, "yuanbao")}, {"order_id", serial}});
 }
 
 void registerRechargeCommands(GameWorld& world) {
