@@ -5,11 +5,12 @@
 //    command's time from its start ("http GET ...") to its reply handler ("http done ..."),
 //    for the entrance mirror and the version file;
 // 2. the client's launcher and loop in this process (RunningClient), headless and in a window:
-//    the login road by taps to the home page, a stretch on each animated screen of the road and
-//    on the logged-in home page with its ship and scenery moving: the screens the display list
-//    filled per frame drawn and the loop thread's share of a core; then commands sent from the
-//    home page (one every 97 ms, from a timer): each one's time from its start to its reply
-//    handler, and those of every command of the road.
+//    the login road by taps to the home page, a stretch on each animated screen of the road (the
+//    lead's choice after its fade-in, and its fade-in apart) and on the logged-in home page with
+//    its ship and scenery moving: the screens the display list filled per frame drawn and the
+//    loop thread's share of a core; then commands sent from the home page (one every 97 ms, from
+//    a timer): each one's time from its start to its reply handler, and those of every command
+//    of the road.
 #include <benchmark/benchmark.h>
 
 #include "../common/SmokeRun.h"
@@ -146,6 +147,7 @@ std::string counterName(const std::string& screen) {
     if (screen == "the login page") return "login";
     if (screen == "the server list") return "servers";
     if (screen == "the lead's choice") return "choice";
+    if (screen == "the lead's choice, fading in") return "choiceFade";
     return "screen";
 }
 

@@ -254,6 +254,10 @@ std::vector<RunningClient::Phase> RunningClient::roadHome(
         return nullptr;
     }));
     road.push_back(until("the lead's choice", [] { return ui()->nowPageIndex() == "08" && page<SelectPlayerPage>(); }));
+    // The page fades in from nothing over its first seconds, which changes every pixel of it each
+    // frame; the page as a player waits on it is the one after its fade.
+    add(onScreen("the lead's choice, fading in"));
+    road.push_back(until("the lead's choice, faded in", [] { return page<SelectPlayerPage>()->alpha() >= 1; }));
     add(onScreen("the lead's choice"));
     road.push_back(tapWhenUp("a lead", [] { return page<SelectPlayerPage>()->slots()[0].portrait.get(); }));
     road.push_back(tapWhenUp("its ok", [] { return page<SelectPlayerPage>()->slots()[0].ok.get(); }));
