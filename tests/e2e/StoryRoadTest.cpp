@@ -85,7 +85,7 @@ protected:
         WarSubPage* sub = chapterPage();
         if (!sub || sub->cells().size() <= row) return nullptr;
         WarListCell* found = sub->cells()[row].get();
-        return found && !found->data().empty() ? found : nullptr;
+        return found && found->state() != 0 ? found : nullptr;
     }
     // A tap on the cell itself, away from its buttons: on its left end.
     bool tapCell(WarListCell* target) {
@@ -163,13 +163,13 @@ TEST_F(StoryRoadTest, ANewPlayerFightsTheFirstChapterQuickBattlesReadsItsStoryAn
     // The chapter page: the first mission to fight and the second locked.
     ASSERT_TRUE(waitFor([&] { return cell(1) != nullptr; }));
     EXPECT_EQ(page<WarSubPage>()->title()->text(), "启航");
-    EXPECT_EQ(cell(0)->data()["star"], 0);
-    EXPECT_EQ(cell(1)->data()["star"], -1);
+    EXPECT_EQ(cell(0)->data().star, 0);
+    EXPECT_EQ(cell(1)->data().star, -1);
 
     EXPECT_EQ(fightMission(0), 0);
     EXPECT_GE(starOf(1, 0), 1);
     EXPECT_EQ(data().player->tili, stamina - 2);
-    ASSERT_TRUE(waitFor([&] { return cell(1) && cell(1)->data()["star"] == 0; }));
+    ASSERT_TRUE(waitFor([&] { return cell(1) && cell(1)->data().star == 0; }));
     EXPECT_EQ(cell(0)->starCount(), starOf(1, 0));
 
     // The quick battle of the won mission, from its expanded cell; the cool-down starts.
@@ -196,7 +196,7 @@ TEST_F(StoryRoadTest, ANewPlayerFightsTheFirstChapterQuickBattlesReadsItsStoryAn
 
     // The meal, once every mission has three stars.
     ASSERT_TRUE(waitFor([&] { return cell(3) && cell(3)->state() == client::ui::data::WarDataManager::ROW_MEAL; }));
-    EXPECT_TRUE(cell(3)->data()["caneat"].get<bool>());
+    EXPECT_TRUE(cell(3)->data().canEat);
     const int before = data().player->tili;
     ASSERT_TRUE(tapOn(cell(3)->mainButton()));
     ASSERT_TRUE(settle());
@@ -386,9 +386,9 @@ TEST_F(StoryGoldRoadTest, OutOfStaminaTheCookSellsAMealAndAUsedUpMissionIsResetF
     ASSERT_TRUE(cell(1)->isSelected());
     fightMission(1);
     EXPECT_GE(starOf(1, 1), 1);
-    ASSERT_TRUE(waitFor([&] { return cell(1) && cell(1)->data()["star"] >= 1 && cell(1)->isSelected(); }));
+    ASSERT_TRUE(waitFor([&] { return cell(1) && cell(1)->data().star >= 1 && cell(1)->isSelected(); }));
     EXPECT_EQ(data().player->tili, 6);
-    ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->data()["challengeTimes"] == 10; }));
+    ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->data().challengeTimes == 10; }));
 
     // The used-up mission: its fight button opens the reset window, whose OK pays 10 gold.
     ASSERT_TRUE(tapOn(cell(0)->mainButton()));
@@ -397,8 +397,8 @@ TEST_F(StoryGoldRoadTest, OutOfStaminaTheCookSellsAMealAndAUsedUpMissionIsResetF
     ASSERT_TRUE(tapOn(reset->okButton()));
     ASSERT_TRUE(settle());
     EXPECT_EQ(commands(4, 7).back(), (engine::codec::Json{{"chapter", 1}, {"mission", 0}}));
-    ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->data()["challengeTimes"] == 0; }));
-    EXPECT_EQ(cell(0)->data()["refreshCount"], 1);
+    ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->data().challengeTimes == 0; }));
+    EXPECT_EQ(cell(0)->data().refreshCount, 1);
     EXPECT_EQ(data().player->yuanbao, gold - 30);
 }
 

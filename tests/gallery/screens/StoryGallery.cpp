@@ -108,17 +108,25 @@ GALLERY_SCREEN(TiLiAddPopWindow, twoOfSixEaten) {
     window.refreshTili();
 }
 
+// A mission of chapter 1 whose challenges of the day are used up.
+client::ui::data::WarChapterRow usedUp(int id, int used, int resets) {
+    client::ui::data::WarChapterRow row;
+    row.chapter = 1;
+    row.id = id;
+    row.challengeTimes = used;
+    row.refreshCount = resets;
+    return row;
+}
+
 GALLERY_SCREEN(QuestTimePopWindow, resetForVipThree) {
     progress(UNDER_WAY);
     data().player->vip = 3;
-    openWindow(std::make_unique<war::QuestTimePopWindow>(
-        Json{{"chapter", 1}, {"id", 0}, {"challengeTimes", 10}, {"refreshCount", 0}}));
+    openWindow(std::make_unique<war::QuestTimePopWindow>(usedUp(0, 10, 0)));
 }
 
 GALLERY_SCREEN(QuestTimePopWindow, resetOffer) {
     progress(UNDER_WAY);
-    openWindow(std::make_unique<war::QuestTimePopWindow>(
-        Json{{"chapter", 1}, {"id", 2}, {"challengeTimes", 5}, {"refreshCount", 1}}));
+    openWindow(std::make_unique<war::QuestTimePopWindow>(usedUp(2, 5, 1)));
 }
 
 GALLERY_SCREEN(SuZhanPopWindow, threeFights) {

@@ -38,6 +38,8 @@
 #include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/SkillDataManager.h"
 #include "client/ui/data/SuZhanResultInfo.h"
+#include "client/ui/data/WarBookEntry.h"
+#include "client/ui/data/WarChapterRow.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/KLUiType.h"
 
@@ -386,8 +388,8 @@ std::vector<engine::codec::Json> WarDataManager::getChapterListData(int current)
     return rows;
 }
 
-std::vector<engine::codec::Json> WarDataManager::getMissionListData(int chapter, int poolId) const {
-    std::vector<Json> rows;
+std::vector<WarChapterRow> WarDataManager::getMissionListData(int chapter, int poolId) const {
+    std::vector<WarChapterRow> rows;
     chapter = std::max(chapter, 1);
     const auto data = chapterData();
     const auto* quest = questRow(chapter);
@@ -404,55 +406,48 @@ std::vector<engine::codec::Json> WarDataManager::getMissionListData(int chapter,
         if (!mission) break;
         const int boss = std::clamp(mission->bossLevel, 0, 2);
         const std::string name = common::dat::text(mission, &common::dat::FBMissionRow::missionName);
-        Json row = {{"missionName", name},
-                    {"missionDesc", common::dat::text(mission, &common::dat::FBMissionRow::missionDesc)},
-                    {"mobid", mission->mobid},
-                    {"challenge", mission->challenge},
-                    {"adviceLevel", mission->adviceLevel},
-                    {"tili", mission->tili},
-                    {"title", name},
-                    {"bossLevel", boss},
-                    {"bg", "list_" + std::to_string(1 + boss)},
-                    {"id", i},
-                    {"chapter", chapter},
-                    {"poolid", poolId},
-                    {"state", ROW_MISSION}};
+        WarChapterRow& row = rows.emplace_back();
+        row.state = ROW_MISSION;
+        row.chapter = chapter;
+        row.id = i;
+        row.title = name;
+        row.missionDesc = common::dat::text(mission, &common::dat::FBMissionRow::missionDesc);
+        row.bg = "list_" + std::to_string(1 + boss);
+        row.mobid = mission->mobid;
+        row.poolid = poolId;
+        row.bossLevel = boss;
+        row.challenge = mission->challenge;
+        row.adviceLevel = mission->adviceLevel;
+        row.tili = mission->tili;
         const QuestMission* held = cached ? cached->mission(i) : nullptr;
         if (i == open) {
-            row["star"] = -1;
-            row["refreshCount"] = 0;
+            row.star = -1;
         } else if (held) {
-            row["star"] = held->star;
-            row["challengeTimes"] = held->challenge;
-            row["refreshCount"] = held->refreshCount;
-        } else {
-            row["star"] = 0;
-            row["challengeTimes"] = 0;
-            row["refreshCount"] = 0;
+            row.star = held->star;
+            row.challengeTimes = held->challenge;
+            row.refreshCount = held->refreshCount;
         }
-        const int star = row["star"].get<int>();
-        threeStars += star == 3 ? 1 : 0;
-        starred += star >= 1 && star <= 3 ? 1 : 0;
-        rows.push_back(std::move(row));
+        threeStars += row.star == 3 ? 1 : 0;
+        starred += row.star >= 1 && row.star <= 3 ? 1 : 0;
     }
     if (count > 0 && starred == count) {
-        if (!cached || !cached->eated)
-            rows.push_back({{"state", ROW_MEAL},
-                            {"bg", "list_4"},
-                            {"title", "大火腿肉，肥而不腻\r美味可口，吃了会恢\r复10点体力"},
-                            {"id", chapter},
-                            {"caneat", threeStars == count}});
-        const int talkId = quest->talkId;
-        rows.push_back(
-            {{"state", ROW_STORY},
-             {"story",
-              {{"bg", "txt_story"}, {"flag", "story"}, {"id", chapter}, {"talkId", talkId}, {"state", ROW_STORY}}},
-             {"next", {{"bg", "txt_next"}, {"flag", "goon"}, {"id", chapter}, {"state", ROW_STORY}}}});
+        if (!cached || !cached->eated) {
+            WarChapterRow& meal = rows.emplace_back();
+            meal.state = ROW_MEAL;
+            meal.chapter = chapter;
+            meal.bg = "list_4";
+            meal.title = "大火腿肉，肥而不腻\r美味可口，吃了会恢\r复10点体力";
+            meal.canEat = threeStars == count;
+        }
+        WarChapterRow& story = rows.emplace_back();
+        story.state = ROW_STORY;
+        story.chapter = chapter;
+        story.talkId = quest->talkId;
     }
     return rows;
 }
 
-std::optional<std::vector<engine::codec::Json>> WarDataManager::getWarBookData(int tab) {
+std::optional<std::vector<WarBookEntry>> WarDataManager::getWarBookData(int tab) {
     std::vector<long long>* ids = nullptr;
     if (tab == 0) {
         if (_roleIds.empty()) _roleIds = DatTool::getAllRoleId(true);
@@ -464,7 +459,7 @@ std::optional<std::vector<engine::codec::Json>> WarDataManager::getWarBookData(i
         if (_skillIds.empty()) _skillIds = DatTool::getAllSkillId(true);
         ids = &_skillIds;
     } else {
-        return std::vector<Json>();
+        return std::vector<WarBookEntry>();
     }
     const auto* key = historyKey(tab);
     const auto list = key ? dataCenter().get(*key) : nullptr;
@@ -472,15 +467,14 @@ std::optional<std::vector<engine::codec::Json>> WarDataManager::getWarBookData(i
         requestQueryHistory(tab);
         return std::nullopt;
     }
-    std::vector<Json> rows;
+    std::vector<WarBookEntry> rows;
     rows.reserve(ids->size());
     for (const long long id : *ids) {
-        Json row = {{"id", id}};
+        WarBookEntry& row = rows.emplace_back(WarBookEntry{id, WarBookEntry::UNSEEN});
         if (listHolds(list->self.value(), id))
-            row["show"] = 2;
+            row.show = WarBookEntry::OWNED;
         else if (listHolds(list->others.value(), id))
-            row["show"] = 1;
-        rows.push_back(std::move(row));
+            row.show = WarBookEntry::SEEN;
     }
     return rows;
 }

@@ -43,6 +43,8 @@ class SkillData;
 namespace client::ui::data {
 
 struct SuZhanResultInfo;
+struct WarBookEntry;
+struct WarChapterRow;
 
 // The story missions' data: the chapter progress under "ChapterData", the rows the story map
 // and the chapter page draw from it and the static tables, mission fights and quick battles,
@@ -156,10 +158,10 @@ public:
     static std::vector<Json> getChapterListData(int current);
     // The chapter page rows: the missions won, the next one, a locked preview, and for a
     // complete chapter the meal (until eaten) and the story-and-next row.
-    std::vector<Json> getMissionListData(int chapter, int poolId = 0) const;
+    std::vector<WarChapterRow> getMissionListData(int chapter, int poolId = 0) const;
     static std::string getChapterName(int chapter);
-    // The handbook rows of a tab ({id, show}); none while that tab's list is asked for.
-    std::optional<std::vector<Json>> getWarBookData(int tab);
+    // The handbook entries of a tab; none while that tab's list is asked for.
+    std::optional<std::vector<WarBookEntry>> getWarBookData(int tab);
     std::vector<SuZhanResultInfo> getSuZhanResultInfo() const;
     std::string getSuZhanChapter() const;
     // Shows the chapter page of that chapter: the chapter becomes the current one and goes

@@ -36,6 +36,8 @@
 #include "client/ui/displays/war/RandomResPopWindow.h"
 #include "client/ui/data/FBDataManager.h"
 #include "client/ui/data/SuZhanResultInfo.h"
+#include "client/ui/data/WarBookEntry.h"
+#include "client/ui/data/WarChapterRow.h"
 #include "engine/codec/TableFile.h"
 
 namespace {
@@ -44,6 +46,8 @@ using client::common::dat::DatTool;
 using client::game::dataCenter::ClientDataType;
 using client::ui::components::KLPopUpManager;
 using client::ui::components::VJBaseControl;
+using client::ui::data::WarBookEntry;
+using client::ui::data::WarChapterRow;
 using client::ui::data::WarDataManager;
 using client::ui::displays::bag::ItemInfoWindow;
 using client::ui::displays::equip::EquipInfoPanel;
@@ -145,14 +149,13 @@ protected:
     }
     static std::shared_ptr<quest::QuestData> stored() { return data().get(ClientDataType::CHAPTER_DATA); }
     // The rows as "state:star" texts, "m2:-1" for a locked mission, "meal:1" for an edible meal.
-    static std::vector<std::string> shapes(const std::vector<Json>& rows) {
+    static std::vector<std::string> shapes(const std::vector<WarChapterRow>& rows) {
         std::vector<std::string> out;
-        for (const Json& r : rows) {
-            const int state = r["state"];
-            if (state == WarDataManager::ROW_MISSION)
-                out.push_back("m" + std::to_string(r["id"].get<int>()) + ":" + std::to_string(r["star"].get<int>()));
-            else if (state == WarDataManager::ROW_MEAL)
-                out.push_back(std::string("meal:") + (r["caneat"].get<bool>() ? "1" : "0"));
+        for (const WarChapterRow& r : rows) {
+            if (r.state == WarDataManager::ROW_MISSION)
+                out.push_back("m" + std::to_string(r.id) + ":" + std::to_string(r.star));
+            else if (r.state == WarDataManager::ROW_MEAL)
+                out.push_back(std::string("meal:") + (r.canEat ? "1" : "0"));
             else
                 out.push_back("story");
         }
@@ -203,18 +206,21 @@ TEST_F(WarDataManagerTest, MissionRowsShowTheWonTheNextTheLockedThenTheMealAndTh
     }
     progress({chapterOf(1, {3, 2, 3})});
     const auto rows = war().getMissionListData(1, 7);
-    EXPECT_EQ(rows[1]["bg"], "list_3") << "boss level 5 is held at 2";
-    EXPECT_EQ(rows[1]["bossLevel"], 2);
-    EXPECT_EQ(rows[1]["title"], "关1");
-    EXPECT_EQ(rows[1]["challengeTimes"], 1);
-    EXPECT_EQ(rows[1]["poolid"], 7);
-    EXPECT_EQ(rows[3]["title"], "大火腿肉，肥而不腻\r美味可口，吃了会恢\r复10点体力");
-    EXPECT_EQ(rows[3]["bg"], "list_4");
-    EXPECT_EQ(rows[4]["story"]["talkId"], 1);
-    EXPECT_EQ(rows[4]["story"]["flag"], "story");
-    EXPECT_EQ(rows[4]["next"]["flag"], "goon");
+    EXPECT_EQ(rows[1].bg, "list_3") << "boss level 5 is held at 2";
+    EXPECT_EQ(rows[1].bossLevel, 2);
+    EXPECT_EQ(rows[1].title, "关1");
+    EXPECT_EQ(rows[1].challengeTimes, 1);
+    EXPECT_EQ(rows[1].poolid, 7);
+    EXPECT_EQ(rows[1].chapter, 1);
+    EXPECT_EQ(rows[3].title, "大火腿肉，肥而不腻\r美味可口，吃了会恢\r复10点体力");
+    EXPECT_EQ(rows[3].bg, "list_4");
+    EXPECT_EQ(rows[3].chapter, 1) << "the meal is eaten by its chapter";
+    EXPECT_EQ(rows[4].talkId, 1);
+    EXPECT_EQ(rows[4].chapter, 1);
     progress({});
-    EXPECT_FALSE(war().getMissionListData(1)[1].contains("challengeTimes")) << "the locked preview has none";
+    const auto locked = war().getMissionListData(1)[1];
+    EXPECT_EQ(locked.star, -1);
+    EXPECT_EQ(locked.challengeTimes, 0) << "the locked preview has none";
 }
 
 TEST_F(WarDataManagerTest, TheCurrentChapterAndTheMapRows) {
@@ -419,8 +425,9 @@ TEST_F(WarDataManagerTest, HandbookRowsShowSeenAndOwnedWithOwnedWinning) {
     war().onHistoryData(list);
     auto rows = war().getWarBookData(0);
     ASSERT_TRUE(rows.has_value());
-    EXPECT_EQ(*rows, (std::vector<Json>{
-                         {{"id", 10000001}}, {{"id", 10000002}, {"show", 2}}, {{"id", 10000003}, {"show", 1}}}));
+    EXPECT_EQ(*rows,
+              (std::vector<WarBookEntry>{
+                  {10000001, WarBookEntry::UNSEEN}, {10000002, WarBookEntry::OWNED}, {10000003, WarBookEntry::SEEN}}));
     auto seen = std::make_shared<client::net::data::player::HistoryItem>();
     seen->itemid = 10000001;
     seen->from = 0;
@@ -429,8 +436,8 @@ TEST_F(WarDataManagerTest, HandbookRowsShowSeenAndOwnedWithOwnedWinning) {
     seen->from = 1;
     war().onHistoryItemUpdate(seen);
     rows = war().getWarBookData(0);
-    EXPECT_EQ((*rows)[0]["show"], 1);
-    EXPECT_EQ((*rows)[2]["show"], 2);
+    EXPECT_EQ((*rows)[0].show, WarBookEntry::SEEN);
+    EXPECT_EQ((*rows)[2].show, WarBookEntry::OWNED);
 }
 
 }  // namespace

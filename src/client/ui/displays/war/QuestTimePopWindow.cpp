@@ -16,19 +16,19 @@ game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstanc
 int vip() { return dataCenter().player ? dataCenter().player->vip : 0; }
 }  // namespace
 
-QuestTimePopWindow::QuestTimePopWindow(engine::codec::Json row) : KLPopupWindow(true), _row(std::move(row)) {
+QuestTimePopWindow::QuestTimePopWindow(data::WarChapterRow row) : KLPopupWindow(true), _row(std::move(row)) {
     setDesignHeight(500);
     setPanelOffsetHeight(30);
 }
 
 QuestTimePopWindow::~QuestTimePopWindow() = default;
 
-int QuestTimePopWindow::price() const { return (_row.value("refreshCount", 0) + 1) * 10; }
+int QuestTimePopWindow::price() const { return (_row.refreshCount + 1) * 10; }
 
 void QuestTimePopWindow::configUI() {
     setTitle(TITLE);
     const kit::Builder panel(*this, _atlas, _subscriptions, contentBox());
-    const std::string text = "您今天已经挑战 " + std::to_string(_row.value("challengeTimes", 0)) + " 次，达到上限。\n" +
+    const std::string text = "您今天已经挑战 " + std::to_string(_row.challengeTimes) + " 次，达到上限。\n" +
                              "VIP3可花费 " + std::to_string(price()) + "元宝 把次数归零，\n" +
                              (vip() >= RESET_VIP ? "确定吗？" : "快去充值。");
     _text = &panel.text(text, {0, 150, panel.width(), 160}, kit::styles::windowCentred());
@@ -40,8 +40,7 @@ void QuestTimePopWindow::configUI() {
 void QuestTimePopWindow::onOk() {
     auto& data = dataCenter();
     if (vip() >= RESET_VIP) {
-        if (data.checkYuanBaoEnough(price()))
-            data.warData->requestRefreshMission(_row.value("chapter", 0), _row.value("id", 0));
+        if (data.checkYuanBaoEnough(price())) data.warData->requestRefreshMission(_row.chapter, _row.id);
     } else {
         data.openChongZhiWindow();
     }

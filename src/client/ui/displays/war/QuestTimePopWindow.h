@@ -2,7 +2,7 @@
 
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopupWindow.h"
-#include "engine/codec/Json.h"
+#include "client/ui/data/WarChapterRow.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
 
@@ -15,7 +15,7 @@ public:
     static constexpr const char* TITLE = "达到今日挑战次数上限";
     static constexpr int RESET_VIP = 3;
 
-    explicit QuestTimePopWindow(engine::codec::Json row);
+    explicit QuestTimePopWindow(data::WarChapterRow row);
     ~QuestTimePopWindow() override;
 
     void configUI() override;
@@ -26,7 +26,7 @@ public:
     void onOk();
 
 private:
-    engine::codec::Json _row;
+    data::WarChapterRow _row;
     engine::core::NodeRef<components::KLButton> _ok;
     engine::core::NodeRef<engine::display::TextField> _text;
     engine::core::Subscriptions _subscriptions;

@@ -46,16 +46,6 @@ game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstanc
 data::WarDataManager& war() { return *dataCenter().warData; }
 const net::data::player::PlayerData* player() { return dataCenter().player.get(); }
 
-int intOf(const engine::codec::Json& row, const char* key, int fallback = 0) {
-    const auto it = row.find(key);
-    return it != row.end() && it->is_number() ? int(it->get<double>()) : fallback;
-}
-
-std::string textOf(const engine::codec::Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 kit::TextStyle lineStyle(float size, bool bold = false) {
     kit::TextStyle style;
     style.size = size;
@@ -84,11 +74,11 @@ WarListCell::WarListCell(Atlas atlas) : _atlas(std::move(atlas)) {}
 
 WarListCell::~WarListCell() = default;
 
-int WarListCell::state() const { return intOf(_row, "state"); }
-int WarListCell::missionId() const { return intOf(_row, "id", -1); }
+int WarListCell::state() const { return _row.state; }
+int WarListCell::missionId() const { return _row.id; }
 
-int WarListCell::suZhanCount(const Json& row) {
-    const int left = std::min(intOf(row, "challenge") - intOf(row, "challengeTimes"), MAX_SUZHAN);
+int WarListCell::suZhanCount(const Row& row) {
+    const int left = std::min(row.challenge - row.challengeTimes, MAX_SUZHAN);
     const int tili = player() ? player()->tili : 0;
     return std::min(left, tili);
 }
@@ -104,7 +94,7 @@ std::string WarListCell::cdText(int seconds) {
 
 void WarListCell::setOwner(engine::ui::ScrollContainer* owner) { _owner = owner; }
 
-void WarListCell::setData(const Json& row) {
+void WarListCell::setData(const Row& row) {
     if (row == _row) return;
     _row = row;
     _selected = false;
@@ -114,7 +104,7 @@ void WarListCell::setData(const Json& row) {
 void WarListCell::setSelected(bool selected) {
     if (selected == _selected) return;
     _selected = selected;
-    if (state() != data::WarDataManager::ROW_MISSION || intOf(_row, "star") < 0) return;
+    if (state() != data::WarDataManager::ROW_MISSION || _row.star < 0) return;
     rebuild();
     relayout();
 }
@@ -125,7 +115,7 @@ void WarListCell::rebuild() {
     removeAllChildren();
     _stars = 0;
     const kit::Builder cell(*this, _atlas, _subscriptions);
-    const std::string bg = textOf(_row, "bg");
+    const std::string& bg = _row.bg;
     _bg = bg.empty() ? nullptr : cell.image(bg, kit::topCentre());
     engine::display::Image* back = _bg.get();
     const kit::Box box = back
@@ -136,7 +126,7 @@ void WarListCell::rebuild() {
     switch (state()) {
         case data::WarDataManager::ROW_MISSION:
             buildMission(row);
-            if (_selected && intOf(_row, "star") >= 0) buildPanel(cell);
+            if (_selected && _row.star >= 0) buildPanel(cell);
             offerGuide();
             break;
         case data::WarDataManager::ROW_MEAL:
@@ -152,19 +142,19 @@ void WarListCell::rebuild() {
 }
 
 void WarListCell::buildMission(const kit::Builder& row) {
-    const int star = intOf(_row, "star");
-    auto head = std::make_unique<components::MobHeadCell>(static_cast<unsigned long long>(intOf(_row, "mobid")),
-                                                          intOf(_row, "poolid"), intOf(_row, "bossLevel"));
+    const int star = _row.star;
+    auto head = std::make_unique<components::MobHeadCell>(static_cast<unsigned long long>(_row.mobid), _row.poolid,
+                                                          _row.bossLevel);
     head->setTouchable(false);
     auto& added = row.add(std::move(head), kit::centreLeft(20));
     const float titleX = 20 + kit::Builder::sizeOf(added).width + 15;
     kit::TextStyle title = lineStyle(float(FontSize::H2()));
     title.color = 0x000000;
     title.vAlign = TextField::VAlign::CENTER;
-    row.text(textOf(_row, "title"), {titleX, 0, 300, row.height()}, title).setTouchable(false);
+    row.text(_row.title, {titleX, 0, 300, row.height()}, title).setTouchable(false);
 
     const bool locked = star < 0;
-    const bool usedUp = !locked && intOf(_row, "challengeTimes") >= intOf(_row, "challenge");
+    const bool usedUp = !locked && _row.challengeTimes >= _row.challenge;
     const std::string caption = locked ? "txt_war_disable" : usedUp ? "icon_gold" : "txt_war";
     kit::Look look = locked ? iconLook("btn_big_disabled", "btn_big_disabled", caption)
                             : iconLook("btn_zhong_big", "btn_zhong_big_down", caption);
@@ -185,13 +175,13 @@ void WarListCell::buildMission(const kit::Builder& row) {
 }
 
 void WarListCell::buildMeal(const kit::Builder& row) {
-    const bool canEat = _row.value("caneat", false);
+    const bool canEat = _row.canEat;
     if (auto* ham = row.image(canEat ? "huotuorou" : "huotuorou_disabled", kit::at(20, 15))) {
         ham->setTouchable(false);
         kit::TextStyle style = lineStyle(float(FontSize::NORMAL()));
         style.vAlign = TextField::VAlign::CENTER;
         const float x = 20 + kit::Builder::sizeOf(*ham).width + 20;
-        row.text(textOf(_row, "title"), {x, -3, 260, row.height()}, style).setTouchable(false);
+        row.text(_row.title, {x, -3, 260, row.height()}, style).setTouchable(false);
     }
     kit::Look look;
     look.up = "btn_eat";
@@ -205,17 +195,17 @@ void WarListCell::buildMeal(const kit::Builder& row) {
 
 void WarListCell::buildStory(const kit::Builder& cell) {
     const kit::Builder band = cell.within({(cell.width() - 602) / 2, 20, 602, MISSION_HEIGHT});
-    auto make = [&](const Json& entry, const kit::Place& place) {
+    auto make = [&](const char* caption, const char* name, const kit::Place& place) {
         kit::Look look;
         look.up = "btn6_skin";
         look.down = "btn6_skin_down";
-        look.icon = textOf(entry, "bg");
+        look.icon = caption;
         look.downIcon = look.icon;
         components::KLButton& button = band.button(look, place, [] {});
-        button.setName(textOf(entry, "flag"));
+        button.setName(name);
     };
-    make(_row.value("story", Json::object()), kit::topLeft(20));
-    make(_row.value("next", Json::object()), kit::topRight(-20));
+    make("txt_story", STORY_BUTTON, kit::topLeft(20));
+    make("txt_next", NEXT_BUTTON, kit::topRight(-20));
 }
 
 void WarListCell::buildPanel(const kit::Builder& cell) {
@@ -237,16 +227,16 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
 
     kit::TextStyle desc = lineStyle(float(FontSize::LITTLE_SMALL()), true);
     desc.vAlign = TextField::VAlign::CENTER;
-    p.text(textOf(_row, "missionDesc"), {25, 5, panelSize.width - 50, 80}, desc);
+    p.text(_row.missionDesc, {25, 5, panelSize.width - 50, 80}, desc);
     kit::TextStyle line = lineStyle(float(FontSize::NORMAL()));
     line.wordWrap = false;
-    p.text("体力消耗：" + std::to_string(intOf(_row, "tili")), {20, 78, 200, 40}, line);
-    p.text("建议等级：" + std::to_string(intOf(_row, "adviceLevel")), {panelSize.width / 2, 78, 200, 40}, line);
-    _challengeText = &p.text("今日挑战次数：" + std::to_string(intOf(_row, "challengeTimes")) + "/" +
-                                 std::to_string(intOf(_row, "challenge")),
-                             {20, 118, 400, 40}, line);
+    p.text("体力消耗：" + std::to_string(_row.tili), {20, 78, 200, 40}, line);
+    p.text("建议等级：" + std::to_string(_row.adviceLevel), {panelSize.width / 2, 78, 200, 40}, line);
+    _challengeText =
+        &p.text("今日挑战次数：" + std::to_string(_row.challengeTimes) + "/" + std::to_string(_row.challenge),
+                {20, 118, 400, 40}, line);
 
-    const auto* drop = common::dat::row(common::dat::DROP_SHEET, intOf(_row, "mobid"));
+    const auto* drop = common::dat::row(common::dat::DROP_SHEET, _row.mobid);
     auto gains = p.row(kit::at(20, 158), 0);
     gains.text("胜利获得：", {160, 40}, line);
     for (const auto& [icon, amount] :
@@ -261,7 +251,7 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
             if (entry.itemid > 0) items.push_back(entry.itemid);
     if (!items.empty()) {
         p.text("有几率获得：", {20, 203, 200, 40}, line);
-        const int pool = intOf(_row, "poolid");
+        const int pool = _row.poolid;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const float x = 20 + 110 * float(i);
             std::unique_ptr<engine::display::DisplayObject> icon;
@@ -280,7 +270,7 @@ void WarListCell::buildPanel(const kit::Builder& cell) {
 }
 
 void WarListCell::buildSuZhan(const kit::Builder& panel) {
-    if (!player() || player()->level < SUZHAN_LEVEL || intOf(_row, "star") <= 0) return;
+    if (!player() || player()->level < SUZHAN_LEVEL || _row.star <= 0) return;
     kit::Look ready = iconLook("btn_zhong_big", "btn_zhong_big_down", "txt_suzhan");
     _suZhan = &panel.button(ready, kit::bottomRight(-20, -20), [this] { onSuZhan(); });
     _clearCd = &panel.button(iconLook("btn_big_disabled", "btn_big_disabled", "txt_suzhan_disable"),
@@ -334,7 +324,7 @@ void WarListCell::relayout() {
 }
 
 void WarListCell::offerGuide() {
-    const int chapter = intOf(_row, "chapter");
+    const int chapter = _row.chapter;
     const int id = missionId();
     if (chapter != 1 || (id != 0 && id != 1) || !_main.get()) return;
     guide::GuideManager& guide = guide::GuideManager::getInstance();
@@ -342,10 +332,8 @@ void WarListCell::offerGuide() {
     if (!guide.isNeedGuide(step)) return;
     const components::KLButton& button = *_main.get();
     const auto centre = button.localToGlobal({button.cWidth() / 2, button.cHeight() / 2});
-    const Json row = _row;
-    auto fight = [row] {
-        war().requestFight(intOf(row, "chapter"), intOf(row, "id"), intOf(row, "star"), intOf(row, "tili"));
-    };
+    const Row row = _row;
+    auto fight = [row] { war().requestFight(row.chapter, row.id, row.star, row.tili); };
     if (step == 2)
         guide.showGuide(step, 1, centre.x, centre.y, fight, 1, guide::GameGuide::DOWN, 0,
                         kit::StagePixels::stageSize().height - 600);
@@ -354,14 +342,14 @@ void WarListCell::offerGuide() {
 }
 
 void WarListCell::onFight() {
-    const int star = intOf(_row, "star");
+    const int star = _row.star;
     if (star == -1) return;
-    if (intOf(_row, "challengeTimes") < intOf(_row, "challenge")) {
+    if (_row.challengeTimes < _row.challenge) {
         components::Loading::showLoading();
         war().selectExtendMission = _selected ? missionId() : -1;
-        war().requestFight(intOf(_row, "chapter"), missionId(), star, intOf(_row, "tili"));
+        war().requestFight(_row.chapter, missionId(), star, _row.tili);
     } else if (star > 0) {
-        if (intOf(_row, "bossLevel") >= 1 && intOf(_row, "refreshCount") >= 1) {
+        if (_row.bossLevel >= 1 && _row.refreshCount >= 1) {
             croe::GameHandle::getInstance().addSystemNotice(NO_RESET_NOTICE);
             return;
         }
@@ -374,7 +362,7 @@ void WarListCell::onFight() {
 
 void WarListCell::onEat() {
     components::Loading::showLoading();
-    war().requestEat(intOf(_row, "id"));
+    war().requestEat(_row.chapter);
     if (auto* owner = _owner.get()) owner->stopScrolling();
 }
 
@@ -383,7 +371,7 @@ void WarListCell::onSuZhan() {
         croe::GameHandle::getInstance().addSystemNotice(NO_SUZHAN_NOTICE);
         return;
     }
-    war().requestSweepMission(intOf(_row, "chapter"), missionId());
+    war().requestSweepMission(_row.chapter, missionId());
     setSelected(false);
     if (auto* owner = _owner.get()) owner->stopScrolling();
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/codec/Json.h"
+#include "client/ui/data/WarChapterRow.h"
 #include "engine/core/Connection.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
@@ -31,7 +31,7 @@ namespace client::ui::displays::war {
 // buttons, which the page acts on by their names. The cell carries out its own buttons.
 class WarListCell : public engine::display::Sprite {
 public:
-    using Json = engine::codec::Json;
+    using Row = data::WarChapterRow;
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
 
     static constexpr float MISSION_HEIGHT = 136;
@@ -48,8 +48,8 @@ public:
     ~WarListCell() override;
 
     // Shows a row; the row the cell holds already changes nothing.
-    void setData(const Json& row);
-    const Json& data() const { return _row; }
+    void setData(const Row& row);
+    const Row& data() const { return _row; }
     void setOwner(engine::ui::ScrollContainer* owner);
     bool isSelected() const { return _selected; }
     // Expands or collapses a mission (the locked preview and the other kinds show no panel).
@@ -61,7 +61,7 @@ public:
     int state() const;
     int missionId() const;
     // The quick-battle count: the challenges left (at most 10) or the stamina, the smaller.
-    static int suZhanCount(const Json& row);
+    static int suZhanCount(const Row& row);
     // The gold to clear a cool-down: its minutes, rounded up.
     static int clearCdPrice(int seconds);
     // "mm:ss" of a cool-down (hours are not shown).
@@ -92,7 +92,7 @@ private:
     void onSuZhan();
     void onClearCd();
 
-    Json _row = Json::object();
+    Row _row;
     Atlas _atlas;
     engine::core::NodeRef<engine::ui::ScrollContainer> _owner;
     bool _selected = false;

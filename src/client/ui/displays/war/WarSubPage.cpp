@@ -124,10 +124,9 @@ void WarSubPage::onCellTap(WarListCell& cell, engine::display::DisplayObject* ta
     if (const engine::ui::Button* button = buttonOf(target, cell)) {
         const auto& row = cell.data();
         if (button->name() == WarListCell::STORY_BUTTON) {
-            const int talkId = row.value("story", engine::codec::Json::object()).value("talkId", 0);
-            if (talkId != 0) components::KLPopUpManager::addPopUp(std::make_unique<JuQingView>(talkId));
+            if (row.talkId != 0) components::KLPopUpManager::addPopUp(std::make_unique<JuQingView>(row.talkId));
         } else if (button->name() == WarListCell::NEXT_BUTTON) {
-            if (row.value("next", engine::codec::Json::object()).value("id", 0) != 0) nextChapter();
+            if (row.chapter != 0) nextChapter();
         }
         return;
     }

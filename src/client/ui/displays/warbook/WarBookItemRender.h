@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/ui/components/KLLayerElementRender.h"
+#include "client/ui/data/WarBookEntry.h"
 
 namespace client::ui::displays::warbook {
 
@@ -17,9 +18,9 @@ public:
     static constexpr int TYPE_ROLE = 1;
     static constexpr int TYPE_SKILL = 2;
     static constexpr int TYPE_EQUIP = 3;
-    static constexpr int SHOW_NONE = 0;
-    static constexpr int SHOW_SEEN = 1;
-    static constexpr int SHOW_OWNED = 2;
+    static constexpr int SHOW_NONE = data::WarBookEntry::UNSEEN;
+    static constexpr int SHOW_SEEN = data::WarBookEntry::SEEN;
+    static constexpr int SHOW_OWNED = data::WarBookEntry::OWNED;
     static constexpr const char* LAYER_BG_API = "layerBgApi";
     static constexpr const char* LAYER_BG_FRONT = "layerBgFront";
     static constexpr const char* LAYER_BG_MASK = "layerBgMask";

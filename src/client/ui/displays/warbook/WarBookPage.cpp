@@ -13,6 +13,7 @@
 #include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/SkillDataManager.h"
+#include "client/ui/data/WarBookEntry.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/warbook/WarBookItemRender.h"
 #include "client/ui/kit/Builder.h"
@@ -30,11 +31,6 @@ data::WarDataManager& war() { return *croe::GameHandle::getInstance().data().war
 // The grid's top under the tab buttons, and what it leaves of the panel's content.
 constexpr float GRID_TOP = 80;
 constexpr float GRID_INSET = 40;
-
-int intOf(const engine::codec::Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it != row.end() && it->is_number() ? int(it->get<double>()) : 0;
-}
 
 }  // namespace
 
@@ -91,9 +87,8 @@ void WarBookPage::buildGrid(int tab) {
     const auto rows = war().getWarBookData(tab);
     const int type = entryType(tab);
     int index = 0;
-    for (const engine::codec::Json& row : rows.value_or(std::vector<engine::codec::Json>())) {
-        auto entry = components::KLLayerElementRender::make<WarBookItemRender>(type, row.value("id", 0LL), _pool.id(),
-                                                                               intOf(row, "show"));
+    for (const data::WarBookEntry& row : rows.value_or(std::vector<data::WarBookEntry>())) {
+        auto entry = components::KLLayerElementRender::make<WarBookItemRender>(type, row.id, _pool.id(), row.show);
         const engine::display::Point at = place(index++, width, entry->renderWidth());
         entry->setPosition(at.x, at.y);
         entry->onTap = [this](const WarBookItemRender& tapped) { openInfo(tapped); };

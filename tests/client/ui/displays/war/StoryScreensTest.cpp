@@ -78,25 +78,26 @@ protected:
         p->vip = vip;
         data().initPlayerData(p);
     }
-    static Json mission(int star, int challenge, int used, int boss = 0, int refreshCount = 0) {
-        return Json{{"state", client::ui::data::WarDataManager::ROW_MISSION},
-                    {"id", 0},
-                    {"chapter", 1},
-                    {"title", "浅滩"},
-                    {"missionDesc", "d"},
-                    {"adviceLevel", 1},
-                    {"challenge", challenge},
-                    {"challengeTimes", used},
-                    {"refreshCount", refreshCount},
-                    {"mobid", 101},
-                    {"tili", 2},
-                    {"bossLevel", boss},
-                    {"bg", "list_1"},
-                    {"star", star},
-                    {"poolid", 0}};
+    static WarListCell::Row mission(int star, int challenge, int used, int boss = 0, int refreshCount = 0) {
+        WarListCell::Row row;
+        row.state = client::ui::data::WarDataManager::ROW_MISSION;
+        row.chapter = 1;
+        row.id = 0;
+        row.title = "浅滩";
+        row.missionDesc = "d";
+        row.bg = "list_1";
+        row.mobid = 101;
+        row.bossLevel = boss;
+        row.challenge = challenge;
+        row.challengeTimes = used;
+        row.adviceLevel = 1;
+        row.tili = 2;
+        row.star = star;
+        row.refreshCount = refreshCount;
+        return row;
     }
     // A cell on the stage showing the row, expanded.
-    WarListCell& expanded(const Json& row) {
+    WarListCell& expanded(const WarListCell::Row& row) {
         auto& cell = root->addChild(std::make_unique<WarListCell>(warAtlas));
         cell.setData(row);
         cell.setSelected(true);
