@@ -74,8 +74,8 @@ protected:
             [&] { return page<WarPage>() && page<WarPage>()->list() && page<WarPage>()->list()->size() == 3; }));
         EXPECT_EQ(ui()->nowPageIndex(), "03");
         const auto rows = page<WarPage>()->list()->rows();
-        EXPECT_EQ(rows[0]["state"], client::ui::data::WarDataManager::MAP_CURRENT);
-        EXPECT_EQ(rows[2]["state"], client::ui::data::WarDataManager::MAP_LOCKED);
+        EXPECT_EQ(rows[0].state, client::ui::data::WarDataManager::MAP_CURRENT);
+        EXPECT_EQ(rows[2].state, client::ui::data::WarDataManager::MAP_LOCKED);
         waitMs(300);
         ASSERT_TRUE(tapOn(page<WarPage>()->list()->cellAt(0)));
     }

@@ -40,6 +40,7 @@
 #include "client/ui/data/SuZhanResultInfo.h"
 #include "client/ui/data/WarBookEntry.h"
 #include "client/ui/data/WarChapterRow.h"
+#include "client/ui/data/WarMapRow.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/data/KLUiType.h"
 
@@ -378,12 +379,11 @@ int WarDataManager::getRecentChapterIndex(const QuestData* data) {
     return std::min(current, CHAPTER_COUNT);
 }
 
-std::vector<engine::codec::Json> WarDataManager::getChapterListData(int current) {
-    std::vector<Json> rows;
+std::vector<WarMapRow> WarDataManager::getChapterListData(int current) {
+    std::vector<WarMapRow> rows;
     for (int k = 1; hasChapter(k); ++k) {
         const int state = k < current ? MAP_CLEARED : k == current ? MAP_CURRENT : MAP_LOCKED;
-        rows.push_back(
-            {{"mapId", k}, {"desc", common::dat::text(questRow(k), &common::dat::QuestRow::desc)}, {"state", state}});
+        rows.push_back({k, common::dat::text(questRow(k), &common::dat::QuestRow::desc), state});
     }
     return rows;
 }

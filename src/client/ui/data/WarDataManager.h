@@ -45,6 +45,7 @@ namespace client::ui::data {
 struct SuZhanResultInfo;
 struct WarBookEntry;
 struct WarChapterRow;
+struct WarMapRow;
 
 // The story missions' data: the chapter progress under "ChapterData", the rows the story map
 // and the chapter page draw from it and the static tables, mission fights and quick battles,
@@ -154,8 +155,8 @@ public:
     // The current chapter of a progress: the newest, or the next once the newest is complete;
     // at most 27.
     static int getRecentChapterIndex(const net::data::quest::QuestData* data);
-    // The map rows: {mapId, desc, state} per chapter of the chapter table.
-    static std::vector<Json> getChapterListData(int current);
+    // The map rows, one per chapter of the chapter table.
+    static std::vector<WarMapRow> getChapterListData(int current);
     // The chapter page rows: the missions won, the next one, a locked preview, and for a
     // complete chapter the meal (until eaten) and the story-and-next row.
     std::vector<WarChapterRow> getMissionListData(int chapter, int poolId = 0) const;

@@ -38,6 +38,7 @@
 #include "client/ui/data/SuZhanResultInfo.h"
 #include "client/ui/data/WarBookEntry.h"
 #include "client/ui/data/WarChapterRow.h"
+#include "client/ui/data/WarMapRow.h"
 #include "engine/codec/TableFile.h"
 
 namespace {
@@ -246,9 +247,9 @@ TEST_F(WarDataManagerTest, TheCurrentChapterAndTheMapRows) {
     EXPECT_EQ(WarDataManager::getRecentChapterIndex(nullptr), 1);
     const auto map = WarDataManager::getChapterListData(2);
     ASSERT_EQ(map.size(), 30u);
-    EXPECT_EQ(map[0], (Json{{"mapId", 1}, {"desc", "海图"}, {"state", 2}}));
-    EXPECT_EQ(map[1]["state"], 1);
-    EXPECT_EQ(map[2]["state"], 3);
+    EXPECT_EQ(map[0], (client::ui::data::WarMapRow{1, "海图", WarDataManager::MAP_CLEARED}));
+    EXPECT_EQ(map[1].state, WarDataManager::MAP_CURRENT);
+    EXPECT_EQ(map[2].state, WarDataManager::MAP_LOCKED);
     EXPECT_EQ(WarDataManager::getChapterName(2), "第2章");
     EXPECT_EQ(WarDataManager::getChapterName(99), "");
 }

@@ -26,9 +26,9 @@ void offerGuide(const engine::display::DisplayObject& bg, const std::function<vo
 
 }  // namespace
 
-void MapListRender::fill(kit::Cell& cell, const engine::codec::Json& row, std::function<void()> onOpen) {
-    const bool locked = row.value("state", 0) == data::WarDataManager::MAP_LOCKED;
-    const int mapId = row.value("mapId", 0);
+void MapListRender::fill(kit::Cell& cell, const data::WarMapRow& row, std::function<void()> onOpen) {
+    const bool locked = row.state == data::WarDataManager::MAP_LOCKED;
+    const int mapId = row.mapId;
     const kit::Builder& build = cell.build();
     const kit::Builder rowBuild(build.container(), WarPage::atlas, build.subscriptions(), build.box());
     engine::display::Image* bg = rowBuild.image(locked ? "map_disabled" : "map", kit::topCentre());
@@ -44,8 +44,7 @@ void MapListRender::fill(kit::Cell& cell, const engine::codec::Json& row, std::f
     style.color = locked ? LOCKED_COLOR : TEXT_COLOR;
     style.vAlign = engine::display::TextField::VAlign::CENTER;
     auto& text = build.within(area).text(
-        row.value("desc", std::string()),
-        kit::inset({0, 0, area.width, area.height}, {TEXT_INSET, TEXT_INSET, TEXT_INSET, TEXT_INSET}), style);
+        row.desc, kit::inset({0, 0, area.width, area.height}, {TEXT_INSET, TEXT_INSET, TEXT_INSET, TEXT_INSET}), style);
     text.setTouchable(false);
     cell.onTap(onOpen);
     if (mapId == 1 && bg) offerGuide(*bg, onOpen);

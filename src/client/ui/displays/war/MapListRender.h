@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/codec/Json.h"
+#include "client/ui/data/WarMapRow.h"
 
 namespace client::ui::kit {
 class Cell;
@@ -19,7 +19,7 @@ struct MapListRender {
     static constexpr std::uint32_t LOCKED_COLOR = 0x999999;
 
     // Draws a row of WarDataManager::getChapterListData into the cell; onOpen opens it.
-    static void fill(kit::Cell& cell, const engine::codec::Json& row, std::function<void()> onOpen);
+    static void fill(kit::Cell& cell, const data::WarMapRow& row, std::function<void()> onOpen);
 };
 
 }  // namespace client::ui::displays::war

@@ -42,11 +42,12 @@ void WarPage::initUI() {
     const float listTop = WarTitleBar::add(page, TITLE).bottom + 5;
     const float boardBottom = WarTitleBar::listBottom();
     const float rowHeight = page.regionSize("map").height;
-    _list = &page.list<Json>({0, listTop, page.width(), boardBottom - listTop}, {.rowHeight = rowHeight, .gap = 2},
-                             [](kit::Cell& cell, const Json& row) {
-                                 const int chapter = row.value("mapId", 1);
-                                 MapListRender::fill(cell, row, [chapter] { war().openWarSub(chapter); });
-                             });
+    _list = &page.list<data::WarMapRow>({0, listTop, page.width(), boardBottom - listTop},
+                                        {.rowHeight = rowHeight, .gap = 2},
+                                        [](kit::Cell& cell, const data::WarMapRow& row) {
+                                            const int chapter = row.mapId;
+                                            MapListRender::fill(cell, row, [chapter] { war().openWarSub(chapter); });
+                                        });
     if (auto held = croe::GameHandle::getInstance().data().get(ClientDataType::CHAPTER_DATA)) _data = held;
     apply();
 }
@@ -58,7 +59,7 @@ void WarPage::setData(kit::From<ClientDataType::CHAPTER_DATA>,
 }
 
 void WarPage::apply() {
-    kit::List<Json>* list = _list.get();
+    kit::List<data::WarMapRow>* list = _list.get();
     if (!atlas || !inStage() || !_data || !list) return;
     const int current = data::WarDataManager::getRecentChapterIndex(_data.get());
     list->setRows(data::WarDataManager::getChapterListData(current));

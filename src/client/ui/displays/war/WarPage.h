@@ -6,7 +6,7 @@
 #include "client/ui/displays/UIWindow.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/TakesKey.h"
-#include "engine/codec/Json.h"
+#include "client/ui/data/WarMapRow.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 
@@ -17,7 +17,6 @@ namespace client::ui::displays::war {
 // chapter page. It asks for the chapter list every time it is built.
 class WarPage : public UIWindow, public kit::TakesKey<game::dataCenter::ClientDataType::CHAPTER_DATA> {
 public:
-    using Json = engine::codec::Json;
     static constexpr const char* ATLAS = "ui_war";
     static constexpr const char* NAME_ATLAS = "ui_mapname";
     static constexpr const char* TITLE = "选择地图";
@@ -38,13 +37,13 @@ public:
     void setData(kit::From<game::dataCenter::ClientDataType::CHAPTER_DATA>,
                  const std::shared_ptr<net::data::quest::QuestData>& data) override;
 
-    kit::List<Json>* list() const { return _list.get(); }
+    kit::List<data::WarMapRow>* list() const { return _list.get(); }
 
 private:
     void apply();
 
     std::shared_ptr<net::data::quest::QuestData> _data;
-    engine::core::NodeRef<kit::List<Json>> _list;
+    engine::core::NodeRef<kit::List<data::WarMapRow>> _list;
     engine::core::Subscriptions _subscriptions;
 };
 
