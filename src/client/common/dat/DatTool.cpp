@@ -1,6 +1,7 @@
 #include "client/common/dat/DatTool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "client/common/Debug.h"
@@ -8,6 +9,7 @@
 #include "client/common/dat/DatType.h"
 #include "client/common/dat/Sheet.h"
 #include "client/common/enum/ItemType.h"
+#include "client/net/data/EcmaConvert.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/TableFile.h"
@@ -43,16 +45,12 @@ void trace(std::string_view what, std::string_view name, std::string_view why) {
     Debug::fmTrace(std::string("DatTool: ") + std::string(what) + " " + std::string(name) + ": " + std::string(why));
 }
 
-double numberOf(const Json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) {
-        try {
-            return std::stod(value.get<std::string>());
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
+// A row's aptitude for the order of the handbook, by the typed rows' number rule; a value that
+// is no number (or none) orders as 0, so the order stays a strict one.
+double aptitudeOf(const Row& row) {
+    const auto it = row->find("aptitude");
+    const double aptitude = it == row->end() ? 0 : net::data::EcmaConvert::toNumber(*it);
+    return std::isnan(aptitude) ? 0 : aptitude;
 }
 
 // The rows of table for ids first + i + q * step, for q in [0, qCount) and i over the
@@ -77,8 +75,8 @@ std::vector<std::pair<long long, Row>> scan(std::string_view table, long long fi
 std::vector<long long> idsByAptitude(std::vector<std::pair<long long, Row>> rows, bool sort) {
     if (sort) {
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-            double aptA = numberOf(a.second->value("aptitude", Json()));
-            double aptB = numberOf(b.second->value("aptitude", Json()));
+            const double aptA = aptitudeOf(a.second);
+            const double aptB = aptitudeOf(b.second);
             if (aptA != aptB) return aptA < aptB;
             return a.first < b.first;
         });

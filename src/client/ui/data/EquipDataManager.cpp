@@ -58,16 +58,6 @@ const ItemRow* equipRow(long long itemId) { return common::dat::row(common::dat:
 // Its attribute at a strength: the base and the rise of every level above the first.
 double attrAt(const ItemRow& dat, int strength) { return dat.base + (strength - 1) * dat.add; }
 
-double number(const Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it == row.end() ? 0.0 : EcmaConvert::toNumber(*it);
-}
-std::string text(const Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it == row.end() ? std::string{} : EcmaConvert::toText(*it).value_or("");
-}
-int integer(const Json& row, const char* key) { return EcmaConvert::toInt32(number(row, key)); }
-
 std::optional<std::vector<int>> stonesOf(const EquipData& equip) {
     if (!equip.stones.received()) return std::nullopt;
     std::vector<int> stones;
@@ -531,15 +521,16 @@ std::vector<EquipFragmentRow> EquipDataManager::getEquipFragmentList(const Fragm
 const std::vector<std::pair<std::string, JingLianCaiLiaoData>>& EquipDataManager::materials() {
     if (_materialsRead) return _materials;
     _materialsRead = true;
-    for (const auto& row : common::dat::DatTool::getAllJingLianId()) {
-        if (!row || !row->is_object()) continue;
-        const auto spec = row->find("spec");
-        if (spec == row->end() || !spec->is_object()) continue;
+    // The scan names each row it found by its id ("itemid"); the rest is the item's typed row.
+    for (const auto& found : common::dat::DatTool::getAllJingLianId()) {
+        if (!found || !found->is_object()) continue;
+        const long long id = found->value("itemid", 0LL);
+        const ItemRow* row = common::dat::row(common::dat::TESHU_SHEET, id);
+        if (!row || (!row->spec.type && !row->spec.params)) continue;
         JingLianCaiLiaoData material;
-        material.itemid = integer(*row, "itemid");
-        if (const auto params = spec->find("params"); params != spec->end() && params->is_object())
-            material.addJindu = integer(*params, "value");
-        _materials.emplace_back(text(*spec, "type"), material);
+        material.itemid = static_cast<int>(id);
+        if (row->spec.params) material.addJindu = row->spec.params->value;
+        _materials.emplace_back(row->spec.type.value_or(std::string()), material);
     }
     return _materials;
 }

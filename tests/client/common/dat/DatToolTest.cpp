@@ -125,6 +125,14 @@ TEST_F(DatToolTest, ScansEquipmentInRangeOrderOrByAptitude) {
     EXPECT_EQ(DatTool::getDatFileObj("ZhuangBei")->size(), 2u);
 }
 
+TEST_F(DatToolTest, ATextAptitudeOrdersByItsNumberAndOneThatIsNoneAsZero) {
+    writeTable("Skill", {{"21010001", {{"aptitude", "3"}}},
+                         {"21010002", {{"aptitude", "abc"}}},
+                         {"21010003", {{"aptitude", 1}}},
+                         {"21010004", {{"aptitude", " 2 "}}}});
+    EXPECT_EQ(DatTool::getAllSkillId(), (std::vector<long long>{21010002, 21010003, 21010004, 21010001}));
+}
+
 TEST_F(DatToolTest, ScansSkillsRolesAndRefineMaterials) {
     writeTable("Skill",
                {{"21010051", {{"aptitude", 1}}}, {"21010049", {{"aptitude", 2}}}, {"21020001", {{"aptitude", 1}}}});
