@@ -265,7 +265,7 @@ LevelChange gainCrewExp(GameWorld& world, Player& player, int roleId, int exp) {
                 const int grown = static_cast<int>(std::lround(inc * after) - std::lround(inc * before));
                 (*role)["total_attr"][attr] = (*role)["total_attr"].value(attr, 0) + grown;
             }
-    world.push(player, GameWorld::packet(MOD_ROLE, 4, *role));
+    world.push(player, GameWorld::packet(MOD_ROLE, Act::ACT_QUERY_ROLE_INFO, *role));
     return {before, after};
 }
 

@@ -8,6 +8,9 @@
 #include "devserver/LoginSigner.h"
 #include "devserver/Secrets.h"
 #include "devserver/StateFile.h"
+#include "client/net/client/handlers/MessageProcessor.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
+#include "devserver/world/ClientActions.h"
 
 namespace devserver::world {
 
@@ -196,7 +199,9 @@ Json GameWorld::packet(int module, int action, Json data) {
 }
 
 Json GameWorld::hint(const std::string& text) {
-    return packet(10, 0, {{"position", 4}, {"message", text}, {"err", 1}});
+    using Message = actions::MessageProcessor;
+    return packet(ModuleCodes::MOD_MESSAGE, Message::ACT_CHAT,
+                  {{"position", Message::MESSAGE_POS__HINT}, {"message", text}, {"err", 1}});
 }
 
 Reply GameWorld::handle(const RecordedRequest& request) {
@@ -353,7 +358,8 @@ void GameWorld::setStat(Player& player, const char* field, int statId, Json valu
             for (const GoldSpent& observer : goldSpent_) observer(*this, player, static_cast<int>(spent));
     }
     player.record[field] = value;
-    push(player, packet(3, 4, {{std::to_string(statId), std::move(value)}}));
+    push(player, packet(ModuleCodes::MOD_PLAYER, actions::PlayerProcessor::ACT_UPDATE_STAT,
+                        {{std::to_string(statId), std::move(value)}}));
 }
 
 void registerGameWorld(DevServer& server, std::shared_ptr<GameWorld> world) {
