@@ -1,11 +1,11 @@
 // The equipment and gem screens driven by taps: the equipment page's tabs, filters and
 // decomposition, the change list, and the gem windows' checks.
 #include "EquipScreensFixture.h"
-#include "client/ui/common/DataPersistenceServer.h"
 #include "client/ui/components/EquipBodyCell.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/displays/equip/EquipSellPage.h"
 #include "client/ui/displays/guide/GuideManager.h"
+#include "support/GuideProgress.h"
 
 namespace {
 
@@ -265,13 +265,7 @@ TEST_F(EquipScreensTest, GoingBackToTheEquipmentPageEndsTheSwitch) {
     bag({{22010001, "knife", 1, -1}, {22020001, "armour", 1, -1}});
     for (const bool tutorialDone : {false, true}) {
         SCOPED_TRACE(tutorialDone ? "kept by the page cache" : "built anew");
-        std::string flags;
-        for (int step = 0; step < GuideManager::STEP_COUNT; ++step)
-            flags += std::string(step ? "," : "") + (tutorialDone ? "1" : "0");
-        auto userData = std::make_shared<Json>(Json{{"config", {{"guideInfo", flags}}}});
-        data().saveClintData("UserData", userData);
-        client::ui::common::DataPersistenceServer::onInit(userData);
-        GuideManager::getInstance().onUserData();
+        testsupport::storeGuideProgress(tutorialDone ? GuideManager::STEP_COUNT : 0);
         ASSERT_EQ(GuideManager::getInstance().isFinished(), tutorialDone);
 
         const engine::core::NodeRef<EquipPage> first(openEquipPage());
