@@ -1,9 +1,14 @@
 // The mail and the friends: the friends manager (the social lists the friend module's replies
-// edit) and the mailbox's manager, the mail page "0107" under the shared top bar, the friends
-// page "0109", the keys they take, and the window of a player of the arena lists. The
-// leave-a-message window comes with the guild hub.
+// edit) and the mailbox's manager with the two modules' listeners, the mail page "0107" under
+// the shared top bar, the friends page "0109", the keys they take, and the window of a player
+// of the arena lists. The leave-a-message window comes with the guild hub.
 #include "client/game/Feature.h"
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/mod/ModFriend.h"
+#include "client/game/mod/ModMail.h"
+#include "client/net/client/KLClient.h"
+#include "client/net/client/handlers/FriendProcessor.h"
+#include "client/net/client/handlers/MailProcessor.h"
 #include "client/ui/data/EnYuanDataManager.h"
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/data/MailDataManager.h"
@@ -29,6 +34,8 @@ void registerMailAndFriends(game::Feature& feature) {
 
     feature.manager<EnYuanDataManager>();
     feature.manager<MailDataManager>();
+    feature.mod<game::mod::ModFriend, &net::client::KLClient::modFriend>();
+    feature.mod<game::mod::ModMail, &net::client::KLClient::modMail>();
     feature.page(PageSpec::of<MailPage>(KLUiType::MAIL_PAGE, {.isCache = false}));
     feature.page(PageSpec::of<ui::displays::title::TitleInfoUI>(KLUiType::MAIL_PAGE, {.isCache = true}));
     feature.key(UiKeyRegistry::row<ClientDataType::MAIL_DATA, MailPage>("MailPage"));

@@ -21,15 +21,12 @@
 #include "client/game/mod/ModFight.h"
 #include "client/game/mod/ModCashShop.h"
 #include "client/game/mod/ModCzHuodong.h"
-#include "client/game/mod/ModFriend.h"
 #include "client/net/client/handlers/BanghuiProcessor.h"
 #include "client/net/client/handlers/FriendProcessor.h"
 #include "client/game/mod/ModJue.h"
 #include "client/game/mod/ModLevelPrize.h"
 #include "client/game/mod/ModEquip.h"
 #include "client/game/mod/ModItem.h"
-#include "client/game/mod/ModBanghui.h"
-#include "client/game/mod/ModMail.h"
 #include "client/game/mod/ModRole.h"
 #include "client/game/mod/ModTeam.h"
 #include "client/game/mod/ModMessage.h"
@@ -140,7 +137,6 @@ struct GameClient::State {
     mod::ModPlayer modPlayer;
     mod::ModFight modFight;
     mod::ModMessage modMessage;
-    mod::ModMail modMail;
     mod::ModQuest modQuest;
     mod::ModRole modRole;
     mod::ModTeam modTeam;
@@ -157,8 +153,6 @@ struct GameClient::State {
     mod::ModCashShop modCashShop;
     mod::ModLevelPrize modLevelPrize;
     mod::ModCzHuodong modCzHuodong;
-    mod::ModFriend modFriend;
-    mod::ModBanghui modBanghui;
     // The listeners of the features' own modules (game::Feature::mod), made with each command client.
     std::vector<std::unique_ptr<engine::core::Trackable>> featureMods;
     // The channel's logout call-back, armed by every login reply.
@@ -336,7 +330,6 @@ void GameClient::wireListeners() {
     c.modPlayer().listener = &_state->modPlayer;
     c.modFight().listener = &_state->modFight;
     c.modMessage().listener = &_state->modMessage;
-    c.modMail().listener = &_state->modMail;
     c.modQuest().listener = &_state->modQuest;
     c.modRole().listener = &_state->modRole;
     c.modTeam().listener = &_state->modTeam;
@@ -350,11 +343,9 @@ void GameClient::wireListeners() {
     c.modSkill().listener = &_state->modSkill;
     c.modItem().listener = &_state->modItem;
     c.modSpirit().listener = &_state->modSpirit;
-    c.modBanghui().listener = &_state->modBanghui;
     c.modCashShop().listener = &_state->modCashShop;
     c.modLevelPrize().listener = &_state->modLevelPrize;
     c.modCZHuoDong().listener = &_state->modCzHuodong;
-    c.modFriend().listener = &_state->modFriend;
     _state->featureMods.clear();
     for (const Feature& feature : features())
         for (const Feature::Mod& mod : feature.mods()) _state->featureMods.push_back(mod.make(c));
