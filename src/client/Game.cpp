@@ -1,5 +1,7 @@
 #include "client/Game.h"
 
+#include <utility>
+
 #include "client/common/GameSetting.h"
 #include "client/croe/GameHandle.h"
 #include "client/ui/displays/pop/NoticeHooks.h"
@@ -9,6 +11,7 @@
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/ScreenSlots.h"
 #include "client/ui/displays/bottom/BottomPage.h"
 #include "client/ui/components/KLProgressBar.h"
 #include "client/ui/displays/title/BaseInfoView.h"
@@ -56,7 +59,17 @@ void Game::compose(croe::GameHandle& hub) {
 }
 
 std::vector<std::string> Game::unsetHooks(croe::GameHandle& hub) {
-    return game::dataCenter::checkHooks(hub.data().hookLists()).offences;
+    std::vector<std::string> offences = game::dataCenter::checkHooks(hub.data().hookLists()).offences;
+    // The slots of the hub and of the screen framework that compose() fills.
+    const std::pair<const char*, bool> slots[] = {
+        {"the hub's createSystemNotice", bool(hub.hooks().createSystemNotice)},
+        {"the bottom board factory", ui::bottomBoardFactorySet()},
+        {"the notice layer's page class", ui::noticeUIClassSet()},
+        {"the title bar's info view factory", ui::displays::title::infoViewFactorySet()},
+    };
+    for (const auto& [name, set] : slots)
+        if (!set) offences.push_back(std::string(name) + " is left unset");
+    return offences;
 }
 
 void Game::onAddedToStage() {

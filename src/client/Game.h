@@ -35,8 +35,10 @@ public:
     // Sets what the hub and the data centre ask of the screens (the hooks the data centre does
     // not set itself), as the game starts; the unset-hook check runs after it.
     static void compose(croe::GameHandle& hub);
-    // The hooks of the composed game left unset (none in a sound build), each written to the
-    // trace; the ctest `hooks_set` fails on any.
+    // The hooks of the composed game left unset (none in a sound build): the data centre's hook
+    // lists and the slots compose() fills (the hub's notice view, the bottom board, the notice
+    // layer, the title bar's info view), each written to the trace; the test
+    // HookCheck.TheComposedGameLeavesNoHookUnset fails on any.
     static std::vector<std::string> unsetHooks(croe::GameHandle& hub);
 
     // Whether a processor architecture name is of the ARM family, whose devices have a back key.

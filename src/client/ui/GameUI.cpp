@@ -7,6 +7,7 @@
 #include "client/common/mp3/MP3Player.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/ui/IUiHost.h"
+#include "client/ui/ScreenSlots.h"
 #include "client/ui/UICacheManager2.h"
 #include "client/ui/UiStage.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -95,6 +96,9 @@ const std::array<GameUI::SharedAtlas, 10>& GameUI::sharedAtlases() {
 void GameUI::setBottomBoardFactory(BottomBoardFactory factory) { bottomBoardFactory() = std::move(factory); }
 
 void GameUI::setNoticeUIClass(std::optional<data::PageClass> cla) { noticeUIClass() = std::move(cla); }
+
+bool bottomBoardFactorySet() { return bool(bottomBoardFactory()); }
+bool noticeUIClassSet() { return noticeUIClass().has_value(); }
 
 void GameUI::setPageTable(std::optional<std::span<const kit::PageSpec>> table) { pageTable() = table; }
 

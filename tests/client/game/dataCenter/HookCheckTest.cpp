@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/Game.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/displays/title/TitleInfoUI.h"
 #include "support/ScopedSession.h"
 
 namespace {
@@ -28,6 +32,28 @@ TEST(HookCheck, TheComposedGameLeavesNoHookUnset) {
     // The awaited ones are named with their features.
     for (const std::string& awaited : checkHooks(hub.data().hookLists()).awaited)
         EXPECT_NE(awaited.find("(awaited by the "), std::string::npos) << awaited;
+}
+
+// The slots compose() fills are checked with the hooks: each one cleared is named, and composing
+// again fills them all.
+TEST(HookCheck, NamesTheComposedSlotsLeftUnset) {
+    testsupport::ScopedSession session;
+    client::croe::GameHandle& hub = client::croe::GameHandle::getInstance();
+    client::Game::compose(hub);
+    client::croe::GameHandle::Hooks hooks = hub.hooks();
+    hooks.createSystemNotice = nullptr;
+    hub.setHooks(std::move(hooks));
+    client::ui::GameUI::setBottomBoardFactory({});
+    client::ui::GameUI::setNoticeUIClass(std::nullopt);
+    client::ui::displays::title::TitleInfoUI::setInfoViewFactory({});
+    EXPECT_EQ(client::Game::unsetHooks(hub), (std::vector<std::string>{
+                                                 "the hub's createSystemNotice is left unset",
+                                                 "the bottom board factory is left unset",
+                                                 "the notice layer's page class is left unset",
+                                                 "the title bar's info view factory is left unset",
+                                             }));
+    client::Game::compose(hub);
+    EXPECT_TRUE(client::Game::unsetHooks(hub).empty());
 }
 
 // A planted owner: one hook of each state, in two lists.

@@ -7,6 +7,7 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/player/PlayerData.h"
+#include "client/ui/ScreenSlots.h"
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/displays/title/IBaseInfoView.h"
@@ -62,6 +63,8 @@ std::string withCap(int value, int common::dat::PlayerLevelRow::*capField) {
 float TitleInfoUI::bottom() { return kit::titledPageTopDesign(); }
 
 void TitleInfoUI::setInfoViewFactory(InfoViewFactory factory) { infoViewFactory() = std::move(factory); }
+
+bool infoViewFactorySet() { return bool(infoViewFactory()); }
 
 std::string TitleInfoUI::silverText(int yinbi) {
     if (yinbi > SILVER_TEN_THOUSANDS_FROM) return std::to_string(yinbi / 10000) + "万";
