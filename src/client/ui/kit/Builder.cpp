@@ -8,6 +8,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Countdown.h"
 #include "client/ui/kit/InputPlate.h"
+#include "client/ui/kit/Label.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/StagePixels.h"
 #include "client/ui/kit/Tabs.h"
@@ -295,12 +296,7 @@ void Builder::onTap(engine::display::DisplayObject& object, std::function<void()
 }
 
 engine::display::TextField& Builder::text(std::string content, const Box& box, const TextStyle& style) const {
-    auto made = std::make_unique<engine::display::TextField>(px(box.width), px(box.height), std::move(content),
-                                                             style.font, style.size, style.color, style.bold);
-    made->setHAlign(style.hAlign);
-    made->setVAlign(style.vAlign);
-    made->setWordWrap(style.wordWrap);
-    made->setMarkup(style.markup);
+    auto made = label(std::move(content), {box.width, box.height}, style);
     if (style.partPlate && style.markup) {
         // The plates go in first, so that the text is drawn over them; a plate reaches a
         // little past its glyphs on either side.

@@ -10,7 +10,8 @@
 
 namespace client::ui::displays::pop {
 
-GongGaoList::GongGaoList(Atlas atlas, float finalHeight) : _atlas(std::move(atlas)), _finalHeight(finalHeight) {}
+GongGaoList::GongGaoList(Atlas atlas, std::function<void()> onBuilt)
+    : _atlas(std::move(atlas)), _onBuilt(std::move(onBuilt)) {}
 
 GongGaoList::~GongGaoList() = default;
 
@@ -36,7 +37,7 @@ void GongGaoList::buildNext() {
     _frame.disconnect();
     unTouchableAllLayer();
     flattenAllLayersExcept({GongGaoItemRender::LAYER_TEXT});
-    if (_finalHeight > 0) setExplicitHeight(_finalHeight);
+    if (_onBuilt) _onBuilt();
 }
 
 void GongGaoList::dispose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "client/ui/common/layerScrollController/LayerScrollContainer.h"
@@ -20,8 +21,8 @@ class GongGaoList : public common::layerScrollController::LayerScrollContainer {
 public:
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
 
-    // finalHeight: the list's height once every item is built (0 keeps its size).
-    explicit GongGaoList(Atlas atlas, float finalHeight = 0);
+    // onBuilt: called once every item is built (its owner may size the list then).
+    explicit GongGaoList(Atlas atlas, std::function<void()> onBuilt = {});
     ~GongGaoList() override;
 
     bool building() const { return _frame.connected(); }
@@ -34,7 +35,7 @@ private:
     void buildNext();
 
     Atlas _atlas;
-    float _finalHeight;
+    std::function<void()> _onBuilt;
     std::shared_ptr<const engine::codec::Json> _list;
     std::size_t _index = 0;
     float _nextY = 0;

@@ -6,7 +6,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Units.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
@@ -38,9 +37,14 @@ void GongGaoPopWindow::configUI() {
     const kit::Builder window(*this, getAtlas(ATLAS), _subscriptions, windowBox());
     const kit::Box box =
         window.fill({.top = LIST_Y, .right = LIST_RIGHT, .bottom = kit::units::heightRatio(FOOT), .left = LIST_X});
-    // The list ends its last row a little below its own foot.
-    const float finalHeight = box.height + kit::units::heightRatio(1);
-    _list = &window.fit(std::make_unique<GongGaoList>(getAtlas(ATLAS), kit::StagePixels::px(finalHeight)), box);
+    // Once built, the list ends its last row a little below its own foot.
+    kit::Box built = box;
+    built.height += kit::units::heightRatio(1);
+    auto grow = [this, built] {
+        const kit::Builder grown(*this, getAtlas(ATLAS), _subscriptions, windowBox());
+        if (auto* list = _list.get()) grown.fitTo(*list, built);
+    };
+    _list = &window.fit(std::make_unique<GongGaoList>(getAtlas(ATLAS), std::move(grow)), box);
 }
 
 void GongGaoPopWindow::returnToLastPnl() { closeWindow(); }

@@ -8,9 +8,9 @@
 #include "client/ui/components/PointRadioBox.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Label.h"
 #include "client/ui/kit/Styles.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pop {
 
 namespace {
@@ -31,10 +31,11 @@ constexpr float BOX_X = 20;
 constexpr float BOX_TOP = 60;
 
 std::unique_ptr<engine::display::TextField> labelOf(const char* text) {
-    auto label = std::make_unique<engine::display::TextField>(kit::StagePixels::px(120), kit::StagePixels::px(40), text,
-                                                              "Verdana", float(FontSize::NORMAL()), LABEL_COLOR);
-    label->setVAlign(engine::display::TextField::VAlign::CENTER);
-    return label;
+    return kit::label(text, {120, 40},
+                      {.size = float(FontSize::NORMAL()),
+                       .color = LABEL_COLOR,
+                       .vAlign = engine::display::TextField::VAlign::CENTER,
+                       .font = "Verdana"});
 }
 
 }  // namespace
