@@ -2,7 +2,7 @@
 // a captain of level 12 opens "09" from the home page's tool bar, robs the missing piece of a
 // skill from a holder on "0401", turns a card of the result, and merges the skill on the
 // fragment cell; on the blood battle's cell he fights five gates, claims the node prize, buys a
-// node buff, and fights on until a loss ends the run and the index comes back.
+// node buff, fights on until a loss ends the run, and claims his ranking prize the next day.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "client/ui/displays/fire/FirePage.h"
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/pop/CanJuanSuccessPopWindow2.h"
+#include "client/ui/displays/pop/XueZhanRankPrizeWindow.h"
 #include "client/ui/displays/pop/XueZhanResultCell.h"
 #include "client/ui/displays/qiyu/CanJuanCell2.h"
 #include "client/ui/displays/qiyu/CanjuanOwnerListView.h"
@@ -140,10 +141,11 @@ TEST_F(BattleActivitiesRoadTest, ACaptainRobsTheMissingPieceTurnsACardAndMergesT
 }
 
 // The blood battle's road: the world's opponents weak at the first gates and stronger by the
-// gate, its clock on a fixed day.
+// gate, its clock on a fixed day so that the next day's ranking prize comes by a step of it.
 class BloodBattleRoadTest : public BattleActivitiesRoadTest {
 protected:
     static constexpr int MOD_BATTLE = 24;
+    static constexpr std::int64_t DAY_MS = 24LL * 3600 * 1000;
 
     BloodBattleRoadTest() {
         changeSeed([](Json& world) { world["bloodBattle"]["opponentPercent"] = 5; });
@@ -180,7 +182,7 @@ protected:
     }
 };
 
-TEST_F(BloodBattleRoadTest, FiveGatesANodePrizeABuffAndALossBackToTheIndex) {
+TEST_F(BloodBattleRoadTest, FiveGatesANodePrizeABuffALossAndTheRankingPrizeTheNextDay) {
     reachHomePastTutorial("blood001");
     ASSERT_TRUE(openBattleActivities());
     ASSERT_NE(turnTo<XueZhanCell>(client::ui::data::qiyu::ActivityPage::XUE_ZHAN), nullptr);
@@ -247,6 +249,24 @@ TEST_F(BloodBattleRoadTest, FiveGatesANodePrizeABuffAndALossBackToTheIndex) {
     ASSERT_TRUE(pageIsUp("09"));
     ASSERT_TRUE(framesUntil([&] { return shown<XueZhanIndexCell>() != nullptr; }, 15000)) << "the index after the run";
     EXPECT_TRUE(testsupport::showsText(*shown<XueZhanIndexCell>(), XueZhanIndexCell::titleText(1)));
+
+    // The next day: "09" left behind two other pages is built afresh, and its blood-battle cell
+    // brings yesterday's ranking prize.
+    stepWorldClock(DAY_MS);
+    ASSERT_TRUE(goHome());
+    ASSERT_TRUE(openFromBottomBar("02"));
+    ASSERT_TRUE(openFromBottomBar("03"));
+    ASSERT_TRUE(openBattleActivities());
+    // The blood battle's cell is the first one: it asks for the index at once, and the prize
+    // comes with it.
+    using client::ui::displays::pop::XueZhanRankPrizeWindow;
+    ASSERT_TRUE(framesUntil([&] { return popUp<XueZhanRankPrizeWindow>() != nullptr; }, 15000)) << "the ranking prize";
+    EXPECT_NE(shown<XueZhanIndexCell>(), nullptr);
+    ASSERT_TRUE(tapOn(testsupport::findOn<client::ui::components::KLButton>(*popUp<XueZhanRankPrizeWindow>())));
+    ASSERT_TRUE(waitFor([&] { return commands(MOD_BATTLE, 9).size() == 1; }));
+    waitMs(1500);
+    settle();
+    EXPECT_EQ(popUp<XueZhanRankPrizeWindow>(), nullptr) << "the claim's answer confirms it and opens nothing";
 }
 
 }  // namespace

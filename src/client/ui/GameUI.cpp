@@ -212,6 +212,10 @@ void GameUI::swapPage(const std::string& uiType) {
     }
     if (gated(entries->front())) return;
 
+    // The last switch has not completed (its page is still loading): the page it left goes now,
+    // as it would have at its end, so that it is never left on the board beside the next one.
+    if (_switching) retireAllBut(_nowPageIndex);
+    _switching = true;
     _pageToCache = UICacheManager2::getInstance().needCache(_nowPageIndex) ? _nowPageIndex : std::string();
     _nowPageIndex = uiType;
     _switchStart = nowMs();
@@ -268,14 +272,8 @@ void GameUI::swapComplete(bool isFromCache) {
             bottomBoard->hideIndexButtons();
         }
     }
-    // Handles: retiring one control may dispose or move others.
-    std::vector<engine::core::NodeRef<VJBaseControl>> children;
-    children.reserve(std::size_t(_stageView->numChildren()));
-    for (int i = 0; i < _stageView->numChildren(); ++i)
-        children.emplace_back(dynamic_cast<VJBaseControl*>(_stageView->getChildAt(i)));
-    for (const auto& ref : children)
-        if (VJBaseControl* c = ref.get(); c && c->parent() == _stageView.get() && c->pageType != _nowPageIndex)
-            retire(*c);
+    _switching = false;
+    retireAllBut(_nowPageIndex);
 
     if (_stageView->numChildren() > 0) IUiHost::get().gc(true);
     for (int i = 0; i < _stageView->numChildren(); ++i) {
@@ -289,6 +287,16 @@ void GameUI::swapComplete(bool isFromCache) {
     engine::core::Trace::write("GameUI: swapComplete " + _nowPageIndex + " in " +
                                std::to_string(nowMs() - _switchStart) + " ms, from cache " +
                                (isFromCache ? "true" : "false"));
+}
+
+void GameUI::retireAllBut(const std::string& uiType) {
+    // Handles: retiring one control may dispose or move others.
+    std::vector<engine::core::NodeRef<VJBaseControl>> children;
+    children.reserve(std::size_t(_stageView->numChildren()));
+    for (int i = 0; i < _stageView->numChildren(); ++i)
+        children.emplace_back(dynamic_cast<VJBaseControl*>(_stageView->getChildAt(i)));
+    for (const auto& ref : children)
+        if (VJBaseControl* c = ref.get(); c && c->parent() == _stageView.get() && c->pageType != uiType) retire(*c);
 }
 
 void GameUI::retire(VJBaseControl& control) {

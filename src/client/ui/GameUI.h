@@ -120,6 +120,8 @@ private:
     // the login page and handed TOLVANE_DEV_PAGE_DATA (JSON) when it takes JSON data.
     bool openDevelopmentPage();
     components::VJBaseControl& placeEntry(const data::UiTypeData& entry, const std::string& uiType);
+    // Retires every control on the main board that is not of the page.
+    void retireAllBut(const std::string& uiType);
     void retire(components::VJBaseControl& control);
     void setBoards(const components::VJBaseControl& control);
     // The control of the id's first entry while it is on the main board.
@@ -131,6 +133,8 @@ private:
     std::map<std::string, std::vector<data::UiTypeData>> _registry;
     std::string _pageToCache;
     std::int64_t _switchStart = 0;
+    // From a switch's start to its completion.
+    bool _switching = false;
     UiInstanceCache _uiCache;
     UiCommandFeedback _commandFeedback;
     // The command queue shows its overlay and notices here while this is held.

@@ -129,6 +129,14 @@ protected:
         return dynamic_cast<T*>(ui->getUiFromStage(cls<T>()));
     }
 
+    template <class T>
+    int countOnBoard() const {
+        int n = 0;
+        for (int i = 0; i < ui->stageView().numChildren(); ++i)
+            n += dynamic_cast<T*>(ui->stageView().getChildAt(i)) ? 1 : 0;
+        return n;
+    }
+
     GameUI* ui = nullptr;
     std::vector<std::string> bottomLog;
 };
@@ -294,6 +302,29 @@ TEST_F(GameUITest, ACachedPageLeftThroughAnInterruptedSwitchReportsWhenShownAgai
     go("01");
     EXPECT_FALSE(Loading::isLoading());
     EXPECT_EQ(onBoard<SettingPage>(), nullptr);
+}
+
+TEST_F(GameUITest, SwitchesOvertakenBeforeTheyCompleteLeaveOnlyThePageShownOnTheBoard) {
+    host.guideFinished = true;
+    go("01");
+    engine::core::NodeRef<VJBaseControl> home = onBoard<HomePage>();
+    // Home, then two pages each left while still loading, then home again.
+    ui->swapPage("02");
+    ui->swapPage("03");
+    go("01");
+    EXPECT_EQ(countOnBoard<HomePage>(), 1);
+    EXPECT_EQ(onBoard<HomePage>(), home.get());  // the cache held it
+    EXPECT_EQ(countOnBoard<TeamPage>(), 0);
+    EXPECT_EQ(countOnBoard<MapPage>(), 0);
+    EXPECT_FALSE(Loading::isLoading());
+
+    // Back to the page whose switch is still loading: one of it, shown when it reports.
+    ui->swapPage("02");
+    go("01");
+    go("02");
+    EXPECT_EQ(countOnBoard<TeamPage>(), 1);
+    EXPECT_EQ(countOnBoard<HomePage>(), 0);
+    EXPECT_TRUE(onBoard<TeamPage>()->visible());
 }
 
 TEST_F(GameUITest, FullScreenPageHidesTheBoardsUntilTheNextNormalPage) {

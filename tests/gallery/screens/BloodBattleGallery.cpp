@@ -57,7 +57,7 @@ void pushReply(const ClientDataType::UiKey<Record>& key, const Json& reply) {
 
 Json gate(int currGates, int historyStars) {
     Json npcs = Json::array();
-    const int faces[] = {10000005, 10000012, 10000021};
+    const int faces[] = {10000005, 10000012, 10000009};
     for (int i = 0; i < 3; ++i)
         npcs.push_back({{"role_id", faces[i]}, {"vs0", 5 + i}, {"vs1", 3 + 2 * i}, {"star", 1 + i}});
     return {{"enter", 1},
