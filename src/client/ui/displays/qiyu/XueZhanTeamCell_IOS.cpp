@@ -22,6 +22,9 @@ constexpr float CARD_HEIGHT = 278;
 constexpr float CARD_GAP = 10;
 constexpr float HEAD_BAND = 120;
 constexpr float BUTTON_GAP = 10;
+// The line "5 VS 3": two numbers of up to two digits, the mark between them.
+constexpr float VS_NUMBER_WIDTH = 40;
+constexpr float VS_GAP = 5;
 
 }  // namespace
 
@@ -55,13 +58,17 @@ components::KLButton& XueZhanTeamCell_IOS::TeamCell(const kit::Builder& card, co
     shared.skin(kit::picture("teamBg", GameUI::atlas_icon2()), kit::area());
     const kit::Builder head = card.within(kit::area(0, HEAD_BAND).top(0));
     head.put(std::make_unique<components::RoleHeadCell>(npc.role_id, poolId), kit::centre());
+    // The two numbers face each other across the mark: the first ends at it, the second starts
+    // from it, so the line stays centred on the card whatever their lengths.
     kit::TextStyle number = plateText(false);
     number.bold = true;
     number.markup = false;
-    auto vs = card.row(kit::topCentre(0, HEAD_BAND), 5);
-    vs.text(std::to_string(npc.vs0), {60, 30}, number);
+    kit::TextStyle before = number;
+    before.hAlign = engine::display::TextField::HAlign::RIGHT;
+    auto vs = card.row(kit::topCentre(0, HEAD_BAND), VS_GAP);
+    vs.text(std::to_string(npc.vs0), {VS_NUMBER_WIDTH, 30}, before);
     if (auto mark = card.withAtlas(GameUI::atlas_icon()).picture("vs_small")) vs.add(std::move(mark));
-    vs.text(std::to_string(npc.vs1), {60, 30}, number);
+    vs.text(std::to_string(npc.vs1), {VS_NUMBER_WIDTH, 30}, number);
     kit::TextStyle centred = plateText(true);
     card.text(std::string("拥有倍数:") + RED + std::to_string(npc.star) + END, kit::area(0, 30).bottom(6), centred);
     const kit::Builder below = card.within(kit::Box{0, card.height() + BUTTON_GAP, card.width(), 60});
