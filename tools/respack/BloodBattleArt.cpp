@@ -36,7 +36,11 @@ void button(AtlasBuilder& atlas, const LabelFont& font, const std::string& up, c
     atlas.add(down, labelled(font, boxed(w, h, PRESSED, GOLD), text, 28, GOLD));
 }
 
-// The blood sea at dusk: a red sky over dark water, two hulls locked in battle.
+// The blood sea at dusk: a red sky over dark water, two hulls locked in battle. The views scale
+// it to the hub's page height and lay their parts over it from 130 of its pixels below its top;
+// drawn taller than the page and wider than the stage at that scale, it leaves the gate's and
+// the node buffs' cards with their buttons room between the plates above and the info box, and
+// the box the stage's width less 50.
 Canvas battleSea(int w, int h) {
     Canvas bg = boxed(w, h, DUSK, GOLD, 6);
     bg.fill(6, 6, w - 12, h / 3, BLOOD);
@@ -50,7 +54,7 @@ Canvas battleSea(int w, int h) {
 
 void cellAtlas(ArtReport& report, const std::filesystem::path& root, const LabelFont& font) {
     AtlasBuilder atlas;
-    atlas.add("bg", battleSea(600, 720));
+    atlas.add("bg", battleSea(880, 960));
     button(atlas, font, "btn_rank_upskin", "btn_rank_downskin", "排行", 110, 56);
     const std::pair<const char*, const char*> attributes[] = {
         {"big_xue", "血"}, {"big_gong", "攻"}, {"big_cha", "气"}, {"big_fang", "防"}};
@@ -85,8 +89,10 @@ void gateAtlas(ArtReport& report, const std::filesystem::path& root, const Label
     caption(atlas, font, "btn_juezhan_upskin", "btn_juezhan_downskin", "决战");
     caption(atlas, font, "btn_xuanzhe_upskin", "btn_xuanzhe_downskin", "选择");
     atlas.add("btn_xuanzhe_disabledskin", labelled(font, Canvas(130, 44, CLEAR), "选择", 28, 0xffc8c8c8));
-    atlas.add("strong", labelled(font, boxed(300, 50, WOOD, GOLD, 3), "船员临时加强", 28, GOLD));
-    button(atlas, font, "btn_jixu_upskin", "btn_jixu_downskin", "继续血战", 200, 64);
+    // A low heading: the offer cards and their buttons stand between it and the info box.
+    atlas.add("strong", labelled(font, boxed(300, 36, WOOD, GOLD, 3), "船员临时加强", 24, GOLD));
+    // Goes in the info box where the other views have the ranking button.
+    button(atlas, font, "btn_jixu_upskin", "btn_jixu_downskin", "继续血战", 150, 50);
     report.write(atlas, root / "ui" / "ui_xuezhan_prop2");
 }
 

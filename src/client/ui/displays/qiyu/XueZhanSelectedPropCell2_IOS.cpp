@@ -108,15 +108,14 @@ void XueZhanSelectedPropCell2_IOS::build(const kit::Builder& page, const Backdro
         _buttons.emplace_back(
             &PropCell(card, cellAtlas(), ownAtlas(), row ? row->word(i) : std::string(), i, buff.canBuy(i)));
     }
-    // Nothing affordable: the run goes on from here.
+    // Nothing affordable: the run goes on from here, by a button at the info box's right where
+    // the other views have the ranking button.
     if (!buff.canBuy(0)) {
-        const kit::Builder gap =
-            page.within(kit::Box{0, cardsTop + CARD_HEIGHT + 70, page.width(), box.y - cardsTop - CARD_HEIGHT - 70});
-        _continue =
-            &gap.button(parts::cellButton(ownAtlas(), "btn_jixu_upskin", "btn_jixu_downskin"), kit::centre(), [] {
-                components::Loading::showLoading();
-                data::xueZhanData().requestOpen();
-            });
+        _continue = &info.button(parts::cellButton(ownAtlas(), "btn_jixu_upskin", "btn_jixu_downskin"),
+                                 kit::centreRight(-20), [] {
+                                     components::Loading::showLoading();
+                                     data::xueZhanData().requestOpen();
+                                 });
     }
 }
 

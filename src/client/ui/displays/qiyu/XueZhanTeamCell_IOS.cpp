@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/FontSize.h"
 #include "client/net/data/battle/BattleGateInfo.h"
 #include "client/net/data/battle/BattleNpcInfo.h"
 #include "client/ui/GameUI.h"
@@ -86,14 +87,16 @@ components::KLButton& XueZhanTeamCell_IOS::TeamCell(const kit::Builder& card, co
 void XueZhanTeamCell_IOS::build(const kit::Builder& page, const Backdrop& bg) {
     const net::data::battle::BattleGateInfo& gate = *_gate;
     const kit::Box header = topPlate(page, bg, "bottom");
+    // Up to four lines on the plate: the small size keeps the skip line on it.
     kit::TextStyle centred = plateText(true);
+    centred.size = static_cast<float>(FontSize::LITTLE_SMALL());
     centred.vAlign = engine::display::TextField::VAlign::CENTER;
     page.text(headerText(gate), header, centred).setTouchable(false);
 
     const kit::Box box = infoBox(page, bg);
     const kit::Builder info = page.within(box);
     const kit::TextStyle left = boxText(false);
-    constexpr float RUN_HEIGHT = 64;
+    constexpr float RUN_HEIGHT = 52;
     constexpr float BUFF_HEIGHT = 32;
     const float top = (box.height - RUN_HEIGHT - 5 - BUFF_HEIGHT) / 2;
     info.text(runText(gate.currGates, gate.currStars, gate.starsRemain),

@@ -15,12 +15,6 @@
 
 namespace client::ui::displays::qiyu {
 
-namespace {
-
-constexpr float BUFF_LABEL_WIDTH = 120;
-
-}  // namespace
-
 XueZhanView::XueZhanView(Atlas cellAtlas, std::string ownAtlas)
     : _cellAtlas(std::move(cellAtlas)), _ownAtlas(std::move(ownAtlas)) {}
 
@@ -73,15 +67,15 @@ kit::Box XueZhanView::infoBox(const kit::Builder& page, const Backdrop& bg) {
 
 kit::Box XueZhanView::wideInfoBox(const kit::Builder& page, const Backdrop& bg) {
     const float width = std::min(bg.box.width, page.width()) - 50;
-    const kit::Box box =
-        page.box(kit::area(width, INFO_HEIGHT).centreX().top(bg.box.y + bg.box.height - BOX_BOTTOM - INFO_HEIGHT));
+    const kit::Box box = page.box(
+        kit::area(width, WIDE_INFO_HEIGHT).centreX().top(bg.box.y + bg.box.height - BOX_BOTTOM - WIDE_INFO_HEIGHT));
     page.nine(GameUI::atlas_icon2(), "descBg2", {34, 34, 1, 1}, box);
     return box;
 }
 
 void XueZhanView::buffsLine(const kit::Builder& at, float x, float y, int hp, int atk, int def, int mp) {
     auto line = at.row(kit::at(x, y), 5);
-    line.text(BUFFS_LABEL, {BUFF_LABEL_WIDTH, 32}, boxText(false));
+    line.text(BUFFS_LABEL, {BUFFS_LABEL_WIDTH, 32}, boxText(false));
     const std::pair<const char*, int> buffs[] = {{"hp", hp}, {"attack", atk}, {"define", def}, {"mp", mp}};
     for (const auto& [icon, value] : buffs)
         line.add(kit::iconLabel({.width = 80,

@@ -27,8 +27,13 @@ public:
     static constexpr const char* BLACK = "<font color='#000000'>";
     static constexpr const char* END = "</font>";
     static constexpr const char* BUFFS_LABEL = "当前加成:";
-    // The info boxes' height: three lines of text, or two and the line of buffs.
-    static constexpr float INFO_HEIGHT = 110;
+    // The height of the info box with the ranking button: three lines of text, or two and the
+    // line of buffs.
+    static constexpr float INFO_HEIGHT = 100;
+    // The height of the wide info box of the node views.
+    static constexpr float WIDE_INFO_HEIGHT = 110;
+    // The line of buffs, from the left of its label: it stays left of the ranking button.
+    static constexpr float BUFFS_LABEL_WIDTH = 100;
 
     XueZhanView(Atlas cellAtlas, std::string ownAtlas);
     ~XueZhanView() override;
@@ -59,7 +64,7 @@ protected:
     // the page) and INFO_HEIGHT high, with the ranking button at its right; its box.
     kit::Box infoBox(const kit::Builder& page, const Backdrop& bg);
     // The stretched info box "descBg2", as wide as the background less 50 (at most the page),
-    // 110 high; its box.
+    // WIDE_INFO_HEIGHT high; its box.
     static kit::Box wideInfoBox(const kit::Builder& page, const Backdrop& bg);
     // The line "当前加成:" with the four percentages in force, at a place of a builder.
     static void buffsLine(const kit::Builder& at, float x, float y, int hp, int atk, int def, int mp);
