@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/client/ModuleCodes.h"
+#include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/data/huodong/CaiQuanDoResult.h"
 #include "client/net/data/huodong/FudiGainResult.h"
 #include "client/ui/components/ActivityHeaderList.h"
@@ -40,12 +42,15 @@
 #include "client/ui/displays/qiyu/xuyuan/XuYuanSelectRolePage.h"
 #include "engine/display/TextField.h"
 #include "client/ui/kit/HubPages.h"
+#include "devserver/CmdService.h"
 #include "support/HubRoad.h"
 #include "support/StageSearch.h"
 
 namespace {
 
 using client::game::dataCenter::ClientDataType;
+using client::net::client::ModuleCodes;
+using client::net::client::handlers::PlayerProcessor;
 using client::ui::displays::qiyu::QiYuPage;
 using namespace client::ui::displays::qiyu::caiquan;
 using client::ui::displays::qiyu::langhuanfudi::LangHunFuDiCell;
@@ -187,28 +192,35 @@ class ChanceTrainingRetreatRoadTest : public ChanceTrainingRoadTest {
 protected:
     ChanceTrainingRetreatRoadTest() { startWorldClockAt(RETREAT_DAY_MS); }
     static constexpr std::int64_t RETREAT_DAY_MS = 1798700000000;
+
+    // From the home page to the retreat's start sent for the member picked in the crew picker.
+    void sendMemberIntoRetreat(const std::string& account, XiuLianCell*& cell) {
+        reachHomePastTutorial(account);
+        ASSERT_TRUE(openFromBottomBar("04"));
+        cell = turnTo<XiuLianCell>(ClientDataType::XIULIAN_OPEN.text);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(framesUntil([&] { return cell->startPane() && cell->startPane()->startButton(); }));
+        EXPECT_EQ(cell->startPane()->countText()->text(), XiuLianStartPane::countLine(3));
+
+        ASSERT_TRUE(tapWhenUp([&] { return cell->startPane() ? cell->startPane()->startButton() : nullptr; }));
+        TeamRoleAddExpPopWindow* picker = nullptr;
+        ASSERT_TRUE(
+            framesUntil([&] { return (picker = popUp<TeamRoleAddExpPopWindow>()) && !picker->rows().empty(); }));
+        int at = -1;
+        for (std::size_t i = 0; i < picker->rows().size(); ++i)
+            if (picker->rows()[i].role_id == MEMBER) at = int(i);
+        ASSERT_GE(at, 0) << "the member of level 66 may go into retreat";
+        picker->select(at);
+        ASSERT_TRUE(tapWhenUp(
+            [&] { return popUp<TeamRoleAddExpPopWindow>() ? popUp<TeamRoleAddExpPopWindow>()->okButton() : nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return !commands(3, 21).empty(); }));
+        EXPECT_EQ(commands(3, 21), std::vector<engine::codec::Json>{(engine::codec::Json{{"roleId", MEMBER}})});
+    }
 };
 
 TEST_F(ChanceTrainingRetreatRoadTest, ACaptainSendsAMemberIntoRetreatAndEndsItTwoHoursLater) {
-    reachHomePastTutorial("retreat001");
-    ASSERT_TRUE(openFromBottomBar("04"));
-    auto* cell = turnTo<XiuLianCell>(ClientDataType::XIULIAN_OPEN.text);
-    ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(framesUntil([&] { return cell->startPane() && cell->startPane()->startButton(); }));
-    EXPECT_EQ(cell->startPane()->countText()->text(), XiuLianStartPane::countLine(3));
-
-    ASSERT_TRUE(tapWhenUp([&] { return cell->startPane() ? cell->startPane()->startButton() : nullptr; }));
-    TeamRoleAddExpPopWindow* picker = nullptr;
-    ASSERT_TRUE(framesUntil([&] { return (picker = popUp<TeamRoleAddExpPopWindow>()) && !picker->rows().empty(); }));
-    int at = -1;
-    for (std::size_t i = 0; i < picker->rows().size(); ++i)
-        if (picker->rows()[i].role_id == MEMBER) at = int(i);
-    ASSERT_GE(at, 0) << "the member of level 66 may go into retreat";
-    picker->select(at);
-    ASSERT_TRUE(tapWhenUp(
-        [&] { return popUp<TeamRoleAddExpPopWindow>() ? popUp<TeamRoleAddExpPopWindow>()->okButton() : nullptr; }));
-    ASSERT_TRUE(waitFor([&] { return !commands(3, 21).empty(); }));
-    EXPECT_EQ(commands(3, 21), std::vector<engine::codec::Json>{(engine::codec::Json{{"roleId", MEMBER}})});
+    XiuLianCell* cell = nullptr;
+    ASSERT_NO_FATAL_FAILURE(sendMemberIntoRetreat("retreat001", cell));
     ASSERT_TRUE(framesUntil([&] {
         return cell->progressPane() && cell->progressPane()->remaining() > 7000 && cell->progressPane()->bar();
     })) << "the server's state follows the start at once";
@@ -232,6 +244,22 @@ TEST_F(ChanceTrainingRetreatRoadTest, ACaptainSendsAMemberIntoRetreatAndEndsItTw
     EXPECT_TRUE(framesUntil([&] { return cell->startPane() != nullptr; })) << "the start pane follows the result";
     EXPECT_TRUE(testsupport::showsText(*result, XiuLianFigure::memberName(MEMBER)));
     EXPECT_EQ(data().roleData->getXiuLianInfoByRoleId(MEMBER).biguan_level, 2) << "the retreat raised the member";
+}
+
+// On a slow line the start is answered well after a query sent beside it would be: the retreat's
+// state is asked for only once the start has been answered, so the cell never shows "no retreat"
+// for a member who has just gone in.
+TEST_F(ChanceTrainingRetreatRoadTest, AStartAnsweredLateStillShowsTheRetreatCounting) {
+    devserver::CmdService script(server);
+    script.holdBack(ModuleCodes::MOD_PLAYER, PlayerProcessor::ACT_START_BIGUAN, 800);
+    XiuLianCell* cell = nullptr;
+    ASSERT_NO_FATAL_FAILURE(sendMemberIntoRetreat("retreat002", cell));
+    ASSERT_TRUE(framesUntil([&] {
+        return cell->progressPane() && cell->progressPane()->remaining() > 7000 && cell->progressPane()->bar();
+    })) << "state "
+        << cell->state();
+    EXPECT_EQ(cell->progressPane()->roleId(), MEMBER);
+    EXPECT_EQ(cell->state(), XiuLianCell::XIULIAN_ZHONG);
 }
 
 // A captain of level 20 with one fishing trip a day and gold for a paid bait choice.

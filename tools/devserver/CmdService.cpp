@@ -1,7 +1,9 @@
 #include "devserver/CmdService.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "devserver/DevServer.h"
@@ -11,6 +13,7 @@ namespace devserver {
 struct CmdService::State {
     std::mutex mutex;
     std::map<std::pair<int, int>, Reply> replies;
+    std::map<std::pair<int, int>, int> holdBackMs;
 };
 
 namespace {
@@ -30,6 +33,12 @@ CmdService::CmdService(DevServer& server) : server_(server), state_(std::make_sh
     Handler fallback = server_.handler(CMD_PATH);
     server_.setHandler(CMD_PATH, [state = state_, fallback](const RecordedRequest& r) {
         const auto key = std::make_pair(intValue(r.queryValue("moduleId")), intValue(r.queryValue("actId")));
+        int waitMs = 0;
+        {
+            std::lock_guard lock(state->mutex);
+            if (auto it = state->holdBackMs.find(key); it != state->holdBackMs.end()) waitMs = it->second;
+        }
+        if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
         {
             std::lock_guard lock(state->mutex);
             auto it = state->replies.find(key);
@@ -65,9 +74,15 @@ void CmdService::setFault(int module, int action, Fault fault) {
     reply.fault = fault;
 }
 
+void CmdService::holdBack(int module, int action, int ms) {
+    std::lock_guard lock(state_->mutex);
+    state_->holdBackMs[{module, action}] = ms;
+}
+
 void CmdService::clear() {
     std::lock_guard lock(state_->mutex);
     state_->replies.clear();
+    state_->holdBackMs.clear();
 }
 
 std::vector<RecordedRequest> CmdService::commands() const { return server_.requestsTo(CMD_PATH); }

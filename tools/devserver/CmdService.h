@@ -36,6 +36,9 @@ public:
     void answerText(int module, int action, std::string body);
     // A fault for (module, action): delay, dropped connection, 500 or garbage.
     void setFault(int module, int action, Fault fault);
+    // (module, action) waits `ms` before it is handled, by its script or by what answers behind
+    // this service: a command sent beside it is handled first.
+    void holdBack(int module, int action, int ms);
     void clear();
 
     // The commands and error reports received so far.

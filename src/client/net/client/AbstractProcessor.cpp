@@ -8,6 +8,7 @@
 #include "client/common/Debug.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/net/client/BaseClient.h"
+#include "client/net/client/CommandPost.h"
 #include "client/net/client/ICommandFeedback.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Trace.h"
@@ -92,12 +93,29 @@ std::string AbstractProcessor::commandUrl(int moduleId, int actionId) {
 void AbstractProcessor::sendRequest(int actionId, const Json& payload) { sendRequest(actionId, payload, {}); }
 
 void AbstractProcessor::sendRequest(int actionId, const Json& payload, std::function<void()> onGaveUp) {
-    commands_ += croe::loading::URLLoaderManage::instance().addLoad(
-        commandUrl(moduleId_, actionId), engine::net::Fields{{"data", engine::codec::dumpJson(payload)}},
-        [this](const Json& reply) { return onSuccess(reply); },
-        [this](const std::string& description) { onError(description); }, -1,
-        [this](const engine::codec::JsonElement& reply) { return onReadReply(reply); }, std::move(onGaveUp));
+    commands_ += postCommand(*this, actionId, payload, std::move(onGaveUp), {});
+}
+
+engine::core::Connection postCommand(AbstractProcessor& processor, int actionId, const engine::codec::Json& payload,
+                                     std::function<void()> onGaveUp, std::function<void()> onAnswered) {
+    using Json = engine::codec::Json;
+    auto post = croe::loading::URLLoaderManage::instance().addLoad(
+        AbstractProcessor::commandUrl(processor.moduleId(), actionId),
+        engine::net::Fields{{"data", engine::codec::dumpJson(payload)}},
+        [&processor, onAnswered](const Json& reply) {
+            auto fault = processor.onSuccess(reply);
+            if (onAnswered) onAnswered();
+            return fault;
+        },
+        [&processor](const std::string& description) { processor.onError(description); }, -1,
+        [&processor, onAnswered](const engine::codec::JsonElement& reply) {
+            auto fault = processor.onReadReply(reply);
+            if (onAnswered) onAnswered();
+            return fault;
+        },
+        std::move(onGaveUp));
     showLoading();
+    return post;
 }
 
 // A fault while the reply is routed ends it here: the queue turns it into the error callback.

@@ -100,6 +100,10 @@ void send(const char* what, Send request) {
     if (auto* client = commandClient(what)) request(*client);
 }
 
+void askRetreatState() {
+    send("cultivation query", [](auto& client) { client.modPlayer().requestOpenBiguan(); });
+}
+
 // A number-keyed object's values in numeric key order, each with its key; a key that is no
 // number sorts last, in its place.
 std::vector<std::pair<int, const net::data::Json*>> byNumericKey(const net::data::Json& object) {
@@ -280,9 +284,7 @@ void QiYuDataManager::requestFudiQuery() {
 void QiYuDataManager::requestKaoRouQuery() {
     send("fishing query", [](auto& client) { client.modTea().requestQuery(); });
 }
-void QiYuDataManager::requestXiuLianQuery() {
-    send("cultivation query", [](auto& client) { client.modPlayer().requestOpenBiguan(); });
-}
+void QiYuDataManager::requestXiuLianQuery() { askRetreatState(); }
 void QiYuDataManager::requestConsumeRebateQuery() {
     send("spending-rebate query", [](auto& client) { client.modCZHuoDong().requestOpenConsumeHuodong(); });
 }
@@ -327,11 +329,11 @@ void QiYuDataManager::requestGainInvPrize(int index) {
 void QiYuDataManager::requestFudiGain(int fudiId) {
     send("treasure-land dig", [fudiId](auto& client) { client.modFudi().requestGain(fudiId); });
 }
+// The retreat's state is asked for once the start has been answered: sent beside it, the query
+// can be answered first (the two go on separate connections) and show no retreat.
 void QiYuDataManager::requestRoleBiguan(int roleId) {
-    send("cultivation start", [roleId](auto& client) {
-        client.modPlayer().requestRoleBiguan(roleId);
-        client.modPlayer().requestOpenBiguan();
-    });
+    send("cultivation start",
+         [roleId](auto& client) { client.modPlayer().requestRoleBiguan(roleId, &askRetreatState); });
 }
 void QiYuDataManager::requestRoleChuguan() {
     send("cultivation end", [](auto& client) { client.modPlayer().requestRoleChuguan(); });

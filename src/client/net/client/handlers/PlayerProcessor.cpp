@@ -1,6 +1,7 @@
 #include "client/net/client/handlers/PlayerProcessor.h"
 
 #include "client/GlobalVars.h"
+#include "client/net/client/CommandPost.h"
 #include "client/net/client/IBaseClientListener.h"
 #include "client/net/client/ModuleCodes.h"
 #include "client/net/client/handlers/HandlerSupport.h"
@@ -86,7 +87,9 @@ void PlayerProcessor::requestFuse(int targetId, const std::string& chuanchengId,
 
 void PlayerProcessor::requestOpenBiguan() { sendRequest(ACT_OPEN_BIGUAN, Json::object()); }
 
-void PlayerProcessor::requestRoleBiguan(int roleId) { sendRequest(ACT_START_BIGUAN, {{"roleId", roleId}}); }
+void PlayerProcessor::requestRoleBiguan(int roleId, std::function<void()> onAnswered) {
+    starts_ += postCommand(*this, ACT_START_BIGUAN, {{"roleId", roleId}}, onAnswered, onAnswered);
+}
 
 void PlayerProcessor::requestRoleChuguan() { sendRequest(ACT_CHUGUAN, Json::object()); }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
 #include "engine/core/InterfaceRef.h"
+#include "engine/core/Subscriptions.h"
 
 namespace client::net::client::listeners {
 class IPlayerListener;
@@ -61,7 +63,9 @@ public:
     void requestFuse(int targetId, const std::string& chuanchengId, const Json& consumedSkills,
                      const Json& consumedEquips, const Json& consumedTuoBens = Json());
     void requestOpenBiguan();
-    void requestRoleBiguan(int roleId);
+    // The start of a retreat: its reply holds no packet of this action. `onAnswered` runs once
+    // the reply has been read (a refusal's hint included) or the post has been given up.
+    void requestRoleBiguan(int roleId, std::function<void()> onAnswered = {});
     void requestRoleChuguan();
 
 protected:
@@ -70,6 +74,10 @@ protected:
 private:
     void handleLoadPlayer(int actionId, const Json& data);
     void handleLoadTeam(int actionId, const Json& data);
+
+    // The starts of a retreat in flight, with their answered callbacks. Last, so no reply can
+    // reach a half-destroyed processor.
+    engine::core::Subscriptions starts_;
 };
 
 }  // namespace client::net::client::handlers
