@@ -134,7 +134,7 @@ GALLERY_SCREEN(CanJuanSuccessPopWindow2, lost) {
 }
 
 GALLERY_SCREEN(CanJuanSuccessPopWindow2, replay) {
-    hub().data().fightData->lottery = {{{-1, "元宝 X10", 0}, {-2, "银币 X5000", 1}, {22010001, "装备 X1", 0}}};
+    hub().data().fightData->lottery = {{{-1, "元宝 X10", 0}, {-2, "银币 X5000", 1}, {22010001, "短刀 X1", 0}}};
     hub().data().fightData->replay = true;
     openWindow(cardPick(true, 12220001, {{"itemid", -2}, {"quantity", 5000}, {"meso", 5000}}));
     hub().data().fightData->replay = false;
