@@ -237,7 +237,7 @@ TEST_F(StoryRoadTest, ANewPlayerEntersTheFirstDungeonWinsAStarAndResetsIt) {
     watchFight(first->fightButton(), "9902");
     ASSERT_TRUE(waitFor([&] { return sub() && sub()->cells().size() == 4; }));
     EXPECT_GE(sub()->cells()[1].get()->starCount(), 1);
-    EXPECT_EQ(sub()->cells()[1].get()->data()["challengeTimes"], 1);
+    EXPECT_EQ(sub()->cells()[1].get()->data().challengeTimes, 1);
 
     // Back to the list by the return row, and one reset of the dungeon for gold.
     ASSERT_TRUE(tapOn(sub()->cells()[3].get()->returnButton()));

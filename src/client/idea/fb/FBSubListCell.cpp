@@ -26,8 +26,8 @@ FBSubListCell::~FBSubListCell() = default;
 
 void FBSubListCell::setOwner(engine::ui::ScrollContainer* owner) { _owner = owner; }
 
-void FBSubListCell::setData(const Json& row) {
-    if (row == _row || row.value("state", 0) == 0) return;
+void FBSubListCell::setData(const ui::data::WarChapterRow& row) {
+    if (row == _row || row.state == 0) return;
     _row = row;
     _subscriptions.clear();
     removeAllChildren();
@@ -35,8 +35,8 @@ void FBSubListCell::setData(const Json& row) {
     const kit::Builder full(*this, _atlas, _subscriptions);
     // The scroller stands 10 in from the stage's sides: the row is its width, from its left.
     const kit::Builder cell = full.within({0, 0, full.width() - 20, HEIGHT});
-    const int state = row.value("state", 0);
-    const std::string bg = row.value("bg", std::string());
+    const int state = row.state;
+    const std::string& bg = row.bg;
     if (state == ui::data::FBDataManager::ROW_RETURN) {
         kit::Look look;
         look.up = bg;
@@ -53,20 +53,18 @@ void FBSubListCell::setData(const Json& row) {
     if (state == ui::data::FBDataManager::ROW_DESC) {
         kit::TextStyle style = kit::styles::windowBody();
         style.vAlign = engine::display::TextField::VAlign::CENTER;
-        cell.text(row.value("title", std::string()), cell.fill({20, 20, 10, 30}), style);
+        cell.text(row.title, cell.fill({20, 20, 10, 30}), style);
     } else if (state == ui::data::FBDataManager::ROW_MISSION) {
-        auto& head = cell.add(
-            std::make_unique<ui::components::MobHeadCell>(static_cast<unsigned long long>(row.value("mobid", 0)),
-                                                          row.value("poolid", 0), row.value("bossLevel", 0)),
-            kit::centreLeft(20));
+        auto& head = cell.add(std::make_unique<ui::components::MobHeadCell>(static_cast<unsigned long long>(row.mobid),
+                                                                            row.poolid, row.bossLevel),
+                              kit::centreLeft(20));
         head.setTouchable(false);
         kit::TextStyle title = kit::styles::windowBold();
         title.size = float(FontSize::H2());
         title.vAlign = engine::display::TextField::VAlign::CENTER;
         const float x = 35 + kit::Builder::sizeOf(head).width;
-        cell.text(row.value("title", std::string()), {x, 0, 300, HEIGHT}, title).setTouchable(false);
-        const int times = row.value("challengeTimes", 0);
-        const bool usedUp = times > 0 && times >= row.value("challenge", 0);
+        cell.text(row.title, {x, 0, 300, HEIGHT}, title).setTouchable(false);
+        const bool usedUp = row.challengeTimes > 0 && row.challengeTimes >= row.challenge;
         kit::Look look;
         look.up = "btn_red_big";
         look.down = "btn_red_big_down";
@@ -74,7 +72,7 @@ void FBSubListCell::setData(const Json& row) {
         look.downIcon = usedUp ? look.icon : "txt_war_down";
         look.icons = ui::GameUI::atlas_icon();
         _fight = &cell.button(look, kit::centreRight(-20), [this] { onFight(); });
-        _stars = row.value("star", 0);
+        _stars = row.star;
         if (_stars > 0) {
             // The stars centred over the button, 30 above its top.
             const kit::Box button = cell.boxOf(*_fight.get());
@@ -89,12 +87,10 @@ void FBSubListCell::setData(const Json& row) {
 }
 
 void FBSubListCell::onFight() {
-    const int times = _row.value("challengeTimes", 0);
-    if (times < _row.value("challenge", 0)) {
+    if (_row.challengeTimes < _row.challenge) {
         ui::components::Loading::showLoading();
-        fbData().requestFight(_row.value("chapter", 0), _row.value("id", 0), _row.value("star", 0),
-                              _row.value("tili", 0));
-    } else if (_row.value("star", 0) > 0) {
+        fbData().requestFight(_row.chapter, _row.id, _row.star, _row.tili);
+    } else if (_row.star > 0) {
         croe::GameHandle::getInstance().addSystemNotice(USED_UP_NOTICE);
         return;
     } else {

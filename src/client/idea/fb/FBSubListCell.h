@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "client/ui/components/KLButton.h"
-#include "engine/codec/Json.h"
+#include "client/ui/data/WarChapterRow.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Sprite.h"
@@ -21,7 +21,6 @@ namespace client::idea::fb {
 // mission (its monster, name, stars and fight button) or the return button.
 class FBSubListCell : public engine::display::Sprite {
 public:
-    using Json = engine::codec::Json;
     using Atlas = std::shared_ptr<const engine::display::TextureAtlas>;
     static constexpr float HEIGHT = 140;
     static constexpr const char* USED_UP_NOTICE = "今日挑战次数已用完，需要重置副本!";
@@ -30,8 +29,8 @@ public:
     ~FBSubListCell() override;
 
     // Draws a row; the same row again, or a row of state 0, is ignored.
-    void setData(const Json& row);
-    const Json& data() const { return _row; }
+    void setData(const ui::data::WarChapterRow& row);
+    const ui::data::WarChapterRow& data() const { return _row; }
     void setOwner(engine::ui::ScrollContainer* owner);
 
     ui::components::KLButton* fightButton() const { return _fight.get(); }
@@ -40,7 +39,7 @@ public:
     void onFight();
 
 private:
-    Json _row = Json::object();
+    ui::data::WarChapterRow _row;
     Atlas _atlas;
     int _stars = 0;
     engine::core::NodeRef<engine::ui::ScrollContainer> _owner;

@@ -86,39 +86,47 @@ void FBDataManager::onUpdateMission(std::shared_ptr<FBSubMission> update) {
     croe::GameHandle::getInstance().sendDataToUI(game::dataCenter::ClientDataType::FBSUB_DATA, fbSubData);
 }
 
-std::vector<engine::codec::Json> FBDataManager::getFBSubListData(int fbId, int poolId) const {
-    std::vector<Json> rows;
+std::vector<WarChapterRow> FBDataManager::getFBSubListData(int fbId, int poolId) const {
+    std::vector<WarChapterRow> rows;
     const auto* table = common::dat::row(common::dat::FB_SHEET, fbId);
     if (!table) return rows;
     const auto* chapter = fbSubData ? fbSubData->chapters.at(0) : nullptr;
     int open = 1;
     if (chapter)
         for (const FBSubMission& m : chapter->missions) open += m.star != 0 ? 1 : 0;
-    rows.push_back({{"state", ROW_DESC}, {"bg", "descBg"}, {"title", common::dat::text(table, &FBRow::desc)}});
+    WarChapterRow desc;
+    desc.state = ROW_DESC;
+    desc.chapter = fbId;
+    desc.bg = "descBg";
+    desc.title = common::dat::text(table, &FBRow::desc);
+    rows.push_back(std::move(desc));
     for (int i = 0; i < open; ++i) {
         const FBMissionRow* mission = table->missions.at(i);
         if (!mission) continue;
-        const int boss = std::clamp(mission->bossLevel, 0, 2);
         const FBSubMission* held = chapter ? chapter->missions.at(i) : nullptr;
-        Json row = {{"state", ROW_MISSION},
-                    {"adviceLevel", mission->adviceLevel},
-                    {"challenge", mission->challenge},
-                    {"missionName", common::dat::text(mission, &FBMissionRow::missionName)},
-                    {"missionDesc", common::dat::text(mission, &FBMissionRow::missionDesc)},
-                    {"mobid", mission->mobid},
-                    {"tili", mission->tili},
-                    {"bossLevel", boss},
-                    {"bg", "list_" + std::to_string(1 + boss)},
-                    {"title", common::dat::text(mission, &FBMissionRow::missionName)},
-                    {"id", i},
-                    {"chapter", fbId},
-                    {"poolid", poolId},
-                    {"star", held ? held->star : 0},
-                    {"challengeTimes", held ? held->challenge : 0},
-                    {"refreshCount", held ? held->refreshCount : 0}};
+        WarChapterRow row;
+        row.state = ROW_MISSION;
+        row.chapter = fbId;
+        row.id = i;
+        row.title = common::dat::text(mission, &FBMissionRow::missionName);
+        row.missionDesc = common::dat::text(mission, &FBMissionRow::missionDesc);
+        row.bossLevel = std::clamp(mission->bossLevel, 0, 2);
+        row.bg = "list_" + std::to_string(1 + row.bossLevel);
+        row.mobid = mission->mobid;
+        row.poolid = poolId;
+        row.challenge = mission->challenge;
+        row.challengeTimes = held ? held->challenge : 0;
+        row.adviceLevel = mission->adviceLevel;
+        row.tili = mission->tili;
+        row.star = held ? held->star : 0;
+        row.refreshCount = held ? held->refreshCount : 0;
         rows.push_back(std::move(row));
     }
-    rows.push_back({{"state", ROW_RETURN}, {"bg", "btn6_skin"}, {"flag", RETURN_FLAG}, {"id", fbId}});
+    WarChapterRow back;
+    back.state = ROW_RETURN;
+    back.chapter = fbId;
+    back.bg = "btn6_skin";
+    rows.push_back(std::move(back));
     return rows;
 }
 

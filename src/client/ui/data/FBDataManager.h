@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/codec/Json.h"
+#include "client/ui/data/WarChapterRow.h"
 
 namespace client::idea::fb::protocol {
 class FBData;
@@ -18,11 +18,10 @@ namespace client::ui::data {
 // (DataCenter::fbDataM).
 class FBDataManager {
 public:
-    using Json = engine::codec::Json;
+    // The kinds of the mission page's rows (WarChapterRow::state).
     static constexpr int ROW_DESC = 1;
     static constexpr int ROW_MISSION = 2;
     static constexpr int ROW_RETURN = 4;
-    static constexpr const char* RETURN_FLAG = "return";
 
     std::shared_ptr<idea::fb::protocol::FBData> fbData;
     std::shared_ptr<idea::fb::protocol::FBSubData> fbSubData;
@@ -44,7 +43,7 @@ public:
     void onUpdateMission(std::shared_ptr<idea::fb::protocol::FBSubMission> update);
 
     // The mission page's rows: the description, the missions won and the next, the return row.
-    std::vector<Json> getFBSubListData(int fbId, int poolId = 0) const;
+    std::vector<WarChapterRow> getFBSubListData(int fbId, int poolId = 0) const;
 };
 
 }  // namespace client::ui::data

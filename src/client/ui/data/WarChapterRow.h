@@ -4,14 +4,18 @@
 
 namespace client::ui::data {
 
-// One row of the chapter page as the war manager fills it. Its kind (WarDataManager::ROW_*)
-// says which fields count: a mission has all but canEat and talkId; the meal has its chapter,
-// picture, text and canEat; the story-and-next row has its chapter and the story's talk.
+// One row of a page of missions: the chapter page as the war manager fills it, or a dungeon's
+// page as the dungeon manager fills it (its dungeon as the chapter). Its kind says which fields
+// count. On the chapter page (WarDataManager::ROW_*) a mission has all but canEat and talkId;
+// the meal has its chapter, picture, text and canEat; the story-and-next row has its chapter
+// and the story's talk. On a dungeon's page (FBDataManager::ROW_*) a mission has all but canEat
+// and talkId; the description has its picture and text, the return row its picture.
 struct WarChapterRow {
     int state = 0;
     int chapter = 0;
-    // The mission's index in its chapter; -1 for the meal and the story row.
+    // The mission's index in its chapter; -1 for the rows that are no mission.
     int id = -1;
+    // The mission's name, the meal's text or the dungeon's description.
     std::string title;
     std::string missionDesc;
     // The row's background picture; none for the story row.

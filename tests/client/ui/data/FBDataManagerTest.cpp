@@ -94,15 +94,13 @@ protected:
     // The rows as "desc", "m<id>:<star>:<bg>" and "return".
     static std::vector<std::string> shapes() {
         std::vector<std::string> out;
-        for (const Json& r : fb().getFBSubListData(7)) {
-            const int state = r["state"];
-            if (state == FBDataManager::ROW_DESC)
+        for (const client::ui::data::WarChapterRow& r : fb().getFBSubListData(7)) {
+            if (r.state == FBDataManager::ROW_DESC)
                 out.push_back("desc");
-            else if (state == FBDataManager::ROW_MISSION)
-                out.push_back("m" + std::to_string(r["id"].get<int>()) + ":" + std::to_string(r["star"].get<int>()) +
-                              ":" + r["bg"].get<std::string>());
-            else
-                out.push_back(r["flag"].get<std::string>());
+            else if (r.state == FBDataManager::ROW_MISSION)
+                out.push_back("m" + std::to_string(r.id) + ":" + std::to_string(r.star) + ":" + r.bg);
+            else if (r.state == FBDataManager::ROW_RETURN)
+                out.push_back("return");
         }
         return out;
     }
@@ -119,11 +117,16 @@ TEST_F(FBDataManagerTest, RowsShowTheDescriptionTheWonMissionsTheNextAndTheRetur
     EXPECT_EQ(shapes(), (V{"desc", "m0:3:list_1", "m1:1:list_1", "m2:2:list_3", "return"})) << "never past the table";
 
     const auto rows = fb().getFBSubListData(7, 42);
-    EXPECT_EQ(rows[0]["title"], "三关连战");
-    EXPECT_EQ(rows[1]["chapter"], 7);
-    EXPECT_EQ(rows[1]["challengeTimes"], 1);
-    EXPECT_EQ(rows[1]["poolid"], 42);
-    EXPECT_EQ(rows[3]["bossLevel"], 2);
+    EXPECT_EQ(rows[0].title, "三关连战");
+    EXPECT_EQ(rows[1].title, "礁0");
+    EXPECT_EQ(rows[1].chapter, 7);
+    EXPECT_EQ(rows[1].mobid, 9000);
+    EXPECT_EQ(rows[1].challenge, 5);
+    EXPECT_EQ(rows[1].challengeTimes, 1);
+    EXPECT_EQ(rows[1].tili, 3);
+    EXPECT_EQ(rows[1].poolid, 42);
+    EXPECT_EQ(rows[3].bossLevel, 2);
+    EXPECT_EQ(rows[3].mobid, 9002);
     EXPECT_TRUE(fb().getFBSubListData(8).empty()) << "a dungeon without a table row";
 }
 
