@@ -42,11 +42,7 @@ Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 // "id/count,id": the entries of a material text, count 1 where none is given.
 Entries entries(const Json& row, const char* key) {
     Entries out;
-    const auto it = row.find(key);
-    if (it == row.end()) return out;
-    const std::string text = it->is_string()   ? it->get<std::string>()
-                             : it->is_number() ? std::to_string(it->get<long long>())
-                                               : "";
+    const std::string text = rowText(row, key);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find(',', start), text.size());
@@ -62,10 +58,10 @@ Entries entries(const Json& row, const char* key) {
 
 // The first recipe, by its numeric key, that makes the target.
 std::optional<Json> recipeOf(int targetId) {
-    const Json& sheet = datTable("Fuse").value("Fuse", Json::object());
+    const Json& sheet = datSheet("Fuse", "Fuse");
     std::optional<std::pair<int, Json>> best;
     for (const auto& [key, row] : sheet.items()) {
-        if (!row.is_object() || row.value("targetId", 0) != targetId) continue;
+        if (!row.is_object() || rowInt(row, "targetId") != targetId) continue;
         const int rank = std::atoi(key.c_str());
         if (!best || rank < best->first) best = std::make_pair(rank, row);
     }
