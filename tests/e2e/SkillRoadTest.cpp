@@ -4,10 +4,13 @@
 // engraving fitted into the lead's skill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/croe/PopNoticeWindow.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/skill/SkillBagData.h"
 #include "client/net/data/team/TeamRes.h"
+#include "client/ui/data/SkillDataManager.h"
 #include "client/ui/components/EquipCell.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -147,6 +150,15 @@ TEST_F(SkillRoadTest, TheSkillBagInspectsAndComprehendsASkill) {
         return bag && std::none_of(bag->skills.begin(), bag->skills.end(),
                                    [&](const auto& s) { return s.uid.value_or("") == picked[0]; });
     }));
+    // The target row and the bag have the new level while the result page is still up.
+    const auto target = data().skillData->selectThinkSkill;
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->level, 3);
+    const auto bag = data().get(ClientDataType::SKILL_BAG_DATA);
+    const auto copy = std::find_if(bag->skills.begin(), bag->skills.end(),
+                                   [&](const auto& s) { return s.uid.value_or("") == target->uid; });
+    ASSERT_NE(copy, bag->skills.end());
+    EXPECT_EQ(copy->level, 3);
     ASSERT_TRUE(tapOn(result->closeButton()));
     ASSERT_TRUE(framesUntil([] { return ui()->nowPageIndex() == "0103"; }));
 }

@@ -1,6 +1,7 @@
 #include "client/ui/data/SkillDataManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/common/dat/DatTool.h"
 #include "client/croe/GameHandle.h"
@@ -144,9 +145,14 @@ void SkillDataManager::onLevelUpProb(std::shared_ptr<net::data::skill::ProbData>
     hub().sendDataToUI(ClientDataType::SKILL_THINK_PRO_DATA, std::move(prob));
 }
 
+// The reply refreshes the stored bag and pushes it (as a skill push does), and gives the target
+// row its new worth. Its level and value the result page sets as it shows them beside the old
+// ones.
 void SkillDataManager::onLevelUp(std::shared_ptr<SkillData> skill) {
     hub().sendDataToUI(ClientDataType::SKILL_DATA, skill);
     applySkill(skill);
+    if (skill && selectThinkSkill && selectThinkSkill->uid == skill->uid.value_or(""))
+        selectThinkSkill->price = skill->shenjia;
     thinkResultSkill = std::move(skill);
     startThinkEffect();
     requestOpenBag();
@@ -157,7 +163,7 @@ void SkillDataManager::startThinkEffect() {
     _effectSet.reset();
     const auto finish = [this] {
         // The result page is not on the board yet: this stores the result for its build.
-        hub().sendDataToUI(ClientDataType::SKILL_LEVEL_UP_DATA, thinkResultSkill);
+        hub().sendDataToUI(ClientDataType::SKILL_LEVEL_UP_DATA, std::exchange(thinkResultSkill, nullptr));
         if (GameUI* ui = GameUI::current()) ui->swapPage(THINK_RESULT_PAGE);
     };
     GameUI* ui = GameUI::current();
@@ -219,20 +225,6 @@ void SkillDataManager::updateSuiPianData(std::shared_ptr<SimpleItemData> suiPian
         it->quantity = suiPian->quantity;
     else
         patch(list, *suiPian, [&](const SimpleItemData& s) { return s.itemid == suiPian->itemid; });
-    hub().sendDataToUI(ClientDataType::SKILL_BAG_DATA, bag);
-}
-
-void SkillDataManager::updateLevelUpSkill(const std::shared_ptr<SkillData>& skill) {
-    auto bag = cachedBag();
-    if (!skill) return;
-    if (selectThinkSkill && selectThinkSkill->uid == skill->uid.value_or("")) {
-        selectThinkSkill->level = skill->level;
-        selectThinkSkill->price = skill->shenjia;
-        selectThinkSkill->attr = skillValue(skill->itemid, skill->level);
-    }
-    if (!bag) return;
-    for (SkillData& copy : bag->skills.value())
-        if (copy.uid == skill->uid) copy = *skill;
     hub().sendDataToUI(ClientDataType::SKILL_BAG_DATA, bag);
 }
 

@@ -69,7 +69,8 @@ public:
     std::shared_ptr<SkillData> selectSkill;
     // The skill being comprehended.
     std::shared_ptr<SkillRow> selectThinkSkill;
-    // The last comprehension reply; none after a failure.
+    // The comprehension reply while its effect plays; none after a failure, and none once the
+    // result page has it (stored under SKILL_LEVEL_UP_DATA).
     std::shared_ptr<SkillData> thinkResultSkill;
     // The page the comprehension pages return to.
     std::string thinkFromPage = SKILL_PAGE;
@@ -106,8 +107,6 @@ public:
     bool isSkillGot(int itemId, int maxLevel = 99) const;
     bool isTaBenGot(int itemId) const;
     static bool isBuffSkill(int itemId);
-    // The result page hands the comprehension reply back when it closes.
-    void updateLevelUpSkill(const std::shared_ptr<SkillData>& skill);
 
     // A skill row of a copy; none when the skill has no table row.
     static std::shared_ptr<SkillRow> skillRow(const SkillData& skill, int poolId);

@@ -201,17 +201,22 @@ TEST_F(SkillDataManagerTest, LookupsPassOverHeldAndHigherCopies) {
     EXPECT_FALSE(manager().isTaBenGot(28010002));
 }
 
-TEST_F(SkillDataManagerTest, ComprehensionResultUpdatesTheTargetAndTheBag) {
+// The reply itself refreshes the bag and the target's worth: no result page, and no closing of
+// one, is needed. The target keeps its level and value until the result page shows the new ones
+// beside them.
+TEST_F(SkillDataManagerTest, AComprehensionReplyRefreshesTheBagAndTheTargetsWorth) {
     auto bag = cacheBag({skill("x", 21010004, 3)});
     manager().selectThinkSkill = SkillDataManager::skillRow(bag->skills.value()[0], 1);
     EXPECT_EQ(manager().selectThinkSkill->attr, "(全体)14");
     auto levelled = std::make_shared<SkillData>(skill("x", 21010004, 4));
     levelled->shenjia = 80;
-    manager().updateLevelUpSkill(levelled);
-    EXPECT_EQ(manager().selectThinkSkill->attr, "16");
-    EXPECT_EQ(manager().selectThinkSkill->level, 4);
-    EXPECT_EQ(manager().selectThinkSkill->price, 80);
+    manager().onLevelUp(levelled);
     EXPECT_EQ(bag->skills.value()[0].level, 4);
+    EXPECT_EQ(centre().get(ClientDataType::SKILL_BAG_DATA), bag);
+    EXPECT_EQ(manager().selectThinkSkill->price, 80);
+    EXPECT_EQ(manager().selectThinkSkill->level, 3);
+    EXPECT_EQ(manager().selectThinkSkill->attr, "(全体)14");
+    EXPECT_EQ(SkillDataManager::skillValue(levelled->itemid, levelled->level), "16") << "what the result page shows";
 }
 
 TEST_F(SkillDataManagerTest, FailedComprehensionStoresNoResultAndPushesNothingIntoTheBag) {

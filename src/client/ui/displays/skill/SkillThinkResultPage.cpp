@@ -115,10 +115,6 @@ void SkillThinkResultPage::onClose() {
 void SkillThinkResultPage::dispose() {
     _subscriptions.clear();
     _pool.reset();
-    if (auto& skills = croe::GameHandle::getInstance().data().skillData) {
-        skills->updateLevelUpSkill(skills->thinkResultSkill);
-        skills->thinkResultSkill.reset();
-    }
     UIWindow::dispose();
 }
 
