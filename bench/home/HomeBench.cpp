@@ -297,8 +297,6 @@ void BM_WarmPageSwitches(benchmark::State& state) {
     }
     const char* pages[] = {"0105", "0102", "06", "0103", "02", "0101", "0106", "0107", "0108", "03", "05", "04"};
     const int visits = static_cast<int>(bench::iterations(5));
-    // HOME_BENCH_PAGES="04 05" measures only those pages (for profiling one page's switch).
-    const char* only = std::getenv("HOME_BENCH_PAGES");
     for (auto _ : state) {
         Home home;
         client::ui::components::UIAtlasManager::getInstance().setRecentLimit(
@@ -306,8 +304,6 @@ void BM_WarmPageSwitches(benchmark::State& state) {
         home.stage.render(screen->renderer());
         std::vector<double> all;
         for (const char* page : pages) {
-            if (only && (" " + std::string(only) + " ").find(std::string(" ") + page + " ") == std::string::npos)
-                continue;
             home.go(page);
             home.go("01");
             std::vector<double> times;

@@ -1,9 +1,9 @@
 // The members of the embedded atlas "MAIN". Its texture is placeholder art made of
-// DXT1 blocks computed on first use: a sea-blue gradient with gentle wave lines, as large as
-// the stage (640 x 960 inside a 1024 x 1024 texture) so that the background layer shows it
-// unscaled, wrapped in the ATF container.
+// DXT1 blocks computed at compile time: a sea-blue gradient with gentle wave lines,
+// wrapped in the ATF container on first use.
 #include "client/common/Assets.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,16 +13,12 @@ namespace client::common {
 
 namespace {
 
-constexpr int LOG2_WIDTH = 10;
-constexpr int LOG2_HEIGHT = 10;
+constexpr int LOG2_WIDTH = 6;
+constexpr int LOG2_HEIGHT = 7;
 constexpr int WIDTH = 1 << LOG2_WIDTH;
 constexpr int HEIGHT = 1 << LOG2_HEIGHT;
 constexpr int BLOCKS_X = WIDTH / 4;
 constexpr int BLOCKS_Y = HEIGHT / 4;
-// The picture's own size, the stage's, at the texture's top left.
-constexpr int SHOWN_HEIGHT = 960;
-// The wave pattern's period, in pixels, across and down.
-constexpr int WAVE_PERIOD = 160;
 
 constexpr std::uint16_t rgb565(int r, int g, int b) {
     return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
@@ -30,30 +26,28 @@ constexpr std::uint16_t rgb565(int r, int g, int b) {
 
 // Deep navy at the top to teal at the bottom.
 constexpr std::uint16_t baseColour(int y) {
-    return rgb565(12 + 14 * y / SHOWN_HEIGHT, 32 + 70 * y / SHOWN_HEIGHT, 64 + 60 * y / SHOWN_HEIGHT);
+    return rgb565(12 + 14 * y / HEIGHT, 32 + 70 * y / HEIGHT, 64 + 60 * y / HEIGHT);
 }
 
 constexpr std::uint16_t waveColour(int y) {
-    return rgb565(60 + 30 * y / SHOWN_HEIGHT, 110 + 60 * y / SHOWN_HEIGHT, 150 + 50 * y / SHOWN_HEIGHT);
+    return rgb565(60 + 30 * y / HEIGHT, 110 + 60 * y / HEIGHT, 150 + 50 * y / HEIGHT);
 }
 
-// A wave line, three pixels thick, where (y + a triangle wave of x) falls on every period's
-// first rows.
+// A wave line where (y + a triangle wave of x) falls on every 16th row.
 constexpr bool onWave(int x, int y) {
-    const int half = WAVE_PERIOD / 2;
-    const int t = x % WAVE_PERIOD < half ? x % WAVE_PERIOD : WAVE_PERIOD - x % WAVE_PERIOD;
-    return (y + t / 2) % WAVE_PERIOD < 3;
+    int t = x % 16 < 8 ? x % 16 : 16 - x % 16;
+    return (y + t / 2) % 16 == 0;
 }
 
-std::vector<std::uint8_t> makeBlocks() {
-    std::vector<std::uint8_t> out(std::size_t(BLOCKS_X) * BLOCKS_Y * 8);
+constexpr std::array<std::uint8_t, BLOCKS_X * BLOCKS_Y * 8> makeBlocks() {
+    std::array<std::uint8_t, BLOCKS_X * BLOCKS_Y * 8> out{};
     std::size_t at = 0;
     for (int by = 0; by < BLOCKS_Y; ++by) {
         for (int bx = 0; bx < BLOCKS_X; ++bx) {
             // Colour 0 is the wave (the larger value, so the block is in four-colour mode),
             // colour 1 the water.
-            const std::uint16_t c0 = waveColour(by * 4);
-            const std::uint16_t c1 = baseColour(by * 4);
+            std::uint16_t c0 = waveColour(by * 4);
+            std::uint16_t c1 = baseColour(by * 4);
             out[at++] = static_cast<std::uint8_t>(c0 & 0xFF);
             out[at++] = static_cast<std::uint8_t>(c0 >> 8);
             out[at++] = static_cast<std::uint8_t>(c1 & 0xFF);
@@ -61,7 +55,7 @@ std::vector<std::uint8_t> makeBlocks() {
             for (int row = 0; row < 4; ++row) {
                 std::uint8_t bits = 0;
                 for (int col = 0; col < 4; ++col) {
-                    const int index = onWave(bx * 4 + col, by * 4 + row) ? 0 : 1;
+                    int index = onWave(bx * 4 + col, by * 4 + row) ? 0 : 1;
                     bits = static_cast<std::uint8_t>(bits | (index << (2 * col)));
                 }
                 out[at++] = bits;
@@ -71,22 +65,21 @@ std::vector<std::uint8_t> makeBlocks() {
     return out;
 }
 
+constexpr auto MAIN_BLOCKS = makeBlocks();
+
 }  // namespace
 
 std::string_view Assets::AtlasXmlFMUI_MAIN() {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <TextureAtlas imagePath="PNGFMUI_MAIN">
-  <SubTexture name="fm_ui_main_bg" x="0" y="0" width="640" height="960"/>
+  <SubTexture name="fm_ui_main_bg" x="0" y="0" width="64" height="96"/>
 </TextureAtlas>
 )";
 }
 
 std::string_view Assets::PNGFMUI_MAIN() {
-    static const std::vector<std::uint8_t> atf = [] {
-        const std::vector<std::uint8_t> blocks = makeBlocks();
-        return engine::display::AtfWriter::write(
-            {.alpha = false, .log2Width = LOG2_WIDTH, .log2Height = LOG2_HEIGHT, .dxt = blocks, .etc1 = {}});
-    }();
+    static const std::vector<std::uint8_t> atf = engine::display::AtfWriter::write(
+        {.alpha = false, .log2Width = LOG2_WIDTH, .log2Height = LOG2_HEIGHT, .dxt = MAIN_BLOCKS, .etc1 = {}});
     return {reinterpret_cast<const char*>(atf.data()), atf.size()};
 }
 

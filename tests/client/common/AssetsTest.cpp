@@ -48,9 +48,8 @@ TEST_F(AssetsTest, TheEmbeddedAtlasCarriesTheDefaultBackground) {
     EXPECT_EQ(Assets::getAtlas("MAIN"), atlas);
     auto background = KLUtil::getImage("fm_ui_main_bg", "MAIN");
     ASSERT_NE(background, nullptr);
-    // As large as the stage: the background layer shows it unscaled.
-    EXPECT_EQ(background->width(), 640);
-    EXPECT_EQ(background->height(), 960);
+    EXPECT_EQ(background->width(), 64);
+    EXPECT_EQ(background->height(), 96);
     EXPECT_FALSE(background->touchable());
     EXPECT_TRUE(KLUtil::getImage("fm_ui_main_bg", atlas, true)->touchable());
     EXPECT_EQ(KLUtil::getImage("no_such_region", atlas), nullptr);
@@ -74,7 +73,7 @@ TEST_F(AssetsTest, SlicedImagesComeFromTheRegion) {
     EXPECT_EQ(nine->width(), 200);
     auto three = KLUtil::getScale3Image("fm_ui_main_bg", "MAIN", 20, 40, "vertical");
     ASSERT_NE(three, nullptr);
-    EXPECT_EQ(three->width(), 640);
+    EXPECT_EQ(three->width(), 64);
 }
 
 TEST_F(AssetsTest, SolidTexturesAreMadeOnceAndKept) {
