@@ -5,7 +5,7 @@
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
-#include "client/ui/components/CanJuanBookCell2.h"
+#include "client/ui/components/CanJuanBookCell.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/CanJuanDataManager.h"
@@ -59,12 +59,12 @@ void CanJuanSuccessPopWindow::configUI() {
     panel.text(texts.headline, {20, 20, panel.width() - 40, 80}, kit::styles::windowBold());
     const long long skillId = common::enum_::ItemType::getSkillIdFromCanjuanId(_res.canjuan_id);
     const common::dat::ItemRow* row = skillOf(_res.canjuan_id);
-    components::CanJuanBookCell2::Piece piece;
+    components::CanJuanBookCell::Piece piece;
     piece.count = 1;
     piece.id = pieceOf(_res.canjuan_id);
     piece.skillId = int(skillId);
     piece.fruitType = row ? row->fruitType : 0;
-    panel.put(std::make_unique<components::CanJuanBookCell2>(piece, getAtlas(ATLAS)), kit::at(30, 115));
+    panel.put(std::make_unique<components::CanJuanBookCell>(piece, getAtlas(ATLAS)), kit::at(30, 115));
     panel.text(texts.piece, {150, 110, panel.width() - 170, 34}, kit::styles::windowBold());
     panel.text(texts.desc, {150, 146, panel.width() - 170, 50}, kit::styles::rowText());
     panel.text("获得数量:1", {150, 198, panel.width() - 170, 30}, kit::styles::windowBold());
