@@ -62,6 +62,7 @@
 #include "engine/display/Texture.h"
 #include "engine/display/Stage.h"
 #include "engine/testing/TouchHelpers.h"
+#include "support/GuideProgress.h"
 #include "support/ScopedSession.h"
 
 namespace {
@@ -288,7 +289,9 @@ void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
 // each page visited once first, then again and again; the time of a switch, from the page asked
 // for to its first frame drawn (its frames until it is complete, then one drawn by the stage on
 // a headless screen). The argument 0 keeps no freed atlas decoded (every visit reads and decodes
-// the page's atlases again), 1 keeps the recently freed ones, for the two side by side.
+// the page's atlases again), 1 keeps the recently freed ones, for the two side by side. The
+// second argument 1 plays a player past the tutorial, for whom the page cache keeps the last
+// main pages left built (before the tutorial ends it keeps none).
 void BM_WarmPageSwitches(benchmark::State& state) {
     auto screen = display::Screen::headless(640, 960);
     if (!screen) {
@@ -299,6 +302,7 @@ void BM_WarmPageSwitches(benchmark::State& state) {
     const int visits = static_cast<int>(bench::iterations(5));
     for (auto _ : state) {
         Home home;
+        if (state.range(1)) testsupport::storeGuideProgress(client::ui::displays::guide::GuideManager::STEP_COUNT);
         client::ui::components::UIAtlasManager::getInstance().setRecentLimit(
             state.range(0) ? client::ui::components::UIAtlasManager::RECENT_ATLASES : 0);
         home.stage.render(screen->renderer());
@@ -396,7 +400,13 @@ void BM_WindowOpen(benchmark::State& state) {
 BENCHMARK(BM_HomePageFrame)->Arg(0)->Arg(1)->Iterations(bench::iterations(600))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomePageFrameInWindow)->Arg(0)->Arg(1)->Iterations(bench::iterations(300))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwitchHomeAndAnotherPage)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WarmPageSwitches)->ArgName("keeping")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmPageSwitches)
+    ->ArgNames({"keeping", "pastTutorial"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowOpen)->ArgName("seeing")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
