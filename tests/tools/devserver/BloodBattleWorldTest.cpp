@@ -128,10 +128,12 @@ TEST_F(BloodBattleWorldTest, ARunGoesGateByGateToTheNodePrizeAndBuffAndEndsAtIts
     EXPECT_EQ((*buff)["gates"], 5);
     EXPECT_EQ((*buff)["buff"], 1);
     EXPECT_EQ((*buff)["starsRemain"], stars);
-    const Json* buffed = answer(4, {{"select", 0}}, 2);
+    ASSERT_GE(stars, 15) << "the second offer is affordable";
+    const Json* buffed = answer(4, {{"select", 1}}, 2);
     ASSERT_NE(buffed, nullptr) << last.dump();
-    EXPECT_EQ((*buffed)["hp"], 3) << "the first offer of set 1 is health";
-    EXPECT_EQ((*buffed)["starsRemain"], stars - 3);
+    EXPECT_EQ((*buffed)["atk"], 15) << "the second offer of set 1 is attack";
+    EXPECT_EQ((*buffed)["hp"], 0);
+    EXPECT_EQ((*buffed)["starsRemain"], stars - 15);
     EXPECT_EQ((*buffed)["currGates"], 5);
 }
 

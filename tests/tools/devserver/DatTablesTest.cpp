@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "devserver/world/DatTables.h"
 
@@ -29,6 +30,13 @@ TEST(DatTablesTest, RowValuesReadByTheClientsNumberRule) {
         EXPECT_EQ(rowInt(row, c.key, 99), c.number) << c.key;
         EXPECT_EQ(rowText(row, c.key), c.text) << c.key;
     }
+    // The same values unrounded, as a fraction column (a ratio, a growth per level) is read.
+    const std::pair<const char*, double> fractions[] = {
+        {"whole", 12},         {"fraction", 2.9}, {"negative", -2.9}, {"spaced", 7},
+        {"fractionText", 1.5}, {"word", 0},       {"yes", 1},         {"list", 0}};
+    for (const auto& [key, number] : fractions) EXPECT_DOUBLE_EQ(rowNumber(row, key, 99), number) << key;
+    EXPECT_DOUBLE_EQ(rowNumber(row, "missing", 0.5), 0.5);
+    EXPECT_DOUBLE_EQ(rowNumber(Json{{"huge", 1e12}}, "huge"), 1e12) << "no 32-bit wrap";
     EXPECT_EQ(rowInt(row, "missing", 99), 99);
     EXPECT_EQ(rowText(row, "missing"), "");
     EXPECT_EQ(rowInt(Json("not a row"), "whole", 5), 5);

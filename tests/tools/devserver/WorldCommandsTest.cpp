@@ -5,11 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "devserver/world/DatTables.h"
 
 #include "devserver/LoginSigner.h"
 #include "devserver/Services.h"
@@ -105,6 +110,119 @@ TEST(WorldCommandsTest, HostileNumbersInEveryCommandAreRefusedLikeMissingOnes) {
         }
     }
     EXPECT_GT(cases, 1000) << "the probe found the commands' keys";
+}
+
+// The world's tables replaced for one test, put back when it ends.
+class ReplacedTables {
+public:
+    ReplacedTables() = default;
+    ReplacedTables(const ReplacedTables&) = delete;
+    ReplacedTables& operator=(const ReplacedTables&) = delete;
+    ~ReplacedTables() {
+        for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+            devserver::world::replaceTable(it->first, std::move(it->second));
+    }
+    void replace(const std::string& name, Json rows) {
+        kept_.emplace_back(name, devserver::world::replaceTable(name, std::move(rows)));
+    }
+
+private:
+    std::vector<std::pair<std::string, Json>> kept_;
+};
+
+// The shipped table of a name, as its file holds it.
+Json shippedTable(const std::string& name) {
+    std::ifstream in(std::filesystem::path(TOLVANE_ASSETS_DIR) / "dat" / (name + ".json"));
+    return Json::parse(in, nullptr, false);
+}
+
+// Every number a row member holds, at any depth, written as its text, as a sheet exported
+// from a spreadsheet may write them ("12", "1.5"). List entries stay as they are.
+Json numbersAsTexts(const Json& value) {
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (const auto& entry : value.items())
+            out[entry.key()] = entry.value().is_number() ? Json(entry.value().dump()) : numbersAsTexts(entry.value());
+        return out;
+    }
+    if (!value.is_array()) return value;
+    Json out = Json::array();
+    for (const Json& entry : value) out.push_back(entry.is_number() ? entry : numbersAsTexts(entry));
+    return out;
+}
+
+// Every table with its numbers written as texts: the world reads its rows by the client's row
+// rule, so every command (with what it asks for at 1) is still answered, for a fresh player and
+// for one the command has been played for before.
+TEST(WorldCommandsTest, TablesWritingTheirNumbersAsTextsAnswerEveryCommand) {
+    ReplacedTables tables;
+    int replaced = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(TOLVANE_ASSETS_DIR) / "dat")) {
+        if (file.path().extension() != ".json") continue;
+        tables.replace(file.path().stem().string(), numbersAsTexts(shippedTable(file.path().stem().string())));
+        ++replaced;
+    }
+    ASSERT_GT(replaced, 20);
+    LocalWorld local;
+    const auto keys = probeKeys(local);
+    int n = 0;
+    for (const auto& [command, names] : keys) {
+        SCOPED_TRACE(std::to_string(command.first) + "/" + std::to_string(command.second));
+        Json payload = Json::object();
+        for (const std::string& name : names) payload[name] = 1;
+        const std::string token = local.newPlayer("texts" + std::to_string(n++));
+        ASSERT_FALSE(token.empty()) << "a player is made from the tables";
+        for (int round = 0; round < 2; ++round) {
+            const LocalWorld::Answer answer = local.send(command.first, command.second, token, payload);
+            EXPECT_TRUE(answer.ok()) << payload.dump() << ": " << answer.failure;
+        }
+        EXPECT_TRUE(local.send(3, 6, token).ok());
+    }
+}
+
+// Cells of a row written as texts, as some shipped sheets write them, are read as the numbers
+// they hold: each command is answered as the texts say, where the shipped numbers would answer
+// otherwise (or the text would once have failed the command).
+TEST(WorldCommandsTest, RowCellsWrittenAsTextsAreReadAsTheirNumbers) {
+    struct Case {
+        const char* table;
+        const char* row;  // the row's place in its table
+        Json cells;       // the row's cells written as texts
+        int module, action;
+        Json payload;
+        const char* field;  // of the command's own reply
+        Json expected;
+    };
+    const Case cases[] = {
+        {"Arena", "/prize/1", {{"needScore", "0"}, {"itemCount", "2"}}, 13, 5, {{"prizeId", 1}}, "itemCount", 2},
+        {"WorldArena",
+         "/prize/1",
+         {{"needScore", " 0"}, {"itemCount", "3"}, {"itemId", "25070001"}},
+         13,
+         28,
+         {{"prizeId", 1}},
+         "count",
+         3},
+        // A plan of one day is done by its first maintenance, and gives the seed's prize.
+        {"Huodong", "/canbai/1", {{"days", "1"}}, 22, 2, Json::object(), "item", {{"itemid", -2}, {"quantity", 20000}}},
+    };
+    LocalWorld local;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + c.row);
+        ReplacedTables tables;
+        Json table = shippedTable(c.table);
+        const Json::json_pointer row(c.row);
+        ASSERT_TRUE(table.contains(row));
+        for (const auto& cell : c.cells.items()) table[row][cell.key()] = cell.value();
+        tables.replace(c.table, table);
+        const LocalWorld::Answer answer =
+            local.send(c.module, c.action, local.newPlayer("cells" + std::to_string(n++)), c.payload);
+        ASSERT_TRUE(answer.ok()) << answer.failure;
+        const Json* reply = LocalWorld::find(answer.batch, c.module, c.action);
+        ASSERT_NE(reply, nullptr) << answer.batch.dump();
+        EXPECT_EQ((*reply)[c.field], c.expected) << reply->dump();
+    }
 }
 
 // A command is named by its token, module, action and the client's ts: a resend (a try whose

@@ -153,9 +153,9 @@ int rankIn(const Json& ladder, const Json& entry) {
 }
 
 int rankPoints(const char* table, int rank) {
-    const Json sheet = datTable(table).value("RankPoint", Json::object());
+    const Json& sheet = datSheet(table, "RankPoint");
     std::vector<std::pair<int, int>> bands;
-    for (const auto& [key, value] : sheet.items()) bands.emplace_back(std::stoi(key), value.get<int>());
+    for (const auto& entry : sheet.items()) bands.emplace_back(std::stoi(entry.key()), rowInt(sheet, entry.key()));
     if (bands.empty()) return 0;
     std::sort(bands.begin(), bands.end());
     for (const auto& [last, points] : bands)
@@ -322,10 +322,11 @@ Json gainPrize(GameWorld& world, Command& command) {
     Json& state = stateOf(world, player);
     accruePoints(world, state);
     const int id = command.payload.intOr("prizeId", 0);
-    const Json row = datTable("Arena").value("prize", Json::object()).value(std::to_string(id), Json());
-    if (!row.is_object()) return refuse("奖励不存在");
-    const int need = row.value("needScore", 0), reqRank = row.value("reqRank", 0);
-    const bool once = row.value("repeat", 0) == 0;
+    const Json* found = rowOf(datSheet("Arena", "prize"), id);
+    if (!found) return refuse("奖励不存在");
+    const Json& row = *found;
+    const int need = rowInt(row, "needScore"), reqRank = rowInt(row, "reqRank");
+    const bool once = rowInt(row, "repeat") == 0;
     if (once && gained(state, id)) return refuse("已经领取过了");
     if (state.value("score", 0) < need) return refuse("竞技积分不足");
     if (reqRank != 0 && rankIn(state["ladder"], 0) > reqRank) return refuse("排名不足");
@@ -334,11 +335,10 @@ Json gainPrize(GameWorld& world, Command& command) {
         state["gained"].push_back(id);
     else
         state["score"] = state.value("score", 0) - need;
-    changeItem(world, player, row.value("itemId", 0), row.value("itemCount", 1));
+    const int itemId = rowInt(row, "itemId"), itemCount = rowInt(row, "itemCount", 1);
+    changeItem(world, player, itemId, itemCount);
     return Json::array(
-        {GameWorld::packet(
-             MOD, Act::ACT_GAIN_PRIZE,
-             {{"prizeId", id}, {"itemId", row.value("itemId", 0)}, {"itemCount", row.value("itemCount", 1)}}),
+        {GameWorld::packet(MOD, Act::ACT_GAIN_PRIZE, {{"prizeId", id}, {"itemId", itemId}, {"itemCount", itemCount}}),
          GameWorld::packet(MOD, Act::ACT_UPDATE_SCORE, scoreOf(world, player))});
 }
 
@@ -372,8 +372,7 @@ Json buyMeal(GameWorld& world, Command& command) {
     Json& state = stateOf(world, player);
     const int used = state.value("meals", 0);
     if (used >= mealsAllowed(world, player)) return refuse("本日补充精力次数已用完~");
-    const Json price = datTable("Vip").value("tili", Json::object()).value(std::to_string(used + 1), Json(MEAL_PRICE));
-    const int cost = price.is_number() ? price.get<int>() : MEAL_PRICE;
+    const int cost = rowInt(datSheet("Vip", "tili"), std::to_string(used + 1), MEAL_PRICE);
     if (stat(player, "yuanbao") < cost) return refuse("元宝不足");
     state["meals"] = used + 1;
     world.setStat(player, "yuanbao", STAT_YUANBAO, stat(player, "yuanbao") - cost);
@@ -601,8 +600,8 @@ Json encourage(GameWorld& world, Command& command) {
     const int attr = command.payload.intOr("attr", 0), type = command.payload.intOr("type", 0);
     if (attr < 1 || attr > 4 || (type != 0 && type != 1)) return refuse("参数错误");
     int maxLevel = 0;
-    const Json levelsSheet = datTable("WorldArena").value("Encourage", Json::object());
-    for (const auto& [key, value] : levelsSheet.items()) maxLevel = std::max(maxLevel, std::stoi(key));
+    for (const auto& entry : datSheet("WorldArena", "Encourage").items())
+        maxLevel = std::max(maxLevel, std::stoi(entry.key()));
     Json& levels = stateOf(world, player)["kuafu"]["levels"];
     const char* field = ATTRS[attr - 1];
     if (levels.value(field, 0) >= maxLevel) return refuse("已达到最高激励效果了！");
@@ -625,21 +624,22 @@ Json worldPrize(GameWorld& world, Command& command) {
     prepareBag(world, player);
     Json& state = stateOf(world, player);
     const int id = command.payload.intOr("prizeId", 0);
-    const Json row = datTable("WorldArena").value("prize", Json::object()).value(std::to_string(id), Json());
-    if (!row.is_object()) return refuse("奖励不存在");
+    const Json* found = rowOf(datSheet("WorldArena", "prize"), id);
+    if (!found) return refuse("奖励不存在");
+    const Json& row = *found;
     Json& kuafu = state["kuafu"];
-    const int need = row.value("needScore", 0);
-    const bool once = row.value("repeat", 0) == 0;
+    const int need = rowInt(row, "needScore");
+    const bool once = rowInt(row, "repeat") == 0;
     if (once && gained(state, id)) return refuse("已经领取过了");
     if (kuafu.value("score", 0) < need) return refuse("跨服积分不足");
     if (once)
         state["gained"].push_back(id);
     else
         kuafu["score"] = kuafu.value("score", 0) - need;
-    changeItem(world, player, row.value("itemId", 0), row.value("itemCount", 1));
-    return Json::array({GameWorld::packet(
-        MOD, Act::ACT_WORLD_GAIN_PRIZE,
-        {{"itemid", row.value("itemId", 0)}, {"count", row.value("itemCount", 1)}, {"kuafuScore", kuafu["score"]}})});
+    const int itemId = rowInt(row, "itemId"), itemCount = rowInt(row, "itemCount", 1);
+    changeItem(world, player, itemId, itemCount);
+    return Json::array({GameWorld::packet(MOD, Act::ACT_WORLD_GAIN_PRIZE,
+                                          {{"itemid", itemId}, {"count", itemCount}, {"kuafuScore", kuafu["score"]}})});
 }
 
 }  // namespace

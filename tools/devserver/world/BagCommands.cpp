@@ -54,15 +54,27 @@ Json& bagOf(GameWorld& world, Player& player) {
 const Json* tableRow(GameWorld&, long long id) {
     const char* table = kindOf(id) == 23 ? "LiBao" : kindOf(id) == 24 ? "FuZhu" : kindOf(id) == 25 ? "TeShu" : nullptr;
     if (!table) return nullptr;
-    const Json& rows = datTable(table);
-    const auto row = rows.find(std::to_string(id));
-    return row == rows.end() ? nullptr : &*row;
+    return rowOf(datTable(table), id);
+}
+
+// The "params" object of an item row's "spec"; an empty object when the row has none.
+const Json& specParams(GameWorld& world, long long id) {
+    static const Json none = Json::object();
+    const Json* row = tableRow(world, id);
+    const Json* spec = row ? rowOf(*row, "spec") : nullptr;
+    const Json* params = spec ? rowOf(*spec, "params") : nullptr;
+    return params ? *params : none;
+}
+
+// One {"id", "count"} entry of an item row's list as a bag entry.
+Json listedItem(const Json& item) {
+    return {{"itemid", static_cast<long long>(rowInt(item, "id"))}, {"quantity", rowInt(item, "count")}};
 }
 
 std::string specType(GameWorld& world, long long id) {
     const Json* row = tableRow(world, id);
-    if (!row || !row->contains("spec") || !(*row)["spec"].is_object()) return "";
-    return (*row)["spec"].value("type", "");
+    const Json* spec = row ? rowOf(*row, "spec") : nullptr;
+    return spec ? rowText(*spec, "type") : std::string();
 }
 
 Json* entryOf(Json& bag, long long id) {
@@ -111,31 +123,29 @@ Json packContents(GameWorld& world, const Json& entry) {
         for (const Json& i : extra.value("items", Json::array())) out.push_back(i);
         return out;
     }
-    const Json* row = tableRow(world, entry.value("itemid", 0LL));
-    if (!row) return out;
-    const Json params = row->value("spec", Json::object()).value("params", Json::object());
-    for (const Json& i : params.value("items", Json::array()))
-        out.push_back({{"itemid", i.value("id", 0LL)}, {"quantity", i.value("count", 0)}});
-    const Json money = params.value("money", Json::object());
-    if (money.value("point", 0) > 0) out.push_back({{"itemid", SILVER}, {"quantity", money.value("point", 0)}});
-    if (money.value("cash", 0) > 0) out.push_back({{"itemid", GOLD}, {"quantity", money.value("cash", 0)}});
+    const Json& params = specParams(world, entry.value("itemid", 0LL));
+    const auto items = params.find("items");
+    if (items != params.end() && items->is_array())
+        for (const Json& i : *items) out.push_back(listedItem(i));
+    const Json* money = rowOf(params, "money");
+    const int silver = money ? rowInt(*money, "point") : 0, gold = money ? rowInt(*money, "cash") : 0;
+    if (silver > 0) out.push_back({{"itemid", SILVER}, {"quantity", silver}});
+    if (gold > 0) out.push_back({{"itemid", GOLD}, {"quantity", gold}});
     return out;
 }
 
 // One prize of a chest's pool, the next of the player's seeded sequence.
 Json drawChest(GameWorld& world, Player& player, long long chest) {
-    const Json* row = tableRow(world, chest);
-    const Json pool =
-        row ? row->value("spec", Json::object()).value("params", Json::object()).value("items", Json::array())
-            : Json::array();
+    const Json& params = specParams(world, chest);
+    const auto items = params.find("items");
+    const Json pool = items != params.end() && items->is_array() ? *items : Json::array();
     if (pool.empty()) return nullptr;
     Json& bag = bagOf(world, player);
     const std::uint64_t n = bag.value("draws", 0ULL);
     bag["draws"] = n + 1;
     const std::uint64_t x =
         seededDraw(world.seed().value("bag", Json::object()).value("chestSeed", 1ULL), player.playerId, n);
-    const Json& prize = pool[static_cast<std::size_t>(x % pool.size())];
-    return {{"itemid", prize.value("id", 0LL)}, {"quantity", prize.value("count", 0)}};
+    return listedItem(pool[static_cast<std::size_t>(x % pool.size())]);
 }
 
 // Adds the prizes of a list to the player, merging equal ids of the reply into one entry.
@@ -204,8 +214,7 @@ Json useExpCard(GameWorld& world, Command& command) {
     const long long id = p.longOr("itemid", 0);
     const int roleId = p.intOr("roleid", 0);
     Json& bag = bagOf(world, player);
-    const Json* row = tableRow(world, id);
-    const int exp = row ? row->value("spec", Json::object()).value("params", Json::object()).value("exp", 0) : 0;
+    const int exp = rowInt(specParams(world, id), "exp");
     if (exp <= 0) return Json::array({GameWorld::hint("这不是经验卡")});
     if (countOf(bag, id) <= 0) return Json::array({GameWorld::hint("物品数量不足")});
     if (roleId <= 0) return Json::array({GameWorld::hint("请选择船员")});

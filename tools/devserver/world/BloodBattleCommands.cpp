@@ -436,10 +436,12 @@ Json selectNodeBuff(GameWorld& world, Command& command) {
     if (select < 0 || select > 2) return refuse("加成不存在");
     const int cost = OFFER_COSTS[select];
     if (run.value("remain", 0) < cost) return refuse("船锚不足");
-    const Json* row = rowOf(datSheet("Battle", "Buffs"), run.value("buff", std::string("1")));
-    const std::string word = row && row->is_array() && row->size() > std::size_t(select) && (*row)[select].is_string()
-                                 ? (*row)[select].get<std::string>()
-                                 : std::string("hp");
+    // An offer set is a list of three attribute words, not an object row.
+    const Json& sets = datSheet("Battle", "Buffs");
+    const auto set = sets.find(run.value("buff", std::string("1")));
+    const bool offered = set != sets.end() && set->is_array() && set->size() > std::size_t(select) &&
+                         (*set)[std::size_t(select)].is_string();
+    const std::string word = offered ? (*set)[std::size_t(select)].get<std::string>() : std::string("hp");
     if (isAttribute(word)) run[word] = run.value(word, 0) + cost;
     run["remain"] = run.value("remain", 0) - cost;
     drawGate(world, player, run, state["best"].value("day", 0LL), state.value("enter", 0));

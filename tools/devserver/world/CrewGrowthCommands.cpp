@@ -30,22 +30,13 @@ constexpr int DEFAULT_BREAK_NEED = 120;
 
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
-const Json& sheet(const char* table, const char* name) {
-    static const Json none = Json::object();
-    const Json& rows = datTable(table);
-    const auto it = rows.find(name);
-    return it != rows.end() && it->is_object() ? *it : none;
-}
+const Json& sheet(const char* table, const char* name) { return datSheet(table, name); }
 
-const Json* roleRow(int roleId) {
-    const Json& roles = sheet("Role", "Role");
-    const auto it = roles.find(std::to_string(roleId));
-    return it == roles.end() ? nullptr : &*it;
-}
+const Json* roleRow(int roleId) { return rowOf(sheet("Role", "Role"), roleId); }
 
 int apt(int roleId) {
     const Json* row = roleRow(roleId);
-    return row ? row->value("apt", 0) : 0;
+    return row ? rowInt(*row, "apt") : 0;
 }
 
 std::string letter(int aptitude) {
@@ -54,14 +45,12 @@ std::string letter(int aptitude) {
 
 double expFactor(int roleId) {
     const Json* row = roleRow(roleId);
-    return row && row->contains("exp") && (*row)["exp"].is_number() ? (*row)["exp"].get<double>() : 1.0;
+    return row ? rowNumber(*row, "exp", 1.0) : 1.0;
 }
 
 double expAcc(int level) {
-    const Json& rows = sheet("Exp", "Exp");
-    const auto it = rows.find(std::to_string(level));
-    if (it == rows.end() || !it->is_object()) return 0;
-    return it->value("exp_acc", 0.0);
+    const Json* row = rowOf(sheet("Exp", "Exp"), level);
+    return row ? rowNumber(*row, "exp_acc") : 0;
 }
 
 Json& growthOf(Player& player) {
@@ -160,7 +149,7 @@ Json soulRecruit(GameWorld& world, Command& command) {
     Json& crew = crewOf(world, player);
     if (!roleRow(roleId)) return refuse("没有这种灵魂");
     if (ownedRole(crew, roleId)) return refuse("已经拥有该船员");
-    const int need = sheet("Role", "RoleRecruit").value(letter(apt(roleId)), 0);
+    const int need = rowInt(sheet("Role", "RoleRecruit"), letter(apt(roleId)));
     Json* soul = soulOf(crew, soulId);
     const int held = soul ? soul->value("count", 0) : 0;
     if (need <= 0 || held < need) return refuse("灵魂数量不足");
@@ -198,8 +187,10 @@ Json transfer(GameWorld& world, Command& command) {
     if (!donor || !target || fromId == toId) return refuse("传承船员错误");
     if (busy(world, player, fromId)) return refuse("出战中的船员不能被传承");
     if (donor->value("level", 1) <= 1) return refuse("等级大于1级的船员才能传承");
-    const Json& stoneRow = datTable("TeShu").value(std::to_string(stone), Json::object());
-    const double ratio = stoneRow.value("spec", Json::object()).value("params", Json::object()).value("ratio", 0.0);
+    const Json* stoneRow = rowOf(datTable("TeShu"), stone);
+    const Json* spec = stoneRow ? rowOf(*stoneRow, "spec") : nullptr;
+    const Json* params = spec ? rowOf(*spec, "params") : nullptr;
+    const double ratio = params ? rowNumber(*params, "ratio") : 0;
     if (ratio <= 0) return refuse("这不是传承石");
     if (itemCount(world, player, stone) <= 0) return refuse("传承石不足");
     const double given = totalExp(fromId, *donor);
@@ -226,17 +217,18 @@ Json breakThrough(GameWorld& world, Command& command) {
     if (!role) return refuse("没有这名船员");
     const int tier = role->value("cengci", 0);
     const Json& tiers = sheet("Role", "RoleBreak");
-    const Json row = tiers.value(std::to_string(tier), Json::object());
+    const Json* tierRow = rowOf(tiers, tier);
+    const Json row = tierRow ? *tierRow : Json::object();
     if (!tiers.contains(std::to_string(tier + 1))) return refuse("已突破到最高层次");
     const std::string l = letter(apt(roleId));
-    int need = row.value(l + "_break_count", 0);
+    int need = rowInt(row, l + "_break_count");
     if (need <= 0) need = DEFAULT_BREAK_NEED;
     const int soulId = roleId + SOUL_OFFSET;
     Json* soul = soulOf(crew, soulId);
     const int held = soul ? soul->value("count", 0) : 0;
     if (held < need) return refuse("灵魂数量不足");
     (*role)["cengci"] = tier + 1;
-    (*role)["potential"] = role->value("potential", 0) + std::max(0, row.value(l + "_potential", 0));
+    (*role)["potential"] = role->value("potential", 0) + std::max(0, rowInt(row, l + "_potential"));
     const Json pushed = *role;
     setSouls(world, player, soulId, held - need);
     return Json::array(
@@ -261,7 +253,7 @@ LevelChange gainCrewExp(GameWorld& world, Player& player, int roleId, int exp) {
     if (after > before)
         if (const Json* row = roleRow(roleId))
             for (const char* attr : ATTRS) {
-                const double inc = row->value(std::string(attr) + "_inc", 0.0);
+                const double inc = rowNumber(*row, std::string(attr) + "_inc");
                 const int grown = static_cast<int>(std::lround(inc * after) - std::lround(inc * before));
                 (*role)["total_attr"][attr] = (*role)["total_attr"].value(attr, 0) + grown;
             }

@@ -151,20 +151,14 @@ void setSouls(GameWorld& world, Player& player, int soulId, int count) {
 }
 
 Json freshRole(int roleId) {
-    const Json& roles = datTable("Role");
-    const auto sheet = roles.find("Role");
-    const Json* row = nullptr;
-    if (sheet != roles.end() && sheet->is_object()) {
-        const auto it = sheet->find(std::to_string(roleId));
-        if (it != sheet->end() && it->is_object()) row = &*it;
-    }
-    auto base = [row](const char* key) { return row ? row->value(key, 0) : 0; };
+    const Json* row = rowOf(datSheet("Role", "Role"), roleId);
+    auto base = [row](const char* key) { return row ? rowInt(*row, key) : 0; };
     return {{"role_id", roleId},
             {"level", 1},
             {"skill_level", 0},
             {"exp", 0},
             {"potential", 0},
-            {"shenjia", row ? row->value("price", 0) : 0},
+            {"shenjia", base("price")},
             {"cengci", 0},
             {"potentialOfTea", 0},
             {"biguan_level", 0},

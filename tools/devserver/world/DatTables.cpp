@@ -4,7 +4,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace devserver::world {
 
@@ -28,7 +31,7 @@ int truncated(double number) {
 
 // A text read as a decimal number, white space around it dropped: the empty text is 0, a text
 // that is not a number as a whole is 0.
-int textNumber(std::string_view text) {
+double textNumber(std::string_view text) {
     constexpr std::string_view SPACE = " \t\n\r\f\v";
     const auto first = text.find_first_not_of(SPACE);
     if (first == std::string_view::npos) return 0;
@@ -36,15 +39,17 @@ int textNumber(std::string_view text) {
     if (text.front() == '+') text.remove_prefix(1);
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? truncated(number) : 0;
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(number) ? number : 0;
 }
 
-}  // namespace
-
-const Json& datTable(const std::string& name) {
+std::mutex& tablesMutex() {
     static std::mutex mutex;
+    return mutex;
+}
+
+// The tables read so far, by name; the caller holds tablesMutex().
+Json& loadedTable(const std::string& name) {
     static std::map<std::string, Json> tables;
-    const std::lock_guard lock(mutex);
     const auto it = tables.find(name);
     if (it != tables.end()) return it->second;
     std::ifstream in(std::filesystem::path(TOLVANE_DEV_TABLES) / (name + ".json"));
@@ -53,11 +58,39 @@ const Json& datTable(const std::string& name) {
     return tables.emplace(name, std::move(table)).first->second;
 }
 
+}  // namespace
+
+const Json& datTable(const std::string& name) {
+    const std::lock_guard lock(tablesMutex());
+    return loadedTable(name);
+}
+
+Json replaceTable(const std::string& name, Json rows) {
+    const std::lock_guard lock(tablesMutex());
+    Json& table = loadedTable(name);
+    if (!rows.is_object()) rows = Json::object();
+    std::swap(table, rows);
+    return rows;
+}
+
 int rowInt(const Json& row, std::string_view key, int fallback) {
     if (!row.is_object()) return fallback;
     const auto it = row.find(key);
     if (it == row.end()) return fallback;
     if (it->is_number()) return truncated(it->get<double>());
+    if (it->is_string()) return truncated(textNumber(it->get_ref<const std::string&>()));
+    if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
+    return 0;
+}
+
+double rowNumber(const Json& row, std::string_view key, double fallback) {
+    if (!row.is_object()) return fallback;
+    const auto it = row.find(key);
+    if (it == row.end()) return fallback;
+    if (it->is_number()) {
+        const double number = it->get<double>();
+        return std::isfinite(number) ? number : 0;
+    }
     if (it->is_string()) return textNumber(it->get_ref<const std::string&>());
     if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
     return 0;

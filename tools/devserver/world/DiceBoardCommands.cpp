@@ -56,14 +56,10 @@ struct Prize {
 };
 
 Prize prizeOf(int key) {
-    const Json& table = datTable("Huodong");
-    const auto die = table.find("die");
-    if (die == table.end() || !die->is_object()) return {};
-    const auto prizes = die->find("prize");
-    if (prizes == die->end() || !prizes->is_object()) return {};
-    const auto entry = prizes->find(std::to_string(key));
-    if (entry == prizes->end() || !entry->is_object()) return {};
-    return {entry->value("type", std::string()), entry->value("quantity", 0)};
+    const Json* prizes = rowOf(datSheet("Huodong", "die"), "prize");
+    const Json* entry = prizes ? rowOf(*prizes, key) : nullptr;
+    if (!entry) return {};
+    return {rowText(*entry, "type"), rowInt(*entry, "quantity")};
 }
 
 // Square 0 holds key 19; squares 1 to 19 the keys 0 to 18, shuffled by the player and the lap.

@@ -225,8 +225,8 @@ Json streakGain(GameWorld& world, Command& command) {
 // --- ship maintenance ---
 
 int planDays(int plan) {
-    const Json& plans = datTable("Huodong").value("canbai", Json::object());
-    return plans.value(std::to_string(plan), Json::object()).value("days", 0);
+    const Json* row = rowOf(datSheet("Huodong", "canbai"), plan);
+    return row ? rowInt(*row, "days") : 0;
 }
 
 Json& maintenanceOf(GameWorld& world, Player& player) {
@@ -288,10 +288,11 @@ Json& guidanceOf(GameWorld& world, Player& player) {
     Json& entries = hub["guidance"];
     if (!entries.is_array()) {
         entries = Json::array();
-        const Json& rows = datTable("Huodong").value("zhidian", Json::object());
+        const Json& rows = datSheet("Huodong", "zhidian");
         for (const Json& seeded : guidanceSeed(world).value("entries", Json::array())) {
             const int id = seeded.value("id", 0);
-            const int rowExp = rows.value(std::to_string(id), Json::object()).value("exp", 0);
+            const Json* row = rowOf(rows, id);
+            const int rowExp = row ? rowInt(*row, "exp") : 0;
             entries.push_back({{"id", id},
                                {"exp", seeded.value("exp", rowExp)},
                                {"endMs", world.nowMs() + seeded.value("seconds", 0LL) * 1000}});
@@ -328,10 +329,8 @@ Json thank(GameWorld& world, Command& command) {
     if (secondsLeft(world, entry) > 0) return refuse("指点还没有结束");
     if (doubled) {
         const long long box = guidanceSeed(world).value("giftBox", 0LL);
-        const int quantity = datTable("Huodong")
-                                 .value("zhidian", Json::object())
-                                 .value(std::to_string(entry.value("id", 0)), Json::object())
-                                 .value("quantity", 0);
+        const Json* row = rowOf(datSheet("Huodong", "zhidian"), entry.value("id", 0));
+        const int quantity = row ? rowInt(*row, "quantity") : 0;
         if (box == 0 || quantity <= 0 || itemCount(world, player, box) < quantity) return refuse("礼盒不足");
         changeItem(world, player, box, -quantity);
     }

@@ -93,7 +93,7 @@ Json weekGain(GameWorld& world, Command& command) {
         return refuse("今天的奖励已经领过了");
     weekOf(world, player)["claimed"].push_back(day - 1);
     for (const Json& prize : weekPrizes()[std::size_t(day - 1)])
-        give(world, player, prize.value("itemid", 0), prize.value("quantity", 0));
+        give(world, player, rowInt(prize, "itemid"), rowInt(prize, "quantity"));
     return Json::array({GameWorld::packet(MOD_PLAYER, ACT_WEEK_GAIN, {{"day", day}, {"status", 2}})});
 }
 
