@@ -186,25 +186,51 @@ TEST(WorldCommandsTest, TablesWritingTheirNumbersAsTextsAnswerEveryCommand) {
 TEST(WorldCommandsTest, RowCellsWrittenAsTextsAreReadAsTheirNumbers) {
     struct Case {
         const char* table;
-        const char* row;  // the row's place in its table
+        const char* row;  // the row's place in its table (made when the shipped table lacks it)
         Json cells;       // the row's cells written as texts
         int module, action;
         Json payload;
-        const char* field;  // of the command's own reply
+        int replyModule, replyAction;  // the packet of the answer to look at
+        const char* field;
         Json expected;
     };
     const Case cases[] = {
-        {"Arena", "/prize/1", {{"needScore", "0"}, {"itemCount", "2"}}, 13, 5, {{"prizeId", 1}}, "itemCount", 2},
+        {"Arena", "/prize/1", {{"needScore", "0"}, {"itemCount", "2"}}, 13, 5, {{"prizeId", 1}}, 13, 5, "itemCount", 2},
         {"WorldArena",
          "/prize/1",
          {{"needScore", " 0"}, {"itemCount", "3"}, {"itemId", "25070001"}},
          13,
          28,
          {{"prizeId", 1}},
+         13,
+         28,
          "count",
          3},
         // A plan of one day is done by its first maintenance, and gives the seed's prize.
-        {"Huodong", "/canbai/1", {{"days", "1"}}, 22, 2, Json::object(), "item", {{"itemid", -2}, {"quantity", 20000}}},
+        {"Huodong",
+         "/canbai/1",
+         {{"days", "1"}},
+         22,
+         2,
+         Json::object(),
+         22,
+         2,
+         "item",
+         {{"itemid", -2}, {"quantity", 20000}}},
+        // A new player's first challenge, at rank 13, reaches the arena title's rank-50 level.
+        {"ChengJiu",
+         "/103/levelNeed",
+         {{"1", "500"}, {"2", "200"}, {"3", "100"}, {"4", "50"}, {"5", "10"}, {"6", "1"}},
+         13,
+         3,
+         {{"serverid", 1001}, {"playerid", 800012}},
+         31,
+         2,
+         "level",
+         4},
+        // The day's first meal at the price the VIP sheet names, paid from a new player's 100.
+        {"Vip", "/tili", {{"1", "7"}}, 13, 7, Json::object(), 3, 4, "4", 93},
+        {"Vip", "/tili", {{"1", "7"}}, 4, 8, Json::object(), 3, 4, "4", 93},
     };
     LocalWorld local;
     int n = 0;
@@ -213,13 +239,12 @@ TEST(WorldCommandsTest, RowCellsWrittenAsTextsAreReadAsTheirNumbers) {
         ReplacedTables tables;
         Json table = shippedTable(c.table);
         const Json::json_pointer row(c.row);
-        ASSERT_TRUE(table.contains(row));
         for (const auto& cell : c.cells.items()) table[row][cell.key()] = cell.value();
         tables.replace(c.table, table);
         const LocalWorld::Answer answer =
             local.send(c.module, c.action, local.newPlayer("cells" + std::to_string(n++)), c.payload);
         ASSERT_TRUE(answer.ok()) << answer.failure;
-        const Json* reply = LocalWorld::find(answer.batch, c.module, c.action);
+        const Json* reply = LocalWorld::find(answer.batch, c.replyModule, c.replyAction);
         ASSERT_NE(reply, nullptr) << answer.batch.dump();
         EXPECT_EQ((*reply)[c.field], c.expected) << reply->dump();
     }

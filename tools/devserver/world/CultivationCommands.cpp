@@ -5,6 +5,7 @@
 // the time is over, raises the member's cultivation level by one and pushes the member.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "client/net/client/handlers/RoleProcessor.h"
@@ -25,12 +26,14 @@ constexpr int MIN_LEVEL = 40;
 constexpr int MAX_CULTIVATION = 9;
 
 const Json& biguan() { return datSheet("Biguan", "biguan"); }
-int tokenItem() { return rowInt(biguan().value("info", Json::object()), "reqItemId"); }
-int retreatSeconds() { return rowInt(biguan().value("info", Json::object()), "time", 7200); }
-int tokenCost(int level) {
-    const Json& cost = biguan().value("cost", Json::object());
-    return rowInt(cost, std::to_string(level), 1);
+const Json& biguanRow(std::string_view key) {
+    static const Json none = Json::object();
+    const Json* row = rowOf(biguan(), key);
+    return row ? *row : none;
 }
+int tokenItem() { return rowInt(biguanRow("info"), "reqItemId"); }
+int retreatSeconds() { return rowInt(biguanRow("info"), "time", 7200); }
+int tokenCost(int level) { return rowInt(biguanRow("cost"), std::to_string(level), 1); }
 
 Json& cultivationOf(Player& player) {
     Json& state = player.features["cultivation"];

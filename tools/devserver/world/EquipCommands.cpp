@@ -38,19 +38,9 @@ constexpr double STRENGTH_MULTI[5][3] = {{0, 0, 0}, {6, 3, 7}, {6, 3, 7}, {4.5, 
 
 Json refused(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
-const Json& etcSheet(const char* name) {
-    static const Json empty = Json::object();
-    const Json& etc = datTable("Etc");
-    const auto it = etc.find(name);
-    return it != etc.end() && it->is_object() ? *it : empty;
-}
+const Json& etcSheet(const char* name) { return datSheet("Etc", name); }
 
-const Json& stoneSheet(const char* name) {
-    static const Json empty = Json::object();
-    const Json& stone = datTable("Stone");
-    const auto it = stone.find(name);
-    return it != stone.end() && it->is_object() ? *it : empty;
-}
+const Json& stoneSheet(const char* name) { return datSheet("Stone", name); }
 
 int silverOf(const Player& player) { return player.record.value("yinbi", 0); }
 
@@ -209,10 +199,9 @@ Json decompose(GameWorld& world, Command& command) {
 
 // The progress a grade needs for a refine stage; 0 for a stage or grade the table lacks.
 int stageNeed(int stage, int grade) {
-    const Json& req = etcSheet("ZhuangBei_jingLian").value("jingLianReq", Json::object());
-    const auto row = req.find(std::to_string(stage));
-    if (row == req.end() || !row->is_object()) return 0;
-    return rowInt(*row, grade == 1 ? "A" : "B");
+    const Json* req = rowOf(etcSheet("ZhuangBei_jingLian"), "jingLianReq");
+    const Json* row = req ? rowOf(*req, stage) : nullptr;
+    return row ? rowInt(*row, grade == 1 ? "A" : "B") : 0;
 }
 
 // The attribute a piece shows: its strengthening and its refine stage.
@@ -225,9 +214,9 @@ int refinedAttr(const Json& equip) {
     const int grade = rowInt(*row, "aptitude");
     const char* kinds[] = {"wuQi", "fangJu", "shiPin"};
     const int kind = std::clamp(equipKind(itemId), 0, 2);
-    const Json factors =
-        etcSheet("ZhuangBei_jingLian").value("jingLianAdd", Json::object()).value(kinds[kind], Json::object());
-    const int factor = grade == 1 || grade == 2 ? rowInt(factors, grade == 1 ? "A" : "B") : 0;
+    const Json* adds = rowOf(etcSheet("ZhuangBei_jingLian"), "jingLianAdd");
+    const Json* factors = adds ? rowOf(*adds, kinds[kind]) : nullptr;
+    const int factor = factors && (grade == 1 || grade == 2) ? rowInt(*factors, grade == 1 ? "A" : "B") : 0;
     return static_cast<int>(base + strength / 10.0 * equip.value("jingLianLevel", 0) * factor);
 }
 
@@ -251,14 +240,15 @@ Json refine(GameWorld& world, Command& command) {
     long long points = 0;
     std::vector<std::pair<long long, int>> spent;  // item id, units
     for (const auto& [id, units] : materials.items()) {
-        const auto row = special.find(id);
+        const Json* row = rowOf(special, id);
         const std::optional<long long> itemId = checkedLong(Json(id));
         const int n = checkedInt(units).value_or(0);
-        if (row == special.end() || !row->is_object() || !itemId || n <= 0) return refused("精炼材料不足");
-        const Json spec = row->value("spec", Json::object());
-        if (spec.value("type", "") != kind) return refused("精炼材料不足");
+        if (!row || !itemId || n <= 0) return refused("精炼材料不足");
+        const Json* spec = rowOf(*row, "spec");
+        if (!spec || rowText(*spec, "type") != kind) return refused("精炼材料不足");
         if (bagCount(world, player, *itemId) < n) return refused("精炼材料不足");
-        points += static_cast<long long>(n) * spec.value("params", Json::object()).value("value", 0);
+        const Json* params = rowOf(*spec, "params");
+        points += static_cast<long long>(n) * (params ? rowInt(*params, "value") : 0);
         spent.emplace_back(*itemId, n);
     }
     const int before = refinedAttr(*equip);
@@ -311,8 +301,8 @@ Json reforge(GameWorld& world, Command& command) {
     if (!recasts.is_array()) recasts = Json::array();
     if (tier > 0 && (static_cast<int>(recasts.size()) < tier || recasts[tier - 1].value("open", 0) != 1))
         return refused("请先完成上一级重铸");
-    const Json& sheet = datTable("ZhuangBei_recast").value("type", Json::object());
-    const Json row = sheet.value(std::to_string(tier + 1), Json::object());
+    const Json* found = rowOf(datSheet("ZhuangBei_recast", "type"), tier + 1);
+    const Json row = found ? *found : Json::object();
     const int kind = std::clamp(equipKind(equip->value("itemid", 0)), 0, 2);
     const int cost = rowInt(row, recastColumn(grade, kind));
     if (bagCount(world, player, RECAST_MATERIAL + tier) < cost) return refused("重铸材料不足");
@@ -372,9 +362,8 @@ Json mergeStone(GameWorld& world, Command& command) {
 }
 
 std::string gemKind(int gemId) {
-    const Json& items = stoneSheet("items");
-    const auto row = items.find(std::to_string(gemId));
-    return row != items.end() && row->is_object() ? row->value("attrType", "") : "";
+    const Json* row = rowOf(stoneSheet("items"), gemId);
+    return row ? rowText(*row, "attrType") : std::string();
 }
 
 Json inlayStone(GameWorld& world, Command& command) {
@@ -456,11 +445,7 @@ Json* equipByUid(Json& state, const std::string& uid) {
     return nullptr;
 }
 
-const Json* equipTableRow(int itemId) {
-    const Json& table = datTable("ZhuangBei");
-    const auto it = table.find(std::to_string(itemId));
-    return it != table.end() && it->is_object() ? &*it : nullptr;
-}
+const Json* equipTableRow(int itemId) { return rowOf(datTable("ZhuangBei"), itemId); }
 
 int equipKind(int itemId) { return (itemId / 10000) % 10 - 1; }
 
@@ -510,7 +495,7 @@ Json wornAttributes(GameWorld& world, Player& player, int teamMember) {
     for (const Json& equip : wornEquips(world, player, teamMember)) {
         const Json* row = equipTableRow(equip.value("itemid", 0));
         if (!row) continue;
-        std::string attr = row->value("type", std::string());
+        std::string attr = rowText(*row, "type");
         std::transform(attr.begin(), attr.end(), attr.begin(), [](unsigned char c) { return char(std::tolower(c)); });
         if (!attrs.contains(attr)) continue;
         int value = refinedAttr(equip);

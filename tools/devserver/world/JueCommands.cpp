@@ -38,15 +38,13 @@ Json& jueOf(Player& player) {
 }
 
 int requirement(int level) {
-    const Json& rows = datTable("Jue").value("Jue", Json::object());
-    const auto it = rows.find(std::to_string(level));
-    return it != rows.end() && it->is_object() ? it->value("req_vig", 0) : 0;
+    const Json* row = rowOf(datSheet("Jue", "Jue"), level);
+    return row ? rowInt(*row, "req_vig") : 0;
 }
 
 int quality(int roleId) {
-    const Json& roles = datTable("Role").value("Role", Json::object());
-    const auto it = roles.find(std::to_string(roleId));
-    const int apt = it != roles.end() && it->is_object() ? it->value("apt", 0) : 0;
+    const Json* row = rowOf(datSheet("Role", "Role"), roleId);
+    const int apt = row ? rowInt(*row, "apt") : 0;
     return apt >= 1 && apt <= 4 ? apt : 0;
 }
 

@@ -42,12 +42,12 @@ int monthOf(const GameWorld& world) {
 
 // The VIP level of a recharged total and the gold still to recharge for the next one.
 std::pair<int, int> vipOf(int charged) {
-    const Json sheet = datTable("Vip").value("vip", Json::object());
+    const Json& sheet = datSheet("Vip", "vip");
     int level = 0;
     for (int n = 1;; ++n) {
-        const auto row = sheet.find(std::to_string(n));
-        if (row == sheet.end() || !row->is_object()) return {level, 0};
-        const int threshold = row->value("charge", 0);
+        const Json* row = rowOf(sheet, n);
+        if (!row) return {level, 0};
+        const int threshold = rowInt(*row, "charge");
         if (charged < threshold) return {level, threshold - charged};
         level = n;
     }
@@ -91,10 +91,12 @@ Json chargeResult(GameWorld&, Command& command) {
 
 std::optional<std::pair<int, int>> rechargeTier(int price) {
     if (price <= 0 || price > 1000000) return std::nullopt;
-    const Json sheet = datTable("CzHuodong").value("cz", Json::object());
-    const auto tier = sheet.find(std::to_string(price * 10));
-    if (tier == sheet.end() || !tier->is_number()) return std::nullopt;
-    return std::pair{price * 10, tier->get<int>()};
+    const Json& sheet = datSheet("CzHuodong", "cz");
+    const std::string gold = std::to_string(price * 10);
+    const auto tier = sheet.find(gold);
+    // A tier is a bonus, as a number or a text; anything else is no tier.
+    if (tier == sheet.end() || !(tier->is_number() || tier->is_string())) return std::nullopt;
+    return std::pair{price * 10, rowInt(sheet, gold)};
 }
 
 void creditRecharge(GameWorld& world, Player& player, int gold, int bonus) {

@@ -75,7 +75,8 @@ Json onSaleRow(int sn) {
 // A gift box's VIP level, from its "LiBao" row.
 int boxLevel(long long itemId) {
     const Json* pack = rowOf(datTable("LiBao"), itemId);
-    return pack ? rowInt(pack->value("info", Json::object()), "reqVip") : 0;
+    const Json* info = pack ? rowOf(*pack, "info") : nullptr;
+    return info ? rowInt(*info, "reqVip") : 0;
 }
 
 Json buyItem(GameWorld& world, Command& command) {

@@ -246,8 +246,7 @@ Json buyTili(GameWorld& world, Command& command) {
     const Json meal = story(world).value("tiliMeal", Json::object());
     // The price of the day's next meal, as the stamina window shows it: the "Vip" sheet "tili"
     // by the meal's number, the seed's price for a meal the sheet does not name.
-    const Json listed = datTable("Vip").value("tili", Json::object()).value(std::to_string(used + 1), Json());
-    const int price = listed.is_number() ? listed.get<int>() : meal.value("price", 20);
+    const int price = rowInt(datSheet("Vip", "tili"), std::to_string(used + 1), meal.value("price", 20));
     if (used >= mealsAllowed(stat(player, "vip"))) return refuse("本日补充体力次数已用完~");
     if (stat(player, "yuanbao") < price) return refuse("元宝不足");
     state["meals"] = used + 1;

@@ -48,7 +48,7 @@ const Json* slotRow(int slot) {
 }
 
 long long benchItem() {
-    const long long id = datTable("Formation").value("itemId", 0LL);
+    const long long id = rowInt(datTable("Formation"), "itemId");
     return id < 1000 ? BENCH_ITEM : id;
 }
 
@@ -78,11 +78,11 @@ void sumBonus(GameWorld& world, Player& player, Json& formation) {
         const Json* row = slotRow(slot);
         const Json* role = roleId > 1 ? ownedRole(crew, roleId) : nullptr;
         if (!row || !role) continue;
-        std::string key = row->value("attType", "");
+        std::string key = rowText(*row, "attType");
         for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (!attr.contains(key)) continue;
         const int own = role->value("total_attr", Json::object()).value(key, 0);
-        attr[key] = attr[key].get<int>() + static_cast<int>(own * row->value("value", 0.0));
+        attr[key] = attr[key].get<int>() + static_cast<int>(own * rowNumber(*row, "value"));
     }
     formation["attr"] = attr;
 }
@@ -97,7 +97,7 @@ Json activate(GameWorld& world, Command& command) {
     if (stateOf(formation, slot) != 0) return Json::array({GameWorld::hint("该位置已激活")});
     for (int earlier = 0; earlier < slot; ++earlier)
         if (stateOf(formation, earlier) == 0) return Json::array({GameWorld::hint("请先激活上一个位置")});
-    const int cost = slotRow(slot)->value("costItem", 1);
+    const int cost = rowInt(*slotRow(slot), "costItem", 1);
     // The bag is another feature of the player: using it can move the crew's record, so the
     // bench is read again afterwards.
     if (bagCount(world, player, benchItem()) < cost) return Json::array({GameWorld::hint("守护之泪不足")});

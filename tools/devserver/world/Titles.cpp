@@ -35,11 +35,12 @@ void raiseTitle(GameWorld& world, Player& player, int id, int level) {
 }
 
 int rankTitleLevel(int id, int rank) {
-    const Json row = datTable("ChengJiu").value(std::to_string(id), Json::object());
-    const Json needs = row.is_object() ? row.value("levelNeed", Json::object()) : Json::object();
+    const Json* row = rowOf(datTable("ChengJiu"), id);
+    const Json* needs = row ? rowOf(*row, "levelNeed") : nullptr;
     int reached = 0;
-    for (const auto& [level, need] : needs.items())
-        if (need.is_number() && rank >= 1 && rank <= need.get<int>()) reached = std::max(reached, std::stoi(level));
+    if (!needs) return reached;
+    for (const auto& need : needs->items())
+        if (rank >= 1 && rank <= rowInt(*needs, need.key())) reached = std::max(reached, std::stoi(need.key()));
     return reached;
 }
 

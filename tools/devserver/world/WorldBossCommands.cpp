@@ -458,7 +458,7 @@ Json leave(GameWorld& /*world*/, Command& command) {
 Json tuoguan(GameWorld& world, Command& command) {
     Player& player = *command.player;
     const std::string type = command.payload.text("type");
-    const Json row = datTable("WorldBoss").value("tuoguan", Json::object());
+    const Json& row = datSheet("WorldBoss", "tuoguan");
     const int vipLevel = rowInt(row, "vipLevel", 5);
     const BattleState current = battleState(world, player.serverId, currentBattle(world));
     const Battle shown = shownBattle(world, current);
