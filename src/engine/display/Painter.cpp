@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/SpanShape.h"
 #include "engine/display/TextureSource.h"
 
 namespace engine::display {
@@ -150,37 +151,57 @@ void Painter::submit(SDL_Renderer& renderer, const MeshBatch& run, const SDL_Rec
     }
     if (region && !SDL_IntersectRect(&clip, region, &clip)) return;
     if (clip.w <= 0 || clip.h <= 0) return;
-    const SDL_Vertex* vertices = run.vertices.data();
-    const int* indices = run.indices.data();
-    int vertexCount = int(run.vertices.size()), indexCount = int(run.indices.size());
-    // Within a region only the pieces that reach into it are sent, each as it was.
-    static std::vector<SDL_Vertex> someVertices;
-    static std::vector<int> someIndices;
-    if (region) {
-        someVertices.clear();
-        someIndices.clear();
-        for (const MeshSpan& span : run.spans) {
-            if (!reaches(vertices, span, clip)) continue;
-            const int base = int(someVertices.size()) - span.firstVertex;
-            someVertices.insert(someVertices.end(), vertices + span.firstVertex,
-                                vertices + span.firstVertex + span.vertexCount);
-            for (int i = span.firstIndex; i < span.firstIndex + span.indexCount; ++i)
-                someIndices.push_back(indices[i] + base);
-        }
-        if (someIndices.empty()) return;
-        vertices = someVertices.data();
-        indices = someIndices.data();
-        vertexCount = int(someVertices.size());
-        indexCount = int(someIndices.size());
-    }
-    stats.pixelsFilled += coveredPixels(vertices, indices, std::size_t(indexCount),
-                                        Rectangle{float(clip.x), float(clip.y), float(clip.w), float(clip.h)});
+    // The pieces sent: all of them, or within a region only those that reach into it.
+    static std::vector<const MeshSpan*> sent;
+    sent.clear();
+    for (const MeshSpan& span : run.spans)
+        if (!region || reaches(run.vertices.data(), span, clip)) sent.push_back(&span);
+    // Geometry without pieces named is sent whole, as it is.
+    if (run.spans.empty() && !region) sent.push_back(nullptr);
+    if (sent.empty()) return;
+    SDL_Texture* tex = run.texture ? run.texture->sdlTexture(renderer) : nullptr;
+    // On the software renderer a blended copy costs a pass over what lies below; a piece that
+    // paints over it with its own texels is copied without one, the same pixels.
+    SDL_RendererInfo info{};
+    const bool software = tex && SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const auto unblended = [&](const MeshSpan* span) { return software && span && paintsOverUnblended(run, *span); };
     // Unclipped runs go without a clip rectangle, as they always have.
     const bool clipped = run.clip || region;
     SDL_RenderSetClipRect(&renderer, clipped ? &clip : nullptr);
-    SDL_Texture* tex = run.texture ? run.texture->sdlTexture(renderer) : nullptr;
-    if (!run.texture || tex) {
+    static std::vector<SDL_Vertex> someVertices;
+    static std::vector<int> someIndices;
+    const Rectangle bounds{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
+    // Consecutive pieces alike in their blending go in one call, in drawing order.
+    for (std::size_t from = 0; from < sent.size();) {
+        const bool copied = unblended(sent[from]);
+        std::size_t to = from + 1;
+        while (to < sent.size() && unblended(sent[to]) == copied) ++to;
+        const SDL_Vertex* vertices = run.vertices.data();
+        const int* indices = run.indices.data();
+        int vertexCount = int(run.vertices.size()), indexCount = int(run.indices.size());
+        if (sent[from] && to - from != run.spans.size()) {
+            someVertices.clear();
+            someIndices.clear();
+            for (std::size_t k = from; k < to; ++k) {
+                const MeshSpan& span = *sent[k];
+                const int base = int(someVertices.size()) - span.firstVertex;
+                someVertices.insert(someVertices.end(), vertices + span.firstVertex,
+                                    vertices + span.firstVertex + span.vertexCount);
+                for (int i = span.firstIndex; i < span.firstIndex + span.indexCount; ++i)
+                    someIndices.push_back(indices[i] + base);
+            }
+            vertices = someVertices.data();
+            indices = someIndices.data();
+            vertexCount = int(someVertices.size());
+            indexCount = int(someIndices.size());
+        }
+        from = to;
+        if (indexCount == 0) continue;
+        stats.pixelsFilled += coveredPixels(vertices, indices, std::size_t(indexCount), bounds);
+        if (run.texture && !tex) continue;
+        if (copied) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(&renderer, tex, vertices, vertexCount, indices, indexCount);
+        if (copied) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         ++stats.drawCalls;
     }
 }

@@ -116,7 +116,18 @@ SDL_Texture* TextureSource::sdlTexture(SDL_Renderer& renderer) const {
     dropGpu();
     ensureDecoded();
     if (!surface_) return nullptr;
-    texture_ = SDL_CreateTextureFromSurface(&renderer, surface_);
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software && opaqueWithin(0, 0, width_, height_)) {
+        // An opaque picture in the format the software renderer draws into: it is copied and
+        // stretched onto the target directly instead of through converted temporaries, with the
+        // same pixels (every texel is opaque, so blending it leaves the texels as they are).
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            texture_ = SDL_CreateTextureFromSurface(&renderer, argb);
+            SDL_FreeSurface(argb);
+        }
+    }
+    if (!texture_) texture_ = SDL_CreateTextureFromSurface(&renderer, surface_);
     if (!texture_) return nullptr;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     // Layouts scale everything by the screen's ratio; smoothed scaling keeps that legible.

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "engine/display/Image.h"
+#include "engine/display/Painter.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Screen.h"
 #include "engine/display/Sprite.h"
@@ -135,4 +139,110 @@ TEST_F(DisplayRender, TexturesAreFreedWithTheirLastUser) {
     stage.removeAllChildren();
     stage.render(screen->renderer());  // the graveyard empties at the end of the frame
     EXPECT_EQ(TextureSource::liveCount(), before);
+}
+
+// The software renderer copies a piece that paints over what lies below (opaque texels, white
+// opaque corners) without blending, and keeps a wholly opaque picture in the target's format:
+// every case draws the pixels SDL draws when it blends the same geometry from the picture as
+// it was (RGBA, blended), over a background of every colour, scaled, clipped and mixed.
+TEST(SoftwareCopies, OpaquePiecesDrawWhatBlendingThemDraws) {
+    constexpr int W = 96, H = 80;
+    // 24 x 20 texels of varied colours; `holes` makes the right half's top rows translucent.
+    auto picture = [](bool holes) {
+        std::vector<std::uint8_t> rgba(std::size_t(24 * 20 * 4));
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 24; ++x) {
+                std::uint8_t* p = &rgba[std::size_t((y * 24 + x) * 4)];
+                p[0] = std::uint8_t(x * 37 + y * 11);
+                p[1] = std::uint8_t(y * 53 + x * 3);
+                p[2] = std::uint8_t((x ^ y) * 29);
+                p[3] = holes && x >= 12 && y < 10 ? std::uint8_t(40 + x * 7) : 255;
+            }
+        return rgba;
+    };
+    struct Piece {
+        float x, y, w, h;      // on the target
+        float u0, v0, u1, v1;  // in texels
+        SDL_Color corner;
+    };
+    const SDL_Color white{255, 255, 255, 255};
+    struct Case {
+        const char* name;
+        bool holes;
+        std::vector<Piece> pieces;
+        std::optional<SDL_Rect> region;
+    } cases[] = {
+        {"unscaled", false, {{5, 7, 24, 20, 0, 0, 24, 20, white}}, {}},
+        {"stretched, off the pixel grid", false, {{3.3f, 2.6f, 71.7f, 49.1f, 0, 0, 24, 20, white}}, {}},
+        {"shrunk", false, {{10, 10, 13, 9, 0, 0, 24, 20, white}}, {}},
+        {"stretched in a region", false, {{0, 0, 96, 80, 2, 1, 22, 19, white}}, SDL_Rect{17, 9, 31, 44}},
+        {"reaching past the target", false, {{-20.5f, 40.2f, 90, 60, 0, 0, 24, 20, white}}, {}},
+        {"opaque part of a picture with holes", true, {{4, 4, 60, 70, 0, 10, 24, 20, white}}, {}},
+        {"tinted or translucent corners blend",
+         false,
+         {{0, 0, 50, 40, 0, 0, 24, 20, SDL_Color{200, 120, 255, 255}},
+          {30, 30, 50, 40, 0, 0, 24, 20, SDL_Color{255, 255, 255, 128}}},
+         {}},
+        {"opaque, translucent, opaque, in order",
+         true,
+         {{0, 0, 70, 60, 0, 10, 24, 20, white},
+          {20, 10, 60, 50, 0, 0, 24, 20, white},
+          {40, 30, 45, 40, 0, 12, 12, 20, white}},
+         SDL_Rect{5, 5, 80, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> rgba = picture(c.holes);
+        auto ours = Screen::headless(W, H);
+        auto theirs = Screen::headless(W, H);
+        ASSERT_TRUE(ours && theirs);
+        MeshBatch run;
+        run.texture = Texture::fromRgba(24, 20, rgba)->source();
+        for (const Piece& p : c.pieces) {
+            const int base = int(run.vertices.size());
+            run.spans.push_back({base, 4, int(run.indices.size()), 6});
+            const float u0 = p.u0 / 24, v0 = p.v0 / 20, u1 = p.u1 / 24, v1 = p.v1 / 20;
+            run.vertices.push_back({{p.x, p.y}, p.corner, {u0, v0}});
+            run.vertices.push_back({{p.x + p.w, p.y}, p.corner, {u1, v0}});
+            run.vertices.push_back({{p.x + p.w, p.y + p.h}, p.corner, {u1, v1}});
+            run.vertices.push_back({{p.x, p.y + p.h}, p.corner, {u0, v1}});
+            for (int i : {0, 1, 2, 0, 2, 3}) run.indices.push_back(base + i);
+        }
+        // A background of bands of colour and alpha under both.
+        for (Screen* s : {ours.get(), theirs.get()}) {
+            SDL_Renderer& r = s->renderer();
+            SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_NONE);
+            for (int band = 0; band < 8; ++band) {
+                SDL_SetRenderDrawColor(&r, std::uint8_t(band * 31), std::uint8_t(255 - band * 17), 90,
+                                       std::uint8_t(band * 36));
+                const SDL_Rect rect{band * 12, 0, 12, H};
+                SDL_RenderFillRect(&r, &rect);
+            }
+        }
+        RenderStats stats;
+        Painter::submit(ours->renderer(), run, c.region ? &*c.region : nullptr, stats);
+        SDL_Renderer& r = theirs->renderer();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 24, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(surface);
+        for (int y = 0; y < 20; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                        &rgba[std::size_t(y * 24 * 4)], 24 * 4);
+        SDL_Texture* blended = SDL_CreateTextureFromSurface(&r, surface);
+        SDL_FreeSurface(surface);
+        ASSERT_TRUE(blended);
+        SDL_SetTextureBlendMode(blended, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(blended, SDL_ScaleModeLinear);
+        SDL_RenderSetClipRect(&r, c.region ? &*c.region : nullptr);
+        SDL_RenderGeometry(&r, blended, run.vertices.data(), int(run.vertices.size()), run.indices.data(),
+                           int(run.indices.size()));
+        SDL_DestroyTexture(blended);
+        auto got = Screen::readPixels(ours->renderer());
+        auto want = Screen::readPixels(r);
+        ASSERT_TRUE(got && want);
+        int differing = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differing += Screen::pixelAt(*got, x, y) != Screen::pixelAt(*want, x, y);
+        EXPECT_EQ(differing, 0);
+        TextureSource::forgetRenderer(&ours->renderer());
+    }
 }
