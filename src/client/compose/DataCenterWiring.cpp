@@ -26,8 +26,6 @@
 #include "client/ui/data/DruskManager.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/FBDataManager.h"
-#include "client/ui/data/FamilyDataManager.h"
-#include "client/ui/data/MessageDataManager.h"
 #include "client/ui/data/FightDataManager.h"
 #include "client/ui/data/InfoPopDataManager.h"
 #include "client/ui/data/NoticeDataManager.h"
@@ -156,9 +154,7 @@ DataCenter::DataCenter()
       roleData(std::make_unique<ui::data::RoleDataManger>()),
       teamData(std::make_unique<ui::data::TeamDataManager>()),
       xinFaData(std::make_unique<ui::data::XinFaDataManager>()),
-      rendaoData(std::make_unique<ui::data::RenDaoManager>()),
-      familyData(std::make_unique<ui::data::FamilyDataManager>()),
-      msgData(std::make_unique<ui::data::MessageDataManager>()) {
+      rendaoData(std::make_unique<ui::data::RenDaoManager>()) {
     for (int i = 0; i < static_cast<int>(listRankConfig.size()); ++i) listRankConfig[i].type = i;
     for (const Feature& feature : features())
         for (const Feature::Manager& manager : feature.managers()) _managers.emplace_back(manager.type, manager.make());

@@ -1,15 +1,17 @@
 // The guild: the guild page "0506" (from level 15, under the shared top bar, new on every visit)
 // with its found-or-join panel and hub, the founding and notice windows it opens, and the join
 // and search page "0507" with the guild detail window, the member page "0510" with its
-// appointment window; and the chat page "0110" with its compose and loudspeaker windows. The
-// guild's managers are the data centre's familyData and msgData; the guild module's replies come
-// through its listener ModBanghui, the chat's through the core's ModMessage.
+// appointment window; and the chat page "0110" with its compose and loudspeaker windows. Its
+// managers are the guild's (FamilyDataManager) and the chat's (MessageDataManager); the guild
+// module's replies come through its listener ModBanghui, the chat's through the core's ModMessage.
 #include "client/game/Feature.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/mod/ModBanghui.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/BanghuiProcessor.h"
+#include "client/ui/data/FamilyDataManager.h"
 #include "client/ui/data/KLUiType.h"
+#include "client/ui/data/MessageDataManager.h"
 #include "client/ui/displays/chat/ChatPage.h"
 #include "client/ui/displays/family/FamilyJoinPage.h"
 #include "client/ui/displays/family/FamilyMemberPage.h"
@@ -25,6 +27,8 @@ void registerGuild(game::Feature& feature) {
     using ui::displays::family::FamilyPage;
     using ui::kit::PageSpec;
 
+    feature.manager<ui::data::FamilyDataManager>();
+    feature.manager<ui::data::MessageDataManager>();
     feature.mod<game::mod::ModBanghui, &net::client::KLClient::modBanghui>();
     const ui::data::UiTypeRegistration guildPage{.isCache = false, .level = 15, .name = KLUiType::FAMILY_PAGE_NAME};
     feature.page(PageSpec::of<FamilyPage>(KLUiType::FAMILY_PAGE, guildPage));

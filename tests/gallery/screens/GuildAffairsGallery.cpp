@@ -58,7 +58,7 @@ Json applicants(int count) {
 }
 
 void showApplicants(int post) {
-    hub().data().familyData->myRank = post;
+    hub().data().manager<client::ui::data::FamilyDataManager>().myRank = post;
     hub().sendDataToUI(ClientDataType::FAMILY_SHENGQING,
                        record<banghui::BanghuiMemberList>({{"members", applicants(post == 1 ? 12 : 4)}}));
 }

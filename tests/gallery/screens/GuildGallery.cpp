@@ -134,7 +134,7 @@ namespace chat = client::ui::displays::chat;
 
 // Lines of both channels, the longest a line may be (60 characters) and a VIP speaker among them.
 void storeChat() {
-    auto& msg = *hub().data().msgData;
+    auto& msg = hub().data().manager<client::ui::data::MessageDataManager>();
     const std::string longest =
         "船长们注意了，今晚八点在启航港集合，一起去打海怪，掉落的宝箱大家平分，迟到的人要请全船喝朗姆酒，不见不散！";
     const struct {
@@ -170,7 +170,8 @@ GALLERY_SCREEN(ChatPage, world) {
 GALLERY_SCREEN(ChatPage, guildFromHub) {
     storeChat();
     hub().data().familyId = 7;
-    hub().data().msgData->chatIndex = client::ui::data::MessageDataManager::FAMILY;
+    hub().data().manager<client::ui::data::MessageDataManager>().chatIndex =
+        client::ui::data::MessageDataManager::FAMILY;
     showPage("0110");
 }
 

@@ -28,7 +28,7 @@ constexpr int ME = 4242;
 // vice-leaders, an elite with a long name, regular members and a trainee.
 void deliverMembers(int myPost) {
     hub().data().playerId = ME;
-    hub().data().familyData->myRank = myPost;
+    hub().data().manager<client::ui::data::FamilyDataManager>().myRank = myPost;
     const struct {
         int id;
         const char* name;

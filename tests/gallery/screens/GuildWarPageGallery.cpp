@@ -62,7 +62,7 @@ void prizeStatus(int gained) {
                        record<banghui::BangWarPrizeStatus>({{"round", 3}, {"prizeGained", gained}, {"time", 25}}));
 }
 
-void warPage(int post = 4) { hub().data().familyData->myRank = post; }
+void warPage(int post = 4) { hub().data().manager<client::ui::data::FamilyDataManager>().myRank = post; }
 
 #define SHOW_WAR(post) \
     warPage(post);     \
@@ -244,7 +244,7 @@ GALLERY_SCREEN(FamilySelectMemberPopWindow, members) {
 
 GALLERY_SCREEN(FamilyFenPeiPop, count) {
     SHOW_SPOILS(1, 25);
-    hub().data().familyData->baoxiangNum = 25;
+    hub().data().manager<client::ui::data::FamilyDataManager>().baoxiangNum = 25;
     auto& window = openWindow(std::make_unique<war::FamilyFenPeiPop>());
     window.onStep(10);
     window.onStep(1);

@@ -66,8 +66,8 @@ void DataCenter::clearLogin() {
         fbDataM->fbSubData.reset();
     }
     if (playerCreateData) playerCreateData->reset();
-    familyData->clearLogin();
-    msgData->clearLogin();
+    manager<ui::data::FamilyDataManager>().clearLogin();
+    manager<ui::data::MessageDataManager>().clearLogin();
 }
 
 void DataCenter::initClientData(croe::GameHandle& gameHandle) {

@@ -63,8 +63,6 @@ class BagDataManager;
 class CanJuanDataManager;
 class CashShopDataManager;
 class EquipDataManager;
-class FamilyDataManager;
-class MessageDataManager;
 class SkillDataManager;
 class InfoPopDataManager;
 class RenDaoManager;
@@ -275,9 +273,6 @@ public:
     const std::unique_ptr<ui::data::XinFaDataManager> xinFaData;
     // The shells' requests.
     const std::unique_ptr<ui::data::RenDaoManager> rendaoData;
-    // The guild's shared values, rows and requests; the chat lines and requests.
-    const std::unique_ptr<ui::data::FamilyDataManager> familyData;
-    const std::unique_ptr<ui::data::MessageDataManager> msgData;
     // The channel platform's payment report, set by the login screen and kept for the run.
     engine::core::Connection platformPayHook;
 

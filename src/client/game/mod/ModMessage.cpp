@@ -8,7 +8,6 @@
 
 namespace client::game::mod {
 
-using dataCenter::DataCenter;
 using net::data::message::MessageChat;
 using ui::data::MessageDataManager;
 
@@ -27,11 +26,9 @@ void showHint(const std::shared_ptr<MessageChat>& data) {
 }  // namespace
 
 MOD_ROW(ModMessage, onMessagePubNotice, trace(), call(&toMarquee));
-MOD_ROW(ModMessage, onMessageChat, trace(), manager(&DataCenter::msgData, &MessageDataManager::onMessageChat));
-MOD_ROW(ModMessage, onMessageFamilyChat, trace(),
-        manager(&DataCenter::msgData, &MessageDataManager::onMessageFamilyChat));
+MOD_ROW(ModMessage, onMessageChat, trace(), manager(&MessageDataManager::onMessageChat));
+MOD_ROW(ModMessage, onMessageFamilyChat, trace(), manager(&MessageDataManager::onMessageFamilyChat));
 MOD_ROW(ModMessage, onMessageHint, trace(), call(&showHint));
-MOD_ROW(ModMessage, onUpdateMessageItem, trace(),
-        manager(&DataCenter::msgData, &MessageDataManager::onUpdateMessageItem));
+MOD_ROW(ModMessage, onUpdateMessageItem, trace(), manager(&MessageDataManager::onUpdateMessageItem));
 
 }  // namespace client::game::mod

@@ -51,8 +51,8 @@ protected:
         data().hooks.homeOnStage = nullptr;
         CrewFixture::TearDown();
     }
-    static FamilyDataManager& guild() { return *data().familyData; }
-    static MessageDataManager& chat() { return *data().msgData; }
+    static FamilyDataManager& guild() { return data().manager<FamilyDataManager>(); }
+    static MessageDataManager& chat() { return data().manager<MessageDataManager>(); }
     static std::shared_ptr<MessageChat> line(const std::string& name, const std::string& text, int position = 2) {
         return decoded<MessageChat>({{"position", position}, {"name", name}, {"vip", 0}, {"message", text}});
     }

@@ -61,7 +61,7 @@ void ChatPage::initUI() {
     std::vector<kit::Look> looks{kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_chat")};
     if (hasGuildTab()) looks.push_back(kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_familychat"));
     for (kit::Look& look : looks) look.icons = getAtlas(TAB_ATLAS);
-    const int first = hasGuildTab() && centre().msgData->chatIndex == MessageDataManager::FAMILY
+    const int first = hasGuildTab() && centre().manager<MessageDataManager>().chatIndex == MessageDataManager::FAMILY
                           ? MessageDataManager::FAMILY
                           : MessageDataManager::WORLD;
     _tabs = &page.tabs(kit::at(10, TABS_TOP),
@@ -72,7 +72,7 @@ void ChatPage::initUI() {
             if (GameUI* ui = GameUI::current()) ui->swapPage(data::FamilyDataManager::FAMILY_PAGE);
         });
     }
-    centre().msgData->requestChatItem();
+    centre().manager<MessageDataManager>().requestChatItem();
     onTabChange(first);
 }
 
@@ -85,7 +85,7 @@ void ChatPage::onTabChange(int tab) {
     if (auto* old = _view.get()) removeChild(*old, true);
     _view = nullptr;
     _tab = tab;
-    centre().msgData->chatIndex = tab;
+    centre().manager<MessageDataManager>().chatIndex = tab;
     std::unique_ptr<ChatView> view;
     if (tab == MessageDataManager::FAMILY)
         view = std::make_unique<FamilyChatView>(getAtlas(ATLAS), _chatItem, _viewHeight);

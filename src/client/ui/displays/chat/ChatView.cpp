@@ -79,7 +79,8 @@ void ChatView::ChatElementRender(kit::Cell& cell, const Entry& entry) {
 void ChatView::createChatList() {
     auto* list = _list.get();
     if (!list) return;
-    const auto& entries = croe::GameHandle::getInstance().data().msgData->entriesOf(_channel);
+    const auto& entries =
+        croe::GameHandle::getInstance().data().manager<data::MessageDataManager>().entriesOf(_channel);
     // A line longer than LONGEST characters keeps its first CUT_TO, in the stored line too.
     for (const Entry& entry : entries) {
         if (!entry.content || !entry.content->message) continue;

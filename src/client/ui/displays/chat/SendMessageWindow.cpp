@@ -39,7 +39,7 @@ void SendMessageWindow::onSend() {
     const std::string text = kit::typedText(*area, HINT);
     if (text.empty()) return;
     if (ChatPage* page = ChatPage::onStage()) page->timeGo();
-    croe::GameHandle::getInstance().data().msgData->requestChat(_channel, text);
+    croe::GameHandle::getInstance().data().manager<data::MessageDataManager>().requestChat(_channel, text);
     closeWindow();
 }
 

@@ -35,7 +35,7 @@ namespace {
 
 using net::data::banghui::BangCaiquanResult;
 
-data::FamilyDataManager& guilds() { return *croe::GameHandle::getInstance().data().familyData; }
+data::FamilyDataManager& guilds() { return croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>(); }
 
 constexpr float PANEL_HEIGHT = 190;
 constexpr float PANEL_BOTTOM = 100;

@@ -19,7 +19,7 @@ namespace client::ui::displays::family {
 
 namespace {
 
-data::FamilyDataManager& guilds() { return *croe::GameHandle::getInstance().data().familyData; }
+data::FamilyDataManager& guilds() { return croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>(); }
 
 constexpr float TEXT_TOP = 64;  // under the title
 constexpr const char* HAND_PICTURES[] = {"btn_rock", "btn_scissors", "btn_paper"};

@@ -185,7 +185,7 @@ void FamilyContent::openNoticeWindow() {
 }
 
 void FamilyContent::updateNotice() {
-    if (auto* notice = _notice.get()) notice->setText(noticeText(centre().familyData->curNotice));
+    if (auto* notice = _notice.get()) notice->setText(noticeText(centre().manager<FamilyDataManager>().curNotice));
 }
 
 components::KLButton* FamilyContent::button(Feature feature) const {
@@ -216,7 +216,7 @@ void FamilyContent::press(Feature feature) {
         case MEMBERS:
             return go(KLUiType::FAMILY_MEMBER_PAGE);
         case CHAT:
-            centre().msgData->chatIndex = data::MessageDataManager::FAMILY;
+            centre().manager<data::MessageDataManager>().chatIndex = data::MessageDataManager::FAMILY;
             return go(KLUiType::CHAT_PAGE);
         case RANKING:
             return go(KLUiType::FAMILY_RANK_PAGE);

@@ -74,7 +74,7 @@ void FamilyCreatePopWindow::onOk() {
     if (vip < needs.vip) return hub.addSystemNotice(LOW_VIP);
     if (gold < needs.cost) return hub.addSystemNotice(NO_GOLD);
     if (FamilyDataManager::nameBytes(name) > FamilyDataManager::NAME_BYTES) return hub.addSystemNotice(TOO_LONG);
-    hub.data().familyData->requestCreateBanghui(name);
+    hub.data().manager<FamilyDataManager>().requestCreateBanghui(name);
     closeWindow();
 }
 

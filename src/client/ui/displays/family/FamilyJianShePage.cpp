@@ -28,7 +28,7 @@ namespace {
 
 using data::FamilyDataManager;
 
-FamilyDataManager& guilds() { return *croe::GameHandle::getInstance().data().familyData; }
+FamilyDataManager& guilds() { return croe::GameHandle::getInstance().data().manager<FamilyDataManager>(); }
 
 constexpr float PANEL_HEIGHT = 330;
 constexpr float PANEL_BOTTOM = 100;

@@ -32,7 +32,7 @@ namespace client::ui::displays::family {
 
 namespace {
 
-data::FamilyDataManager& guilds() { return *croe::GameHandle::getInstance().data().familyData; }
+data::FamilyDataManager& guilds() { return croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>(); }
 
 constexpr float LIST_TOP = 150;
 constexpr float NOTE_BAND = 24;

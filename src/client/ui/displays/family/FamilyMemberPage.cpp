@@ -33,7 +33,7 @@ namespace {
 using data::FamilyDataManager;
 
 game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
-FamilyDataManager& guild() { return *centre().familyData; }
+FamilyDataManager& guild() { return centre().manager<FamilyDataManager>(); }
 
 constexpr float LIST_TOP = 50;
 constexpr float SLOT = 118;

@@ -41,7 +41,7 @@ void FamilyModifyNoticePopWindow::onOk() {
     if (!area) return;
     const std::string notice = kit::typedText(*area, HINT);
     if (notice.empty()) return;
-    croe::GameHandle::getInstance().data().familyData->requestChangeNotice(notice);
+    croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>().requestChangeNotice(notice);
     closeWindow();
 }
 

@@ -18,7 +18,7 @@ namespace client::ui::displays::family {
 
 namespace {
 
-data::FamilyDataManager& guild() { return *croe::GameHandle::getInstance().data().familyData; }
+data::FamilyDataManager& guild() { return croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>(); }
 
 }  // namespace
 

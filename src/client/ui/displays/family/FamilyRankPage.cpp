@@ -27,7 +27,7 @@ namespace client::ui::displays::family {
 
 namespace {
 
-data::FamilyDataManager& guilds() { return *croe::GameHandle::getInstance().data().familyData; }
+data::FamilyDataManager& guilds() { return croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>(); }
 
 constexpr float HEADS_TOP = 10;
 constexpr float STRIP_TOP = 55;

@@ -44,7 +44,8 @@ void FamilyRenMingPopWindow::configUI() {
 }
 
 void FamilyRenMingPopWindow::appoint(int post) {
-    croe::GameHandle::getInstance().data().familyData->requestChangeRank(_serverId, _playerId, post);
+    croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>().requestChangeRank(_serverId, _playerId,
+                                                                                                post);
     closeWindow();
 }
 

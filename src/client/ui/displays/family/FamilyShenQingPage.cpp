@@ -22,7 +22,7 @@ namespace {
 
 using data::FamilyDataManager;
 
-FamilyDataManager& guilds() { return *croe::GameHandle::getInstance().data().familyData; }
+FamilyDataManager& guilds() { return croe::GameHandle::getInstance().data().manager<FamilyDataManager>(); }
 
 constexpr float BUTTONS_TOP = 10;
 constexpr float HEADS_TOP = 90;

@@ -104,7 +104,7 @@ TEST_F(GuildAffairsScreensTest, OnlyTheLeaderAndTheViceLeaderDecide) {
     } cases[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.post);
-        data().familyData->myRank = c.post;
+        data().manager<client::ui::data::FamilyDataManager>().myRank = c.post;
         auto& page = show<FamilyShenQingPage>();
         page.setData(From<Keys::FAMILY_SHENGQING>{},
                      record<banghui::BanghuiMemberList>({{"members", Json::array({applicant("甲", 30, 8)})}}));

@@ -39,6 +39,7 @@ using client::ui::displays::family::FamilyCreatePopWindow;
 using client::ui::displays::family::FamilyModifyNoticePopWindow;
 using Json = engine::codec::Json;
 using client::game::dataCenter::ClientDataType;
+using client::ui::data::FamilyDataManager;
 
 class GuildScreensTest : public uitest::GameRootFixture {
 protected:
@@ -119,11 +120,11 @@ TEST_F(GuildScreensTest, TheNoticeWindowSendsNothingWhileItHoldsItsHintAndKeepsT
     const std::size_t before = openCount();
     window.onOk();
     EXPECT_EQ(openCount(), before);
-    EXPECT_FALSE(data().familyData->curNotice);
+    EXPECT_FALSE(data().manager<FamilyDataManager>().curNotice);
     window.noticeArea()->setText("明晚集合");
     window.onOk();
     turns(2);
-    EXPECT_EQ(data().familyData->curNotice, "明晚集合");
+    EXPECT_EQ(data().manager<FamilyDataManager>().curNotice, "明晚集合");
     EXPECT_EQ(openCount(), before - 1);
 }
 
@@ -237,7 +238,7 @@ TEST_F(GuildScreensTest, TheMemberPageListsThePlayerFirstAndChangesOnlyTheNamedM
     writeAtlas(FamilyMemberPage::ATLAS, {"txt_familymember"});
     data().playerId = 9;
     data().serverId = 1001;
-    data().familyData->myRank = 1;
+    data().manager<FamilyDataManager>().myRank = 1;
     auto& page = dynamic_cast<FamilyMemberPage&>(root->addChild(std::make_unique<FamilyMemberPage>()));
     turns(5);
     ASSERT_NE(page.list(), nullptr);
@@ -263,10 +264,10 @@ TEST_F(GuildScreensTest, TheMemberPageListsThePlayerFirstAndChangesOnlyTheNamedM
     change->fromObject({{"server_id", 1001}, {"player_id", 3}, {"rank", 1}});
     page.setData(client::ui::kit::From<ClientDataType::FAMILY_MEMBER_RES>{}, change);
     EXPECT_EQ(list->members.value()[1].rank, 1);
-    EXPECT_EQ(data().familyData->myRank, 1);
+    EXPECT_EQ(data().manager<FamilyDataManager>().myRank, 1);
     change->fromObject({{"server_id", 1001}, {"player_id", 9}, {"rank", 2}});
     page.setData(client::ui::kit::From<ClientDataType::FAMILY_MEMBER_RES>{}, change);
-    EXPECT_EQ(data().familyData->myRank, 2);
+    EXPECT_EQ(data().manager<FamilyDataManager>().myRank, 2);
     EXPECT_EQ(page.list()->rows()[0].member->rank, 2);
     page.removeFromParent(true);
 }
@@ -277,7 +278,7 @@ TEST_F(GuildScreensTest, AMemberRowOpensThroughAScrollAndStaysShutOnElevenPixels
     using client::ui::displays::family::FamilyMemberPage;
     writeAtlas(FamilyMemberPage::ATLAS, {"txt_familymember"});
     data().playerId = 9;
-    data().familyData->myRank = 1;
+    data().manager<FamilyDataManager>().myRank = 1;
     auto& page = dynamic_cast<FamilyMemberPage&>(root->addChild(std::make_unique<FamilyMemberPage>()));
     turns(5);
     ASSERT_NE(page.list(), nullptr);

@@ -49,6 +49,7 @@ using namespace client::ui::displays::family::chuangguan;
 using client::ui::kit::From;
 using Keys = client::game::dataCenter::ClientDataType;
 using Json = engine::codec::Json;
+using client::ui::data::FamilyDataManager;
 namespace banghui = client::net::data::banghui;
 constexpr int TOKEN = 24000074;
 
@@ -251,7 +252,7 @@ TEST_F(GuildWarScreensTest, TheWaitCountsDownToTheFightAndStops) {
 TEST_F(GuildWarScreensTest, OnlyTheLeaderGoesToTheFormation) {
     auto& page = show<FamilyChuangGuanPage>();
     for (int post : {4, 1}) {
-        data().familyData->myRank = post;
+        data().manager<FamilyDataManager>().myRank = post;
         join(page, {{"status", 2}});
         EXPECT_EQ(page.description()->text(),
                   post == 1 ? FamilyChuangGuanPage::LEADER_ARRANGES : FamilyChuangGuanPage::MEMBER_WAITS);
@@ -440,7 +441,7 @@ protected:
 
 TEST_F(GuildSpoilsScreensTest, TheStockShowsOneEntryWhoseButtonOnlyTheLeaderSees) {
     for (int post : {1, 4}) {
-        data().familyData->myRank = post;
+        data().manager<FamilyDataManager>().myRank = post;
         auto& page = show<FamilyZhanLiPinPage>();
         EXPECT_EQ(sent(), std::vector<std::string>{"guild spoils"});
         stock(page, 0);
@@ -452,7 +453,7 @@ TEST_F(GuildSpoilsScreensTest, TheStockShowsOneEntryWhoseButtonOnlyTheLeaderSees
             EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << post << " " << text;
         EXPECT_EQ(distributeShown(page), post == 1) << post;
         // A change of post later leaves the entry as it was made.
-        data().familyData->myRank = 5 - post;
+        data().manager<FamilyDataManager>().myRank = 5 - post;
         page.entries()->refill();
         engine::testing::validateAll(*stage);
         EXPECT_EQ(distributeShown(page), post == 1) << post;
@@ -464,12 +465,12 @@ TEST_F(GuildSpoilsScreensTest, TheStockShowsOneEntryWhoseButtonOnlyTheLeaderSees
 }
 
 TEST_F(GuildSpoilsScreensTest, DistributeOpensThePickerWithTheStoredMembersOrAsksForThem) {
-    data().familyData->myRank = 1;
+    data().manager<FamilyDataManager>().myRank = 1;
     auto& page = show<FamilyZhanLiPinPage>();
     stock(page, 12);
     sent();
     page.distribute(page.entries()->rows()[0]);
-    EXPECT_EQ(data().familyData->baoxiangNum, 12);
+    EXPECT_EQ(data().manager<FamilyDataManager>().baoxiangNum, 12);
     EXPECT_EQ(sent(), std::vector<std::string>{"guild members"});
     EXPECT_EQ(popUp<FamilySelectMemberPopWindow>(), nullptr);
     page.setData(From<Keys::FAMILY_MEMBER>{}, members());
@@ -529,7 +530,7 @@ TEST_F(GuildSpoilsScreensTest, TheCountStepsStayBetweenOneAndTheStock) {
 }
 
 TEST_F(GuildSpoilsScreensTest, ThePickerHandsOutOnlyTheNumberItsCountWindowConfirmed) {
-    auto& guilds = *data().familyData;
+    auto& guilds = data().manager<FamilyDataManager>();
     guilds.baoxiangNum = 12;
     guilds.fenpeiNum = 7;  // confirmed for an earlier hand-out
     auto pick = [&] {

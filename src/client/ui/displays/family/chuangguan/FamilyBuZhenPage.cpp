@@ -29,7 +29,7 @@ constexpr float LIST_BOTTOM = 130;
 constexpr float HEAD_SCALE = 0.9f;
 constexpr int TOKEN_POINTS = 5;
 
-data::FamilyDataManager& guilds() { return *croe::GameHandle::getInstance().data().familyData; }
+data::FamilyDataManager& guilds() { return croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>(); }
 
 kit::TextStyle rowText(bool bold) {
     kit::TextStyle style = kit::styles::rowText();

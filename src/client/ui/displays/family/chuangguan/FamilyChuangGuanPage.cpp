@@ -44,7 +44,7 @@ using HAlign = engine::display::TextField::HAlign;
 using VAlign = engine::display::TextField::VAlign;
 
 croe::GameHandle& game() { return croe::GameHandle::getInstance(); }
-data::FamilyDataManager& guilds() { return *game().data().familyData; }
+data::FamilyDataManager& guilds() { return game().data().manager<data::FamilyDataManager>(); }
 bool isLeader() { return guilds().myRank == data::FamilyDataManager::MEMBER_POST_ZUZHANG; }
 
 // The information panel at the foot of the board, and what stands above it.

@@ -20,7 +20,7 @@ namespace client::ui::displays::family::chuangguan {
 namespace {
 
 croe::GameHandle& game() { return croe::GameHandle::getInstance(); }
-data::FamilyDataManager& guilds() { return *game().data().familyData; }
+data::FamilyDataManager& guilds() { return game().data().manager<data::FamilyDataManager>(); }
 
 // The step buttons left to right, as their regions of the window's atlas.
 struct StepButton {

@@ -84,7 +84,7 @@ void FamilyGuanZhanAndLingJiangPopWindow::configUI() {
     kit::Look ok = kit::looks::redBig("text_ok");
     ok.icons = GameUI::atlas_popupwindow();
     _ok = &window.button(ok, kit::bottomCentre(0, -40), [this] {
-        croe::GameHandle::getInstance().data().familyData->requestWatchWarReplay();
+        croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>().requestWatchWarReplay();
         closeWindow();
     });
 }

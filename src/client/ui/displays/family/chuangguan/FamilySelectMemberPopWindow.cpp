@@ -94,7 +94,7 @@ void FamilySelectMemberPopWindow::onOk() {
     const auto* list = _list.get();
     if (list && _selected >= 0 && _selected < int(list->size())) {
         const Row& row = list->rows()[std::size_t(_selected)];
-        auto& guilds = *game().data().familyData;
+        auto& guilds = game().data().manager<data::FamilyDataManager>();
         if (guilds.fenpeiNum <= 0)
             game().addSystemNotice(std::string(Lang::FAMILY_FENPEI_ERR));
         else

@@ -34,7 +34,7 @@ namespace {
 using HAlign = engine::display::TextField::HAlign;
 
 game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
-data::FamilyDataManager& guilds() { return *centre().familyData; }
+data::FamilyDataManager& guilds() { return centre().manager<data::FamilyDataManager>(); }
 
 constexpr float PLATE_HEIGHT = 110;
 constexpr float LIST_TOP = 170;
