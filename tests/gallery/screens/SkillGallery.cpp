@@ -167,6 +167,8 @@ TEST_F(SkillGallery, SkillInfoPanel__preview) {
 
 TEST_F(SkillGallery, SkillInfoPanel2__piecesToMerge) {
     seed();
+    // The fragment blocks open this variant only while engravings are off, so it has no slot row.
+    client::GlobalVars::setting()->openCVR = false;
     client::ui::data::canjuan::CanJuanSkillEntry fragments;
     fragments.skillId = 21020001;
     fragments.canjuanType = 3;
@@ -178,7 +180,9 @@ TEST_F(SkillGallery, SkillInfoPanel2__piecesToMerge) {
     skill::SkillData preview;
     preview.itemid = 21020001;
     preview.level = 1;
-    openWindow(std::make_unique<client::ui::displays::skill::SkillInfoPanel2>(preview, 0, "碎片信息", fragments));
+    auto& panel =
+        openWindow(std::make_unique<client::ui::displays::skill::SkillInfoPanel2>(preview, 0, "碎片信息", fragments));
+    EXPECT_EQ(panel.slotButton(0), nullptr);
 }
 
 TEST_F(SkillGallery, TaBenSelectPopWindow__freeEngravings) {
