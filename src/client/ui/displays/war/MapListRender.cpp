@@ -6,7 +6,7 @@
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/displays/war/WarPage.h"
 #include "client/ui/kit/Cell.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/StageBox.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 
@@ -20,7 +20,8 @@ void offerGuide(const engine::display::DisplayObject& bg, const std::function<vo
     const int step = guide.isNeedGuide(1) ? 1 : guide.isNeedGuide(11) ? 11 : 0;
     if (step == 0) return;
     const auto centre = bg.localToGlobal({bg.width() / 2, bg.height() / 2});
-    const float npcY = kit::StagePixels::stageSize().height - 600;
+    // The guide character stands 600 above the stage's foot.
+    const float npcY = kit::stageBox().height - 600;
     guide.showGuide(step, step == 1 ? 1 : 10, centre.x, centre.y, onOpen, 1, guide::GameGuide::DOWN, 0, npcY);
 }
 
@@ -34,9 +35,7 @@ void MapListRender::fill(kit::Cell& cell, const data::WarMapRow& row, std::funct
     engine::display::Image* bg = rowBuild.image(locked ? "map_disabled" : "map", kit::topCentre());
     const kit::Builder names(build.container(), WarPage::nameAtlas, build.subscriptions(), build.box());
     const std::string name = "mapname_" + std::to_string(mapId) + (locked ? "_dis" : "");
-    const kit::Box area = bg ? kit::Box{kit::StagePixels::toDesign(bg->x()), 0, kit::Builder::sizeOf(*bg).width,
-                                        kit::Builder::sizeOf(*bg).height}
-                             : build.box();
+    const kit::Box area = bg ? rowBuild.boxOf(*bg) : build.box();
     names.within(area).image(name, kit::at(50, 15));
     kit::TextStyle style;
     style.size = float(FontSize::getFontSizeFromPC(5));

@@ -30,7 +30,7 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/StageBox.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/ui/ScrollContainer.h"
@@ -118,10 +118,7 @@ void WarListCell::rebuild() {
     const std::string& bg = _row.bg;
     _bg = bg.empty() ? nullptr : cell.image(bg, kit::topCentre());
     engine::display::Image* back = _bg.get();
-    const kit::Box box = back
-                             ? kit::Box{kit::StagePixels::toDesign(back->x()), 0,
-                                        kit::Builder::sizeOf(*_bg.get()).width, kit::Builder::sizeOf(*_bg.get()).height}
-                             : kit::Box{0, 0, cell.width(), MISSION_HEIGHT};
+    const kit::Box box = back ? cell.boxOf(*back) : kit::Box{0, 0, cell.width(), MISSION_HEIGHT};
     const kit::Builder row = cell.within(box);
     switch (state()) {
         case data::WarDataManager::ROW_MISSION:
@@ -161,12 +158,10 @@ void WarListCell::buildMission(const kit::Builder& row) {
     _main = &row.button(look, kit::centreRight(-20), [this] { onFight(); });
     if (star > 0) {
         _stars = star;
-        components::KLButton& button = *_main.get();
-        const kit::Size buttonSize = kit::Builder::sizeOf(button);
+        const kit::Box button = row.boxOf(*_main.get());
         const kit::Size starSize = row.regionSize("star");
         const float stripWidth = starSize.width + 50 * float(star - 1);
-        const kit::Box strip{kit::StagePixels::toDesign(button.x()) - row.box().x + (buttonSize.width - stripWidth) / 2,
-                             kit::StagePixels::toDesign(button.y()) - 0.4f * starSize.height, stripWidth,
+        const kit::Box strip{button.x + (button.width - stripWidth) / 2, button.y - 0.4f * starSize.height, stripWidth,
                              starSize.height};
         auto stars = row.within(strip).row(kit::at(0, 0), 50 - starSize.width);
         for (int i = 0; i < star; ++i)
@@ -211,18 +206,15 @@ void WarListCell::buildStory(const kit::Builder& cell) {
 void WarListCell::buildPanel(const kit::Builder& cell) {
     engine::display::Image* back = _bg.get();
     if (!back || !_atlas) return;
-    const kit::Size bgSize = kit::Builder::sizeOf(*back);
+    const kit::Box backBox = cell.boxOf(*back);
     const kit::Size panelSize = cell.regionSize("descBg");
-    const float bgX = kit::StagePixels::toDesign(back->x());
-    const kit::Box box{bgX + (bgSize.width - panelSize.width) / 2, bgSize.height - 10, panelSize.width,
-                       panelSize.height};
     auto panel = std::make_unique<engine::display::Sprite>();
     engine::display::Sprite& holder = *panel;
     addChildAt(std::move(panel), 0);
     _panel = &holder;
+    // Under the cell's other parts, its top 10 up into the background, centred on it.
+    cell.moveTo(holder, kit::at(backBox.x + (backBox.width - panelSize.width) / 2, backBox.height - 10));
     const kit::Builder p(holder, _atlas, _subscriptions, {0, 0, panelSize.width, panelSize.height});
-    holder.setX(kit::StagePixels::px(box.x));
-    holder.setY(kit::StagePixels::px(box.y));
     if (auto* bg = p.image("descBg", kit::at(0, 0))) bg->setTouchable(false);
 
     kit::TextStyle desc = lineStyle(float(FontSize::LITTLE_SMALL()), true);
@@ -277,10 +269,7 @@ void WarListCell::buildSuZhan(const kit::Builder& panel) {
                              kit::bottomRight(-20, -20), [this] { onClearCd(); });
     kit::TextStyle style = lineStyle(float(FontSize::NORMAL()));
     style.hAlign = TextField::HAlign::CENTER;
-    components::KLButton& button = *_suZhan.get();
-    const kit::Size size = kit::Builder::sizeOf(button);
-    const float x = kit::StagePixels::toDesign(button.x()) + size.width / 2 - 100;
-    _suZhanLabel = &panel.text("速点次数", {x, kit::StagePixels::toDesign(button.y()) - 45, 200, 45}, style);
+    _suZhanLabel = &panel.text("速点次数", {200, 45}, kit::above(*_suZhan.get()), style);
 }
 
 void WarListCell::updateSuZhan(int seconds) {
@@ -335,8 +324,7 @@ void WarListCell::offerGuide() {
     const Row row = _row;
     auto fight = [row] { war().requestFight(row.chapter, row.id, row.star, row.tili); };
     if (step == 2)
-        guide.showGuide(step, 1, centre.x, centre.y, fight, 1, guide::GameGuide::DOWN, 0,
-                        kit::StagePixels::stageSize().height - 600);
+        guide.showGuide(step, 1, centre.x, centre.y, fight, 1, guide::GameGuide::DOWN, 0, kit::stageBox().height - 600);
     else
         guide.showGuide(step, 10, centre.x, centre.y, fight, 1, guide::GameGuide::DOWN);
 }

@@ -9,13 +9,12 @@
 #include "client/ui/displays/war/WarListCell.h"
 #include "client/ui/displays/war/WarTitleBar.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/ColumnScroller.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
 #include "engine/display/TouchEvent.h"
-#include "engine/ui/LinearLayout.h"
 #include "engine/ui/ScrollContainer.h"
 
 namespace client::ui::displays::war {
@@ -50,16 +49,8 @@ void WarSubPage::initUI() {
     const WarTitleBar bar = WarTitleBar::add(page, TITLE);
     _title = bar.title;
     const float bottom = WarTitleBar::listBottom();
-    auto container = std::make_unique<engine::ui::ScrollContainer>();
-    auto layout = std::make_unique<engine::ui::VerticalLayout>();
-    layout->gap = kit::StagePixels::px(14);
-    layout->padding.right = kit::StagePixels::px(20);
-    layout->padding.top = kit::StagePixels::px(10);
-    container->setLayout(std::move(layout));
-    container->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
-    container->setVerticalScrollPolicy(engine::ui::ScrollPolicy::ON);
-    container->setSize(kit::StagePixels::px(page.width()), kit::StagePixels::px(bottom - bar.bottom));
-    _container = &page.add(std::move(container), kit::at(0, bar.bottom));
+    _container = &page.fit(kit::columnScroller(14, {.top = 10, .right = 20}),
+                           kit::Box{0, bar.bottom, page.width(), bottom - bar.bottom});
     _built = true;
     // Empty cells for the rows to come; they receive their rows with the first rebuild.
     const std::size_t count = war().getMissionListData(war().currentChapter, _pool.id()).size();
