@@ -15,16 +15,15 @@
 #include "client/ui/data/OpenWindow.h"
 #include "client/ui/data/PkDataManager.h"
 #include "client/ui/displays/pk/UseItemWindow.h"
+#include "client/ui/kit/StageBox.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/TextMarkup.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::pk::rowParts {
 
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr int HEAD_COUNT = 3;
 constexpr float HEAD_GAP = 110;
@@ -56,7 +55,7 @@ kit::Look own(const kit::Builder::Atlas& atlas, std::string up, std::string down
     return look;
 }
 
-float viewHeight() { return StagePixels::stageSize().height - VIEW_TOP - BOTTOM_BAR; }
+float viewHeight() { return kit::stageBox().height - VIEW_TOP - BOTTOM_BAR; }
 
 float listHeight(float top, float rowHeight, float gap) {
     const float rows = std::max(1.f, std::floor((viewHeight() - top + gap) / (rowHeight + gap)));
