@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "client/common/KLUtil.h"
 #include "client/common/dat/rows/ItemRow.h"
 #include "client/common/dat/rows/RoleRow.h"
 #include "client/common/image/RIFaceIcon.h"
@@ -11,7 +10,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/LayerParts.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 
@@ -23,12 +22,14 @@ namespace dat = ::client::common::dat;
 
 std::string itemGrade(const dat::ItemRow* row) { return row ? row->aptitudeText() : std::string(); }
 
-// A picture of the shared icon atlas at the entry's scale, at a design offset.
-std::unique_ptr<engine::display::Image> iconPicture(std::string_view name, float offset, bool touchable = false) {
-    auto image = ::client::common::KLUtil::getImage(name, GameUI::atlas_icon(), touchable);
+// A picture of the shared icon atlas at a design offset, filed under a layer; only the
+// background takes touches.
+engine::display::Image* filePicture(kit::LayerParts& parts, std::string_view name, float offset,
+                                    std::string_view layer) {
+    engine::display::Image* image = parts->image(name, offset, offset);
     if (!image) return nullptr;
-    image->setScale(kit::StagePixels::px(1));
-    image->setPosition(kit::StagePixels::px(offset), kit::StagePixels::px(offset));
+    image->setTouchable(false);
+    parts.file(layer);
     return image;
 }
 
@@ -49,21 +50,21 @@ std::vector<std::string> WarBookItemRender::layerNames() const {
 }
 
 void WarBookItemRender::initUI() {
-    auto bg = iconPicture(_type == TYPE_ROLE ? "head_bg_role" : "head_bg_skill", 0, true);
-    if (bg) {
+    kit::LayerParts parts(*this, GameUI::atlas_icon(), _subscriptions, {});
+    if (engine::display::Image* bg =
+            filePicture(parts, _type == TYPE_ROLE ? "head_bg_role" : "head_bg_skill", 0, LAYER_BG)) {
+        bg->setTouchable(true);
         _renderWidth = bg->width() * bg->scaleX();
         _renderHeight = bg->height() * bg->scaleY();
-        _bg = addChildToLayer(std::move(bg), LAYER_BG);
+        _bg = bg;
     }
     if (_show == SHOW_NONE) return;
     if (auto* back = _bg.get()) attachTap(*back);
-    addFrameAndIcon();
-    if (_show == SHOW_SEEN)
-        if (auto mask = iconPicture("head_mask", float(utils::Constants::icon_mask_offset)))
-            addChildToLayer(std::move(mask), LAYER_BG_MASK);
+    addFrameAndIcon(parts);
+    if (_show == SHOW_SEEN) filePicture(parts, "head_mask", float(utils::Constants::icon_mask_offset), LAYER_BG_MASK);
 }
 
-void WarBookItemRender::addFrameAndIcon() {
+void WarBookItemRender::addFrameAndIcon(kit::LayerParts& parts) {
     std::string frame;
     std::unique_ptr<engine::display::DisplayObject> icon;
     std::string layer;
@@ -84,12 +85,11 @@ void WarBookItemRender::addFrameAndIcon() {
         layer = getEquipIconLayerIconNameById(_id);
     }
     _opens = true;
-    if (auto apt = iconPicture(frame, 0)) addChildToLayer(std::move(apt), LAYER_BG_API);
-    icon->setScale(kit::StagePixels::px(1));
-    icon->setPosition(kit::StagePixels::px(utils::Constants::icon_offsetX),
-                      kit::StagePixels::px(utils::Constants::icon_offsetX));
+    filePicture(parts, frame, 0, LAYER_BG_API);
     icon->setTouchable(false);
-    addChildToLayer(std::move(icon), layer);
+    const auto offset = float(utils::Constants::icon_offsetX);
+    parts->add(std::move(icon), offset, offset);
+    parts.file(layer);
 }
 
 void WarBookItemRender::onTouch(engine::display::TouchEvent&) {

@@ -6,6 +6,11 @@
 
 #include "client/ui/components/KLLayerElementRender.h"
 #include "client/ui/data/WarBookEntry.h"
+#include "engine/core/Subscriptions.h"
+
+namespace client::ui::kit {
+class LayerParts;
+}
 
 namespace client::ui::displays::warbook {
 
@@ -48,7 +53,7 @@ protected:
 
 private:
     // The frame region and the icon of the entry; the icon is null without a table row.
-    void addFrameAndIcon();
+    void addFrameAndIcon(kit::LayerParts& parts);
 
     int _type;
     long long _id;
@@ -56,6 +61,7 @@ private:
     int _show;
     bool _opens = false;
     engine::core::NodeRef<engine::display::DisplayObject> _bg;
+    engine::core::Subscriptions _subscriptions;
 };
 
 }  // namespace client::ui::displays::warbook

@@ -19,7 +19,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/TitledBoard.h"
 
-#include "client/ui/kit/StagePixels.h"
 namespace client::ui::displays::warbook {
 
 namespace {
@@ -78,11 +77,15 @@ void WarBookPage::buildGrid(int tab) {
     _offPage[std::size_t(tab)].reset();
 
     auto grid = std::make_unique<LayerScrollContainer>();
-    const float width = panel->contentBgWidth() - kit::StagePixels::px(GRID_INSET);
-    grid->setSize(width, panel->contentBgHeight() - GRID_INSET);
+    // Across the stage as the panel's content is, less the inset, centred; from under the tabs.
+    const kit::Builder page(*this, nullptr, _subscriptions);
+    page.fitTo(*grid, kit::area()
+                          .across(GRID_INSET / 2)
+                          .top(kit::titledPageTopDesign() + GRID_TOP)
+                          .height(kit::contentHeightOf(*panel) - GRID_INSET));
+    const float width = grid->actualWidth();
     grid->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     grid->setVerticalScrollPolicy(engine::ui::ScrollPolicy::ON);
-    grid->setPosition((panel->contentBgWidth() - width) / 2, panel->y() + kit::StagePixels::px(GRID_TOP));
 
     const auto rows = war().getWarBookData(tab);
     const int type = entryType(tab);
