@@ -28,8 +28,7 @@
 #include "engine/display/Image.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::displays::team {
@@ -38,13 +37,10 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float ROW_HEIGHT = 112;
 constexpr float ROW_GAP = 10;
-// The tab bar's top, and the tab panel's content under it (as the other tabbed pages have it).
-constexpr float TABS_TOP = 100;
-constexpr float TABS_TOP_RATIO = 50;
+// The tab panel's content under its tabs (as the other tabbed pages have it).
 constexpr float CONTENT_BELOW_TABS = 73;
 constexpr float HINT_HEIGHT = 50;
 constexpr const char* TAB_FACES[] = {"txt_disciple", "txt_soul", "txt_skillxiulian"};
@@ -99,7 +95,6 @@ std::string DisciplePage::soulStateText(const data::crew::SoulRow& row) {
 
 void DisciplePage::initUI() {
     UIWindow::initUI();
-    const float top = StagePixels::px(TABS_TOP) + StagePixels::px(kit::units::heightRatio(TABS_TOP_RATIO));
     auto panel = std::make_unique<components::KLTitlePanel>();
     std::vector<components::KLTitlePanel::Item> items;
     items.reserve(std::size_t(tabCount()));
@@ -108,11 +103,10 @@ void DisciplePage::initUI() {
     const int remembered = crew().disciplePageSelectIndex;
     panel->setSelectIndex(remembered < tabCount() ? remembered : TAB_CREW);
     panel->setOnChangeFun([this] { onTabChange(); });
-    panel->setY(top);
+    panel->setY(kit::titledPageTop());
     auto& tabs = addChild(std::move(panel));
     _tabs = &tabs;
-    _content = {0, StagePixels::toDesign(top + CONTENT_BELOW_TABS), StagePixels::stageSize().width,
-                StagePixels::toDesign(tabs.contentBgHeight())};
+    _content = kit::band(kit::titledPageTopDesign() + CONTENT_BELOW_TABS, kit::contentHeightOf(tabs));
 
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, _content);
     if (auto* strip = page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre())) _hintStrip = strip;
@@ -204,8 +198,7 @@ void DisciplePage::showFusion() {
     if (!_bag) return;
     auto panel = std::make_unique<RongHePanel>(_bag, dataCentre().skillData.get(), dataCentre().equipData.get(),
                                                kit::Size{_content.width, _content.height});
-    panel->setY(StagePixels::px(_content.y));
-    _fusion = &addChild(std::move(panel));
+    _fusion = &Builder(*this, nullptr, _subscriptions).put(std::move(panel), kit::at(0, _content.y));
 }
 
 void DisciplePage::dropFusion() {

@@ -35,7 +35,8 @@
 #include "client/ui/kit/IconLabel.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/OwnBox.h"
+#include "client/ui/kit/StageBox.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -48,7 +49,6 @@ namespace {
 
 using components::EquipCell;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::EcmaConvert;
 using Json = engine::codec::Json;
 
@@ -200,9 +200,11 @@ void TeamRoleCellRender::build() {
     _built = true;
     // A scroller smaller than the page (another player's window) keeps both columns and the view
     // buttons in sight.
-    const float height = ownerHeight() > 0 ? std::min(PAGE_HEIGHT, StagePixels::toDesign(ownerHeight())) : PAGE_HEIGHT;
-    const float stageWidth = StagePixels::stageSize().width;
-    _pageWidth = ownerWidth() > 0 ? std::min(stageWidth, StagePixels::toDesign(ownerWidth())) : stageWidth;
+    // A page of a page list is as large as the list's view.
+    const kit::Box view = kit::ownBox(*this);
+    const float height = ownerHeight() > 0 ? std::min(PAGE_HEIGHT, view.height) : PAGE_HEIGHT;
+    const float stageWidth = kit::stageBox().width;
+    _pageWidth = ownerWidth() > 0 ? std::min(stageWidth, view.width) : stageWidth;
     const Builder page(*this, _atlas, _subscriptions, {0, 0, _pageWidth, height});
     page.image("bg", kit::at(0, 0));
     page.within(memberArea()).image("fm_ui_team_bg", kit::at(0, 0));
