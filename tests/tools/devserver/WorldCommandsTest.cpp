@@ -194,6 +194,10 @@ TEST(WorldCommandsTest, RowCellsWrittenAsTextsAreReadAsTheirNumbers) {
         const char* field;
         Json expected;
     };
+    const Json opening = {{"itemid", 23000002}, {"data", nullptr}};
+    const Json packed = {{{"itemid", 25080001}, {"quantity", 5}},
+                         {{"itemid", 24000081}, {"quantity", 1}},
+                         {{"itemid", -1}, {"quantity", 50}}};
     const Case cases[] = {
         {"Arena", "/prize/1", {{"needScore", "0"}, {"itemCount", "2"}}, 13, 5, {{"prizeId", 1}}, 13, 5, "itemCount", 2},
         {"WorldArena",
@@ -231,6 +235,37 @@ TEST(WorldCommandsTest, RowCellsWrittenAsTextsAreReadAsTheirNumbers) {
         // The day's first meal at the price the VIP sheet names, paid from a new player's 100.
         {"Vip", "/tili", {{"1", "7"}}, 13, 7, Json::object(), 3, 4, "4", 93},
         {"Vip", "/tili", {{"1", "7"}}, 4, 8, Json::object(), 3, 4, "4", 93},
+        // A pack from a new player's bag: its money and its list's entries, then an exp card.
+        {"LiBao",
+         "/23000002/spec/params/money",
+         {{"point", "0"}, {"cash", "50"}},
+         7,
+         2,
+         opening,
+         7,
+         4,
+         "items",
+         packed},
+        {"LiBao",
+         "/23000002/spec/params/items/0",
+         {{"id", "25080001"}, {"count", "5"}},
+         7,
+         2,
+         opening,
+         7,
+         4,
+         "items",
+         packed},
+        {"FuZhu",
+         "/24000082/spec/params",
+         {{"exp", "1000"}},
+         7,
+         5,
+         {{"itemid", 24000082}, {"roleid", 10000001}},
+         7,
+         5,
+         "expAdd",
+         1000},
     };
     LocalWorld local;
     int n = 0;
@@ -243,9 +278,11 @@ TEST(WorldCommandsTest, RowCellsWrittenAsTextsAreReadAsTheirNumbers) {
         tables.replace(c.table, table);
         const LocalWorld::Answer answer =
             local.send(c.module, c.action, local.newPlayer("cells" + std::to_string(n++)), c.payload);
-        ASSERT_TRUE(answer.ok()) << answer.failure;
-        const Json* reply = LocalWorld::find(answer.batch, c.replyModule, c.replyAction);
-        ASSERT_NE(reply, nullptr) << answer.batch.dump();
+        const Json* reply = answer.ok() ? LocalWorld::find(answer.batch, c.replyModule, c.replyAction) : nullptr;
+        if (!reply) {
+            ADD_FAILURE() << (answer.ok() ? answer.batch.dump() : answer.failure);
+            continue;
+        }
         EXPECT_EQ((*reply)[c.field], c.expected) << reply->dump();
     }
 }
