@@ -64,8 +64,9 @@ void addWidgetRegions(AtlasBuilder& atlas, const std::string& atlasName, const L
 
 void addTabAtlas(ArtReport& report, const std::filesystem::path& packRoot, const LabelFont& font) {
     AtlasBuilder atlas;
-    // The tabbed pages' ground: their texts are light, as on the home page.
-    atlas.add("pk_bg", boxed(640, 770, 0xf02b2118, WOOD, 10));
+    // The tabbed pages' ground: their texts are light, as on the home page. Opaque, so the
+    // software renderer copies it without blending and leaves out what lies under it.
+    atlas.add("pk_bg", boxed(640, 770, 0xff2b2118, WOOD, 10));
     for (const char* name : {"tab_all", "tab_crew", "tab_item", "title_bag", "title_shop"})
         atlas.add(name, label(font, Canvas(90, 36), name, 16, LIGHT));
     // The handbook's tabs.
