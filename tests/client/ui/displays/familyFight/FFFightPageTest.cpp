@@ -148,7 +148,9 @@ TEST_F(FFFightPageTest, ThePageIsRegisteredFullScreenAndNeverCached) {
 }
 
 // The music and the skip gate by the report's type: type 5 lets the player skip ten seconds
-// after the page is built (a tap before says why not), every other type at once.
+// after the page is built (a tap before says why not), every other type at once. The gate is
+// the replay's own: the fight screens' shared skip setting (here 2, twenty seconds) neither
+// governs it nor changes while it plays or when it is left before its end.
 TEST_F(FFFightPageTest, MusicAndSkipGateByType) {
     struct Case {
         int type;
@@ -160,21 +162,24 @@ TEST_F(FFFightPageTest, MusicAndSkipGateByType) {
         {2, "xuezhan", 0, 0},     {3, "xuezhan", 0, 0}, {6, "xuezhan", 0, 0},
         {5, "drusklaixi", 1, 10}, {4, "fight", 0, 0},   {0, "fight", 0, 0},
     };
+    constexpr int SHARED = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         notices.clear();
+        war().jumpRound = SHARED;
         FFFightPage* page = open(warReport(c.type));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(music(), c.music);
-        EXPECT_EQ(war().jumpRound, c.jumpRound);
+        EXPECT_EQ(page->jumpRound(), c.jumpRound);
         ASSERT_TRUE(until([&] { return page->skipButton() != nullptr; }, 5));
         const auto built = clock.nowMs();
         ASSERT_TRUE(until([&] { return page->skipAllowed(); }, 15));
         EXPECT_NEAR(double(clock.nowMs() - built) / 1000, c.skipAfter, 0.15);
+        EXPECT_EQ(war().jumpRound, SHARED);
         ui->swapPage(KLUiType::FAMILY_CHUANGGUAN_PAGE);
         turns(3);
-        // Left early: the skip setting is back at rest.
-        EXPECT_EQ(war().jumpRound, client::ui::data::WarDataManager::JUMP_ROUND_REST);
+        ASSERT_EQ(replay(), nullptr);
+        EXPECT_EQ(war().jumpRound, SHARED) << "left before its end";
     }
     FFFightPage* page = open(warReport(5));
     ASSERT_TRUE(until([&] { return page->skipButton() != nullptr; }, 5));

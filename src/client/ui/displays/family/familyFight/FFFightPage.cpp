@@ -97,7 +97,7 @@ void FFFightPage::setData(const std::string&, const FFFightReport& report) {
     if (_hasReport) return;
     _hasReport = true;
     _report = report;
-    warData().jumpRound = jumpRoundOf(_report.type);
+    _jumpRound = jumpRoundOf(_report.type);
     _effectContainer = &addChild(std::make_unique<engine::display::Sprite>());
     _effects = std::make_unique<skills::effects::EffectSet>(
         std::vector<skills::effects::EffectSet::Entry>{{EffectFactory::KEY_FightStart}}, _effectContainer.get());
@@ -136,7 +136,7 @@ void FFFightPage::initUI() {
     }
     _rowPanel = &addChild(std::make_unique<engine::display::Sprite>());
     _info = &addChild(std::make_unique<engine::display::Sprite>());
-    if (::client::fight::SkipGate::ticks(warData().jumpRound))
+    if (::client::fight::SkipGate::ticks(_jumpRound))
         _skipTick = common::TimerManager::getInstance().add(common::TimerCallback::bind<&FFFightPage::tickSkip>(this),
                                                             false, 10);
     buildRounds();
@@ -304,7 +304,7 @@ void FFFightPage::onRoundOver(int round) {
 
 void FFFightPage::tickSkip() {
     auto* button = _skipBtn.get();
-    if (!_skip.tick(warData().jumpRound) || !button) return;
+    if (!_skip.tick(_jumpRound) || !button) return;
     button->setEnabled(true);
     _skipTick.disconnect();
     const auto atlas = getAtlas(UI_FIGHT);
@@ -348,6 +348,7 @@ void FFFightPage::endReplay() {
     if (_ended) return;
     _ended = true;
     common::mp3::MP3Player::getInstance().playMp3(common::mp3::MP3Player::MP3_BG);
+    // The end puts the fight screens' shared skip setting to rest, as a fight page's end does.
     warData().jumpRound = ui::data::WarDataManager::JUMP_ROUND_REST;
     dropPlayback();
     if (GameUI* root = GameUI::current()) root->swapPage(ui::data::KLUiType::FAMILY_CHUANGGUAN_PAGE);
@@ -355,9 +356,6 @@ void FFFightPage::endReplay() {
 
 void FFFightPage::dispose() {
     if (disposed()) return;
-    // Left before its end (another page came): the skip setting goes back to rest, as the
-    // end would have set it.
-    if (_hasReport && !_ended) warData().jumpRound = ui::data::WarDataManager::JUMP_ROUND_REST;
     _ended = true;
     _emptyEnd.cancel();
     if (auto* info = _info.get()) info->dispose();

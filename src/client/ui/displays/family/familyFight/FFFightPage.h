@@ -66,6 +66,8 @@ public:
     FFFightRoleCell* row(int round, int i) const;
     components::KLButton* skipButton() const;
     bool skipAllowed() const { return _skip.allowed(); }
+    // The replay's own skip setting, from its report's type (jumpRoundOf).
+    int jumpRound() const { return _jumpRound; }
     bool ended() const { return _ended; }
     skills::Battle* battle() const { return _battle.get(); }
     std::string gateLine() const;
@@ -113,6 +115,9 @@ private:
     bool _hasReport = false;
     bool _built = false;
     bool _ended = false;
+    // The skip setting of this replay: it comes with the report, so the page leaves the fight
+    // screens' shared one alone while it plays.
+    int _jumpRound = 0;
     ::client::fight::SkipGate _skip;
     engine::core::Connection _skipTick;
     engine::core::Connection _rootTouch;
