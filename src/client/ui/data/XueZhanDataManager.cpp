@@ -80,7 +80,10 @@ void XueZhanDataManager::requestGainPaihangPrize() {
     processor->requestGainPaihangPrize();
 }
 
+// The answer to the open request a fight's end sent: nothing is on its way any more, so a page
+// coming back from the cache later asks for its own state again.
 void XueZhanDataManager::onOpenResult(std::shared_ptr<net::data::battle::BattleOpenInfo> data) {
+    inBattle = false;
     if (data) hub().sendDataToUI(ClientDataType::XUE_ZHAN_INDEX, std::move(data));
 }
 

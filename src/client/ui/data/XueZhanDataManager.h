@@ -71,7 +71,7 @@ public:
     Hooks hooks;
 
     // A blood-battle fight has just been left and the open request for the next step is on its
-    // way: the pages coming back from the page cache then wait for its answer.
+    // way: the pages coming back from the page cache then wait for its answer, which clears it.
     bool inBattle = false;
     // Reads and clears inBattle.
     bool takeInBattle();

@@ -94,6 +94,21 @@ TEST_F(XueZhanDataManagerTest, LeavingAFightsResultMarksTheBattleAndAsksForTheNe
     }
 }
 
+// No page came back from the cache before the answer (the page was built anew, or was disposed
+// meanwhile): the answer itself takes the mark, so a later return from the cache asks for its
+// own state instead of waiting under the busy overlay for an answer that came long ago.
+TEST_F(XueZhanDataManagerTest, TheOpenAnswerTakesTheMarkOfALeftFight) {
+    for (const bool decoded : {true, false}) {
+        SCOPED_TRACE(decoded ? "an index" : "nothing decoded");
+        testsupport::UnsentRequests sent;
+        data().hooks.onBattleTowerEnd(false);
+        ASSERT_TRUE(xueZhan().inBattle);
+        data().hooks.xueZhanData()->onOpenResult(decoded ? made<battle::BattleOpenInfo>() : nullptr);
+        EXPECT_FALSE(xueZhan().inBattle);
+        EXPECT_FALSE(data().hooks.takeXueZhanInBattle());
+    }
+}
+
 TEST_F(XueZhanDataManagerTest, BoardsAreClampedToTheFourLineUpSizesAndRanksPastTwentyAreWords) {
     const std::vector<std::pair<int, int>> boards = {{0, 5}, {4, 5}, {5, 5}, {7, 7}, {8, 8}, {9, 8}, {12, 8}};
     for (const auto& [size, board] : boards) EXPECT_EQ(XueZhanDataManager::boardOf(size), board) << size;

@@ -209,7 +209,6 @@ void FirePage::createFromCache() {
 
 void FirePage::dispose() {
     if (disposed()) return;
-    if (const auto& leftBattle = store().hooks.takeXueZhanInBattle) leftBattle();
     _pages.reset();
     UIWindow::dispose();
 }

@@ -427,7 +427,6 @@ void QiYuPage::createFromCache() {
 
 void QiYuPage::dispose() {
     if (disposed()) return;
-    if (const auto& leftBattle = croe::GameHandle::getInstance().data().hooks.takeXueZhanInBattle) leftBattle();
     _pages.reset();
     UIWindow::dispose();
 }
