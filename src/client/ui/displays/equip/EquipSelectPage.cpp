@@ -206,9 +206,6 @@ void EquipSelectPage::showGuideView() {
 }
 
 void EquipSelectPage::dispose() {
-    // A piece chosen since (the strengthening window reached from a row's pop-up) stays chosen.
-    EquipDataManager& equip = manager();
-    if (equip.selectEquip == _replaced) equip.selectEquip.reset();
     _subscriptions.clear();
     _data.reset();
     UIWindow::dispose();

@@ -118,6 +118,13 @@ void openPicker() {
     swapPage(data::KLUiType::ROLE_SELECT_LIST_PAGE);
 }
 
+// The change list for an empty slot: it replaces nothing, so it leaves nothing out of its list
+// (not the piece another screen worked on last).
+void openEmptySlotChangeList() {
+    if (auto& equips = dataCentre().equipData) equips->selectEquip.reset();
+    swapPage(data::KLUiType::EQUIP_SELECT_LIST_PAGE);
+}
+
 // True when the touch's target is the object or lies inside it.
 bool hits(const engine::display::DisplayObject* object, const engine::display::DisplayObject* target) {
     if (object == nullptr || target == nullptr || !object->visible()) return false;
@@ -574,7 +581,7 @@ void TeamRoleCellRender::tapEquip(int slot) {
     }
     if (cell->data())
         return openEquipInfo(*std::static_pointer_cast<const net::data::equip::EquipData>(cell->data()), _own);
-    swapPage(data::KLUiType::EQUIP_SELECT_LIST_PAGE);
+    openEmptySlotChangeList();
 }
 
 void TeamRoleCellRender::tutorialCheck() {
@@ -591,7 +598,7 @@ void TeamRoleCellRender::tutorialCheck() {
         if (EquipCell* weapon = slotCell(FIRST_EQUIP_CELL)) {
             const auto [x, y] = centreOf(*weapon);
             guide.showGuide(
-                GUIDE_WEAPON_STEP, 14, x, y, [] { swapPage(data::KLUiType::EQUIP_SELECT_LIST_PAGE); }, 1, 1);
+                GUIDE_WEAPON_STEP, 14, x, y, [] { openEmptySlotChangeList(); }, 1, 1);
         }
     }
 }

@@ -4,11 +4,14 @@
 // to the pickers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/SwitchSetting.h"
+#include "client/net/data/equip/EquipBagData.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamData.h"
 #include "client/net/data/team/TeamMember.h"
@@ -16,10 +19,13 @@
 #include "client/ui/components/EquipCell.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLLayerPageList.h"
+#include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/EquipRow.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/displays/renDao/RenDaoCell.h"
+#include "client/ui/displays/equip/EquipSelectPage.h"
 #include "client/ui/displays/team/BuZhenPage.h"
 #include "client/ui/displays/team/ChengHaoCellRender.h"
 #include "client/ui/displays/team/SubTeamCellRender.h"
@@ -399,6 +405,33 @@ TEST_F(TeamPageTest, AnotherPlayersLineUpIsReadOnlyAndFlipsItsOwnPagesOnly) {
     waitMs(300);
     EXPECT_EQ(ShowTeamPopWindow::open(), nullptr);
     EXPECT_TRUE(noticed("战船中没有船员"));
+}
+
+// An empty slot replaces nothing: its change list leaves out no piece, not even the one another
+// screen worked on last (the equipment page's strengthening leaves its piece as the one chosen).
+TEST_F(TeamPageTest, AnEmptyEquipmentSlotsChangeListLeavesNothingOut) {
+    storeTeam({member(0, 10000005, 66)});
+    auto bag = std::make_shared<client::net::data::equip::EquipBagData>();
+    ASSERT_TRUE(
+        bag->fromObject({{"equips", Json::array({{{"itemid", 22020001}, {"uid", "a1"}, {"teamMember", -1}},
+                                                 {{"itemid", 22020002}, {"uid", "a2"}, {"teamMember", -1}}})}}));
+    data().save(ClientDataType::EQUIP_BAG_DATA, bag);
+    auto worked = std::make_shared<client::ui::data::EquipRow>();
+    worked->uid = "a1";
+    data().equipData->selectEquip = worked;
+    TeamPage* team = openTeam();
+    ASSERT_NE(team, nullptr);
+    TeamRoleCellRender* first = team->memberPages()[0];
+    ASSERT_EQ(first->slotCell(4)->icon(), nullptr) << "the armour slot is empty";
+    ASSERT_TRUE(tapOn(first->slotCell(4)));
+    waitMs(600);
+    auto* changes = page<client::ui::displays::equip::EquipSelectPage>();
+    ASSERT_NE(changes, nullptr);
+    ASSERT_NE(changes->list(), nullptr);
+    std::vector<std::string> shown;
+    for (const auto& row : changes->list()->rows()) shown.push_back(row.uid);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"a1", "a2"}));
 }
 
 }  // namespace
