@@ -5,9 +5,8 @@
 #include "client/ui/data/FBDataManager.h"
 #include "client/ui/displays/war/WarTitleBar.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/ColumnScroller.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
-#include "engine/ui/LinearLayout.h"
 #include "engine/ui/ScrollContainer.h"
 
 namespace client::idea::fb {
@@ -34,15 +33,7 @@ void FBSubPage::initUI() {
     const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions);
     const float top = 100 + kit::units::heightRatio(50) + 10;
     const float bottom = ui::displays::war::WarTitleBar::listBottom() + 5;
-    auto container = std::make_unique<engine::ui::ScrollContainer>();
-    auto layout = std::make_unique<engine::ui::VerticalLayout>();
-    layout->gap = kit::StagePixels::px(10);
-    layout->padding.top = kit::StagePixels::px(10);
-    container->setLayout(std::move(layout));
-    container->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
-    container->setVerticalScrollPolicy(engine::ui::ScrollPolicy::ON);
-    container->setSize(kit::StagePixels::px(page.width() - 20), kit::StagePixels::px(bottom - top));
-    _container = &page.add(std::move(container), kit::at(10, top));
+    _container = &page.fit(kit::columnScroller(10, {.top = 10}), kit::Box{10, top, page.width() - 20, bottom - top});
     updateAllCell();
     if (auto* c = _container.get()) c->scrollToPosition(0, 0);
 }
