@@ -36,6 +36,8 @@ struct Look {
 // `caption`, the caption text.
 namespace looks {
 
+// The red button of a row or a panel (the smaller skin pair).
+Look red(std::string icon = {});
 Look redBig(std::string icon);
 Look yellowBig(std::string icon);
 // A red big button with a text caption and no icon picture.

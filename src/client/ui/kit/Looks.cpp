@@ -16,6 +16,8 @@ Look skinned(std::string up, std::string down, std::string icon) {
     return look;
 }
 
+Look red(std::string icon) { return skinned("btn_red", "btn_red_down", std::move(icon)); }
+
 Look redBig(std::string icon) { return skinned("btn_red_big", "btn_red_big_down", std::move(icon)); }
 
 Look yellowBig(std::string icon) { return skinned("btn_yellow_big", "btn_yellow_big_down", std::move(icon)); }

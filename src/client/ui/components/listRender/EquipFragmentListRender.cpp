@@ -51,7 +51,7 @@ void EquipFragmentListRender::fill(kit::Cell& cell, const data::EquipFragmentRow
     cell.build().withAtlas(GameUI::atlas_icon()).image("icon_apt_" + std::to_string(row.apt), 115, 42);
     cell.text("数量：" + std::to_string(row.count), {115, 76, 200, 28}, EquipRowParts::line());
     if (row.leftCount == 0) {
-        kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", "hecheng");
+        kit::Look look = kit::looks::red("hecheng");
         look.downIcon = "hechengdown";
         cell.button(look, kit::centreRight(-20), [id = row.id] { merge(id); });
     } else {

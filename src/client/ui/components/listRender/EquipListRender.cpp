@@ -35,8 +35,6 @@ void operate(const EquipRow& row, void (EquipDataManager::*prepare)(), const cha
     if (GameUI* ui = GameUI::current()) ui->swapPage(page);
 }
 
-kit::Look redButton(const char* icon) { return kit::looks::skinned("btn_red", "btn_red_down", icon); }
-
 }  // namespace
 
 void EquipListRender::fill(kit::Cell& cell, const EquipRow& row) {
@@ -45,11 +43,11 @@ void EquipListRender::fill(kit::Cell& cell, const EquipRow& row) {
     const kit::Place corner = kit::bottomRight(-10, -10);
     switch (row.index) {
         case EquipDataManager::TAB_STRENGTHEN: {
-            auto& strengthen = cell.button(redButton("qianghua"), corner,
+            auto& strengthen = cell.button(kit::looks::red("qianghua"), corner,
                                            [row] { operate(row, nullptr, KLUiType::EQUIP_STRENGTH_PAGE); });
             strengthen.setEnabled(EquipDataManager::canStrengthen(row.level, EquipRowParts::playerLevel()));
             if (EquipRowParts::gemsOn()) {
-                cell.button(redButton("btn_xiangqian_up"), kit::leftOf(strengthen, 10), [row] {
+                cell.button(kit::looks::red("btn_xiangqian_up"), kit::leftOf(strengthen, 10), [row] {
                     operate(row, &EquipDataManager::getEquipXiangQianInfo, KLUiType::GEMSTONE_XIANGQIAN);
                 });
             }
@@ -57,12 +55,12 @@ void EquipListRender::fill(kit::Cell& cell, const EquipRow& row) {
         }
         case EquipDataManager::TAB_REFINE:
             if (row.apt <= PINJIE && EquipRowParts::playerLevel() >= LEVEL)
-                cell.button(redButton("btn_jinglian_click"), corner, [row] {
+                cell.button(kit::looks::red("btn_jinglian_click"), corner, [row] {
                     operate(row, &EquipDataManager::getJingLianEquipData, KLUiType::EQUIP_JINGLIAN_PAGE);
                 });
             break;
         case EquipDataManager::TAB_REFORGE:
-            cell.button(redButton("btn_duanzao_click"), corner,
+            cell.button(kit::looks::red("btn_duanzao_click"), corner,
                         [row] { operate(row, &EquipDataManager::getEquipChongZhuData, KLUiType::CHONGZHU_EQUIP); });
             break;
         default:

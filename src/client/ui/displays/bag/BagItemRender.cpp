@@ -57,7 +57,7 @@ Labels labelsOf(BagItemRender::Action action) {
 }
 
 kit::Look redButton(Labels labels, const BagItemRender::Atlas& bagAtlas) {
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", labels.up);
+    kit::Look look = kit::looks::red(labels.up);
     look.downIcon = labels.down;
     look.icons = bagAtlas;
     return look;

@@ -19,7 +19,7 @@ namespace client::ui::displays::baoshi {
 
 GemLevelUpPanel::GemLevelUpPanel(kit::Builder::Atlas pageAtlas, float contentW, float contentH) {
     const kit::Builder panel(*this, std::move(pageAtlas), _subscriptions, {0, 0, contentW, contentH});
-    kit::Look sort = kit::looks::skinned("btn_red", "btn_red_down", "btn_paixu_click");
+    kit::Look sort = kit::looks::red("btn_paixu_click");
     sort.downIcon = "btn_paixu_clicked";
     _sort = &panel.button(sort, kit::topCentre(0, 10), [this] { this->sort(); });
     const kit::Box box = panel.fill({.top = 90, .right = 25, .bottom = 20, .left = 25});

@@ -50,7 +50,7 @@ void GemstoneLevelUpRender::fill(kit::Cell& cell, const StoneRow& row) {
     kit::TextStyle count = components::listRender::EquipRowParts::line();
     count.hAlign = engine::display::TextField::HAlign::CENTER;
     cell.text("数量：" + std::to_string(row.quantity), {cell.width() - 150, 8, 140, 28}, count);
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", "btn_shengji_click");
+    kit::Look look = kit::looks::red("btn_shengji_click");
     look.downIcon = "btn_shengji_clicked";
     auto& button = cell.button(look, kit::bottomRight(-20, -10), [row] {
         croe::GameHandle::getInstance().data().gemStoneData->showGemstoneLevelupPop(row);

@@ -27,7 +27,7 @@ namespace {
 using components::listRender::EquipRowParts::iconLabel;
 
 kit::Look redButton(const std::string& icon) {
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", icon + "_click");
+    kit::Look look = kit::looks::red(icon + "_click");
     look.downIcon = icon + "_clicked";
     return look;
 }

@@ -97,7 +97,7 @@ void EquipPage::initUI() {
     }
 
     // The selling page has no tab: its button stands at the end of the filters' row.
-    kit::Look sell = kit::looks::skinned("btn_red", "btn_red_down");
+    kit::Look sell = kit::looks::red();
     sell.caption = SELL_CAPTION;
     _sell = &page.within({0, FILTER_Y - 10, page.width(), SELL_HEIGHT}).button(sell, kit::centreRight(-20), [] {
         if (GameUI* ui = GameUI::current()) ui->swapPage(data::KLUiType::EQUIP_SELL_PAGE);

@@ -48,7 +48,7 @@ void FamilyCreatePopWindow::configUI() {
     input.setReturnKeyLabel(engine::ui::ReturnKeyLabel::DONE);
     kit::showHint(input, _subscriptions, HINT);
     _name = &input;
-    kit::Look ok = kit::looks::skinned("btn_red", "btn_red_down", "text_ok");
+    kit::Look ok = kit::looks::red("text_ok");
     ok.icons = GameUI::atlas_popupwindow();
     _ok = &panel.button(ok, kit::at(420, 330), [this] { onOk(); });
 

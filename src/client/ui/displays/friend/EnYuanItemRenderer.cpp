@@ -27,7 +27,7 @@ using FightBack = EnYuanItemRenderer::FightBack;
 constexpr float NAME_SHARE = 0.4f;
 
 kit::Look red(const char* up = "", const char* down = "") {
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", up);
+    kit::Look look = kit::looks::red(up);
     look.downIcon = down;
     return look;
 }

@@ -111,7 +111,7 @@ void EnYuanPage::initUI() {
                                  .size = {400, 60},
                                  .maxChars = SEARCH_CHARS},
                                 kit::at(30, INPUT_TOP));
-    kit::Look ok = kit::looks::skinned("btn_red", "btn_red_down", "text_ok");
+    kit::Look ok = kit::looks::red("text_ok");
     ok.icons = getAtlas(POPUP_ATLAS);
     _okButton = &searchParts.button(ok, kit::topRight(-30, INPUT_TOP + 2), [this] { okHandler(); });
     setSearchShown(false);

@@ -23,7 +23,7 @@ using Action = MailItemRender2::Action;
 data::MailDataManager& mails() { return croe::GameHandle::getInstance().data().manager<data::MailDataManager>(); }
 
 kit::Look red(const char* up, const char* down) {
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", up);
+    kit::Look look = kit::looks::red(up);
     look.downIcon = down;
     return look;
 }

@@ -94,7 +94,7 @@ kit::Look actionLook(const std::string& type) {
         look.downIcon = "text_fanji_up";
         return look;
     }
-    if (type == "attack") return kit::looks::skinned("btn_red", "btn_red_down", "text_pk_up");
+    if (type == "attack") return kit::looks::red("text_pk_up");
     return kit::looks::skinned("btn_zhong", "btn_zhong_down", "text_zhenrong_up");
 }
 

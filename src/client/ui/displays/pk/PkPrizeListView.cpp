@@ -122,7 +122,7 @@ void PkPrizeListView::PrizeElementRender(kit::Cell& cell, const ArenaPrizeRow& r
     desc.markup = false;
     cell.text(row.desc, {150, 66, 300, 40}, desc);
     const std::string caption = row.repeat == 0 ? "text_receive" : "text_duihuan";
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", caption + "_up");
+    kit::Look look = kit::looks::red(caption + "_up");
     look.icons = getAtlas(ATLAS);
     look.downIcon = caption + "_down";
     auto& button = cell.button(look, kit::bottomRight(-45, -15), [row] { take(row); });

@@ -93,7 +93,7 @@ void CanJuanCell2::SuiPianCell::drawButton() {
     if (auto* old = _button.get()) old->removeFromParent(true);
     _buttonSubscriptions.clear();
     const bool merge = merges();
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", merge ? "hebing_upSkin" : "qiangduo_upSkin");
+    kit::Look look = kit::looks::red(merge ? "hebing_upSkin" : "qiangduo_upSkin");
     look.downIcon = merge ? "hebing_downSkin" : "qiangduo_downSkin";
     look.icons = _atlas;
     const kit::Builder below(*this, _atlas, _buttonSubscriptions, kit::Box{0, BUTTON_TOP, BLOCK_WIDTH, 60});

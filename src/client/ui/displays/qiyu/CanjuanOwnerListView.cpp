@@ -124,7 +124,7 @@ void CanjuanOwnerListView::CanJuanOwnerListRender(kit::Cell& cell, const Row& ro
     cell.text(PIECE_HEAD + std::to_string(pieceOf(row.canjuan_id)), kit::area(160, 28).right(20).top(10), piece);
     cell.add(kit::iconLabel({.width = LEVEL_WIDTH, .icon = "level", .text = std::to_string(row.level)}),
              kit::at(cell.width() / 2, 8));
-    kit::Look rob = kit::looks::skinned("btn_red", "btn_red_down", "qiangduo_upSkin");
+    kit::Look rob = kit::looks::red("qiangduo_upSkin");
     rob.downIcon = "qiangduo_downSkin";
     rob.icons = getAtlas(ATLAS);
     cell.button(rob, kit::centreRight(-20), [this, row] { this->rob(row); });

@@ -85,7 +85,7 @@ void JingQiPanel::JingQiListRender(kit::Cell& cell, const data::RenDaoItem& item
     cell.text(NEED, kit::area(50, 28).left(300).top(46), need);
     cell.build().put(kit::iconLabel({.width = LABEL_WIDTH, .icon = "jingqi", .text = std::to_string(item.jingqi)}),
                      kit::at(350, 46));
-    kit::Look exchange = kit::looks::skinned("btn_red", "btn_red_down", "btn_duihuan_click");
+    kit::Look exchange = kit::looks::red("btn_duihuan_click");
     exchange.downIcon = "btn_duihuan_clicked";
     exchange.icons = item.atlas;
     cell.button(exchange, kit::centreRight(-12), [this, item] { askExchange(item); });

@@ -46,7 +46,7 @@ void RenDaoPanel::RenDaoOwenListRender(kit::Cell& cell, const data::RenDaoItem& 
     });
     rowParts::details(cell, item, rowParts::Value::CURRENT);
     rowParts::holder(cell, item.zhuangbeizhe.empty() ? std::string() : HELD + item.zhuangbeizhe);
-    kit::Look levelUp = kit::looks::skinned("btn_red", "btn_red_down", "btn_shengji_click");
+    kit::Look levelUp = kit::looks::red("btn_shengji_click");
     levelUp.downIcon = "btn_shengji_clicked";
     levelUp.icons = item.atlas;
     cell.button(levelUp, kit::bottomRight(-12, -10),

@@ -38,7 +38,7 @@ const ButtonIcons* iconsOf(const std::string& type) {
 }
 
 kit::Look lookOf(const LTHuodongPrizes& entry, const kit::Builder::Atlas& atlas) {
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down");
+    kit::Look look = kit::looks::red();
     look.disabled = "btn_disabled";
     const ButtonIcons* icons = iconsOf(entry.prizeType.value_or(""));
     if (!icons) return look;

@@ -145,7 +145,7 @@ void CorvasseRender::preview(const Good& good) {
 
 void CorvasseRender::fill(kit::Cell& cell, const Good& good) {
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1});
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", "btn_duihuan_click");
+    kit::Look look = kit::looks::red("btn_duihuan_click");
     look.downIcon = "btn_duihuan_clicked";
     look.disabled = "btn_disable";
     look.disabledIcon = "btn_duihuan_disabled";

@@ -226,7 +226,7 @@ void SkillPage::SkillListRender(kit::Cell& cell, const data::skill::SkillRow& ro
         if (auto* list = _skills.get()) list->stopScrolling();
         components::KLPopUpManager::addPopUp(std::make_unique<SkillInfoPanel>(content, 0), true);
     });
-    kit::Look think = kit::looks::skinned("btn_red", "btn_red_down", "canwu");
+    kit::Look think = kit::looks::red("canwu");
     think.downIcon = "canwu_down";
     auto& button = cell.button(think, kit::centreRight(-20), [this, row] { onThink(row); });
     button.setEnabled(row.level <= THINK_LEVEL_LIMIT);
@@ -303,7 +303,7 @@ void SkillPage::TaBenSuiPianListRender(kit::Cell& cell, const data::skill::TaBen
                   {cell.width() - 220, 40, 200, 30}, count);
         return;
     }
-    kit::Look merge = kit::looks::skinned("btn_red", "btn_red_down", "hecheng");
+    kit::Look merge = kit::looks::red("hecheng");
     merge.downIcon = "hecheng";
     cell.button(merge, kit::centreRight(-20), [this, row] { onHeChengHandler(row); });
 }

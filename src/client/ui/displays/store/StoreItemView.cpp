@@ -111,7 +111,7 @@ void StoreItemView::StoreItemElement(kit::Cell& cell, const CashArticle& row) {
         price.image("tejia", kit::at(80 + BADGE_AFTER, 0));
         goldLabel(price, discount, kit::at(80 + BADGE_AFTER + price.regionSize("tejia").width + 4, 0));
     }
-    cell.button(kit::looks::skinned("btn_red", "btn_red_down", "text_buy"), kit::centreRight(-10), [row] { buy(row); });
+    cell.button(kit::looks::red("text_buy"), kit::centreRight(-10), [row] { buy(row); });
 }
 
 std::string StoreItemView::vipRefusal(int reqVip) {

@@ -88,7 +88,7 @@ void KaoRouDuiHuanPage::offerRow(const kit::Builder& page, float top, int offer)
                          BADGE_HEIGHT};
     row.nine(GameUI::atlas_icon(), "bg_point", {0, 0, 1, 24}, badge);
     row.text(items, badge, parts::boldLine(0xffffff));
-    kit::Look look = kit::looks::skinned("btn_red", "btn_red_down", "btn_duihuan_click");
+    kit::Look look = kit::looks::red("btn_duihuan_click");
     look.downIcon = "btn_duihuan_clicked";
     look.icons = page.atlas();
     auto& button = row.button(look, kit::centreRight(-30, 10), [this, offer] { exchange(offer); });
