@@ -45,6 +45,11 @@ public:
 
     float renderHeight() const { return _renderHeight; }
     float renderWidth() const { return _renderWidth; }
+    // The size its list places it by, in the list's (stage) pixels.
+    void setRenderSize(float width, float height) {
+        _renderWidth = width;
+        _renderHeight = height;
+    }
 
     // A non-touchable image of the atlas region, at design pixels (MXY) or stage pixels (XY),
     // scaled; returned, not filed. Null when the atlas lacks the region.

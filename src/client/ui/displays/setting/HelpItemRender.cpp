@@ -6,7 +6,6 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/LayerParts.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/ui/Utf8.h"
 
 namespace client::ui::displays::setting {
@@ -37,10 +36,9 @@ void cutToFit(engine::display::TextField& field) {
 }  // namespace
 
 HelpItemRender::HelpItemRender(const Record& record, const Atlas&) {
-    const kit::Builder::Size rowBg = kit::Builder(*this, GameUI::atlas_icon2(), _subscriptions).regionSize(ROW_BG);
-    const kit::Size size{kit::StagePixels::stageSize().width - 50, rowBg.height > 0 ? rowBg.height : 160};
-    _renderWidth = kit::StagePixels::px(size.width);
-    _renderHeight = kit::StagePixels::px(size.height);
+    const kit::Builder stage(*this, GameUI::atlas_icon2(), _subscriptions);
+    const kit::Builder::Size rowBg = stage.regionSize(ROW_BG);
+    const kit::Size size{stage.width() - 50, rowBg.height > 0 ? rowBg.height : 160};
     kit::LayerParts parts(*this, GameUI::atlas_icon2(), _subscriptions, size);
     parts->skin(kit::picture(ROW_BG), parts->fill());
     parts.file(LAYER_BG);

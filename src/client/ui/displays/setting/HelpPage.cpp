@@ -2,8 +2,7 @@
 
 #include "client/ui/GameUI.h"
 #include "client/ui/displays/setting/HelpItemRender.h"
-#include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/LayerColumn.h"
 #include "engine/display/EventType.h"
 
 namespace client::ui::displays::setting {
@@ -25,14 +24,9 @@ void HelpPage::initialize() {
 
 void HelpPage::build() {
     _frame.disconnect();
-    const float gap = kit::StagePixels::px(ROW_GAP);
-    float y = 0;
-    for (const HelpItemRender::Record& record : HelpItemRender::GetHelpItemDatas()) {
-        auto row = std::make_unique<HelpItemRender>(record, GameUI::atlas_icon2());
-        row->setPosition(0, y);
-        y += row->renderHeight() + gap;
-        addElement(std::move(row));
-    }
+    kit::LayerColumn column(*this, ROW_GAP);
+    for (const HelpItemRender::Record& record : HelpItemRender::GetHelpItemDatas())
+        column.add(std::make_unique<HelpItemRender>(record, GameUI::atlas_icon2()));
     unTouchableAllLayer();
     flattenAllLayersExcept({HelpItemRender::LAYER_TEXT});
 }

@@ -11,7 +11,6 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/LayerParts.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::setting {
@@ -80,10 +79,9 @@ bool SettingItemRender::isToggle(const std::string& type) {
 }
 
 void SettingItemRender::initUI() {
-    const kit::Builder::Size rowBg = kit::Builder(*this, GameUI::atlas_icon2(), _buttons).regionSize(ROW_BG);
-    const kit::Size size{kit::StagePixels::stageSize().width - 50, rowBg.height > 0 ? rowBg.height : 80};
-    _renderWidth = kit::StagePixels::px(size.width);
-    _renderHeight = kit::StagePixels::px(size.height);
+    const kit::Builder stage(*this, GameUI::atlas_icon2(), _buttons);
+    const kit::Builder::Size rowBg = stage.regionSize(ROW_BG);
+    const kit::Size size{stage.width() - 50, rowBg.height > 0 ? rowBg.height : 80};
     kit::LayerParts parts(*this, atlas, _buttons, size);
     if (auto* bg = parts->skin(kit::picture(ROW_BG, GameUI::atlas_icon2()), parts->fill())) {
         bg->setTouchable(true);

@@ -17,9 +17,9 @@
 #include "client/ui/displays/setting/SettingItemRender.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/LayerColumn.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/app/SystemBrowser.h"
@@ -33,7 +33,6 @@ namespace client::ui::displays::setting {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 using utils::Constants;
 
 constexpr const char* TXT_SETTING = "txt_setting";
@@ -74,7 +73,7 @@ void SettingPage::initUI() {
     panel->setTouchable(false);
     auto& tabPanel = addChild(std::move(panel));
     _tabPanel = &tabPanel;
-    _contentTop = StagePixels::px(TAB_ROW);
+    _contentTop = TAB_ROW;
 
     const Builder page(*this, _atlas, _subscriptions);
     kit::Look back{.up = "btn_back", .down = "btn_back_down", .skins = GameUI::atlas_icon3()};
@@ -101,7 +100,7 @@ void SettingPage::makeSocialBlock() {
     style.font = "Verdana";
     block.text("获取游戏最新情报\n关注微信：" + weiXinHandle, {260, kit::styles::lineHeight(style) * 2}, style)
         .setTouchable(false);
-    _contentTop = StagePixels::px(TAB_ROW + block.size().height + 10);
+    _contentTop = TAB_ROW + block.size().height + 10;
 }
 
 void SettingPage::setTitle(const std::string& name) {
@@ -111,13 +110,13 @@ void SettingPage::setTitle(const std::string& name) {
     _title = page.image(name, kit::at(20, 10));
 }
 
-kit::Box SettingPage::contentBox() const {
+kit::Box SettingPage::contentBox() {
     // Below the parts above, 25 in from the sides, ending inside the tab panel's background so
     // that the lists scroll within it.
-    const components::KLTitlePanel* tabs = _tabPanel.get();
-    const float panel = tabs ? StagePixels::toDesign(tabs->cHeight()) : StagePixels::stageSize().height;
-    const float top = StagePixels::toDesign(_contentTop);
-    return {SIDE, top, StagePixels::stageSize().width - 2 * SIDE, panel - PANEL_FOOT - top};
+    const Builder page(*this, _atlas, _subscriptions);
+    components::KLTitlePanel* tabs = _tabPanel.get();
+    const float panel = tabs ? Builder::sizeOf(*tabs).height : page.height();
+    return {SIDE, _contentTop, page.width() - 2 * SIDE, panel - PANEL_FOOT - _contentTop};
 }
 
 void SettingPage::showContent(std::unique_ptr<engine::display::DisplayObject> content, View view,
@@ -126,15 +125,18 @@ void SettingPage::showContent(std::unique_ptr<engine::display::DisplayObject> co
     _content.reset();
     setTitle(title);
     if (auto* back = _btnReturn.get()) back->setVisible(view != View::LIST);
-    content->setPosition(StagePixels::px(SIDE), _contentTop);
-    _content = &addChild(std::move(content));
+    const Builder page(*this, _atlas, _subscriptions);
+    auto& shown = addChild(std::move(content));
+    page.moveTo(shown, kit::at(SIDE, _contentTop), {});
+    _content = &shown;
     _view = view;
 }
 
-void SettingPage::sizeToContent(engine::display::DisplayObject& scroller) const {
+void SettingPage::sizeToContent(engine::display::DisplayObject& scroller) {
     const kit::Box box = contentBox();
-    if (auto* control = dynamic_cast<engine::ui::Control*>(&scroller))
-        control->setSize(StagePixels::px(box.width), StagePixels::px(std::max(box.height, MIN_LIST_HEIGHT)));
+    if (dynamic_cast<engine::ui::Control*>(&scroller))
+        Builder(*this, _atlas, _subscriptions)
+            .fitTo(scroller, {box.x, box.y, box.width, std::max(box.height, MIN_LIST_HEIGHT)});
 }
 
 void SettingPage::showSettingList() {
@@ -142,13 +144,11 @@ void SettingPage::showSettingList() {
     auto list = std::make_unique<LayerScrollContainer>();
     sizeToContent(*list);
     list->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
-    float y = 0;
+    kit::LayerColumn column(*list, ROW_GAP);
     for (const std::string& type : SettingItemRender::GetTypes()) {
         auto row = components::KLLayerElementRender::make<SettingItemRender>(type, _atlas);
         row->touchFun = [this](const std::string& tapped) { onRowTouch(tapped); };
-        row->setPosition(0, y);
-        y += row->renderHeight() + StagePixels::px(ROW_GAP);
-        list->addElement(std::move(row));
+        column.add(std::move(row));
     }
     list->unTouchableAllLayerExcept({SettingItemRender::LAYER_BTN, SettingItemRender::LAYER_BG});
     list->flattenAllLayersExcept({SettingItemRender::LAYER_BTN});

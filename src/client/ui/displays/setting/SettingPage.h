@@ -47,7 +47,7 @@ public:
     engine::ui::Button* weixinButton() const { return _weixinBtn.get(); }
     // The title picture of the current view.
     const std::string& titleName() const { return _titleName; }
-    // Where the views begin, in stage pixels below the page's top.
+    // Where the views begin, in design pixels below the page's top.
     float contentTop() const { return _contentTop; }
 
 protected:
@@ -58,8 +58,8 @@ private:
     void makeSocialBlock();
     void setTitle(const std::string& name);
     // Where the list and the help view go, in design pixels of the page.
-    kit::Box contentBox() const;
-    void sizeToContent(engine::display::DisplayObject& scroller) const;
+    kit::Box contentBox();
+    void sizeToContent(engine::display::DisplayObject& scroller);
     void showContent(std::unique_ptr<engine::display::DisplayObject> content, View view, const std::string& title);
     void watchLogout();
     void logout();

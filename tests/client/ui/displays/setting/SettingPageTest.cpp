@@ -150,8 +150,7 @@ TEST_F(SettingPageTest, ThePageOpensWithItsListAndGoesWhenLeft) {
     EXPECT_EQ(page->titleName(), "txt_setting");
     EXPECT_FALSE(page->returnButton()->visible());
     EXPECT_EQ(page->weixinButton(), nullptr);
-    const float scale = float(client::utils::Constants::uiScale());
-    EXPECT_FLOAT_EQ(page->contentTop(), 80 * scale) << "without the social block the list starts under the tab panel";
+    EXPECT_FLOAT_EQ(page->contentTop(), 80) << "without the social block the list starts under the tab panel";
     ASSERT_NE(list(*page), nullptr);
     EXPECT_EQ(list(*page)->numElements(), int(SettingItemRender::GetTypes().size()));
     EXPECT_EQ(row(*page, SettingItemRender::TYPE_HELP)->type(), "typeHelp");
@@ -164,7 +163,7 @@ TEST_F(SettingPageTest, ThePageOpensWithItsListAndGoesWhenLeft) {
     page = openPage();
     ASSERT_NE(page, nullptr);
     EXPECT_NE(page->weixinButton(), nullptr);
-    EXPECT_GT(page->contentTop(), 80 * scale);
+    EXPECT_GT(page->contentTop(), 80);
 }
 
 TEST_F(SettingPageTest, TogglesAreStoredAtOnceAndSwitchTheMusicAndTheSounds) {
