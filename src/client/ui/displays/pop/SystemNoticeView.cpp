@@ -3,8 +3,9 @@
 #include "client/FontSize.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Motion.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/TextBounds.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/Stage.h"
@@ -45,13 +46,13 @@ void SystemNoticeView::initialize() {
     engine::display::TextField& field = view.text(_msg, box, style);
     field.setTouchable(false);
     // The frame grows with the text, with room above and below.
-    field.setHeight(field.textBounds().height + kit::StagePixels::px(TEXT_ROOM));
+    view.fitTo(field, {box.x, box.y, box.width, kit::textBounds(field).height + TEXT_ROOM});
     if (auto* nine = dynamic_cast<engine::display::Scale9Image*>(frame)) nine->setSize(nine->width(), field.height());
     _txt = &field;
     flatten();
     setAlpha(0);
     engine::display::Tween& up = onStage->juggler().tween(*this, RISE_SECONDS, EASE);
-    up.animate("y", y() - kit::StagePixels::px(RISE)).fadeTo(1).onComplete([this] { fadeOut(); });
+    kit::moveBy(up, *this, 0, -RISE).fadeTo(1).onComplete([this] { fadeOut(); });
     _tweenUp = &up;
 }
 
