@@ -6,16 +6,21 @@
 #include "client/ui/kit/Area.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Grid.h"
+#include "client/ui/kit/LayerColumn.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/MeasuredRows.h"
+#include "client/ui/kit/Motion.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/Ticker.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
+#include "engine/display/Tween.h"
 #include "engine/testing/TouchHelpers.h"
 
 namespace {
@@ -284,6 +289,45 @@ TEST_F(KitLayoutTest, AListOfTenThousandMeasuredRowsBuildsOnlyTheRowsInView) {
     EXPECT_FLOAT_EQ(row->width(), 640);
     EXPECT_EQ(list.cellAt(7000), nullptr);
     EXPECT_NEAR(StagePixels::toDesign(list.maxVerticalScrollPosition()), run - 4 - 600, 0.5);
+}
+
+// A row of a layered list with nothing filed, of a given height in the list (design pixels).
+class LayeredRow final : public client::ui::common::layerScrollController::LayerElementBase {
+public:
+    explicit LayeredRow(float height) { setRenderSize(StagePixels::px(100), StagePixels::px(height)); }
+
+protected:
+    std::vector<std::string> layerNames() const override { return {"layer"}; }
+};
+
+TEST_F(KitLayoutTest, LayeredRowsTickersAndMovesAreDeclaredInDesignPixels) {
+    // Rows one under another by their own heights, 5 apart.
+    client::ui::common::layerScrollController::LayerScrollContainer list;
+    LayerColumn column(list, 5);
+    float tops[3];
+    const float heights[] = {40, 80, 10};
+    for (int i = 0; i < 3; ++i)
+        tops[i] = StagePixels::toDesign(column.add(std::make_unique<LayeredRow>(heights[i])).y());
+    EXPECT_FLOAT_EQ(tops[0], 0);
+    EXPECT_FLOAT_EQ(tops[1], 45);
+    EXPECT_FLOAT_EQ(tops[2], 130);
+
+    // A ticker's pane is clipped to its box and takes no touches; its measures are the pane's.
+    const Builder strip = Builder(*screen, atlas, subscriptions).within({0, 100, 640, 40});
+    const Ticker run = ticker(strip, {10, 5, 630, 40}, {.enter = 640, .step = 2, .gap = 640.0f / 3});
+    EXPECT_EQ(boxOf(run.pane.container()), (Box{10, 105, 0, 0}));
+    ASSERT_TRUE(run.pane.container().clipRect());
+    EXPECT_FLOAT_EQ(StagePixels::toDesign(run.pane.container().clipRect()->width), 630);
+    EXPECT_FALSE(run.pane.container().touchable());
+    EXPECT_FLOAT_EQ(StagePixels::toDesign(run.enter), 640);
+    EXPECT_FLOAT_EQ(StagePixels::toDesign(run.step), 2);
+
+    // A move by a design distance from where the object stands, along one axis only.
+    engine::display::Image* notice = strip.image("btn", at(100, 20));
+    ASSERT_NE(notice, nullptr);
+    moveBy(stage->juggler().tween(*notice, 0.5), *notice, 0, -60);
+    for (int i = 0; i < 40; ++i) stage->advanceTime(0.016);
+    EXPECT_EQ(boxOf(*notice), (Box{100, 60, 40, 20}));
 }
 
 }  // namespace

@@ -11,11 +11,10 @@
 #include "client/net/data/message/MessageChat.h"
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/Ticker.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
-#include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Utf8.h"
 
@@ -80,9 +79,6 @@ const data::PageClass& NoticeUI::pageClass() {
 engine::display::TextField* NoticeUI::txt1() const { return _txt1.get(); }
 engine::display::TextField* NoticeUI::txt2() const { return _txt2.get(); }
 
-float NoticeUI::noticeGap() const { return kit::StagePixels::px(kit::StagePixels::stageSize().width / 3); }
-float NoticeUI::speed() const { return kit::StagePixels::px(STEP); }
-
 void NoticeUI::initialize() {
     UIWindow::initialize();
     addAtlas(ATLAS);
@@ -94,17 +90,17 @@ void NoticeUI::initUI() {
     const kit::Builder strip(*this, getAtlas(ATLAS), _subscriptions);
     const kit::Size bg = strip.regionSize("notice_bg");
     const kit::Box box{0, 0, strip.width(), bg.height > 0 ? bg.height : 40};
-    _bgWidth = kit::StagePixels::px(box.width);
     setBg(strip.skin(kit::picture("notice_bg"), box));
     // The clipping area reaches the background's right end; the texts enter from under the
-    // right cap.
-    auto& clip = strip.put(std::make_unique<engine::display::Sprite>(), kit::at(CLIP_INSET, CLIP_INSET / 2));
-    clip.setClipRect(engine::display::Rectangle{0, 0, kit::StagePixels::px(box.width - CLIP_INSET),
-                                                kit::StagePixels::px(box.height)});
-    clip.setTouchable(false);
+    // right cap, a third of the strip apart.
+    const kit::Ticker run = kit::ticker(strip, {CLIP_INSET, CLIP_INSET / 2, box.width - CLIP_INSET, box.height},
+                                        {.enter = box.width, .step = STEP, .gap = box.width / 3});
+    _bgWidth = run.enter;
+    _speed = run.step;
+    _gap = run.gap;
     const float fieldWidth = static_cast<float>(std::min<double>(_bgWidth, NOTICE_MAX_WIDTH));
-    _txt1 = &clip.addChild(noticeField(fieldWidth));
-    _txt2 = &clip.addChild(noticeField(fieldWidth));
+    _txt1 = &run.pane.container().addChild(noticeField(fieldWidth));
+    _txt2 = &run.pane.container().addChild(noticeField(fieldWidth));
     strip.within(box).image("notice_bg_right", kit::topRight());
     start();
 }

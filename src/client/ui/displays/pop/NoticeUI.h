@@ -51,8 +51,9 @@ public:
     double width1() const { return _w1; }
     double width2() const { return _w2; }
     float bgWidth() const { return _bgWidth; }
-    float noticeGap() const;
-    float speed() const;
+    // The gap between two notices and how far they move each frame.
+    float noticeGap() const { return _gap; }
+    float speed() const { return _speed; }
 
 protected:
     void initialize() override;
@@ -75,6 +76,8 @@ private:
     double _w1 = 0;
     double _w2 = 0;
     float _bgWidth = 0;
+    float _gap = 0;
+    float _speed = 0;
     bool _isStart = false;
     engine::core::Connection _frame;
     engine::core::Subscriptions _subscriptions;
