@@ -73,16 +73,6 @@ Json replaceTable(const std::string& name, Json rows) {
     return rows;
 }
 
-int rowInt(const Json& row, std::string_view key, int fallback) {
-    if (!row.is_object()) return fallback;
-    const auto it = row.find(key);
-    if (it == row.end()) return fallback;
-    if (it->is_number()) return truncated(it->get<double>());
-    if (it->is_string()) return truncated(textNumber(it->get_ref<const std::string&>()));
-    if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
-    return 0;
-}
-
 double rowNumber(const Json& row, std::string_view key, double fallback) {
     if (!row.is_object()) return fallback;
     const auto it = row.find(key);
@@ -95,6 +85,9 @@ double rowNumber(const Json& row, std::string_view key, double fallback) {
     if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
     return 0;
 }
+
+// The same reading, truncated and wrapped; a fallback is an int already, so it comes back as it is.
+int rowInt(const Json& row, std::string_view key, int fallback) { return truncated(rowNumber(row, key, fallback)); }
 
 std::string rowText(const Json& row, std::string_view key) {
     if (!row.is_object()) return {};
