@@ -103,8 +103,8 @@ namespace client::game::dataCenter {
 
 // The client-side state of the game: the player record and the static row of the player's
 // level, a few identities, the list sort settings, and the store of the last value pushed
-// under each UI data key. The feature data managers join as fields when their features land;
-// until then the few calls the player record makes into them go through the feature hooks.
+// under each UI data key. The older features' data managers are fields; the others are added by
+// their features and reached by manager<M>(); the record's calls into features go through hooks.
 class DataCenter {
 public:
     using Json = engine::codec::Json;
