@@ -35,6 +35,7 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/SwitchSetting.h"
+#include "client/net/data/huodong/ChiJiRes.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/GameUI.h"
@@ -44,6 +45,7 @@
 #include "client/ui/displays/bottom/BottomPage.h"
 #include "client/ui/displays/pop/NoticeHooks.h"
 #include "client/ui/displays/pop/NoticeUI.h"
+#include "client/ui/displays/qiyu/QiYuPage.h"
 #include "client/net/data/message/MessageChat.h"
 #include "client/net/data/player/DailyLoginRes.h"
 #include "client/ui/components/KLPopUpManager.h"
@@ -145,11 +147,36 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    // Switches and runs frames until the switch has completed.
+    // Switches and runs frames until the switch has completed. The busy overlay goes down when
+    // the page is placed; shown again after that, the page waits for a reply to one of its
+    // queries, which the fixture gives as the game world would (there is no server here):
+    // without it the switch would run to the frame limit, counting frames that wait for
+    // nothing.
     void go(const std::string& page) {
+        using client::ui::components::Loading;
         client::croe::GameHandle::getInstance().ui()->swapPage(page);
-        for (int i = 0; i < 200 && (client::ui::components::Loading::isLoading() || i < 3); ++i) frame();
+        bool placed = false, answered = false;
+        for (int i = 0; i < 200 && (Loading::isLoading() || i < 3); ++i) {
+            frame();
+            if (!Loading::isLoading()) {
+                placed = true;
+            } else if (placed && !answered) {
+                answerWaitingPage();
+                answered = true;
+            }
+        }
     }
+    // The replies a page of the fixture waits for: the activities hub's meal cell asks for the
+    // day's meals when it is drawn without them (noon, not yet eaten).
+    static void answerWaitingPage() {
+        if (!client::ui::displays::qiyu::QiYuPage::current()) return;
+        auto meal = std::make_shared<client::net::data::huodong::ChiJiRes>();
+        meal->fromObject(engine::codec::Json{{"nowTime", MEAL_TIME}, {"eatUp", engine::codec::Json::array({0, 0})}});
+        client::croe::GameHandle::getInstance().sendDataToUI(client::game::dataCenter::ClientDataType::LA_MIAN_DATA,
+                                                             meal);
+    }
+    // 1 June 2026, 12:20 UTC: the server's time of the meal record.
+    static constexpr int MEAL_TIME = 1780316400;
 
     testsupport::ScopedSession session;
     app::ManualClock clock;
