@@ -195,13 +195,30 @@ void Painter::submit(SDL_Renderer& renderer, const MeshBatch& run, const SDL_Rec
             vertexCount = int(someVertices.size());
             indexCount = int(someIndices.size());
         }
+        const std::size_t first = from;
         from = to;
         if (indexCount == 0) continue;
         stats.pixelsFilled += coveredPixels(vertices, indices, std::size_t(indexCount), bounds);
         if (run.texture && !tex) continue;
-        if (copied) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(&renderer, tex, vertices, vertexCount, indices, indexCount);
-        if (copied) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        if (!copied) {
+            SDL_RenderGeometry(&renderer, tex, vertices, vertexCount, indices, indexCount);
+            ++stats.drawCalls;
+            continue;
+        }
+        // A stretched copy is made straight onto the target only from texels in its format: worth
+        // a copy of the texture in that format where the stretched pieces are large beside it.
+        double stretchedArea = 0;
+        for (std::size_t k = first; k < to; ++k)
+            if (stretched(*run.texture, run, *sent[k])) {
+                const Bounds b = boundsOf(run, *sent[k], &SDL_Vertex::position);
+                stretchedArea += double(b.right - b.left) * double(b.bottom - b.top);
+            }
+        SDL_Texture* drawn = tex;
+        if (stretchedArea * 4 >= double(run.texture->width()) * double(run.texture->height()))
+            drawn = run.texture->unblendedTexture(renderer);
+        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(&renderer, drawn, vertices, vertexCount, indices, indexCount);
+        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
         ++stats.drawCalls;
     }
 }
@@ -236,7 +253,19 @@ void Painter::drawRecorded(RecordedBatches& batches) {
             clip = clip ? clip->intersection(r) : r;
             if (clip->isEmpty()) continue;
         }
-        append(b.texture, clip, b.vertices.data(), int(b.vertices.size()), b.indices.data(), int(b.indices.size()));
+        if (b.spans.empty()) {
+            append(b.texture, clip, b.vertices.data(), int(b.vertices.size()), b.indices.data(), int(b.indices.size()));
+            continue;
+        }
+        // Piece by piece, as they were recorded: the painter and the frame's damage judge each.
+        static std::vector<int> someIndices;
+        for (const MeshSpan& span : b.spans) {
+            someIndices.assign(b.indices.begin() + span.firstIndex,
+                               b.indices.begin() + span.firstIndex + span.indexCount);
+            for (int& i : someIndices) i -= span.firstVertex;
+            append(b.texture, clip, b.vertices.data() + span.firstVertex, span.vertexCount, someIndices.data(),
+                   span.indexCount);
+        }
     }
     recordings_.pop_back();
     batches.placed = std::move(placed);

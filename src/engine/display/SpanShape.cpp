@@ -78,4 +78,10 @@ bool paintsOverUnblended(const MeshBatch& run, const MeshSpan& span) {
     return run.texture->opaqueWithin(t.x, t.y, t.w, t.h);
 }
 
+bool stretched(const TextureSource& texture, const MeshBatch& run, const MeshSpan& span) {
+    const auto [left, top, right, bottom] = boundsOf(run, span, &SDL_Vertex::position);
+    const SDL_Rect t = texelsOf(texture, run, span);
+    return std::lround(right - left) != t.w || std::lround(bottom - top) != t.h;
+}
+
 }  // namespace engine::display

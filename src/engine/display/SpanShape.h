@@ -33,4 +33,7 @@ bool opaqueCorners(const MeshBatch& run, const MeshSpan& span);
 // gives the texels themselves, so the software renderer may copy it without blending.
 bool paintsOverUnblended(const MeshBatch& run, const MeshSpan& span);
 
+// Whether an upright span is drawn at another size than the texels it samples.
+bool stretched(const TextureSource& texture, const MeshBatch& run, const MeshSpan& span);
+
 }  // namespace engine::display

@@ -21,6 +21,15 @@ std::unordered_set<const TextureSource*>& uploaded() {
     static auto* set = new std::unordered_set<const TextureSource*>;
     return *set;
 }
+
+// A texture of the pixels in ARGB8888, the format the software renderer's targets are in.
+SDL_Texture* targetFormatCopy(SDL_Renderer& renderer, SDL_Surface& pixels) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(&pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer, argb);
+    SDL_FreeSurface(argb);
+    return texture;
+}
 }  // namespace
 
 SDL_Surface* TextureSource::toRgba32(SDL_Surface* surface) {
@@ -122,10 +131,8 @@ SDL_Texture* TextureSource::sdlTexture(SDL_Renderer& renderer) const {
         // An opaque picture in the format the software renderer draws into: it is copied and
         // stretched onto the target directly instead of through converted temporaries, with the
         // same pixels (every texel is opaque, so blending it leaves the texels as they are).
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            texture_ = SDL_CreateTextureFromSurface(&renderer, argb);
-            SDL_FreeSurface(argb);
-        }
+        texture_ = targetFormatCopy(renderer, *surface_);
+        targetFormat_ = texture_ != nullptr;
     }
     if (!texture_) texture_ = SDL_CreateTextureFromSurface(&renderer, surface_);
     if (!texture_) return nullptr;
@@ -137,7 +144,21 @@ SDL_Texture* TextureSource::sdlTexture(SDL_Renderer& renderer) const {
     return texture_;
 }
 
+SDL_Texture* TextureSource::unblendedTexture(SDL_Renderer& renderer) const {
+    SDL_Texture* own = sdlTexture(renderer);
+    if (!own || targetFormat_) return own;
+    if (!unblended_) {
+        unblended_ = targetFormatCopy(renderer, *surface_);
+        if (!unblended_) return own;
+        SDL_SetTextureScaleMode(unblended_, SDL_ScaleModeLinear);
+    }
+    return unblended_;
+}
+
 void TextureSource::dropGpu() const {
+    if (unblended_) SDL_DestroyTexture(unblended_);
+    unblended_ = nullptr;
+    targetFormat_ = false;
     if (!texture_) return;
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;

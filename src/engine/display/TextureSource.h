@@ -50,6 +50,11 @@ public:
     // The GPU copy for a renderer, created on first use. A source used with another
     // renderer re-uploads.
     SDL_Texture* sdlTexture(SDL_Renderer& renderer) const;
+    // For a software renderer: a GPU copy in the format it draws into, made on first use, for
+    // copying opaque texels without blending (a stretched copy then goes onto the target directly
+    // instead of through converted temporaries, with the same pixels). The GPU copy itself for a
+    // wholly opaque picture, which is in that format already; null when neither can be made.
+    SDL_Texture* unblendedTexture(SDL_Renderer& renderer) const;
 
     // Drops every GPU copy made for the renderer, the stages' kept pictures included. Whoever
     // destroys a renderer calls this first, since SDL frees the renderer's textures with it.
@@ -69,6 +74,10 @@ private:
     int width_ = 0;
     int height_ = 0;
     mutable SDL_Texture* texture_ = nullptr;
+    // texture_ is in the format of the software renderer's target (a wholly opaque picture).
+    mutable bool targetFormat_ = false;
+    // The copy for unblended drawing of a picture that also holds translucent texels.
+    mutable SDL_Texture* unblended_ = nullptr;
     mutable SDL_Renderer* owner_ = nullptr;
     mutable std::unordered_map<std::uint64_t, bool> opaque_;
 };
