@@ -24,7 +24,9 @@ using bench::makeBagReply;
 using bench::makeReply;
 
 // The whole reply road against a bare parse of the same bytes by the fast reader alone, timed
-// in turn in the same run; "ratio" is how many bare parses one handled reply costs.
+// in turn in the same run; "ratio" is how many bare parses one handled reply costs. The reply
+// is kept as the request queue keeps a received body (readableText); the bare parse reads the
+// same bytes from where they lie, copying them into its own buffer as a parse of any text does.
 template <class Processor>
 void replyAgainstBareParse(benchmark::State& state, const std::string& text, Processor& processor) {
     using Clock = std::chrono::steady_clock;
@@ -32,10 +34,10 @@ void replyAgainstBareParse(benchmark::State& state, const std::string& text, Pro
     Clock::duration replyTime{};
     Clock::duration bareTime{};
     for (auto _ : state) {
-        // As the request queue does: read the text in place and route it.
+        // As the request queue does: read the text where it lies and route it.
         const auto start = Clock::now();
         engine::codec::JsonDocument document;
-        if (!document.read(text)) {
+        if (!document.readInPlace(text)) {
             state.SkipWithError("reply read");
             break;
         }
@@ -62,7 +64,7 @@ void BM_ReplyPathAgainstBareParse(benchmark::State& state) {
     client::net::client::KLClient klClient("unused", 0);
     CountingListener listener;
     klClient.modAccount().listener = &listener;
-    replyAgainstBareParse(state, makeReply(), klClient.modAccount());
+    replyAgainstBareParse(state, engine::codec::readableText(makeReply()), klClient.modAccount());
 }
 BENCHMARK(BM_ReplyPathAgainstBareParse)->Unit(benchmark::kMillisecond);
 
@@ -73,7 +75,7 @@ void BM_BagReplyPathAgainstBareParse(benchmark::State& state) {
     client::net::client::KLClient klClient("unused", 0);
     CountingItemListener listener;
     klClient.modItem().listener = &listener;
-    replyAgainstBareParse(state, makeBagReply(), klClient.modItem());
+    replyAgainstBareParse(state, engine::codec::readableText(makeBagReply()), klClient.modItem());
     state.counters["listener_calls"] = static_cast<double>(listener.calls);
 }
 BENCHMARK(BM_BagReplyPathAgainstBareParse)->Unit(benchmark::kMillisecond);

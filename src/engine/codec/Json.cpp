@@ -386,16 +386,37 @@ JsonDocument::~JsonDocument() {
     }
 }
 
-bool JsonDocument::read(std::string_view text) {
+static_assert(READ_SPARE >= simdjson::SIMDJSON_PADDING);
+
+namespace {
+// copy: the text lacks the reader's room past its end, so the reader copies it first.
+bool readInto(simdjson::dom::parser& parser, JsonElement& root, std::string_view text, bool copy) {
     try {
-        if (parser_->capacity() <= text.size() &&
-            parser_->allocate(text.size() + 1, IN_PLACE_DEPTH) != simdjson::SUCCESS) {
+        if (parser.capacity() <= text.size() && parser.allocate(text.size() + 1, IN_PLACE_DEPTH) != simdjson::SUCCESS) {
             return false;
         }
-        return parser_->parse(text.data(), text.size()).get(*root_) == simdjson::SUCCESS;
+        return parser.parse(text.data(), text.size(), copy).get(root) == simdjson::SUCCESS;
     } catch (const std::bad_alloc&) {
         return false;
     }
+}
+}  // namespace
+
+bool JsonDocument::read(std::string_view text) { return readInto(*parser_, *root_, text, true); }
+
+bool JsonDocument::readInPlace(const std::string& text) {
+    return readInto(*parser_, *root_, text, text.capacity() - text.size() < READ_SPARE);
+}
+
+std::string readableText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + READ_SPARE);
+    out.append(text);
+    // The room is written once so the reader never looks at undefined bytes; shrinking the
+    // size keeps the capacity and the bytes.
+    out.append(READ_SPARE, '\0');
+    out.resize(text.size());
+    return out;
 }
 
 Json toJson(const JsonElement& element) {

@@ -187,6 +187,8 @@ TEST(ParseJson, ReadsAVeryWideObjectInOrder) {
 
 // A document read in place converts to the tree parseJson gives, a repeated key included;
 // texts nested past the cap or that only the streaming reader takes are left to parseJson.
+// A text kept with the reader's room past its end (readableText) reads the same where it
+// lies, and so does a text without it.
 TEST(JsonDocument, ReadsInPlaceWhatReadsTheSameAsItsTree) {
     std::string wide = "{";
     for (int i = 0; i < 20; ++i) wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
@@ -194,9 +196,18 @@ TEST(JsonDocument, ReadsInPlaceWhatReadsTheSameAsItsTree) {
     for (const std::string& text :
          {std::string(R"({"b":1,"a":[2.5,"x",null,true],"c":{}})"), std::string("18446744073709551615"),
           std::string("[]"), std::string(R"({"a":1,"b":2,"a":{"c":3,"c":4}})"), wide + "\"k3\":{}}", deepest}) {
+        const std::string tree = dumpJson(*parseJson(text).value);
         JsonDocument document;
         ASSERT_TRUE(document.read(text)) << text;
-        EXPECT_EQ(dumpJson(toJson(document.root())), dumpJson(*parseJson(text).value)) << text;
+        EXPECT_EQ(dumpJson(toJson(document.root())), tree) << text;
+        const std::string kept = readableText(text);
+        EXPECT_EQ(kept, text);
+        EXPECT_GE(kept.capacity() - kept.size(), READ_SPARE);
+        for (const std::string* read : {&kept, &text}) {
+            JsonDocument inPlace;
+            ASSERT_TRUE(inPlace.readInPlace(*read)) << text;
+            EXPECT_EQ(dumpJson(toJson(inPlace.root())), tree) << text;
+        }
     }
     const std::string nested = std::string(257, '[') + std::string(257, ']');
     const std::string nestedObjects = std::string(256, '[') + "{\"a\":1}" + std::string(256, ']');
@@ -204,6 +215,7 @@ TEST(JsonDocument, ReadsInPlaceWhatReadsTheSameAsItsTree) {
          {nested, nestedObjects, std::string("18446744073709551616"), std::string("[1,"), std::string()}) {
         JsonDocument document;
         EXPECT_FALSE(document.read(text)) << text;
+        EXPECT_FALSE(document.readInPlace(readableText(text))) << text;
     }
     for (const std::string& text : {nested, nestedObjects}) EXPECT_FALSE(parseJson(text).value.has_value());
 }

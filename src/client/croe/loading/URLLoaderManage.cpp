@@ -203,11 +203,12 @@ void URLLoaderManage::onComplete(URLLoaderExtend& loader) {
     auto self = find(loader);
     const auto* previous = handling_;
     handling_ = &loader;
-    const std::string text = loader.data();
+    // Copied with the reader's room past its end, so the document reads it where it lies.
+    const std::string text = engine::codec::readableText(loader.data());
     engine::core::Trace::write("---加载完成--------" + entry->url);
     LoaderVO::ReplyFault fault;
     engine::codec::JsonDocument document;
-    if (document.read(text)) {
+    if (document.readInPlace(text)) {
         if (entry->elementCallback && entry->wanted()) {
             fault = entry->elementCallback(document.root());
         } else if (entry->sucCallback && entry->wanted()) {
