@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 
 #include "engine/display/FontFace.h"
 
@@ -36,6 +38,12 @@ private:
     const TtfLibrary* ttf_ = nullptr;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
+    // The widths already measured, regular [0] and bold [1], by text: a page built again lays
+    // out the same texts again, and shaping them is most of what a layout costs. The font's
+    // style never changes after it is opened, so a width once measured stays right. Bounded:
+    // emptied when it holds WIDTHS_KEPT texts.
+    static constexpr std::size_t WIDTHS_KEPT = 4096;
+    mutable std::unordered_map<std::string, float> widths_[2];
 };
 
 }  // namespace engine::display

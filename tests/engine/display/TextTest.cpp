@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/BitmapFont.h"
+#include "engine/display/FontFace.h"
 #include "engine/display/FontLibrary.h"
 #include "engine/display/Screen.h"
 #include "engine/display/Stage.h"
@@ -70,6 +71,25 @@ TEST(DisplayText, MeasuresOneLineAndWrapped) {
     float han = TextMeasure::width("中", 20);
     EXPECT_FLOAT_EQ(TextMeasure::height(han * 2.5f, "中文中文中文", 20), 3 * line);
     EXPECT_FLOAT_EQ(TextMeasure::height(one / 2, "Hello", 20), 3 * line);
+}
+
+// A TrueType face keeps the widths it measured: measured again, before and after it has seen
+// more texts than it keeps, a text has its first width, regular and bold apart.
+TEST(DisplayText, WidthsMeasuredAgainAreTheFirstOnes) {
+    auto face = FontLibrary::instance().face("Verdana", 20);
+    ASSERT_TRUE(face);
+    const char* texts[] = {"Hello", "中文中文", "a b", "Hello, world"};
+    std::vector<std::pair<float, float>> first;
+    for (const char* text : texts) first.emplace_back(face->textWidth(text, false), face->textWidth(text, true));
+    EXPECT_GT(first[0].second, first[0].first);  // bold is wider, not the regular width kept
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            EXPECT_FLOAT_EQ(face->textWidth(texts[i], false), first[i].first) << texts[i] << " round " << round;
+            EXPECT_FLOAT_EQ(face->textWidth(texts[i], true), first[i].second) << texts[i] << " round " << round;
+        }
+        for (int n = 0; n < 5000; ++n) (void)face->textWidth("w" + std::to_string(n), n % 2 == 0);
+    }
+    EXPECT_EQ(face->textWidth("", false), 0);
 }
 
 TEST(DisplayText, FieldAlignsWrapsAndCachesItsRendering) {
