@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/display/RendererKind.h"
+
 namespace engine::display {
 
 namespace {
@@ -23,10 +25,8 @@ std::unordered_set<KeptFrame*>& holders() {
 // renderer draws in the window's format; one over a surface is taken to draw in ARGB8888, as
 // the headless targets do; a GPU renderer blends the same in any.
 std::uint32_t keptFormat(SDL_Renderer& renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
     SDL_Window* window = SDL_RenderGetWindow(&renderer);
-    if ((info.flags & SDL_RENDERER_SOFTWARE) && window) {
+    if (drawsInSoftware(renderer) && window) {
         const std::uint32_t format = SDL_GetWindowPixelFormat(window);
         if (format != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(format) == 32 && !SDL_ISPIXELFORMAT_FOURCC(format))
             return format;
@@ -93,9 +93,7 @@ void KeptFrame::bind(SDL_Renderer& renderer, int width, int height) {
     owner_ = &renderer;
     width_ = width;
     height_ = height;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
-    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = drawsInSoftware(renderer);
     holders().insert(this);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/RendererKind.h"
 #include "engine/display/SpanShape.h"
 #include "engine/display/TextureSource.h"
 
@@ -162,8 +163,7 @@ void Painter::submit(SDL_Renderer& renderer, const MeshBatch& run, const SDL_Rec
     SDL_Texture* tex = run.texture ? run.texture->sdlTexture(renderer) : nullptr;
     // On the software renderer a blended copy costs a pass over what lies below; a piece that
     // paints over it with its own texels is copied without one, the same pixels.
-    SDL_RendererInfo info{};
-    const bool software = tex && SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool software = tex && drawsInSoftware(renderer);
     const auto unblended = [&](const MeshSpan* span) { return software && span && paintsOverUnblended(run, *span); };
     // Unclipped runs go without a clip rectangle, as they always have.
     const bool clipped = run.clip || region;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/display/KeptFrame.h"
+#include "engine/display/RendererKind.h"
 
 #include <chrono>
 #include <memory>
@@ -125,9 +126,7 @@ SDL_Texture* TextureSource::sdlTexture(SDL_Renderer& renderer) const {
     dropGpu();
     ensureDecoded();
     if (!surface_) return nullptr;
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (software && opaqueWithin(0, 0, width_, height_)) {
+    if (drawsInSoftware(renderer) && opaqueWithin(0, 0, width_, height_)) {
         // An opaque picture in the format the software renderer draws into: it is copied and
         // stretched onto the target directly instead of through converted temporaries, with the
         // same pixels (every texel is opaque, so blending it leaves the texels as they are).
@@ -172,6 +171,7 @@ void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
         if (s->owner_ == renderer) matching.push_back(s);
     for (const auto* s : matching) s->dropGpu();
     KeptFrame::forgetRenderer(renderer);
+    forgetRendererKind(renderer);
 }
 
 std::size_t TextureSource::liveCount() { return liveSources; }
