@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include <string>
+#include <string_view>
 
 namespace client::net::data {
 
@@ -58,11 +59,26 @@ bool assignElement(double& field, const Element& value) {
 }
 
 bool assignElement(String& field, const Element& value) {
+    // A JSON text, as texts mostly come, is copied into the field's own string.
+    if (value.is_string()) {
+        const std::string_view text = value.get_string().value_unsafe();
+        if (field) {
+            field->assign(text);
+        } else {
+            field.emplace(text);
+        }
+        return true;
+    }
     field = EcmaConvert::elementToText(value);
     return true;
 }
 
 bool assignElement(bool& field, const Element& value) {
+    // A JSON true or false, as switches mostly come, is taken as it is.
+    if (value.is_bool()) {
+        field = value.get_bool().value_unsafe();
+        return true;
+    }
     field = EcmaConvert::elementToBoolean(value);
     return true;
 }
