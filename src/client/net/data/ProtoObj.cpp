@@ -3,6 +3,7 @@
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/FieldTable.h"
 #include "engine/codec/Json.h"
+#include "engine/codec/KeyHash.h"
 
 #include <simdjson.h>
 
@@ -11,6 +12,31 @@
 #include <string>
 
 namespace client::net::data {
+
+// The field lookups of FieldTable (declared in FieldTable.h): every member of a decoded
+// object goes through one of them, so they are compiled here with the member walk.
+const FieldDesc* FieldTable::find(std::string_view key) const {
+    if (_byName.empty()) return nullptr;
+    const std::uint64_t hash = engine::codec::keyHash(key);
+    const std::size_t mask = _index.size() - 1;
+    // The probe ends at an empty slot, and half the slots are empty.
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot slot = _index[at];
+        if (slot.field == 0) return nullptr;
+        if (slot.hash == static_cast<std::uint32_t>(hash) && engine::codec::sameKey(_byName[slot.field - 1].name, key))
+            return &_byName[slot.field - 1];
+    }
+}
+
+const FieldDesc* FieldTable::findAfter(const FieldDesc* previous, std::string_view key) const {
+    if (_byName.empty()) return nullptr;
+    std::atomic<std::uint32_t>& next = _next[previous == nullptr ? 0 : previous - _byName.data() + 1];
+    const std::uint32_t guess = next.load(std::memory_order_relaxed);
+    if (guess != 0 && engine::codec::sameKey(_byName[guess - 1].name, key)) return &_byName[guess - 1];
+    const FieldDesc* found = find(key);
+    if (found != nullptr) next.store(static_cast<std::uint32_t>(found - _byName.data() + 1), std::memory_order_relaxed);
+    return found;
+}
 
 const FieldTable& ProtoObj::fields() const {
     static const FieldTable NONE{};
@@ -36,7 +62,8 @@ bool ProtoObj::fromObject(const Json& obj) {
     return true;
 }
 
-bool ProtoObj::fromElement(const engine::codec::JsonElement& obj) {
+// Flattened: the lookups above are compiled into the member walk.
+[[gnu::flatten]] bool ProtoObj::fromElement(const engine::codec::JsonElement& obj) {
     if (EcmaConvert::elementIsEmpty(obj)) return false;
     const FieldTable& table = fields();
     if (table.empty()) return true;
