@@ -209,10 +209,8 @@ void Painter::submit(SDL_Renderer& renderer, const MeshBatch& run, const SDL_Rec
         // a copy of the texture in that format where the stretched pieces are large beside it.
         double stretchedArea = 0;
         for (std::size_t k = first; k < to; ++k)
-            if (stretched(*run.texture, run, *sent[k])) {
-                const Bounds b = boundsOf(run, *sent[k], &SDL_Vertex::position);
-                stretchedArea += double(b.right - b.left) * double(b.bottom - b.top);
-            }
+            if (const auto b = stretched(*run.texture, run, *sent[k]))
+                stretchedArea += double(b->right - b->left) * double(b->bottom - b->top);
         SDL_Texture* drawn = tex;
         if (stretchedArea * 4 >= double(run.texture->width()) * double(run.texture->height()))
             drawn = run.texture->unblendedTexture(renderer);

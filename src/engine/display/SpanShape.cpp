@@ -78,10 +78,11 @@ bool paintsOverUnblended(const MeshBatch& run, const MeshSpan& span) {
     return run.texture->opaqueWithin(t.x, t.y, t.w, t.h);
 }
 
-bool stretched(const TextureSource& texture, const MeshBatch& run, const MeshSpan& span) {
-    const auto [left, top, right, bottom] = boundsOf(run, span, &SDL_Vertex::position);
+std::optional<Bounds> stretched(const TextureSource& texture, const MeshBatch& run, const MeshSpan& span) {
+    const Bounds b = boundsOf(run, span, &SDL_Vertex::position);
     const SDL_Rect t = texelsOf(texture, run, span);
-    return std::lround(right - left) != t.w || std::lround(bottom - top) != t.h;
+    if (std::lround(b.right - b.left) == t.w && std::lround(b.bottom - b.top) == t.h) return {};
+    return b;
 }
 
 }  // namespace engine::display

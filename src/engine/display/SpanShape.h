@@ -33,7 +33,8 @@ bool opaqueCorners(const MeshBatch& run, const MeshSpan& span);
 // gives the texels themselves, so the software renderer may copy it without blending.
 bool paintsOverUnblended(const MeshBatch& run, const MeshSpan& span);
 
-// Whether an upright span is drawn at another size than the texels it samples.
-bool stretched(const TextureSource& texture, const MeshBatch& run, const MeshSpan& span);
+// The rectangle a span's positions hold when it is drawn at another size than the texels it
+// samples; nothing when it is drawn at their size.
+std::optional<Bounds> stretched(const TextureSource& texture, const MeshBatch& run, const MeshSpan& span);
 
 }  // namespace engine::display
