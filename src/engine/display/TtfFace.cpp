@@ -30,9 +30,9 @@ SDL_Surface* TtfFace::render(const std::string& utf8, bool bold, SDL_Color colou
 float TtfFace::textWidth(std::string_view utf8, bool bold) const {
     TTF_Font* f = font(bold);
     if (!f || utf8.empty()) return 0;
-    std::string s(utf8);  // SDL_ttf wants a terminated string
     auto& kept = widths_[bold ? 1 : 0];
-    if (const auto found = kept.find(s); found != kept.end()) return found->second;
+    if (const auto found = kept.find(utf8); found != kept.end()) return found->second;
+    std::string s(utf8);  // SDL_ttf wants a terminated string
     int w = 0, h = 0;
     if (ttf_->sizeUtf8(f, s.c_str(), &w, &h) != 0) return 0;
     if (kept.size() >= WIDTHS_KEPT) kept.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/display/FontFace.h"
@@ -41,9 +43,14 @@ private:
     // The widths already measured, regular [0] and bold [1], by text: a page built again lays
     // out the same texts again, and shaping them is most of what a layout costs. The font's
     // style never changes after it is opened, so a width once measured stays right. Bounded:
-    // emptied when it holds WIDTHS_KEPT texts.
+    // emptied when it holds WIDTHS_KEPT texts. Looked up by the text as it is given, so a
+    // width found costs no copy of the text.
     static constexpr std::size_t WIDTHS_KEPT = 4096;
-    mutable std::unordered_map<std::string, float> widths_[2];
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    mutable std::unordered_map<std::string, float, TextHash, std::equal_to<>> widths_[2];
 };
 
 }  // namespace engine::display

@@ -74,7 +74,8 @@ TEST(DisplayText, MeasuresOneLineAndWrapped) {
 }
 
 // A TrueType face keeps the widths it measured: measured again, before and after it has seen
-// more texts than it keeps, a text has its first width, regular and bold apart.
+// more texts than it keeps, a text has its first width, regular and bold apart, also when it is
+// given as the start of a longer text.
 TEST(DisplayText, WidthsMeasuredAgainAreTheFirstOnes) {
     auto face = FontLibrary::instance().face("Verdana", 20);
     ASSERT_TRUE(face);
@@ -83,11 +84,14 @@ TEST(DisplayText, WidthsMeasuredAgainAreTheFirstOnes) {
     for (const char* text : texts) first.emplace_back(face->textWidth(text, false), face->textWidth(text, true));
     EXPECT_GT(first[0].second, first[0].first);  // bold is wider, not the regular width kept
     for (int round = 0; round < 2; ++round) {
+        // Kept from the first measure in round 0, measured anew in round 1.
+        EXPECT_FLOAT_EQ(face->textWidth(std::string_view(texts[3]).substr(0, 5), false), first[0].first);
         for (std::size_t i = 0; i < std::size(texts); ++i) {
             EXPECT_FLOAT_EQ(face->textWidth(texts[i], false), first[i].first) << texts[i] << " round " << round;
             EXPECT_FLOAT_EQ(face->textWidth(texts[i], true), first[i].second) << texts[i] << " round " << round;
         }
-        for (int n = 0; n < 5000; ++n) (void)face->textWidth("w" + std::to_string(n), n % 2 == 0);
+        for (int n = 0; n < 5000; ++n)
+            for (const bool bold : {false, true}) (void)face->textWidth("w" + std::to_string(n), bold);
     }
     EXPECT_EQ(face->textWidth("", false), 0);
 }
