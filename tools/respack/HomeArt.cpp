@@ -127,14 +127,15 @@ void addHomeAtlases(ArtReport& report, const std::filesystem::path& packRoot, co
     addNoticeTitleRegions(title);
     report.write(title, ui / "ui_title");
 
-    // The two page backgrounds the bars' pages may ask for (background types 1 and 2).
+    // The two page backgrounds the bars' pages may ask for (background types 1 and 2), as large
+    // as the stage they fill, so they are copied onto it without being stretched.
     const std::pair<const char*, std::uint32_t> backgrounds[] = {{"ui_bg_1", 0xff5a7f96}, {"ui_bg_2", 0xff14202a}};
     for (const auto& [name, colour] : backgrounds) {
         AtlasBuilder background;
-        Canvas picture(320, 480, colour);
-        for (int y = 40; y < 480; y += 80) picture.fill(0, y, 320, 4, 0x40ffffff);
-        // The band the shared top bar lies on (its top 90 of 960), dark under its light labels.
-        picture.fill(0, 0, 320, 45, 0xff0c1218);
+        Canvas picture(640, 960, colour);
+        for (int y = 80; y < 960; y += 160) picture.fill(0, y, 640, 8, 0x40ffffff);
+        // The band the shared top bar lies on (its top 90), dark under its light labels.
+        picture.fill(0, 0, 640, 90, 0xff0c1218);
         background.add("bg", std::move(picture));
         report.write(background, ui / name);
     }
