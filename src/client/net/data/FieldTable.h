@@ -10,6 +10,9 @@
 
 namespace client::net::data {
 
+// The member kinds the walk of a read reply's object stores itself, without a call.
+enum class FieldKind : std::uint8_t { OTHER, FLAG, INT, NUMBER, TEXT };
+
 // One field of a record: its JSON key, how a JSON value is stored into the member (false
 // when a nested record or list fails), and how the member reads back as JSON (into out).
 struct FieldDesc {
@@ -18,6 +21,10 @@ struct FieldDesc {
     void (*read)(const ProtoObj& record, Json& out);
     // decode for a value of a read reply text.
     bool (*decodeElement)(ProtoObj& record, const engine::codec::JsonElement& value);
+    // For a flag, int, number or text member: its kind and its place in bytes from the
+    // record's ProtoObj, where the walk stores it as decodeElement would.
+    FieldKind kind = FieldKind::OTHER;
+    std::uint32_t offset = 0;
 };
 
 // The fields of one record type, looked up by JSON key. A derived record's table starts

@@ -2,6 +2,7 @@
 
 #include "client/net/data/EcmaConvert.h"
 #include "client/net/data/FieldTable.h"
+#include "client/net/data/RecordField.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/KeyHash.h"
 
@@ -38,6 +39,51 @@ const FieldDesc* FieldTable::findAfter(const FieldDesc* previous, std::string_vi
     return found;
 }
 
+// How a read value is stored into a plain member (declared in RecordField.h). The member
+// walk below stores these kinds itself, so they are compiled with it.
+bool assignElement(int& field, const Element& value) {
+    // An int in range, as ints mostly come, is taken as it is.
+    if (value.is_int64()) {
+        const std::int64_t number = value.get_int64().value_unsafe();
+        if (number >= INT32_MIN && number <= INT32_MAX) {
+            field = static_cast<int>(number);
+            return true;
+        }
+    }
+    field = EcmaConvert::elementToInt32(value);
+    return true;
+}
+
+bool assignElement(double& field, const Element& value) {
+    field = EcmaConvert::elementToNumber(value);
+    return true;
+}
+
+bool assignElement(String& field, const Element& value) {
+    // A JSON text, as texts mostly come, is copied into the field's own string.
+    if (value.is_string()) {
+        const std::string_view text = value.get_string().value_unsafe();
+        if (field) {
+            field->assign(text);
+        } else {
+            field.emplace(text);
+        }
+        return true;
+    }
+    field = EcmaConvert::elementToText(value);
+    return true;
+}
+
+bool assignElement(bool& field, const Element& value) {
+    // A JSON true or false, as switches mostly come, is taken as it is.
+    if (value.is_bool()) {
+        field = value.get_bool().value_unsafe();
+        return true;
+    }
+    field = EcmaConvert::elementToBoolean(value);
+    return true;
+}
+
 const FieldTable& ProtoObj::fields() const {
     static const FieldTable NONE{};
     return NONE;
@@ -45,6 +91,7 @@ const FieldTable& ProtoObj::fields() const {
 
 bool ProtoObj::fromObject(const Json& obj) {
     if (EcmaConvert::isEmpty(obj)) return false;
+    _decoded = true;
     const FieldTable& table = fields();
     if (table.empty()) return true;
     if (obj.is_object()) {
@@ -65,6 +112,7 @@ bool ProtoObj::fromObject(const Json& obj) {
 // Flattened: the lookups above are compiled into the member walk.
 [[gnu::flatten]] bool ProtoObj::fromElement(const engine::codec::JsonElement& obj) {
     if (EcmaConvert::elementIsEmpty(obj)) return false;
+    _decoded = true;
     const FieldTable& table = fields();
     if (table.empty()) return true;
     if (obj.is_object()) {
@@ -89,14 +137,31 @@ bool ProtoObj::fromObject(const Json& obj) {
             const FieldDesc* field = table.findAfter(previous, member.key);
             if (field == nullptr) continue;
             previous = field;
-            const std::uint64_t bit = std::uint64_t{1} << ((field - table.byName().data()) % 64);
+            const std::uint64_t bit = std::uint64_t{1}
+                                      << (static_cast<std::size_t>(field - table.byName().data()) % 64);
             if ((seen & bit) != 0 || count == KEPT_MEMBERS) return ProtoObj::fromObject(engine::codec::toJson(obj));
             seen |= bit;
             named[count] = field;
             new (&values[count++].element) engine::codec::JsonElement(member.value);
         }
+        // A plain member is stored here, where it lies in the record; any other goes through
+        // its field's decoder.
+        char* const record = reinterpret_cast<char*>(this);
         for (std::size_t i = 0; i < count; ++i) {
-            if (!named[i]->decodeElement(*this, values[i].element)) return false;
+            const FieldDesc& field = *named[i];
+            const engine::codec::JsonElement& value = values[i].element;
+            void* const member = record + field.offset;
+            if (field.kind == FieldKind::INT) {
+                assignElement(*static_cast<int*>(member), value);
+            } else if (field.kind == FieldKind::FLAG) {
+                assignElement(*static_cast<bool*>(member), value);
+            } else if (field.kind == FieldKind::TEXT) {
+                assignElement(*static_cast<String*>(member), value);
+            } else if (field.kind == FieldKind::NUMBER) {
+                assignElement(*static_cast<double*>(member), value);
+            } else if (!field.decodeElement(*this, value)) {
+                return false;
+            }
         }
     } else if (obj.is_array()) {
         std::size_t index = 0;

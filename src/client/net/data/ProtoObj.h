@@ -52,6 +52,13 @@ public:
 
     // The record's fields by JSON key. The base has none.
     virtual const FieldTable& fields() const;
+
+    // True once a value that is not empty has been decoded into the record (by fromObject or
+    // fromElement), so some fields may no longer hold their defaults.
+    bool decoded() const { return _decoded; }
+
+private:
+    bool _decoded = false;
 };
 
 }  // namespace client::net::data

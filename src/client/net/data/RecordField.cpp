@@ -48,40 +48,7 @@ bool assignArrayField(Json& field, const Json& value) {
     return true;
 }
 
-bool assignElement(int& field, const Element& value) {
-    field = EcmaConvert::elementToInt32(value);
-    return true;
-}
-
-bool assignElement(double& field, const Element& value) {
-    field = EcmaConvert::elementToNumber(value);
-    return true;
-}
-
-bool assignElement(String& field, const Element& value) {
-    // A JSON text, as texts mostly come, is copied into the field's own string.
-    if (value.is_string()) {
-        const std::string_view text = value.get_string().value_unsafe();
-        if (field) {
-            field->assign(text);
-        } else {
-            field.emplace(text);
-        }
-        return true;
-    }
-    field = EcmaConvert::elementToText(value);
-    return true;
-}
-
-bool assignElement(bool& field, const Element& value) {
-    // A JSON true or false, as switches mostly come, is taken as it is.
-    if (value.is_bool()) {
-        field = value.get_bool().value_unsafe();
-        return true;
-    }
-    field = EcmaConvert::elementToBoolean(value);
-    return true;
-}
+// The plain kinds (int, number, text, flag) are stored in ProtoObj.cpp, with the member walk.
 
 bool assignElement(Json& field, const Element& value) {
     field = engine::codec::toJson(value);

@@ -22,6 +22,7 @@
 #include "client/net/data/FieldTable.h"
 #include "client/net/data/ProtoObj.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -123,8 +124,9 @@ bool assignElement(std::shared_ptr<R>& field, const Element& value) {
         return true;
     }
     if (field && field.use_count() == 1) {
-        // The record held only here (a default the owner made) is decoded afresh in its place.
-        *field = R();
+        // The record held only here (a default the owner made) is decoded in its place, first
+        // set back to its defaults if an earlier value was decoded into it.
+        if (field->decoded()) *field = R();
         field->fromElement(value);
         return true;
     }
@@ -239,15 +241,27 @@ class FieldHook {
     static_assert(!Array || std::is_same_v<typename MemberPointer<decltype(Member)>::Type, Json>,
                   "an array field is a free JSON value");
 
+    using Type = typename MemberPointer<decltype(Member)>::Type;
+    static constexpr FieldKind KIND = Array                          ? FieldKind::OTHER
+                                      : std::is_same_v<Type, bool>   ? FieldKind::FLAG
+                                      : std::is_same_v<Type, int>    ? FieldKind::INT
+                                      : std::is_same_v<Type, double> ? FieldKind::NUMBER
+                                      : std::is_same_v<Type, String> ? FieldKind::TEXT
+                                                                     : FieldKind::OTHER;
+
 public:
-    explicit FieldHook(std::string_view key) {
-        static const bool added = [key] {
+    // record is the record being built, whose member the hook follows: the member's place is
+    // measured on it (the member is built by then, and so is the record's ProtoObj).
+    FieldHook(std::string_view key, const Class* record) {
+        static const bool added = [key, record] {
+            const auto* start = reinterpret_cast<const char*>(static_cast<const ProtoObj*>(record));
+            const auto offset = static_cast<std::uint32_t>(reinterpret_cast<const char*>(&(record->*Member)) - start);
             if constexpr (Array) {
-                ownFields<Class>().push_back(
-                    FieldDesc{key, &decodeArrayMember<Member>, &readMember<Member>, &decodeArrayElementMember<Member>});
+                ownFields<Class>().push_back(FieldDesc{key, &decodeArrayMember<Member>, &readMember<Member>,
+                                                       &decodeArrayElementMember<Member>, KIND, offset});
             } else {
-                ownFields<Class>().push_back(
-                    FieldDesc{key, &decodeMember<Member>, &readMember<Member>, &decodeElementMember<Member>});
+                ownFields<Class>().push_back(FieldDesc{key, &decodeMember<Member>, &readMember<Member>,
+                                                       &decodeElementMember<Member>, KIND, offset});
             }
             return true;
         }();
@@ -279,4 +293,4 @@ public:
 #define RECORD_BASE_OR_PROTO_(Base, ...) Base
 #define RECORD_MEMBER_(Type, name, array, ...) \
     Type name __VA_OPT__(= __VA_ARGS__);       \
-    [[no_unique_address]] ::client::net::data::detail::FieldHook<&Self::name, array> fieldHook_##name { #name }
+    [[no_unique_address]] ::client::net::data::detail::FieldHook<&Self::name, array> fieldHook_##name { #name, this }

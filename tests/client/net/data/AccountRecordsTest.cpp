@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace client::net::data::account {
 namespace {
 
@@ -132,6 +134,33 @@ TEST(AccountRecordsTest, LoginResSettingOfEveryKind) {
             if (!c.openPay) {
                 EXPECT_EQ(record->setting->toJson(), off.toJson());
             }
+        }
+    }
+}
+
+// A login record read a second time takes the second reply's setting whole, and a setting held
+// elsewhere too keeps the values it had.
+TEST(AccountRecordsTest, LoginResReadAgainTakesTheNewSettingWhole) {
+    const auto readInto = [](LoginRes& record, const char* text) {
+        engine::codec::JsonDocument document;
+        ASSERT_TRUE(document.read(text));
+        record.fromElement(document.root());
+    };
+    for (const bool heldElsewhere : {false, true}) {
+        SCOPED_TRACE(heldElsewhere);
+        LoginRes record;
+        readInto(record, R"({"setting":{"openPay":true,"qqQun":"q"}})");
+        const std::shared_ptr<SwitchSetting> first = heldElsewhere ? record.setting : nullptr;
+        readInto(record, R"({"setting":{"openFB":true}})");
+        ASSERT_TRUE(record.setting);
+        EXPECT_TRUE(record.setting->openFB);
+        EXPECT_FALSE(record.setting->openPay);
+        EXPECT_EQ(record.setting->qqQun, "");
+        if (first) {
+            EXPECT_NE(first, record.setting);
+            EXPECT_TRUE(first->openPay);
+            EXPECT_FALSE(first->openFB);
+            EXPECT_EQ(first->qqQun, "q");
         }
     }
 }

@@ -319,12 +319,20 @@ TEST(ProtoObjTest, OptionalRecordExistsOnlyWhenCarried) {
 }
 
 TEST(ProtoObjTest, DerivedRecordsDecodeTheirBaseFieldsAndMayRedeclareOne) {
-    Derived record;
-    ASSERT_TRUE(record.fromObject(parse(R"({"i": 2, "extra": 3, "s": "mine"})")));
-    EXPECT_EQ(record.i, 2);
-    EXPECT_EQ(record.extra, 3);
-    EXPECT_EQ(record.s, "mine");
-    EXPECT_FALSE(static_cast<Sample&>(record).s.has_value());
+    const char* text = R"({"i": 2, "flag": true, "n": 1.5, "extra": 3, "s": "mine"})";
+    for (const bool fromRead : {false, true}) {
+        SCOPED_TRACE(fromRead);
+        Derived record;
+        engine::codec::JsonDocument document;
+        ASSERT_TRUE(document.read(text));
+        ASSERT_TRUE(fromRead ? record.fromElement(document.root()) : record.fromObject(parse(text)));
+        EXPECT_EQ(record.i, 2);
+        EXPECT_TRUE(record.flag);
+        EXPECT_EQ(record.n, 1.5);
+        EXPECT_EQ(record.extra, 3);
+        EXPECT_EQ(record.s, "mine");
+        EXPECT_FALSE(static_cast<Sample&>(record).s.has_value());
+    }
 }
 
 TEST(ProtoObjTest, ArrayIndicesAreKeysThatNameNoField) {
