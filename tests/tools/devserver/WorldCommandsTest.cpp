@@ -288,7 +288,8 @@ TEST(WorldCommandsTest, RowCellsWrittenAsTextsAreReadAsTheirNumbers) {
 }
 
 // A command is named by its token, module, action and the client's ts: a resend (a try whose
-// reply came too late) gets the first try's reply and buys nothing more, whatever came between.
+// reply came too late) gets the first try's reply and buys nothing more, however many commands
+// came between.
 TEST(WorldCommandsTest, AResendIsAnsweredWithTheFirstReplyAndAppliesNothing) {
     LocalWorld local;
     const std::string token = local.newPlayer("buyer");
@@ -298,7 +299,8 @@ TEST(WorldCommandsTest, AResendIsAnsweredWithTheFirstReplyAndAppliesNothing) {
     ASSERT_NE(LocalWorld::find(first.batch, 17, 3), nullptr) << first.batch.dump();
     const Json* paid = LocalWorld::find(first.batch, 3, 4);
     ASSERT_NE(paid, nullptr) << "the gold push rides on the first reply";
-    ASSERT_TRUE(local.send(7, 1, token).ok());  // another command between the tries
+    // Other commands between the tries, as a player who goes on tapping while it is on its way.
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(local.send(i % 2 ? 7 : 3, i % 2 ? 1 : 3, token).ok());
 
     const LocalWorld::Answer resend = local.send(17, 3, token, buy, "1700000000500");
     EXPECT_EQ(resend.batch, first.batch) << "the first reply, pushes and all";
@@ -312,12 +314,21 @@ TEST(WorldCommandsTest, AResendIsAnsweredWithTheFirstReplyAndAppliesNothing) {
     ASSERT_NE(LocalWorld::find(other.batch, 3, 4), nullptr) << other.batch.dump();
     EXPECT_LT((*LocalWorld::find(other.batch, 3, 4))["4"].get<int>(), before);
 
-    // A login's resend gets the same token; the token of a later login makes the old one's
-    // resends stale, and they apply nothing.
+    // A login is never answered again: the same request once more (its ts and form) is refused
+    // and hands over no token, and the session the first one started goes on.
     const Json login = {
         {"account", "x"}, {"server_id", 1001}, {"signature", local.signer->signedReply("twice").dump()}};
     const LocalWorld::Answer entered = local.send(2, 2, "", login, "1700000000900");
-    EXPECT_EQ(local.send(2, 2, "", login, "1700000000900").batch, entered.batch);
+    const std::string session = LocalWorld::find(entered.batch, 2, 2)->value("token", "");
+    ASSERT_FALSE(session.empty()) << entered.batch.dump();
+    const LocalWorld::Answer replay = local.send(2, 2, "", login, "1700000000900");
+    const Json* replayed = LocalWorld::find(replay.batch, 2, 2);
+    ASSERT_NE(replayed, nullptr);
+    EXPECT_EQ((*replayed)["result"], 1002);
+    EXPECT_FALSE(replayed->contains("token")) << replayed->dump();
+    const LocalWorld::Answer named = local.send(2, 3, session);
+    EXPECT_NE(LocalWorld::find(named.batch, 2, 3), nullptr) << "the first session goes on";
+    // The token of a later login makes the old one's resends stale, and they apply nothing.
     local.send(2, 2, "",
                {{"account", "x"}, {"server_id", 1001}, {"signature", local.signer->signedReply("buyer").dump()}});
     const LocalWorld::Answer stale = local.send(17, 3, token, buy, "1700000000500");

@@ -219,14 +219,19 @@ Reply GameWorld::handle(const RecordedRequest& request) {
         command.player = touch(playerOfToken(token));
         if (!command.player) return batch(Json::array({hint(EXPIRED_TEXT)}));
     }
+    // A resend is named by the token, module, action and the client's `ts` of its URL, which
+    // every try repeats (with its form). A command that needs no token is never a resend.
     const std::string ts = request.queryValue("ts");
     std::string name;
-    if (!ts.empty())
+    if (!ts.empty() && command.player)
         name = token + '|' + std::to_string(command.module) + '|' + std::to_string(command.action) + '|' + ts;
-    std::deque<RecentReply>& recent = command.player ? command.player->recent : openRecent_;
+    const std::size_t keptBefore = command.player ? command.player->recent.bytes() : 0;
     if (!name.empty())
-        if (const RecentReply* first = recentReply(recent, name, data))
-            return Reply{200, first->body, "text/html; charset=utf-8", {}};
+        if (const std::string* first = command.player->recent.find(name, data, nowMs())) {
+            Reply reply{200, *first, "text/html; charset=utf-8", {}};
+            countRecentReplies(keptBefore, command.player->recent.bytes());
+            return reply;
+        }
     // What time brought (and what waited for the player) comes ahead of the reply, so the
     // client reads the reply against it.
     Json packets = Json::array();
@@ -249,24 +254,23 @@ Reply GameWorld::handle(const RecordedRequest& request) {
     }
     save();
     Reply reply = batch(packets);
-    if (!name.empty())
-        remember(recent, command.player ? RECENT_REPLIES : RECENT_OPEN_REPLIES, std::move(name), data, reply.body);
+    if (!name.empty()) {
+        command.player->recent.remember(std::move(name), data, reply.body, nowMs());
+        countRecentReplies(keptBefore, command.player->recent.bytes());
+    }
     return reply;
 }
 
-const RecentReply* GameWorld::recentReply(std::deque<RecentReply>& recent, const std::string& name,
-                                          const std::string& data) {
-    const std::int64_t now = nowMs();
-    while (!recent.empty() && now - recent.front().atMs > RECENT_REPLY_MS) recent.pop_front();
-    for (const RecentReply& r : recent)
-        if (r.name == name && r.data == data) return &r;
-    return nullptr;
-}
-
-void GameWorld::remember(std::deque<RecentReply>& recent, std::size_t limit, std::string name, std::string data,
-                         std::string body) {
-    recent.push_back({std::move(name), std::move(data), std::move(body), nowMs()});
-    while (recent.size() > limit) recent.pop_front();
+void GameWorld::countRecentReplies(std::size_t before, std::size_t after) {
+    recentReplyBytes_ = recentReplyBytes_ - before + after;
+    while (recentReplyBytes_ > RECENT_REPLY_BYTES) {
+        Player* most = nullptr;
+        for (auto& [key, player] : players_)
+            if (!most || player->recent.bytes() > most->recent.bytes()) most = player.get();
+        const std::size_t held = most ? most->recent.bytes() : 0;
+        if (!most || !most->recent.dropOldest()) return;
+        recentReplyBytes_ -= held - most->recent.bytes();
+    }
 }
 
 const Json* GameWorld::server(int serverId) const {
@@ -305,6 +309,10 @@ std::vector<const Player*> GameWorld::playersOn(int serverId) const {
 std::string GameWorld::issueToken(Player& player) {
     for (auto it = tokens_.begin(); it != tokens_.end();)
         it = it->second == &player ? tokens_.erase(it) : std::next(it);
+    // The replies to the earlier tokens' commands: their resends are refused for their token.
+    const std::size_t kept = player.recent.bytes();
+    player.recent.clear();
+    countRecentReplies(kept, 0);
     std::string token = Secrets::randomHex(16);
     tokens_[token] = &player;
     lastLogin_[&player] = ++logins_;

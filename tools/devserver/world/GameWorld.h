@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "devserver/RecordedRequest.h"
 #include "devserver/Route.h"
 #include "devserver/world/Payload.h"
+#include "devserver/world/RecentReplies.h"
 #include "devserver/world/WorldStore.h"
 
 namespace devserver {
@@ -27,15 +27,6 @@ class LoginSigner;
 namespace devserver::world {
 
 using Json = nlohmann::ordered_json;
-
-// A command's reply as the world gave it, by the command's name: the token, module, action and
-// the client's `ts` of its URL, which every resend repeats (with its form).
-struct RecentReply {
-    std::string name;
-    std::string data;  // the form's "data": a command of the same name with other data is new
-    std::string body;
-    std::int64_t atMs = 0;
-};
 
 // One player of one game server, as the world keeps him (in memory, and in the state folder's
 // world store when the world has one).
@@ -54,9 +45,9 @@ struct Player {
     Json mails = Json::array();
     // Packets for this player that ride on his next reply (mail from others, stat changes).
     std::vector<Json> pending;
-    // The replies to the player's latest commands, by the command's name: a resend is answered
+    // The replies to the player's latest commands with his latest token: a resend is answered
     // with its first reply. Kept for the run only, as tokens are.
-    std::deque<RecentReply> recent;
+    RecentReplies recent;
     // What later features keep for the player, one entry per feature. The entries are nodes of
     // their own (not members of one JSON object): making one feature's state never moves
     // another's, so a handler may hold its feature's state while it gives to the bag, reads the
@@ -88,6 +79,8 @@ struct Command {
 // answers in a file of its own (see WorldFeatures.h); commands nobody answers get "[]".
 // A command whose URL carries the client's `ts` is answered once: a resend (the same token,
 // module, action and ts, and the same form) gets the reply of the first try and applies nothing.
+// The commands that need no token are never answered so: a second command login with the same
+// login reply is refused, whoever sends it, and hands out no token.
 // Thread-safe: one command is handled at a time.
 class GameWorld {
 public:
@@ -99,11 +92,9 @@ public:
     // The world file of earlier versions, imported into the store once (then renamed
     // "world.json.imported") when the store holds nothing yet.
     static constexpr const char* IMPORT_FILE = "world.json";
-    // The latest replies kept per player, and how long a reply is kept for its resends: longer
-    // than a client's resends take (three more tries of its 30 s time-out).
-    static constexpr std::size_t RECENT_REPLIES = 32;
-    static constexpr std::size_t RECENT_OPEN_REPLIES = 1024;  // of the commands that need no token
-    static constexpr std::int64_t RECENT_REPLY_MS = 10 * 60 * 1000;
+    // What the replies kept for resends take in all (each player's are bounded by
+    // RecentReplies): past it, the players who keep the most lose their oldest first.
+    static constexpr std::size_t RECENT_REPLY_BYTES = std::size_t{64} << 20;
 
     // With a state folder the players (and the chat) are read from its world store and the
     // players a command changed are written back before it is answered, in one transaction, so
@@ -171,9 +162,9 @@ public:
 private:
     Player* playerOfToken(const std::string& token);
     // The first reply to a command of that name and data, or null; forgets expired replies.
-    const RecentReply* recentReply(std::deque<RecentReply>& recent, const std::string& name, const std::string& data);
-    void remember(std::deque<RecentReply>& recent, std::size_t limit, std::string name, std::string data,
-                  std::string body);
+    // Counts the change of a player's kept replies into the world's and keeps within
+    // RECENT_REPLY_BYTES.
+    void countRecentReplies(std::size_t before, std::size_t after);
     void restore(const Json& state);
     void load();
     void importWorldFile(const std::filesystem::path& stateDir);
@@ -195,7 +186,7 @@ private:
     std::uint64_t logins_ = 0;
     std::vector<Json> chat_;
     std::map<std::string, Json> shared_;
-    std::deque<RecentReply> openRecent_;  // the commands that need no token (the command login)
+    std::size_t recentReplyBytes_ = 0;  // of every player's kept replies
     Clock clock_;
     int nextPlayerId_ = 0;
     WorldStore store_;
