@@ -1,7 +1,10 @@
 // The login road end to end on a headless stage, against the local account service and game
 // world over real HTTP, driven by taps and typed text: a new account registers, picks a server,
 // chooses its lead character and names its crew to reach the home page; after a logout another
-// account signs in on the same run and makes its own player.
+// account signs in on the same run and makes its own player. A command login whose reply was
+// lost is signed in again by another tap.
+#include <atomic>
+
 #include "support/NewPlayerRoad.h"
 
 namespace {
@@ -86,6 +89,44 @@ TEST_F(LoginRoadTest, TwoAccountsOnOneRunEachRegisterOrSignInAndReachTheHomePage
     EXPECT_NE(client::GlobalVars::token(), firstToken);
     EXPECT_EQ(client::common::LocalParams::getInstance().readString("account"), "second01");
     EXPECT_FALSE(Loading::isLoading());
+}
+
+// The world takes the command login, and its reply is lost on the way back: the client's resend
+// of that very request is refused, as every second use of a login reply is, so the resend hands
+// over no session; the player sees the login's failure, taps the server again and signs in
+// with a new login reply.
+TEST_F(LoginRoadTest, ALostCommandLoginReplyIsRefusedOnItsResendAndTappingAgainSignsInAnew) {
+    server.setRecordMasking(devserver::DevServer::Masking::PasswordsOnly);
+    startGame();
+    registerOnPanel("lost0001", "lostpw01");
+    const devserver::Handler world = server.handler("/cmd.php");
+    std::atomic<int> logins{0};
+    server.setHandler("/cmd.php", [world, &logins](const devserver::RecordedRequest& r) {
+        devserver::Reply reply = world(r);
+        const bool login = r.queryValue("moduleId") == "2" && r.queryValue("actId") == "2";
+        if (login && logins++ == 0) reply.fault = {devserver::Fault::Kind::Drop, 0};
+        return reply;
+    });
+    enter("启航港");
+    std::vector<std::string> stamps;
+    for (const auto& r : server.requestsTo("/cmd.php"))
+        if (r.queryValue("actId") == "2") stamps.push_back(r.queryValue("ts"));
+    const std::vector<Json> tries = commands(2, 2);
+    ASSERT_EQ(tries.size(), 2u) << "the first try and its resend";
+    EXPECT_EQ(stamps[0], stamps[1]);
+    EXPECT_EQ(tries[0], tries[1]);
+    EXPECT_TRUE(noticed("登录验证失败，请重新登录"));
+    EXPECT_TRUE(client::GlobalVars::token().empty()) << "no session came with the resend";
+    ASSERT_NE(servers(), nullptr) << "the list stays for another tap";
+
+    waitMs(int(ChannelButton::TAP_GUARD_MS) + 100);  // past the button's guard against a double tap
+    enter("启航港");
+    EXPECT_EQ(posts("auth.php"), 2u) << "a new login reply for the new try";
+    ASSERT_EQ(commands(2, 2).size(), 3u);
+    EXPECT_NE(commands(2, 2).back()["signature"], tries[0]["signature"]);
+    ASSERT_FALSE(createPlayer(0).empty());
+    EXPECT_EQ(ui()->nowPageIndex(), "01");
+    EXPECT_FALSE(client::GlobalVars::token().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <typeindex>
+#include <utility>
 
 #include "client/Game.h"
 #include "client/Session.h"
@@ -131,6 +132,13 @@ struct GameClient::State {
     // The whole text of the last successful account login reply: the command login's
     // credential. Memory only; never traced or written anywhere.
     std::string signature;
+    // The game server takes a signature once, whether its answer reaches the client or not: a
+    // command login after the first asks the account service again with the same values
+    // (memory only, like the signature).
+    bool signatureSent = false;
+    std::vector<std::string> loginValues;
+    // The account login in flight renews the signature for a command login waiting on it.
+    bool renewing = false;
     // The reply listeners of the game core, made with the session client; they hold no state.
     // The other modules' listeners come with their features' data managers.
     mod::ModAccount modAccount;
@@ -189,6 +197,12 @@ void GameClient::connect() {
 }
 
 void GameClient::requestLogin(const std::vector<std::string>& values) {
+    _state->loginValues = values;
+    _state->renewing = false;
+    postLogin(values);
+}
+
+void GameClient::postLogin(const std::vector<std::string>& values) {
     engine::net::Fields form;
     for (std::size_t i = 0; i < values.size(); ++i) form.emplace_back("param" + std::to_string(i + 1), values[i]);
     Loading::showLoading(LOGIN_LOADING_PERIOD);
@@ -197,6 +211,7 @@ void GameClient::requestLogin(const std::vector<std::string>& values) {
 }
 
 void GameClient::onLoginReply(const engine::net::HttpResult& result) {
+    const bool renewing = std::exchange(_state->renewing, false);
     const std::optional<Json> reply = result.ok() ? jsonObject(result.body) : std::nullopt;
     if (!reply) {
         Loading::hideLoading();
@@ -211,9 +226,14 @@ void GameClient::onLoginReply(const engine::net::HttpResult& result) {
     }
     // The signature and the open id change together: a refused login leaves both as they were.
     _state->signature = result.body;
+    _state->signatureSent = false;
     GlobalVars::openId() = net::data::EcmaConvert::toText(reply->value("openid", Json())).value_or("");
     if (platforms::PlatformConstants::platformFlag >= 0) platforms::PlatformConfig::platform().setPlatformData(*reply);
-    requestServerList(GlobalVars::openId());
+    // A renewed signature goes on to the command login that waits for it.
+    if (renewing)
+        onConnection();
+    else
+        requestServerList(GlobalVars::openId());
 }
 
 void GameClient::requestServerList(const std::string& openId) {
@@ -308,6 +328,12 @@ void GameClient::onChangePassReply(const engine::net::HttpResult& result, const 
 void GameClient::onConnection() {
     trace("connected ");
     if (!_state->client) return;
+    if (_state->signatureSent && !_state->loginValues.empty()) {
+        _state->renewing = true;
+        postLogin(_state->loginValues);
+        return;
+    }
+    _state->signatureSent = true;
     const std::optional<std::string> account =
         common::LocalParams::getInstance().readString(common::LocalParams::PARAM_ACCOUNT);
     _state->client->modAccount().requestLogin(account, Constants::Config_ServerID, _state->signature, account,
@@ -364,6 +390,9 @@ void GameClient::logout() {
 
 void GameClient::forgetLogin() {
     _state->signature.clear();
+    _state->signatureSent = false;
+    _state->loginValues.clear();
+    _state->renewing = false;
     // A reply still coming would sign the next player in with this login's account.
     _state->login = {};
     _state->serverList = {};

@@ -27,9 +27,12 @@ namespace client::game {
 //
 // The whole text of the account login reply is the command login's credential (the
 // signature): it is kept in memory only, never traced or stored, and goes with logout, as do
-// the passwords, which are only posted. A reply that is not what the service sends (not a JSON
-// object, or a code that is not a whole decimal number) is a failure with the call's notice,
-// and every failure hides the busy overlay. A newer login post replaces one still running.
+// the account login's values (the password among them), kept in memory to ask for the next
+// signature: the game server takes a signature once, so every command login after the first (a
+// second server tapped, one refused, one whose answer was lost, a reconnection) first logs in
+// to the account service again. A reply that is not what the service sends (not a JSON object,
+// or a code that is not a whole decimal number) is a failure with the call's notice, and every
+// failure hides the busy overlay. A newer login post replaces one still running.
 class IChannelListView;
 
 class GameClient : public engine::core::Trackable, public net::client::IKLClientListener {
@@ -87,6 +90,7 @@ public:
     bool isAutoConnected = true;
 
 private:
+    void postLogin(const std::vector<std::string>& values);
     void onLoginReply(const engine::net::HttpResult& result);
     void requestServerList(const std::string& openId);
     void onServerListReply(const engine::net::HttpResult& result);
