@@ -77,17 +77,65 @@ std::string contentTypeFor(const std::filesystem::path& file) {
     return it == types.end() ? "application/octet-stream" : it->second;
 }
 
-RecordedRequest recordOf(const httplib::Request& req) {
+RecordedRequest recordOf(const httplib::Request& req, std::string body) {
     RecordedRequest r;
     r.method = req.method;
     r.path = req.path;
     const auto q = req.target.find('?');
     if (q != std::string::npos) r.query = parseUrlEncoded(std::string_view(req.target).substr(q + 1));
-    r.body = req.body;
+    r.body = std::move(body);
     for (const auto& [name, value] : req.headers) r.headers.emplace_back(name, value);
     if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
-        r.form = parseUrlEncoded(req.body);
+        r.form = parseUrlEncoded(r.body);
     return r;
+}
+
+// A body that goes on past DevServer::MAX_BODY_BYTES is read on and thrown away up to this many
+// bytes, so that its sender still reads the refusal; past them the connection is dropped.
+constexpr std::size_t MAX_DRAINED_BYTES = std::size_t{16} << 20;
+
+// The body of a request, read as it comes and kept only up to DevServer::MAX_BODY_BYTES,
+// whatever its framing (a length, chunks, or none) and its type.
+struct BoundedBody {
+    std::string text;
+    std::size_t seen = 0;
+    bool tooLarge = false;
+
+    bool take(const char* data, std::size_t size) {
+        seen += size;
+        if (seen > DevServer::MAX_BODY_BYTES) {
+            if (!tooLarge) std::string().swap(text);
+            tooLarge = true;
+            return seen <= MAX_DRAINED_BYTES;
+        }
+        text.append(data, size);
+        return true;
+    }
+};
+
+// Reads the body through the reader; false when it is too large or cannot be read, with the
+// reply to give then.
+bool readBody(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader,
+              std::string& body) {
+    BoundedBody bounded;
+    const auto receiver = [&bounded](const char* data, std::size_t size) { return bounded.take(data, size); };
+    // A multipart body comes through its parts: the server keeps their contents only.
+    const bool read = req.is_multipart_form_data()
+                          ? reader([](const httplib::MultipartFormData&) { return true; }, receiver)
+                          : reader(receiver);
+    // The library answers 413 itself for a declared length past the bound (and reads it away).
+    if (bounded.tooLarge || res.status == 413) {
+        res.status = 413;
+        res.set_content("request body too large", "text/plain");
+        return false;
+    }
+    if (!read) {
+        res.status = 400;
+        res.set_content("unreadable request body", "text/plain");
+        return false;
+    }
+    body = std::move(bounded.text);
+    return true;
 }
 
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
@@ -233,8 +281,8 @@ public:
     bool stopping = false;
     std::condition_variable stopSignal;
 
-    void serve(const httplib::Request& req, httplib::Response& res) {
-        RecordedRequest record = recordOf(req);
+    void serve(const httplib::Request& req, std::string body, httplib::Response& res) {
+        RecordedRequest record = recordOf(req, std::move(body));
         Handler handler;
         Fault fault;
         std::string root;
@@ -369,12 +417,28 @@ bool DevServer::start(int port) {
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         if (*listening < 0) *listening = sock;
     });
+    // Every body is bounded, on every route: a declared length past the bound is refused by the
+    // library, a body in chunks (or of no declared length) by the reading below.
+    server->set_payload_max_length(MAX_BODY_BYTES);
+    // A method the server does not serve would have its body read whole before the routes see it.
+    server->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        static const std::set<std::string> served = {"GET", "HEAD", "OPTIONS", "POST", "PUT", "PATCH", "DELETE"};
+        if (served.count(req.method) != 0) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 405;
+        res.set_content("method not allowed", "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     auto* impl = impl_.get();
-    auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->serve(req, res); };
-    server->Get(".*", handler);
-    server->Post(".*", handler);
-    server->Put(".*", handler);
-    server->Delete(".*", handler);
+    server->Get(".*", [impl](const httplib::Request& req, httplib::Response& res) { impl->serve(req, {}, res); });
+    const auto withBody = [impl](const httplib::Request& req, httplib::Response& res,
+                                 const httplib::ContentReader& reader) {
+        std::string body;
+        if (readBody(req, res, reader, body)) impl->serve(req, std::move(body), res);
+    };
+    server->Post(".*", withBody);
+    server->Put(".*", withBody);
+    server->Patch(".*", withBody);
+    server->Delete(".*", withBody);
     const int bound =
         port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) return false;
@@ -437,6 +501,13 @@ Handler DevServer::handler(const std::string& path) const {
     std::lock_guard lock(impl_->mutex);
     auto it = impl_->routes.find(path);
     return it == impl_->routes.end() ? Handler{} : it->second;
+}
+
+std::vector<std::string> DevServer::routePaths() const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<std::string> paths;
+    for (const auto& [path, handler] : impl_->routes) paths.push_back(path);
+    return paths;
 }
 
 void DevServer::removeRoute(const std::string& path) {

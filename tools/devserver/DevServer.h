@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +13,15 @@ namespace devserver {
 class DevServerImpl;
 
 // A local stand-in for every server the client talks to. Binds 127.0.0.1 only. Serves a folder
-// of static files, answers scripted routes (exact paths, any method), records requests when a
-// test asks it to and injects faults per route. Thread-safe: tests script and read it while it
-// serves.
+// of static files, answers scripted routes (exact paths, any method, bodies up to
+// MAX_BODY_BYTES), records requests when a test asks it to and injects faults per route.
+// Thread-safe: tests script and read it while it serves.
 class DevServer {
 public:
     static const std::string GARBAGE_BODY;
+    // The largest request body taken, on every route and of any type: a longer one is answered
+    // 413 and never held whole (a command's form is some kilobytes).
+    static constexpr std::size_t MAX_BODY_BYTES = std::size_t{1} << 20;
 
     explicit DevServer(std::string staticRoot = {});
     ~DevServer();
@@ -38,6 +42,8 @@ public:
     void setHandler(const std::string& path, Handler handler);
     // The handler of a path; empty when none is set.
     Handler handler(const std::string& path) const;
+    // The paths of every scripted route, in order.
+    std::vector<std::string> routePaths() const;
     void removeRoute(const std::string& path);
     void setFault(const std::string& path, Fault fault);
     void clearFault(const std::string& path);

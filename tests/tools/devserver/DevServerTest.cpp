@@ -7,18 +7,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "devserver/DevServerFixture.h"
+#include "devserver/Services.h"
 #include "engine/net/HttpClient.h"
 #include "support/HttpPump.h"
 
@@ -99,38 +103,77 @@ TEST_F(DevServerTest, HandlerSeesMethodQueryAndFormInOrder) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
-// Posts one body of any type over a socket of its own (the client only posts forms); the
-// reply's status line.
-std::string rawPost(int port, const std::string& path, const std::string& body) {
+// A connection of its own to the server (the client only posts forms, with their length);
+// -1 when none is made.
+int connectTo(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<std::uint16_t>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string reply;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0) {
-        const std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n" +
-                                    "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
-                                    body;
-        for (std::size_t at = 0; at < request.size();) {
-            const ssize_t n = ::send(fd, request.data() + at, request.size() - at, MSG_NOSIGNAL);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        char buffer[256];
-        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
-        if (n > 0) reply.assign(buffer, static_cast<std::size_t>(n));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+bool sendAll(int fd, std::string_view data) {
+    for (std::size_t at = 0; at < data.size();) {
+        const ssize_t n = ::send(fd, data.data() + at, data.size() - at, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        at += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+// The status line of the reply on the connection, which is then closed; empty when none came.
+std::string statusLine(int fd) {
+    std::string reply;
+    char buffer[256];
+    for (ssize_t n; reply.find('\r') == std::string::npos && (n = ::recv(fd, buffer, sizeof(buffer), 0)) > 0;)
+        reply.append(buffer, static_cast<std::size_t>(n));
     ::close(fd);
     return reply.substr(0, reply.find('\r'));
+}
+
+// Posts one body of any type; the reply's status line.
+std::string rawPost(int port, const std::string& path, const std::string& body) {
+    const int fd = connectTo(port);
+    if (fd < 0) return {};
+    sendAll(fd, "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    return statusLine(fd);
+}
+
+// Posts a body of `size` bytes (its start, then filler) with its length declared or in chunks,
+// sent piece by piece so the sender holds none of it; the reply's status line.
+std::string streamPost(int port, const std::string& path, const std::string& type, const std::string& start,
+                       std::size_t size, bool chunked) {
+    static const std::string filler(std::size_t{64} << 10, 'x');
+    const int fd = connectTo(port);
+    if (fd < 0) return {};
+    bool sent = sendAll(fd, "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + type + "\r\n" +
+                                (chunked ? "Transfer-Encoding: chunked" : "Content-Length: " + std::to_string(size)) +
+                                "\r\nConnection: close\r\n\r\n");
+    for (std::size_t done = 0; sent && done < size;) {
+        const std::string_view piece = done == 0 && !start.empty()
+                                           ? std::string_view(start)
+                                           : std::string_view(filler).substr(0, std::min(filler.size(), size - done));
+        char length[32];
+        std::snprintf(length, sizeof(length), "%zx\r\n", piece.size());
+        sent = (!chunked || sendAll(fd, length)) && sendAll(fd, piece) && (!chunked || sendAll(fd, "\r\n"));
+        done += piece.size();
+    }
+    if (sent && chunked) sendAll(fd, "0\r\n\r\n");
+    return statusLine(fd);
 }
 
 // Large bodies are kept cut, and the records together stay within their bytes however many are
 // asked for: a stream of big posts cannot grow the server without bound.
 TEST_F(DevServerTest, RecordsAreBoundedByBytes) {
     server.setText("/big", "ok");
-    // Each body of 2 MiB is kept as 64 KiB: 300 of them would still keep 19 MiB.
-    const std::string body(std::size_t{2} << 20, 'x');
+    // Each body of 1 MiB (the most a request may carry) is kept as 64 KiB: 300 of them would
+    // still keep 19 MiB.
+    const std::string body(devserver::DevServer::MAX_BODY_BYTES, 'x');
     for (int i = 0; i < 300; ++i) ASSERT_EQ(rawPost(server.port(), "/big", body), "HTTP/1.1 200 OK") << i;
     const auto kept = server.requestsTo("/big");
     ASSERT_FALSE(kept.empty());
@@ -160,6 +203,74 @@ std::optional<HttpResult> postForm(HttpClient& client, const std::string& url, c
     auto request = client.postForm(url, form, [&](const HttpResult& r) { result = r; });
     pumpUntil(client, [&] { return result.has_value(); });
     return result;
+}
+
+// The most this process has held (resident) since the last reset, in KiB.
+long peakKiB() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Freed blocks wait in the address sanitizer's quarantine before they are used again: what a
+// process holds then says little of what it keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+constexpr bool SANITIZED = __has_feature(address_sanitizer);
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+// Every route takes a body of at most MAX_BODY_BYTES, whatever its type and however it is sent
+// (its length declared or in chunks): a longer one is answered 413 and read away without being
+// held, so bodies far past the bound, eight at a time in each way, leave the server's memory
+// where it was.
+TEST(DevServerBodies, EveryRouteRefusesABodyPastTheBoundWithoutHoldingIt) {
+    devserver::DevServer server;
+    devserver::registerServices(server);
+    ASSERT_TRUE(server.start());
+    const struct {
+        const char* type;
+        const char* start;
+    } kinds[] = {
+        {"application/octet-stream", ""},
+        {"application/x-www-form-urlencoded", "data="},
+        {"application/json", "{\"data\":\""},
+        {"multipart/form-data; boundary=b", "--b\r\nContent-Disposition: form-data; name=\"data\"\r\n\r\n"},
+    };
+    std::vector<std::string> paths = server.routePaths();
+    ASSERT_GT(paths.size(), 10u);
+    paths.emplace_back("/no/route/here");
+    const std::size_t over = 2 * devserver::DevServer::MAX_BODY_BYTES;
+    resetPeak();
+    const long before = peakKiB();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        for (const bool chunked : {false, true}) {
+            const auto& kind = kinds[(i + (chunked ? 1 : 0)) % std::size(kinds)];
+            EXPECT_EQ(streamPost(server.port(), paths[i], kind.type, kind.start, over, chunked).substr(0, 12),
+                      "HTTP/1.1 413")
+                << paths[i] << " " << kind.type << (chunked ? " in chunks" : "");
+        }
+    }
+    // 192 MiB at once: each worker holds at most its bound (and its own memory pool).
+    std::vector<std::thread> senders;
+    for (int i = 0; i < 16; ++i)
+        senders.emplace_back([&server, i] {
+            streamPost(server.port(), "/ping", "application/octet-stream", "", std::size_t{12} << 20, i % 2 == 1);
+        });
+    for (std::thread& sender : senders) sender.join();
+    const long grownKiB = peakKiB() - before;
+    if (!SANITIZED) {
+        EXPECT_LT(grownKiB, 64 * 1024);
+    }
+    // A body within the bound is served, in either way.
+    for (const bool chunked : {false, true})
+        EXPECT_EQ(streamPost(server.port(), "/ping", "text/plain", "", devserver::DevServer::MAX_BODY_BYTES, chunked),
+                  "HTTP/1.1 200 OK");
 }
 
 // A taken port is refused, so two servers never split one port's requests.
