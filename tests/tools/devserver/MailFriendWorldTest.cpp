@@ -3,6 +3,11 @@
 // with their edits, the enemies, search, invitations and their answers between two players.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "WorldFixture.h"
 
 namespace {
@@ -167,6 +172,48 @@ TEST_F(MailFriendWorldTest, AMessageGoesToAPlayerOrADevelopmentPlayerWithinTheWi
         EXPECT_EQ(hintOf(command(15, 2, token, {{"serverid", 1001}, {"playerid", c.playerId}, {"content", c.content}})),
                   c.hint)
             << c.playerId << " " << c.content.size();
+}
+
+// A player floods another's box with messages, day after day: the box keeps its latest messages
+// on their own, every other mail stays, and the prizes still to claim are claimed in full; one
+// player leaves another only so many messages a day.
+class MailFloodWorldTest : public MailFriendWorldTest {
+protected:
+    void SetUp() override {
+        options.worldClock = [this] { return now.load(); };
+        MailFriendWorldTest::SetUp();
+    }
+    // The hint line of a batch, beside what rides on it (a new day brings stat pushes).
+    static std::string hintIn(const Json& batch) {
+        const Json* line = find(batch, 10, 0);
+        return line ? line->value("message", "") : "";
+    }
+    std::atomic<std::int64_t> now{1773300000000};
+};
+
+TEST_F(MailFloodWorldTest, MessagesNeverTakeTheRoomOfPrizesAndComeOnlySoOftenADay) {
+    const std::string spammer = created("spammer", "刷屏号")["token"];
+    const Json spam = {{"serverid", 1001}, {"playerid", playerId}, {"content", "spam"}};
+    const std::size_t seeded = mails().size();
+    int delivered = 0;
+    for (int day = 0; day < 12; ++day) {
+        for (int i = 0; i < 10; ++i) delivered += hintIn(command(15, 2, spammer, spam)) == "留言已送出" ? 1 : 0;
+        EXPECT_EQ(hintIn(command(15, 2, spammer, spam)), "今日给该玩家的留言已达上限") << day;
+        now += 24LL * 3600 * 1000;
+    }
+    EXPECT_EQ(delivered, 120);
+
+    const Json box = mails();
+    std::size_t messages = 0;
+    for (const Json& mail : box) messages += mail["type"] == 3 ? 1 : 0;
+    EXPECT_EQ(messages, 50u) << "the latest messages, on their own";
+    EXPECT_EQ(box.size() - messages, seeded - 1) << "every other mail stays";
+    const Json silver = command(15, 5, token, {{"serverid", 0}, {"playerid", 0}});
+    ASSERT_NE(find(silver, 3, 4), nullptr) << silver.dump();
+    EXPECT_EQ((*find(silver, 3, 4))["5"], 6000);
+    const Json items = command(15, 5, token, {{"serverid", 0}, {"playerid", 2}});
+    ASSERT_NE(find(items, 7, 3), nullptr) << items.dump();
+    EXPECT_EQ((*find(items, 7, 3))["quantity"], 2);
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 // mail's prize (silver and items) stays on the server until it is claimed, once: the silver
 // reaches the player as a stat push, the items as item pushes. A mail's status means what its
 // type says (a fight won or lost, a prize to claim or claimed, a friend request answered); that
-// it was read is a mark of its own. A mailbox keeps its latest MAX_MAILS mails for MAIL_DAYS
-// days, as a game server's does: older ones go when the box is read or receives.
+// it was read is a mark of its own. A mailbox keeps mails for MAIL_DAYS days, as a game
+// server's does, and within them its latest MAX_MESSAGES messages from players and its latest
+// MAX_MAILS other mails: older ones go when the box is read or receives. A prize still to claim
+// never goes to make room, so no player's messages can take another's prizes away; and a player
+// leaves another at most MESSAGES_A_DAY messages a day.
 #include <algorithm>
 
 #include "client/net/client/handlers/MailProcessor.h"
 #include "devserver/world/Bag.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
+#include "devserver/world/LocalTime.h"
 #include "devserver/world/TextLength.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -27,20 +31,46 @@ constexpr int TYPE_SYSTEM = 4;
 // As long as the leave-a-message window lets a message be.
 constexpr std::size_t MAX_CONTENT_CHARS = 200;
 constexpr std::size_t MAX_MAILS = 100;
+constexpr std::size_t MAX_MESSAGES = 50;
+constexpr int MESSAGES_A_DAY = 10;
 constexpr std::int64_t MAIL_DAYS = 30;
 constexpr std::int64_t MS_A_DAY = 86400000;
+// What a player sent today: {day, to: {"serverId:playerId": messages}}.
+constexpr const char* SENT_FEATURE = "mailSent";
 
-// Drops the mails past their days and past the box's size (the oldest go first).
+bool prizeToClaim(const Json& mail) {
+    return mail.value("type", 0) == TYPE_SYSTEM && mail.value("status", 0) == PRIZE_TO_CLAIM;
+}
+
+// Drops the mails past their days and past the box's sizes (the oldest go first).
 void prune(const GameWorld& world, Player& player) {
     Json& mails = player.mails;
     const std::int64_t oldest = world.nowMs() - MAIL_DAYS * MS_A_DAY;
     Json kept = Json::array();
+    std::size_t messages = 0, others = 0;
     for (Json& mail : mails) {
         const auto sent = mail.find("sentAt");
         const bool expired = sent != mail.end() && sent->is_number_integer() && sent->get<std::int64_t>() < oldest;
-        if (!expired && kept.size() < MAX_MAILS) kept.push_back(std::move(mail));
+        if (expired) continue;
+        const bool room = mail.value("type", 0) == TYPE_MESSAGE ? messages++ < MAX_MESSAGES : others++ < MAX_MAILS;
+        if (room || prizeToClaim(mail)) kept.push_back(std::move(mail));
     }
     mails = std::move(kept);
+}
+
+// Counts a message from the sender to the player, unless the sender has left him
+// MESSAGES_A_DAY today: false then.
+bool countMessage(const GameWorld& world, Player& sender, const Player& to) {
+    Json& sent = sender.features[SENT_FEATURE];
+    const long long today = localDay(world);
+    const bool counting = sent.is_object() && sent.contains("to") && sent["to"].is_object() && sent.contains("day") &&
+                          sent["day"] == today;
+    if (!counting) sent = {{"day", today}, {"to", Json::object()}};
+    Json& count = sent["to"][std::to_string(to.serverId) + ":" + std::to_string(to.playerId)];
+    const int already = count.is_number_integer() ? count.get<int>() : 0;
+    if (already >= MESSAGES_A_DAY) return false;
+    count = already + 1;
+    return true;
 }
 
 Json mailList(GameWorld& world, Command& command) {
@@ -68,6 +98,7 @@ Json sendMail(GameWorld& world, Command& command) {
     if (!to && serverId && playerId && developmentPlayer(world, *serverId, *playerId))
         return Json::array({GameWorld::hint("留言已送出")});
     if (!to) return Json::array({GameWorld::hint("玩家不存在")});
+    if (!countMessage(world, sender, *to)) return Json::array({GameWorld::hint("今日给该玩家的留言已达上限")});
     const Json mail = {{"type", TYPE_MESSAGE},
                        {"serverid", sender.serverId},
                        {"playerid", sender.playerId},
@@ -91,7 +122,7 @@ Json gainPrize(GameWorld& world, Command& command) {
     Player& player = *command.player;
     prepareBag(world, player);
     for (Json& mail : player.mails) {
-        if (mail.value("type", 0) != TYPE_SYSTEM || mail.value("status", 0) != PRIZE_TO_CLAIM) continue;
+        if (!prizeToClaim(mail)) continue;
         if (mail.value("serverid", 0) != *serverId || mail.value("playerid", 0) != *playerId) continue;
         mail["status"] = PRIZE_CLAIMED;
         const Json prize = mail.value("prize", Json::object());
