@@ -131,6 +131,40 @@ TEST_F(CanjuanRobberyWorldTest, APlayerHolderLosesThePieceHeIsRobbedOf) {
     EXPECT_EQ(last[0]["data"]["message"], "对手不存在");
 }
 
+// A robbery of a fragment the holder does not hold is refused as a server refuses it: no fight,
+// no prize, no energy spent.
+TEST_F(CanjuanRobberyWorldTest, ARobberyOfAFragmentTheHolderDoesNotHoldIsRefused) {
+    const Json other = created("holder", "持有者");
+    ASSERT_NE(find(command(MOD, 3, other["token"]), MOD, 3), nullptr);
+    const Json list = holders(token);
+    ASSERT_EQ(list.size(), 3u) << list.dump();
+    const int sid = list[0]["sid"], pid = list[0]["pid"], piece = list[0]["canjuan_id"];
+    // The piece is taken from him once; the list the robber chose from still offers it.
+    rob(sid, pid, piece);
+    ASSERT_NE(find(last, MOD, 6), nullptr) << last.dump();
+    ASSERT_EQ((*find(last, MOD, 6))["canjuan_id"], piece);
+    const struct {
+        int pid;
+        int cid;
+        const char* refusal;
+    } cases[] = {
+        {pid, piece, "对方已没有这个残卷"},        // a player who no longer holds it
+        {900001, 12320001, "对方已没有这个残卷"},  // a seeded holder's other piece of the skill
+        {900001, 12920001, "对方已没有这个残卷"},  // a fragment id nobody holds
+        {900001, 0, "对手不存在"},                 // no fragment at all
+    };
+    for (const auto& c : cases) {
+        rob(sid, c.pid, c.cid);
+        EXPECT_EQ(find(last, 11, 0), nullptr) << c.pid << " " << c.cid << ": no fight";
+        EXPECT_EQ(find(last, MOD, 6), nullptr) << last.dump();
+        EXPECT_EQ(stat("6"), -1) << "no energy spent";
+        ASSERT_FALSE(last.empty());
+        EXPECT_EQ(last[0]["data"]["message"], c.refusal) << c.pid << " " << c.cid;
+    }
+    rob(sid, 900001, PIECE_2);
+    EXPECT_NE(find(last, 11, 0), nullptr) << "the last energy still robs a holder of what he holds";
+}
+
 TEST_F(CanjuanRobberyLossWorldTest, ALostRobberyTakesNothingButTheEnergy) {
     rob(1001, 900001, PIECE_2);
     const Json* report = find(last, 11, 0);

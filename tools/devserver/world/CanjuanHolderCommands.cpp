@@ -1,13 +1,13 @@
 // The holders of a skill's fragments and their robbery (skill module). Action 10 lists the other
 // players of the server who hold a piece of the skill, then the holders the seed places under
 // "canjuanHolders" (skill id -> rows), so a lone player has someone to rob; a holder's faces are
-// crew ids plus the face base, as the client draws them. Action 6 robs a holder: it takes one
-// energy, the fight is made by the one fight rule as a robbery report (the holder's side as
-// strong as a share of the robber's own, "canjuanRobbery.opponentPercent"), and a won fight takes
-// the named fragment with the seed's odds ("takePercent") — from a player holder his piece goes
-// with it — and gives a prize drawn from the seed's "prizes", the other two drawn ones riding in
-// the report as the cards not picked. The fragment taken comes back as the skill's push
-// (action 7).
+// crew ids plus the face base, as the client draws them. Action 6 robs a holder of a fragment he
+// holds (any other robbery is refused before it costs anything): it takes one energy, the fight
+// is made by the one fight rule as a robbery report (the holder's side as strong as a share of
+// the robber's own, "canjuanRobbery.opponentPercent"), and a won fight takes the named fragment
+// with the seed's odds ("takePercent") — from a player holder his piece goes with it — and gives
+// a prize drawn from the seed's "prizes", the other two drawn ones riding in the report as the
+// cards not picked. The fragment taken comes back as the skill's push (action 7).
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -146,11 +146,11 @@ bool findHolder(GameWorld& world, const Player& robber, int serverId, int player
     return false;
 }
 
-// Whether the holder has the fragment to lose: a seeded holder always, a player while he holds
-// one of that kind; nobody holds fragment 0.
+// Whether the holder has the fragment to lose: a seeded holder the one his row names (he never
+// runs out of it), a player while he holds one of that kind; nobody holds fragment 0.
 bool holds(const Holder& holder, int canjuanId) {
     if (canjuanId == 0) return false;
-    if (!holder.player) return true;
+    if (!holder.player) return holder.seeded.value("canjuan_id", 0) == canjuanId;
     const Json list = featureObject(*holder.player, "skill").value("canjuan", Json::array());
     const Json* entry = skillEntry(list, skillOfFragment(canjuanId));
     return entry && heldCount(*entry, canjuanId) > 0;
@@ -214,6 +214,9 @@ Json rob(GameWorld& world, Command& command) {
     if (player.record.value("yuanqi", 0) < 1) return refuse("精力不足");
     Holder holder;
     if (!findHolder(world, player, serverId, playerId, canjuanId, holder)) return refuse("对手不存在");
+    // Nothing to take, so no fight and no prize: the list the robber chose from is old, or the
+    // fragment was never the holder's.
+    if (!holds(holder, canjuanId)) return refuse("对方已没有这个残卷");
     if (holder.player) skillState(world, *holder.player);
 
     Json& state = player.features[FEATURE];
@@ -224,8 +227,8 @@ Json rob(GameWorld& world, Command& command) {
     FightOutcome outcome = makeFight(ours, holderSide(world, ours, holder), seed, TYPE_ROBBERY);
     world.setStat(player, "yuanqi", STAT_YUANQI, player.record.value("yuanqi", 0) - 1);
 
-    const bool takes = outcome.won && holds(holder, canjuanId) &&
-                       static_cast<int>(seededDraw(seed, player.playerId, 0) % 100) < seedInt(world, "takePercent", 80);
+    const bool takes =
+        outcome.won && static_cast<int>(seededDraw(seed, player.playerId, 0) % 100) < seedInt(world, "takePercent", 80);
 
     Json reward = {{"weiwang", 0}, {"exp", 0}, {"meso", 0}, {"itemid", 0}, {"quantity", 0}};
     Json extra = Json::object();
