@@ -32,23 +32,33 @@ bool isBlank(char32_t cp) {
            cp == 0x202F || cp == 0x205F || cp == 0x3000;
 }
 
+// The characters that show nothing and join or part the ones around them.
+bool isZeroWidth(char32_t cp) { return (cp >= 0x200B && cp <= 0x200D) || cp == 0x2060 || cp == 0xFEFF; }
+
+// The well-formed character at text[at] and its length in bytes; a length of 0 for bytes that
+// are none (a stray or cut sequence, an overlong form, a surrogate).
+std::size_t decodeAt(std::string_view text, std::size_t at, char32_t& cp) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = sequenceLength(lead);
+    if (length == 0 || length > text.size() - at) return 0;
+    cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(text[at + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return length;
+}
+
 // Calls fn with each character of clean text; false for text that is not clean.
 template <class Fn>
 bool eachCharacter(std::string_view text, Fn&& fn) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = sequenceLength(lead);
-        if (length == 0 || length > text.size() - i) return false;
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        if (isControl(cp) || reordersText(cp)) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const std::size_t length = decodeAt(text, i, cp);
+        if (length == 0 || isControl(cp) || reordersText(cp)) return false;
         fn(cp);
         i += length;
     }
@@ -70,6 +80,22 @@ bool isCleanName(std::string_view text, std::size_t maxChars) {
         shown = shown || !isBlank(cp);
     });
     return clean && !formatted && shown && count <= maxChars;
+}
+
+std::string withoutHiddenControls(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const std::size_t length = decodeAt(text, i, cp);
+        if (length == 0) {
+            kept += text[i++];
+            continue;
+        }
+        if (!reordersText(cp) && !isZeroWidth(cp)) kept.append(text.substr(i, length));
+        i += length;
+    }
+    return kept;
 }
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace devserver {
@@ -15,5 +16,11 @@ bool isCleanText(std::string_view text, std::size_t maxBytes);
 // characters, with no invisible formatting character either (zero-width spaces and joiners,
 // the word joiner, the byte-order mark, the soft hyphen) and not blanks only.
 bool isCleanName(std::string_view text, std::size_t maxChars);
+
+// The text without the characters that reorder the text around them (as above) and without
+// the zero-width ones (spaces, joiners, the word joiner, the byte-order mark): what a chat line
+// keeps, so that no line turns the lines of other players around or hides in them. Bytes that
+// are no UTF-8 stay as they are.
+std::string withoutHiddenControls(std::string_view text);
 
 }  // namespace devserver

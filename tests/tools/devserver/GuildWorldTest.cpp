@@ -104,6 +104,8 @@ TEST_F(GuildWorldTest, FoundingChecksEachRuleInTurnAndSpendsTheGold) {
         {"海盗联盟五x", "联盟名最长为五个汉字"},
         {"abcdefghijk", "联盟名最长为五个汉字"},
         {"海\xF0\x9F\x8C\x8A", "联盟名含有不能使用的字符"},
+        {"\u202e盟主之船", "联盟名含有不能使用的字符"},
+        {"海\u200b盗", "联盟名含有不能使用的字符"},
         {"黑胡子联盟", "联盟名已被使用"},
     };
     for (const auto& r : refusals) EXPECT_EQ(hintOf(found(r.name)), r.hint) << r.name;
@@ -198,6 +200,29 @@ TEST_F(GuildWorldTest, AGuildLineReachesEveryMemberWhoPlaysAndADisbandingTellsTh
     ASSERT_TRUE(find(gone, 34, 26));
     EXPECT_EQ((*find(gone, 34, 26))["value"], 0);
     EXPECT_EQ(open()["banghui_id"], 0);
+}
+
+// Text that would turn other players' lines around or hide in them: a name with such a
+// character is refused (a guild's, a crew's), a chat line (the guild's, the world's) goes out
+// without them, and one of nothing else is no line.
+TEST_F(GuildWorldTest, ReorderingAndZeroWidthCharactersAreRefusedInNamesAndDroppedFromChatLines) {
+    EXPECT_EQ(hintOf(found("\u202e盟")), "联盟名含有不能使用的字符");
+    ASSERT_TRUE(find(found("同船"), 34, 26));
+    const Json renamed = command(3, 5, token, {{"name", "船\u202e长"}});
+    ASSERT_TRUE(find(renamed, 3, 5)) << renamed.dump();
+    EXPECT_EQ((*find(renamed, 3, 5))["err_msg"], "名字含有不可用的字符");
+
+    const struct { int module, action; } chats[] = {{34, 14}, {10, 0}};
+    for (const auto& chat : chats) {
+        const Json said =
+            command(chat.module, chat.action, token, {{"message", "\u202e集合\u2066北\u200b方\u2069\u202c\ufeff"}});
+        const Json* line = find(said, 10, 0);
+        ASSERT_TRUE(line) << said.dump();
+        EXPECT_EQ((*line)["message"], "集合北方") << chat.module;
+        EXPECT_EQ(hintOf(command(chat.module, chat.action, token, {{"message", "\u202a\u200d\u2067"}})),
+                  "请输入聊天内容")
+            << chat.module;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The message module: world chat lines and the chat item. A world line costs one loudspeaker,
 // the item the seed's "chatItem" names ({itemid}), taken from the player's bag; the chat item's
-// answer is that id and the count the bag holds of it.
+// answer is that id and the count the bag holds of it. A line keeps no character that reorders
+// or hides in the lines around it.
 #include "client/net/client/handlers/MessageProcessor.h"
+#include "devserver/CleanText.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
@@ -22,7 +24,7 @@ long long loudspeakerId(const GameWorld& world) {
 }
 
 Json chat(GameWorld& world, Command& command) {
-    const std::string message = command.payload.text("message");
+    const std::string message = withoutHiddenControls(command.payload.text("message"));
     const std::size_t length = textLength(message);
     if (length == 0) return Json::array({GameWorld::hint("请输入聊天内容")});
     if (length > MAX_LINE_CHARS) return Json::array({GameWorld::hint("聊天内容太长了")});

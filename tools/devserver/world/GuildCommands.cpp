@@ -12,6 +12,7 @@
 
 #include "client/net/client/handlers/BanghuiProcessor.h"
 #include "client/net/client/handlers/MessageProcessor.h"
+#include "devserver/CleanText.h"
 #include "devserver/world/Bag.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/DatTables.h"
@@ -134,7 +135,8 @@ Json create(GameWorld& world, Command& command) {
     if (player.record.value("vip", 0) < rowInt(info, "createReqVip")) return refuse("VIP等级不足");
     const int cost = rowInt(info, "createCost");
     if (player.record.value("yuanbao", 0) < cost) return refuse("元宝不足");
-    const std::optional<int> bytes = gb2312Bytes(name);
+    // No control, reordering or invisible character, whatever the encoding's table holds.
+    const std::optional<int> bytes = isCleanName(name, name.size()) ? gb2312Bytes(name) : std::nullopt;
     if (!bytes) return refuse("联盟名含有不能使用的字符");
     if (*bytes > NAME_BYTES) return refuse("联盟名最长为五个汉字");
     for (const Json& guild : guilds(world))
@@ -389,7 +391,8 @@ Json chat(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json* guild = guildOf(world, player);
     if (!guild) return refuse("你还没有联盟");
-    const std::string message = command.payload.text("message");
+    // Without the characters that would reorder the other lines or hide in them.
+    const std::string message = withoutHiddenControls(command.payload.text("message"));
     const std::size_t length = textLength(message);
     if (length == 0) return refuse("请输入聊天内容");
     if (length > CHAT_CHARS) return refuse("聊天内容太长了");
