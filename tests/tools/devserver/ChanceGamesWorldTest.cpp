@@ -22,6 +22,8 @@ protected:
             [](Json& seed) {
                 seed["newPlayer"]["player"]["level"] = 15;
                 seed["newPlayer"]["player"]["yuanbao"] = 1000;
+                // A test's seed: the draws these cases count on (every outcome within a few games).
+                seed["drawSeed"] = 0;
             },
             "dicer", "骰子王");
     }

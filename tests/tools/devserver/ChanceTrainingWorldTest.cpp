@@ -29,6 +29,8 @@ protected:
                 seed["newPlayer"]["player"]["yuanbao"] = 1000;
                 seed["newPlayer"]["player"]["yinbi"] = 100000;
                 seed["bag"]["items"].push_back({{"itemid", 24000053}, {"quantity", 5}});
+                // A test's seed: the draws these cases count on (every outcome within a few games).
+                seed["drawSeed"] = 0;
             },
             "trainer", "修炼王");
     }

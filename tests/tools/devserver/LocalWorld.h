@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -29,11 +30,20 @@ public:
         bool ok() const { return failure.empty(); }
     };
 
-    LocalWorld() : world(readSeed(), signer) { devserver::world::registerWorldFeatures(world); }
+    LocalWorld() : LocalWorld([](Json&) {}) {}
+    // The world of the development seed as `change` leaves it.
+    explicit LocalWorld(const std::function<void(Json&)>& change) : world(changedSeed(change), signer) {
+        devserver::world::registerWorldFeatures(world);
+    }
 
     static Json readSeed() {
         std::ifstream in(devserver::ServiceOptions::defaultWorldSeed(), std::ios::binary);
         return Json::parse(std::string{std::istreambuf_iterator<char>(in), {}}, nullptr, false);
+    }
+    static Json changedSeed(const std::function<void(Json&)>& change) {
+        Json seed = readSeed();
+        change(seed);
+        return seed;
     }
 
     // The command as the client posts it; `ts` names it as the client's URL does.

@@ -335,6 +335,45 @@ TEST(WorldCommandsTest, AResendIsAnsweredWithTheFirstReplyAndAppliesNothing) {
     EXPECT_EQ(LocalWorld::find(stale.batch, 3, 4), nullptr) << stale.batch.dump();
 }
 
+// The dice board, the stakes and the fortune slot draw from a seed the world takes from the
+// system's random source as it starts: two worlds played alike draw apart, so no player can
+// work out his next draw; a test's seed gives the same draws every time.
+TEST(WorldCommandsTest, TwoWorldsDrawTheirChancesApartUnlessATestSeedIsGiven) {
+    const auto rich = [](Json& seed) {
+        seed["newPlayer"]["player"]["level"] = 30;
+        seed["newPlayer"]["player"]["yuanbao"] = 100000;
+        seed["newPlayer"]["player"]["yinbi"] = 1000000;
+    };
+    // What one player draws in each game, played the same way in every world.
+    const auto draws = [](LocalWorld& local) {
+        const std::string token = local.newPlayer("chancer");
+        std::map<std::string, Json> drawn;
+        const auto play = [&](int module, int action, const Json& payload, const char* field, const char* game) {
+            const LocalWorld::Answer answer = local.send(module, action, token, payload);
+            const Json* reply = answer.ok() ? LocalWorld::find(answer.batch, module, action) : nullptr;
+            drawn[game].push_back(reply ? reply->value(field, Json()) : Json(answer.failure));
+        };
+        play(30, 2, Json::object(), "choices", "dice");
+        for (int i = 0; i < 12; ++i) play(30, 3, {{"count", 1}}, "pos", "dice");
+        play(26, 1, Json::object(), "left", "fortune");
+        for (int i = 0; i < 5; ++i) play(26, 2, Json::object(), "ybCount", "fortune");
+        play(29, 1, Json::object(), "pair0", "stakes");
+        for (int i = 0; i < 24; ++i) play(29, 2, {{"itemPos", 0}, {"uid", ""}}, "rand", "stakes");
+        return drawn;
+    };
+    LocalWorld first(rich), second(rich);
+    const auto one = draws(first), other = draws(second);
+    ASSERT_EQ(one.size(), 3u);
+    for (const auto& [game, values] : one) EXPECT_NE(values, other.at(game)) << game << ": " << values.dump();
+
+    const auto seeded = [&rich](Json& seed) {
+        rich(seed);
+        seed["drawSeed"] = 7;
+    };
+    LocalWorld third(seeded), fourth(seeded);
+    EXPECT_EQ(draws(third), draws(fourth));
+}
+
 // The secret shop's exchange gives to the bag, which a fresh player does not have yet: the
 // offer in hand stays whole while the bag is made, and a good is exchanged (and paid) once.
 TEST(WorldCommandsTest, TheSecretShopHoldsItsOfferWhileTheBagIsMade) {

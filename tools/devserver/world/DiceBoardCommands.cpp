@@ -11,6 +11,7 @@
 // - gold, silver, dice (free rolls) and the prayer and cultivation items are given (a tripled
 //   reward triples the next one); the mystery skills and materials are only counted;
 // - the tally counts per prize key how often it was won.
+// The rolls and the boards are drawn from the world's draw seed (GameWorld::drawSeed).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -63,12 +64,12 @@ Prize prizeOf(int key) {
 }
 
 // Square 0 holds key 19; squares 1 to 19 the keys 0 to 18, shuffled by the player and the lap.
-Json drawBoard(int playerId, int lap) {
+Json drawBoard(const GameWorld& world, int playerId, int lap) {
     std::array<int, SQUARES - 1> keys{};
     for (int i = 0; i < SQUARES - 1; ++i) keys[std::size_t(i)] = i;
     for (int i = SQUARES - 2; i > 0; --i) {
-        const auto pick =
-            seededDraw(BOARD_SEED + std::uint64_t(lap), playerId, std::uint64_t(i)) % std::uint64_t(i + 1);
+        const auto pick = seededDraw((BOARD_SEED ^ world.drawSeed()) + std::uint64_t(lap), playerId, std::uint64_t(i)) %
+                          std::uint64_t(i + 1);
         std::swap(keys[std::size_t(i)], keys[std::size_t(pick)]);
     }
     Json choices = Json::array({START_PRIZE});
@@ -82,7 +83,7 @@ Json& diceOf(GameWorld& world, Player& player) {
     if (!dice["choices"].is_array() || dice["choices"].size() != SQUARES) {
         dice["lap"] = 0;
         dice["pos"] = 0;
-        dice["choices"] = drawBoard(player.playerId, 0);
+        dice["choices"] = drawBoard(world, player.playerId, 0);
     }
     if (!dice["gains"].is_array() || dice["gains"].size() != SQUARES)
         dice["gains"] = Json(std::vector<int>(SQUARES, 0));
@@ -151,7 +152,7 @@ Json roll(GameWorld& world, Command& command) {
     }
     const int rolls = dice.value("rolls", 0);
     dice["rolls"] = rolls + 1;
-    const int step = 1 + int(seededDraw(ROLL_SEED, player.playerId, std::uint64_t(rolls)) % 6);
+    const int step = 1 + int(seededDraw(ROLL_SEED ^ world.drawSeed(), player.playerId, std::uint64_t(rolls)) % 6);
     const int oldPos = dice["pos"].get<int>();
     Json& choices = dice["choices"];
     int pos = oldPos + step;
@@ -163,7 +164,7 @@ Json roll(GameWorld& world, Command& command) {
     if (lapClosed) {
         const int lap = dice.value("lap", 0) + 1;
         dice["lap"] = lap;
-        choices = drawBoard(player.playerId, lap);
+        choices = drawBoard(world, player.playerId, lap);
     } else {
         choices[std::size_t(pos)] = -1;
     }

@@ -2,9 +2,9 @@
 // features["fortune"]: {endMs, left, spins}: the activity ends the seed's "fortune" / "days"
 // after the player's first query; he has the seed's "chances" spins, the n-th (from 0) costing
 // the seed's prices[n] gold (the last price for later ones) and paying a gold amount drawn
-// from the price (seededDraw by player and spin). Each spin pushes a message line naming a
-// development player (the seed's arena players and the fortune's own "names", one of which
-// holds markup characters); the query carries the seed's opening lines.
+// from the price (seededDraw of the world's draw seed, by player and spin). Each spin pushes a
+// message line naming a development player (the seed's arena players and the fortune's own
+// "names", one of which holds markup characters); the query carries the seed's opening lines.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -92,7 +92,7 @@ Json spin(GameWorld& world, Command& command) {
     const int spins = fortune["spins"].get<int>();
     const int cost = priceOf(world, spins);
     if (itemCount(world, player, -1) < cost) return refuse("元宝不足");
-    const std::uint64_t draw = seededDraw(PAYOUT_SEED, player.playerId, std::uint64_t(spins));
+    const std::uint64_t draw = seededDraw(PAYOUT_SEED ^ world.drawSeed(), player.playerId, std::uint64_t(spins));
     // From the price to three times the price.
     const int payout = cost + int(draw % std::uint64_t(2 * cost + 1));
     changeItem(world, player, -1, payout - cost);

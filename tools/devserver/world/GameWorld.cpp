@@ -65,6 +65,10 @@ GameWorld::GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const
                      bool reset)
     : seed_(seed.is_object() ? std::move(seed) : Json::object()), signer_(std::move(signer)), store_(stateDir, reset) {
     nextPlayerId_ = seed_.value("firstPlayerId", 10001);
+    const auto drawSeed = seed_.find("drawSeed");
+    drawSeed_ = drawSeed != seed_.end() && drawSeed->is_number_integer()
+                    ? drawSeed->get<std::uint64_t>()
+                    : std::stoull(Secrets::randomHex(8), nullptr, 16);
     if (stateDir.empty()) return;
     if (reset) StateFile(stateDir, IMPORT_FILE).remove();
     if (store_.empty())

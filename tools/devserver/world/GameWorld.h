@@ -116,6 +116,11 @@ public:
     Reply handle(const RecordedRequest& request);
 
     const Json& seed() const { return seed_; }
+    // What the world's chance draws (the dice board, the stakes, the fortune slot) start from:
+    // the seed's "drawSeed" when it gives one (a test's, whose draws it knows), else a number
+    // from the system's random source, drawn as the world starts, so no player can work out
+    // what he draws next.
+    std::uint64_t drawSeed() const { return drawSeed_; }
     const LoginSigner& signer() const { return *signer_; }
 
     static Json packet(int module, int action, Json data);
@@ -175,6 +180,7 @@ private:
 
     mutable std::mutex mutex_;
     Json seed_;
+    std::uint64_t drawSeed_ = 0;
     std::shared_ptr<const LoginSigner> signer_;
     std::map<std::pair<int, int>, std::pair<Handler, Access>> handlers_;
     std::vector<Ticker> tickers_;

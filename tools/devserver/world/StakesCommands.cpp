@@ -5,7 +5,8 @@
 // and round) for the seed's "hours". A game takes the row and the stake's uid (never the
 // throw): the world draws the outcome (seededDraw by player and game: 0 lost, 1 even, 2 won),
 // takes the stake for a loss and gives the prize once or twice otherwise. The third row is
-// for VIP 4 and above. A refused game answers success false.
+// for VIP 4 and above. A refused game answers success false. Both draws start from the world's
+// draw seed (GameWorld::drawSeed).
 #include <algorithm>
 #include <string>
 
@@ -49,7 +50,8 @@ Json drawOffer(GameWorld& world, Player& player, int round) {
     const auto offers = seed.find("offers");
     Json pairs = Json::array({emptyPair(), emptyPair(), emptyPair()});
     if (offers == seed.end() || !offers->is_array() || offers->empty()) return pairs;
-    const std::size_t pick = seededDraw(OFFER_SEED, player.playerId, std::uint64_t(round)) % offers->size();
+    const std::size_t pick =
+        seededDraw(OFFER_SEED ^ world.drawSeed(), player.playerId, std::uint64_t(round)) % offers->size();
     const Json& offer = (*offers)[pick];
     for (std::size_t i = 0; i < 3 && offer.is_array() && i < offer.size(); ++i)
         if (offer[i].is_object()) pairs[i] = offer[i];
@@ -94,7 +96,7 @@ Json play(GameWorld& world, Command& command) {
     const int fromCount = pair.value("fromCount", 0);
     if (fromId == 0 || itemCount(world, player, bagId(fromId)) < std::max(1, fromCount)) return refused();
     const int games = state.value("games", 0);
-    const int outcome = int(seededDraw(OUTCOME_SEED, player.playerId, std::uint64_t(games)) % 3);
+    const int outcome = int(seededDraw(OUTCOME_SEED ^ world.drawSeed(), player.playerId, std::uint64_t(games)) % 3);
     state["games"] = games + 1;
     if (outcome == 0)
         changeItem(world, player, bagId(fromId), -fromCount);
