@@ -1,25 +1,31 @@
 #include "gallery/GalleryFixture.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 
+#include "client/Game.h"
 #include "client/common/image/ResTextureImageBase.h"
 #include "client/common/image/ResTexturePool.h"
 #include "client/common/image/ResTexturePoolItem.h"
 #include "client/common/image/ResTexturePoolNeed.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/AtlasItem.h"
 #include "client/ui/components/KLProgressBar.h"
 #include "client/ui/components/Loading.h"
 #include "client/ui/components/UIAtlasManager.h"
-#include "client/ui/displays/bottom/BottomPage.h"
+#include "client/ui/data/KLUiType.h"
+#include "client/ui/data/KLWindowType.h"
 #include "client/ui/displays/guide/GameGuide.h"
-#include "client/ui/displays/pop/NoticeUI.h"
 #include "client/ui/displays/team/DiscipleFostePager.h"
-#include "client/ui/displays/title/BaseInfoView.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
@@ -40,6 +46,125 @@ std::filesystem::path GalleryFixture::folder() {
     return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(TOLVANE_GALLERY_DEFAULT_DIR);
 }
 
+namespace {
+
+using client::ui::data::KLUiType;
+
+// The pages of the login road, where the game starts: full screen, before any board shows.
+constexpr const char* LOGIN_ROAD[] = {KLUiType::LOGIN_PAGE, KLUiType::MODIFY_PASSWORD_PAGE, KLUiType::REGISTER_PAGE,
+                                      KLUiType::LOGIN_GAME_PAGE, KLUiType::SELECT_PLAYER_PAGE};
+
+bool onLoginRoad(const std::string& uiType) {
+    return std::find(std::begin(LOGIN_ROAD), std::end(LOGIN_ROAD), uiType) != std::end(LOGIN_ROAD);
+}
+
+// The page each window opens from in the game, for a window an entry opens before it shows a
+// page. A window opened from several pages has the one a player meets it on first.
+const std::map<std::string, std::string, std::less<>>& windowPages() {
+    static const std::map<std::string, std::string, std::less<>> pages = {
+        // The arena and its windows.
+        {"JiLiPopWindow", KLUiType::PK_PAGE},
+        {"UseItemWindow", KLUiType::PK_PAGE},
+        {"HuiFuYiZhiWindow", KLUiType::PK_PAGE},
+        {"PkPrizeGetResultPop", KLUiType::PK_PAGE},
+        {"FriendInviteView", KLUiType::PK_PAGE},
+        // The item bag's windows.
+        {"LiBaoInfoWindow", KLUiType::BAG_PAGE},
+        {"BaoXiangInfoWindow", KLUiType::BAG_PAGE},
+        {"ItemInfoWindow", KLUiType::BAG_PAGE},
+        {"TeamRoleAddExpPopWindow", KLUiType::BAG_PAGE},
+        {"TeamRoleAddExpResultPopWindow", KLUiType::BAG_PAGE},
+        // The battle activities: the world boss, the blood battle and the fragments.
+        {"DingShangWindow", KLUiType::FIRE_PAGE},
+        {"XueZhanResultCell", KLUiType::FIRE_PAGE},
+        {"XueZhanRankPrizeWindow", KLUiType::FIRE_PAGE},
+        {"XueZhanRankWindow", KLUiType::FIRE_PAGE},
+        {"CanJuanSuccessPopWindow2", KLUiType::FIRE_PAGE},
+        {"CanJuanSuccessPopWindow", KLUiType::FIRE_PAGE},
+        {"CanJuanFailPopWindow", KLUiType::FIRE_PAGE},
+        {"SkillInfoPanel2", KLUiType::FIRE_PAGE},
+        // The crew roster, the line-up and its bench.
+        {"RoleInfoPanel", KLUiType::DISCIPLE_PAGE},
+        {"RonghePopWindow", KLUiType::DISCIPLE_PAGE},
+        {"YuanPopWindow", KLUiType::TEAM_PAGE},
+        {"NoticePopWindow2", KLUiType::TEAM_PAGE},
+        {"BuyItemPopWindow", KLUiType::TEAM_PAGE},
+        {"ChengHaoInfoWindow", KLUiType::TEAM_PAGE},
+        {"ChengHaoUpGrade", KLUiType::TEAM_PAGE},
+        // The equipment, its refining and the gems.
+        {"EquipInfoPanel", KLUiType::EQUIP_PAGE},
+        {"GemstoneItemInfoPopWindow", KLUiType::EQUIP_PAGE},
+        {"FenJieResultPopWindow", KLUiType::EQUIP_PAGE},
+        {"JingLianReslutPopWindow", KLUiType::EQUIP_JINGLIAN_PAGE},
+        {"GemstoneSelectPopWindow", KLUiType::GEMSTONE_XIANGQIAN},
+        {"GemstoneLevelUpPopWindow", KLUiType::GEMSTONE_XIANGQIAN},
+        // The skills.
+        {"SkillInfoPanel", KLUiType::SKILL_PAGE},
+        {"TaBenSelectPopWindow", KLUiType::SKILL_PAGE},
+        // The activities hub's games.
+        {"CaiQuanPopWindow", KLUiType::QIYU_PAGE},
+        {"CaiQuanFailedTipWindow", KLUiType::QIYU_PAGE},
+        {"CaiQuanResultWindow", KLUiType::QIYU_PAGE},
+        {"PrizePopWindow", KLUiType::QIYU_PAGE},
+        {"XiuLianResultPopWindow", KLUiType::QIYU_PAGE},
+        {"KLHelpWindow", KLUiType::QIYU_PAGE},
+        {"XuYuanResultWindow", KLUiType::QIYU_PAGE},
+        {"KaoRouKaiChiResultPopWindow", KLUiType::QIYU_PAGE},
+        {"KaoRouDuiHuanResultPopWindow", KLUiType::QIYU_PAGE},
+        {"MonthCardPopWindow", KLUiType::QIYU_PAGE},
+        // The shells.
+        {"RenDaoInfoPopWindow", KLUiType::RENDAO_PAGE},
+        // The friends.
+        {"EnemyInfoWindow", KLUiType::ENYUAN_PAGE},
+        {"FriendInfoWindow", KLUiType::ENYUAN_PAGE},
+        {"AttentionInfoWindow", KLUiType::ENYUAN_PAGE},
+        // The cash shop.
+        {"CashShopBuyResult", KLUiType::STORE_PAGE},
+        {"BuyItemPop", KLUiType::STORE_PAGE},
+        // A chapter's missions.
+        {"JuQingView", KLUiType::WARSUB_PAGE},
+        {"TiLiAddPopWindow", KLUiType::WARSUB_PAGE},
+        {"QuestTimePopWindow", KLUiType::WARSUB_PAGE},
+        {"RandomResPopWindow", KLUiType::WARSUB_PAGE},
+        // The pickers' ranking filter.
+        {"RankPopWindow", KLUiType::ROLE_SELECT_LIST_PAGE},
+        // The settings' code windows.
+        {"CDKeyWindow", KLUiType::SETTING_PAGE},
+        {"CDKeyResult", KLUiType::SETTING_PAGE},
+        {"InvitationCodeWindow", KLUiType::SETTING_PAGE},
+        // The crew's name, given after the lead is chosen.
+        {"TeamCreateWindow", KLUiType::SELECT_PLAYER_PAGE},
+        // What opens over the home page: recharge, sign-in, the top bar's windows, notices.
+        {"ChongZhiPopWindow", KLUiType::INDEX_PAGE},
+        {"ChongZhiConfirmWindow", KLUiType::INDEX_PAGE},
+        {"YuanBaoNoticeWindow", KLUiType::INDEX_PAGE},
+        {"FirstChongZhiMoreWindow", KLUiType::INDEX_PAGE},
+        {"VipContentPop", KLUiType::INDEX_PAGE},
+        {"ChongZhiCenterPage", KLUiType::INDEX_PAGE},
+        {"ChongZhiKaPage", KLUiType::INDEX_PAGE},
+        {"ChongZhiPage", KLUiType::INDEX_PAGE},
+        {"QianDaoPopWindow", KLUiType::INDEX_PAGE},
+        {"MonthSignWindow", KLUiType::INDEX_PAGE},
+        {"InfoPopWindow", KLUiType::INDEX_PAGE},
+        {"LevelUpWindow", KLUiType::INDEX_PAGE},
+        {"GongGaoPopWindow", KLUiType::INDEX_PAGE},
+        {"NoticePopWindow", KLUiType::INDEX_PAGE},
+        {"DisconnectPop", KLUiType::INDEX_PAGE},
+    };
+    return pages;
+}
+
+// A class's name without its namespaces.
+std::string unqualified(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && full ? full.get() : type.name();
+    const std::size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+}  // namespace
+
 void GalleryFixture::SetUp() {
     RoadFixture::SetUp();
     if (HasFatalFailure()) return;
@@ -49,25 +174,69 @@ void GalleryFixture::SetUp() {
     std::string error;
     _screen = engine::display::Screen::headless(640, 960, &error);
     ASSERT_NE(_screen, nullptr) << error;
-    // The top bar's info block as the game root sets it up: the pages under the bar are seen
-    // with what the player sees over them.
-    client::ui::displays::title::TitleInfoUI::setInfoViewFactory(
-        [](const client::ui::displays::title::TitleInfoUI::Atlas& atlas) {
-            return std::make_unique<client::ui::displays::title::BaseInfoView>(atlas);
-        });
-    if (gameBars) {
-        // The bottom bar, as the game root sets it up.
-        client::ui::GameUI::setBottomBoardFactory(
-            [] { return std::make_unique<client::ui::displays::bottom::BottomPage>(); });
-    }
-    if (marquee) client::ui::GameUI::setNoticeUIClass(client::ui::displays::pop::NoticeUI::pageClass());
+    // The game root as the running game composes it: the bottom bar on the bottom board (which
+    // sets the main board's height), the marquee on the top board, the top bar's info block.
+    // The system notices, which rise and fade in a moment, stay out of the pictures.
+    auto& hub = client::croe::GameHandle::getInstance();
+    auto systemNotice = hub.hooks().createSystemNotice;
+    client::Game::compose(hub);
+    auto hooks = hub.hooks();
+    hooks.createSystemNotice = std::move(systemNotice);
+    hub.setHooks(std::move(hooks));
     startGame();
+    logInThePlayer();
     settleFrames(500);
+    // An entry of a window starts on the page the game opens the window from (a window may
+    // ask its page for what it shows as it is made).
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto window = windowPages().find(name.substr(0, name.find("__")));
+    if (window != windowPages().end()) showPage(window->second);
+}
+
+void GalleryFixture::logInThePlayer() {
+    using client::game::dataCenter::ClientDataType;
+    auto& data = client::croe::GameHandle::getInstance().data();
+    auto player = std::make_shared<client::net::data::player::PlayerData>();
+    // A crew name of the seven characters the server takes, a mid-game level and VIP, five-digit
+    // gold, silver in the millions and stamina and energy at the caps of the level.
+    player->name = "黑胡子的复仇号";
+    player->level = 38;
+    player->vip = 6;
+    player->weiwang = 18600;
+    player->yuanbao = 86420;
+    player->yinbi = 3456789;
+    data.initPlayerData(player);
+    if (data.playerDat) {
+        player->tili = data.playerDat->max_tili;
+        player->yuanqi = data.playerDat->max_yuanqi;
+    }
+    data.save(ClientDataType::PLAYER_DATA, player);
+}
+
+bool GalleryFixture::onTheLoginRoad() const { return onLoginRoad(ui()->nowPageIndex()); }
+
+std::string GalleryFixture::pageOpening(const std::type_info& window) {
+    const std::string name = unqualified(window);
+    const auto& pages = windowPages();
+    const auto it = pages.find(name);
+    if (it != pages.end()) return it->second;
+    ADD_FAILURE() << name << " has no page it opens from in the gallery's table";
+    return KLUiType::INDEX_PAGE;
 }
 
 void GalleryFixture::showPage(const std::string& uiType, const engine::codec::Json& data) {
-    ui()->swapPage(uiType);
+    // A login leaves the player on the home page, with the shared top bar on the board: the
+    // pages he opens from there find it under them or over them as their registration says. A
+    // full-screen page covers the boards whatever lies under it.
     const auto* entries = ui()->entriesOf(uiType);
+    const bool fullScreen = entries && std::any_of(entries->begin(), entries->end(), [](const auto& entry) {
+                                return entry.type == client::ui::data::KLWindowType::FULL_SCREEN;
+                            });
+    if (onTheLoginRoad() && !fullScreen && uiType != KLUiType::INDEX_PAGE) {
+        ui()->swapPage(KLUiType::INDEX_PAGE);
+        settleFrames();
+    }
+    ui()->swapPage(uiType);
     if (!data.is_null() && entries && !entries->empty()) {
         auto* page = ui()->getUiFromStage(entries->front().cla);
         if (auto* takes = dynamic_cast<client::ui::kit::Takes<engine::codec::Json>*>(page)) takes->setData("", data);

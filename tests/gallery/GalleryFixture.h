@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "client/ui/components/KLPopUpManager.h"
@@ -17,6 +18,13 @@ namespace gallery {
 // development pack's own art, against the local game world. A gallery entry builds its screen
 // in the test body; when the body ends the frame is written to the gallery folder as
 // "<Screen>__<state>.png" and the layout checks run over it (see GalleryCapture).
+//
+// The screens are drawn as the game draws them: the game root is composed as the running game
+// composes it (its bottom bar, the marquee on the top board, the top bar's info block), a
+// player is logged in with figures of the widths a player meets, and a page is reached from the
+// home page, so that each page shows with the boards its registration gives it, in the order a
+// player finds them on the board. A window opened before any page is shown opens over the page
+// the game opens it from.
 class GalleryFixture : public testsupport::RoadFixture {
 public:
     // Where the pictures and the index page go: $TOLVANE_GALLERY_DIR, else the build's gallery.
@@ -27,11 +35,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Switches to a registered page and lets it settle (its atlases load, its tweens end).
+    // Switches to a registered page and lets it settle (its atlases load, its tweens end). From
+    // the login road the player goes through the home page first, as a login takes him there.
     void showPage(const std::string& uiType, const engine::codec::Json& data = nullptr);
-    // Opens a window over the current page, as the game does.
+    // Opens a window over the current page, as the game does; while no page of the game is up
+    // yet, over the page the game opens it from.
     template <class W>
     W& openWindow(std::unique_ptr<W> window) {
+        if (onTheLoginRoad()) showPage(pageOpening(typeid(W)));
         auto* shown = client::ui::components::KLPopUpManager::addPopUp(std::move(window));
         settleFrames();
         return *dynamic_cast<W*>(shown);
@@ -52,15 +63,17 @@ protected:
     void mustShow(engine::display::DisplayObject& picture, std::string what);
     // The largest picture shown under an object (a page's panel background); null for none.
     static engine::display::DisplayObject* largestPicture(engine::display::DisplayObject& root);
-    // Set in a fixture's constructor: the pages show the game's bottom bar, as after a login
-    // (the top bar's info block shows on every page that has the bar).
-    bool gameBars = false;
-    // Set in a fixture's constructor: the top board carries the marquee, as the game root sets it.
-    bool marquee = false;
     // Frames on the manual clock until tweens and delayed builds are done.
     void settleFrames(int ms = 1500) { waitMs(ms); }
 
 private:
+    // The login road's pages are up (the game starts on the login page).
+    bool onTheLoginRoad() const;
+    // The page the game opens a window of this class from (the window's class, unqualified, in
+    // the gallery's table); a failure of the entry when the table has none.
+    static std::string pageOpening(const std::type_info& window);
+    // As a login leaves the player (see GalleryFixture.cpp for his figures).
+    void logInThePlayer();
     std::string entryName() const;
     std::vector<std::pair<std::string, engine::display::Rectangle>> shownWords() const;
     // The icons on the stage, each a picture the screen asked for; the pictures of words that

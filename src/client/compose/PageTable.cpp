@@ -166,8 +166,9 @@ std::span<const kit::PageSpec> PageTable::rows() {
         // The cash shop under the shared top bar; the page cache may keep it.
         kit::PageSpec::of<displays::store::StorePage>(KLUiType::STORE_PAGE),
         kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::STORE_PAGE, {.isCache = true}),
-        // Settings, with the about and help views.
+        // Settings, with the about and help views, under the shared top bar.
         kit::PageSpec::of<displays::setting::SettingPage>(KLUiType::SETTING_PAGE),
+        kit::PageSpec::of<displays::title::TitleInfoUI>(KLUiType::SETTING_PAGE, {.isCache = true}),
         // The story fight: nothing in the game opens it; it is switched to and handed {"id": n}.
         kit::PageSpec::of<displays::fight::StoryFightPage>(KLUiType::FIGHT_START_STORY,
                                                            {.type = KLWindowType::FULL_SCREEN}),

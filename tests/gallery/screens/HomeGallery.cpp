@@ -24,11 +24,7 @@ namespace {
 using client::game::dataCenter::ClientDataType;
 using Json = engine::codec::Json;
 
-// The home page under the game's bottom bar and top bar, as after a login.
-class HomeGallery : public GalleryFixture {
-protected:
-    HomeGallery() { gameBars = true; }
-};
+using HomeGallery = GalleryFixture;
 
 client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
 
@@ -92,10 +88,7 @@ TEST_F(HomeGallery, IndexBottomView__mailBadge) {
 
 // The home page with a notice running in the marquee and the stamina window open over it: the
 // window covers the strip and the top bar's counters.
-class MarqueeGallery : public HomeGallery {
-protected:
-    MarqueeGallery() { marquee = true; }
-};
+using MarqueeGallery = GalleryFixture;
 
 TEST_F(MarqueeGallery, NoticeUI__underTheStaminaWindow) {
     logIn(player("飞鱼号", 6, 2, 420, 3, 9, 350, 12800));

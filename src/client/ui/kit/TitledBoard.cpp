@@ -19,6 +19,8 @@ constexpr float PAGE_TOP = 100;
 constexpr float PAGE_TOP_RATIO = 50;
 // From the panel's top to those pages' content.
 constexpr float PAGE_CONTENT_TOP = 80;
+// The marquee's band, as a share of the height ratio.
+constexpr float MARQUEE_BAND_RATIO = 50;
 
 }  // namespace
 
@@ -27,6 +29,8 @@ float boardHeight() {
         utils::Constants::MainBoardHeight > 0 ? utils::Constants::MainBoardHeight : utils::Constants::StageHeight;
     return StagePixels::toDesign(static_cast<float>(height));
 }
+
+float untitledPageTop() { return units::heightRatio(MARQUEE_BAND_RATIO); }
 
 Box band(float top, float height) { return {0, top, StagePixels::stageSize().width, height}; }
 

@@ -13,6 +13,9 @@ namespace client::ui::kit {
 // The main board of a page, from `top` (design pixels, under the shared top bar) down to the
 // bottom bar, or to the stage's foot before the bars have set the board.
 Box board(float top);
+// The top of a page without the shared top bar, in design pixels: below the band of the
+// marquee, which the top board lays over every page but the full-screen ones.
+float untitledPageTop();
 // A band across the whole stage, `height` design pixels tall from `top` (a strip, a page's
 // cell of a pager).
 Box band(float top, float height);

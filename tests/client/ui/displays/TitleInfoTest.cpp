@@ -79,7 +79,7 @@ TEST_F(TitleInfoTest, StatPushesReachTheBarASecondLaterWithTheCapsOfTheNewLevel)
 TEST_F(TitleInfoTest, APushWhileTheBarIsAwayShowsWhenItReturns) {
     login(10);
     go("01");
-    go("0108");  // a page without the bar
+    go("02");  // a page without the bar
     ASSERT_EQ(bar(), nullptr);
     push(R"({"4": 999})");
     after(1000);

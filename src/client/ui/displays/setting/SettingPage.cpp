@@ -17,6 +17,7 @@
 #include "client/ui/displays/setting/SettingItemRender.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/LayerColumn.h"
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
@@ -69,13 +70,16 @@ void SettingPage::initialize() {
 void SettingPage::initUI() {
     UIWindow::initUI();
     _atlas = getAtlas(ATLAS);
+    // The tab panel stands under the shared top bar, as on the other titled pages; the page's
+    // parts are placed on it.
     auto panel = std::make_unique<components::KLTitlePanel>();
     panel->setTouchable(false);
+    panel->setY(kit::titledPageTop());
     auto& tabPanel = addChild(std::move(panel));
     _tabPanel = &tabPanel;
     _contentTop = TAB_ROW;
 
-    const Builder page(*this, _atlas, _subscriptions);
+    const Builder page = onPanel();
     kit::Look back{.up = "btn_back", .down = "btn_back_down", .skins = GameUI::atlas_icon3()};
     components::KLButton& button = page.button(back, kit::topRight(-10, 10), [this] { showSettingList(); });
     button.setVisible(false);
@@ -88,7 +92,7 @@ void SettingPage::initUI() {
 
 void SettingPage::makeSocialBlock() {
     // The button, the picture and the two lines, centred together under the tab panel.
-    const Builder page(*this, _atlas, _subscriptions);
+    const Builder page = onPanel();
     auto block = page.row(kit::topCentre(0, TAB_ROW), 0);
     block.align(engine::ui::Align::Center);
     _weixinBtn = &block.button({.up = "weixin_up", .down = "weixin_down", .skins = _atlas}, [] {
@@ -106,14 +110,14 @@ void SettingPage::makeSocialBlock() {
 void SettingPage::setTitle(const std::string& name) {
     if (auto* old = _title.get()) old->removeFromParent(true);
     _titleName = name;
-    const Builder page(*this, _atlas, _subscriptions);
+    const Builder page = onPanel();
     _title = page.image(name, kit::at(20, 10));
 }
 
 kit::Box SettingPage::contentBox() {
     // Below the parts above, 25 in from the sides, ending inside the tab panel's background so
     // that the lists scroll within it.
-    const Builder page(*this, _atlas, _subscriptions);
+    const Builder page = onPanel();
     components::KLTitlePanel* tabs = _tabPanel.get();
     const float panel = tabs ? Builder::sizeOf(*tabs).height : page.height();
     return {SIDE, _contentTop, page.width() - 2 * SIDE, panel - PANEL_FOOT - _contentTop};
@@ -125,7 +129,7 @@ void SettingPage::showContent(std::unique_ptr<engine::display::DisplayObject> co
     _content.reset();
     setTitle(title);
     if (auto* back = _btnReturn.get()) back->setVisible(view != View::LIST);
-    const Builder page(*this, _atlas, _subscriptions);
+    const Builder page = onPanel();
     auto& shown = addChild(std::move(content));
     page.moveTo(shown, kit::at(SIDE, _contentTop), {});
     _content = &shown;
@@ -135,8 +139,11 @@ void SettingPage::showContent(std::unique_ptr<engine::display::DisplayObject> co
 void SettingPage::sizeToContent(engine::display::DisplayObject& scroller) {
     const kit::Box box = contentBox();
     if (dynamic_cast<engine::ui::Control*>(&scroller))
-        Builder(*this, _atlas, _subscriptions)
-            .fitTo(scroller, {box.x, box.y, box.width, std::max(box.height, MIN_LIST_HEIGHT)});
+        onPanel().fitTo(scroller, {box.x, box.y, box.width, std::max(box.height, MIN_LIST_HEIGHT)});
+}
+
+Builder SettingPage::onPanel() {
+    return Builder(*this, _atlas, _subscriptions, kit::board(kit::titledPageTopDesign()));
 }
 
 void SettingPage::showSettingList() {

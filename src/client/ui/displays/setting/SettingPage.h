@@ -11,6 +11,9 @@
 namespace client::ui::components {
 class KLTitlePanel;
 }
+namespace client::ui::kit {
+class Builder;
+}
 
 namespace client::ui::displays::setting {
 
@@ -47,7 +50,7 @@ public:
     engine::ui::Button* weixinButton() const { return _weixinBtn.get(); }
     // The title picture of the current view.
     const std::string& titleName() const { return _titleName; }
-    // Where the views begin, in design pixels below the page's top.
+    // Where the views begin, in design pixels below the tab panel's top.
     float contentTop() const { return _contentTop; }
 
 protected:
@@ -55,6 +58,8 @@ protected:
     void initUI() override;
 
 private:
+    // A builder on the tab panel's box, under the shared top bar.
+    kit::Builder onPanel();
     void makeSocialBlock();
     void setTitle(const std::string& name);
     // Where the list and the help view go, in design pixels of the page.

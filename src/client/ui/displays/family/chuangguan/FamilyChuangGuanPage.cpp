@@ -47,11 +47,20 @@ croe::GameHandle& game() { return croe::GameHandle::getInstance(); }
 data::FamilyDataManager& guilds() { return game().data().manager<data::FamilyDataManager>(); }
 bool isLeader() { return guilds().myRank == data::FamilyDataManager::MEMBER_POST_ZUZHANG; }
 
-// The information panel at the foot of the board, and what stands above it.
-constexpr float INFO_HEIGHT = 230;
+// The information panel at the foot of the board, and what stands just above it: the OK and
+// cancel pair, the formation button, the countdown.
+constexpr float INFO_HEIGHT = 180;
 constexpr float INFO_BOTTOM = 90;
-constexpr float ABOVE_INFO = INFO_BOTTOM + INFO_HEIGHT + 24;
+constexpr float ABOVE_INFO = INFO_BOTTOM + INFO_HEIGHT + 16;
 constexpr float LOG_ROW = 30;
+// From the board's top down: the title, the tip bar, a panel's time tip, the token row, the
+// description and the attribute buttons with their counters, which end above that pair.
+constexpr float TIP_TOP = 96;
+constexpr float TIME_TIP_TOP = 150;
+constexpr float TOKENS_TOP = 212;
+constexpr float DESCRIPTION_TOP = 256;
+constexpr float ATTRIBUTES_TOP = 300;
+constexpr float ATTRIBUTES_HEIGHT = 150;
 constexpr const char* ATTR_REGIONS[] = {"btn_xue", "btn_gong", "btn_fang", "btn_cha"};
 constexpr const char* ATTR_ICONS[] = {"hp", "attack", "define", "mp"};
 
@@ -147,10 +156,11 @@ void FamilyChuangGuanPage::initUI() {
     UIWindow::initUI();
     const kit::Builder stage(*this, getAtlas(ATLAS), _subscriptions);
     _bg = stage.cover("bg");
-    _board = kit::board(0);
+    // The page has no top bar: its board begins under the marquee.
+    _board = kit::board(kit::untitledPageTop());
     const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions, _board);
-    page.image("chuangguan", kit::topCentre(0, 16));
-    const kit::Box tip = page.box(kit::area(560, 44).centreX(0).top(120));
+    page.image("chuangguan", kit::topCentre(0, 0));
+    const kit::Box tip = page.box(kit::area(560, 44).centreX(0).top(TIP_TOP));
     page.nine(GameUI::atlas_icon2(), "tipSkin", {20, 20, 1, 1}, tip);
     page.within(tip).text(TIP, kit::area(), centred(kit::styles::onDark()));
 
@@ -200,7 +210,7 @@ void FamilyChuangGuanPage::showBaoMingView(int mode) {
     removeSignUp();
     auto& panel = newPanel(_signUp);
     const kit::Builder build(panel, getAtlas(ATLAS), _signUpSubscriptions, _board);
-    const kit::Box tip = build.box(kit::area(320, 50).centreX(0).top(250));
+    const kit::Box tip = build.box(kit::area(320, 50).centreX(0).top(TIME_TIP_TOP));
     build.nine(GameUI::atlas_icon2(), "alphaBg", {20, 20, 1, 1}, tip);
     _timeTip = &build.within(tip).text(SIGN_UP_TIME, kit::area(), centred(kit::styles::onDark()));
     _tipBox = tip;
@@ -265,13 +275,13 @@ void FamilyChuangGuanPage::showAddShuXingView(int mode) {
     _mode = mode;
     auto& panel = newPanel(_attributes);
     const kit::Builder build(panel, getAtlas(ATLAS), _attributeSubscriptions, _board);
-    const kit::Box tip = build.box(kit::area(320, 50).centreX(0).top(190));
+    const kit::Box tip = build.box(kit::area(320, 50).centreX(0).top(TIME_TIP_TOP));
     build.nine(GameUI::atlas_icon2(), "alphaBg", {20, 20, 1, 1}, tip);
     _timeTip = &build.within(tip).text(mode == TYPE_BUZHEN_VIEW ? FORMATION_END : FIGHT_TIME, kit::area(),
                                        centred(kit::styles::onDark()));
 
     _tokens = game().data().bagData->getItemCount(tokenItem());
-    auto tokens = build.row(kit::topCentre(0, 262), 16);
+    auto tokens = build.row(kit::topCentre(0, TOKENS_TOP), 16);
     _tokenLabel = &tokens.add(kit::iconLabel(
         {.width = 110, .icon = "ling", .atlas = build.atlas(), .text = std::to_string(_tokens), .colour = 0xFFFFFE}));
     kit::TextStyle hint = kit::styles::onDark();
@@ -281,9 +291,11 @@ void FamilyChuangGuanPage::showAddShuXingView(int mode) {
     std::string description;
     if (mode == TYPE_BUZHEN_VIEW) description = isLeader() ? LEADER_ARRANGES : MEMBER_WAITS;
     if (mode == TYPE_ZHUNBEIFIGHT_VIEW) description = READY;
-    _description = &build.text(description, kit::area().across(30).top(320).height(40), centred(kit::styles::onDark()));
+    _description = &build.text(description, kit::area().across(30).top(DESCRIPTION_TOP).height(40),
+                               centred(kit::styles::onDark()));
 
-    const kit::Grid grid(build.box(kit::area().across(30).top(375).height(200)), {.columns = 4, .rows = 1});
+    const kit::Grid grid(build.box(kit::area().across(30).top(ATTRIBUTES_TOP).height(ATTRIBUTES_HEIGHT)),
+                         {.columns = 4, .rows = 1});
     for (int i = 0; i < 4; ++i) {
         const kit::Builder cell = build.within(grid.cell(i));
         _attrButtons[std::size_t(i)] =
