@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/audio/AlsaLibrary.h"
 #include "engine/audio/MixerLibrary.h"
 #include "engine/core/Trace.h"
 
@@ -19,6 +20,23 @@ constexpr int OUTPUT_CHUNK_SIZE = 2048;
 constexpr int SILENT_CHUNK_SIZE = 256;
 constexpr int SOUND_CHANNELS = 16;
 constexpr const char* DUMMY_DRIVER = "dummy";
+constexpr const char* ALSA_DRIVER = "alsa";
+
+void unprinted(const char*, int, const char*, int, const char*, ...) {}
+
+// Runs `open` with ALSA's own error printing off, where SDL may open its sound card through
+// ALSA: a failed search for a card is the device's one trace line, not ALSA's eight.
+template <class Open>
+bool withoutAlsaMessages(Open&& open) {
+    const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    std::string why;
+    const AlsaLibrary* alsa =
+        chosen == nullptr || std::strstr(chosen, ALSA_DRIVER) != nullptr ? AlsaLibrary::load(why) : nullptr;
+    if (alsa) alsa->setErrorHandler(unprinted);
+    const bool opened = open();
+    if (alsa) alsa->setErrorHandler(nullptr);
+    return opened;
+}
 
 }  // namespace
 
@@ -54,7 +72,7 @@ void AudioDevice::open() {
         return;
     }
     mixer_->init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (openOn(nullptr)) return;
+    if (withoutAlsaMessages([this] { return openOn(nullptr); })) return;
     engine::core::Trace::write(std::string("audio: no output device (") + SDL_GetError() + "), playing silently");
     if (!openOn(DUMMY_DRIVER)) {
         engine::core::Trace::write(std::string("audio: mixer unavailable: ") + Mix_GetError());
