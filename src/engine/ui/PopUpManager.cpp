@@ -72,14 +72,15 @@ display::Sprite& PopUpManager::ensureLayer() {
     return *layer_;
 }
 
-// Just above what was added, not to the very top: what keeps itself above the pop-ups (the
-// busy overlay) stays there, whichever of us hears of the addition first.
+// What was added goes just below the layer; the layer itself does not move, so what was put
+// above the pop-ups before (a passing notice, the busy overlay) stays above them, whichever of
+// us hears of the addition first.
 void PopUpManager::raiseLayerAbove(display::DisplayObject& added) {
     display::Sprite* layer = layer_.get();
     display::Stage* stage = stage_.get();
     if (!layer || !stage || layer->parent() != stage || added.parent() != stage) return;
-    const int at = stage->getChildIndex(added);
-    if (stage->getChildIndex(*layer) < at) stage->setChildIndex(*layer, at);
+    const int at = stage->getChildIndex(*layer);
+    if (at < stage->getChildIndex(added)) stage->setChildIndex(added, at);
 }
 
 void PopUpManager::raiseLayer() {

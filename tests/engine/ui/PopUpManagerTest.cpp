@@ -68,6 +68,18 @@ TEST_F(PopUpManagerTest, PopUpsKeepTheirOrderAndTheLayerStaysOnTop) {
     EXPECT_EQ(popUps.layer().numChildren(), 2) << "its overlay is gone";
 }
 
+// A notice raised above the open pop-ups stays above them while more reaches the stage: what
+// comes later goes below the pop-ups, and the pop-ups do not rise over the notice.
+TEST_F(PopUpManagerTest, WhatWasRaisedAboveThePopUpsStaysThereWhenMoreIsAdded) {
+    popUps.addPopUp(window(10, 10), true);
+    auto& notice = add(std::make_unique<display::Sprite>());
+    stage.setChildIndex(notice, stage.numChildren() - 1);
+    ASSERT_GT(stage.getChildIndex(notice), stage.getChildIndex(popUps.layer()));
+    auto& later = add(std::make_unique<display::Sprite>());
+    EXPECT_LT(stage.getChildIndex(later), stage.getChildIndex(popUps.layer()));
+    EXPECT_GT(stage.getChildIndex(notice), stage.getChildIndex(popUps.layer()));
+}
+
 TEST_F(PopUpManagerTest, TheLiveManagerIsReachable) {
     EXPECT_EQ(PopUpManager::instance(), &popUps);
     {

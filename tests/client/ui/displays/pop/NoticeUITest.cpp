@@ -5,8 +5,12 @@
 #include "client/common/TimerCallback.h"
 #include "client/common/TimerManager.h"
 #include "client/net/data/message/MessageChat.h"
+#include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/components/KLPopupWindow.h"
+#include "client/ui/components/Loading.h"
 #include "client/ui/displays/pop/SystemNoticeView.h"
 #include "engine/display/Stage.h"
+#include "engine/ui/PopUpManager.h"
 
 namespace {
 
@@ -200,6 +204,25 @@ TEST_F(SystemNoticeTest, AToastRisesFadesAndGoesAfterThreeSeconds) {
     EXPECT_LT(shown[0]->alpha(), 1);
     turns(25);
     EXPECT_TRUE(toasts().empty());
+}
+
+// A toast that answers a tap in a full-screen window floats over it for its whole life, also
+// when the busy overlay of a command comes and goes meanwhile.
+TEST_F(SystemNoticeTest, AToastOverAnOpenWindowStaysOverItWhenTheBusyOverlayComesAndGoes) {
+    struct Window : client::ui::components::KLPopupWindow {
+        void configUI() override {}
+    };
+    client::ui::components::KLPopUpManager::addPopUp(std::make_unique<Window>());
+    hub().addSystemNotice("充值卡充值最多支持500或500以下");
+    ASSERT_EQ(toasts().size(), 1u);
+    SystemNoticeView& toast = *toasts().front();
+    const auto& layer = client::ui::components::KLPopUpManager::popUpLayer()->layer();
+    EXPECT_GT(stage->getChildIndex(toast), stage->getChildIndex(layer));
+    turns(30);
+    client::ui::components::Loading::showLoading();
+    turns(3);
+    client::ui::components::Loading::hideLoading();
+    EXPECT_GT(stage->getChildIndex(toast), stage->getChildIndex(layer)) << "the window does not rise over it";
 }
 
 TEST_F(SystemNoticeTest, AToastBeforeTheIconAtlasShowsNothing) {
