@@ -72,7 +72,8 @@ void cardAtlas(ArtReport& report, const std::filesystem::path& root, const Label
     atlas.add("label", labelled(font, Canvas(300, 44, 0x00000000), "请选择充值卡面额", 30, WOOD));
     atlas.add("btn1_upSkin", boxed(240, 60, WOOD, GOLD, 3));
     atlas.add("btn1_downSkin", boxed(240, 60, NIGHT, GOLD, 3));
-    atlas.add("btn1_selectSkin", boxed(240, 60, 0x00000000, RED, 6));
+    // The chosen face value's skin in every state: red, in a bright frame.
+    atlas.add("btn1_selectSkin", boxed(240, 60, RED, 0xffffe040, 5));
     atlas.add("btn2_upSkin", labelled(font, boxed(220, 70, RED, LIGHT, 3), "确认支付", 32));
     atlas.add("btn2_downSkin", labelled(font, boxed(220, 70, WOOD, LIGHT, 3), "确认支付", 32));
     atlas.add("text_chongzhi", caption(font, "充值", WOOD, 80));

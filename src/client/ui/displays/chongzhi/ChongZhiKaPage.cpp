@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/common/KLUtil.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
@@ -82,9 +83,8 @@ void ChongZhiKaPage::configUI() {
 
     const kit::Builder panel = page.within(page.fill({.top = 110, .right = 30, .bottom = 40, .left = 30}));
     panel.image("label", kit::topCentre(0, 10));
-    // The face values, two to a row; the selection mark lies under the selected one.
-    _mark = panel.image("btn1_selectSkin", kit::at(0, 0));
-    if (auto* mark = _mark.get()) mark->setVisible(false);
+    // The face values, two to a row; the selected one shows the selected skin in every state,
+    // and only the page changes which one that is.
     const std::vector<int> values = kind ? kind->values : std::vector<int>{};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int value = values[i];
@@ -92,6 +92,10 @@ void ChongZhiKaPage::configUI() {
         const float y = 70 + static_cast<float>(i / 2) * 70;
         auto& button = panel.button(ownLook("btn1_upSkin", "btn1_downSkin", atlas, std::to_string(value) + "元"),
                                     kit::at(x, y), [this, value] { select(value); });
+        button.setToggle(false);
+        button.setSelectedUpSkin(client::common::KLUtil::getImage(SELECTED_SKIN, atlas));
+        button.setSelectedDownSkin(client::common::KLUtil::getImage(SELECTED_SKIN, atlas));
+        button.setSelectedHoverSkin(client::common::KLUtil::getImage(SELECTED_SKIN, atlas));
         _values.emplace_back(value, &button);
     }
     const float below = 80 + static_cast<float>((values.size() + 1) / 2) * 70;
@@ -143,13 +147,9 @@ void ChongZhiKaPage::select(int value) {
 }
 
 void ChongZhiKaPage::showSelection() {
-    components::KLButton* button = valueButton(_selected);
-    engine::display::Image* mark = _mark.get();
-    _shown = button;
-    if (!button || !mark) return;
-    mark->setX(button->x());
-    mark->setY(button->y());
-    mark->setVisible(true);
+    _shown = valueButton(_selected);
+    for (const auto& [value, button] : _values)
+        if (auto* shown = button.get()) shown->setSelected(value == _selected);
 }
 
 void ChongZhiKaPage::submit() {

@@ -26,6 +26,7 @@ public:
     static constexpr const char* ALLOWED = "[A-Za-z0-9]";
     static constexpr std::size_t MIN_LENGTH = 6;
     static constexpr int SELECT_DELAY_MS = 50;
+    static constexpr const char* SELECTED_SKIN = "btn1_selectSkin";
     static constexpr const char* NO_NUMBER = "请输入您的充值卡序列号";
     static constexpr const char* NO_PASSWORD = "请输入您的密码";
     static constexpr const char* BAD_LENGTH = "序列号或密码长度错误";
@@ -71,7 +72,6 @@ private:
     int _selected = 0;
     std::vector<std::pair<int, engine::core::NodeRef<components::KLButton>>> _values;
     engine::core::NodeRef<components::KLButton> _shown;
-    engine::core::NodeRef<engine::display::Image> _mark;
     engine::core::NodeRef<engine::display::TextField> _summary;
     engine::core::NodeRef<engine::ui::TextInput> _number;
     engine::core::NodeRef<engine::ui::TextInput> _password;

@@ -16,6 +16,7 @@
 #include "client/ui/displays/pop/VipContentElementRender.h"
 #include "client/ui/displays/pop/VipContentPop.h"
 #include "client/ui/displays/pop/YuanBaoNoticeWindow.h"
+#include "engine/testing/TouchHelpers.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiEventType.h"
 
@@ -31,8 +32,9 @@ class RechargeScreensTest : public RechargeFixture {
 protected:
     void SetUp() override {
         RechargeFixture::SetUp();
-        for (const char* atlas : {"ui_chongzhi", "ui_title", "ui_charge_center", "ui_chongzhi_ka", "ui_chongzhi_sure"})
-            writeAtlas(atlas);
+        for (const char* atlas : {"ui_chongzhi", "ui_title", "ui_charge_center", "ui_chongzhi_sure"}) writeAtlas(atlas);
+        // The card page's face values are buttons a tap can reach.
+        writeAtlas(ChongZhiKaPage::ATLAS, {"bg", "btn1_upSkin", "btn1_downSkin", ChongZhiKaPage::SELECTED_SKIN});
         auto setting = std::make_shared<client::net::data::SwitchSetting>();
         setting->openPay = true;
         client::GlobalVars::setting() = setting;
@@ -208,9 +210,21 @@ TEST_F(RechargeScreensTest, CardFaceValuesArePreselectedFromThePrice) {
     ticks(1);
     turns(3);
     EXPECT_EQ(page.shownSelection(), page.valueButton(30));
-    page.select(100);
+    // The chosen value shows its selected skin; a tap on another moves it, a tap on the chosen
+    // one keeps it.
+    const auto chosen = [&page] {
+        std::vector<int> shown;
+        for (int value : {10, 20, 30, 50, 100, 300, 500})
+            if (page.valueButton(value)->isSelected()) shown.push_back(value);
+        return shown;
+    };
+    EXPECT_EQ(chosen(), std::vector<int>{30});
+    ASSERT_TRUE(engine::testing::tap(*stage, *page.valueButton(100)));
     EXPECT_EQ(page.selected(), 100);
     EXPECT_EQ(page.shownSelection(), page.valueButton(100));
+    EXPECT_EQ(chosen(), std::vector<int>{100});
+    ASSERT_TRUE(engine::testing::tap(*stage, *page.valueButton(100)));
+    EXPECT_EQ(chosen(), std::vector<int>{100});
 }
 
 TEST_F(RechargeScreensTest, CardEntriesAreCheckedInOrderAndTheSubmitPaysOnce) {
