@@ -93,7 +93,7 @@ void addArenaRegions(const std::string& atlasName, AtlasBuilder& atlas, const La
         put(atlas, "icon_mp", labelled(font, boxed(30, 30, WOOD, GOLD, 2), "魔", 22));
     }
     if (atlasName == "ui_icon2") {
-        put(atlas, "shadow", boxed(60, 60, 0x30000000, 0x60000000, 4));
+        put(atlas, "shadow", art::listShade());
         put(atlas, "numBg", boxed(180, 44, 0xff2a2018, WOOD, 2));
     }
 }

@@ -15,6 +15,8 @@ Canvas tipSkin() {
     return boxed(540, 66, GROUND, GOLD, 2);
 }
 
+Canvas listShade() { return boxed(60, 60, 0xff1e1813, 0xff0c0906, 4); }
+
 Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float size, std::uint32_t colour) {
     font.drawCentred(c, text, 0, 0, c.width(), c.height(), size, colour);
     return c;

@@ -29,6 +29,9 @@ Canvas labelled(const LabelFont& font, Canvas c, const std::string& text, float 
 // centre a hint on: wide enough for the longest of them (the souls page's), tall enough for the
 // training page's two lines.
 Canvas tipSkin();
+// The shared "shadow" of the second icon atlas, the frame under a list or a block of text: dark
+// and opaque, so that the page's own picture never shows through behind what it holds.
+Canvas listShade();
 // An activity hub cell's backdrop: a framed board with a band across its top for its title.
 Canvas hubBackdrop(std::uint32_t fill, std::uint32_t band);
 // A host of the hub's games: a framed portrait with his name under it.

@@ -75,7 +75,7 @@ void addGuildAtlases(ArtReport& report, const std::filesystem::path& packRoot, c
     AtlasBuilder panel;
     panel.add("bg", sea(320, 480));
     panel.add("desc",
-              labelled(font, boxed(560, 300, 0xe0302418, GOLD, 4), "加入联盟，与船长们并肩闯荡四海", 28, LIGHT));
+              labelled(font, boxed(560, 300, 0xff302418, GOLD, 4), "加入联盟，与船长们并肩闯荡四海", 28, LIGHT));
     buttonPair(panel, font, "btn_create_click", "btn_create_clicked", 220, 90, "创建联盟", 32);
     buttonPair(panel, font, "btn_join_click", "btn_join_clicked", 220, 90, "加入联盟", 32);
     report.write(panel, ui / "ui2_create_join_family");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ArtParts.h"
 #include "AtlasBuilder.h"
 #include "BagArt.h"
 #include "Canvas.h"
@@ -17,6 +18,7 @@ constexpr std::uint32_t AMBER_DOWN = 0xff6a4a0c;
 constexpr std::uint32_t GOLD = 0xffeea03e;
 constexpr std::uint32_t LIGHT = 0xffede4d1;
 constexpr std::uint32_t WOOD = 0xff6b4424;
+constexpr std::uint32_t PRESSED_WOOD = 0xff4a2e18;
 constexpr std::uint32_t PAPER = 0xfff4e6c8;
 constexpr std::uint32_t RED = 0xffb03a2e;
 constexpr std::uint32_t NIGHT = 0xe0182838;
@@ -71,8 +73,9 @@ void addNoticeArt(const std::string& atlasName, AtlasBuilder& atlas, const Label
     // The settings and help rows stretch it sideways; the about view cuts it at (34, 34, 1, 1).
     if (atlasName == "ui_icon2") atlas.add("listBg_none", boxed(590, 96, 0xffa08058, WOOD, 4));
     if (atlasName == "ui_icon3") {
-        atlas.add("btn_back", caption(font, 110, 56, "返回", 32, WOOD));
-        atlas.add("btn_back_down", caption(font, 110, 56, "返回", 32, GOLD));
+        // A plate of its own: the pages it stands on are dark and light alike.
+        atlas.add("btn_back", art::labelled(font, boxed(110, 56, WOOD, GOLD, 3), "返回", 32, LIGHT));
+        atlas.add("btn_back_down", art::labelled(font, boxed(110, 56, PRESSED_WOOD, GOLD, 3), "返回", 32, GOLD));
     }
     if (atlasName == "ui_popupwindow") addPopupRegions(atlas, font);
 }

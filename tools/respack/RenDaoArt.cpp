@@ -60,6 +60,8 @@ void addRenDaoAtlases(ArtReport& report, const std::filesystem::path& packRoot, 
         levelUp.add(name, labelled(font, Canvas(150, 44, 0x00000000), text, 30, LIGHT));
         levelUp.add(std::string(name) + "_down", labelled(font, Canvas(150, 44, 0x00000000), text, 30, GOLD));
     }
+    // The candidates' ground, stretched by its grid (24, 24, 1, 1).
+    levelUp.add("canvas", boxed(600, 340, 0xfffaf3e0, WOOD, 4));
     report.write(levelUp, ui / "ui2_rendao_shengji_page");
 
     // The shells page: its tab captions and the button to the crew page's shells.

@@ -71,7 +71,9 @@ void addRewardRegions(const std::string& atlasName, AtlasBuilder& atlas, const L
     if (atlasName == "ui_icon2") {
         put(atlas, "listBg", boxed(560, 160, 0xffe8d8b0, WOOD, 4));
         put(atlas, "descBg", boxed(120, 85, 0xfffaf3e0, WOOD, 4));
-        put(atlas, "bottom", boxed(580, 120, 0xc0182838, GOLD, 3));
+        put(atlas, "bottom", boxed(580, 120, 0xff182838, GOLD, 3));
+        // The name plate laid along the foot of a portrait (the shell traders').
+        put(atlas, "txt_bg", boxed(120, 30, 0xff1a1410, GOLD, 1));
         put(atlas, "menuBg", boxed(640, 124, 0xe0302418, GOLD));
         put(atlas, "leftArrow_up", labelled(font, Canvas(30, 60, 0x00000000), "<", 40, GOLD));
         put(atlas, "leftArrow_down", labelled(font, Canvas(30, 60, 0x00000000), "<", 40, LIGHT));

@@ -80,7 +80,7 @@ void addTitleRegions(const std::string& atlasName, AtlasBuilder& atlas, const La
         put(atlas, "nameBg", boxed(220, 50, WOOD, GOLD, 3));
         put(atlas, "alphaBg", Canvas(60, 60, 0x80000000));
         put(atlas, "descBg2", boxed(60, 60, 0xfff0e2c0, GOLD, 3));
-        put(atlas, "shadow", boxed(60, 60, 0x30000000, 0x60000000, 4));
+        put(atlas, "shadow", art::listShade());
         put(atlas, "tipSkin", art::tipSkin());
     }
 }
