@@ -86,11 +86,14 @@ void dungeonAtlas(ArtReport& report, const std::filesystem::path& root, const La
     AtlasBuilder atlas;
     atlas.add("main_frame", boxed(600, 760, 0xff2a4a5a, GOLD, 8));
     const char* names[] = {"沉船湾", "珊瑚迷宫", "风暴角", "火山岛", "冰海", "龙骨礁"};
+    // The page stands them at x 100 and 360, y 300, 500 and 700: at this size the last one ends
+    // left of the help button, which keeps 20 in from the frame's lower right corner.
+    constexpr int W = 140, H = 130;
     for (int i = 1; i <= 6; ++i) {
         const std::string base = "fb" + std::to_string(i);
-        atlas.add(base, labelled(font, boxed(180, 160, 0xff3f7fa3, GOLD, 6), names[i - 1], 30));
-        atlas.add(base + "_down", labelled(font, boxed(180, 160, 0xff2a5a7a, GOLD, 6), names[i - 1], 30));
-        atlas.add(base + "_dis", labelled(font, boxed(180, 160, GREY, LIGHT, 6), names[i - 1], 30));
+        atlas.add(base, labelled(font, boxed(W, H, 0xff3f7fa3, GOLD, 6), names[i - 1], 30));
+        atlas.add(base + "_down", labelled(font, boxed(W, H, 0xff2a5a7a, GOLD, 6), names[i - 1], 30));
+        atlas.add(base + "_dis", labelled(font, boxed(W, H, GREY, LIGHT, 6), names[i - 1], 30));
     }
     // Atlases named "ui3_" are read from their own folder.
     report.write(atlas, root.parent_path() / "ui3" / "ui3_fb");
