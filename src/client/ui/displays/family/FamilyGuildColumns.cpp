@@ -5,7 +5,19 @@
 
 namespace client::ui::displays::family {
 
-std::vector<kit::Box> guildColumns(const kit::Box& box) {
+namespace {
+
+// Past the row frame's 4 design pixels, with room to spare.
+constexpr float COLUMN_MARGIN = 10;
+
+}  // namespace
+
+kit::Box columnBand(const kit::Box& box) {
+    return {box.x + COLUMN_MARGIN, box.y, box.width - 2 * COLUMN_MARGIN, box.height};
+}
+
+std::vector<kit::Box> guildColumns(const kit::Box& whole) {
+    const kit::Box box = columnBand(whole);
     const float ninth = box.width / 9;
     const float widths[] = {1, 3, 3, 1, 1};
     std::vector<kit::Box> out;

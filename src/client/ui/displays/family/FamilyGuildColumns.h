@@ -7,8 +7,12 @@
 
 namespace client::ui::displays::family {
 
+// Where the columns of a guild list's row (and of the headings above the list) stand: the box
+// less a margin at both ends, so that a long name centred in the first or last column keeps
+// clear of the row's frame.
+kit::Box columnBand(const kit::Box& box);
 // The five columns of a guild line (place, name, leader, level, members) of the guild lists:
-// 1, 3, 3, 1 and 1 ninths of the width.
+// 1, 3, 3, 1 and 1 ninths of the box's column band.
 std::vector<kit::Box> guildColumns(const kit::Box& box);
 // A server's name or number in a column of those lists: one line, centred, never markup.
 kit::TextStyle guildCellText();

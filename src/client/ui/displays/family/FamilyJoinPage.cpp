@@ -113,8 +113,8 @@ void FamilyJoinPage::FamilyJoinCell(kit::Cell& cell, const Row& row) {
     const Banghui& guild = *row.guild;
     const kit::Box line{0, 0, cell.width(), ROW_HEIGHT};
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1}, line);
-    // The columns sit below the band of the application note, on every row alike.
-    const auto columns = guildColumns({0, NOTE_BAND, cell.width(), ROW_HEIGHT - NOTE_BAND - 4});
+    // The columns stand centred on the row, under the band of the application note.
+    const auto columns = guildColumns(line);
     const kit::TextStyle text = guildCellText();
     cell.text(std::to_string(guild.rank), columns[0], text);
     cell.text(guild.name.value_or(std::string()), columns[1], text);

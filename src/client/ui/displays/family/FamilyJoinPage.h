@@ -41,7 +41,7 @@ public:
     static constexpr const char* APPLIED = "已申请";
     static constexpr const char* NO_LINE_UP = "该队伍无法查看阵容";
     static constexpr std::size_t LEADER_CHARS = 3;
-    static constexpr float ROW_HEIGHT = 64;
+    static constexpr float ROW_HEIGHT = 84;
     static constexpr float BAR_HEIGHT = 100;
 
     // One guild of the list; `guild` points into the list record the page keeps.

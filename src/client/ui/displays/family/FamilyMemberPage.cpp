@@ -17,6 +17,7 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/EnYuanDataManager.h"
 #include "client/ui/data/FamilyDataManager.h"
+#include "client/ui/displays/family/FamilyGuildColumns.h"
 #include "client/ui/displays/family/FamilyRenMingPopWindow.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/Builder.h"
@@ -41,16 +42,6 @@ constexpr int SLOTS = 5;
 constexpr float NOTE_BAND = 24;
 constexpr float NOTE_WIDTH = 240;
 constexpr std::uint32_t TRAINEE_RED = 0xFF4040;
-
-kit::TextStyle cellText() {
-    kit::TextStyle style = kit::styles::rowTitle();
-    style.markup = false;
-    style.bold = false;
-    style.wordWrap = false;
-    style.hAlign = engine::display::TextField::HAlign::CENTER;
-    style.vAlign = engine::display::TextField::VAlign::CENTER;
-    return style;
-}
 
 struct ActionLook {
     const char* caption;  // "<caption>_up" / "<caption>_down" of the page's atlas
@@ -99,8 +90,8 @@ void FamilyMemberPage::initUI() {
     const kit::Builder page = kit::titledBoard(board, "txt_familymember").content;
     const kit::Box heads = page.box(kit::area().across(30).top(5).height(40));
     const char* titles[] = {"成员", "职务", "级别", "竞技排名", "贡献"};
-    const auto columns = kit::columns(heads, 5, 0);
-    kit::TextStyle head = cellText();
+    const auto columns = kit::columns(columnBand(heads), 5, 0);
+    kit::TextStyle head = guildCellText();
     head.color = 0xFFFFFE;
     for (std::size_t i = 0; i < columns.size(); ++i) page.text(titles[i], columns[i], head);
     const kit::Box box = page.box(kit::area().across(30).top(LIST_TOP).bottom(90));
@@ -163,9 +154,9 @@ void FamilyMemberPage::FamilyMemberCell(kit::Cell& cell, const Row& row) {
     const Member& member = *row.member;
     const kit::Box line{0, 0, cell.width(), ROW_HEIGHT};
     cell.nine(GameUI::atlas_icon2(), "listBg_none", {34, 34, 1, 1}, line);
-    // The columns sit below the band of the trainee's note, on every row alike.
-    const auto columns = kit::columns({0, NOTE_BAND, cell.width(), ROW_HEIGHT - NOTE_BAND - 6}, 5, 0);
-    const kit::TextStyle text = cellText();
+    // The columns stand centred on the row, under the band of the trainee's note.
+    const auto columns = kit::columns(columnBand(line), 5, 0);
+    const kit::TextStyle text = guildCellText();
     cell.text(kit::firstCharacters(member.name.value_or(std::string()), NAME_CHARS), columns[0], text);
     cell.text(FamilyDataManager::getFamilyMemberPost(member.rank), columns[1], text);
     cell.text(std::to_string(member.level), columns[2], text);

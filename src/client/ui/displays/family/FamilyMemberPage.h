@@ -36,7 +36,7 @@ public:
     static constexpr const char* ATLAS = "ui2_family_member";
     static constexpr const char* TRAINEE_NOTE = "24小时后成为普通成员";
     static constexpr std::size_t NAME_CHARS = 4;
-    static constexpr float ROW_HEIGHT = 76;
+    static constexpr float ROW_HEIGHT = 84;
     static constexpr float BAR_HEIGHT = 100;
 
     enum Action { DISBAND, LEAVE, MESSAGE, LINE_UP, APPOINT, HAND_OVER, EXPEL };

@@ -8,6 +8,7 @@
 #include "client/net/data/banghui/BanghuiMemberList.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/displays/family/FamilyGuildColumns.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Look.h"
@@ -38,8 +39,9 @@ kit::Look captioned(const char* up, const char* down, const std::string& caption
     return look;
 }
 
-std::vector<kit::Box> columns(const kit::Box& box) {
-    return kit::columns({box.x, box.y, box.width * COLUMNS_SHARE, box.height}, 3, 0);
+std::vector<kit::Box> columns(const kit::Box& whole) {
+    const kit::Box box = columnBand(whole);
+    return kit::columns({box.x, box.y, whole.width * COLUMNS_SHARE - (box.x - whole.x), box.height}, 3, 0);
 }
 
 // A name or number of the server, never read as markup.
