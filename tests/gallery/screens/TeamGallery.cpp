@@ -1,8 +1,10 @@
 // The line-up page with a line-up of two members in three slots and the bench open: the first
 // member in the member view and in the shell view, an empty slot, the titles and the bench page.
+#include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/components/KLLayerPageList.h"
@@ -59,6 +61,16 @@ void storeLineUp() {
 client::ui::displays::team::TeamPage* shown() { return client::ui::displays::team::TeamPage::onStage(); }
 
 GALLERY_SCREEN(TeamPage, member) {
+    storeLineUp();
+    showPage("02");
+}
+
+// With the server's fourth skill slot: four rows of slots stand closer, each slot's name above
+// the slot under it.
+GALLERY_SCREEN(TeamPage, fourthSkillSlot) {
+    auto switches = std::make_shared<client::net::data::SwitchSetting>();
+    switches->openSkill4 = true;
+    client::GlobalVars::setting() = switches;
     storeLineUp();
     showPage("02");
 }

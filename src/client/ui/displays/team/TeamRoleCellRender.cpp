@@ -61,7 +61,9 @@ constexpr float RIGHT_COLUMN = 510;
 constexpr float RIGHT_MARGIN = 30;
 constexpr float ROW_TOP = 20;
 constexpr float ROW_STEP = 140;
-constexpr float ROW_STEP_SKILL4 = 110;
+// Four rows stand closer, from the page's top: a slot's name (its top 105 below the slot's)
+// still ends above the slot under it, and the fourth row's name above the bond area.
+constexpr float ROW_STEP_SKILL4 = 132;
 constexpr float ROW_TOP_SKILL4 = 0;
 constexpr kit::Box ATTRIBUTE_PANEL{160, 440, 320, 80};
 constexpr kit::Box BOND_AREA{30, 540, 460, 120};
