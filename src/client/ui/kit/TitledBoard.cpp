@@ -48,6 +48,8 @@ float titledPageTopDesign() { return StagePixels::toDesign(titledPageTop()); }
 
 float contentHeightOf(const components::KLTitlePanel& panel) { return StagePixels::toDesign(panel.contentBgHeight()); }
 
+float frameHeightOf(const components::KLTitlePanel& panel) { return StagePixels::toDesign(panel.cHeight()); }
+
 TitledBoard titledPage(const Builder& stage, const std::string& title, float contentHeight) {
     const float top = titledPageTop();
     auto& panel = stage.container().addChild(std::make_unique<components::KLTitlePanel>(title));

@@ -39,6 +39,9 @@ float titledPageTop();
 float titledPageTopDesign();
 // How tall the panel's content ground is, in design pixels.
 float contentHeightOf(const components::KLTitlePanel& panel);
+// How tall the whole panel is, in design pixels: the content ground and the row a title or its
+// tabs stand in.
+float frameHeightOf(const components::KLTitlePanel& panel);
 // That panel, headed by `title`, added to the screen `stage` covers at titledPageTop() on its
 // left edge; the content is the box from 80 under the panel's top, across the stage,
 // `contentHeight` tall.

@@ -30,6 +30,7 @@ namespace {
 using data::CorvasseDataManager;
 using kit::Builder;
 
+constexpr float FRAME_MARGIN = 20;
 constexpr float STRIP_HEIGHT = 56;
 constexpr float FOOT_HEIGHT = 140;
 constexpr float LABEL_WIDTH = 120;
@@ -85,7 +86,10 @@ void CorvassePage::initUI() {
     const float top = kit::titledPageTop();
     auto& frame = addChild(std::make_unique<components::KLTitlePanel>());
     frame.setY(top);
-    const Builder::Box box = kit::band(kit::titledPageTopDesign() + 20, kit::contentHeightOf(frame) - 30);
+    // A frame without a title or tabs: the page takes all of it but a margin, the room a title
+    // row would take included, so the goods list shows as many rows as the frame holds.
+    const Builder::Box box =
+        kit::band(kit::titledPageTopDesign() + FRAME_MARGIN, kit::frameHeightOf(frame) - 2 * FRAME_MARGIN);
     const Builder page(*this, getAtlas(ATLAS), _subscriptions, box);
     const Builder shared = page.withAtlas(GameUI::atlas_icon2());
     const Builder::Box inner = page.fill({.top = 0, .right = 20, .bottom = 0, .left = 20});
