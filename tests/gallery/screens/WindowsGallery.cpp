@@ -2,6 +2,7 @@
 #include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/net/data/player/TiliRecoverRes.h"
 #include "client/ui/displays/create/TeamCreateWindow.h"
@@ -32,6 +33,14 @@ GALLERY_SCREEN(NoticePopWindow, long) {
 }
 
 GALLERY_SCREEN(TeamCreateWindow, empty) { openWindow(std::make_unique<create::TeamCreateWindow>()); }
+
+// Where the server lets a friend's invitation code be given: the code's row under the name's.
+GALLERY_SCREEN(TeamCreateWindow, withInvitationCode) {
+    auto switches = std::make_shared<client::net::data::SwitchSetting>();
+    switches->openInv = true;
+    client::GlobalVars::setting() = switches;
+    openWindow(std::make_unique<create::TeamCreateWindow>());
+}
 
 GALLERY_SCREEN(CDKeyWindow, empty) { openWindow(std::make_unique<pop::CDKeyWindow>()); }
 

@@ -26,6 +26,7 @@ constexpr float INSET_X = 16;
 constexpr float INSET_Y = 12;
 constexpr float PROMPT_HEIGHT = 40;
 constexpr float ROW_GAP = 16;
+constexpr float OK_GAP = 20;
 const char* const CODE_PROMPT = "请输入好友邀请码(可为空)。";
 
 bool invitationOpen() {
@@ -94,14 +95,14 @@ void TeamCreateWindow::configUI() {
         _codeinput = &code;
     }
 
-    // OK centred on the panel's bottom edge.
-    _createBtn = &build.within({0, panel.y + panel.height, width, 0})
-                      .button({.up = "btn_red_big",
-                               .down = "btn_red_big_down",
-                               .icon = "text_ok",
-                               .downIcon = "text_ok_down",
-                               .skins = atlas},
-                              kit::centre(), [this] { createHandler(); });
+    // OK centred under the panel's bottom edge, in the frame's room below it: inside the panel it
+    // would meet the invitation-code input, on the edge it would sit on the panel's frame.
+    _createBtn = &build.button({.up = "btn_red_big",
+                                .down = "btn_red_big_down",
+                                .icon = "text_ok",
+                                .downIcon = "text_ok_down",
+                                .skins = atlas},
+                               kit::topCentre(0, panel.y + panel.height + OK_GAP), [this] { createHandler(); });
 
     if (_isRename) {
         name.setText(currentName());
