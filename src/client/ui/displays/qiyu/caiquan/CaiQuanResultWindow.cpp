@@ -14,6 +14,9 @@ namespace client::ui::displays::qiyu::caiquan {
 
 CaiQuanResultWindow::CaiQuanResultWindow(bool win, int poolId) : KLPopupWindow(true), _win(win), _poolId(poolId) {
     setDesignHeight(HEIGHT);
+    // A taller inner panel than the frame's default: the host, the result line with its icon
+    // and the OK button under it, one above the other.
+    setPanelOffsetHeight(PANEL_MARGIN);
     addAtlas(ATLAS);
 }
 
@@ -31,13 +34,15 @@ void CaiQuanResultWindow::configUI() {
         const int id = _win ? pair->toId : pair->fromId;
         const int count = _win ? model.lastResult * pair->toCount : pair->fromCount;
         _caption = CaiQuanItem::caption(id, count);
-        auto line = panel.row(kit::topCentre(0, hostHeight + 40), 12);
+        auto line = panel.row(kit::topCentre(0, hostHeight + LINE_GAP), 12);
         line.text(_win ? WON : LOST, {100, 40}, kit::styles::windowBold());
         _icon = &line.add(CaiQuanItem::createOneItemIcon(id, _poolId));
         line.text(_caption, {200, 40}, kit::styles::windowBold());
+        line.align(engine::ui::Align::Center);
     }
-    const kit::Builder frame(*this, _atlas, _subscriptions, contentBox());
-    frame.button(kit::looks::redBig("text_ok"), kit::bottomCentre(0, -70), [this] { closeWindow(); });
+    // The OK caption is the shared pop-up atlas's.
+    panel.withAtlas(_atlas).button(kit::looks::redBig("text_ok"), kit::bottomCentre(0, -OK_MARGIN),
+                                   [this] { closeWindow(); });
 }
 
 void CaiQuanResultWindow::flattenIcon() {

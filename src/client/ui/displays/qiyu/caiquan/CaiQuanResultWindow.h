@@ -18,7 +18,10 @@ public:
     static constexpr const char* LOSS_SPEECH = "东西我就拿走了哦！哈哈哈...";
     static constexpr const char* WON = "羸得了";
     static constexpr const char* LOST = "损失了";
-    static constexpr float HEIGHT = 620;
+    static constexpr float HEIGHT = 700;
+    static constexpr float PANEL_MARGIN = 40;
+    static constexpr float LINE_GAP = 20;
+    static constexpr float OK_MARGIN = 15;
 
     CaiQuanResultWindow(bool win, int poolId);
     ~CaiQuanResultWindow() override;
