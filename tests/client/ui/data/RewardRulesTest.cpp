@@ -4,6 +4,7 @@
 // calendar's places, colours and re-sign costs, the seven-day rows, and the month state whose
 // embedded texts are damaged.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "../UiFixture.h"
@@ -285,6 +286,30 @@ TEST_F(LotteryRunTest, ARunStopsOnTheAwardedCellAndTheResultShowsASecondLater) {
     EXPECT_EQ(cell->phase(), ChouJiangCell::Phase::IDLE);
     EXPECT_FALSE(cell->highlightPlace());
     EXPECT_TRUE(cell->startButton()->isEnabled());
+}
+
+// Messages longer than their box move up a whole line at a time: the box shows whole lines
+// only, never one cut at its foot, from the first to the last.
+TEST_F(LotteryRunTest, LongMessagesScrollByWholeLinesAndNoneIsCutAtTheFoot) {
+    auto activity = std::make_shared<LTHuodongData>(*cell->data());
+    activity->fromObject({{"msg", Json::array({"一", "二", "三", "四", "五", "六", "七", "八"})}});
+    cell->onRewardUpdate(activity);
+    const engine::display::TextField* text = cell->messageText();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->numLines(), 8);
+    const auto* clip = text->parent();
+    ASSERT_TRUE(clip && clip->clipRect());
+    const float line = text->textBounds().height / 8;
+    const auto whole = [line](float v) { return std::abs(v / line - std::round(v / line)) < 0.01f; };
+    EXPECT_TRUE(whole(clip->clipRect()->height)) << clip->clipRect()->height << " for lines of " << line;
+    float lowest = 0;
+    for (int step = 0; step < 8; ++step) {
+        ticks(30);
+        turns(70);
+        EXPECT_TRUE(whole(text->y())) << "after move " << step << ": " << text->y();
+        lowest = std::min(lowest, text->y());
+    }
+    EXPECT_LT(lowest, 0) << "the messages moved";
 }
 
 TEST_F(LotteryRunTest, ADrawOffTheRingIsRefusedWithNoRunAndNoWindow) {

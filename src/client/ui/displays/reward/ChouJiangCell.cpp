@@ -1,5 +1,8 @@
 #include "client/ui/displays/reward/ChouJiangCell.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/FontSize.h"
 #include "client/common/TimerManager.h"
 #include "client/croe/GameHandle.h"
@@ -277,8 +280,8 @@ void ChouJiangCell::initDescUI(const kit::Builder& content, float width, float b
     const kit::Box inner =
         kit::inset(box, {.top = MESSAGE_INSET, .right = MESSAGE_INSET, .bottom = MESSAGE_INSET, .left = MESSAGE_INSET});
     auto& clip = content.put(std::make_unique<engine::display::Sprite>(), kit::at(inner.x, inner.y));
-    clip.setClipRect(
-        engine::display::Rectangle{0, 0, kit::StagePixels::px(inner.width), kit::StagePixels::px(inner.height)});
+    _clipHeight = kit::StagePixels::px(inner.height);
+    clip.setClipRect(engine::display::Rectangle{0, 0, kit::StagePixels::px(inner.width), _clipHeight});
     _clip = &clip;
     kit::TextStyle style = lightStyle(engine::display::TextField::HAlign::LEFT);
     _message = &kit::Builder(clip, _atlas, _subscriptions, {0, 0, inner.width, inner.height})
@@ -292,9 +295,23 @@ void ChouJiangCell::updateText() {
     message->setText(joined(_activity->msg));
     message->setY(0);
     message->setAutoSize(engine::display::TextField::AutoSize::VERTICAL);
+    showWholeLines(*message);
     _scrollCalls = 0;
     _scroller = common::TimerManager::getInstance().add(common::TimerCallback::bind<&ChouJiangCell::scrollText>(this),
                                                         false, SCROLL_TICKS);
+}
+
+// The clip shows as many whole lines as the box holds: no line is cut at its foot, however far
+// the text has moved.
+void ChouJiangCell::showWholeLines(const engine::display::TextField& message) {
+    auto* clip = _clip.get();
+    const int lines = message.numLines();
+    if (!clip || !clip->clipRect() || lines <= 0) return;
+    _lineHeight = message.textBounds().height / static_cast<float>(lines);
+    if (_lineHeight <= 0) return;
+    engine::display::Rectangle shown = *clip->clipRect();
+    shown.height = std::max(_lineHeight, std::floor(_clipHeight / _lineHeight) * _lineHeight);
+    clip->setClipRect(shown);
 }
 
 void ChouJiangCell::scrollText() {
@@ -310,8 +327,8 @@ void ChouJiangCell::scrollText() {
         message->setY(0);
         return;
     }
-    // One line up: the font's size (stage pixels) and three design pixels.
-    float target = message->y() - static_cast<float>(FontSize::NORMAL()) - kit::StagePixels::px(3);
+    // One line up, so that the lines stay whole in the clip.
+    float target = message->y() - _lineHeight;
     if (target + height - clipHeight < kit::StagePixels::px(5)) target = clipHeight - height;
     if (auto* onStage = stage()) onStage->juggler().tween(*message, SCROLL_SECONDS).animate("y", target);
 }

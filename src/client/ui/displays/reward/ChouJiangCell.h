@@ -87,6 +87,7 @@ private:
     void initDescUI(const kit::Builder& content, float width, float bottom);
     void updateText();
     void scrollText();
+    void showWholeLines(const engine::display::TextField& message);
     void showTime(double seconds);
     void startFlash();
     void showGetItems();
@@ -109,6 +110,9 @@ private:
     bool _built = false;
     int _builds = 0;
     int _scrollCalls = 0;
+    // Stage pixels: the clip's room inside the message box, and one line of the messages.
+    float _clipHeight = 0;
+    float _lineHeight = 0;
     float _ringTop = 0;
     kit::Box _gridBox;
     ::client::common::image::ResTexturePool::Handle _pool;
