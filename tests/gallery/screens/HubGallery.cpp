@@ -272,7 +272,9 @@ std::shared_ptr<huodong::ZhaoCaiRes> fortune(int left, int cost, int longLines) 
     for (int i = 0; i < longLines; ++i)
         lines.push_back("<font color='#FF0000'>海盗王</font>&船长花费" + std::to_string(50 * (i + 1)) +
                         "元宝，转出了满满一船的元宝，获得了" + std::to_string(120 * (i + 1)) + "元宝！");
-    return record<huodong::ZhaoCaiRes>({{"left", left}, {"cost", cost}, {"endTime", 2 * 86400 + 3723}, {"msg", lines}});
+    // The widest time line: two digits in every figure.
+    constexpr int TIME_LEFT = 29 * 86400 + 23 * 3600 + 59 * 60 + 59;
+    return record<huodong::ZhaoCaiRes>({{"left", left}, {"cost", cost}, {"endTime", TIME_LEFT}, {"msg", lines}});
 }
 
 GALLERY_SCREEN(QiYuPage, fortuneSlotRunning) {

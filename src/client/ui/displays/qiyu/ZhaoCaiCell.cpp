@@ -192,7 +192,8 @@ void ZhaoCaiCell::drawView() {
     const kit::Size stripSize = shared.regionSize("tipSkin");
     const kit::Box strip = cell.box(kit::area(stripSize.width, stripSize.height).centreX().top(bar.y + bar.height));
     shared.within(strip).image("tipSkin", kit::topLeft());
-    _time = &cell.within(strip).text(" ", kit::area().across(25), parts::boldLine(UIConfig::COLOR_NEW_WHITE));
+    // In the strips' smaller size: four two-digit figures and their units fit the strip whole.
+    _time = &cell.within(strip).text(" ", kit::area().across(25), parts::stripLine(UIConfig::COLOR_NEW_WHITE, true));
 
     // The game panel: chances, reels, price and button.
     const kit::Box panelBox =
