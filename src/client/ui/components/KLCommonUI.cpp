@@ -62,7 +62,11 @@ std::unique_ptr<engine::ui::Radio> KLCommonUI::getFMRadio(const Atlas& atlas) {
 
 std::unique_ptr<VJBaseControl> KLCommonUI::currencyCell(std::string_view picture) {
     auto cell = std::make_unique<VJBaseControl>();
-    if (auto frame = scaledImage("head_5", GameUI::atlas_icon())) cell->addChild(std::move(frame));
+    if (auto frame = scaledImage("head_5", GameUI::atlas_icon())) {
+        // The frame's size is the cell's: stacks lay it out and taps find it by that size.
+        cell->setSize(frame->width(), frame->height());
+        cell->addChild(std::move(frame));
+    }
     if (auto coin = scaledImage(picture, GameUI::atlas_icon())) {
         coin->setPosition(Constants::icon_offsetX, Constants::icon_offsetY);
         cell->addChild(std::move(coin));
