@@ -26,7 +26,7 @@ namespace chongzhi = client::ui::displays::chongzhi;
 
 client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
 
-void player(int charged, int vip, int need, int coins = 100) {
+void player(int charged, int vip, int need, int coins = 100, bool goldTaken = false) {
     auto record = std::make_shared<client::net::data::player::PlayerData>();
     record->name = "船长";
     record->level = 12;
@@ -38,6 +38,7 @@ void player(int charged, int vip, int need, int coins = 100) {
     data().initPlayerData(record);
     auto first = std::make_shared<client::net::data::player::FirstChargeRes>();
     first->charge = charged;
+    first->yuanbaoFetched = goldTaken ? 1 : 0;
     data().vipData->onFirstChargeResult(first);
 }
 
@@ -55,6 +56,12 @@ GALLERY_SCREEN(ChongZhiPopWindow, neverRecharged) {
 
 GALLERY_SCREEN(ChongZhiPopWindow, vip3ClaimingGold) {
     player(600, 3, 400);
+    openWindow(std::make_unique<pop::ChongZhiPopWindow>());
+}
+
+// The first recharge's gold taken, its gifts still to claim: the claim button beside them.
+GALLERY_SCREEN(ChongZhiPopWindow, vip3ClaimingGifts) {
+    player(600, 3, 400, 100, true);
     openWindow(std::make_unique<pop::ChongZhiPopWindow>());
 }
 

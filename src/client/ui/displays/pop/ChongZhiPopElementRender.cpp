@@ -1,5 +1,7 @@
 #include "client/ui/displays/pop/ChongZhiPopElementRender.h"
 
+#include <algorithm>
+
 #include "client/FontSize.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -22,6 +24,10 @@ namespace {
 using Entry = data::VipDataManager::Entry;
 
 constexpr float GIFT_GAP = 135;
+constexpr float GIFT_LEFT = 20;
+// A gift's icon with the room it keeps from the next one or from the claim button.
+constexpr float GIFT_ICON = 110;
+constexpr float GIFT_ROOM = 10;
 
 // The reward cell's code of a gift: its gold is -3, the list's -1.
 long long iconId(int itemid) { return itemid == -1 ? kit::ItemIcon::TYPE_YUANBAO : itemid; }
@@ -44,14 +50,24 @@ void fillFirst(kit::Cell& cell, const Entry& entry) {
     name.hAlign = engine::display::TextField::HAlign::CENTER;
     name.markup = false;
     name.wordWrap = false;
-    for (std::size_t i = 0; i < entry->items.size(); ++i) {
-        const auto& gift = entry->items[i];
-        const float x = 20 + static_cast<float>(i) * GIFT_GAP;
-        cell.rewardIcon(iconId(gift.itemid), kit::at(x, 40), gift.quantity > 1 ? gift.quantity : 0);
-        cell.text(gift.name, {x - 20, 138, GIFT_GAP - 3, 28}, name);
+    // The gifts stand left to right in the room the claim button leaves them, closer together
+    // when they need to.
+    float room = cell.width() - GIFT_LEFT;
+    if (entry->type != "first") {
+        // The row's smaller red button: the gifts keep their room beside it.
+        const auto& button =
+            cell.button(kit::looks::red("text_get"), kit::centreRight(-20, 15), [type = entry->type] { claim(type); });
+        room = cell.build().boxOf(button).x - GIFT_LEFT;
     }
-    if (entry->type != "first")
-        cell.button(kit::looks::redBig("text_get"), kit::centreRight(-20, 15), [type = entry->type] { claim(type); });
+    const std::size_t gifts = entry->items.size();
+    const float step =
+        gifts > 1 ? std::clamp((room - GIFT_ICON) / static_cast<float>(gifts - 1), GIFT_ICON, GIFT_GAP) : GIFT_GAP;
+    for (std::size_t i = 0; i < gifts; ++i) {
+        const auto& gift = entry->items[i];
+        const float x = GIFT_LEFT + static_cast<float>(i) * step;
+        cell.rewardIcon(iconId(gift.itemid), kit::at(x, 40), gift.quantity > 1 ? gift.quantity : 0);
+        cell.text(gift.name, {x + (GIFT_ICON - GIFT_ROOM - step) / 2, 138, step - 3, 28}, name);
+    }
 }
 
 void fillTier(kit::Cell& cell, const Entry& entry, chongzhi::ChongZhiRoad& road) {
