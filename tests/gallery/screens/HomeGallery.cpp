@@ -63,6 +63,13 @@ TEST_F(HomeGallery, FirstPage__loggedIn) {
     showPage("01");
 }
 
+// Prizes of the timed activities waiting to be taken: the reward entry carries their count.
+TEST_F(HomeGallery, FirstPage__rewardsWaiting) {
+    logIn(player("飞鱼号", 12, 2, 420, 36, 9, 350, 12800));
+    data().save(ClientDataType::REWARD_ITEMS_UPDATE, std::make_shared<Json>(Json{{"num", 17}, {"open", 1}}));
+    showPage("01");
+}
+
 // A crew name of the 20 characters the naming window takes, the top level of the level table,
 // the top VIP level, stamina and energy far above their caps, and the largest gold and silver a
 // record holds.
