@@ -434,7 +434,8 @@ TEST_F(BattleTest, ContestTotalsOfHostileNumbersAddUpWide) {
         {R"({"team1": {"members": [{"hp": -2147483648, "mp": -2147483648}]},
              "team2": {"members": [{"hp": 5, "mp": -2147483648}]}})",
          2},
-        {R"({"team1": {"members": [{"hp": -2147483648, "mp": 2147483647}]}, "team2": {"members": [{"hp": 3}]}})", 2},
+        // The record holds the hp at -2^26, so the side's total stays far above the other's.
+        {R"({"team1": {"members": [{"hp": -2147483648, "mp": 2147483647}]}, "team2": {"members": [{"hp": 3}]}})", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -4,6 +4,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -12,9 +13,6 @@
 namespace client::net::data {
 
 namespace {
-
-constexpr double TWO_POW_32 = 4294967296.0;
-constexpr double TWO_POW_31 = 2147483648.0;
 
 // ECMAScript white space and line terminators, as UTF-8 sequences.
 std::size_t whiteSpaceLength(std::string_view text, std::size_t at) {
@@ -178,17 +176,17 @@ double EcmaConvert::toNumber(const Json& value) {
         case Json::value_t::boolean:
             return value.get<bool>() ? 1 : 0;
         case Json::value_t::number_integer:
-            return static_cast<double>(value.get<Json::number_integer_t>());
+            return bounded(static_cast<double>(value.get<Json::number_integer_t>()));
         case Json::value_t::number_unsigned:
-            return static_cast<double>(value.get<Json::number_unsigned_t>());
+            return bounded(static_cast<double>(value.get<Json::number_unsigned_t>()));
         case Json::value_t::number_float:
-            return value.get<double>();
+            return bounded(value.get<double>());
         case Json::value_t::string:
-            return textToNumber(value.get_ref<const std::string&>());
+            return bounded(textToNumber(value.get_ref<const std::string&>()));
         case Json::value_t::array: {
             std::string joined;
             appendJoined(value, joined);
-            return textToNumber(joined);
+            return bounded(textToNumber(joined));
         }
         default:
             return NAN;
@@ -196,11 +194,8 @@ double EcmaConvert::toNumber(const Json& value) {
 }
 
 int EcmaConvert::toInt32(double number) {
-    if (!std::isfinite(number)) return 0;
-    double wrapped = std::fmod(std::trunc(number), TWO_POW_32);
-    if (wrapped < 0) wrapped += TWO_POW_32;
-    if (wrapped >= TWO_POW_31) wrapped -= TWO_POW_32;
-    return static_cast<int>(wrapped);
+    if (std::isnan(number)) return 0;
+    return static_cast<int>(std::trunc(std::clamp(number, double{LOWEST_INT}, double{HIGHEST_INT})));
 }
 
 int EcmaConvert::toInt32(const Json& value) { return toInt32(toNumber(value)); }
@@ -267,13 +262,13 @@ double EcmaConvert::elementToNumber(const Element& value) {
         case ElementType::BOOL:
             return value.get_bool().value_unsafe() ? 1 : 0;
         case ElementType::INT64:
-            return static_cast<double>(value.get_int64().value_unsafe());
+            return bounded(static_cast<double>(value.get_int64().value_unsafe()));
         case ElementType::UINT64:
-            return static_cast<double>(value.get_uint64().value_unsafe());
+            return bounded(static_cast<double>(value.get_uint64().value_unsafe()));
         case ElementType::DOUBLE:
-            return value.get_double().value_unsafe();
+            return bounded(value.get_double().value_unsafe());
         case ElementType::STRING:
-            return textToNumber(value.get_string().value_unsafe());
+            return bounded(textToNumber(value.get_string().value_unsafe()));
         case ElementType::ARRAY:
             return toNumber(engine::codec::toJson(value));
         default:
@@ -282,11 +277,9 @@ double EcmaConvert::elementToNumber(const Element& value) {
 }
 
 int EcmaConvert::elementToInt32(const Element& value) {
-    // Most ints come as ints in range, which convert unchanged.
-    if (value.type() == ElementType::INT64) {
-        const std::int64_t number = value.get_int64().value_unsafe();
-        if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
-    }
+    // Ints, as they mostly come, are held to the range without a detour through a double.
+    if (value.type() == ElementType::INT64)
+        return static_cast<int>(std::clamp<std::int64_t>(value.get_int64().value_unsafe(), LOWEST_INT, HIGHEST_INT));
     return toInt32(elementToNumber(value));
 }
 

@@ -8,6 +8,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -42,13 +43,11 @@ const FieldDesc* FieldTable::findAfter(const FieldDesc* previous, std::string_vi
 // How a read value is stored into a plain member (declared in RecordField.h). The member
 // walk below stores these kinds itself, so they are compiled with it.
 bool assignElement(int& field, const Element& value) {
-    // An int in range, as ints mostly come, is taken as it is.
+    // An int, as ints mostly come, is only held to the range.
     if (value.is_int64()) {
-        const std::int64_t number = value.get_int64().value_unsafe();
-        if (number >= INT32_MIN && number <= INT32_MAX) {
-            field = static_cast<int>(number);
-            return true;
-        }
+        field = static_cast<int>(std::clamp<std::int64_t>(value.get_int64().value_unsafe(), EcmaConvert::LOWEST_INT,
+                                                          EcmaConvert::HIGHEST_INT));
+        return true;
     }
     field = EcmaConvert::elementToInt32(value);
     return true;

@@ -14,7 +14,7 @@ struct ArenaListRow {
     std::string type;
     // The player's name; empty on the own row, whose widget shows the player's own name.
     std::string name;
-    double rank = 0;
+    int rank = 0;
     int level = 0;
     // Own row only: the current score.
     int score = 0;

@@ -107,9 +107,20 @@ TEST(ProtoObjTest, EveryPlainFieldTypeConvertsAsEcmaScriptDoes) {
         {"false", 0, 0, "false", false},
         {"null", 0, 0, std::nullopt, false},
         {"0", 0, 0, "0", false},
-        {"4294967297", 1, 4294967297.0, "4294967297", true},
-        {"2147483648", -2147483647 - 1, 2147483648.0, "2147483648", true},
-        {"1e300", 0, 1e300, "1e+300", true},
+        // Numbers are held to ranges a screen can compute with: ints from -2^26 to 2^31 - 2^26 - 1,
+        // numbers within 2^53, infinities too; a text keeps the number as it came.
+        {"2080374783", 2080374783, 2080374783.0, "2080374783", true},
+        {"2080374784", 2080374783, 2080374784.0, "2080374784", true},
+        {"-67108864", -67108864, -67108864.0, "-67108864", true},
+        {"-67108865", -67108864, -67108865.0, "-67108865", true},
+        {"-2147483648", -67108864, -2147483648.0, "-2147483648", true},
+        {"4294967297", 2080374783, 4294967297.0, "4294967297", true},
+        {"1e300", 2080374783, 9007199254740992.0, "1e+300", true},
+        {"-1e300", -67108864, -9007199254740992.0, "-1e+300", true},
+        {"18446744073709551615", 2080374783, 9007199254740992.0, "18446744073709551615", true},
+        {"\"-Infinity\"", -67108864, -9007199254740992.0, "-Infinity", true},
+        {"\"1e999\"", 2080374783, 9007199254740992.0, "1e999", true},
+        {"[\"Infinity\"]", 2080374783, 9007199254740992.0, "Infinity", true},
         {"{\"a\":1}", 0, NAN, "[object Object]", true},
         {"[5]", 5, 5, "5", true},
         {"[1,[2,null]]", 0, NAN, "1,2,", true},
@@ -118,16 +129,24 @@ TEST(ProtoObjTest, EveryPlainFieldTypeConvertsAsEcmaScriptDoes) {
     for (const Conversion& c : table) {
         SCOPED_TRACE(c.json);
         const Json value = parse(c.json);
-        Sample record;
-        ASSERT_TRUE(record.fromObject(Json{{"i", value}, {"n", value}, {"s", value}, {"flag", value}}));
-        EXPECT_EQ(record.i, c.asInt);
-        if (std::isnan(c.asNumber)) {
-            EXPECT_TRUE(std::isnan(record.n));
-        } else {
-            EXPECT_EQ(record.n, c.asNumber);
+        const Json object{{"i", value}, {"n", value}, {"s", value}, {"flag", value}};
+        // From the Json tree, and read in place from the reply's text.
+        Sample fromTree;
+        ASSERT_TRUE(fromTree.fromObject(object));
+        Sample inPlace;
+        engine::codec::JsonDocument document;
+        ASSERT_TRUE(document.read(engine::codec::dumpJson(object)));
+        ASSERT_TRUE(inPlace.fromElement(document.root()));
+        for (const Sample* record : {&fromTree, &inPlace}) {
+            EXPECT_EQ(record->i, c.asInt);
+            if (std::isnan(c.asNumber)) {
+                EXPECT_TRUE(std::isnan(record->n));
+            } else {
+                EXPECT_EQ(record->n, c.asNumber);
+            }
+            EXPECT_EQ(record->s, c.asText);
+            EXPECT_EQ(record->flag, c.asBoolean);
         }
-        EXPECT_EQ(record.s, c.asText);
-        EXPECT_EQ(record.flag, c.asBoolean);
     }
 }
 

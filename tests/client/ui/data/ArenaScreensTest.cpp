@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "client/net/data/arena/ArenaPanel.h"
 #include "client/net/data/arena/ArenaScore.h"
 #include "client/net/data/sns/PlayerSimpleInfo.h"
 #include "client/ui/data/ArenaListRow.h"
@@ -14,6 +15,7 @@
 #include "client/ui/displays/kuafu/ZhanBaoView.h"
 #include "client/ui/displays/pk/PkListView.h"
 #include "client/ui/displays/pk/PkPrizeListView.h"
+#include "engine/codec/Json.h"
 
 namespace {
 
@@ -22,16 +24,23 @@ using client::ui::displays::kuafu::KuaFuPkView;
 using client::ui::displays::kuafu::ZhanBaoView;
 using client::ui::displays::pk::PkPrizeListView;
 
-// A panel without a rank (NaN) or with one past any int shows a number, not undefined behaviour.
+// A panel without a rank or with one past any int shows a number, not undefined behaviour.
 TEST(ArenaScreensTest, TheStatusLineShowsAnyRankAReplyGives) {
     using client::ui::displays::pk::PkListView;
     const struct {
-        double rank;
+        engine::codec::Json panel;
         const char* shown;
-    } cases[] = {{12, ">12<"}, {std::nan(""), ">0<"}, {1e300, ">0<"}, {-1e300, ">0<"}, {4294967308.0, ">12<"}};
+    } cases[] = {{{{"rank", 12}}, ">12<"},
+                 {{{"score", 3}}, ">0<"},
+                 {{{"rank", 1e300}}, ">2080374783<"},
+                 {{{"rank", -1e300}}, ">-67108864<"},
+                 {{{"rank", 4294967308.0}}, ">2080374783<"},
+                 {{{"rank", "Infinity"}}, ">2080374783<"}};
     for (const auto& c : cases) {
-        EXPECT_NE(PkListView::statusText(c.rank, 3).find(c.shown), std::string::npos) << c.rank;
-        EXPECT_NE(KuaFuPkView::statusText(c.rank, 3).find(c.shown), std::string::npos) << c.rank;
+        client::net::data::arena::ArenaPanel panel;
+        ASSERT_TRUE(panel.fromObject(c.panel));
+        EXPECT_NE(PkListView::statusText(panel.rank, 3).find(c.shown), std::string::npos) << c.panel.dump();
+        EXPECT_NE(KuaFuPkView::statusText(panel.rank, 3).find(c.shown), std::string::npos) << c.panel.dump();
     }
 }
 
@@ -109,6 +118,12 @@ TEST(ArenaScreensTest, APrizesButtonFollowsTheLastRuleThatApplies) {
         EXPECT_EQ(PkPrizeListView::enabledFor(row, score), c.enabled)
             << c.needScore << " " << c.reqRank << " " << c.type;
     }
+    // A score that came without a rank meets no rank rule.
+    client::net::data::arena::ArenaScore unranked;
+    ASSERT_TRUE(unranked.fromObject(engine::codec::Json{{"score", 300}}));
+    client::ui::data::ArenaPrizeRow row;
+    row.reqRank = 100;
+    EXPECT_FALSE(PkPrizeListView::enabledFor(row, unranked));
 }
 
 TEST(ArenaScreensTest, TheEncouragementWindowsTextsAndMoney) {

@@ -10,7 +10,7 @@ public:
     RECORD(ArenaFightResult);
     FIELD(bool, win, false);
     FIELD(int, challenge, 0);
-    FIELD(double, rank, UNSET_NUMBER);
+    FIELD(int, rank, 0);
 };
 
 }  // namespace client::net::data::arena

@@ -12,10 +12,10 @@ class ArenaPanel : public ProtoObj {
 public:
     RECORD(ArenaPanel);
     // The rank an unranked player counts as in the cross-server challenge rule.
-    static constexpr double UNRANKED = 101;
+    static constexpr int UNRANKED = 101;
 
     // The player's rank; in the cross-server list 0 means unranked.
-    FIELD(double, rank, UNSET_NUMBER);
+    FIELD(int, rank, 0);
     FIELD(int, score, 0);
     // Challenges left today.
     FIELD(int, challenge, 0);

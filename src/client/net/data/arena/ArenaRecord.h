@@ -18,7 +18,7 @@ public:
     FIELD(String, name);
     FIELD(int, level, 0);
     // Rank; in the cross-server list 0 means unranked.
-    FIELD(double, rank, UNSET_NUMBER);
+    FIELD(int, rank, 0);
     // True when this player beat the player recently: shown as a strike-back row.
     FIELD(bool, enemy, false);
     FIELD(int, mobid, 0);

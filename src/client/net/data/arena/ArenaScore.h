@@ -14,7 +14,7 @@ public:
     FIELD(int, score, 0);
     // Cross-server points.
     FIELD(int, kuafuScore, 0);
-    FIELD(double, rank, UNSET_NUMBER);
+    FIELD(int, rank, 0);
     FIELD(int, remain, 0);
     // Ids of the prizes already taken.
     FIELD(ArrayObj<Json>, gainedPrize);

@@ -9,8 +9,9 @@ class FudiGainResult : public ProtoObj {
 public:
     RECORD(FudiGainResult);
     FIELD(int, now, 0);
-    // Seconds until the activity ends.
-    FIELD(double, left, UNSET_NUMBER);
+    // Seconds until the activity ends; NO_LEFT when the reply gives none.
+    static constexpr int NO_LEFT = -1;
+    FIELD(int, left, NO_LEFT);
     // Kind of the prize, coded as FudiItemsInfo::type.
     FIELD(int, type, 0);
     // The prize; for type 4 it changes places with select.

@@ -48,8 +48,8 @@ KuaFuPkView::KuaFuPkView() = default;
 
 KuaFuPkView::~KuaFuPkView() = default;
 
-std::string KuaFuPkView::statusText(double rank, int challenge) {
-    return "当前排名：<font color='#000000'>" + number(rank) +
+std::string KuaFuPkView::statusText(int rank, int challenge) {
+    return "当前排名：<font color='#000000'>" + std::to_string(rank) +
            "</font>         当前剩余挑战次数：<font color='#000000'>" + std::to_string(challenge) + "</font>";
 }
 
@@ -171,7 +171,7 @@ void KuaFuPkView::onButton(const ArenaListRow& row) {
     }
     const auto stored = dataCenter().get(game::dataCenter::ClientDataType::KUAFU_PK_PLAYER);
     rowParts::challenge(stored ? stored->challenge : -1,
-                        [rank = int(row.rank)] { dataCenter().pkData->requestWorldFight(rank); });
+                        [rank = row.rank] { dataCenter().pkData->requestWorldFight(rank); });
 }
 
 }  // namespace client::ui::displays::kuafu

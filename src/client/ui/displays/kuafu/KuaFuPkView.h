@@ -46,7 +46,7 @@ public:
     void updateChallenge(const net::data::arena::ArenaChallenge& challenge);
     void reAddToStage() override;
 
-    static std::string statusText(double rank, int challenge);
+    static std::string statusText(int rank, int challenge);
     // An opponent's name as the row shows it: "[n区]" in red before it for another zone, the
     // whole cut to 43 characters; the name itself is escaped.
     static std::string rowName(const data::ArenaListRow& row);

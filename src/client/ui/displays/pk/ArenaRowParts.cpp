@@ -137,7 +137,7 @@ void playerTap(kit::Cell& cell, const data::ArenaListRow& row, bool invite) {
 
 void rankAndPoints(kit::Cell& cell, const data::ArenaListRow& row) {
     const bool light = row.type == "me";
-    cell.text(std::to_string(int(row.rank)), {RANK_X - 10, 50, 90, 50}, rankStyle(light));
+    cell.text(std::to_string(row.rank), {RANK_X - 10, 50, 90, 50}, rankStyle(light));
     kit::TextStyle points = onRow(light);
     points.hAlign = engine::display::TextField::HAlign::CENTER;
     cell.text("+" + std::to_string(row.exp), {RANK_X - 10, 104, 90, 30}, points);

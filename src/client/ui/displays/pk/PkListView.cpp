@@ -4,7 +4,6 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/arena/ArenaChallenge.h"
-#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/arena/ArenaPanel.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
@@ -39,9 +38,8 @@ PkListView::PkListView() = default;
 
 PkListView::~PkListView() = default;
 
-// A reply without a rank (NaN) or with one past any int shows through the checked conversion.
-std::string PkListView::statusText(double rank, int challenge) {
-    return "当前排名：<font color='#000000'>" + std::to_string(net::data::EcmaConvert::toInt32(rank)) +
+std::string PkListView::statusText(int rank, int challenge) {
+    return "当前排名：<font color='#000000'>" + std::to_string(rank) +
            "</font>        当前剩余挑战次数：<font color='#000000'>" + std::to_string(challenge) + "</font>";
 }
 

@@ -41,7 +41,7 @@ public:
     void reAddToStage() override;
 
     // The status line's markup.
-    static std::string statusText(double rank, int challenge);
+    static std::string statusText(int rank, int challenge);
     engine::display::TextField* status() const { return _status.get(); }
     kit::List<data::ArenaListRow>* list() const { return _list.get(); }
 

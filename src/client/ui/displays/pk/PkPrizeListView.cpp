@@ -47,7 +47,8 @@ std::string PkPrizeListView::scoreText(const net::data::arena::ArenaScore& score
 bool PkPrizeListView::enabledFor(const ArenaPrizeRow& row, const net::data::arena::ArenaScore& score) {
     bool enabled = true;
     if (row.needScore != 0) enabled = row.needScore <= score.score;
-    if (row.reqRank != 0) enabled = row.reqRank >= score.rank;
+    // A score without a rank (0) meets no rank rule.
+    if (row.reqRank != 0) enabled = score.rank > 0 && row.reqRank >= score.rank;
     if (row.type == "kuafu") enabled = row.needScore <= score.kuafuScore;
     return enabled;
 }

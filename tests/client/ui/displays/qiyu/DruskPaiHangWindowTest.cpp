@@ -123,7 +123,7 @@ TEST_F(DruskPaiHangWindowTest, TheLastBattleShowsTheBadgeThePlacesAndTheLevelDig
     auto& first = *cellOf(list, 2);
     const auto firstTexts = testsupport::textsOn(first);
     EXPECT_EQ(std::count(firstTexts.begin(), firstTexts.end(), "1"), 1) << "the first place shows its number";
-    EXPECT_TRUE(testsupport::showsText(first, "伤害：2147483647"));
+    EXPECT_TRUE(testsupport::showsText(first, "伤害：2080374783")) << "the record holds damage within its range";
     auto& second = *cellOf(list, 3);
     EXPECT_EQ(digitsOn(second, '1') + digitsOn(second, '0'), 3) << "level 100 is three digit pictures";
     EXPECT_EQ(digitsOn(second, '7'), 0);

@@ -303,13 +303,13 @@ void LangHunFuDiCell::setData(kit::From<game::dataCenter::ClientDataType::LANGHU
     const auto* tiers = cachedTiers();
     if (_view && tiers && _view->fudiID <= int(tiers->size())) {
         const huodong::FudisInfo& row = (*tiers)[std::size_t(_view->fudiID - 1)];
-        if (!std::isnan(result->left)) _view->leftTime = leftDays(result->left);
+        if (result->left != huodong::FudiGainResult::NO_LEFT) _view->leftTime = leftDays(result->left);
         _view->cishu = row.limit - result->gained;
         _view->curRiches = _view->fudiID == 1 ? silver() : gold();
     }
     if (_query && _view) {
         _query->setGained(_view->fudiID, result->gained);
-        if (!std::isnan(result->left)) _query->left = int(result->left);
+        if (result->left != huodong::FudiGainResult::NO_LEFT) _query->left = result->left;
     }
     if (!drawn() || !_view) return;
     setTexts();
