@@ -48,6 +48,12 @@ void AbstractProcessor::init(BaseClient& client) {
 
 IBaseClientListener* AbstractProcessor::baseListener() const { return client_ ? client_->baseListener() : nullptr; }
 
+std::vector<int> AbstractProcessor::actionIds() const {
+    std::vector<int> ids;
+    for (const auto& [actionId, handler] : actionHandlers_) ids.push_back(actionId);
+    return ids;
+}
+
 void AbstractProcessor::registerAction(int actionId, ActionHandler handler) {
     actionHandlers_[actionId] = std::move(handler);
     readActionHandlers_.erase(actionId);

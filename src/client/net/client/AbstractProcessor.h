@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/codec/Json.h"
 #include "engine/codec/JsonElement.h"
@@ -35,6 +36,8 @@ public:
     AbstractProcessor& operator=(const AbstractProcessor&) = delete;
 
     int moduleId() const { return moduleId_; }
+    // The actions a reply packet of the module is handed on for, in order.
+    std::vector<int> actionIds() const;
 
     // Called once, by the client that owns the processor, when it registers it. The processor
     // then reports to whatever base listener that client holds at the time of a report.

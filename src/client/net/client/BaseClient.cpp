@@ -86,6 +86,13 @@ void BaseClient::disconnect(bool isLogout) {
     if (listener_) listener_->onConnectionLost(true);
 }
 
+std::vector<std::pair<int, int>> BaseClient::routedActions() const {
+    std::vector<std::pair<int, int>> routes;
+    for (const auto& [module, processor] : packetHandlers_)
+        for (const int action : processor->actionIds()) routes.emplace_back(module, action);
+    return routes;
+}
+
 void BaseClient::registerProcessors(const std::vector<AbstractProcessor*>& list) {
     for (auto* processor : list) {
         processor->init(*this);

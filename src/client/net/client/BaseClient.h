@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/net/client/IBaseClientListener.h"
@@ -39,6 +40,8 @@ public:
     // otherwise tells the listener that the connection was lost.
     void disconnect(bool isLogout = false);
     bool isConnected() const { return isConnected_; }
+    // Every (module, action) a reply packet is handed on for, in order.
+    std::vector<std::pair<int, int>> routedActions() const;
 
 protected:
     // The processors are the subclass's members; they live as long as the client.

@@ -27,6 +27,7 @@
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Tween.h"
+#include "engine/display/TextMarkup.h"
 
 namespace client::ui::displays::reward {
 
@@ -126,8 +127,9 @@ void ChouJiangCell::updateUI() {
     const kit::Builder header =
         content.within(kit::inset(headerBox, {.top = 10, .right = 15, .bottom = 10, .left = 15}));
     _timeLine = &header.text(RewardCell::countdownText(0), {0, 0, header.width(), 30}, lineStyle());
-    header.text("<font color='#753f27'>活动介绍：</font>" + _activity->desc.value_or(""),
-                {0, 32, header.width(), header.height() - 32}, lineStyle());
+    header.text(
+        "<font color='#753f27'>活动介绍：</font>" + engine::display::TextMarkup::escape(_activity->desc.value_or("")),
+        {0, 32, header.width(), header.height() - 32}, lineStyle());
     initDescUI(content, width, pageHeight);
     if (_activity->remainTime > 0) {
         _countdown.start(_activity->remainTime / 1000, [this](double seconds) { showTime(seconds); });

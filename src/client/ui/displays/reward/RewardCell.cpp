@@ -15,6 +15,7 @@
 #include "client/ui/kit/List.h"
 
 #include "client/ui/kit/TitledBoard.h"
+#include "engine/display/TextMarkup.h"
 namespace client::ui::displays::reward {
 
 namespace {
@@ -104,8 +105,9 @@ void RewardCell::updateUI() {
     content.nine(GameUI::atlas_icon2(), "descBg", {20, 20, 1, 1}, descBox);
     const kit::Builder desc = content.within(kit::inset(descBox, {.top = 10, .right = 15, .bottom = 10, .left = 15}));
     _timeLine = &desc.text(countdownText(0), {0, 0, desc.width(), 30}, lineStyle());
-    desc.text("<font color='#753f27'>活动介绍：</font>" + _activity->desc.value_or(""),
-              {0, 32, desc.width(), desc.height() - 32}, lineStyle());
+    desc.text(
+        "<font color='#753f27'>活动介绍：</font>" + engine::display::TextMarkup::escape(_activity->desc.value_or("")),
+        {0, 32, desc.width(), desc.height() - 32}, lineStyle());
     if (_activity->remainTime > 0) {
         _countdown.start(_activity->remainTime / 1000, [this](double seconds) { showTime(seconds); });
     } else {
