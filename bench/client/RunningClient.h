@@ -93,6 +93,8 @@ public:
     std::vector<double> takeCommandTimes();
 
     engine::app::Application& app() { return *app_; }
+    // The development server the client plays against (a test script may answer for it).
+    devserver::DevServer& server() { return server_; }
     engine::display::Stage& stage();
 
 private:

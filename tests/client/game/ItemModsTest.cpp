@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "ModsFixture.h"
+#include "client/common/ReplyTrace.h"
 #include "client/common/dat/DatTool.h"
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/equip/EquipBagData.h"
@@ -120,6 +121,32 @@ TEST_F(ItemModsTest, PushesPatchTheStoredBagInPlace) {
           CmdService::packet(7, 3, {{"itemid", 21010001}, {"quantity", 2}})});
     EXPECT_EQ(stored(), (std::vector<std::pair<int, int>>{{21010001, 2}, {22010001, 1}}));
     EXPECT_EQ(bag().getItemInBag(22010001)->uid, "other");
+}
+
+// A reply of thousands of pushes is handled whole, and its trace stops at its budget: every
+// push past it is counted in one line instead of traced with its record.
+TEST_F(ItemModsTest, AFloodOfPushesIsHandledWholeAndTracedWithinItsBudget) {
+    bagReply({});
+    constexpr int PUSHES = 3000;
+    Json packets = Json::array();
+    for (int i = 0; i < PUSHES; ++i) packets.push_back(CmdService::packet(7, 3, item(24000001 + i, 1 + i % 5)));
+    traces.clear();
+    cmd().answer(2, 3, packets);
+    handled([&] { klClient().modAccount().requestRandomName(); }, 2, 3);
+    EXPECT_EQ(stored().size(), std::size_t(PUSHES));
+    std::size_t pushLines = 0, tracedBytes = 0;
+    for (const std::string& line : traces)
+        if (line.starts_with("onItemUpdate")) ++pushLines, tracedBytes += line.size();
+    EXPECT_GT(pushLines, 10u);
+    EXPECT_LT(pushLines, std::size_t(PUSHES) / 4);
+    EXPECT_LT(tracedBytes, client::common::ReplyTrace::LINE_BYTES + 1024);
+    EXPECT_TRUE(traced("... " + std::to_string(PUSHES - pushLines) + " more callbacks of this reply not traced"));
+
+    // The next reply is traced from the start again.
+    traces.clear();
+    push({CmdService::packet(7, 3, item(24000001, 9))});
+    EXPECT_TRUE(traced("onItemUpdate {\n  "));
+    EXPECT_FALSE(traced("not traced"));
 }
 
 TEST_F(ItemModsTest, BeforeTheFirstBagReplyCountsAreZeroAndEntryLookupsAskForTheBag) {

@@ -59,6 +59,7 @@ struct IsShared<std::shared_ptr<T>> : std::true_type {};
 struct TraceStep {
     template <class Arg>
     void operator()(const char* method, const Arg& data) const {
+        if (!support::tracing()) return;
         if constexpr (detail::IsShared<Arg>::value) {
             if constexpr (std::is_base_of_v<net::data::ProtoObj, typename Arg::element_type>) {
                 if (data) return support::trace(method, *data);
@@ -78,7 +79,7 @@ inline TraceStep trace() { return {}; }
 struct TraceNameStep {
     template <class Arg>
     void operator()(const char* method, const Arg&) const {
-        support::trace(method);
+        if (support::tracing()) support::trace(method);
     }
 };
 inline TraceNameStep traceName() { return {}; }
@@ -86,6 +87,7 @@ inline TraceNameStep traceName() { return {}; }
 struct TraceIndentedStep {
     template <class Record>
     void operator()(const char* method, const std::shared_ptr<Record>& data) const {
+        if (!support::tracing()) return;
         if (!data) return support::trace(method);
         support::traceIndented(method, *data);
     }

@@ -1,6 +1,7 @@
 #include "client/game/mod/ModSupport.h"
 
 #include "client/common/Debug.h"
+#include "client/common/ReplyTrace.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -14,14 +15,25 @@ dataCenter::DataCenter& data() { return hub().data(); }
 
 net::client::KLClient& client() { return *GameClient::inst().client(); }
 
-void trace(const std::string& callback) { common::Debug::fmTrace(callback); }
+namespace {
+
+void write(const std::string& line) {
+    common::Debug::fmTrace(line);
+    common::ReplyTrace::spend(line.size());
+}
+
+}  // namespace
+
+bool tracing() { return common::ReplyTrace::admit(); }
+
+void trace(const std::string& callback) { write(callback); }
 
 void trace(const std::string& callback, const net::data::ProtoObj& record) {
-    common::Debug::fmTrace(callback + " " + record.toJson().dump());
+    write(callback + " " + record.toJson().dump());
 }
 
 void traceIndented(const std::string& callback, const net::data::ProtoObj& record) {
-    common::Debug::fmTrace(callback + " " + record.toJson().dump(2));
+    write(callback + " " + record.toJson().dump(2));
 }
 
 void skipped(const std::string& callback, const char* manager) {

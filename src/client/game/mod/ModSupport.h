@@ -21,6 +21,9 @@ croe::GameHandle& hub();
 dataCenter::DataCenter& data();
 // The command client; the listeners run only while it exists.
 net::client::KLClient& client();
+// Whether a callback's line is to be written now (see common::ReplyTrace): a trace step asks
+// before it builds its line, so a line left out costs nothing.
+bool tracing();
 // "callback" or "callback {record as JSON}" to the debug trace.
 void trace(const std::string& callback);
 void trace(const std::string& callback, const net::data::ProtoObj& record);

@@ -8,6 +8,7 @@
 
 #include "client/Eventer.h"
 #include "client/PHPEvent.h"
+#include "client/common/ReplyTrace.h"
 #include "client/croe/loading/URLLoaderManage.h"
 #include "client/net/client/AbstractProcessor.h"
 #include "client/net/client/IBaseClientListener.h"
@@ -110,6 +111,7 @@ void BaseClient::onSetData(engine::core::Event& event) {
         return;
     }
     if (!reply->data().is_array()) return;
+    const common::ReplyTrace trace;
     try {
         for (const auto& packet : reply->data()) {
             if (packet.is_array()) continue;
@@ -136,6 +138,7 @@ void BaseClient::onSetData(engine::core::Event& event) {
 void BaseClient::onSetReadData(PHPEvent& reply) {
     const simdjson::dom::element& root = *reply.element();
     if (!root.is_array()) return;
+    const common::ReplyTrace trace;
     try {
         const simdjson::dom::array packets = root.get_array().value_unsafe();
         for (const simdjson::dom::element packet : packets) {
