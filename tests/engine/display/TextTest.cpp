@@ -287,3 +287,39 @@ TEST(DisplayText, ClosingPunctuationStaysWithWhatItCloses) {
     }
     FontLibrary::instance().unregisterBitmapFont("cjk");
 }
+
+// Texts from outside may carry the controls that embed, override or isolate a direction
+// (U+202A to U+202E, U+2066 to U+2069): none of them takes effect, and the text is drawn in
+// the order it is written, the same as without them.
+TEST(DisplayText, DirectionControlsTakeNoEffect) {
+    const auto picture = [](const std::string& text) {
+        auto screen = Screen::headless(240, 40);
+        Stage stage(240, 40);
+        stage.setColor(0xffffff);
+        TextField& line = stage.addChild(std::make_unique<TextField>(240, 40, text, "", 20, 0x000000));
+        line.setWordWrap(false);
+        stage.render(screen->renderer());
+        auto px = Screen::readPixels(screen->renderer());
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 240; ++x) pixels.push_back(Screen::pixelAt(*px, x, y));
+        return std::pair{line.textBounds(), pixels};
+    };
+    const auto plain = picture("船长abc说:123");
+    // The picture tells the order apart.
+    EXPECT_FALSE(picture("321:说cba长船").second == plain.second);
+    for (const char* turned : {"\xE2\x80\xAE船长abc说:123",
+                               "船长\xE2\x80\xAE"
+                               "abc\xE2\x80\xAC说:123",
+                               "\xE2\x80\xAB船长abc\xE2\x80\xAA说:123\xE2\x80\xAD",
+                               "\xE2\x81\xA7船长abc\xE2\x81\xA9说:\xE2\x81\xA6"
+                               "123\xE2\x81\xA8"}) {
+        const auto shown = picture(turned);
+        EXPECT_EQ(shown.first, plain.first) << turned;
+        EXPECT_TRUE(shown.second == plain.second) << turned;
+    }
+    EXPECT_EQ(TextMeasure::width("\xE2\x80\xAE"
+                                 "abc",
+                                 20),
+              TextMeasure::width("abc", 20));
+}
