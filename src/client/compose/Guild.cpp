@@ -30,9 +30,12 @@ void registerGuild(game::Feature& feature) {
     feature.manager<ui::data::FamilyDataManager>();
     feature.manager<ui::data::MessageDataManager>();
     feature.mod<game::mod::ModBanghui, &net::client::KLClient::modBanghui>();
-    const ui::data::UiTypeRegistration guildPage{.isCache = false, .level = 15, .name = KLUiType::FAMILY_PAGE_NAME};
+    // The page lies at the bottom of the main board, below the top bar that is already there.
+    const ui::data::UiTypeRegistration guildPage{
+        .index = 0, .isCache = false, .level = 15, .name = KLUiType::FAMILY_PAGE_NAME};
     feature.page(PageSpec::of<FamilyPage>(KLUiType::FAMILY_PAGE, guildPage));
     auto bar = guildPage;
+    bar.index.reset();
     bar.isCache = true;
     feature.page(PageSpec::of<ui::displays::title::TitleInfoUI>(KLUiType::FAMILY_PAGE, bar));
     feature.key(UiKeyRegistry::row<ClientDataType::FAMILY_OPEN, FamilyPage>("FamilyPage"));

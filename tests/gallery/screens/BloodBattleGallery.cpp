@@ -59,7 +59,8 @@ Json gate(int currGates, int historyStars) {
     Json npcs = Json::array();
     const int faces[] = {10000005, 10000012, 10000009};
     for (int i = 0; i < 3; ++i)
-        npcs.push_back({{"role_id", faces[i]}, {"vs0", 5 + i}, {"vs1", 3 + 2 * i}, {"star", 1 + i}});
+        // Line-up strengths of five digits, as a crew of the later gates has.
+        npcs.push_back({{"role_id", faces[i]}, {"vs0", 40250 + 1100 * i}, {"vs1", 85310 - 9800 * i}, {"star", 1 + i}});
     return {{"enter", 1},
             {"maxGates", 12},
             {"maxStars", 84},

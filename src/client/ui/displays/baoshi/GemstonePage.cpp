@@ -50,7 +50,7 @@ void GemstonePage::initialize() {
 void GemstonePage::initUI() {
     UIWindow::initUI();
     _atlas = getAtlas(ATLAS);
-    const Builder page(*this, _atlas, _subscriptions, kit::board(0));
+    const Builder page(*this, _atlas, _subscriptions, kit::board(kit::untitledPageTop()));
     std::vector<kit::Look> looks = {kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_baoshixiangqian"),
                                     kit::looks::skinned("btn_tab1_up", "btn_tab1_down", "txt_baoshishengji")};
     for (kit::Look& look : looks) look.skinScale = 1.45f;
@@ -75,7 +75,7 @@ void GemstonePage::selectTab(int tab) {
 void GemstonePage::onTabChange(int tab) {
     if (auto* old = _panel.get()) old->removeFromParent(true);
     _panel.reset();
-    const Builder page(*this, _atlas, _subscriptions, kit::board(0));
+    const Builder page(*this, _atlas, _subscriptions, kit::board(kit::untitledPageTop()));
     const kit::Box box = page.fill({.top = PANEL_TOP});
     std::unique_ptr<kit::Panel> panel;
     if (tab == TAB_LEVEL_UP)

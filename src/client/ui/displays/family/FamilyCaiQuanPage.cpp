@@ -38,8 +38,14 @@ using net::data::banghui::BangCaiquanResult;
 data::FamilyDataManager& guilds() { return croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>(); }
 
 constexpr float PANEL_HEIGHT = 190;
-constexpr float PANEL_BOTTOM = 100;
+constexpr float PANEL_BOTTOM = 70;  // above the back button
 constexpr float PLATE_GAP = 24;
+constexpr float PLATE_HALF_HEIGHT = 28;
+constexpr float PLAY_GAP = 50;  // between the play button and the record button, the count between
+constexpr float TOP_GAP = 20;
+constexpr float STRIP_WIDTH = 200;
+constexpr float STRIP_HEIGHT = 50;
+constexpr float BUBBLE_GAP = 10;  // between the bubble and the play button
 constexpr int EVENT_TYPE = 7;
 constexpr int TOP_PRIZE = 4;
 constexpr std::size_t DRAW_CHARS = 4;
@@ -76,20 +82,9 @@ void FamilyCaiQuanPage::initUI() {
     const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions, _board);
     page.cover("bg");
 
-    const kit::Box strip = page.box(kit::area(300, 50).centreX(0).top(20));
-    page.nine(GameUI::atlas_icon2(), "alphaBg", {20, 20, 1, 1}, strip);
-    kit::TextStyle time = kit::styles::onDark();
-    time.hAlign = engine::display::TextField::HAlign::CENTER;
-    time.vAlign = engine::display::TextField::VAlign::CENTER;
-    _time = &page.within(strip).text(START_TIME, kit::area(), time);
-
-    page.image(REFEREE, kit::topLeft(30, 90));
-    const kit::Box bubble = page.box(kit::area(380, 120).right(30).top(100));
-    page.nine(page.atlas(), "text_skin", {20, 20, 1, 1}, bubble);
-    kit::TextStyle says = kit::styles::windowBody();
-    says.color = 0x442E13;
-    page.within(bubble).text(REFEREE_SAYS, kit::area().inset(15), says);
-
+    // The play button and what stands round it are stacked up from the panel at the foot; the
+    // countdown, the referee and his bubble take the room above them, as tall as the bars leave
+    // the board.
     const kit::Box panel = page.box(kit::area().across(20).bottom(PANEL_BOTTOM).height(PANEL_HEIGHT));
     page.nine(GameUI::atlas_icon2(), "bottom", {34, 34, 1, 1}, panel);
     const kit::Builder inside = page.within(panel);
@@ -105,7 +100,7 @@ void FamilyCaiQuanPage::initUI() {
                        .down = "btn_caiquan_clicked",
                        .skins = page.atlas(),
                        .disabled = "btn_caiquan_disable"};
-    _play = &page.button(playLook, kit::above(*_record, 60), [this] { play(); });
+    _play = &page.button(playLook, kit::above(*_record, PLAY_GAP), [this] { play(); });
     kit::TextStyle count = kit::styles::onDark();
     count.hAlign = engine::display::TextField::HAlign::CENTER;
     _limit = playLimit();
@@ -126,6 +121,28 @@ void FamilyCaiQuanPage::initUI() {
     };
     plate(_defender, kit::leftOf(*_play, PLATE_GAP), "shou");
     plate(_attacker, kit::rightOf(*_play, PLATE_GAP), "gong");
+
+    const kit::Box strip = page.box(kit::area(STRIP_WIDTH, STRIP_HEIGHT).left(20).top(TOP_GAP));
+    page.nine(GameUI::atlas_icon2(), "alphaBg", {20, 20, 1, 1}, strip);
+    kit::TextStyle time = kit::styles::onDark();
+    time.hAlign = engine::display::TextField::HAlign::CENTER;
+    time.vAlign = engine::display::TextField::VAlign::CENTER;
+    _time = &page.within(strip).text(START_TIME, kit::area(), time);
+
+    const kit::Box play = page.boxOf(*_play);
+    const float plateTop = play.y + play.height / 2 - PLATE_HALF_HEIGHT;
+    // The referee stands under the countdown, above the defender's plate.
+    const float refereeTop = strip.y + strip.height + 6;
+    const float refereeRoom = plateTop - 6 - refereeTop;
+    const kit::Size referee = page.regionSize(REFEREE);
+    const float times = referee.height > refereeRoom && referee.height > 0 ? refereeRoom / referee.height : 1;
+    page.image(REFEREE, kit::topLeft(30, refereeTop), times);
+    const float bubbleLeft = strip.x + strip.width + 10;
+    const kit::Box bubble{bubbleLeft, TOP_GAP, page.width() - 30 - bubbleLeft, play.y - BUBBLE_GAP - TOP_GAP};
+    page.nine(page.atlas(), "text_skin", {20, 20, 1, 1}, bubble);
+    kit::TextStyle says = kit::styles::windowBody();
+    says.color = 0x442E13;
+    page.within(bubble).text(REFEREE_SAYS, kit::area().inset(15), says);
 
     kit::Look back{.up = "btn_back", .down = "btn_back_down", .skins = GameUI::atlas_icon3()};
     _back = &page.button(back, kit::bottomRight(-20, -10), [] {

@@ -30,9 +30,9 @@ using data::FamilyDataManager;
 
 FamilyDataManager& guilds() { return croe::GameHandle::getInstance().data().manager<FamilyDataManager>(); }
 
-constexpr float PANEL_HEIGHT = 330;
 constexpr float PANEL_BOTTOM = 100;
-constexpr float BUTTON_GAP = 80;  // between a button's foot and the panel
+constexpr float BUTTON_GAP = 20;  // between the description and the buttons
+constexpr float PANEL_GAP = 16;   // between the captions and the panel
 constexpr float BUTTON_OFFSET = 150;
 
 kit::Look pageButton(const kit::Builder& page, const std::string& name) {
@@ -59,22 +59,27 @@ void FamilyJianShePage::initUI() {
     UIWindow::initUI();
     const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     page.cover("bg");
-    page.image("desc", kit::topCentre(0, 20));
-    const kit::Box panel = page.box(kit::area().across(20).bottom(PANEL_BOTTOM).height(PANEL_HEIGHT));
-    page.nine(GameUI::atlas_icon2(), "bottom", {34, 34, 1, 1}, panel);
+    // The buttons stand under the description and the events panel takes what is left down to
+    // its foot: the board is as tall as the bars leave it.
+    const engine::display::Image* desc = page.image("desc", kit::topCentre(0, 20));
+    const kit::Box top = desc ? page.boxOf(*desc) : kit::Box{0, 0, page.width(), 20};
+    const kit::Box row{0, top.y + top.height + BUTTON_GAP, page.width(), 0};
 
     kit::TextStyle caption = kit::styles::onDark();
     caption.wordWrap = false;
-    _plain = &page.button(pageButton(page, "btn_jianshe"), kit::above(panel, BUTTON_GAP, -BUTTON_OFFSET),
-                          [this] { build(PLAIN); });
+    _plain =
+        &page.button(pageButton(page, "btn_jianshe"), kit::below(row, 0, -BUTTON_OFFSET), [this] { build(PLAIN); });
     kit::TextStyle centred = caption;
     centred.hAlign = engine::display::TextField::HAlign::CENTER;
-    page.text(PLAIN_CAPTION, {180, 34}, kit::below(*_plain, 8, 0), centred);
-    _gold = &page.button(pageButton(page, "btn_csjs"), kit::above(panel, BUTTON_GAP, BUTTON_OFFSET),
-                         [this] { build(GOLD); });
+    auto& plainCaption = page.text(PLAIN_CAPTION, {180, 34}, kit::below(*_plain, 8, 0), centred);
+    _gold = &page.button(pageButton(page, "btn_csjs"), kit::below(row, 0, BUTTON_OFFSET), [this] { build(GOLD); });
     auto& goldCaption = page.text(GOLD_CAPTION, {150, 34}, kit::below(*_gold, 8, -40), caption);
     _price = &page.put(kit::iconLabel({.width = 110, .icon = "gold", .text = goldPrice(), .colour = 0xFFFFFE}),
                        kit::rightOf(goldCaption, 0));
+    const kit::Box captions = page.boxOf(plainCaption);
+    const kit::Box panel =
+        page.box(kit::area().across(20).bottom(PANEL_BOTTOM).top(captions.y + captions.height + PANEL_GAP));
+    page.nine(GameUI::atlas_icon2(), "bottom", {34, 34, 1, 1}, panel);
 
     const kit::Box rows{panel.x + 15, panel.y + 15, panel.width - 30, panel.height - 30};
     _events = &page.list<FamilyDataManager::EventRow>(rows, {.rowHeight = FamilyContent::EVENT_ROW, .gap = 2},

@@ -37,7 +37,8 @@ constexpr float TIP_TOP = 78;
 constexpr float INPUT_TOP = 120;
 constexpr float ROW_GAP = 6;
 
-Builder::Box pageBox() { return kit::board(0); }
+// Below the marquee's band, which the top board lays over the page.
+Builder::Box pageBox() { return kit::board(kit::untitledPageTop()); }
 
 game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
 EnYuanDataManager& friendsData() { return centre().manager<EnYuanDataManager>(); }

@@ -1,5 +1,7 @@
 #include "client/ui/displays/qiyu/XueZhanTeamCell_IOS.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "client/FontSize.h"
@@ -11,7 +13,9 @@
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/XueZhanDataManager.h"
 #include "client/ui/kit/Stack.h"
+#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
+#include "engine/display/TextMeasure.h"
 #include "client/welcome/UIConfig.h"
 
 namespace client::ui::displays::qiyu {
@@ -23,9 +27,9 @@ constexpr float CARD_HEIGHT = 278;
 constexpr float CARD_GAP = 10;
 constexpr float HEAD_BAND = 120;
 constexpr float BUTTON_GAP = 10;
-// The line "5 VS 3": two numbers of up to two digits, the mark between them.
-constexpr float VS_NUMBER_WIDTH = 40;
+// The line "40250 VS 85310": two strengths, the mark between them, across the card.
 constexpr float VS_GAP = 5;
+constexpr float VS_MIN_SIZE = 10;  // the smallest the numbers are set in, stage pixels
 
 }  // namespace
 
@@ -66,10 +70,22 @@ components::KLButton& XueZhanTeamCell_IOS::TeamCell(const kit::Builder& card, co
     number.markup = false;
     kit::TextStyle before = number;
     before.hAlign = engine::display::TextField::HAlign::RIGHT;
+    // Each number has half of what the mark leaves of the card; a strength too wide for it is
+    // set smaller, so that both show whole.
+    const kit::Builder icons = card.withAtlas(GameUI::atlas_icon());
+    const float numberWidth = (card.width() - icons.regionSize("vs_small").width - 2 * VS_GAP) / 2;
+    const std::string first = std::to_string(npc.vs0), second = std::to_string(npc.vs1);
+    const auto widest = [&] {
+        return kit::StagePixels::toDesign(
+            std::max(engine::display::TextMeasure::width(first, number.size, number.bold, number.font),
+                     engine::display::TextMeasure::width(second, number.size, number.bold, number.font)));
+    };
+    while (number.size > VS_MIN_SIZE && widest() > numberWidth) number.size -= 1;
+    before.size = number.size;
     auto vs = card.row(kit::topCentre(0, HEAD_BAND), VS_GAP);
-    vs.text(std::to_string(npc.vs0), {VS_NUMBER_WIDTH, 30}, before);
-    if (auto mark = card.withAtlas(GameUI::atlas_icon()).picture("vs_small")) vs.add(std::move(mark));
-    vs.text(std::to_string(npc.vs1), {VS_NUMBER_WIDTH, 30}, number);
+    vs.text(first, {numberWidth, 30}, before);
+    if (auto mark = icons.picture("vs_small")) vs.add(std::move(mark));
+    vs.text(second, {numberWidth, 30}, number);
     kit::TextStyle centred = plateText(true);
     card.text(std::string("拥有倍数:") + RED + std::to_string(npc.star) + END, kit::area(0, 30).bottom(6), centred);
     const kit::Builder below = card.within(kit::Box{0, card.height() + BUTTON_GAP, card.width(), 60});

@@ -26,6 +26,7 @@
 #include "client/ui/displays/team/TeamRoleCellRender.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Stack.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/List.h"
 
@@ -80,7 +81,9 @@ void TeamPage::initialize() {
 
 void TeamPage::initUI() {
     UIWindow::initUI();
-    const Builder page(*this, getAtlas(ATLAS), _subscriptions);
+    // Below the marquee's band, which the top board lays over the page.
+    const float top = kit::untitledPageTop();
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(top));
     const Builder strip = page.within({0, 0, page.width(), STRIP_HEIGHT});
     strip.skin(kit::picture("menuBg", GameUI::atlas_icon2()), strip.fill());
     kit::Look order = kit::looks::skinned("fm_ui_btn_buzhen", "fm_ui_btn_buzhen1");
@@ -88,7 +91,7 @@ void TeamPage::initUI() {
     _orderButton = &strip.button(order, kit::centreRight(), [] { openBuZhenPage(); });
     // The arrows step to the page before or after the one shown; the strip follows.
     const Builder arrows(*this, GameUI::atlas_icon2(), _subscriptions,
-                         {0, 0, page.width() - ORDER_BUTTON_WIDTH, STRIP_HEIGHT});
+                         {0, top, page.width() - ORDER_BUTTON_WIDTH, STRIP_HEIGHT});
     _leftArrow = &arrows.button(kit::looks::stripArrow(true, GameUI::atlas_icon2()), kit::centreLeft(),
                                 [this] { stepPage(-1); });
     _rightArrow = &arrows.button(kit::looks::stripArrow(false, GameUI::atlas_icon2()), kit::centreRight(),

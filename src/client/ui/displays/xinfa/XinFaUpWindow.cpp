@@ -1,5 +1,8 @@
 #include "client/ui/displays/xinfa/XinFaUpWindow.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/data/role/RoleBagData.h"
@@ -16,6 +19,7 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/displays/team/GrowthStyles.h"
 #include "client/ui/kit/Styles.h"
+#include "engine/display/Image.h"
 
 namespace client::ui::displays::xinfa {
 
@@ -28,6 +32,11 @@ constexpr float TILE = 120;
 constexpr float LIST_TOP = 230;
 constexpr float LIST_WIDTH = 250;
 constexpr float BAR_HEIGHT = 400;
+constexpr float BAR_TOP = 40;  // the bar under the badge, from the lists' top
+constexpr float FOOT_HEIGHT = 40;
+constexpr float LIST_HEIGHT = 420;
+constexpr float CONTENT_TOP = 80;  // the titled page's content under its panel's top
+constexpr float CONTENT_HEIGHT = 660;
 
 game::dataCenter::DataCenter& dataCentre() { return croe::GameHandle::getInstance().data(); }
 
@@ -60,7 +69,13 @@ void XinFaUpWindow::initialize() {
 void XinFaUpWindow::initUI() {
     UIWindow::initUI();
     const Builder stage(*this, getAtlas(ATLAS), _subscriptions);
-    const Builder page = kit::titledPage(stage, "txt_xinfa", 660).content;
+    // The content reaches down to the bottom bar at most: the lists and the bar take what the
+    // board leaves them.
+    const float contentTop = kit::titledPageTopDesign() + CONTENT_TOP;
+    const Builder page =
+        kit::titledPage(stage, "txt_xinfa", std::min(CONTENT_HEIGHT, kit::boardHeight() - contentTop)).content;
+    const float listHeight = std::min(LIST_HEIGHT, page.height() - LIST_TOP);
+    const float barHeight = std::min(BAR_HEIGHT, listHeight - BAR_TOP - FOOT_HEIGHT);
 
     auto buttons = page.row(kit::topRight(-20, 0), 20);
     kit::Look back = kit::looks::yellowBig("text_close");
@@ -78,20 +93,28 @@ void XinFaUpWindow::initUI() {
     _next = &page.put(attrLabel(_row.type, 0), kit::at(400, 130));
 
     const kit::ListLook look{.rowHeight = TILE + 30, .gap = 6};
-    _roleList = &page.list<TileRow>({20, LIST_TOP, LIST_WIDTH, 420}, look,
+    _roleList = &page.list<TileRow>({20, LIST_TOP, LIST_WIDTH, listHeight}, look,
                                     [this](kit::Cell& cell, const TileRow& row) { XinFaHeadListRender(cell, row); });
-    _soulList = &page.list<TileRow>({page.width() - 20 - LIST_WIDTH, LIST_TOP, LIST_WIDTH, 420}, look,
+    _soulList = &page.list<TileRow>({page.width() - 20 - LIST_WIDTH, LIST_TOP, LIST_WIDTH, listHeight}, look,
                                     [this](kit::Cell& cell, const TileRow& row) { XinFaHeadListRender(cell, row); });
     const float barX = page.width() / 2 - 20;
     _badge = &page.text("", {barX - 20, LIST_TOP, 80, 34}, team::growthStyles::centred());
-    page.image("bar_bg", kit::at(barX, LIST_TOP + 40));
-    if (auto* fill = page.image("bar_fill", kit::at(barX + 4, LIST_TOP + 44))) {
+    // The bar is stretched (or squeezed) to its height, keeping its width.
+    const auto bar = [&page](std::string_view region, float height, float x, float y) {
+        engine::display::Image* made = page.image(region, kit::at(x, y));
+        const float natural = page.regionSize(region).height;
+        if (made && natural > 0) made->setScaleY(made->scaleY() * height / natural);
+        return made;
+    };
+    bar("bar_bg", barHeight, barX, LIST_TOP + BAR_TOP);
+    if (auto* fill = bar("bar_fill", barHeight - 8, barX + 4, LIST_TOP + BAR_TOP + 4)) {
         _barFill = fill;
         _barHeight = fill->height();
         _barBottom = fill->y() + fill->height();
         _barScale = fill->scaleY();
     }
-    _foot = &page.text("", {barX - 40, LIST_TOP + 46 + BAR_HEIGHT, 120, 34}, team::growthStyles::centred());
+    _foot = &page.text("", {barX - 40, LIST_TOP + BAR_TOP + 6 + barHeight, 120, FOOT_HEIGHT - 6},
+                       team::growthStyles::centred());
     showPreview();
 
     components::Loading::showLoading();

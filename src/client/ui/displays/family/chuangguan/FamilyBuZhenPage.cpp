@@ -55,7 +55,7 @@ void FamilyBuZhenPage::initUI() {
     UIWindow::initUI();
     const kit::Builder stage(*this, getAtlas(ATLAS), _subscriptions);
     stage.cover("win_bg");
-    const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(0));
+    const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(kit::untitledPageTop()));
     _ok = &page.button({.up = "btn_ok_click", .down = "btn_ok_clicked", .skins = page.atlas()},
                        kit::bottomCentre(0, -OK_BOTTOM), [this] { onOk(); });
     // A finger that scrolls the list and lifts on a row, less than 10 pixels sideways, taps it.
