@@ -37,10 +37,12 @@ const std::vector<EffectClip>& effectClips() {
         {"caiquaneven", 12, {"left", "right"}, 0xff8a8a3a},
         {"caiquanlose", 12, {"left", "right"}, 0xff8a3a3a},
         {"rendao2", 12, {}, 0xff5a3a8a},
-        {"hengxian", 12, {}, 0xff50a0e0},
+        // The line between the training rings and the coins over the fragment window play over
+        // what the player reads: faint, small and without a name.
+        {"hengxian", 12, {}, 0x5050a0e0, 96, 12},
         {"xiulian", 12, {}, 0xff50e0a0},
         {"ChouZhuEffect", 12, {}, 0xffe050a0},
-        {"jinbidiaoluo", 12, {}, 0xffe0b030},
+        {"jinbidiaoluo", 12, {}, 0x50e0b030, 96, 96},
     };
     return clips;
 }

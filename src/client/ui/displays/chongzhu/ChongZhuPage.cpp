@@ -48,7 +48,11 @@ constexpr float EMBLEM_X = 40;
 constexpr float CELL_X = 200;
 constexpr float GAUGE_X = 460;
 constexpr float OWNED_Y = ROWS_Y + 3 * ROW_HEIGHT + 30;
-constexpr float COST_Y = OWNED_Y + 45;
+// What the recast costs ends the line of what the player owns, so that the line stays clear of
+// the buttons at the board's foot however tall the bars leave the board.
+constexpr float OWNED_X = 130;
+constexpr float OWNED_STEP = 100;
+constexpr float COST_X = OWNED_X + 3 * OWNED_STEP + 10;
 constexpr float BUTTON_GAP = 200;
 constexpr double MOVE_SECONDS = 0.3;
 // Gauges the table has not set yet: 修铸 and 精制 of 0 to 20, 百炼 of 0 to 30, each at 10.
@@ -168,19 +172,19 @@ void ChongZhuPage::initUI() {
     line.markup = false;
     content.text("现有：", {40, OWNED_Y, 90, 34}, line);
     for (int tier = 0; tier < TIERS; ++tier) {
-        auto label = std::make_unique<components::KLIconLabel>(110, components::KLIconLabel::DEFAULT_FONT_SIZE,
+        auto label = std::make_unique<components::KLIconLabel>(OWNED_STEP, components::KLIconLabel::DEFAULT_FONT_SIZE,
                                                                welcome::UIConfig::COLOR_WHITE);
         label->setIcon(TIER_TABLE[static_cast<std::size_t>(tier)].icon, atlas);
         label->setText("0");
         _owned[static_cast<std::size_t>(tier)] =
-            &content.add(std::move(label), 130 + static_cast<float>(tier) * 130, OWNED_Y);
+            &content.add(std::move(label), OWNED_X + static_cast<float>(tier) * OWNED_STEP, OWNED_Y);
     }
-    content.text("需", {40, COST_Y, 40, 34}, line);
-    auto cost = std::make_unique<components::KLIconLabel>(140, components::KLIconLabel::DEFAULT_FONT_SIZE,
-                                                          welcome::UIConfig::COLOR_WHITE);
+    content.text("需", {COST_X, OWNED_Y, 40, 34}, line);
+    auto cost = std::make_unique<components::KLIconLabel>(
+        content.width() - COST_X - 40, components::KLIconLabel::DEFAULT_FONT_SIZE, welcome::UIConfig::COLOR_WHITE);
     cost->setIcon(TIER_TABLE[0].icon, atlas);
     cost->setText("0");
-    _cost = &content.add(std::move(cost), 80, COST_Y);
+    _cost = &content.add(std::move(cost), COST_X + 40, OWNED_Y);
 
     const struct {
         const char* up;

@@ -136,7 +136,8 @@ void ZhanBaoView::side(kit::Cell& cell, const PlayerSimpleInfo& info, int rank, 
     const float badgeX = left ? x : x + 150;
     if (auto* badge = cell.image(mine ? "my_rank_bg" : "rank_bg", kit::at(badgeX, 45))) badge->setTouchable(false);
     cell.text(std::to_string(rank), {badgeX, 45, 70, 60}, badgeStyle());
-    if (winner) cell.image("win", kit::at(badgeX + 20, 65));
+    // The winner's stamp hangs under the rank badge, clear of its figure.
+    if (winner) cell.image("win", kit::at(badgeX + 15, 95));
     const int face = firstFace(info);
     std::unique_ptr<components::KLCell> head;
     if (info.sid == 0)

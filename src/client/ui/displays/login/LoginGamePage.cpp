@@ -6,6 +6,7 @@
 #include "client/ui/data/KLUiType.h"
 #include "client/ui/displays/login/AccountChecks.h"
 #include "client/ui/kit/InputEvents.h"
+#include "engine/display/Image.h"
 #include "engine/ui/TextInput.h"
 
 namespace client::ui::displays::login {
@@ -17,6 +18,9 @@ namespace {
 
 const std::string DEFAULT_NAME(Lang::LOGINGAMEPAGE_DEFAULTNAME);
 const std::string DEFAULT_PASSWORD(Lang::LOGINGAMEPAGE_DEFAULTPASS);
+constexpr float FIRST_ROW = 570;  // where the buttons start when the panel's picture is missing
+constexpr float ROW_GAP = 20;     // between the panel and the first row of buttons
+constexpr float ROW_STEP = 110;   // from one row of buttons to the next
 
 }  // namespace
 
@@ -27,7 +31,7 @@ void LoginGamePage::initUI() {
     buildFrame("text_denglu");
     const kit::Builder build = builder();
     build.image("titleImg", kit::centreX(100));
-    build.image("contentSkin1", kit::centreX(150), 2);
+    const engine::display::Image* panel = build.image("contentSkin1", kit::centreX(150), 2);
     engine::ui::TextInput& name = addField(Lang::LOGINGAMEPAGE_ACC, 200);
     engine::ui::TextInput& password = addField(Lang::LOGINGAMEPAGE_PASS, 320);
     _nameInput = &name;
@@ -51,18 +55,21 @@ void LoginGamePage::initUI() {
         password.setText(DEFAULT_PASSWORD);
     }
 
-    // Two pairs of buttons either side of the middle.
+    // Two pairs of buttons either side of the middle, under the fields' panel.
+    const kit::Box fields = panel ? build.boxOf(*panel) : kit::Box{0, 0, build.width(), FIRST_ROW - ROW_GAP};
+    const float firstRow = fields.y + fields.height + ROW_GAP;
     const kit::Box left{build.width() / 2 - 280, 0, build.width() / 2, build.height()};
     const kit::Box right{build.width() / 2 + 20, 0, build.width() / 2, build.height()};
     _loginField = &build.within(left).button(look("btn1_upSkin", "btn1_downSkin", "denglu_up", "denglu_down", 2),
-                                             kit::at(0, 470), [this] { onLoginHandler(); });
+                                             kit::at(0, firstRow), [this] { onLoginHandler(); });
     _cancelField = &build.within(right).button(look("btn2_upSKin", "btn2_downSKin", "cancel_up", "cancel_down", 2),
-                                               kit::at(0, 470), [] { swapPage(KLUiType::LOGIN_PAGE); });
+                                               kit::at(0, firstRow), [] { swapPage(KLUiType::LOGIN_PAGE); });
     _createField =
         &build.within(left).button(look("btn1_upSkin", "btn1_downSkin", "chuangjian_up", "chuangjian_down", 2),
-                                   kit::at(0, 580), [] { swapPage(KLUiType::REGISTER_PAGE); });
-    _modifyField = &build.within(right).button(look("btn2_upSKin", "btn2_downSKin", "xiugai_up", "xiugai_down", 2),
-                                               kit::at(0, 580), [] { swapPage(KLUiType::MODIFY_PASSWORD_PAGE); });
+                                   kit::at(0, firstRow + ROW_STEP), [] { swapPage(KLUiType::REGISTER_PAGE); });
+    _modifyField =
+        &build.within(right).button(look("btn2_upSKin", "btn2_downSKin", "xiugai_up", "xiugai_down", 2),
+                                    kit::at(0, firstRow + ROW_STEP), [] { swapPage(KLUiType::MODIFY_PASSWORD_PAGE); });
 }
 
 void LoginGamePage::onNameFocus(bool gained) {

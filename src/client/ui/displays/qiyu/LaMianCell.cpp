@@ -93,7 +93,7 @@ void LaMianCell::drawUI() {
 
     const kit::Size panel = cell.regionSize("dinner_cellSkin");
     const kit::Builder meals = inside.within(kit::area(panel.width, panel.height).right(30).bottom(40));
-    meals.image("dinner_cellSkin", kit::topLeft());
+    auto* mealsPanel = meals.image("dinner_cellSkin", kit::topLeft());
     _noon = &meals.text(std::string("正午\n(12点-13点)\n") + statusText(noon), kit::area().top(20).height(100),
                         mealStyle(statusColor(noon)));
     _dusk = &meals.text(std::string("黄昏\n(18点-19点)\n") + statusText(dusk),
@@ -103,9 +103,13 @@ void LaMianCell::drawUI() {
     cell.image(_banner, kit::topCentre(0, bg.box.y + 55));
     _eat = nullptr;
     if (serving && cook) {
-        const float cookTop = cell.boxOf(*cook).y;
+        // Between the cook and the meals' panel, clear of both.
+        const kit::Box cookBox = cell.boxOf(*cook);
+        const float gapLeft = cookBox.x + cookBox.width;
+        const float gapRight = mealsPanel ? cell.boxOf(*mealsPanel).x : cell.width();
+        const float dx = (gapLeft + gapRight) / 2 - cell.width() / 2;
         _eat = &cell.button(parts::cellButton(atlas(), "dinner_btn_upSkin", "", "dinner_btn_disabledSkin"),
-                            kit::topCentre(0, cookTop + 70), [this] { eat(); });
+                            kit::topCentre(dx, cookBox.y + 70), [this] { eat(); });
     }
 }
 

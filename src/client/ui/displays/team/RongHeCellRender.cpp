@@ -1,5 +1,7 @@
 #include "client/ui/displays/team/RongHeCellRender.h"
 
+#include <algorithm>
+
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/ui/GameUI.h"
@@ -31,7 +33,29 @@ using kit::Builder;
 // slot's centre from the target's, in design pixels.
 constexpr kit::Point RING[data::crew::RecipePage::SLOTS] = {{-65, -175}, {65, -175}, {175, -65}, {175, 65},
                                                             {65, 175},   {-65, 175}, {-175, 65}, {-175, -65}};
+constexpr float RING_REACH = 175;  // the farthest a slot's centre stands from the target's
+constexpr float RING_MARGIN = 6;   // between the ring and the page's edge or the fuse button
+constexpr float FUSE_INSET = 20;   // the fuse button from the page's right edge
 constexpr float SKILL_SCALE = 0.82f;
+
+// How the ring stands on a page of the given size: drawn `fit` as far out (at most as designed)
+// so that its slots end within the page's height, and moved `dx` left so that they end left of
+// the fuse button at the page's upper right.
+struct RingPlace {
+    float fit = 1;
+    float dx = 0;
+};
+RingPlace ringPlace(const kit::Builder& page, const kit::Builder& buttons) {
+    const kit::Size slot = page.regionSize("head_lock");
+    const kit::Size fuse = buttons.regionSize("btn_ronghe1");
+    RingPlace place;
+    const float room = page.height() / 2 - slot.height / 2 - RING_MARGIN;
+    if (room > 0 && room < RING_REACH) place.fit = room / RING_REACH;
+    const float reach = RING_REACH * place.fit + slot.width / 2;
+    const float end = page.width() - FUSE_INSET - fuse.width - RING_MARGIN;
+    place.dx = std::min(0.0F, end - (page.width() / 2 + reach));
+    return place;
+}
 constexpr int ROLE_INFO_VIEW = 1;
 constexpr int SKILL_INFO_CLOSE_ONLY = 101;
 constexpr int EQUIP_INFO_CLOSE_ONLY = 3;
@@ -63,10 +87,11 @@ void RongHeCellRender::setData(int, data::crew::RecipePage record) {
 
 void RongHeCellRender::buildSlots(engine::display::DisplayObjectContainer& layer) {
     const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions, kit::ownBox(*this));
+    const RingPlace ring = ringPlace(page, page.withAtlas(_atlas));
     const int poolId = _record.poolId;
     for (int i = 0; i < data::crew::RecipePage::SLOTS && std::size_t(i) < _record.cailiaoDataArr.size(); ++i) {
         const FuseMaterial& material = _record.cailiaoDataArr[std::size_t(i)];
-        const kit::Place at = kit::centre(RING[i].x, RING[i].y);
+        const kit::Place at = kit::centre(ring.dx + RING[i].x * ring.fit, RING[i].y * ring.fit);
         if (material.isLock()) {
             _slots.emplace_back(page.image("head_lock", at));
             continue;
@@ -87,14 +112,16 @@ void RongHeCellRender::buildSlots(engine::display::DisplayObjectContainer& layer
 
 void RongHeCellRender::buildTarget(engine::display::DisplayObjectContainer& layer) {
     const Builder page(layer, GameUI::atlas_icon(), _buildSubscriptions, kit::ownBox(*this));
-    auto& head = page.put(std::make_unique<components::RoleHeadCell>(_record.targetId, _record.poolId), kit::centre());
+    const RingPlace ring = ringPlace(page, page.withAtlas(_atlas));
+    auto& head =
+        page.put(std::make_unique<components::RoleHeadCell>(_record.targetId, _record.poolId), kit::centre(ring.dx));
     _target = &head;
     _targetMasked = data::RoleDataManger::getRoleInBag(_record.targetId, _record.roleBagData.get()) == nullptr;
-    if (_targetMasked) page.image("head_mask", kit::centre());
+    if (_targetMasked) page.image("head_mask", kit::centre(ring.dx));
     const auto& crew = croe::GameHandle::getInstance().data().roleData;
     std::string name;
     if (crew) name = data::crew::roleName(crew->roleDats(), _record.targetId);
-    page.text(std::move(name), {0, page.height() / 2 + 55, page.width(), 34}, kit::styles::onDark());
+    page.text(std::move(name), {ring.dx, page.height() / 2 + 55, page.width(), 34}, kit::styles::onDark());
 }
 
 engine::display::DisplayObject* RongHeCellRender::slot(int index) const {

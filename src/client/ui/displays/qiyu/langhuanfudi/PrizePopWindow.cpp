@@ -15,6 +15,7 @@
 #include "client/ui/displays/bag/ItemNames.h"
 #include "client/ui/displays/qiyu/HubParts.h"
 #include "client/ui/kit/Builder.h"
+#include "engine/display/TextField.h"
 #include "client/ui/kit/ItemIcon.h"
 #include "client/ui/kit/Styles.h"
 
@@ -27,6 +28,7 @@ using ::client::common::enum_::ItemType;
 constexpr int FRAGMENT_TO_EQUIP = 9000000;
 constexpr int SOUL_TO_ROLE = 1000000;
 constexpr float ICON_SIDE = 100;
+constexpr float LINE_WIDTH = 260;
 
 std::string nameOr(const std::optional<std::string>& name) { return name.value_or(""); }
 
@@ -111,11 +113,15 @@ void PrizePopWindow::configUI() {
                                                    nullptr, std::string(), prize.count);
         else
             icon = std::make_unique<components::ItemIcon>(prize.itemid, _pool.id());
+        // The icon and its line side by side under the host's words: the line (two for a
+        // skill) stands beside the icon, within the panel above the OK button.
         const float top = hostHeight + 20;
-        const kit::Builder square = panel.within(kit::area(ICON_SIDE, ICON_SIDE).centreX(0).top(top));
-        _icon = &square.add(std::move(icon), kit::centre());
+        const kit::Box iconBox = panel.box(kit::area(ICON_SIDE, ICON_SIDE).centreX(-LINE_WIDTH / 2).top(top));
+        _icon = &panel.within(iconBox).add(std::move(icon), kit::centre());
         _line = prizeLine(prize);
-        panel.text(_line, kit::area(0, 80).across(20).top(top + ICON_SIDE), kit::styles::windowCentred());
+        kit::TextStyle line = kit::styles::windowCentred();
+        line.vAlign = engine::display::TextField::VAlign::CENTER;
+        panel.text(_line, kit::Box{iconBox.x + ICON_SIDE, top, LINE_WIDTH, ICON_SIDE}, line);
     }
     const kit::Builder frame(*this, _atlas, _subscriptions, contentBox());
     frame.button(kit::looks::redBig("text_ok"), kit::bottomCentre(0, -50), [this] { closeWindow(); });
