@@ -93,6 +93,13 @@ bool visibleUnder(const DisplayObject& o, const DisplayObject& top) {
     return under || &o == &top;
 }
 
+// At or below one of the objects.
+bool underAny(const DisplayObject& o, const std::vector<const DisplayObject*>& roots) {
+    for (const DisplayObject* node = &o; node; node = node->parent())
+        if (std::find(roots.begin(), roots.end(), node) != roots.end()) return true;
+    return false;
+}
+
 void append(std::vector<std::string>& to, std::vector<std::string> more) {
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
@@ -131,11 +138,15 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
     }
     LayoutSnapshot snapshot =
         snapshotOf(_stage, *top, std::vector<const DisplayObject*>(panels.begin(), panels.end()), _designScale);
-    for (const auto& [words, area] : _pictureWords) {
+    for (const auto& [words, area, picture] : _pictureWords) {
         LayoutSnapshot::Text t;
         t.text = words;
         t.ink = t.box = area;
         t.picture = true;
+        t.object = picture;
+        // Drawn where its picture is drawn.
+        for (const auto& cover : snapshot.covers)
+            if (cover.object == picture) t.order = cover.order;
         snapshot.texts.push_back(std::move(t));
     }
     for (const auto& [what, object] : _requiredPictures) {
@@ -175,6 +186,34 @@ std::vector<std::string> GalleryCapture::capture(const std::filesystem::path& fo
     append(findings, checks::tapTargets(snapshot));
     hitTestTargets(_stage, snapshot, _tapCovers);
     append(findings, checks::tapsReachTargets(snapshot));
+    // A window's buttons may lie on its frame, as its design puts them.
+    if (top == &_stage) append(findings, checks::straddles(snapshot));
+    // The frame without its words (the texts and the pictures of words): where they show.
+    engine::display::Screen::SurfacePtr unwritten;
+    {
+        Hidden words;
+        words.hideTexts(*top);
+        for (const auto& t : snapshot.texts)
+            if (t.picture && t.object) words.hide(const_cast<DisplayObject&>(*t.object));
+        render();
+        unwritten = engine::display::Screen::readPixels(_screen.renderer());
+    }
+    if (shown && unwritten) append(findings, checks::unseen(snapshot, *shown, *unwritten));
+    // Each picture over a text or a target, hidden for a frame (what it draws there), and
+    // hidden with the texts below it (what they draw there).
+    for (const auto& cover : snapshot.covers) {
+        if (!shown || !unwritten || underAny(*cover.object, _tapCovers)) continue;
+        const std::vector<const LayoutSnapshot::Text*> texts = checks::textsBelow(snapshot, cover);
+        if (texts.empty() && !checks::targetsBelow(snapshot, cover)) continue;
+        Hidden it;
+        it.hide(const_cast<DisplayObject&>(*cover.object));
+        render();
+        auto without = engine::display::Screen::readPixels(_screen.renderer());
+        for (const LayoutSnapshot::Text* t : texts) it.hide(const_cast<DisplayObject&>(*t->object));
+        render();
+        auto bare = engine::display::Screen::readPixels(_screen.renderer());
+        if (without && bare) append(findings, checks::covered(snapshot, cover, {*shown, *unwritten, *without, *bare}));
+    }
     {
         Hidden texts;
         texts.hideTexts(*top);

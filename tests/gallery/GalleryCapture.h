@@ -26,11 +26,15 @@ public:
 
     std::vector<std::string> capture(const std::filesystem::path& folder, const std::string& name,
                                      const std::vector<engine::display::DisplayObject*>& modalPanels);
-    // Words that pictures show (their stage rectangles), checked with the texts for where they
-    // lie and what they overlap.
-    void setPictureWords(std::vector<std::pair<std::string, engine::display::Rectangle>> words) {
-        _pictureWords = std::move(words);
-    }
+    // Words that pictures show: the words, their stage rectangle and the picture that shows
+    // them. They are checked with the texts for where they lie, what they overlap and what is
+    // drawn over them.
+    struct PictureWords {
+        std::string words;
+        engine::display::Rectangle area;
+        const engine::display::DisplayObject* picture = nullptr;
+    };
+    void setPictureWords(std::vector<PictureWords> words) { _pictureWords = std::move(words); }
 
     // Pictures the screen must show (null: gone), each checked to be drawn in the frame.
     void setRequiredPictures(std::vector<std::pair<std::string, engine::display::DisplayObject*>> pictures) {
@@ -59,7 +63,7 @@ private:
     void render();
 
     std::vector<std::string> _redrawFindings;
-    std::vector<std::pair<std::string, engine::display::Rectangle>> _pictureWords;
+    std::vector<PictureWords> _pictureWords;
     std::vector<std::pair<std::string, engine::display::DisplayObject*>> _requiredPictures;
     std::vector<const engine::display::DisplayObject*> _tapCovers;
     engine::display::DisplayObject* _modalLayer = nullptr;

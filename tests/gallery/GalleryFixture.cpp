@@ -273,8 +273,8 @@ void GalleryFixture::mustShow(engine::display::DisplayObject& picture, std::stri
     _required.emplace_back(std::move(what), &picture);
 }
 
-std::vector<std::pair<std::string, engine::display::Rectangle>> GalleryFixture::shownWords() const {
-    std::vector<std::pair<std::string, engine::display::Rectangle>> shown;
+std::vector<GalleryCapture::PictureWords> GalleryFixture::shownWords() const {
+    std::vector<GalleryCapture::PictureWords> shown;
     for (const Words& w : _words) {
         const engine::display::DisplayObject* picture = w.picture.get();
         bool visible = picture && picture->stage();
@@ -282,14 +282,14 @@ std::vector<std::pair<std::string, engine::display::Rectangle>> GalleryFixture::
             visible = o->visible() && o->alpha() > 0;
         if (!visible) continue;
         if (!w.inPicture) {
-            shown.emplace_back(w.words, picture->boundsIn(nullptr));
+            shown.push_back({w.words, picture->boundsIn(nullptr), picture});
             continue;
         }
         const auto& r = *w.inPicture;
         const auto a = picture->localToGlobal({r.x, r.y});
         const auto b = picture->localToGlobal({r.right(), r.bottom()});
-        shown.emplace_back(w.words, engine::display::Rectangle{std::min(a.x, b.x), std::min(a.y, b.y),
-                                                               std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        shown.push_back(
+            {w.words, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}, picture});
     }
     return shown;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/NodeRef.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Screen.h"
+#include "gallery/GalleryCapture.h"
 #include "support/RoadFixture.h"
 
 namespace gallery {
@@ -75,7 +76,7 @@ private:
     // As a login leaves the player (see GalleryFixture.cpp for his figures).
     void logInThePlayer();
     std::string entryName() const;
-    std::vector<std::pair<std::string, engine::display::Rectangle>> shownWords() const;
+    std::vector<GalleryCapture::PictureWords> shownWords() const;
     // The icons on the stage, each a picture the screen asked for; the pictures of words that
     // lie on no button.
     std::vector<std::pair<std::string, engine::display::DisplayObject*>> askedPictures();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Screen.h"
 
 namespace gallery {
@@ -270,6 +271,138 @@ std::vector<std::string> wordPictureContrast(const std::vector<LayoutSnapshot::C
         const double ratio = contrastRatio(ink, ground);
         if (ratio + 1e-9 >= MIN_CONTRAST) continue;
         out.push_back("the word picture " + p.name + contrastText(ratio, ink, ground) + rect(p.area));
+    }
+    return out;
+}
+
+namespace {
+
+// The part of a text or a target that a picture overlaps by more than the slack; empty when none.
+Rectangle overlapOf(const Rectangle& below, const LayoutSnapshot::Cover& picture) {
+    const Rectangle both = below.intersection(picture.area);
+    if (both.width <= 2 * SLACK || both.height <= 2 * SLACK) return {};
+    return both;
+}
+
+bool partOf(const LayoutSnapshot::Target& t, const LayoutSnapshot::Cover& picture) {
+    const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(t.object);
+    return picture.object == t.object || (container && picture.object && container->contains(*picture.object));
+}
+
+// Where two frames differ by more than this, something is drawn there.
+constexpr int INK_CHANGE = 24;
+// A target keeps a badge or a lock on a corner, and is hidden once a picture lies over a
+// quarter of it.
+constexpr int TARGET_PERCENT_OVERLAP = 25;
+// A target lies across a picture's edge when more than a sliver of it lies on the picture.
+constexpr int STRADDLE_PERCENT = 5;
+
+bool enough(const Rectangle& below, const Rectangle& both, int percent) {
+    return !both.isEmpty() && both.width * both.height * 100 >= below.width * below.height * float(percent);
+}
+
+// A picture drawn at less than this opacity is a veil: what lies below it still shows.
+constexpr float VEIL_ALPHA = 0.5f;
+
+// Each target drawn before the picture that the picture overlaps by a quarter, with the part
+// of it overlapped.
+template <class F>
+void eachTargetBelow(const LayoutSnapshot& s, const LayoutSnapshot::Cover& picture, F&& f) {
+    if (picture.alpha < VEIL_ALPHA) return;
+    for (const auto& t : s.targets)
+        if (t.order < picture.order && !partOf(t, picture) && !inside(picture.area, t.visible))
+            if (const Rectangle both = overlapOf(t.visible, picture); enough(t.visible, both, TARGET_PERCENT_OVERLAP))
+                f(t, both);
+}
+
+}  // namespace
+
+std::vector<const LayoutSnapshot::Text*> textsBelow(const LayoutSnapshot& s, const LayoutSnapshot::Cover& picture) {
+    std::vector<const LayoutSnapshot::Text*> below;
+    for (const auto& t : s.texts)
+        if (t.object && t.order < picture.order && !overlapOf(t.ink, picture).isEmpty()) below.push_back(&t);
+    return below;
+}
+
+bool targetsBelow(const LayoutSnapshot& s, const LayoutSnapshot::Cover& picture) {
+    bool any = false;
+    eachTargetBelow(s, picture, [&](const LayoutSnapshot::Target&, const Rectangle&) { any = true; });
+    return any;
+}
+
+std::vector<std::string> covered(const LayoutSnapshot& s, const LayoutSnapshot::Cover& picture,
+                                 const CoverFrames& frames) {
+    constexpr int MIN_PERCENT_HIDDEN = 10;
+    constexpr int MIN_PERCENT_DRAWN = 30;
+    std::vector<std::string> out;
+    for (const LayoutSnapshot::Text* t : textsBelow(s, picture)) {
+        int glyphs = 0, hidden = 0;
+        // A glyph's pixel is hidden where the picture takes away most of what sets it apart
+        // from its ground; a see-through veil takes a part.
+        eachPixel(frames.shown, t->ink, [&](int x, int y) {
+            const int ink = channelDifference(rgbAt(frames.without, x, y), rgbAt(frames.bare, x, y));
+            if (ink <= INK_CHANGE) return;
+            ++glyphs;
+            if (picture.area.contains({float(x), float(y)}) &&
+                4 * channelDifference(rgbAt(frames.shown, x, y), rgbAt(frames.unwritten, x, y)) < ink)
+                ++hidden;
+        });
+        if (glyphs < 8 || hidden * 100 < glyphs * MIN_PERCENT_HIDDEN) continue;
+        out.push_back(quoted(t->text) + " " + rect(t->ink) + " lies under " + picture.name + ", which hides " +
+                      std::to_string(hidden * 100 / glyphs) + "% of it at " + rect(overlapOf(t->ink, picture)));
+    }
+    eachTargetBelow(s, picture, [&](const LayoutSnapshot::Target& t, const Rectangle& both) {
+        int seen = 0, changed = 0;
+        eachPixel(frames.shown, both, [&](int x, int y) {
+            ++seen;
+            if (channelDifference(rgbAt(frames.shown, x, y), rgbAt(frames.without, x, y)) > INK_CHANGE) ++changed;
+        });
+        if (seen == 0 || changed * 100 < seen * MIN_PERCENT_DRAWN) return;
+        out.push_back("tap target " + t.name + " " + rect(t.visible) + " lies under " + picture.name +
+                      ", drawn over it at " + rect(both));
+    });
+    return out;
+}
+
+std::vector<std::string> unseen(const LayoutSnapshot& s, const SDL_Surface& shown, const SDL_Surface& unwritten) {
+    std::vector<std::string> out;
+    for (const auto& t : s.texts) {
+        int seen = 0, showing = 0;
+        std::vector<std::uint32_t> ground;
+        eachPixel(shown, t.ink, [&](int x, int y) {
+            ++seen;
+            ground.push_back(rgbAt(unwritten, x, y));
+            if (channelDifference(rgbAt(shown, x, y), rgbAt(unwritten, x, y)) > INK_CHANGE) ++showing;
+        });
+        if (seen < 16 || showing * 100 >= seen) continue;
+        // A text of its ground's colour is the contrast check's to report.
+        if (!t.picture && contrastRatio(t.color, medianColour(ground)) < MIN_CONTRAST) continue;
+        out.push_back(quoted(t.text) + " " + rect(t.ink) + " does not show: what is drawn over it hides it");
+    }
+    return out;
+}
+
+std::vector<std::string> straddles(const LayoutSnapshot& s) {
+    std::vector<std::string> out;
+    // A picture of most of the stage is the screen's backdrop: what lies on its edge is off it.
+    const auto backdrop = [&s](const Rectangle& r) {
+        return r.width >= 0.9f * s.stage.width && r.height >= 0.5f * s.stage.height;
+    };
+    for (const auto& t : s.targets) {
+        for (const auto& picture : s.covers) {
+            // Only a picture that the target's own control lays out beside it: one of another
+            // control (a menu over the page, a bar over it, another button) lies above or below
+            // as a whole, and is looked at by covered().
+            if (picture.order > t.order || picture.control != t.control || backdrop(picture.area)) continue;
+            // The ground of a holder of the target: the target lies on it as planned.
+            const auto* holder = dynamic_cast<const engine::display::DisplayObjectContainer*>(picture.holderOf);
+            if (holder && t.object && holder->contains(*t.object)) continue;
+            const Rectangle both = overlapOf(t.visible, picture);
+            if (both.isEmpty() || inside(t.visible, picture.area) || inside(picture.area, t.visible)) continue;
+            if (!enough(t.visible, both, STRADDLE_PERCENT)) continue;
+            out.push_back("tap target " + t.name + " " + rect(t.visible) + " lies across the edge of " + picture.name +
+                          " " + rect(picture.area));
+        }
     }
     return out;
 }

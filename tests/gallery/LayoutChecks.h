@@ -39,6 +39,35 @@ std::vector<std::string> tapTargets(const LayoutSnapshot& s);
 // A tap at the centre of every tap target reaches that target: no picture or text laid over it
 // takes the touch (the targets' `takenBy`, filled by hitTestTargets).
 std::vector<std::string> tapsReachTargets(const LayoutSnapshot& s);
+// The texts (and words in pictures) drawn before a picture that it overlaps, and whether it
+// overlaps a quarter of a tap target drawn before it (a target's own pictures aside): what
+// covered() looks at.
+std::vector<const LayoutSnapshot::Text*> textsBelow(const LayoutSnapshot& s, const LayoutSnapshot::Cover& picture);
+bool targetsBelow(const LayoutSnapshot& s, const LayoutSnapshot::Cover& picture);
+// The frames covered() compares: as drawn, without its words (texts and pictures of words),
+// without the picture, and without the picture and the words below it.
+struct CoverFrames {
+    const SDL_Surface& shown;
+    const SDL_Surface& unwritten;
+    const SDL_Surface& without;
+    const SDL_Surface& bare;
+};
+// No picture hides a text or a tap target drawn before it. A text's glyphs are where the frame
+// without the picture differs from the one without the picture and the words; a glyph is hidden
+// where the frame as drawn keeps less than a quarter of that difference from the frame without
+// the words. A tenth of a text's glyphs hidden is a fault; a see-through veil hides nothing. A
+// target is hidden where a picture of half opacity or more draws over a quarter of it, other
+// than a picture of its own (its icon).
+std::vector<std::string> covered(const LayoutSnapshot& s, const LayoutSnapshot::Cover& picture,
+                                 const CoverFrames& frames);
+// Every text shows: something of it differs from the frame without the words (`unwritten`).
+// One that should stand out from its ground and leaves no trace lies under what is drawn over
+// it (a board, a bar, a page above its own).
+std::vector<std::string> unseen(const LayoutSnapshot& s, const SDL_Surface& shown, const SDL_Surface& unwritten);
+// No tap target lies across the edge of a picture drawn before it (a panel, a box of words, an
+// icon) other than the ground of one of its holders: a control lies on a panel or off it, not
+// half over it.
+std::vector<std::string> straddles(const LayoutSnapshot& s);
 // Every character of every text has a glyph in the text's font: none shows as an empty box.
 std::vector<std::string> glyphs(const LayoutSnapshot& s);
 // A picture of words (a heading or a caption drawn as a picture, not on a button) stands out

@@ -275,6 +275,55 @@ TEST_F(LayoutChecksTest, WordPicturesOfTooLittleContrastAreFound) {
     EXPECT_TRUE(mentions(findings(), "the word picture \"txt_title\""));
 }
 
+// The planted case: a strip laid over the top of a page (as a board over the page below it)
+// hides a heading and half of a button; the same strip see-through hides nothing, and a strip
+// over a corner of the button keeps it in view.
+TEST_F(LayoutChecksTest, PicturesDrawnOverTextsAndTapTargetsAreFound) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& page = panel(0, 0, 640, 960, 0x1a1a30);
+    text(page, 40, 30, "好友列表");
+    auto& add = page.addChild(std::make_unique<engine::ui::Button>());
+    add.setPosition(400, 20);
+    add.setSkin(engine::ui::ButtonState::UP, std::make_unique<Quad>(120, 60, 0xd0a020));
+    EXPECT_TRUE(run().empty());
+    Sprite& strip = panel(0, 0, 640, 70, 0x402010);
+    auto findings = run();
+    EXPECT_TRUE(mentions(findings, "\"好友列表\" (40, 30, ")) << testing::PrintToString(findings);
+    EXPECT_TRUE(mentions(findings, "lies under Quad in Sprite")) << testing::PrintToString(findings);
+    EXPECT_TRUE(mentions(findings, "tap target Button")) << testing::PrintToString(findings);
+    EXPECT_TRUE(mentions(findings, "does not show")) << "the heading leaves no trace";
+    strip.setAlpha(0.25f);  // a veil that lets the taps through: what lies below still reads
+    strip.setTouchable(false);
+    EXPECT_TRUE(run().empty()) << testing::PrintToString(run());
+    strip.setAlpha(1);
+    strip.setTouchable(true);
+    strip.getChildAt(0)->setVisible(false);
+    Quad& corner = strip.addChild(std::make_unique<Quad>(20, 20, 0x402010));
+    corner.setPosition(400, 20);  // a badge on the button's corner
+    EXPECT_TRUE(run().empty()) << testing::PrintToString(run());
+}
+
+// The planted case: a button laid half over the edge of a box of words beside it; the same
+// button on the box or off it is sound, and so is one the box holds.
+TEST_F(LayoutChecksTest, TapTargetsAcrossTheEdgeOfAPictureBesideThemAreFound) {
+    ASSERT_NE(screen, nullptr);
+    Sprite& page = panel(0, 0, 640, 960, 0x1a1a30);
+    Sprite& box = page.addChild(std::make_unique<Sprite>());
+    box.setPosition(40, 100);
+    box.addChild(std::make_unique<Quad>(560, 150, 0x302418));
+    auto& held = box.addChild(std::make_unique<engine::ui::Button>());
+    held.setPosition(400, 20);
+    held.setSkin(engine::ui::ButtonState::UP, std::make_unique<Quad>(100, 60, 0xd0a020));
+    auto& build = page.addChild(std::make_unique<engine::ui::Button>());
+    build.setSkin(engine::ui::ButtonState::UP, std::make_unique<Quad>(200, 110, 0xd0a020));
+    for (const float y : {300.0f, 130.0f}) {  // below the box, then within it
+        build.setPosition(100, y);
+        EXPECT_TRUE(run().empty()) << y << ": " << testing::PrintToString(run());
+    }
+    build.setPosition(100, 200);  // its top half over the box's foot
+    EXPECT_TRUE(mentions(run(), "lies across the edge of Quad")) << testing::PrintToString(run());
+}
+
 TEST(ContrastRatio, FollowsTheUsualFormula) {
     EXPECT_NEAR(contrastRatio(0x000000, 0xffffff), 21.0, 1e-6);
     EXPECT_NEAR(contrastRatio(0x777777, 0x777777), 1.0, 1e-6);

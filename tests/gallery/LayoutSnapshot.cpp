@@ -1,7 +1,12 @@
 #include "gallery/LayoutSnapshot.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/display/DisplayObjectContainer.h"
@@ -14,6 +19,7 @@
 #include "engine/display/TextField.h"
 #include "engine/display/TextMeasure.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/TextInput.h"
 
 namespace gallery {
@@ -30,11 +36,15 @@ Rectangle globalRect(const DisplayObject& object, const Rectangle& local) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+bool isPicture(const DisplayObject& o) {
+    return dynamic_cast<const engine::display::Image*>(&o) || dynamic_cast<const engine::display::Scale9Image*>(&o) ||
+           dynamic_cast<const engine::display::Scale3Image*>(&o) || dynamic_cast<const engine::display::Quad*>(&o);
+}
+
 bool isBackground(const DisplayObject& o) {
     // A playing clip (a burst, a hit) is no panel.
     if (dynamic_cast<const engine::display::MovieClip*>(&o)) return false;
-    return dynamic_cast<const engine::display::Image*>(&o) || dynamic_cast<const engine::display::Scale9Image*>(&o) ||
-           dynamic_cast<const engine::display::Scale3Image*>(&o) || dynamic_cast<const engine::display::Quad*>(&o);
+    return isPicture(o);
 }
 
 // The bottom-most visible child of a container, when it is a picture: the container's background.
@@ -47,11 +57,19 @@ const DisplayObject* backgroundOf(const DisplayObjectContainer& c) {
     return nullptr;
 }
 
+// The nearest control above an object.
+const DisplayObject* controlOf(const DisplayObject& o) {
+    for (const DisplayObjectContainer* p = o.parent(); p; p = p->parent())
+        if (dynamic_cast<const engine::ui::Control*>(p)) return p;
+    return nullptr;
+}
+
 struct Walker {
     LayoutSnapshot& out;
     // The clip rectangles of the ancestors, in stage pixels.
     std::vector<Rectangle> clips;
     std::vector<const DisplayObjectContainer*> ancestors;
+    int order = 0;
 
     bool shownThroughClips(const Rectangle& r) const {
         for (const Rectangle& c : clips)
@@ -85,6 +103,8 @@ struct Walker {
         t.missingGlyphs = engine::display::TextMeasure::missingGlyphs(field.text(), field.fontSize(), field.fontName(),
                                                                       field.markup());
         t.font = field.fontName();
+        t.order = order;
+        t.object = &field;
         for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
             const DisplayObject* bg = backgroundOf(**it);
             if (!bg || bg == &field) continue;
@@ -102,7 +122,22 @@ struct Walker {
         if (area.isEmpty() || !shownThroughClips(area)) return;
         Rectangle visible = area;
         for (const Rectangle& c : clips) visible = visible.intersection(c);
-        out.targets.push_back({describe(o), area, visible, &o, {}});
+        out.targets.push_back({describe(o), area, visible, &o, {}, order, controlOf(o)});
+    }
+
+    void cover(const DisplayObject& o) {
+        Rectangle area = o.boundsIn(nullptr);
+        for (const Rectangle& c : clips) area = area.intersection(c);
+        if (area.isEmpty()) return;
+        // Named with its holders, so that a finding says whose picture it is.
+        std::string name = describe(o);
+        int shown = 0;
+        for (const DisplayObjectContainer* p = o.parent(); p && shown < 3; p = p->parent(), ++shown)
+            name += " in " + describe(*p);
+        const DisplayObjectContainer* holder = o.parent() && backgroundOf(*o.parent()) == &o ? o.parent() : nullptr;
+        float alpha = 1;
+        for (const DisplayObject* node = &o; node; node = node->parent()) alpha *= node->alpha();
+        out.covers.push_back({std::move(name), area, &o, order, holder, controlOf(o), alpha});
     }
 
     // The pictures a button lays over its skin: what it draws above the skin, texts aside.
@@ -124,11 +159,13 @@ struct Walker {
 
     void visit(const DisplayObject& o) {
         if (!o.visible() || o.alpha() <= 0) return;
+        ++order;
         if (const auto* field = dynamic_cast<const engine::display::TextField*>(&o)) return text(*field);
         const auto* button = dynamic_cast<const engine::ui::Button*>(&o);
         const auto* input = dynamic_cast<const engine::ui::TextInput*>(&o);
         if (o.touchable() && ((button && button->isEnabled()) || input)) target(o);
         if (button) caption(*button);
+        if (isPicture(o)) cover(o);
         const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
         if (!c) return;
         const bool clipped = o.clipRect().has_value();
@@ -144,7 +181,23 @@ struct Walker {
 }  // namespace
 
 std::string describe(const DisplayObject& object) {
-    std::string name = typeid(object).name();
+    // The class as written, without its namespaces.
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
+                                                std::free);
+    const std::string written = status == 0 && full ? full.get() : typeid(object).name();
+    std::string name;
+    std::size_t word = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const char c = written[i];
+        if (c == ':' && i + 1 < written.size() && written[i + 1] == ':') {
+            name.resize(word);
+            ++i;
+            continue;
+        }
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') word = name.size() + 1;
+        name += c;
+    }
     if (!object.name().empty()) name += " \"" + object.name() + "\"";
     return name;
 }

@@ -37,6 +37,8 @@ struct LayoutSnapshot {
         // The characters its font has no glyph for.
         std::vector<char32_t> missingGlyphs;
         std::string font;
+        int order = 0;  // where it comes in the drawing order (later is drawn over earlier)
+        const engine::display::DisplayObject* object = nullptr;  // the field, or the picture of the words
     };
     // A picture that a button shows over its skin: its words must stand out from the skin.
     struct Caption {
@@ -52,6 +54,21 @@ struct LayoutSnapshot {
         // What a tap at the centre of the visible part reaches when that is neither the target
         // nor inside it (a picture laid over a button); empty when the tap reaches the target.
         std::string takenBy;
+        int order = 0;
+        // The nearest control it lies in (a page, a window, a cell): what lays it out.
+        const engine::display::DisplayObject* control = nullptr;
+    };
+    // A picture drawn on the layer looked at (an image, a stretched image, a coloured quad):
+    // what it may draw over the texts and tap targets drawn before it.
+    struct Cover {
+        std::string name;
+        Rectangle area;  // the part of it that its clipping ancestors show
+        const engine::display::DisplayObject* object = nullptr;
+        int order = 0;
+        // The panel or cell whose background it is (its bottom-most picture), if any.
+        const engine::display::DisplayObject* holderOf = nullptr;
+        const engine::display::DisplayObject* control = nullptr;
+        float alpha = 1;  // its own opacity and its holders'
     };
     struct Panel {
         std::string name;
@@ -73,6 +90,7 @@ struct LayoutSnapshot {
     std::vector<Target> targets;
     std::vector<Panel> panels;
     std::vector<Caption> captions;
+    std::vector<Cover> covers;
 };
 
 // Reads the texts, tap targets and modal panels shown under `top` (the stage, or the topmost
