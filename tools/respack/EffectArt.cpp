@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -87,7 +88,8 @@ void addImage(pugi::xml_node objects, const std::string& name, const char* regio
 }
 
 // Object 0 animates a panel (object 1) and one group per symbol (objects 2k + 2, each with
-// its own placeholder picture, object 2k + 3), laid out on a ring round the clip's origin.
+// its own placeholder picture, object 2k + 3), laid out on a ring round the clip's origin, or
+// where the clip places them.
 void describe(const EffectClip& clip, pugi::xml_node objects) {
     auto root = addObject(objects, "root", "movie clip");
     auto frames = root.append_child("frames");
@@ -98,14 +100,20 @@ void describe(const EffectClip& clip, pugi::xml_node objects) {
         auto panel = frame.append_child("child");
         panel.append_attribute("object") = 1;
         panel.append_attribute("name") = "panel";
-        setTransform(panel, grow, -clip.width / 2.0 * grow, -clip.height / 2.0 * grow);
+        setTransform(panel, grow, clip.originX - clip.width / 2.0 * grow, clip.originY - clip.height / 2.0 * grow);
         if (f > clip.frames - 3) panel.append_child("alpha").text().set(text(1 - 0.25 * (f - clip.frames + 3)).c_str());
         for (std::size_t k = 0; k < n; ++k) {
             auto symbol = frame.append_child("child");
             symbol.append_attribute("object") = int(2 * k + 2);
             symbol.append_attribute("name") = clip.symbols[k].c_str();
+            const auto place = std::find_if(clip.placed.begin(), clip.placed.end(),
+                                            [&](const EffectClip::Place& p) { return p.symbol == clip.symbols[k]; });
             const double step = 6.2831853 * double(k) / double(n);
-            setTransform(symbol, 1, 140 * std::cos(step + 0.05 * f), 140 * std::sin(step + 0.05 * f));
+            if (place != clip.placed.end())
+                setTransform(symbol, 1, clip.originX + place->x, clip.originY + place->y);
+            else
+                setTransform(symbol, 1, clip.originX + 140 * std::cos(step + 0.05 * f),
+                             clip.originY + 140 * std::sin(step + 0.05 * f));
         }
     }
     auto scene = root.append_child("scenes").append_child("scene");
@@ -125,7 +133,7 @@ bool writeEffectClip(const EffectClip& clip, const LabelFont& font, const std::f
                      std::string& error) {
     AtlasBuilder atlas;
     // A small panel (a glow or a halo over a square) carries no name over what it lights.
-    constexpr int NAMED_WIDTH = 150;
+    constexpr int NAMED_WIDTH = 100;
     atlas.add("panel", picture(font, clip.width, clip.height, clip.colour, clip.width >= NAMED_WIDTH ? clip.name : ""));
     atlas.add("slot", picture(font, 40, 40, 0xff202020, "?"));
     std::vector<AtlasBuilder::Place> places;

@@ -21,6 +21,17 @@ struct EffectClip {
     // The panel's size: the board's small effects stay within a square.
     int width = 200;
     int height = 80;
+    // Where the art is drawn round, in clip units: a clip its user moves by its own offset
+    // carries the opposite one, so the art lands where the real art does.
+    double originX = 0;
+    double originY = 0;
+    // Symbols drawn at a fixed place (their top left, from the origin) rather than on the ring.
+    struct Place {
+        std::string symbol;
+        double x;
+        double y;
+    };
+    std::vector<Place> placed{};
 };
 
 // Writes FOLDER/NAME-clipData.xml beside FOLDER/NAME.atf.

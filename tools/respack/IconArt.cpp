@@ -176,9 +176,13 @@ void addFaces(const Json& table, const LabelFont& font, Atlases& atlases) {
     for (const auto& [id, row] : table.items()) {
         if (!row.is_object() || id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
         const std::string label = labelOf(row, id);
-        if (std::string icon = regionOf(row, "icon"); !icon.empty())
-            atlases["Face/icon/icon_" + std::to_string(std::stoll(id) % 10)].add(
-                icon, picture(font, 90, 90, FACE_ICON, label));
+        if (std::string icon = regionOf(row, "icon"); !icon.empty()) {
+            auto& atlas = atlases["Face/icon/icon_" + std::to_string(std::stoll(id) % 10)];
+            atlas.add(icon, picture(font, 90, 90, FACE_ICON, label));
+            // The skill clips take a face's picture by the face's own name in the same atlas.
+            if (const std::string named = "Face_" + id + "_icon"; named != icon)
+                atlas.add(named, picture(font, 90, 90, FACE_ICON, label));
+        }
         const std::string body = regionOf(row, "body");
         const auto underscore = body.find('_');
         if (underscore == std::string::npos) continue;

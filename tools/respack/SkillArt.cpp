@@ -91,11 +91,17 @@ ArtReport writeSkillArt(const std::filesystem::path& packRoot, const std::string
     for (const auto& row : SkillSpec::all()) {
         std::vector<std::string> symbols;
         switch (row.type) {
-            case SkillType::TYPE_SMART:
+            case SkillType::TYPE_SMART: {
                 smartKeys.insert(row.key);
-                // Longer than the latest frame at which a small skill shows its number.
-                out.clip(skills / "smartskills", {row.key, 24, {"rw001", "rw002", "hk"}, 0xff2e7ab8});
+                // Longer than the latest frame at which a small skill shows its number. The
+                // skill moves its clip by its offset from where it stands it (between the two
+                // faces of the acting row); the art lies the other way, with the actor's face
+                // and the target's where those faces stand in the row.
+                EffectClip clip{row.key, 24, {"rw001", "rw002", "hk"}, 0xff2e7ab8, 160, 60, -row.deltaX, -row.deltaY};
+                clip.placed = {{"rw001", -140, -50}, {"rw002", 40, -50}, {"hk", 90, -50}};
+                out.clip(skills / "smartskills", std::move(clip));
                 break;
+            }
             case SkillType::TYPE_BUFF:
                 out.clip(skills / "buffskills", {row.key, 12, {"rw001", "rw0011", "rw00111"}, 0xff2eb87a});
                 break;
@@ -131,9 +137,14 @@ ArtReport writeSkillArt(const std::filesystem::path& packRoot, const std::string
     out.clip(common, {"fullscreencommon", 10, {"rw01", "hei", "hei2"}, 0xff202020});
     out.rename(common / "fullscreencommon.atf", common / "fullscreencommon-atlas0.atf");
 
-    out.clip(uieffects, {"baoji", 10, {}, 0xffd43a2e});
-    out.clip(uieffects, {"gedang", 10, {}, 0xff3a8ad4});
-    out.clip(uieffects, {"shanbi", 10, {"shanbi", "rw002"}, 0xffa0a0a0});
+    // A hit's outcome at the face it hit: the block and dodge clips are stood far below and left
+    // of it (their art lies above and right of their registration), the critical hit's beside it.
+    constexpr double OUTCOME_ABOVE = -320;
+    out.clip(uieffects, {"baoji", 10, {}, 0xffd43a2e, 110, 40});
+    out.clip(uieffects, {"gedang", 10, {}, 0xff3a8ad4, 110, 40, 70, OUTCOME_ABOVE});
+    EffectClip dodge{"shanbi", 10, {"shanbi", "rw002"}, 0xffa0a0a0, 110, 40, 95, OUTCOME_ABOVE};
+    dodge.placed = {{"rw002", -45, -45}, {"shanbi", -20, -20}};
+    out.clip(uieffects, std::move(dodge));
     out.sheet(packRoot / "resources" / "effects" / "effectnames" / "effectnames",
               {{"baoji", "暴击"}, {"gedang", "格挡"}, {"shanbi", "闪避"}}, 96, 40, 0xff8a1a1a);
     std::vector<std::pair<std::string, std::string>> names;

@@ -157,6 +157,41 @@ TEST_F(SkillFactoryTest, ASmallPairMirrorsItsIntroForTeamOneAndItsSkillForTeamTw
     }
 }
 
+// The development clip of a small skill is drawn where the skill's art is: over the acting row,
+// from the actor's face to its target's, whichever side acts, and not off below the rows.
+TEST_F(SkillFactoryTest, ASmallSkillsDevelopmentClipPlaysOverTheActingRow) {
+    ASSERT_TRUE(respack::writeSkillArt(appDir() / "andResources", "/no/such/font.ttf").ok());
+    // A replay row 110 high: the left face at the middle less 140, the right one at the middle
+    // plus 40, both 100 wide and 5 below the row's top.
+    constexpr float ROW_TOP = 400, ROW_HEIGHT = 110, LEFT = 180, RIGHT = 360, FACE = 100;
+    auto& left = container->addChild(std::make_unique<engine::display::Sprite>());
+    auto& right = container->addChild(std::make_unique<engine::display::Sprite>());
+    left.setX(LEFT);
+    right.setX(RIGHT);
+    for (auto* face : {&left, &right}) face->setY(ROW_TOP + 5);
+    for (int direction : {1, 2}) {
+        SCOPED_TRACE(direction);
+        auto skill = BattleSkillFactory::createSkill(0, &res);
+        skill->setContainer(container);
+        skill->setDirection(direction);
+        skill->setTargetRole(direction == 1 ? &left : &right);
+        skill->setTargetEnemy(direction == 1 ? &right : &left);
+        skill->initVecEnemy(1);
+        skill->addEnemyFaceDamageAt(3, 100, 0, 0);
+        load(*skill);
+        skill->start();
+        frames(2, 1.0 / 12);
+        auto* clip = static_cast<client::skills::base::SkillBaseOneAni&>(*skill).mc();
+        ASSERT_NE(clip, nullptr);
+        const auto drawn = clip->boundsIn(nullptr);
+        EXPECT_GE(drawn.top(), ROW_TOP);
+        EXPECT_LE(drawn.bottom(), ROW_TOP + ROW_HEIGHT);
+        EXPECT_GE(drawn.left(), LEFT - 1);
+        EXPECT_LE(drawn.right(), RIGHT + FACE + 1);
+        SkillBase::release(std::move(skill));
+    }
+}
+
 TEST_F(SkillFactoryTest, StoppingAFullScreenPairDuringItsIntroNeverStartsTheSkill) {
     writeFile("resources/skills/fullscreen_common/fullscreencommon-clipData.xml", clips::steppingClip(30));
     writeBytes(

@@ -8,6 +8,7 @@
 #include "client/ui/data/PageKeys.h"
 #include "client/ui/displays/family/familyFight/FFFightPage.h"
 #include "engine/codec/Json.h"
+#include "engine/testing/TouchHelpers.h"
 #include "gallery/GalleryFixture.h"
 
 namespace gallery {
@@ -76,13 +77,28 @@ protected:
 };
 
 // The second gate: the same left team goes on (its faces stay), the new defenders have slid in.
+// The skip button waits hidden for the player's first tap.
 TEST_F(GuildWarGallery, FFFightPage__midReplay) {
     open();
     ASSERT_TRUE(until([&] {
         auto* page = replay();
         return page && page->currentRound() == 1 && page->row(1, 1) && page->row(1, 1)->movePro() == 1000;
     }));
-    if (auto* skip = replay()->skipButton()) skip->setVisible(true);
+    ASSERT_FALSE(replay()->skipButton()->visible());
+    waitMs(100);
+}
+
+// A tap on the replay shows its skip button, usable at once for this report's type.
+TEST_F(GuildWarGallery, FFFightPage__skipShownByATap) {
+    open();
+    ASSERT_TRUE(until([&] {
+        auto* page = replay();
+        return page && page->row(0, 2) && page->row(0, 2)->movePro() == 1000;
+    }));
+    engine::testing::validateAll(*stage);
+    ASSERT_TRUE(engine::testing::tap(*stage, *replay()));
+    ASSERT_TRUE(replay()->skipButton()->visible());
+    ASSERT_TRUE(replay()->skipAllowed());
     waitMs(100);
 }
 

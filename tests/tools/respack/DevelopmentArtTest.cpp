@@ -147,7 +147,10 @@ TEST_F(DevelopmentArtTest, EveryFaceTheTablesTheWorldAndTheFightsNameHasItsPictu
         ASSERT_TRUE(faces.contains(id));
         const Json& row = faces[id];
         const std::string body = row["body"]["texture"];
-        EXPECT_TRUE(region("Face/icon/icon_" + std::to_string(std::stoll(id) % 10), row["icon"]["texture"]));
+        const std::string icons = "Face/icon/icon_" + std::to_string(std::stoll(id) % 10);
+        EXPECT_TRUE(region(icons, row["icon"]["texture"]));
+        // The name the skill clips take a face's picture by.
+        EXPECT_TRUE(region(icons, "Face_" + id + "_icon"));
         EXPECT_TRUE(region("Face/body/" + body, body));
         EXPECT_TRUE(region("Face/body/" + body, row["bodyName"]["texture"]));
     }

@@ -26,6 +26,15 @@ using utils::Constants;
 
 namespace {
 float W() { return float(Constants::StageWidth); }
+// A side's name stands in the row's top band and its hp in the foot band, both at the row's
+// outer end: the band between and the faces' near sides are where a hit's damage figure rises
+// (beside the face it hit, from the row's middle up).
+constexpr float EDGE = 14;
+constexpr float NAME_TOP = 1;
+constexpr float NAME_WIDTH = 160;
+constexpr float NAME_HEIGHT = 34;
+constexpr float HP_WIDTH = 100;
+constexpr float HP_FROM_FOOT = 36;
 // The row's height while it has no background picture.
 constexpr client::ui::kit::DesignSize BARE_ROW{0, 110};
 engine::display::Juggler* clock() {
@@ -77,22 +86,24 @@ void FightRoleCell::showSide(int index, Role role) {
     const bool left = index == 0;
     const kit::Builder row = builder();
     const float middle = row.width() / 2;
-    const float nameX = left ? 45 : middle + 160;
     const kit::TextStyle nameStyle{
         .size = float(FontSize::NORMAL()),
         .color = 0xFFFFFF,
         .bold = true,
-        .vAlign = left ? engine::display::TextField::VAlign::TOP : engine::display::TextField::VAlign::CENTER,
+        .hAlign = left ? engine::display::TextField::HAlign::LEFT : engine::display::TextField::HAlign::RIGHT,
+        .vAlign = engine::display::TextField::VAlign::TOP,
+        .wordWrap = false,
         .markup = false,
         .font = {}};
     // The name comes from the server: shown as it is.
-    side.name = &row.text(role.name, {nameX, 20, 250, 50}, nameStyle);
-    side.hp = &row.put(kit::iconLabel({.width = 100,
+    side.name = &row.text(role.name, {left ? EDGE : row.width() - EDGE - NAME_WIDTH, NAME_TOP, NAME_WIDTH, NAME_HEIGHT},
+                          nameStyle);
+    side.hp = &row.put(kit::iconLabel({.width = HP_WIDTH,
                                        .icon = "hp",
                                        .text = std::to_string(role.hp),
                                        .fontSize = FontSize::LITTLE_SMALL(),
                                        .colour = 0xFFFFFE}),
-                       kit::at(left ? 68 : nameX + 23, row.height() - 40));
+                       kit::at(left ? EDGE : row.width() - EDGE - HP_WIDTH, row.height() - HP_FROM_FOOT));
     if (role.head) {
         role.head->setScale(kit::units::pictureScale());
         auto& head = addChild(std::move(role.head));

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include "../../UiFixture.h"
 #include "EffectArt.h"
@@ -18,10 +19,14 @@
 #include "client/ui/data/PageTable.h"
 #include "client/ui/data/WarDataManager.h"
 #include "client/ui/displays/family/familyFight/FFFightPage.h"
+#include "client/ui/fonts/FontManager.h"
 #include "client/ui/kit/PageSpec.h"
+#include "engine/app/Folders.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/TextField.h"
+#include "support/StageSearch.h"
 
 namespace {
 
@@ -242,6 +247,53 @@ TEST_F(FFFightPageTest, TheReplayPlaysItsRoundsAndGoesBackToTheWarPage) {
     ASSERT_TRUE(until([&] { return backOnTheWarPage(); }));
     EXPECT_EQ(music(), client::common::mp3::MP3Player::MP3_BG);
     EXPECT_EQ(war().jumpRound, client::ui::data::WarDataManager::JUMP_ROUND_REST);
+}
+
+// A hit's damage figure rises beside the face it hit: while it is drawn at full strength it
+// crosses neither side's name nor hp of its row, for the longest names and five-digit hits.
+TEST_F(FFFightPageTest, DamageFiguresRiseClearOfTheNamesAndHp) {
+    // The figures' bitmap font, as the app folder holds it, so they are drawn at their size.
+    const auto fonts = engine::app::Folders::defaultAppFolder() / "resources" / "fonts";
+    ASSERT_TRUE(std::filesystem::is_directory(fonts));
+    std::filesystem::create_directories(dir / "app" / "resources");
+    std::filesystem::copy(fonts, dir / "app" / "resources" / "fonts", std::filesystem::copy_options::recursive);
+    client::ui::fonts::FontManager::reset();
+    Json crew = {{"name", "怒海联盟"},
+                 {"members", Json::array({{{"face", 10000001}, {"name", "鲨鱼帮主"}, {"hp", 99999}}})}};
+    Json guards = {{"members", Json::array({{{"face", 20000001}, {"name", "骷髅船长"}, {"hp", 99999}}})}};
+    Json round = {{"showBuff", 1},
+                  {"gate", 1},
+                  {"team1", crew},
+                  {"team2", guards},
+                  {"fight", Json::array({hit(1, 0, {{0, 88888}}), hit(2, 0, {{0, 77777}})})}};
+    FFFightPage* page = open(Json{{"type", 3}, {"rounds", Json::array({round})}});
+    ASSERT_NE(page, nullptr);
+    const auto drawn = [](const engine::display::TextField& field) {
+        const auto box = field.textBounds();
+        const auto from = field.localToGlobal({box.x, box.y});
+        const auto to = field.localToGlobal({box.right(), box.bottom()});
+        return engine::display::Rectangle{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    // A line's box reaches a few pixels below its glyphs: a rising figure may graze that much.
+    constexpr float LEADING = 5;
+    std::set<std::string> figures;
+    ASSERT_TRUE(until([&] {
+        if (auto* row = page->row(0, 0)) {
+            std::vector<engine::display::TextField*> shown;
+            for (auto* field : testsupport::allOn<engine::display::TextField>(*row))
+                if (field->stage() && field->visible()) shown.push_back(field);
+            for (auto* figure : testsupport::allOn<engine::display::TextField>(*stage)) {
+                if (figure->text().rfind('-', 0) != 0 || figure->alpha() < 1 || !figure->stage()) continue;
+                figures.insert(figure->text());
+                for (auto* text : shown) {
+                    const auto overlap = drawn(*figure).intersection(drawn(*text));
+                    EXPECT_TRUE(overlap.isEmpty() || overlap.height <= LEADING) << figure->text() << " over " << text->text();
+                }
+            }
+        }
+        return backOnTheWarPage();
+    }));
+    EXPECT_EQ(figures, (std::set<std::string>{"-88888", "-77777"}));
 }
 
 TEST_F(FFFightPageTest, ASpecialRoundLeavesEveryHpAsItWas) {

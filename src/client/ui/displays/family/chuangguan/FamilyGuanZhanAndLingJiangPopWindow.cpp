@@ -23,6 +23,10 @@ namespace {
 
 constexpr float ROW_HEIGHT = 110;
 constexpr float HEADING_HEIGHT = 40;
+// The inner panel stands this far in from the frame's top and bottom (tall enough for its two
+// headings and three rows), and the lines start this far inside it.
+constexpr float PANEL_INSET = 25;
+constexpr float PANEL_PADDING = 14;
 
 kit::TextStyle plain(kit::TextStyle style) {
     style.markup = false;
@@ -42,6 +46,7 @@ FamilyGuanZhanAndLingJiangPopWindow::FamilyGuanZhanAndLingJiangPopWindow(net::da
       _prize(std::move(prize)),
       _pool(::client::common::image::ResTexturePool::getInstance().addOnePool()) {
     setDesignHeight(HEIGHT);
+    setPanelOffsetHeight(PANEL_INSET);
 }
 
 FamilyGuanZhanAndLingJiangPopWindow::~FamilyGuanZhanAndLingJiangPopWindow() = default;
@@ -61,7 +66,9 @@ void FamilyGuanZhanAndLingJiangPopWindow::configUI() {
     setTitle(TITLE);
     const kit::Builder window(*this, GameUI::atlas_icon(), _subscriptions, contentBox());
     const std::vector<ItemLine> lines = linesOf(_prize);
-    float y = 80;
+    // The headings and rows inside the decorated panel, the OK button on its lower edge.
+    const kit::Box panel = panelBox();
+    float y = panel.y + PANEL_PADDING;
     const auto heading = [&](const char* text) {
         window.text(text, kit::area().across(50).top(y).height(HEADING_HEIGHT), plain(kit::styles::windowBold()));
         y += HEADING_HEIGHT + 10;
@@ -83,7 +90,8 @@ void FamilyGuanZhanAndLingJiangPopWindow::configUI() {
     row(lines[2]);
     kit::Look ok = kit::looks::redBig("text_ok");
     ok.icons = GameUI::atlas_popupwindow();
-    _ok = &window.button(ok, kit::bottomCentre(0, -40), [this] {
+    const kit::Builder edge = window.within({0, panel.y + panel.height - 50, panel.width, 100});
+    _ok = &edge.button(ok, kit::centre(), [this] {
         croe::GameHandle::getInstance().data().manager<data::FamilyDataManager>().requestWatchWarReplay();
         closeWindow();
     });

@@ -38,7 +38,12 @@ data::FamilyDataManager& guilds() { return centre().manager<data::FamilyDataMana
 
 constexpr float PLATE_HEIGHT = 110;
 constexpr float LIST_TOP = 170;
-constexpr float LIST_HEIGHT = 420;
+// The list's plate reaches this far past the list, above and below.
+constexpr float LIST_PLATE = 20;
+constexpr float LIST_PLATE_BELOW = 40;
+// The foot of the board under the list's plate: the log and return buttons.
+constexpr float FOOT = 84;
+constexpr float FOOT_INSET = 10;
 constexpr float CELL_TOP = 50;
 
 kit::TextStyle plain(kit::TextStyle style) {
@@ -62,20 +67,22 @@ void FamilyZhanLiPinPage::initUI() {
     const kit::Builder page(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     page.cover("pagebg");
     page.skin(kit::picture("title_info_bg"), kit::area().across(10).top(10).height(PLATE_HEIGHT));
-    // The list's plate reaches 60 below the list.
-    page.skin(kit::picture("celllistbg"), kit::area().across(20).top(LIST_TOP - 20).height(LIST_HEIGHT + 60));
+    // The list and its plate fill the board down to its foot, which holds the two buttons above
+    // the bottom bar.
+    const float listBottom = FOOT + LIST_PLATE_BELOW;
+    page.skin(kit::picture("celllistbg"), kit::area().across(20).top(LIST_TOP - LIST_PLATE).bottom(FOOT));
     page.image("title", kit::topCentre(0, 18));
     kit::TextStyle description = kit::styles::onDark();
     description.size = float(FontSize::NORMAL());
     description.hAlign = HAlign::CENTER;
     page.text(DESCRIPTION, kit::area().across(30).top(80).height(36), description);
-    _cells = &page.list<Entry>(kit::area().across(30).top(LIST_TOP).height(LIST_HEIGHT),
+    _cells = &page.list<Entry>(kit::area().across(30).top(LIST_TOP).bottom(listBottom),
                                {.rowHeight = ENTRY_HEIGHT, .gap = 2},
                                [this](kit::Cell& cell, const Entry& entry) { FamilyZhanLiPinCell(cell, entry); });
     _log = &page.button({.up = "btn_upSkin1", .down = "btn_upSkin2", .skins = page.atlas()},
-                        kit::at(40, LIST_TOP + LIST_HEIGHT + 70), [this] { showLog(); });
+                        kit::bottomLeft(40, -FOOT_INSET), [this] { showLog(); });
     _back = &page.button({.up = "btn_back", .down = "btn_back_down", .skins = GameUI::atlas_icon3()},
-                         kit::bottomRight(-20, -10), [] {
+                         kit::bottomRight(-20, -FOOT_INSET), [] {
                              if (GameUI* ui = GameUI::current()) ui->swapPage(data::FamilyDataManager::FAMILY_PAGE);
                          });
     guilds().requestBangPrizeList();
