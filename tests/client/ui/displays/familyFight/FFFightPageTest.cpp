@@ -287,7 +287,8 @@ TEST_F(FFFightPageTest, DamageFiguresRiseClearOfTheNamesAndHp) {
                 figures.insert(figure->text());
                 for (auto* text : shown) {
                     const auto overlap = drawn(*figure).intersection(drawn(*text));
-                    EXPECT_TRUE(overlap.isEmpty() || overlap.height <= LEADING) << figure->text() << " over " << text->text();
+                    EXPECT_TRUE(overlap.isEmpty() || overlap.height <= LEADING)
+                        << figure->text() << " over " << text->text();
                 }
             }
         }
