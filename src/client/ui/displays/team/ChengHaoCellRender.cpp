@@ -1,4 +1,6 @@
 #include "client/ui/displays/team/ChengHaoCellRender.h"
+
+#include <algorithm>
 #include "engine/display/Image.h"
 
 #include <cmath>
@@ -28,6 +30,8 @@ using kit::Builder;
 
 // The room the team screen keeps above the page (its header strip and the bottom bar's rim).
 constexpr float TEAM_CHROME = 193;
+constexpr float HEADER_TOP = 150;  // the totals' bar
+constexpr float GRID_GAP = 20;     // between the bar and the grid, its shadow's margin within
 constexpr const char* WORTH_PREFIX = "总身价：      ";
 constexpr const char* MOMENTUM_PREFIX = "气势：      ";
 
@@ -92,13 +96,12 @@ void ChengHaoCellRender::build() {
                                          (page.height() - Builder::sizeOf(*bg).height) / 2, Builder::sizeOf(*bg).width,
                                          Builder::sizeOf(*bg).height}
                               : page.fill();
-    page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0, 150));
+    page.withAtlas(GameUI::atlas_icon2()).image("tipSkin", kit::topCentre(0, HEADER_TOP));
     const Builder titles = page.within(bgBox).withAtlas(_atlas);
     titles.image("title", kit::topCentre(0, 60));
     const kit::Size bar = page.withAtlas(GameUI::atlas_icon2()).regionSize("tipSkin");
-    const Builder header =
-        page.within({(page.width() - bar.width) / 2, 150, bar.width, bar.height > 0 ? bar.height : 40})
-            .withAtlas(GameUI::atlas_icon());
+    const kit::Box headerBox{(page.width() - bar.width) / 2, HEADER_TOP, bar.width, bar.height > 0 ? bar.height : 40};
+    const Builder header = page.within(headerBox).withAtlas(GameUI::atlas_icon());
     // Each total: its label, its icon in the gap, its number.
     auto worth = header.row(kit::centre(-95), 4);
     worth.text("总身价：", {90, 30}, totalStyle());
@@ -108,7 +111,10 @@ void ChengHaoCellRender::build() {
     momentum.text("气势：", {70, 30}, totalStyle());
     momentum.image("icon_qishi");
     _momentumLabel = &momentum.text(_momentum, {60, 30}, totalStyle());
-    _grid = {bgBox.x + (bgBox.width - GRID_WIDTH) / 2, bgBox.y + GRID_TOP, GRID_WIDTH, 0};
+    // The grid and its shadow start under the header bar, however the backdrop stands on a
+    // page the bars make short.
+    const float gridTop = std::max(bgBox.y + GRID_TOP, headerBox.y + headerBox.height + GRID_GAP);
+    _grid = {bgBox.x + (bgBox.width - GRID_WIDTH) / 2, gridTop, GRID_WIDTH, 0};
     createCell();
     flatten();
 }
