@@ -3,6 +3,7 @@
 #include "client/net/data/ProtoObj.h"
 #include "engine/codec/JsonElement.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace client::net::data {
@@ -37,6 +38,11 @@ public:
     // toNumber truncated toward zero and held within LOWEST_INT and HIGHEST_INT; NaN gives 0.
     static int toInt32(const Json& value);
     static int toInt32(double number);
+    // A figure computed from a record's ints (a sum of two, a multiple of one), held to their
+    // range: the computation is done in 64 bits, where ints of the range cannot overflow.
+    static constexpr int held(std::int64_t figure) {
+        return figure < LOWEST_INT ? LOWEST_INT : figure > HIGHEST_INT ? HIGHEST_INT : static_cast<int>(figure);
+    }
     // A number held within NUMBER_LIMIT; NaN stays NaN.
     static double bounded(double number) {
         if (number > NUMBER_LIMIT) return NUMBER_LIMIT;

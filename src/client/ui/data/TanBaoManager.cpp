@@ -1,6 +1,7 @@
 #include "client/ui/data/TanBaoManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "client/common/TimerManager.h"
 #include "client/common/dat/rows/DiePrizeRow.h"
@@ -8,6 +9,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/DieProcessor.h"
+#include "client/net/data/EcmaConvert.h"
 #include "client/ui/data/CommandClient.h"
 
 namespace client::ui::data {
@@ -89,9 +91,12 @@ std::vector<TanBaoGainRow> TanBaoManager::getGainsData(const std::string& atlas,
         const TanBaoItemInfo& prize = prizes[key];
         switch (prize.type) {
             case TYPE_YUANBAO:
-            case TYPE_YINBI:
-                rowOf(prize.type)->count += won * prize.count;
+            case TYPE_YINBI: {
+                // Held to the ints' range however many a tally gives of a large prize.
+                int& count = rowOf(prize.type)->count;
+                count = net::data::EcmaConvert::held(count + std::int64_t{won} * prize.count);
                 break;
+            }
             case TYPE_SKILL:
             case TYPE_CAILIAO:
                 for (TanBaoGainRow& row : rows)

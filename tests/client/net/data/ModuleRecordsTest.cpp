@@ -2,10 +2,14 @@
 
 #include "client/idea/activity/monthsign/MonthSignData.h"
 #include "client/idea/fb/protocol/FBData.h"
+#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/collect/CollectData.h"
+#include "client/net/data/huodong/XuyuanData.h"
 #include "client/net/data/huodong/ContinuousLoginState.h"
 #include "client/net/data/huodong/cz/ConsumeRankList.h"
 #include "client/net/data/mail/MailLen.h"
+#include "client/net/data/role/RoleData.h"
+#include "client/net/data/worldboss/WorldBossPlayerInfo.h"
 #include "engine/codec/Json.h"
 
 namespace {
@@ -55,6 +59,26 @@ TEST(ModuleRecordsTest, SmallRecordsDecodeTheirKeysAndKeepDefaults) {
     EXPECT_EQ(list.fbs.at(0)->id, 4);
     EXPECT_TRUE(list.fbs.at(0)->a);
     EXPECT_FALSE(list.fbs.at(0)->free);
+}
+
+// The figures a record computes from its ints (a sum of two, a multiple) stay in the ints'
+// range at either end of it, as the figures a screen computes do.
+TEST(ModuleRecordsTest, FiguresComputedFromHostileIntsStayInTheirRange) {
+    using client::net::data::EcmaConvert;
+    for (const Json& number : {Json(2147483647), Json(-2147483648LL), Json(1e300), Json(-1e300)}) {
+        SCOPED_TRACE(number.dump());
+        const bool high = number.get<double>() > 0;
+        const int end = high ? EcmaConvert::HIGHEST_INT : EcmaConvert::LOWEST_INT;
+        client::net::data::huodong::XuyuanData prayer;
+        prayer.fromObject(Json{{"freeCount", number}, {"vipCount", number}});
+        EXPECT_EQ(prayer.prayersUsed(), end);
+        client::net::data::role::RoleData member;
+        member.fromObject(Json{{"level", number}});
+        EXPECT_EQ(member.totalPotentialOfTea(), end);
+        client::net::data::worldboss::WorldBossPlayerInfo boss;
+        boss.fromObject(Json{{"buyCount", number}});
+        EXPECT_EQ(boss.nextBuyCost(), end);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/RecordField.h"
 
 namespace client::net::data::huodong {
@@ -15,7 +16,7 @@ public:
     // Role id of the crew member prayed for; 0 for none.
     FIELD(int, soulId, 0);
 
-    int prayersUsed() const { return freeCount + vipCount; }
+    int prayersUsed() const { return EcmaConvert::held(std::int64_t{freeCount} + vipCount); }
 };
 
 }  // namespace client::net::data::huodong

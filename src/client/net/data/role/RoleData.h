@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/RecordField.h"
 #include "client/net/data/role/RoleAttr.h"
 
@@ -33,7 +34,7 @@ public:
     FIELD(RoleAttr, total_attr);
 
     // The most potential the fishing activity can give the member: twice its level.
-    int totalPotentialOfTea() const { return level * 2; }
+    int totalPotentialOfTea() const { return EcmaConvert::held(std::int64_t{level} * 2); }
     // The talent skill level as shown: values below 1 count as 1.
     int shownSkillLevel() const { return skill_level < 1 ? 1 : skill_level; }
 };

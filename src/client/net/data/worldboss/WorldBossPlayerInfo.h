@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/data/EcmaConvert.h"
 #include "client/net/data/RecordField.h"
 
 namespace client::net::data::worldboss {
@@ -19,7 +20,7 @@ public:
     FIELD(int, bossCurHp, 0);
 
     // Gold price of the next paid attack.
-    int nextBuyCost() const { return buyCount * 5 + 10; }
+    int nextBuyCost() const { return EcmaConvert::held(std::int64_t{buyCount} * 5 + 10); }
 };
 
 }  // namespace client::net::data::worldboss
