@@ -31,7 +31,8 @@ function(tolvane_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# tolvane_test(name SOURCES ... LIBS ...): one GoogleTest binary, registered with CTest.
+# tolvane_test(name SOURCES ... LIBS ... [LABEL label]): one GoogleTest binary, registered with
+# CTest (its tests under the label, when one is given).
 # Tests run headless: dummy video and audio drivers, software renderer.
 set(TOLVANE_TEST_ENV
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
@@ -40,7 +41,7 @@ set(TOLVANE_TEST_ENV
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 function(tolvane_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
@@ -49,9 +50,13 @@ function(tolvane_test name)
   # gtest_discover_tests splits a list-valued ENVIRONMENT into separate properties (only the
   # first variable would reach the test), so the variables are set by running through `env`.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${TOLVANE_TEST_ENV})
+  set(labels)
+  if(ARG_LABEL)
+    set(labels LABELS ${ARG_LABEL})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT 120 ${labels})
 endfunction()
 
 # tolvane_bench(name SOURCES ... LIBS ...): a Google Benchmark program (not run by ctest; the
@@ -65,8 +70,9 @@ function(tolvane_bench name)
 endfunction()
 
 # tolvane_fuzz(name SOURCES ... LIBS ... [SEEDS dir] [RUNS n]): a libFuzzer target; in the
-# fuzz configuration ctest runs it over its seed corpus for a fixed, short number of runs
-# (20000 unless RUNS says fewer for a slow target).
+# configurations that build them (fuzz, and asan beside the tests) ctest runs it over its seed
+# corpus for a fixed, short number of runs (20000 unless RUNS says fewer for a slow target),
+# under the label `fuzz`.
 function(tolvane_fuzz name)
   cmake_parse_arguments(ARG "" "SEEDS;RUNS" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_RUNS)
@@ -83,4 +89,5 @@ function(tolvane_fuzz name)
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
       sh -c "mkdir -p '${corpus}' && '$<TARGET_FILE:${name}>' -runs=${ARG_RUNS} -max_len=65536 '${corpus}' '${ARG_SEEDS}'")
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
 endfunction()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/net/data/EcmaConvert.h"
+#include "engine/codec/Json.h"
 
 namespace client::common::dat {
 

@@ -1,6 +1,7 @@
 #include "client/common/dat/rows/ExpRows.h"
 
 #include "client/net/data/EcmaConvert.h"
+#include "engine/codec/Json.h"
 
 namespace client::common::dat {
 

@@ -5,6 +5,7 @@
 #include "client/common/dat/TableRow.h"
 #include "client/net/data/ArrayObj.h"
 #include "client/net/data/RecordField.h"
+#include "engine/codec/Json.h"
 
 namespace client::common::dat {
 

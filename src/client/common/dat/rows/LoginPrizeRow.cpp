@@ -1,5 +1,7 @@
 #include "client/common/dat/rows/LoginPrizeRow.h"
 
+#include "engine/codec/Json.h"
+
 namespace client::common::dat {
 
 bool LoginPrizeRow::fromObject(const Json& value) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/net/data/EcmaConvert.h"
+#include "engine/codec/Json.h"
 
 namespace client::common::dat {
 
