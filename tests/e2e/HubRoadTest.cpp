@@ -11,6 +11,7 @@
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/components/ActivityHeaderList.h"
 #include "client/ui/components/KLButton.h"
+#include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/displays/pop/ChongZhiPopWindow.h"
 #include "client/ui/displays/pop/MonthCardPopWindow.h"
 #include "client/ui/displays/pop/NoticePopWindow.h"
@@ -185,6 +186,46 @@ TEST_F(HubRoadTest, ACaptainSwipesTheStripSignsTheShipsMaintenanceAndThanksAMast
         if (auto* left = dynamic_cast<ZhiDianCell*>(cell)) places.push_back(left->zhiDianIndex());
     EXPECT_EQ(places, std::vector<int>{0}) << "his place in the list is the first now, as the world numbers it";
     EXPECT_EQ(hub->pages()->header()->dataProvider().size(), QiYuPage::entries().size());
+}
+
+// A thanks the world does not take (its answer says `succ` false) keeps the master: his entry,
+// his cell and his place stay, no result window opens, and the player is told.
+TEST_F(HubRoadTest, AThanksTheWorldDoesNotTakeKeepsTheMasterAndSaysSo) {
+    reachHomePastTutorial("hub004");
+    const devserver::Handler world = server.handler("/cmd.php");
+    server.setHandler("/cmd.php", [world](const devserver::RecordedRequest& r) {
+        if (r.queryValue("moduleId") != "23" || r.queryValue("actId") != "2") return world(r);
+        const Json refused =
+            Json::array({{{"mod", 23},
+                          {"act", 2},
+                          {"data", {{"index", 0}, {"npc", 1}, {"succ", false}, {"expGains", Json::array()}}}}});
+        devserver::Reply reply;
+        reply.body = refused.dump();
+        return reply;
+    });
+    ASSERT_TRUE(openFromBottomBar("04"));
+    auto* hub = page<QiYuPage>();
+    ASSERT_NE(hub, nullptr);
+    const auto masters = [] {
+        std::size_t count = 0;
+        for (const auto& entry : QiYuPage::entries()) count += entry.page == ActivityPage::ZHI_DIAN ? 1 : 0;
+        return count;
+    };
+    auto* master = turnTo<ZhiDianCell>(ClientDataType::ZHIDIAN_DATA.text);
+    ASSERT_NE(master, nullptr);
+    const std::size_t before = masters();
+    ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* { return master->thankButton(); }));
+    ASSERT_TRUE(waitFor([&] { return !commands(23, 2).empty(); }));
+    ASSERT_TRUE(settle());
+    waitMs(500);
+    EXPECT_TRUE(noticed(client::ui::data::QiYuDataManager::ZHIDIAN_FAILED_NOTICE));
+    EXPECT_EQ(popUp<ZhiDianResultWindow>(), nullptr);
+    EXPECT_EQ(masters(), before) << "the entry stays with the server's";
+    std::vector<int> places;
+    for (auto* cell : hub->pages()->cells())
+        if (auto* left = dynamic_cast<ZhiDianCell*>(cell)) places.push_back(left->zhiDianIndex());
+    ASSERT_EQ(places.size(), before) << "every master keeps his cell";
+    EXPECT_EQ(places.front(), 0);
 }
 
 // A captain with the development payment service: he pays from his platform coins.

@@ -382,6 +382,12 @@ void QiYuDataManager::onQueryResult(std::shared_ptr<huodong::ZhidianQueryResult>
 
 void QiYuDataManager::onGainResult(std::shared_ptr<huodong::ZhidianGainResult> res) {
     if (!res) return;
+    // A thanks the server did not take (an answer that does not say it did) leaves its guidance
+    // with the server: the entry and its cell stay, for another thanks.
+    if (!res->succ) {
+        hub().addSystemNotice(ZHIDIAN_FAILED_NOTICE);
+        return;
+    }
     if (const auto stored = data().get(ClientDataType::ZHIDIAN_DATA)) stored->removeAt(res->index);
     openWindow(ZHIDIAN_RESULT_WINDOW, *res);
     if (auto* page = hubPage.get(); page && page->onStage()) page->finishedOneZhiDian(res->index);

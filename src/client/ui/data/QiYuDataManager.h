@@ -74,6 +74,8 @@ public:
     static constexpr const char* CANBAI_BROKEN_NOTICE = "每日养护，不可中断。";
     static constexpr const char* CANBAI_PLAIN_NOTICE = "连续养护可获得宝物、神秘饰品、高级技能等你拿。";
     static constexpr const char* FOUND_ITEM_TITLE = "哈哈！捡到宝啦！";
+    // A thanks the server did not take: the master's guidance stays.
+    static constexpr const char* ZHIDIAN_FAILED_NOTICE = "拜谢失败，请稍后再试";
 
     // The result window of a thanks (its row is in the hub's registration). What a maintenance
     // found opens the unexpected-find windows (WarDataManager's keys), and the login rewards

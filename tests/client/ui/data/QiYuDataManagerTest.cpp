@@ -212,7 +212,7 @@ TEST_F(QiYuDataManagerTest, AGuidanceEntryKeepsItsOwnRecordWhenAnotherIsThanked)
     for (const auto& entry : model().getQiYuAcitivities())
         if (entry.zhiDian) masters.push_back(entry.zhiDian);
     ASSERT_EQ(masters.size(), 2u);
-    model().onGainResult(record<huodong::ZhidianGainResult>({{"index", 0}, {"npc", 1}}));
+    model().onGainResult(record<huodong::ZhidianGainResult>({{"index", 0}, {"npc", 1}, {"succ", true}}));
     // The entries handed out before the thanks still read their own masters.
     EXPECT_EQ(masters[0]->id, 1);
     EXPECT_EQ(masters[1]->id, 2);
@@ -221,6 +221,20 @@ TEST_F(QiYuDataManagerTest, AGuidanceEntryKeepsItsOwnRecordWhenAnotherIsThanked)
     for (const auto& entry : model().getQiYuAcitivities())
         if (entry.zhiDian) left.push_back(std::to_string(entry.index) + ":" + std::to_string(entry.zhiDian->id));
     EXPECT_EQ(left, std::vector<std::string>{"0:2"});
+}
+
+// Only an answer that says the thanks was taken ends the guidance: one that says it was not, or
+// says nothing of it, leaves the entry as the server still holds it.
+TEST_F(QiYuDataManagerTest, AThanksNotTakenKeepsItsEntryAndSaysSo) {
+    for (const Json& answer : {Json{{"index", 0}, {"npc", 1}, {"succ", false}}, Json{{"index", 0}, {"npc", 1}}}) {
+        SCOPED_TRACE(answer.dump());
+        hub().data().save(ClientDataType::ZHIDIAN_DATA, record<huodong::ZhidianQueryResult>(
+                                                            {{"zhidians", Json::array({{{"id", 1}, {"exp", 600}}})}}));
+        notices.clear();
+        model().onGainResult(record<huodong::ZhidianGainResult>(answer));
+        EXPECT_EQ(notices, std::vector<std::string>{QiYuDataManager::ZHIDIAN_FAILED_NOTICE});
+        EXPECT_EQ(hub().data().get(ClientDataType::ZHIDIAN_DATA)->zhidians.size(), 1u);
+    }
 }
 
 TEST_F(QiYuDataManagerTest, TheTreasureLandIsAskedForItsTiersOnlyWhenItHasNoneOrTheRunChanged) {
