@@ -92,6 +92,7 @@ TEST_F(ChanceGamesRoadTest, ACaptainRollsTheDiceBoardOnceAndTenTimesAndSeesHisGa
     ASSERT_TRUE(tapWhenUp([&] { return cell->boardButton(); }));
     TanBaoPage* board = nullptr;
     ASSERT_TRUE(framesUntil([&] { return (board = page<TanBaoPage>()) != nullptr && board->drawn(); }));
+    EXPECT_TRUE(ui()->topBoard() && !ui()->topBoard()->visible()) << "the top board with its marquee is hidden";
     ASSERT_TRUE(framesUntil([&] { return !commands(30, 2).empty() && board->freeText()->text() == "3"; }))
         << "the board's state is asked for after the switch";
     ASSERT_TRUE(board->square(0)->itemInfo());
@@ -118,6 +119,7 @@ TEST_F(ChanceGamesRoadTest, ACaptainRollsTheDiceBoardOnceAndTenTimesAndSeesHisGa
     ASSERT_TRUE(framesUntil([&] { return popUp<TanBaoGainwidow>() == nullptr; }));
     ASSERT_TRUE(tapWhenUp([&] { return board->quitButton(); }));
     EXPECT_TRUE(framesUntil([&] { return page<QiYuPage>() != nullptr; }));
+    EXPECT_TRUE(ui()->topBoard()->visible()) << "and shown again over the hub";
 }
 
 }  // namespace

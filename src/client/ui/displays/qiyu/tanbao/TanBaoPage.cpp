@@ -148,7 +148,12 @@ kit::Box TanBaoPage::squareBox(int i) {
     return {column * PITCH, row * PITCH + (row == ROWS - 1 ? BOTTOM_DROP : 0), PITCH, PITCH};
 }
 
-TanBaoPage::TanBaoPage() : UIWindow(BgPage::DEFAULT_BG) { addAtlas(ATLAS); }
+// The board stands over the whole page: the top information bar, with its marquee, goes while
+// it shows, and the bottom bar stays.
+TanBaoPage::TanBaoPage() : UIWindow(BgPage::DEFAULT_BG) {
+    isNoTopBoard = true;
+    addAtlas(ATLAS);
+}
 
 TanBaoPage::~TanBaoPage() = default;
 
