@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/ui/GameUI.h"
+#include "client/ui/components/ItemIcon2.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/displays/family/chuangguan/FamilyBuZhenPage.h"
@@ -20,11 +21,13 @@
 #include "client/ui/displays/family/chuangguan/FamilyZhanLiPinJILuPopWindow.h"
 #include "client/ui/displays/family/chuangguan/FamilyZhanLiPinPage.h"
 #include "client/ui/displays/family/familyFight/FFFightPage.h"
+#include "client/utils/Constants.h"
 #include "support/GuildRoad.h"
 #include "support/LocalTime.h"
 
 namespace {
 
+using client::ui::components::ItemIcon2;
 using client::ui::components::KLButton;
 using namespace client::ui::displays::family;
 using namespace client::ui::displays::family::chuangguan;
@@ -32,6 +35,7 @@ using client::ui::displays::family::familyFight::FFFightPage;
 
 constexpr std::int64_t MINUTE_MS = 60LL * 1000;
 constexpr int GUILD = 34;
+constexpr long long WAR_CHEST = 23010001;
 
 class GuildWarRoadTest : public e2e::GuildRoad {
 protected:
@@ -116,6 +120,12 @@ TEST_F(GuildWarRoadTest, ALeaderSignsUpOrdersTheTeamsWatchesClaimsAndHandsOutThe
     auto* standings = popUp<FamilyZhanKuangPopWindow>();
     ASSERT_TRUE(framesUntil([&] { return standings->rankText() != nullptr; }));
     EXPECT_NE(standings->rankText()->text(), "排名：0") << "a guild that passed a stage is ranked";
+    // A leading guild's row shows its chests: the war chest, item 23010001, at 0.4 of the layout scale.
+    ASSERT_TRUE(framesUntil([&] { return standings->rows() && shownCell(*standings->rows(), 0); }));
+    auto* chest = testsupport::findOn<ItemIcon2>(*shownCell(*standings->rows(), 0));
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->itemId(), WAR_CHEST);
+    EXPECT_FLOAT_EQ(chest->scaleX(), 0.4f * float(client::utils::Constants::uiScale()));
     standings->closeWindow();
 
     // The spoils: the chests of the guild's rank, three to the leader himself, and the log.
@@ -124,6 +134,8 @@ TEST_F(GuildWarRoadTest, ALeaderSignsUpOrdersTheTeamsWatchesClaimsAndHandsOutThe
     ASSERT_TRUE(framesUntil([&] { return spoils->entries()->size() == 1; }));
     const int stock = spoils->entries()->rows()[0].count;
     EXPECT_GT(stock, 0);
+    EXPECT_EQ(spoils->entries()->rows()[0].itemid, WAR_CHEST);
+    EXPECT_TRUE(testsupport::showsText(*shownCell(*spoils->entries(), 0), "闯关宝箱")) << "the chest's own name";
     ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* {
         auto* cell = shownCell(*spoils->entries(), 0);
         return cell ? testsupport::findOn<KLButton>(*cell) : nullptr;

@@ -24,7 +24,7 @@ constexpr std::int64_t DAY_MS = 24 * 60 * MINUTE_MS;
 constexpr int GUILD = 34;
 constexpr int BAG = 7;
 constexpr int TOKEN = 24000074;
-constexpr int CHEST = 23010002;
+constexpr int CHEST = 23010001;
 constexpr int STAGE_PRIZE = 24000082;
 
 // Local midnight of a fixed day, as the world reads its clock.

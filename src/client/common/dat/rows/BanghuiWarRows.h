@@ -42,7 +42,7 @@ inline constexpr SheetName<BanghuiWarRankPrizeRow> BANGHUI_WAR_RANK_PRIZE_SHEET{
 inline constexpr const char* BANGHUI_WAR_INFO_KEY = "info";
 inline constexpr const char* BANGHUI_WAR_RANK_PRIZE_KEY = "rankPrize";
 // The guild's war chest, the one item the standings rows and the spoils page show.
-inline constexpr int BANGHUI_WAR_CHEST_ITEM = 23010002;
+inline constexpr int BANGHUI_WAR_CHEST_ITEM = 23010001;
 
 // The war's info row, or null when the table has no war entry.
 const BanghuiWarInfoRow* banghuiWarInfo();

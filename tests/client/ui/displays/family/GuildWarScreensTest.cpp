@@ -80,7 +80,7 @@ protected:
                          {{"info",
                            {{"buffItemId", TOKEN},
                             {"buffItemLimit", 20},
-                            {"rankPrizeItemId", 23010002},
+                            {"rankPrizeItemId", 23010001},
                             {"gatePrizeItemId", 24000082}}},
                           {"rankPrize", {{"1", 10}, {"2", 8}, {"3", 6}}}}}});
         data().bagData->onOpenBag(std::make_shared<client::net::data::item::ItemBagData>());
@@ -268,7 +268,7 @@ TEST_F(GuildWarScreensTest, ThePrizeWindowListsTheChestsSilverAndTheStagePrize) 
     prize.fromObject(Json{{"total", 0}, {"yinbi", 0}, {"itemCount", 123456}});
     const auto lines = FamilyGuanZhanAndLingJiangPopWindow::linesOf(prize);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].itemId, 23010002);
+    EXPECT_EQ(lines[0].itemId, 23010001);
     EXPECT_EQ(lines[0].count, "数量：0");
     EXPECT_EQ(lines[1].itemId, -2);
     EXPECT_EQ(lines[1].name, "银币");
@@ -418,7 +418,7 @@ protected:
         writeTable(Json{{std::to_string(CHEST), {{"info", {{"name", "闯关宝箱"}, {"desc", "联盟闯关赢得的宝箱"}}}}}},
                    "LiBao");
     }
-    static constexpr int CHEST = 23010002;
+    static constexpr int CHEST = 23010001;
     static void stock(FamilyZhanLiPinPage& page, int count) {
         page.setData(From<Keys::FAMILY_ZHANLI_PIN_OPEN>{}, record<banghui::BangPrizes>({{"warPrizeCount", count}}));
     }

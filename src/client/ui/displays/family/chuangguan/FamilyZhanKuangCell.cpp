@@ -17,8 +17,8 @@ namespace client::ui::displays::family::chuangguan {
 namespace {
 
 constexpr std::uint32_t TEXT = 0x402A10;
-// Smaller than a bag icon, but large enough that its count badge reads.
-constexpr float CHEST_SCALE = 0.6f;
+// The chest is drawn at 0.4 of a bag icon beside the guild's figures.
+constexpr float CHEST_SCALE = 0.4f;
 
 }  // namespace
 
