@@ -313,7 +313,7 @@ void BM_SwitchHomeAndAnotherPage(benchmark::State& state) {
 }
 
 // Warm switches from the home page to each page of the bottom bar and the home menu and back:
-// each page visited once first, then again and again; the time of a switch, from the page asked
+// each page visited and drawn once first, then again and again; the time of a switch, from the page asked
 // for to its first frame drawn (its frames until it is complete, then one drawn by the stage on
 // a headless screen). The argument 0 keeps no freed atlas decoded (every visit reads and decodes
 // the page's atlases again), 1 keeps the recently freed ones, for the two side by side. The
@@ -335,8 +335,12 @@ void BM_WarmPageSwitches(benchmark::State& state) {
         home.stage.render(screen->renderer());
         std::vector<double> all;
         for (const char* page : pages) {
+            // The first visit, drawn as every timed one is: it pays the page's first textures, so
+            // the timed visits are warm, the worst of them included.
             home.go(page);
+            home.stage.render(screen->renderer());
             home.go("01");
+            home.stage.render(screen->renderer());
             std::vector<double> times;
             for (int i = 0; i < visits; ++i) {
                 const auto start = std::chrono::steady_clock::now();
