@@ -10,7 +10,9 @@
 //    RSS after each, and how much the 90 further trips added (goal: within 10 %);
 // 3. warm switches to each page of the bottom bar and the home menu (goal: each within 10 ms);
 // 4. the sign-in window opened over the home page and closed again, warm: from the open to its
-//    first complete frame drawn (goal: within 16 ms).
+//    first complete frame drawn (goal: within 16 ms);
+// 5. the chat page on its guild tab: warm switches to it from the home page (goal: within 6 ms),
+//    and a new line arriving while it shows, to its frame drawn (goal: within 0.1 ms).
 #include <benchmark/benchmark.h>
 
 #include "../common/SmokeRun.h"
@@ -49,6 +51,7 @@
 #include "client/net/data/message/MessageChat.h"
 #include "client/net/data/player/DailyLoginRes.h"
 #include "client/ui/components/KLPopUpManager.h"
+#include "client/ui/data/MessageDataManager.h"
 #include "client/ui/data/QianDaoManager.h"
 #include "client/ui/displays/qiandao/QianDaoPopWindow.h"
 #include "engine/display/FrameDiff.h"
@@ -428,6 +431,85 @@ void BM_WindowOpen(benchmark::State& state) {
     display::FrameDiff::setSeesPictures(true);
 }
 
+// The chat page "0110" on the guild tab of a player in a guild, its twelve lines of speakers
+// with and without VIP levels: warm switches to it from the home page (the first visit drawn
+// and not timed), each from the page asked for to its first frame drawn; then new lines, each
+// new in its words, arriving while it shows: from the line's arrival to the frame drawn with it
+// ("newLine"), and to the page laid out with it, before drawing ("newLineBuilt").
+void BM_GuildChat(benchmark::State& state) {
+    using client::net::data::message::MessageChat;
+    using client::ui::data::MessageDataManager;
+    auto screen = display::Screen::headless(640, 960);
+    if (!screen) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    const int visits = static_cast<int>(bench::iterations(20));
+    const int lines = static_cast<int>(bench::iterations(50));
+    for (auto _ : state) {
+        Home home;
+        auto& hub = client::croe::GameHandle::getInstance();
+        auto& chat = hub.data().manager<MessageDataManager>();
+        hub.data().familyId = 7;
+        chat.chatIndex = MessageDataManager::FAMILY;
+        const char* names[] = {"黑胡子", "红发船长", "白鲸号", "海风"};
+        int said = 0;
+        auto line = [&] {
+            auto record = std::make_shared<MessageChat>();
+            const int n = said++;
+            record->fromObject(
+                {{"position", 3},
+                 {"name", names[n % 4]},
+                 {"vip", n % 3 == 0 ? n % 13 : 0},
+                 {"message", "第" + std::to_string(n) + "条：今晚八点在启航港集合，一起去打海怪，宝箱平分！"}});
+            return record;
+        };
+        for (int i = 0; i < 12; ++i) chat.onMessageFamilyChat(line());
+        auto draw = [&] {
+            home.stage.render(screen->renderer());
+            SDL_RenderFlush(&screen->renderer());
+        };
+        draw();
+        home.go("0110");
+        draw();
+        home.go("01");
+        draw();
+        std::vector<double> switches;
+        for (int i = 0; i < visits; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            home.go("0110");
+            draw();
+            switches.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            draw();
+            home.go("01");
+            draw();
+        }
+        home.go("0110");
+        draw();
+        std::vector<double> drawn, built;
+        for (int i = 0; i < lines; ++i) {
+            auto record = line();
+            const auto start = std::chrono::steady_clock::now();
+            chat.onMessageFamilyChat(std::move(record));
+            testing::validateAll(home.stage);
+            home.stage.bounds();
+            const auto laidOut = std::chrono::steady_clock::now();
+            draw();
+            const auto end = std::chrono::steady_clock::now();
+            built.push_back(std::chrono::duration<double, std::milli>(laidOut - start).count());
+            drawn.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            home.frame();
+            draw();
+        }
+        bench::reportMs(state, "switch", bench::spreadOf(switches));
+        std::sort(switches.begin(), switches.end());
+        state.counters["switchWorstMs"] = switches.empty() ? 0 : switches.back();
+        bench::reportMs(state, "newLine", bench::spreadOf(drawn));
+        bench::reportMs(state, "newLineBuilt", bench::spreadOf(built));
+    }
+}
+
 BENCHMARK(BM_HomePageFrame)->Arg(0)->Arg(1)->Iterations(bench::iterations(600))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomePageFrameInWindow)->Arg(0)->Arg(1)->Iterations(bench::iterations(300))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwitchHomeAndAnotherPage)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -439,6 +521,7 @@ BENCHMARK(BM_WarmPageSwitches)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowOpen)->ArgName("seeing")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuildChat)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

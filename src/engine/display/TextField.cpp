@@ -195,11 +195,13 @@ void TextField::drawTrueType(const FontFace& face) const {
             if (seg.text.empty()) continue;
             std::uint32_t c = seg.color.value_or(color_);
             SDL_Color colour{std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 255};
+            const int left = int(std::lround(lx + seg.x)), top = int(std::lround(y));
+            if (ttf.drawCached(*target, left, top, seg.text, seg.bold, colour)) continue;
             SDL_Surface* glyphs = ttf.render(seg.text, seg.bold, colour);
             if (!glyphs) continue;
             // Copied, not blended: segments do not overlap and the target starts transparent.
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-            SDL_Rect dest{int(std::lround(lx + seg.x)), int(std::lround(y)), glyphs->w, glyphs->h};
+            SDL_Rect dest{left, top, glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, target, &dest);
             SDL_FreeSurface(glyphs);
         }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/display/FontFace.h"
+#include "engine/display/GlyphCache.h"
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Color;
@@ -17,6 +20,9 @@ namespace engine::display {
 struct TtfLibrary;
 
 // A TrueType font at one pixel size, regular and bold (the bold one synthesised by SDL_ttf).
+// Text of characters that are placed one after another without shaping (Latin, CJK and their
+// punctuation, between neighbours that do not kern) is measured and drawn from the shared
+// glyph cache, the same pixels as SDL_ttf draws the text whole; other text goes through SDL_ttf.
 class TtfFace : public FontFace {
 public:
     // valid() is false when the file cannot be opened.
@@ -30,12 +36,31 @@ public:
     // The text drawn in the colour over a transparent surface the caller frees; null when
     // there is no font or nothing to draw.
     SDL_Surface* render(const std::string& utf8, bool bold, SDL_Color colour) const;
+    // Draws the text onto a 32-bit surface with its top left at (x, y), as copying what
+    // render() returns there would, from the glyph cache. False, with nothing drawn, where the
+    // text needs shaping; the caller then draws it by render().
+    bool drawCached(SDL_Surface& target, int x, int y, std::string_view utf8, bool bold, SDL_Color colour) const;
     float textWidth(std::string_view utf8, bool bold) const override;
     float lineHeight() const override;
     // True as well where the library cannot tell (an SDL_ttf without the query).
     bool hasGlyph(char32_t code) const override;
 
 private:
+    struct Placed {
+        char32_t code;
+        int pen;
+    };
+    // The characters of a text with their pen positions, and its extent (the left edge at or
+    // before 0), from the glyph cache; false where the text needs shaping.
+    bool place(std::string_view utf8, bool bold, std::vector<Placed>& placed, int& left, int& right) const;
+    bool placeInOrder(std::string_view utf8, bool bold, std::vector<Placed>* placed, int& left, int& right) const;
+    // A glyph's metrics, kept in the glyph cache; null when SDL_ttf cannot give them.
+    const GlyphCache::Glyph* metrics(char32_t code, bool bold) const;
+    // The glyph with its coverage; null as above.
+    const GlyphCache::Glyph* drawnGlyph(char32_t code, bool bold) const;
+    // Whether SDL_ttf moves two neighbours apart or together (kerning), tried once per pair.
+    bool kerns(char32_t first, char32_t second, bool bold) const;
+
     // Loaded for the whole process; null when SDL_ttf is missing.
     const TtfLibrary* ttf_ = nullptr;
     TTF_Font* regular_ = nullptr;
@@ -51,6 +76,13 @@ private:
         std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
     };
     mutable std::unordered_map<std::string, float, TextHash, std::equal_to<>> widths_[2];
+    // The faces' ids in the glyph cache, regular [0] and bold [1].
+    std::uint32_t faceIds_[2] = {0, 0};
+    // The pairs of neighbours tried for kerning, regular [0] and bold [1]: true where they kern.
+    // Bounded as the widths are.
+    static constexpr std::size_t PAIRS_KEPT = 16384;
+    mutable std::unordered_map<std::uint64_t, bool> pairs_[2];
+    mutable std::vector<Placed> placed_;
 };
 
 }  // namespace engine::display

@@ -22,6 +22,11 @@ bool TtfLibrary::resolve(core::SharedLibrary& l, std::string& error) {
         return false;
     }
     l.resolve(glyphIsProvided32, "TTF_GlyphIsProvided32");
+    if (!l.resolve(glyphMetrics32, "TTF_GlyphMetrics32") ||
+        !l.resolve(renderGlyph32Blended, "TTF_RenderGlyph32_Blended")) {
+        glyphMetrics32 = nullptr;
+        renderGlyph32Blended = nullptr;
+    }
     if (!wasInit() && init() != 0) {
         error = l.fileName() + ": cannot start: " + SDL_GetError();
         return false;

@@ -30,6 +30,10 @@ struct TtfLibrary {
     decltype(&TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
     // Optional (SDL_ttf 2.0.18 and later): whether a font has a character's glyph.
     int (*glyphIsProvided32)(TTF_Font*, std::uint32_t) = nullptr;
+    // Optional (SDL_ttf 2.0.18 and later) as well: one glyph's metrics, one glyph drawn alone.
+    // Without them text is always drawn and measured whole.
+    int (*glyphMetrics32)(TTF_Font*, std::uint32_t, int*, int*, int*, int*, int*) = nullptr;
+    SDL_Surface* (*renderGlyph32Blended)(TTF_Font*, std::uint32_t, SDL_Color) = nullptr;
 };
 
 }  // namespace engine::display
