@@ -6,6 +6,7 @@
 #include "engine/display/RendererKind.h"
 #include "engine/display/SpanShape.h"
 #include "engine/display/TextureSource.h"
+#include "engine/display/TurnedPieces.h"
 
 namespace engine::display {
 
@@ -165,6 +166,10 @@ void Painter::submit(SDL_Renderer& renderer, const MeshBatch& run, const SDL_Rec
     // paints over it with its own texels is copied without one, the same pixels.
     const bool software = tex && drawsInSoftware(renderer);
     const auto unblended = [&](const MeshSpan* span) { return software && span && paintsOverUnblended(run, *span); };
+    // A turned piece is drawn alone, through a picture of its own (TurnedPieces).
+    const auto turned = [&](const MeshSpan* span) {
+        return software && span && TurnedPieces::turned(renderer, run, *span);
+    };
     // Unclipped runs go without a clip rectangle, as they always have.
     const bool clipped = run.clip || region;
     SDL_RenderSetClipRect(&renderer, clipped ? &clip : nullptr);
@@ -173,9 +178,25 @@ void Painter::submit(SDL_Renderer& renderer, const MeshBatch& run, const SDL_Rec
     const Rectangle bounds{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
     // Consecutive pieces alike in their blending go in one call, in drawing order.
     for (std::size_t from = 0; from < sent.size();) {
+        if (turned(sent[from])) {
+            const MeshSpan& span = *sent[from++];
+            const SDL_Vertex* v = run.vertices.data() + span.firstVertex;
+            someIndices.assign(run.indices.begin() + span.firstIndex,
+                               run.indices.begin() + span.firstIndex + span.indexCount);
+            for (int& i : someIndices) i -= span.firstVertex;
+            stats.pixelsFilled += coveredPixels(v, someIndices.data(), someIndices.size(), bounds);
+            SDL_Texture* own = run.texture->unblendedTexture(renderer);
+            const bool drawn = own && TurnedPieces::draw(renderer, *own, v, span.vertexCount, someIndices.data(),
+                                                         span.indexCount, clip);
+            SDL_RenderSetClipRect(&renderer, clipped ? &clip : nullptr);
+            ++stats.drawCalls;
+            if (drawn) continue;
+            SDL_RenderGeometry(&renderer, tex, v, span.vertexCount, someIndices.data(), span.indexCount);
+            continue;
+        }
         const bool copied = unblended(sent[from]);
         std::size_t to = from + 1;
-        while (to < sent.size() && unblended(sent[to]) == copied) ++to;
+        while (to < sent.size() && unblended(sent[to]) == copied && !turned(sent[to])) ++to;
         const SDL_Vertex* vertices = run.vertices.data();
         const int* indices = run.indices.data();
         int vertexCount = int(run.vertices.size()), indexCount = int(run.indices.size());
