@@ -186,8 +186,8 @@ void Painter::submit(SDL_Renderer& renderer, const MeshBatch& run, const SDL_Rec
             for (int& i : someIndices) i -= span.firstVertex;
             stats.pixelsFilled += coveredPixels(v, someIndices.data(), someIndices.size(), bounds);
             SDL_Texture* own = run.texture->unblendedTexture(renderer);
-            const bool drawn = own && TurnedPieces::draw(renderer, *own, v, span.vertexCount, someIndices.data(),
-                                                         span.indexCount, clip);
+            const bool drawn = own && TurnedPieces::draw(renderer, *run.texture, *own, v, span.vertexCount,
+                                                         someIndices.data(), span.indexCount, clip);
             SDL_RenderSetClipRect(&renderer, clipped ? &clip : nullptr);
             ++stats.drawCalls;
             if (drawn) continue;

@@ -97,6 +97,11 @@ TextureSource::~TextureSource() {
     --liveSources;
 }
 
+const SDL_Surface* TextureSource::pixels() const {
+    ensureDecoded();
+    return surface_;
+}
+
 std::uint32_t TextureSource::pixel(int x, int y) const {
     ensureDecoded();
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;

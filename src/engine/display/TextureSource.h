@@ -40,6 +40,8 @@ public:
     void decodeAhead() const;
     // Whether the pixels can be had without waiting: made, or made ahead and finished.
     bool ready() const;
+    // The RGBA32 pixels, made now when they are still to be made; null when there are none.
+    const SDL_Surface* pixels() const;
     // RGBA bytes of pixel (x, y), packed as 0xRRGGBBAA; 0 outside the surface.
     std::uint32_t pixel(int x, int y) const;
 

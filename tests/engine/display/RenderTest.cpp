@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -244,5 +246,69 @@ TEST(SoftwareCopies, OpaquePiecesDrawWhatBlendingThemDraws) {
             for (int x = 0; x < W; ++x) differing += Screen::pixelAt(*got, x, y) != Screen::pixelAt(*want, x, y);
         EXPECT_EQ(differing, 0);
         TextureSource::forgetRenderer(&ours->renderer());
+    }
+}
+
+// A turned piece on the software renderer takes a detour through a picture of its own: it lands
+// where SDL's blended triangles put it, in the same colours, also cut by a region.
+TEST(DisplayTurnedPieces, LandWhereSdlsBlendedTrianglesPutThem) {
+    auto detour = Screen::headless(200, 200);
+    auto direct = Screen::headless(200, 200);
+    ASSERT_TRUE(detour && direct);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pixels, nullptr);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            static_cast<std::uint32_t*>(pixels->pixels)[y * pixels->pitch / 4 + x] = SDL_MapRGBA(
+                pixels->format, std::uint8_t(x * 4), std::uint8_t(y * 5), 90, x < 8 ? 0 : (y < 12 ? 128 : 255));
+    auto texture = std::make_shared<const TextureSource>(pixels);
+    MeshBatch run;
+    run.texture = texture;
+    const float turn = 0.05f, cx = 100, cy = 100;
+    const SDL_FPoint corners[4] = {{-32, -24}, {32, -24}, {32, 24}, {-32, 24}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p{cx + corners[k].x * std::cos(turn) - corners[k].y * std::sin(turn),
+                           cy + corners[k].x * std::sin(turn) + corners[k].y * std::cos(turn)};
+        run.vertices.push_back({p, {255, 255, 255, 255}, uv[k]});
+    }
+    run.indices = {0, 1, 2, 0, 2, 3};
+    run.spans = {{0, 4, 0, 6}};
+    for (const std::optional<SDL_Rect> region :
+         {std::optional<SDL_Rect>{}, std::optional<SDL_Rect>{{90, 70, 40, 50}}}) {
+        for (Screen* screen : {detour.get(), direct.get()}) {
+            SDL_SetRenderDrawColor(&screen->renderer(), 20, 40, 200, 255);
+            SDL_RenderSetClipRect(&screen->renderer(), nullptr);
+            SDL_RenderClear(&screen->renderer());
+            SDL_SetRenderDrawBlendMode(&screen->renderer(), SDL_BLENDMODE_BLEND);
+        }
+        RenderStats stats;
+        Painter::submit(detour->renderer(), run, region ? &*region : nullptr, stats);
+        SDL_RenderSetClipRect(&direct->renderer(), region ? &*region : nullptr);
+        SDL_RenderGeometry(&direct->renderer(), texture->sdlTexture(direct->renderer()), run.vertices.data(), 4,
+                           run.indices.data(), 6);
+        auto a = Screen::readPixels(detour->renderer());
+        auto b = Screen::readPixels(direct->renderer());
+        ASSERT_TRUE(a && b);
+        int covered = 0, far = 0, outline = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const std::uint32_t p = Screen::pixelAt(*a, x, y), q = Screen::pixelAt(*b, x, y);
+                covered += Screen::pixelAt(*b, x, y) != Screen::pixelAt(*b, 0, 0);
+                const std::uint32_t below = Screen::pixelAt(*b, 0, 0);
+                outline += (p == below) != (q == below);
+                if (p == below || q == below) continue;
+                int apart = 0;
+                for (int shift = 0; shift < 32; shift += 8)
+                    apart = std::max(apart, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+                far += apart > 5;
+            }
+        }
+        EXPECT_GT(covered, region ? 1000 : 2500);
+        // The same pixels covered but for some along the edges (of the 224 around the picture),
+        // and nearly all in the colours of the same texel or its neighbour (the texels here step
+        // by 4 and 5), blended alike: the detour and SDL's triangles round positions apart.
+        EXPECT_LE(outline, region ? 8 : 32);
+        EXPECT_LE(far, covered / 20);
     }
 }
