@@ -10,22 +10,29 @@
 //    its ship and scenery moving: the screens the display list filled per frame drawn and the
 //    loop thread's share of a core; then commands sent from the home page (one every 97 ms, from
 //    a timer): each one's time from its start to its reply handler, and those of every command
-//    of the road.
+//    of the road;
+// 3. the executable itself on its home page, headless against the benchmark's development server:
+//    its process's share of a core once the page has settled (goal: at most 8 %).
 #include <benchmark/benchmark.h>
 
 #include "../common/SmokeRun.h"
 #include "../common/Spread.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RunningClient.h"
@@ -86,20 +93,27 @@ std::vector<double> commandTimes(const fs::path& traceFile, const std::string& p
     return times;
 }
 
-void BM_StartUpCommandsOfTheExecutable(benchmark::State& state) {
-    devserver::DevServer server(TOLVANE_DEVPACK_DIR);
-    TempDir serverState;
+// Starts the development server with its state in `serverState` and names its entrance mirrors
+// to the executables started from here on, headless; false when it cannot start.
+bool serveExecutables(devserver::DevServer& server, const TempDir& serverState) {
     devserver::ServiceOptions services;
     services.stateDir = serverState.path();
     devserver::registerServices(server, services);
-    if (!server.start()) {
-        state.SkipWithError("the development server did not start");
-        return;
-    }
+    if (!server.start()) return false;
     const std::string mirrors = server.url("/mirror1/") + " " + server.url("/mirror2/") + " " + server.url("/mirror3/");
     setenv("TOLVANE_ENTRANCE_MIRRORS", mirrors.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return true;
+}
+
+void BM_StartUpCommandsOfTheExecutable(benchmark::State& state) {
+    devserver::DevServer server(TOLVANE_DEVPACK_DIR);
+    TempDir serverState;
+    if (!serveExecutables(server, serverState)) {
+        state.SkipWithError("the development server did not start");
+        return;
+    }
     TempDir dir;
     const std::string storage = (dir / "storage").string();
     const fs::path trace = dir / "trace.txt";
@@ -141,6 +155,113 @@ void BM_StartUpCommandsOfTheExecutable(benchmark::State& state) {
     state.SetLabel(std::to_string(starts) + " starts");
 }
 BENCHMARK(BM_StartUpCommandsOfTheExecutable)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The user and system time a process has used so far, in seconds; negative when it cannot be read.
+double processCpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the command's name, which is in parentheses and may hold blanks.
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double user = -1, system = -1;
+    // utime and stime are the 14th and 15th fields; the state, the 3rd, comes first here.
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) user = std::strtod(field.c_str(), nullptr);
+        if (i == 15) system = std::strtod(field.c_str(), nullptr);
+    }
+    if (user < 0 || system < 0) return -1;
+    return (user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The executable as a player runs it, headless, showing its home page ("01", opened for
+// development in place of the login page) against a development server of the benchmark's own,
+// on the app's own clock and frame pacing: once the page has shown and settled, the process's
+// user and system time over a stretch of wall time, as a share of one core, in several runs
+// (the pack extracted by a first run that is not measured).
+void BM_HomePageOfTheExecutable(benchmark::State& state) {
+    const bool smoke = std::getenv("TOLVANE_BENCH_SMOKE") != nullptr;
+    const auto settle = std::chrono::milliseconds(smoke ? 500 : 2000);
+    const auto stretch = std::chrono::milliseconds(smoke ? 1000 : 8000);
+    devserver::DevServer server(TOLVANE_DEVPACK_DIR);
+    TempDir serverState;
+    if (!serveExecutables(server, serverState)) {
+        state.SkipWithError("the development server did not start");
+        return;
+    }
+    setenv("TOLVANE_DEV_PAGE", "01", 1);
+    TempDir dir;
+    const std::string storage = (dir / "storage").string();
+    const fs::path trace = dir / "trace.txt";
+    auto done = [] {
+        unsetenv("TOLVANE_ENTRANCE_MIRRORS");
+        unsetenv("TOLVANE_DEV_PAGE");
+    };
+    if (!runClient({"--headless", "--storage-dir", storage, "--run-for", "3"}, trace)) {
+        state.SkipWithError("the first start failed");
+        done();
+        return;
+    }
+    std::vector<double> shares;
+    const int runs = static_cast<int>(bench::iterations(5));
+    for (auto _ : state) {
+        for (int run = 0; run < runs; ++run) {
+            std::vector<std::string> arguments = {TOLVANE_CLIENT_PATH, "--headless", "--storage-dir", storage,
+                                                  "--run-for",         "60"};
+            std::vector<char*> argv;
+            for (std::string& argument : arguments) argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, trace.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0644);
+            pid_t pid = 0;
+            const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+            posix_spawn_file_actions_destroy(&actions);
+            if (!spawned) {
+                state.SkipWithError("the client did not start");
+                break;
+            }
+            // The page shown: its switch completes.
+            bool shown = false;
+            for (int wait = 0; wait < 400 && !shown; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                std::ifstream in(trace);
+                for (std::string line; !shown && std::getline(in, line);)
+                    shown = line.find("GameUI: swapComplete 01") != std::string::npos;
+            }
+            double share = -1;
+            if (shown) {
+                std::this_thread::sleep_for(settle);
+                const double before = processCpuSeconds(pid);
+                const auto start = std::chrono::steady_clock::now();
+                std::this_thread::sleep_for(stretch);
+                const double after = processCpuSeconds(pid);
+                const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (before >= 0 && after >= before) share = 100.0 * (after - before) / wall;
+            }
+            kill(pid, SIGTERM);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            if (share < 0) {
+                state.SkipWithError(shown ? "the client's time could not be read" : "the home page did not show");
+                break;
+            }
+            shares.push_back(share);
+        }
+    }
+    done();
+    server.stop();
+    if (shares.empty()) return;
+    const auto spread = bench::spreadOf(shares);
+    state.counters["homeCorePercent"] = spread.median;
+    state.counters["homeCorePercentLow"] = spread.low;
+    state.counters["homeCorePercentHigh"] = spread.high;
+    state.SetLabel(std::to_string(shares.size()) + " runs");
+}
+BENCHMARK(BM_HomePageOfTheExecutable)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A short name for a screen of the road, for its counters.
 std::string counterName(const std::string& screen) {
