@@ -1,11 +1,14 @@
 #include "client/Game.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "client/common/GameSetting.h"
 #include "client/croe/GameHandle.h"
 #include "client/ui/displays/pop/NoticeHooks.h"
 #include "client/croe/PopNoticeWindow.h"
+#include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
@@ -69,7 +72,22 @@ std::vector<std::string> Game::unsetHooks(croe::GameHandle& hub) {
     };
     for (const auto& [name, set] : slots)
         if (!set) offences.push_back(std::string(name) + " is left unset");
+    // The links of the command client and its processors, as its wiring connects them.
+    for (std::string& link : game::GameClient::inst().unconnectedLinks()) offences.push_back(std::move(link));
     return offences;
+}
+
+void Game::checkComposition(croe::GameHandle& hub) {
+    const std::vector<std::string> offences = unsetHooks(hub);
+    if (offences.empty()) return;
+    // A game with a hook or link left unset would drop replies or skip calls without a word:
+    // it does not start.
+    for (const std::string& offence : offences) {
+        engine::core::Trace::write("Game: " + offence);
+        std::fprintf(stderr, "Game: %s\n", offence.c_str());
+    }
+    std::fflush(stderr);
+    std::abort();
 }
 
 void Game::onAddedToStage() {
@@ -90,7 +108,7 @@ void Game::onAddedToStage() {
     }
     croe::GameHandle& hub = croe::GameHandle::getInstance();
     compose(hub);
-    for (const std::string& offence : unsetHooks(hub)) engine::core::Trace::write("Game: " + offence);
+    checkComposition(hub);
     hub.init(*this);
     if (app) _subscriptions += app->deactivate.connect([this] { onDeactivate(); });
     platforms::PlatformConfig::platform().onResume();

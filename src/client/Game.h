@@ -36,10 +36,14 @@ public:
     // not set itself), as the game starts; the unset-hook check runs after it.
     static void compose(croe::GameHandle& hub);
     // The hooks of the composed game left unset (none in a sound build): the data centre's hook
-    // lists and the slots compose() fills (the hub's notice view, the bottom board, the notice
-    // layer, the title bar's info view), each written to the trace; the test
+    // lists, the slots compose() fills (the hub's notice view, the bottom board, the notice
+    // layer, the title bar's info view) and every link a processor of the command client writes
+    // through (its listeners, the fight's skip setting); the test
     // HookCheck.TheComposedGameLeavesNoHookUnset fails on any.
     static std::vector<std::string> unsetHooks(croe::GameHandle& hub);
+    // The start-up check: each of unsetHooks() is written to the trace and to the error output,
+    // and the game stops there if there is any.
+    static void checkComposition(croe::GameHandle& hub);
 
     // Whether a processor architecture name is of the ARM family, whose devices have a back key.
     static bool isArm(const std::string& architecture);

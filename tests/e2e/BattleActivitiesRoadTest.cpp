@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/fight/FightPage2.h"
 #include "client/ui/components/ActivityHeaderList.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLLootChipCell.h"
@@ -267,6 +268,73 @@ TEST_F(BloodBattleRoadTest, FiveGatesANodePrizeABuffALossAndTheRankingPrizeTheNe
     waitMs(1500);
     settle();
     EXPECT_EQ(popUp<XueZhanRankPrizeWindow>(), nullptr) << "the claim's answer confirms it and opens nothing";
+}
+
+// A captain whose earlier runs gained anchors: the gates of his skip allowance (one per 9 of
+// them) can be skipped from the start of their fights.
+class BloodBattleAllowanceRoadTest : public BloodBattleRoadTest {
+protected:
+    explicit BloodBattleAllowanceRoadTest(int historyStars) {
+        changeSeed([historyStars](Json& world) { world["bloodBattle"]["newPlayer"]["historyStars"] = historyStars; });
+    }
+    // Opens the blood battle's cell and starts a run: its first gate is up.
+    void startRun(const std::string& account) {
+        reachHomePastTutorial(account);
+        ASSERT_TRUE(openBattleActivities());
+        ASSERT_NE(turnTo<XueZhanCell>(client::ui::data::qiyu::ActivityPage::XUE_ZHAN), nullptr);
+        ASSERT_TRUE(framesUntil([&] { return shown<XueZhanIndexCell>() && shown<XueZhanIndexCell>()->startButton(); }));
+        ASSERT_TRUE(tapOn(shown<XueZhanIndexCell>()->startButton()));
+        ASSERT_NE(gateUp(), nullptr);
+    }
+    // The fight page of a gate's opponent, two seconds after its scene is up.
+    client::fight::FightPage2* fightStarted(int opponent) {
+        XueZhanTeamCell_IOS* gate = gateUp();
+        if (!gate || !tapOn(gate->fightButtons()[std::size_t(opponent)].get())) return nullptr;
+        client::fight::FightPage2* fight = nullptr;
+        if (!framesUntil([&] { return (fight = page<client::fight::FightPage2>()) && fight->sceneBuilt(); }, 15000))
+            return nullptr;
+        waitMs(2000);
+        return page<client::fight::FightPage2>();
+    }
+    // A tap on the battlefield, which shows the skip button, then one on the button.
+    bool tapSkip(client::fight::FightPage2& fight) {
+        engine::testing::tapAt(*stage, {float(stage->stageWidth()) / 2, float(stage->stageHeight()) / 2});
+        turn();
+        return fight.skipButton() && fight.skipButton()->visible() && tapOn(fight.skipButton());
+    }
+    // Skips the fight of a gate's opponent and leaves its result page by OK: true once "09"
+    // shows the run's next step.
+    bool skipGate(int opponent) {
+        auto* fight = fightStarted(opponent);
+        if (!fight || !fight->skipAllowed() || !tapSkip(*fight)) return false;
+        if (!framesUntil([&] { return ui()->nowPageIndex() == "0701"; })) return false;
+        waitMs(1500);
+        return tapOn(testsupport::findOn(page<client::ui::displays::fight::FightResultPage>(), "btn_ok")) &&
+               pageIsUp("09");
+    }
+};
+
+// 9 anchors: the allowance of one gate.
+class BloodBattleSkipRoadTest : public BloodBattleAllowanceRoadTest {
+protected:
+    BloodBattleSkipRoadTest() : BloodBattleAllowanceRoadTest(9) {}
+};
+
+TEST_F(BloodBattleSkipRoadTest, TheFirstGateCanBeSkippedAtOnceAndTheSecondCannot) {
+    ASSERT_NO_FATAL_FAILURE(startRun("blood002"));
+    EXPECT_TRUE(gateUp()->skippable());
+    EXPECT_TRUE(testsupport::showsText(*gateUp(), "本次闯关可以跳过"));
+    ASSERT_TRUE(skipGate(0)) << "the allowance covers gate 1";
+
+    ASSERT_NE(gateUp(), nullptr);
+    EXPECT_FALSE(gateUp()->skippable());
+    EXPECT_FALSE(testsupport::showsText(*gateUp(), "本次闯关可以跳过"));
+    auto* second = fightStarted(0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->skipAllowed()) << "gate 2 is past the allowance";
+    ASSERT_TRUE(tapSkip(*second));
+    EXPECT_TRUE(noticed(client::fight::FightPage2::SKIP_REFUSED));
+    EXPECT_EQ(ui()->nowPageIndex(), "07");
 }
 
 }  // namespace

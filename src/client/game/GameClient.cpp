@@ -15,6 +15,7 @@
 #include "client/game/IChannelListView.h"
 #include "client/game/IPlayerCreateFlow.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/game/dataCenter/Hook.h"
 #include "client/game/JumpRoundSetting.h"
 #include "client/game/mod/ModAccount.h"
 #include "client/game/mod/ModArena.h"
@@ -41,6 +42,7 @@
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/AccountProcessor.h"
 #include "client/net/client/handlers/ArenaProcessor.h"
+#include "client/net/client/handlers/BattleProcessor.h"
 #include "client/net/client/handlers/CashshopProcessor.h"
 #include "client/net/client/handlers/CollectProcessor.h"
 #include "client/net/client/handlers/CzHuodongProcessor.h"
@@ -188,8 +190,14 @@ net::client::KLClient* GameClient::client() { return _state->client.get(); }
 void GameClient::init(const std::string& ip, int port) {
     if (_state->client) return;
     _state->client = std::make_unique<net::client::KLClient>(ip, port);
-    _state->client->setClientListener(this);
-    wireListeners();
+    wire(*_state, *this);
+}
+
+std::vector<std::string> GameClient::unconnectedLinks() {
+    State probe;
+    probe.client = std::make_unique<net::client::KLClient>("", 0);
+    wire(probe, *this);
+    return dataCenter::checkHooks(probe.client->linkLists()).offences;
 }
 
 void GameClient::connect() {
@@ -350,31 +358,33 @@ void GameClient::onConnectionLost(bool) {
 
 void GameClient::onDecodingError(const std::string&) {}
 
-void GameClient::wireListeners() {
-    net::client::KLClient& c = *_state->client;
-    c.modAccount().listener = &_state->modAccount;
-    c.modPlayer().listener = &_state->modPlayer;
-    c.modFight().listener = &_state->modFight;
-    c.modMessage().listener = &_state->modMessage;
-    c.modQuest().listener = &_state->modQuest;
-    c.modRole().listener = &_state->modRole;
-    c.modTeam().listener = &_state->modTeam;
-    c.modArena().listener = &_state->modArena;
-    c.modArena().jumpRound = &_state->jumpRound;
-    c.modJue().listener = &_state->modJue;
-    c.modZhidian().listener = &_state->modZhidian;
-    c.modCollect().listener = &_state->modCollect;
-    c.fbProcessor().listener = &_state->modFB;
-    c.modEquip().listener = &_state->modEquip;
-    c.modSkill().listener = &_state->modSkill;
-    c.modItem().listener = &_state->modItem;
-    c.modSpirit().listener = &_state->modSpirit;
-    c.modCashShop().listener = &_state->modCashShop;
-    c.modLevelPrize().listener = &_state->modLevelPrize;
-    c.modCZHuoDong().listener = &_state->modCzHuodong;
-    _state->featureMods.clear();
+void GameClient::wire(State& state, GameClient& owner) {
+    net::client::KLClient& c = *state.client;
+    c.setClientListener(&owner);
+    c.modAccount().listener = &state.modAccount;
+    c.modPlayer().listener = &state.modPlayer;
+    c.modFight().listener = &state.modFight;
+    c.modMessage().listener = &state.modMessage;
+    c.modQuest().listener = &state.modQuest;
+    c.modRole().listener = &state.modRole;
+    c.modTeam().listener = &state.modTeam;
+    c.modArena().listener = &state.modArena;
+    c.modArena().jumpRound = &state.jumpRound;
+    c.modBattle().jumpRound = &state.jumpRound;
+    c.modJue().listener = &state.modJue;
+    c.modZhidian().listener = &state.modZhidian;
+    c.modCollect().listener = &state.modCollect;
+    c.fbProcessor().listener = &state.modFB;
+    c.modEquip().listener = &state.modEquip;
+    c.modSkill().listener = &state.modSkill;
+    c.modItem().listener = &state.modItem;
+    c.modSpirit().listener = &state.modSpirit;
+    c.modCashShop().listener = &state.modCashShop;
+    c.modLevelPrize().listener = &state.modLevelPrize;
+    c.modCZHuoDong().listener = &state.modCzHuodong;
+    state.featureMods.clear();
     for (const Feature& feature : features())
-        for (const Feature::Mod& mod : feature.mods()) _state->featureMods.push_back(mod.make(c));
+        for (const Feature::Mod& mod : feature.mods()) state.featureMods.push_back(mod.make(c));
 }
 
 void GameClient::armLogoutCallback() {

@@ -59,6 +59,10 @@ public:
 
     // Makes the command client and wires its listeners; later calls do nothing.
     void init(const std::string& ip, int port);
+    // The listeners and links of the command client that its wiring leaves unconnected (none in a
+    // sound build), as the start-up check names them: a client wired as init() wires one is
+    // made to be looked at.
+    std::vector<std::string> unconnectedLinks();
     void connect();
 
     // Account login: posts the values as param1, param2, ... to "auth.php".
@@ -99,9 +103,11 @@ private:
     void onChangePassReply(const engine::net::HttpResult& result, const std::string& accountName,
                            const std::string& newPass);
     static IChannelListView* channelListView();
-    void wireListeners();
 
     struct State;
+    // Connects the listeners and links of the state's command client, the owner as its listener.
+    static void wire(State& state, GameClient& owner);
+
     std::unique_ptr<State> _state;
 };
 

@@ -10,7 +10,9 @@
 // ends the run. The day's best run puts the player on the board of his line-up size (the "Exp"
 // table's team limit, 5 to 8); the boards hold the players and the development players, and a
 // place among the first twenty gives a prize the next day, offered with the index until claimed.
-// All of it is kept in the player's feature state, on the world's clock.
+// All of it is kept in the player's feature state, on the world's clock. The seed's
+// "bloodBattle.newPlayer" starts a new player as one who has played before (his skip allowance
+// and yesterday's best run).
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -80,13 +82,37 @@ int boardOf(const Player& player) {
 // A day's best run as the state keeps it: {"day", "gates", "stars", "size"}.
 Json bestOf(long long day, int size) { return {{"day", day}, {"gates", 0}, {"stars", 0}, {"size", size}}; }
 
+// A player's first state: as the seed's "newPlayer" has it, a player who has played before: the
+// anchors his skip allowance rests on ("historyStars") and his best run of the day before his
+// first ("yesterday": {"gates", "stars"}), which the roll-over below makes yesterday's.
+Json firstState(const GameWorld& world, long long today, int size) {
+    Json state = Json::object();
+    const auto it = world.seed().find(FEATURE);
+    const Json start = it != world.seed().end() && it->is_object() ? it->value("newPlayer", Json::object()) : Json();
+    if (!start.is_object()) return state;
+    if (const auto stars = start.find("historyStars"); stars != start.end() && stars->is_number_integer())
+        state["historyStars"] = *stars;
+    if (const auto run = start.find("yesterday"); run != start.end() && run->is_object()) {
+        Json best = bestOf(today - 1, size);
+        best["gates"] = run->value("gates", 0);
+        best["stars"] = run->value("stars", 0);
+        state["best"] = best;
+    }
+    return state;
+}
+
 // The player's state, rolled over to today: yesterday's best kept, the runs counted afresh, and
 // a run of an earlier day ended into that day's best.
 Json& stateOf(GameWorld& world, Player& player) {
     const long long today = localDay(world);
     const int size = boardOf(player);
     Json& state = player.features[FEATURE];
-    if (!state.is_object()) state = Json::object();
+    if (!state.is_object()) state = firstState(world, today, size);
+    // Every key read below or by the handlers is there before one is held by reference: a key
+    // added to the ordered object moves the others.
+    if (!state.contains("enter")) state["enter"] = 0;
+    for (const char* key : {"best", "run", "yesterday"})
+        if (!state.contains(key)) state[key] = nullptr;
     Json& best = state["best"];
     if (!best.is_object()) best = bestOf(today, size);
     if (best.value("day", -1LL) != today) {
@@ -100,9 +126,6 @@ Json& stateOf(GameWorld& world, Player& player) {
         best = bestOf(today, size);
         state["enter"] = 0;
     }
-    // Every key the handlers read is there, so a read-only look never meets a missing one.
-    for (const char* key : {"run", "yesterday"})
-        if (!state.contains(key)) state[key] = nullptr;
     return state;
 }
 

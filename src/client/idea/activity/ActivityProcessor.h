@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::idea::activity {
 
@@ -19,7 +19,7 @@ public:
 
     ActivityProcessor();
 
-    engine::core::InterfaceRef<IActivityListener> listener;
+    net::client::Link<IActivityListener> listener{links_, "ActivityProcessor::listener"};
 
     void requestOpen();
     // type is "normal", "past" (data gives pday) or "reward" (data gives rtype); every member of

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/dataCenter/Hook.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/JsonElement.h"
 #include "engine/core/InterfaceRef.h"
@@ -38,6 +39,8 @@ public:
     int moduleId() const { return moduleId_; }
     // The actions a reply packet of the module is handed on for, in order.
     std::vector<int> actionIds() const;
+    // The processor's links to the game core (Link members), for the start-up check.
+    const game::dataCenter::HookList& links() const { return links_; }
 
     // Called once, by the client that owns the processor, when it registers it. The processor
     // then reports to whatever base listener that client holds at the time of a report.
@@ -60,6 +63,9 @@ public:
     static std::string commandUrl(int moduleId, int actionId);
 
 protected:
+    // Where the subclass's Link members enter themselves; made before them.
+    game::dataCenter::HookList links_;
+
     virtual void onInit() {}
     void registerAction(int actionId, ActionHandler handler);
     // A handler with a body, one of the processor's own member functions.

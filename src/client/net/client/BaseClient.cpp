@@ -94,6 +94,12 @@ std::vector<std::pair<int, int>> BaseClient::routedActions() const {
     return routes;
 }
 
+std::vector<const game::dataCenter::HookList*> BaseClient::linkLists() const {
+    std::vector<const game::dataCenter::HookList*> lists{&links_};
+    for (const auto& [moduleId, processor] : packetHandlers_) lists.push_back(&processor->links());
+    return lists;
+}
+
 void BaseClient::registerProcessors(const std::vector<AbstractProcessor*>& list) {
     for (auto* processor : list) {
         processor->init(*this);

@@ -7,6 +7,8 @@
 
 #include "client/net/client/IBaseClientListener.h"
 #include "engine/core/Event.h"
+#include "client/game/dataCenter/Hook.h"
+#include "client/net/client/Link.h"
 #include "engine/core/InterfaceRef.h"
 #include "engine/core/Subscriptions.h"
 
@@ -42,6 +44,9 @@ public:
     bool isConnected() const { return isConnected_; }
     // Every (module, action) a reply packet is handed on for, in order.
     std::vector<std::pair<int, int>> routedActions() const;
+    // The links the composed game connects, for the start-up check: the client's own listener
+    // and those of its processors, by module.
+    std::vector<const game::dataCenter::HookList*> linkLists() const;
 
 protected:
     // The processors are the subclass's members; they live as long as the client.
@@ -53,7 +58,8 @@ private:
     void onSetReadData(PHPEvent& reply);
 
 private:
-    engine::core::InterfaceRef<IBaseClientListener> listener_;  // the listener may go first
+    game::dataCenter::HookList links_;
+    Link<IBaseClientListener> listener_{links_, "BaseClient::listener"};  // the listener may go first
     bool isConnected_ = false;
     std::map<int, AbstractProcessor*> packetHandlers_;
     engine::core::Subscriptions subscriptions_;

@@ -10,8 +10,13 @@
 #include "client/Game.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/client/AbstractProcessor.h"
+#include "client/net/client/BaseClient.h"
+#include "client/net/client/IJumpRound.h"
+#include "client/net/client/Link.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
+#include "engine/core/Trackable.h"
 #include "support/ScopedSession.h"
 
 namespace {
@@ -56,6 +61,19 @@ TEST(HookCheck, NamesTheComposedSlotsLeftUnset) {
     EXPECT_TRUE(client::Game::unsetHooks(hub).empty());
 }
 
+// The game does not start with anything of unsetHooks() left: the check stops it, naming what.
+using HookCheckDeathTest = ::testing::Test;
+TEST_F(HookCheckDeathTest, StartUpStopsOnAnythingLeftUnsetAndNamesIt) {
+    testsupport::ScopedSession session;
+    client::croe::GameHandle& hub = client::croe::GameHandle::getInstance();
+    client::Game::compose(hub);
+    client::Game::checkComposition(hub);
+    client::croe::GameHandle::Hooks hooks = hub.hooks();
+    hooks.createSystemNotice = nullptr;
+    hub.setHooks(std::move(hooks));
+    EXPECT_DEATH(client::Game::checkComposition(hub), "Game: the hub's createSystemNotice is left unset");
+}
+
 // A planted owner: one hook of each state, in two lists.
 struct Planted {
     HookList list;
@@ -87,6 +105,38 @@ TEST(HookCheck, FindsPlantedOffences) {
     const auto mended = checkHooks({&planted.list, &other});
     EXPECT_TRUE(mended.offences.empty());
     EXPECT_EQ(mended.awaited.size(), 2u);
+}
+
+// A planted command client with one processor of two links: the check names the client's own
+// listener and each link left unconnected, also one whose object has gone.
+struct PlantedProcessor : client::net::client::AbstractProcessor {
+    PlantedProcessor() : AbstractProcessor(99) {}
+    client::net::client::Link<client::net::client::IJumpRound> first{links_, "PlantedProcessor::first"};
+    client::net::client::Link<client::net::client::IJumpRound> second{links_, "PlantedProcessor::second"};
+};
+struct PlantedClient : client::net::client::BaseClient {
+    PlantedClient() : BaseClient("", 0) { registerProcessors({&processor}); }
+    PlantedProcessor processor;
+};
+struct SkipSetting : engine::core::Trackable, client::net::client::IJumpRound {
+    void setJumpRound(int) override {}
+};
+
+TEST(HookCheck, NamesTheLinksOfAPlantedClientLeftUnconnected) {
+    testsupport::ScopedSession session;
+    PlantedClient planted;
+    SkipSetting kept;
+    planted.processor.first = &kept;
+    const std::vector<std::string> both = {"BaseClient::listener is left unset",
+                                           "PlantedProcessor::second is left unset"};
+    EXPECT_EQ(checkHooks(planted.linkLists()).offences, both);
+    {
+        SkipSetting gone;
+        planted.processor.second = &gone;
+        EXPECT_EQ(checkHooks(planted.linkLists()).offences,
+                  std::vector<std::string>{"BaseClient::listener is left unset"});
+    }
+    EXPECT_EQ(checkHooks(planted.linkLists()).offences, both) << "connected to an object that has gone";
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ def listener_members(src_root, interfaces):
     found = []
     for accessor, header in processors(src_root):
         text = open(header, encoding="utf-8").read()
-        for iface, member in re.findall(r"InterfaceRef<(?:[\w:]*::)?(\w+)> (\w+);", text):
+        for iface, member in re.findall(r"Link<(?:[\w:]*::)?(\w+)> (\w+)\{", text):
             if iface in names:
                 found.append((accessor, member, names[iface], header))
     return found

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::idea::fb::protocol {
 
@@ -20,7 +20,7 @@ public:
 
     FBProcessor();
 
-    engine::core::InterfaceRef<IFBListener> listener;
+    net::client::Link<IFBListener> listener{links_, "FBProcessor::listener"};
 
     void requestOpen();
     void requestQuery(int fbId);

@@ -4,7 +4,7 @@
 
 #include "client/net/client/AbstractProcessor.h"
 #include "client/net/data/ProtoObj.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IAccountListener;
@@ -32,7 +32,7 @@ public:
     AccountProcessor();
 
     // Set once by the game core, which outlives the command client.
-    engine::core::InterfaceRef<listeners::IAccountListener> listener;
+    Link<listeners::IAccountListener> listener{links_, "AccountProcessor::listener"};
 
     void requestVersion();
     // A missing account name (a channel SDK's login) goes as null, as does the promotion.

@@ -3,7 +3,7 @@
 #include <string>
 #include "client/net/client/IJumpRound.h"
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IArenaListener;
@@ -33,9 +33,9 @@ public:
 
     ArenaProcessor();
 
-    engine::core::InterfaceRef<listeners::IArenaListener> listener;
+    Link<listeners::IArenaListener> listener{links_, "ArenaProcessor::listener"};
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
-    engine::core::InterfaceRef<IJumpRound> jumpRound;
+    Link<IJumpRound> jumpRound{links_, "ArenaProcessor::jumpRound"};
 
     void requestOpen();
     void requestUpdateScore();

@@ -4,7 +4,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IBanghuiListener;
@@ -61,7 +61,7 @@ public:
 
     BanghuiProcessor();
 
-    engine::core::InterfaceRef<listeners::IBanghuiListener> listener;
+    Link<listeners::IBanghuiListener> listener{links_, "BanghuiProcessor::listener"};
 
     void requestOpenBanghui();
     void requestCreateBanghui(const std::string& bangName);

@@ -3,7 +3,7 @@
 #include <string>
 #include "client/net/client/IJumpRound.h"
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IBattleListener;
@@ -26,9 +26,9 @@ public:
 
     BattleProcessor();
 
-    engine::core::InterfaceRef<listeners::IBattleListener> listener;
+    Link<listeners::IBattleListener> listener{links_, "BattleProcessor::listener"};
     // Where the fight requests set the skip mode of the coming fight; set by the game core.
-    engine::core::InterfaceRef<IJumpRound> jumpRound;
+    Link<IJumpRound> jumpRound{links_, "BattleProcessor::jumpRound"};
 
     void requestOpen();
     void requestShowGate();

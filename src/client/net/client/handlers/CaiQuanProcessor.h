@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ICaiQuanListener;
@@ -18,7 +18,7 @@ public:
 
     CaiQuanProcessor();
 
-    engine::core::InterfaceRef<listeners::ICaiQuanListener> listener;
+    Link<listeners::ICaiQuanListener> listener{links_, "CaiQuanProcessor::listener"};
 
     void requestQueryItems();
     void requestCaiQuanAtIndex(int itemPos, const std::string& uid);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ICanBaiListener;
@@ -18,7 +18,7 @@ public:
 
     CanBaiProcessor();
 
-    engine::core::InterfaceRef<listeners::ICanBaiListener> listener;
+    Link<listeners::ICanBaiListener> listener{links_, "CanBaiProcessor::listener"};
 
     void requestQuery();
     void requestSign();

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ICashShopListener;
@@ -24,7 +24,7 @@ public:
 
     CashshopProcessor();
 
-    engine::core::InterfaceRef<listeners::ICashShopListener> listener;
+    Link<listeners::ICashShopListener> listener{links_, "CashshopProcessor::listener"};
 
     void requestRoleRecruit(int type);
     void requestBuyItem(int sn, int count);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IChengJiuListener;
@@ -18,7 +18,7 @@ public:
 
     ChengJiuProcessor();
 
-    engine::core::InterfaceRef<listeners::IChengJiuListener> listener;
+    Link<listeners::IChengJiuListener> listener{links_, "ChengJiuProcessor::listener"};
 
 protected:
     void onInit() override;

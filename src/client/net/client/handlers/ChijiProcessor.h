@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IChiJiListener;
@@ -18,7 +18,7 @@ public:
 
     ChijiProcessor();
 
-    engine::core::InterfaceRef<listeners::IChiJiListener> listener;
+    Link<listeners::IChiJiListener> listener{links_, "ChijiProcessor::listener"};
 
     void requestQuery();
     void requestEat();

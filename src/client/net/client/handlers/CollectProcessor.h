@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ICollectListener;
@@ -19,7 +19,7 @@ public:
 
     CollectProcessor();
 
-    engine::core::InterfaceRef<listeners::ICollectListener> listener;
+    Link<listeners::ICollectListener> listener{links_, "CollectProcessor::listener"};
 
     void requestRole();
     void requestSkill();

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ICzHuodongListener;
@@ -29,7 +29,7 @@ public:
 
     CzHuodongProcessor();
 
-    engine::core::InterfaceRef<listeners::ICzHuodongListener> listener;
+    Link<listeners::ICzHuodongListener> listener{links_, "CzHuodongProcessor::listener"};
 
     void requestOpenCZHDWindow(bool isQueryResource);
     void requestOpenCZHDGain(int index, const std::string& type, int huoDongId);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IDieListener;
@@ -20,7 +20,7 @@ public:
 
     DieProcessor();
 
-    engine::core::InterfaceRef<listeners::IDieListener> listener;
+    Link<listeners::IDieListener> listener{links_, "DieProcessor::listener"};
 
     void requestOpen();
     void requestQuery();

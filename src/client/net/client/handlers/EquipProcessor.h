@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IEquipListener;
@@ -31,7 +31,7 @@ public:
 
     EquipProcessor();
 
-    engine::core::InterfaceRef<listeners::IEquipListener> listener;
+    Link<listeners::IEquipListener> listener{links_, "EquipProcessor::listener"};
 
     void requestOpenBag();
     void requestStrength(int teamMember, int memberPos, const std::string& uid);

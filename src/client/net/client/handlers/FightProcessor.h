@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IFightListener;
@@ -17,7 +17,7 @@ public:
 
     FightProcessor();
 
-    engine::core::InterfaceRef<listeners::IFightListener> listener;
+    Link<listeners::IFightListener> listener{links_, "FightProcessor::listener"};
 
 protected:
     void onInit() override;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IFriendListener;
@@ -30,7 +30,7 @@ public:
 
     FriendProcessor();
 
-    engine::core::InterfaceRef<listeners::IFriendListener> listener;
+    Link<listeners::IFriendListener> listener{links_, "FriendProcessor::listener"};
 
     void requestQueryFriend();
     void requestQueryEnemy();

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IFudiListener;
@@ -22,8 +22,8 @@ public:
 
     FudiProcessor();
 
-    engine::core::InterfaceRef<listeners::IFudiListener> listener;
-    engine::core::InterfaceRef<listeners::IContinuousLoginListener> loginListener;
+    Link<listeners::IFudiListener> listener{links_, "FudiProcessor::listener"};
+    Link<listeners::IContinuousLoginListener> loginListener{links_, "FudiProcessor::loginListener"};
     static constexpr const char* GAIN_ERROR_NOTICE = "领取奖励错误！";
 
     void requestQuery(bool isRequestFudis);

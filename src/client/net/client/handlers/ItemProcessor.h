@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IItemListener;
@@ -23,7 +23,7 @@ public:
 
     ItemProcessor();
 
-    engine::core::InterfaceRef<listeners::IItemListener> listener;
+    Link<listeners::IItemListener> listener{links_, "ItemProcessor::listener"};
 
     void requestOpenBag();
     void requestUseItem(int itemid, const Json& data = Json());

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IJueListener;
@@ -18,7 +18,7 @@ public:
 
     JueProcessor();
 
-    engine::core::InterfaceRef<listeners::IJueListener> listener;
+    Link<listeners::IJueListener> listener{links_, "JueProcessor::listener"};
 
     void requestQueryJueInfo();
     void requestUpgradeJue(const std::string& jue, const Json& roles);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ILTHuodongListener;
@@ -21,7 +21,7 @@ public:
 
     LTHuodongProcessor();
 
-    engine::core::InterfaceRef<listeners::ILTHuodongListener> listener;
+    Link<listeners::ILTHuodongListener> listener{links_, "LTHuodongProcessor::listener"};
 
     void requestLTQuery();
     void requestLTGain(int huodongId, int index);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IlevelPrizeListener;
@@ -20,7 +20,7 @@ public:
 
     LevelPrizeProcessor();
 
-    engine::core::InterfaceRef<listeners::IlevelPrizeListener> listener;
+    Link<listeners::IlevelPrizeListener> listener{links_, "LevelPrizeProcessor::listener"};
 
     void requestQuery();
     void requestGainPrize(int level);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IMailListener;
@@ -21,7 +21,7 @@ public:
 
     MailProcessor();
 
-    engine::core::InterfaceRef<listeners::IMailListener> listener;
+    Link<listeners::IMailListener> listener{links_, "MailProcessor::listener"};
 
     void requestQueryMails();
     void requestSendMail(int serverId, int playerId, const std::string& content);

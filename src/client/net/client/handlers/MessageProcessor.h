@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IMessageListener;
@@ -18,7 +18,7 @@ public:
 
     MessageProcessor();
 
-    engine::core::InterfaceRef<listeners::IMessageListener> listener;
+    Link<listeners::IMessageListener> listener{links_, "MessageProcessor::listener"};
     static constexpr int MESSAGE_POS__PUB_NOTICE = 1;
     static constexpr int MESSAGE_POS__CHAT = 2;
     static constexpr int MESSAGE_POS__CHAT_FAMILY = 3;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 #include "engine/core/Subscriptions.h"
 
 namespace client::net::client::listeners {
@@ -40,7 +40,7 @@ public:
 
     PlayerProcessor();
 
-    engine::core::InterfaceRef<listeners::IPlayerListener> listener;
+    Link<listeners::IPlayerListener> listener{links_, "PlayerProcessor::listener"};
     static constexpr int CONST_ENTER_OK = 1001;
     static constexpr int CONST_ENTER_ERROR = 1002;
     static constexpr int CONST_RENAME_OK = 2001;

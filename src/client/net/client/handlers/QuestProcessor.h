@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IQuestListener;
@@ -28,7 +28,7 @@ public:
 
     QuestProcessor();
 
-    engine::core::InterfaceRef<listeners::IQuestListener> listener;
+    Link<listeners::IQuestListener> listener{links_, "QuestProcessor::listener"};
 
     void requestOpen();
     void requestUpdateChapter(int chapter);

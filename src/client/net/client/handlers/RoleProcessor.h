@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IRoleListener;
@@ -25,7 +25,7 @@ public:
 
     RoleProcessor();
 
-    engine::core::InterfaceRef<listeners::IRoleListener> listener;
+    Link<listeners::IRoleListener> listener{links_, "RoleProcessor::listener"};
 
     void requestOpenBag();
     void requestRoleTrain(int roleId, int type, int cnt = 1);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ISkillListener;
@@ -35,7 +35,7 @@ public:
 
     SkillProcessor();
 
-    engine::core::InterfaceRef<listeners::ISkillListener> listener;
+    Link<listeners::ISkillListener> listener{links_, "SkillProcessor::listener"};
 
     void requestOpenBag();
     void requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes);

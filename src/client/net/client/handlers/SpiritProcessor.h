@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ISpiritListener;
@@ -24,7 +24,7 @@ public:
 
     SpiritProcessor();
 
-    engine::core::InterfaceRef<listeners::ISpiritListener> listener;
+    Link<listeners::ISpiritListener> listener{links_, "SpiritProcessor::listener"};
 
     void requestOpenPanel();
     void requestLevelUp(int teamMember, int memberPos, const std::string& uid, const Json& consumes);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ITeaListener;
@@ -20,7 +20,7 @@ public:
 
     TeaProcessor();
 
-    engine::core::InterfaceRef<listeners::ITeaListener> listener;
+    Link<listeners::ITeaListener> listener{links_, "TeaProcessor::listener"};
 
     void requestQuery();
     void requestDianCanQuery(int isAverage);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class ITeamListener;
@@ -28,7 +28,7 @@ public:
 
     TeamProcessor();
 
-    engine::core::InterfaceRef<listeners::ITeamListener> listener;
+    Link<listeners::ITeamListener> listener{links_, "TeamProcessor::listener"};
 
     void requestUpdateMember(int teamMember);
     void requestChangeRole(int teamMember, int role);

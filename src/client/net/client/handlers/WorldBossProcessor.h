@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IWorldBossListener;
@@ -28,7 +28,7 @@ public:
 
     WorldBossProcessor();
 
-    engine::core::InterfaceRef<listeners::IWorldBossListener> listener;
+    Link<listeners::IWorldBossListener> listener{links_, "WorldBossProcessor::listener"};
 
     void requestOpen();
     void requestEnterFight();

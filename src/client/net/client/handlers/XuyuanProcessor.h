@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IXuyuanListener;
@@ -19,7 +19,7 @@ public:
 
     XuyuanProcessor();
 
-    engine::core::InterfaceRef<listeners::IXuyuanListener> listener;
+    Link<listeners::IXuyuanListener> listener{links_, "XuyuanProcessor::listener"};
 
     void requestQuery();
     void requestChangeRole(int role);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IZhaoCaiListener;
@@ -19,7 +19,7 @@ public:
 
     ZhaoCaiProcessor();
 
-    engine::core::InterfaceRef<listeners::IZhaoCaiListener> listener;
+    Link<listeners::IZhaoCaiListener> listener{links_, "ZhaoCaiProcessor::listener"};
 
     void requestQuery();
     void requestZhaoCai();

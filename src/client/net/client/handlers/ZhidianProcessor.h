@@ -2,7 +2,7 @@
 
 #include <string>
 #include "client/net/client/AbstractProcessor.h"
-#include "engine/core/InterfaceRef.h"
+#include "client/net/client/Link.h"
 
 namespace client::net::client::listeners {
 class IZhidianListener;
@@ -18,7 +18,7 @@ public:
 
     ZhidianProcessor();
 
-    engine::core::InterfaceRef<listeners::IZhidianListener> listener;
+    Link<listeners::IZhidianListener> listener{links_, "ZhidianProcessor::listener"};
 
     void requestQuery();
     void requestGain(int index, int doubling);
