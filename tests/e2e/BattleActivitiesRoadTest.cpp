@@ -337,4 +337,29 @@ TEST_F(BloodBattleSkipRoadTest, TheFirstGateCanBeSkippedAtOnceAndTheSecondCannot
     EXPECT_EQ(ui()->nowPageIndex(), "07");
 }
 
+// 45 anchors: five gates to the first node prize, each skipped.
+class BloodBattleNodePrizeRoadTest : public BloodBattleAllowanceRoadTest {
+protected:
+    BloodBattleNodePrizeRoadTest() : BloodBattleAllowanceRoadTest(45) {}
+};
+
+// The claim button takes one claim; the items window it opens goes on with the run however it
+// is closed, its corner button too, so the player is never left without a way on.
+TEST_F(BloodBattleNodePrizeRoadTest, TheItemsWindowClosedByItsCornerButtonGoesOnWithTheRun) {
+    ASSERT_NO_FATAL_FAILURE(startRun("blood003"));
+    for (int gate = 1; gate <= 5; ++gate) ASSERT_TRUE(skipGate(0)) << "gate " << gate;
+    ASSERT_TRUE(
+        framesUntil([&] { return shown<XueZhanPrizeCell_IOS>() && shown<XueZhanPrizeCell_IOS>()->claimButton(); }));
+    ASSERT_TRUE(tapOn(shown<XueZhanPrizeCell_IOS>()->claimButton()));
+    using client::ui::displays::bag::LiBaoInfoWindow;
+    ASSERT_TRUE(framesUntil([&] { return popUp<LiBaoInfoWindow>() && popUp<LiBaoInfoWindow>()->closeButton(); }));
+    ASSERT_TRUE(waitFor([&] { return commands(MOD_BATTLE, 8).size() == 1; }));
+    const std::size_t opens = commands(MOD_BATTLE, 1).size();
+    ASSERT_TRUE(tapOn(popUp<LiBaoInfoWindow>()->closeButton()));
+    EXPECT_EQ(popUp<LiBaoInfoWindow>(), nullptr);
+    EXPECT_TRUE(framesUntil([&] { return shown<XueZhanSelectedPropCell2_IOS>() != nullptr; }))
+        << "the node buff, the run's next step";
+    EXPECT_EQ(commands(MOD_BATTLE, 1).size(), opens + 1);
+}
+
 }  // namespace

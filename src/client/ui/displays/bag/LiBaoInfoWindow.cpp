@@ -74,4 +74,8 @@ void LiBaoInfoWindow::onOk() {
     closeWindow();
 }
 
+void LiBaoInfoWindow::onClosing() {
+    if (auto close = std::exchange(closeFun, nullptr)) close();
+}
+
 }  // namespace client::ui::displays::bag

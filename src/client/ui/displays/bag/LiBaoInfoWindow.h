@@ -38,6 +38,8 @@ public:
 
     // Runs once when OK is pressed, before the window closes; the close button skips it.
     std::function<void()> sureFun;
+    // Runs once when the player closes the window, by OK or by its close button alike.
+    std::function<void()> closeFun;
 
     static const char* titleOf(const std::string& winType);
     static const char* headlineOf(const std::string& winType);
@@ -51,6 +53,9 @@ public:
     engine::display::TextField* headline() const;
     engine::ui::Button* okButton() const;
     kit::List<Line>* list() const;
+
+protected:
+    void onClosing() override;
 
 private:
     Items _data;

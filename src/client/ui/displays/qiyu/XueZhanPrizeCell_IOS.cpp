@@ -125,7 +125,9 @@ void XueZhanPrizeCell_IOS::claim() {
     button->setEnabled(false);
     data::xueZhanData().requestGainNodePrize();
     auto window = std::make_unique<bag::LiBaoInfoWindow>(shownItems(*_prize));
-    window->sureFun = [] { goOn(); };
+    // However the window is closed, the run goes on: the claim button is spent, so the view
+    // would have nothing else to go on by.
+    window->closeFun = [] { goOn(); };
     components::KLPopUpManager::addPopUp(std::move(window));
 }
 

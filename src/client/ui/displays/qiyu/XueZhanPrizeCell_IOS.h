@@ -19,7 +19,7 @@ namespace client::ui::displays::qiyu {
 // The node prize after every fifth gate: the anchors of the last five gates against the day's
 // best; a stretch that beats it shows its prize with the claim button (one claim: the button is
 // disabled once pressed), else the continue button. Claiming shows the prize in the items
-// window, whose OK goes on to the run's next step.
+// window, whose closing, by OK or by its close button, goes on to the run's next step.
 class XueZhanPrizeCell_IOS : public XueZhanView {
 public:
     static constexpr const char* ATLAS = "ui_xuezhan_prize";
