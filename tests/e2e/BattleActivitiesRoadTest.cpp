@@ -5,7 +5,9 @@
 // node buff, fights on until a loss ends the run, and claims his ranking prize the next day.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "client/fight/FightPage2.h"
@@ -360,6 +362,64 @@ TEST_F(BloodBattleNodePrizeRoadTest, TheItemsWindowClosedByItsCornerButtonGoesOn
     EXPECT_TRUE(framesUntil([&] { return shown<XueZhanSelectedPropCell2_IOS>() != nullptr; }))
         << "the node buff, the run's next step";
     EXPECT_EQ(commands(MOD_BATTLE, 1).size(), opens + 1);
+}
+
+// A captain whose best run yesterday put him on the board: the index brings his ranking prize.
+class BloodBattleRankPrizeRoadTest : public BloodBattleRoadTest {
+protected:
+    BloodBattleRankPrizeRoadTest() {
+        changeSeed([](Json& world) { world["bloodBattle"]["newPlayer"]["yesterday"] = {{"gates", 6}, {"stars", 30}}; });
+    }
+    // "09" opened afresh behind two other pages: its blood-battle cell, the first, asks for the
+    // index, and the prize comes with it.
+    bool reopen() { return goHome() && openFromBottomBar("02") && openFromBottomBar("03") && openBattleActivities(); }
+    static client::ui::displays::pop::XueZhanRankPrizeWindow* prizeWindow() {
+        return popUp<client::ui::displays::pop::XueZhanRankPrizeWindow>();
+    }
+    bool tapClaim() {
+        return tapWhenUp([]() -> engine::display::DisplayObject* {
+            auto* window = prizeWindow();
+            return window ? testsupport::findOn<client::ui::components::KLButton>(*window) : nullptr;
+        });
+    }
+};
+
+// A claim that fails leaves nothing pending: one whose answer never comes (its post given up),
+// one answered without its prize. Each time the prize the server still holds is offered again
+// with the next index, and the claim answered at last opens nothing more.
+TEST_F(BloodBattleRankPrizeRoadTest, AFailedClaimDoesNotSwallowTheNextPrize) {
+    reachHomePastTutorial("blood004");
+    ASSERT_TRUE(openBattleActivities());
+    ASSERT_TRUE(framesUntil([&] { return prizeWindow() != nullptr; }, 15000)) << "yesterday's ranking prize";
+
+    enum class Claim { DROPPED, UNANSWERED, TAKEN };
+    // Read by the server's threads, which may outlive this body.
+    const auto mode = std::make_shared<std::atomic<Claim>>(Claim::DROPPED);
+    const devserver::Handler world = server.handler("/cmd.php");
+    server.setHandler("/cmd.php", [world, mode](const devserver::RecordedRequest& r) {
+        if (r.queryValue("moduleId") != "24" || r.queryValue("actId") != "9" || *mode == Claim::TAKEN) return world(r);
+        devserver::Reply failed;
+        if (*mode == Claim::DROPPED)
+            failed.fault = {devserver::Fault::Kind::Drop, 0};
+        else
+            failed.body = "[]";
+        return failed;
+    });
+    for (const auto& [claim, posts] : {std::pair{Claim::DROPPED, 4u}, std::pair{Claim::UNANSWERED, 5u}}) {
+        *mode = claim;
+        ASSERT_TRUE(tapClaim());
+        ASSERT_TRUE(waitFor([&] { return commands(MOD_BATTLE, 9).size() == posts; }, 15000)) << posts;
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(prizeWindow(), nullptr);
+        ASSERT_TRUE(reopen());
+        ASSERT_TRUE(framesUntil([&] { return prizeWindow() != nullptr; }, 15000)) << "the prize offered again";
+    }
+    *mode = Claim::TAKEN;
+    ASSERT_TRUE(tapClaim());
+    ASSERT_TRUE(waitFor([&] { return commands(MOD_BATTLE, 9).size() == 6; }));
+    waitMs(1500);
+    settle();
+    EXPECT_EQ(prizeWindow(), nullptr) << "the claim's answer confirms it and opens nothing";
 }
 
 }  // namespace

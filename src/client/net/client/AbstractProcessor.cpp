@@ -99,7 +99,12 @@ std::string AbstractProcessor::commandUrl(int moduleId, int actionId) {
 void AbstractProcessor::sendRequest(int actionId, const Json& payload) { sendRequest(actionId, payload, {}); }
 
 void AbstractProcessor::sendRequest(int actionId, const Json& payload, std::function<void()> onGaveUp) {
-    commands_ += postCommand(*this, actionId, payload, std::move(onGaveUp), {});
+    sendRequest(actionId, payload, std::move(onGaveUp), {});
+}
+
+void AbstractProcessor::sendRequest(int actionId, const Json& payload, std::function<void()> onGaveUp,
+                                    std::function<void()> onAnswered) {
+    commands_ += postCommand(*this, actionId, payload, std::move(onGaveUp), std::move(onAnswered));
 }
 
 engine::core::Connection postCommand(AbstractProcessor& processor, int actionId, const engine::codec::Json& payload,

@@ -85,6 +85,9 @@ protected:
     // The same, with what to do when the post is given up after its last failure (a change the
     // screen showed before the answer is undone there).
     void sendRequest(int actionId, const Json& payload, std::function<void()> onGaveUp);
+    // The same, with what to do once the reply has been read and routed, whatever it held.
+    void sendRequest(int actionId, const Json& payload, std::function<void()> onGaveUp,
+                     std::function<void()> onAnswered);
     IBaseClientListener* baseListener() const;
     // A notice for the player, through the command queue's feedback.
     static void systemNotice(const std::string& text);

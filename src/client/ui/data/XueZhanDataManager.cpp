@@ -77,7 +77,9 @@ void XueZhanDataManager::requestGainPaihangPrize() {
     auto* processor = battle("blood battle ranking prize");
     if (!processor) return;
     _prizeClaimPending = true;
-    processor->requestGainPaihangPrize();
+    // Once the claim is over without its prize's answer (refused, or given up with no answer)
+    // nothing waits any more: the next prize the server offers is the one it still holds.
+    processor->requestGainPaihangPrize([] { xueZhanData()._prizeClaimPending = false; });
 }
 
 // The answer to the open request a fight's end sent: nothing is on its way any more, so a page

@@ -96,8 +96,8 @@ public:
     void requestShowPaihang(int players);
     // Claims the node prize (no answer is handled).
     void requestGainNodePrize();
-    // Claims the ranking prize. The claim waits as pending: the next ranking-prize answer only
-    // confirms it and opens no window again.
+    // Claims the ranking prize. The claim waits as pending: the ranking-prize answer to it only
+    // confirms it and opens no window again. A claim refused or given up waits no more.
     void requestGainPaihangPrize();
     bool paihangPrizeClaimPending() const { return _prizeClaimPending; }
 

@@ -46,6 +46,8 @@ void BattleProcessor::requestShowPaihang(int players) { sendRequest(ACT_SHOW_PAI
 
 void BattleProcessor::requestGainNodePrize() { sendRequest(ACT_GAIN_NODE_PRIZE, Json::object()); }
 
-void BattleProcessor::requestGainPaihangPrize() { sendRequest(ACT_PAIHANG_PRIZE, Json::object()); }
+void BattleProcessor::requestGainPaihangPrize(std::function<void()> onSettled) {
+    sendRequest(ACT_PAIHANG_PRIZE, Json::object(), onSettled, onSettled);
+}
 
 }  // namespace client::net::client::handlers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include "client/net/client/IJumpRound.h"
 #include "client/net/client/AbstractProcessor.h"
@@ -38,7 +39,9 @@ public:
     void requestFight(int mobIndex, bool skip = false);
     void requestShowPaihang(int players);
     void requestGainNodePrize();
-    void requestGainPaihangPrize();
+    // `onSettled` runs once the claim is over: its reply handled (with its prize or without) or
+    // its post given up.
+    void requestGainPaihangPrize(std::function<void()> onSettled = {});
 
 protected:
     void onInit() override;
