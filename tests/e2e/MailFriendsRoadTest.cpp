@@ -11,6 +11,7 @@
 
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/mail/MailItem.h"
+#include "client/net/data/message/MessageChat.h"
 #include "client/net/data/mail/MailType.h"
 #include "client/net/data/sns/FriendInfo.h"
 #include "client/ui/GameUI.h"
@@ -20,6 +21,9 @@
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/EnYuanDataManager.h"
 #include "client/ui/data/PkDataManager.h"
+#include "client/ui/displays/chat/ChatPage.h"
+#include "client/ui/displays/chat/ChatView.h"
+#include "client/ui/displays/chat/SendMessageWindow.h"
 #include "client/ui/displays/fight/FightResultPage.h"
 #include "client/ui/displays/friend/AttentionInfoWindow.h"
 #include "client/ui/displays/friend/EnYuanPage.h"
@@ -32,6 +36,7 @@
 #include "client/ui/displays/pk/PkPage.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/kit/Tabs.h"
+#include "engine/testing/TouchHelpers.h"
 #include "support/NewPlayerRoad.h"
 
 namespace {
@@ -297,6 +302,100 @@ TEST_F(MailFriendsRoadTest, EveryButtonOfThePlayerWindowsClosesItThenDoesItsOneT
     EXPECT_TRUE(noticed(client::ui::data::EnYuanDataManager::NO_LINE_UP_NOTICE));
     settle();
     EXPECT_EQ(commands(9, 5).size(), looks);
+}
+
+// A captain with ten friends and ten enemies, sixteen mails and a full world chat: long lists.
+class LongListsRoadTest : public MailFriendsRoadTest {
+protected:
+    using Json = testsupport::Json;
+    LongListsRoadTest() {
+        changeSeed([](Json& world) {
+            Json friends = Json::array(), enemies = Json::array();
+            for (int pid = 800001; pid <= 800012; ++pid) {
+                if (pid == 800005 || pid == 800010) continue;  // the players of no server
+                friends.push_back({{"sid", 1001}, {"pid", pid}});
+                enemies.push_back({{"sid", 1001}, {"pid", pid}, {"type", 3}});
+            }
+            world["friends"] = {{"friends", friends}, {"enemies", enemies}};
+            for (int n = 1; n <= 8; ++n)
+                world["mails"].push_back({{"type", 4},
+                                          {"serverid", 0},
+                                          {"playerid", 0},
+                                          {"name", "系统"},
+                                          {"content", "航海日志第" + std::to_string(n) + "页"},
+                                          {"time", 100 * n},
+                                          {"status", 0}});
+            Json chat = Json::array();
+            for (int n = 1; n <= 12; ++n)
+                chat.push_back({{"position", 2},
+                                {"name", "水手" + std::to_string(n)},
+                                {"vip", 0},
+                                {"message", "第" + std::to_string(n) + "句"}});
+            world["chat"] = chat;
+        });
+    }
+    // A drag up over the list once its rows have settled (a second after they came), and the
+    // frames its motion runs: true when it stands lower down.
+    bool scrollDown(engine::ui::Scroller& list) {
+        waitMs(1100);
+        engine::testing::validateAll(*stage);
+        const engine::display::Point centre = engine::testing::stageCentre(list);
+        engine::testing::drag(*stage, {centre.x, centre.y + 200}, {centre.x, centre.y - 200}, 12);
+        waitMs(1500);
+        return list.verticalScrollPosition() > 0;
+    }
+    static client::ui::displays::chat::ChatView* chatView() {
+        auto* chat = client::ui::displays::chat::ChatPage::onStage();
+        return chat ? chat->view() : nullptr;
+    }
+};
+
+// The friends tabs and the mail tabs show their rows from the top a second after they change,
+// the chat its rebuilt lines at once, wherever the player had scrolled the rows before.
+TEST_F(LongListsRoadTest, NewRowsShowFromTheTopOfTheirList) {
+    using Kind = client::ui::displays::friends::EnYuanItemRenderer::Kind;
+    reachHomePastTutorial("mail005");
+
+    // The friends page: the enemies scrolled down, then the friends tab, whose list is stored.
+    ASSERT_TRUE(openFromHomeMenu("0109"));
+    auto* friends = page<EnYuanPage>();
+    ASSERT_NE(friends, nullptr);
+    ASSERT_TRUE(waitFor([&] { return players() && players()->size() == 10; }));
+    ASSERT_TRUE(tapOn(friends->tabs()->tab(1)));
+    ASSERT_TRUE(waitFor([&] { return players()->size() == 10 && players()->rows()[0].kind == Kind::ENEMY; }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(scrollDown(*players()));
+    ASSERT_TRUE(tapOn(friends->tabs()->tab(0)));
+    ASSERT_EQ(players()->rows()[0].kind, Kind::FRIEND) << "the stored friends, at once";
+    waitMs(1100);
+    EXPECT_EQ(players()->verticalScrollPosition(), 0);
+    EXPECT_NE(players()->cellAt(0), nullptr);
+
+    // The mail: the whole box scrolled down, then the system tab.
+    ASSERT_TRUE(openFromHomeMenu("0107"));
+    ASSERT_TRUE(waitFor([&] { return mails() && mails()->size() == 16; }));
+    ASSERT_TRUE(scrollDown(*mails()));
+    ASSERT_TRUE(tapOn(page<MailPage>()->tabs()->tab(client::ui::data::MailDataManager::SYSTEM)));
+    ASSERT_EQ(mails()->size(), 11u);
+    waitMs(1100);
+    EXPECT_EQ(mails()->verticalScrollPosition(), 0);
+    EXPECT_NE(mails()->cellAt(0), nullptr);
+
+    // The world chat scrolled down, then a line said: the rebuilt lines show from the oldest.
+    ASSERT_TRUE(openFromHomeMenu("0110"));
+    ASSERT_TRUE(framesUntil([] { return chatView() && chatView()->list()->size() == 12; }));
+    ASSERT_TRUE(scrollDown(*chatView()->list()));
+    using client::ui::displays::chat::SendMessageWindow;
+    ASSERT_TRUE(tapWhenUp([] { return chatView() ? chatView()->sendButton() : nullptr; }));
+    ASSERT_TRUE(framesUntil([] { return popUp<SendMessageWindow>() != nullptr; }));
+    ASSERT_TRUE(typeInto(popUp<SendMessageWindow>()->textArea(), "起锚"));
+    ASSERT_TRUE(
+        tapWhenUp([] { return popUp<SendMessageWindow>() ? popUp<SendMessageWindow>()->sendButton() : nullptr; }));
+    ASSERT_TRUE(framesUntil([] {
+        const auto& rows = chatView()->list()->rows();
+        return !rows.empty() && rows.back().content && rows.back().content->message == "起锚";
+    }));
+    EXPECT_EQ(chatView()->list()->verticalScrollPosition(), 0);
 }
 
 }  // namespace

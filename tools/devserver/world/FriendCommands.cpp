@@ -1,11 +1,11 @@
 // The friends (module 21). The world keeps per player, in Player::features["friends"], his
-// friends and the players he follows ({sid, pid} in the order they were added), and the enemies
-// the seed gave him ({sid, pid, type}); the arena's enemies (the development players of the
-// seed's "arena.players" who beat him) join his enemy list as arena enemies, except those he
-// removed. Another player is a created player of the world or a development player of the
-// arena. Inviting a created player leaves a friend request in his mailbox; a development player
-// accepts at once. Accepting a request makes the two friends of each other; the request's mail
-// shows the answer.
+// friends and the players he follows ({sid, pid} in the order they were added, after those the
+// seed gave him), and the enemies the seed gave him ({sid, pid, type}); the arena's enemies (the
+// development players of the seed's "arena.players" who beat him) join his enemy list as arena
+// enemies, except those he removed. Another player is a created player of the world or a
+// development player of the arena. Inviting a created player leaves a friend request in his
+// mailbox; a development player accepts at once. Accepting a request makes the two friends of
+// each other; the request's mail shows the answer.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -45,9 +45,10 @@ const Json& seedOf(const GameWorld& world) {
 Json& stateOf(GameWorld& world, Player& player) {
     Json& state = player.features[FEATURE];
     if (!state.is_object()) state = Json::object();
-    for (const char* list : {"friends", "follows", "forgotten"})
-        if (!state[list].is_array()) state[list] = Json::array();
-    if (!state["enemies"].is_array()) state["enemies"] = seedOf(world).value("enemies", Json::array());
+    // A new player starts with the seed's lists.
+    for (const char* list : {"friends", "follows", "enemies"})
+        if (!state[list].is_array()) state[list] = seedOf(world).value(list, Json::array());
+    if (!state["forgotten"].is_array()) state["forgotten"] = Json::array();
     return state;
 }
 

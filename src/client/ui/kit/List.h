@@ -25,7 +25,7 @@ public:
     List(Builder::Atlas atlas, const ListLook& look, Size box, Fill fill, Measure measure = {})
         : ListBase(std::move(atlas), look, box), _fill(std::move(fill)), _measure(std::move(measure)) {}
 
-    // Shows these rows, from the top.
+    // Shows these rows; the list goes back to its top as its look's toTopAfterMs says.
     void setRows(std::vector<Record> rows) {
         _rows = std::make_shared<std::vector<Record>>(std::move(rows));
         measureRows();
@@ -34,6 +34,7 @@ public:
         // Each item shares the one vector: no allocation per row.
         for (const Record& row : *_rows) items.emplace_back(_rows, &row);
         setDataProvider(std::make_shared<engine::ui::ListCollection>(std::move(items)));
+        rowsReplaced();
     }
     const std::vector<Record>& rows() const { return _rows ? *_rows : empty(); }
     // Measures every row again and builds the rows in view again, keeping the scroll position:

@@ -57,7 +57,21 @@ void ListBase::refill() {
         if (auto* cell = dynamic_cast<Cell*>(row)) cell->refill();
 }
 
+void ListBase::rowsReplaced() {
+    if (_look.toTopAfterMs < 0) return;
+    if (_look.toTopAfterMs == 0) return scrollToTop();
+    _toTop.start(*this, _look.toTopAfterMs, [this] { scrollToTop(); });
+}
+
+void ListBase::scrollToTop() {
+    if (_look.horizontal)
+        setHorizontalScrollPosition(0);
+    else
+        setVerticalScrollPosition(0);
+}
+
 void ListBase::dispose() {
+    _toTop.cancel();
     _pool.reset();
     engine::ui::List::dispose();
 }

@@ -6,6 +6,7 @@
 #include "client/common/image/ResTexturePool.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/ListLook.h"
+#include "client/ui/kit/PageTimer.h"
 #include "engine/ui/List.h"
 
 namespace client::ui::kit {
@@ -44,15 +45,19 @@ public:
 protected:
     // Gives each row its own length along the run (design pixels), one per row in order.
     void setRowLengths(const std::vector<float>& lengths);
+    // New rows were set: back to the top when the look says so.
+    void rowsReplaced();
 
 private:
     void redrawCells();
+    void scrollToTop();
 
     Builder::Atlas _atlas;
     ListLook _look;
     Size _rowSize;
     MeasuredRows* _measured = nullptr;  // the list's layout, while its rows are measured
     ::client::common::image::ResTexturePool::Handle _pool;
+    PageTimer _toTop;
 };
 
 }  // namespace client::ui::kit

@@ -15,6 +15,9 @@ struct ListLook {
     // A row's tap outlives the list's scroll: only a sideways move cancels it, so a finger that
     // scrolls the list and lifts on a row taps it.
     bool tapsSurviveScroll = false;
+    // New rows (setRows) put the list back at its top this many milliseconds later: 0 at once,
+    // -1 never (the list keeps its place, within the new rows' length).
+    int toTopAfterMs = -1;
 };
 
 }  // namespace client::ui::kit

@@ -158,4 +158,43 @@ TEST_F(KitListTest, AScrollDropsARowsTapUnlessTheListKeepsTapsThroughIt) {
     }
 }
 
+// New rows keep the list's place unless its look sends it back to the top, at once or a while
+// after the rows came.
+TEST_F(KitListTest, NewRowsGoBackToTheTopAsTheLookSays) {
+    struct Case {
+        const char* what;
+        int toTopAfterMs;
+        bool topAtOnce;
+        bool topLater;
+    };
+    const Case cases[] = {
+        {"kept", -1, false, false},
+        {"at once", 0, true, true},
+        {"a second later", 1000, false, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> opened;
+        List<Mail>& list = makeList(opened, nullptr, {.rowHeight = 100, .toTopAfterMs = c.toTopAfterMs});
+        list.setRows(mails(30));
+        engine::testing::validateAll(*stage);
+        list.scrollToDisplayIndex(20);
+        const float down = list.verticalScrollPosition();
+        ASSERT_GT(down, 0) << c.what;
+        list.setRows(mails(25));
+        engine::testing::validateAll(*stage);
+        EXPECT_EQ(list.verticalScrollPosition() == 0, c.topAtOnce) << c.what;
+        turns(50);
+        EXPECT_EQ(list.verticalScrollPosition() == 0, c.topAtOnce) << c.what << ": not before its time";
+        turns(15);
+        EXPECT_EQ(list.verticalScrollPosition() == 0, c.topLater) << c.what;
+        EXPECT_EQ(list.cellAt(0) != nullptr, c.topLater) << c.what << ": the first row is in view";
+        screen->removeAllChildren();
+    }
+    // A list gone before its second is up: nothing runs.
+    std::vector<int> opened;
+    makeList(opened, nullptr, {.rowHeight = 100, .toTopAfterMs = 1000}).setRows(mails(30));
+    screen->removeAllChildren();
+    turns(70);
+}
+
 }  // namespace

@@ -44,7 +44,7 @@ ChatView::ChatView(int channel, kit::Builder::Atlas atlas, std::shared_ptr<const
     const kit::Box box = view.box(kit::area().across(LIST_SIDE).top(10).bottom(FOOT));
     view.nine(GameUI::atlas_icon2(), "shadow", {24, 24, 1, 1},
               {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
-    _list = &view.list<Entry>(box, {.gap = ROW_GAP, .flatten = true}, &ChatView::ChatElementRender,
+    _list = &view.list<Entry>(box, {.gap = ROW_GAP, .flatten = true, .toTopAfterMs = 0}, &ChatView::ChatElementRender,
                               &ChatView::renderHeight);
     kit::Look send{.up = "btn_send", .down = "btn_send_down", .skins = _atlas, .disabled = "btn_send_disabled"};
     _send = &view.button(send, kit::bottomRight(-40, -15), [this] { this->send(); });

@@ -36,6 +36,8 @@ constexpr float SEARCH_LIST_TOP = 200;
 constexpr float TIP_TOP = 78;
 constexpr float INPUT_TOP = 120;
 constexpr float ROW_GAP = 6;
+// A second after every change of rows the list is back at its top.
+constexpr int TO_TOP_MS = 1000;
 
 // Below the marquee's band, which the top board lays over the page.
 Builder::Box pageBox() { return kit::board(kit::untitledPageTop()); }
@@ -151,7 +153,7 @@ void EnYuanPage::makeList(bool search) {
     _frame =
         page.nine(GameUI::atlas_icon2(), "shadow", {24, 24, 1, 1}, kit::area().left(20).right(20).top(top).bottom(10));
     _list = &page.list<Row>(kit::area().left(30).right(30).top(top + 10).bottom(20),
-                            {.rowHeight = EnYuanItemRenderer::ROW_HEIGHT, .gap = ROW_GAP},
+                            {.rowHeight = EnYuanItemRenderer::ROW_HEIGHT, .gap = ROW_GAP, .toTopAfterMs = TO_TOP_MS},
                             [this](kit::Cell& cell, const Row& row) {
                                 if (auto* rows = _list.get()) EnYuanItemRenderer::fill(cell, *rows, row);
                             });

@@ -26,6 +26,8 @@ constexpr float TABS_TOP = 10;
 constexpr float FRAME_TOP = 80;
 constexpr float LIST_MARGIN = 10;
 constexpr float ROW_GAP = 8;
+// A tab's rows are scrolled to their top a second after the tab is shown.
+constexpr int TO_TOP_MS = 1000;
 
 game::dataCenter::DataCenter& centre() { return croe::GameHandle::getInstance().data(); }
 
@@ -59,7 +61,7 @@ void MailPage::initUI() {
     page.nine(GameUI::atlas_icon2(), "shadow", {24, 24, 1, 1}, frame);
     // Rows as wide as the stage less 70, between margins above the first and below the last.
     _list = &page.list<Row>(kit::area().left(35).right(35).top(FRAME_TOP + LIST_MARGIN).bottom(10 + LIST_MARGIN),
-                            {.rowHeight = MailItemRender2::ROW_HEIGHT, .gap = ROW_GAP},
+                            {.rowHeight = MailItemRender2::ROW_HEIGHT, .gap = ROW_GAP, .toTopAfterMs = TO_TOP_MS},
                             [this](kit::Cell& cell, const Row& row) {
                                 if (auto* rows = _list.get()) MailItemRender2::fill(cell, *rows, row);
                             });

@@ -15,7 +15,6 @@
 #include "client/ui/kit/Stack.h"
 #include "engine/display/Image.h"
 #include "client/ui/kit/Cell.h"
-#include "client/ui/kit/PageTimer.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Tabs.h"
 #include "engine/display/TextField.h"
@@ -31,6 +30,8 @@ constexpr float HEIGHT = 900;
 constexpr float ROW_HEIGHT = 147;
 constexpr float DESC_HEIGHT = 70;
 constexpr float LINE_HEIGHT = 36;
+// A board drawn is scrolled back to its top a second later.
+constexpr int TO_TOP_MS = 1000;
 
 game::dataCenter::DataCenter& store() { return croe::GameHandle::getInstance().data(); }
 
@@ -125,8 +126,9 @@ void XueZhanRankWindow::configUI() {
     line.hAlign = engine::display::TextField::HAlign::RIGHT;
     _remainCount = &content.text(
         PREDICTED, kit::area(0, LINE_HEIGHT).right(20).width(content.width() / 2 - 20).top(linesTop), line);
-    _list = &content.list<Row>(kit::area().across(10).top(linesTop + LINE_HEIGHT + 10).bottom(40),
-                               {.rowHeight = ROW_HEIGHT, .gap = 8}, &XueZhanRankItemRenderer);
+    _list =
+        &content.list<Row>(kit::area().across(10).top(linesTop + LINE_HEIGHT + 10).bottom(40),
+                           {.rowHeight = ROW_HEIGHT, .gap = 8, .toTopAfterMs = TO_TOP_MS}, &XueZhanRankItemRenderer);
     _built = true;
     const int size = openingSize(store().teamData ? store().teamData->teamLimit() : 0);
     tabs.select(size - XueZhanDataManager::FIRST_BOARD);
