@@ -71,7 +71,8 @@ void FamilyJoinPage::initUI() {
     page.nine(GameUI::atlas_icon2(), "shadow", {24, 24, 1, 1},
               {box.x - 10, box.y - 10, box.width + 20, box.height + 20});
     _list = &page.list<Row>(
-        box, {.gap = 5}, [this](kit::Cell& cell, const Row& row) { FamilyJoinCell(cell, row); },
+        box, {.gap = 5, .tapsSurviveScroll = true},
+        [this](kit::Cell& cell, const Row& row) { FamilyJoinCell(cell, row); },
         [](const Row& row) { return ROW_HEIGHT + (row.open ? BAR_HEIGHT : 0); });
     kit::Look back{.up = "btn_back", .down = "btn_back_down", .skins = GameUI::atlas_icon3()};
     board.button(back, kit::bottomRight(-20, -10), [] {

@@ -130,7 +130,7 @@ void RenDaoShengJiPage::initUI() {
     // The candidates, and the two quick-select toggles under them.
     const kit::Box box = page.fill({.top = barTop + 80, .right = 20, .bottom = 110, .left = 20});
     page.nine(getAtlas(ATLAS), "canvas", {24, 24, 1, 1}, {box.x - 6, box.y - 6, box.width + 12, box.height + 12});
-    _list = &page.list<Row>(box, {.rowHeight = ROW_HEIGHT, .gap = 2},
+    _list = &page.list<Row>(box, {.rowHeight = ROW_HEIGHT, .gap = 2, .tapsSurviveScroll = true},
                             [this](kit::Cell& cell, const Row& row) { RenDaoShengJiListRender(cell, row); });
     kit::Look cLook = kit::looks::skinned("btn_zhong_big", "btn_zhong_big_down", "btn_d");
     kit::Look dLook = kit::looks::redBig("btn_c");

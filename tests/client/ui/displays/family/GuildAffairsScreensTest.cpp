@@ -1,8 +1,8 @@
 // The guild hub's affair pages headless on the manual clock: the applicants' two orders over a
 // kept list and the buttons by post; the construction's states by status and its price from
-// the table; the ranking's strip and opened rows; the rock-paper-scissors play button by state,
-// the round's countdown to its end, the prize rows and result labels, the hand window running
-// out, and a draw asking for another hand.
+// the table; the ranking's strip and opened rows; the join page's rows through a scroll; the
+// rock-paper-scissors play button by state, the round's countdown to its end, the prize rows
+// and result labels, the hand window running out, and a draw asking for another hand.
 #include "GuildScreensFixture.h"
 #include "client/common/dat/DatTool.h"
 #include "client/game/dataCenter/DataCenter.h"
@@ -20,6 +20,7 @@
 #include "client/ui/displays/family/FamilyCaiQuanPopWindow.h"
 #include "client/ui/displays/family/FamilyCaiQuanResultPopWindow.h"
 #include "client/ui/displays/family/FamilyJianShePage.h"
+#include "client/ui/displays/family/FamilyJoinPage.h"
 #include "client/ui/displays/family/FamilyRankPage.h"
 #include "client/ui/displays/family/FamilyShenQingPage.h"
 #include "engine/codec/TableFile.h"
@@ -53,6 +54,7 @@ protected:
         writeAtlas(FamilyJianShePage::ATLAS,
                    {"bg", "desc", "btn_jianshe_click", "btn_jianshe_disable", "btn_csjs_click", "btn_csjs_disable"});
         writeAtlas(FamilyRankPage::ATLAS, {"btn_icon_duixing_up", "btn_icon_xiangqing_up"});
+        writeAtlas(FamilyJoinPage::ATLAS, {"txt_joinfamily", "btn_find_click", "btn_icon_jiaru_up"});
         writeAtlas(FamilyCaiQuanPage::ATLAS, {"bg", "caipan", "nameBg", "btn_caiquan_click", "btn_caiquan_disable"});
         writeAtlas(FamilyCaiQuanPage::TITLE_ATLAS, {"icon_vip2"});
         writeAtlas(FamilyCaiQuanPopWindow::ATLAS, {"btn_rock_up", "btn_scissors_up", "btn_paper_up"});
@@ -220,9 +222,8 @@ TEST_F(GuildAffairsScreensTest, TheRankingPutsTheOwnGuildOnItsStripAndOpensOneRo
     EXPECT_EQ(page.list()->size(), 0u) << "one entry fills the strip alone";
 }
 
-// A row's tap survives the list's scroll: only a move of more than ten pixels sideways cancels it.
-TEST_F(GuildAffairsScreensTest, ARankingRowOpensOnAVerticalDragAndStaysShutOnElevenPixelsSideways) {
-    auto& page = show<FamilyRankPage>();
+// Twenty guilds of a guild list reply.
+Json twentyGuilds() {
     auto guilds = Json::array();
     for (int rank = 1; rank <= 20; ++rank)
         guilds.push_back(Json{{"banghui_id", rank},
@@ -233,13 +234,25 @@ TEST_F(GuildAffairsScreensTest, ARankingRowOpensOnAVerticalDragAndStaysShutOnEle
                               {"memberCount", 1},
                               {"leader_server_id", 1},
                               {"leader_player_id", 9}});
-    page.setData(From<Keys::FAMILY_RANK_LIST>{}, record<banghui::BanghuiList>({{"banghuis", guilds}}));
+    return guilds;
+}
+
+// A row's tap survives the list's scroll: only a move of more than ten pixels sideways cancels it.
+TEST_F(GuildAffairsScreensTest, ARankingRowOpensOnAVerticalDragAndStaysShutOnElevenPixelsSideways) {
+    auto& page = show<FamilyRankPage>();
+    page.setData(From<Keys::FAMILY_RANK_LIST>{}, record<banghui::BanghuiList>({{"banghuis", twentyGuilds()}}));
     client::ui::components::Loading::hideLoading();  // as the reply's arrival does
     turns(2);
-    const familytest::RowDrags drags = familytest::dragRows(*stage, *page.list(), [this] { turns(2); });
-    EXPECT_TRUE(drags.afterSideways.empty()) << "eleven pixels sideways";
-    EXPECT_TRUE(drags.scrolled);
-    EXPECT_EQ(drags.afterScroll, std::vector<int>{3}) << "a drag that scrolls the list still opens the row";
+    familytest::expectTapsSurviveScroll(*stage, *page.list(), [this] { turns(2); });
+}
+
+// The join page's rows take their taps the same way.
+TEST_F(GuildAffairsScreensTest, AJoinRowOpensOnAVerticalDragAndStaysShutOnElevenPixelsSideways) {
+    auto& page = show<FamilyJoinPage>();
+    page.setData(From<Keys::FAMILY_JOIN_SEARCH_RES>{}, record<banghui::BanghuiList>({{"banghuis", twentyGuilds()}}));
+    client::ui::components::Loading::hideLoading();  // as the reply's arrival does
+    turns(2);
+    familytest::expectTapsSurviveScroll(*stage, *page.list(), [this] { turns(2); });
 }
 
 Json status(int delay, int defender, int count, const char* name = "守方") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -55,6 +57,16 @@ RowDrags dragRows(engine::display::Stage& stage, List& list, Turn turn) {
     out.afterScroll = openRows();
     out.scrolled = list.verticalScrollPosition() > 0;
     return out;
+}
+
+// A list of rows that open on a tap keeps a row's tap through a scroll that begins on it, and
+// drops it on a move of eleven pixels sideways.
+template <class List, class Turn>
+void expectTapsSurviveScroll(engine::display::Stage& stage, List& list, Turn turn) {
+    const RowDrags drags = dragRows(stage, list, turn);
+    EXPECT_TRUE(drags.afterSideways.empty()) << "eleven pixels sideways";
+    EXPECT_TRUE(drags.scrolled);
+    EXPECT_EQ(drags.afterScroll, std::vector<int>{3}) << "a drag that scrolls the list still opens the row";
 }
 
 // The game root for the guild's screens: the app's clock on the manual clock, the guild table

@@ -290,10 +290,7 @@ TEST_F(GuildScreensTest, AMemberRowOpensThroughAScrollAndStaysShutOnElevenPixels
     page.setData(client::ui::kit::From<ClientDataType::FAMILY_MEMBER>{}, list);
     client::ui::components::Loading::hideLoading();  // as the reply's arrival does
     turns(2);
-    const familytest::RowDrags drags = familytest::dragRows(*stage, *page.list(), [this] { turns(2); });
-    EXPECT_TRUE(drags.afterSideways.empty()) << "eleven pixels sideways";
-    EXPECT_TRUE(drags.scrolled);
-    EXPECT_EQ(drags.afterScroll, std::vector<int>{3}) << "a drag that scrolls the list still opens the row";
+    familytest::expectTapsSurviveScroll(*stage, *page.list(), [this] { turns(2); });
     page.removeFromParent(true);
 }
 

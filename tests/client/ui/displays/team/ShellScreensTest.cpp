@@ -25,6 +25,7 @@
 #include "client/ui/displays/renDao/XiuXiPanel.h"
 #include "client/net/data/spirit/SpiritMultiLearnRes.h"
 #include "client/net/data/spirit/SpiritLearnRes.h"
+#include "engine/testing/TouchHelpers.h"
 #include "support/RoadFixture.h"
 #include "support/StageSearch.h"
 
@@ -71,6 +72,14 @@ protected:
         auto panel = std::make_shared<client::net::data::spirit::SpiritPanelData>();
         panel->fromObject({{"spirits", spirits}});
         data().save(ClientDataType::OPEN_RENDAO_PAGE, panel);
+    }
+    // The level-up page for the stored target shell "t" (B, level 1), from the shells page.
+    RenDaoShengJiPage* openLevelUp() {
+        shells().startLevelUp(owned(26000005, 1), "0503");
+        shells().shengji_item->uid = "t";
+        ui()->swapPage("0504");
+        waitMs(600);
+        return page<RenDaoShengJiPage>();
     }
     RenDaoInfoPopWindow* open(RenDaoItem item, const std::string& mode,
                               std::optional<RenDaoInfoPopWindow::Other> other = std::nullopt) {
@@ -205,11 +214,7 @@ TEST_F(ShellScreensTest, TheLevelUpPageChoosesUnchoosesAndSelectsByGrade) {
     // The target (B, level 1), two C shells and one D; a held shell is no candidate.
     storePanel(Json::array({shell("t", 26000005, 1), shell("c1", 26000001, 1), shell("c2", 26000002, 2),
                             shell("d1", 26000003, 1), shell("held", 26000004, 1, 0, 0)}));
-    shells().startLevelUp(owned(26000005, 1), "0503");
-    shells().shengji_item->uid = "t";
-    ui()->swapPage("0504");
-    waitMs(600);
-    auto* levelUp = page<RenDaoShengJiPage>();
+    auto* levelUp = openLevelUp();
     ASSERT_NE(levelUp, nullptr);
     ASSERT_NE(levelUp->list(), nullptr);
     // D first, then C by name; four to a row, the last row always there.
@@ -266,6 +271,38 @@ TEST_F(ShellScreensTest, TheLevelUpPageChoosesUnchoosesAndSelectsByGrade) {
     const auto stored = data().get(ClientDataType::OPEN_RENDAO_PAGE);
     ASSERT_EQ(stored->spirits.size(), 4U);
     EXPECT_EQ(stored->spirits.value()[0].level, 2);
+}
+
+// A candidate is chosen by a finger that scrolls the list and lifts on it; eleven pixels
+// sideways chooses nothing.
+TEST_F(ShellScreensTest, ACandidateIsChosenThroughAScrollAndNotOnElevenPixelsSideways) {
+    Json spirits = Json::array({shell("t", 26000005, 1)});
+    for (int n = 0; n < 32; ++n) spirits.push_back(shell(("c" + std::to_string(n)).c_str(), 26000001, 1));
+    storePanel(spirits);
+    auto* levelUp = openLevelUp();
+    ASSERT_NE(levelUp, nullptr);
+    auto* list = levelUp->list();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->size(), 5U) << "more rows than the list shows";
+    const auto candidateAt = [&](int row) {
+        engine::testing::validateAll(*stage);
+        auto* cell = list->cellAt(row);
+        auto candidates = cell ? testsupport::allOn<client::ui::displays::renDao::RenDaoCell>(*cell)
+                               : std::vector<client::ui::displays::renDao::RenDaoCell*>{};
+        return candidates.empty() ? engine::display::Point{} : engine::testing::stageCentre(*candidates[0]);
+    };
+
+    const engine::display::Point first = candidateAt(0);
+    engine::testing::drag(*stage, first, {first.x + 11, first.y}, 10);
+    waitMs(100);
+    EXPECT_TRUE(shells().shengji_item_arr->empty()) << "eleven pixels sideways";
+
+    const engine::display::Point second = candidateAt(1);
+    engine::testing::drag(*stage, second, {second.x, second.y - 150}, 10);
+    waitMs(100);
+    EXPECT_GT(list->verticalScrollPosition(), 0);
+    ASSERT_EQ(shells().shengji_item_arr->size(), 1U) << "a drag that scrolls the list still chooses";
+    EXPECT_EQ(shells().shengji_item_arr->front(), list->rows()[1][0].uid);
 }
 
 TEST_F(ShellScreensTest, AShellOfTheHighestLevelCannotBeRaised) {
