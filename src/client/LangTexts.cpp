@@ -1095,10 +1095,11 @@ const std::string_view Lang::VERSION_UPDATE_KUAIYONG = "发现新版本，请前
 const std::string_view Lang::DRUSKCELL_AUTO_CACLE = "已取消自动托管";
 const std::string_view Lang::DRUSKCELL_VIP = "VIP{0}才能托管哦";
 const std::string_view Lang::DRUSKCELL_AUTO_NOTICE =
-    "\n每日20:00海怪来袭开战时，系统会检查您的元宝是否达到{0}：不足则自动取消托管，需要您亲自出战；足够则立即扣除{1}"
-    "元宝，整场战斗由系统自动完成，船员会自行攻击，每次战败60秒后自动复活。\n1.\t托管期间您可以离线；\n2."
-    "\t托管当天无法手动参战；\n3.\t每次攻击的收益与手动攻击相同；\n4.\t排名奖励和最后一击奖励会通过首页的日志发放；\n5."
-    "\t当天不会再额外消耗银币或元宝；\n6.\t当天战斗结束后托管失效，需要重新选择。";
+    "\n选择托管后，每日20:00海怪来袭开战时，系统会检查您的元宝是否达到{0}：不足则自动取消托管，需要您亲自出战；"
+    "足够则立即扣除{1}元宝并开启托管，整场战斗由系统自动完成：船队自动攻击，战败后等待60秒复活再继续攻击。"
+    "\n\n请各位船长注意以下几点：\n\n1.\t托管期间您可以离线；\n2.\t托管当天无法手动参战；"
+    "\n3.\t每次攻击获得的修炼卷轴和银币与手动攻击相同；\n4.\t当天的排名奖励和最后一击奖励仍通过首页的日志发放；"
+    "\n5.\t托管当天的战斗不再消耗银币和元宝；\n6.\t托管不会延续到次日，次日需重新点击托管框。";
 const std::string_view Lang::WILL_GOTO_BIGUAN = "船员闭关修炼一次后，将开启第四个技能栏。是否前往？";
 const std::string_view Lang::TABEN_EFFECT_DESC = "刻印效果：";
 const std::string_view Lang::KEYING_LEVEL_S = "S级刻印";

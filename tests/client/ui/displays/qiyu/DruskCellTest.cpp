@@ -1,11 +1,12 @@
 // The world boss's cell on page "09", on the development pack's art and the manual clock: the
 // countdown to the daily battle (its first step at once, then whole seconds, the join button
 // and the lit lair at zero), a running battle's minutes, and the auto-battle boxes (ticked as
-// the state says, the VIP gate, the rules window, the cancel question).
+// the state says, the VIP gate, the rules window and its text, the cancel question).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/GlobalVars.h"
 #include "client/croe/GameHandle.h"
@@ -143,6 +144,36 @@ TEST_F(DruskCellTest, TheBoxesFollowTheStateAndATapAsksAsTheVipLevelAndTheBoxAll
         }
         turn();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The rules open on a blank line and their paragraph, then a blank line, the line asking the
+// captains to note what follows, a blank line and the six points; both places of the cost take
+// it, and the third point names the training item and the silver.
+TEST(DingShangRules, AParagraphThenTheNoteLineAndSixPointsBetweenBlankLines) {
+    const std::string text = DingShangWindow::rules(20);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 11U) << text;
+    EXPECT_EQ(lines[0], "");
+    EXPECT_NE(lines[1].find("达到20"), std::string::npos);
+    EXPECT_NE(lines[1].find("扣除20"), std::string::npos);
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "请各位船长注意以下几点：");
+    EXPECT_EQ(lines[4], "");
+    for (int point = 1; point <= 6; ++point)
+        EXPECT_EQ(lines[std::size_t(4 + point)].rfind(std::to_string(point) + ". ", 0), 0U)
+            << lines[std::size_t(4 + point)];
+    EXPECT_NE(lines[7].find("修炼卷轴"), std::string::npos);
+    EXPECT_NE(lines[7].find("银币"), std::string::npos);
 }
 
 }  // namespace

@@ -169,6 +169,37 @@ TEST_F(DruskFightPageTest, TheLogRollsALineASecondAndTheRankingShowsTheLargestDa
     EXPECT_EQ(lines[1], (std::vector<std::string>{"2.小", "20", "10"}));
 }
 
+// A line rolling in moves every row up a slot: the top row slides up out of the log in sight
+// (the clip hides it as it goes), and the new bottom row comes in unseen and shows once it rests.
+TEST_F(DruskFightPageTest, ARollSlidesTheTopRowUpOutOfTheLogAndShowsTheBottomRowAtRest) {
+    DruskFightPage& fight = open();
+    state(0);
+    for (int count = 1; count <= 4; ++count) attackLine("丙", count);
+    waitMs(1100);
+    constexpr int PARKING = DruskFightPage::LOG_LINES - 1;
+    engine::display::TextField* top = fight.logField(0);
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->visible());
+    const std::string topLine = top->text();
+    const float topY = top->y();
+    const float parkingY = fight.logField(PARKING)->y();
+    ASSERT_LT(parkingY, topY);
+
+    attackLine("丙", 5);
+    waitMs(250);
+    EXPECT_TRUE(top->visible()) << "the top row is seen leaving";
+    EXPECT_EQ(top->text(), topLine);
+    EXPECT_LT(top->y(), topY);
+    EXPECT_GT(top->y(), parkingY) << "half way up";
+    ASSERT_NE(fight.logField(PARKING - 1), nullptr);
+    EXPECT_FALSE(fight.logField(PARKING - 1)->visible()) << "the new line is unseen while it moves";
+
+    waitMs(500);
+    EXPECT_EQ(fight.logField(PARKING), top);
+    EXPECT_EQ(top->y(), parkingY);
+    EXPECT_TRUE(fight.logField(PARKING - 1)->visible());
+}
+
 TEST_F(DruskFightPageTest, ANewPageShowsTheKeptStateAtOnce) {
     open();
     state(25, 1);

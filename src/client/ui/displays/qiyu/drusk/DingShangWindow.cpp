@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/FontSize.h"
 #include "client/Lang.h"
 #include "client/common/dat/rows/TuoguanRow.h"
 #include "client/ui/kit/Builder.h"
@@ -31,7 +32,10 @@ void DingShangWindow::configUI() {
     const auto row = common::dat::row(common::dat::WORLD_BOSS_SHEET, common::dat::TUOGUAN_KEY);
     // The rules inside the inner panel, under the title.
     const kit::Builder inner(*this, _atlas, _subscriptions, panelBox());
-    inner.text(rules(row ? row->cost : 0), kit::area().across(16).top(4).bottom(10), kit::styles::windowBody());
+    // The paragraph and the six points fill the panel in the small size.
+    kit::TextStyle body = kit::styles::windowBody();
+    body.size = static_cast<float>(FontSize::LITTLE_SMALL());
+    inner.text(rules(row ? row->cost : 0), kit::area().across(16).top(4).bottom(10), body);
     auto buttons = panel.row(kit::bottomCentre(0, -50), 40);
     if (_type == 0) _close = &buttons.button(kit::looks::yellowBig("text_close"), [this] { closeWindow(); });
     if (_type != 2) _ok = &buttons.button(kit::looks::redBig("text_ok"), [this] { onOk(); });

@@ -327,10 +327,9 @@ void DruskFightPage::timeRollText() {
 
 void DruskFightPage::updateRollTextNow(const std::string& line) {
     if (auto* parked = _slots[PARKING].get()) parked->setVisible(false);
-    // Every field moves one slot up the ring: the top row to the parking slot, the parked one
-    // to the bottom row, where the new line goes.
+    // Every field moves one slot up the ring: the top row to the parking slot, where it slides
+    // up out of the clip in sight, and the parked one to the bottom row, where the new line goes.
     std::rotate(_slots.begin(), _slots.begin() + 1, _slots.end());
-    std::swap(_slots[BOTTOM_ROW], _slots[PARKING]);
     auto* bottom = _slots[BOTTOM_ROW].get();
     if (bottom) {
         bottom->setText(line);
@@ -353,6 +352,10 @@ void DruskFightPage::updateRollTextNow(const std::string& line) {
             });
     }
     if (!onStage && bottom) bottom->setVisible(true);
+}
+
+engine::display::TextField* DruskFightPage::logField(int slot) const {
+    return slot >= 0 && slot < LOG_LINES ? _slots[std::size_t(slot)].get() : nullptr;
 }
 
 std::array<std::string, DruskFightPage::LOG_LINES - 1> DruskFightPage::logRows() const {

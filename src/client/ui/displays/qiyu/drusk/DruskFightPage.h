@@ -75,6 +75,8 @@ public:
     int maxHp() const { return _maxHp; }
     // The log's rows from the top, as they read now.
     std::array<std::string, LOG_LINES - 1> logRows() const;
+    // The field resting in a slot of the log's ring (the last slot the parking one above the rows).
+    engine::display::TextField* logField(int slot) const;
     DamageRankPanel* rankPanel() const;
     bool built() const { return _built; }
 
