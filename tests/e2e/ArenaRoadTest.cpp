@@ -3,7 +3,8 @@
 // challenges an opponent, watches the fight to its result page, and is back on the arena with
 // the score the fight gave and the arena title's notice, which waited for the fight to end.
 // A captain of level 30 with score to spend exchanges a prize twice from its result window,
-// and watches a cross-server report to its end.
+// and watches a cross-server report to its end; one with cross-server points takes a
+// cross-server prize from its row.
 #include <gtest/gtest.h>
 
 #include "client/fight/FightTimeline.h"
@@ -15,6 +16,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/ArenaListRow.h"
+#include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/bottom/BottomPage.h"
 #include "client/ui/displays/bottom/BottomView.h"
 #include "client/ui/displays/bottom/BtnBottomMenuItem.h"
@@ -32,6 +34,7 @@
 #include "client/ui/displays/pop/ShowTeamPopWindow.h"
 #include "client/ui/kit/List.h"
 #include "support/NewPlayerRoad.h"
+#include "support/StageSearch.h"
 
 namespace {
 
@@ -212,6 +215,52 @@ TEST_F(ArenaPrizeRoadTest, APrizeIsExchangedTwiceAndACrossServerReportIsWatched)
     ASSERT_NO_FATAL_FAILURE(watchFightBackToArena());
     ASSERT_EQ(commands(13, 23).size(), 1u);
     EXPECT_EQ(commands(13, 23).back(), (Json{{"reportId", reportId}}));
+}
+
+// The same captain with 20 cross-server points: the cross-server scroll taken from its row by
+// a tap shows the obtained-items window, lands in the bag, and the score it cost leaves the
+// row's button disabled.
+class KuaFuPrizeRoadTest : public ArenaPrizeRoadTest {
+protected:
+    KuaFuPrizeRoadTest() { seedWorld({{"arena", {{"kuafu", {{"startScore", 20}}}}}}); }
+};
+
+TEST_F(KuaFuPrizeRoadTest, ACrossServerPrizeIsTakenByATapAndItsScoreSpent) {
+    using client::ui::data::ArenaPrizeRow;
+    using client::ui::displays::bag::LiBaoInfoWindow;
+    reachHomePastTutorial("arena003");
+    ASSERT_TRUE(openFromBottomBar("05"));
+    page<PkPage>()->selectTab(1);
+    ASSERT_TRUE(framesUntil([&] { return prizes() != nullptr && storedScore() == 60; }));
+    const auto kuafuRow = [&] {
+        return rowWhere(*prizes()->list(), [](const ArenaPrizeRow& r) { return r.type == "kuafu" && r.id == 1; });
+    };
+    ASSERT_NE(kuafuRow(), nullptr);
+    auto* button = testsupport::findOn<client::ui::components::KLButton>(kuafuRow());
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << "20 points for a prize of 20";
+    const int scrolls = data().bagData->getItemCount(client::ui::data::BagDataManager::XIU_LIAN_JUAN_ZHOU);
+    ASSERT_TRUE(tapOn(button));
+    ASSERT_TRUE(framesUntil([] { return popUp<LiBaoInfoWindow>() && popUp<LiBaoInfoWindow>()->okButton(); }, 15000));
+    EXPECT_EQ(commands(13, 28), (std::vector<Json>{{{"prizeId", 1}}}));
+    const auto items = popUp<LiBaoInfoWindow>()->items();
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(items[0].itemid, client::ui::data::BagDataManager::XIU_LIAN_JUAN_ZHOU);
+    EXPECT_EQ(items[0].quantity, 2);
+    EXPECT_EQ(popUp<LiBaoInfoWindow>()->titleField()->text(), "获得物品");
+    ASSERT_TRUE(tapOn(popUp<LiBaoInfoWindow>()->okButton()));
+    ASSERT_TRUE(framesUntil([&] {
+        return data().bagData->getItemCount(client::ui::data::BagDataManager::XIU_LIAN_JUAN_ZHOU) == scrolls + 2;
+    }));
+    // The score comes back a second later, and the list with it.
+    waitMs(1500);
+    ASSERT_TRUE(framesUntil([&] {
+        const auto score = data().get(ClientDataType::ARENA_SCORE);
+        return score && score->kuafuScore == 0 && prizes() && kuafuRow();
+    }));
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(testsupport::findOn<client::ui::components::KLButton>(kuafuRow())->isEnabled());
+    EXPECT_EQ(commands(13, 28).size(), 1U);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // a captain of level 12 opens "09" from the home page's tool bar, robs the missing piece of a
 // skill from a holder on "0401", turns a card of the result, and merges the skill on the
 // fragment cell; on the blood battle's cell he fights five gates, claims the node prize, buys a
-// node buff, fights on until a loss ends the run, and claims his ranking prize the next day.
+// node buff, fights on until a loss ends the run, and claims his ranking prize the next day; the
+// blood battle's ranking window asks for each board once and draws a kept one again.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -19,6 +20,7 @@
 #include "client/ui/displays/bag/LiBaoInfoWindow.h"
 #include "client/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "client/ui/displays/pop/XueZhanRankPrizeWindow.h"
+#include "client/ui/displays/pop/XueZhanRankWindow.h"
 #include "client/ui/displays/pop/XueZhanResultCell.h"
 #include "client/ui/displays/qiyu/CanJuanCell2.h"
 #include "client/ui/displays/qiyu/CanjuanOwnerListView.h"
@@ -28,6 +30,10 @@
 #include "client/ui/displays/qiyu/XueZhanSelectedPropCell2_IOS.h"
 #include "client/ui/displays/qiyu/XueZhanTeamCell_IOS.h"
 #include "client/ui/kit/HubPages.h"
+#include "engine/display/TextField.h"
+#include "client/ui/kit/List.h"
+#include "client/ui/kit/Tabs.h"
+#include "client/ui/data/XueZhanDataManager.h"
 #include "support/LocalTime.h"
 #include "support/NewPlayerRoad.h"
 #include "support/StageSearch.h"
@@ -420,6 +426,68 @@ TEST_F(BloodBattleRankPrizeRoadTest, AFailedClaimDoesNotSwallowTheNextPrize) {
     waitMs(1500);
     settle();
     EXPECT_EQ(prizeWindow(), nullptr) << "the claim's answer confirms it and opens nothing";
+}
+
+// The ranking window, from the index's ranking button: it opens on the line-up's board, asked
+// for once; another tab asks for its own board once, and a board that came is drawn again
+// without asking. The two rank lines say a captain of no run is off both boards. A second
+// window asked for replaces the first, and starts with no board kept.
+TEST_F(BloodBattleRoadTest, TheRankingWindowAsksForEachBoardOnceAndDrawsAKeptOneAgain) {
+    using client::ui::displays::pop::XueZhanRankWindow;
+    reachHomePastTutorial("blood002");
+    ASSERT_TRUE(openBattleActivities());
+    ASSERT_NE(turnTo<XueZhanCell>(client::ui::data::qiyu::ActivityPage::XUE_ZHAN), nullptr);
+    ASSERT_TRUE(framesUntil([&] { return shown<XueZhanIndexCell>() && shown<XueZhanIndexCell>()->startButton(); }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* {
+        auto* index = shown<XueZhanIndexCell>();
+        if (!index) return nullptr;
+        for (auto* button : testsupport::allOn<client::ui::components::KLButton>(*index))
+            if (button != index->startButton()) return button;
+        return nullptr;
+    })) << "the ranking button";
+    const auto board = [] {
+        auto* window = popUp<XueZhanRankWindow>();
+        return window && window->list() ? window->list() : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        return board() && settle() && popUp<XueZhanRankWindow>()->descField()->text() == XueZhanRankWindow::DESC;
+    }));
+    auto* window = popUp<XueZhanRankWindow>();
+    const int opening = window->shownSize();
+    ASSERT_EQ(commands(MOD_BATTLE, 6), (std::vector<Json>{{{"players", opening}}})) << "asked for once";
+    EXPECT_EQ(window->descField()->text(), XueZhanRankWindow::DESC);
+    EXPECT_EQ(window->currentRank()->text(), std::string(XueZhanRankWindow::CURRENT) + XueZhanRankWindow::NOT_ON_BOARD);
+    EXPECT_EQ(window->remainCount()->text(), std::string(XueZhanRankWindow::PREDICTED) + XueZhanRankWindow::PAST_BOARD);
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& row : board()->rows()) out.push_back(row.player.name.value_or(""));
+        return out;
+    };
+    const std::vector<std::string> drawn = names();
+    ASSERT_FALSE(drawn.empty()) << "the development players' board";
+
+    // Each other tab asks for its board once, tapped twice.
+    const int openingTab = opening - client::ui::data::XueZhanDataManager::FIRST_BOARD;
+    const int other = openingTab == 0 ? 1 : 0;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(tapOn(window->tabs()->tab(other)));
+        ASSERT_TRUE(waitFor([&] { return settle(); }));
+        EXPECT_EQ(window->shownSize(), other + client::ui::data::XueZhanDataManager::FIRST_BOARD);
+        ASSERT_TRUE(tapOn(window->tabs()->tab(openingTab)));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(window->shownSize(), opening);
+        EXPECT_EQ(names(), drawn) << "the kept board drawn again";
+    }
+    const auto asked = commands(MOD_BATTLE, 6);
+    ASSERT_EQ(asked.size(), 2U);
+    EXPECT_EQ(asked[1], (Json{{"players", other + client::ui::data::XueZhanDataManager::FIRST_BOARD}}));
+
+    // One window at a time: asking again replaces it with one that asks anew.
+    client::ui::data::xueZhanData().showRankWindow();
+    ASSERT_TRUE(waitFor([&] { return commands(MOD_BATTLE, 6).size() == 3U && settle(); }));
+    turns(3);
+    EXPECT_EQ(testsupport::allOn<XueZhanRankWindow>(*stage).size(), 1U);
 }
 
 }  // namespace

@@ -3,12 +3,21 @@
 // the level prize of level 3 and the first day of his login streak from their cells, each
 // reached by its icon on the header strip; he swipes the strip, signs the ship's maintenance
 // and thanks a master; and he recharges for a month card through its prompt, buys the card and
-// takes its first day's gold.
+// takes its first day's gold. The hub's queries go out in order by the captain's level; the
+// level prizes above his level cannot be claimed, and a captain of level 35 takes all nine and
+// the cell goes; the maintenance's flags follow the streak, and a second sign a day is refused.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "support/NewPlayerRoad.h"
 #include "support/PayingRoad.h"
+#include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/ClientDataType.h"
+#include "client/net/data/huodong/CanBaiQueryResult.h"
 #include "client/ui/components/ActivityHeaderList.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/QiYuDataManager.h"
@@ -25,6 +34,7 @@
 #include "client/ui/displays/qiyu/ZhiDianResultWindow.h"
 #include "client/ui/kit/HubPages.h"
 #include "client/ui/kit/List.h"
+#include "engine/core/Trace.h"
 #include "engine/testing/TouchHelpers.h"
 #include "support/LocalTime.h"
 
@@ -226,6 +236,161 @@ TEST_F(HubRoadTest, AThanksTheWorldDoesNotTakeKeepsTheMasterAndSaysSo) {
         if (auto* left = dynamic_cast<ZhiDianCell*>(cell)) places.push_back(left->zhiDianIndex());
     ASSERT_EQ(places.size(), before) << "every master keeps his cell";
     EXPECT_EQ(places.front(), 0);
+}
+
+// The hub's queries at each opening, in the order the client sends them: the seven without a
+// level gate, the login streak's only while no streak is stored (the first opening), the
+// cultivation's from level 14 and the fishing's from level 20. The hub reads the level the
+// client holds, which the road raises between visits.
+TEST_F(HubRoadTest, TheHubAsksItsQueriesInOrderAndByTheCaptainsLevel) {
+    // Each command the client sends, as "module/action", from its request's trace.
+    struct SentCommands {
+        std::vector<std::string> sent;
+        engine::core::Trace::Sink previous;
+        SentCommands() {
+            previous = engine::core::Trace::setSink([this](const std::string& line) {
+                const std::string mark = "/cmd.php?moduleId=";
+                const std::size_t at = line.find(mark);
+                if (line.rfind("http POST ", 0) == 0 && at != std::string::npos) {
+                    const std::size_t from = at + mark.size();
+                    const std::size_t action = line.find("&actId=", from);
+                    if (action != std::string::npos)
+                        sent.push_back(line.substr(from, action - from) + "/" +
+                                       line.substr(action + 7, line.find('&', action + 7) - action - 7));
+                }
+                if (previous) previous(line);
+            });
+        }
+        ~SentCommands() { engine::core::Trace::setSink(previous); }
+    };
+    reachHomePastTutorial("hub007");
+    const std::set<std::string> queries = {"23/1", "19/1", "26/1",  "20/11", "20/1",
+                                           "33/1", "3/20", "28/11", "28/21", "28/31"};
+    SentCommands commandsSent;
+    // The opening's queries: from its first, the guidance's, to its last, the invitation's (a
+    // cell's own late query of the last visit may go out before them).
+    const auto askedOnOpening = [&](int level) {
+        data().player->level = level;
+        const std::size_t from = commandsSent.sent.size();
+        EXPECT_TRUE(goHome());
+        EXPECT_TRUE(openFromBottomBar("04"));
+        EXPECT_TRUE(settle());
+        const auto& sent = commandsSent.sent;
+        std::vector<std::string> asked;
+        auto at = std::find(sent.begin() + std::ptrdiff_t(from), sent.end(), "23/1");
+        for (; at != sent.end() && (asked.empty() || asked.back() != "28/31"); ++at)
+            if (queries.count(*at)) asked.push_back(*at);
+        return asked;
+    };
+    using Asked = std::vector<std::string>;
+    EXPECT_EQ(askedOnOpening(12), (Asked{"23/1", "19/1", "26/1", "20/11", "20/1", "28/11", "28/21", "28/31"}));
+    EXPECT_EQ(askedOnOpening(14), (Asked{"23/1", "19/1", "26/1", "20/1", "3/20", "28/11", "28/21", "28/31"}));
+    EXPECT_EQ(askedOnOpening(20), (Asked{"23/1", "19/1", "26/1", "20/1", "33/1", "3/20", "28/11", "28/21", "28/31"}));
+}
+
+// The ship maintenance's flags and caption follow the streak: the first plan's three days before
+// and after the day's maintenance, then a second tap that day only tells the captain so; a
+// record of a longer plan shows its own heading and flags, the last day's flag always its own.
+TEST_F(HubRoadTest, TheMaintenanceFlagsFollowTheStreakAndASecondTapADayOnlyTellsSo) {
+    reachHomePastTutorial("hub006");
+    ASSERT_TRUE(openFromBottomBar("04"));
+    auto* maintenance = turnTo<CanBaiCell>(ClientDataType::CANBAI_QUERY_RESULT.text);
+    ASSERT_NE(maintenance, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return maintenance->can() && maintenance->caption(); }));
+    using Flags = std::vector<std::string>;
+    EXPECT_EQ(maintenance->flags(), (Flags{"flag_bg_down", "flag_bg_down", "flag_bg_end"}));
+    EXPECT_EQ(maintenance->caption()->text(), "已养护0/3次");
+    EXPECT_EQ(maintenance->headingLine()->text(), "养护三天，小有收获");
+
+    ASSERT_TRUE(tapWhenUp([&]() -> engine::display::DisplayObject* { return maintenance->button(); }));
+    ASSERT_TRUE(waitFor([&] { return commands(22, 2).size() == 1u; }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(framesUntil([&] { return !maintenance->can(); }));
+    EXPECT_EQ(maintenance->flags(), (Flags{"flag_bg", "flag_bg_down", "flag_bg_end"}));
+    EXPECT_EQ(maintenance->caption()->text(), "已养护1/3次");
+
+    ASSERT_TRUE(maintenance->button()->isEnabled()) << "the button is never disabled";
+    ASSERT_TRUE(tapOn(maintenance->button()));
+    EXPECT_TRUE(noticed(CanBaiCell::DONE_NOTICE));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(commands(22, 2).size(), 1u) << "nothing more is sent";
+
+    struct Case {
+        int plan, days;
+        const char* heading;
+        const char* caption;
+        Flags flags;
+    };
+    const Case cases[] = {
+        {3,
+         2,
+         "养护六天，超值收获",
+         "已养护2/6次",
+         {"flag_bg", "flag_bg", "flag_bg_down", "flag_bg_down", "flag_bg_down", "flag_bg_end"}},
+        {2, 5, "养护五天，回报丰盛", "已养护5/5次", {"flag_bg", "flag_bg", "flag_bg", "flag_bg", "flag_bg_end"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto record = std::make_shared<client::net::data::huodong::CanBaiQueryResult>();
+        record->fromObject(Json{{"id", c.plan}, {"days", c.days}, {"can", false}});
+        client::croe::GameHandle::getInstance().sendDataToUI(ClientDataType::CANBAI_QUERY_RESULT, record);
+        EXPECT_EQ(maintenance->headingLine()->text(), c.heading);
+        EXPECT_EQ(maintenance->caption()->text(), c.caption);
+        EXPECT_EQ(maintenance->flags(), c.flags);
+    }
+}
+
+// The level prizes' buttons: enabled up to the captain's level (12), disabled above it, where a
+// tap sends nothing.
+TEST_F(HubRoadTest, ALevelPrizeAboveTheCaptainsLevelCannotBeClaimed) {
+    reachHomePastTutorial("hub004");
+    ASSERT_TRUE(openFromBottomBar("04"));
+    auto* prizes = turnTo<LevelPrizeCell>(ClientDataType::LEVEL_PRIZE_DATA.text);
+    ASSERT_NE(prizes, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return prizes->rows() && prizes->rows()->size() == 9; }));
+    for (std::size_t i = 0; i < 9; ++i) {
+        const int level = prizes->rows()->rows()[i].level;
+        engine::ui::Button* button = buttonOfRow(*prizes->rows(), i);
+        ASSERT_NE(button, nullptr) << level;
+        EXPECT_EQ(button->isEnabled(), level <= 12) << level;
+    }
+    ASSERT_NE(buttonOfRow(*prizes->rows(), 3), nullptr);
+    EXPECT_EQ(prizes->rows()->rows()[3].level, 15);
+    tapOn(buttonOfRow(*prizes->rows(), 3));
+    settle();
+    EXPECT_TRUE(commands(19, 2).empty());
+}
+
+// A captain of level 35 takes the nine level prizes one by one: the ninth takes the cell off
+// the hub, its icon off the strip, and the next cell comes into view.
+class LevelPrizesRoadTest : public HubRoadTest {
+protected:
+    LevelPrizesRoadTest() { seedPlayer({{"level", 35}}); }
+};
+
+TEST_F(LevelPrizesRoadTest, TheNinthClaimTakesTheCellOffTheHub) {
+    reachHomePastTutorial("hub005");
+    ASSERT_TRUE(openFromBottomBar("04"));
+    auto* hub = page<QiYuPage>();
+    auto* prizes = turnTo<LevelPrizeCell>(ClientDataType::LEVEL_PRIZE_DATA.text);
+    ASSERT_NE(prizes, nullptr);
+    const int at = hub->pages()->currentPage();
+    for (std::size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(framesUntil([&] { return prizes->rows() && prizes->rows()->size() == 9; }));
+        ASSERT_TRUE(tapRowButton(*prizes->rows(), i));
+        ASSERT_TRUE(waitFor([&] { return commands(19, 2).size() == i + 1; }));
+        ASSERT_TRUE(settle());
+        if (i < 8) {
+            ASSERT_EQ(hub->pages()->current(), prizes) << "the cell stays while a prize is left";
+        }
+    }
+    ASSERT_TRUE(framesUntil([&] { return hub->pages()->current() != prizes; }));
+    for (auto* cell : hub->pages()->cells()) EXPECT_EQ(dynamic_cast<LevelPrizeCell*>(cell), nullptr);
+    EXPECT_EQ(hub->pages()->currentPage(), at) << "the next cell moved into its place";
+    for (const auto& entry : QiYuPage::entries()) EXPECT_NE(entry.type, ClientDataType::LEVEL_PRIZE_DATA.text);
+    EXPECT_EQ(hub->pages()->header()->dataProvider().size(), QiYuPage::entries().size());
+    EXPECT_EQ(commands(19, 2).back(), (Json{{"level", 35}}));
 }
 
 // A captain with the development payment service: he pays from his platform coins.

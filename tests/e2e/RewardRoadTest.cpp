@@ -1,7 +1,8 @@
 // The rewards and sign-ins end to end on a headless stage against the local game world, by
 // taps: a new captain opens the reward page from home, draws the lottery once and claims a
 // prize; signs today in the month calendar and re-signs a missed day; and, coming back the
-// next day, claims that day's seven-day prize. The world's days run on a clock of the test.
+// next day, claims that day's seven-day prize; a skill and a crew member among an entry's prizes
+// open their windows when tapped. The world's days run on a clock of the test.
 #include <gtest/gtest.h>
 
 #include "support/NewPlayerRoad.h"
@@ -22,6 +23,11 @@
 #include "client/ui/displays/reward/RewardPage.h"
 #include "client/ui/kit/List.h"
 #include "support/LocalTime.h"
+#include "support/StageSearch.h"
+#include "engine/testing/TouchHelpers.h"
+#include "client/ui/components/ItemIcon2.h"
+#include "client/ui/displays/team/RoleInfoPanel.h"
+#include "client/ui/displays/skill/SkillInfoPanel.h"
 
 namespace {
 
@@ -246,6 +252,70 @@ TEST_F(FirstDaySignInRoadTest, DayOneIsClaimedOnTheFirstDay) {
     EXPECT_EQ(commands(3, 15).back(), (Json{{"day", 1}}));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(waitFor([&] { return week->list()->rows()[0].isQianDao == 2; }));
+}
+
+// The opening prizes hold one more entry: a skill and a crew member.
+class RewardPreviewRoadTest : public RewardRoadTest {
+protected:
+    static constexpr int SKILL = 21020001;
+    static constexpr int CREW = 10000001;
+    RewardPreviewRoadTest() {
+        changeSeed([](Json& world) {
+            world["rewards"]["activities"][0]["prizes"].push_back(
+                {{"index", 5},
+                 {"prizeType", "prize"},
+                 {"level", 1},
+                 {"times", 1},
+                 {"desc", "新船员礼"},
+                 {"prize", Json::array({{{"itemId", SKILL}, {"num", 1}}, {{"itemId", CREW}, {"num", 1}}})}});
+        });
+    }
+};
+
+// A tap on the skill's icon opens the skill's window at level 1 with its close button; a tap on
+// the crew member's opens his window at level 1 with the close button alone.
+TEST_F(RewardPreviewRoadTest, ASkillAndACrewMemberOfAPrizeOpenTheirWindowsOnATap) {
+    using client::ui::components::ItemIcon2;
+    using client::ui::displays::skill::SkillInfoPanel;
+    using client::ui::displays::team::RoleInfoPanel;
+    reachHomePastTutorial("prize003");
+    ASSERT_TRUE(tapHomeTool("btnReward"));
+    ASSERT_TRUE(waitFor([&] { return page<RewardPage>() && page<RewardPage>()->pages().size() == 3; }));
+    ASSERT_TRUE(settle());
+    waitMs(300);
+    RewardPage* rewards = page<RewardPage>();
+    ASSERT_TRUE(tapOn(rewards->header()->list()->cellAt(1)));
+    waitMs(300);
+    auto* claims = dynamic_cast<RewardCell*>(rewards->pages()[1]);
+    ASSERT_NE(claims, nullptr);
+    ASSERT_TRUE(waitFor([&] { return claims->entryList() && claims->entryList()->size() > 0; }));
+    // The icon of an item in the new entry's row, at the top of the stage once in view.
+    const auto iconOf = [&](int itemId) -> ItemIcon2* {
+        auto* cell = rowWithText(*claims->entryList(), "新船员礼");
+        if (!cell) return nullptr;
+        engine::testing::validateAll(*stage);
+        for (auto* icon : testsupport::allOn<ItemIcon2>(*cell))
+            if (icon->itemId() == itemId) return icon;
+        return nullptr;
+    };
+    ASSERT_TRUE(framesUntil([&] { return iconOf(SKILL) && iconOf(CREW); }));
+
+    ASSERT_TRUE(tapWhenUp([&] { return iconOf(SKILL); }));
+    ASSERT_TRUE(framesUntil([] { return popUp<SkillInfoPanel>() != nullptr; }));
+    EXPECT_EQ(popUp<SkillInfoPanel>()->skill().itemid, SKILL);
+    EXPECT_EQ(popUp<SkillInfoPanel>()->skill().level, 1);
+    EXPECT_EQ(popUp<SkillInfoPanel>()->index(), 101) << "its close button";
+    popUp<SkillInfoPanel>()->closeWindow();
+    ASSERT_TRUE(framesUntil([] { return popUp<SkillInfoPanel>() == nullptr; }));
+
+    ASSERT_TRUE(tapWhenUp([&] { return iconOf(CREW); }));
+    ASSERT_TRUE(framesUntil([] { return popUp<RoleInfoPanel>() && popUp<RoleInfoPanel>()->closeOnlyButton(); }));
+    const auto& role = popUp<RoleInfoPanel>()->role();
+    EXPECT_EQ(role.role_id, CREW);
+    EXPECT_EQ(role.level, 1);
+    EXPECT_EQ(role.exp, 0);
+    EXPECT_EQ(role.total_attr.atk, 60) << "the crew table's figures";
+    EXPECT_EQ(popUp<RoleInfoPanel>()->type(), 1);
 }
 
 }  // namespace

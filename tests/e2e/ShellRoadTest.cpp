@@ -3,19 +3,24 @@
 // where a free shell is marked and put into the slot, and the line-up shows it there; a held
 // shell's window leads to the level-up page, where two others are consumed to raise it; from the
 // home page the shells page buys a free shell and then ten at once, and exchanges soul points
-// for a shell.
+// for a shell; its owned tab names a held shell's holder, is remembered for the next visit, and
+// its change-shell button leads to the crew page's shell view.
 #include <gtest/gtest.h>
 
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/net/data/spirit/SpiritPanelData.h"
 #include "client/net/data/team/TeamRes.h"
 #include "client/ui/data/RenDaoManager.h"
+#include "client/ui/data/TeamDataManager.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/croe/GameHandle.h"
 #include "client/ui/displays/renDao/RenDaoCell.h"
 #include "client/croe/PopNoticeWindow.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/displays/renDao/JingQiPanel.h"
 #include "client/ui/displays/renDao/RenDaoInfoPopWindow.h"
 #include "client/ui/displays/renDao/RenDaoPage.h"
+#include "client/ui/displays/renDao/RenDaoPanel.h"
 #include "client/ui/displays/renDao/XiuXiPanel.h"
 #include "client/ui/displays/renDao/RenDaoSelectPage.h"
 #include "client/ui/displays/renDao/RenDaoShengJiPage.h"
@@ -209,6 +214,61 @@ TEST_F(ShellShopRoadTest, TheShellsPageBuysAndExchanges) {
     EXPECT_EQ(std::stoi(exchange->balance()), std::stoi(balance) - 300);
     EXPECT_TRUE(noticed(JingQiPanel::DONE));
     EXPECT_EQ(client::ui::data::RenDaoManager::panel()->spirits.value().back().itemid, 26000005);
+}
+
+// The owned tab: every shell, the held one naming its holder; a key for the buy tab while it
+// shows changes nothing; the next visit opens on it without the buy tab's request; its
+// change-shell button leads to the crew page's shell view.
+TEST_F(ShellShopRoadTest, TheOwnedTabNamesTheHolderIsRememberedAndLeadsToTheCrewsShells) {
+    using client::ui::displays::renDao::RenDaoPanel;
+    reachHomePastTutorial("shell004");
+    ASSERT_TRUE(tapHomeTool("btnRenDao"));
+    ASSERT_TRUE(framesUntil([] { return page<RenDaoPage>() && page<RenDaoPage>()->buyTab(); }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tapWhenUp([] { return page<RenDaoPage>()->tabs()->tab(RenDaoPage::TAB_OWNED); }));
+    const auto owned = [] {
+        auto* shells = page<RenDaoPage>() ? page<RenDaoPage>()->ownedTab() : nullptr;
+        return shells && shells->list() && shells->list()->size() > 0 ? shells->list() : nullptr;
+    };
+    ASSERT_TRUE(framesUntil([&] { return owned() != nullptr; }));
+    EXPECT_EQ(page<RenDaoPage>()->buyTab(), nullptr) << "only the shown tab exists";
+    ASSERT_EQ(owned()->size(), client::ui::data::RenDaoManager::panel()->spirits.size()) << "held ones too";
+    std::size_t held = 0;
+    for (std::size_t i = 0; i < owned()->size(); ++i) {
+        const std::string holder = owned()->rows()[i].zhuangbeizhe;
+        auto* cell = cellOf(*owned(), i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(testsupport::showsText(*cell, RenDaoPanel::HELD), !holder.empty()) << i;
+        if (holder.empty()) continue;
+        ++held;
+        EXPECT_TRUE(testsupport::showsText(*cell, std::string(RenDaoPanel::HELD) + holder)) << holder;
+    }
+    EXPECT_EQ(held, 1U) << "the seed's member holds one";
+
+    // A buy tab's key while the owned tab shows: the owned tab stays as it is.
+    RenDaoPanel* shown = page<RenDaoPage>()->ownedTab();
+    client::croe::GameHandle::getInstance().sendDataToUI(ClientDataType::OPEN_RENDAO_PAGE,
+                                                         client::ui::data::RenDaoManager::panel());
+    turns(2);
+    EXPECT_EQ(page<RenDaoPage>()->ownedTab(), shown);
+    EXPECT_EQ(page<RenDaoPage>()->buyTab(), nullptr);
+
+    // The next visit opens on the owned tab and asks nothing for the buy tab.
+    const std::size_t panels = commands(32, 1).size();
+    ASSERT_TRUE(goHome());
+    ASSERT_TRUE(tapHomeTool("btnRenDao"));
+    ASSERT_TRUE(framesUntil([&] { return owned() != nullptr; }));
+    EXPECT_EQ(page<RenDaoPage>()->shownTab(), RenDaoPage::TAB_OWNED);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(commands(32, 1).size(), panels);
+
+    // The change-shell button: the crew page, on its shell view.
+    ASSERT_TRUE(tapWhenUp([] { return page<RenDaoPage>()->crewButton(); }));
+    ASSERT_TRUE(framesUntil([] { return ui()->nowPageIndex() == "02" && page<TeamPage>(); }));
+    EXPECT_FALSE(client::croe::GameHandle::getInstance().data().teamData->curTeamView);
+    waitMs(800);
+    ASSERT_FALSE(page<TeamPage>()->memberPages().empty());
+    EXPECT_FALSE(page<TeamPage>()->memberPages()[0]->memberViewShown()) << "the shell view";
 }
 
 }  // namespace

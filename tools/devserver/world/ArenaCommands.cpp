@@ -96,7 +96,8 @@ Json kuafuPlayer(const GameWorld& world, int place) {
 
 // The player's arena: {ladder: [player ids, 0 for him], score, challenge, day, gained, enemies,
 // pointsAt, tokens, meals, kuafu: {ladder, score, challenge, levels, reports, nextReport}}. A
-// new player starts with the seed's "startScore" (0 when it gives none).
+// new player starts with the seed's "startScore" and cross-server "kuafu.startScore" (0 when it
+// gives none).
 Json freshState(const GameWorld& world) {
     Json ladder = Json::array();
     for (const Json& p : arenaSeed(world).value("players", Json::array())) ladder.push_back(p.value("playerid", 0));
@@ -114,7 +115,7 @@ Json freshState(const GameWorld& world) {
             {"fights", 0},
             {"kuafu",
              {{"ladder", kuafuLadder},
-              {"score", 0},
+              {"score", arenaSeed(world).value("kuafu", Json::object()).value("startScore", 0)},
               {"challenge", seedInt(world, "challenges", 10)},
               {"levels", {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}}},
               {"reports", Json::array()},

@@ -2,12 +2,20 @@
 // (a cell kept while its place keeps its kind, a new one inserted where the kind differs, the
 // cells behind the last entry dropped, a removed cell's later keys moving one lower), only the
 // shown page and its two neighbours drawn; a master's countdown on the manual clock while his
-// cell is drawn, stripped and cached; and an invitation tier's shortfall label.
+// cell is drawn, stripped and cached; an invitation tier's shortfall label; and page "04"
+// rebuilding its cells on the fourth counted reply after it opened, then on every one.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "client/croe/GameHandle.h"
+#include "client/game/dataCenter/ClientDataType.h"
+#include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/huodong/LevelPrizeQueryRes.h"
+#include "client/net/data/huodong/ZhidianQueryResult.h"
+#include "client/net/data/huodong/ChiJiRes.h"
+#include "client/net/data/player/PlayerData.h"
 #include "client/net/data/ArrivalClock.h"
 #include "client/net/data/huodong/Zhidian.h"
 #include "client/net/data/huodong/cz/InvPrizeItem.h"
@@ -15,6 +23,7 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/displays/qiyu/GiftsCell2.h"
+#include "client/ui/displays/qiyu/QiYuPage.h"
 #include "client/ui/displays/qiyu/ZhiDianCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
@@ -301,6 +310,80 @@ TEST_F(HubPagesTest, AnInvitationTierSaysHowManyFriendsItLacksOrThatItIsReached)
         row.setData(&tiers[i]);
         EXPECT_EQ(row.shortfall()->text(), cases[i].label);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using client::game::dataCenter::ClientDataType;
+using client::ui::displays::qiyu::QiYuPage;
+
+// Page "04" of a captain of level 13 with nothing stored, headless (its opening queries only
+// trace), fed replies as the data centre hands them on.
+class HubOpeningTest : public uitest::GameRootFixture {
+protected:
+    void SetUp() override {
+        GameRootFixture::SetUp();
+        auto player = std::make_shared<client::net::data::player::PlayerData>();
+        player->level = 13;
+        data().initPlayerData(player);
+    }
+    static client::game::dataCenter::DataCenter& data() { return client::croe::GameHandle::getInstance().data(); }
+    // A reply as the data centre hands it on: stored under its key, then given to the page.
+    template <class Record>
+    void push(QiYuPage& hub, const client::ui::kit::UiKey<Record>& key, const engine::codec::Json& value) {
+        auto record = std::make_shared<Record>();
+        record->fromObject(value);
+        const client::croe::UiData stored(record);
+        data().saveClintData(std::string(key.text), stored);
+        hub.setData(key.text, stored);
+        turns(2);
+    }
+    // The kinds of the page's cells, in their order.
+    static std::vector<ActivityPage> kinds(const QiYuPage& hub) {
+        std::vector<ActivityPage> out;
+        for (HubCell* cell : hub.pages()->cells()) out.push_back(cell->kind());
+        return out;
+    }
+    static std::vector<ActivityPage> entryKinds() {
+        std::vector<ActivityPage> out;
+        for (const ActivityEntry& e : QiYuPage::entries()) out.push_back(e.page);
+        return out;
+    }
+};
+
+TEST_F(HubOpeningTest, TheCellsAreRebuiltOnTheFourthCountedReplyAndThenOnEveryOne) {
+    auto& hub = dynamic_cast<QiYuPage&>(root->addChild(std::make_unique<QiYuPage>()));
+    turns(5);
+    ASSERT_NE(hub.pages(), nullptr);
+    ASSERT_TRUE(hub.pageRequested());
+    const std::vector<ActivityPage> opened = kinds(hub);
+    ASSERT_EQ(opened, entryKinds()) << "the opening builds what is stored";
+    ASSERT_EQ(opened.front(), ActivityPage::LA_MIAN);
+
+    const engine::codec::Json masters = {{"zhidians", {{{"id", 1}, {"exp", 100}, {"time", 60}}}}};
+    // Three counted replies, and one that is not counted between them: only forwarded.
+    push(hub, ClientDataType::LEVEL_PRIZE_DATA, {{"levels", engine::codec::Json::array()}});
+    push(hub, ClientDataType::LA_MIAN_DATA, engine::codec::Json::object());
+    push(hub, ClientDataType::ZHIDIAN_DATA, masters);
+    push(hub, ClientDataType::LEVEL_PRIZE_DATA, {{"levels", {3}}});
+    EXPECT_EQ(hub.dataState(), 3);
+    EXPECT_TRUE(hub.pageRequested());
+    EXPECT_EQ(kinds(hub), opened) << "three counted replies rebuild nothing";
+    EXPECT_NE(entryKinds(), opened) << "though the stored records list more";
+
+    // The fourth rebuilds, with the meal cell still first.
+    push(hub, ClientDataType::ZHIDIAN_DATA, masters);
+    EXPECT_FALSE(hub.pageRequested());
+    EXPECT_EQ(kinds(hub), entryKinds());
+    EXPECT_EQ(kinds(hub).front(), ActivityPage::LA_MIAN);
+
+    // From then on every counted reply rebuilds: all nine prizes claimed take the cell away.
+    push(hub, ClientDataType::LEVEL_PRIZE_DATA, {{"levels", {3, 5, 10, 15, 21, 26, 30, 33, 35}}});
+    EXPECT_EQ(kinds(hub), entryKinds());
+    for (ActivityPage kind : kinds(hub)) EXPECT_NE(kind, ActivityPage::LEVEL_PRIZE);
+    hub.removeFromParent(true);
 }
 
 }  // namespace
