@@ -132,8 +132,11 @@ bool ProtoObj::fromObject(const Json& obj) {
         std::uint64_t seen = 0;
         const FieldDesc* previous = nullptr;
         const simdjson::dom::object items = obj.get_object().value_unsafe();
-        for (const auto member : items) {
-            const FieldDesc* field = table.findAfter(previous, member.key);
+        // The key and the value taken from the iterator itself, not through a key-value pair
+        // made for each member and copied again.
+        const auto end = items.end();
+        for (auto member = items.begin(); member != end; ++member) {
+            const FieldDesc* field = table.findAfter(previous, member.key());
             if (field == nullptr) continue;
             previous = field;
             const std::uint64_t bit = std::uint64_t{1}
@@ -141,7 +144,7 @@ bool ProtoObj::fromObject(const Json& obj) {
             if ((seen & bit) != 0 || count == KEPT_MEMBERS) return ProtoObj::fromObject(engine::codec::toJson(obj));
             seen |= bit;
             named[count] = field;
-            new (&values[count++].element) engine::codec::JsonElement(member.value);
+            new (&values[count++].element) engine::codec::JsonElement(member.value());
         }
         // A plain member is stored here, where it lies in the record; any other goes through
         // its field's decoder.
