@@ -1,10 +1,12 @@
 // The game world's store. BM_CommandInAWorldOf: one command that changes its player (the user
 // data save) of a player without mail, in a world of 20 or 2,000 players and in one of 8,000
 // mails (80 other players' full mailboxes); a command's cost stays flat in the size of the world.
-// BM_TwoHundredPlayersAtOnce: 200 players over loopback, who enter and then, all at once, send
-// 15 such commands each as fast as they are answered; reported: the median and the 99th
-// percentile of a command's time (the target is a p99 of at most 100 ms), and the commands per
-// second.
+// BM_PlayersAtOnce: 25 to 200 players over loopback, who enter and then, all at once, ping the
+// server and then send a mix of game commands (buying, recruiting, strengthening, the secret
+// shop, mail, the guild list, friends, the world boss), each as fast as the last is answered;
+// reported: the median and the 99th percentile of a command and of a ping in the same run (the
+// target: a command's p99 at 200 players of at most 50 ms, or on a busy machine at most twice
+// the ping's), and the commands a second, which should not fall as the players rise.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -117,9 +119,6 @@ BENCHMARK(BM_CommandInAWorldOf)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-constexpr int PLAYERS = 200;
-constexpr int COMMANDS = 15;
-
 std::optional<engine::net::HttpResult> post(engine::net::HttpClient& http, const std::string& url,
                                             const engine::net::Fields& form) {
     std::optional<engine::net::HttpResult> result;
@@ -129,73 +128,231 @@ std::optional<engine::net::HttpResult> post(engine::net::HttpClient& http, const
     return result;
 }
 
-// One player's road: registers, logs in, creates his captain, waits for the others to be in and
-// sends his commands; the time each command took, in milliseconds (none when one failed).
-std::vector<double> player(const std::string& base, int id, std::latch& allIn) {
-    engine::net::HttpClient http;
-    const std::string name = "w" + std::to_string(id);
-    post(http, base + "/account/reg.php", {{"account_name", name}, {"account_pass", "pw"}});
-    const auto signature = post(http, base + "/account/auth.php", {{"param1", name}, {"param2", "pw"}});
-    const auto login =
-        post(http, base + "/cmd.php?moduleId=2&actId=2",
-             {{"data", Json{{"server_id", 1001}, {"signature", signature ? signature->body : ""}}.dump()}});
-    const Json batch = Json::parse(login ? login->body : "", nullptr, false);
-    const std::string token = batch.is_array() && !batch.empty() ? batch[0]["data"].value("token", "") : "";
-    const std::string command = base + "/cmd.php?token=" + token;
-    if (!token.empty())
-        post(http, command + "&moduleId=2&actId=4", {{"data", Json{{"role_id", 10000001}, {"name", name}}.dump()}});
-    allIn.arrive_and_wait();
-    if (token.empty()) return {};
-    std::vector<double> times;
-    for (int i = 0; i < COMMANDS; ++i) {
-        const auto start = Clock::now();
-        const auto reply = post(http, command + "&moduleId=3&actId=7&ts=" + std::to_string(i),
-                                {{"data", Json{{"guide", std::to_string(i)}}.dump()}});
-        if (!reply || !reply->ok()) return {};
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return times;
+// The world's own seed with players rich and high enough that every command of the mix keeps
+// changing something (no purchase or strengthening refused for want of gold, silver or level).
+Json mixSeed() {
+    Json world = seed();
+    Json& player = world["newPlayer"]["player"];
+    player["yuanbao"] = 100000000;
+    player["yinbi"] = 1000000000;
+    player["level"] = 60;
+    world["secretShop"]["goldRefreshes"] = 100000;
+    return world;
 }
 
-void BM_TwoHundredPlayersAtOnce(benchmark::State& state) {
+// One command of the mix: its module and action, and its data for the player and the count of
+// mix commands he sent before.
+struct MixCommand {
+    int module;
+    int action;
+    Json (*data)(const struct Entered& self, int sent);
+};
+
+// A player in the world: his token, his id, the uid of a piece of equipment to strengthen, and
+// the ids of the others (whom he mails).
+struct Entered {
+    std::string token;
+    int playerId = 0;
+    std::string uid;
+    const std::vector<int>* others = nullptr;
+    int index = 0;
+};
+
+Json none(const Entered&, int) { return Json::object(); }
+
+// A message to another player each time, so that no sender reaches the day's bound for one
+// receiver.
+Json mailTo(const Entered& self, int sent) {
+    const std::vector<int>& ids = *self.others;
+    const int to = ids[static_cast<std::size_t>(self.index + 1 + sent) % ids.size()];
+    return {{"serverid", 1001}, {"playerid", to}, {"content", "明早起航"}};
+}
+
+// Buying, recruiting, strengthening, the secret shop's refresh, a message, the guild list, the
+// friends and the world boss, as a client sends them.
+const std::vector<MixCommand>& mix() {
+    static const std::vector<MixCommand> commands = {
+        {17, 3,
+         [](const Entered&, int) {
+             return Json{{"sn", 104}, {"count", 1}};
+         }},
+        {17, 1,
+         [](const Entered&, int) {
+             return Json{{"type", 1}};
+         }},
+        {5, 2,
+         [](const Entered& self, int) {
+             return Json{{"teamMember", -1}, {"memberPos", 0}, {"uid", self.uid}};
+         }},
+        {17, 6, none},
+        {15, 2, mailTo},
+        {34, 3, none},
+        {21, 1, none},
+        {27, 1, none},
+    };
+    return commands;
+}
+
+// A command's packet of its own module and action in a reply batch, or null.
+const Json* packetOf(const Json& batch, int module, int action) {
+    if (!batch.is_array()) return nullptr;
+    for (const Json& p : batch)
+        if (p.is_object() && p.value("mod", 0) == module && p.value("act", 0) == action && p.contains("data"))
+            return &p["data"];
+    return nullptr;
+}
+
+// Logs in with the account's signed login reply and creates its captain; the token stays empty
+// when one step failed.
+void enter(engine::net::HttpClient& http, const std::string& base, const std::string& signature,
+           const std::string& name, Entered& self) {
+    const auto login = post(http, base + "/cmd.php?moduleId=2&actId=2",
+                            {{"data", Json{{"server_id", 1001}, {"signature", signature}}.dump()}});
+    const Json loginBatch = Json::parse(login ? login->body : "", nullptr, false);
+    const Json* entered = packetOf(loginBatch, 2, 2);
+    if (!entered) return;
+    self.playerId = entered->value("player_id", 0);
+    const std::string command = base + "/cmd.php?token=" + entered->value("token", "");
+    post(http, command + "&moduleId=2&actId=4", {{"data", Json{{"role_id", 10000001}, {"name", name}}.dump()}});
+    const auto equips = post(http, command + "&moduleId=5&actId=1", {{"data", "{}"}});
+    const Json equipBatch = Json::parse(equips ? equips->body : "", nullptr, false);
+    const Json* bag = packetOf(equipBatch, 5, 1);
+    if (!bag) return;
+    for (const Json& piece : bag->value("equips", Json::array()))
+        if (piece.value("itemid", 0) == 22010003) self.uid = piece.value("uid", "");
+    if (!self.uid.empty()) self.token = entered->value("token", "");
+}
+
+// What each player measured, in milliseconds, and when he finished each phase.
+struct Timed {
+    std::vector<double> pings;
+    std::vector<double> commands;
+    Clock::time_point pingsDone;
+    Clock::time_point commandsDone;
+    bool failed = false;
+};
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double>& times, int percent) {
+    std::sort(times.begin(), times.end());
+    return times[std::min(times.size() - 1, times.size() * static_cast<std::size_t>(percent) / 100)];
+}
+
+// One player's road: enters, waits for the others, sends his pings, waits again and sends his
+// mix of commands, each as soon as the last is answered (all at once, so the pings and the
+// commands meet the same number of players in flight).
+void play(const std::string& base, const std::string& signature, Entered& self, int rounds, std::latch& entered,
+          std::latch& idsKnown, std::latch& pinged, Timed& out) {
+    engine::net::HttpClient http;
+    enter(http, base, signature, "w" + std::to_string(self.index), self);
+    entered.arrive_and_wait();
+    idsKnown.wait();
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = Clock::now();
+        const auto pong = post(http, base + "/ping", {});
+        if (!pong || !pong->ok() || pong->body != "pong") out.failed = true;
+        out.pings.push_back(msSince(start));
+    }
+    out.pingsDone = Clock::now();
+    pinged.arrive_and_wait();
+    const std::string command = base + "/cmd.php?token=" + self.token;
+    const std::vector<MixCommand>& commands = mix();
+    for (int i = 0; i < rounds && !self.token.empty(); ++i) {
+        const MixCommand& c = commands[static_cast<std::size_t>(self.index + i) % commands.size()];
+        const std::string url = command + "&moduleId=" + std::to_string(c.module) +
+                                "&actId=" + std::to_string(c.action) + "&ts=" + std::to_string(i + 1);
+        const auto start = Clock::now();
+        const auto reply = post(http, url, {{"data", c.data(self, i / int(commands.size())).dump()}});
+        out.commands.push_back(msSince(start));
+        const Json batch = Json::parse(reply && reply->ok() ? reply->body : "", nullptr, false);
+        if (!batch.is_array() || batch.empty()) out.failed = true;
+    }
+    if (self.token.empty()) out.failed = true;
+    out.commandsDone = Clock::now();
+}
+
+// The world under `players` players at once over loopback, in one run: first every player pings
+// the server (a route that touches no world) `rounds` times, then sends `rounds` commands of the
+// mix. Reported: the median and the 99th percentile of a command and of a ping, the one's p99
+// over the other's, and the commands (and pings) a second.
+void BM_PlayersAtOnce(benchmark::State& state) {
+    const int players = int(state.range(0));
+    const int rounds = std::getenv("TOLVANE_BENCH_SMOKE") ? 10 : 40;
     const fs::path dir = freshFolder("world-load-bench");
+    auto signer = std::make_shared<const devserver::LoginSigner>();
     for (auto _ : state) {
-        std::vector<double> times;
-        std::mutex mutex;
-        int failed = 0;
-        const auto started = Clock::now();
+        std::vector<Entered> entered(static_cast<std::size_t>(players));
+        std::vector<Timed> timed(static_cast<std::size_t>(players));
+        std::vector<int> ids;
+        Clock::time_point pingsStart, commandsStart;
         {
+            fs::remove_all(dir);
+            auto world = std::make_shared<GameWorld>(mixSeed(), signer, dir);
+            devserver::world::registerWorldFeatures(*world);
             devserver::DevServer server;
-            devserver::registerServices(server, {.stateDir = dir});
+            devserver::world::registerGameWorld(server, world);
+            server.setText("/ping", "pong");
             if (!server.start()) {
                 state.SkipWithError("the development server did not start");
                 return;
             }
-            std::latch allIn(PLAYERS);
-            std::vector<std::thread> players;
-            for (int id = 0; id < PLAYERS; ++id)
-                players.emplace_back([&, id] {
-                    std::vector<double> own = player(server.baseUrl(), id, allIn);
-                    std::lock_guard lock(mutex);
-                    if (own.empty()) ++failed;
-                    times.insert(times.end(), own.begin(), own.end());
+            std::latch allIn(players + 1), idsKnown(1), pinged(players + 1);
+            std::vector<std::thread> threads;
+            for (int i = 0; i < players; ++i) {
+                entered[static_cast<std::size_t>(i)].index = i;
+                entered[static_cast<std::size_t>(i)].others = &ids;
+                threads.emplace_back([&, i] {
+                    play(server.baseUrl(), signer->signedReply("w" + std::to_string(i)).dump(),
+                         entered[static_cast<std::size_t>(i)], rounds, allIn, idsKnown, pinged,
+                         timed[static_cast<std::size_t>(i)]);
                 });
-            for (auto& t : players) t.join();
+            }
+            allIn.arrive_and_wait();
+            for (const Entered& e : entered) ids.push_back(e.playerId);
+            pingsStart = Clock::now();
+            idsKnown.count_down();
+            pinged.arrive_and_wait();
+            commandsStart = Clock::now();
+            for (auto& t : threads) t.join();
         }
-        const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
-        if (failed > 0 || times.empty()) {
-            state.SkipWithError("a player's commands failed");
-            break;
+        std::vector<double> pings, commands;
+        Clock::time_point pingsDone = pingsStart, commandsDone = commandsStart;
+        for (const Timed& t : timed) {
+            if (t.failed) {
+                state.SkipWithError("a player's commands failed");
+                return;
+            }
+            pings.insert(pings.end(), t.pings.begin(), t.pings.end());
+            commands.insert(commands.end(), t.commands.begin(), t.commands.end());
+            pingsDone = std::max(pingsDone, t.pingsDone);
+            commandsDone = std::max(commandsDone, t.commandsDone);
         }
-        std::sort(times.begin(), times.end());
-        state.counters["medianMs"] = times[times.size() / 2];
-        state.counters["p99Ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-        state.counters["commandsPerSecond"] = double(times.size()) / elapsed;
+        const double commandP99 = percentile(commands, 99), pingP99 = percentile(pings, 99);
+        state.counters["commandP50Ms"] = percentile(commands, 50);
+        state.counters["commandP99Ms"] = commandP99;
+        state.counters["pingP50Ms"] = percentile(pings, 50);
+        state.counters["pingP99Ms"] = pingP99;
+        state.counters["p99OverPing"] = commandP99 / pingP99;
+        state.counters["commandsPerSecond"] =
+            double(commands.size()) / std::chrono::duration<double>(commandsDone - commandsStart).count();
+        state.counters["pingsPerSecond"] =
+            double(pings.size()) / std::chrono::duration<double>(pingsDone - pingsStart).count();
     }
     fs::remove_all(dir);
 }
 
-BENCHMARK(BM_TwoHundredPlayersAtOnce)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// The smoke run (which reports the figures) measures 50 and 200 players; a full run, the
+// throughput's course over 25 to 200.
+void playerCounts(benchmark::internal::Benchmark* b) {
+    for (const int players :
+         std::getenv("TOLVANE_BENCH_SMOKE") ? std::vector<int>{50, 200} : std::vector<int>{25, 50, 100, 200})
+        b->Arg(players);
+}
+
+BENCHMARK(BM_PlayersAtOnce)->Apply(playerCounts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
