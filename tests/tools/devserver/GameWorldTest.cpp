@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "WorldFixture.h"
 #include "devserver/world/WorldStore.h"
@@ -282,6 +283,62 @@ TEST_F(GameWorldRestartTest, TheEarlierWorldFileIsImportedOnce) {
     restart(false);
     EXPECT_EQ(login(signature("alice"))["result"], 1003);
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
+}
+
+// A command is answered once what it changed can be read from the store (and so outlives the
+// server being killed), with other players' commands in flight at once; and it writes only what
+// it changed: parts set behind the world's back stay as they are until a command changes them.
+TEST_F(GameWorldRestartTest, ACommandIsStoredBeforeItsReplyAndWritesOnlyWhatItChanged) {
+    constexpr int PLAYERS = 6, ROUNDS = 4;
+    struct Entered {
+        std::string openId;
+        std::string token;
+    };
+    std::vector<Entered> players;
+    for (int i = 0; i < PLAYERS; ++i) {
+        const std::string sign = signature("p" + std::to_string(i));
+        const std::string token = login(sign)["token"];
+        command(2, 4, token, {{"role_id", 10000001}, {"name", "水手" + std::to_string(i)}, {"invid", ""}});
+        players.push_back({Json::parse(sign)["openid"], token});
+    }
+    devserver::world::WorldStore reader(options.stateDir, false);
+    const auto stored = [&](const std::string& openId) {
+        for (const auto& row : reader.players())
+            if (row.openId == openId) return Json::parse(row.state);
+        return Json();
+    };
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::vector<engine::net::HttpRequest> requests;
+        int answered = 0;
+        for (const Entered& p : players)
+            requests.push_back(client.postForm(
+                base + "/cmd.php?moduleId=3&actId=7&token=" + p.token + "&ts=" + std::to_string(round + 1),
+                {{"data", Json{{"round", round}}.dump()}}, [&, round](const HttpResult& r) {
+                    ++answered;
+                    EXPECT_TRUE(r.ok());
+                    EXPECT_EQ(stored(p.openId)["userData"], Json({{"round", round}})) << p.openId;
+                }));
+        ASSERT_TRUE(testsupport::pumpUntil(client, [&] { return answered == PLAYERS; }));
+    }
+
+    const Entered& alice = players[0];
+    const Json before = stored(alice.openId);
+    devserver::world::WorldStore::Change behind;
+    behind.parts.push_back({1001, alice.openId, "record", R"({"marker":1})"});
+    behind.parts.push_back({1001, alice.openId, "features/bag", R"({"marker":1})"});
+    behind.values.emplace_back("nextPlayerId", "99999");
+    ASSERT_TRUE(reader.write(behind));
+    command(3, 7, alice.token, {{"guide", "7"}});
+    EXPECT_EQ(stored(alice.openId)["userData"], Json({{"guide", "7"}}));
+    EXPECT_EQ(stored(alice.openId)["record"], Json({{"marker", 1}})) << "the record did not change: not written";
+    EXPECT_EQ(stored(alice.openId)["features"]["bag"], Json({{"marker", 1}})) << "nor the bag";
+    EXPECT_EQ(Json::parse(reader.values())["nextPlayerId"], 99999);
+    // A purchase changes the record, and a new player the next id: both are written whole.
+    command(17, 3, alice.token, {{"sn", 104}, {"count", 1}});
+    EXPECT_EQ(stored(alice.openId)["record"]["yuanbao"], before["record"]["yuanbao"].get<int>() - 5);
+    EXPECT_EQ(stored(alice.openId)["record"]["name"], "水手0");
+    const int late = login(signature("late"))["player_id"];
+    EXPECT_EQ(Json::parse(reader.values())["nextPlayerId"], late + 1);
 }
 
 // Orders are the player's: one opened before a restart is paid after it, and one opened by the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <string_view>
 
 #include "devserver/DevServer.h"
@@ -17,12 +18,6 @@ namespace devserver::world {
 namespace {
 
 Reply batch(const Json& packets) { return Reply{200, packets.dump(), "text/html; charset=utf-8", {}}; }
-
-Json playerState(const Player& p) {
-    return {{"serverId", p.serverId}, {"openId", p.openId},    {"playerId", p.playerId}, {"created", p.created},
-            {"record", p.record},     {"roleId", p.roleId},    {"userData", p.userData}, {"mails", p.mails},
-            {"pending", p.pending},   {"features", p.features}};
-}
 
 // A stored player; nothing for an entry that is not one (a hand-edited file).
 std::unique_ptr<Player> playerFromState(const Json& j) {
@@ -63,7 +58,10 @@ const Json& featureObject(const Player& player, std::string_view name) {
 
 GameWorld::GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const std::filesystem::path& stateDir,
                      bool reset)
-    : seed_(seed.is_object() ? std::move(seed) : Json::object()), signer_(std::move(signer)), store_(stateDir, reset) {
+    : seed_(seed.is_object() ? std::move(seed) : Json::object()),
+      signer_(std::move(signer)),
+      store_(stateDir, reset),
+      writer_(store_) {
     nextPlayerId_ = seed_.value("firstPlayerId", 10001);
     const auto drawSeed = seed_.find("drawSeed");
     drawSeed_ = drawSeed != seed_.end() && drawSeed->is_number_integer()
@@ -79,17 +77,37 @@ GameWorld::GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const
 
 namespace {
 
-// A stored text never fails to be made: bytes that are no UTF-8 (a hand-edited file) are
-// replaced rather than losing the player's whole row.
-std::string storedText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+using Queued = std::map<std::string, std::shared_ptr<const Json>, std::less<>>;
 
-Json worldValues(int nextPlayerId, const std::vector<Json>& chat, const std::map<std::string, Json>& shared) {
-    Json values = {{"nextPlayerId", nextPlayerId}, {"chat", chat}};
-    Json features = Json::object();
-    for (const auto& [name, value] : shared)
-        if (!value.is_null()) features[name] = value;
-    if (!features.empty()) values["shared"] = std::move(features);
-    return values;
+// Keeps the value as queued of the name.
+std::shared_ptr<const Json> keep(Queued& queued, Queued::iterator at, std::string_view name, Json now) {
+    auto copy = std::make_shared<const Json>(std::move(now));
+    if (at == queued.end())
+        queued.emplace(std::string(name), copy);
+    else
+        at->second = copy;
+    return copy;
+}
+
+// The value when it differs from what was queued of it (it is then kept as queued); null when
+// it is the same.
+std::shared_ptr<const Json> changed(Queued& queued, std::string_view name, const Json& now) {
+    const auto it = queued.find(name);
+    if (it != queued.end() && *it->second == now) return nullptr;
+    return keep(queued, it, name, now);
+}
+
+// The same for a list of packets or lines.
+std::shared_ptr<const Json> changed(Queued& queued, std::string_view name, const std::vector<Json>& now) {
+    const auto it = queued.find(name);
+    if (it != queued.end() && it->second->is_array() &&
+        std::equal(it->second->begin(), it->second->end(), now.begin(), now.end()))
+        return nullptr;
+    return keep(queued, it, name, Json(now));
+}
+
+std::string partName(const char* outer, const std::string& inner) {
+    return outer + (WorldStore::PART_SEPARATOR + inner);
 }
 
 }  // namespace
@@ -101,24 +119,32 @@ void GameWorld::load() {
         if (!state.is_discarded()) players.push_back(std::move(state));
     }
     Json state = {{"players", std::move(players)}};
-    const Json values = Json::parse(store_.value("values"), nullptr, false);
+    const Json values = Json::parse(store_.values(), nullptr, false);
     if (values.is_object())
         for (const auto& [name, value] : values.items()) state[name] = value;
     restore(state);
-    for (const auto& [key, player] : players_) stored_[player.get()] = storedText(playerState(*player));
-    storedValues_ = storedText(worldValues(nextPlayerId_, chat_, shared_));
+    // What the store holds, to compare the commands' changes with.
+    StoreWriter::Change stored;
+    for (const auto& [key, player] : players_) changedParts(*player, stored);
+    changedValues(stored, true);
 }
 
-// The world file of earlier versions, whole: its players become rows of the store in one
+// The world file of earlier versions, whole: its players become parts of the store in one
 // transaction, and the file is renamed so that it is never imported again.
 void GameWorld::importWorldFile(const std::filesystem::path& stateDir) {
     const StateFile file(stateDir, IMPORT_FILE);
     const std::optional<Json> stored = file.read();
     if (!stored) return;
     restore(*stored);
-    for (auto& [key, player] : players_) touched_.insert(player.get());
-    save();
-    if (!touched_.empty()) return;  // not written: imported again at the next start
+    StoreWriter::Change change;
+    for (const auto& [key, player] : players_) changedParts(*player, change);
+    changedValues(change, true);
+    if (!writer_.writeNow(change)) {
+        // Not written: tried again with the commands' changes, and imported again at the next
+        // start unless it was written by then.
+        writer_.queue(std::move(change));
+        return;
+    }
     std::error_code ec;
     std::filesystem::rename(file.path(), file.path().string() + ".imported", ec);
 }
@@ -147,27 +173,83 @@ Player* GameWorld::touch(Player* player) {
     return player;
 }
 
-// Only the players the command reached are compared, and only the rows that changed are
-// written: most commands only read, and none costs more for a larger world.
-void GameWorld::save() {
-    if (!store_.enabled()) {
-        touched_.clear();
-        return;
+std::vector<Json>& GameWorld::chat() {
+    touchedChat_ = true;
+    return chat_;
+}
+
+Json& GameWorld::shared(const std::string& feature) {
+    touchedShared_.insert(feature);
+    return shared_[feature];
+}
+
+// Only the players and values the command reached are compared, and only the parts that
+// changed are queued: most commands only read, and none costs more for a larger world.
+std::uint64_t GameWorld::queueChanges() {
+    if (store_.enabled()) {
+        StoreWriter::Change change;
+        for (Player* player : touched_) changedParts(*player, change);
+        changedValues(change, false);
+        if (!change.empty()) writer_.queue(std::move(change));
     }
-    WorldStore::Change change;
-    std::vector<std::pair<const Player*, std::string>> rows;
-    for (const Player* player : touched_) {
-        std::string text = storedText(playerState(*player));
-        if (text == stored_[player]) continue;
-        change.players.push_back({player->serverId, player->openId, text});
-        rows.emplace_back(player, std::move(text));
-    }
-    std::string values = storedText(worldValues(nextPlayerId_, chat_, shared_));
-    if (values != storedValues_) change.values.emplace_back("values", values);
-    if (!store_.write(change)) return;  // the players stay touched: written with the next command
-    for (auto& [player, text] : rows) stored_[player] = std::move(text);
-    storedValues_ = std::move(values);
     touched_.clear();
+    touchedShared_.clear();
+    touchedChat_ = false;
+    return writer_.queued();
+}
+
+void GameWorld::changedParts(Player& player, StoreWriter::Change& change) {
+    QueuedPlayer& queued = queued_[&player];
+    const auto add = [&](std::string name, std::shared_ptr<const Json> value) {
+        change.parts.push_back({player.serverId, player.openId, std::move(name), std::move(value)});
+    };
+    const auto member = [&](const char* name, const auto& now) {
+        if (auto value = changed(queued.members, name, now)) add(name, std::move(value));
+    };
+    member("playerId", Json(player.playerId));
+    member("created", Json(player.created));
+    member("roleId", Json(player.roleId));
+    member("record", player.record);
+    member("userData", player.userData);
+    member("mails", player.mails);
+    member("pending", player.pending);
+    const Player& now = player;
+    for (const std::string& name : player.features.takeReached()) {
+        const auto state = now.features.find(name);
+        if (state != now.features.end()) {
+            if (auto value = changed(queued.features, name, state->second))
+                add(partName("features", name), std::move(value));
+        } else if (queued.features.erase(name) > 0) {
+            add(partName("features", name), nullptr);
+        }
+    }
+}
+
+void GameWorld::changedValues(StoreWriter::Change& change, bool all) {
+    const auto add = [&](std::string name, std::shared_ptr<const Json> value) {
+        change.values.emplace_back(std::move(name), std::move(value));
+    };
+    if (auto value = changed(queuedValues_, "nextPlayerId", Json(nextPlayerId_))) add("nextPlayerId", std::move(value));
+    if (all || touchedChat_)
+        if (auto value = changed(queuedValues_, "chat", chat_)) add("chat", std::move(value));
+    const auto sharedValue = [&](const std::string& feature) {
+        const std::string name = partName("shared", feature);
+        const auto it = shared_.find(feature);
+        if (it != shared_.end() && !it->second.is_null()) {
+            if (auto value = changed(queuedValues_, name, it->second)) add(name, std::move(value));
+        } else if (queuedValues_.erase(name) > 0) {
+            add(name, nullptr);
+        }
+    };
+    if (all)
+        for (const auto& [feature, value] : shared_) sharedValue(feature);
+    else
+        for (const std::string& feature : touchedShared_) sharedValue(feature);
+}
+
+void GameWorld::waitForStore(std::uint64_t change) {
+    if (!writer_.waitWritten(change))
+        throw std::runtime_error("the world's store cannot be written now; the change waits, try again");
 }
 
 void GameWorld::on(int module, int action, Handler handler, Access access) {
@@ -209,7 +291,20 @@ Json GameWorld::hint(const std::string& text) {
 }
 
 Reply GameWorld::handle(const RecordedRequest& request) {
-    std::lock_guard lock(mutex_);
+    Reply reply;
+    std::uint64_t change = 0;
+    {
+        std::lock_guard lock(mutex_);
+        reply = answer(request);
+        change = queueChanges();
+    }
+    // A reply that read what another command changed waits for that change as well: nothing a
+    // player was shown is lost. A resend's first reply is made stored the same way.
+    waitForStore(change);
+    return reply;
+}
+
+Reply GameWorld::answer(const RecordedRequest& request) {
     Command command;
     command.module = checkedInt(Json(request.queryValue("moduleId"))).value_or(-1);
     command.action = checkedInt(Json(request.queryValue("actId"))).value_or(-1);
@@ -256,7 +351,6 @@ Reply GameWorld::handle(const RecordedRequest& request) {
         for (Json& p : command.player->pending) packets.push_back(std::move(p));
         command.player->pending.clear();
     }
-    save();
     Reply reply = batch(packets);
     if (!name.empty()) {
         command.player->recent.remember(std::move(name), data, reply.body, nowMs());
@@ -324,34 +418,41 @@ std::string GameWorld::issueToken(Player& player) {
 }
 
 bool GameWorld::withAccountPlayer(const std::string& openId, const std::function<void(GameWorld&, Player&)>& fn) {
-    std::lock_guard lock(mutex_);
-    Player* latest = nullptr;
-    std::uint64_t latestLogin = 0;
-    for (auto& [key, player] : players_) {
-        if (key.second != openId || !player->created) continue;
-        const auto login = lastLogin_.find(player.get());
-        const std::uint64_t when = login == lastLogin_.end() ? 0 : login->second;
-        if (!latest || when > latestLogin) {
-            latest = player.get();
-            latestLogin = when;
+    std::uint64_t change = 0;
+    {
+        std::lock_guard lock(mutex_);
+        Player* latest = nullptr;
+        std::uint64_t latestLogin = 0;
+        for (auto& [key, player] : players_) {
+            if (key.second != openId || !player->created) continue;
+            const auto login = lastLogin_.find(player.get());
+            const std::uint64_t when = login == lastLogin_.end() ? 0 : login->second;
+            if (!latest || when > latestLogin) {
+                latest = player.get();
+                latestLogin = when;
+            }
         }
+        if (!latest) return false;
+        fn(*this, *touch(latest));
+        change = queueChanges();
     }
-    if (!latest) return false;
-    fn(*this, *touch(latest));
-    save();
+    waitForStore(change);
     return true;
 }
 
 bool GameWorld::withPlayerWhere(const std::function<bool(const Player&)>& which,
                                 const std::function<void(GameWorld&, Player&)>& fn) {
-    std::lock_guard lock(mutex_);
-    for (auto& [key, player] : players_) {
-        if (!player->created || !which(*player)) continue;
-        fn(*this, *touch(player.get()));
-        save();
-        return true;
+    std::uint64_t change = 0;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = std::find_if(players_.begin(), players_.end(),
+                                     [&](const auto& entry) { return entry.second->created && which(*entry.second); });
+        if (it == players_.end()) return false;
+        fn(*this, *touch(it->second.get()));
+        change = queueChanges();
     }
-    return false;
+    waitForStore(change);
+    return true;
 }
 
 Player* GameWorld::playerOfToken(const std::string& token) {

@@ -15,8 +15,10 @@
 
 #include "devserver/RecordedRequest.h"
 #include "devserver/Route.h"
+#include "devserver/world/FeatureStates.h"
 #include "devserver/world/Payload.h"
 #include "devserver/world/RecentReplies.h"
+#include "devserver/world/StoreWriter.h"
 #include "devserver/world/WorldStore.h"
 
 namespace devserver {
@@ -52,7 +54,7 @@ struct Player {
     // their own (not members of one JSON object): making one feature's state never moves
     // another's, so a handler may hold its feature's state while it gives to the bag, reads the
     // crew or makes any other feature's state.
-    std::map<std::string, Json, std::less<>> features;
+    FeatureStates features;
 };
 
 // A feature's state when it is an object, else an empty object (the player has none yet, or a
@@ -81,6 +83,9 @@ struct Command {
 // module, action and ts, and the same form) gets the reply of the first try and applies nothing.
 // The commands that need no token are never answered so: a second command login with the same
 // login reply is refused, whoever sends it, and hands out no token.
+// With a store, a command is answered once what it changed is in the store (and so survives the
+// process being killed), and so is every change made before it; the world itself is held only
+// while the command is handled in memory, never while its change is written.
 // Thread-safe: one command is handled at a time.
 class GameWorld {
 public:
@@ -96,10 +101,10 @@ public:
     // RecentReplies): past it, the players who keep the most lose their oldest first.
     static constexpr std::size_t RECENT_REPLY_BYTES = std::size_t{64} << 20;
 
-    // With a state folder the players (and the chat) are read from its world store and the
-    // players a command changed are written back before it is answered, in one transaction, so
-    // a restart continues where each player left; `reset` deletes the store first. Tokens are
-    // not kept: a player logs in again.
+    // With a state folder the players (and the chat) are read from its world store and what a
+    // command changed of its players and of the world's values is written back before it is
+    // answered, so a restart continues where each player left; `reset` deletes the store first.
+    // Tokens are not kept: a player logs in again.
     GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const std::filesystem::path& stateDir = {},
               bool reset = false);
 
@@ -146,17 +151,18 @@ public:
     using GoldSpent = std::function<void(GameWorld& world, Player& player, int gold)>;
     void onGoldSpent(GoldSpent observer);
     // For services outside "cmd.php" (the payment service): runs fn under the world's lock on
-    // the created player of the open id who logged in last, and saves the world; false (fn not
-    // run) when the account has no created player.
+    // the created player of the open id who logged in last, and returns once what it changed is
+    // stored; false (fn not run) when the account has no created player. Throws when the store
+    // cannot be written (the change stays queued), as a command does.
     bool withAccountPlayer(const std::string& openId, const std::function<void(GameWorld&, Player&)>& fn);
     // The same for the first created player that `which` picks (a payment order's holder).
     bool withPlayerWhere(const std::function<bool(const Player&)>& which,
                          const std::function<void(GameWorld&, Player&)>& fn);
     // The world's shared chat lines, newest last (at most a few).
-    std::vector<Json>& chat() { return chat_; }
+    std::vector<Json>& chat();
     // What a feature keeps for the whole world rather than for one player (the guilds), kept
     // and stored with the chat; null until the feature first makes it.
-    Json& shared(const std::string& feature) { return shared_[feature]; }
+    Json& shared(const std::string& feature);
     // The world's wall clock, in milliseconds since 1970: the system clock unless a test sets
     // its own (an empty function goes back to the system clock). Setting it waits for the
     // command in hand; handlers read it while they hold the world.
@@ -173,10 +179,23 @@ private:
     void restore(const Json& state);
     void load();
     void importWorldFile(const std::filesystem::path& stateDir);
-    // The player (a command's, or one a handler reached) may change in this command: his row
-    // is compared and written when the command ends.
+    // The command in hand, under the world's lock.
+    Reply answer(const RecordedRequest& request);
+    // The player (a command's, or one a handler reached) may change in this command: his parts
+    // are compared and queued for the store when the command ends.
     Player* touch(Player* player);
-    void save();
+    // Queues what the command changed of the players it reached and of the world's values it
+    // reached (its players' and values' parts that differ from what was queued of them last),
+    // under the world's lock; the number to wait for.
+    std::uint64_t queueChanges();
+    // Adds the player's parts that differ from what was queued of them last (and keeps them as
+    // queued): his members, and the feature states reached since the last time.
+    void changedParts(Player& player, StoreWriter::Change& change);
+    // The same for the world's values: those the command reached, or all of them.
+    void changedValues(StoreWriter::Change& change, bool all);
+    // Waits (without the world's lock) until the change is stored, and every change before it;
+    // throws when the store cannot be written, so that the route answers a failure.
+    void waitForStore(std::uint64_t change);
 
     mutable std::mutex mutex_;
     Json seed_;
@@ -196,9 +215,20 @@ private:
     Clock clock_;
     int nextPlayerId_ = 0;
     WorldStore store_;
+    StoreWriter writer_;
     std::set<Player*> touched_;
-    std::map<const Player*, std::string> stored_;  // each player's row as the store has it
-    std::string storedValues_;                     // the world's values as the store has them
+    std::set<std::string, std::less<>> touchedShared_;  // the shared values the command reached
+    bool touchedChat_ = false;
+    // What was last queued for the store (and so will be stored) of each player's parts and of
+    // the world's values, to compare the next command's with: each value is shared with the
+    // queued change that carries it.
+    using Queued = std::map<std::string, std::shared_ptr<const Json>, std::less<>>;
+    struct QueuedPlayer {
+        Queued members;   // "record", "mails", ...
+        Queued features;  // by feature
+    };
+    std::map<const Player*, QueuedPlayer> queued_;
+    Queued queuedValues_;
 };
 
 // Answers "cmd.php" from the world.
