@@ -1,6 +1,7 @@
 // The shells end to end on a headless stage, against the local game world over real HTTP,
 // driven by taps: from the line-up page a member's empty open shell slot leads to the picker,
-// where a free shell is marked and put into the slot, and the line-up shows it there; a held
+// where a free shell is marked and put into the slot, and the line-up shows it there with its
+// defence in the member's totals, which the roster's training page shows alike; a held
 // shell's window leads to the level-up page, where two others are consumed to raise it; from the
 // home page the shells page buys a free shell and then ten at once, and exchanges soul points
 // for a shell; its owned tab names a held shell's holder, is remembered for the next visit, and
@@ -24,6 +25,8 @@
 #include "client/ui/displays/renDao/XiuXiPanel.h"
 #include "client/ui/displays/renDao/RenDaoSelectPage.h"
 #include "client/ui/displays/renDao/RenDaoShengJiPage.h"
+#include "client/ui/displays/team/DiscipleFostePager.h"
+#include "client/ui/displays/team/DisciplePage.h"
 #include "client/ui/displays/team/TeamPage.h"
 #include "client/ui/displays/team/TeamRoleCellRender.h"
 #include "client/ui/kit/List.h"
@@ -40,9 +43,14 @@ using client::ui::displays::renDao::RenDaoPage;
 using client::ui::displays::renDao::RenDaoSelectPage;
 using client::ui::displays::renDao::RenDaoShengJiPage;
 using client::ui::displays::renDao::XiuXiPanel;
+using client::ui::displays::team::DiscipleFostePager;
+using client::ui::displays::team::DisciplePage;
 using client::ui::displays::team::TeamPage;
 using client::ui::displays::team::TeamRoleCellRender;
 using Json = engine::codec::Json;
+
+// The seeded member of level 66 who holds a shell, second in the line-up.
+constexpr int SHELL_HOLDER = 10000005;
 
 class ShellRoadTest : public e2e::NewPlayerRoad {
 protected:
@@ -77,13 +85,16 @@ protected:
     }
 };
 
-TEST_F(ShellRoadTest, AnEmptySlotIsFilledFromThePicker) {
+TEST_F(ShellRoadTest, AnEmptySlotIsFilledFromThePickerAndTheMembersTotalsFollowOnEveryPage) {
     reachHomePastTutorial("shell001");
     TeamRoleCellRender* member = secondMemberShells();
     ASSERT_NE(member, nullptr);
     // Its first slot holds the seed's shell; the second is open and empty.
     ASSERT_TRUE(framesUntil([member] { return member->shellSlot(0)->itemid() == 26000001; }));
     EXPECT_EQ(member->shellSlot(1)->itemid(), 0);
+    // The totals (HP, attack, MP, defence) with what the member holds: the first shell (红珊瑚贝
+    // at level 3) adds 20 to the member's own attack of 516.
+    ASSERT_EQ(member->attributeTexts(), (std::vector<std::string>{"2924", "536", "430", "352"}));
     ASSERT_TRUE(tapWhenUp([member] { return member->shellSlot(1); }));
     ASSERT_TRUE(framesUntil([] { return page<RenDaoSelectPage>() && page<RenDaoSelectPage>()->list(); }));
     RenDaoSelectPage* picker = page<RenDaoSelectPage>();
@@ -117,6 +128,26 @@ TEST_F(ShellRoadTest, AnEmptySlotIsFilledFromThePicker) {
     int listed = 0;
     for (const auto& s : owned->spirits) listed += s.uid == "r-5-1" ? 1 : 0;
     EXPECT_EQ(listed, 1);
+
+    // The new shell (月光贝, defence +12 at level 1) adds its own defence and nothing else.
+    const std::vector<std::string> totals = {"2924", "536", "430", "364"};
+    EXPECT_TRUE(framesUntil([&] { return page<TeamPage>()->memberPages()[1]->attributeTexts() == totals; }))
+        << page<TeamPage>()->memberPages()[1]->attributeTexts()[3];
+    // The roster's training page shows the member's totals alike (HP, attack, defence, MP).
+    ASSERT_TRUE(openFromHomeMenu("0101"));
+    DisciplePage* roster = nullptr;
+    ASSERT_TRUE(framesUntil([&] { return (roster = page<DisciplePage>()) && roster->crewList()->size() > 0; }));
+    ASSERT_TRUE(settle());
+    client::ui::kit::Cell* row = rowWhere(*roster->crewList(), [](const auto& r) { return r.role_id == SHELL_HOLDER; });
+    ASSERT_NE(row, nullptr);
+    const auto buttons = testsupport::allOn<client::ui::components::KLButton>(*row);
+    ASSERT_EQ(buttons.size(), 2U);
+    ASSERT_TRUE(tapOn(buttons[1]));
+    ASSERT_TRUE(framesUntil([] { return page<DiscipleFostePager>() && page<DiscipleFostePager>()->trainButton(); }));
+    const auto* training = page<DiscipleFostePager>();
+    EXPECT_EQ((std::vector<std::string>{training->attrText(0), training->attrText(1), training->attrText(3),
+                                        training->attrText(2)}),
+              totals);
 }
 
 class ShellLevelRoadTest : public ShellRoadTest {

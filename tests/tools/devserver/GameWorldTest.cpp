@@ -419,6 +419,16 @@ TEST_F(GameWorldTest, TheCrewBagAndTheLineUpAreKeptPerPlayer) {
     const Json after = *find(command(3, 3, token), 3, 2);
     EXPECT_EQ(after["team"]["members"][0]["role"]["role_id"], 10000009);
     EXPECT_EQ(after["team"]["members"][2]["skills"][0]["teamMember"], 2);
+    ASSERT_EQ(after["team"]["members"][1]["equips"].size(), 1u) << "the lead takes his weapon along";
+    EXPECT_EQ(after["team"]["members"][1]["equips"][0]["itemid"], 22010030);
+    EXPECT_EQ(after["team"]["members"][1]["equips"][0]["teamMember"], 1);
+    // A member's totals are the same in the crew bag and in the line-up.
+    const Json roles = (*find(command(8, 1, token), 8, 1))["roles"];
+    for (const Json& member : after["team"]["members"])
+        for (const Json& role : roles)
+            if (role["role_id"] == member["role"]["role_id"]) {
+                EXPECT_EQ(role["total_attr"], member["role"]["total_attr"]) << role["role_id"];
+            }
 
     // Another player sees the line-up; an unknown player has none.
     const Json bob = created("bob", "黑礁");

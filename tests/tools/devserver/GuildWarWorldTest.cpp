@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <ctime>
@@ -276,7 +277,11 @@ TEST_F(GuildWarWorldTest, TheTeamPrizeIsClaimedOnceAndTheStandingsRankTheDay) {
         }
         EXPECT_GT(top[i]["round"], 0);
     }
-    EXPECT_EQ(top[0]["bangName"], "黑胡子联盟") << "the seeded guilds fight with their members";
+    // The seeded guilds fight with their members (the new captain's own guild, a line-up of the
+    // seed's strong members, may pass more stages than any of them).
+    const auto seeded = std::find_if(top.begin(), top.end(), [](const Json& g) { return g["bangName"] != "新盟"; });
+    ASSERT_NE(seeded, top.end()) << rank.dump();
+    EXPECT_EQ((*seeded)["bangName"], "黑胡子联盟") << rank.dump();
     const int myRank = rank["myrank"];
     ASSERT_GT(myRank, 0);
     EXPECT_EQ(top[std::size_t(myRank - 1)]["bangName"], "新盟");

@@ -2,12 +2,15 @@
 // line-up position, another player's line-up, and the line-up order.
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "devserver/world/CrewRoster.h"
 #include "client/net/client/handlers/RoleProcessor.h"
 #include "client/net/client/handlers/TeamProcessor.h"
 #include "devserver/world/ClientActions.h"
+#include "devserver/world/Equipment.h"
 #include "devserver/world/GameWorld.h"
+#include "devserver/world/Skills.h"
 #include "devserver/world/WorldFeatures.h"
 
 namespace devserver::world {
@@ -20,9 +23,12 @@ using TeamAct = actions::TeamProcessor;
 constexpr int MAX_SLOTS = 8;
 
 Json openBag(GameWorld& world, Command& command) {
-    Json& crew = crewOf(world, *command.player);
+    Player& player = *command.player;
+    const Json crew = crewOf(world, player);
+    Json roles = Json::array();
+    for (const Json& role : crew["roles"]) roles.push_back(shownRole(world, player, role));
     return Json::array({GameWorld::packet(MOD_ROLE, actions::RoleProcessor::ACT_OPEN_BAG,
-                                          {{"roles", crew["roles"]}, {"souls", crew["souls"]}})});
+                                          {{"roles", roles}, {"souls", crew["souls"]}})});
 }
 
 bool inLineUp(const Json& crew, int roleId) {
@@ -48,6 +54,8 @@ Json changeRole(GameWorld& world, Command& command) {
             for (Json& state : *states)
                 if (state.is_number() && state.get<int>() == roleId) state = 1;
     Json& members = crew["members"];
+    const int replaced =
+        static_cast<std::size_t>(position) < members.size() ? members[position].value("role_id", 0) : 0;
     if (static_cast<std::size_t>(position) == members.size()) {
         members.push_back({{"role_id", roleId},
                            {"skills", Json::array()},
@@ -59,8 +67,10 @@ Json changeRole(GameWorld& world, Command& command) {
         members[position].erase("total_shenjia");
         members[position]["combines"] = Json::array();
     }
-    return Json::array(
-        {GameWorld::packet(MOD_TEAM, TeamAct::ACT_UPDATE_MEMBER, lineUpMember(world, *command.player, position))});
+    // The member who left keeps only its own totals; the one who joined wears the position's.
+    Json packets = wearChanged(world, *command.player, position);
+    if (const Json* left = ownedRole(crew, replaced)) packets.push_back(rolePacket(world, *command.player, *left));
+    return packets;
 }
 
 Json showTeam(GameWorld& world, Command& command) {
@@ -78,11 +88,16 @@ Json showTeam(GameWorld& world, Command& command) {
 
 // The new order must name every member of the line-up once.
 Json rearrange(GameWorld& world, Command& command) {
-    Json& crew = crewOf(world, *command.player);
+    Player& player = *command.player;
+    // The features the order moves are made before a reference into the crew is taken.
+    equipState(world, player);
+    skillState(world, player);
+    Json& crew = crewOf(world, player);
     const Json& list = command.payload.member("role_list");
     Json& members = crew["members"];
     if (!list.is_array() || list.size() != members.size()) return Json::array({GameWorld::hint("阵容数据错误")});
     Json ordered = Json::array();
+    std::vector<int> moved;  // the former position of each member, in the new order
     std::set<int> seen;
     for (const Json& entry : list) {
         const int roleId = checkedInt(entry).value_or(-1);
@@ -90,8 +105,16 @@ Json rearrange(GameWorld& world, Command& command) {
                                      [roleId](const Json& m) { return m.value("role_id", 0) == roleId; });
         if (it == members.end() || !seen.insert(roleId).second) return Json::array({GameWorld::hint("阵容数据错误")});
         ordered.push_back(*it);
+        moved.push_back(static_cast<int>(it - members.begin()));
     }
     members = ordered;
+    // A member takes what it wears and holds to its new position: its pieces and skills name
+    // positions, so they follow the member (its shells are listed with it).
+    for (Json* pieces : {&equipState(world, player)["equips"], &skillState(world, player)["skills"]})
+        for (Json& piece : *pieces) {
+            const auto from = std::find(moved.begin(), moved.end(), piece.value("teamMember", -1));
+            if (from != moved.end()) piece["teamMember"] = static_cast<int>(from - moved.begin());
+        }
     return Json::array({GameWorld::packet(MOD_TEAM, TeamAct::ACT_REARRANGE_TEAM, {{"role_list", list}})});
 }
 

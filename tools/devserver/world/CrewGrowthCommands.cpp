@@ -137,7 +137,7 @@ Json trainConfirm(GameWorld& world, Command& command) {
         (*role)["train_attr"][attr] = (*role)["train_attr"].value(attr, 0) + change;
     }
     (*role)["potential"] = proposal.value("potential", 0);
-    world.push(player, GameWorld::packet(MOD_ROLE, Act::ACT_QUERY_ROLE_INFO, *role));
+    world.push(player, rolePacket(world, player, *role));
     return Json::array({GameWorld::packet(MOD_ROLE, Act::ACT_ROLE_TRAIN_CONFIRM, {{"role_id", roleId}})});
 }
 
@@ -198,7 +198,7 @@ Json transfer(GameWorld& world, Command& command) {
     const auto [level, exp] = levelOf(toId, std::trunc(total));
     (*target)["level"] = std::max(level, target->value("level", 1));
     (*target)["exp"] = exp;
-    const Json updated = *target;
+    const Json updated = shownRole(world, player, *target);
     Json& roles = crew["roles"];
     roles.erase(
         std::remove_if(roles.begin(), roles.end(), [fromId](const Json& r) { return r.value("role_id", 0) == fromId; }),
@@ -229,11 +229,10 @@ Json breakThrough(GameWorld& world, Command& command) {
     if (held < need) return refuse("灵魂数量不足");
     (*role)["cengci"] = tier + 1;
     (*role)["potential"] = role->value("potential", 0) + std::max(0, rowInt(row, l + "_potential"));
-    const Json pushed = *role;
+    const Json pushed = rolePacket(world, player, *role);
     setSouls(world, player, soulId, held - need);
-    return Json::array(
-        {GameWorld::packet(MOD_ROLE, Act::ACT_QUERY_ROLE_INFO, pushed),
-         GameWorld::packet(MOD_ROLE, Act::ACT_SOUL_BREAK_THROUGH, {{"role_id", roleId}, {"cengci", tier + 1}})});
+    return Json::array({pushed, GameWorld::packet(MOD_ROLE, Act::ACT_SOUL_BREAK_THROUGH,
+                                                  {{"role_id", roleId}, {"cengci", tier + 1}})});
 }
 
 }  // namespace
@@ -257,7 +256,7 @@ LevelChange gainCrewExp(GameWorld& world, Player& player, int roleId, int exp) {
                 const int grown = static_cast<int>(std::lround(inc * after) - std::lround(inc * before));
                 (*role)["total_attr"][attr] = (*role)["total_attr"].value(attr, 0) + grown;
             }
-    world.push(player, GameWorld::packet(MOD_ROLE, Act::ACT_QUERY_ROLE_INFO, *role));
+    world.push(player, rolePacket(world, player, *role));
     return {before, after};
 }
 

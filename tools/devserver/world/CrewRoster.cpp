@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "client/net/client/handlers/RoleProcessor.h"
+#include "client/net/client/handlers/TeamProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/DatTables.h"
 #include "devserver/world/Equipment.h"
@@ -82,28 +83,70 @@ int lineUpSize(GameWorld& world, Player& player) {
     return static_cast<int>(crewView(world, player, scratch)["members"].size());
 }
 
+namespace {
+
+// The role with what a line-up position adds to its totals: the pieces worn there with their
+// gems, and the shells its member holds (listed as heldShells lists them).
+Json withWear(GameWorld& world, Player& player, Json role, int index, const Json& shells) {
+    const Json worn = wornAttributes(world, player, index);
+    const Json held = heldShellAttributes(shells);
+    for (const Json* bonus : {&worn, &held})
+        for (const auto& [attr, value] : bonus->items())
+            role["total_attr"][attr] = role["total_attr"].value(attr, 0) + value.get<int>();
+    return role;
+}
+
+// The line-up position of a crew member; -1 when it stands in none.
+int positionOf(const Json& crew, int roleId) {
+    const Json& members = crew["members"];
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (members[i].value("role_id", 0) == roleId) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+Json shownRole(GameWorld& world, Player& player, const Json& role) {
+    const Json crew = crewCopy(world, player);
+    const int index = positionOf(crew, role.value("role_id", 0));
+    if (index < 0) return role;
+    const Json slots = crew["members"][static_cast<std::size_t>(index)].value("spirits", Json::array());
+    return withWear(world, player, role, index, heldShells(world, player, slots, index));
+}
+
+Json rolePacket(GameWorld& world, Player& player, const Json& role) {
+    return GameWorld::packet(ModuleCodes::MOD_ROLE, actions::RoleProcessor::ACT_QUERY_ROLE_INFO,
+                             shownRole(world, player, role));
+}
+
+Json wearChanged(GameWorld& world, Player& player, int index) {
+    Json packets = Json::array();
+    const Json member = lineUpMember(world, player, index);
+    if (member.empty()) return packets;
+    packets.push_back(
+        GameWorld::packet(ModuleCodes::MOD_ROLE, actions::RoleProcessor::ACT_QUERY_ROLE_INFO, member["role"]));
+    packets.push_back(GameWorld::packet(ModuleCodes::MOD_TEAM, actions::TeamProcessor::ACT_UPDATE_MEMBER, member));
+    return packets;
+}
+
 Json lineUpMember(GameWorld& world, Player& player, int index) {
     // The worn pieces first: the equipment feature may add its own member to the features.
     Json equips = wornEquips(world, player, index);
-    const Json worn = wornAttributes(world, player, index);
     Json skills = heldSkills(world, player, index);
     Json scratch;
     Json& crew = crewView(world, player, scratch);
     const std::size_t position = static_cast<std::size_t>(index);
     if (index < 0 || position >= crew["members"].size()) return Json::object();
-    Json& member = crew["members"][position];
+    const Json member = crew["members"][position];
     const int roleId = member.value("role_id", 0);
     const Json* role = ownedRole(crew, roleId);
-    // The member as the line-up shows and fights it: its totals with what it wears.
-    Json shown = role ? *role : Json{{"role_id", roleId}};
-    if (role)
-        for (const auto& [attr, value] : worn.items())
-            shown["total_attr"][attr] = shown["total_attr"].value(attr, 0) + value.get<int>();
+    const Json shells = heldShells(world, player, member.value("spirits", Json::array()), index);
+    // The member as every page shows it and fights it: its totals with what it wears.
     Json out = {{"teamMember", static_cast<int>(position)},
                 {"total_shenjia", member.value("total_shenjia", role ? role->value("shenjia", 0) : 0)},
-                {"role", std::move(shown)},
+                {"role", role ? withWear(world, player, *role, index, shells) : Json{{"role_id", roleId}}},
                 {"combines", member.value("combines", Json::array())}};
-    out["spirits"] = heldShells(world, player, member.value("spirits", Json::array()), index);
+    out["spirits"] = shells;
     out["skills"] = std::move(skills);
     out["equips"] = std::move(equips);
     return out;

@@ -26,6 +26,13 @@ void setSouls(GameWorld& world, Player& player, int soulId, int count);
 Json freshRole(int roleId);
 // The line-up's size and one member as the team module sends it (TeamMember) are LineUp.h's
 // lineUpSize and lineUpMember; the equipment a member wears is the equipment feature's.
+// A crew bag member's record as the client is shown it, on every page alike: its own totals
+// (level, training, breakthroughs, as the crew keeps them) and, while it stands in the line-up,
+// what its position adds: the pieces worn there with their gems, and the shells it holds. The
+// line-up's member record (lineUpMember) carries the same.
+Json shownRole(GameWorld& world, Player& player, const Json& role);
+// The member record push (role module, action 4) of a crew bag member, as shownRole shows it.
+Json rolePacket(GameWorld& world, Player& player, const Json& role);
 // The player's whole line-up (TeamRes), as the login load sends it.
 Json teamRes(GameWorld& world, Player& player);
 // A line-up (TeamData) of the player: members, titles and bench.

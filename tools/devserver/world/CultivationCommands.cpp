@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "client/net/client/handlers/PlayerProcessor.h"
-#include "client/net/client/handlers/RoleProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
@@ -83,8 +82,7 @@ Json finish(GameWorld& world, Command& command) {
     if (delayOf(world, state) > 0) return hint("闭关尚未完成");
     if (Json* role = ownedRole(crewOf(world, player), roleId)) {
         (*role)["biguan_level"] = std::min(MAX_CULTIVATION, role->value("biguan_level", 0) + 1);
-        world.push(player,
-                   GameWorld::packet(ModuleCodes::MOD_ROLE, actions::RoleProcessor::ACT_QUERY_ROLE_INFO, *role));
+        world.push(player, rolePacket(world, player, *role));
     }
     state = {{"roleId", 0}, {"endMs", 0}};
     return Json::array({statePacket(Act::ACT_CHUGUAN, roleId, 0)});

@@ -44,6 +44,13 @@ const Json& stoneSheet(const char* name) { return datSheet("Stone", name); }
 
 int silverOf(const Player& player) { return player.record.value("yinbi", 0); }
 
+// After a change to a piece that someone wears: the wearer's new totals, pushed.
+void pushWearer(GameWorld& world, Player& player, const Json& equip) {
+    const int wearer = equip.value("teamMember", -1);
+    if (wearer >= 0)
+        for (Json& packet : wearChanged(world, player, wearer)) world.push(player, std::move(packet));
+}
+
 Json* findCount(Json& list, const char* idKey, int id) {
     for (Json& entry : list)
         if (entry.value(idKey, 0) == id) return &entry;
@@ -118,6 +125,7 @@ Json strengthen(GameWorld& world, Command& command) {
     const int gain = every > 0 && count % every == 0 ? 2 : 1;
     (*equip)["strength"] = std::min(level + gain, player.record.value("level", 1) * 3);
     // The silver left rides ahead of the result, which the client weighs the next step against.
+    pushWearer(world, player, *equip);
     return pushesThen(player, GameWorld::packet(MOD, Act::ACTION_STRENGTH, *equip));
 }
 
@@ -262,6 +270,7 @@ Json refine(GameWorld& world, Command& command) {
     (*equip)["currJingLianValue"] = progress;
     const char* subTypes[] = {"atk", "def", "hp"};
     world.push(player, GameWorld::packet(MOD, Act::ACTION_UPDATE, *equip));
+    pushWearer(world, player, *equip);
     return pushesThen(player,
                       GameWorld::packet(MOD, Act::ACTION_JINGLIAN,
                                         {{"uid", equip->value("uid", "")},
@@ -322,6 +331,7 @@ Json reforge(GameWorld& world, Command& command) {
     while (static_cast<int>(recasts.size()) > tier) recasts.erase(recasts.size() - 1);
     recasts.push_back(std::move(line));
     world.push(player, GameWorld::packet(MOD, Act::ACTION_UPDATE, *equip));
+    pushWearer(world, player, *equip);
     return pushesThen(player,
                       GameWorld::packet(MOD, Act::ACTION_RECART,
                                         {{"uid", equip->value("uid", "")}, {"type", tier}, {"recasts", recasts}}));
@@ -390,7 +400,8 @@ Json inlayStone(GameWorld& world, Command& command) {
     if (sameKind >= GEMS_PER_KIND) return refused("每种宝石最多镶嵌2颗");
     addCount(state["stones"], "itemid", "quantity", stone, -1);
     stones[pos] = stone;
-    return Json::array({GameWorld::packet(MOD, Act::ACTION_INLAY_STONE, *equip)});
+    pushWearer(world, *command.player, *equip);
+    return pushesThen(*command.player, GameWorld::packet(MOD, Act::ACTION_INLAY_STONE, *equip));
 }
 
 Json unlayStone(GameWorld& world, Command& command) {
@@ -404,7 +415,8 @@ Json unlayStone(GameWorld& world, Command& command) {
         return refused("宝石孔没有宝石");
     addCount(state["stones"], "itemid", "quantity", stones[pos].get<int>(), 1);
     stones[pos] = 0;
-    return Json::array({GameWorld::packet(MOD, Act::ACTION_UNLAY_STONE, *equip)});
+    pushWearer(world, *command.player, *equip);
+    return pushesThen(*command.player, GameWorld::packet(MOD, Act::ACTION_UNLAY_STONE, *equip));
 }
 
 // Puts a piece on a member's slot of its type: what the slot held comes off, and the piece
@@ -429,11 +441,9 @@ Json changeEquip(GameWorld& world, Command& command) {
     (*equip)["teamMember"] = member;
     (*equip)["memberPos"] = slot;
     packets.push_back(GameWorld::packet(MOD, Act::ACTION_UPDATE, *equip));
-    packets.push_back(
-        GameWorld::packet(TEAM_MOD, actions::TeamProcessor::ACT_UPDATE_MEMBER, lineUpMember(world, player, member)));
+    for (Json& packet : wearChanged(world, player, member)) packets.push_back(std::move(packet));
     if (formerWearer >= 0 && formerWearer != member)
-        packets.push_back(GameWorld::packet(TEAM_MOD, actions::TeamProcessor::ACT_UPDATE_MEMBER,
-                                            lineUpMember(world, player, formerWearer)));
+        for (Json& packet : wearChanged(world, player, formerWearer)) packets.push_back(std::move(packet));
     return packets;
 }
 
@@ -493,16 +503,24 @@ Json wornEquips(GameWorld& world, Player& player, int teamMember) {
 Json wornAttributes(GameWorld& world, Player& player, int teamMember) {
     Json attrs = {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}};
     for (const Json& equip : wornEquips(world, player, teamMember)) {
-        const Json* row = equipTableRow(equip.value("itemid", 0));
-        if (!row) continue;
-        std::string attr = rowText(*row, "type");
-        std::transform(attr.begin(), attr.end(), attr.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        if (!attrs.contains(attr)) continue;
-        int value = refinedAttr(equip);
-        for (const Json& line : equip.value("recasts", Json::array())) value += line.value("addValue", 0);
-        attrs[attr] = attrs[attr].get<int>() + value;
+        if (const Json* row = equipTableRow(equip.value("itemid", 0))) {
+            int value = refinedAttr(equip);
+            for (const Json& line : equip.value("recasts", Json::array())) value += line.value("addValue", 0);
+            addAttribute(attrs, rowText(*row, "type"), value);
+        }
+        for (const Json& stone : equip.value("stones", Json::array())) {
+            const int gem = stone.is_number() ? stone.get<int>() : 0;
+            if (gem <= GEM_ID_FLOOR) continue;
+            if (const Json* row = rowOf(stoneSheet("items"), gem))
+                addAttribute(attrs, rowText(*row, "attrType"), rowInt(*row, "attrValue"));
+        }
     }
     return attrs;
+}
+
+void addAttribute(Json& attrs, std::string code, int value) {
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (attrs.contains(code)) attrs[code] = attrs[code].get<int>() + value;
 }
 
 void registerEquipCommands(GameWorld& world) {

@@ -12,8 +12,12 @@ Json& equipState(GameWorld& world, Player& player);
 // The pieces a line-up member wears, as the member record lists them.
 Json wornEquips(GameWorld& world, Player& player, int teamMember);
 // What the pieces a line-up member wears add to its attributes ({hp, atk, def, mp}): each
-// piece's strengthened and refined value and its reforge lines, on the attribute of its row's type.
+// piece's strengthened and refined value and its reforge lines, on the attribute of its row's
+// type, and each gem set in it, on the attribute of the gem's row.
 Json wornAttributes(GameWorld& world, Player& player, int teamMember);
+// Adds a value to the attribute of a table's code ("ATK", "def" ...) when it is one of the four
+// of `attrs`; other codes (hit, dodge ...) add nothing there.
+void addAttribute(Json& attrs, std::string code, int value);
 // The piece of the feature's state with that uid; null when the player has none.
 Json* equipByUid(Json& state, const std::string& uid);
 // The piece's "ZhuangBei" row; null without one.

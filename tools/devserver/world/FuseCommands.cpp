@@ -14,7 +14,6 @@
 #include "devserver/world/DatTables.h"
 #include "devserver/world/Equipment.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
-#include "client/net/client/handlers/RoleProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
@@ -27,7 +26,6 @@ namespace {
 
 constexpr int MOD_PLAYER = ModuleCodes::MOD_PLAYER;
 constexpr int ACT_FUSE = actions::PlayerProcessor::ACT_FUSE;
-constexpr int MOD_ROLE = ModuleCodes::MOD_ROLE;
 constexpr int ROLE_KIND = 10;
 constexpr int SKILL_KIND = 21;
 constexpr int TUOBEN_KIND = 28;
@@ -225,13 +223,13 @@ Json fuse(GameWorld& world, Command& command) {
             const Json* soul = soulOf(crew, soulId);
             setSouls(world, player, soulId, (soul ? soul->value("count", 0) : 0) + SOULS_FOR_OWNED);
             reply["soulCount"] = SOULS_FOR_OWNED;
-            reply["role"] = *owned;
+            reply["role"] = shownRole(world, player, *owned);
         } else {
             Json role = inheritedRole(targetId, heir ? &*heir : nullptr);
             roles.push_back(role);
             reply["role"] = role;
             // The member itself follows the reply, so the client's bag takes the inherited record.
-            world.push(player, GameWorld::packet(MOD_ROLE, actions::RoleProcessor::ACT_QUERY_ROLE_INFO, role));
+            world.push(player, rolePacket(world, player, role));
         }
     } else if (kind == SKILL_KIND) {
         Json copy = newSkill(skills, targetId, heirSkillLevel);

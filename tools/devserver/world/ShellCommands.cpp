@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "client/net/client/handlers/SpiritProcessor.h"
 #include "client/net/client/handlers/TeamProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/CrewRoster.h"
 #include "devserver/world/DatTables.h"
+#include "devserver/world/Equipment.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
 #include "devserver/world/SeededDraw.h"
@@ -61,6 +63,18 @@ std::string aptitudeOf(long long itemId) {
 bool hasAttribute(long long itemId) {
     const Json* row = rowOf(items(), itemId);
     return row && !rowText(*row, "attrType").empty();
+}
+
+// The parts of a table text joined by ";" ("ATK;HP"), one part for a text without one.
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end = text.find(';'); end != std::string::npos; end = text.find(';', start)) {
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
 }
 
 // The highest level of the sheet, and the total experience that leaves a level.
@@ -328,8 +342,7 @@ Json levelUp(GameWorld& world, Command& command) {
     const Holder holder = holderOf(world, player, uid);
     packets.push_back(GameWorld::packet(MOD, Act::ACTION_LEVELUP, record(*target, holder)));
     if (holder.member >= 0)
-        packets.push_back(
-            GameWorld::packet(MOD_TEAM, TeamAct::ACT_UPDATE_MEMBER, lineUpMember(world, player, holder.member)));
+        for (Json& packet : wearChanged(world, player, holder.member)) packets.push_back(std::move(packet));
     return packets;
 }
 
@@ -376,10 +389,9 @@ Json changeSpirit(GameWorld& world, Command& command) {
     }
     slots.push_back({{"uid", uid}, {"memberPos", slot}});
     packets.push_back(GameWorld::packet(MOD, Act::ACTION_UPDATE_SPIRIT_INFO, record(*shell, {member, slot})));
-    packets.push_back(GameWorld::packet(MOD_TEAM, TeamAct::ACT_UPDATE_MEMBER, lineUpMember(world, player, member)));
+    for (Json& packet : wearChanged(world, player, member)) packets.push_back(std::move(packet));
     if (before.member >= 0 && before.member != member)
-        packets.push_back(
-            GameWorld::packet(MOD_TEAM, TeamAct::ACT_UPDATE_MEMBER, lineUpMember(world, player, before.member)));
+        for (Json& packet : wearChanged(world, player, before.member)) packets.push_back(std::move(packet));
     return packets;
 }
 
@@ -398,6 +410,25 @@ Json heldShells(GameWorld& /*world*/, Player& player, const Json& slots, int tea
         held.push_back(std::move(shell));
     }
     return held;
+}
+
+Json heldShellAttributes(const Json& held) {
+    Json attrs = {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}};
+    for (const Json& shell : held) {
+        const Json* row = rowOf(items(), shell.value("itemid", 0LL));
+        if (!row) continue;
+        const int level = std::max(1, shell.value("level", 1));
+        // A two-kind shell lists its codes, gains and bases joined by ";", in the same order.
+        const std::vector<std::string> codes = splitList(rowText(*row, "attrType"));
+        const std::vector<std::string> adds = splitList(rowText(*row, "add"));
+        const std::vector<std::string> bases = splitList(rowText(*row, "base"));
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const int add = i < adds.size() ? checkedInt(Json(adds[i])).value_or(0) : 0;
+            const int base = i < bases.size() ? checkedInt(Json(bases[i])).value_or(0) : 0;
+            addAttribute(attrs, codes[i], (level - 1) * add + base);
+        }
+    }
+    return attrs;
 }
 
 void registerShellCommands(GameWorld& world) {

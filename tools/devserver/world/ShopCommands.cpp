@@ -11,7 +11,6 @@
 #include "devserver/world/DatTables.h"
 #include "client/net/client/handlers/CashshopProcessor.h"
 #include "client/net/client/handlers/LevelPrizeProcessor.h"
-#include "client/net/client/handlers/RoleProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
@@ -26,7 +25,6 @@ constexpr int MOD = ModuleCodes::MOD_CASHSHOP;
 using Act = actions::CashshopProcessor;
 constexpr int MOD_LEVEL_PRIZE = ModuleCodes::MOD_LEVELPRIZE;
 using BoxAct = actions::LevelPrizeProcessor;
-constexpr int MOD_ROLE = ModuleCodes::MOD_ROLE;
 constexpr int GOLD = -1;
 constexpr int SOUL_OFFSET = 1000000;
 constexpr int SECONDS_A_DAY = 86400;
@@ -196,7 +194,7 @@ Json recruit(GameWorld& world, Command& command) {
     } else {
         Json role = freshRole(roleId);
         crew["roles"].push_back(role);
-        world.push(player, GameWorld::packet(MOD_ROLE, actions::RoleProcessor::ACT_QUERY_ROLE_INFO, role));
+        world.push(player, rolePacket(world, player, role));
         reply["role"] = role;
     }
     return Json::array({GameWorld::packet(MOD, Act::ACT_ROLE_RECRUIT, reply)});
