@@ -18,6 +18,9 @@
 #include "client/ui/components/KLPopUpManager.h"
 #include "client/ui/data/BagDataManager.h"
 #include "client/ui/data/EquipDataManager.h"
+#include "client/ui/data/RoleDataManger.h"
+#include "client/net/data/role/RoleBagData.h"
+#include "client/common/image/ResTextureImageBase.h"
 #include "client/ui/displays/baoshi/GemLevelUpPanel.h"
 #include "client/ui/displays/baoshi/GemStoneDataManger.h"
 #include "client/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
@@ -138,6 +141,18 @@ protected:
         return {};
     }
     int silver() { return data().player ? int(data().player->yinbi) : 0; }
+    // On the gem page's inlay tab: a tap on a free slot's inlay button, the first gem of the
+    // picker marked and its OK.
+    void inlayFirstGem(std::size_t slot) {
+        auto* slots = page<baoshi::GemstonePage>()->inlayPanel()->slotList();
+        ASSERT_TRUE(tapOn(buttonsOf(*cellOf(*slots, slot)).front()));
+        waitMs(400);
+        auto* picker = client::ui::components::KLPopUpManager::getPopUpByClassName<baoshi::GemstoneSelectPopWindow>();
+        ASSERT_NE(picker, nullptr);
+        picker->toggle(0);
+        waitMs(100);
+        ASSERT_TRUE(tapOn(picker->okButton()));
+    }
 };
 
 TEST_F(EquipRoadTest, TheWeaponFilterAChangedWeaponAGemInAndOutAndAMerge) {
@@ -202,18 +217,11 @@ TEST_F(EquipRoadTest, TheWeaponFilterAChangedWeaponAGemInAndOutAndAMerge) {
     ASSERT_TRUE(waitFor([&] { return page<baoshi::GemstonePage>() && page<baoshi::GemstonePage>()->inlayPanel(); }));
     ASSERT_TRUE(settle());
     waitMs(500);
-    auto* slots = page<baoshi::GemstonePage>()->inlayPanel()->slotList();
-    ASSERT_TRUE(tapOn(buttonsOf(*cellOf(*slots, 0)).front()));
-    waitMs(400);
-    auto* picker = client::ui::components::KLPopUpManager::getPopUpByClassName<baoshi::GemstoneSelectPopWindow>();
-    ASSERT_NE(picker, nullptr);
-    picker->toggle(0);
-    waitMs(100);
-    ASSERT_TRUE(tapOn(picker->okButton()));
+    inlayFirstGem(0);
     ASSERT_TRUE(waitFor([&] { return stored(chosen) && stored(chosen)->stones.value()[0].get<int>() > 100; }));
     ASSERT_TRUE(settle());
     waitMs(400);
-    slots = page<baoshi::GemstonePage>()->inlayPanel()->slotList();
+    auto* slots = page<baoshi::GemstonePage>()->inlayPanel()->slotList();
     ASSERT_TRUE(tapOn(buttonsOf(*cellOf(*slots, 0)).front()));
     ASSERT_TRUE(waitFor([&] { return stored(chosen) && stored(chosen)->stones.value()[0].get<int>() == 0; }));
     ASSERT_TRUE(settle());
@@ -240,6 +248,67 @@ TEST_F(EquipRoadTest, TheWeaponFilterAChangedWeaponAGemInAndOutAndAMerge) {
     ASSERT_TRUE(waitFor([&] { return noticed(baoshi::GemstoneLevelUpPopWindow::DONE_NOTICE); }));
     ASSERT_EQ(commands(5, 12).size(), 1u);
     EXPECT_EQ(commands(5, 12)[0]["itemid"], 27010001);
+}
+
+// The lead wears the seed's 弯刀 with a 一级攻击宝石 (attack +10) in its one open slot.
+TEST_F(EquipRoadTest, AGemOutOfAndBackIntoTheLeadsWeaponMovesHisAttackOnEveryPage) {
+    reachHome("equip0005");
+    ASSERT_TRUE(openFromBottomBar("02"));
+    ASSERT_TRUE(waitFor([&] { return page<client::ui::displays::team::TeamPage>() != nullptr; }));
+    waitMs(800);
+    // HP, attack, MP, defence on the lead's line-up page.
+    const auto leadShown = [&] {
+        auto* team = page<client::ui::displays::team::TeamPage>();
+        return team ? team->memberPages()[0]->attributeTexts() : std::vector<std::string>{};
+    };
+    const std::vector<std::string> before = leadShown();
+    ASSERT_EQ(before.size(), 4u);
+    const int attack = std::stoi(before[1]);
+    const int leadId = data().get(ClientDataType::TEAM_RES)->team.members.value()[0].role.role_id;
+    const auto bagAttack = [&] {
+        const auto bag = data().get(ClientDataType::ROLE_BAG_DATA);
+        const auto* lead = client::ui::data::RoleDataManger::getRoleInBag(leadId, bag.get());
+        return lead ? lead->total_attr.atk : -1;
+    };
+
+    // The weapon's gem page, from its row's inlay button: its picture shows in the header.
+    EquipPage* equipPage = openEquipPage();
+    ASSERT_NE(equipPage, nullptr);
+    equipPage->selectTab(0);
+    waitMs(300);
+    const std::string blade = uidOf(22010030);
+    auto* list = equipPage->equipList();
+    const std::size_t at = indexOf(*list, [&](const EquipRow& r) { return r.uid == blade; });
+    ASSERT_LT(at, list->size());
+    ASSERT_TRUE(tapOn(buttonsOf(*cellOf(*list, at))[1]));
+    ASSERT_TRUE(waitFor([&] { return page<baoshi::GemstonePage>() && page<baoshi::GemstonePage>()->inlayPanel(); }));
+    ASSERT_TRUE(settle());
+    // The inlay tab again after a look at the level-up tab: a new panel with the picture too.
+    page<baoshi::GemstonePage>()->selectTab(baoshi::GemstonePage::TAB_LEVEL_UP);
+    ASSERT_TRUE(settle());
+    page<baoshi::GemstonePage>()->selectTab(baoshi::GemstonePage::TAB_INLAY);
+    ASSERT_TRUE(settle());
+    auto* panel = page<baoshi::GemstonePage>()->inlayPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->equipIcon(), nullptr);
+    auto* picture = dynamic_cast<client::common::image::ResTextureImageBase*>(panel->equipIcon()->icon());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(framesUntil([&] { return picture->atlasExist(); })) << "the weapon's picture, not an empty frame";
+
+    // The gem out: the lead loses its 10 attack, in the line-up and in the crew bag.
+    ASSERT_TRUE(tapOn(buttonsOf(*cellOf(*panel->slotList(), 0)).front()));
+    ASSERT_TRUE(waitFor([&] { return stored(blade) && stored(blade)->stones.value()[0].get<int>() == 0; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(bagAttack(), attack - 10);
+    EXPECT_EQ(data().get(ClientDataType::TEAM_RES)->team.members.value()[0].role.total_attr.atk, attack - 10);
+    // And back in, through the picker.
+    waitMs(400);
+    inlayFirstGem(0);
+    ASSERT_TRUE(waitFor([&] { return stored(blade) && stored(blade)->stones.value()[0].get<int>() == 27010001; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(bagAttack(), attack);
+    ASSERT_TRUE(openFromBottomBar("02"));
+    EXPECT_TRUE(framesUntil([&] { return leadShown() == before; })) << testing::PrintToString(leadShown());
 }
 
 TEST_F(EquipRoadTest, AWeaponStrengthenedTwiceRefinedReforgedAndTwoPiecesSold) {

@@ -59,7 +59,7 @@ std::string lastFour(const std::string& name) {
 }  // namespace
 
 GemstoneXiangQianPanel::GemstoneXiangQianPanel(Builder::Atlas pageAtlas, float contentW, float contentH)
-    : _atlas(std::move(pageAtlas)) {
+    : _atlas(std::move(pageAtlas)), _pool(::client::common::image::ResTexturePool::getInstance().addOnePool()) {
     const Builder panel(*this, _atlas, _subscriptions, {0, 0, contentW, contentH});
     if (!model()) return;
     buildHeader(panel);
@@ -90,7 +90,7 @@ void GemstoneXiangQianPanel::buildHeader(const Builder& panel) {
     const data::EquipXiangQianData& view = *model();
     const Builder header = panel.within({(panel.width() - HEADER_W) / 2, HEADER_TOP, HEADER_W, HEADER_H});
     header.nine(GameUI::atlas_icon2(), "descBg2", {20, 20, 1, 1}, header.fill());
-    header.add(std::make_unique<components::EquipIcon>(view.equipid, -1), 15, 15);
+    _equipIcon = &header.add(std::make_unique<components::EquipIcon>(view.equipid, _pool.id()), 15, 15);
     kit::TextStyle name = kit::styles::rowTitle();
     name.markup = false;
     header.text(view.equipName, {130, 15, 300, 30}, name);

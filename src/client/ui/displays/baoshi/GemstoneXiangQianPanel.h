@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "client/common/image/ResTexturePool.h"
+#include "client/ui/components/EquipIcon.h"
 #include "engine/display/TextField.h"
 #include "client/ui/kit/List.h"
 #include "client/ui/displays/baoshi/StoneSlotRow.h"
@@ -46,6 +48,7 @@ public:
 
     kit::List<StoneSlotRow>* slotList() const { return _list.get(); }
     engine::display::TextField* gemLine() const { return _gemLine.get(); }
+    components::EquipIcon* equipIcon() const { return _equipIcon.get(); }
 
 private:
     void buildHeader(const kit::Builder& panel);
@@ -55,6 +58,10 @@ private:
     kit::Box _listBox;
     engine::core::NodeRef<kit::List<StoneSlotRow>> _list;
     engine::core::NodeRef<engine::display::TextField> _gemLine;
+    engine::core::NodeRef<components::EquipIcon> _equipIcon;
+    // The header's pictures load into the panel's own pool, which lives as long as the panel:
+    // a pool of a page or panel that goes meanwhile would take their pictures with it.
+    ::client::common::image::ResTexturePool::Handle _pool;
     engine::core::Subscriptions _subscriptions;
 };
 
