@@ -269,27 +269,39 @@ protected:
         seedPlayer({{"level", 20}, {"yuanbao", 500}});
         seedWorld({{"fishing", {{"trips", 1}, {"price", 10}}}});
     }
+    // From home, the hub's fishing cell, where the crew picker of its first page chooses the
+    // world's member of level 66: the cell, once his bait page shows the trips left.
+    client::ui::displays::qiyu::kaorou::KaoRouCell* baitPageOfTheMember(const std::string& captain, int trips) {
+        using namespace client::ui::displays::qiyu::kaorou;
+        reachHomePastTutorial(captain);
+        if (!openFromBottomBar("04")) return nullptr;
+        auto* cell = turnTo<KaoRouCell>(ClientDataType::KAOROU_FIRST_PAGE.text);
+        if (!cell || !tapWhenUp([&] { return cell->firstPage() ? cell->firstPage()->selectButton() : nullptr; }))
+            return nullptr;
+        TeamRoleAddExpPopWindow* picker = nullptr;
+        if (!framesUntil([&] { return (picker = popUp<TeamRoleAddExpPopWindow>()) && !picker->rows().empty(); }))
+            return nullptr;
+        int at = -1;
+        for (std::size_t i = 0; i < picker->rows().size(); ++i)
+            if (picker->rows()[i].role_id == MEMBER) at = int(i);
+        if (at < 0) return nullptr;
+        picker->select(at);
+        if (!tapWhenUp([&] {
+                return popUp<TeamRoleAddExpPopWindow>() ? popUp<TeamRoleAddExpPopWindow>()->okButton() : nullptr;
+            }))
+            return nullptr;
+        // The bait page of the member asks for the state.
+        const bool shown = framesUntil([&] {
+            return cell->baitPage() && cell->baitPage()->tipField()->text() == KaoRouDianCanPage::tipText(trips);
+        });
+        return shown ? cell : nullptr;
+    }
 };
 
 TEST_F(ChanceTrainingFishingRoadTest, ACaptainFishesWithAMemberAndExchangesTheCouponsForTrainingItems) {
     using namespace client::ui::displays::qiyu::kaorou;
-    reachHomePastTutorial("fisher001");
-    ASSERT_TRUE(openFromBottomBar("04"));
-    auto* cell = turnTo<KaoRouCell>(ClientDataType::KAOROU_FIRST_PAGE.text);
+    auto* cell = baitPageOfTheMember("fisher001", 1);
     ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(tapWhenUp([&] { return cell->firstPage() ? cell->firstPage()->selectButton() : nullptr; }));
-    TeamRoleAddExpPopWindow* picker = nullptr;
-    ASSERT_TRUE(framesUntil([&] { return (picker = popUp<TeamRoleAddExpPopWindow>()) && !picker->rows().empty(); }));
-    int at = -1;
-    for (std::size_t i = 0; i < picker->rows().size(); ++i)
-        if (picker->rows()[i].role_id == MEMBER) at = int(i);
-    ASSERT_GE(at, 0);
-    picker->select(at);
-    ASSERT_TRUE(tapWhenUp(
-        [&] { return popUp<TeamRoleAddExpPopWindow>() ? popUp<TeamRoleAddExpPopWindow>()->okButton() : nullptr; }));
-    ASSERT_TRUE(framesUntil([&] {
-        return cell->baitPage() && cell->baitPage()->tipField()->text() == KaoRouDianCanPage::tipText(1);
-    })) << "the bait page of the member asks for the state";
     EXPECT_EQ(cell->baitPage()->roleId(), MEMBER);
 
     // Four free choices and one paid: five coupons.
@@ -328,6 +340,29 @@ TEST_F(ChanceTrainingFishingRoadTest, ACaptainFishesWithAMemberAndExchangesTheCo
     }));
     EXPECT_TRUE(framesUntil([&] { return page<client::ui::displays::team::DisciplePage>() != nullptr; }))
         << "the crew button leads to the roster";
+}
+
+// Two trips today: the bait page stays after the first.
+class ChanceTrainingTwoTripsRoadTest : public ChanceTrainingFishingRoadTest {
+protected:
+    ChanceTrainingTwoTripsRoadTest() { seedWorld({{"fishing", {{"trips", 2}}}}); }
+};
+
+TEST_F(ChanceTrainingTwoTripsRoadTest, AFishingTripRaisesTheMembersPotentialOnTheBaitPageAtOnce) {
+    using namespace client::ui::displays::qiyu::kaorou;
+    auto* cell = baitPageOfTheMember("fisher002", 2);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(settle());
+    // The seeded member of level 66 has fished 33 of his 132.
+    EXPECT_EQ(cell->baitPage()->ratioField()->text(), "33/132");
+    const int gain = cell->baitPage()->preAddQianli();
+    ASSERT_GT(gain, 0);
+
+    ASSERT_TRUE(tapWhenUp([&] { return cell->baitPage() ? cell->baitPage()->fishButton() : nullptr; }));
+    ASSERT_TRUE(framesUntil([&] { return popUp<KaoRouKaiChiResultPopWindow>() != nullptr; }));
+    ASSERT_TRUE(framesUntil([&] { return cell->baitPage()->tipField()->text() == KaoRouDianCanPage::tipText(1); }));
+    EXPECT_EQ(cell->baitPage()->ratioField()->text(), std::to_string(33 + gain) + "/132")
+        << "the trip's reply shows the member's new potential";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/net/client/handlers/RoleProcessor.h"
 #include "client/net/client/handlers/TeaProcessor.h"
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/CrewRoster.h"
@@ -105,10 +104,13 @@ Json fish(GameWorld& world, Command& command) {
     const int gain = GAINS[std::clamp(state["pos"].get<int>(), 0, TOP_BAIT)];
     if (potential >= cap || potential + gain > cap) return hint("该船员太累，需要休息！请更换其他船员哦~");
     (*role)["potentialOfTea"] = potential + gain;
-    world.push(player, GameWorld::packet(ModuleCodes::MOD_ROLE, actions::RoleProcessor::ACT_QUERY_ROLE_INFO, *role));
     state["drinkCount"] = state["drinkCount"].get<int>() - 1;
     state["pos"] = 0;
-    return reply(world, Act::REQUEST_DRINK, state);
+    // The member's record goes ahead of the reply: the bait page reads the crew bag's
+    // potential when the reply comes.
+    Json packets = Json::array({rolePacket(world, player, *role)});
+    for (Json& packet : reply(world, Act::REQUEST_DRINK, state)) packets.push_back(std::move(packet));
+    return packets;
 }
 
 Json exchange(GameWorld& world, Command& command) {
