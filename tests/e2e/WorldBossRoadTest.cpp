@@ -3,7 +3,8 @@
 // a minute before the daily battle, reads the last battle's line and its ranking, opts in to
 // auto-battle and out again, waits for the battle, joins it on "0502", attacks and watches the
 // fight, is back on "0502" with the attack's prize, revives for gold, and once the battle's
-// minutes have run out leaves with the summary, back on "09".
+// minutes have run out (the development fleets' last attack fells the boss) leaves with the
+// summary, back on "09".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,7 @@
 #include "client/ui/displays/qiyu/drusk/DruskCell.h"
 #include "client/ui/displays/qiyu/drusk/DruskFightPage.h"
 #include "client/ui/displays/qiyu/drusk/DruskPaiHangWindow.h"
+#include "client/ui/displays/qiyu/drusk/PaiHangListRender.h"
 #include "client/ui/kit/List.h"
 #include "engine/display/TextField.h"
 #include "support/LocalTime.h"
@@ -135,8 +137,9 @@ TEST_F(WorldBossRoadTest, AVipCaptainJoinsTheDailyBattleAttacksRevivesAndSeesThe
     EXPECT_FALSE(cell()->box(false)->selected());
     EXPECT_FALSE(cell()->box(true)->selected());
 
-    // The last battle's ranking: its head, the last hit (nobody: the boss was not killed) and
-    // the development fleets, the first ten by damage.
+    // The last battle's ranking: its head with the kill, the last hit (the development fleets
+    // fought it through its thirty minutes, and their last attack felled it) and the
+    // development fleets, the first ten by damage.
     ASSERT_TRUE(tapOn(cell()->lastBattleButton()));
     ASSERT_TRUE(framesUntil([] { return popUp<DruskPaiHangWindow>() != nullptr; }));
     {
@@ -146,12 +149,16 @@ TEST_F(WorldBossRoadTest, AVipCaptainJoinsTheDailyBattleAttacksRevivesAndSeesThe
         const auto& rows = ranking->list()->rows();
         ASSERT_EQ(rows.size(), 12u);
         EXPECT_EQ(rows[0].type, PaiHangData::DESC);
+        EXPECT_EQ(PaiHangListRender::descText(), PaiHangListRender::killText(30, 1800, "黑胡子"));
         EXPECT_EQ(rows[1].index, 0);
+        EXPECT_EQ(rows[1].playerName, "黑胡子") << "whose attack came at the battle's last moment";
+        EXPECT_GT(rows[1].level, 0);
+        EXPECT_GT(rows[1].hurt, 0);
         EXPECT_EQ(rows[2].index, 1);
         EXPECT_EQ(rows[2].playerName, "黑胡子");
         EXPECT_EQ(rows[11].index, 10);
         for (std::size_t i = 3; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].hurt, rows[i].hurt) << i;
-        // A fleet's line-up opens over the window; the empty last hit's cannot be shown.
+        // A fleet's line-up opens over the window, the last hitter's too.
         const auto lineUpOf = [&](std::size_t row) -> engine::display::DisplayObject* {
             auto* shown = popUp<DruskPaiHangWindow>();
             auto* at = shown && shown->list() ? cellOf(*shown->list(), row) : nullptr;
@@ -163,7 +170,13 @@ TEST_F(WorldBossRoadTest, AVipCaptainJoinsTheDailyBattleAttacksRevivesAndSeesThe
         ShowTeamPopWindow::open()->closeWindow();
         ASSERT_TRUE(framesUntil([] { return ShowTeamPopWindow::open() == nullptr; }));
         ASSERT_TRUE(tapWhenUp([&] { return lineUpOf(1); }));
-        EXPECT_TRUE(noticed(std::string(client::Lang::PAIHANGLISTRENDER_NOTICE_3)));
+        ASSERT_TRUE(waitFor([] { return ShowTeamPopWindow::open() != nullptr; }));
+        EXPECT_EQ(commands(9, 5).size(), 2u);
+        EXPECT_EQ(commands(9, 5).back(), (Json{{"serverid", 1001}, {"playerid", 800001}}));
+        ShowTeamPopWindow::open()->closeWindow();
+        ASSERT_TRUE(framesUntil([] { return ShowTeamPopWindow::open() == nullptr; }));
+        ranking = popUp<DruskPaiHangWindow>();
+        ASSERT_NE(ranking, nullptr);
         ranking->closeWindow();
         ASSERT_TRUE(framesUntil([] { return popUp<DruskPaiHangWindow>() == nullptr; }));
     }
@@ -263,9 +276,12 @@ TEST_F(WorldBossRoadTest, AVipCaptainJoinsTheDailyBattleAttacksRevivesAndSeesThe
     ASSERT_TRUE(framesUntil([&] { return summary->list() && summary->list()->size() > 0; }));
     const auto& rows = summary->list()->rows();
     EXPECT_EQ(rows[0].type, PaiHangData::WORLD_BOSS_DESC);
-    ASSERT_EQ(rows.size(), 11u) << "the head and the first ten; nobody landed the last hit";
-    EXPECT_EQ(rows[1].index, 1);
-    EXPECT_EQ(rows[1].playerName, "黑胡子");
+    ASSERT_EQ(rows.size(), 12u) << "the head, the last hit and the first ten";
+    EXPECT_EQ(PaiHangListRender::summaryText(), PaiHangListRender::killText(30, 1800, "黑胡子"));
+    EXPECT_EQ(rows[1].index, 0);
+    EXPECT_EQ(rows[1].playerName, "黑胡子") << "the development fleets' last attack felled the boss";
+    EXPECT_EQ(rows[2].index, 1);
+    EXPECT_EQ(rows[2].playerName, "黑胡子");
     ASSERT_NE(client::ui::data::druskData().worldBossSummaryData, nullptr);
     EXPECT_GT(client::ui::data::druskData().worldBossSummaryData->rank, DruskManager::PRIZE_PLACES);
     EXPECT_EQ(client::ui::data::druskData().worldBossSummaryData->count, 2);

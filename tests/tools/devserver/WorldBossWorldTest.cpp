@@ -162,13 +162,21 @@ TEST_F(WorldBossWorldTest, AFleetOutOfTheFirstTenGetsTheSummaryAndTheRankingIsKe
     ASSERT_NE(summary, nullptr) << last.dump();
     EXPECT_EQ((*summary)["rank"], 13) << "behind the twelve development players";
     EXPECT_EQ((*summary)["count"], 1);
-    EXPECT_EQ((*summary)["lastHit"]["playerid"], 0) << "nobody felled the boss";
+    // Nobody felled the boss before the minutes ran out: the development players' last attack
+    // (黑胡子's, at the battle's last moment) did, and the battle has its killer.
+    EXPECT_EQ((*summary)["lastHit"]["name"], "黑胡子");
+    EXPECT_GT((*summary)["lastHit"]["level"].get<int>(), 0);
+    EXPECT_GT((*summary)["lastHit"]["damage"].get<int>(), 0);
+    EXPECT_GT((*summary)["lastHit"]["serverid"].get<int>(), 0) << "its line-up can be shown";
+    const Json killer = (*summary)["lastHit"];
     EXPECT_EQ((*summary)["paihang"].size(), 10U);
     EXPECT_EQ(pushed(1)->value("sec", 0), 23 * 3600 + 29 * 60) << "the next battle is tomorrow's";
     reply(1);
     EXPECT_EQ(pushed(10), nullptr) << "the summary comes once";
 
     const Json ranking = reply(5);
+    EXPECT_EQ(ranking["lastHit"], killer);
+    EXPECT_EQ(reply(1).value("lastHitName", ""), "黑胡子");
     ASSERT_EQ(ranking["paihang"].size(), 10U);
     for (std::size_t i = 1; i < 10; ++i)
         EXPECT_GE(ranking["paihang"][i - 1]["damage"].get<int>(), ranking["paihang"][i]["damage"].get<int>());

@@ -1,18 +1,18 @@
 // The world boss (module 27): one battle a day from the seed's hour ("worldBoss.hour", 20 by
 // default) that every player of a server fights together, until the boss falls or the battle's
-// minutes run out. An attack is a fight of the player's line-up against the boss's fighters,
-// made by the one fight rule as a world-boss report, whose damage comes off the boss's health;
-// after it the fleet waits its revive time, or pays to attack at once. The development players
-// of the arena ("arena.players") attack on their own once a period, their damage following
-// from the battle's day and the time alone. A player who fought keeps his damage, attacks and
-// revives in his feature state; the boss's health is what is left after everyone's damage.
-// Once the battle is over, a fleet among the first ten gets its ranking prize, any other the
+// minutes run out (then the development players' last attack fells it). An attack is a fight of the player's line-up
+// against the boss's fighters, made by the one fight rule as a world-boss report, whose damage comes off the boss's
+// health; after it the fleet waits its revive time, or pays to attack at once. The development players of the arena
+// ("arena.players") attack on their own once a period, their damage following from the battle's day and the time alone.
+// A player who fought keeps his damage, attacks and revives in his feature state; the boss's health is what is left
+// after everyone's damage. Once the battle is over, a fleet among the first ten gets its ranking prize, any other the
 // summary, on its next command. The last battle's ranking and the VIP auto-battle opt-in (kept,
 // not fought for the player) are read from the same state.
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/net/client/handlers/FightProcessor.h"
@@ -179,18 +179,28 @@ BattleState battleState(const GameWorld& world, int serverId, const Battle& batt
     const std::int64_t until = std::min(world.nowMs(), s.endMs());
     long long devDamage = 0;
     const Json& devs = devPlayers(world);
+    std::optional<std::pair<std::int64_t, std::size_t>> lastDevAttack;  // when, and whose fleet
     for (std::size_t i = 0; i < devs.size(); ++i) {
         if (!devs[i].is_object()) continue;
         long long damage = 0;
-        for (const DevAttack& attack : devAttacks(world, devs[i], i, battle, battle.startMs - 1, until))
+        for (const DevAttack& attack : devAttacks(world, devs[i], i, battle, battle.startMs - 1, until)) {
             damage += attack.damage;
+            if (!lastDevAttack || attack.atMs > lastDevAttack->first) lastDevAttack = {{attack.atMs, s.fleets.size()}};
+        }
         if (damage == 0) continue;
         devDamage += damage;
         s.fleets.push_back({devs[i].value("serverid", 0), devs[i].value("playerid", 0), devs[i].value("level", 1),
                             damage, devs[i].value("name", std::string())});
     }
-    // The development players wear the boss down but leave the last hit to a player.
+    // The development players wear the boss down but leave the last hit to a player while the
+    // battle runs; a boss still standing when the minutes run out falls to their last attack,
+    // as it falls on a server full of fleets: a battle that was fought ends with its killer.
     s.hp = std::max(0LL, s.maxHp - playersDamage - std::min(devDamage, s.maxHp - 1));
+    if (!s.lastHit && lastDevAttack && world.nowMs() >= battle.plannedEndMs) {
+        s.lastHit = s.fleets[lastDevAttack->second];
+        s.killedAtMs = battle.plannedEndMs;
+        s.hp = 0;
+    }
     s.over = world.nowMs() >= s.endMs();
     std::stable_sort(s.fleets.begin(), s.fleets.end(),
                      [](const Fleet& a, const Fleet& b) { return a.damage > b.damage; });
