@@ -2,7 +2,8 @@
 // development payment service over real HTTP, driven by taps: a new player with little gold
 // tries a stamina meal and gets the first-recharge offer, opens the recharge window, pays the
 // richest tier from the platform coins on the confirm page, and sees the gold on the top bar;
-// then pays a tier by a prepaid card whose password the service refuses.
+// the coins left then pay no tier, whose tap leads to the payment centre; then he pays a tier by
+// a prepaid card whose password the service refuses.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -109,6 +110,20 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     tapTopBar();
     EXPECT_EQ(topBarGold(), "1040") << "10 + 980 + 50 bonus";
     EXPECT_EQ(data().player->vip, 2) << "980 recharged: past VIP2's 500";
+
+    // The 98 yuan came from the 100 platform coins: the 2 left pay no tier, and the cheapest
+    // (6 yuan) opens the payment centre, not a confirm page the service would refuse.
+    data().openChongZhiWindow();
+    ASSERT_TRUE(waitFor([] { return popUp<pop::ChongZhiPopWindow>() != nullptr; }));
+    waitMs(600);
+    ASSERT_TRUE(tapTier(6));
+    ASSERT_TRUE(waitFor(
+        [] { return popUp<chongzhi::ChongZhiCenterPage>() != nullptr || popUp<chongzhi::ChongZhiPage>() != nullptr; }));
+    EXPECT_NE(popUp<chongzhi::ChongZhiCenterPage>(), nullptr);
+    EXPECT_EQ(popUp<chongzhi::ChongZhiPage>(), nullptr);
+    EXPECT_EQ(data().player->lehuibi, 2);
+    KLPopUpManager::removePopUps([](const engine::display::DisplayObject&) { return true; });
+    waitMs(300);
 
     // A tier above the platform coins: the payment centre, a mobile card, and the
     // service's refusal of its password on the next reply.

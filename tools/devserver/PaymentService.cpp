@@ -108,7 +108,8 @@ Reply openOrder(State& state, const RecordedRequest& r) {
                  {"productName", std::to_string(*value * 10) + "元宝"},
                  {"payDescription", "充值" + std::to_string(*value) + "元"},
                  {"roleId", player.playerId},
-                 {"roleName", player.record.value("name", std::string())}};
+                 {"roleName", player.record.value("name", std::string())},
+                 {"lehuibi", player.record.value("lehuibi", 0)}};
     });
     return json(order);
 }

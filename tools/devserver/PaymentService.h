@@ -17,8 +17,9 @@ class GameWorld;
 // Account service (under ACCOUNT_BASE):
 //   "get_money.php" (account = open id, server_id, value): opens an order for a tier price of
 //     the player who logged in last with that account; the reply is the order {CooOrderSerial,
-//     productPrice, productName, payDescription, roleId, roleName}, or {err, msg} without a
-//     serial for no player or no such tier.
+//     productPrice, productName, payDescription, roleId, roleName} with the account's
+//     platform-coin balance (lehuibi), or {err, msg} without a serial for no player or no such
+//     tier.
 //   "charge.php" (account = account name, server_id, amount, time, md5): the direct recharge
 //     from the platform-coin balance (the player record's lehuibi). The md5 must be the digest
 //     of the four texts and the signing key, the time within five minutes of the server's, and

@@ -133,6 +133,7 @@ TEST_F(PaymentWorldTest, TheDirectRechargeIsSignedFreshAndCoveredByThePlatformCo
     EXPECT_EQ(charge("30", now(1), "ffffffffffffffffffffffffffffffff"), "sign error");
     EXPECT_EQ(charge("30", now(-3600)), "time error");
     EXPECT_EQ(charge("98", now(2)), "balance") << "70 platform coins are left";
+    EXPECT_EQ(order(98)["lehuibi"], 70) << "an order names the coins the account has now";
     EXPECT_EQ(charge("31", now(3)), "no such tier or account");
     EXPECT_EQ(stat(next(), 4), -1);
 }

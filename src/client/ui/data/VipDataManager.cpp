@@ -323,6 +323,14 @@ void VipDataManager::onOrder(const engine::net::HttpResult& result, int value,
         return;
     }
     GlobalVars::cooOrderSerial() = order["CooOrderSerial"].get<std::string>();
+    // The account service answers with the account's platform coins as they stand now: the
+    // player record takes them, so the choice between the coins and the payment centre
+    // follows each payment.
+    if (const auto coins = order.find("lehuibi"); coins != order.end() && coins->is_number_integer()) {
+        const auto& player = hub().data().player;
+        const long long balance = coins->get<long long>();
+        if (player && balance >= 0 && balance <= std::numeric_limits<int>::max()) player->lehuibi = int(balance);
+    }
     order["amount"] = value;
     if (ownChannel()) {
         chongzhiData = std::make_shared<Json>(std::move(order));
