@@ -3,7 +3,7 @@
 // tries a stamina meal and gets the first-recharge offer, opens the recharge window, pays the
 // richest tier from the platform coins on the confirm page, and sees the gold on the top bar;
 // the coins left then pay no tier, whose tap leads to the payment centre; then he pays a tier by
-// a prepaid card whose password the service refuses.
+// a prepaid card whose password the service refuses, and by one it takes.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -33,6 +33,7 @@ using client::ui::components::KLPopUpManager;
 namespace pop = client::ui::displays::pop;
 namespace chongzhi = client::ui::displays::chongzhi;
 using Json = engine::codec::Json;
+using client::ui::data::VipDataManager;
 
 class RechargeRoadTest : public PayingRoad<NewPlayerRoad> {
 protected:
@@ -80,11 +81,30 @@ protected:
         return false;
     }
 
+    // From a new recharge window: a tier above the coins, the payment centre's mobile card, the
+    // card typed in and submitted.
+    void payTierByMobileCard(int tier, const std::string& number, const std::string& password) {
+        data().openChongZhiWindow();
+        ASSERT_TRUE(waitFor([] { return popUp<pop::ChongZhiPopWindow>() != nullptr; }));
+        waitMs(600);
+        ASSERT_TRUE(tapTier(tier));
+        ASSERT_TRUE(waitFor([] { return popUp<chongzhi::ChongZhiCenterPage>() != nullptr; }));
+        waitMs(600);
+        popUp<chongzhi::ChongZhiCenterPage>()->onTile(2);
+        ASSERT_TRUE(waitFor(
+            [] { return popUp<chongzhi::ChongZhiKaPage>() && popUp<chongzhi::ChongZhiKaPage>()->submitButton(); }));
+        waitMs(600);
+        auto* card = popUp<chongzhi::ChongZhiKaPage>();
+        ASSERT_TRUE(typeInto(card->numberInput(), number));
+        ASSERT_TRUE(typeInto(card->passwordInput(), password));
+        ASSERT_TRUE(tapOn(card->submitButton()));
+    }
+
     std::string traces;
     engine::core::Trace::Sink previousSink;
 };
 
-TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndARefusedCard) {
+TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarThenARefusedCardAndATakenOne) {
     reachHomePastTutorial("payroad", "secret1");
     ASSERT_EQ(data().player->yuanbao, 10);
     ASSERT_EQ(data().player->lehuibi, 100);
@@ -127,20 +147,7 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
 
     // A tier above the platform coins: the payment centre, a mobile card, and the
     // service's refusal of its password on the next reply.
-    data().openChongZhiWindow();
-    ASSERT_TRUE(waitFor([] { return popUp<pop::ChongZhiPopWindow>() != nullptr; }));
-    waitMs(600);
-    ASSERT_TRUE(tapTier(2));  // 328 yuan: above the platform coins, and a card can pay it
-    ASSERT_TRUE(waitFor([] { return popUp<chongzhi::ChongZhiCenterPage>() != nullptr; }));
-    waitMs(600);
-    popUp<chongzhi::ChongZhiCenterPage>()->onTile(2);
-    ASSERT_TRUE(
-        waitFor([] { return popUp<chongzhi::ChongZhiKaPage>() && popUp<chongzhi::ChongZhiKaPage>()->submitButton(); }));
-    waitMs(600);
-    auto* card = popUp<chongzhi::ChongZhiKaPage>();
-    ASSERT_TRUE(typeInto(card->numberInput(), "CARD20261228"));
-    ASSERT_TRUE(typeInto(card->passwordInput(), "111111"));
-    ASSERT_TRUE(tapOn(card->submitButton()));
+    payTierByMobileCard(2, "CARD20261228", "111111");  // 328 yuan: above the coins, a card pays it
     ASSERT_TRUE(settle());
     EXPECT_TRUE(noticed("充值卡已提交，请稍候查看充值结果"));
     tapTopBar();
@@ -148,6 +155,21 @@ TEST_F(RechargeRoadTest, AGoldShortMealLeadsToARechargeThatCreditsTheTopBarAndAR
     EXPECT_EQ(topBarGold(), "1040");
     EXPECT_EQ(traces.find("CARD20261228"), std::string::npos);
     EXPECT_EQ(traces.find(PAY_KEY), std::string::npos);
+
+    // A card the service takes: its message, then at once the game server's result, and the
+    // recharge window beneath and the top bar show the new VIP level and gold.
+    notices.clear();
+    payTierByMobileCard(2, "CARD20261229", "222222");
+    ASSERT_TRUE(waitFor([&] { return noticed(VipDataManager::CHARGE_SUCCESS_NOTICE); }));
+    EXPECT_EQ(notices,
+              (std::vector<std::string>{"充值卡已提交，请稍候查看充值结果", VipDataManager::CHARGE_SUCCESS_NOTICE}));
+    EXPECT_EQ(popUp<chongzhi::ChongZhiCenterPage>(), nullptr) << "a paid order closes the payment centre";
+    ASSERT_NE(popUp<pop::ChongZhiPopWindow>(), nullptr);
+    // A 500-yuan card (the first face value the 328-yuan order reaches) pays 5,000 gold.
+    ASSERT_TRUE(framesUntil([&] { return topBarGold() == "6040"; }, 3000)) << topBarGold();
+    EXPECT_EQ(data().player->vip, 5) << "5,980 recharged: past VIP5's 5,000";
+    ASSERT_NE(popUp<pop::ChongZhiPopWindow>()->needField(), nullptr);
+    EXPECT_EQ(popUp<pop::ChongZhiPopWindow>()->needField()->text(), pop::ChongZhiPopWindow::needLine(5, 10000 - 5980));
 }
 
 }  // namespace

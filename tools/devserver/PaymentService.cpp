@@ -199,7 +199,7 @@ Reply cardPayment(State& state, const RecordedRequest& r) {
         if (code == 1)
             world::payOrderWith(world, player, serial, static_cast<int>(*face));
         else
-            world.push(player, world::chargeResultPacket(player, code, 0, serial));
+            world::tellChargeResult(world, player, code, 0, serial);
     });
     if (!found || refused) return refusal(1, found ? refused : "订单不存在");
     return refusal(0, "充值卡已提交，请稍候查看充值结果");

@@ -30,9 +30,10 @@ class GameWorld;
 //     whose amount in fen matches, a card kind the server knows and one of its face values.
 //     A form that does not match is refused at once ({code, msg}). A matching one is taken
 //     ({code 0, msg}) and settled at once; its charge result (module 3, action 10) rides on
-//     the player's next reply. Development cards: a password "111111" is a wrong password
-//     (code 6), a card number beginning "0000" an invalid card (code 2), a card number used
-//     before a used card (code 3); any other card pays the order.
+//     the player's next reply, the charge-result request that the client sends at once.
+//     Development cards: a password "111111" is a wrong password (code 6), a card number
+//     beginning "0000" an invalid card (code 2), a card number used before a used card
+//     (code 3); any other card pays the order.
 //   "yeepay/toMobilepay.php": the bank web payment of an open order: {code 0, data: {url}},
 //     the address of "yeepay/mobilepay.html?order=SERIAL", which pays the order when opened.
 // Nothing of a payment form is written anywhere: the service keeps only the orders and the

@@ -112,6 +112,17 @@ TEST_F(PaymentWorldTest, CardsSettleTheOrderWithTheirResultOnTheNextReply) {
             EXPECT_EQ(stat(batch, 4), -1) << "no gold for a refused card";
         }
     }
+    // The client asks for a taken card's result at once: the pushed result answers it, once.
+    const Json o30 = order(30);
+    ASSERT_EQ(Json::parse(post("/pay/yeepay/cardPayRequest.php", card(o30, "CARD24681357", "PASS1234")))["code"], 0);
+    const Json asked = command(3, 10, token, {{"cooOrderSerial", o30["CooOrderSerial"]}});
+    int results = 0;
+    for (const Json& packet : asked) results += packet["mod"] == 3 && packet["act"] == 10 ? 1 : 0;
+    EXPECT_EQ(results, 1) << asked.dump();
+    EXPECT_EQ((*find(asked, 3, 10))["suc"], 1);
+    EXPECT_EQ((*find(command(3, 10, token, {{"cooOrderSerial", o30["CooOrderSerial"]}}), 3, 10))["suc"], 1)
+        << "asked again, the order's result as the world knows it";
+
     // Forms that do not match their order are refused at once, and nothing is settled.
     const Json o = order(30);
     auto wrongAmount = card(o, "CARD55555555", "PASS1234");

@@ -42,5 +42,8 @@ bool payOrder(GameWorld& world, Player& player, const std::string& serial);
 bool payOrderWith(GameWorld& world, Player& player, const std::string& serial, int faceYuan);
 // The charge result packet (module 3, action 10).
 Json chargeResultPacket(const Player& player, int suc, int gain, const std::string& serial);
+// Pushes an order's charge result to the player. A charge-result request for that order that
+// the push answers (the client asks once the payment is taken) adds no second result.
+void tellChargeResult(GameWorld& world, Player& player, int suc, int gain, const std::string& serial);
 
 }  // namespace devserver::world

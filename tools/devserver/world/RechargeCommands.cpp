@@ -76,13 +76,18 @@ Json claimGifts(GameWorld& world, Command& command) {
     return Json::array();
 }
 
-// A channel build's SDK has paid: the result of that order as the world knows it. Only the
-// payment's own notice (the payment service's) pays an order; asking does not.
+// A channel build's SDK has paid, or the own channel's payment service has taken a payment:
+// the result of that order as the world knows it. Only the payment's own notice (the payment
+// service's) pays an order; asking does not. A result already pushed answers the first ask.
 Json chargeResult(GameWorld&, Command& command) {
     Player& player = *command.player;
     const std::string serial = command.payload.text("cooOrderSerial");
     const Json* order = orderOf(player, serial);
     if (!order) return Json::array({chargeResultPacket(player, 0, 0, serial)});
+    if (order->value("told", false)) {
+        recharge(player)["orders"][serial].erase("told");
+        return Json::array();
+    }
     if (!order->value("paid", false)) return Json::array({chargeResultPacket(player, PENDING, 0, serial)});
     return Json::array({chargeResultPacket(player, 1, order->value("gained", 0), serial)});
 }
@@ -165,7 +170,7 @@ bool credit(GameWorld& world, Player& player, const std::string& serial, int gol
     order["paid"] = true;
     order["gained"] = gold + bonus;
     creditRecharge(world, player, gold, bonus);
-    world.push(player, chargeResultPacket(player, 1, gold + bonus, serial));
+    tellChargeResult(world, player, 1, gold + bonus, serial);
     return true;
 }
 
@@ -185,6 +190,11 @@ Json chargeResultPacket(const Player& player, int suc, int gain, const std::stri
     return GameWorld::packet(
         MOD, Act::ACT_USER_CHARGE_RESULT,
         {{"suc", suc}, {"gain", gain}, {"remain", rowInt(player.record, "yuanbao")}, {"order_id", serial}});
+}
+
+void tellChargeResult(GameWorld& world, Player& player, int suc, int gain, const std::string& serial) {
+    if (orderOf(player, serial)) recharge(player)["orders"][serial]["told"] = true;
+    world.push(player, chargeResultPacket(player, suc, gain, serial));
 }
 
 void registerRechargeCommands(GameWorld& world) {

@@ -392,13 +392,19 @@ void VipDataManager::requestYiBaoChongZhi(int card_amount, const std::string& ca
                                    {"cardpwd", card_pass},
                                    {"cardtype", method}});
     Loading::showLoading();
-    const bool sent = post(base + "yeepay/cardPayRequest.php", *fields, [](const engine::net::HttpResult& result) {
+    const bool sent = post(base + "yeepay/cardPayRequest.php", *fields, [this](const engine::net::HttpResult& result) {
         Loading::hideLoading();
         const Json reply = result.ok() ? engine::codec::parseJson(result.body).value.value_or(Json()) : Json();
         const auto msg = reply.is_object() ? reply.find("msg") : reply.end();
-        if (reply.is_object() && msg != reply.end() && msg->is_string())
+        if (reply.is_object() && msg != reply.end() && msg->is_string()) {
             hub().addReplyNotice(msg->get<std::string>());
-        else if (result.ok() || result.outcome == engine::net::HttpOutcome::HttpStatus || result.timedOut)
+            // A card the service took (code 0): the game server is asked for the order's
+            // result at once, as a channel build asks after its payment, so its reply brings
+            // the result with the new gold and VIP level.
+            const auto code = reply.find("code");
+            if (code != reply.end() && code->is_number_integer() && code->get<long long>() == 0)
+                requestUserChargeResult();
+        } else if (result.ok() || result.outcome == engine::net::HttpOutcome::HttpStatus || result.timedOut)
             // The card may have been taken by a post whose answer never came or made no sense.
             hub().addSystemNotice(CHARGE_ABNORMAL);
         else
