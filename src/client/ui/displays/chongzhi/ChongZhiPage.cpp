@@ -31,7 +31,7 @@ void ChongZhiPage::configUI() {
     const std::pair<const char*, std::string> lines[] = {
         {"text_account", account},
         {"text_balance", std::to_string(player ? player->lehuibi : 0)},
-        {"text_product", PRODUCT},
+        {"text_product", productOf(_price)},
         {"text_price", std::to_string(_price)},
     };
     auto captions = page.column(kit::at(40, 230), 18);
@@ -40,11 +40,20 @@ void ChongZhiPage::configUI() {
     style.markup = false;  // the account name is the player's own text
     for (const auto& [caption, value] : lines) {
         captions.image(caption);
-        values.text(value, {page.width() - 240, 40}, style);
+        _values.emplace_back(&values.text(value, {page.width() - 240, 40}, style));
     }
     auto buttons = page.row(kit::bottomCentre(0, -60), 40);
     _cancel = &buttons.button(kit::looks::yellowBig("text_cancel"), [this] { onCancel(); });
     _ok = &buttons.button(kit::looks::redBig("text_ok"), [this] { onOk(); });
+}
+
+std::string ChongZhiPage::productOf(int price) { return std::to_string(static_cast<long long>(price) * 10) + "元宝"; }
+
+std::vector<std::string> ChongZhiPage::lineValues() const {
+    std::vector<std::string> texts;
+    for (const auto& value : _values)
+        if (const engine::display::TextField* field = value.get()) texts.push_back(field->text());
+    return texts;
 }
 
 void ChongZhiPage::onOk() {

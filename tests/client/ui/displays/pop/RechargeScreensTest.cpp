@@ -276,6 +276,13 @@ TEST_F(RechargeScreensTest, TheConfirmPageSendsOneRequestAndNeverShowsTheBonus) 
     server.setText("/account/charge.php", "OK");
     auto& page = open(std::make_unique<ChongZhiPage>(10, 5));
     turns(3);
+    // The product line names the gold the price buys; the bonus stays out of every line.
+    const std::vector<std::string> lines = page.lineValues();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "100") << "the platform coins";
+    EXPECT_EQ(lines[2], "100元宝");
+    EXPECT_EQ(lines[3], "10");
+    for (const std::string& line : lines) EXPECT_EQ(line.find("105"), std::string::npos) << line;
     page.onOk();
     page.onOk();
     settle();
