@@ -205,7 +205,9 @@ protected:
     // The icon pools load the pack's pictures (set false before SetUp for pools that load nothing).
     bool iconPictures = true;
     // Set before SetUp: the game world's seed (its state folder is the fixture's own).
-    devserver::ServiceOptions services;
+    // The roads play with the seed's development crew (a full roster and line-up); a road of a
+    // new player's own start leaves it out.
+    devserver::ServiceOptions services{.tester = {.devCrew = true}};
     TempDir state;
     devserver::DevServer server;
     engine::display::Sprite* root = nullptr;

@@ -41,7 +41,8 @@ void registerServices(DevServer& server, const ServiceOptions& options) {
     // A liveness check for scripts waiting on the server to come up.
     server.setText("/ping", "pong");
     registerEntrance(server);
-    const nlohmann::ordered_json seed = readSeed(options.worldSeed);
+    nlohmann::ordered_json seed = readSeed(options.worldSeed);
+    options.tester.applyTo(seed);
     auto signer = std::make_shared<const LoginSigner>();
     auto accounts = std::make_shared<AccountStore>(options.stateDir);
     registerAccountService(server, accounts, signer, seed.value("servers", nlohmann::ordered_json::object()));
@@ -50,6 +51,7 @@ void registerServices(DevServer& server, const ServiceOptions& options) {
     // CmdService made later) take precedence over it.
     auto gameWorld = std::make_shared<world::GameWorld>(seed, signer, options.stateDir, options.resetWorld);
     if (options.worldClock) gameWorld->setClock(options.worldClock);
+    gameWorld->setActivityOffset(options.tester.activityOffsetMs(gameWorld->nowMs()));
     world::registerWorldFeatures(*gameWorld);
     world::registerGameWorld(server, gameWorld);
     registerPaymentService(server, gameWorld, accounts,

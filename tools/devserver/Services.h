@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "devserver/world/TesterOptions.h"
+
 namespace devserver {
 
 class DevServer;
@@ -13,7 +15,7 @@ class DevServer;
 struct ServiceOptions {
     // The server's own state folder (the account file and the world's players); empty keeps
     // them in memory for the run.
-    std::filesystem::path stateDir;
+    std::filesystem::path stateDir{};
     // The world starts afresh: its stored players are deleted (accounts stay).
     bool resetWorld = false;
     // The game world's seed: servers, new players, mail, chat (assets/devworld/world.json).
@@ -24,6 +26,9 @@ struct ServiceOptions {
     // The game world's wall clock (milliseconds since 1970); empty: the system clock. A test
     // sets its own to move the world's days on; it is read on the server's thread.
     std::function<std::int64_t()> worldClock{};
+    // What a tester asked of the world: a new player's start, a founded guild's level, the timed
+    // activities' clock.
+    world::TesterOptions tester{};
 
     static std::filesystem::path defaultWorldSeed();
 };

@@ -14,12 +14,25 @@
 //   --fail-entrance            every entrance mirror fails
 //   --fail-auth, --fail-server-list, --fail-reg, --fail-change-pass
 //                              every post to that account script fails
+// For whoever tests (the world's rules stay; a player starts where they are met):
+//   --start-level N            a new player starts at captain level N, rested
+//   --start-gold N, --start-silver N
+//                              ... with N gold, N silver
+//   --start-vip N              ... at VIP level N, as if he had recharged its threshold
+//   --dev-crew                 ... with the seed's development crew instead of his lead alone
+//   --guild-level N            a guild founded in the world starts at level N
+//   --activity-clock [DAY-]HH:MM
+//                              the timed activities (world boss, guild war, rock-paper-scissors,
+//                              the cross-server arena's day) start their clock at that local time,
+//                              on the next such weekday (sun ... sat: sat-19:55) when one is given, and it
+//                              runs on from there
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -41,6 +54,20 @@ std::atomic<bool> interrupted{false};
 
 void onSignal(int) { interrupted = true; }
 
+// A whole decimal number from low up to 10^9; none for anything else.
+std::optional<int> numberArg(const char* text, int low) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < low || value > 1000000000) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// The tester's option of a number: where it goes and its least value.
+struct TesterNumber {
+    std::optional<int>* target = nullptr;
+    int low = 0;
+};
+
 // Writes the text to a file only its owner may read.
 bool writePrivateFile(const std::string& path, const std::string& text) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -54,7 +81,9 @@ int usage() {
                  "usage: tolvane-devserver [--port N] [--root DIR] [--port-file FILE] [--state DIR] [--world FILE]\n"
                  "                         [--reset-world] [--pay-key-file FILE]\n"
                  "                         [--new-package VERSION URL] [--fail-version] [--fail-entrance]\n"
-                 "                         [--fail-auth] [--fail-server-list] [--fail-reg] [--fail-change-pass]\n");
+                 "                         [--fail-auth] [--fail-server-list] [--fail-reg] [--fail-change-pass]\n"
+                 "                         [--start-level N] [--start-gold N] [--start-silver N] [--start-vip N]\n"
+                 "                         [--dev-crew] [--guild-level N] [--activity-clock [DAY-]HH:MM]\n");
     return 2;
 }
 
@@ -74,6 +103,15 @@ int main(int argc, char** argv) {
                                                                    {"--fail-reg", "reg.php"},
                                                                    {"--fail-change-pass", "change_pass.php"}};
     std::vector<std::string> failingScripts;
+    const auto testerNumber = [&options](const std::string& arg) -> TesterNumber {
+        auto& tester = options.tester;
+        if (arg == "--start-level") return {&tester.startLevel, 1};
+        if (arg == "--start-gold") return {&tester.startGold, 0};
+        if (arg == "--start-silver") return {&tester.startSilver, 0};
+        if (arg == "--start-vip") return {&tester.startVip, 0};
+        if (arg == "--guild-level") return {&tester.guildLevel, 1};
+        return {};
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         bool accountFailure = false;
@@ -90,6 +128,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--reset-world") {
             options.resetWorld = true;
+            continue;
+        }
+        if (arg == "--dev-crew") {
+            options.tester.devCrew = true;
             continue;
         }
         if (arg == "--fail-entrance") {
@@ -119,6 +161,12 @@ int main(int argc, char** argv) {
             options.worldSeed = argv[++i];
         } else if (arg == "--pay-key-file") {
             payKeyFile = argv[++i];
+        } else if (arg == "--activity-clock") {
+            options.tester.activityClock = devserver::world::TesterOptions::parseActivityTime(argv[++i]);
+            if (!options.tester.activityClock) return usage();
+        } else if (const auto number = testerNumber(arg); number.target) {
+            *number.target = numberArg(argv[++i], number.low);
+            if (!*number.target) return usage();
         } else {
             return usage();
         }

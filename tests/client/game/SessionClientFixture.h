@@ -79,7 +79,7 @@ protected:
         // The tests check the very values the client sends: tokens, signatures, order serials.
         server.setRecordMasking(devserver::DevServer::Masking::PasswordsOnly);
         ASSERT_TRUE(server.start());
-        devserver::registerServices(server, {.stateDir = state.path()});
+        devserver::registerServices(server, {.stateDir = state.path(), .tester = {.devCrew = true}});
         client::utils::RequestConfig::instance().channel = server.url("/account/");
         writeSharedAtlases();
         writeAtlas("ui_page");

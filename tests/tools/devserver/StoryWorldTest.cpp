@@ -69,7 +69,7 @@ TEST_F(StoryWorldTest, ANewPlayerFightsTheFirstMissionAndWinsItsStars) {
 }
 
 TEST_F(StoryWorldTest, AMissionIsFoughtByTheWholeLineUpInItsOrder) {
-    const Json lineUp = readJson("devworld/world.json")["crew"]["lineUp"];
+    const Json lineUp = readJson("devworld/world.json")["devCrew"]["lineUp"];
     const Json batch = fight(1, 0);
     const Json* report = find(batch, 11, 0);
     ASSERT_NE(report, nullptr);

@@ -71,7 +71,9 @@ protected:
                batch[0]["data"]["err"] == 1 && batch[0]["data"]["message"] == devserver::world::GameWorld::EXPIRED_TEXT;
     }
 
-    devserver::ServiceOptions options;
+    // The world's tests play with the seed's development crew (a full roster and line-up); a test
+    // of a new player's own start leaves it out.
+    devserver::ServiceOptions options{.tester = {.devCrew = true}};
     std::string base;
     HttpClient client;
 };

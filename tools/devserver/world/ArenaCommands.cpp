@@ -18,6 +18,7 @@
 #include "devserver/world/ClientActions.h"
 #include "devserver/world/GameWorld.h"
 #include "devserver/world/ItemBag.h"
+#include "devserver/world/LocalTime.h"
 #include "devserver/world/Titles.h"
 #include "devserver/world/WorldFeatures.h"
 
@@ -56,6 +57,16 @@ const Json& arenaSeed(const GameWorld& world) {
 int seedInt(const GameWorld& world, const char* key, int fallback) { return arenaSeed(world).value(key, fallback); }
 
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
+
+// The cross-server arena is open on the seed's weekday ("kuafu.weekday", 0 Sunday to 6
+// Saturday, the day its tab names) of the timed activities' clock, every day without one, and
+// never with "kuafu.open" 0.
+bool kuafuIsOpen(const GameWorld& world) {
+    const Json kuafu = arenaSeed(world).value("kuafu", Json::object());
+    if (kuafu.value("open", 1) == 0) return false;
+    const auto weekday = kuafu.find("weekday");
+    return weekday == kuafu.end() || !weekday->is_number_integer() || weekday->get<int>() == activityNow(world).tm_wday;
+}
 
 int stat(const Player& player, const char* field) { return player.record.value(field, 0); }
 
@@ -417,7 +428,7 @@ Json kuafuPanel(GameWorld& world, Player& player) {
             {"score", kuafu["score"]},
             {"challenge", kuafu["challenge"]},
             {"level", stat(player, "level")},
-            {"open", arenaSeed(world).value("kuafu", Json::object()).value("open", 1)},
+            {"open", kuafuIsOpen(world) ? 1 : 0},
             {"attrs", attrs},
             {"showPlayers", show},
             {"enemyPlayers", Json::array()},
@@ -518,7 +529,7 @@ Json kuafuFight(GameWorld& world, Command& command) {
     Player& player = *command.player;
     LineUp ours = playerLineUp(world, player);
     Json& kuafu = stateOf(world, player)["kuafu"];
-    if (arenaSeed(world).value("kuafu", Json::object()).value("open", 1) == 0) return refuse("跨服竞技尚未开放");
+    if (!kuafuIsOpen(world)) return refuse("跨服竞技尚未开放");
     const int rank = command.payload.intOr("rank", 0);
     const int own = kuafuRank(kuafu);
     const int limit = own > 0 ? own : KUAFU_UNRANKED;

@@ -15,12 +15,6 @@ namespace devserver::world {
 
 namespace {
 
-Json leadRole(GameWorld& world, const Player& player) {
-    Json role = world.seed().value("newPlayer", Json::object()).value("role", Json::object());
-    role["role_id"] = player.roleId;
-    return role;
-}
-
 Json emptyFormation() {
     return {{"open", 0}, {"attr", {{"hp", 0}, {"atk", 0}, {"def", 0}, {"mp", 0}}}, {"formStates", Json::array()}};
 }
@@ -29,14 +23,23 @@ Json emptyFormation() {
 
 namespace {
 
-// The crew a player starts with, from the seed.
+// The crew a player starts with: his lead character as the "Role" table makes a new member,
+// alone in the line-up, unless the seed's "crew" gives more (a roster, a line-up, souls, a
+// bench; a tester's development crew).
 Json freshCrew(GameWorld& world, const Player& player) {
     const Json seed = world.seed().value("crew", Json::object());
     Json crew = {{"roles", Json::array()},
                  {"souls", seed.value("souls", Json::array())},
                  {"members", Json::array()},
                  {"formation", seed.value("formation", emptyFormation())}};
-    if (player.roleId > 0) crew["roles"].push_back(leadRole(world, player));
+    if (player.roleId > 0) {
+        // The seed's "newPlayer.role" (a test's lead of a given level or experience) goes over
+        // the table's new member.
+        Json lead = freshRole(player.roleId);
+        lead.update(world.seed().value("newPlayer", Json::object()).value("role", Json::object()));
+        lead["role_id"] = player.roleId;
+        crew["roles"].push_back(std::move(lead));
+    }
     for (const Json& role : seed.value("roster", Json::array()))
         if (role.value("role_id", 0) != player.roleId) crew["roles"].push_back(role);
     // A line-up entry of role 0 is the lead character; without a seeded line-up he stands alone.

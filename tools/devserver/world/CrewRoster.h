@@ -5,8 +5,9 @@
 
 namespace devserver::world {
 
-// What the world keeps of a player's crew, in Player::features["crew"], made from the seed's
-// "crew" member on first use:
+// What the world keeps of a player's crew, in Player::features["crew"], made on first use: the
+// lead character as the "Role" table makes him, and whatever more the seed's "crew" member
+// gives (none in the shipped seed; its "devCrew" for a tester's --dev-crew):
 //   "roles":     the crew bag's members (RoleData records), the lead character first;
 //   "souls":     the souls held ({id, count});
 //   "members":   the line-up in order: {role_id, total_shenjia, skills, equips, spirits, combines};

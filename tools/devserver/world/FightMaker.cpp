@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devserver/world/CrewRoster.h"
 #include "devserver/world/LineUp.h"
 
 namespace devserver::world {
@@ -144,11 +145,8 @@ LineUp playerLineUp(GameWorld& world, Player& player) {
         const int roleId = role.value("role_id", 0);
         if (roleId != 0) side.members.push_back(fighter(roleId, role.value("total_attr", Json::object())));
     }
-    if (side.members.empty() && player.roleId != 0) {
-        const Json attr =
-            seed.value("newPlayer", Json::object()).value("role", Json::object()).value("total_attr", Json::object());
-        side.members.push_back(fighter(player.roleId, attr));
-    }
+    if (side.members.empty() && player.roleId != 0)
+        side.members.push_back(fighter(player.roleId, freshRole(player.roleId).value("total_attr", Json::object())));
     return side;
 }
 

@@ -169,6 +169,11 @@ public:
     using Clock = std::function<std::int64_t()>;
     void setClock(Clock clock);
     std::int64_t nowMs() const;
+    // The clock of the timed activities (the world boss, the guild war, the guild's
+    // rock-paper-scissors, the cross-server arena's day): the world's clock moved by the offset
+    // a tester chose when the world started, so the activities' hours come when he wants them.
+    void setActivityOffset(std::int64_t ms) { activityOffsetMs_ = ms; }
+    std::int64_t activityNowMs() const { return nowMs() + activityOffsetMs_; }
 
 private:
     Player* playerOfToken(const std::string& token);
@@ -213,6 +218,7 @@ private:
     std::map<std::string, Json> shared_;
     std::size_t recentReplyBytes_ = 0;  // of every player's kept replies
     Clock clock_;
+    std::int64_t activityOffsetMs_ = 0;
     int nextPlayerId_ = 0;
     WorldStore store_;
     StoreWriter writer_;

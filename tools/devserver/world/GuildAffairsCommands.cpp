@@ -2,7 +2,7 @@
 // every guild now and then; the leader or a vice-leader admits within the member limit or
 // rejects), the daily construction (plain or for gold, once a day per member, growing the
 // guild's experience and level with an event line), and the guild's rock-paper-scissors
-// contest: one member holds the defender's seat for a round on the world's clock, the others
+// contest: one member holds the defender's seat for a round on the timed activities' clock, the others
 // challenge his hand, each member has a few plays a day, development members take a free seat
 // and challenge a player's with hands drawn by round, and the outcomes go to the record.
 #include <algorithm>
@@ -272,19 +272,21 @@ std::int64_t roundMs(GameWorld& world) { return contestSeed(world).value("roundS
 
 Json& contest(GameWorld& world, Json& guild) {
     Json& state = guild["caiquan"];
-    if (!state.is_object()) state = {{"round", 0}, {"freeSinceMs", guild.value("createdAtMs", world.nowMs())}};
+    // The seat is free from the guild's founding, on the activities' clock.
+    const std::int64_t sinceFounded = world.nowMs() - guild.value("createdAtMs", world.nowMs());
+    if (!state.is_object()) state = {{"round", 0}, {"freeSinceMs", world.activityNowMs() - sinceFounded}};
     return state;
 }
 bool running(const Json& state) { return state.contains("defender") && state["defender"].is_object(); }
 
 int playsUsed(GameWorld& world, const Player& player) {
     const Json& state = featureObject(player, FEATURE);
-    return state.value("caiquanDay", -1LL) == localDay(world) ? state.value("caiquanCount", 0) : 0;
+    return state.value("caiquanDay", -1LL) == activityDay(world) ? state.value("caiquanCount", 0) : 0;
 }
 void countPlay(GameWorld& world, Player& player) {
     Json& state = playerState(player);
     const int used = playsUsed(world, player);
-    state["caiquanDay"] = localDay(world);
+    state["caiquanDay"] = activityDay(world);
     state["caiquanCount"] = used + 1;
 }
 
@@ -332,7 +334,7 @@ void freeSeat(GameWorld& world, Json& state) {
     state.erase("defender");
     state.erase("attacker");
     state.erase("drawWith");
-    state["freeSinceMs"] = world.nowMs();
+    state["freeSinceMs"] = world.activityNowMs();
 }
 
 // The development members of the guild: members who are not players of the world.
@@ -359,7 +361,7 @@ void settle(GameWorld& world, Json& guild, Json& out, const Command& command) {
         Json defender = state["defender"];
         Player* holder = world.findPlayer(defender.value("server_id", 0), defender.value("player_id", 0));
         const auto devs = developmentMembers(world, guild);
-        if (holder && !devs.empty() && world.nowMs() >= at && at < state.value("endsAtMs", std::int64_t{0})) {
+        if (holder && !devs.empty() && world.activityNowMs() >= at && at < state.value("endsAtMs", std::int64_t{0})) {
             state["devChallenged"] = true;
             const int round = state.value("round", 0);
             const Json challenger = *devs[seededDraw(seed, guildId, std::uint64_t(round) * 64) % devs.size()];
@@ -381,7 +383,7 @@ void settle(GameWorld& world, Json& guild, Json& out, const Command& command) {
             }
         }
     }
-    if (running(state) && world.nowMs() >= state.value("endsAtMs", std::int64_t{0})) {
+    if (running(state) && world.activityNowMs() >= state.value("endsAtMs", std::int64_t{0})) {
         const Json defender = state["defender"];
         const int prizeType = std::min(TOP_PRIZE, state.value("beaten", 0));
         if (Player* holder = world.findPlayer(defender.value("server_id", 0), defender.value("player_id", 0))) {
@@ -389,11 +391,12 @@ void settle(GameWorld& world, Json& guild, Json& out, const Command& command) {
             tell(world, out, command, defender, resultPacket(1, "", prizeType, defender.value("hand", 1), 0));
         }
         freeSeat(world, state);
-        state["freeSinceMs"] = state.value("endsAtMs", world.nowMs());
+        state["freeSinceMs"] = state.value("endsAtMs", world.activityNowMs());
     }
     const std::int64_t idle = contestSeed(world).value("seatIdleSec", 600LL) * 1000;
-    const bool reserved = state.value("reservedUntilMs", std::int64_t{0}) > world.nowMs();
-    if (!running(state) && !reserved && world.nowMs() - state.value("freeSinceMs", world.nowMs()) >= idle) {
+    const bool reserved = state.value("reservedUntilMs", std::int64_t{0}) > world.activityNowMs();
+    if (!running(state) && !reserved &&
+        world.activityNowMs() - state.value("freeSinceMs", world.activityNowMs()) >= idle) {
         const auto devs = developmentMembers(world, guild);
         if (devs.empty()) return;
         const int round = state.value("round", 0) + 1;
@@ -401,8 +404,8 @@ void settle(GameWorld& world, Json& guild, Json& out, const Command& command) {
         state["round"] = round;
         state["defender"] = seatOf(holder, nullptr);
         state["defender"]["hand"] = 1 + int(seededDraw(seed, guildId, std::uint64_t(round) * 64 + 33) % 3);
-        state["startedAtMs"] = world.nowMs();
-        state["endsAtMs"] = world.nowMs() + roundMs(world);
+        state["startedAtMs"] = world.activityNowMs();
+        state["endsAtMs"] = world.activityNowMs() + roundMs(world);
         state["beaten"] = 0;
         state["devChallenged"] = true;
     }
@@ -417,7 +420,7 @@ Json shownSeat(const Json& state, const char* key) {
 
 Json statusPacket(GameWorld& world, Json& guild, const Player& player) {
     Json& state = contest(world, guild);
-    const std::int64_t left = running(state) ? state.value("endsAtMs", std::int64_t{0}) - world.nowMs() : 0;
+    const std::int64_t left = running(state) ? state.value("endsAtMs", std::int64_t{0}) - world.activityNowMs() : 0;
     return GameWorld::packet(MOD, Act::ACT_OPEN_CAIQUAN,
                              {{"delay", left > 0 ? (left + 999) / 1000 : 0},
                               {"caiquan_count", playsUsed(world, player)},
@@ -455,12 +458,12 @@ Json startCaiquan(GameWorld& world, Command& command) {
     Json* guild = contestGuild(world, command, out);
     if (!guild) return out;
     Json& state = contest(world, *guild);
-    const bool reservedByOther = state.value("reservedUntilMs", std::int64_t{0}) > world.nowMs() &&
+    const bool reservedByOther = state.value("reservedUntilMs", std::int64_t{0}) > world.activityNowMs() &&
                                  state.value("reservedBy", 0) != player.playerId;
     const bool may = !running(state) && !reservedByOther && playsUsed(world, player) < playLimit();
     if (may) {
         state["reservedBy"] = player.playerId;
-        state["reservedUntilMs"] = world.nowMs() + RESERVE_MS;
+        state["reservedUntilMs"] = world.activityNowMs() + RESERVE_MS;
     }
     out.push_back(GameWorld::packet(MOD, Act::ACT_START_CAIQUAN, {{"value", may ? 1 : 0}}));
     return out;
@@ -474,7 +477,7 @@ Json chuquan(GameWorld& world, Command& command) {
     if (!guild) return out;
     Json& state = contest(world, *guild);
     const int hand = command.payload.intOr("chuquan", 0);
-    const bool reservedByOther = state.value("reservedUntilMs", std::int64_t{0}) > world.nowMs() &&
+    const bool reservedByOther = state.value("reservedUntilMs", std::int64_t{0}) > world.activityNowMs() &&
                                  state.value("reservedBy", 0) != player.playerId;
     if (!validHand(hand)) {
         out.push_back(GameWorld::hint("请出拳"));
@@ -487,8 +490,8 @@ Json chuquan(GameWorld& world, Command& command) {
         state["round"] = state.value("round", 0) + 1;
         state["defender"] = seatOf(*me, &player);
         state["defender"]["hand"] = hand;
-        state["startedAtMs"] = world.nowMs();
-        state["endsAtMs"] = world.nowMs() + roundMs(world);
+        state["startedAtMs"] = world.activityNowMs();
+        state["endsAtMs"] = world.activityNowMs() + roundMs(world);
         state["beaten"] = 0;
         state["devChallenged"] = false;
         state.erase("attacker");

@@ -1,9 +1,11 @@
-// The guild's daily war on the world's clock (local time): members sign up until the formation
-// hour, spend war tokens on percentage bonuses while they wait, the leader orders the signed-up
-// teams until the formation closes, and at the fight hour the world fights the day's stages for
-// every guild at once, one team after another, each stage by the shared fight maker. Then the
-// guilds are ranked and each gains the chests of its rank. Members watch the replay, claim their
-// team's prize, read today's and yesterday's standings; the leader hands the chests out.
+// The guild's daily war on the timed activities' clock (local time, GameWorld::activityNowMs),
+// at the hours the war page names (sign-up before 18:30, formation until 19:00, the fight at
+// 20:00): members sign up until the formation hour, spend war tokens on percentage bonuses
+// while they wait, the leader orders the signed-up teams until the formation closes, and at the
+// fight hour the world fights the day's stages for every guild at once, one team after
+// another, each stage by the shared fight maker. Then the guilds are ranked and each gains the
+// chests of its rank. Members watch the replay, claim their team's prize, read today's and
+// yesterday's standings; the leader hands the chests out.
 // A day of a guild's war is kept with the guild (its "war" entry), so every member sees it; the
 // seed's members of a seeded guild fight every day.
 #include <algorithm>
@@ -62,7 +64,7 @@ int chestsOfRank(int rank) {
 
 // Seconds since local midnight, and the hours of the day's war in seconds.
 int secondOfDay(GameWorld& world) {
-    const std::tm local = localNow(world);
+    const std::tm local = activityNow(world);
     return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 int formationAt(GameWorld& world) { return seedInt(world, "formationAt", 18 * 60 + 30) * 60; }
@@ -255,7 +257,7 @@ Json& rollOver(GameWorld& world, Json& guild) {
     if (!guild["events"].is_array()) guild["events"] = Json::array();
     if (!guild["war"].is_object()) guild["war"] = {{"best", 0}};
     Json& war = guild["war"];
-    const long long today = localDay(world);
+    const long long today = activityDay(world);
     const long long old = war.value("day", -1LL);
     if (old == today) return war;
     if (old >= 0 && old < today && settledDay(world).get<long long>() < old) settle(world, old);
@@ -281,7 +283,7 @@ Json& rollOver(GameWorld& world, Json& guild) {
 void settle(GameWorld& world, long long day) {
     std::vector<Json*> ranked;
     for (Json& guild : guilds(world)) {
-        if (day == localDay(world)) rollOver(world, guild);
+        if (day == activityDay(world)) rollOver(world, guild);
         Json& war = guild["war"];
         if (!war.is_object() || war.value("day", -1LL) != day) continue;
         if (!field(war, "result").is_object()) fight(world, guild, war);
@@ -308,7 +310,7 @@ void settle(GameWorld& world, long long day) {
 // The guild's war of today, fought once its hour has come.
 Json& warOf(GameWorld& world, Json& guild) {
     Json& war = rollOver(world, guild);
-    if (fightBegun(world) && settledDay(world).get<long long>() < localDay(world)) settle(world, localDay(world));
+    if (fightBegun(world) && settledDay(world).get<long long>() < activityDay(world)) settle(world, activityDay(world));
     return war;
 }
 

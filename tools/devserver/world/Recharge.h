@@ -12,6 +12,13 @@ namespace devserver::world {
 // recharged, the VIP level it gives (the "Vip" table's `charge` thresholds), and the
 // first-recharge state with its two claims.
 
+// The gold recharged that a VIP level takes (the "Vip" table's `charge`; 0 for level 0); none
+// for a level the table does not have.
+std::optional<int> vipCharge(int level);
+// The VIP level of a recharged total and the gold still to recharge for the next one (0 at the
+// top level).
+std::pair<int, int> vipOf(int charged);
+
 // The gold of a price tier of the "CzHuodong" table and its bonus; none for a price that is
 // not a tier.
 std::optional<std::pair<int, int>> rechargeTier(int price);

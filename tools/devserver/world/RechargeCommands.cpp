@@ -40,19 +40,6 @@ int monthOf(const GameWorld& world) {
     return (local.tm_year + 1900) * 100 + local.tm_mon + 1;
 }
 
-// The VIP level of a recharged total and the gold still to recharge for the next one.
-std::pair<int, int> vipOf(int charged) {
-    const Json& sheet = datSheet("Vip", "vip");
-    int level = 0;
-    for (int n = 1;; ++n) {
-        const Json* row = rowOf(sheet, n);
-        if (!row) return {level, 0};
-        const int threshold = rowInt(*row, "charge");
-        if (charged < threshold) return {level, threshold - charged};
-        level = n;
-    }
-}
-
 Json claimGold(GameWorld& world, Command& command) {
     Player& player = *command.player;
     Json& state = recharge(player);
@@ -93,6 +80,23 @@ Json chargeResult(GameWorld&, Command& command) {
 }
 
 }  // namespace
+
+std::optional<int> vipCharge(int level) {
+    if (level <= 0) return 0;
+    const Json* row = rowOf(datSheet("Vip", "vip"), level);
+    if (!row) return std::nullopt;
+    return rowInt(*row, "charge");
+}
+
+std::pair<int, int> vipOf(int charged) {
+    int level = 0;
+    for (int n = 1;; ++n) {
+        const std::optional<int> threshold = vipCharge(n);
+        if (!threshold) return {level, 0};
+        if (charged < *threshold) return {level, *threshold - charged};
+        level = n;
+    }
+}
 
 std::optional<std::pair<int, int>> rechargeTier(int price) {
     if (price <= 0 || price > 1000000) return std::nullopt;

@@ -1,11 +1,13 @@
 // The world boss (module 27): one battle a day from the seed's hour ("worldBoss.hour", 20 by
-// default) that every player of a server fights together, until the boss falls or the battle's
-// minutes run out (then the development players' last attack fells it). An attack is a fight of the player's line-up
-// against the boss's fighters, made by the one fight rule as a world-boss report, whose damage comes off the boss's
-// health; after it the fleet waits its revive time, or pays to attack at once. The development players of the arena
-// ("arena.players") attack on their own once a period, their damage following from the battle's day and the time alone.
-// A player who fought keeps his damage, attacks and revives in his feature state; the boss's health is what is left
-// after everyone's damage. Once the battle is over, a fleet among the first ten gets its ranking prize, any other the
+// default, on the timed activities' clock) that every player of a server fights together, until
+// the boss falls or the battle's minutes run out (then the development players' last attack
+// fells it). An attack is a fight of the player's line-up against the boss's fighters, made by
+// the one fight rule as a world-boss report, whose damage comes off the boss's health; after it
+// the fleet waits its revive time, or pays to attack at once. The development players of the
+// arena ("arena.players") attack on their own once a period, their damage following from the
+// battle's day and the time alone. A player who fought keeps his damage, attacks and revives in
+// his feature state; the boss's health is what is left after everyone's damage. Once the battle
+// is over, a fleet among the first ten gets its ranking prize, any other the
 // summary, on its next command. The last battle's ranking and the VIP auto-battle opt-in (kept,
 // not fought for the player) are read from the same state.
 #include <algorithm>
@@ -65,22 +67,22 @@ struct Battle {
 };
 
 Battle battleOn(const GameWorld& world, long long day) {
-    const std::tm local = localNow(world);
-    const std::int64_t now = world.nowMs();
+    const std::tm local = activityNow(world);
+    const std::int64_t now = world.activityNowMs();
     const std::int64_t midnight =
         now - (now % 1000) - (local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec) * 1000;
     Battle battle;
     battle.day = day;
-    battle.startMs = midnight + (day - localDay(world)) * DAY_MS + seedInt(world, "hour", 20) * 3600LL * 1000;
+    battle.startMs = midnight + (day - activityDay(world)) * DAY_MS + seedInt(world, "hour", 20) * 3600LL * 1000;
     battle.plannedEndMs = battle.startMs + seedInt(world, "minutes", 30) * 60LL * 1000;
     return battle;
 }
 
 // The battle of today once it has started, else yesterday's.
 Battle currentBattle(const GameWorld& world) {
-    const long long today = localDay(world);
+    const long long today = activityDay(world);
     const Battle battle = battleOn(world, today);
-    return world.nowMs() >= battle.startMs ? battle : battleOn(world, today - 1);
+    return world.activityNowMs() >= battle.startMs ? battle : battleOn(world, today - 1);
 }
 
 // A player's record of one battle, as his feature state keeps it.
@@ -176,7 +178,7 @@ BattleState battleState(const GameWorld& world, int serverId, const Battle& batt
         }
         s.fleets.push_back(std::move(fleet));
     }
-    const std::int64_t until = std::min(world.nowMs(), s.endMs());
+    const std::int64_t until = std::min(world.activityNowMs(), s.endMs());
     long long devDamage = 0;
     const Json& devs = devPlayers(world);
     std::optional<std::pair<std::int64_t, std::size_t>> lastDevAttack;  // when, and whose fleet
@@ -196,18 +198,20 @@ BattleState battleState(const GameWorld& world, int serverId, const Battle& batt
     // battle runs; a boss still standing when the minutes run out falls to their last attack,
     // as it falls on a server full of fleets: a battle that was fought ends with its killer.
     s.hp = std::max(0LL, s.maxHp - playersDamage - std::min(devDamage, s.maxHp - 1));
-    if (!s.lastHit && lastDevAttack && world.nowMs() >= battle.plannedEndMs) {
+    if (!s.lastHit && lastDevAttack && world.activityNowMs() >= battle.plannedEndMs) {
         s.lastHit = s.fleets[lastDevAttack->second];
         s.killedAtMs = battle.plannedEndMs;
         s.hp = 0;
     }
-    s.over = world.nowMs() >= s.endMs();
+    s.over = world.activityNowMs() >= s.endMs();
     std::stable_sort(s.fleets.begin(), s.fleets.end(),
                      [](const Fleet& a, const Fleet& b) { return a.damage > b.damage; });
     return s;
 }
 
-bool running(const GameWorld& world, const BattleState& s) { return world.nowMs() >= s.battle.startMs && !s.over; }
+bool running(const GameWorld& world, const BattleState& s) {
+    return world.activityNowMs() >= s.battle.startMs && !s.over;
+}
 
 Json rankingJson(const BattleState& s) {
     Json list = Json::array();
@@ -299,7 +303,7 @@ void tick(GameWorld& world, Player& player) {
     Json& state = player.features[FEATURE];
     if (!state.value("inFight", false)) return;
     const std::int64_t from = state.value("seenMs", s.battle.startMs);
-    const std::int64_t now = world.nowMs();
+    const std::int64_t now = world.activityNowMs();
     std::vector<std::pair<DevAttack, const Json*>> lines;
     const Json& devs = devPlayers(world);
     for (std::size_t i = 0; i < devs.size(); ++i)
@@ -323,9 +327,9 @@ void tick(GameWorld& world, Player& player) {
 // The battle the state request speaks of: the running one, else the next one.
 Battle shownBattle(const GameWorld& world, const BattleState& current) {
     if (running(world, current)) return current.battle;
-    const long long today = localDay(world);
+    const long long today = activityDay(world);
     const Battle battle = battleOn(world, today);
-    return world.nowMs() < battle.startMs ? battle : battleOn(world, today + 1);
+    return world.activityNowMs() < battle.startMs ? battle : battleOn(world, today + 1);
 }
 
 // The last battle that is over: the current one once it ended, else the one before it.
@@ -347,7 +351,7 @@ Json open(GameWorld& world, Command& command) {
     if (const char* notice = levelNotice(world, player)) return refuse(notice);
     const BattleState current = battleState(world, player.serverId, currentBattle(world));
     const Battle shown = shownBattle(world, current);
-    const std::int64_t now = world.nowMs();
+    const std::int64_t now = world.activityNowMs();
     const long long sec =
         running(world, current) ? -((now - shown.startMs) / 1000) : (shown.startMs - now + 999) / 1000;
     const BattleState last = lastBattle(world, player.serverId, current);
@@ -366,7 +370,7 @@ Json open(GameWorld& world, Command& command) {
 }
 
 Json playerInfo(const GameWorld& world, const BattleState& s, const Json& record) {
-    const std::int64_t cdMs = record.value("cdUntil", std::int64_t(0)) - world.nowMs();
+    const std::int64_t cdMs = record.value("cdUntil", std::int64_t(0)) - world.activityNowMs();
     return GameWorld::packet(MOD, Act::ACT_ENTER_FIGHT,
                              {{"cd", cdMs > 0 ? int((cdMs + 999) / 1000) : 0},
                               {"count", record.value("count", 0)},
@@ -385,7 +389,7 @@ Json enterFight(GameWorld& world, Command& command) {
     if (state["battle"].value("ended", false)) return refuse("本次海怪来袭已经结束");
     state["inFight"] = true;
     // The last minute's attacks come with the entry, as the log's first lines.
-    if (!state.contains("seenMs")) state["seenMs"] = std::max(s.battle.startMs, world.nowMs() - 60 * 1000);
+    if (!state.contains("seenMs")) state["seenMs"] = std::max(s.battle.startMs, world.activityNowMs() - 60 * 1000);
     return Json::array({playerInfo(world, s, state["battle"]), livePaiHang(s)});
 }
 
@@ -412,7 +416,7 @@ Json fight(GameWorld& world, Command& command) {
     Json& state = stateOf(player, s.battle);
     Json& record = state["battle"];
     if (record.value("ended", false)) return refuse("本次海怪来袭已经结束");
-    const bool waiting = record.value("cdUntil", std::int64_t(0)) > world.nowMs();
+    const bool waiting = record.value("cdUntil", std::int64_t(0)) > world.activityNowMs();
     const int buyCount = record.value("buyCount", 0);
     const int price = type == "1" ? REVIVE_GOLD : type == "2" ? buyCount * 5 + 10 : 0;
     if (type == "0" && waiting) return refuse("船队正在修复，请稍候");
@@ -430,8 +434,8 @@ Json fight(GameWorld& world, Command& command) {
     const long long damage = std::min(damageDealt(outcome.report), s.hp);
     record["count"] = count;
     record["damage"] = record.value("damage", 0LL) + damage;
-    record["cdUntil"] = world.nowMs() + seedInt(world, "reviveSeconds", 30) * 1000LL;
-    if (damage >= s.hp) record["killedAt"] = world.nowMs();
+    record["cdUntil"] = world.activityNowMs() + seedInt(world, "reviveSeconds", 30) * 1000LL;
+    if (damage >= s.hp) record["killedAt"] = world.activityNowMs();
     state["inFight"] = true;
     const int yinbi = int(std::min<long long>(damage / 2, 50000)) + 1000;
     changeBagItem(world, player, SILVER, yinbi);
