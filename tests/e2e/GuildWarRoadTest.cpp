@@ -83,7 +83,9 @@ protected:
 TEST(GuildWarHoursTest, TheShippedWorldRunsTheWarAtTheHoursItsPageNames) {
     std::ifstream in(devserver::ServiceOptions::defaultWorldSeed());
     const testsupport::Json war = testsupport::Json::parse(in)["guildWar"];
-    const auto minuteOf = [](const std::string& text) { return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2)); };
+    const auto minuteOf = [](const std::string& text) {
+        return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2));
+    };
     EXPECT_EQ(war["formationAt"], minuteOf(FamilyChuangGuanPage::SIGN_UP_TIME));
     EXPECT_EQ(war["closeAt"], minuteOf(FamilyChuangGuanPage::FORMATION_END));
     EXPECT_EQ(war["fightAt"], minuteOf(FamilyChuangGuanPage::FIGHT_TIME));
