@@ -11,6 +11,10 @@ using namespace worldtest;
 class ArenaWorldTest : public GameWorldTest {
 protected:
     void SetUp() override {
+        // The cross-server ladder opens on its weekday of the seed (a Saturday): the activities'
+        // clock stands there whatever today is.
+        options.tester.activityClock =
+            devserver::world::TesterOptions::ActivityTime{.weekday = 6, .minuteOfDay = 12 * 60};
         GameWorldTest::SetUp();
         token = created("arena1", "擂台客")["token"];
     }

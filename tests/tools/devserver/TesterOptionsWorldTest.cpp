@@ -82,8 +82,13 @@ TEST_F(TesterOptionsWorldTest, ANewPlayerLeadsHisCrewAloneAsTheRoleTableMakesHim
         ASSERT_GE(roles.size(), 1u);
         EXPECT_EQ(roles[0]["role_id"], LEAD);
         EXPECT_EQ(roles[0]["level"], 1);
-        EXPECT_EQ(roles[0]["total_attr"],
-                  (Json{{"hp", lead["hp"]}, {"atk", lead["atk"]}, {"def", lead["def"]}, {"mp", lead["mp"]}}));
+        // His totals are the role table's figures with the seed's starting weapon, worn by him,
+        // which adds attack only.
+        const Json& total = roles[0]["total_attr"];
+        EXPECT_EQ(total["hp"], lead["hp"]);
+        EXPECT_EQ(total["def"], lead["def"]);
+        EXPECT_EQ(total["mp"], lead["mp"]);
+        EXPECT_GT(total["atk"].get<int>(), lead["atk"].get<int>());
         if (!asked) {
             EXPECT_EQ(roles.size(), 1u);
             ASSERT_EQ(members.size(), 1u);

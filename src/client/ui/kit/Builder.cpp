@@ -106,6 +106,10 @@ float Builder::textHeight(std::string_view content, float width, const TextStyle
     return toDesign(engine::display::TextMeasure::height(px(width), content, style.size, style.bold, style.font));
 }
 
+float Builder::textWidth(std::string_view content, const TextStyle& style) {
+    return toDesign(engine::display::TextMeasure::width(content, style.size, style.bold, style.font));
+}
+
 Builder::Size Builder::sizeOf(engine::display::DisplayObject& object) {
     if (auto* control = dynamic_cast<engine::ui::Control*>(&object)) control->validate();
     // Placed by the content size it declares (its bounds unless it says otherwise), so an object

@@ -78,6 +78,8 @@ public:
     Box boxOf(const engine::display::DisplayObject& object) const;
     // How tall a text is when it wraps in a box of the given width (design pixels).
     static float textHeight(std::string_view content, float width, const TextStyle& style);
+    // How wide a text is on one line (design pixels).
+    static float textWidth(std::string_view content, const TextStyle& style);
     const Atlas& atlas() const { return _atlas; }
     engine::display::DisplayObjectContainer& container() const { return _parent; }
     engine::core::Subscriptions& subscriptions() const { return _subscriptions; }

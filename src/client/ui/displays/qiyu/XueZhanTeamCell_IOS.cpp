@@ -13,9 +13,7 @@
 #include "client/ui/components/RoleHeadCell.h"
 #include "client/ui/data/XueZhanDataManager.h"
 #include "client/ui/kit/Stack.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
-#include "engine/display/TextMeasure.h"
 #include "client/welcome/UIConfig.h"
 
 namespace client::ui::displays::qiyu {
@@ -76,9 +74,7 @@ components::KLButton& XueZhanTeamCell_IOS::TeamCell(const kit::Builder& card, co
     const float numberWidth = (card.width() - icons.regionSize("vs_small").width - 2 * VS_GAP) / 2;
     const std::string first = std::to_string(npc.vs0), second = std::to_string(npc.vs1);
     const auto widest = [&] {
-        return kit::StagePixels::toDesign(
-            std::max(engine::display::TextMeasure::width(first, number.size, number.bold, number.font),
-                     engine::display::TextMeasure::width(second, number.size, number.bold, number.font)));
+        return std::max(kit::Builder::textWidth(first, number), kit::Builder::textWidth(second, number));
     };
     while (number.size > VS_MIN_SIZE && widest() > numberWidth) number.size -= 1;
     before.size = number.size;
