@@ -75,7 +75,7 @@ public:
         SelectKind kind = SelectKind::CrewRow;
     };
 
-    // The cultivation details of a role's innate skill; fields are unset where the Part of
+    // The cultivation details of a role's innate skill; fields are unset where the part of
     // the data they come from is missing.
     struct XiuLianInfo {
         std::optional<int> skillId;
