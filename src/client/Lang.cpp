@@ -1,5 +1,6 @@
 #include "client/Lang.h"
 
+#include "client/net/data/JsonMember.h"
 #include "engine/codec/Json.h"
 
 namespace client {
@@ -8,32 +9,9 @@ namespace {
 
 using engine::codec::Json;
 
-// The usual text form of a value standing for a placeholder.
-std::string textOf(const Json& value) {
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    if (value.is_number()) {
-        return engine::codec::numberToText(value);
-    }
-    if (value.is_boolean()) {
-        return value.get<bool>() ? "true" : "false";
-    }
-    if (value.is_null()) {
-        return "null";
-    }
-    if (value.is_array()) {
-        std::string joined;
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (i > 0) {
-                joined += ',';
-            }
-            joined += textOf(value[i]);
-        }
-        return joined;
-    }
-    return "[object Object]";
-}
+// The text a value stands for in a placeholder: a field's text, and null written out, as a
+// placeholder shows it.
+std::string placeholderText(const Json& value) { return value.is_null() ? "null" : net::data::textOf(value); }
 
 void replaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
     std::size_t at = 0;
@@ -49,10 +27,10 @@ Lang::Arg::Arg(long long value) : _text(std::to_string(value)) {}
 
 Lang::Arg::Arg(double value) : _text(engine::codec::numberToText(value)) {}
 
-Lang::Arg::Arg(const nlohmann::ordered_json& value) : _text(textOf(value)), _isList(value.is_array()) {
+Lang::Arg::Arg(const nlohmann::ordered_json& value) : _text(placeholderText(value)), _isList(value.is_array()) {
     if (_isList) {
         for (const auto& element : value) {
-            _elements.push_back(textOf(element));
+            _elements.push_back(placeholderText(element));
         }
     }
 }

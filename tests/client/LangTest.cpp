@@ -40,6 +40,10 @@ TEST(LangSubstitute, FillsPlaceholdersByIndex) {
          [](auto t) {
              return Lang::substitute(t, Json::array({1, 2}), 3);
          }},
+        {"{0}|{1}", "null|1,",
+         [](auto t) {
+             return Lang::substitute(t, Json(nullptr), Json::array({1, nullptr}));
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.fill(c.text), c.expected) << (c.text ? std::string(*c.text) : "(none)");

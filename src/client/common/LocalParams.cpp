@@ -5,14 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <system_error>
 
 #include "client/Session.h"
-#include "client/sorvell/utils/DateUtil.h"
+#include "client/net/data/JsonMember.h"
 #include "client/utils/Constants.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Redact.h"
@@ -24,6 +22,8 @@ namespace client::common {
 namespace {
 
 using engine::codec::Json;
+using net::data::intOf;
+using net::data::textOf;
 
 struct Default {
     const char* key;
@@ -59,28 +59,6 @@ void saveSecret(const std::string& key, const std::string& value) {
     if (!result.ok() && result.status != engine::store::CredentialStatus::UNAVAILABLE) {
         engine::core::Trace::write("the password could not be stored: " + result.error);
     }
-}
-
-std::string textOf(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return engine::codec::numberToText(value);
-    return engine::codec::dumpJson(value);
-}
-
-// Numbers truncate toward zero; numeric texts give their number; any other text gives 0.
-int intOf(const Json& value) {
-    double number = 0;
-    if (value.is_number()) {
-        number = value.get<double>();
-    } else if (value.is_string()) {
-        number = sorvell::utils::DateUtil::toNumber(value.get<std::string>());
-    } else if (value.is_boolean()) {
-        number = value.get<bool>() ? 1 : 0;
-    }
-    if (!std::isfinite(number)) return 0;
-    if (number >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (number <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(number);
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 
 #include "client/GlobalVars.h"
 #include "client/common/TimerManager.h"
+#include "client/net/data/JsonMember.h"
 #include "client/net/data/player/PlayerData.h"
 #include "engine/codec/Json.h"
 #include "engine/sdk/Analytics.h"
@@ -14,14 +15,7 @@ namespace client::platforms {
 namespace {
 
 using engine::codec::Json;
-
-std::string textOf(const Json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number()) return engine::codec::numberToText(*it);
-    return engine::codec::dumpJson(*it);
-}
+using net::data::textOf;
 
 // A price as a whole amount: numbers and numeric texts cut toward zero, anything else 0.
 int amountOf(const Json& data, const char* key) {

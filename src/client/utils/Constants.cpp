@@ -1,10 +1,10 @@
 #include "client/utils/Constants.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <system_error>
 
+#include "client/net/data/JsonMember.h"
 #include "client/utils/RequestConfig.h"
 #include "engine/codec/Json.h"
 #include "engine/display/DisplayObject.h"
@@ -23,32 +23,6 @@ std::filesystem::path& appFolder() {
 std::filesystem::path& storageFolder() {
     static std::filesystem::path folder;
     return folder;
-}
-
-// A server-list value as an int: numbers as they are (cut toward zero), numeric texts read;
-// anything else, or out of an int's range, 0.
-int intOf(const engine::codec::Json& value) {
-    if (value.is_number()) {
-        const double number = value.get<double>();
-        const bool fits =
-            number > std::numeric_limits<int>::min() - 1.0 && number < std::numeric_limits<int>::max() + 1.0;
-        return fits ? static_cast<int>(number) : 0;
-    }
-    if (value.is_string()) {
-        try {
-            return std::stoi(value.get<std::string>());
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
-std::string textOf(const engine::codec::Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_null()) return {};
-    if (value.is_number()) return engine::codec::numberToText(value);
-    return engine::codec::dumpJson(value);
 }
 
 std::string channelBase() { return RequestConfig::instance().channel.value_or(""); }
@@ -98,15 +72,11 @@ void Constants::refreshRatioScreen() {
 
 void Constants::setServer(const engine::codec::Json& entry) {
     if (!entry.is_object()) return;
-    auto field = [&](const char* key) {
-        auto it = entry.find(key);
-        return it == entry.end() ? engine::codec::Json() : *it;
-    };
-    Config_ServerID = intOf(field("server_id"));
-    Config_ServerIP = textOf(field("ip"));
-    if (int port = intOf(field("port")); port != 0) Config_ServerPort = port;
-    if (int channel = intOf(field("channel")); channel != 0) Config_Channel = channel;
-    Config_BaseURL = textOf(field("base"));
+    Config_ServerID = net::data::intOf(entry, "server_id");
+    Config_ServerIP = net::data::textOf(entry, "ip");
+    if (int port = net::data::intOf(entry, "port"); port != 0) Config_ServerPort = port;
+    if (int channel = net::data::intOf(entry, "channel"); channel != 0) Config_Channel = channel;
+    Config_BaseURL = net::data::textOf(entry, "base");
     Config_CmdURL = Config_BaseURL + "cmd.php";
 }
 

@@ -89,6 +89,18 @@ TEST_F(LocalParamsTest, ValuesKeepTheirTypeAcrossRestarts) {
     EXPECT_NE(fileText().find(R"("gonggao":"2014.3.7")"), std::string::npos);
 }
 
+// A stored value reads as a record's int field takes it: held within the record range, a text
+// read as an ECMAScript number.
+TEST_F(LocalParamsTest, StoredValuesReadAsRecordInts) {
+    writeFile(R"({"big":3000000000,"low":-3000000000,"hex":"0x10","spaced":" 7 ","endless":"Infinity","list":[5],)"
+              R"("cut":"9.9","word":"abc"})");
+    const std::map<std::string, int> expected = {
+        {"big", 2080374783},     {"low", -67108864}, {"hex", 16}, {"spaced", 7},
+        {"endless", 2080374783}, {"list", 5},        {"cut", 9},  {"word", 0},
+    };
+    for (const auto& [key, value] : expected) EXPECT_EQ(params().readInt(key), value) << key;
+}
+
 TEST_F(LocalParamsTest, MissingDefaultIsStoredOnRead) {
     writeFile(R"({"account":"a"})");
     EXPECT_EQ(params().readString("btnSoundOpen"), "1");  // stored as text

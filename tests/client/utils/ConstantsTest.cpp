@@ -93,16 +93,37 @@ TEST(ConstantsTest, ServerPickKeepsChannelAndPortWhenMissing) {
     EXPECT_EQ(Constants::Config_ServerPort, 8080);
     EXPECT_EQ(Constants::Config_Channel, 12);
     EXPECT_EQ(Constants::Config_CmdURL, "http://g/cmd.php");
-    // Numbers out of an int's range count as missing, as texts out of range do.
+    // A port or channel missing, zero or empty keeps the one before.
     for (const char* entry :
-         {R"({"server_id":4,"base":"http://h/"})", R"({"server_id":4,"port":0,"channel":"","base":"http://h/"})",
-          R"({"server_id":4,"port":1e20,"channel":-3e9,"base":"http://h/"})",
-          R"({"server_id":4,"port":"99999999999","channel":12.5e99,"base":"http://h/"})"}) {
+         {R"({"server_id":4,"base":"http://h/"})", R"({"server_id":4,"port":0,"channel":"","base":"http://h/"})"}) {
         Constants::setServer(engine::codec::Json::parse(entry));
         EXPECT_EQ(Constants::Config_ServerID, 4);
         EXPECT_EQ(Constants::Config_ServerPort, 8080) << entry;
         EXPECT_EQ(Constants::Config_Channel, 12) << entry;
         EXPECT_EQ(Constants::Config_BaseURL, "http://h/");
+    }
+    Constants::reset();
+}
+
+// A server entry's numbers read as a record's ints do: a text is a number only as a whole (hex
+// included), a flag counts, and a number beyond the record range is held to its nearer end.
+TEST(ConstantsTest, ServerNumbersReadAsRecordInts) {
+    const struct {
+        const char* entry;
+        int id, port, channel;
+    } cases[] = {
+        {R"({"server_id":"5","port":"0x1F91","channel":true})", 5, 8081, 1},
+        {R"({"server_id":" 6 ","port":"8082abc","channel":"13.9"})", 6, 8080, 13},
+        {R"({"server_id":3000000000,"port":1e20,"channel":-3e9})", 2080374783, 2080374783, -67108864},
+        {R"({"server_id":-67108865,"port":"99999999999","channel":12.5e99})", -67108864, 2080374783, 2080374783},
+    };
+    for (const auto& c : cases) {
+        Constants::reset();
+        Constants::setServer(engine::codec::Json::parse(R"({"port":8080,"channel":12})"));
+        Constants::setServer(engine::codec::Json::parse(c.entry));
+        EXPECT_EQ(Constants::Config_ServerID, c.id) << c.entry;
+        EXPECT_EQ(Constants::Config_ServerPort, c.port) << c.entry;
+        EXPECT_EQ(Constants::Config_Channel, c.channel) << c.entry;
     }
     Constants::reset();
 }

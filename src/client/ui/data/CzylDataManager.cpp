@@ -6,7 +6,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/CzHuodongProcessor.h"
-#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/JsonMember.h"
 #include "client/net/data/huodong/cz/CzHuodongGainRes.h"
 #include "client/net/data/huodong/cz/CzHuodongQueryRes.h"
 #include "client/net/data/item/SimpleItemData.h"
@@ -21,32 +21,18 @@ namespace client::ui::data {
 namespace {
 
 using engine::codec::Json;
-using net::data::EcmaConvert;
+using net::data::intOf;
+using net::data::memberOf;
+using net::data::textOf;
 
 int playerLevel() {
     const auto& player = croe::GameHandle::getInstance().data().player;
     return player ? player->level : 0;
 }
 
-int intOf(const Json& object, const char* key) {
-    const auto it = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && it != object.end() ? EcmaConvert::toInt32(*it) : 0;
-}
-
-std::string textOf(const Json& object, const char* key) {
-    const auto it = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-const Json& member(const Json& object, const char* key) {
-    static const Json none;
-    const auto it = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && it != object.end() ? *it : none;
-}
-
 std::vector<CzylDataManager::CZYLItemInfo> rewardsOf(const Json& tier) {
     std::vector<CzylDataManager::CZYLItemInfo> items;
-    const Json& list = member(tier, "items");
+    const Json& list = memberOf(tier, "items");
     if (!list.is_array()) return items;
     for (const Json& entry : list)
         items.push_back({intOf(entry, "count"), intOf(entry, "id"), intOf(entry, "level"), textOf(entry, "type")});
@@ -56,9 +42,9 @@ std::vector<CzylDataManager::CZYLItemInfo> rewardsOf(const Json& tier) {
 // The tiers of one kind keyed by index, ascending, whether they come as an object or a list.
 std::vector<std::pair<int, Json>> tiersOf(const Json& actions, const char* kind) {
     std::vector<std::pair<int, Json>> tiers;
-    const Json& all = member(actions, kind);
+    const Json& all = memberOf(actions, kind);
     if (all.is_object()) {
-        for (const auto& [key, tier] : all.items()) tiers.emplace_back(EcmaConvert::toInt32(Json(key)), tier);
+        for (const auto& [key, tier] : all.items()) tiers.emplace_back(intOf(Json(key)), tier);
         std::stable_sort(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     } else if (all.is_array()) {
         for (std::size_t i = 0; i < all.size(); ++i) tiers.emplace_back(int(i), all[i]);
@@ -160,18 +146,18 @@ std::string CzylDataManager::dateOf(const std::string& time) {
 
 int CzylDataManager::claimValue(const std::string& type, int index) const {
     if (!res) return 0;
-    const Json& list = member(res->resultGainInfo, type.c_str());
+    const Json& list = memberOf(res->resultGainInfo, type);
     if (!list.is_array()) return 0;
     for (const Json& entry : list)
-        if (EcmaConvert::toInt32(member(entry, "index")) == index) return intOf(entry, "value");
+        if (intOf(entry, "index") == index) return intOf(entry, "value");
     return 0;
 }
 
 std::vector<CzylDataManager::PrizeDataInfo> CzylDataManager::getCZYLRenderListData() const {
     std::vector<PrizeDataInfo> rows;
     if (!res || !res->resource.is_object() || res->resource.empty()) return rows;
-    const Json& info = member(res->resource, "info");
-    const Json& actions = member(res->resource, "actions");
+    const Json& info = memberOf(res->resource, "info");
+    const Json& actions = memberOf(res->resource, "actions");
     PrizeDataInfo base;
     base.beginTime = dateOf(textOf(info, "beginTime"));
     base.endTime = dateOf(textOf(info, "endTime"));

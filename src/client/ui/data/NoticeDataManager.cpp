@@ -13,6 +13,7 @@
 #include "client/common/TimerManager.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
+#include "client/net/data/JsonMember.h"
 #include "client/net/data/message/MessageChat.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/platforms/PlatformConstants.h"
@@ -27,6 +28,7 @@ namespace client::ui::data {
 namespace {
 
 using Json = engine::codec::Json;
+using net::data::textOf;
 
 std::string randomQuery() {
     static std::mt19937 engine{std::random_device{}()};
@@ -117,12 +119,6 @@ const Json* filterOf(const Json& entry, const char* key) {
     if (it->is_number() && it->get<double>() == 0) return nullptr;
     if (it->is_boolean() && !it->get<bool>()) return nullptr;
     return &*it;
-}
-
-std::string textOf(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return std::to_string(value.get<long long>());
-    return {};
 }
 
 std::tm systemLocalTime() {
@@ -268,10 +264,7 @@ void NoticeDataManager::publishOne() {
             _msgIndex %= count;
             const Json& entry = list[_msgIndex];
             _msgIndex = (_msgIndex + 1) % count;
-            if (entry.is_object() && passes(entry)) {
-                auto content = entry.find("content");
-                taken = content == entry.end() ? std::string() : textOf(*content);
-            }
+            if (entry.is_object() && passes(entry)) taken = textOf(entry, "content");
         }
     }
     if (!taken) return;  // nothing passes now: the job stays and tries again

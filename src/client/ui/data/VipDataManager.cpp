@@ -17,6 +17,7 @@
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/net/client/KLClient.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
+#include "client/net/data/JsonMember.h"
 #include "client/net/data/SwitchSetting.h"
 #include "client/net/data/player/ChargeResult.h"
 #include "client/net/data/player/FirstChargeRes.h"
@@ -43,6 +44,7 @@ namespace {
 using Json = engine::codec::Json;
 using common::dat::DatType;
 using components::Loading;
+using net::data::textOf;
 using utils::PaySettings;
 
 // The refusals of the account service, by reply text.
@@ -90,23 +92,8 @@ std::string account() {
     return common::LocalParams::getInstance().readString(common::LocalParams::PARAM_ACCOUNT).value_or("");
 }
 
-// A value of the order as the payment server takes it: texts as they are, numbers in their
-// shortest form.
-std::string textOf(const Json& order, const char* key) {
-    const auto it = order.find(key);
-    if (it == order.end() || it->is_null()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number()) return engine::codec::numberToText(*it);
-    return engine::codec::dumpJson(*it);
-}
-
 std::string itemName(int itemid) {
     return common::dat::text(common::dat::itemRow(itemid), &common::dat::ItemRow::name);
-}
-
-std::string textField(const Json& row, const char* key) {
-    const auto it = row.find(key);
-    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // The fixed first-recharge gifts, while the first-recharge switch is off.
@@ -437,7 +424,7 @@ engine::core::Connection VipDataManager::requestWebPay(std::function<void(const 
             const Json reply = result.ok() ? engine::codec::parseJson(result.body).value.value_or(Json()) : Json();
             const Json* data =
                 reply.is_object() && reply.contains("data") && reply["data"].is_object() ? &reply["data"] : nullptr;
-            const std::string url = data ? textField(*data, "url") : std::string();
+            const std::string url = data ? textOf(*data, "url") : std::string();
             // Only a payment page the player may safely be sent to.
             if (url.rfind("https://", 0) != 0 && !PaySettings::isPaymentAddress(url)) {
                 hub().addSystemNotice(QUERY_FAILED);

@@ -5,6 +5,7 @@
 #include "client/game/GameClient.h"
 #include "client/game/dataCenter/DataCenter.h"
 #include "client/croe/GameHandle.h"
+#include "client/net/data/JsonMember.h"
 #include "client/platforms/IPlatform.h"
 #include "client/platforms/PlatformConfig.h"
 #include "client/platforms/PlatformConstants.h"
@@ -30,12 +31,6 @@ constexpr float FRAME_INSET = 24;
 constexpr float HEADER_GAP = 10;
 constexpr float ROW_GAP = 12;
 constexpr float COLUMN_GAP = 16;
-
-std::string textOf(const engine::codec::Json& entry, const char* key) {
-    const auto it = entry.find(key);
-    if (it == entry.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
 
 }  // namespace
 
@@ -110,12 +105,12 @@ bool SelectetChanelPage::touchBtnHandler(const engine::codec::Json& entry) {
     if (_entering && Loading::isLoading()) return false;
     _entering = true;
     // The session values first: everything called below reads them.
-    GlobalVars::serverId() = textOf(entry, "server_id");
-    GlobalVars::serverName() = textOf(entry, "name");
+    GlobalVars::serverId() = net::data::textOf(entry, "server_id");
+    GlobalVars::serverName() = net::data::textOf(entry, "name");
     Constants::setServer(entry);
     game::GameClient& client = game::GameClient::inst();
     client.requestEnterGame();
-    client.requestWriteRecentChannel(textOf(entry, "channel"), GlobalVars::openId());
+    client.requestWriteRecentChannel(net::data::textOf(entry, "channel"), GlobalVars::openId());
     client.isAutoConnected = false;
     if (platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore)
         platforms::PlatformConfig::platform().platformInit();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "../NoticeFixture.h"
+#include "client/Game.h"
 #include "client/GlobalVars.h"
 #include "client/net/data/player/PlayerData.h"
 #include "client/platforms/PlatformConstants.h"
@@ -299,6 +300,37 @@ TEST_F(NoticeDataManagerTest, RollingEntriesPassTheirFiltersAndTheListWrapsAroun
         while (strip()->isStart()) turn();
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"甲", "乙", "甲"}));
+}
+
+// A value that is no text reads as a record's text field takes it: a whole number written as
+// a fraction or a flag counts as its text, in a filter and as the content.
+TEST_F(NoticeDataManagerTest, RollingEntriesReadTheirValuesAsTexts) {
+    auto player = std::make_shared<client::net::data::player::PlayerData>();
+    player->vip = 3;
+    player->level = 10;
+    hub().data().player = player;
+    const std::optional<std::string> channel = client::Game::CID;
+    client::Game::CID = "7";
+    const struct {
+        const char* entry;
+        const char* shown;  // null when nothing shows
+    } cases[] = {
+        {R"({"content": "c", "vip": 3.0})", "c"},
+        {R"({"content": "c", "vip": "3.0"})", nullptr},
+        {R"({"content": "c", "level": 10.0, "channel": 7.0})", "c"},
+        {R"({"content": 2.5})", "2.5"},
+        {R"({"content": true})", "true"},
+    };
+    for (const auto& c : cases) {
+        NoticeDataManager manager;
+        manager.takeNotices(std::string(R"({"notice": [)") + c.entry + "]}");
+        ASSERT_EQ(strip()->isStart(), c.shown != nullptr) << c.entry;
+        if (c.shown) {
+            EXPECT_EQ(strip()->txt1()->text(), c.shown) << c.entry;
+        }
+        while (strip()->isStart()) turn();
+    }
+    client::Game::CID = channel;
 }
 
 TEST_F(NoticeDataManagerTest, TheRollingFileLoadsFromTheStaticBase) {

@@ -119,6 +119,17 @@ TEST_F(RebateTest, RowsCarryTheDatesTheirKeysAndTheirClaimValues) {
     EXPECT_EQ(ChongZhiYouLiPopWindow::tierRows(rows).size(), 3u);
 }
 
+TEST_F(RebateTest, TextsWrittenAsNumbersReadAsTheirTexts) {
+    auto described = reply(3, 400, true);
+    described->resource["info"]["desc"] = 2014;
+    described->resource["actions"]["every"]["3"]["items"][0]["type"] = 7;
+    rebate().receiveCZYLResult(described);
+    const auto rows = rebate().getCZYLRenderListData();
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[5].items.at(0).type, "7");
+    EXPECT_EQ(rows[6].desc, "2014");
+}
+
 TEST_F(RebateTest, TheClaimButtonFollowsTheClaimValueAndTheSum) {
     struct Case {
         CzylDataManager::PrizeDataInfo row;

@@ -7,7 +7,7 @@
 #include "client/common/enum/ItemType.h"
 #include "client/croe/GameHandle.h"
 #include "client/game/dataCenter/DataCenter.h"
-#include "client/net/data/EcmaConvert.h"
+#include "client/net/data/JsonMember.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
@@ -27,19 +27,10 @@ namespace client::ui::displays::equip::jinglian {
 namespace {
 
 using kit::Builder;
-using net::data::EcmaConvert;
+using net::data::intOf;
+using net::data::textOf;
 
 constexpr float LABEL_WIDTH = 80;
-
-int intOf(const engine::codec::Json& reply, const char* key) {
-    const auto it = reply.is_object() ? reply.find(key) : reply.end();
-    return it == reply.end() ? 0 : EcmaConvert::toInt32(*it);
-}
-
-std::string textOf(const engine::codec::Json& reply, const char* key) {
-    const auto it = reply.is_object() ? reply.find(key) : reply.end();
-    return it == reply.end() ? std::string() : EcmaConvert::toText(*it).value_or("");
-}
 
 // An attribute label of the window: the subType's icon and the text, black.
 std::unique_ptr<components::KLIconLabel> attrLabel(const std::string& subType, const std::string& text) {
