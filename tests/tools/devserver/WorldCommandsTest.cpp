@@ -287,6 +287,21 @@ TEST(WorldCommandsTest, RowCellsWrittenAsTextsAreReadAsTheirNumbers) {
     }
 }
 
+// A seed writing its server ids and first player id as texts is read by the same rule: the
+// login finds its server and the first player takes the first id.
+TEST(WorldCommandsTest, SeedNumbersWrittenAsTextsAreReadAsTheirNumbers) {
+    LocalWorld local([](Json& seed) {
+        for (auto& [key, entry] : seed["servers"].items()) entry["server_id"] = entry["server_id"].dump();
+        seed["firstPlayerId"] = "20001";
+    });
+    const LocalWorld::Answer entered = local.send(
+        2, 2, "", {{"account", "a"}, {"server_id", 1001}, {"signature", local.signer->signedReply("a").dump()}});
+    ASSERT_TRUE(entered.ok()) << entered.failure;
+    ASSERT_EQ(entered.batch.size(), 1u);
+    EXPECT_EQ(entered.batch[0]["data"]["result"], 1003) << entered.batch.dump();
+    EXPECT_EQ(entered.batch[0]["data"]["player_id"], 20001);
+}
+
 // A command is named by its token, module, action and the client's ts: a resend (a try whose
 // reply came too late) gets the first try's reply and buys nothing more, however many commands
 // came between.

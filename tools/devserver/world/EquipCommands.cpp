@@ -42,8 +42,6 @@ const Json& etcSheet(const char* name) { return datSheet("Etc", name); }
 
 const Json& stoneSheet(const char* name) { return datSheet("Stone", name); }
 
-int silverOf(const Player& player) { return player.record.value("yinbi", 0); }
-
 // After a change to a piece that someone wears: the wearer's new totals, pushed.
 void pushWearer(GameWorld& world, Player& player, const Json& equip) {
     const int wearer = equip.value("teamMember", -1);
@@ -111,19 +109,19 @@ Json strengthen(GameWorld& world, Command& command) {
     if (!equip) return refused("装备不存在");
     const Json* row = equipTableRow(equip->value("itemid", 0));
     const int level = equip->value("strength", 1);
-    if (!row || level >= player.record.value("level", 1) * 3) return refused("强化等级已达上限");
+    if (!row || level >= rowInt(player.record, "level", 1) * 3) return refused("强化等级已达上限");
     const int grade = std::clamp(rowInt(*row, "aptitude"), 0, 4);
     const int type = equipKind(equip->value("itemid", 0));
     if (type < 0 || type > 2) return refused("装备不存在");
     const int cost =
         static_cast<int>(rowInt(etcSheet("ZhuangBei_strength"), std::to_string(level)) * STRENGTH_MULTI[grade][type]);
-    if (silverOf(player) < cost) return refused("银币不足");
-    world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) - cost);
+    if (rowInt(player.record, "yinbi") < cost) return refused("银币不足");
+    world.setStat(player, "yinbi", STAT_YINBI, rowInt(player.record, "yinbi") - cost);
     const int count = state.value("strengthCount", 0) + 1;
     state["strengthCount"] = count;
-    const int every = world.seed().value("equip", Json::object()).value("criticalEvery", CRITICAL_EVERY);
+    const int every = rowInt(world.seed().value("equip", Json::object()), "criticalEvery", CRITICAL_EVERY);
     const int gain = every > 0 && count % every == 0 ? 2 : 1;
-    (*equip)["strength"] = std::min(level + gain, player.record.value("level", 1) * 3);
+    (*equip)["strength"] = std::min(level + gain, rowInt(player.record, "level", 1) * 3);
     // The silver left rides ahead of the result, which the client weighs the next step against.
     pushWearer(world, player, *equip);
     return pushesThen(player, GameWorld::packet(MOD, Act::ACTION_STRENGTH, *equip));
@@ -165,7 +163,7 @@ Json sell(GameWorld& world, Command& command) {
     if (sold.empty()) return refused("已装备的装备不能出售");
     int silver = 0;
     for (const Json& piece : sold) silver += piece.value("shenjia", 0);
-    world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) + silver);
+    world.setStat(player, "yinbi", STAT_YINBI, rowInt(player.record, "yinbi") + silver);
     return pushesThen(player, GameWorld::packet(MOD, Act::ACTION_SELL, {{"yinbi", silver}}));
 }
 
@@ -200,7 +198,7 @@ Json decompose(GameWorld& world, Command& command) {
         (*entry)["quantity"] = entry->value("quantity", 0) + quantity;
     }
     for (const Json& item : items) changeBagItem(world, player, item.value("itemid", 0), item.value("quantity", 0));
-    world.setStat(player, "yinbi", STAT_YINBI, silverOf(player) + silver);
+    world.setStat(player, "yinbi", STAT_YINBI, rowInt(player.record, "yinbi") + silver);
     return pushesThen(player, GameWorld::packet(MOD, Act::ACTION_SMELT_EQUIP,
                                                 {{"yinbi", silver}, {"equips", gone}, {"items", items}}));
 }

@@ -12,6 +12,7 @@
 #include "client/net/client/handlers/MessageProcessor.h"
 #include "client/net/client/handlers/PlayerProcessor.h"
 #include "devserver/world/ClientActions.h"
+#include "devserver/world/DatTables.h"
 
 namespace devserver::world {
 
@@ -62,7 +63,7 @@ GameWorld::GameWorld(Json seed, std::shared_ptr<const LoginSigner> signer, const
       signer_(std::move(signer)),
       store_(stateDir, reset),
       writer_(store_) {
-    nextPlayerId_ = seed_.value("firstPlayerId", 10001);
+    nextPlayerId_ = rowInt(seed_, "firstPlayerId", 10001);
     const auto drawSeed = seed_.find("drawSeed");
     drawSeed_ = drawSeed != seed_.end() && drawSeed->is_number_integer()
                     ? drawSeed->get<std::uint64_t>()
@@ -375,7 +376,7 @@ const Json* GameWorld::server(int serverId) const {
     const auto servers = seed_.find("servers");
     if (servers == seed_.end() || !servers->is_object()) return nullptr;
     for (const auto& [number, entry] : servers->items())
-        if (entry.value("server_id", 0) == serverId) return &entry;
+        if (rowInt(entry, "server_id") == serverId) return &entry;
     return nullptr;
 }
 
@@ -465,9 +466,7 @@ void GameWorld::push(Player& player, Json packet) { player.pending.push_back(std
 
 void GameWorld::setStat(Player& player, const char* field, int statId, Json value) {
     if (std::string_view(field) == "yuanbao" && value.is_number_integer()) {
-        const auto held = player.record.find(field);
-        const long long before = held != player.record.end() && held->is_number_integer() ? held->get<long long>() : 0;
-        if (const long long spent = before - value.get<long long>(); spent > 0)
+        if (const long long spent = rowInt(player.record, field) - value.get<long long>(); spent > 0)
             for (const GoldSpent& observer : goldSpent_) observer(*this, player, static_cast<int>(spent));
     }
     player.record[field] = value;

@@ -19,8 +19,6 @@ constexpr int STAT_YUANQI = 6;
 constexpr int STAT_LEVEL = 7;
 constexpr std::int64_t REFILL_MS = std::int64_t(REFILL_SECONDS) * 1000;
 
-int stat(const Player& player, const char* field) { return player.record.value(field, 0); }
-
 // One refilling value: its record field, stat id, the cap's field of the level row, and the
 // moment its next point began to come back (kept in the player's "refill" feature).
 struct Refilling {
@@ -33,7 +31,7 @@ constexpr Refilling STAMINA{"tili", STAT_TILI, &LevelRow::maxTili, "tiliSince"};
 constexpr Refilling ENERGY{"yuanqi", STAT_YUANQI, &LevelRow::maxYuanqi, "yuanqiSince"};
 
 int capOf(const Player& player, const Refilling& value) {
-    const std::optional<LevelRow> row = levelRow(std::max(1, stat(player, "level")));
+    const std::optional<LevelRow> row = levelRow(std::max(1, rowInt(player.record, "level")));
     return row ? (*row).*value.cap : 0;
 }
 
@@ -47,7 +45,7 @@ void refillOne(GameWorld& world, Player& player, const Refilling& value) {
     const std::int64_t now = world.nowMs();
     Json& state = refillState(player);
     const int cap = capOf(player, value);
-    const int held = stat(player, value.field);
+    const int held = rowInt(player.record, value.field);
     if (held >= cap || !state.contains(value.since)) {
         state[value.since] = now;
         return;
@@ -62,7 +60,7 @@ void refillOne(GameWorld& world, Player& player, const Refilling& value) {
 
 // Seconds to the next point and to the cap; both 0 at the cap.
 std::pair<int, int> timesOf(GameWorld& world, Player& player, const Refilling& value) {
-    const int missing = capOf(player, value) - stat(player, value.field);
+    const int missing = capOf(player, value) - rowInt(player.record, value.field);
     if (missing <= 0) return {0, 0};
     const std::int64_t now = world.nowMs();
     const std::int64_t since = std::min(now, refillState(player).value(value.since, now));
@@ -84,9 +82,9 @@ std::optional<LevelRow> levelRow(int level) {
 
 void gainWeiwang(GameWorld& world, Player& player, int weiwang) {
     if (weiwang <= 0) return;
-    const int before = std::max(1, stat(player, "level"));
+    const int before = std::max(1, rowInt(player.record, "level"));
     int level = before;
-    int bar = stat(player, "weiwang") + weiwang;
+    int bar = rowInt(player.record, "weiwang") + weiwang;
     int gold = 0;
     int silver = 0;
     for (std::optional<LevelRow> row = levelRow(level); row && row->weiwang > 0 && bar >= row->weiwang;) {
@@ -103,8 +101,8 @@ void gainWeiwang(GameWorld& world, Player& player, int weiwang) {
     }
     world.setStat(player, "weiwang", STAT_WEIWANG, bar);
     if (level == before) return;
-    if (gold > 0) world.setStat(player, "yuanbao", STAT_YUANBAO, stat(player, "yuanbao") + gold);
-    if (silver > 0) world.setStat(player, "yinbi", STAT_YINBI, stat(player, "yinbi") + silver);
+    if (gold > 0) world.setStat(player, "yuanbao", STAT_YUANBAO, rowInt(player.record, "yuanbao") + gold);
+    if (silver > 0) world.setStat(player, "yinbi", STAT_YINBI, rowInt(player.record, "yinbi") + silver);
     world.setStat(player, "level", STAT_LEVEL, level);
 }
 
