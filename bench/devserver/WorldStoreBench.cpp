@@ -102,8 +102,9 @@ void BM_CommandInAWorldOf(benchmark::State& state) {
             });
         }
         for (auto _ : state) {
+            ++ts;
             const devserver::Reply reply =
-                world.handle(commandRequest(3, 7, token, {{"guide", std::to_string(ts)}}, ++ts));
+                world.handle(commandRequest(3, 7, token, {{"guide", std::to_string(ts)}}, ts));
             benchmark::DoNotOptimize(reply.body);
         }
     }

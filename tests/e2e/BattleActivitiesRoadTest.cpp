@@ -411,8 +411,9 @@ TEST_F(BloodBattleRankPrizeRoadTest, AFailedClaimDoesNotSwallowTheNextPrize) {
             failed.body = "[]";
         return failed;
     });
-    for (const auto& [claim, posts] : {std::pair{Claim::DROPPED, 4u}, std::pair{Claim::UNANSWERED, 5u}}) {
+    for (const auto& [claim, expected] : {std::pair{Claim::DROPPED, 4u}, std::pair{Claim::UNANSWERED, 5u}}) {
         *mode = claim;
+        const std::size_t posts = expected;
         ASSERT_TRUE(tapClaim());
         ASSERT_TRUE(waitFor([&] { return commands(MOD_BATTLE, 9).size() == posts; }, 15000)) << posts;
         ASSERT_TRUE(settle());
