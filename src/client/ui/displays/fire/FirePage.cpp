@@ -15,14 +15,12 @@
 #include "client/ui/components/Loading.h"
 #include "client/ui/data/CanJuanDataManager.h"
 #include "client/ui/data/QiYuDataManager.h"
-#include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/qiyu/CanJuanCell2.h"
 #include "client/ui/displays/qiyu/XueZhanCell.h"
 #include "client/ui/displays/qiyu/drusk/DruskCell.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
 #include "client/ui/kit/HubPages.h"
-#include "client/ui/kit/Units.h"
 
 namespace client::ui::displays::fire {
 
@@ -93,34 +91,25 @@ std::vector<ActivityEntry> FirePage::entries() {
     return shown;
 }
 
-FirePage::FirePage() : UIWindow(BgPage::DEFAULT_BG) {}
+FirePage::FirePage() = default;
 
 FirePage::~FirePage() = default;
-
-void FirePage::initialize() {
-    UIWindow::initialize();
-    // The page names no atlas of its own (its cells load theirs): it builds at once.
-    loadAtlas();
-}
 
 void FirePage::initUI() {
     UIWindow::initUI();
     const kit::Builder page(*this, nullptr, _subscriptions);
-    _pages = std::make_unique<kit::HubPages>(
-        page, kit::units::heightRatio(HEADER_TOP_RATIO),
-        kit::HubPages::Spec{.make = [](const ActivityEntry& entry) -> std::unique_ptr<kit::HubCell> {
-                                const CellRow* row = cellRow(entry.page);
-                                return row ? row->make(entry) : nullptr;
-                            },
-                            .cellKey = &cellKeyOf,
-                            .reuse =
-                                [](kit::HubCell& cell, const ActivityEntry& entry) {
-                                    if (const CellRow* row = cellRow(entry.page); row && row->reuse)
-                                        row->reuse(cell, entry);
-                                },
-                            .remembered = &model().showFirePage,
-                            .pageShown = {}});
-    data::QiYuDataManager::pageHeight = page.height() - _pages->listTop() - 100;
+    makePages(page, kit::HubPages::Spec{.make = [](const ActivityEntry& entry) -> std::unique_ptr<kit::HubCell> {
+                                            const CellRow* row = cellRow(entry.page);
+                                            return row ? row->make(entry) : nullptr;
+                                        },
+                                        .cellKey = &cellKeyOf,
+                                        .reuse =
+                                            [](kit::HubCell& cell, const ActivityEntry& entry) {
+                                                if (const CellRow* row = cellRow(entry.page); row && row->reuse)
+                                                    row->reuse(cell, entry);
+                                            },
+                                        .remembered = &model().showFirePage,
+                                        .pageShown = {}});
     requestData();
     createCells();
 }
@@ -184,33 +173,6 @@ void FirePage::setData(kit::From<ClientDataType::XUE_ZHAN_NODE_BUFFER>,
 void FirePage::setData(kit::From<ClientDataType::XUE_ZHAN_NODE_PRIZE>,
                        const std::shared_ptr<net::data::battle::BattleNodePrize>& value) {
     take(ClientDataType::XUE_ZHAN_NODE_PRIZE.name(), value);
-}
-
-kit::HubCell* FirePage::curentPageView() const { return _pages ? _pages->current() : nullptr; }
-
-int FirePage::currentPage() const { return _pages ? _pages->currentPage() : -1; }
-
-void FirePage::addToCache() {
-    UIWindow::addToCache();
-    if (_pages) _pages->addToCache();
-}
-
-void FirePage::createFromCache() {
-    UIWindow::createFromCache();
-    // Back from a blood-battle fight: its own state request refreshes its cell.
-    const auto& leftBattle = store().hooks.takeXueZhanInBattle;
-    if (leftBattle && leftBattle()) {
-        callater([] { components::Loading::showLoading(); });
-        return;
-    }
-    if (_pages) _pages->resetCacheView();
-    requestData();
-}
-
-void FirePage::dispose() {
-    if (disposed()) return;
-    _pages.reset();
-    UIWindow::dispose();
 }
 
 }  // namespace client::ui::displays::fire

@@ -8,14 +8,9 @@
 
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/data/qiyu/ActivityEntry.h"
-#include "client/ui/displays/UIWindow.h"
+#include "client/ui/displays/HubWindow.h"
 #include "client/ui/kit/TakesKey.h"
 #include "engine/core/Subscriptions.h"
-
-namespace client::ui::kit {
-class HubCell;
-class HubPages;
-}  // namespace client::ui::kit
 
 namespace client::ui::displays::fire {
 
@@ -27,7 +22,7 @@ namespace keys = game::dataCenter;
 // the fragment bag when it is built and when it comes back from the page cache, builds its
 // cells again on every bag, routes each UI data key to its cell and runs the shown cell's duty
 // on every page change. A kind of cell is one row of the page's cell table (FirePage.cpp).
-class FirePage : public UIWindow,
+class FirePage : public HubWindow,
                  public kit::TakesKey<keys::ClientDataType::DRUSKLAIXI_OPEN>,
                  public kit::TakesKey<keys::ClientDataType::CAN_JUAN_BAG_DATA>,
                  public kit::TakesKey<keys::ClientDataType::CAN_JUAN_SINGLE_DATA>,
@@ -37,8 +32,6 @@ class FirePage : public UIWindow,
                  public kit::TakesKey<keys::ClientDataType::XUE_ZHAN_NODE_BUFFER>,
                  public kit::TakesKey<keys::ClientDataType::XUE_ZHAN_NODE_PRIZE> {
 public:
-    // From the header's top to the top of the stage, in shares of the height ratio.
-    static constexpr float HEADER_TOP_RATIO = 50;
     // The cell map's key of a fragment cell: this and the group's number.
     static constexpr const char* CANJUAN_KEY = "canjuan_";
 
@@ -59,10 +52,6 @@ public:
     FirePage();
     ~FirePage() override;
 
-    // The cell of the current page, or null.
-    kit::HubCell* curentPageView() const;
-    int currentPage() const;
-    kit::HubPages* pages() const { return _pages.get(); }
     // A UI data key's value as it reaches the page.
     void setData(std::string_view key, const croe::UiData& value);
 
@@ -83,13 +72,9 @@ public:
     void setData(kit::From<keys::ClientDataType::XUE_ZHAN_NODE_PRIZE>,
                  const std::shared_ptr<net::data::battle::BattleNodePrize>& value) override;
 
-    void addToCache() override;
-    void createFromCache() override;
-    void dispose() override;
-
 protected:
-    void initialize() override;
     void initUI() override;
+    void requestOnReturn() override { requestData(); }
 
 private:
     void requestData();
@@ -99,7 +84,6 @@ private:
         setData(key, croe::UiData(value));
     }
 
-    std::unique_ptr<kit::HubPages> _pages;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -31,7 +31,6 @@
 #include "client/net/data/player/RoleBiguanRes.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/Loading.h"
-#include "client/ui/displays/BgPage.h"
 #include "client/ui/displays/qiyu/CanBaiCell.h"
 #include "client/ui/displays/qiyu/ConsumeRebateCell.h"
 #include "client/ui/displays/qiyu/ContinuousLandingCell.h"
@@ -51,7 +50,6 @@
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/HubCell.h"
 #include "client/ui/kit/HubPages.h"
-#include "client/ui/kit/Units.h"
 
 namespace client::ui::displays::qiyu {
 
@@ -140,7 +138,7 @@ QiYuPage::Route QiYuPage::route(std::string_view key) {
     return Route{false, std::string(key), false};
 }
 
-QiYuPage::QiYuPage() : UIWindow(BgPage::DEFAULT_BG) {}
+QiYuPage::QiYuPage() = default;
 
 QiYuPage::~QiYuPage() = default;
 
@@ -161,31 +159,22 @@ std::vector<ActivityEntry> QiYuPage::entries() {
     return shown;
 }
 
-void QiYuPage::initialize() {
-    UIWindow::initialize();
-    // The page names no atlas of its own (its cells load theirs): it builds at once.
-    loadAtlas();
-}
-
 void QiYuPage::initUI() {
     UIWindow::initUI();
     model().hubPage = this;
     const kit::Builder page(*this, nullptr, _subscriptions);
-    _pages = std::make_unique<kit::HubPages>(
-        page, kit::units::heightRatio(HEADER_TOP_RATIO),
-        kit::HubPages::Spec{.make = [](const ActivityEntry& entry) -> std::unique_ptr<kit::HubCell> {
-                                const CellRow* row = cellRow(entry.page);
-                                return row ? row->make(entry) : nullptr;
-                            },
-                            .cellKey = &cellKeyOf,
-                            .reuse =
-                                [](kit::HubCell& cell, const ActivityEntry& entry) {
-                                    if (auto* master = dynamic_cast<ZhiDianCell*>(&cell))
-                                        master->setEntry(entry.zhiDian, entry.index);
-                                },
-                            .remembered = &model().showPage,
-                            .pageShown = {}});
-    data::QiYuDataManager::pageHeight = page.height() - _pages->listTop() - 100;
+    makePages(page, kit::HubPages::Spec{.make = [](const ActivityEntry& entry) -> std::unique_ptr<kit::HubCell> {
+                                            const CellRow* row = cellRow(entry.page);
+                                            return row ? row->make(entry) : nullptr;
+                                        },
+                                        .cellKey = &cellKeyOf,
+                                        .reuse =
+                                            [](kit::HubCell& cell, const ActivityEntry& entry) {
+                                                if (auto* master = dynamic_cast<ZhiDianCell*>(&cell))
+                                                    master->setEntry(entry.zhiDian, entry.index);
+                                            },
+                                        .remembered = &model().showPage,
+                                        .pageShown = {}});
     holdPicks();
     sendOpeningRequests();
     createCells();
@@ -403,32 +392,6 @@ void QiYuPage::finishedOneZhiDian(int index) {
 
 void QiYuPage::onItemDataChanged() {
     if (auto* cell = curentPageView(); cell && cell->kind() == Kind::XU_YUAN) cell->updateItemCount();
-}
-
-kit::HubCell* QiYuPage::curentPageView() const { return _pages ? _pages->current() : nullptr; }
-
-int QiYuPage::currentPage() const { return _pages ? _pages->currentPage() : -1; }
-
-void QiYuPage::addToCache() {
-    UIWindow::addToCache();
-    if (_pages) _pages->addToCache();
-}
-
-void QiYuPage::createFromCache() {
-    UIWindow::createFromCache();
-    const auto& leftBattle = croe::GameHandle::getInstance().data().hooks.takeXueZhanInBattle;
-    if (leftBattle && leftBattle()) {
-        callater([] { components::Loading::showLoading(); });
-        return;
-    }
-    if (_pages) _pages->resetCacheView();
-    sendOpeningRequests();
-}
-
-void QiYuPage::dispose() {
-    if (disposed()) return;
-    _pages.reset();
-    UIWindow::dispose();
 }
 
 }  // namespace client::ui::displays::qiyu

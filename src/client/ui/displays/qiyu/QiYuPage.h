@@ -8,14 +8,9 @@
 
 #include "client/game/dataCenter/ClientDataType.h"
 #include "client/ui/data/QiYuDataManager.h"
-#include "client/ui/displays/UIWindow.h"
+#include "client/ui/displays/HubWindow.h"
 #include "client/ui/kit/TakesKey.h"
 #include "engine/core/Subscriptions.h"
-
-namespace client::ui::kit {
-class HubCell;
-class HubPages;
-}  // namespace client::ui::kit
 
 namespace client::ui::displays::qiyu {
 
@@ -27,7 +22,7 @@ namespace keys = game::dataCenter;
 // from the page cache), rebuilds its cells from the model as the counted replies arrive (the
 // fourth after an opening, then every one), and routes each activity's UI data keys to its
 // cell. A kind of cell is one row of the page's cell table (QiYuPage.cpp).
-class QiYuPage : public UIWindow,
+class QiYuPage : public HubWindow,
                  public data::IQiYuPage,
                  public kit::TakesKey<keys::ClientDataType::PLAYER_DATA>,
                  public kit::TakesKey<keys::ClientDataType::LA_MIAN_DATA>,
@@ -60,8 +55,6 @@ class QiYuPage : public UIWindow,
 public:
     // The replies after an opening that rebuild the cells once the fourth has come.
     static constexpr int OPENING_REPLIES = 4;
-    // From the header's top to the top of the stage, in shares of the height ratio.
-    static constexpr float HEADER_TOP_RATIO = 50;
 
     // How the page handles a UI data key: whether it counts toward the rebuild rule, and the
     // cell key of the cell it goes to (none: not forwarded). A login-streak key's value is a
@@ -85,14 +78,10 @@ public:
     void finishedOneZhiDian(int index) override;
     // The bag pushed an item: the prayer cell, when it is shown, counts its items again.
     void onItemDataChanged();
-    // The cell of the current page, or null.
-    kit::HubCell* curentPageView() const;
-    int currentPage() const;
     // The entries the page shows: the model's list, of the kinds the cell table has.
     static std::vector<data::qiyu::ActivityEntry> entries();
     // A UI data key's value as it reaches the page (also what screens hand it directly).
     void setData(std::string_view key, const croe::UiData& value);
-    kit::HubPages* pages() const { return _pages.get(); }
     int dataState() const { return _dataState; }
     bool pageRequested() const { return _pageRequested; }
 
@@ -153,13 +142,9 @@ public:
     void setData(kit::From<keys::ClientDataType::TANBAO_OPEN>,
                  const std::shared_ptr<net::data::huodong::DieOpenRes>& value) override;
 
-    void addToCache() override;
-    void createFromCache() override;
-    void dispose() override;
-
 protected:
-    void initialize() override;
     void initUI() override;
+    void requestOnReturn() override { sendOpeningRequests(); }
 
 private:
     void sendOpeningRequests();
@@ -173,7 +158,6 @@ private:
     template <class List>
     void forwardPerCell(std::string_view key, const std::shared_ptr<List>& list);
 
-    std::unique_ptr<kit::HubPages> _pages;
     int _dataState = 0;
     bool _pageRequested = false;
     engine::core::Subscriptions _subscriptions;
