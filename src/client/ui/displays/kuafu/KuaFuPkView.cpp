@@ -44,7 +44,7 @@ std::string number(double value) { return std::to_string(net::data::EcmaConvert:
 
 }  // namespace
 
-KuaFuPkView::KuaFuPkView() = default;
+KuaFuPkView::KuaFuPkView() : ArenaLadderView(true) {}
 
 KuaFuPkView::~KuaFuPkView() = default;
 
@@ -100,29 +100,16 @@ void KuaFuPkView::initUI() {
         &page.list<ArenaListRow>(box, {.rowHeight = rowParts::ROW_HEIGHT, .gap = rowParts::ROW_GAP},
                                  [this](kit::Cell& cell, const ArenaListRow& row) { KuaFuPkListRender(cell, row); });
     dataCenter().pkData->requestKuaFuPkOpen();
-    if (_panel) draw();
+    draw();
 }
 
 void KuaFuPkView::setPanel(const std::shared_ptr<net::data::arena::ArenaPanel>& panel) {
-    _panel = panel;
-    if (atlasLoadComplete() && inStage()) draw();
+    ArenaLadderView::setPanel(panel);
     if (auto* button = _encourage.get()) button->setVisible(panel->open != 0);
 }
 
-void KuaFuPkView::updateChallenge(const net::data::arena::ArenaChallenge& challenge) {
-    if (!_panel) return;
-    _panel->challenge = challenge.remainCount;
-    if (auto* status = _status.get()) status->setText(statusText(_panel->rank, _panel->challenge));
-}
-
-void KuaFuPkView::draw() {
-    auto* list = _list.get();
-    if (!_panel || !list) return;
-    if (auto* status = _status.get()) status->setText(statusText(_panel->rank, _panel->challenge));
-    auto rows = data::PkDataManager::getArenaKuaFuListData(*_panel, list->poolId());
-    const int own = rowParts::ownRowIndex(rows, true);
-    list->setRows(std::move(rows));
-    if (own >= 0) list->scrollToDisplayIndex(own);
+std::vector<ArenaListRow> KuaFuPkView::ladderRows(const net::data::arena::ArenaPanel& panel, int poolId) const {
+    return data::PkDataManager::getArenaKuaFuListData(panel, poolId);
 }
 
 void KuaFuPkView::KuaFuPkListRender(kit::Cell& cell, const ArenaListRow& row) {

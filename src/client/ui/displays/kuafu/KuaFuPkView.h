@@ -2,36 +2,23 @@
 
 #include <memory>
 
-#include "client/ui/components/VJBaseControl.h"
-#include "client/ui/data/ArenaListRow.h"
-#include "engine/core/NodeRef.h"
-#include "engine/core/Subscriptions.h"
 #include "client/ui/components/KLButton.h"
-#include "client/ui/kit/List.h"
-#include "engine/display/TextField.h"
+#include "client/ui/displays/pk/ArenaLadderView.h"
+#include "engine/core/Subscriptions.h"
 
-namespace client::net::data::arena {
-class ArenaChallenge;
-class ArenaPanel;
-}  // namespace client::net::data::arena
 namespace client::ui::components {
 class KLButton;
 }  // namespace client::ui::components
 namespace client::ui::kit {
 class Cell;
-template <class Record>
-class List;
 }  // namespace client::ui::kit
-namespace engine::display {
-class TextField;
-}  // namespace engine::display
 
 namespace client::ui::displays::kuafu {
 
 // The cross-server ladder: the opening day, the encourage button while the arena is open, the
 // player's rank and challenges left, and the ladder around him in five kinds of rows. It asks
 // for the ladder when made and whenever it is shown again.
-class KuaFuPkView : public components::VJBaseControl {
+class KuaFuPkView : public pk::ArenaLadderView {
 public:
     static constexpr const char* OPENING = "开放时间：\n星期六";
     static constexpr const char* TIP = "排名越高，积分奖励越多";
@@ -42,8 +29,8 @@ public:
     KuaFuPkView();
     ~KuaFuPkView() override;
 
+    // The ladder's panel, which also shows the encourage button while the arena is open.
     void setPanel(const std::shared_ptr<net::data::arena::ArenaPanel>& panel);
-    void updateChallenge(const net::data::arena::ArenaChallenge& challenge);
     void reAddToStage() override;
 
     static std::string statusText(int rank, int challenge);
@@ -51,24 +38,20 @@ public:
     // whole cut to 43 characters; the name itself is escaped.
     static std::string rowName(const data::ArenaListRow& row);
 
-    engine::display::TextField* status() const { return _status.get(); }
     components::KLButton* encourageButton() const { return _encourage.get(); }
-    kit::List<data::ArenaListRow>* list() const { return _list.get(); }
 
 protected:
     void initialize() override;
     void initUI() override;
+    std::string statusLine(int rank, int challenge) const override { return statusText(rank, challenge); }
+    std::vector<data::ArenaListRow> ladderRows(const net::data::arena::ArenaPanel& panel, int poolId) const override;
 
 private:
     // One ladder row (the cross-server list's row renderer).
     void KuaFuPkListRender(kit::Cell& cell, const data::ArenaListRow& row);
     void onButton(const data::ArenaListRow& row);
-    void draw() override;
 
-    std::shared_ptr<net::data::arena::ArenaPanel> _panel;
-    engine::core::NodeRef<engine::display::TextField> _status;
     engine::core::NodeRef<components::KLButton> _encourage;
-    engine::core::NodeRef<kit::List<data::ArenaListRow>> _list;
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -34,7 +34,7 @@ game::dataCenter::DataCenter& dataCenter() { return croe::GameHandle::getInstanc
 
 }  // namespace
 
-PkListView::PkListView() = default;
+PkListView::PkListView() : ArenaLadderView(false) {}
 
 PkListView::~PkListView() = default;
 
@@ -67,28 +67,11 @@ void PkListView::initUI() {
     page.nine(GameUI::atlas_icon2(), "shadow", {20, 20, 1, 1}, box);
     _list = &page.list<ArenaListRow>(box, {.rowHeight = rowParts::ROW_HEIGHT, .gap = rowParts::ROW_GAP},
                                      [this](kit::Cell& cell, const ArenaListRow& row) { PkListRender(cell, row); });
-    if (_panel) draw();
+    draw();
 }
 
-void PkListView::setPanel(const std::shared_ptr<net::data::arena::ArenaPanel>& panel) {
-    _panel = panel;
-    if (atlasLoadComplete() && inStage()) draw();
-}
-
-void PkListView::updateChallenge(const net::data::arena::ArenaChallenge& challenge) {
-    if (!_panel) return;
-    _panel->challenge = challenge.remainCount;
-    if (auto* status = _status.get()) status->setText(statusText(_panel->rank, _panel->challenge));
-}
-
-void PkListView::draw() {
-    auto* list = _list.get();
-    if (!_panel || !list) return;
-    if (auto* status = _status.get()) status->setText(statusText(_panel->rank, _panel->challenge));
-    auto rows = data::PkDataManager::getArenaListData(*_panel, list->poolId());
-    const int own = rowParts::ownRowIndex(rows, false);
-    list->setRows(std::move(rows));
-    if (own >= 0) list->scrollToDisplayIndex(own);
+std::vector<ArenaListRow> PkListView::ladderRows(const net::data::arena::ArenaPanel& panel, int poolId) const {
+    return data::PkDataManager::getArenaListData(panel, poolId);
 }
 
 void PkListView::PkListRender(kit::Cell& cell, const ArenaListRow& row) {
