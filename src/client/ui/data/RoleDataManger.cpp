@@ -61,21 +61,6 @@ void swapPage(const std::string& page) {
 
 void trace(const std::string& text) { engine::core::Trace::write("RoleDataManger: " + text); }
 
-// A level-1 member as the crew table describes it.
-RoleData freshRole(int roleId, const common::dat::RoleRow* row) {
-    RoleData role;
-    role.role_id = roleId;
-    role.level = 1;
-    role.exp = 0;
-    if (row) {
-        role.total_attr.atk = row->atk;
-        role.total_attr.def = row->def;
-        role.total_attr.hp = row->hp;
-        role.total_attr.mp = row->mp;
-    }
-    return role;
-}
-
 }  // namespace
 
 RoleDataManger::RoleDataManger() = default;
@@ -100,7 +85,7 @@ const crew::RoleSheet& RoleDataManger::roleDats() const {
 
 const common::dat::RoleRow* RoleDataManger::roleRow(int roleId) const { return roleDats().find(roleId); }
 
-RoleData RoleDataManger::baseRole(int roleId) const { return freshRole(roleId, roleRow(roleId)); }
+RoleData RoleDataManger::baseRole(int roleId) const { return crew::freshRole(roleDats(), roleId); }
 
 const RoleData* RoleDataManger::selectedRole() const {
     if (!selectRole) return nullptr;
@@ -322,7 +307,7 @@ void RoleDataManger::onFuseRes(std::shared_ptr<net::data::player::FuseRes> res) 
         card->item_count = res->soulCount;
         card->is_soul = owned ? 1 : 0;
         card->role = res->role;
-        if (!owned && bag) updateRoleInfoInBag(freshRole(res->targetId, roleRow(res->targetId)));
+        if (!owned && bag) updateRoleInfoInBag(baseRole(res->targetId));
         showRecruit(std::move(card));
         clearFuseMaterials();
     } else if (*kind == common::enum_::ItemType::Skill()) {

@@ -24,6 +24,21 @@ constexpr int CULTIVATION_MAX_APT = 2;
 
 std::shared_ptr<const RoleData> shared(const RoleData& role) { return std::make_shared<const RoleData>(role); }
 
+// What every crew picker shows of a member: his record, the name and aptitude of his role row.
+void fillMember(PickerRow& row, const RoleData& role, const ::client::common::dat::RoleRow* roleRow, const Atlas& atlas,
+                int poolId) {
+    row.role_id = role.role_id;
+    row.name = roleRow ? roleRow->name.value_or("") : std::string();
+    row.level = role.level;
+    row.exp = role.exp;
+    row.price = role.shenjia;
+    row.quality = roleRow ? roleRow->apt : 0;
+    row.cengci = role.cengci;
+    row.content = shared(role);
+    row.poolid = poolId;
+    row.atlas = atlas;
+}
+
 HeadRow picture(const char* type, const char* image, const std::string& strip) {
     HeadRow row;
     row.type = type;
@@ -47,6 +62,21 @@ int roleApt(const RoleSheet& roleSheet, int roleId) {
 std::string roleName(const RoleSheet& roleSheet, int roleId) {
     const auto* row = roleSheet.find(roleId);
     return row ? row->name.value_or("") : std::string();
+}
+
+RoleData freshRole(const RoleSheet& roleSheet, int roleId) {
+    const auto* row = roleSheet.find(roleId);
+    RoleData role;
+    role.role_id = roleId;
+    role.level = 1;
+    role.exp = 0;
+    if (row) {
+        role.total_attr.atk = row->atk;
+        role.total_attr.def = row->def;
+        role.total_attr.hp = row->hp;
+        role.total_attr.mp = row->mp;
+    }
+    return role;
 }
 
 std::vector<HeadRow> headRows(const net::data::team::TeamRes* team, int teamLimit, bool benchOpen, int poolId,
@@ -123,16 +153,7 @@ std::vector<PickerRow> pickerRows(const RoleBagData* bag, const LineUp& lineUp, 
         if (filter.skipRoleId != 0 && role.role_id == filter.skipRoleId) continue;
         if (role.level <= filter.levelFloor) continue;
         PickerRow row;
-        row.role_id = role.role_id;
-        row.name = roleRow ? roleRow->name.value_or("") : std::string();
-        row.level = role.level;
-        row.exp = role.exp;
-        row.price = role.shenjia;
-        row.quality = apt;
-        row.cengci = role.cengci;
-        row.content = shared(role);
-        row.poolid = poolId;
-        row.atlas = atlas;
+        fillMember(row, role, roleRow, atlas, poolId);
         rows.push_back(std::move(row));
     }
     const bool descending = filter.reverse != (filter.useSetting && rank.up_down);
@@ -203,16 +224,7 @@ std::vector<WishRow> wishRows(const RoleBagData* bag, const LineUp& lineUp, cons
         const int apt = roleRow ? roleRow->apt : 0;
         if (apt != 1) continue;
         WishRow row;
-        row.role_id = role.role_id;
-        row.name = roleRow->name.value_or("");
-        row.level = role.level;
-        row.exp = role.exp;
-        row.price = role.shenjia;
-        row.cengci = role.cengci;
-        row.quality = apt;
-        row.content = shared(role);
-        row.poolid = poolId;
-        row.atlas = atlas;
+        fillMember(row, role, roleRow, atlas, poolId);
         row.inTeam = lineUp.contains(role.role_id) ? 1 : 0;
         row.selected = wishSoulId != 0 && role.role_id == wishSoulId;
         row.enableXuYuan = !wishTarget || wishTarget(role.role_id) != 0;

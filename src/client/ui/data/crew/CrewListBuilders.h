@@ -19,6 +19,7 @@
 
 namespace client::net::data::role {
 class RoleBagData;
+class RoleData;
 }  // namespace client::net::data::role
 namespace client::net::data::team {
 class TeamRes;
@@ -55,6 +56,9 @@ using RoleSheet = ::client::common::dat::Sheet<::client::common::dat::RoleRow>;
 int roleApt(const RoleSheet& roleSheet, int roleId);
 // The name of a role's row; empty without one.
 std::string roleName(const RoleSheet& roleSheet, int roleId);
+// A level-1 member of a role as its row describes him: his attributes the row's, none without
+// a row.
+net::data::role::RoleData freshRole(const RoleSheet& roleSheet, int roleId);
 
 // The head strip of a line-up: members, free slots, then (strip "team") the titles entry, the
 // bench entry while the bench is open, and the next locked slot while fewer than 8 are open.

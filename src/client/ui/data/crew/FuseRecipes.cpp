@@ -38,27 +38,12 @@ FuseMaterial material(const char* type, int id, int count) {
     return cell;
 }
 
-RoleData madeUpRole(int roleId, const RoleSheet& roleSheet) {
-    const auto* row = roleSheet.find(roleId);
-    RoleData role;
-    role.role_id = roleId;
-    role.level = 1;
-    role.exp = 0;
-    if (row) {
-        role.total_attr.atk = row->atk;
-        role.total_attr.def = row->def;
-        role.total_attr.hp = row->hp;
-        role.total_attr.mp = row->mp;
-    }
-    return role;
-}
-
 void addRoles(RecipePage& page, const net::data::String& text, const FuseHoldings& holdings) {
     for (const auto& [id, count] : fuseEntries(text)) {
         FuseMaterial cell = material(FuseMaterial::ROLE, id, count);
         const RoleData* owned = RoleDataManger::getRoleInBag(id, holdings.crew);
         cell.has = owned != nullptr;
-        cell.role = std::make_shared<const RoleData>(owned ? *owned : madeUpRole(id, holdings.roleSheet));
+        cell.role = std::make_shared<const RoleData>(owned ? *owned : freshRole(holdings.roleSheet, id));
         page.popData.roles.push_back(id);
         page.popData.rolesInfo.push_back({roleName(holdings.roleSheet, id), cell.role->level, count});
         page.cailiaoDataArr.push_back(std::move(cell));
@@ -182,7 +167,7 @@ std::vector<RecipePage> recipePages(const std::vector<FuseRecipe>& recipes, cons
         if (kind && *kind == ItemType::Role()) {
             const RoleData* owned = RoleDataManger::getRoleInBag(page.targetId, holdings.crew);
             page.targetRoleData =
-                std::make_shared<const RoleData>(owned ? *owned : madeUpRole(page.targetId, holdings.roleSheet));
+                std::make_shared<const RoleData>(owned ? *owned : freshRole(holdings.roleSheet, page.targetId));
         } else if (kind && *kind == ItemType::Skill()) {
             auto copy = holdings.skills ? holdings.skills->getSkillDataWidthMinLossForPlayer(page.targetId) : nullptr;
             if (!copy) {

@@ -119,24 +119,9 @@ void EquipStrengthResultPage::goOn() {
     manager().requestStrength(equip->teamMember, equip->memberPos, equip->uid);
 }
 
-void EquipStrengthResultPage::automatic() {
-    const auto equip = manager().selectEquip;
-    auto* button = _auto.get();
-    if (!equip || !button || !button->isEnabled()) return;
-    if (parts::vip() < parts::AUTO_VIP) {
-        croe::GameHandle::getInstance().addSystemNotice(VIP_NOTICE);
-        return;
-    }
-    button->setEnabled(false);
-    components::Loading::showLoading();
-    manager().startAutoStrength({equip->teamMember, equip->memberPos, equip->uid});
-}
+void EquipStrengthResultPage::automatic() { parts::startAutoRun(_auto.get(), VIP_NOTICE); }
 
-void EquipStrengthResultPage::close() {
-    // The run ends when leaving is asked, not when the next page is up: no step goes out meanwhile.
-    manager().stopAutoStrength();
-    if (GameUI* ui = GameUI::current()) ui->swapPage(manager().equipOperateFromPage);
-}
+void EquipStrengthResultPage::close() { parts::leave(); }
 
 void EquipStrengthResultPage::dispose() {
     // Leaving the page ends a run started from it or from the window: no step goes out unasked.

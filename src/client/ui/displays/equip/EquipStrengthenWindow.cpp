@@ -96,24 +96,9 @@ void EquipStrengthenWindow::strengthen() {
     manager().requestStrength(equip->teamMember, equip->memberPos, equip->uid);
 }
 
-void EquipStrengthenWindow::automatic() {
-    const auto equip = manager().selectEquip;
-    auto* button = _auto.get();
-    if (!equip || !button || !button->isEnabled()) return;
-    if (parts::vip() < parts::AUTO_VIP) {
-        croe::GameHandle::getInstance().addSystemNotice(VIP_NOTICE);
-        return;
-    }
-    components::Loading::showLoading();
-    button->setEnabled(false);
-    manager().startAutoStrength({equip->teamMember, equip->memberPos, equip->uid});
-}
+void EquipStrengthenWindow::automatic() { parts::startAutoRun(_auto.get(), VIP_NOTICE); }
 
-void EquipStrengthenWindow::close() {
-    // The run ends when leaving is asked, not when the next page is up: no step goes out meanwhile.
-    manager().stopAutoStrength();
-    if (GameUI* ui = GameUI::current()) ui->swapPage(manager().equipOperateFromPage);
-}
+void EquipStrengthenWindow::close() { parts::leave(); }
 
 void EquipStrengthenWindow::dispose() {
     // Leaving the window ends a run started here: no step goes out unasked.

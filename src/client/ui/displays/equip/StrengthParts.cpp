@@ -9,7 +9,9 @@
 #include "client/net/data/player/PlayerData.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/components/EquipBodyCell.h"
+#include "client/ui/components/KLButton.h"
 #include "client/ui/components/KLIconLabel.h"
+#include "client/ui/components/Loading.h"
 #include "client/ui/components/listRender/EquipRowParts.h"
 #include "client/ui/data/EquipDataManager.h"
 #include "client/ui/data/EquipRow.h"
@@ -122,6 +124,25 @@ kit::Look actionLook(const char* icon) {
     kit::Look look = kit::looks::redBig(icon);
     look.disabled = "btn_big_disabled";
     return look;
+}
+
+void startAutoRun(components::KLButton* button, const char* vipNotice) {
+    EquipDataManager& equips = *croe::GameHandle::getInstance().data().equipData;
+    const auto equip = equips.selectEquip;
+    if (!equip || !button || !button->isEnabled()) return;
+    if (vip() < AUTO_VIP) {
+        croe::GameHandle::getInstance().addSystemNotice(vipNotice);
+        return;
+    }
+    components::Loading::showLoading();
+    button->setEnabled(false);
+    equips.startAutoStrength({equip->teamMember, equip->memberPos, equip->uid});
+}
+
+void leave() {
+    EquipDataManager& equips = *croe::GameHandle::getInstance().data().equipData;
+    equips.stopAutoStrength();
+    if (GameUI* ui = GameUI::current()) ui->swapPage(equips.equipOperateFromPage);
 }
 
 }  // namespace client::ui::displays::equip::StrengthParts

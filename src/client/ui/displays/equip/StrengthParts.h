@@ -6,8 +6,9 @@
 #include "engine/core/NodeRef.h"
 
 namespace client::ui::components {
+class KLButton;
 class KLIconLabel;
-}
+}  // namespace client::ui::components
 namespace client::ui::data {
 struct EquipRow;
 }
@@ -72,6 +73,14 @@ double addOf(const data::EquipRow& equip);
 int vip();
 // The red action buttons of both screens, greyed while a strengthening is barred.
 kit::Look actionLook(const char* icon);
+
+// A tap on a screen's auto button (nothing without a selected piece or an enabled button): below
+// the VIP level of the privilege the screen's notice, else the button disabled and the run of
+// the selected piece started behind the busy overlay.
+void startAutoRun(components::KLButton* button, const char* vipNotice);
+// Back to the page the strengthening was opened from. The run ends when leaving is asked, not
+// when the next page is up: no step goes out meanwhile.
+void leave();
 
 }  // namespace StrengthParts
 

@@ -1,5 +1,6 @@
 #include "client/ui/displays/family/FamilyGuildColumns.h"
 
+#include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Styles.h"
 #include "engine/display/TextField.h"
 
@@ -37,6 +38,18 @@ kit::TextStyle guildCellText() {
     style.hAlign = engine::display::TextField::HAlign::CENTER;
     style.vAlign = engine::display::TextField::VAlign::CENTER;
     return style;
+}
+
+void columnHeadings(const kit::Builder& page, const std::vector<kit::Box>& columns,
+                    std::span<const char* const> titles) {
+    kit::TextStyle head = guildCellText();
+    head.color = 0xFFFFFE;
+    for (std::size_t i = 0; i < columns.size() && i < titles.size(); ++i) page.text(titles[i], columns[i], head);
+}
+
+void guildHeadings(const kit::Builder& page, const kit::Box& box) {
+    static constexpr const char* TITLES[] = {"排名", "联盟", "盟主", "等级", "人数"};
+    columnHeadings(page, guildColumns(box), TITLES);
 }
 
 }  // namespace client::ui::displays::family

@@ -61,12 +61,7 @@ void FamilyJoinPage::initUI() {
     _input = &input;
     _search = &page.button(kit::looks::skinned("btn_zhong", "btn_zhong_down", "btn_find_click"), kit::topRight(-40, 8),
                            [this] { search(); });
-    const kit::Box heads = page.box(kit::area().across(30).top(90).height(40));
-    const char* titles[] = {"排名", "联盟", "盟主", "等级", "人数"};
-    const auto columns = guildColumns(heads);
-    kit::TextStyle head = guildCellText();
-    head.color = 0xFFFFFE;
-    for (std::size_t i = 0; i < columns.size(); ++i) page.text(titles[i], columns[i], head);
+    guildHeadings(page, page.box(kit::area().across(30).top(90).height(40)));
     const kit::Box box = page.box(kit::area().across(30).top(LIST_TOP).bottom(90));
     page.nine(GameUI::atlas_icon2(), "shadow", {24, 24, 1, 1},
               {box.x - 10, box.y - 10, box.width + 20, box.height + 20});

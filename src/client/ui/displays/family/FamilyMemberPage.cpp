@@ -90,10 +90,7 @@ void FamilyMemberPage::initUI() {
     const kit::Builder page = kit::titledBoard(board, "txt_familymember").content;
     const kit::Box heads = page.box(kit::area().across(30).top(5).height(40));
     const char* titles[] = {"成员", "职务", "级别", "竞技排名", "贡献"};
-    const auto columns = kit::columns(columnBand(heads), 5, 0);
-    kit::TextStyle head = guildCellText();
-    head.color = 0xFFFFFE;
-    for (std::size_t i = 0; i < columns.size(); ++i) page.text(titles[i], columns[i], head);
+    columnHeadings(page, kit::columns(columnBand(heads), 5, 0), titles);
     const kit::Box box = page.box(kit::area().across(30).top(LIST_TOP).bottom(90));
     page.nine(GameUI::atlas_icon2(), "shadow", {24, 24, 1, 1},
               {box.x - 10, box.y - 10, box.width + 20, box.height + 20});

@@ -56,11 +56,7 @@ void FamilyRankPage::initUI() {
     UIWindow::initUI();
     const kit::Builder board(*this, getAtlas(ATLAS), _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const kit::Builder page = kit::titledBoard(board, "txt_familyrank").content;
-    const char* titles[] = {"排名", "联盟", "盟主", "等级", "人数"};
-    const auto heads = guildColumns(page.box(kit::area().across(30).top(HEADS_TOP).height(40)));
-    kit::TextStyle head = guildCellText();
-    head.color = 0xFFFFFE;
-    for (std::size_t i = 0; i < heads.size(); ++i) page.text(titles[i], heads[i], head);
+    guildHeadings(page, page.box(kit::area().across(30).top(HEADS_TOP).height(40)));
 
     const kit::Box strip = page.box(kit::area().across(30).top(STRIP_TOP).height(STRIP_HEIGHT));
     page.nine(GameUI::atlas_icon2(), "descBg", {34, 34, 1, 1}, strip);

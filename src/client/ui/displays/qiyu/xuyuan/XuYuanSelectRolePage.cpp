@@ -10,7 +10,6 @@
 #include "client/ui/data/QiYuDataManager.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/data/TeamDataManager.h"
-#include "client/ui/data/crew/PickerRow.h"
 #include "client/ui/displays/team/LineUpWindows.h"
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/Builder.h"
@@ -34,22 +33,6 @@ kit::Look okLook() {
     kit::Look look = kit::looks::skinned("btn_ok", "btn_ok_down");
     look.skins = GameUI::atlas_icon3();
     return look;
-}
-
-// What the shared crew row shows of a member offered for prayers.
-data::crew::PickerRow pickerRow(const data::crew::WishRow& row) {
-    data::crew::PickerRow shown;
-    shown.role_id = row.role_id;
-    shown.name = row.name;
-    shown.level = row.level;
-    shown.exp = row.exp;
-    shown.price = row.price;
-    shown.quality = row.quality;
-    shown.cengci = row.cengci;
-    shown.content = row.content;
-    shown.poolid = row.poolid;
-    shown.atlas = row.atlas;
-    return shown;
 }
 
 }  // namespace
@@ -100,7 +83,7 @@ void XuYuanSelectRolePage::fillRow(kit::Cell& cell, const data::crew::WishRow& r
     // be prayed with never shows one.
     const bool ticked = row.enableXuYuan && (_selected ? *_selected == index : row.selected);
     components::listRender::SelectRoleListRender::fill(
-        cell, pickerRow(row), ticked, stateText(row, inSubTeam),
+        cell, row, ticked, stateText(row, inSubTeam),
         {.toggle =
              [this, index, enabled = row.enableXuYuan] {
                  if (!enabled) return croe::GameHandle::getInstance().addSystemNotice(NO_TARGET);
