@@ -48,11 +48,7 @@ constexpr int PK_TITLE = 103;
 
 std::int64_t now(const GameWorld& world) { return world.nowMs() / 1000; }
 
-const Json& arenaSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto it = world.seed().find("arena");
-    return it != world.seed().end() && it->is_object() ? *it : none;
-}
+const Json& arenaSeed(const GameWorld& world) { return seedObject(world, "arena"); }
 
 int seedInt(const GameWorld& world, const char* key, int fallback) { return arenaSeed(world).value(key, fallback); }
 

@@ -15,6 +15,7 @@
 // and yesterday's best run).
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,18 +60,7 @@ constexpr const char* OVER = "over";
 Json refuse(const std::string& text) { return Json::array({GameWorld::hint(text)}); }
 
 int seedInt(const GameWorld& world, const char* key, int fallback) {
-    const auto it = world.seed().find(FEATURE);
-    if (it == world.seed().end() || !it->is_object()) return fallback;
-    const auto value = it->find(key);
-    return value != it->end() && value->is_number() ? value->get<int>() : fallback;
-}
-
-const Json& devPlayers(const GameWorld& world) {
-    static const Json none = Json::array();
-    const auto arena = world.seed().find("arena");
-    if (arena == world.seed().end() || !arena->is_object()) return none;
-    const auto players = arena->find("players");
-    return players != arena->end() && players->is_array() ? *players : none;
+    return seedNumber(seedObject(world, FEATURE), key, fallback);
 }
 
 // The board of a player: his level's team limit, within the boards there are.
@@ -87,8 +77,7 @@ Json bestOf(long long day, int size) { return {{"day", day}, {"gates", 0}, {"sta
 // first ("yesterday": {"gates", "stars"}), which the roll-over below makes yesterday's.
 Json firstState(const GameWorld& world, long long today, int size) {
     Json state = Json::object();
-    const auto it = world.seed().find(FEATURE);
-    const Json start = it != world.seed().end() && it->is_object() ? it->value("newPlayer", Json::object()) : Json();
+    const Json start = seedObject(world, FEATURE).value("newPlayer", Json::object());
     if (!start.is_object()) return state;
     if (const auto stars = start.find("historyStars"); stars != start.end() && stars->is_number_integer())
         state["historyStars"] = *stars;
@@ -176,7 +165,7 @@ std::vector<Entry> boardOn(const GameWorld& world, int serverId, long long day, 
                              player->record.value("name", std::string())});
         }
     }
-    const Json& devs = devPlayers(world);
+    const Json& devs = arenaPlayers(world);
     for (std::size_t i = 0; i < devs.size(); ++i) {
         if (!devs[i].is_object()) continue;
         int devSize = 0;
@@ -259,7 +248,7 @@ LineUp opponent(const GameWorld& world, const Json& dev, const LineUp& ours, int
 // The three opponents of the run's next gate, drawn once per gate: dev player index and
 // multiplier each.
 void drawGate(const GameWorld& world, const Player& player, Json& run, long long day, int enter) {
-    const Json& devs = devPlayers(world);
+    const Json& devs = arenaPlayers(world);
     Json npcs = Json::array();
     const int gate = run.value("gates", 0) + 1;
     for (int star = 1; star <= 3 && !devs.empty(); ++star) {
@@ -273,7 +262,7 @@ void drawGate(const GameWorld& world, const Player& player, Json& run, long long
 Json gatePacket(GameWorld& world, Player& player, const Json& state) {
     const Json& run = state["run"];
     const LineUp ours = buffed(playerLineUp(world, player), run);
-    const Json& devs = devPlayers(world);
+    const Json& devs = arenaPlayers(world);
     Json list = Json::array();
     for (const Json& npc : run.value("npcs", Json::array())) {
         const std::size_t dev = npc.value("dev", 0);
@@ -399,24 +388,20 @@ Json currentStep(GameWorld& world, Player& player, Json& state) {
     return Json::array({gatePacket(world, player, state)});
 }
 
-const char* levelNotice(const GameWorld& world, const Player& player) {
-    static std::string text;
-    const int level = seedInt(world, "level", 11);
-    if (player.record.value("level", 1) >= level) return nullptr;
-    text = "船员等级达到" + std::to_string(level) + "级开放";
-    return text.c_str();
+std::optional<std::string> levelNotice(const GameWorld& world, const Player& player) {
+    return belowLevelNotice(player, seedInt(world, "level", 11));
 }
 
 Json open(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    if (const char* notice = levelNotice(world, player)) return refuse(notice);
+    if (const auto notice = levelNotice(world, player)) return refuse(*notice);
     playerLineUp(world, player);
     return currentStep(world, player, stateOf(world, player));
 }
 
 Json showGate(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    if (const char* notice = levelNotice(world, player)) return refuse(notice);
+    if (const auto notice = levelNotice(world, player)) return refuse(*notice);
     playerLineUp(world, player);
     Json& state = stateOf(world, player);
     if (state["run"].is_object()) return currentStep(world, player, state);
@@ -473,14 +458,14 @@ Json selectNodeBuff(GameWorld& world, Command& command) {
 
 Json fight(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    if (const char* notice = levelNotice(world, player)) return refuse(notice);
+    if (const auto notice = levelNotice(world, player)) return refuse(*notice);
     const LineUp mine = playerLineUp(world, player);
     Json& state = stateOf(world, player);
     Json& run = state["run"];
     if (!run.is_object() || run.value("step", std::string()) != GATE) return refuse("当前不能作战");
     const int mobIndex = command.payload.intOr("mobIndex", -1);
     const Json npcs = run.value("npcs", Json::array());
-    const Json& devs = devPlayers(world);
+    const Json& devs = arenaPlayers(world);
     if (mobIndex < 0 || mobIndex >= int(npcs.size()) || mobIndex > 2) return refuse("对手不存在");
     const std::size_t dev = npcs[std::size_t(mobIndex)].value("dev", 0);
     if (dev >= devs.size()) return refuse("对手不存在");

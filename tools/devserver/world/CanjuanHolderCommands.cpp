@@ -40,16 +40,10 @@ constexpr const char* FEATURE = "canjuanRobbery";
 
 Json refuse(const std::string& text) { return Json::array({GameWorld::hint(text)}); }
 
-const Json& robberySeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto it = world.seed().find(FEATURE);
-    return it != world.seed().end() && it->is_object() ? *it : none;
-}
+const Json& robberySeed(const GameWorld& world) { return seedObject(world, FEATURE); }
 
 int seedInt(const GameWorld& world, const char* key, int fallback) {
-    const Json& seed = robberySeed(world);
-    const auto it = seed.find(key);
-    return it != seed.end() && it->is_number() ? it->get<int>() : fallback;
+    return seedNumber(robberySeed(world), key, fallback);
 }
 
 int skillOfFragment(int canjuanId) { return canjuanId % 100000 + 21000000; }

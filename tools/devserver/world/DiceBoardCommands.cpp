@@ -41,11 +41,7 @@ constexpr int CULTIVATION_ITEM = 24000053;
 
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
-const Json& diceSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto found = world.seed().find("dice");
-    return found != world.seed().end() && found->is_object() ? *found : none;
-}
+const Json& diceSeed(const GameWorld& world) { return seedObject(world, "dice"); }
 
 int freePerDay(const GameWorld& world) { return diceSeed(world).value("freePerDay", 3); }
 int rollPrice(const GameWorld& world) { return diceSeed(world).value("price", 20); }

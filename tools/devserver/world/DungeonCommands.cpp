@@ -28,10 +28,9 @@ constexpr int RESET_STEP = 5;
 
 const Json& dungeons(const GameWorld& world) {
     static const Json none = Json::array();
-    const auto seed = world.seed().find("dungeons");
-    if (seed == world.seed().end() || !seed->is_object()) return none;
-    const auto list = seed->find("list");
-    return list != seed->end() && list->is_array() ? *list : none;
+    const Json& seed = seedObject(world, "dungeons");
+    const auto list = seed.find("list");
+    return list != seed.end() && list->is_array() ? *list : none;
 }
 
 const Json* dungeonSeed(const GameWorld& world, int id) {

@@ -30,11 +30,7 @@ constexpr int TOP_BAIT_PRICE = 100;
 constexpr int GAINS[] = {1, 2, 4, 6, 8};
 constexpr int TRAINING_ITEM = 25070001;
 
-const Json& fishingSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto found = world.seed().find("fishing");
-    return found != world.seed().end() && found->is_object() ? *found : none;
-}
+const Json& fishingSeed(const GameWorld& world) { return seedObject(world, "fishing"); }
 
 Json& fishingOf(GameWorld& world, Player& player) {
     Json& state = player.features["fishing"];

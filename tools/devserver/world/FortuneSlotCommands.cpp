@@ -27,11 +27,7 @@ constexpr std::int64_t DAY_MS = 24LL * 60 * 60 * 1000;
 
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
-const Json& fortuneSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto found = world.seed().find("fortune");
-    return found != world.seed().end() && found->is_object() ? *found : none;
-}
+const Json& fortuneSeed(const GameWorld& world) { return seedObject(world, "fortune"); }
 
 int priceOf(const GameWorld& world, int spin) {
     const Json& seed = fortuneSeed(world);

@@ -71,10 +71,9 @@ void drop(Json& list, int sid, int pid) {
 
 const Json& arenaPlayers(const GameWorld& world) {
     static const Json none = Json::array();
-    const auto arena = world.seed().find("arena");
-    if (arena == world.seed().end() || !arena->is_object()) return none;
-    const auto players = arena->find("players");
-    return players != arena->end() && players->is_array() ? *players : none;
+    const Json& arena = seedObject(world, "arena");
+    const auto players = arena.find("players");
+    return players != arena.end() && players->is_array() ? *players : none;
 }
 
 const Json* developmentPlayer(const GameWorld& world, int sid, int pid) {

@@ -42,11 +42,7 @@ constexpr const char* ATTRS[] = {"hp", "atk", "def", "mp"};
 
 enum Phase { SIGN_UP = 0, SIGNED_UP = 1, FORMATION = 2, WAITING = 3, FIGHTING = 4 };
 
-const Json& warSeed(GameWorld& world) {
-    static const Json none = Json::object();
-    const auto it = world.seed().find(SEED);
-    return it != world.seed().end() && it->is_object() ? *it : none;
-}
+const Json& warSeed(GameWorld& world) { return seedObject(world, SEED); }
 int seedInt(GameWorld& world, const char* key, int fallback) { return warSeed(world).value(key, fallback); }
 
 const Json& warSheet() { return datSheet(TABLE, "war"); }

@@ -72,11 +72,7 @@ Json& hubOf(Player& player) {
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
 // The seed's "hub" member, and one object of it (empty when it has none).
-const Json& hubSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto found = world.seed().find("hub");
-    return found != world.seed().end() && found->is_object() ? *found : none;
-}
+const Json& hubSeed(const GameWorld& world) { return seedObject(world, "hub"); }
 
 const Json& hubSeedObject(const GameWorld& world, const char* name) {
     static const Json none = Json::object();

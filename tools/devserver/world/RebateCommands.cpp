@@ -22,11 +22,7 @@ constexpr int SILVER = -2;
 constexpr int CLAIMABLE = 1;
 constexpr int CLAIMED = 2;
 
-const Json& rebateSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto it = world.seed().find("rebate");
-    return it != world.seed().end() && it->is_object() ? *it : none;
-}
+const Json& rebateSeed(const GameWorld& world) { return seedObject(world, "rebate"); }
 
 Json& claimsOf(Player& player) {
     Json& claims = player.features["rebate"];

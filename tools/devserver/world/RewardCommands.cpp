@@ -29,10 +29,9 @@ constexpr const char* REFUSED = "暂时无法领取";
 
 const Json& activities(const GameWorld& world) {
     static const Json none = Json::array();
-    const auto seed = world.seed().find("rewards");
-    if (seed == world.seed().end() || !seed->is_object()) return none;
-    const auto list = seed->find("activities");
-    return list != seed->end() && list->is_array() ? *list : none;
+    const Json& seed = seedObject(world, "rewards");
+    const auto list = seed.find("activities");
+    return list != seed.end() && list->is_array() ? *list : none;
 }
 
 Json& stateOf(GameWorld& world, Player& player) {

@@ -23,11 +23,7 @@ constexpr int GOLD = -1;
 constexpr long long TOKEN = 24000091;
 constexpr std::int64_t MS_A_DAY = 86400000;
 
-const Json& shopSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto it = world.seed().find("secretShop");
-    return it != world.seed().end() && it->is_object() ? *it : none;
-}
+const Json& shopSeed(const GameWorld& world) { return seedObject(world, "secretShop"); }
 
 std::int64_t periodMs(const GameWorld& world) { return shopSeed(world).value("periodSec", 10800LL) * 1000; }
 

@@ -40,11 +40,7 @@ constexpr int CARRY_LIMIT = 100;
 constexpr std::int64_t MS_A_DAY = 86400000;
 constexpr const char* FULL_NOTICE = "船长！我们无法携带更多的贝壳了！";
 
-const Json& seedOf(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto it = world.seed().find("shells");
-    return it != world.seed().end() && it->is_object() ? *it : none;
-}
+const Json& seedOf(const GameWorld& world) { return seedObject(world, "shells"); }
 
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 

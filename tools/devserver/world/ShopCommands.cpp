@@ -34,11 +34,7 @@ std::int64_t now(const GameWorld& world) { return world.nowMs() / 1000; }
 
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
-const Json& shopSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto it = world.seed().find("shop");
-    return it != world.seed().end() && it->is_object() ? *it : none;
-}
+const Json& shopSeed(const GameWorld& world) { return seedObject(world, "shop"); }
 
 // What the shop keeps of a player: per tier the day of his free recruits, how many he used that
 // day, when the next is free and whether he paid one; the bought boxes; the draws made.

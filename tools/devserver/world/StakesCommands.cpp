@@ -30,11 +30,7 @@ constexpr int SILVER = 1;
 constexpr int GOLD = 5;
 constexpr int VIP_ROW_LEVEL = 4;
 
-const Json& stakesSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto found = world.seed().find("stakes");
-    return found != world.seed().end() && found->is_object() ? *found : none;
-}
+const Json& stakesSeed(const GameWorld& world) { return seedObject(world, "stakes"); }
 
 // The bag's id of a stake or prize: silver and gold are the bag's -2 and -1.
 long long bagId(int id) {

@@ -35,11 +35,7 @@ constexpr std::int64_t SECONDS_A_DAY = 86400;
 
 std::int64_t now(const GameWorld& world) { return world.nowMs() / 1000; }
 
-const Json& story(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto it = world.seed().find("story");
-    return it != world.seed().end() && it->is_object() ? *it : none;
-}
+const Json& story(const GameWorld& world) { return seedObject(world, "story"); }
 
 // The seed's chapter (from 1), or null.
 const Json* chapterSeed(const GameWorld& world, int chapter) {

@@ -33,11 +33,7 @@ constexpr int TYPE_GOLD = 2;
 constexpr int TYPE_SILVER = 3;
 constexpr int TYPE_SKILL = 4;
 
-const Json& landSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto found = world.seed().find("treasureLand");
-    return found != world.seed().end() && found->is_object() ? *found : none;
-}
+const Json& landSeed(const GameWorld& world) { return seedObject(world, "treasureLand"); }
 
 const Json& tiers(const GameWorld& world) {
     static const Json none = Json::array();

@@ -45,16 +45,10 @@ constexpr int REVIVE_GOLD = 8;
 constexpr int PRIZE_PLACES = 10;
 constexpr int LOG_LINES = 10;
 
-const Json& bossSeed(const GameWorld& world) {
-    static const Json none = Json::object();
-    const auto it = world.seed().find(FEATURE);
-    return it != world.seed().end() && it->is_object() ? *it : none;
-}
+const Json& bossSeed(const GameWorld& world) { return seedObject(world, FEATURE); }
 
 int seedInt(const GameWorld& world, const char* key, int fallback) {
-    const Json& seed = bossSeed(world);
-    const auto it = seed.find(key);
-    return it != seed.end() && it->is_number() ? it->get<int>() : fallback;
+    return seedNumber(bossSeed(world), key, fallback);
 }
 
 Json refuse(const std::string& text) { return Json::array({GameWorld::hint(text)}); }
@@ -109,14 +103,6 @@ Json damageRecord(const Fleet& fleet) {
             {"level", fleet.level},
             {"damage", std::min<long long>(fleet.damage, 2147483647)},
             {"name", fleet.name}};
-}
-
-const Json& devPlayers(const GameWorld& world) {
-    static const Json none = Json::array();
-    const auto arena = world.seed().find("arena");
-    if (arena == world.seed().end() || !arena->is_object()) return none;
-    const auto players = arena->find("players");
-    return players != arena->end() && players->is_array() ? *players : none;
 }
 
 // A development player's attacks on a battle: the k-th at the battle's start plus a stagger
@@ -180,7 +166,7 @@ BattleState battleState(const GameWorld& world, int serverId, const Battle& batt
     }
     const std::int64_t until = std::min(world.activityNowMs(), s.endMs());
     long long devDamage = 0;
-    const Json& devs = devPlayers(world);
+    const Json& devs = arenaPlayers(world);
     std::optional<std::pair<std::int64_t, std::size_t>> lastDevAttack;  // when, and whose fleet
     for (std::size_t i = 0; i < devs.size(); ++i) {
         if (!devs[i].is_object()) continue;
@@ -305,7 +291,7 @@ void tick(GameWorld& world, Player& player) {
     const std::int64_t from = state.value("seenMs", s.battle.startMs);
     const std::int64_t now = world.activityNowMs();
     std::vector<std::pair<DevAttack, const Json*>> lines;
-    const Json& devs = devPlayers(world);
+    const Json& devs = arenaPlayers(world);
     for (std::size_t i = 0; i < devs.size(); ++i)
         if (devs[i].is_object())
             for (const DevAttack& attack : devAttacks(world, devs[i], i, s.battle, from, now))
@@ -338,17 +324,13 @@ BattleState lastBattle(const GameWorld& world, int serverId, const BattleState& 
     return battleState(world, serverId, battleOn(world, current.battle.day - 1));
 }
 
-const char* levelNotice(const GameWorld& world, const Player& player) {
-    static std::string text;
-    const int level = seedInt(world, "level", 13);
-    if (player.record.value("level", 1) >= level) return nullptr;
-    text = "船员等级达到" + std::to_string(level) + "级开放";
-    return text.c_str();
+std::optional<std::string> levelNotice(const GameWorld& world, const Player& player) {
+    return belowLevelNotice(player, seedInt(world, "level", 13));
 }
 
 Json open(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    if (const char* notice = levelNotice(world, player)) return refuse(notice);
+    if (const auto notice = levelNotice(world, player)) return refuse(*notice);
     const BattleState current = battleState(world, player.serverId, currentBattle(world));
     const Battle shown = shownBattle(world, current);
     const std::int64_t now = world.activityNowMs();
@@ -382,7 +364,7 @@ Json playerInfo(const GameWorld& world, const BattleState& s, const Json& record
 
 Json enterFight(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    if (const char* notice = levelNotice(world, player)) return refuse(notice);
+    if (const auto notice = levelNotice(world, player)) return refuse(*notice);
     const BattleState s = battleState(world, player.serverId, currentBattle(world));
     if (!running(world, s)) return refuse("海怪尚未来袭，每天20:00开战");
     Json& state = stateOf(player, s.battle);
@@ -405,7 +387,7 @@ long long damageDealt(const Json& report) {
 
 Json fight(GameWorld& world, Command& command) {
     Player& player = *command.player;
-    if (const char* notice = levelNotice(world, player)) return refuse(notice);
+    if (const auto notice = levelNotice(world, player)) return refuse(*notice);
     const std::string type = command.payload.text("type", "0");
     if (type != "0" && type != "1" && type != "2") return refuse("攻击方式不存在");
     // The line-up and the bag add features: made before the boss's state is held.

@@ -2,6 +2,22 @@
 
 namespace devserver::world {
 
+const Json& seedObject(const GameWorld& world, const char* feature) {
+    static const Json none = Json::object();
+    const auto it = world.seed().find(feature);
+    return it != world.seed().end() && it->is_object() ? *it : none;
+}
+
+int seedNumber(const Json& seed, const char* key, int fallback) {
+    const auto it = seed.find(key);
+    return it != seed.end() && it->is_number() ? it->get<int>() : fallback;
+}
+
+std::optional<std::string> belowLevelNotice(const Player& player, int level) {
+    if (player.record.value("level", 1) >= level) return std::nullopt;
+    return "船员等级达到" + std::to_string(level) + "级开放";
+}
+
 void registerWorldFeatures(GameWorld& world) {
     registerAccountCommands(world);
     registerPlayerCommands(world);

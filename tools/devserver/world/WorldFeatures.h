@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "devserver/world/GameWorld.h"
 
 namespace devserver::world {
@@ -93,6 +96,14 @@ const Json& arenaPlayers(const GameWorld& world);
 const Json* developmentPlayer(const GameWorld& world, int sid, int pid);
 // The mails of the player's box he has not seen in a mailbox reply yet.
 int unreadMails(const Player& player);
+
+// A feature's object of the world's seed (an empty object where the seed has none), and a
+// number of such an object as a whole number (the fallback where the key holds no number).
+const Json& seedObject(const GameWorld& world, const char* feature);
+int seedNumber(const Json& seed, const char* key, int fallback);
+
+// The hint a feature gives a player below its opening level; none from that level on.
+std::optional<std::string> belowLevelNotice(const Player& player, int level);
 
 // What the enter-game batch tells of the player's guild: its id (0 for none) and its latest
 // chat lines.
