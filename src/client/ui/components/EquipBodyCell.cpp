@@ -8,7 +8,6 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Skin.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::components {
@@ -16,11 +15,13 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float BG_TOP = 12;
+// The background's box: the picture is centred on it, the grade mark stands in its lower right.
+constexpr kit::Box GROUND{0, BG_TOP, EquipBodyCell::WIDTH, EquipBodyCell::HEIGHT - BG_TOP};
 constexpr float GRADE_RIGHT = 20;
 constexpr float GRADE_BOTTOM = 60;
+constexpr float NAME_TOP = 5;
 
 std::optional<common::dat::ItemRow> equipRow(long long equipId) {
     const auto* row = common::dat::row(common::dat::ZHUANGBEI_SHEET, equipId);
@@ -34,7 +35,7 @@ EquipBodyCell::EquipBodyCell(long long equipId)
       _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { layout(); })) {
     engine::core::Subscriptions none;
     const Builder card(*this, GameUI::atlas_icon2(), none, {0, 0, WIDTH, HEIGHT});
-    _background = card.skin(kit::picture("infoBg"), {0, BG_TOP, WIDTH, HEIGHT - BG_TOP});
+    _background = card.skin(kit::picture("infoBg"), GROUND);
     _picture = &card.add(std::make_unique<common::image::RIItemIcon>(equipId, _pool.id()), 0, 0);
     _plate = card.image("nameBg", kit::topCentre());
     if (_plate) _name = &card.add(std::make_unique<common::image::RIItemName>(equipId, _pool.id()), 0, 0);
@@ -46,22 +47,18 @@ EquipBodyCell::EquipBodyCell(long long equipId)
 EquipBodyCell::~EquipBodyCell() = default;
 
 void EquipBodyCell::layout() {
-    const engine::display::DisplayObject* bg = _background.get();
-    const float left = bg ? bg->x() : 0;
-    const float top = bg ? bg->y() : StagePixels::px(BG_TOP);
-    const float width = bg ? bg->width() : StagePixels::px(WIDTH);
-    const float height = bg ? bg->height() : StagePixels::px(HEIGHT - BG_TOP);
-    if (auto* picture = _picture.get()) {
-        picture->setScale(StagePixels::px(1));
-        picture->setPosition(left + (width - picture->width()) / 2, top + (height - picture->height()) / 2);
-    }
-    // The name picture has its width only once it has loaded: centred on its plate each time.
+    engine::core::Subscriptions none;
+    const Builder card(*this, GameUI::atlas_icon2(), none, {0, 0, WIDTH, HEIGHT});
+    // Placed on the background as drawn, on its box while it is missing.
+    const auto* background = _background.get();
+    const Builder ground = card.within(background ? card.boxOf(*background) : GROUND);
+    // The pictures are placed by what they show: the large one reports a fixed square, and the
+    // name has its width only once it has loaded, so both are centred again each time.
+    if (auto* picture = _picture.get()) ground.moveTo(*picture, kit::centre(), Builder::drawnSize(*picture));
     if (auto* plate = _plate.get())
         if (auto* name = _name.get())
-            name->setPosition(plate->x() + (plate->width() - name->width()) / 2, plate->y() + StagePixels::px(5));
-    if (auto* grade = _grade.get())
-        grade->setPosition(left + width - StagePixels::px(GRADE_RIGHT) - grade->width(),
-                           top + height - StagePixels::px(GRADE_BOTTOM) - grade->height());
+            card.within(card.boxOf(*plate)).moveTo(*name, kit::topCentre(0, NAME_TOP), Builder::drawnSize(*name));
+    if (auto* grade = _grade.get()) ground.moveTo(*grade, kit::bottomRight(-GRADE_RIGHT, -GRADE_BOTTOM));
     flatten();
     if (auto* owner = parent()) owner->flatten();
 }

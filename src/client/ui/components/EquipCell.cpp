@@ -5,38 +5,41 @@
 #include "client/FontSize.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/DesignSize.h"
+#include "client/ui/kit/OwnBox.h"
+#include "client/ui/kit/Units.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
-#include "engine/display/TextureAtlas.h"
 
 namespace client::ui::components {
 
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
+constexpr kit::DesignSize SQUARE{EquipCell::SIDE, EquipCell::SIDE};
 constexpr float NAME_TOP = 105;
 constexpr float NAME_HEIGHT = 30;
-constexpr float REFINE_CORNER = 115;
+constexpr kit::Box LEVEL_TEXT{0, EquipCell::SIDE - 26, 40, 26};
+// The refine badge's lower right corner stands this far past the square's, across and down.
+constexpr float REFINE_OVERHANG = 15;
+// The overlay reaches this far past the label's top left.
+constexpr float MASK_MARGIN = 2;
 constexpr std::uint32_t BLACK = 0xff000000;
 constexpr std::uint32_t WHITE = 0xffffffff;
 
 std::unique_ptr<engine::display::Image> picture(const std::shared_ptr<const engine::display::Texture>& texture) {
     auto image = std::make_unique<engine::display::Image>(texture);
-    image->setScale(StagePixels::px(1));
+    image->setScale(kit::units::pictureScale());
     return image;
-}
-
-std::shared_ptr<const engine::display::Texture> region(const GameUI::Atlas& atlas, const std::string& name) {
-    return atlas ? atlas->getTexture(name) : nullptr;
 }
 
 }  // namespace
 
 EquipCell::EquipCell() = default;
 EquipCell::~EquipCell() = default;
+
+Builder EquipCell::square() { return Builder(*this, nullptr, _subscriptions, {0, 0, SIDE, SIDE}); }
 
 void EquipCell::setBackground(const Texture& texture) {
     if (!texture) return;
@@ -52,8 +55,7 @@ void EquipCell::setLabel(const Texture& texture) {
     _labelOut.reset();
     if (!texture) return;
     auto& label = addChild(picture(texture));
-    label.setX((StagePixels::px(SIDE) - label.width()) / 2);
-    label.setY((StagePixels::px(SIDE) - label.height()) / 2);
+    square().moveTo(label, kit::centre());
     _label = &label;
     lift(_item.get());
     lift(_txt.get());
@@ -67,9 +69,10 @@ void EquipCell::setIcon(std::unique_ptr<engine::display::DisplayObject> icon) {
     if (_bg && !_bgOut) _bgOut.reset(static_cast<engine::display::Image*>(removeChild(*_bg).release()));
     if (_label && !_labelOut) _labelOut.reset(static_cast<engine::display::Image*>(removeChild(*_label).release()));
     if (!icon) return;
+    // Centred by what it draws, on whole pixels.
     auto& added = addChild(std::move(icon));
-    added.setX(std::floor((StagePixels::px(SIDE) - added.width()) / 2));
-    added.setY(std::floor((StagePixels::px(SIDE) - added.height()) / 2));
+    square().moveTo(added, kit::centre(), Builder::drawnSize(added));
+    added.setPosition(std::floor(added.x()), std::floor(added.y()));
     _item = &added;
     lift(_lvBg.get());
     lift(_lvTxt.get());
@@ -78,14 +81,13 @@ void EquipCell::setIcon(std::unique_ptr<engine::display::DisplayObject> icon) {
 
 void EquipCell::setText(const std::string& text) {
     if (!_txt) {
-        const float width = _bg || _bgOut ? cWidth() : StagePixels::px(SIDE);
-        auto field = std::make_unique<engine::display::TextField>(width, StagePixels::px(NAME_HEIGHT));
-        field->setFontSize(static_cast<float>(FontSize::LITTLE_SMALL()));
-        field->setBold(true);
-        field->setColor(BLACK);
-        field->setHAlign(engine::display::TextField::HAlign::CENTER);
-        field->setY(StagePixels::px(NAME_TOP));
-        _txt = &addChild(std::move(field));
+        // Below the square, as wide as the cell.
+        const kit::TextStyle style{.size = static_cast<float>(FontSize::LITTLE_SMALL()),
+                                   .color = BLACK,
+                                   .bold = true,
+                                   .hAlign = engine::display::TextField::HAlign::CENTER,
+                                   .font = {}};
+        _txt = &square().text({}, {0, NAME_TOP, kit::ownBox(*this).width, NAME_HEIGHT}, style);
     }
     _txt->setText(text);
 }
@@ -95,19 +97,14 @@ std::string EquipCell::text() const { return _txt ? _txt->text() : std::string()
 void EquipCell::setLevel(int level, int aptitude) {
     if (_lvBg) removeChild(*_lvBg, true);
     _lvBg.reset();
-    if (auto texture = region(GameUI::atlas_icon(), "corner_bg_" + std::to_string(aptitude))) {
-        auto& badge = addChild(picture(texture));
-        badge.setY(StagePixels::px(SIDE) - badge.height());
-        _lvBg = &badge;
-    }
+    _lvBg = square().withAtlas(GameUI::atlas_icon()).image("corner_bg_" + std::to_string(aptitude), kit::bottomLeft());
     if (!_lvTxt) {
-        auto field = std::make_unique<engine::display::TextField>(StagePixels::px(40), StagePixels::px(26));
-        field->setFontSize(static_cast<float>(FontSize::LITTLE_SMALL()));
-        field->setColor(WHITE);
-        field->setHAlign(engine::display::TextField::HAlign::CENTER);
-        field->setVAlign(engine::display::TextField::VAlign::BOTTOM);
-        field->setY(StagePixels::px(SIDE - 26));
-        _lvTxt = &addChild(std::move(field));
+        const kit::TextStyle style{.size = static_cast<float>(FontSize::LITTLE_SMALL()),
+                                   .color = WHITE,
+                                   .hAlign = engine::display::TextField::HAlign::CENTER,
+                                   .vAlign = engine::display::TextField::VAlign::BOTTOM,
+                                   .font = {}};
+        _lvTxt = &square().text({}, LEVEL_TEXT, style);
     }
     _lvTxt->setText(std::to_string(level));
     lift(_lvTxt.get());
@@ -119,13 +116,10 @@ void EquipCell::setJingLian(int refineLevel, int aptitude) {
     if (_jinglianBg) removeChild(*_jinglianBg, true);
     _jinglianBg.reset();
     if (refineLevel == 0) return;
-    const auto texture = region(GameUI::atlas_equip_jinglian(),
-                                "icon_right_down_" + std::to_string(refineLevel) + "_" + std::to_string(aptitude));
-    if (!texture) return;
-    auto& badge = addChild(picture(texture));
-    badge.setX(StagePixels::px(REFINE_CORNER) - badge.width());
-    badge.setY(StagePixels::px(REFINE_CORNER) - badge.height());
-    _jinglianBg = &badge;
+    _jinglianBg = square()
+                      .withAtlas(GameUI::atlas_equip_jinglian())
+                      .image("icon_right_down_" + std::to_string(refineLevel) + "_" + std::to_string(aptitude),
+                             kit::bottomRight(REFINE_OVERHANG, REFINE_OVERHANG));
 }
 
 void EquipCell::setMask(const Texture& texture) {
@@ -135,8 +129,8 @@ void EquipCell::setMask(const Texture& texture) {
     auto image = picture(texture);
     image->setTouchable(false);
     if (_label) {
-        image->setX(_label->x() - StagePixels::px(2));
-        image->setY(_label->y() - StagePixels::px(2));
+        const Builder cell = square();
+        cell.within(cell.boxOf(*_label)).moveTo(*image, kit::at(-MASK_MARGIN, -MASK_MARGIN));
     }
     engine::display::DisplayObject* above =
         _item ? _item.get() : static_cast<engine::display::DisplayObject*>(_label.get());
@@ -162,13 +156,13 @@ void EquipCell::reset() {
 float EquipCell::cWidth() const {
     if (_bg) return _bg->width();
     if (_bgOut) return _bgOut->width();
-    return StagePixels::px(SIDE);
+    return SQUARE.stageWidth();
 }
 
 float EquipCell::cHeight() const {
     if (_bg) return _bg->height();
     if (_bgOut) return _bgOut->height();
-    return StagePixels::px(SIDE);
+    return SQUARE.stageHeight();
 }
 
 }  // namespace client::ui::components

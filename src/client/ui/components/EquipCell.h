@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/NodeRef.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/display/Sprite.h"
 
 namespace engine::display {
@@ -11,6 +12,9 @@ class Image;
 class TextField;
 class Texture;
 }  // namespace engine::display
+namespace client::ui::kit {
+class Builder;
+}
 
 namespace client::ui::components {
 
@@ -57,6 +61,8 @@ public:
     float cHeight() const override;
 
 private:
+    // A builder over the cell's square.
+    kit::Builder square();
     void lift(engine::display::DisplayObject* object);
 
     engine::core::NodeRef<engine::display::Image> _bg;
@@ -74,6 +80,7 @@ private:
     // The background and the label while an icon covers them.
     std::unique_ptr<engine::display::Image> _bgOut;
     std::unique_ptr<engine::display::Image> _labelOut;
+    engine::core::Subscriptions _subscriptions;
 };
 
 }  // namespace client::ui::components

@@ -4,8 +4,8 @@
 
 #include "client/ui/GameUI.h"
 #include "client/ui/components/KLLayerPageList.h"
+#include "client/ui/kit/DesignSize.h"
 #include "client/ui/kit/Styles.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/TextField.h"
 
 namespace client::ui::components {
@@ -13,7 +13,6 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float STRIP_HEIGHT = 124;
 constexpr float HEAD_WIDTH = 110;
@@ -33,13 +32,13 @@ FusionBoard FusionBoard::build(const Builder& panel, Spec spec) {
         {.rowHeight = STRIP_HEIGHT - 24, .gap = 6, .rowWidth = HEAD_WIDTH, .horizontal = true}, std::move(spec.head));
 
     const Builder::Box pagesBox = panel.fill({.top = STRIP_HEIGHT, .bottom = TIP_HEIGHT});
-    auto& pages = panel.put(std::make_unique<KLLayerPageList>(), kit::at(pagesBox.x, pagesBox.y));
-    pages.setWidth(StagePixels::px(pagesBox.width));
-    pages.setHeight(StagePixels::px(pagesBox.height));
+    auto& pages = panel.fit(std::make_unique<KLLayerPageList>(), pagesBox);
     pages.setOnScrollComplete(std::move(spec.onPage));
     board.pages = &pages;
-    board.pageWidth = StagePixels::px(pagesBox.width);
-    board.pageHeight = StagePixels::px(pagesBox.height);
+    // Each page declares the box's size.
+    const kit::DesignSize page{pagesBox.width, pagesBox.height};
+    board.pageWidth = page.stageWidth();
+    board.pageHeight = page.stageHeight();
 
     const Builder tip = panel.within(panel.fill({.top = panel.height() - TIP_HEIGHT, .right = 110, .left = 20}));
     // Light text: the tip stands on the page's dark ground.

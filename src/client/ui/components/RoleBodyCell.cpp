@@ -6,9 +6,8 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/data/RoleDataManger.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
-#include "engine/display/TextureAtlas.h"
 
 namespace client::ui::components {
 
@@ -21,23 +20,13 @@ RoleBodyCell::RoleBodyCell(int roleId, bool isSoul) : _roleId(roleId), _isSoul(i
 RoleBodyCell::~RoleBodyCell() = default;
 
 void RoleBodyCell::initUI() {
-    auto& body = addChild(std::make_unique<common::image::RIFaceBody>(_roleDat ? _roleDat->face : 0, _pool.id()));
-    body.setScale(kit::StagePixels::px(1));
-    _body = &body;
-    const auto& icons = GameUI::atlas_icon();
-    if (auto texture =
-            icons ? icons->getTexture("icon_apt_" + std::to_string(_roleDat ? _roleDat->apt : 0)) : nullptr) {
-        auto& apt = addChild(std::make_unique<engine::display::Image>(texture));
-        apt.setScale(kit::StagePixels::px(1));
-        _aptIcon = &apt;
-    }
-    if (_isSoul) {
-        if (auto texture = icons ? icons->getTexture("icon_soul") : nullptr) {
-            auto& soul = addChild(std::make_unique<engine::display::Image>(texture));
-            soul.setScale(kit::StagePixels::px(1));
-            _soulIcon = &soul;
-        }
-    }
+    // Each part at the cell's origin, drawn at the layout scale; the views that show the figure
+    // place the marks.
+    engine::core::Subscriptions none;
+    const kit::Builder cell(*this, GameUI::atlas_icon(), none);
+    _body = &cell.add(std::make_unique<common::image::RIFaceBody>(_roleDat ? _roleDat->face : 0, _pool.id()), 0, 0);
+    _aptIcon = cell.image("icon_apt_" + std::to_string(_roleDat ? _roleDat->apt : 0), 0, 0);
+    if (_isSoul) _soulIcon = cell.image("icon_soul", 0, 0);
 }
 
 void RoleBodyCell::onPicturesLoaded() {

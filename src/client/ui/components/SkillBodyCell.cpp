@@ -8,7 +8,6 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Skin.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::components {
@@ -16,11 +15,17 @@ namespace client::ui::components {
 namespace {
 
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float FRAME_TOP = 20;
 constexpr float BOOK_INSET = 24;
 constexpr float BADGE_INSET = 14;
+// The frame's box, whose lower right corner holds the badge, and the book's inside it, on which
+// the picture is centred.
+constexpr kit::Box FRAME{0, FRAME_TOP, SkillBodyCell::WIDTH, SkillBodyCell::HEIGHT - FRAME_TOP};
+constexpr kit::Box BOOK{BOOK_INSET, FRAME_TOP + BOOK_INSET, SkillBodyCell::WIDTH - 2 * BOOK_INSET,
+                        SkillBodyCell::HEIGHT - FRAME_TOP - 2 * BOOK_INSET};
+// The name's row while the atlas lacks its plate.
+constexpr kit::Box NAME_ROW{0, 0, SkillBodyCell::WIDTH, 40};
 
 int aptitude(long long skillId) {
     const auto* row = common::dat::row(common::dat::SKILL_SHEET, skillId);
@@ -33,9 +38,8 @@ SkillBodyCell::SkillBodyCell(long long skillId)
     : _pool(common::image::ResTexturePool::getInstance().addOnePool([this] { layout(); })) {
     engine::core::Subscriptions none;
     const Builder card(*this, GameUI::atlas_icon2(), none, {0, 0, WIDTH, HEIGHT});
-    _frame = card.skin(kit::picture("infoBg"), {0, FRAME_TOP, WIDTH, HEIGHT - FRAME_TOP});
-    _book = card.skin(kit::picture("bookBg"), {BOOK_INSET, FRAME_TOP + BOOK_INSET, WIDTH - 2 * BOOK_INSET,
-                                               HEIGHT - FRAME_TOP - 2 * BOOK_INSET});
+    _frame = card.skin(kit::picture("infoBg"), FRAME);
+    _book = card.skin(kit::picture("bookBg"), BOOK);
     _picture = &card.add(std::make_unique<common::image::RISkillIcon>(skillId, _pool.id()), 0, 0);
     _plate = card.image("nameBg", kit::topCentre());
     _name = &card.add(std::make_unique<common::image::RISkillName>(skillId, _pool.id()), 0, 0);
@@ -47,30 +51,21 @@ SkillBodyCell::SkillBodyCell(long long skillId)
 SkillBodyCell::~SkillBodyCell() = default;
 
 void SkillBodyCell::layout() {
-    const engine::display::DisplayObject* book = _book.get();
-    const float left = book ? book->x() : StagePixels::px(BOOK_INSET);
-    const float top = book ? book->y() : StagePixels::px(FRAME_TOP + BOOK_INSET);
-    const float width = book ? book->width() : StagePixels::px(WIDTH - 2 * BOOK_INSET);
-    const float height = book ? book->height() : StagePixels::px(HEIGHT - FRAME_TOP - 2 * BOOK_INSET);
-    if (auto* picture = _picture.get()) {
-        picture->setScale(StagePixels::px(1));
-        picture->setPosition(left + (width - picture->width()) / 2, top + (height - picture->height()) / 2);
-    }
+    engine::core::Subscriptions none;
+    const Builder card(*this, GameUI::atlas_icon2(), none, {0, 0, WIDTH, HEIGHT});
+    // The pictures are placed by what they show: the large one reports a fixed square, and the
+    // name has its size only once it has loaded, so both are centred again each time.
+    // Each part is placed on the picture under it as drawn, on its box while it is missing.
+    const auto* book = _book.get();
+    const auto* frame = _frame.get();
+    if (auto* picture = _picture.get())
+        card.within(book ? card.boxOf(*book) : BOOK).moveTo(*picture, kit::centre(), Builder::drawnSize(*picture));
     if (auto* name = _name.get()) {
         const auto* plate = _plate.get();
-        const float plateX = plate ? plate->x() : 0;
-        const float plateW = plate ? plate->width() : StagePixels::px(WIDTH);
-        const float plateH = plate ? plate->height() : StagePixels::px(40);
-        name->setScale(StagePixels::px(1));
-        name->setPosition(plateX + (plateW - name->width()) / 2, (plateH - name->height()) / 2);
+        card.within(plate ? card.boxOf(*plate) : NAME_ROW).moveTo(*name, kit::centre(), Builder::drawnSize(*name));
     }
-    if (auto* badge = _badge.get()) {
-        const engine::display::DisplayObject* frame = _frame.get();
-        const float right = frame ? frame->x() + frame->width() : StagePixels::px(WIDTH);
-        const float bottom = frame ? frame->y() + frame->height() : StagePixels::px(HEIGHT);
-        badge->setPosition(right - StagePixels::px(BADGE_INSET) - badge->width(),
-                           bottom - StagePixels::px(BADGE_INSET) - badge->height());
-    }
+    if (auto* badge = _badge.get())
+        card.within(frame ? card.boxOf(*frame) : FRAME).moveTo(*badge, kit::bottomRight(-BADGE_INSET, -BADGE_INSET));
     flatten();
     if (auto* owner = parent()) owner->flatten();
 }

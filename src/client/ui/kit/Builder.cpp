@@ -117,6 +117,10 @@ Builder::Size Builder::sizeOf(engine::display::DisplayObject& object) {
     return {toDesign(object.cWidth()), toDesign(object.cHeight())};
 }
 
+Builder::Size Builder::drawnSize(const engine::display::DisplayObject& object) {
+    return {toDesign(object.width()), toDesign(object.height())};
+}
+
 Builder::Size Builder::regionSize(std::string_view region) const { return regionSize(region, layoutScale()); }
 
 Builder::Size Builder::regionSize(std::string_view region, float scale) const {

@@ -196,6 +196,10 @@ public:
     void moveTo(engine::display::DisplayObject& object, const Place& where, const Size& size) const;
     // The object's size in design pixels as drawn now.
     static Size sizeOf(engine::display::DisplayObject& object);
+    // The size its bounds measure now, in design pixels: for placing an object by what it shows
+    // rather than by the size it declares (a picture that reports a fixed square, an icon whose
+    // parts reach past its cell).
+    static Size drawnSize(const engine::display::DisplayObject& object);
 
     // The same atlas and subscriptions, building into another container (a panel's own tree).
     Builder into(engine::display::DisplayObjectContainer& container) const;

@@ -8,6 +8,7 @@
 #include "client/ui/kit/StagePixels.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
@@ -212,6 +213,19 @@ TEST_F(BuilderTest, PicturesCoverScaleAndFitBoxesInDesignPixels) {
     engine::display::Image* pinned = page.image("btn", 0, 0);
     page.moveTo(*pinned, bottomCentre(), {100, 50});  // placed by the size it is meant to have
     expectAt(*pinned, 270, 1550);
+
+    // One that declares a size other than what it draws (a picture that reports a fixed square)
+    // is placed by what it draws when asked.
+    struct Reported : engine::display::Sprite {
+        float cWidth() const override { return 300; }
+        float cHeight() const override { return 150; }
+    };
+    auto& shown = page.put(std::make_unique<Reported>(), at(0, 0));
+    shown.addChild(std::make_unique<engine::display::Quad>(30, 15));
+    EXPECT_EQ(Builder::sizeOf(shown), (Size{400, 200}));
+    EXPECT_EQ(Builder::drawnSize(shown), (Size{40, 20}));
+    page.moveTo(shown, centre(), Builder::drawnSize(shown));
+    expectAt(shown, 300, 790);
 }
 
 TEST_F(BuilderTest, APartPlateLiesUnderEachPartInAColourOfItsOwn) {

@@ -14,8 +14,7 @@
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/DesignSize.h"
 #include "engine/core/Event.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
@@ -31,11 +30,11 @@ namespace client::ui::displays::bottom {
 
 using engine::display::TouchPhase;
 using kit::Builder;
-using kit::StagePixels;
-using utils::Constants;
 
 namespace {
 
+// The height the bar reports, whatever its art measures.
+constexpr kit::DesignSize SIZE{0, BottomView::HEIGHT};
 constexpr const char* BAR_IMAGE = "fm_ui_bottom";
 constexpr const char* HOME_IMAGE = "shouye";
 constexpr const char* UP_SKIN = "_upSkin";
@@ -63,7 +62,7 @@ BottomView::BottomView() = default;
 
 BottomView::~BottomView() = default;
 
-float BottomView::cHeight() const { return StagePixels::px(HEIGHT); }
+float BottomView::cHeight() const { return SIZE.stageHeight(); }
 
 void BottomView::initialize() {
     UIWindow::initialize();
@@ -89,19 +88,21 @@ BtnBottomMenuItem& BottomView::makeButton(engine::display::DisplayObjectContaine
 
 void BottomView::initUI() {
     UIWindow::initUI();
-    const float stageWidth = static_cast<float>(Constants::StageWidth);
     // The bar's picture stretched across the stage, as tall as the layout draws it.
     const Builder bar(*this, GameUI::atlas_bottom(), _subscriptions);
     const Builder::Size picture = bar.regionSize(BAR_IMAGE);
-    float barHeight = StagePixels::px(HEIGHT);
+    float barHeight = HEIGHT;
     if (auto* image = bar.skin(kit::picture(BAR_IMAGE), {0, 0, bar.width(), picture.height})) {
         image->setTouchable(false);
         _bar = dynamic_cast<engine::display::Image*>(image);
-        barHeight = StagePixels::px(picture.height);
+        barHeight = picture.height;
     }
+    // The buttons' row starts HEIGHT above the bar's foot and is as tall as the bar: the home
+    // button at its left, the list of page buttons over the rest.
+    const Builder row = bar.within({0, barHeight - HEIGHT, bar.width(), barHeight});
 
     BtnBottomMenuItem& home = makeButton(*this, data::KLUiType::INDEX_PAGE, HOME_IMAGE);
-    home.setPosition(0, barHeight - StagePixels::px(HEIGHT));
+    row.moveTo(home, kit::topLeft());
     _homeButton = &home;
 
     auto& stash = addChild(std::make_unique<engine::display::Sprite>());
@@ -122,11 +123,11 @@ void BottomView::initUI() {
     list->setVerticalScrollPolicy(engine::ui::ScrollPolicy::OFF);
     list->setSelectable(false);
     list->setItemRendererType<ButtomListRender>();
-    list->setTypicalItemSize({stageWidth / 6, barHeight});
-    list->setSize(stageWidth - home.cWidth(), barHeight);
-    list->setPosition(home.cWidth(), home.y());
+    // A row is a sixth of the stage across and as tall as the bar.
+    const kit::DesignSize typical{row.width() / 6, barHeight};
+    list->setTypicalItemSize({typical.stageWidth(), typical.stageHeight()});
     list->setDataProvider(std::make_shared<engine::ui::ListCollection>(std::move(items)));
-    _list = &addChild(std::move(list));
+    _list = &row.fit(std::move(list), kit::area().rightOf(home));
     showGuideView();
 }
 

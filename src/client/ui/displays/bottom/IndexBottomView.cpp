@@ -14,8 +14,9 @@
 #include "client/ui/displays/guide/GameGuide.h"
 #include "client/ui/displays/guide/GuideManager.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
-#include "client/utils/Constants.h"
+#include "client/ui/kit/Grid.h"
+#include "client/ui/kit/Motion.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Event.h"
 #include "engine/display/DelayedCall.h"
@@ -28,8 +29,6 @@
 namespace client::ui::displays::bottom {
 
 using kit::Builder;
-using kit::StagePixels;
-using utils::Constants;
 
 namespace {
 
@@ -79,33 +78,37 @@ void IndexBottomView::initialize() {
 
 void IndexBottomView::initUI() {
     const Atlas atlas = getAtlas(ATLAS);
-    const float stageWidth = static_cast<float>(Constants::StageWidth);
 
-    auto menu = components::KLCommonUI::getButton(atlas, "menu", "menu_down");
-    menu->validateSize();
-    menu->setY(static_cast<float>(Constants::MainBoardHeight) - menu->cHeight());
-    menu->setX(std::floor((stageWidth - menu->cWidth()) / 2));
+    // The menu button stands on the bar's top edge (the main board's foot), centred across on
+    // whole pixels.
+    auto menuButton = components::KLCommonUI::getButton(atlas, "menu", "menu_down");
+    menuButton->validateSize();
+    const Builder board(*this, atlas, _subscriptions, kit::board(0));
+    components::KLButton& menu = board.put(std::move(menuButton), kit::bottomCentre());
+    menu.setX(std::floor(menu.x()));
     _subscriptions +=
-        menu->addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { toggleMenu(); });
+        menu.addEventListener(engine::ui::UiEventType::TRIGGERED, [this](engine::core::Event&) { toggleMenu(); });
+    _menuButton = &menu;
 
     auto grid = std::make_unique<engine::display::Sprite>();
+    const Builder panel(*grid, atlas, _subscriptions);
     for (std::size_t i = 0; i < entries().size(); ++i) {
         const Entry& entry = entries()[i];
         const std::string image = std::string("m_") + entry.image;
         auto made = components::KLCommonUI::getButton(atlas, image, image + "_down");
         made->validateSize();
         // Five columns with equal room between them and at both edges.
-        const float w = made->cWidth();
-        const float gap = (stageWidth - COLUMNS * w) / (COLUMNS + 1);
-        made->setPosition(static_cast<float>(entry.column) * gap + static_cast<float>(entry.column - 1) * w,
-                          static_cast<float>(entry.row - 1) * (made->cHeight() + StagePixels::px(ROW_GAP)));
-        components::KLButton& button = grid->addChild(std::move(made));
+        const Builder::Size size = Builder::sizeOf(*made);
+        const float gap = (panel.width() - COLUMNS * size.width) / (COLUMNS + 1);
+        const kit::Grid cells(kit::inset(panel.fill(), {.right = gap, .left = gap}),
+                              {.columns = COLUMNS, .cell = size, .gap = {gap, ROW_GAP}});
+        const kit::Box cell = cells.cell(entry.column - 1, entry.row - 1);
+        components::KLButton& button = panel.put(std::move(made), kit::at(cell.x, cell.y));
         _subscriptions += button.addEventListener(engine::ui::UiEventType::TRIGGERED,
                                                   [this, &entry](engine::core::Event&) { open(entry); });
         _buttons[i] = &button;
     }
     _closedPanel = std::move(grid);
-    _menuButton = &addChild(std::move(menu));
     const auto unread = croe::GameHandle::getInstance().data().get(game::dataCenter::ClientDataType::MAIL_NEW_MESSEGE);
     showMailBadge(unread ? *unread : 0);
 }
@@ -155,17 +158,21 @@ void IndexBottomView::toggleMenu() {
     }
     if (!_closedPanel) return;
     // The grid rises from the bar's top edge, behind the bar, to just above the menu button.
-    _closedPanel->setPosition(0, menu->y() + menu->cHeight());
-    const float height = _closedPanel->cHeight();
+    const Builder view(*this, nullptr, _subscriptions);
+    const kit::Box button = view.boxOf(*menu);
+    const float from = button.y + button.height;
+    const float to = button.y - Builder::sizeOf(*_closedPanel).height - PANEL_GAP;
+    view.moveTo(*_closedPanel, kit::at(0, from));
     engine::display::Sprite& shown = addChild(std::move(_closedPanel));
     _panel = &shown;
     setChildIndex(*menu, numChildren() - 1);
-    const float targetY = menu->y() - height - StagePixels::px(PANEL_GAP);
     if (engine::display::Stage* s = stage()) {
         // The tween goes with the grid, which goes with the menu, so `this` outlives it.
-        s->juggler().tween(shown, SLIDE_SECONDS).moveTo(0, targetY).onComplete([this] { showGuideView(); });
+        kit::moveBy(s->juggler().tween(shown, SLIDE_SECONDS), shown, 0, to - from).onComplete([this] {
+            showGuideView();
+        });
     } else {
-        shown.setPosition(0, targetY);
+        view.moveTo(shown, kit::at(0, to));
         showGuideView();
     }
 }
@@ -209,7 +216,7 @@ void IndexBottomView::showGuideView() {
                 },
                 BAR_STEP_DELAY);
         },
-        1, guide::GameGuide::UP, 0, StagePixels::px(BAG_NPC_Y));
+        1, guide::GameGuide::UP, 0, BAG_NPC_Y);
 }
 
 void IndexBottomView::open(const Entry& entry) {

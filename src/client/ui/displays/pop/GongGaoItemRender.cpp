@@ -2,13 +2,14 @@
 
 #include "client/FontSize.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/DesignSize.h"
+#include "client/ui/kit/LayerParts.h"
+#include "client/ui/kit/StageBox.h"
+#include "client/ui/kit/TextBounds.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
-#include "client/welcome/UIConfig.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/display/TextField.h"
-#include "engine/display/Texture.h"
-#include "engine/display/TextureAtlas.h"
 
 namespace client::ui::displays::pop {
 
@@ -19,6 +20,8 @@ using engine::display::TextField;
 constexpr float TALL = 8192;
 constexpr float TITLE_TOP = 18;
 constexpr float BODY_X = 35;
+// The item is this much narrower than the stage.
+constexpr float MARGIN = 90;
 
 std::string textAt(const engine::codec::Json& entry, const char* key) {
     if (!entry.is_object()) return {};
@@ -26,15 +29,15 @@ std::string textAt(const engine::codec::Json& entry, const char* key) {
     return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::unique_ptr<TextField> plainField(float width, const std::string& text, float size, std::uint32_t color) {
-    // Laid out in a tall box first, so the text's whole height can be measured.
-    auto field = std::make_unique<TextField>(width, TALL, text, welcome::UIConfig::COMMON_FONT, size, color);
-    field->setVAlign(TextField::VAlign::TOP);
-    field->setWordWrap(true);
-    // The operators' texts are shown exactly as written.
-    field->setMarkup(false);
-    field->setTouchable(false);
-    return field;
+// The operators' texts are shown exactly as written.
+kit::TextStyle plain(float size, std::uint32_t color, TextField::HAlign align) {
+    return {.size = size, .color = color, .hAlign = align, .markup = false};
+}
+
+// The box's height shrunk to the bottom of the text laid out in it.
+float textHeight(const TextField& field) {
+    const kit::Box text = kit::textBounds(field);
+    return text.y + text.height;
 }
 
 }  // namespace
@@ -46,34 +49,37 @@ GongGaoItemRender::GongGaoItemRender(const engine::codec::Json& announcement, co
 GongGaoItemRender::~GongGaoItemRender() = default;
 
 void GongGaoItemRender::createUI(const std::string& title, const std::string& content, const Atlas& atlas) {
-    using kit::Builder;
-    using kit::StagePixels;
-    const float normal = static_cast<float>(FontSize::NORMAL());
-    _renderWidth = StagePixels::px(StagePixels::stageSize().width - 90);
-    const auto bg = atlas ? atlas->getTexture("bg") : nullptr;
+    const float width = kit::stageBox().width - MARGIN;
+    engine::core::Subscriptions none;
+    kit::LayerParts parts(*this, atlas, none, {width, 0});
+    const kit::TextStyle bodyStyle = plain(static_cast<float>(FontSize::NORMAL()), BODY_COLOR, TextField::HAlign::LEFT);
+    const float line = kit::fontHeight(bodyStyle);
     // At least the background's height as it grows with the screen, and three lines more.
-    _baseHeight = StagePixels::px(kit::units::heightRatio(bg ? bg->height() : 0)) + 3 * normal;
+    const float base = kit::units::heightRatio(parts->regionSize("bg").height) + 3 * line;
 
-    auto titleField = plainField(_renderWidth, title, static_cast<float>(FontSize::H2()), TITLE_COLOR);
-    titleField->setHAlign(TextField::HAlign::CENTER);
-    titleField->setPosition(0, StagePixels::px(TITLE_TOP));
-    titleField->setHeight(titleField->textBounds().y + titleField->textBounds().height);
-    const float bodyY = titleField->y() + titleField->height() + StagePixels::px(kit::units::points(3));
+    // Each text is laid out in a tall box first, so that its whole height can be measured.
+    auto& titleField = parts->text(title, {0, TITLE_TOP, width, TALL},
+                                   plain(static_cast<float>(FontSize::H2()), TITLE_COLOR, TextField::HAlign::CENTER));
+    const float titleHeight = textHeight(titleField);
+    parts->fitTo(titleField, {0, TITLE_TOP, width, titleHeight});
+    const float bodyY = TITLE_TOP + titleHeight + kit::units::points(3);
 
-    auto body = plainField(_renderWidth - StagePixels::px(kit::units::widthRatio(70)), content, normal, BODY_COLOR);
-    body->setHAlign(TextField::HAlign::LEFT);
-    body->setPosition(StagePixels::px(BODY_X), bodyY);
-    const float textHeight = body->textBounds().y + body->textBounds().height;
-    if (bodyY + textHeight > _baseHeight) {
-        body->setHeight(textHeight + 2 * normal);
-        // The item holds the whole body, so the next one starts below it.
-        _renderHeight = bodyY + body->height();
-    } else {
-        body->setHeight(_baseHeight - bodyY);
-        _renderHeight = _baseHeight;
-    }
-    _title = static_cast<TextField*>(addChildToLayer(std::move(titleField), LAYER_TEXT));
-    _body = static_cast<TextField*>(addChildToLayer(std::move(body), LAYER_TEXT));
+    const float bodyWidth = width - kit::units::widthRatio(70);
+    auto& body = parts->text(content, {BODY_X, bodyY, bodyWidth, TALL}, bodyStyle);
+    const float bodyText = textHeight(body);
+    // A long body makes the item grow to hold all of it, so that the next one starts below it.
+    const bool grows = bodyY + bodyText > base;
+    const float bodyHeight = grows ? bodyText + 2 * line : base - bodyY;
+    parts->fitTo(body, {BODY_X, bodyY, bodyWidth, bodyHeight});
+    const kit::DesignSize size{width, grows ? bodyY + bodyHeight : base};
+    setRenderSize(size.stageWidth(), size.stageHeight());
+    _baseHeight = kit::DesignSize{width, base}.stageHeight();
+
+    titleField.setTouchable(false);
+    body.setTouchable(false);
+    _title = &titleField;
+    _body = &body;
+    parts.file(LAYER_TEXT);
 }
 
 }  // namespace client::ui::displays::pop

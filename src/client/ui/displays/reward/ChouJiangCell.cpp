@@ -17,7 +17,8 @@
 #include "client/ui/displays/reward/ItemPreview.h"
 #include "client/ui/displays/reward/RewardCell.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/Clip.h"
+#include "client/ui/kit/DesignSize.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
@@ -45,6 +46,9 @@ constexpr float MESSAGE_INSET = 10;
 constexpr int SCROLL_TICKS = 10;
 constexpr int SCROLL_EVERY = 3;
 constexpr double SCROLL_SECONDS = 1;
+// A scroll that would leave less than this of the text below the clip takes the text's foot to
+// the clip's instead.
+constexpr kit::DesignSize SCROLL_REST{0, 5};
 // The ring offset of each awarded entry (the entries fill the places in reading order).
 constexpr std::array<int, ChouJiangCell::RING> OFFSETS{0, 1, 2, 7, 3, 6, 5, 4};
 
@@ -281,13 +285,10 @@ void ChouJiangCell::initDescUI(const kit::Builder& content, float width, float b
     content.nine(GameUI::atlas_icon2(), "bottom", {20, 20, 1, 1}, box);
     const kit::Box inner =
         kit::inset(box, {.top = MESSAGE_INSET, .right = MESSAGE_INSET, .bottom = MESSAGE_INSET, .left = MESSAGE_INSET});
-    auto& clip = content.put(std::make_unique<engine::display::Sprite>(), kit::at(inner.x, inner.y));
-    _clipHeight = kit::StagePixels::px(inner.height);
-    clip.setClipRect(engine::display::Rectangle{0, 0, kit::StagePixels::px(inner.width), _clipHeight});
-    _clip = &clip;
-    kit::TextStyle style = lightStyle(engine::display::TextField::HAlign::LEFT);
-    _message = &kit::Builder(clip, _atlas, _subscriptions, {0, 0, inner.width, inner.height})
-                    .text("", {0, 0, inner.width, inner.height}, style);
+    const kit::Builder clip = kit::clipped(content, inner);
+    _clip = &clip.container();
+    _clipHeight = clip.container().clipRect()->height;
+    _message = &clip.text("", clip.fill(), lightStyle(engine::display::TextField::HAlign::LEFT));
     updateText();
 }
 
@@ -331,7 +332,7 @@ void ChouJiangCell::scrollText() {
     }
     // One line up, so that the lines stay whole in the clip.
     float target = message->y() - _lineHeight;
-    if (target + height - clipHeight < kit::StagePixels::px(5)) target = clipHeight - height;
+    if (target + height - clipHeight < SCROLL_REST.stageHeight()) target = clipHeight - height;
     if (auto* onStage = stage()) onStage->juggler().tween(*message, SCROLL_SECONDS).animate("y", target);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Subscriptions.h"
 
 namespace engine::display {
+class DisplayObjectContainer;
 class Image;
 class Sprite;
 class TextField;
@@ -122,7 +123,7 @@ private:
     engine::core::NodeRef<components::KLButton> _start;
     engine::core::NodeRef<engine::display::TextField> _buttonText;
     engine::core::NodeRef<engine::display::TextField> _timeLine;
-    engine::core::NodeRef<engine::display::Sprite> _clip;
+    engine::core::NodeRef<engine::display::DisplayObjectContainer> _clip;
     engine::core::NodeRef<engine::display::TextField> _message;
     kit::StepCountdown _countdown;
     kit::PageTimer _rebuild;

@@ -4,8 +4,8 @@
 #include "client/common/KLUtil.h"
 #include "client/ui/components/KLProgressBar.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/DesignSize.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 
@@ -20,6 +20,10 @@ constexpr std::uint32_t TEXT_COLOR = 0xFEF9CF;
 constexpr float NAME_X = 70;
 constexpr float NAME_BAND = 25;
 constexpr float TEXT_HEIGHT = 40;
+// Inside the experience bar, which lays itself out in stage pixels: the fill starts 5 in from
+// its left, and the text's box 2 above its top.
+constexpr kit::DesignSize FILL_INSET{5, 0};
+constexpr kit::DesignSize TEXT_RISE{0, 2};
 
 }  // namespace
 
@@ -34,8 +38,8 @@ BaseInfoView::BaseInfoView(Atlas atlas) : _atlas(std::move(atlas)) {
     bar->setFillSkin(KLUtil::getImage("exp_bar", _atlas, true));
     bar->setTextSize(float(FontSize::LITTLE_SMALL()));
     bar->setFontColor(0xFFFFFE);
-    bar->setPaddingLeft(kit::StagePixels::px(5));
-    bar->setTextY(kit::StagePixels::px(-2));
+    bar->setPaddingLeft(FILL_INSET.stageWidth());
+    bar->setTextY(-TEXT_RISE.stageHeight());
     _exp = &info.put(std::move(bar), kit::at(5, 50));
 
     _level = &info.text("", {5, _bgY + 43, 60, TEXT_HEIGHT},
