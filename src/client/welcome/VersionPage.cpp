@@ -7,7 +7,6 @@
 #include "client/common/LocalParams.h"
 #include "client/platforms/PlatformConstants.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/AppConfig.h"
 #include "client/utils/AppContext.h"
 #include "client/utils/Constants.h"
@@ -24,14 +23,12 @@
 #include "engine/core/Trace.h"
 #include "engine/display/EventType.h"
 #include "engine/display/TextField.h"
-#include "engine/display/TextMeasure.h"
 
 namespace client::welcome {
 
 using common::LocalParams;
 using engine::display::TextField;
 using ui::kit::Builder;
-using ui::kit::StagePixels;
 using utils::Constants;
 using utils::VersionEvent;
 
@@ -85,21 +82,21 @@ void VersionPage::onAddedToStage() {
 
 void VersionPage::layout() {
     const Builder build(*this, _atlas, _subscriptions);
-    const Builder::Size stage = StagePixels::stageSize();
-    const float font = static_cast<float>(FontSize::H2());
+    const Builder::Size stage{build.width(), build.height()};
+    const ui::kit::TextStyle status{.size = static_cast<float>(FontSize::H2()),
+                                    .color = UIConfig::COLOR_WHITE,
+                                    .bold = true,
+                                    .hAlign = TextField::HAlign::CENTER};
     // The status line holds two lines of its text (the failure texts take two), the bar lies
     // just above it.
-    const float twoLines = StagePixels::toDesign(engine::display::TextMeasure::height(
-        StagePixels::px(stage.width), "国\n国", font, true, UIConfig::COMMON_FONT));
+    const float twoLines = Builder::textHeight("国\n国", stage.width, status);
     const float barBottom = stage.height - twoLines;
     const Builder::Size bar = build.regionSize("progress_bg");
     const float barX = (stage.width - bar.width) / 2;
     build.image("progress_bg", barX, barBottom - bar.height);
     _bar = &build.add(std::make_unique<WelcomeProgressBar>(_atlas), barX, barBottom - bar.height);
     _bar->value(100);
-    _status =
-        &build.text(TEXT_INIT, {0, barBottom, stage.width, twoLines},
-                    {.size = font, .color = UIConfig::COLOR_WHITE, .bold = true, .hAlign = TextField::HAlign::CENTER});
+    _status = &build.text(TEXT_INIT, {0, barBottom, stage.width, twoLines}, status);
 }
 
 void VersionPage::setStatus(const std::string& text, int bar) {
@@ -245,8 +242,12 @@ void VersionPage::onNewPackage(const std::string& url) {
     _state = State::NewPackage;
     _downloadUrl = url;
     if (!_atlas) return;
-    _popup.open(*this, std::make_unique<VersionPagePopup>(
-                           _atlas, _downloadUrl, _subscriptions, [this] { onPopupOk(); }, [this] { onPopupCancel(); }));
+    VersionPagePopup& popup = _popup.open(
+        *this, std::make_unique<VersionPagePopup>(
+                   _atlas, _downloadUrl, _subscriptions, [this] { onPopupOk(); }, [this] { onPopupCancel(); }));
+    // Centred on the stage, a little above its middle.
+    Builder(*this, _atlas, _subscriptions)
+        .moveTo(popup, ui::kit::centre(0, -VersionPagePopup::ABOVE_MIDDLE), popup.size());
 }
 
 void VersionPage::onPopupOk() {

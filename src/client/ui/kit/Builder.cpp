@@ -286,6 +286,8 @@ void Builder::fitTo(engine::display::DisplayObject& widget, const Box& box) cons
         control->setSize(px(box.width), px(box.height));
     else if (auto* text = dynamic_cast<engine::display::TextField*>(&widget))
         text->setSize(px(box.width), px(box.height));
+    else if (auto* nine = dynamic_cast<engine::display::Scale9Image*>(&widget))
+        nine->setSize(px(box.width), px(box.height));
     setAt(widget, {box.x, box.y});
 }
 

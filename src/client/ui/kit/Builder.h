@@ -167,7 +167,7 @@ public:
         return added;
     }
     // A widget that lays itself out in stage pixels (a list, a scroller) over a box: sized to
-    // it (a control or a text) and at its top left.
+    // it (a control, a text or a nine-slice picture) and at its top left.
     template <class T>
     T& fit(std::unique_ptr<T> widget, const Box& box) const {
         T& added = _parent.addChild(std::move(widget));

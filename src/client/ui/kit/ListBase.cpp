@@ -1,5 +1,7 @@
 #include "client/ui/kit/ListBase.h"
 
+#include <algorithm>
+
 #include "client/ui/kit/Cell.h"
 #include "client/ui/kit/MeasuredRows.h"
 #include "client/ui/kit/StagePixels.h"
@@ -55,6 +57,14 @@ void ListBase::redrawCells() {
 void ListBase::refill() {
     for (engine::ui::IListItemRenderer* row : activeRenderers())
         if (auto* cell = dynamic_cast<Cell*>(row)) cell->refill();
+}
+
+void ListBase::scrollTo(float distance) {
+    const float stage = StagePixels::px(distance);
+    if (_look.horizontal)
+        setHorizontalScrollPosition(std::min(stage, maxHorizontalScrollPosition()));
+    else
+        setVerticalScrollPosition(std::min(stage, maxVerticalScrollPosition()));
 }
 
 void ListBase::rowsReplaced() {

@@ -37,6 +37,9 @@ public:
     // Builds the rows in view again from their records (after a change they read, such as
     // which row is chosen), keeping the scroll position.
     void refill();
+    // Scrolls the rows a distance (design pixels) along the list from their start, at most as
+    // far as they scroll.
+    void scrollTo(float distance);
     // Builds the row into the cell (the cell is empty).
     virtual void fillCell(Cell& cell, const engine::ui::ListItem& item) = 0;
 

@@ -17,6 +17,8 @@ float widthRatio(float n) { return stage(n * static_cast<float>(Constants::Ratio
 
 float heightRatio(float n) { return stage(n * static_cast<float>(Constants::RationScreenHeight)); }
 
+float maxRatio(float n) { return stage(n * static_cast<float>(Constants::RationScreenMax)); }
+
 float dpi(float n) { return stage(static_cast<float>(common::KLUtil::numberDPITrans(n))); }
 
 float pictureScale(float times) { return times * static_cast<float>(Constants::uiScale()); }

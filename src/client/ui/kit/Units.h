@@ -8,6 +8,9 @@ namespace client::ui::kit::units {
 float widthRatio(float n);
 // A length that grows with the screen's height ratio.
 float heightRatio(float n);
+// A length that grows with the larger of the two ratios (what a picture that covers the
+// screen is drawn at).
+float maxRatio(float n);
 // A length in design points at 326 dpi, as the device's DPI turns it into stage pixels.
 float dpi(float n);
 // A length in points (72 per inch).

@@ -328,6 +328,12 @@ TEST_F(KitLayoutTest, LayeredRowsTickersAndMovesAreDeclaredInDesignPixels) {
     moveBy(stage->juggler().tween(*notice, 0.5), *notice, 0, -60);
     for (int i = 0; i < 40; ++i) stage->advanceTime(0.016);
     EXPECT_EQ(boxOf(*notice), (Box{100, 60, 40, 20}));
+
+    // A move to a place of another box, where the builder would stand the object at once.
+    const Builder lane = Builder(*screen, atlas, subscriptions).within({0, 300, 640, 100});
+    moveTo(stage->juggler().tween(*notice, 0.5), lane, *notice, bottomRight(-10, 0));
+    for (int i = 0; i < 40; ++i) stage->advanceTime(0.016);
+    EXPECT_EQ(boxOf(*notice), (Box{590, 380, 40, 20}));
 }
 
 }  // namespace

@@ -21,9 +21,9 @@
 #include "client/ui/displays/title/TitleInfoUI.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/Look.h"
+#include "client/ui/kit/Motion.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/TitledBoard.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -39,7 +39,6 @@ namespace {
 
 using data::EquipDataManager;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr float ROWS_X = 20;
 constexpr float ROWS_Y = 10;
@@ -54,6 +53,8 @@ constexpr float OWNED_X = 130;
 constexpr float OWNED_STEP = 100;
 constexpr float COST_X = OWNED_X + 3 * OWNED_STEP + 10;
 constexpr float BUTTON_GAP = 200;
+// The tier and forge buttons stand centred at the board's foot.
+constexpr float BUTTONS_ABOVE_FOOT = 20;
 constexpr double MOVE_SECONDS = 0.3;
 // Gauges the table has not set yet: 修铸 and 精制 of 0 to 20, 百炼 of 0 to 30, each at 10.
 constexpr float FIRST_MAXIMUM[] = {20, 20, 30};
@@ -100,11 +101,14 @@ void ChongZhuPage::initialize() {
 
 float ChongZhuPage::rowY(int tier) const { return ROWS_Y + static_cast<float>(TIERS - 1 - tier) * ROW_HEIGHT; }
 
+Builder ChongZhuPage::content() { return Builder(*this, getAtlas(ATLAS), _subscriptions, _content); }
+
 void ChongZhuPage::initUI() {
     UIWindow::initUI();
     const auto atlas = getAtlas(ATLAS);
     const Builder page(*this, atlas, _subscriptions, kit::board(title::TitleInfoUI::bottom()));
     const Builder content = kit::titledBoard(page, TITLE).content;
+    _content = content.box();
     engine::ui::Button& back =
         page.button("btn_fanhui_upSkin", page.width() - page.regionSize("btn_fanhui_upSkin").width - 20, 10,
                     [this] { this->back(); });
@@ -197,16 +201,14 @@ void ChongZhuPage::initUI() {
         kit::Look look = kit::looks::skinned(looks[tier].up, looks[tier].down, std::string(looks[tier].icon) + "_1");
         look.downIcon = std::string(looks[tier].icon) + "_2";
         _tierButtons[static_cast<std::size_t>(tier)] =
-            &content.button(look, kit::bottomCentre(0, -20), [this, tier] { chooseTier(tier); });
+            &content.button(look, kit::bottomCentre(0, -BUTTONS_ABOVE_FOOT), [this, tier] { chooseTier(tier); });
     }
     kit::Look forgeLook = kit::looks::redBig("btn_duanzao_1");
     forgeLook.downIcon = "btn_duanzao_2";
-    _forge = &content.button(forgeLook, kit::bottomCentre(0, -20), [this] { forge(); });
+    _forge = &content.button(forgeLook, kit::bottomCentre(0, -BUTTONS_ABOVE_FOOT), [this] { forge(); });
     _forge->setVisible(false);
-    _buttonsX = _forge->x();
     // The tier buttons the piece's recasts offer; every one stood on the same place until then.
     showButtons(recasts());
-    _cellTopY = cell.y();
 
     _chosen = getEquipOpenMaxLevel();
     moveCellTo(_chosen, false);
@@ -283,7 +285,9 @@ void ChongZhuPage::updateView() {
 void ChongZhuPage::showButtons(const Recasts& list) {
     for (auto& button : _tierButtons)
         if (auto* b = button.get()) b->setVisible(false);
-    if (auto* forgeButton = _forge.get()) forgeButton->setVisible(false);
+    auto* forgeButton = _forge.get();
+    if (!forgeButton) return;
+    forgeButton->setVisible(false);
     std::vector<int> shown;
     if (list.empty())
         shown = {0};
@@ -291,27 +295,33 @@ void ChongZhuPage::showButtons(const Recasts& list) {
         shown = list[0].open == 1 ? std::vector<int>{0, 1} : std::vector<int>{0};
     else
         shown = {0, 1, 2};
-    // Centred as a group, 精制 in the middle of three.
+    // Centred as a group, 精制 in the middle of three: their left sides stand BUTTON_GAP apart
+    // about the forge button's where it stands centred.
+    const Builder board = content();
+    const kit::Place foot = kit::bottomCentre(0, -BUTTONS_ABOVE_FOOT);
+    const float home = board.position(foot, Builder::sizeOf(*forgeButton)).x;
     const float first = -BUTTON_GAP * static_cast<float>(shown.size() - 1) / 2;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         auto* button = _tierButtons[static_cast<std::size_t>(shown[i])].get();
         if (!button) continue;
         button->setVisible(true);
-        button->setX(_buttonsX + StagePixels::px(first + BUTTON_GAP * static_cast<float>(i)));
+        const float top = board.position(foot, Builder::sizeOf(*button)).y;
+        board.moveTo(*button, kit::at(home + first + BUTTON_GAP * static_cast<float>(i), top));
     }
 }
 
 void ChongZhuPage::moveCellTo(int tier, bool animated) {
     auto* cell = _cell.get();
     if (!cell) return;
-    const float y = _cellTopY + StagePixels::px(rowY(tier) - rowY(0));
+    const Builder board = content();
+    const kit::Place row = kit::at(CELL_X, rowY(tier));
     auto* stage = UiStage::get();
     if (!animated || !stage) {
-        cell->setY(y);
+        board.moveTo(*cell, row);
         return;
     }
     stage->juggler().removeTweens(*cell);
-    stage->juggler().tween(*cell, MOVE_SECONDS, "easeInOut").animate("y", y);
+    kit::moveTo(stage->juggler().tween(*cell, MOVE_SECONDS, "easeInOut"), board, *cell, row);
 }
 
 void ChongZhuPage::chooseTier(int tier) {

@@ -12,6 +12,7 @@
 #include "client/ui/components/KLIconLabel.h"
 #include "client/ui/displays/UIWindow.h"
 #include "client/ui/displays/chongzhu/ProgressBar.h"
+#include "client/ui/kit/Geometry.h"
 #include "client/ui/kit/TakesKey.h"
 #include "engine/codec/Json.h"
 #include "engine/core/NodeRef.h"
@@ -24,6 +25,9 @@ class EffectSet;
 }
 namespace client::ui::data {
 struct EquipChongZhuData;
+}
+namespace client::ui::kit {
+class Builder;
 }
 
 namespace client::ui::displays::chongzhu {
@@ -95,6 +99,7 @@ private:
     void moveCellTo(int tier, bool animated);
     void requestChouZhu();
     float rowY(int tier) const;
+    kit::Builder content();
 
     std::shared_ptr<data::EquipChongZhuData> _model;
     int _chosen = 0;
@@ -109,9 +114,8 @@ private:
     engine::core::NodeRef<engine::display::Sprite> _effectLayer;
     std::unique_ptr<skills::effects::EffectSet> _effect;
     int _effectStarts = 0;
-    // Where the centred button and the cell on the 修铸 row stand, in the page's pixels.
-    float _buttonsX = 0;
-    float _cellTopY = 0;
+    // The board's content, in design pixels of the page: where the buttons and the cell move.
+    kit::Box _content{};
     client::common::image::ResTexturePool::Handle _pool;
     engine::core::Subscriptions _subscriptions;
 };

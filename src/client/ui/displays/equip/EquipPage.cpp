@@ -29,7 +29,6 @@
 #include "client/ui/kit/Stack.h"
 #include "client/ui/kit/Styles.h"
 #include "client/ui/kit/Tabs.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/ui/kit/TitledBoard.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
@@ -45,7 +44,6 @@ using components::listRender::EquipRowParts::ROW_GAP;
 using components::listRender::EquipRowParts::ROW_HEIGHT;
 using data::EquipDataManager;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr const char* TAB_ICONS[] = {"txt_qianghua", "txt_jinglian2", "txt_chongzhu", "txt_ronglian", "txt_suipian"};
 constexpr float TABS_Y = 10;
@@ -104,7 +102,7 @@ void EquipPage::initUI() {
     });
 
     const kit::Box listBox = page.fill({.top = LIST_TOP, .right = 25, .bottom = 20, .left = 25});
-    _listHeight = listBox.height;
+    _listBox = page.within(listBox).box();
     _list = &page.list<data::EquipRow>(listBox, {.rowHeight = ROW_HEIGHT, .gap = ROW_GAP},
                                        [this](kit::Cell& cell, const data::EquipRow& row) {
                                            if (row.index == EquipDataManager::TAB_DECOMPOSE) {
@@ -229,8 +227,8 @@ void EquipPage::selectFilter(const std::string& label) {
 void EquipPage::showEquipList(bool decompose) {
     auto* list = _list.get();
     if (!list) return;
-    const float height = decompose ? _listHeight - BUTTONS_HEIGHT : _listHeight;
-    list->setSize(list->width(), StagePixels::px(height));
+    const Builder whole(*this, _atlas, _subscriptions, _listBox);
+    whole.fitTo(*list, whole.fill({.bottom = decompose ? BUTTONS_HEIGHT : 0}));
     if (auto* b = _autoPick.get()) b->setVisible(decompose);
     if (auto* b = _ok.get()) b->setVisible(decompose);
 }
@@ -255,10 +253,7 @@ void EquipPage::autoPick() {
         picks.push_back(row.uid);
     }
     // The last picked rows come into view.
-    if (!picks.empty())
-        list->setVerticalScrollPosition(
-            std::min(StagePixels::px(std::abs(static_cast<float>(picks.size()) - 2) * ROW_HEIGHT),
-                     list->maxVerticalScrollPosition()));
+    if (!picks.empty()) list->scrollTo(std::abs(static_cast<float>(picks.size()) - 2) * ROW_HEIGHT);
 }
 
 bool EquipPage::needsConfirm() const {

@@ -109,7 +109,9 @@ private:
     engine::core::NodeRef<components::KLButton> _sell;
     engine::core::NodeRef<engine::display::DisplayObject> _tip;
     engine::core::NodeRef<engine::display::TextField> _tipText;
-    float _listHeight = 0;
+    // The equipment list's whole box, in design pixels of the page; decomposing takes the
+    // buttons' band off its foot.
+    kit::Box _listBox{};
     engine::core::Subscriptions _subscriptions;
 };
 

@@ -21,8 +21,9 @@
 #include "client/ui/displays/index/ActivityPanel.h"
 #include "client/ui/displays/index/HomeTeam.h"
 #include "client/ui/kit/Builder.h"
+#include "client/ui/kit/Motion.h"
+#include "client/ui/kit/TitledBoard.h"
 #include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "engine/core/Event.h"
 #include "engine/core/Trace.h"
@@ -39,7 +40,6 @@ namespace client::ui::displays::index {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 using net::data::SwitchSetting;
 using utils::Constants;
 
@@ -184,7 +184,8 @@ void FirstPage::rebuildTeam() {
         return;
     }
     HomeTeam& team = addChild(std::make_unique<HomeTeam>(rows));
-    team.setY(static_cast<float>(Constants::MainBoardHeight) - StagePixels::px(TEAM_ABOVE_BOARD) - HomeTeam::HEIGHT);
+    const Builder board(*this, getAtlas(ATLAS), _subscriptions, kit::board(0));
+    board.moveTo(team, kit::bottomLeft(0, -TEAM_ABOVE_BOARD));
     _homeTeam = &team;
     // The tool bar stays above the line-up.
     if (auto* bar = _toolBar.get()) setChildIndex(*bar, numChildren() - 1);
@@ -193,8 +194,8 @@ void FirstPage::rebuildTeam() {
 
 void FirstPage::buildToolBar() {
     const Atlas atlas = getAtlas(ATLAS);
-    auto& bar = addChild(std::make_unique<components::ToolBarV>());
-    bar.setPosition(StagePixels::px(TOOL_BAR_X), StagePixels::px(TOOL_BAR_Y));
+    const Builder page(*this, atlas, _subscriptions);
+    auto& bar = page.put(std::make_unique<components::ToolBarV>(), kit::at(TOOL_BAR_X, TOOL_BAR_Y));
     _toolBar = &bar;
     for (const ToolEntry& entry : TOOL_ENTRIES) {
         if (!switchOn(entry)) continue;
@@ -250,8 +251,11 @@ void FirstPage::onToolTap(const std::string& name) {
 void FirstPage::toggleActivityPanel() {
     components::KLButton* business = toolButton(BTN_BUSINESS);
     if (!business) return;
-    const engine::display::Point corner = business->localToGlobal({0, 0});
-    const engine::display::Point start = globalToLocal({corner.x, corner.y + StagePixels::px(PANEL_DROP)});
+    // The panel comes out from under the button's top left, a little lower, and slides across.
+    const Builder page(*this, getAtlas(ATLAS), _subscriptions);
+    const kit::Box corner = page.boxOf(*business);
+    const kit::Place start = kit::at(corner.x, corner.y + PANEL_DROP);
+    const kit::Place end = kit::at(corner.x + PANEL_SLIDE, corner.y + PANEL_DROP);
     if (!_activityPanel) {
         auto& panel = addChild(std::make_unique<ActivityPanel>(getAtlas(ATLAS)));
         panel.setVisible(false);
@@ -263,17 +267,16 @@ void FirstPage::toggleActivityPanel() {
         panel.setVisible(false);
         return;
     }
-    panel.setPosition(start.x, start.y);
+    page.moveTo(panel, start);
     panel.setVisible(true);
     const auto& player = dataCenter().player;
     panel.addDueButtons(player ? player->level : 0);
     setChildIndex(panel, numChildren() - 1);
-    const float targetX = start.x + StagePixels::px(PANEL_SLIDE);
     if (engine::display::Stage* s = stage()) {
         s->juggler().removeTweens(panel);
-        s->juggler().tween(panel, PANEL_SECONDS).animate("x", targetX);
+        kit::moveTo(s->juggler().tween(panel, PANEL_SECONDS), page, panel, end);
     } else {
-        panel.setX(targetX);
+        page.moveTo(panel, end);
     }
 }
 

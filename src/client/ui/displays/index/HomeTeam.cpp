@@ -47,6 +47,10 @@ HomeTeam::HomeTeam(const std::vector<Row>& teamData) {
 
 HomeTeam::~HomeTeam() = default;
 
+float HomeTeam::cWidth() const { return static_cast<float>(utils::Constants::StageWidth); }
+
+float HomeTeam::cHeight() const { return HEIGHT; }
+
 void HomeTeam::updateData(const std::vector<Row>& teamData) {
     if (components::KLList* list = _list.get()) list->dataProvider()->setItems(itemsOf(teamData));
 }

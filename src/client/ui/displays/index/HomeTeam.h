@@ -33,6 +33,9 @@ public:
     ~HomeTeam() override;
 
     void updateData(const std::vector<Row>& teamData);
+    // The strip's size, whatever its bodies draw: the stage's width and HEIGHT.
+    float cWidth() const override;
+    float cHeight() const override;
     components::KLList* list() const;
 
 private:

@@ -12,7 +12,6 @@
 #include "client/ui/components/KLButton.h"
 #include "client/ui/data/PlayerCreateManager.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
 #include "client/utils/Constants.h"
 #include "client/welcome/UIConfig.h"
 #include "engine/display/EventType.h"
@@ -29,7 +28,6 @@ namespace dat = ::client::common::dat;
 using dat::NumberRow;
 using dat::RoleRow;
 using kit::Builder;
-using kit::StagePixels;
 using utils::Constants;
 
 namespace {
@@ -96,15 +94,16 @@ void SelectPlayerPage::initUI() {
 void SelectPlayerPage::buildSlot(int index, bool mirrored) {
     const Atlas atlas = getAtlas(ATLAS);
     Slot& slot = _slots[std::size_t(index)];
-    auto& container = addChild(std::make_unique<engine::display::Sprite>());
+    // Each slot a third of the stage, one under another.
+    const Builder page(*this, atlas, _subscriptions);
+    auto& container =
+        page.put(std::make_unique<engine::display::Sprite>(), kit::at(0, page.height() / 3 * float(index)));
     slot.container = &container;
     const Builder build(container, atlas, _subscriptions);
-    const Builder::Size stage = StagePixels::stageSize();
-    container.setY(StagePixels::px(stage.height / 3 * float(index)));
 
     const std::string picture = "player_" + std::to_string(index + 1);
     const Builder::Size portrait = build.regionSize(picture);
-    const float portraitX = mirrored ? stage.width - MARGIN - portrait.width : MARGIN;
+    const float portraitX = mirrored ? build.width() - MARGIN - portrait.width : MARGIN;
     const float textX = mirrored ? portraitX - MARGIN - TEXT_WIDTH : portraitX + portrait.width + MARGIN;
 
     engine::display::Image* tappable = build.image(picture, portraitX, 10);
@@ -123,8 +122,7 @@ void SelectPlayerPage::buildSlot(int index, bool mirrored) {
                    {.size = float(FontSize::LITTLE_SMALL()), .color = 0xFFFFFF, .bold = true, .markup = false});
     slot.description = &description;
 
-    auto& stats = container.addChild(std::make_unique<engine::display::Sprite>());
-    stats.setPosition(StagePixels::px(textX), StagePixels::px(nameBottom + 10));
+    auto& stats = build.put(std::make_unique<engine::display::Sprite>(), kit::at(textX, nameBottom + 10));
     stats.setVisible(false);
     slot.stats = &stats;
     const Builder inStats = build.into(stats);

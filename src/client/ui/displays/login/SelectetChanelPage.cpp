@@ -13,7 +13,7 @@
 #include "client/ui/data/NoticeDataManager.h"
 #include "client/ui/displays/login/ChannelButton.h"
 #include "client/ui/kit/Builder.h"
-#include "client/ui/kit/StagePixels.h"
+#include "client/ui/kit/DesignSize.h"
 #include "client/utils/Constants.h"
 #include "engine/display/Image.h"
 #include "engine/ui/ScrollContainer.h"
@@ -22,11 +22,11 @@ namespace client::ui::displays::login {
 
 using components::Loading;
 using kit::Builder;
-using kit::StagePixels;
 using utils::Constants;
 
 namespace {
 
+constexpr kit::DesignSize SIZE{SelectetChanelPage::WIDTH, SelectetChanelPage::HEIGHT};
 constexpr float FRAME_INSET = 24;
 constexpr float HEADER_GAP = 10;
 constexpr float ROW_GAP = 12;
@@ -38,8 +38,8 @@ SelectetChanelPage::SelectetChanelPage(engine::codec::Json channelData) : _chann
 
 SelectetChanelPage::~SelectetChanelPage() = default;
 
-float SelectetChanelPage::cWidth() const { return StagePixels::px(WIDTH); }
-float SelectetChanelPage::cHeight() const { return StagePixels::px(HEIGHT); }
+float SelectetChanelPage::cWidth() const { return SIZE.stageWidth(); }
+float SelectetChanelPage::cHeight() const { return SIZE.stageHeight(); }
 
 void SelectetChanelPage::initialize() {
     VJBaseControl::initialize();
@@ -50,14 +50,12 @@ void SelectetChanelPage::initialize() {
 void SelectetChanelPage::initUI() {
     Loading::hideLoading();
     const Atlas atlas = getAtlas(ATLAS);
-    const Builder build(*this, atlas, _subscriptions);
+    const Builder build(*this, atlas, _subscriptions, {0, 0, WIDTH, HEIGHT});
     build.image("border", kit::at(0, 0));
-    auto& scroller = addChild(std::make_unique<engine::ui::ScrollContainer>());
-    scroller.setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
-    scroller.setVerticalScrollPolicy(engine::ui::ScrollPolicy::AUTO);
-    scroller.setPosition(StagePixels::px(FRAME_INSET), StagePixels::px(FRAME_INSET));
-    scroller.setSize(StagePixels::px(WIDTH - 2 * FRAME_INSET), StagePixels::px(HEIGHT - 2 * FRAME_INSET));
-    _scroller = &scroller;
+    auto made = std::make_unique<engine::ui::ScrollContainer>();
+    made->setHorizontalScrollPolicy(engine::ui::ScrollPolicy::OFF);
+    made->setVerticalScrollPolicy(engine::ui::ScrollPolicy::AUTO);
+    _scroller = &build.fit(std::move(made), kit::area().inset(FRAME_INSET));
 
     const ChannelList list(_channelData);
     float top = addSection("text_denglu", list.recent(), 0);
@@ -69,13 +67,10 @@ float SelectetChanelPage::addSection(const char* header, const std::vector<Chann
     engine::ui::ScrollContainer* scroller = _scroller.get();
     const Atlas atlas = getAtlas(ATLAS);
     // The scroller's content, in design pixels across its inner width.
-    const Builder content = Builder(*this, atlas, _subscriptions).within({0, 0, WIDTH - 2 * FRAME_INSET, 0});
+    const Builder content(scroller->viewPort(), atlas, _subscriptions, {0, 0, WIDTH - 2 * FRAME_INSET, 0});
     const Builder::Size headerSize = content.regionSize(header);
-    if (auto image = content.picture(header)) {
-        const kit::Point at = content.position(kit::topCentre(0, top), headerSize);
-        image->setPosition(StagePixels::px(at.x), StagePixels::px(at.y));
-        scroller->addContent(std::move(image));
-    }
+    if (auto* image = scroller->addContent(content.picture(header)))
+        content.moveTo(*image, kit::topCentre(0, top), headerSize);
     const float y = top + headerSize.height + HEADER_GAP;
     const Builder::Size cell = content.regionSize("chanel_upSkin");
     // Two buttons a row, the pair centred.
@@ -85,8 +80,7 @@ float SelectetChanelPage::addSection(const char* header, const std::vector<Chann
             entries[i].server, atlas, [this](const engine::codec::Json& entry) { return touchBtnHandler(entry); });
         const float x = left + float(i % 2) * (cell.width + COLUMN_GAP);
         const float rowY = y + float(i / 2) * (cell.height + ROW_GAP);
-        button->setPosition(StagePixels::px(x), StagePixels::px(rowY));
-        scroller->addContent(std::move(button));
+        if (auto* added = scroller->addContent(std::move(button))) content.moveTo(*added, kit::at(x, rowY), cell);
     }
     const std::size_t rows = (entries.size() + 1) / 2;
     return y + float(rows) * (cell.height + ROW_GAP);

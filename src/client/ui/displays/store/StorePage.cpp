@@ -17,8 +17,6 @@
 #include "client/ui/displays/store/StoreItemView.h"
 #include "client/ui/kit/Builder.h"
 #include "client/ui/kit/TitledBoard.h"
-#include "client/ui/kit/Units.h"
-#include "client/ui/kit/StagePixels.h"
 #include "engine/display/Image.h"
 
 namespace client::ui::displays::store {
@@ -27,11 +25,8 @@ namespace {
 
 using game::dataCenter::ClientDataType;
 using kit::Builder;
-using kit::StagePixels;
 
 constexpr const char* TAB_CAPTIONS[] = {"txt_storezhaomu", "txt_storebaozang", "txt_storelihe"};
-constexpr float TABS_TOP = 100;
-constexpr float TABS_TOP_RATIO = 50;
 // The tab strip's height: the content starts under it.
 constexpr float TAB_STRIP = 73;
 
@@ -74,9 +69,10 @@ bool StorePage::neverRecharged() {
 
 void StorePage::initUI() {
     UIWindow::initUI();
-    const float top = StagePixels::px(TABS_TOP) + StagePixels::px(kit::units::heightRatio(TABS_TOP_RATIO));
-    auto& content = addChild(std::make_unique<engine::display::Sprite>());
-    content.setY(top + StagePixels::px(TAB_STRIP));
+    // The tab panel stands where the full-screen pages stand their heading panel.
+    const Builder stage(*this, getAtlas(ATLAS), _subscriptions);
+    const float top = kit::titledPageTopDesign();
+    auto& content = stage.put(std::make_unique<engine::display::Sprite>(), kit::at(0, top + TAB_STRIP));
     _content = &content;
 
     auto panel = std::make_unique<components::KLTitlePanel>();
@@ -85,14 +81,14 @@ void StorePage::initUI() {
     panel->setDataProvider(std::move(items));
     panel->setSelectIndex(TAB_RECRUIT);
     panel->setOnChangeFun([this] { onTabChange(); });
-    panel->setY(top);
     // The strip lies beneath the content.
     auto& tabs = addChildAt(std::move(panel), getChildIndex(content));
+    stage.moveTo(tabs, kit::at(0, top), {});
     _tabs = &tabs;
-    _contentSize = {StagePixels::stageSize().width, StagePixels::toDesign(tabs.contentBgHeight())};
+    _contentSize = {stage.width(), kit::contentHeightOf(tabs)};
 
     // The pay button at the right end of the tab strip.
-    const Builder strip(*this, getAtlas(ATLAS), _subscriptions, kit::band(StagePixels::toDesign(top), TAB_STRIP));
+    const Builder strip = stage.within(kit::band(top, TAB_STRIP));
     kit::Look pay;
     pay.up = "first_pay";
     pay.down = "first_pay_down";
