@@ -26,7 +26,8 @@ asks for a request (request...(), sendRequest()) or writes the remembered passwo
 
 Below the kit, no file of the client converts between the kit's design pixels and stage pixels
 (kit::StagePixels, client/ui/kit/StagePixels.h): the kit does it for the screens it builds. The
-files that still do are named by STAGE_PIXELS_LIST, which only shrinks in the same way.
+files that still do are named by STAGE_PIXELS_LIST, which only shrinks in the same way; a line
+of a list may end in a reason, `path  # why it stays`.
 
 A data manager (client/ui/data) includes nothing from the screens (client/ui/displays): it
 pushes state under a UI key or raises a window's open key, and the window table in
@@ -225,10 +226,13 @@ DISPLAYS = "client/ui/displays"
 
 
 def read_scale_list(path):
+    """The paths a list names: one a line, a line may end in `# why it stays`, and a line that
+    starts with # is a comment."""
     if path is None:
         return set()
     lines = Path(path).read_text(encoding="utf-8").splitlines()
-    return {line.strip() for line in lines if line.strip() and not line.startswith("#")}
+    paths = (line.split("#", 1)[0].strip() for line in lines if not line.startswith("#"))
+    return {name for name in paths if name}
 
 
 def resolve(src, including, name):
