@@ -64,7 +64,7 @@ bool kuafuIsOpen(const GameWorld& world) {
     return weekday == kuafu.end() || !weekday->is_number_integer() || weekday->get<int>() == activityNow(world).tm_wday;
 }
 
-int stat(const Player& player, const char* field) { return player.record.value(field, 0); }
+int stat(const Player& player, const char* field) { return rowInt(player.record, field); }
 
 // A development player of the arena: {serverid, playerid, name, level, fighters}.
 const Json* arenaPlayer(const GameWorld& world, int playerId) {

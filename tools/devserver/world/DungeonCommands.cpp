@@ -4,6 +4,7 @@
 // dungeons, their missions, enemies and rewards are the seed's "dungeons".
 #include <algorithm>
 
+#include "devserver/world/DatTables.h"
 #include "devserver/world/FightMaker.h"
 #include "client/idea/fb/protocol/FBProcessor.h"
 #include "client/net/client/handlers/FightProcessor.h"
@@ -82,7 +83,7 @@ bool cleared(Player& player, const GameWorld& world, int id) {
     return true;
 }
 
-int stat(const Player& player, const char* field) { return player.record.value(field, 0); }
+int stat(const Player& player, const char* field) { return rowInt(player.record, field); }
 
 Json refuse(const char* text) { return Json::array({GameWorld::hint(text)}); }
 
