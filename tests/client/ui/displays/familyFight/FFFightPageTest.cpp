@@ -278,7 +278,9 @@ TEST_F(FFFightPageTest, DamageFiguresRiseClearOfTheNamesAndHp) {
     constexpr float LEADING = 5;
     std::set<std::string> figures;
     ASSERT_TRUE(until([&] {
-        if (auto* row = page->row(0, 0)) {
+        // The page as it is on stage now: once the replay ends it is gone, and so is its row.
+        FFFightPage* const shownPage = replay();
+        if (auto* row = shownPage ? shownPage->row(0, 0) : nullptr) {
             std::vector<engine::display::TextField*> shown;
             for (auto* field : testsupport::allOn<engine::display::TextField>(*row))
                 if (field->stage() && field->visible()) shown.push_back(field);
